@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ink::sandbox {
+
+/// The language that captions are drawn in.
+enum class ArtEdition { Chinese, Vietnamese };
+
+/// The stand-in resource host: makes pictures, sheets, bitmap fonts and sounds from the catalogue.
+/// Every member may be called from any thread.
+class Art {
+public:
+    /// Reads `art/` and `language/` of the content folder. A faulty row throws, naming file and line.
+    explicit Art(const std::filesystem::path& contentDir);
+    ~Art();
+
+    /// The bytes of a resource such as "UI/ui_13_14.png", or nothing when the catalogue lacks it.
+    std::optional<std::string> file(std::string_view path, ArtEdition edition) const;
+
+    /// The files that ship in the app package.
+    std::vector<std::string> packagePaths() const;
+
+    /// One path for each row of the catalogue file `feature`, or of all files when it is empty.
+    std::vector<std::string> samplePaths(std::string_view feature = {}) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace ink::sandbox
