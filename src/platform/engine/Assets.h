@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Signal.h"
+#include "platform/engine/Texture.h"
+
+namespace ink {
+
+/// The frames of an animation, ordered by the number that the digits of their names form.
+struct Sheet {
+    std::vector<std::string> names;
+    std::vector<SpriteFrame> frames;
+
+    const SpriteFrame* find(std::string_view name) const;
+};
+
+using SheetPtr = std::shared_ptr<const Sheet>;
+
+/// Finds the game's files and keeps the pictures and sheets it has read.
+class Assets {
+public:
+    /// Searched in order: the download cache, then the package. Forgets all that was read.
+    void setSearchFolders(std::vector<std::string> folders);
+    /// The file for a path. An absolute path stands for itself; a relative one cannot leave the search folders.
+    std::optional<std::string> resolve(std::string_view path) const;
+
+    /// PNG, JPEG or ".pvr.ccz". Null, and reported, when missing or broken; a later call tries again.
+    TexturePtr texture(std::string_view path);
+    /// The same without a report, for callers that go on to fetch the file.
+    TexturePtr findTexture(std::string_view path);
+    /// The pair `base` + ".plist" and `base` + ".pvr.ccz". Null, and reported, when either is missing or broken.
+    SheetPtr sheet(std::string_view base);
+    SheetPtr findSheet(std::string_view base);
+
+    /// Makes the next lookup read the file again.
+    void forget(std::string_view path);
+    /// Drops what no node shows, least recently asked for first, until that is at most `keepBytes`.
+    void evictUnused(std::size_t keepBytes = 0);
+    std::size_t cachedBytes() const;
+
+    /// The path of a picture or sheet that could not be shown.
+    Signal<const std::string&> missing;
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        SheetPtr sheet;
+        std::size_t lastUse = 0;
+
+        bool inUse() const;
+    };
+
+    template <class Load>
+    const Entry* lookUp(std::string_view key, Load load);
+    std::optional<std::string> read(std::string_view path) const;
+    void report(std::string_view path);
+
+    std::vector<std::string> searchFolders;
+    std::map<std::string, Entry, std::less<>> cache;
+    std::size_t lookups = 0;
+};
+
+Assets& assets();
+
+}  // namespace ink

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Signal.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Texture.h"
+
+union SDL_Event;
+
+namespace ink {
+
+class SceneStack;
+class TouchDispatcher;
+class Window;
+
+struct DisplayOptions {
+    std::string title = "Inkblade";
+    Size window{960, 640};
+    /// No window and no sound; frames are drawn only for screenshots.
+    bool headless = false;
+};
+
+/// How much of each frame is drawn.
+enum class Drawing { Nothing, WithoutRasterising, Everything };
+
+/// Runs the frame loop: input, timers, actions, scene changes, drawing. One exists at a time; see `director()`.
+class Director {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
+
+    /// Throws when no window can be opened.
+    explicit Director(const DisplayOptions& options = {});
+    ~Director();
+
+    /// Steps at most 60 times a second until `quit` or until the window is closed.
+    void run();
+    /// One frame at the time that `Clock` shows.
+    void step();
+    void quit() { quitting = true; }
+    bool isQuitting() const { return quitting; }
+
+    // Scenes. A change takes effect when the current callback returns; a fade goes through black and blocks touches.
+
+    Scene& runningScene();
+    void replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds = 0);
+    /// The covered scene has not exited: its timers and actions go on.
+    void pushScene(std::unique_ptr<Scene> scene, double fadeSeconds = 0);
+    /// Does nothing when no scene is covered.
+    void popScene();
+    int sceneCount() const;
+    bool isFading() const;
+    /// For code that makes several callbacks in a row within one of the engine's: call it between them.
+    void applySceneChanges();
+    /// Drawn above every scene and kept through scene changes.
+    Node& overlay();
+
+    // Input, in screen coordinates. The window's events arrive through these, and so do those of tests.
+
+    void touchDown(Point location);
+    void touchMove(Point location);
+    void touchUp(Point location);
+    void cancelTouch();
+    void tap(Point location);
+    void turnWheel(Point location, Point notches);
+    /// `Key::Back` ends text entry if there is any, and else emits `backPressed`.
+    void pressKey(Key key);
+    void typeText(std::string_view text);
+    void composeText(std::string_view text);
+
+    /// Sends the keyboard to `input`, a part of `field`, until a touch begins elsewhere or the field goes.
+    void focusText(Node& field, TextInput& input);
+    void clearTextFocus();
+    Node* textFocus() const;
+
+    Signal<> backPressed;
+    /// True when the window has been minimised, false when it is back.
+    Signal<bool> minimised;
+
+    // Output
+
+    void setDrawing(Drawing amount) { drawing = amount; }
+    void resizeWindow(Size size);
+    /// Window pixels to one design unit.
+    double pixelsPerUnit() const;
+    /// Draws the present state, letterbox included.
+    TexturePtr screenshot();
+    void saveScreenshot(const std::string& pngFile);
+    long framesDrawn() const { return drawnFrames; }
+
+private:
+    friend class Node;
+
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void drawFrame(bool rasterise);
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<SceneStack> scenes;
+    std::unique_ptr<TouchDispatcher> touches;
+    Handle<Node> focusedField;
+    TextInput* focusedInput = nullptr;
+    Drawing drawing;
+    long drawnFrames = 0;
+    bool hidden = false;
+    bool quitting = false;
+};
+
+/// Throws when there is none.
+Director& director();
+
+}  // namespace ink

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Texture.h"
+
+namespace ink {
+
+/// A picture, anchored at its centre. It takes the size of each picture it is given until `setSize` fixes one.
+class Sprite : public Node {
+public:
+    Sprite();
+    explicit Sprite(std::string_view picture);
+    explicit Sprite(SpriteFrame frame);
+
+    /// False when the picture is missing or broken: the sprite then draws nothing, and `Assets::missing` tells.
+    bool setPicture(std::string_view picture);
+    void setFrame(SpriteFrame frame);
+    const SpriteFrame& frame() const { return frame_; }
+    bool hasPicture() const { return frame_.texture != nullptr; }
+    /// Shows only this part of the picture, in units from its top left.
+    void setTextureRect(const Rect& part);
+
+    /// Stretches this picture and all later ones.
+    void setSize(Size size) override;
+    /// The size until the next picture comes.
+    void setPlaceholderSize(Size size);
+
+    bool isGrey() const { return grey_; }
+    void setGrey(bool grey) { grey_ = grey; }
+
+    std::string picturePath() const override;
+
+protected:
+    void draw(Renderer& renderer) override;
+
+private:
+    SpriteFrame frame_;
+    std::string missingPath_;
+    bool sizeFixed_ = false;
+    bool grey_ = false;
+};
+
+}  // namespace ink

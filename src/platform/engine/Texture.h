@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace ink {
+
+inline constexpr double PICTURE_PIXELS_PER_UNIT = 2;
+
+/// Pixels to draw from. They go to the graphics card when they are first drawn.
+class Texture {
+public:
+    /// Takes the surface over; throws when it is null.
+    explicit Texture(SDL_Surface* surface, double pixelsPerUnit = PICTURE_PIXELS_PER_UNIT, std::string path = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    Size pixelSize() const { return extent; }
+    /// In design units.
+    Size size() const { return extent / density; }
+    double pixelsPerUnit() const { return density; }
+    const std::string& path() const { return name; }
+    /// Counted from the top left; transparent outside the picture.
+    Color pixel(int x, int y) const;
+    /// Throws when the file cannot be written.
+    void savePng(const std::string& file) const;
+
+private:
+    friend class Renderer;
+
+    SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& device, bool grey) const;
+
+    std::shared_ptr<SDL_Surface> pixels;
+    Size extent;
+    double density;
+    std::string name;
+    // A device frees its textures with itself, and a cached picture may outlive it.
+    mutable std::weak_ptr<SDL_Renderer> uploadedTo;
+    mutable SDL_Texture* colored = nullptr;
+    mutable SDL_Texture* greyed = nullptr;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+/// A picture, or one picture of a sheet.
+struct SpriteFrame {
+    SpriteFrame() = default;
+    /// The whole texture; null gives the empty frame.
+    explicit SpriteFrame(TexturePtr whole);
+
+    TexturePtr texture;
+    Rect source;           ///< texture pixels from the top left, as they lie in the texture
+    bool rotated = false;  ///< stored turned a quarter clockwise
+    Size size;             ///< in units, before the transparent margins were trimmed
+    Rect trimmed;          ///< in units: where the stored pixels lie within `size`
+
+    /// From the middle of the untrimmed picture to the middle of the trimmed one.
+    Point offset() const { return trimmed.center() - size.center(); }
+};
+
+}  // namespace ink
