@@ -1,0 +1,50 @@
+#include "bench/Budget.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+namespace ink::bench {
+namespace {
+
+struct Figure {
+    double value;
+    double limit;
+    std::string unit;
+};
+
+std::map<std::string, Figure> figures;
+
+/// False when a budget is missed, or when a benchmark ran and none reported a figure.
+bool printFigures() {
+    bool allMet = !figures.empty();
+    for (const auto& [what, figure] : figures) {
+        const bool met = figure.value <= figure.limit;
+        fmt::print("{:4}  {:68} {:9.3f} of {:g} {}\n", met ? "ok" : "MISS", what, figure.value, figure.limit,
+                   figure.unit);
+        allMet = allMet && met;
+    }
+    return allMet;
+}
+
+}  // namespace
+
+void budget(std::string_view what, double figure, double limit, std::string_view unit) {
+    figures[std::string(what)] = {figure, limit, std::string(unit)};
+}
+
+double percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+}  // namespace ink::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return ink::bench::printFigures() ? 0 : 1;
+}

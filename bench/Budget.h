@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace ink::bench {
+
+/// Records a figure that must not exceed its limit. The program prints all of them and exits with 1 on a miss.
+void budget(std::string_view what, double figure, double limit, std::string_view unit);
+
+/// The value below which `share` (0 to 1) of the samples lie.
+double percentile(std::vector<double> samples, double share);
+
+}  // namespace ink::bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ink {
+
+/// The only way from a double to an integer: rounds down, holds to the type's range, and gives 0 for NaN.
+int floorToInt(double value);
+std::int64_t floorToInt64(double value);
+
+/// A number with up to 14 significant digits, whatever the locale.
+std::string formatNumber(double value);
+/// A number rounded down, with all of its digits: how money and gold are shown.
+std::string formatWhole(double value);
+
+/// Nothing unless the whole text, white space around it aside, is one finite number.
+std::optional<double> parseNumber(std::string_view text);
+std::optional<std::int64_t> parseInteger(std::string_view text, int base = 10);
+
+/// Chance for looks and idle behaviour; the server decides all outcomes. Both ends of the range can come up.
+int randomInt(int lowest, int highest);
+/// From 0 up to, but not including, 1.
+double randomFraction();
+void seedRandom(std::uint32_t seed);
+
+}  // namespace ink

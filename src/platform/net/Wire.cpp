@@ -1,0 +1,31 @@
+#include "platform/net/Wire.h"
+
+#include <fmt/format.h>
+
+namespace ink {
+
+void Wire::skip(std::size_t count) {
+    std::string nothing;
+    fixedText(nothing, count);
+}
+
+void Wire::fixedText(std::string& value, std::size_t width) {
+    if (!isReading) return packet.writeString(value, width);
+    value = packet.readString(static_cast<std::int64_t>(width));
+}
+
+void Wire::restText(std::string& value) {
+    fixedText(value, isReading ? remaining() : value.size());
+}
+
+void Wire::number(void* value, std::size_t width) {
+    if (!isReading) return packet.writeBytes(value, width);
+    packet.readBytes(value, width);
+}
+
+std::size_t Wire::bounded(std::int64_t size, std::size_t max) const {
+    if (size < 0) throw WireError(fmt::format("message {}: a length or count of {}", packet.type(), size));
+    return std::min(static_cast<std::size_t>(size), max);
+}
+
+}  // namespace ink

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "platform/base/Utf8.h"
+#include "platform/net/ProtocolPacket.h"
+
+namespace ink {
+
+/// Runs a record's one field list, `void fields(Wire&)`, in either direction.
+///
+/// A number or an enum takes the width of its type. `Length` and `Count` name the integer type of the length or
+/// count that travels before a text or a list; that number is never a member of the record.
+class Wire {
+public:
+    static constexpr std::size_t UNBOUNDED = std::numeric_limits<std::size_t>::max();
+
+    static Wire reader(ProtocolPacket& packet) { return {packet, true}; }
+    static Wire writer(ProtocolPacket& packet) { return {packet, false}; }
+    bool reading() const { return isReading; }
+    /// The bytes left to read.
+    std::size_t remaining() const { return packet.size(); }
+
+    /// Numbers, enums, records, and std::arrays of them.
+    template <typename... Fields>
+    void operator()(Fields&... fields) {
+        (field(fields), ...);
+    }
+
+    /// A member that travels with another width than its own, such as a bool or a 64-bit id sent as 32 bits.
+    template <typename Sent, typename Member>
+    void as(Member& member) {
+        auto sent = static_cast<Sent>(member);
+        field(sent);
+        if (isReading) member = static_cast<Member>(sent);
+    }
+
+    /// Bytes that mean nothing: skipped, or written as zeros.
+    void skip(std::size_t count);
+
+    /// A length, then that many bytes, but no more than `max`.
+    template <typename Length = std::int16_t>
+    void text(std::string& value, std::size_t max = UNBOUNDED) {
+        fixedText(value, length<Length>(value, max));
+    }
+
+    /// A length, then a field of `width` bytes whatever the length.
+    template <typename Length = std::int16_t>
+    void paddedText(std::string& value, std::size_t width) {
+        const std::size_t used = length<Length>(value, width);
+        fixedText(value, width);
+        if (isReading && used < value.size()) value.resize(used);
+    }
+
+    /// A field of `width` bytes with no length.
+    void fixedText(std::string& value, std::size_t width);
+    /// A text that takes the rest of the body.
+    void restText(std::string& value);
+
+    /// A text's length alone, for when other fields lie between it and the `fixedText`.
+    template <typename Length = std::int16_t>
+    std::size_t length(const std::string& value, std::size_t max = UNBOUNDED) {
+        return size<Length>(cutToBytes(value, std::min(max, largest<Length>())).size(), max);
+    }
+
+    /// A count, then that many rows, but no more than `max`.
+    template <typename Count, typename Row>
+    void list(std::vector<Row>& values, std::size_t max = UNBOUNDED) {
+        rows(values, count<Count>(values, max));
+    }
+
+    /// The same for rows with another layout than their own: `each(row)` lists the fields.
+    template <typename Count, typename Row, typename Each>
+    void list(std::vector<Row>& values, std::size_t max, Each each) {
+        rows(values, count<Count>(values, max), each);
+    }
+
+    /// A count, then `capacity` rows whatever the count.
+    template <typename Count, typename Row>
+    void paddedList(std::vector<Row>& values, std::size_t capacity) {
+        const std::size_t used = count<Count>(values, capacity);
+        rows(values, capacity);
+        values.resize(used);
+    }
+
+    /// A list's count alone, for when other fields lie between it and the `rows`.
+    template <typename Count, typename Row>
+    std::size_t count(const std::vector<Row>& values, std::size_t max = UNBOUNDED) {
+        return size<Count>(values.size(), max);
+    }
+
+    /// Exactly `count` rows, with no count before them. A second pass over the same list fills further members.
+    template <typename Row, typename Each>
+    void rows(std::vector<Row>& values, std::size_t count, Each each) {
+        // Growing row by row keeps a forged count from reserving memory that the body cannot fill.
+        for (std::size_t index = 0; index < count; ++index) {
+            if (index == values.size()) values.emplace_back();
+            each(values[index]);
+        }
+    }
+
+    template <typename Row>
+    void rows(std::vector<Row>& values, std::size_t count) {
+        rows(values, count, [this](Row& row) { field(row); });
+    }
+
+    /// Rows up to the end of the body.
+    template <typename Row>
+    void restList(std::vector<Row>& values) {
+        if (!isReading) return rows(values, values.size());
+        while (remaining() > 0) field(values.emplace_back());
+    }
+
+    /// A field that is there only if `present`, which earlier fields decide.
+    template <typename Field>
+    void when(bool present, std::optional<Field>& value) {
+        if (present) field(value ? *value : value.emplace());
+    }
+
+    /// A field that the sender may leave off the end of the body.
+    template <typename Field>
+    void trailing(std::optional<Field>& value) {
+        when(isReading ? remaining() > 0 : value.has_value(), value);
+    }
+
+private:
+    Wire(ProtocolPacket& packet, bool isReading) : packet(packet), isReading(isReading) {}
+
+    template <typename Field>
+    void field(Field& value) {
+        static_assert(!std::is_same_v<Field, bool>, "a bool has no width of its own: use as<>()");
+        if constexpr (std::is_arithmetic_v<Field> || std::is_enum_v<Field>) {
+            number(&value, sizeof value);
+        } else {
+            value.fields(*this);
+        }
+    }
+
+    template <typename Field, std::size_t Count>
+    void field(std::array<Field, Count>& values) {
+        for (Field& value : values) field(value);
+    }
+
+    template <typename Size>
+    static constexpr std::size_t largest() {
+        return std::numeric_limits<Size>::max();
+    }
+
+    template <typename Size>
+    std::size_t size(std::size_t held, std::size_t max) {
+        auto sent = static_cast<Size>(std::min({held, max, largest<Size>()}));
+        field(sent);
+        return bounded(sent, max);
+    }
+
+    void number(void* value, std::size_t width);
+    std::size_t bounded(std::int64_t size, std::size_t max) const;
+
+    ProtocolPacket& packet;
+    bool isReading;
+};
+
+/// Appends a record's fields to a body.
+template <typename Record>
+void writeRecord(ProtocolPacket& packet, Record record) {
+    Wire::writer(packet)(record);
+}
+
+/// Reads a record at the packet's read position. Throws WireError if the body does not hold one.
+template <typename Record>
+Record readRecord(ProtocolPacket& packet) {
+    Record record{};
+    Wire::reader(packet)(record);
+    return record;
+}
+
+/// A message is a record with a type, `MESSAGE`. One with no body needs no field list.
+template <typename Message>
+ProtocolPacket encode(Message message) {
+    ProtocolPacket packet(Message::MESSAGE);
+    if constexpr (!std::is_empty_v<Message>) writeRecord(packet, std::move(message));
+    return packet;
+}
+
+template <typename Message>
+Message decode([[maybe_unused]] ProtocolPacket packet) {
+    if constexpr (std::is_empty_v<Message>) {
+        return {};
+    } else {
+        return readRecord<Message>(packet);
+    }
+}
+
+}  // namespace ink

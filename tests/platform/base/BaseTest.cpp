@@ -1,0 +1,105 @@
+#include <cmath>
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Digest.h"
+#include "platform/base/Files.h"
+#include "platform/base/List.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Signal.h"
+#include "platform/base/Utf8.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Handle, IsFalseAndThrowsOnceItsTargetHasExpired) {
+    Owner owner;
+    const Handle<Owner> handle = owner;
+    EXPECT_EQ(handle.get(), &owner);
+    owner.expire();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(Handle<Owner>(owner));
+    EXPECT_THROW(*handle, std::logic_error);
+}
+
+TEST(Signal, SurvivesListenersThatThrowSubscribeOrEndOthers) {
+    std::vector<std::string> events;
+    observeTrappedErrors([&](std::string_view message) { events.emplace_back(message); });
+    Signal<int> signal;
+    Owner staying;
+    Owner leaving;
+    signal.connect(staying, [&](int) {
+        leaving.expire();
+        signal.connect(staying, [&](int) { events.emplace_back("subscribed meanwhile"); });
+        throw std::runtime_error("broken");
+    });
+    signal.connect(leaving, [&](int) { events.emplace_back("gone"); });
+    signal.connect(staying, [&](int value) { events.push_back(std::to_string(value)); });
+
+    signal.emit(7);
+
+    observeTrappedErrors({});
+    EXPECT_THAT(events, ElementsAre("broken\n    in signal", "7"));
+}
+
+TEST(Numbers, ConvertWithoutOverflow) {
+    EXPECT_EQ(floorToInt(100 * 1.15), 114);
+    EXPECT_EQ(floorToInt(-0.5), -1);
+    EXPECT_EQ(floorToInt(std::nan("")), 0);
+    EXPECT_EQ(floorToInt(1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(floorToInt64(-1e300), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(formatNumber(2.52F), "2.5199999809265");
+    EXPECT_EQ(formatWhole(123456789012345.9), "123456789012345");
+}
+
+TEST(Numbers, ParseOnlyWholeTexts) {
+    EXPECT_EQ(parseNumber(" +1.5e2 "), 150);
+    EXPECT_EQ(parseInteger("9007199254740993"), 9007199254740993);
+    for (const char* text : {"", " ", "12a", "nan", "inf", "+-1", "1 2"}) EXPECT_FALSE(parseNumber(text)) << text;
+}
+
+TEST(Utf8, CountsAndCutsByCharacters) {
+    EXPECT_EQ(nx_stringLength("墨刃 kiếm"), 7);
+    EXPECT_EQ(nx_subString("墨刃 kiếm", 1, 5), "刃 kiế");
+    EXPECT_EQ(nx_subString("墨刃", 5, 1), "");
+    EXPECT_EQ(cutToBytes("墨刃", 5), "墨");
+    EXPECT_EQ(toCodePoints("a\xE5\xA2"), U"a\uFFFD\uFFFD");
+}
+
+TEST(Digest, MatchesPublishedVectors) {
+    EXPECT_EQ(md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(hmacSha256("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(toBase64("fooba"), "Zm9vYmE=");
+}
+
+TEST(Files, AFailedWriteLeavesNoDraftBehind) {
+    const TemporaryFolder folder;
+    writeFile(folder.path() / "a/b", "one");
+    writeFile(folder.path() / "a/b", "two");
+    EXPECT_EQ(readFile(folder.path() / "a/b"), "two");
+    EXPECT_THROW(writeFile(folder.path() / "a", "over a folder"), std::system_error);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_FALSE(readFile(folder.path() / "a"));
+}
+
+TEST(Files, OutsideNamesStayInsideTheFolder) {
+    EXPECT_EQ(pathInside("cache", "UI/a..b.png"), "cache/UI/a..b.png");
+    for (const char* name : {"", "/etc/passwd", "..", "UI/../../x", "a\\b"})
+        EXPECT_FALSE(pathInside("cache", name)) << name;
+}
+
+TEST(List, CountsFromItsBase) {
+    const List<char> fromOne{'a', 'b'};
+    const List<char, 0> fromZero{'a', 'b'};
+    EXPECT_EQ(fromOne.at(1), 'a');
+    EXPECT_EQ(fromZero.at(1), 'b');
+    EXPECT_EQ(fromOne.find(0), nullptr);
+    EXPECT_THROW(fromZero.at(2), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace ink

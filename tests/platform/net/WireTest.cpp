@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Digest.h"
+#include "platform/net/Wire.h"
+
+namespace ink {
+namespace {
+
+using namespace std::string_literals;
+
+struct Sample {
+    static constexpr MessageType MESSAGE = 2113;
+    enum class Result : std::int8_t { Ok, Refused };
+
+    Result result{};
+    std::int64_t narrowed{};
+    std::string name, padded;
+    std::vector<std::int16_t> rows, slots;
+    std::optional<std::uint8_t> extra;
+
+    void fields(Wire& wire) {
+        wire(result);
+        if (result != Result::Ok) return;
+        wire.as<std::int32_t>(narrowed);
+        wire.text(name);
+        wire.paddedText<std::int8_t>(padded, 4);
+        wire.list<std::int8_t>(rows, 2);
+        wire.paddedList<std::int8_t>(slots, 2);
+        wire.trailing(extra);
+    }
+};
+
+const Sample SAMPLE{.narrowed = -2, .name = "ab", .padded = "墨刃", .rows = {1, 2, 3}, .slots = {0x0102}};
+
+TEST(Wire, WritesLittleEndianAndCutsTextsBetweenCharacters) {
+    EXPECT_EQ(toHex(encode(SAMPLE).buffer()), "00feffffff0200616203e5a2a80002010002000102010000");
+    EXPECT_EQ(toHex(encode(Sample{.result = Sample::Result::Refused}).buffer()), "01");
+}
+
+TEST(Wire, ReadsWhatItWrote) {
+    Sample sent = SAMPLE;
+    sent.extra = 9;
+    const auto read = decode<Sample>(encode(sent));
+    EXPECT_EQ(read.narrowed, -2);
+    EXPECT_EQ(read.name, "ab");
+    EXPECT_EQ(read.padded, "墨");
+    EXPECT_THAT(read.rows, testing::ElementsAre(1, 2));
+    EXPECT_THAT(read.slots, testing::ElementsAre(0x0102));
+    EXPECT_EQ(read.extra, 9);
+    EXPECT_FALSE(decode<Sample>(encode(SAMPLE)).extra);
+}
+
+TEST(Wire, ThrowsOnACutBodyAndOnANegativeLength) {
+    const std::string body = encode(SAMPLE).buffer();
+    for (std::size_t kept = 0; kept < body.size(); ++kept) {
+        EXPECT_THROW(decode<Sample>(ProtocolPacket(Sample::MESSAGE, body.substr(0, kept))), WireError) << kept;
+    }
+    EXPECT_THROW(decode<Sample>(ProtocolPacket(Sample::MESSAGE, "\0\0\0\0\0\xff\xff"s + body)), WireError);
+}
+
+TEST(ProtocolPacket, JoinsTheUnreadBytesAndEndsATextAtItsFirstZero) {
+    ProtocolPacket first(1, "\7a\0"s);
+    ProtocolPacket second(1, "\7bc");
+    first.readChar();
+    second.readChar();
+    first.JoinPacket(second);
+    EXPECT_EQ(first.readString(3), "a");
+    EXPECT_EQ(first.size(), 1U);
+}
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,41 @@
+"""A layer includes only the layers that CMakeLists.txt lets it use, and only the engine draws."""
+import re
+
+from sources import ROOT, finish, sources
+
+# These layers stand on the shell, which stands on the engine, yet must work with no screen.
+WITHOUT_ENGINE = ("channel", "state")
+WITH_SDL = ("engine", "art")
+
+
+def read_layers():
+    """Maps a layer's name to its folder and to the names of all layers that it may include."""
+    folders, reach = {}, {}
+    for name, folder, rest in re.findall(r"^ink_layer\((\w+)\s+(\S+)(.*)\)", (ROOT / "CMakeLists.txt").read_text(), re.M):
+        uses = re.search(r"USES((?: [a-z]+\b)+)", rest)
+        folders[name] = folder + "/"
+        reach[name] = {name}.union(*(reach[used] for used in (uses[1].split() if uses else [])))
+    for name in WITHOUT_ENGINE:
+        reach[name].discard("engine")
+    return folders, reach
+
+
+def problems():
+    folders, reach = read_layers()
+
+    def layer_of(*paths):
+        return next((name for name, folder in folders.items() if any(p.startswith(folder) for p in paths)), None)
+
+    for path, text in sources("src", "converter", "sandbox"):
+        layer = layer_of(path)
+        if layer is None:
+            yield f"{path}: lies in no layer"
+            continue
+        for header in re.findall(r'^#include "(.+)"', text, re.M):
+            if layer_of(header, "src/" + header) not in reach[layer]:
+                yield f'{path}: the layer {layer} may not include "{header}"'
+        if layer not in WITH_SDL and re.search(r"^#include <SDL", text, re.M):
+            yield f"{path}: only the engine uses SDL"
+
+
+finish(problems())
