@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include <fmt/format.h>
-#include <utf8.h>
 
 #include "converter/Readings.h"
 #include "converter/XmlConfigStore.h"
+#include "platform/base/Utf8.h"
 
 namespace ink::convert {
 namespace {
@@ -18,8 +18,7 @@ constexpr std::string_view BLANKS = " \t\r";
 constexpr std::string_view DIGITS = "0123456789";
 
 bool holdsChinese(std::string_view text) {
-    return std::ranges::any_of(utf8::utf8to32(std::string(text)),
-                               [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; });
+    return std::ranges::any_of(toCodePoints(text), [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; });
 }
 
 std::string trimmed(std::string_view text) {

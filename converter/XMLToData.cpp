@@ -42,39 +42,17 @@ private:
     XmlConfigStore store;
 };
 
-/// A folder beside the output that takes its place once it is complete.
-class StagedFolder {
-public:
-    explicit StagedFolder(fs::path outputFolder) : output(std::move(outputFolder)), staged(output.string() + ".new") {
-        fs::remove_all(staged);
-        fs::create_directories(staged);
-    }
-
-    StagedFolder(const StagedFolder&) = delete;
-
-    ~StagedFolder() {
-        std::error_code ignored;
-        fs::remove_all(staged, ignored);
-    }
-
-    void write(const fs::path& fileName, std::string_view text) const {
-        if (!writeFile(staged / fileName, text)) {
-            throw TableError(fmt::format("{} cannot be written", (staged / fileName).string()));
-        }
-    }
-
-    void swapIntoPlace() const {
-        const fs::path old = output.string() + ".old";
-        fs::remove_all(old);
-        if (fs::exists(output)) fs::rename(output, old);
+/// Puts `staged` in the place of `output`, whose old content moves to `retired`.
+void swapIntoPlace(const fs::path& staged, const fs::path& output, const fs::path& retired) {
+    const bool replacing = fs::exists(output);
+    if (replacing) fs::rename(output, retired);
+    try {
         fs::rename(staged, output);
-        fs::remove_all(old);
+    } catch (const fs::filesystem_error&) {
+        if (replacing) fs::rename(retired, output);
+        throw;
     }
-
-private:
-    fs::path output;
-    fs::path staged;
-};
+}
 
 /// The output folder is replaced as a whole, so a mistyped path must not cost anybody's files.
 void requireOnlyModules(const fs::path& output) {
@@ -101,10 +79,13 @@ TableModule convertSource(const Source& source, XmlConfigStore& store) {
 }
 
 void XML_TO_DATA_2(const RunInput& input, const fs::path& output, std::ostream& log) {
-    const fs::path target = fs::weakly_canonical(fs::absolute(output) / ".").append("").parent_path();
+    const fs::path target = (fs::weakly_canonical(fs::absolute(output)) / "").parent_path();
     log << "---INIT_XML_OUTPUT_DIR---\n" << target.string() << '\n';
     requireOnlyModules(target);
-    const StagedFolder folder(target);
+    fs::create_directories(target.parent_path());
+    const TemporaryFolder workspace(target.parent_path());
+    const fs::path staged = workspace.path() / "new";
+    fs::create_directory(staged);
 
     logStart(log);
     Run run(input);
@@ -112,13 +93,13 @@ void XML_TO_DATA_2(const RunInput& input, const fs::path& output, std::ostream& 
         const std::string text = run.moduleText(*source);
         const std::string fileName = fmt::format("xml_{}{}", source->name, TABLE_MODULE_EXTENSION);
         log << fmt::format("---XML_TO_DATA--:{}.xml {}\n", source->name, fileName);
-        folder.write(fileName, text);
+        writeFile(staged / fileName, text);
     }
     for (const fs::path& file : filesIn(input.sources / "modules", TABLE_MODULE_EXTENSION)) {
-        folder.write(file.filename(), run.handKeptText(file));
+        writeFile(staged / file.filename(), run.handKeptText(file));
     }
     run.finish();
-    folder.swapIntoPlace();
+    swapIntoPlace(staged, target, workspace.path() / "old");
 }
 
 void XML_TO_DATA(const RunInput& input, std::ostream& log) {

@@ -72,7 +72,7 @@ const void* TableBase::loadedContent() const {
 }
 
 fs::path packagedTables(std::string_view edition) {
-    return packageFolder() / "XML_DATA" / edition;
+    return appPackageFolder() / "XML_DATA" / edition;
 }
 
 void setTableFolders(const fs::path& cache, const fs::path& package) {
