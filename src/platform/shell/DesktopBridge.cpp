@@ -1,0 +1,121 @@
+#include "platform/shell/DesktopBridge.h"
+
+#include "platform/base/Digest.h"
+#include "platform/base/Log.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+#include "platform/shell/Settings.h"
+
+namespace ink {
+namespace {
+
+/// The account that every login ends with; with none, the player cancels.
+std::string scriptedAccount() {
+    return settings().textOr("bridge.account", "");
+}
+
+}  // namespace
+
+void DesktopBridge::note(std::string request) {
+    GAME_LOG("channel bridge: {}", request);
+    requestLog.push_back(std::move(request));
+}
+
+void DesktopBridge::signIn() {
+    const std::string account = scriptedAccount();
+    signedIn = !account.empty();
+    if (!signedIn) return report(BridgeEvent::NotLogin);
+
+    const bool vietnamese = hasFuncForKey(BridgeEvent::ViLoginSuccessed);
+    preferences().setString(pref::LOGIN_ID, account);
+    if (vietnamese) preferences().setString(pref::USER_ID, account);
+    preferences().setInteger(pref::ANTI_ADDICTION, settings().integerOr("bridge.antiAddiction", 0));
+    preferences().flush();
+    report(vietnamese ? BridgeEvent::ViLoginSuccessed : BridgeEvent::LoginSuccessed);
+}
+
+void DesktopBridge::login(int mode) {
+    note(fmt::format("login({})", mode));
+    signIn();
+}
+
+void DesktopBridge::switchAccount() {
+    note("switchAccount()");
+    signIn();
+}
+
+void DesktopBridge::loginout() {
+    note("loginout()");
+    signedIn = false;
+    report(BridgeEvent::LoginoutSuccessed);
+}
+
+void DesktopBridge::showToolBar(bool shown) {
+    note(fmt::format("showToolBar({})", shown));
+}
+
+void DesktopBridge::recharge(int kind, int amount, const RechargeInfo& info) {
+    std::string details;
+    for (const auto& [key, value] : info) details += fmt::format(", {}={}", key, value);
+    note(fmt::format("recharge({}, {}{})", kind, amount, details));
+}
+
+void DesktopBridge::antiAddiction(std::string_view text) {
+    note(fmt::format("antiAddiction({})", text));
+}
+
+void DesktopBridge::guestRegister() {
+    note("guestRegister()");
+}
+
+void DesktopBridge::bugReport() {
+    note("bugReport()");
+}
+
+void DesktopBridge::gotoWifiSetting() {
+    note("gotoWifiSetting()");
+}
+
+void DesktopBridge::bindSNS(SnsNetwork network, bool signIn) {
+    note(fmt::format("bindSNS({}, {})", static_cast<int>(network), signIn));
+    const std::string account = scriptedAccount();
+    if (account.empty()) return report(SnsEvent::SNS_BIND_RESULT, {.success = false, .network = network});
+
+    boundNetworks.insert(network);
+    if (signIn) {
+        for (const std::string_view key : {pref::SNS_ID, pref::USER_ID, pref::LOGIN_ID}) {
+            preferences().setString(key, account);
+        }
+        preferences().flush();
+    }
+    report(SnsEvent::SNS_BIND_RESULT, {.success = true, .network = network});
+}
+
+void DesktopBridge::shareSNS(std::string_view text, std::string_view picture, std::string_view url,
+                             SnsNetwork network) {
+    note(fmt::format("shareSNS({}, {}, {}, {})", text, picture, url, static_cast<int>(network)));
+    report(SnsEvent::SNS_SHARE_RESULT, {.success = false, .network = network});
+}
+
+std::string DesktopBridge::appAuth(std::string_view method, std::string_view path) const {
+    return hmacSha256(settings().text("requestSigningKey"), fmt::format("{} {}", method, path));
+}
+
+std::string DesktopBridge::basicAuth(std::string_view nameAndPassword) const {
+    return "Basic " + toBase64(nameAndPassword);
+}
+
+std::string DesktopBridge::snsOauth(std::string_view userId) const {
+    return hmacSha256(settings().text("socialSigningKey"), userId);
+}
+
+std::string DesktopBridge::getVersion() const {
+    return settings().textOr("appVersion", "1.0.0");
+}
+
+void DesktopBridge::restartGame() {
+    setRunRequest(RunRequest::Restart);
+}
+
+}  // namespace ink

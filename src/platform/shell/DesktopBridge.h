@@ -1,0 +1,50 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/shell/NXChannel_Help.h"
+
+namespace ink {
+
+/// Stands in for a channel's SDK on the desktop. The "bridge." settings script how its logins end; payments and
+/// shares are logged and never reported as done.
+class DesktopBridge : public NXChannel_Help {
+public:
+    void login(int mode) override;
+    bool isLogined() const override { return signedIn; }
+    void switchAccount() override;
+    void loginout() override;
+    void showToolBar(bool shown) override;
+    void recharge(int kind, int amount, const RechargeInfo& info) override;
+
+    void antiAddiction(std::string_view text) override;
+    void guestRegister() override;
+    void bugReport() override;
+    void gotoWifiSetting() override;
+
+    void bindSNS(SnsNetwork network, bool signIn) override;
+    bool snsIsBindOK(SnsNetwork network) const override { return boundNetworks.contains(network); }
+    void shareSNS(std::string_view text, std::string_view picture, std::string_view url, SnsNetwork network) override;
+
+    std::string appAuth(std::string_view method, std::string_view path) const override;
+    std::string basicAuth(std::string_view nameAndPassword) const override;
+    std::string snsOauth(std::string_view userId) const override;
+
+    std::string getVersion() const override;
+    void restartGame() override;
+
+    /// What an SDK would have been asked to open, in order, such as "recharge(0, 100)".
+    const std::vector<std::string>& requests() const { return requestLog; }
+
+private:
+    void note(std::string request);
+    void signIn();
+
+    bool signedIn = false;
+    std::set<SnsNetwork> boundNetworks;
+    std::vector<std::string> requestLog;
+};
+
+}  // namespace ink

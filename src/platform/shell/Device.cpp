@@ -1,0 +1,112 @@
+#include "platform/shell/Device.h"
+
+#include <array>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/Digest.h"
+#include "platform/base/Log.h"
+#include "platform/net/Url.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+int gameState = 0;
+RunRequest pendingRequest = RunRequest::Continue;
+std::function<void(const std::string&)> urlOpener;
+
+void openInBrowser(std::string url) {
+    std::string program = "xdg-open";
+    const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        return logWarning("cannot start the browser");
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+DeviceTraits& deviceTraits() {
+    static DeviceTraits traits;
+    return traits;
+}
+
+PlatformType nx_get_platform_type() {
+    return deviceTraits().platform;
+}
+
+bool nx_isWifiNetwork() {
+    return deviceTraits().wifi;
+}
+
+bool nx_is_ios_ipad() {
+    return deviceTraits().ipad;
+}
+
+bool nx_is_ios_iphone5() {
+    return deviceTraits().iphone5;
+}
+
+std::string nx_makeUUID() {
+    std::string bytes = randomBytes(16);
+    // The version (4: random) and variant bits of RFC 4122.
+    bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
+    std::string digits = toHex(bytes);
+    for (const std::size_t dash : {8, 13, 18, 23}) digits.insert(dash, "-");
+    return digits;
+}
+
+std::string nx_guid_idfa() {
+    constexpr std::string_view KEY = "installation_id";
+    if (preferences().getString(KEY).empty()) {
+        preferences().setString(KEY, nx_makeUUID());
+        preferences().flush();
+    }
+    return preferences().getString(KEY);
+}
+
+std::string nx_mac_addr() {
+    const std::string digits = md5(nx_guid_idfa());
+    // 02 marks an address that no manufacturer assigned.
+    std::string address = "02";
+    for (std::size_t octet = 0; octet < 5; ++octet) address += ":" + digits.substr(octet * 2, 2);
+    return address;
+}
+
+void nx_openURL(std::string_view url) {
+    if (!isWebAddress(url)) return logWarning("refused to open an address that is not http or https");
+    if (urlOpener) return urlOpener(std::string(url));
+    openInBrowser(std::string(url));
+}
+
+void setUrlOpener(std::function<void(const std::string&)> opener) {
+    urlOpener = std::move(opener);
+}
+
+int nx_gameState() {
+    return gameState;
+}
+
+void nx_gameState(int state) {
+    gameState = state;
+}
+
+RunRequest runRequest() {
+    return pendingRequest;
+}
+
+void setRunRequest(RunRequest request) {
+    pendingRequest = request;
+}
+
+void nx_exitGame() {
+    setRunRequest(RunRequest::Exit);
+}
+
+}  // namespace ink

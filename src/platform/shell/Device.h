@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ink {
+
+enum class PlatformType { Ios = 1, Android = 2, Desktop = 3 };
+
+/// What the game may ask about the machine it runs on.
+struct DeviceTraits {
+    PlatformType platform = PlatformType::Desktop;
+    bool wifi = true;
+    bool ipad = false;
+    bool iphone5 = false;
+};
+DeviceTraits& deviceTraits();
+
+PlatformType nx_get_platform_type();
+bool nx_isWifiNetwork();
+bool nx_is_ios_ipad();
+bool nx_is_ios_iphone5();
+
+std::string nx_makeUUID();
+/// Identifiers for install reports. Both are made up once per installation and tell nothing of the hardware.
+std::string nx_mac_addr();
+std::string nx_guid_idfa();
+
+/// Opens an http or https page in the system's browser, and refuses any other address.
+void nx_openURL(std::string_view url);
+/// Puts another function in the browser's place; an empty one puts the browser back.
+void setUrlOpener(std::function<void(const std::string&)> opener);
+
+/// 1 once the app has been in the background: a connection lost then is re-established without asking.
+int nx_gameState();
+void nx_gameState(int state);
+
+/// What the main loop is to do when this frame is over.
+enum class RunRequest { Continue, Exit, Restart };
+RunRequest runRequest();
+void setRunRequest(RunRequest request);
+
+/// Quits the app when this frame is over.
+void nx_exitGame();
+
+}  // namespace ink

@@ -1,0 +1,76 @@
+#include "platform/shell/Folders.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/base/Files.h"
+
+namespace ink {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& libraryPath() {
+    static fs::path folder;
+    return folder;
+}
+
+fs::path environmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+const fs::path& nx_library_path() {
+    return libraryPath();
+}
+
+void setLibraryPath(const fs::path& folder) {
+    const fs::path normal = fs::absolute(folder).lexically_normal();
+    libraryPath() = normal.has_filename() ? normal : normal.parent_path();
+}
+
+fs::path defaultLibraryPath() {
+    const fs::path dataHome = environmentPath("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : environmentPath("HOME") / ".local/share") / "inkblade";
+}
+
+fs::path cachePath() {
+    return nx_library_path() / "Caches";
+}
+
+fs::path findResource(std::string_view relative) {
+    for (const fs::path& root : {cachePath(), appPackageFolder()}) {
+        if (const auto file = pathInside(root, relative); file && nx_isFileExist(*file)) return *file;
+    }
+    return {};
+}
+
+bool nx_isFileExist(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool nx_create_dir(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+bool nx_create_file(const fs::path& path) {
+    return std::ofstream(path).good();
+}
+
+bool nx_remove_file(const fs::path& path) {
+    std::error_code error;
+    return fs::remove(path, error);
+}
+
+bool nx_remove_dir(const fs::path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+}  // namespace ink

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ink {
+
+/// The writable data folder: preferences, credential key, log and Caches/.
+const std::filesystem::path& nx_library_path();
+void setLibraryPath(const std::filesystem::path& folder);
+/// $XDG_DATA_HOME/inkblade.
+std::filesystem::path defaultLibraryPath();
+
+/// The file that stands for a relative path: the one in Caches/, where updates and downloads land, else the
+/// package's. Empty when neither exists or the path would leave those folders.
+std::filesystem::path findResource(std::string_view relative);
+std::filesystem::path cachePath();
+
+// These report a failure by their result and never throw.
+bool nx_isFileExist(const std::filesystem::path& path);
+bool nx_create_dir(const std::filesystem::path& path);
+bool nx_create_file(const std::filesystem::path& path);
+bool nx_remove_file(const std::filesystem::path& path);
+bool nx_remove_dir(const std::filesystem::path& path);
+
+}  // namespace ink

@@ -1,0 +1,44 @@
+#include "platform/shell/Shell.h"
+
+#include "platform/base/Log.h"
+#include "platform/net/GameConnection.h"
+#include "platform/net/HttpClient.h"
+#include "platform/shell/CallQueue.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/Folders.h"
+#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+
+Shell::Shell(Settings deployment, const std::filesystem::path& dataFolder) {
+    settings() = std::move(deployment);
+    // Asked for now, so that a missing one stops the start and not a login much later.
+    NXChannel_Help::getChannelID();
+    for (const char* secret : {"loginSalt", "requestSigningKey", "socialSigningKey"}) settings().text(secret);
+    httpClient().connectTo(settings().textOr("httpConnectTo", ""));
+
+    setLibraryPath(dataFolder);
+    std::filesystem::create_directories(cachePath());
+    setLogFile(nx_library_path() / "inkblade.log");
+    preferences().open(nx_library_path() / "preferences.json");
+    nx_gameState(0);
+    setRunRequest(RunRequest::Continue);
+}
+
+Shell::~Shell() {
+    GameConnection::closeGameConnection();
+    httpClient().cancelAll();
+    shellCalls().clear();
+    NXChannel_Help::install(nullptr);
+    preferences().flush();
+    setLogFile("");
+}
+
+void Shell::poll() {
+    httpClient().transfer();
+    httpClient().deliver();
+    shellCalls().run();
+}
+
+}  // namespace ink
