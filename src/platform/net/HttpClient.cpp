@@ -196,7 +196,7 @@ void HttpClient::transfer(std::chrono::milliseconds wait) {
     impl->startWaiting();
 }
 
-void HttpClient::deliver() {
+void HttpClient::deliver(const std::function<void()>& afterEach) {
     // The calls are gathered first, since each may send or cancel requests.
     std::vector<std::function<void()>> reports;
     for (Transfers* transfers : {&impl->active, &impl->finished}) {
@@ -211,6 +211,7 @@ void HttpClient::deliver() {
     for (const Transfer& transfer : finished) {
         if (!transfer.completion || !transfer.owner.alive()) continue;
         trap("HTTP completion", [&] { transfer.completion(transfer.response); });
+        if (afterEach) afterEach();
     }
 }
 

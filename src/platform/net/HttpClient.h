@@ -56,8 +56,8 @@ public:
 
     /// Moves bytes, waiting at most `wait` for some to arrive.
     void transfer(std::chrono::milliseconds wait = {});
-    /// Runs the callbacks of finished requests, in the order of their sending.
-    void deliver();
+    /// Runs the callbacks of finished requests, in the order of their sending, and `afterEach` between them.
+    void deliver(const std::function<void()>& afterEach = {});
     /// Forgets every request without running its callbacks.
     void cancelAll();
 

@@ -9,13 +9,16 @@ void CallQueue::post(std::function<void()> call) {
     calls.push_back(std::move(call));
 }
 
-void CallQueue::run() {
+void CallQueue::run(const std::function<void()>& afterEach) {
     std::vector<std::function<void()>> due;
     {
         const std::scoped_lock lock(mutex);
         due.swap(calls);
     }
-    for (const auto& call : due) trap("shell callback", call);
+    for (const auto& call : due) {
+        trap("shell callback", call);
+        if (afterEach) afterEach();
+    }
 }
 
 void CallQueue::clear() {

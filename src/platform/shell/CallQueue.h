@@ -12,7 +12,7 @@ public:
     void post(std::function<void()> call);
 
     /// Runs the calls posted so far, each under the error trap; what they post waits for the next run.
-    void run();
+    void run(const std::function<void()>& afterEach = {});
     void clear();
     bool empty() const;
 

@@ -35,10 +35,10 @@ Shell::~Shell() {
     setLogFile("");
 }
 
-void Shell::poll() {
+void Shell::poll(const std::function<void()>& afterEach) {
     httpClient().transfer();
-    httpClient().deliver();
-    shellCalls().run();
+    httpClient().deliver(afterEach);
+    shellCalls().run(afterEach);
 }
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/shell/Settings.h"
 
@@ -17,7 +18,7 @@ public:
     ~Shell();
 
     /// Once a frame: moves HTTP bytes, then runs the completions and the bridge's callbacks.
-    void poll();
+    void poll(const std::function<void()>& afterEach = {});
 };
 
 }  // namespace ink
