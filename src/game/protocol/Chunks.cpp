@@ -1,0 +1,44 @@
+#include "game/protocol/Chunks.h"
+
+#include <utility>
+
+#include "platform/base/Log.h"
+
+namespace ink {
+
+std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunking chunking) {
+    if (chunking == Chunking::None) return chunk;
+
+    const auto header = readRecord<PacketSegmentHeader>(chunk);
+    if (header.isFirst()) {
+        hasBegun = true;
+        joined = ProtocolPacket(chunk.type());
+    }
+    if (!hasBegun) {
+        logWarning("message {}: dropped a chunk that follows no first one", chunk.type());
+        return std::nullopt;
+    }
+    // Not every paged reply marks its last page reliably, so only a joined one ends there.
+    if (chunking == Chunking::Paged) return ProtocolPacket(chunk.type(), chunk.buffer());
+
+    joined.JoinPacket(chunk);
+    if (!header.isLast()) return std::nullopt;
+    hasBegun = false;
+    return std::exchange(joined, ProtocolPacket());
+}
+
+std::vector<ProtocolPacket> cutIntoChunks(const ProtocolPacket& whole, std::size_t bytesPerChunk) {
+    const std::string_view body = whole.buffer();
+    std::vector<ProtocolPacket> chunks;
+    for (std::size_t offset = 0; offset == 0 || offset < body.size(); offset += bytesPerChunk) {
+        const std::string_view data = body.substr(offset, bytesPerChunk);
+        ProtocolPacket& chunk = chunks.emplace_back(whole.type());
+        writeRecord(chunk, PacketSegmentHeader{.is_end = offset + data.size() == body.size(),
+                                               .offset = static_cast<std::int32_t>(offset),
+                                               .data_len = static_cast<std::int16_t>(data.size())});
+        chunk.writeString(data);
+    }
+    return chunks;
+}
+
+}  // namespace ink

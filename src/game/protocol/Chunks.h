@@ -1,0 +1,86 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/net/Wire.h"
+
+namespace ink {
+
+/// How a reply travels that can outgrow one message. A reply names its kind in `static constexpr Chunking CHUNKING`.
+enum class Chunking {
+    None,
+    /// The body is cut anywhere. The field list describes the whole body, with no header, and the handler runs once.
+    Joined,
+    /// Each page holds whole rows. The field list starts with a `header`, and the handler runs for each page.
+    Paged,
+};
+
+template <typename Message>
+constexpr Chunking chunkingOf() {
+    if constexpr (requires { Message::CHUNKING; }) {
+        return Message::CHUNKING;
+    } else {
+        return Chunking::None;
+    }
+}
+
+/// The head of each chunk. As it stands, it describes a reply of one chunk.
+struct PacketSegmentHeader {
+    std::int8_t is_end = 1;
+    std::int32_t offset{};
+    std::int16_t data_len{};
+
+    bool isFirst() const { return offset == 0; }
+    bool isLast() const { return is_end == 1; }
+
+    void fields(Wire& wire) { wire(is_end, offset, data_len); }
+};
+
+/// Follows the chunks of one reply type.
+class ChunkAssembly {
+public:
+    /// The packet to parse now. Nothing while a joined body is incomplete, or for a later chunk with no first one.
+    std::optional<ProtocolPacket> accept(ProtocolPacket chunk, Chunking chunking);
+
+private:
+    bool hasBegun = false;
+    ProtocolPacket joined;
+};
+
+/// The first page replaces what is held; a later one adds to it.
+template <typename Row>
+void mergePage(std::vector<Row>& held, const PacketSegmentHeader& header, const std::vector<Row>& page) {
+    if (header.isFirst()) held.clear();
+    held.insert(held.end(), page.begin(), page.end());
+}
+
+/// The sender's side of a joined reply.
+std::vector<ProtocolPacket> cutIntoChunks(const ProtocolPacket& whole, std::size_t bytesPerChunk);
+
+/// The sender's side of a paged reply: copies of `whole` that share out its `rows`. There is always a first page.
+template <typename Message, typename Row>
+std::vector<Message> cutIntoPages(const Message& whole, std::vector<Row> Message::*rows, std::size_t rowsPerPage) {
+    const std::vector<Row>& all = whole.*rows;
+    std::vector<Message> pages;
+    for (std::size_t first = 0; first == 0 || first < all.size(); first += rowsPerPage) {
+        const std::size_t end = std::min(first + rowsPerPage, all.size());
+        Message& page = pages.emplace_back(whole);
+        (page.*rows).assign(all.begin() + first, all.begin() + end);
+        page.header = {.is_end = end == all.size(), .offset = static_cast<std::int32_t>(first)};
+    }
+    return pages;
+}
+
+/// The packets that carry a message: one, or the chunks of a joined reply.
+template <typename Message>
+std::vector<ProtocolPacket> packetsOf(const Message& message, [[maybe_unused]] std::size_t bytesPerChunk = 1024) {
+    if constexpr (chunkingOf<Message>() == Chunking::Joined) {
+        return cutIntoChunks(encode(message), bytesPerChunk);
+    } else {
+        return {encode(message)};
+    }
+}
+
+}  // namespace ink
