@@ -8,8 +8,8 @@ inline constexpr int MAX_CHAT_MARK_LEN = 90;
 
 enum class ChatChannel : std::int8_t { System = 0, Broadcast = 1, World = 2, Gang = 3, Alliance = 4, Private = 5 };
 
-/// The two kinds of player line differ only in private talk.
-enum class ChatSender : std::int8_t { Nobody = -1, System = 0, Player = 1, PlayerEcho = 2 };
+/// The two kinds of player line differ only in private talk: `Player` then names whom the own line went to.
+enum class ChatSender : std::int8_t { Nobody = -1, System = 0, Player = 1, Whisperer = 2 };
 
 /// One run of a line's text.
 struct ChatMessagePart {
@@ -41,7 +41,7 @@ struct ChatMessage {
     /// The bus fills this in on delivery.
     std::vector<ChatMessagePart> msg;
 
-    bool hasSender() const { return sender_type == ChatSender::Player || sender_type == ChatSender::PlayerEcho; }
+    bool hasSender() const { return sender_type == ChatSender::Player || sender_type == ChatSender::Whisperer; }
     /// 5 for a server id that ends in 1005; shown only when it is above 0.
     int serverNumber() const;
 

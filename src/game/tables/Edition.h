@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ink {
+
+enum class Edition { Chinese, Vietnamese };
+
+}  // namespace ink
