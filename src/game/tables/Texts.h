@@ -61,7 +61,7 @@ std::string commonText(std::string_view key, const Values&... values) {
     return fillPlaceholders(commonText(key), {TextValue(values)...});
 }
 
-/// A text of a numbered family: `numberedText("RESULT_2224_", code)`.
+/// A text of a numbered family: `numberedText("chat.tip.msgRetType", code)`.
 template <typename... Values>
 std::string numberedText(std::string_view stem, std::int64_t number, const Values&... values) {
     return commonText(std::string(stem) + std::to_string(number), values...);
