@@ -1,0 +1,27 @@
+#include "converter/steps/Road.h"
+
+#include <fmt/format.h>
+
+namespace ink::convert {
+
+namespace {
+
+constexpr std::size_t WALK_GRID_CELLS = 26 * 16;
+
+}  // namespace
+
+TableValue readRoad(const Element& road) {
+    std::string grid = road.content();
+    std::erase_if(grid, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    if (grid.size() != WALK_GRID_CELLS || grid.find_first_not_of("01") != std::string::npos) {
+        road.fail(fmt::format("a walk grid must be {} characters of 0 and 1", WALK_GRID_CELLS));
+    }
+    return road.record("x y").set("path", std::move(grid));
+}
+
+TableValue queryRoad(const Element& element) {
+    const auto road = element.optionalChild("road");
+    return road ? readRoad(*road) : TableValue::table();
+}
+
+}  // namespace ink::convert

@@ -1,0 +1,46 @@
+#include "game/tables/xml_copy.h"
+
+#include "game/tables/Cell.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int STORY_COPIES = 1;
+constexpr int TEAM_COPIES = 2;
+constexpr std::string_view BODY_MODEL_PREFIX = "101";
+
+void readSharedFields(const Cell& cell, CopyConfig& copy) {
+    READ_FIELDS(cell, copy, Name, FrontID, sound, mapid, background);
+    copy.opensAt = readQuestGate(cell, "front");
+}
+
+}  // namespace
+
+void readCell(const Cell& cell, CopyNpc& npc) {
+    READ_FIELDS(cell, npc, id, name, level, frontID, x, y, modelID, headID);
+    npc.modelID.replace(0, BODY_MODEL_PREFIX.size(), BODY_MODEL_PREFIX);
+}
+
+TABLE_ROW(CopyStage, filePath, battleBg, road, npc)
+
+void readCell(const Cell& cell, TeamCopyConfig& copy) {
+    readSharedFields(cell, copy);
+    READ_FIELDS(cell, copy, id, level, battleBg);
+}
+
+void readCell(const Cell& cell, CopyTables& copies) {
+    std::map<int, StoryCopyConfig> story;
+    for (const auto& [id, row] : cell[STORY_COPIES].numbered()) {
+        StoryCopyConfig& copy = story[id];
+        copy.id = id;
+        readSharedFields(row, copy);
+        READ_OPTIONAL_FIELDS(row, copy, level);
+    }
+    copies.story = {cell[STORY_COPIES].path(), std::move(story)};
+    readCell(cell[TEAM_COPIES], copies.team);
+}
+
+const Table<CopyTables> g_copyConfig{"xml_copy", "g_copyConfig"};
+
+}  // namespace ink

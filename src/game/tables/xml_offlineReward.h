@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/tables/ResourceReward.h"
+#include "game/tables/Table.h"
+
+namespace ink {
+
+/// A way of taking the reward for the days spent offline.
+struct OfflineRewardChoice {
+    int id{};
+    int vipLvl{};
+    int multiple{};
+    /// The first holds the items of one day.
+    List<ResourceReward> reward;
+};
+
+struct OfflineRewardConfig {
+    TableMap<OfflineRewardChoice> offlineReward;
+};
+
+extern const Table<OfflineRewardConfig> g_offlineReward;
+
+}  // namespace ink

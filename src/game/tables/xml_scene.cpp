@@ -1,0 +1,19 @@
+#include "game/tables/xml_scene.h"
+
+#include "game/tables/Cell.h"
+
+namespace ink {
+
+void readCell(const Cell& cell, SceneNpcConfig& npc) {
+    READ_FIELDS(cell, npc, name, icon, headid, x, y, dialog, levelShowID);
+    npc.shownAfter = readQuestGate(cell, "show");
+    const QuestPosition hidden = readQuestGate(cell, "hidden");
+    if (hidden.chapter != 0 || hidden.task != 0) npc.hiddenAfter = hidden;
+    readCell(cell["fun"]["_type"], npc.fun);
+}
+
+TABLE_ROW(SceneConfig, name, iconid, sound, tx, ty, x, y, path, npc)
+
+const IdTable<SceneConfig> g_sceneConfig{"xml_scene", "g_sceneConfig"};
+
+}  // namespace ink

@@ -1,0 +1,24 @@
+#include "game/tables/xml_sects.h"
+
+#include "game/tables/Cell.h"
+
+namespace ink {
+
+int SectNpc::bodyModel() const {
+    constexpr int BATTLE_MODEL_OFFSET = 10000;
+    return modelID - BATTLE_MODEL_OFFSET;
+}
+
+TABLE_ROW(SectNpc, id, name, modelID, x, y)
+TABLE_ROW(SectFloor, id, name, sound, background, road, npcs, entry)
+TABLE_ROW(SectReward, money, antecedent, items)
+TABLE_ROW(SectConfig, id, name, level, scene, rewards)
+
+void readCell(const Cell& cell, SectTables& sects) {
+    READ_FIELDS(cell, sects, batchTime, list);
+    cell["batchTime"].requirePositive();
+}
+
+const Table<SectTables> g_sectsConfig{"xml_sects", "g_sectsConfig"};
+
+}  // namespace ink

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/tables/Table.h"
+
+namespace ink {
+
+struct SellerGood {
+    int id{};
+    int modelid{};
+    /// The price of one piece before discounts.
+    int gold{};
+    bool is_activity{};
+};
+
+struct SellerConfig {
+    int npcid{};
+    TableMap<SellerGood> kItem;
+};
+
+extern const Table<SellerConfig> g_seller;
+
+}  // namespace ink

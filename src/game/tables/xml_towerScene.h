@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/tables/ResourceReward.h"
+#include "game/tables/Table.h"
+
+namespace ink {
+
+struct TowerEnemy {
+    int id{};
+    std::string name;
+    /// "NPCBody/<modelID>".
+    std::string modelID;
+    int posX{};
+    int posY{};
+};
+
+struct TowerTeleporter {
+    int posX{};
+    int posY{};
+};
+
+struct TowerBox {
+    int rewardID{};
+};
+
+struct TowerFloor {
+    /// From 0; the player sees it plus 1.
+    int id{};
+    std::string floorBG;
+    /// 0 shows the lower half of "Map/<floorBG>.jpg" and walks on the right; any other value the upper half of
+    /// "Map/<floorBG>_1.jpg", on the left.
+    int floorType{};
+    TowerTeleporter teleporter;
+    TowerBox box;
+    /// In fighting order. Messages count them from 0.
+    List<TowerEnemy> enemies;
+    /// The chance of each first-clear reward, by reward id.
+    TableMap<double> proReward;
+};
+
+using TowerReward = ResourceReward;
+
+struct TowerCostTier {
+    /// The gold.
+    int value{};
+    /// The last count that the tier covers; -1 for no bound.
+    int bound{};
+};
+
+struct TowerConfig {
+    /// Lines are separated by "<br>".
+    std::string rule;
+    /// The most attacks that a player can hold.
+    int atkChanceBound{};
+    int atkResetChance{};
+    int atkInitChance{};
+    /// The item that adds one attack.
+    int useItem{};
+    TableMap<TowerFloor> floorList;
+    TableMap<TowerReward> rewardList;
+    TableMap<List<TowerCostTier>> cost;
+};
+
+extern const Table<TowerConfig> g_tower;
+
+}  // namespace ink
