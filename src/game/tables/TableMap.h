@@ -26,7 +26,11 @@ public:
     /// The row, or a `TableError` that names the table and the key.
     const Row& at(const Key& key) const {
         if (const Row* row = find(key)) return *row;
-        throwMissingRow(name, fmt::to_string(key));
+        if constexpr (std::is_enum_v<Key>) {
+            throwMissingRow(name, fmt::to_string(static_cast<int>(key)));
+        } else {
+            throwMissingRow(name, fmt::to_string(key));
+        }
     }
 
     bool contains(const Key& key) const { return rows.contains(key); }

@@ -1,0 +1,105 @@
+#include "game/formulas/skills.h"
+
+#include <cmath>
+
+#include "game/tables/xml_buffs.h"
+#include "game/tables/xml_reel.h"
+#include "game/tables/xml_skillconfig.h"
+#include "game/tables/xml_subSkill.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Strings.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int PLAIN_SKILL_QUALITY = 1;
+constexpr int PET_LEVELS_PER_SKILL = 20;
+
+/// Takes a number in braces off the start of `text`, which stays as it is when there is none.
+std::optional<double> takeBracedNumber(std::string_view& text) {
+    const std::size_t close = text.find('}');
+    if (!text.starts_with('{') || close == std::string_view::npos) return std::nullopt;
+    const std::optional<double> number = parseNumber(text.substr(1, close - 1));
+    if (number) text.remove_prefix(close + 1);
+    return number;
+}
+
+}  // namespace
+
+double skillLevelUpCost(const SkillConfig& skill, int level, int targetLevel) {
+    double cost = 0;
+    for (double next = level + 1.0; next <= targetLevel; ++next) {
+        cost += skill.initialversus + next * next * skill.versuscoefficient;
+    }
+    return cost;
+}
+
+int skillQuality(int skillId) {
+    const SubSkillConfig* master = g_subSkill.find(skillId);
+    return master ? master->quality : PLAIN_SKILL_QUALITY;
+}
+
+std::string skillDescriptionAt(std::string_view description, int level) {
+    const std::string text = replaceAll(replaceAll(description, "{%}", "%"), "{}", "");
+    std::string shown;
+    for (std::string_view rest = text; !rest.empty();) {
+        std::string_view afterPair = rest;
+        const std::optional<double> base = takeBracedNumber(afterPair);
+        const std::optional<double> step = takeBracedNumber(afterPair);
+        if (base && step) {
+            shown += formatNumber(*base + (level - 1) * *step);
+            rest = afterPair;
+        } else {
+            shown += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    return shown;
+}
+
+double subSkillProbability(int masterSkillId, int slot, const List<int>& stones) {
+    const ReelStone* stone = nullptr;
+    for (int each = 1; each <= slot; ++each) {
+        stone = stones.contains(each) ? g_reel->items.find(stones.at(each)) : nullptr;
+        if (!stone) return 0;
+    }
+    const SubSkillConfig* master = g_subSkill.find(masterSkillId);
+    const SubSkill* subSkill = master ? master->subSkill.find(slot) : nullptr;
+    return stone && subSkill ? subSkill->prop + stone->probability : 0;
+}
+
+int exchangeStoneId(int group, int slot, int level) {
+    return g_reel->exchanges.at(group).items.at(slot) + level - 1;
+}
+
+std::string petSkillDescription(const SkillConfig& skill, int totalSkillLevel) {
+    if (skill.skilleffect.empty()) return skill.description;
+
+    const SkillEffect& effect = skill.skilleffect.begin()->second;
+    const int level = totalSkillLevel % PET_LEVELS_PER_SKILL;
+    const double damage = (effect.punctureDamage + effect.punctureDamageUpdate * level) * 2;
+    return replaceAll(skill.description, "{0}", formatNumber(damage));
+}
+
+std::vector<std::string> buffDescriptionLines(const BuffConfig& buff, int skillLevel) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::string_view rest = buff.buffinfo; !rest.empty();) {
+        const std::optional<double> number = takeBracedNumber(rest);
+        if (!number) {
+            if (rest.front() != ' ' && rest.front() != '\r') line += rest.front();
+            rest.remove_prefix(1);
+            continue;
+        }
+        const BuffEffect* effect = buff.effects.find(floorToInt(*number));
+        const double value = effect ? std::abs(effect->atLevel(skillLevel)) : 0;
+        const bool isPercent = rest.starts_with('%');
+        if (isPercent) rest.remove_prefix(1);
+        lines.push_back(line + (isPercent ? formatNumber(value * 100) + '%' : formatNumber(value)));
+        line.clear();
+    }
+    return lines;
+}
+
+}  // namespace ink

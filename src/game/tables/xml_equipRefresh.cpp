@@ -1,0 +1,12 @@
+#include "game/tables/xml_equipRefresh.h"
+
+#include "game/tables/Cell.h"
+
+namespace ink {
+
+TABLE_ROW(EquipRefresh::Limit, start_quality, maxCostMoney)
+TABLE_ROW(EquipRefresh, content, limit, equipLevelCostRatio, lockCostRatio, lockCostGoldRatio)
+
+const Table<EquipRefresh> g_equipRefresh{"xml_equipRefresh", "g_equipRefresh"};
+
+}  // namespace ink

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/tables/Table.h"
+
+namespace ink {
+
+/// The role types, held by column: each column maps a hero id to one value.
+struct PlayerTypesInfo {
+    TableMap<std::string> cHeadPic;
+    /// The walking animation on walkable maps.
+    TableMap<std::string> cRunActionName;
+    TableMap<int> model;
+    TableMap<std::string> cName, cBodyPic, cAtkSound, cDieSound, cEscapeName, iSkill;
+    TableMap<int> iParty, iInitLife, iGrowLife, iInitatk, iGrowatk, iInitdef, iGrowdef;
+    TableMap<int> iCritRate, iCrit, iBack, iDodge, iTypeId;
+};
+
+extern const Table<PlayerTypesInfo> g_playerTypesInfo;
+
+/// The head picture of a role type, or a general one for an unknown type.
+std::string roleHeadPicture(int heroId);
+
+}  // namespace ink

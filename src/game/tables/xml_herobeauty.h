@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/tables/Table.h"
+
+namespace ink {
+
+/// How the companion looks from a feeling level on.
+struct BeautyModel {
+    int openlvl{};
+    int quality{};
+    std::string name, headID, modelID, picture, skillHeadID;
+};
+
+struct BeautyAttribute {
+    /// The attribute type.
+    int id{};
+    /// By feeling or training level.
+    List<double> values;
+};
+
+struct BeautyTraining {
+    /// The bit of the party type.
+    int party{};
+    List<BeautyAttribute> percentattries, attries;
+};
+
+struct BeautyConfig {
+    int id{};
+    std::string name;
+    int defaultParty{}, prestige{};
+    List<BeautyModel> models;
+    List<BeautyAttribute> feeling;
+    List<BeautyTraining> partytrainings;
+};
+
+struct BeautyTable {
+    /// The first one is the companion.
+    List<BeautyConfig> hero;
+};
+
+extern const Table<BeautyTable> g_herobeauty;
+
+}  // namespace ink
