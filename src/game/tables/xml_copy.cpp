@@ -15,6 +15,14 @@ void readSharedFields(const Cell& cell, CopyConfig& copy) {
     copy.opensAt = readQuestGate(cell, "front");
 }
 
+/// Quests follow `FrontID` backward, so a chain that runs in a circle would never let go.
+void requireChainEnds(const TableMap<StoryCopyConfig>& story, int id, const Cell& frontID) {
+    int length = 0;
+    for (const StoryCopyConfig* copy = story.find(id); copy; copy = story.find(copy->FrontID)) {
+        if (++length > story.size()) frontID.fail("the chain runs in a circle");
+    }
+}
+
 }  // namespace
 
 void readCell(const Cell& cell, CopyNpc& npc) {
@@ -38,6 +46,7 @@ void readCell(const Cell& cell, CopyTables& copies) {
         READ_OPTIONAL_FIELDS(row, copy, level);
     }
     copies.story = {cell[STORY_COPIES].path(), std::move(story)};
+    for (const auto& [id, row] : cell[STORY_COPIES].numbered()) requireChainEnds(copies.story, id, row["FrontID"]);
     readCell(cell[TEAM_COPIES], copies.team);
 }
 

@@ -1,0 +1,78 @@
+#include "game/formulas/instances.h"
+
+#include <algorithm>
+
+#include "game/tables/xml_copyinfo.h"
+#include "game/tables/xml_tasks.h"
+
+namespace ink {
+
+namespace {
+
+QuestPosition previousTask(const QuestPosition& position) {
+    if (position.task > 1) return {position.chapter, position.task - 1};
+    const TaskChapter* chapter = g_tasksConfig.find(position.chapter - 1);
+    return {position.chapter - 1, chapter ? chapter->tasks.size() : 0};
+}
+
+}  // namespace
+
+std::optional<int> cityOfMainQuest(const QuestPosition& quest) {
+    // Behind the end of the story there is no current task, but there are earlier ones.
+    QuestPosition position = findTask(quest) ? quest : previousTask(quest);
+    while (const TaskConfig* task = findTask(position)) {
+        if (task->target.type == TaskTargetType::StoryFight) {
+            const StoryCopyConfig* copy = g_copyConfig->story.find(task->target.trackmapid);
+            return copy ? std::optional(copy->mapid) : std::nullopt;
+        }
+        position = previousTask(position);
+    }
+    return std::nullopt;
+}
+
+const StoryCopyConfig& nextCopyToward(int targetCopy, const std::set<int>& completed) {
+    const StoryCopyConfig* copy = &g_copyConfig->story.at(targetCopy);
+    while (copy->FrontID != 0 && !completed.contains(copy->FrontID)) copy = &g_copyConfig->story.at(copy->FrontID);
+    return *copy;
+}
+
+std::vector<const StoryCopyConfig*> copiesOfCity(int mapId) {
+    std::vector<const StoryCopyConfig*> copies;
+    for (const auto& [id, copy] : g_copyConfig->story) {
+        if (copy.mapid == mapId) copies.push_back(&copy);
+    }
+    return copies;
+}
+
+int copyLevel(const StoryCopyConfig& copy) {
+    const CopyNpc* first = copy.level.npc.find(1);
+    return first ? first->level : 1;
+}
+
+int copyStaminaCost(const StoryCopyConfig& copy) {
+    return copy.level.npc.size();
+}
+
+bool isTeamCopyOffered(const TeamCopyConfig& copy, const RoleProgress& role, const std::set<int>& completed) {
+    if (role.level < copy.level || !role.quest.isAtOrAfter(copy.opensAt)) return false;
+    return copy.FrontID == 0 || completed.contains(copy.FrontID);
+}
+
+std::optional<int> teamCopyPosition(int copyId) {
+    const List<TeamCopyConfig>& copies = g_copyConfig->team;
+    for (int position = 1; position <= copies.size(); ++position) {
+        if (copies.at(position).id == copyId) return position;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> copiesDropping(int itemId) {
+    std::vector<int> copies;
+    for (const auto& [id, drops] : g_copyinfoConfig) {
+        if (std::ranges::find(drops, itemId, &CopyDrop::id) != drops.end()) copies.push_back(id);
+    }
+    std::ranges::reverse(copies);
+    return copies;
+}
+
+}  // namespace ink

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+
+#include "game/tables/xml_copy.h"
+
+namespace ink {
+
+/// The city of the story fight at this place of the story or, failing that, of the latest one before it.
+std::optional<int> cityOfMainQuest(const QuestPosition& quest);
+
+/// The instance to play next on the way to `targetCopy`: the first of its chain that is still open.
+const StoryCopyConfig& nextCopyToward(int targetCopy, const std::set<int>& completed);
+
+/// The story instances that are entered from a city, by rising id.
+std::vector<const StoryCopyConfig*> copiesOfCity(int mapId);
+
+/// The level shown for a whole instance: that of its first opponent.
+int copyLevel(const StoryCopyConfig& copy);
+
+/// One run costs a point of stamina for each opponent.
+int copyStaminaCost(const StoryCopyConfig& copy);
+
+bool isTeamCopyOffered(const TeamCopyConfig& copy, const RoleProgress& role, const std::set<int>& completed);
+
+/// The place of a team instance in the lobby, from 1.
+std::optional<int> teamCopyPosition(int copyId);
+
+/// The story and team instances that drop an item model, by falling id.
+std::vector<int> copiesDropping(int itemId);
+
+}  // namespace ink

@@ -1,0 +1,47 @@
+#include "game/formulas/shops.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/tables/xml_scene.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+
+int marketPageCount(const MarketSection& section) {
+    return (section.item.size() + MARKET_PAGE_SIZE - 1) / MARKET_PAGE_SIZE;
+}
+
+int marketAffordableCount(const MarketGood& good, double wealth) {
+    return floorToInt(wealth / good.price);
+}
+
+double sellerPrice(const SellerGood& good, int count, int discount, int cityDiscount) {
+    return std::ceil(static_cast<double>(count) * good.gold * discount / 100 * (100.0 - cityDiscount) / 100);
+}
+
+bool isSellerOfferOn(std::int64_t startTime, std::int64_t endTime, std::int64_t serverTime) {
+    return startTime == 0 || (startTime < serverTime && serverTime < endTime);
+}
+
+int merchantNpcOf(const SceneConfig& scene) {
+    for (const auto& [id, npc] : scene.npc) {
+        if (npc.fun == NpcFunction::Merchant) return id;
+    }
+    return 0;
+}
+
+std::vector<const PrestigeGood*> listedPrestigeGoods(double prestige) {
+    std::vector<const PrestigeGood*> goods;
+    for (const PrestigeGood& good : g_prestExchange) {
+        goods.push_back(&good);
+        if (good.need > prestige) break;
+    }
+    return goods;
+}
+
+int prestigeExchangeLimit(const PrestigeGood& good, double prestige, int countLeft) {
+    return std::min(floorToInt(prestige / good.cost), countLeft);
+}
+
+}  // namespace ink

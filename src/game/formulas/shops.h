@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/tables/xml_market.h"
+#include "game/tables/xml_prestExchange.h"
+#include "game/tables/xml_seller.h"
+
+namespace ink {
+
+struct SceneConfig;
+
+inline constexpr int MARKET_PAGE_SIZE = 9;
+
+int marketPageCount(const MarketSection& section);
+
+/// The most pieces that the wealth pays for.
+int marketAffordableCount(const MarketGood& good, double wealth);
+
+/// `discount` is the percent of the price that the seller asks, `cityDiscount` the percent that a city takes off.
+double sellerPrice(const SellerGood& good, int count, int discount, int cityDiscount);
+
+/// An offer without a start time always stands.
+bool isSellerOfferOn(std::int64_t startTime, std::int64_t endTime, std::int64_t serverTime);
+
+/// The id of a city's travelling merchant; 0 when it has none.
+int merchantNpcOf(const SceneConfig& scene);
+
+/// The goods up to and including the first that needs more prestige, which is shown locked.
+std::vector<const PrestigeGood*> listedPrestigeGoods(double prestige);
+
+int prestigeExchangeLimit(const PrestigeGood& good, double prestige, int countLeft);
+
+}  // namespace ink

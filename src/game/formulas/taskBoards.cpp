@@ -1,0 +1,52 @@
+#include "game/formulas/taskBoards.h"
+
+#include <algorithm>
+
+#include "game/tables/xml_activeness.h"
+#include "game/tables/xml_citytask.h"
+#include "game/tables/xml_dailytask.h"
+
+namespace ink {
+
+const ResourceReward* cityTaskReward(int degree, int taskIndex) {
+    const CityTaskDegree* tasks = g_citytaskConfig->degrees.find(degree);
+    const CityTaskRow* task = tasks ? tasks->task.find(taskIndex + 1) : nullptr;
+    return task ? task->rewards.find(1) : nullptr;
+}
+
+double dailyScoreShare(int score, int boxesReached) {
+    const List<int>& boxes = g_dailyTaskConfig->score;
+    const int reached = std::max(boxesReached, 0);
+    if (reached >= boxes.size()) return 1;
+
+    const int from = reached == 0 ? 0 : boxes.at(reached);
+    const double towardNext = static_cast<double>(score - from) / (boxes.at(reached + 1) - from);
+    return std::clamp((reached + towardNext) / boxes.size(), 0.0, 1.0);
+}
+
+double dailyRefreshMoney(int roleLevel) {
+    constexpr int MONEY_REFRESH = 1;
+    return static_cast<double>(g_dailyTaskConfig->refreshs.at(MONEY_REFRESH).cost) * roleLevel;
+}
+
+std::vector<int> activenessTasksOfTab(int tab, const std::function<int(int)>& timesDone) {
+    std::vector<int> tasks;
+    for (const auto& [id, row] : g_activeness->type) {
+        if (tab == ALL_ACTIVENESS_TABS || tab == id) tasks.insert(tasks.end(), row.str.begin(), row.str.end());
+    }
+    std::erase_if(tasks, [](int task) { return !g_activeness->task.contains(task); });
+    std::ranges::stable_partition(tasks,
+                                  [&](int task) { return timesDone(task) < g_activeness->task.at(task).maxTimes; });
+    return tasks;
+}
+
+bool canClaimActivenessChest(int chest, int highestClaimed, int score) {
+    const ActivenessChest* row = g_activeness->reward.find(chest);
+    return row && chest > highestClaimed && score >= row->needScore;
+}
+
+double activenessShare(int score) {
+    return std::clamp(static_cast<double>(score) / g_activeness->totalScore(), 0.0, 1.0);
+}
+
+}  // namespace ink
