@@ -94,8 +94,10 @@ public:
 private:
     friend class Node;
 
+    void pollEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
     void drawFrame(bool rasterise);
 
     std::unique_ptr<Window> window;

@@ -51,9 +51,10 @@ private:
 
     void drawSelf(Node& node);
     void setClip(const Rect& clip);
+    /// Counts a shape; true when it is to be painted.
     bool admit(const Rect& inWindow);
     Color faded(Color color) const;
-    void drawSkewed(SDL_Texture* texture, Size textureSize, std::span<const Vertex> corners, Color color);
+    void drawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint);
 
     std::shared_ptr<SDL_Renderer> device;
     Transform screenToWindow;

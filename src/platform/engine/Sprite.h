@@ -35,6 +35,8 @@ public:
 
 protected:
     void draw(Renderer& renderer) override;
+    /// Stretches `part`, in units from the picture's bottom left, over `target`.
+    void drawPart(Renderer& renderer, const Rect& part, const Rect& target) const;
 
 private:
     SpriteFrame frame_;

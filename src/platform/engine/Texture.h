@@ -63,6 +63,8 @@ struct SpriteFrame {
 
     /// From the middle of the untrimmed picture to the middle of the trimmed one.
     Point offset() const { return trimmed.center() - size.center(); }
+    /// From units within `size` to texture pixels. Needs a texture.
+    Transform toTexture() const;
 };
 
 }  // namespace ink

@@ -1,0 +1,150 @@
+#include "platform/engine/Assets.h"
+
+#include <algorithm>
+
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/FrameList.h"
+#include "platform/engine/PictureFile.h"
+
+namespace ink {
+namespace {
+
+/// Pictures that nothing shows are kept up to this much, as the next screen often wants them again.
+constexpr std::size_t UNUSED_BYTES_KEPT = 64 << 20;
+
+constexpr std::string_view FRAME_LIST = ".plist";
+constexpr std::string_view SHEET_TEXTURE = ".pvr.ccz";
+
+std::string withEnding(std::string_view base, std::string_view ending) {
+    return std::string(base).append(ending);
+}
+
+std::size_t bytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(floorToInt64(4 * texture.pixelSize().width * texture.pixelSize().height));
+}
+
+bool isFile(const Path& path) {
+    std::error_code unreadable;
+    return std::filesystem::is_regular_file(path, unreadable);
+}
+
+}  // namespace
+
+const SpriteFrame* Sheet::find(std::string_view name) const {
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? nullptr : &frames[found - names.begin()];
+}
+
+bool Assets::Entry::inUse() const {
+    const std::size_t ownReferences = 1 + (sheet ? sheet->frames.size() : 0);
+    return sheet.use_count() > 1 || static_cast<std::size_t>(texture.use_count()) > ownReferences;
+}
+
+void Assets::setSearchFolders(std::vector<std::string> folders) {
+    searchFolders = std::move(folders);
+    cache.clear();
+}
+
+std::optional<std::string> Assets::resolve(std::string_view path) const {
+    if (Path(path).is_absolute()) return isFile(path) ? std::optional<std::string>(path) : std::nullopt;
+    for (const std::string& folder : searchFolders) {
+        const auto file = pathInside(folder, path);
+        if (file && isFile(*file)) return file->string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::read(std::string_view path) const {
+    const auto file = resolve(path);
+    return file ? readFile(*file) : std::nullopt;
+}
+
+template <class Load>
+const Assets::Entry* Assets::lookUp(std::string_view key, Load load) {
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        Entry loaded;
+        try {
+            loaded = load();
+        } catch (const std::runtime_error& error) {
+            logWarning("{} is broken: {}", key, error.what());
+        }
+        if (!loaded.texture) return nullptr;
+        evictUnused(UNUSED_BYTES_KEPT);
+        found = cache.emplace(key, std::move(loaded)).first;
+    }
+    found->second.lastUse = ++lookups;
+    return &found->second;
+}
+
+TexturePtr Assets::findTexture(std::string_view path) {
+    const Entry* entry = lookUp(path, [&] {
+        const auto bytes = read(path);
+        return bytes ? Entry{.texture = decodePicture(*bytes, std::string(path))} : Entry{};
+    });
+    return entry ? entry->texture : nullptr;
+}
+
+SheetPtr Assets::findSheet(std::string_view base) {
+    const std::string listPath = withEnding(base, FRAME_LIST);
+    const Entry* entry = lookUp(listPath, [&] {
+        const auto list = read(listPath);
+        const auto bytes = read(withEnding(base, SHEET_TEXTURE));
+        if (!list || !bytes) return Entry{};
+        const TexturePtr texture = decodePicture(*bytes, std::string(base));
+        return Entry{.texture = texture, .sheet = std::make_shared<const Sheet>(parseFrameList(*list, texture))};
+    });
+    return entry ? entry->sheet : nullptr;
+}
+
+TexturePtr Assets::texture(std::string_view path) {
+    TexturePtr found = findTexture(path);
+    if (!found) report(path);
+    return found;
+}
+
+SheetPtr Assets::sheet(std::string_view base) {
+    SheetPtr found = findSheet(base);
+    if (!found) report(base);
+    return found;
+}
+
+void Assets::report(std::string_view path) {
+    logWarning("no picture {}", path);
+    missing.emit(std::string(path));
+}
+
+void Assets::forget(std::string_view path) {
+    cache.erase(std::string(path));
+    if (path.ends_with(SHEET_TEXTURE)) path.remove_suffix(SHEET_TEXTURE.size());
+    cache.erase(withEnding(path, FRAME_LIST));
+}
+
+void Assets::evictUnused(std::size_t keepBytes) {
+    std::vector<decltype(cache)::iterator> unused;
+    for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
+        if (!entry->second.inUse()) unused.push_back(entry);
+    }
+    std::ranges::sort(unused, std::greater{}, [](auto entry) { return entry->second.lastUse; });
+
+    std::size_t bytes = 0;
+    for (const auto entry : unused) {
+        bytes += bytesOf(*entry->second.texture);
+        if (bytes > keepBytes) cache.erase(entry);
+    }
+}
+
+std::size_t Assets::cachedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, entry] : cache) bytes += bytesOf(*entry.texture);
+    return bytes;
+}
+
+Assets& assets() {
+    static Assets instance;
+    return instance;
+}
+
+}  // namespace ink

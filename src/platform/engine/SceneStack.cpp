@@ -1,0 +1,96 @@
+#include "platform/engine/SceneStack.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/Callback.h"
+#include "platform/engine/Renderer.h"
+
+namespace ink {
+
+SceneStack::SceneStack() : above(std::make_unique<Layer>()) {
+    scenes.push_back(std::make_unique<Scene>());
+    running().enterTree();
+    above->enterTree();
+}
+
+std::vector<Node*> SceneStack::touchRoots() {
+    if (fade) return {above.get()};
+    return {above.get(), &running()};
+}
+
+void SceneStack::request(Change change, std::unique_ptr<Scene> scene, double fadeSeconds) {
+    if (change != Change::Pop && !scene) throw std::invalid_argument("there is no scene to show");
+    requests.push_back({change, std::move(scene), fadeSeconds});
+}
+
+void SceneStack::applyRequests() {
+    if (applying) return;
+    applying = true;
+    // Entering and exiting nodes may ask for further changes.
+    while (!requests.empty()) {
+        Request next = std::move(requests.front());
+        requests.pop_front();
+        apply(std::move(next));
+    }
+    applying = false;
+}
+
+void SceneStack::apply(Request request) {
+    if (request.change == Change::Pop && scenes.size() == 1) return;
+    fade.reset();
+    dropReplaced();
+
+    Scene& outgoing = running();
+    if (request.change != Change::Push) {
+        replaced = std::move(scenes.back());
+        scenes.pop_back();
+    }
+    if (request.scene) scenes.push_back(std::move(request.scene));
+
+    const bool showsSomething = !outgoing.children_.empty();
+    if (request.fadeSeconds > 0 && showsSomething) {
+        fade = Fade{&outgoing, Clock::now(), request.fadeSeconds};
+    } else {
+        dropReplaced();
+    }
+    running().enterTree();
+}
+
+void SceneStack::dropReplaced() {
+    if (replaced) Node::retire(std::move(replaced));
+}
+
+void SceneStack::endFrame(double now) {
+    if (fade) {
+        fade->progress = std::max(now - fade->start + TIME_TOLERANCE, 0.0) / fade->seconds;
+        if (fade->progress >= 0.5) dropReplaced();
+        if (fade->progress >= 1) fade.reset();
+    }
+    Node::destroyRetired();
+}
+
+void SceneStack::draw(Renderer& renderer) {
+    renderer.drawTree(fade && fade->progress < 0.5 ? *fade->from : running());
+    if (fade) {
+        const double darkness = 1 - std::abs(2 * fade->progress - 1);
+        renderer.fill({{}, SCREEN}, Color::BLACK.withAlpha(floorToInt(255 * darkness)));
+    }
+    renderer.drawTree(*above);
+}
+
+void SceneStack::shutDown() {
+    applying = true;
+    fade.reset();
+    dropReplaced();
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) (*scene)->leaveTree();
+    above->leaveTree();
+    requests.clear();
+    for (const auto& scene : scenes) scene->removeAllChildren();
+    above->removeAllChildren();
+    Node::destroyRetired();
+}
+
+}  // namespace ink

@@ -1,0 +1,82 @@
+#include "platform/engine/Texture.h"
+
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "platform/engine/Sdl.h"
+
+namespace ink {
+namespace {
+
+std::shared_ptr<SDL_Surface> copyAsRgba(SDL_Surface& surface) {
+    return ownOrThrow(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface,
+                      "convert a picture");
+}
+
+std::shared_ptr<SDL_Surface> greyCopy(SDL_Surface& surface) {
+    auto copy = copyAsRgba(surface);
+    changePixels(*copy, [](SDL_Color& pixel) {
+        const auto brightness = static_cast<Uint8>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000);
+        pixel = {brightness, brightness, brightness, pixel.a};
+    });
+    return copy;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, double pixelsPerUnit, std::string path)
+    : pixels(ownOrThrow(surface, SDL_FreeSurface, "make a picture")),
+      extent(surface->w, surface->h),
+      density(pixelsPerUnit),
+      name(std::move(path)) {
+    if (pixels->format->format != SDL_PIXELFORMAT_RGBA32) pixels = copyAsRgba(*pixels);
+}
+
+Texture::~Texture() {
+    if (uploadedTo.expired()) return;
+    if (colored) SDL_DestroyTexture(colored);
+    if (greyed) SDL_DestroyTexture(greyed);
+}
+
+Color Texture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= pixels->w || y >= pixels->h) return {0, 0, 0, 0};
+    const Uint8* rgba = rowOf(*pixels, y) + 4 * x;
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+void Texture::savePng(const std::string& file) const {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) throwSdlError("write " + file);
+}
+
+SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& device, bool grey) const {
+    if (uploadedTo.expired()) {
+        colored = greyed = nullptr;
+        uploadedTo = device;
+    }
+    SDL_Texture*& uploaded = grey ? greyed : colored;
+    if (uploaded) return uploaded;
+
+    uploaded = SDL_CreateTextureFromSurface(device.get(), (grey ? greyCopy(*pixels) : pixels).get());
+    if (!uploaded) return nullptr;
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    return uploaded;
+}
+
+SpriteFrame::SpriteFrame(TexturePtr whole) : texture(std::move(whole)) {
+    if (!texture) return;
+    source = {{}, texture->pixelSize()};
+    size = texture->size();
+    trimmed = {{}, size};
+}
+
+Transform SpriteFrame::toTexture() const {
+    const double density = texture->pixelsPerUnit();
+    const Transform fromTrimmed{.tx = -trimmed.x, .ty = -trimmed.y};
+    if (rotated) return Transform{0, density, density, 0, source.x, source.y} * fromTrimmed;
+    return Transform{density, 0, 0, -density, source.x, source.y + source.height} * fromTrimmed;
+}
+
+}  // namespace ink

@@ -1,0 +1,102 @@
+#include "platform/engine/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "platform/engine/Callback.h"
+
+namespace ink {
+
+// Going by branch, not by each node's own age, keeps a covered window's rebuilt buttons behind the newer window.
+void TouchDispatcher::collect(Node& node, Point location, std::vector<Candidate>& found) {
+    if (!node.isVisible() || !node.isTouchEnabled()) return;
+
+    const Candidate self{&node, node.touchPriority()};
+    if (node.touchedFirst_) found.push_back(self);
+    if (!node.clipsChildren() || node.hitTest(location)) {
+        std::vector<Node*> children = node.children();
+        std::ranges::sort(children, std::greater{}, &Node::arrival_);
+        for (Node* child : children) collect(*child, location, found);
+    }
+    if (!node.touchedFirst_) found.push_back(self);
+}
+
+std::vector<TouchDispatcher::Candidate> TouchDispatcher::candidatesAt(const Roots& roots, Point location) {
+    std::vector<Candidate> found;
+    if (!Rect{{}, SCREEN}.contains(location)) return found;
+    for (Node* root : roots) collect(*root, location, found);
+    std::ranges::stable_sort(found, {}, &Candidate::priority);
+    return found;
+}
+
+void TouchDispatcher::begin(const Roots& roots, Point location) {
+    cancel();
+    touch = Touch{location, location, location};
+    for (const Candidate& candidate : candidatesAt(roots, location)) {
+        if (candidate.node->isShown() && offer(*candidate.node)) return;
+    }
+}
+
+bool TouchDispatcher::offer(Node& node) {
+    Claim claim = Claim::Pass;
+    runCallback("touch", [&, began = *touch] {
+        claim = node.onTouchBegan(began);
+        if (claim != Claim::Pass && touch) claimants.emplace_back(node);
+    });
+    const bool cancelledBySceneChange = !touch;
+    return claim == Claim::Swallow || node.isModal() || cancelledBySceneChange;
+}
+
+void TouchDispatcher::move(Point location) {
+    if (!touch) return;
+    touch->previous = std::exchange(touch->location, location);
+    for (const Handle<Node>& claimant : std::vector(claimants)) {
+        // An earlier claimant may have captured the touch.
+        Node* node = claimant.get();
+        if (!node || std::ranges::count(claimants, node, &Handle<Node>::get) == 0) continue;
+        runCallback("touch", [&, moved = *touch] { node->onTouchMoved(moved); });
+    }
+}
+
+void TouchDispatcher::end(Point location) {
+    if (!touch) return;
+    touch->previous = std::exchange(touch->location, location);
+    for (const Handle<Node>& claimant : std::vector(claimants)) {
+        Node* node = claimant.get();
+        if (!node || !release(node)) continue;
+        runCallback("touch", [&, ended = *touch] {
+            if (!node->isShown()) return node->onTouchCancelled(ended);
+            node->onTouchEnded(ended);
+        });
+    }
+    cancel();
+}
+
+void TouchDispatcher::cancel() {
+    keepOnly(nullptr);
+    claimants.clear();
+    touch.reset();
+}
+
+void TouchDispatcher::keepOnly(const Node* keeper) {
+    for (const Handle<Node>& claimant : std::vector(claimants)) {
+        Node* node = claimant.get();
+        if (!node || node == keeper || !release(node)) continue;
+        trap("touch", [&, cancelled = *touch] { node->onTouchCancelled(cancelled); });
+    }
+}
+
+bool TouchDispatcher::release(const Node* node) {
+    return std::erase_if(claimants, [node](const Handle<Node>& claimant) { return claimant.get() == node; }) > 0;
+}
+
+void TouchDispatcher::turnWheel(const Roots& roots, Point location, Point notches) {
+    for (const Candidate& candidate : candidatesAt(roots, location)) {
+        Node& node = *candidate.node;
+        if (!node.isShown()) continue;
+        bool used = false;
+        runCallback("wheel", [&] { used = node.onWheel(location, notches); });
+        if (used || node.isModal()) return;
+    }
+}
+
+}  // namespace ink

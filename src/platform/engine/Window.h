@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/engine/Renderer.h"
+
+struct SDL_Window;
+
+namespace ink {
+
+struct DisplayOptions;
+
+/// Where frames go: a window on the desktop or, when headless, a picture in memory.
+class Window {
+public:
+    explicit Window(const DisplayOptions& options);
+
+    bool isHeadless() const { return !desktop; }
+    Renderer& renderer() { return *drawer; }
+    /// On a HiDPI display this is more than the size in the desktop's own points.
+    Size pixelSize() const;
+    void resize(Size size);
+    void present();
+    /// What has been drawn and not yet presented.
+    TexturePtr readPixels() const;
+
+    /// From the desktop's points within the window to screen coordinates.
+    Point toScreen(int x, int y) const;
+    /// Tells the input method where to show its candidates.
+    void startTextInput(const Rect& onScreen);
+    void stopTextInput();
+
+private:
+    void openDesktopWindow(const DisplayOptions& options);
+    Transform screenToPoints() const;
+
+    std::shared_ptr<void> video;
+    std::shared_ptr<SDL_Window> desktop;
+    std::shared_ptr<SDL_Surface> canvas;
+    std::shared_ptr<SDL_Renderer> device;
+    std::optional<Renderer> drawer;
+};
+
+}  // namespace ink
