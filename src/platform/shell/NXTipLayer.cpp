@@ -1,0 +1,71 @@
+#include "platform/shell/NXTipLayer.h"
+
+#include <algorithm>
+
+#include "platform/engine/Director.h"
+#include "platform/engine/Palette.h"
+
+namespace ink {
+namespace {
+
+constexpr int TIP_Z = 100;
+constexpr double WIDEST_TEXT = 400;
+constexpr double HIGHEST_TEXT = 160;
+constexpr Size PADDING{20, 6};
+constexpr double GAP = 2;
+constexpr double READING_SECONDS_PER_LINE = 1.8;
+constexpr double FADE_SECONDS = 0.4;
+constexpr double RISE = 10;
+
+/// The centre nearest to `center` at which a stretch of that length lies between 0 and `limit`.
+double keptInside(double center, double length, double limit) {
+    return std::clamp(center, length / 2, limit - length / 2);
+}
+
+}  // namespace
+
+NXTipLayer& NXTipLayer::sharedTip() {
+    Node& overlay = director().overlay();
+    if (auto* layer = overlay.findChild<NXTipLayer>()) return *layer;
+    return overlay.add<NXTipLayer>().z(TIP_Z);
+}
+
+void NXTipLayer::showText(std::string_view text, Color color, Point center) {
+    show(std::make_unique<Label>(text, DEFAULT_FONT_SIZE, color), center);
+}
+
+void NXTipLayer::showColorLabel(std::vector<TextRun> parts, Point center) {
+    show(std::make_unique<Label>(std::move(parts)), center);
+}
+
+void NXTipLayer::show(std::unique_ptr<Label> label, Point center) {
+    const std::string text = label->text();
+    if (text.empty()) return;
+
+    if (label->width() > WIDEST_TEXT) label->wrapped(WIDEST_TEXT, Align::Center);
+    if (label->height() > HIGHEST_TEXT) label->boxed({WIDEST_TEXT, HIGHEST_TEXT});
+    const Size size{label->width() + PADDING.width, label->height() + PADDING.height};
+    const double seconds = READING_SECONDS_PER_LINE * static_cast<double>(label->layout().lines.size());
+
+    center = {keptInside(center.x, size.width, SCREEN.width), keptInside(center.y, size.height, SCREEN.height)};
+    // When the screen is full, the oldest tips make room.
+    while (freePlace(center, size).y < size.height / 2) children().front()->removeFromParent();
+    const Point place = freePlace(center, size);
+
+    Node& tip = add<RoundedBox>(size, Palette::INK_WASH).at(place);
+    tip.addChild(std::move(label)).at(size.center());
+    tip.run(sequence(delay(seconds), spawn(fadeOut(FADE_SECONDS), moveBy(FADE_SECONDS, {0, RISE})), removeSelf()));
+    shown.emit(text);
+}
+
+Point NXTipLayer::freePlace(Point center, Size size) const {
+    std::vector<Node*> tips = children();
+    std::ranges::sort(tips, std::greater{}, [](const Node* tip) { return tip->position().y; });
+    for (const Node* tip : tips) {
+        if (tip->bounds().intersects({center - size.center(), size}))
+            center.y = tip->bounds().y - GAP - size.height / 2;
+    }
+    return center;
+}
+
+}  // namespace ink

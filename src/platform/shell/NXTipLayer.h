@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/Signal.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+
+/// Floating notices that go away by themselves. They lie above every scene, take no touches, and stack downwards
+/// when several are up at once.
+class NXTipLayer : public Node {
+public:
+    static constexpr Point DEFAULT_PLACE{240, 200};
+
+    static NXTipLayer& sharedTip();
+
+    void showText(std::string_view text, Color color = Color::YELLOW, Point center = DEFAULT_PLACE);
+    void showColorLabel(std::vector<TextRun> parts, Point center = DEFAULT_PLACE);
+
+    /// The text of each tip as it appears.
+    Signal<const std::string&> shown;
+
+private:
+    void show(std::unique_ptr<Label> label, Point center);
+    Point freePlace(Point center, Size size) const;
+};
+
+}  // namespace ink
