@@ -189,7 +189,7 @@ void Label::draw(Renderer& renderer) {
         rasterise(renderer.pixelsPerUnit());
     }
     const Size size = picture_->size();
-    renderer.draw(*picture_, {renderer.snapToPixel({area.x, area.top() - size.height}), size}, {.color = color()});
+    renderer.draw(*picture_, {Point{area.x, area.top() - size.height}, size}, {.color = color()});
 }
 
 void Label::rasterise(double pixelsPerUnit) {

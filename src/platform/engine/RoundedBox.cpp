@@ -39,7 +39,7 @@ void RoundedBox::setSize(Size size) {
 
 void RoundedBox::draw(Renderer& renderer) {
     if (!picture || picture->pixelsPerUnit() != renderer.pixelsPerUnit()) rasterise(renderer.pixelsPerUnit());
-    renderer.draw(*picture, {renderer.snapToPixel({}), picture->size()}, {.color = color()});
+    renderer.draw(*picture, {Point{}, picture->size()}, {.color = color()});
 }
 
 void RoundedBox::rasterise(double pixelsPerUnit) {
