@@ -15,3 +15,7 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Asio, CLI11, nlohmann/json and utfcpp are headers on the system's include path.
+
+find_file(INK_FONT_FILE NotoSansCJK-Regular.ttc REQUIRED
+          PATH_SUFFIXES share/fonts/opentype/noto share/fonts/noto-cjk share/fonts/google-noto-cjk)
+set_source_files_properties(src/platform/engine/Font.cpp PROPERTIES COMPILE_DEFINITIONS INK_FONT_FILE="${INK_FONT_FILE}")

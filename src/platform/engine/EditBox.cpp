@@ -12,7 +12,7 @@ namespace {
 
 constexpr Point PADDING{4, 1};
 constexpr double CARET_WIDTH = 1;
-constexpr double BLINK_SECONDS = 1;
+constexpr double BLINK_SECONDS = 0.5;
 constexpr char32_t MASK = U'*';
 
 }  // namespace
@@ -108,8 +108,6 @@ void EditBox::endEditing() {
 
 void EditBox::onFocusLost() {
     editing_ = false;
-    // A field that has been removed has no parts left to show, and nobody to tell.
-    if (!label_) return;
     composition_.clear();
     refresh();
     ended.emit();
@@ -200,9 +198,9 @@ void EditBox::refresh() {
 
     const std::size_t caretIndex = caretIndex_ + composition_.size();
     const Point caretAt = label_->characterPosition(caretIndex);
-    caret_->stopAllActions();
+    blinking_.cancel();
     caret_->at(caretAt).visible(editing_);
-    if (editing_) caret_->run(repeatForever(blink(BLINK_SECONDS, 1)));
+    if (editing_) blinking_ = every(BLINK_SECONDS, [this] { caret_->setVisible(!caret_->isVisible()); });
 
     const Point composedFrom = label_->characterPosition(caretIndex_);
     const double left = composedFrom.y == caretAt.y ? composedFrom.x : 0;

@@ -68,6 +68,7 @@ private:
     Handle<Label> placeholder_;
     Handle<Node> caret_;
     Handle<Node> underline_;
+    Timer blinking_;
     std::u32string characters_;
     std::u32string composition_;
     std::size_t caretIndex_ = 0;

@@ -1,0 +1,145 @@
+#include "platform/engine/Slider.h"
+#include "platform/shell/Menus.h"
+#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/NXLoadingBar.h"
+#include "platform/shell/NXScissorLayer.h"
+#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/NativeProgress.h"
+#include "platform/shell/ScreenShake.h"
+#include "tests/platform/widgets/WidgetGallery.h"
+#include "tests/platform/widgets/WidgetTest.h"
+
+namespace ink::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ShellWidgets = WidgetTest;
+
+TEST_F(ShellWidgets, AlertOutranksEverythingAndClosesBeforeItAnswers) {
+    std::vector<std::string> events;
+    const auto answer = [&](AlertButton button) {
+        events.push_back(button == AlertButton::First ? "first" : "second");
+        EXPECT_FALSE(findOpen<NXAlertLayer>());
+    };
+    NXAlertLayer::showAlert("?", answer, {.secondLabel = "no", .checkBoxText = "never", .onCheck = [&](bool on) {
+                                              events.push_back(on ? "on" : "off");
+                                          }});
+    runningScene().add<Button>(SCREEN, [&] { events.push_back("behind"); }).at(SCREEN_CENTER).setTouchPriority(-500);
+    nx_showProgress();
+    nx_showProgress();
+
+    stage.tap({5, 5});
+    tapOn("never");
+    tapOn("never");
+    tapOn("no");
+    NXAlertLayer::showAlert("!", answer, {.firstLabel = "ok", .secondLabel = "no", .singleButton = true});
+    EXPECT_FALSE(showing("no"));
+    tapOn("ok");
+    stage.tap({5, 5});
+    nx_closeProgress();
+    stage.tap({5, 5});
+    EXPECT_THAT(events, ElementsAre("on", "off", "second", "first", "behind"));
+}
+
+TEST_F(ShellWidgets, TipsStayOnScreenWithoutOverlapAndGoByThemselves) {
+    NXTipLayer& tips = NXTipLayer::sharedTip();
+    for (int tip = 0; tip < 20; ++tip) tips.showText(std::string(tip * 9 + 1, 'x'), Color::YELLOW, {470, 240});
+    stage.replaceScene(std::make_unique<Scene>());
+    wait(0.1);
+
+    ASSERT_TRUE(showing(std::string(172, 'x')));
+    for (const Node* tip : tips.children()) {
+        EXPECT_NEAR(tip->bounds().intersection({{}, SCREEN}).width, tip->width(), 0.001);
+        EXPECT_GE(tip->bounds().y, 0);
+        for (const Node* other : tips.children()) EXPECT_EQ(tip->bounds().intersects(other->bounds()), tip == other);
+    }
+    wait(7);
+    EXPECT_TRUE(tips.children().empty());
+}
+
+TEST_F(ShellWidgets, LoadingBarRunsToItsTargetAndReportsFullOnce) {
+    auto& bar = runningScene().add<NXLoadingBar>(Size{100, 10});
+    int reports = 0;
+    bar.setCallbackHandle([&] { ++reports; });
+
+    bar.setPercentInDelay(80, 10, 0.1);
+    wait(0.35);
+    EXPECT_DOUBLE_EQ(bar.percent(), 30);
+    wait(1);
+    EXPECT_DOUBLE_EQ(bar.percent(), 80);
+    EXPECT_EQ(reports, 0);
+
+    bar.setPercentInTime(150, 0.5);
+    wait(0.6);
+    bar.setPercent(100);
+    EXPECT_EQ(reports, 1);
+
+    bar.reset();
+    bar.setCallbackHandle([&] { bar.removeFromParent(); });
+    bar.setPercentInDelay(100, 4, 0.02);
+    wait(0.6);
+    EXPECT_FALSE(findOpen<NXLoadingBar>());
+}
+
+TEST_F(ShellWidgets, ScissorLayerKeepsItsWindowWhereverItIsMoved) {
+    int taps = 0;
+    auto& layer = runningScene().add<NXScissorLayer>(Rect{100, 100, 50, 50}).at(20, 0);
+    layer.add<ColorLayer>(Color::RED);
+    layer.add<Button>(SCREEN, [&] { ++taps; }).at(SCREEN_CENTER);
+
+    stage.tap({105, 105});
+    stage.tap({155, 105});
+    EXPECT_EQ(taps, 1);
+    const TexturePtr picture = stage.screenshot();
+    EXPECT_EQ(picture->pixel(210, 400), Color::RED);
+    EXPECT_EQ(picture->pixel(310, 400), Color::BLACK);
+}
+
+TEST_F(ShellWidgets, PassMenuSharesATouchWithWhatIsBehindButNotWithinItself) {
+    std::string taps;
+    runningScene().add<Button>(SCREEN, [&] { taps += "behind"; });
+    auto& menu = runningScene().add<PassMenu>();
+    menu.add<Button>(SCREEN, [&] { taps += "covered "; });
+    menu.add<Button>(SCREEN, [&] { taps += "item "; });
+    stage.tap({5, 5});
+    EXPECT_EQ(taps, "item behind");
+}
+
+TEST_F(ShellWidgets, OverlappingShakesLeaveTheNodeInPlace) {
+    Node& node = runningScene().add<Node>().at(50, 50);
+    node.run(ScreenShake::create(0.2, 0, 20));
+    wait(0.1);
+    EXPECT_EQ(node.position().x, 50);
+    EXPECT_NE(node.position().y, 50);
+    node.run(ScreenShake::create(0.2, 0, 20));
+    wait(0.3);
+    EXPECT_NEAR(node.position().y, 50, 1e-9);
+}
+
+TEST_F(ShellWidgets, GalleryAnswersToTouches) {
+    stage.replaceScene(std::make_unique<WidgetGallery>(true));
+    wait(0.1);
+
+    tapOn("Mua lượt khiêu chiến");
+    tapOn("Đồng ý");
+    EXPECT_TRUE(showing("Mua thành công"));
+
+    tapOn("Hiệp khách 8");
+    EXPECT_FALSE(showing("Hiệp khách 8!"));
+    drag({398, 130}, {0, 90});
+    tapOn("Hiệp khách 8");
+    EXPECT_TRUE(showing("Hiệp khách 8!"));
+
+    tapOn("Quyển 3");
+    wait(0.5);
+    drag({200, 150}, {60, 0});
+    wait(0.5);
+    EXPECT_EQ(findOpen<NXSingleMenu>()->selectedItem()->caption().text(), "Quyển 2");
+
+    drag(findOpen<Slider>()->position(), {95, -40});
+    EXPECT_EQ(findOpen<Slider>()->fraction(), 1);
+    EXPECT_TRUE(showing("Tải xong"));
+}
+
+}  // namespace
+}  // namespace ink::test
