@@ -116,6 +116,12 @@ Node* Node::childByTag(int tag) const {
     return found == children_.end() ? nullptr : found->get();
 }
 
+void Node::setSize(Size size) {
+    if (size == size_) return;
+    size_ = size;
+    if (parent_ && !isRemoved()) parent_->onChildResized(*this);
+}
+
 void Node::setZOrder(int z) {
     if (z == zOrder_) return;
     zOrder_ = z;
@@ -197,7 +203,7 @@ Rect Node::screenBounds() const {
 bool Node::hitTest(Point onScreen) const {
     if (!Rect{{}, size_}.contains(toLocal(onScreen))) return false;
     for (const Node* above = parent_; above; above = above->parent_) {
-        if (above->clips_) return above->hitTest(onScreen);
+        if (above->clips_ && !above->clipArea().contains(above->toLocal(onScreen))) return false;
     }
     return true;
 }

@@ -84,7 +84,7 @@ public:
     Size size() const { return size_; }
     double width() const { return size_.width; }
     double height() const { return size_.height; }
-    virtual void setSize(Size size) { size_ = size; }
+    virtual void setSize(Size size);
     double scaleX() const { return scale_.x; }
     double scaleY() const { return scale_.y; }
     void setScale(double scale) { scale_ = {scale, scale}; }
@@ -139,6 +139,8 @@ public:
     /// Children are neither drawn nor touched outside the node's rectangle.
     bool clipsChildren() const { return clips_; }
     void setClipsChildren(bool clips) { clips_ = clips; }
+    /// That rectangle, in the node's own coordinates.
+    virtual Rect clipArea() const { return {{}, size_}; }
 
     /// The text or the picture that this node itself shows, by which a player would name it.
     virtual std::string shownText() const { return {}; }
@@ -176,6 +178,8 @@ protected:
     /// The node has become part of a started scene; its children enter after it.
     virtual void onEnter() {}
     virtual void onExit() {}
+    /// Lets a widget follow a part whose picture arrives later.
+    virtual void onChildResized(Node&) {}
     /// Draws the node itself, in its own coordinates. Must not change the tree; headless runs seldom call it.
     virtual void draw(Renderer&) {}
 

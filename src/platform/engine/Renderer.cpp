@@ -59,7 +59,7 @@ void Renderer::drawTree(Node& node) {
     const State outer = state;
     state.toWindow = outer.toWindow * node.toParentTransform();
     state.opacity *= node.opacity_ / 255.0;
-    if (node.clips_) setClip(outer.clip.intersection(state.toWindow(Rect{{}, node.size_})));
+    if (node.clips_) setClip(outer.clip.intersection(state.toWindow(node.clipArea())));
 
     if (!state.clip.empty()) {
         const auto& children = node.children_;

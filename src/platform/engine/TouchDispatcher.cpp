@@ -12,7 +12,7 @@ void TouchDispatcher::collect(Node& node, Point location, std::vector<Candidate>
 
     const Candidate self{&node, node.touchPriority()};
     if (node.touchedFirst_) found.push_back(self);
-    if (!node.clipsChildren() || node.hitTest(location)) {
+    if (!node.clipsChildren() || node.clipArea().contains(node.toLocal(location))) {
         std::vector<Node*> children = node.children();
         std::ranges::sort(children, std::greater{}, &Node::arrival_);
         for (Node* child : children) collect(*child, location, found);
