@@ -1,0 +1,165 @@
+#include <cstdlib>
+
+#include <SDL_image.h>
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/Sprite.h"
+#include "tests/platform/engine/EngineTest.h"
+#include "tests/platform/engine/Pictures.h"
+
+namespace ink::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+std::string pvr3(const std::string& format, std::size_t flags, const std::string& pixel) {
+    return "PVR\3" + littleEndian({flags}) + format + littleEndian({0, 0, 1, 1, 1, 1, 1, 1, 3}) + "abc" + pixel;
+}
+
+class AssetsTest : public EngineTest {
+protected:
+    void put(const std::string& path, const std::string& bytes) { writeFile(files.path() / path, bytes); }
+
+    TexturePtr decode(const std::string& bytes) {
+        put("picture", bytes);
+        assets().forget("picture");
+        return assets().findTexture("picture");
+    }
+
+    std::string redPng() {
+        runningScene().add<ColorLayer>(Color::RED);
+        stage.saveScreenshot(files.path() / "red.png");
+        return readFile(files.path() / "red.png").value();
+    }
+};
+
+TEST_F(AssetsTest, ReadsEveryPictureFormat) {
+    const std::pair<std::string, Color> cases[] = {
+        {redPng(), Color::RED},
+        {ccz(pvr2(1, 1, 0x12, "\1\2\3\4")), {1, 2, 3, 4}},
+        {ccz(pvr2(1, 1, 0x1A, "\1\2\3\4")), {3, 2, 1, 4}},
+        {ccz(pvr2(1, 1, 0x10, "\x34\x12")), {0x11, 0x22, 0x33, 0x44}},
+        {ccz(pvr2(1, 1, 0x11, "\x3F\0"s)), Color::BLUE},
+        {ccz(pvr3("rgb\0\5\6\5\0"s, 0, "\0\xF8"s)), Color::RED},
+        {ccz(pvr3("rgba\10\10\10\10", 2, "\x33\x11\0\x33"s)), {255, 85, 0, 0x33}},
+    };
+    for (const auto& [bytes, color] : cases) {
+        const TexturePtr texture = decode(bytes);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->pixel(0, 0), color);
+    }
+
+    SDL_Surface* red = IMG_Load((files.path() / "red.png").c_str());
+    IMG_SaveJPG(red, (files.path() / "red.jpg").c_str(), 90);
+    SDL_FreeSurface(red);
+    const TexturePtr jpeg = assets().texture("red.jpg");
+    ASSERT_TRUE(jpeg);
+    EXPECT_THAT(jpeg->pixel(5, 5), LooksLike(Color::RED));
+    EXPECT_EQ(jpeg->size(), SCREEN);
+}
+
+TEST_F(AssetsTest, RefusesBrokenPictures) {
+    const std::string pvr = pvr3("rgba\10\10\10\10", 0, "\1\2\3\4");
+    for (std::size_t length = 0; length < pvr.size(); ++length) {
+        EXPECT_FALSE(decode(ccz(pvr.substr(0, length)))) << length;
+        EXPECT_FALSE(decode(ccz(pvr).substr(0, ccz(pvr).size() * length / pvr.size()))) << length;
+    }
+    for (const std::string& bytes :
+         {"<html>404</html>"s, redPng().substr(0, 100), "\xFF\xD8\xFF\xE0 no more"s, ccz(pvr2(1, 1, 0x19, "abcd")),
+          ccz(pvr2(0x10000, 0x10000, 0x12, "abcd")), ccz(pvr).replace(12, 4, "\xFF\xFF\xFF\xFF")}) {
+        EXPECT_FALSE(decode(bytes));
+    }
+}
+
+TEST_F(AssetsTest, AMissingPictureIsReportedAndFoundOnceItHasArrived) {
+    assets().missing.connect(runningScene(), [&](const std::string& path) { events.push_back(path); });
+    auto& sprite = runningScene().add<Sprite>("UI/late.png");
+    sprite.setPlaceholderSize({2, 2});
+    EXPECT_EQ(sprite.picturePath(), "UI/late.png");
+
+    put("UI/late.png", squares({"RG"}));
+    EXPECT_TRUE(sprite.setPicture("UI/late.png"));
+    EXPECT_EQ(sprite.size(), Size(20, 10));
+    EXPECT_THAT(events, ElementsAre("UI/late.png"));
+}
+
+TEST_F(AssetsTest, FoldersAreSearchedInOrderAndNeverLeft) {
+    for (const char* path : {"cache/both", "package/both", "package/shipped", "secret"}) put(path, "");
+    assets().setSearchFolders({files.path() / "cache", files.path() / "package"});
+    EXPECT_EQ(assets().resolve("both"), files.path() / "cache/both");
+    EXPECT_EQ(assets().resolve("shipped"), files.path() / "package/shipped");
+    EXPECT_FALSE(assets().resolve("../secret"));
+}
+
+TEST_F(AssetsTest, FramesAreInNumericOrderAndBrokenListsAreRefused) {
+    const auto sheetOf = [&](const std::string& list) {
+        put("run.plist", list);
+        assets().forget("run.pvr.ccz");
+        return assets().findSheet("run");
+    };
+    put("run.pvr.ccz", squares({"R"}));
+    const std::string whole = "{{0,0},{20,20}}";
+    const SheetPtr sheet = sheetOf(frameList(frameEntry("1040084_10.png", whole) + frameEntry("1040084_9.png", whole)));
+    ASSERT_TRUE(sheet);
+    EXPECT_THAT(sheet->names, ElementsAre("1040084_9.png", "1040084_10.png"));
+
+    for (const std::string& list :
+         {"<plist><dict>"s, "<plist><dict/></plist>"s, frameList("<key>a</key>"),
+          frameList(frameEntry("a", "{{1,0},{20,20}}")), frameList(frameEntry("a", "{{0,0},{20}}"))}) {
+        EXPECT_FALSE(sheetOf(list)) << list;
+    }
+}
+
+TEST_F(AssetsTest, EvictionDropsTheOldestOfWhatNothingShows) {
+    constexpr std::size_t EACH = 20 * 20 * 4;
+    for (const char* path : {"old", "recent", "run.pvr.ccz"}) put(path, squares({"R"}));
+    put("run.plist", frameList(frameEntry("1", "{{0,0},{20,20}}")));
+    auto& sprite = runningScene().add<Sprite>(assets().sheet("run")->frames.at(0));
+    const std::weak_ptr recent = assets().texture("recent");
+    const std::weak_ptr old = assets().texture("old");
+    assets().texture("recent");
+
+    assets().evictUnused(EACH);
+    EXPECT_TRUE(old.expired());
+    EXPECT_FALSE(recent.expired());
+    EXPECT_EQ(assets().cachedBytes(), 2 * EACH);
+
+    sprite.setFrame({});
+    assets().evictUnused();
+    EXPECT_EQ(assets().cachedBytes(), 0u);
+}
+
+class AudioTest : public AssetsTest {
+protected:
+    AudioTest() {
+        // Silent MPEG-1 layer III frames: 128 kbit/s at 44.1 kHz, mono.
+        std::string mp3;
+        for (int frame = 0; frame < 20; ++frame) mp3 += "\xFF\xFB\x90\xC0" + std::string(413, '\0');
+        put("tune.mp3", mp3);
+        put("broken.mp3", "<html>404</html>");
+    }
+};
+
+TEST_F(AudioTest, PlaysMp3AndRefusesWhatIsBroken) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio().open());
+    EXPECT_TRUE(audio().playEffect("tune.mp3", true));
+    EXPECT_FALSE(audio().playEffect("broken.mp3"));
+    EXPECT_TRUE(audio().playMusic("tune.mp3"));
+    EXPECT_FALSE(audio().playMusic("broken.mp3"));
+    EXPECT_EQ(audio().music(), "");
+}
+
+TEST_F(AudioTest, PlaysSilentlyWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    EXPECT_FALSE(audio().open());
+    audio().setMusicVolume(7);
+    EXPECT_EQ(audio().musicVolume(), 1);
+    EXPECT_TRUE(audio().playMusic("tune.mp3"));
+    EXPECT_TRUE(audio().playEffect("tune.mp3"));
+    EXPECT_FALSE(audio().playEffect("absent.mp3"));
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,133 @@
+#include "platform/engine/NineSlice.h"
+#include "platform/engine/ProgressTimer.h"
+#include "tests/platform/engine/EngineTest.h"
+#include "tests/platform/engine/Pictures.h"
+
+namespace ink::test {
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { writeFile(files.path() / "quarters", squares({"RG", "BW"})); }
+
+    Color colorAt(Point point) { return colorAt(*stage.screenshot(), point); }
+
+    static Color colorAt(const Texture& shot, Point point) {
+        return shot.pixel(floorToInt(2 * point.x), floorToInt(2 * (SCREEN.height - point.y)));
+    }
+
+    /// The colours in the middle of each cell of a grid, from the top left, in the letters of `squares`.
+    std::string seenIn(const Rect& area, int columns = 2, int rows = 2) {
+        const std::pair<char, Color> letters[] = {
+            {'R', Color::RED}, {'G', Color::GREEN}, {'B', Color::BLUE}, {'W', Color::WHITE}, {'.', Color::BLACK}};
+        const TexturePtr shot = stage.screenshot();
+        std::string seen;
+        for (int cell = 0; cell < columns * rows; ++cell) {
+            const int row = cell / columns;
+            const Color color = colorAt(*shot, {area.x + area.width * (cell % columns + 0.5) / columns,
+                                                area.top() - area.height * (row + 0.5) / rows});
+            seen += '?';
+            for (const auto& [letter, named] : letters) {
+                if (testing::Value(color, LooksLike(named))) seen.back() = letter;
+            }
+        }
+        return seen;
+    }
+
+    Scene& scene = runningScene();
+};
+
+TEST_F(DrawingTest, ASpriteFlipsTurnsAndIsCut) {
+    auto& sprite = scene.add<Sprite>("quarters").at(100, 100);
+    const Rect area{90, 90, 20, 20};
+    EXPECT_EQ(sprite.bounds(), area);
+    EXPECT_EQ(seenIn(area), "RGBW");
+    sprite.setFlipX(true);
+    EXPECT_EQ(seenIn(area), "GRWB");
+    sprite.setFlipX(false);
+    sprite.setScale(1, -1);
+    EXPECT_EQ(seenIn(area), "BWRG");
+    sprite.setScale(1);
+    sprite.setRotation(90);
+    EXPECT_EQ(seenIn(area), "BRWG");
+    sprite.setRotation(0);
+    sprite.setTextureRect({0, 10, 20, 10});
+    EXPECT_EQ(seenIn(area, 2, 4), "..BWBW..");
+}
+
+TEST_F(DrawingTest, OpacityReachesChildrenButColourDoesNot) {
+    auto& shade = scene.add<ColorLayer>(Color{0, 0, 255, 128});
+    auto& sprite = shade.add<Sprite>("quarters").at(100, 100).tinted(Color::YELLOW);
+    EXPECT_THAT(colorAt({10, 10}), LooksLike(Color(0, 0, 128)));
+    EXPECT_THAT(colorAt({105, 95}), LooksLike(Color::YELLOW));
+
+    shade.setColor(Color::BLACK);
+    shade.setOpacity(128);
+    EXPECT_THAT(colorAt({105, 95}), LooksLike(Color(128, 128, 0)));
+
+    shade.setOpacity(255);
+    sprite.tinted(Color::WHITE).setGrey(true);
+    EXPECT_THAT(colorAt({95, 105}), LooksLike(Color(76, 76, 76)));
+}
+
+TEST_F(DrawingTest, ClipsNestAndEnd) {
+    auto& outer = scene.add<ClippingLayer>(Size{30, 10});
+    outer.add<ColorLayer>(Color::RED);
+    outer.add<ClippingLayer>(Size{100, 10}).at(20, 0).add<ColorLayer>(Color::GREEN).at(-20, 0);
+    outer.add<ClippingLayer>(Size{0.1, 0.1}).add<ColorLayer>(Color::WHITE);
+    outer.add<ColorLayer>(Color::WHITE).z(-1);
+    scene.add<ColorLayer>(Color::BLUE, Size{10, 10}).at(40, 0);
+    EXPECT_EQ(seenIn({0, 0, 50, 10}, 5, 1), "RRG.B");
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsCornersAndItsSize) {
+    writeFile(files.path() / "frame", squares({"RGR", "GWG", "BGB"}));
+    auto& panel = scene.add<NineSlice>("quarters", Size{50, 40}).at(100, 100);
+    panel.setPicture("frame");
+    EXPECT_EQ(seenIn(panel.bounds(), 5, 4), "RGGGRGWWWGGWWWGBGGGB");
+    panel.setSize({10, 10});
+    EXPECT_EQ(seenIn(panel.bounds()), "RRBB");
+}
+
+TEST_F(DrawingTest, AProgressTimerShowsItsShare) {
+    auto& timer = scene.add<ProgressTimer>("quarters").at(100, 100);
+    const std::tuple<Sweep, double, const char*> cases[] = {
+        {Sweep::LeftToRight, 50, "R.B."},  {Sweep::RightToLeft, 50, ".G.W"},      {Sweep::BottomToTop, 50, "..BW"},
+        {Sweep::TopToBottom, 50, "RG.."},  {Sweep::CounterClockwise, 25, "R..."}, {Sweep::Clockwise, 75, ".GBW"},
+        {Sweep::LeftToRight, 250, "RGBW"}, {Sweep::LeftToRight, NAN, "...."},
+    };
+    for (const auto& [sweep, percent, expected] : cases) {
+        timer.setSweep(sweep);
+        timer.setPercent(percent);
+        EXPECT_EQ(seenIn(timer.bounds()), expected);
+    }
+}
+
+TEST_F(DrawingTest, ATrimmedAndRotatedFrameIsPutBackInItsPlace) {
+    writeFile(files.path() / "walk.pvr.ccz", squares({"WR", "WG"}));
+    writeFile(files.path() / "walk.plist",
+              frameList(frameEntry("1", "{{20,0},{40,20}}",
+                                   "<key>rotated</key><true/><key>offset</key><string>{-10,10}</string>"
+                                   "<key>sourceSize</key><string>{60,40}</string>")));
+    const SpriteFrame frame = assets().sheet("walk")->frames.at(0);
+    EXPECT_THAT(frame.offset(), IsAt(-5, 5));
+
+    auto& sprite = scene.add<Sprite>(frame).at(100, 100);
+    EXPECT_EQ(seenIn(sprite.bounds(), 3, 2), "RG....");
+    sprite.setFlipX(true);
+    EXPECT_EQ(seenIn(sprite.bounds(), 3, 2), ".GR...");
+}
+
+TEST_F(DrawingTest, TheScreenIsLetterboxedAndPicturesSurviveAResize) {
+    scene.add<Sprite>("quarters").at(SCREEN_CENTER).sized(600, 400);
+    stage.screenshot();
+    stage.resizeWindow({680, 320});
+    const TexturePtr shot = stage.screenshot();
+    EXPECT_EQ(shot->pixel(99, 10), Color::BLACK);
+    EXPECT_EQ(shot->pixel(100, 10), Color::RED);
+    EXPECT_EQ(shot->pixel(579, 310), Color::WHITE);
+    EXPECT_EQ(shot->pixel(580, 310), Color::BLACK);
+}
+
+}  // namespace
+}  // namespace ink::test
