@@ -152,9 +152,11 @@ void Renderer::drawPolygon(const Texture* texture, std::span<const Vertex> corne
         return SDL_Vertex{
             toFloats(state.toWindow(corner.position)), {color.r, color.g, color.b, color.a}, toFloats(texel)};
     });
-    static constexpr std::array FAN{0, 1, 2, 0, 2, 3};
-    const int count = static_cast<int>(corners.size());
-    SDL_RenderGeometry(device.get(), picture, vertices.data(), count, FAN.data(), 3 * (count - 2));
+    // A call for each triangle: SDL's software renderer turns a pair into a plain copy, and loses a quarter turn.
+    for (std::size_t last = 2; last < corners.size(); ++last) {
+        const std::array triangle{vertices[0], vertices[last - 1], vertices[last]};
+        SDL_RenderGeometry(device.get(), picture, triangle.data(), triangle.size(), nullptr, 0);
+    }
 }
 
 }  // namespace ink
