@@ -1,0 +1,39 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "sandbox/Sandbox.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds IDLE_WAIT{5};
+
+[[noreturn]] void serve(const ink::Path& folder, bool veteran) {
+    std::filesystem::create_directories(folder);
+    ink::setLogFile(folder / "sandbox.log");
+
+    ink::sandbox::Sandbox sandbox;
+    if (veteran) sandbox.playerKind = ink::sandbox::RoleKind::Veteran;
+    sandbox.writeSettings(folder / "settings.json");
+    fmt::print(stderr, "sandbox: game port {}, web {}\n", sandbox.gamePort(), sandbox.web.address());
+    while (true) sandbox.poll(IDLE_WAIT);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Stands in for Inkblade's servers on the loopback interface, until it is stopped.");
+    std::string folder;
+    bool veteran = false;
+    program.add_option("--dir", folder, "Where to write settings.json for the client")->required();
+    program.add_flag("--veteran", veteran, "Play a role that has every function open");
+    CLI11_PARSE(program, argc, argv);
+
+    try {
+        serve(folder, veteran);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "inkblade-sandbox: {}\n", error.what());
+        return 1;
+    }
+}
