@@ -19,7 +19,7 @@ void Window::openDesktopWindow(const DisplayOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("reach the display");
-    video = {this, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
+    video = {this, [](void*) { SDL_Quit(); }};
 
     const SDL_Rect size = toPixels({{}, options.window});
     desktop = ownOrThrow(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
