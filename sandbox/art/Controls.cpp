@@ -1,0 +1,104 @@
+// Buttons, tabs, icons and captions.
+#include <algorithm>
+
+#include "sandbox/art/Recipes.h"
+
+namespace ink::sandbox::paint {
+namespace {
+
+enum class State { Normal, Pressed, Disabled };
+
+/// The row's `state`, or else the one that the path's ending gives: "_2" is pressed and "_3" disabled.
+State stateOf(const Order& order, bool byPath) {
+    static const std::map<std::string, State> STATES = {
+        {"normal", State::Normal}, {"pressed", State::Pressed}, {"disabled", State::Disabled}};
+    std::string_view implied = "normal";
+    if (byPath && order.row.path.ends_with("_2.png")) implied = "pressed";
+    if (byPath && order.row.path.ends_with("_3.png")) implied = "disabled";
+    return order.choose("state", implied, STATES);
+}
+
+void showState(Canvas& canvas, State state) {
+    if (state == State::Pressed) canvas.wash(Color::rgb(0xffd77a).alpha(0.3));
+    if (state != State::Disabled) return;
+    canvas.removeColor();
+    canvas.wash(INK.alpha(0.15));
+}
+
+void drawDisc(Canvas& canvas, Point centre, double radius, Color color) {
+    const double rim = std::clamp(radius * 0.11, 1.0, 2.4);
+    canvas.circle(centre, radius - 0.6).stroke(INK, 1.2).shade({GOLD.lighter(0.5), GOLD, GOLD.darker(0.45)});
+    canvas.circle(centre, radius - 0.6 - rim);
+    canvas.radiate({centre.x, centre.y - radius * 0.35}, radius * 1.3, {color.lighter(0.16), color.darker(0.55)});
+    canvas.stroke(INK.alpha(0.8), 0.6);
+}
+
+void drawPlaque(Canvas& canvas, Box box, Color color) {
+    const double radius = std::min(4.0, box.side() / 4);
+    canvas.rect(box.inset(0.6), radius).stroke(INK, 1.2).shade({GOLD.lighter(0.45), GOLD, GOLD.darker(0.45)});
+    canvas.rect(box.inset(1.9), radius - 1).shade({color.lighter(0.1), color.darker(0.15), color.darker(0.45)});
+    canvas.grain(0.04).stroke(INK.alpha(0.7), 0.6);
+    canvas.rect({box.x + 3, box.y + 2.8, box.w - 6, box.h * 0.35}, 2).shade({WHITE.alpha(0.18), WHITE.alpha(0)});
+}
+
+/// A motif, a caption, or a motif with the caption along its foot.
+void drawFace(Canvas& canvas, const Order& order, double motifShare, Box captionBox) {
+    const Box box = canvas.box();
+    const Color pen = GOLD.lighter(0.5);
+    order.drawMotif(canvas, box.centre(), box.side() * motifShare);
+    if (!order.has("motif")) return order.drawCaption(canvas, captionBox, pen);
+    const double height = std::clamp(box.h * 0.34, std::min(box.h, 11.0), 18.0);
+    order.drawCaption(canvas, {0, box.h - height, box.w, height}, pen);
+}
+
+}  // namespace
+
+void drawButton(Canvas& canvas, const Order& order) {
+    const Box box = canvas.box();
+    const Color color = order.color("color", CINNABAR.darker(0.08));
+    if (order.has("round")) {
+        drawDisc(canvas, box.centre(), box.side() / 2, color);
+    } else {
+        drawPlaque(canvas, box, color);
+    }
+    drawFace(canvas, order, 0.68, box.inset(box.side() * 0.14));
+    showState(canvas, stateOf(order, true));
+}
+
+void drawTab(Canvas& canvas, const Order& order) {
+    const Box box = canvas.box();
+    const bool chosen = stateOf(order, true) != State::Normal;
+    const Color color = chosen ? order.color("color", CINNABAR) : LACQUER.lighter(0.12);
+    const double top = chosen ? 1 : 2.5;
+    canvas.move({1, box.h}).line({2.5, top + 5}).curve({3, top}, {8, top}).line({box.w - 8, top});
+    canvas.curve({box.w - 3, top}, {box.w - 2.5, top + 5}).line({box.w - 1, box.h});
+    canvas.shade({color.lighter(0.06), color.darker(0.45)}).stroke(INK, 2).stroke(GOLD.darker(chosen ? 0 : 0.4), 0.9);
+    drawFace(canvas, order, 0.7, {5, 3, box.w - 10, box.h - 4});
+}
+
+void drawIcon(Canvas& canvas, const Order& order) {
+    const Box box = canvas.box();
+    const Color color = order.color("color", Color::parse("slate"));
+    const std::string base = order.option("base");
+    if (base == "disc") {
+        drawDisc(canvas, box.centre(), box.side() / 2, color);
+    } else if (base == "tile") {
+        drawPlaque(canvas, box, color);
+    } else if (base == "seal") {
+        canvas.rect(box.inset(0.5), 2).fill(order.color("color", CINNABAR)).grain(0.2).stroke(INK.alpha(0.7), 0.6);
+        canvas.rect(box.inset(1.6), 1).stroke(PAPER.alpha(0.7), 0.5);
+    } else if (base == "glow") {
+        canvas.glow(box.centre(), box.side() / 2, order.color("color", GOLD));
+    } else if (!base.empty()) {
+        throw std::runtime_error("unknown base " + base);
+    }
+    drawFace(canvas, order, base.empty() ? 0.96 : 0.72, box.inset(base.empty() ? 0 : box.side() * 0.08));
+    showState(canvas, stateOf(order, false));
+}
+
+void drawCaption(Canvas& canvas, const Order& order) {
+    order.drawCaption(canvas, canvas.box(), order.color("color", GOLD.lighter(0.25)));
+    showState(canvas, stateOf(order, false));
+}
+
+}  // namespace ink::sandbox::paint
