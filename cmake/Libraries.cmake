@@ -11,7 +11,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 # Its feature-test macros repeat the compiler's defaults, but would void the precompiled headers.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET cairo freetype2 libjpeg libpng)
+find_file(INK_CAPTION_FONT NotoSerifCJK-Bold.ttc PATHS /usr/share/fonts PATH_SUFFIXES opentype/noto noto-cjk REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Asio, CLI11, nlohmann/json and utfcpp are headers on the system's include path.

@@ -29,6 +29,9 @@ public:
     /// One path for each row of the catalogue file `feature`, or of all files when it is empty.
     std::vector<std::string> samplePaths(std::string_view feature = {}) const;
 
+    /// A PNG that shows the pictures and animations among the paths, none wider than `widest` design units.
+    std::string contactSheet(const std::vector<std::string>& paths, ArtEdition edition, double widest) const;
+
 private:
     struct State;
     std::unique_ptr<State> state;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/Strings.h"
 #include "sandbox/art/Recipes.h"
 #include "sandbox/art/SourceLines.h"
 
@@ -35,8 +36,8 @@ void readSize(Row& row, const std::string& word) {
     constexpr double LARGEST = 2048;
     const auto sides = split(word, 'x');
     if (sides.size() == 2) {
-        std::istringstream(sides[0]) >> row.width;
-        std::istringstream(sides[1]) >> row.height;
+        std::istringstream(std::string(sides[0])) >> row.width;
+        std::istringstream(std::string(sides[1])) >> row.height;
     }
     if (std::min(row.width, row.height) <= 0 || std::max(row.width, row.height) > LARGEST) {
         throw std::runtime_error("bad size " + word);
@@ -62,7 +63,8 @@ Row parseRow(const std::string& feature, const std::string& line) {
 /// "a,01..03" gives a, 01, 02 and 03.
 std::vector<std::string> alternatives(std::string_view list) {
     std::vector<std::string> result;
-    for (const std::string& item : split(list, ',')) {
+    for (const std::string_view piece : split(list, ',')) {
+        const std::string item(piece);
         const auto dots = item.find("..");
         if (dots == item.npos) {
             result.push_back(item);
@@ -76,9 +78,7 @@ std::vector<std::string> alternatives(std::string_view list) {
 }
 
 void substitute(Options& options, std::string_view mark, std::string_view text) {
-    for (auto& [name, value] : options) {
-        if (const auto at = value.find(mark); at != value.npos) value.replace(at, mark.size(), text);
-    }
+    for (auto& [name, value] : options) value = replaceAll(value, mark, text);
 }
 
 /// What the one "*" of the pattern stands for in the path: letters, digits and underscores.
@@ -119,7 +119,7 @@ void Catalogue::add(const Row& row) {
         one.path.replace(open, close - open + 1, choice);
         for (auto& [name, value] : one.options) {
             const auto values = split(value, '|');
-            value = values[index % values.size()];
+            value = std::string(values[index % values.size()]);
         }
         substitute(one.options, "$1", choice);
         add(one);

@@ -125,6 +125,22 @@ std::vector<Cell> packOnShelves(const Frames& frames) {
     return cells;
 }
 
+Canvas packedTexture(const Frames& frames, const std::vector<Cell>& cells) {
+    Point size;
+    for (const Cell& cell : cells) {
+        const Point corner = cell.packed.at(1, 1);
+        size = {std::max(size.x, corner.x), std::max(size.y, corner.y)};
+    }
+    Canvas texture(size.x / PIXELS_PER_UNIT, size.y / PIXELS_PER_UNIT);
+    cairo_identity_matrix(texture.cairo());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto [source, packed] = cells[i];
+        cairo_set_source_surface(texture.cairo(), frames[i].surface(), packed.x - source.x, packed.y - source.y);
+        cairo_paint(texture.cairo());
+    }
+    return texture;
+}
+
 void describeFrame(pugi::xml_node entry, const Cell& cell, const Pixels& whole) {
     const Point middle = cell.source.centre();
     addEntry(entry, "frame", "string", boxText(cell.packed));
@@ -202,15 +218,14 @@ std::string encodeMp3(const Samples& samples) {
     return {bytes.begin(), bytes.begin() + body + tail};
 }
 
+Canvas packFrames(const Frames& frames) {
+    return packedTexture(frames, packOnShelves(frames));
+}
+
 Sheet encodeSheet(const std::string& path, const Frames& frames) {
     const std::vector<Cell> cells = packOnShelves(frames);
-    Point size;
-    for (const Cell& cell : cells) {
-        const Point corner = cell.packed.at(1, 1);
-        size = {std::max(size.x, corner.x), std::max(size.y, corner.y)};
-    }
-    Canvas texture(size.x / PIXELS_PER_UNIT, size.y / PIXELS_PER_UNIT);
-    cairo_identity_matrix(texture.cairo());
+    const Canvas texture = packedTexture(frames, cells);
+    const Pixels whole(texture);
 
     pugi::xml_document document;
     pugi::xml_node plist = document.append_child("plist");
@@ -218,14 +233,11 @@ Sheet encodeSheet(const std::string& path, const Frames& frames) {
     const pugi::xml_node root = plist.append_child("dict");
     const pugi::xml_node list = addEntry(root, "frames", "dict");
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        const auto [source, packed] = cells[i];
-        cairo_set_source_surface(texture.cairo(), frames[i].surface(), packed.x - source.x, packed.y - source.y);
-        cairo_paint(texture.cairo());
         describeFrame(addEntry(list, fmt::format("{}-{:02}.png", path, i + 1), "dict"), cells[i], Pixels(frames[i]));
     }
     const pugi::xml_node metadata = addEntry(root, "metadata", "dict");
     addEntry(metadata, "format", "integer", "2");
-    addEntry(metadata, "size", "string", pairText(size.x, size.y));
+    addEntry(metadata, "size", "string", pairText(whole.width, whole.height));
     addEntry(metadata, "textureFileName", "string", std::filesystem::path(path).filename().string() + ".pvr.ccz");
 
     std::ostringstream text;

@@ -15,6 +15,8 @@ struct Sheet {
 std::string encodePng(const Canvas& canvas);
 std::string encodeJpeg(const Canvas& canvas);
 std::string encodeMp3(const Samples& samples);
+/// The texture of a sheet: the frames, trimmed and side by side.
+Canvas packFrames(const Frames& frames);
 /// Trims and packs the frames. Their names start with the path, since the client has one cache for all frames.
 Sheet encodeSheet(const std::string& path, const Frames& frames);
 

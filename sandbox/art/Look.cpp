@@ -26,7 +26,7 @@ void drawBust(Canvas& canvas, const Look& look) {
 
 }  // namespace
 
-Look::Look(const Order& order) : motifs(order.motifs), beast(order.option("beast")) {
+Look::Look(const Order& order) : motifs(order.motifs) {
     Dice dice(order.option("who", order.row.path));
     female = order.option("sex", dice.chance(0.3) ? "f" : "m") == "f";
     const bool old = dice.chance(0.2) && !female && !order.has("sex");
@@ -41,7 +41,8 @@ Look::Look(const Order& order) : motifs(order.motifs), beast(order.option("beast
     tints["trim"] = order.color("trim", Color::parse(dice.pick(TRIMS)));
     tints["hair"] = order.color("locks", Color::parse(dice.pick(LOCKS)).lighter(old ? 0.8 : 0));
     tints["skin"] = Color::parse(female ? "#fbe3c8" : dice.pick(SKINS));
-    if (order.has("tint")) tints["tint"] = order.color("tint", GOLD);
+    beast = order.oneOf("beast", dice);
+    if (order.has("tint")) tints["tint"] = Color::parse(order.oneOf("tint", dice));
 }
 
 void Look::drawBackHair(Canvas& canvas, Point centre, double size) const {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/base/Strings.h"
 #include "sandbox/art/SourceLines.h"
 
 namespace ink::sandbox::paint {
@@ -111,7 +112,7 @@ Motifs::Motifs(const std::filesystem::path& folder) {
             line.erase(0, colon + 1);
         }
         if (!current) throw std::runtime_error("layers without a motif");
-        std::ranges::move(split(line, ';'), std::back_inserter(*current));
+        for (const std::string_view layer : split(line, ';')) current->emplace_back(layer);
     });
 }
 

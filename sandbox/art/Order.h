@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ struct Order {
     Color color(std::string_view name, Color fallback) const {
         return has(name) ? Color::parse(option(name)) : fallback;
     }
+    /// One entry of an option that lists several: "a,b,c".
+    std::string oneOf(std::string_view name, Dice& chance) const;
     Dice dice() const { return Dice(option("seed", row.path)); }
 
     /// The entry of the table that the option names; an unknown name throws.
@@ -36,7 +39,7 @@ struct Order {
         return found->second;
     }
 
-    /// Draws the row's `motif`, if any, in its `tint`. Of a list "a,b,c" the seed picks one.
+    /// Draws the row's `motif`, if any, in its `tint`.
     void drawMotif(Canvas& canvas, Point centre, double size) const;
     /// Letters the caption, if any, with an ink edge: as large as fits, or at most the row's `size`.
     void drawCaption(Canvas& canvas, Box box, Color fallback) const;

@@ -37,12 +37,12 @@ const Recipe& recipeOf(const Row& row) {
     return found->second;
 }
 
-std::string makePicture(PictureRecipe draw, const Order& order) {
+Canvas makePicture(PictureRecipe draw, const Order& order) {
     Canvas canvas(order.row.width, order.row.height);
     draw(canvas, order);
     if (order.has("grey")) canvas.removeColor();
     if (order.has("dim")) canvas.wash(INK.alpha(order.number("dim", 0)));
-    return order.row.path.ends_with(".jpg") ? encodeJpeg(canvas) : encodePng(canvas);
+    return canvas;
 }
 
 /// The description and the picture of a bitmap font whose cells have the row's size.
@@ -84,6 +84,10 @@ void checkRow(const Row& row) {
     }
 }
 
+bool showsCharacter(const Row& row) {
+    return row.recipe == "head" || row.recipe == "portrait" || row.recipe == "body" || row.recipe == "figure";
+}
+
 std::vector<std::string> extensionsOf(const Row& row) {
     const Recipe& recipe = recipeOf(row);
     if (std::holds_alternative<SheetRecipe>(recipe)) return {".plist", ".pvr.ccz"};
@@ -92,9 +96,19 @@ std::vector<std::string> extensionsOf(const Row& row) {
     return {""};
 }
 
+std::optional<Canvas> makePreview(const Order& order) {
+    const Recipe& recipe = recipeOf(order.row);
+    if (const auto* draw = std::get_if<PictureRecipe>(&recipe)) return makePicture(*draw, order);
+    if (const auto* animate = std::get_if<SheetRecipe>(&recipe)) return packFrames((*animate)(order));
+    return std::nullopt;
+}
+
 std::vector<std::string> makeFiles(const Order& order) {
     const Recipe& recipe = recipeOf(order.row);
-    if (const auto* draw = std::get_if<PictureRecipe>(&recipe)) return {makePicture(*draw, order)};
+    if (const auto* draw = std::get_if<PictureRecipe>(&recipe)) {
+        const Canvas picture = makePicture(*draw, order);
+        return {order.row.path.ends_with(".jpg") ? encodeJpeg(picture) : encodePng(picture)};
+    }
     if (const auto* play = std::get_if<SoundRecipe>(&recipe)) return {encodeMp3((*play)(order))};
     if (const auto* animate = std::get_if<SheetRecipe>(&recipe)) {
         Sheet sheet = encodeSheet(order.row.path, (*animate)(order));

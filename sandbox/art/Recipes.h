@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,13 @@ inline constexpr int SAMPLE_RATE = 22050;
 
 /// Throws for a row with an unknown recipe or option, or without the size that its recipe needs.
 void checkRow(const Row& row);
+bool showsCharacter(const Row& row);
 /// What is added to the row's path to name its files: nothing for a picture, two extensions for a sheet.
 std::vector<std::string> extensionsOf(const Row& row);
 /// The row's files, in the order of `extensionsOf`.
 std::vector<std::string> makeFiles(const Order& order);
+/// The picture of a picture's row or the texture of a sheet's; nothing for the other rows.
+std::optional<Canvas> makePreview(const Order& order);
 
 void drawBackdrop(Canvas& canvas, const Order& order);
 void drawPanel(Canvas& canvas, const Order& order);

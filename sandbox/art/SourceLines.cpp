@@ -30,14 +30,4 @@ void forEachLine(const std::filesystem::path& folder, std::string_view extension
     }
 }
 
-std::vector<std::string> split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
-        parts.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    parts.emplace_back(text);
-    return parts;
-}
-
 }  // namespace ink::sandbox::paint

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ink::sandbox::paint {
 
@@ -12,7 +11,5 @@ namespace ink::sandbox::paint {
 /// Blank lines and "#" comment lines are left out. Whatever `take` throws is thrown again with file and line.
 void forEachLine(const std::filesystem::path& folder, std::string_view extension,
                  const std::function<void(const std::string&, const std::string&)>& take);
-
-std::vector<std::string> split(std::string_view text, char separator);
 
 }  // namespace ink::sandbox::paint

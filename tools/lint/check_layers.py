@@ -5,7 +5,7 @@ from sources import ROOT, finish, sources
 
 # These layers stand on the shell, which stands on the engine, yet must work with no screen.
 WITHOUT_ENGINE = ("channel", "state")
-WITH_SDL = ("engine", "art")
+WITH_SDL = ("engine",)
 
 
 def read_layers():
