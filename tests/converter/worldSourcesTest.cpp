@@ -1,0 +1,161 @@
+#include "game/formulas/unlocking.h"
+#include "game/tables/xml_copy.h"
+#include "game/tables/xml_dailytask.h"
+#include "game/tables/xml_market.h"
+#include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_scene.h"
+#include "game/tables/xml_subtask.h"
+#include "game/tables/xml_tasks.h"
+#include "tests/converter/SourceTest.h"
+
+namespace ink::test {
+namespace {
+
+using WorldSources = SourceTest;
+
+std::string sceneWith(const std::string& grid, std::string_view npcs = {}) {
+    return fmt::format("<scene id='1'><road>{}</road>{}</scene>", grid, npcs);
+}
+
+std::string openMapWith(std::string_view values, std::string_view floors = {}) {
+    return fmt::format("<scenes><scene id='1' {}><condition/><floors>{}</floors></scene></scenes>", values, floors);
+}
+
+TEST_F(WorldSources, AWalkGridLosesItsWhiteSpaceAndMustBeWhole) {
+    install("scene", sceneWith("\n\t1" + std::string(414, '0') + " \r\n1\n"));
+    const WalkGrid& grid = g_sceneConfig.at(1).path;
+    EXPECT_TRUE(grid.isWalkable(0, 1));
+    EXPECT_FALSE(grid.isWalkable(0, 2));
+    EXPECT_TRUE(grid.isWalkable(15, 26));
+
+    for (const std::string& broken : {std::string(415, '0'), std::string(417, '0'), std::string(416, '2')}) {
+        EXPECT_THAT([&] { converted("scene", sceneWith(broken)); },
+                    failsWith("scene.xml, element /root/scene[id=1]/road"));
+    }
+}
+
+TEST_F(WorldSources, ASceneNpcMayLackFunctionAndHiding) {
+    install("scene", sceneWith(std::string(416, '1'),
+                               "<npc id='1' hiddenstepid='2'/><npc id='2' hiddentaskid='3'><fun type='0'/></npc>"));
+    const auto& npcs = g_sceneConfig.at(1).npc;
+    EXPECT_FALSE(npcs.at(1).fun);
+    EXPECT_FALSE(npcs.at(1).hiddenAfter);
+    EXPECT_EQ(npcs.at(2).fun, NpcFunction::Seller);
+    EXPECT_EQ(npcs.at(2).hiddenAfter, (QuestPosition{0, 3, 0}));
+}
+
+TEST_F(WorldSources, StrayElementsCostNoFunctionAndNoCondition) {
+    write("btnOpenText", "");
+    install("functionOpen", R"(<note/><function id="0"/>
+        <function id="1"><note/><condition type="1" level="5"/></function>
+        <function id="2"><condition type="2" level="1"/></function>)");
+    EXPECT_TRUE(isFunctionOpen(GameFunction::Equip, {}));
+    EXPECT_FALSE(isFunctionOpen(GameFunction::Tavern, {.level = 4}));
+    EXPECT_TRUE(isFunctionOpen(GameFunction::Tavern, {.level = 5}));
+    EXPECT_FALSE(isFunctionOpen(GameFunction::Race, {.level = 99})) << "an unknown condition never holds";
+}
+
+TEST_F(WorldSources, LineMarksBecomeBlanksInNamesAndVanishFromDescriptions) {
+    EXPECT_EQ(converted("world", "<a sceneID='7' name='a&lt;br>b&lt;br>c'/>")[7]["name"], "a b c");
+    EXPECT_EQ(converted("openedcopy", openMapWith("desc='a&lt;br>b'"))["copyList"][1]["desc"], "ab");
+}
+
+TEST_F(WorldSources, AFloorKeepsExitsBesideNextAndCountsGroupsFromZero) {
+    const TableValue table = converted("openedcopy", openMapWith("", R"(<floor id="1">
+        <entries next="2"><entry floor="3"/></entries>
+        <areas><area id="4"><npcs><npc id="8"/></npcs></area></areas>
+        <bosses><boss move_speed="1.5"><npc/><reward/></boss><boss move_speed="slow"><npc/><reward/></boss></bosses>
+        </floor>)"));
+    const TableValue& floor = table["copyList"][1]["floor"][1];
+    EXPECT_EQ(floor["entries"]["next"], 2);
+    EXPECT_EQ(floor["entries"][1]["floor"], 3);
+    EXPECT_EQ(floor["areas"][4]["npcs"][std::int64_t{0}]["id"], 8);
+    EXPECT_EQ(floor["bosses"][1]["move_speed"], 1.5);
+    EXPECT_TRUE(floor["bosses"][2]["move_speed"].isNothing());
+    EXPECT_TRUE(floor["condition"].isNothing());
+}
+
+TEST_F(WorldSources, ADropListIgnoresBlanksAroundItsFields) {
+    install("openedcopy", openMapWith("dropTip='2| 77 |Kiếm cổ|rare|3,\n\t 1|400144|1,'"));
+    const auto& drops = g_openedCopyConfig->copyList.at(1).dropTip;
+    ASSERT_EQ(drops.size(), 2U);
+    EXPECT_EQ(drops[0].picture, "77");
+    EXPECT_EQ(drops[0].name, "Kiếm cổ");
+    EXPECT_EQ(drops[0].quality, 3);
+    EXPECT_EQ(drops[1].itemId, 400144);
+
+    install("openedcopy", openMapWith("dropTip='1|400144'"));
+    EXPECT_THAT([] { g_openedCopyConfig.load(); }, failsWith("copyList[1].dropTip"));
+}
+
+TEST_F(WorldSources, AnInstancePlaysItsFirstStageOne) {
+    install("copy", R"(<singleCopy>
+        <copy id="1"><level id="2"/><level id="1"><target><npc modelID="1020007"/></target></level><level id="1"/></copy>
+        <copy id="2" FrontID="1"/></singleCopy>
+        <teamCopy><copy id="5"/><copy id="2" level="9"/></teamCopy>)");
+    EXPECT_EQ(g_copyConfig->story.at(1).level.npc.at(1).modelID, "1010007");
+    EXPECT_TRUE(g_copyConfig->story.at(2).level.npc.empty());
+    EXPECT_EQ(g_copyConfig->team.at(2).level, 9);
+
+    install("copy", "<singleCopy><copy id='1' FrontID='2'/><copy id='2' FrontID='1'/></singleCopy><teamCopy/>");
+    EXPECT_THAT([] { g_copyConfig.load(); }, failsWith("[1].FrontID: the chain runs in a circle"));
+}
+
+TEST_F(WorldSources, TheLastChanceOfATowerRewardCounts) {
+    const TableValue table =
+        converted("towerScene", R"(<rule/><rewards/><costs/><tower><floor id="1"><teleporter/><box/><enemies>
+        <enemy modelID="1020194"><rewards><r id="51" probability="0.5"/><r id="52" probability="1"/></rewards></enemy>
+        <enemy modelID="7"><rewards><r id="51" probability="1"/><r id="52" probability="none"/></rewards></enemy>
+        </enemies></floor></tower>)");
+    const TableValue& floor = table["floorList"][1];
+    EXPECT_EQ(floor["proReward"], TableValue::table().set(51, 1));
+    EXPECT_EQ(floor["enemies"][1]["modelID"], "1010194");
+    EXPECT_EQ(floor["enemies"][2]["modelID"], "101");
+}
+
+TEST_F(WorldSources, ABossJoinsItsRewardGroupsAndMustStandAtItsId) {
+    const auto ladder = [this](int id) {
+        return converted("boss", fmt::format(R"(<fight><bossfight id="{}" body_id="5"><desc/><unit/><rewards>
+            <type><item id="7"/></type><type><item id="8"/></type></rewards></bossfight></fight>)",
+                                             id));
+    };
+    const TableValue boss = ladder(1)["bossMsg"][1];
+    EXPECT_EQ(boss["item"], TableValue::table().set(1, 7).set(2, 8));
+    EXPECT_EQ(boss["body_id"], "Boss/5.png");
+    EXPECT_TRUE(boss["specialrewards"].isNothing());
+    EXPECT_THAT([&] { ladder(2); }, failsWith("bossfight[id=2]"));
+}
+
+TEST_F(WorldSources, ASectFloorNeedsBothDifficulties) {
+    EXPECT_THAT([&] { converted("sects", "<scene><scene id='3'><npcs/><entries/></scene></scene>"); },
+                failsWith("scene[id=3]"));
+}
+
+TEST_F(WorldSources, OptionalPartsOfTasksLoadAsEmpty) {
+    install("tasks", "<c id='1'><tasks><t id='1'><targets><target><s id='0'/></target></targets></t></tasks></c>");
+    EXPECT_TRUE(findTask({1, 1})->reward.item.empty());
+    EXPECT_TRUE(findTask({1, 1})->target.step.at(0).dialog.empty());
+
+    install(
+        "subtask",
+        "<tasks type='7'><task id='2'><rewards/><triggers><trigger type='2' chapter='1'/></triggers></task></tasks>");
+    EXPECT_FALSE(g_subtaskConfig->xmlTrigger.at(7002));
+}
+
+TEST_F(WorldSources, MisspeltContributionsAreKept) {
+    const TableValue pack =
+        converted("rewardpack", "<favicon_reward><rewards gangcontrs='3' gangcontris='4'/></favicon_reward>");
+    EXPECT_EQ(pack["favicon_reward"][1]["rewards"][1]["gangcontris"], 3);
+    EXPECT_EQ(g_dailyTaskConfig->points.at(1).gangcontris, 20);
+}
+
+TEST_F(WorldSources, AMallTabMayBeMissingButNoPrice) {
+    install("market", "<goldMarket><item price='1'/></goldMarket>");
+    EXPECT_TRUE(g_market->foobMarket.item.empty());
+
+    install("market", "<goldMarket><item/></goldMarket>");
+    EXPECT_THAT([] { g_market.load(); }, failsWith("xml_market: g_market.goldMarket.item[1].price"));
+}
+
+}  // namespace
+}  // namespace ink::test

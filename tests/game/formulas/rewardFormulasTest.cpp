@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "game/formulas/rewards.h"
+#include "game/formulas/sects.h"
+#include "game/formulas/shops.h"
+#include "game/formulas/taskBoards.h"
+#include "game/formulas/tower.h"
+#include "game/tables/xml_dailytask.h"
+#include "game/tables/xml_offlineReward.h"
+#include "game/tables/xml_rewardpack.h"
+#include "game/tables/xml_scene.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TaskBoards, EveryDailyBoxTakesAFifthOfTheBar) {
+    const List<int>& score = g_dailyTaskConfig->score;
+    EXPECT_DOUBLE_EQ(dailyScoreShare(score.at(1) / 2, 0), 0.1);
+    EXPECT_DOUBLE_EQ(dailyScoreShare(score.at(1), 1), 0.2);
+    EXPECT_DOUBLE_EQ(dailyScoreShare((score.at(2) + score.at(3)) / 2, 2), 0.5);
+    EXPECT_DOUBLE_EQ(dailyScoreShare(0, 5), 1);
+}
+
+TEST(TaskBoards, CityTasksCountDegreesAndIndexesFromZero) {
+    ASSERT_NE(cityTaskReward(0, 0), nullptr);
+    EXPECT_GT(cityTaskReward(0, 0)->gangcontris, 0);
+    EXPECT_NE(cityTaskReward(7, 4), nullptr);
+    EXPECT_EQ(cityTaskReward(7, 5), nullptr);
+}
+
+TEST(TaskBoards, ActivenessListsUnfinishedTasksFirstAndOpensChestsByScore) {
+    const auto onceEach = [](int task) { return task == 2 ? 10 : 1; };
+    EXPECT_THAT(activenessTasksOfTab(1, onceEach), ElementsAre(1, 3, 2, 4));
+    EXPECT_EQ(activenessTasksOfTab(ALL_ACTIVENESS_TABS, onceEach).size(), 29U);
+
+    EXPECT_TRUE(canClaimActivenessChest(5, 0, 260));
+    EXPECT_FALSE(canClaimActivenessChest(5, 0, 259));
+    EXPECT_FALSE(canClaimActivenessChest(2, 3, 260));
+    EXPECT_DOUBLE_EQ(activenessShare(61), 0.2);
+}
+
+TEST(Rewards, ChainsEndAfterTheirLastRow) {
+    EXPECT_EQ(nextLoginRewardDay(3), 5);
+    EXPECT_EQ(nextLoginRewardDay(5), 100);
+
+    EXPECT_EQ(findOnlineRewardStep(1)->reward.gold, 10);
+    EXPECT_EQ(findOnlineRewardStep(2)->reward.money, 20000);
+    EXPECT_EQ(findOnlineRewardStep(4)->reward.item.at(1).id, 400062);
+    EXPECT_EQ(findOnlineRewardStep(7), nullptr);
+}
+
+TEST(Rewards, AreScaledByDaysAndRatios) {
+    EXPECT_EQ(offlineRewardItems(g_offlineReward->offlineReward.at(2), 30).at(0).count, 10 * 30 * 2);
+
+    const ResourceReward commission = allianceCommission(0.3337);
+    EXPECT_EQ(commission.prestige, 334);
+    EXPECT_EQ(commission.gangcontris, 501);
+}
+
+TEST(Trials, TowerResetsArePricedByTier) {
+    for (const auto& [reset, gold] : {std::pair{5, 10}, {6, 20}, {10, 20}, {11, 30}}) {
+        EXPECT_EQ(towerResetPrice(reset), gold) << "reset " << reset;
+    }
+    EXPECT_EQ(towerResetsCost(4, 3), 10 + 20 + 20);
+    EXPECT_EQ(towerFloorCount(), g_tower->floorList.size());
+}
+
+TEST(Trials, OnlyTheFirstSectIsFreeToChoose) {
+    const auto& sects = g_sectsConfig->list;
+    EXPECT_TRUE(canChooseSect(sects.at(1), 1, false));
+    EXPECT_FALSE(canChooseSect(sects.at(2), 99, false));
+    EXPECT_FALSE(canChooseSect(sects.at(2), sects.at(2).level - 1, true));
+    EXPECT_TRUE(canChooseSect(sects.at(2), sects.at(2).level, true));
+    EXPECT_EQ(sectNpcCount(sects.at(1), SECT_HARD), 9);
+}
+
+TEST(Shops, TheSellerRoundsUpOnceAfterBothDiscounts) {
+    EXPECT_EQ(sellerPrice({.gold = 5}, 3, 85, 10), 12);
+    EXPECT_EQ(sellerPrice({.gold = 50}, 2, 100, 0), 100);
+    EXPECT_TRUE(isSellerOfferOn(0, 0, 500));
+    EXPECT_FALSE(isSellerOfferOn(500, 600, 500));
+    EXPECT_EQ(merchantNpcOf(g_sceneConfig.at(700002)), 300015);
+    EXPECT_EQ(merchantNpcOf(g_sceneConfig.at(700001)), 0);
+}
+
+TEST(Shops, ThePrestigeListStopsAtTheFirstLockedRow) {
+    EXPECT_EQ(listedPrestigeGoods(1499999).size(), 1U);
+    EXPECT_EQ(listedPrestigeGoods(1500000).size(), 2U);
+    EXPECT_EQ(listedPrestigeGoods(9000000).size(), 41U);
+    EXPECT_EQ(prestigeExchangeLimit({.cost = 500}, 1499, 5), 2);
+    EXPECT_EQ(prestigeExchangeLimit({.cost = 500}, 1499, 1), 1);
+}
+
+}  // namespace
+}  // namespace ink::test
