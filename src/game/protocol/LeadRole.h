@@ -38,8 +38,6 @@ struct BeautyRecord {
 
 inline constexpr int GANG_POSITION_CHAIRMAN = 1;
 inline constexpr int GANG_POSITION_COMMON = 6;
-/// The `guid_step` of a role whose guide is over.
-inline constexpr int GUIDE_OVER = -1;
 
 /// The logged-in player's role.
 struct LeadRole {

@@ -11,6 +11,11 @@ namespace ink {
 int floorToInt(double value);
 std::int64_t floorToInt64(double value);
 
+/// A count after a change that came from outside, held to the range of its type.
+inline int saturatingAdd(int count, std::int64_t change) {
+    return floorToInt(count + static_cast<double>(change));
+}
+
 /// A number with up to 14 significant digits, whatever the locale.
 std::string formatNumber(double value);
 /// A number rounded down, with all of its digits: how money and gold are shown.

@@ -1,0 +1,61 @@
+#include "game/formulas/Formatting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/tables/Texts.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Strings.h"
+
+namespace ink {
+
+int CDTime(std::int64_t seconds, std::int64_t timeStamp) {
+    return floorToInt(static_cast<double>(seconds) - static_cast<double>(Clock::seconds() - timeStamp));
+}
+
+Countdown Countdown::startingNow(std::int64_t seconds) {
+    return {seconds, Clock::seconds()};
+}
+
+int Countdown::left() const {
+    return std::max(CDTime(seconds, timeStamp), 0);
+}
+
+std::string dateFormate(std::int64_t seconds, ClockFormat format) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    const std::string minutes = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    return format == ClockFormat::MinutesSeconds ? minutes : fmt::format("{:02}:{}", seconds / 3600, minutes);
+}
+
+std::string displayNum(double amount) {
+    if (amount >= 1e8) return formatWhole(amount / 1e8) + commonText("common.label.yi");
+    if (amount >= 1e7) return formatWhole(amount / 1e7) + commonText("common.label.qianwan");
+    if (amount >= 1e4) return formatWhole(amount / 1e4) + commonText("estate.label.wan");
+    return formatNumber(amount);
+}
+
+double roundOff(double number, int digits) {
+    if (digits == 0) return number;
+    const double step = std::pow(10.0, digits > 0 ? digits - 1 : digits);
+    return std::floor(number / step + 0.5) * step;
+}
+
+std::vector<std::string> compomentsSepByString(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    while (!text.empty()) {
+        const std::size_t end = separator.empty() ? std::string_view::npos : text.find(separator);
+        pieces.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + separator.size());
+    }
+    return pieces;
+}
+
+std::vector<std::string> splitString(std::string_view text) {
+    const auto pieces = split(text, ',');
+    return {pieces.begin(), pieces.end()};
+}
+
+}  // namespace ink

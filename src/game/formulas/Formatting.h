@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ink {
+
+/// What is left now of the `seconds` that were left when the clock read `timeStamp`. It goes below 0.
+int CDTime(std::int64_t seconds, std::int64_t timeStamp);
+
+/// A server's countdown: the seconds left at receipt, with the clock at receipt.
+struct Countdown {
+    std::int64_t seconds{};
+    std::int64_t timeStamp{};
+
+    static Countdown startingNow(std::int64_t seconds);
+
+    /// Never below 0.
+    int left() const;
+    bool isRunning() const { return left() > 0; }
+};
+
+enum class ClockFormat { HoursMinutesSeconds, MinutesSeconds };
+
+/// "00:02:05", or "02:05" with the hours dropped. A negative time counts as 0.
+std::string dateFormate(std::int64_t seconds, ClockFormat format = ClockFormat::HoursMinutesSeconds);
+
+/// An amount in whole ten-thousands, ten-millions or hundred-millions once it reaches them.
+std::string displayNum(double amount);
+
+/// Rounds half up: `digits` 1 to a whole number, 3 to hundreds, -2 to hundredths; 0 leaves the number as it is.
+double roundOff(double number, int digits);
+
+/// The pieces between the separators. An empty last piece is left out, so an empty text has none.
+std::vector<std::string> compomentsSepByString(std::string_view text, std::string_view separator);
+/// The pieces between the commas, every one.
+std::vector<std::string> splitString(std::string_view text);
+
+}  // namespace ink

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace ink {
+
+struct BeautyModel;
+
+bool isGodHero(int heroId);
+/// Whether the hero is the upgraded form of another.
+bool isHeroHaveBeenUpgrade(int heroId);
+/// False only for a hero that the table gives no upgraded form.
+bool isHeroCanBeUpgrade(int heroId);
+
+/// An inner-force level as its grade, 0 to 4, and its step in the grade, up to 10.
+struct InnerForceStage {
+    int step{};
+    int grade{};
+
+    bool operator==(const InnerForceStage&) const = default;
+};
+
+InnerForceStage getInnerMeg(int innerForceLevel);
+
+/// The companion's looks at a feeling level; past the table's last row she keeps that one's. Null for an empty table.
+const BeautyModel* getBeautyInfoByfeelingLevel(int feelingLevel);
+
+}  // namespace ink

@@ -1,0 +1,74 @@
+#include "game/state/ChatBus.h"
+
+#include <algorithm>
+
+#include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_chat.h"
+#include "game/state/Notices.h"
+#include "platform/shell/MarkupParser.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+void sendLine(std::string message, bool isMarkup) {
+    send(Packet_C2S_ChatMsg{.serverID = preferences().getString(pref::SER_ID),
+                            .channel_id = g_lastChannelID,
+                            .is_html = isMarkup,
+                            .receiveUser = g_lastChannelID == ChatChannel::Private ? g_lastPrivateTalkName : "",
+                            .message = std::move(message)});
+}
+
+}  // namespace
+
+Color channelColor(ChatChannel channel) {
+    switch (channel) {
+        case ChatChannel::System: return {255, 91, 91};
+        case ChatChannel::Broadcast: return {255, 255, 0};
+        case ChatChannel::World: return {252, 255, 169};
+        case ChatChannel::Gang: return {21, 234, 218};
+        case ChatChannel::Alliance: return {51, 176, 244};
+        case ChatChannel::Private: return {236, 124, 206};
+    }
+    return Color::WHITE;
+}
+
+std::optional<int> findTitleName(std::string_view name) {
+    const auto found = std::ranges::find(g_chatTitle, name, &ChatTitleEntry::name);
+    if (found == g_chatTitle.end()) return std::nullopt;
+    return static_cast<int>(found - g_chatTitle.begin()) + 1;
+}
+
+void chatMsgNTF(ChatMessage line) {
+    if (line.ret_type != 0) return raiseTipText(numberedText("chat.tip.msgRetType", line.ret_type));
+
+    if (!line.is_html) {
+        line.is_html = true;
+        line.message =
+            fmt::format("<font color='{}'>{}</font>", colorToHex(channelColor(line.channel_id)), line.message);
+    }
+    line.msg.clear();
+    for (ChatCont& piece : parseMarkup(line.message)) {
+        line.msg.push_back({std::move(piece.text), std::move(piece.href), std::move(piece.color)});
+    }
+
+    if (g_chatMsg.size() >= MAX_CHAT_MSG_COUNT) g_chatMsg.pop_front();
+    g_chatMsg.push_back(line);
+    chatLineArrived.emit(line);
+}
+
+void postNotice(ChatChannel channel, const Markup& text) {
+    chatMsgNTF({.channel_id = channel, .message = text.str()});
+}
+
+void sendChatText(std::string typed) {
+    sendLine(std::move(typed), false);
+}
+
+void sendChatMarkup(const Markup& line) {
+    sendLine(line.str(), true);
+}
+
+}  // namespace ink

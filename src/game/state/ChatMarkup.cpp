@@ -1,0 +1,125 @@
+#include "game/state/ChatMarkup.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/tables/xml_items.h"
+#include "platform/base/Strings.h"
+
+namespace ink {
+namespace {
+
+/// Readers turn each single quote of a payload into a double one and parse it as JSON, so a text may hold neither.
+std::string payloadText(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < ' ' || byte == '\'' || byte == '"' || byte == '\\') {
+            escaped += fmt::format("\\u{:04x}", byte);
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
+std::string itemPayload(const LinkedItem& item) {
+    std::vector<std::string> properties;
+    for (const AttrEntry& attr : item.attrs) properties.push_back(fmt::format("'{}':{:f}", attr.type, attr.val));
+    return fmt::format("{{'m_stoneID':{},'m_PropertyList':{{{}}},'m_ModelID':{},'m_Level':{},'m_Quality':{}}}",
+                       item.stoneId, fmt::join(properties, ","), item.modelId, item.level, item.quality);
+}
+
+}  // namespace
+
+Markup::Markup(std::string_view plainText) {
+    for (const char character : plainText) {
+        switch (character) {
+            case '&': markup += "&amp;"; break;
+            case '<': markup += "&lt;"; break;
+            case '>': markup += "&gt;"; break;
+            case '"': markup += "&quot;"; break;
+            case '\'': markup += "&apos;"; break;
+            default: markup += character;
+        }
+    }
+}
+
+Markup Markup::trusted(std::string markup) {
+    Markup taken;
+    taken.markup = std::move(markup);
+    return taken;
+}
+
+Markup& Markup::operator+=(const Markup& more) {
+    markup += more.markup;
+    return *this;
+}
+
+Markup colored(const Markup& content, Color color) {
+    return Markup::trusted(fmt::format("<font color='{}'>{}</font>", colorToHex(color, true), content.str()));
+}
+
+Markup underlined(const Markup& content) {
+    return Markup::trusted("<u>" + content.str() + "</u>");
+}
+
+Markup eventLink(std::string_view body, const Markup& content) {
+    // Single quotes are safe between double ones, and other clients expect a payload's to stand as they are.
+    const std::string address = replaceAll(Markup(body).str(), "&apos;", "'");
+    return Markup::trusted(fmt::format(R"(<a href="event:{}">{}</a>)", address, content.str()));
+}
+
+Markup ChatNameLink(std::string_view name, int innerForceLevel) {
+    const std::string body =
+        fmt::format("101__nameInfo||{{'name':'{}','quality':{}}}", payloadText(name), InnerQuality(innerForceLevel));
+    return colored(eventLink(body, name), colorByInnerLevel(innerForceLevel));
+}
+
+Markup ChatItemLink(const LinkedItem& item, std::string_view caption) {
+    const std::string content = fmt::format(R"(<font color="{}">{}</font>)",
+                                            colorToHex(qualityColor(item.quality), true), Markup(caption).str());
+    return eventLink("3__itemInfo||" + itemPayload(item), Markup::trusted(content));
+}
+
+Markup ChatItemLink(const LinkedItem& item) {
+    const ItemConfig* config = g_items.find(item.modelId);
+    return ChatItemLink(item, fmt::format("[{}]", config ? config->itemName : ""));
+}
+
+Markup ChatItemLink(const ItemInstance& owned) {
+    LinkedItem item{owned.model_id, owned.qnt_type, owned.lvl, owned.stone_id, owned.attach_attr};
+    if (item.attrs.size() > 1) item.attrs[0].val += item.level * item.attrs[1].val;
+    return ChatItemLink(item);
+}
+
+Markup reportLink(ReportID report, const Markup& content) {
+    return Markup::trusted(fmt::format("<a href='event:5__reportUrl||?sid={}'>{}</a>", report, content.str()));
+}
+
+Markup sharedReportLine(ReportID report, const ColoredName& attacker, const ColoredName& defender, Color channel) {
+    const auto bracketed = [](const ColoredName& fighter) {
+        return colored("【" + fighter.name + "】", fighter.color);
+    };
+    const Markup link =
+        reportLink(report, bracketed(attacker) + markupText("battle.label.fight") + bracketed(defender));
+    return Markup::trusted(fmt::format("<textformat leading='8'><font face='SimSun' color='{}'>{}</font></textformat>",
+                                       colorToHex(channel, true), link.str()));
+}
+
+std::string convertLLStrTo0XStr(ReportID teamId) {
+    return fmt::format("0{:x}", static_cast<std::uint64_t>(teamId));
+}
+
+std::optional<ReportID> convert0XStrToLLStr(std::string_view text) {
+    if (!text.starts_with('0')) return std::nullopt;
+    const char* end = text.data() + text.size();
+    std::uint64_t id = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, id, 16);
+    if (stop != end || error != std::errc()) return std::nullopt;
+    return static_cast<ReportID>(id);
+}
+
+}  // namespace ink

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <map>
+
+#include "game/state/Store.h"
+
+namespace ink {
+
+/// How many crystals of each kind the player holds.
+inline auto& g_crystal = roleStore<std::map<int, int>>();
+
+/// Adds a signed change; a gain gets a tip.
+void updateCrystalByID(int kind, int change);
+
+}  // namespace ink

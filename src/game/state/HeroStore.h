@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/protocol/OtherPlayer.h"
+#include "game/protocol/OwnedHero.h"
+#include "game/state/Store.h"
+#include "game/tables/xml_heroes.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+inline constexpr int MAX_COUNT_RECRUITE_HEROES = 10;
+
+/// Every hero that the player has ever recruited, in the server's order.
+inline auto& allHeros = roleStore<std::vector<OwnedHero>>();
+/// Whoever edits the roster emits this afterwards.
+inline Signal<> heroesChanged;
+
+/// The player whose heroes were asked for last, and what they wear.
+inline auto& g_otherHeroInfo = roleStore<std::optional<OtherPlayerHeroes>>();
+inline auto& g_otherHeroItemsInfo = roleStore<OtherPlayerItems>();
+
+/// Null when the roster does not hold the hero.
+OwnedHero* findOwnedHero(int heroId);
+int recruitedHeroCount();
+bool isHeroFight(int heroId);
+
+constexpr bool isHeroBeauty(int heroId) {
+    return heroId == BEAUTY_HERO_ID;
+}
+
+/// The recruited heroes' ids: the formation, then the others, each from the highest level down. With `placeBeauty`, a
+/// companion that the role has comes second.
+std::vector<int> sortRecuritedHeroes(bool placeBeauty = false);
+/// The same order for the viewed player, with the companion.
+std::vector<int> sortTargetHero();
+
+}  // namespace ink

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/Owner.h"
+
+namespace ink {
+
+/// Tips the item's name, with the count when it is above 1.
+void showAddItemRewardTip(int modelId, int count = 1);
+
+/// Silences that tip while `screen` lives, for a screen that shows its own results.
+void muteItemRewardTips(const Owner& screen);
+
+/// The count, held to what one bag cell takes.
+int checkPickupItemCount(int modelId, int count);
+
+/// Whether to offer a newcomer the use of an item that has just arrived.
+bool showGetItemTip(std::int64_t id);
+
+}  // namespace ink

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "game/state/Store.h"
+
+namespace ink {
+
+/// The login name of the latest login request.
+inline auto& g_loginUserID = loginStore<std::string>();
+inline auto& g_isFirstLoginGame = loginStore<bool>(true);
+/// Set with each keep-alive, cleared by its reply.
+inline auto& g_keepLiveTimeOut = runStore<bool>();
+
+}  // namespace ink

@@ -1,0 +1,69 @@
+#include "game/state/RewardData.h"
+
+#include <algorithm>
+
+#include "game/state/GangStore.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+template <typename Amount>
+struct Currency {
+    std::string_view labelKey;
+    Amount LeadRole::*field;
+    RoleValue shownAs;
+
+    void gain(std::optional<Amount> amount) const {
+        if (!amount || !(*amount > 0)) return;
+        if constexpr (std::is_integral_v<Amount>) {
+            setTotal(saturatingAdd(g_leadHero.*field, *amount));
+        } else {
+            setTotal(g_leadHero.*field + *amount);
+        }
+    }
+
+    void setTotal(std::optional<Amount> total) const {
+        if (!total) return;
+        const double rise = static_cast<double>(*total) - g_leadHero.*field;
+        if (rise > 0) raiseGainTip(commonText(labelKey), rise);
+        g_leadHero.*field = *total;
+        if (rise != 0) roleValueChanged.emit(shownAs);
+    }
+};
+
+constexpr Currency<double> GOLD{"common.label.gold", &LeadRole::golds, RoleValue::Gold};
+constexpr Currency<double> MONEY{"common.label.money", &LeadRole::money, RoleValue::Money};
+constexpr Currency<int> ANTECEDENTS{"common.label.antecedent", &LeadRole::antecedents, RoleValue::Antecedents};
+constexpr Currency<int> PRESTIGE{"common.label.prestige", &LeadRole::prestige, RoleValue::Prestige};
+constexpr Currency<int> XIUWEI{"common.label.xiuwei", &LeadRole::xiuwei, RoleValue::Xiuwei};
+
+}  // namespace
+
+void updateRewardData(const RewardData& gains) {
+    GOLD.gain(gains.gold);
+    MONEY.gain(gains.money);
+    ANTECEDENTS.gain(gains.antecedents);
+    PRESTIGE.gain(gains.prestige);
+    XIUWEI.gain(gains.xiuwei);
+    updateHerosExp(gains.hero, HeroExpForm::Gains);
+
+    if (gains.stamina > 0) {
+        g_leadHero.stamina_cur =
+            std::min(saturatingAdd(g_leadHero.stamina_cur, *gains.stamina), g_leadHero.stamina_max);
+        updateStamina();
+    }
+}
+
+void updateTotalRewardData(const RewardData& totals, HeroExpForm form) {
+    GOLD.setTotal(totals.gold);
+    MONEY.setTotal(totals.money);
+    ANTECEDENTS.setTotal(totals.antecedents);
+    PRESTIGE.setTotal(totals.prestige);
+    XIUWEI.setTotal(totals.xiuwei);
+    if (GangRecord* gang = ownGang(); gang && totals.gangContri) gang->iContris = *totals.gangContri;
+    updateHerosExp(totals.hero, form);
+}
+
+}  // namespace ink

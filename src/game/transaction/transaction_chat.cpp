@@ -1,0 +1,36 @@
+#include "game/protocol/ChatBroadcasts.h"
+#include "game/protocol/Dispatch.h"
+#include "game/state/ChatBus.h"
+
+namespace ink {
+namespace {
+
+/// The mark becomes part of a picture's path.
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+void transaction_ChatMsg(const Packet_S2C_ChatMsg& reply) {
+    ChatMessage line = reply.line;
+    if (g_filterChannelList.contains(line.channel_id)) return;
+    // What a player typed must forge no link and no colour.
+    if (line.hasSender() && !line.is_html) line.message = Markup(line.message).str();
+    if (line.mark && !isPlainFileName(*line.mark)) line.mark.reset();
+    chatMsgNTF(std::move(line));
+}
+
+void transaction_ChatMsgData(const Packet_S2C_ChatMsgData& wrapped) {
+    const auto handler = chatBroadcastHandlers.find(wrapped.innerType);
+    if (handler == chatBroadcastHandlers.end()) return;
+    handler->second(ProtocolPacket(wrapped.MESSAGE, {wrapped.body.begin(), wrapped.body.end()}), wrapped.channel);
+}
+
+void transaction_ChatTitleNtf(const Packet_S2C_ChatTitleNtf& notice) {
+    g_chatTitle = notice.titles;
+}
+
+const Handlers handlers{transaction_ChatMsg, transaction_ChatMsgData, transaction_ChatTitleNtf};
+
+}  // namespace
+
+}  // namespace ink

@@ -1,0 +1,31 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_refresh.h"
+#include "game/state/BossStore.h"
+#include "game/state/EstateHallStore.h"
+
+namespace ink {
+namespace {
+
+void startBossDay(int fights) {
+    bossInfo.cur_times = 0;
+    bossInfo.max_fight_times = fights;
+    bossInfo.vip_used = 0;
+    bossInfo.serial_boss.clear();
+    bossInfoChanged.emit();
+}
+
+void transaction_S2C_DailyUpdateNtfOn4(const Packet_S2C_DailyUpdateNtfOn4& notice) {
+    startBossDay(notice.boss_max_free_times);
+    HallInfo.leftFreeCount = notice.treasure_pos;
+    hallInfoChanged.emit();
+}
+
+void transaction_S2C_DailyUpdateNtfOn16(const Packet_S2C_DailyUpdateNtfOn16& notice) {
+    startBossDay(notice.boss_max_free_times);
+}
+
+const Handlers handlers{transaction_S2C_DailyUpdateNtfOn4, transaction_S2C_DailyUpdateNtfOn16};
+
+}  // namespace
+
+}  // namespace ink
