@@ -65,6 +65,7 @@ Label& Button::caption() {
     if (!caption_) {
         caption_ = middle().add<Label>().z(1);
         arrange();
+        showState();
     }
     return *caption_;
 }
@@ -156,6 +157,7 @@ void Button::showState() {
     for (const Handle<Node>& each : faces_) {
         if (each) each->setVisible(each.get() == shown);
     }
+    if (caption_) caption_->setOpacity(state == Face::Disabled ? PALE_OPACITY : 255);
     if (!normal) return;
 
     // Only changes are applied, so that a face which its screen has faded or greyed stays so.

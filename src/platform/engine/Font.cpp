@@ -19,6 +19,8 @@ constexpr int MEASURING_SIZE = 500;
 constexpr unsigned FULL_DPI = 72;
 /// Vietnamese takes far more room than Chinese, and the screens were laid out for a condensed face.
 constexpr unsigned CONDENSED_DPI = 63;
+/// Wider than the typeface's own, which outlines would close up.
+constexpr double BLANK_ADVANCE = 0.25;
 constexpr std::size_t MAX_CACHED_GLYPHS = 8192;
 
 using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -104,6 +106,7 @@ bool isIdeographic(char32_t character) {
 
 double glyphAdvance(char32_t character) {
     if (character < U' ') return 0;
+    if (character == U' ') return BLANK_ADVANCE;
 
     Typeface& face = typeface();
     const auto [entry, isNew] = face.advances.try_emplace(character);

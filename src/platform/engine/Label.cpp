@@ -57,11 +57,16 @@ TextLayout shrinkToBox(std::u32string_view text, double fontSize, Size box) {
     return layout;
 }
 
+/// Fills the strokes' soft edges a little: without it, small text inside an outline looks spindly.
+int weighted(int coverage) {
+    return coverage + coverage * (255 - coverage) / 255;
+}
+
 void paintGlyph(Canvas& canvas, const Glyph& glyph, int penX, int baseline, Color color) {
     const std::uint8_t* coverage = glyph.coverage.data();
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
-            canvas.blend(penX + glyph.left + x, baseline - glyph.top + y, color, *coverage++);
+            canvas.blend(penX + glyph.left + x, baseline - glyph.top + y, color, weighted(*coverage++));
         }
     }
 }
