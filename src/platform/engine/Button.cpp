@@ -116,17 +116,24 @@ Claim Button::onTouchBegan(const Touch& touch) {
 
     const auto* menu = dynamic_cast<Menu*>(parent());
     const Claim claim = menu ? menu->claimForItem() : Claim::Swallow;
+    sharesTouch_ = claim == Claim::Share;
     setPressed(claim != Claim::Pass);
     return claim;
 }
 
+bool Button::isTapping(const Touch& touch) const {
+    // Whoever shares the touch may be dragging the button along under the finger.
+    const bool dragged = sharesTouch_ && (touch.location - touch.start).length() >= DRAG_THRESHOLD;
+    return !dragged && hitTest(touch.location);
+}
+
 void Button::onTouchMoved(const Touch& touch) {
-    setPressed(hitTest(touch.location));
+    setPressed(isTapping(touch));
 }
 
 void Button::onTouchEnded(const Touch& touch) {
     setPressed(false);
-    if (isShown() && hitTest(touch.location)) activate();
+    if (isTapping(touch)) activate();
 }
 
 void Button::onTouchCancelled(const Touch&) {

@@ -65,6 +65,7 @@ protected:
     void onChildResized(Node& child) override;
 
 private:
+    bool isTapping(const Touch& touch) const;
     void setPressed(bool pressed);
     void arrange();
     void showState();
@@ -77,6 +78,7 @@ private:
     bool enabled_ = true;
     bool selected_ = false;
     bool pressed_ = false;
+    bool sharesTouch_ = false;
     bool paled_ = false;
     bool greyed_ = false;
 };

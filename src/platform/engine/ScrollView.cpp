@@ -10,8 +10,6 @@
 namespace ink {
 namespace {
 
-/// A finger that moves less than this many units is tapping.
-constexpr double DRAG_THRESHOLD = 6;
 /// Beyond its ends the content follows the finger by this share.
 constexpr double STRETCH = 0.4;
 constexpr double OVERSHOOT = 20;

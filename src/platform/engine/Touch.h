@@ -15,6 +15,9 @@ struct Touch {
     Point delta() const { return location - previous; }
 };
 
+/// A finger that moves less than this many units is tapping.
+inline constexpr double DRAG_THRESHOLD = 6;
+
 /// A node's answer to a touch that begins.
 enum class Claim {
     Pass,     ///< not mine

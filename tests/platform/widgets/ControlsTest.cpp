@@ -77,18 +77,18 @@ TEST_F(Lists, TellTapsFromDragsAndClipTouches) {
 TEST_F(Lists, CoastAfterAFlickAndBounceBackFromTheirEnds) {
     drag(MIDDLE, {0, -40});
     EXPECT_LT(list.offset().y, list.minOffset().y);
-    wait(0.5);
+    play(0.5);
     EXPECT_EQ(list.offset(), list.minOffset());
 
     drag(MIDDLE, {0, 40}, 0);
-    wait(0.2);
+    play(0.2);
     EXPECT_GT(list.offset().y, -140);
     stage.tap(MIDDLE);
     EXPECT_FALSE(list.isMoving());
     EXPECT_TRUE(tapped.empty());
 
     drag(MIDDLE, {0, 100}, 0);
-    wait(1.5);
+    play(1.5);
     EXPECT_EQ(list.offset(), list.maxOffset());
     EXPECT_EQ(stops, 3);
 }
@@ -99,7 +99,7 @@ TEST_F(Lists, KeepTheirPlaceWhenTheContentChanges) {
     EXPECT_EQ(list.offset().y - list.minOffset().y, 30);
 
     list.reveal(*list.content().childByTag(5), 0.2);
-    wait(0.3);
+    play(0.3);
     EXPECT_NEAR(list.content().childByTag(5)->screenBounds().y, 100, 0.001);
 
     list.setContentSize({100, 40});
@@ -117,7 +117,7 @@ TEST_F(Lists, RestOnWholePages) {
     } steps[] = {{10, 0, -150}, {30, 1, -50}, {30, 2, 0}, {30, 2, 0}, {-30, 1, -50}};
     for (const auto& [dragged, page, offset] : steps) {
         drag(MIDDLE, {0, dragged});
-        wait(0.5);
+        play(0.5);
         EXPECT_EQ(list.page(), page);
         EXPECT_EQ(list.offset().y, offset);
     }
@@ -125,10 +125,10 @@ TEST_F(Lists, RestOnWholePages) {
 
 TEST_F(EditBoxes, EditByCharactersAndReportOnlyWhatThePlayerDoes) {
     EditBox& box = runningScene().add<EditBox>(Size{100, 20}, "名字").at(SCREEN_CENTER).limited(4);
-    std::string events;
-    box.began.connect(box, [&] { events += 'b'; });
-    box.changed.connect(box, [&] { events += 'c'; });
-    box.ended.connect(box, [&] { events += 'e'; });
+    std::string heard;
+    box.began.connect(box, [&] { heard += 'b'; });
+    box.changed.connect(box, [&] { heard += 'c'; });
+    box.ended.connect(box, [&] { heard += 'e'; });
 
     box.setText("");
     tapOn("名字");
@@ -145,7 +145,7 @@ TEST_F(EditBoxes, EditByCharactersAndReportOnlyWhatThePlayerDoes) {
     stage.tap({5, 5});
     stage.typeText("x");
     EXPECT_EQ(box.text(), "ệ墨剑");
-    EXPECT_EQ(events, "bccce");
+    EXPECT_EQ(heard, "bccce");
 }
 
 TEST_F(EditBoxes, MaskFilterAndKeepTheCaretInView) {
@@ -163,7 +163,7 @@ TEST_F(EditBoxes, MaskFilterAndKeepTheCaretInView) {
     EXPECT_TRUE(showing("***"));
     EXPECT_EQ(password.text(), "密码1");
     stage.pressKey(Key::Enter);
-    wait(1);
+    play(1);
     EXPECT_FALSE(stage.textFocus());
 }
 

@@ -16,7 +16,6 @@ using ::testing::ElementsAre;
 using ShellWidgets = WidgetTest;
 
 TEST_F(ShellWidgets, AlertOutranksEverythingAndClosesBeforeItAnswers) {
-    std::vector<std::string> events;
     const auto answer = [&](AlertButton button) {
         events.push_back(button == AlertButton::First ? "first" : "second");
         EXPECT_FALSE(findOpen<NXAlertLayer>());
@@ -45,7 +44,7 @@ TEST_F(ShellWidgets, TipsStayOnScreenWithoutOverlapAndGoByThemselves) {
     NXTipLayer& tips = NXTipLayer::sharedTip();
     for (int tip = 0; tip < 20; ++tip) tips.showText(std::string(tip * 9 + 1, 'x'), Color::YELLOW, {470, 240});
     stage.replaceScene(std::make_unique<Scene>());
-    wait(0.1);
+    play(0.1);
 
     ASSERT_TRUE(showing(std::string(172, 'x')));
     for (const Node* tip : tips.children()) {
@@ -53,7 +52,7 @@ TEST_F(ShellWidgets, TipsStayOnScreenWithoutOverlapAndGoByThemselves) {
         EXPECT_GE(tip->bounds().y, 0);
         for (const Node* other : tips.children()) EXPECT_EQ(tip->bounds().intersects(other->bounds()), tip == other);
     }
-    wait(7);
+    play(7);
     EXPECT_TRUE(tips.children().empty());
 }
 
@@ -63,21 +62,21 @@ TEST_F(ShellWidgets, LoadingBarRunsToItsTargetAndReportsFullOnce) {
     bar.setCallbackHandle([&] { ++reports; });
 
     bar.setPercentInDelay(80, 10, 0.1);
-    wait(0.35);
+    play(0.35);
     EXPECT_DOUBLE_EQ(bar.percent(), 30);
-    wait(1);
+    play(1);
     EXPECT_DOUBLE_EQ(bar.percent(), 80);
     EXPECT_EQ(reports, 0);
 
     bar.setPercentInTime(150, 0.5);
-    wait(0.6);
+    play(0.6);
     bar.setPercent(100);
     EXPECT_EQ(reports, 1);
 
     bar.reset();
     bar.setCallbackHandle([&] { bar.removeFromParent(); });
     bar.setPercentInDelay(100, 4, 0.02);
-    wait(0.6);
+    play(0.6);
     EXPECT_FALSE(findOpen<NXLoadingBar>());
 }
 
@@ -102,23 +101,25 @@ TEST_F(ShellWidgets, PassMenuSharesATouchWithWhatIsBehindButNotWithinItself) {
     menu.add<Button>(SCREEN, [&] { taps += "covered "; });
     menu.add<Button>(SCREEN, [&] { taps += "item "; });
     stage.tap({5, 5});
-    EXPECT_EQ(taps, "item behind");
+    EXPECT_EQ(std::exchange(taps, ""), "item behind");
+    drag({5, 5}, {40, 0});
+    EXPECT_EQ(taps, "behind");
 }
 
 TEST_F(ShellWidgets, OverlappingShakesLeaveTheNodeInPlace) {
     Node& node = runningScene().add<Node>().at(50, 50);
     node.run(ScreenShake::create(0.2, 0, 20));
-    wait(0.1);
+    play(0.1);
     EXPECT_EQ(node.position().x, 50);
     EXPECT_NE(node.position().y, 50);
     node.run(ScreenShake::create(0.2, 0, 20));
-    wait(0.3);
+    play(0.3);
     EXPECT_NEAR(node.position().y, 50, 1e-9);
 }
 
 TEST_F(ShellWidgets, GalleryAnswersToTouches) {
     stage.replaceScene(std::make_unique<WidgetGallery>(true));
-    wait(0.1);
+    play(0.1);
 
     tapOn("Mua lượt khiêu chiến");
     tapOn("Đồng ý");
@@ -131,9 +132,9 @@ TEST_F(ShellWidgets, GalleryAnswersToTouches) {
     EXPECT_TRUE(showing("Hiệp khách 8!"));
 
     tapOn("Quyển 3");
-    wait(0.5);
+    play(0.5);
     drag({200, 150}, {60, 0});
-    wait(0.5);
+    play(0.5);
     EXPECT_EQ(findOpen<NXSingleMenu>()->selectedItem()->caption().text(), "Quyển 2");
 
     drag(findOpen<Slider>()->position(), {95, -40});

@@ -76,16 +76,14 @@ TEST_F(Text, PartsKeepTheirColoursAndAreRasterisedAnewForALargerWindow) {
 }
 
 TEST_F(Text, BitmapFontIsDrawnFromItsPageAndABrokenOneStillShowsTheNumber) {
-    const TemporaryFolder folder;
-    assets().setSearchFolders({folder.path().string()});
     Canvas page(20, 10);
     for (int pixel = 0; pixel < 200; ++pixel)
         page.blend(pixel % 20, pixel / 20, pixel % 20 < 10 ? Color::RED : Color::BLUE, 255);
-    page.toTexture(2)->savePng(folder.path() / "digits.png");
+    page.toTexture(2)->savePng(files.path() / "digits.png");
     const std::string head = "common lineHeight=12 base=10\r\npage id=0 file=\"../digits.png\"\r\n";
-    writeFile(folder.path() / "good.fnt",
+    writeFile(files.path() / "good.fnt",
               head + "char id=49 x=10 y=0 width=10 height=10 xoffset=0 yoffset=2 xadvance=12\r\n");
-    writeFile(folder.path() / "broken.fnt", head + "char id=49 x=ten");
+    writeFile(files.path() / "broken.fnt", head + "char id=49 x=ten");
 
     EXPECT_EQ(runningScene().add<BitmapLabel>("1?1", "good.fnt").at(SCREEN_CENTER).size(), Size(12, 6));
     EXPECT_GE(countPixels(*stage.screenshot(), Color::BLUE), 180);

@@ -1,41 +1,21 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "platform/base/Clock.h"
-#include "platform/base/ErrorTrap.h"
-#include "platform/engine/Director.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace ink::test {
 
-/// A headless director on the driven clock, and a finger. A trapped error fails the test.
-class WidgetTest : public ::testing::Test {
+/// Adds a finger that drags, and that finds things by their text.
+class WidgetTest : public EngineTest {
 protected:
-    WidgetTest() {
-        Clock::drive(1000);
-        observeTrappedErrors([](std::string_view message) { ADD_FAILURE() << message; });
-    }
-    ~WidgetTest() override {
-        observeTrappedErrors({});
-        Clock::release();
-    }
-
-    void wait(double seconds) {
-        for (double waited = 0; waited < seconds; waited += Director::FRAME_SECONDS) {
-            Clock::advance(Director::FRAME_SECONDS);
-            stage.step();
-        }
-    }
-
     /// Moves over ten frames, and lifts after resting for `rest` seconds.
     void drag(Point from, Point step, double rest = 0.2) {
         constexpr int FRAMES = 10;
         stage.touchDown(from);
         for (int frame = 1; frame <= FRAMES; ++frame) {
-            wait(Director::FRAME_SECONDS);
+            play(Director::FRAME_SECONDS);
             stage.touchMove(from + step * frame / FRAMES);
         }
-        wait(rest);
+        play(rest);
         stage.touchUp(from + step);
     }
 
@@ -49,8 +29,6 @@ protected:
         ASSERT_TRUE(node) << text << " is not shown";
         stage.tap(node->screenBounds().center());
     }
-
-    Director stage{{.headless = true}};
 
 private:
     static Node* showing(std::string_view text, Node& root) {
