@@ -94,8 +94,13 @@ void WebHost::release() {
     heldParts.clear();
 }
 
-bool WebHost::holds(std::string_view url) const {
-    return std::ranges::any_of(heldParts, [url](const std::string& part) { return contains(url, part); });
+bool WebHost::isHolding(std::string_view url) const {
+    return std::ranges::any_of(unanswered,
+                               [url](const auto& exchange) { return url.ends_with(exchange->request.target); });
+}
+
+bool WebHost::holds(std::string_view target) const {
+    return std::ranges::any_of(heldParts, [target](const std::string& part) { return contains(target, part); });
 }
 
 std::vector<WebRequest> WebHost::requests(std::string_view part) const {

@@ -70,7 +70,8 @@ public:
     void hold(std::string part);
     /// Ends every `fail` and `hold`; held requests are answered now.
     void release();
-    bool holds(std::string_view url) const;
+    /// Whether a request for this address has come and is being held.
+    bool isHolding(std::string_view url) const;
 
     std::vector<WebRequest> requests(std::string_view part = {}) const;
     int count(std::string_view part) const { return static_cast<int>(requests(part).size()); }
@@ -78,6 +79,7 @@ public:
     const std::vector<std::string>& notFound() const { return unknownPaths; }
 
 private:
+    bool holds(std::string_view target) const;
     WebReply answer(const WebRequest& request);
     const Route* findRoute(const std::string& path) const;
 

@@ -1,0 +1,46 @@
+#include "game/app/App.h"
+
+#include "game/app/StartUp.h"
+#include "game/state/Store.h"
+#include "platform/base/Files.h"
+#include "platform/engine/Assets.h"
+#include "platform/shell/Folders.h"
+
+namespace ink {
+namespace {
+
+Settings settingsOf(const AppOptions& options) {
+    Settings loaded = Settings::load(options.settingsFile);
+    if (options.channel) loaded.set("channel", std::int64_t{*options.channel});
+    return loaded;
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : shell(settingsOf(options), options.dataFolder), stage(options.display) {
+    assets().setSearchFolders({cachePath(), appPackageFolder()});
+    scheduler().everyFrame(subscriptions, [this](double) { pollShell(); });
+    stage.minimised.connect(subscriptions, [](bool inBackground) {
+        if (inBackground) nx_gameState(1);
+    });
+
+    initAllRunData();
+    prepareGame();
+}
+
+void App::start() {
+    trap("start-up", UpdateLayerShow);
+    stage.applySceneChanges();
+}
+
+RunRequest App::run() {
+    stage.run();
+    return runRequest() == RunRequest::Restart ? RunRequest::Restart : RunRequest::Exit;
+}
+
+void App::pollShell() {
+    if (runRequest() != RunRequest::Continue) return stage.quit();
+    shell.poll([this] { stage.applySceneChanges(); });
+}
+
+}  // namespace ink

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ink {
+
+/// What every screen relies on: the channel, and its edition's texts and rule tables. Throws when the run cannot go on.
+void prepareGame();
+
+/// The entry into the game logic, called once the engine runs.
+void UpdateLayerShow();
+
+}  // namespace ink

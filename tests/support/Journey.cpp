@@ -1,0 +1,276 @@
+#include "tests/support/Journey.h"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/ranges.h>
+
+#include "game/app/App.h"
+#include "game/tables/Texts.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/Assets.h"
+#include "tests/support/Traffic.h"
+
+namespace ink::test {
+namespace {
+
+constexpr double FRAME = Director::FRAME_SECONDS;
+constexpr int MAX_SETTLING_FRAMES = 3000;
+/// A target that keeps moving for this long, such as a bobbing arrow, is tapped on the move.
+constexpr int MAX_AIMING_FRAMES = 60;
+constexpr int DRAG_FRAMES = 10;
+constexpr int FLICK_FRAMES = 4;
+constexpr double FINGER_REST_SECONDS = 0.3;
+/// A span of time is cut into at least this many frames.
+constexpr double FRAMES_PER_SPAN = 300;
+constexpr int VIETNAMESE_CHANNEL = 20006;
+
+bool mentions(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool mentionsAny(const std::string& text, const std::vector<std::string>& parts) {
+    return std::ranges::any_of(parts, [&text](const std::string& part) { return mentions(text, part); });
+}
+
+double frameLengthFor(double span) {
+    return std::clamp(span / FRAMES_PER_SPAN, FRAME, 1.0);
+}
+
+std::string describeScreen() {
+    return fmt::format("the screen shows: {}", fmt::join(shownTexts(), " | "));
+}
+
+}  // namespace
+
+Journey::DrivenTime::DrivenTime() {
+    Clock::drive(START_TIME);
+    seedRandom(1);
+}
+
+Journey::DrivenTime::~DrivenTime() {
+    Clock::release();
+}
+
+Journey::Journey() {
+    observeTrappedErrors([this](std::string_view message) { errors.emplace_back(message); });
+    textMissing.connect(watcher, [this](std::string_view key) { missing.push_back(fmt::format("text {}", key)); });
+    assets().missing.connect(watcher, [this](const std::string& path) { missing.push_back("picture " + path); });
+    setUrlOpener([this](const std::string& url) { openedUrls.push_back(url); });
+}
+
+Journey::~Journey() {
+    quit();
+    reportFaults();
+    observeTrappedErrors({});
+    setUrlOpener({});
+    deviceTraits() = {};
+}
+
+void Journey::reportFaults() {
+    for (const std::string& error : std::set(errors.begin(), errors.end())) {
+        if (!mentionsAny(error, expectedErrors)) ADD_FAILURE() << "trapped error: " << error;
+    }
+    for (const std::string& part : expectedErrors) {
+        const bool seen =
+            std::ranges::any_of(errors, [&part](const std::string& error) { return mentions(error, part); });
+        if (!seen) ADD_FAILURE() << "no trapped error mentions: " << part;
+    }
+    for (const std::string& path : server.web.notFound()) missing.push_back("file " + path);
+    for (const std::string& what : std::set(missing.begin(), missing.end())) {
+        if (!mentionsAny(what, allowedMissing)) ADD_FAILURE() << "missing " << what;
+    }
+}
+
+void Journey::boot() {
+    quit();
+    AppOptions options{.settingsFile = folder.path() / "settings.json", .dataFolder = dataFolder(), .channel = channel};
+    if (!channel && edition == Edition::Vietnamese) options.channel = VIETNAMESE_CHANNEL;
+    options.display.headless = true;
+    server.writeSettings(options.settingsFile);
+    app = std::make_unique<App>(options);
+}
+
+void Journey::launch() {
+    boot();
+    app->start();
+    settle();
+}
+
+void Journey::launchBare() {
+    boot();
+    settle();
+}
+
+void Journey::restart() {
+    launch();
+}
+
+void Journey::quit() {
+    app.reset();
+}
+
+bool Journey::hasExited() const {
+    return runRequest() == RunRequest::Exit;
+}
+
+void Journey::frame(double seconds) {
+    if (!app) throw std::logic_error("the client is not running: launch it first");
+    carryTraffic(server);
+    Clock::advance(seconds);
+    app->step();
+    if (runRequest() == RunRequest::Restart) {
+        boot();
+        app->start();
+    }
+    carryTraffic(server);
+}
+
+void Journey::settle() {
+    for (int frames = 0; frames < MAX_SETTLING_FRAMES; ++frames) {
+        // One frame more once the last message is handled: a loss of the connection shows only then.
+        const bool hadWork = clientHasWork();
+        frame(FRAME);
+        if (hasExited() || !(hadWork || clientHasWork() || director().isFading())) return;
+    }
+    abandon("the client never came to rest", Where::current());
+}
+
+void Journey::advance(double seconds) {
+    const double end = Clock::now() + seconds;
+    while (Clock::now() < end) frame(std::min(frameLengthFor(seconds), end - Clock::now()));
+    settle();
+}
+
+void Journey::jump(double seconds) {
+    frame(seconds);
+    settle();
+}
+
+void Journey::waitUntil(const std::function<bool()>& condition, double seconds, Where where) {
+    if (!passTimeUntil(condition, seconds)) abandon("the condition never held", where);
+}
+
+Node& Journey::waitFor(const Target& target, double seconds) {
+    if (!passTimeUntil([&] { return target.find() != nullptr; }, seconds)) {
+        abandon(target.description + " never showed", target.where);
+    }
+    return *target.find();
+}
+
+void Journey::waitUntilGone(const Target& target, double seconds) {
+    if (!passTimeUntil([&] { return target.find() == nullptr; }, seconds)) {
+        abandon(target.description + " never went", target.where);
+    }
+}
+
+bool Journey::passTimeUntil(const std::function<bool()>& condition, double seconds) {
+    const double start = Clock::now();
+    while (!condition()) {
+        const double waited = Clock::now() - start;
+        if (waited >= seconds) return false;
+        frame(frameLengthFor(waited));
+        if (clientHasWork() || director().isFading()) settle();
+    }
+    return true;
+}
+
+Point Journey::aimAt(const Target& target) {
+    const auto middle = [&] {
+        const Node& node = waitFor(target);
+        const Rect area = visibleArea(node);
+        return (area.empty() ? node.screenBounds() : area).center();
+    };
+    Point aim = middle();
+    for (int frames = 0; frames < MAX_AIMING_FRAMES; ++frames) {
+        settle();
+        const Point before = std::exchange(aim, middle());
+        if (aim == before) break;
+    }
+    return aim;
+}
+
+void Journey::tap(const Target& target) {
+    tapAt(aimAt(target));
+}
+
+void Journey::tapAt(Point location) {
+    director().tap(location);
+    settle();
+}
+
+void Journey::press(const Target& target, double seconds) {
+    const Point location = aimAt(target);
+    director().touchDown(location);
+    advance(seconds);
+    director().touchUp(location);
+    settle();
+}
+
+void Journey::slide(Point from, Point to, int frames) {
+    director().touchDown(from);
+    for (int step = 1; step <= frames; ++step) {
+        frame(FRAME);
+        director().touchMove(from + (to - from) * step / frames);
+    }
+}
+
+void Journey::drag(Point from, Point to) {
+    slide(from, to, DRAG_FRAMES);
+    advance(FINGER_REST_SECONDS);
+    director().touchUp(to);
+    settle();
+}
+
+void Journey::drag(const Target& target, Point by) {
+    const Point from = aimAt(target);
+    drag(from, from + by);
+}
+
+void Journey::flick(const Target& target, Point by) {
+    const Point from = aimAt(target);
+    slide(from, from + by, FLICK_FRAMES);
+    director().touchUp(from + by);
+    settle();
+}
+
+void Journey::type(const Target& field, std::string_view text) {
+    tap(field);
+    const Node* focused = director().textFocus();
+    if (!focused) abandon(field.description + " takes no text", field.where);
+
+    director().pressKey(Key::End);
+    for (std::size_t left = focused->shownText().size(); left > 0; --left) director().pressKey(Key::Backspace);
+    director().typeText(text);
+    director().clearTextFocus();
+    settle();
+}
+
+void Journey::pressBack() {
+    director().pressKey(Key::Back);
+    settle();
+}
+
+testing::AssertionResult Journey::shows(const Target& target) const {
+    if (target.find()) return testing::AssertionSuccess() << target.description << " is on screen";
+    return testing::AssertionFailure() << target.description << " is not on screen; " << describeScreen();
+}
+
+void Journey::screenshot(const std::string& name) {
+    // The package lies in build/PRESET/share/inkblade.
+    const Path screens = (appPackageFolder() / "../../../screens").lexically_normal();
+    const Path file = screens / fmt::format("{}.{}.png", name, edition == Edition::Vietnamese ? "vi" : "zh");
+    std::filesystem::create_directories(file.parent_path());
+    director().saveScreenshot(file);
+}
+
+void Journey::abandon(const std::string& reason, Where where) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = fmt::format("failed/{}.{}", test.test_suite_name(), test.name());
+    screenshot(name);
+    throw std::runtime_error(fmt::format("{}:{}: {}; {} (see build/screens/{})", where.file_name(), where.line(),
+                                         reason, describeScreen(), name));
+}
+
+}  // namespace ink::test

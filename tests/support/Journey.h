@@ -1,0 +1,160 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/tables/Edition.h"
+#include "platform/base/Files.h"
+#include "platform/engine/Scene.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/Target.h"
+
+namespace ink {
+class App;
+}
+
+namespace ink::test {
+
+/// Plays the real client, headless and on the driven clock, against a sandbox of its own. See docs/testing.md.
+///
+/// Every action ends settled: what it sent has been answered and handled. A step that cannot be taken ends the test
+/// with the line, the texts on screen and a screenshot.
+class Journey : public testing::Test {
+protected:
+    using Where = Target::Where;
+
+    /// Seconds of game time after which waiting fails.
+    static constexpr double PATIENCE = 15;
+    /// Wednesday, 12 June 2024, noon in China.
+    static constexpr double START_TIME = 1'718'164'800;
+
+    Journey();
+    ~Journey() override;
+
+    // The client's life
+
+    /// Starts the client as a player does.
+    void launch();
+    /// Starts it on an empty scene, with texts and tables, for a test that opens one widget or screen itself.
+    void launchBare();
+    /// Ends the client and launches it again with the same data folder.
+    void restart();
+    void quit();
+    /// The game has asked to quit.
+    bool hasExited() const;
+    Path dataFolder() const { return folder.path() / "data"; }
+
+    // Acting
+
+    /// Waits for the target to show and to stand still, then touches its middle. What lies on top gets the touch.
+    void tap(const Target& target);
+    void tapAt(Point location);
+    void press(const Target& target, double seconds);
+    /// Moves a finger and lets it rest before lifting, so that nothing coasts on.
+    void drag(Point from, Point to);
+    void drag(const Target& target, Point by);
+    /// Moves a finger quickly and lifts it while moving.
+    void flick(const Target& target, Point by);
+    /// Taps the field, replaces its text and ends the entry.
+    void type(const Target& field, std::string_view text);
+    void pressBack();
+
+    /// The server sends a message of its own accord.
+    template <typename Message>
+    void push(const Message& message) {
+        server.push(message);
+        settle();
+    }
+
+    // Time
+
+    /// Runs frames until no message, download, callback or scene fade is pending.
+    void settle();
+    /// Lets time pass, in frames of a 60th of a second for short spans and of up to a second for long ones.
+    void advance(double seconds);
+    /// Lets time pass within one frame, as when the device has slept.
+    void jump(double seconds);
+
+    Node& waitFor(const Target& target, double seconds = PATIENCE);
+    void waitUntilGone(const Target& target, double seconds = PATIENCE);
+    void waitUntil(const std::function<bool()>& condition, double seconds = PATIENCE, Where where = Where::current());
+    template <typename T>
+    T& waitFor(double seconds = PATIENCE, Where where = Where::current()) {
+        return dynamic_cast<T&>(waitFor(a<T>(where), seconds));
+    }
+
+    // Looking
+
+    /// For `EXPECT_TRUE(shows(...))`: a failure lists the texts on screen.
+    testing::AssertionResult shows(const Target& target) const;
+    int countOf(const Target& target) const { return static_cast<int>(target.all().size()); }
+    /// Saves build/screens/NAME.zh.png or NAME.vi.png.
+    void screenshot(const std::string& name);
+
+    // What fails every journey, unless it is asked for by a part of its text
+
+    /// The journey fails if no such error is trapped.
+    void expectError(std::string part) { expectedErrors.push_back(std::move(part)); }
+    /// A text key, a picture or a file of the web host.
+    void allowMissing(std::string part) { allowedMissing.push_back(std::move(part)); }
+
+    /// Set these before launching.
+    Edition edition = Edition::Chinese;
+    /// Without one, the edition's usual channel.
+    std::optional<int> channel;
+
+    /// What the client has handed to the system's browser.
+    std::vector<std::string> openedUrls;
+
+private:
+    /// Stops the clock before the sandbox reads it.
+    struct DrivenTime {
+        DrivenTime();
+        ~DrivenTime();
+    };
+
+    void boot();
+    void frame(double seconds);
+    bool passTimeUntil(const std::function<bool()>& condition, double seconds);
+    void slide(Point from, Point to, int frames);
+    Point aimAt(const Target& target);
+    [[noreturn]] void abandon(const std::string& reason, Where where);
+    void reportFaults();
+
+    DrivenTime time;
+    TemporaryFolder folder;
+    Owner watcher;
+    std::vector<std::string> errors;
+    std::vector<std::string> expectedErrors;
+    std::vector<std::string> missing;
+    std::vector<std::string> allowedMissing;
+
+protected:
+    sandbox::Sandbox server;
+
+private:
+    std::unique_ptr<App> app;
+};
+
+}  // namespace ink::test
+
+/// Like TEST_F, but played once in each edition.
+#define TEST_BOTH_EDITIONS(Fixture, Name)     \
+    class Fixture##_##Name : public Fixture { \
+    protected:                                \
+        void play();                          \
+    };                                        \
+    TEST_F(Fixture##_##Name, Chinese) {       \
+        play();                               \
+    }                                         \
+    TEST_F(Fixture##_##Name, Vietnamese) {    \
+        edition = ::ink::Edition::Vietnamese; \
+        play();                               \
+    }                                         \
+    void Fixture##_##Name::play()
