@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Owner.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Url.h"
+#include "tests/platform/PumpUntil.h"
+
+namespace ink::test {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+class HttpClientTest : public testing::Test {
+protected:
+    HttpClientTest() {
+        Clock::drive(0);
+        server.Get("/text", [](const Request&, Response& reply) { reply.body = "0123456789"; });
+        server.Get("/refusal", [](const Request&, Response& reply) {
+            reply.status = 403;
+            reply.body = "why";
+        });
+        server.Get("/cut", [](const Request&, Response& reply) {
+            reply.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("half", 4);
+                return false;
+            });
+        });
+        server.Get("/moved", [](const Request&, Response& reply) { reply.set_redirect("/text"); });
+        server.Get("/to-file", [](const Request&, Response& reply) { reply.set_redirect("file:///etc/hostname"); });
+        server.Post("/echo", [](const Request& request, Response& reply) {
+            reply.body = request.get_header_value("signature") + "|" + request.body;
+        });
+        server.set_keep_alive_max_count(1).set_keep_alive_timeout(120).set_socket_options([](socket_t) {});
+        host = "127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        thread = std::jthread([this] { server.listen_after_bind(); });
+        pumpUntil([this] { return server.is_running(); });
+    }
+
+    ~HttpClientTest() override {
+        client.cancelAll();
+        server.stop();
+        Clock::release();
+    }
+
+    void finishAll() {
+        pumpUntil([this] {
+            client.transfer(std::chrono::milliseconds(5));
+            return client.activeUrls().empty();
+        });
+        client.deliver();
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> result;
+        client.send(owner, std::move(request), [&](const HttpResponse& response) { result = response; });
+        EXPECT_FALSE(result) << "a completion ran inside the call";
+        finishAll();
+        return result.value();
+    }
+
+    httplib::Server server;
+    std::jthread thread;
+    std::string host;
+    Owner owner;
+    HttpClient client;
+};
+
+TEST_F(HttpClientTest, SucceedsOnlyForACompleteReplyWithStatus2xx) {
+    const struct {
+        HttpRequest request;
+        bool succeeded;
+        std::string body;
+    } cases[] = {
+        {{.url = "http://" + host + "/text"}, true, "0123456789"},
+        {{.url = host + "/text", .maxBodySize = 10}, true, "0123456789"},
+        {{.url = host + "/text", .maxBodySize = 9}, false, ""},
+        {{.url = host + "/refusal"}, false, "why"},
+        {{.url = host + "/cut"}, false, ""},
+        {{.url = host + "/moved"}, true, "0123456789"},
+        {{.url = host + "/moved", .headers = {{"signature", "s"}}}, false, ""},
+        {{.url = host + "/to-file"}, false, ""},
+        {{.url = "file:///etc/hostname"}, false, ""},
+        {{.url = ""}, false, ""},
+        {{.url = host + "/text", .headers = {{"a", "b\r\nforged: 1"}}}, false, ""},
+        {{.url = host + "/echo", .method = HttpMethod::Post, .headers = {{"signature", "s"}}, .body = "a=1"},
+         true,
+         "s|a=1"},
+    };
+    for (const auto& each : cases) {
+        const HttpResponse response = fetch(each.request);
+        EXPECT_EQ(response.succeeded, each.succeeded) << each.request.url;
+        EXPECT_EQ(response.body, each.body) << each.request.url;
+    }
+}
+
+TEST_F(HttpClientTest, CompletesMoreRequestsThanItRunsAtOnceInTheOrderOfSending) {
+    std::vector<int> completed;
+    for (int index = 0; index < 9; ++index) {
+        const HttpRequest request{.url = fmt::format("{}/text?{}", host, index), .priority = index == 8 ? -1 : 0};
+        client.send(owner, request, [&, index](const HttpResponse&) { completed.push_back(index); });
+    }
+    finishAll();
+    EXPECT_THAT(completed, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(HttpClientTest, CompletionsEndWithTheirOwnerAndFailAlone) {
+    Owner closedWindow;
+    std::vector<std::string> calls;
+    client.get(owner, host + "/text", [&](const HttpResponse&) {
+        closedWindow.expire();
+        throw std::runtime_error("a faulty handler");
+    });
+    client.get(closedWindow, host + "/text", [&](const HttpResponse&) { calls.push_back("closed"); });
+    client.get(owner, host + "/text", [&](const HttpResponse&) { calls.push_back("open"); });
+    finishAll();
+    EXPECT_THAT(calls, testing::ElementsAre("open"));
+}
+
+TEST_F(HttpClientTest, LogsNeitherAddressNorBody) {
+    const TemporaryFolder folder;
+    setLogFile(folder.path() / "log");
+    fetch({.url = host + "/cut?password=hunter2"});
+    setLogFile("");
+
+    const std::string log = readFile(folder.path() / "log").value();
+    EXPECT_THAT(log, testing::HasSubstr("HTTP request failed"));
+    EXPECT_THAT(log, testing::Not(testing::ContainsRegex("hunter2|half|127")));
+}
+
+TEST(Url, EncodesWhatCouldChangeAPathOrAQuery) {
+    EXPECT_EQ(urlEncode("a_b.c@9"), "a_b.c@9");
+    EXPECT_EQ(urlEncode("../x?y=1&z 剑"), "..%2Fx%3Fy%3D1%26z%20%E5%89%91");
+    EXPECT_EQ(urlEncodePath("UI/a-b #1.png"), "UI/a-b%20%231.png");
+    EXPECT_EQ(urlQuery({{"name", "li"}, {"password", "a&b#"}}), "name=li&password=a%26b%23");
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,118 @@
+#include <gtest/gtest-spi.h>
+
+#include "game/state/Store.h"
+#include "game/tables/Texts.h"
+#include "platform/engine/Sprite.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/Preferences.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The least that counts as a button.
+class Plate : public Node {
+public:
+    Plate(std::string text, std::vector<Point>& log) : Node({40, 20}), caption(std::move(text)), taps(log) {}
+    std::string shownText() const override { return caption; }
+
+private:
+    Claim onTouchBegan(const Touch& touch) override { return hitTest(touch.location) ? Claim::Swallow : Claim::Pass; }
+    void onTouchEnded(const Touch&) override { taps.push_back(position()); }
+
+    std::string caption;
+    std::vector<Point>& taps;
+};
+
+class Harness : public Journey {
+protected:
+    Placed<Plate>& plate(const std::string& caption, Node& parent = runningScene()) {
+        return parent.add<Plate>(caption, taps);
+    }
+
+    std::vector<Point> taps;
+};
+
+TEST_F(Harness, TapsWhatAPlayerWouldMean) {
+    launchBare();
+    plate("buy").at(200, 100);
+    plate("buy").at(200, 200);
+    plate("sword").at(100, 100);
+    plate("buy", runningScene().add<ClippingLayer>(Size{30, 30})).at(20, 0);
+    plate("buy").at(300, 50).visible(false);
+    plate("buy").at(500, 50);
+
+    EXPECT_EQ(countOf("buy"), 3);
+    tap(text("buy").nth(0));
+    tap(text("buy").near("sword"));
+    tap(text("buy").in(a<ClippingLayer>()));
+    EXPECT_THAT(taps, ElementsAre(Point{200, 200}, Point{200, 100}, Point{20, 0}));
+
+    runningScene().add<Layer>().setModal(true);
+    tap("sword");
+    EXPECT_EQ(taps.size(), 3U) << "a covered button got the tap";
+}
+
+TEST_F(Harness, WaitsForATargetToShowAndToStandStill) {
+    launchBare();
+    runningScene().after(2, [this] {
+        Node& sliding = plate("late");
+        sliding.everyFrame([&sliding](double) { sliding.setX(std::min(sliding.position().x + 50, 400.0)); });
+    });
+    tap("late");
+    EXPECT_THAT(taps, ElementsAre(Point{400, 0}));
+
+    const auto saysWhereAndWhat = testing::AllOf(HasSubstr("JourneyTest.cpp"), HasSubstr("never"), HasSubstr("late"));
+    EXPECT_THAT([&] { tap("absent"); }, testing::ThrowsMessage<std::runtime_error>(saysWhereAndWhat));
+}
+
+TEST_BOTH_EDITIONS(Harness, FindsATextByItsKey) {
+    launchBare();
+    plate(commonText("update.tip.newResource", "", "3.6M"));
+    EXPECT_TRUE(shows("update.tip.newResource"));
+    EXPECT_TRUE(shows(containing("3.6M")));
+    EXPECT_FALSE(shows("common.label.ok"));
+    EXPECT_EQ(commonText("common.label.ok") == "确定", edition == Edition::Chinese);
+}
+
+TEST_F(Harness, ARestartKeepsTheDataFolderAndNothingElse) {
+    static int& counter = runStore<int>();
+    launchBare();
+    counter = 1;
+    preferences().setString("name", "li");
+    plate("old");
+    NXChannel_Help::sharedInstance().restartGame();
+    settle();
+
+    EXPECT_EQ(preferences().getString("name"), "li");
+    EXPECT_EQ(counter, 0);
+    EXPECT_FALSE(shows("old"));
+    nx_exitGame();
+    settle();
+    EXPECT_TRUE(hasExited());
+}
+
+/// A whole journey within a test, so that its verdict can be examined.
+class InnerJourney : public Journey {
+public:
+    explicit InnerJourney(const std::function<void()>& mishap) {
+        launchBare();
+        runningScene().after(0, mishap);
+        settle();
+    }
+    void TestBody() override {}
+};
+
+TEST(HarnessVerdict, FailsOnWhatNobodyAskedFor) {
+    EXPECT_NONFATAL_FAILURE(InnerJourney([] { throw std::runtime_error("a slip"); }), "a slip");
+    EXPECT_NONFATAL_FAILURE(InnerJourney([] { commonText("no.such.key"); }), "missing text no.such.key");
+    EXPECT_NONFATAL_FAILURE(InnerJourney([] { runningScene().add<Sprite>("UI/none.png"); }),
+                            "missing picture UI/none.png");
+}
+
+}  // namespace
+}  // namespace ink::test
