@@ -22,6 +22,10 @@ std::vector<std::function<void(Sandbox&)>>& installers() {
 
 }  // namespace
 
+std::filesystem::path contentFolder() {
+    return appPackageFolder().replace_filename("inkblade-sandbox");
+}
+
 Feature::Feature(std::function<void(Sandbox&)> install) {
     installers().push_back(std::move(install));
 }

@@ -15,6 +15,9 @@
 
 namespace ink::sandbox {
 
+/// The sample content, as the build links it beside the app package.
+std::filesystem::path contentFolder();
+
 /// A file of sandbox/features defines one of these, and every sandbox installs it:
 ///     const Feature arena([](Sandbox& sandbox) { sandbox.on(answerChallenge); });
 struct Feature {

@@ -1,6 +1,7 @@
 #include "platform/base/Clock.h"
 #include "platform/net/GameConnection.h"
 #include "platform/net/HttpClient.h"
+#include "sandbox/art/Art.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
 
@@ -137,6 +138,13 @@ TEST_F(SandboxTest, ServesEveryHostByTheMostSpecificRoute) {
     settle();
     EXPECT_THAT(replies, ElementsAre("200 /test/x", "200 7", "503 ", "404 "));
     EXPECT_EQ(server.web.count("/test/"), 3);
+}
+
+TEST_F(SandboxTest, ServesEachEditionsArt) {
+    const std::string path = sandbox::Art(sandbox::contentFolder()).samplePaths("common").front();
+    for (const char* folder : {"/ink/inkm/", "/ink/VI/"}) get(server.web.address() + folder + path);
+    settle();
+    EXPECT_THAT(replies, ElementsAre(testing::StartsWith("200 "), testing::StartsWith("200 ")));
 }
 
 TEST_F(SandboxTest, HeldRequestsWaitByPriorityUntilReleasedOrTimedOut) {

@@ -10,6 +10,8 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/EditBox.h"
+#include "platform/shell/NXTipLayer.h"
 #include "tests/support/Traffic.h"
 
 namespace ink::test {
@@ -90,6 +92,7 @@ void Journey::boot() {
     options.display.headless = true;
     server.writeSettings(options.settingsFile);
     app = std::make_unique<App>(options);
+    NXTipLayer::sharedTip().shown.connect(watcher, [this](const auto& tip) { tips.emplace_back(tip); });
 }
 
 void Journey::launch() {
@@ -237,11 +240,11 @@ void Journey::flick(const Target& target, Point by) {
 
 void Journey::type(const Target& field, std::string_view text) {
     tap(field);
-    const Node* focused = director().textFocus();
+    const auto* focused = dynamic_cast<const EditBox*>(director().textFocus());
     if (!focused) abandon(field.description + " takes no text", field.where);
 
     director().pressKey(Key::End);
-    for (std::size_t left = focused->shownText().size(); left > 0; --left) director().pressKey(Key::Backspace);
+    for (std::size_t left = focused->text().size(); left > 0; --left) director().pressKey(Key::Backspace);
     director().typeText(text);
     director().clearTextFocus();
     settle();
@@ -255,6 +258,13 @@ void Journey::pressBack() {
 testing::AssertionResult Journey::shows(const Target& target) const {
     if (target.find()) return testing::AssertionSuccess() << target.description << " is on screen";
     return testing::AssertionFailure() << target.description << " is not on screen; " << describeScreen();
+}
+
+testing::AssertionResult Journey::tipped(const std::string& keyOrText) {
+    const auto found = std::ranges::find_if(tips, [&](const std::string& tip) { return reads(tip, keyOrText); });
+    if (found == tips.end()) return testing::AssertionFailure() << fmt::format("the tips: {}", fmt::join(tips, " | "));
+    tips.erase(found);
+    return testing::AssertionSuccess() << "there was such a tip";
 }
 
 void Journey::screenshot(const std::string& name) {

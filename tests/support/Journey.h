@@ -93,6 +93,8 @@ protected:
 
     /// For `EXPECT_TRUE(shows(...))`: a failure lists the texts on screen.
     testing::AssertionResult shows(const Target& target) const;
+    /// Whether that floating tip has shown, even if it has gone since. Each showing counts once.
+    testing::AssertionResult tipped(const std::string& keyOrText);
     int countOf(const Target& target) const { return static_cast<int>(target.all().size()); }
     /// Saves build/screens/NAME.zh.png or NAME.vi.png.
     void screenshot(const std::string& name);
@@ -109,6 +111,8 @@ protected:
     /// Without one, the edition's usual channel.
     std::optional<int> channel;
 
+    /// The floating tips that `tipped` has not counted.
+    std::vector<std::string> tips;
     /// What the client has handed to the system's browser.
     std::vector<std::string> openedUrls;
 

@@ -2,9 +2,12 @@
 
 #include "game/state/Store.h"
 #include "game/tables/Texts.h"
+#include "platform/engine/EditBox.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/NXTipLayer.h"
 #include "platform/shell/Preferences.h"
 #include "tests/support/Journey.h"
 
@@ -72,11 +75,36 @@ TEST_F(Harness, WaitsForATargetToShowAndToStandStill) {
 
 TEST_BOTH_EDITIONS(Harness, FindsATextByItsKey) {
     launchBare();
-    plate(commonText("update.tip.newResource", "", "3.6M"));
-    EXPECT_TRUE(shows("update.tip.newResource"));
-    EXPECT_TRUE(shows(containing("3.6M")));
+    plate(commonText("common.label.FCM1", 36));
+    EXPECT_TRUE(shows("common.label.FCM1"));
+    EXPECT_TRUE(shows(containing("36")));
     EXPECT_FALSE(shows("common.label.ok"));
     EXPECT_EQ(commonText("common.label.ok") == "确定", edition == Edition::Chinese);
+}
+
+TEST_F(Harness, TypesAndDragsThroughTheRealWidgets) {
+    launchBare();
+    auto& field = runningScene().add<EditBox>(Size{100, 20}).at(100, 280);
+    field.setText("旧名字");
+    field.ended.connect(field, [&field] { NXTipLayer::sharedTip().showText(field.text(), Color::YELLOW); });
+    type(field, "Kiếm");
+    advance(10);
+    EXPECT_TRUE(tipped("Kiếm"));
+    EXPECT_FALSE(tipped("Kiếm"));
+
+    auto& list = runningScene().add<ScrollView>(Size{100, 100}).at(200, 100);
+    list.setContentSize({100, 1000});
+    const Node& row = plate("row", list.content()).at(0, 800);
+    EXPECT_FALSE(shows("row"));
+    drag(list, {0, 150});
+    const Rect rested = row.screenBounds();
+    advance(1);
+    EXPECT_TRUE(shows("row"));
+    EXPECT_EQ(row.screenBounds(), rested);
+    flick(list, {0, 30});
+    advance(2);
+    EXPECT_GT(row.screenBounds().y, rested.y + 60);
+    screenshot("harness/widgets");
 }
 
 TEST_F(Harness, ARestartKeepsTheDataFolderAndNothingElse) {

@@ -51,10 +51,7 @@ bool fitsPattern(std::string_view shown, std::string_view pattern) {
 }
 
 Target::Test showing(const std::string& keyOrText) {
-    return [keyOrText](const Node& node) {
-        const std::string* wording = findText(keyOrText);
-        return wording ? fitsPattern(node.shownText(), *wording) : node.shownText() == keyOrText;
-    };
+    return [keyOrText](const Node& node) { return reads(node.shownText(), keyOrText); };
 }
 
 Point centerOf(const Node* node) {
@@ -120,6 +117,11 @@ std::vector<Node*> Target::all() const {
 Node* Target::find() const {
     const std::vector<Node*> nodes = all();
     return nodes.empty() ? nullptr : nodes.back();
+}
+
+bool reads(std::string_view shown, const std::string& keyOrText) {
+    const std::string* wording = findText(keyOrText);
+    return wording ? fitsPattern(shown, *wording) : shown == keyOrText;
 }
 
 Target text(const std::string& keyOrText, Target::Where where) {

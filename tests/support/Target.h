@@ -51,6 +51,9 @@ Target containing(const std::string& part, Target::Where where = Target::Where::
 Target picture(const std::string& path, Target::Where where = Target::Where::current());
 Target tagged(int tag, Target::Where where = Target::Where::current());
 
+/// Whether a shown text is that of a key, or else that very text.
+bool reads(std::string_view shown, const std::string& keyOrText);
+
 std::string typeName(const std::type_info& type);
 
 /// A screen or a widget by its class.

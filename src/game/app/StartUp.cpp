@@ -6,6 +6,7 @@
 #include "game/tables/Texts.h"
 #include "platform/base/NotBuilt.h"
 #include "platform/shell/Folders.h"
+#include "platform/shell/NXAlertLayer.h"
 #include "platform/shell/NXChannel_Help.h"
 
 namespace ink {
@@ -14,6 +15,7 @@ void prepareGame() {
     const std::set<int> vietnameseChannels{3, 10004, 10006, 10008, 20006, 20008, 20009, 20011};
     const bool vietnamese = vietnameseChannels.contains(NXChannel_Help::getChannelID());
     loadTexts(vietnamese ? Edition::Vietnamese : Edition::Chinese, {cachePath(), appPackageFolder()});
+    NXAlertLayer::setDefaultLabels(commonText("common.label.ok"), commonText("common.label.cancel"));
     resetTables();
     setTableFolders(cachePath() / "XML_DATA", packagedTables(vietnamese ? "vi" : "zh"));
 }
