@@ -2,9 +2,6 @@
 
 #include "game/app/StartUp.h"
 #include "game/state/Store.h"
-#include "platform/base/Files.h"
-#include "platform/engine/Assets.h"
-#include "platform/shell/Folders.h"
 
 namespace ink {
 namespace {
@@ -18,7 +15,6 @@ Settings settingsOf(const AppOptions& options) {
 }  // namespace
 
 App::App(const AppOptions& options) : shell(settingsOf(options), options.dataFolder), stage(options.display) {
-    assets().setSearchFolders({cachePath(), appPackageFolder()});
     scheduler().everyFrame(subscriptions, [this](double) { pollShell(); });
     stage.minimised.connect(subscriptions, [](bool inBackground) {
         if (inBackground) nx_gameState(1);

@@ -2,7 +2,7 @@
 
 namespace ink {
 
-/// What every screen relies on: the channel, and its edition's texts and rule tables. Throws when the run cannot go on.
+/// What every screen relies on: the channel, and its edition's texts, art and tables. Throws when the run cannot go on.
 void prepareGame();
 
 /// The entry into the game logic, called once the engine runs.

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/base/Files.h"
-
 namespace ink {
 namespace {
 
@@ -38,13 +36,6 @@ fs::path defaultLibraryPath() {
 
 fs::path cachePath() {
     return nx_library_path() / "Caches";
-}
-
-fs::path findResource(std::string_view relative) {
-    for (const fs::path& root : {cachePath(), appPackageFolder()}) {
-        if (const auto file = pathInside(root, relative); file && nx_isFileExist(*file)) return *file;
-    }
-    return {};
 }
 
 bool nx_isFileExist(const fs::path& path) {

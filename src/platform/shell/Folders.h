@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 namespace ink {
 
@@ -11,9 +10,7 @@ void setLibraryPath(const std::filesystem::path& folder);
 /// $XDG_DATA_HOME/inkblade.
 std::filesystem::path defaultLibraryPath();
 
-/// The file that stands for a relative path: the one in Caches/, where updates and downloads land, else the
-/// package's. Empty when neither exists or the path would leave those folders.
-std::filesystem::path findResource(std::string_view relative);
+/// Where downloads and update packages land.
 std::filesystem::path cachePath();
 
 // These report a failure by their result and never throw.
