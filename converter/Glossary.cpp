@@ -7,6 +7,7 @@
 
 #include "converter/Readings.h"
 #include "converter/XmlConfigStore.h"
+#include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
 
 namespace ink::convert {
@@ -14,17 +15,10 @@ namespace {
 
 constexpr std::string_view ARROW = " => ";
 constexpr std::string_view NUMBER_SLOT = "%d";
-constexpr std::string_view BLANKS = " \t\r";
 constexpr std::string_view DIGITS = "0123456789";
 
 bool holdsChinese(std::string_view text) {
     return std::ranges::any_of(toCodePoints(text), [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; });
-}
-
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(BLANKS) + 1 - first));
 }
 
 /// Replaces each run of digits by a slot and returns the runs.
@@ -58,14 +52,14 @@ void Glossary::readEntries(const std::filesystem::path& file) {
         ++lineNumber;
         const std::size_t arrow = line.find(ARROW);
         const bool hasArrow = arrow != std::string::npos;
-        if (!hasArrow && (trimmed(line).empty() || line.starts_with('#'))) continue;
+        if (!hasArrow && (trim(line).empty() || line.starts_with('#'))) continue;
 
-        const std::string translation = hasArrow ? trimmed(line.substr(arrow + ARROW.size())) : "";
+        const std::string translation(hasArrow ? trim(line.substr(arrow + ARROW.size())) : "");
         if (translation.empty() || holdsChinese(translation)) {
             throw TableError(
                 fmt::format("{}, line {}: expected 'text{}translation'", file.string(), lineNumber, ARROW));
         }
-        entries.emplace(trimmed(line.substr(0, arrow)), translation);
+        entries.emplace(trim(line.substr(0, arrow)), translation);
     }
 }
 
@@ -84,8 +78,8 @@ std::string Glossary::translateLine(const std::string& line) {
 std::string Glossary::translate(std::string_view text) {
     std::string result;
     for (const std::string& line : splitAt(text, "\n")) {
-        const std::string core = trimmed(line);
-        result += holdsChinese(core) ? replaced(line, core, translateLine(core)) : line;
+        const std::string core(trim(line));
+        result += holdsChinese(core) ? replaceAll(line, core, translateLine(core)) : line;
         result += '\n';
     }
     if (!text.empty() && !text.ends_with('\n')) result.pop_back();

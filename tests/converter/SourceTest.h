@@ -40,7 +40,9 @@ protected:
         return testing::ThrowsMessage<TableError>(testing::HasSubstr(text));
     }
 
-private:
+    /// A table in the module format, such as "{ id = 1 }".
+    static TableValue table(const std::string& text) { return readTableModule("t = " + text, "test").front().table; }
+
     TableModule moduleOf(std::string_view name, std::string_view xml) const {
         write(name, xml);
         const auto& sources = convert::xml_table_list();

@@ -1,0 +1,95 @@
+#include <sstream>
+
+#include "converter/Glossary.h"
+#include "tests/converter/SourceTest.h"
+
+namespace ink::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace convert;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using Reading = SourceTest;
+
+TEST_F(Reading, ValuesReadAsIntegerRealNumberOrText) {
+    writeFile(folder.path() / "a.xml",
+              "<r i=' -12x' f='0.07' r='2.52' w='1\n2' d='3,4, 5'>\n\ta<b/><![CDATA[<br>]]></r>");
+    XmlConfigStore store(folder.path());
+    const Element root = store.XML("a");
+
+    EXPECT_EQ(root.record("i f absent n=f:number none=i:number empty=absent:text w:line d:digits"),
+              table(R"({ i = -12, f = 0, absent = 0, n = 0.07, empty = "", w = "12", d = { 3, 4 } })"));
+    EXPECT_EQ(root.real("r"), static_cast<double>(2.52F));
+    EXPECT_EQ(root.text("w"), "1\n2");
+    EXPECT_EQ(root.content(), "\n\ta<br>");
+    EXPECT_THAT(splitAt("1,2,,3,"), testing::ElementsAre("1", "2", "", "3"));
+}
+
+TEST_F(Reading, ASplitSourceIsJoinedAndTheLaterRowWins) {
+    write("exp/b", "<l id='2' exp='22'/>");
+    write("exp/a", "<l id='2' exp='20'/><l id='3' exp='30'/>");
+    EXPECT_EQ(converted("exp", "<l id='1' exp='10'/><l id='3' exp='1'/>"), table("{ 10, 22, 30 }"));
+}
+
+TEST_F(Reading, ErrorsNameTheFileAndTheElement) {
+    EXPECT_THAT(
+        [&] { converted("heroes", "<hero id='7'><cost/></hero>"); },
+        ThrowsMessage<TableError>(AllOf(HasSubstr("heroes.xml"), HasSubstr("hero[id=7]"), HasSubstr("<skills>"))));
+    EXPECT_THAT([&] { converted("exp", "<l>"); }, failsWith("exp.xml"));
+    EXPECT_THAT([&] { XmlConfigStore(folder.path()).XML("vip"); }, failsWith("vip.xml"));
+}
+
+TEST(Glossary, TranslatesByLineAndReportsWhatItLacks) {
+    const TemporaryFolder folder;
+    writeFile(folder.path() / "a.txt", "# Words\n剑 => Kiếm\n第%d层%d人 => Tầng %d, %d người\n第1层1人 => Một mình\n");
+    Glossary glossary(folder.path());
+
+    EXPECT_EQ(glossary.translate("\n\t剑 \n1,2\n"), "\n\tKiếm \n1,2\n");
+    EXPECT_EQ(glossary.translate("第12层3人"), "Tầng 12, 3 người");
+    EXPECT_EQ(glossary.translate("第1层1人"), "Một mình");
+    EXPECT_NO_THROW(glossary.requireComplete());
+
+    glossary.translate("刀");
+    EXPECT_THAT([&] { glossary.requireComplete(); }, ThrowsMessage<TableError>(HasSubstr("刀")));
+}
+
+/// Runs over a copy of the sample world.
+class ConverterRun : public testing::Test {
+protected:
+    ConverterRun() { fs::copy(INK_CONTENT "/rules", sources, fs::copy_options::recursive); }
+
+    std::map<Path, std::string> outputFiles() const {
+        std::map<Path, std::string> files;
+        for (const auto& entry : fs::directory_iterator(output)) files[entry.path().filename()] = *readFile(entry);
+        return files;
+    }
+
+    TemporaryFolder folder;
+    Path sources = folder.path() / "rules";
+    Path output = folder.path() / "out";
+    std::ostringstream log;
+};
+
+TEST_F(ConverterRun, AFailedRunLeavesTheOldOutputWhole) {
+    writeFile(output / "xml_items.table", "old");
+    const auto before = outputFiles();
+
+    writeFile(sources / "loadingTip.xml", "<r><tip>无人译过</tip></r>");
+    EXPECT_THROW(XML_TO_DATA_2({sources, sources / "glossary"}, output, log), TableError);
+    fs::remove(sources / "loadingTip.xml");
+    EXPECT_THROW(XML_TO_DATA_2({sources}, output, log), TableError);
+
+    EXPECT_EQ(outputFiles(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST_F(ConverterRun, DoesNotReplaceAFolderOfOtherFiles) {
+    EXPECT_THROW(XML_TO_DATA_2({sources}, sources, log), TableError);
+    EXPECT_TRUE(fs::exists(sources / "heroes.xml"));
+}
+
+}  // namespace
+}  // namespace ink::test

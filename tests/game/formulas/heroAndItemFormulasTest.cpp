@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "game/formulas/composition.h"
+#include "game/formulas/config.h"
+#include "game/formulas/recruitment.h"
+#include "game/formulas/reroll.h"
+#include "game/formulas/skills.h"
+#include "game/tables/xml_KeyWord.h"
+#include "game/tables/xml_buffs.h"
+#include "game/tables/xml_chat.h"
+#include "game/tables/xml_copy.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_herogroup.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_skillconfig.h"
+#include "tests/game/tables/RulesTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Prices, StaminaIsPricedInTiers) {
+    const struct {
+        int hoped, bought;
+        double gold, base, expected;
+    } cases[] = {
+        {10, 0, 1000, 2, 20}, {10, 45, 1000, 2, 30}, {10, 50, 1000, 2, 40}, {10, 45, 15, 2, -6},
+        {10, 45, 7, 2, -3},   {10, 0, 5, 2, -2},     {0, 45, 15, 2, 0},     {10, 45, 0, 0, 0},
+    };
+    for (const auto& [hoped, bought, gold, base, expected] : cases) {
+        EXPECT_EQ(calcBuyStaminaPrice(hoped, bought, gold, base), expected) << bought << " bought, gold " << gold;
+    }
+}
+
+TEST(Prices, RiseUpToTheirCaps) {
+    for (const auto& [opened, cost] : {std::pair{1, 10}, {3, 30}, {4, 40}, {9, 40}, {0, 40}}) {
+        EXPECT_EQ(calcForceOpenCost(opened, 10), cost) << opened;
+    }
+    for (const auto& [times, cost] : {std::pair{4, 20}, {5, 40}, {25, 100}}) {
+        EXPECT_EQ(calcInnerforceCost(times, 20, 100), cost) << times;
+    }
+    EXPECT_EQ(calcInnerforceCostTotal(3, 4, 20, 100), 120);
+    EXPECT_EQ(nextBagCellPrice(50, 0), 5);
+    EXPECT_EQ(nextBagCellPrice(55, 1), 10);
+    EXPECT_EQ(nextBagCellPrice(90, 0), 50);
+}
+
+TEST(Reroll, CostsStonesWhileTheyLastAndLocksAreFew) {
+    const struct {
+        int level, locks;
+        double score;
+        RerollCost cost;
+    } cases[] = {
+        {45, 0, 200, {4500, 200, 0}},      {46, 0, 1000, {4600, 350, 0}},   {120, 0, 1e6, {12000, 2000, 0}},
+        {70, 3, 15000, {70000, 15000, 0}}, {70, 3, 14999, {70000, 0, 160}}, {70, 6, 1e9, {200000, 0, 640}},
+    };
+    for (const auto& [level, locks, score, cost] : cases) EXPECT_EQ(rerollCost(level, locks, score), cost) << level;
+
+    for (const std::string_view edition : {"vi", "zh"}) {
+        useTables(edition);
+        EXPECT_EQ(rerollRuleLines().size(), 4U) << edition;
+    }
+}
+
+TEST(Composition, HintsNameTheInstancesOrShowTheComposedText) {
+    EXPECT_EQ(materialHint({.id = 402100, .types = {1, 4, 5}, .values = {0, 900001, 810001}}),
+              fmt::format("寒铁\n庄园作坊生产\n在{}中掉落\n组队通关{}获得",
+                          g_openedCopyConfig->copyList.at(900001).name, g_copyConfig->team.at(1).Name));
+    EXPECT_EQ(materialHint({.id = 402100, .types = {6, 1}, .composedHint = "made"}), "寒铁\nmade");
+}
+
+TEST(Items, StacksPartiesAndBounds) {
+    const ItemConfig item{.stackLimit = 5, .partyrestrict = 6};
+    for (const auto& [count, cells] : {std::pair{0, 1}, {5, 1}, {7, 2}, {10, 2}})
+        EXPECT_EQ(item.cellsFor(count), cells);
+    EXPECT_TRUE(item.admitsParty(4));
+    EXPECT_FALSE(item.admitsParty(8));
+    EXPECT_TRUE(g_items.at(400420).admitsParty(4096));
+    EXPECT_EQ(g_items.at(402030).bounds.at(10).max, 0.07);
+    EXPECT_FALSE(g_items.at(400241).sell_score);
+}
+
+TEST(Recruitment, GatesDifferInStrictness) {
+    EXPECT_EQ(fightingHeroLimit({.level = 70}, 600000), 3);
+    EXPECT_EQ(fightingHeroLimit({.level = 70}, 600001), 4);
+    EXPECT_EQ(fightingHeroLimit({.level = 69}, 600001), 3);
+
+    const HeroConfig& hero = g_heroes.at(100006);  // after chapter 1, task 3, with 100 prestige
+    EXPECT_TRUE(canBeRecruited(hero, {1, 4}, 100));
+    EXPECT_FALSE(canBeRecruited(hero, {1, 3, 2}, 100));
+    EXPECT_FALSE(canBeRecruited(hero, {1, 4}, 99));
+    EXPECT_FALSE(canBeRecruited(g_heroes.at(BEAUTY_HERO_ID), {9, 9}, 1e9));
+}
+
+TEST(Recruitment, UpgradedFormsCountForAGroup) {
+    const CompanionGroup group{.conditions = {100005, 100006}};
+    const auto isRecruited = [](int id) { return id == 100205 || id == 100006; };
+    EXPECT_TRUE(isGroupComplete(group, isRecruited));
+    EXPECT_FALSE(isGroupComplete(group, isRecruited, 1));
+    EXPECT_TRUE(isUpgradedForm(100205));
+    EXPECT_FALSE(isUpgradedForm(100005));
+}
+
+TEST(Skills, CostsAndProbabilities) {
+    EXPECT_EQ(skillLevelUpCost(g_skillconfig.at(600492), 1, 2), 136);
+    EXPECT_EQ(skillLevelUpCost(g_skillconfig.at(600492), 1, 3), 136 + 156);
+    EXPECT_DOUBLE_EQ(subSkillProbability(600291, 2, {601, exchangeStoneId(0, 2, 8), 0}), 0.6);
+    EXPECT_EQ(subSkillProbability(600291, 2, {0, 708, 801}), 0);
+}
+
+TEST(Skills, DescriptionsShowTheValuesOfALevel) {
+    EXPECT_EQ(skillDescriptionAt("a{1500}{1000}{}b{0.5}{0.25}{}{%} {0} {", 3), "a3500b1% {0} {");
+    EXPECT_EQ(petSkillDescription(g_skillconfig.at(600491), 23), "灵宠助战，造成1440点穿透伤害。");
+
+    BuffConfig buff = g_buffsConfig.at(500251);
+    buff.buffinfo = "defence+{3}%, inner defence+{18} unseen";
+    EXPECT_THAT(buffDescriptionLines(buff, 3), ElementsAre("defence+45%", ",innerdefence+3300"));
+    EXPECT_THAT(buffDescriptionLines(g_buffsConfig.at(500252), 1), ElementsAre("防御-20%"));
+}
+
+TEST(ChatTables, MaskByCharactersAndKnowTheFaces) {
+    EXPECT_EQ(maskBannedWords("管理员好，管理员"), "***好，***");
+    EXPECT_EQ(findBannedWord("少侠"), nullptr);
+    EXPECT_NE(findBannedWord("我是管理员"), nullptr);
+    EXPECT_EQ(faceAnimation("/smile:07"), "Face07");
+    EXPECT_EQ(faceAnimation("/smile:99"), "");
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "game/tables/Cell.h"
+#include "game/tables/xml_exp.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_loadingTip.h"
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+#include "platform/base/TableText.h"
+#include "tests/game/tables/RulesTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Tables, EveryPackagedTableHasATypeAndLoadsInBothEditions) {
+    for (const std::string_view edition : {"vi", "zh"}) {
+        useTables(edition);
+        std::set<std::string> typed;
+        for (const TableBase* table : allTables()) {
+            EXPECT_NO_THROW(table->load()) << edition;
+            typed.emplace(table->name());
+        }
+        for (const auto& file : std::filesystem::directory_iterator(packagedTables(edition))) {
+            for (const NamedTable& each : readTableModule(*readFile(file), file.path().string())) {
+                EXPECT_TRUE(typed.contains(each.name)) << each.name;
+            }
+        }
+    }
+}
+
+class TableLoading : public testing::Test {
+protected:
+    TableLoading() { setTableFolders(cache.path(), packagedTables("zh")); }
+    ~TableLoading() override { useTables("zh"); }
+
+    void putInCache(const std::string& module, std::string_view text) {
+        writeFile(cache.path() / (module + ".table"), text);
+    }
+
+    TemporaryFolder cache;
+};
+
+TEST_F(TableLoading, AnUpdateInTheCacheCountsFromTheNextRestart) {
+    EXPECT_EQ(g_expConfig.at(1), 31);
+    putInCache("xml_exp", "g_expConfig = { 5 }");
+    EXPECT_EQ(g_expConfig.at(1), 31);
+
+    resetTables();
+    EXPECT_EQ(g_expConfig.at(1), 5);
+    EXPECT_EQ(g_expConfig.find(2), nullptr);
+    EXPECT_THAT([] { g_expConfig.at(2); }, ThrowsMessage<TableError>(HasSubstr("g_expConfig has no row 2")));
+    EXPECT_TRUE(g_items.contains(400001));
+}
+
+TEST_F(TableLoading, ErrorsNameModuleRowAndField) {
+    const std::string items = *readFile(packagedTables("zh") / "xml_items.table");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"stackLimit = 0,", "must be above 0"},
+        {"", "is missing"},
+        {"stackLimit = \"x\",", "expected a number"},
+        {"stackLimit = 1.5,", "expected a whole number"},
+        {"stackLimit = 1e10,", "10000000000 is out of range"},
+    };
+    for (const auto& [field, problem] : cases) {
+        putInCache("xml_items", replaceAll(items, "stackLimit = 1,", field));
+        const std::string message = fmt::format("xml_items: g_items[400001].stackLimit: {}", problem);
+        EXPECT_THAT([] { g_items.load(); }, ThrowsMessage<TableError>(HasSubstr(message)));
+    }
+
+    putInCache("xml_loadingTip", R"(g_loadingTipConfig = { [1] = "a", [3] = "b" })");
+    EXPECT_THAT([] { g_loadingTipConfig.load(); }, ThrowsMessage<TableError>(HasSubstr("[3]: expected position 2")));
+    putInCache("xml_exp", "g_other = {}");
+    EXPECT_THAT([] { g_expConfig.load(); }, ThrowsMessage<TableError>(HasSubstr("g_expConfig is missing")));
+}
+
+TEST(Cell, NormalisesTheFormsThatSourcesMix) {
+    const TableValue table =
+        readTableModule(
+            "t = { id = \"24\", icon = 1030180, costs = \"\t500, 650\t\", none = {}, mixed = { 7, comment = \"\" } }",
+            "m")
+            .front()
+            .table;
+    const Cell cell(table, "m", "t");
+    EXPECT_EQ(cell["id"].as<int>(), 24);
+    EXPECT_EQ(cell["icon"].as<std::string>(), "1030180");
+    EXPECT_EQ(cell["costs"].as<List<int>>(), (List<int>{500, 650}));
+    EXPECT_EQ(cell["none"].as<std::optional<int>>(), std::nullopt);
+    EXPECT_EQ(cell["mixed"].as<TableMap<int>>().size(), 1);
+    EXPECT_TRUE(cell.first("absent")["rows"].as<List<int>>().empty());
+}
+
+}  // namespace
+}  // namespace ink::test
