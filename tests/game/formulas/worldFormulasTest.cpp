@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "game/formulas/instances.h"
+#include "game/formulas/openMaps.h"
+#include "game/formulas/unlocking.h"
+#include "game/tables/xml_npc.h"
+#include "game/tables/xml_scene.h"
+#include "game/tables/xml_world.h"
+
+namespace ink::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST(WalkGrid, CountsColumnsFromOneAndRowsFromZero) {
+    EXPECT_EQ(WalkGrid::columnOf(1), 1);
+    EXPECT_EQ(WalkGrid::columnOf(1280), 26);
+    EXPECT_EQ(WalkGrid::rowOf(0), 0);
+    EXPECT_EQ(WalkGrid::rowOf(767), 15);
+
+    const WalkGrid& street = g_sceneConfig.at(700002).path;
+    EXPECT_FALSE(street.isWalkable(10, 9));
+    EXPECT_TRUE(street.isWalkable(10, 10));
+    EXPECT_TRUE(street.isWalkable(10, 14));
+    EXPECT_FALSE(street.isWalkable(10, 15));
+    EXPECT_FALSE(street.isWalkable(11, 27)) << "must not wrap into the next row";
+    EXPECT_FALSE(street.isWalkableAt(600, 768));
+}
+
+TEST(Unlocking, AFunctionNeedsItsLevelAndItsTaskLeftBehind) {
+    EXPECT_FALSE(isFunctionOpen(GameFunction::Race, {13, {6, 6, 2}}));
+    EXPECT_TRUE(isFunctionOpen(GameFunction::Race, {13, {6, 7, 0}}));
+    EXPECT_TRUE(isFunctionOpen(GameFunction::Race, {13, {7, 1, 0}}));
+    EXPECT_FALSE(isFunctionOpen(GameFunction::Race, {12, {7, 1, 0}}));
+    EXPECT_FALSE(isFunctionOpen(GameFunction{99}, {200, {300, 1, 0}}));
+}
+
+TEST(Unlocking, NpcsComeAndGoStrictlyAfterTheirPositions) {
+    const SceneNpcConfig npc{.levelShowID = 5, .shownAfter = {3, 3, 0}, .hiddenAfter = QuestPosition{5, 6, 2}};
+    EXPECT_FALSE(isSceneNpcShown(npc, {5, {3, 3, 0}}));
+    EXPECT_TRUE(isSceneNpcShown(npc, {5, {3, 3, 1}}));
+    EXPECT_FALSE(isSceneNpcShown(npc, {4, {3, 3, 1}}));
+    EXPECT_TRUE(isSceneNpcShown(npc, {5, {5, 6, 2}}));
+    EXPECT_FALSE(isSceneNpcShown(npc, {5, {6, 1, 0}}));
+}
+
+TEST(Unlocking, PlacesAndSideTasksOpenAtTheirPositions) {
+    EXPECT_FALSE(isWorldEntryOpen(g_worldConfig.at(700007), {50, {42, 1, 0}}));
+    EXPECT_TRUE(isWorldEntryOpen(g_worldConfig.at(700007), {50, {42, 1, 1}}));
+    EXPECT_FALSE(isWorldEntryOpen(g_worldConfig.at(700007), {49, {42, 1, 1}}));
+
+    const OpenMapConfig& tombs = g_openedCopyConfig->copyList.at(900005);
+    EXPECT_TRUE(canEnterOpenMap(tombs, {70, {62, 6, 0}}));
+    EXPECT_FALSE(canEnterOpenMap(tombs, {70, {62, 5, 2}}));
+
+    EXPECT_THAT(openSubtasks({1, 6, 0}), ElementsAre(5001));
+    EXPECT_THAT(openSubtasks({14, 6, 2}), Not(Contains(17001)));
+    EXPECT_THAT(openSubtasks({16, 0, 0}), Contains(17001));
+
+    EXPECT_FALSE(isDailyTaskBoardOpen({24, {14, 6, 2}}));
+    EXPECT_TRUE(isDailyTaskBoardOpen({24, {15, 1, 0}}));
+}
+
+TEST(Instances, TheCityOfTheQuestIsThatOfTheLatestStoryFight) {
+    EXPECT_EQ(cityOfMainQuest({3, 2}), 700002);
+    EXPECT_EQ(cityOfMainQuest({3, 1}), 700001) << "a talk task steps back into the chapter before";
+    EXPECT_EQ(cityOfMainQuest({8, 0}), 700004) << "behind the end of the story";
+    EXPECT_EQ(cityOfMainQuest({0, 0}), std::nullopt);
+}
+
+TEST(Instances, AQuestLeadsToTheFirstOpenInstanceOfItsChain) {
+    EXPECT_EQ(nextCopyToward(800003, {}).id, 800001);
+    EXPECT_EQ(nextCopyToward(800003, {800001}).id, 800002);
+    EXPECT_EQ(nextCopyToward(800003, {800002}).id, 800003);
+    EXPECT_EQ(nextCopyToward(800001, {800001}).id, 800001);
+}
+
+TEST(Instances, ATeamInstanceNeedsLevelQuestAndFrontInstance) {
+    const TeamCopyConfig& copy = g_copyConfig->team.at(teamCopyPosition(810002).value());
+    EXPECT_TRUE(isTeamCopyOffered(copy, {copy.level, copy.opensAt}, {copy.FrontID}));
+    EXPECT_FALSE(isTeamCopyOffered(copy, {99, {9, 1}}, {}));
+    EXPECT_FALSE(isTeamCopyOffered(copy, {99, {7, 4}}, {copy.FrontID}));
+    EXPECT_FALSE(isTeamCopyOffered(copy, {copy.level - 1, copy.opensAt}, {copy.FrontID}));
+    EXPECT_EQ(teamCopyPosition(800001), std::nullopt);
+}
+
+TEST(Instances, TheSourcesOfAnItemComeLatestFirst) {
+    EXPECT_THAT(copiesDropping(402100), ElementsAre(800011, 800001));
+    EXPECT_THAT(copiesDropping(1), IsEmpty());
+}
+
+TEST(OpenMaps, TheNextFloorIsTheFirstThatLiesHigher) {
+    const OpenMapConfig& valley = g_openedCopyConfig->copyList.at(900001);
+    const OpenMapFloor middle{.id = 2, .entries = {{.floor = 1}, {.floor = 3}, {.floor = 4}}};
+    const FloorCondition* gate = nextFloorCondition(valley, middle);
+    ASSERT_EQ(gate, &valley.floor.at(3).condition.value());
+    EXPECT_EQ(nextFloorCondition(valley, valley.floor.at(3)), nullptr);
+
+    EXPECT_FALSE(isFloorConditionMet(*gate, gate->level, gate->killed_count - 1));
+    EXPECT_TRUE(isFloorConditionMet(*gate, gate->level, -1));
+    EXPECT_FALSE(isFloorConditionMet(*gate, gate->level - 1, -1));
+}
+
+TEST(OpenMaps, OnlyNpcsOfAGroupsNameCountForItsFigure) {
+    const NpcConfig& slave = g_npcList.at(200167);
+    const MonsterGroup mixed{.id = 7, .name = slave.name, .pos = {{1, 200001}, {4, slave.id}, {7, slave.id}}};
+    const MonsterGroup strangers{.id = 8, .name = slave.name, .pos = {{1, 200001}}};
+    const OpenMapFloor floor{.areas = {"areas", {{1, {.npcs = {mixed, strangers}}}, {2, {.npcs = {mixed}}}}}};
+
+    const auto figures = monsterFigures(floor);
+    ASSERT_EQ(figures.size(), 1U);
+    EXPECT_EQ(figures.at(7).count, 4);
+    EXPECT_EQ(figures.at(7).life, 196485);
+}
+
+TEST(OpenMaps, ABossHasTheLifeOfAllItsNpcsAndTheLevelOfItsNamesake) {
+    OpenMapBoss boss{.name = g_npcList.at(200167).name, .npc = {{1, 202727}, {4, 200167}, {7, 202727}}};
+    EXPECT_EQ(bossFullLife(boss), 2 * 9200000 + 196485);
+    EXPECT_EQ(bossLevel(boss), 70);
+    boss.name = "another";
+    EXPECT_EQ(bossLevel(boss), 123);
+
+    boss.typeList = {{{{400144}, {400241}}}, {{{400144}}}};
+    EXPECT_EQ(bossDrops(boss).size(), 2U);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,110 @@
+#include <algorithm>
+
+#include "game/formulas/instances.h"
+#include "game/formulas/openMaps.h"
+#include "game/formulas/unlocking.h"
+#include "game/tables/xml_exp.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_scene.h"
+#include "game/tables/xml_sects.h"
+#include "game/tables/xml_tasks.h"
+#include "game/tables/xml_world.h"
+#include "tests/game/tables/RulesTest.h"
+
+namespace ink::test {
+namespace {
+
+/// A role that earns nothing but the rewards of the story, and checks that each task is within its reach.
+class StoryWalker {
+public:
+    void play(int chapter, const TaskConfig& task) {
+        SCOPED_TRACE(fmt::format("chapter {}, task {}", chapter, task.id));
+        EXPECT_GE(role.level, task.level);
+        for (const int step : {TASK_STEP_ACCEPT, TASK_STEP_RUNNING, TASK_STEP_HAND_IN}) {
+            role.quest = {chapter, task.id, step};
+            if (step != TASK_STEP_RUNNING || task.target.type == TaskTargetType::Talk) {
+                talk(task.target.step.at(step));
+            } else if (task.target.type == TaskTargetType::StoryFight) {
+                fight(task.target);
+            } else {
+                hunt(task.target);
+            }
+        }
+        gain(task.reward.exp);
+        for (const ItemReward& item : task.reward.item) EXPECT_GE(role.level, g_items.at(item.id).useLevel) << item.id;
+    }
+
+private:
+    void talk(const TaskStep& step) const {
+        EXPECT_TRUE(isWorldEntryOpen(g_worldConfig.at(step.map), role)) << step.map;
+        const SceneNpcConfig& npc = g_sceneConfig.at(step.map).npc.at(step.npcid);
+        EXPECT_TRUE(isSceneNpcShown(npc, role));
+        EXPECT_FALSE(npc.fun) << "a function NPC never talks of quests";
+        EXPECT_EQ(step.dialog.at(1).name, npc.name) << "the tracker shows the first speaker";
+    }
+
+    void fight(const TaskTarget& target) {
+        const StoryCopyConfig& copy = nextCopyToward(target.trackmapid, completed);
+        EXPECT_EQ(copy.id, target.trackmapid);
+        EXPECT_TRUE(role.quest.isAtOrAfter(copy.opensAt));
+        EXPECT_TRUE(isWorldEntryOpen(g_worldConfig.at(copy.mapid), role));
+        completed.insert(copy.id);
+    }
+
+    void hunt(const TaskTarget& target) const {
+        const OpenMapConfig& map = g_openedCopyConfig->copyList.at(target.trackmapid);
+        EXPECT_TRUE(isWorldEntryOpen(g_worldConfig.at(map.id), role));
+        EXPECT_TRUE(canEnterOpenMap(map, role));
+        const OpenMapFloor& floor = map.floor.at(target.trackfloorid);
+        if (floor.condition) {
+            EXPECT_GE(role.level, floor.condition->level);
+        }
+        EXPECT_TRUE(std::ranges::any_of(
+            monsterFigures(floor), [&](const auto& figure) { return figure.second.npcId == target.trackmodelid; }));
+    }
+
+    void gain(int points) {
+        for (exp += points; exp >= g_expConfig.at(role.level); ++role.level) exp -= g_expConfig.at(role.level);
+    }
+
+    RoleProgress role{.level = 1};
+    int exp = 0;
+    std::set<int> completed;
+};
+
+TEST(SampleStory, CanBePlayedToItsEndOnItsOwnRewards) {
+    StoryWalker walker;
+    for (int chapter = 1; chapter <= 7; ++chapter) {
+        for (int task = 1; task <= 6; ++task) walker.play(chapter, g_tasksConfig.at(chapter).tasks.at(task));
+    }
+}
+
+TEST(SampleStory, OpensEachGuidedFunctionJustAsItsSeriesStarts) {
+    const std::pair<GameFunction, QuestPosition> series[] = {
+        {GameFunction::Equip, {2, 1}},   {GameFunction::InnerForce, {3, 4}},
+        {GameFunction::Tower, {4, 2}},   {GameFunction::HeartMethod, {5, 5}},
+        {GameFunction::Torrent, {6, 1}}, {GameFunction::MountainVillaMain, {6, 2}},
+    };
+    for (const auto& [function, start] : series) {
+        EXPECT_TRUE(isFunctionOpen(function, {findTask(start)->level, start})) << static_cast<int>(function);
+    }
+}
+
+TEST(SampleStory, StartsAndExitsLieOnWalkableGround) {
+    for (const auto& [id, city] : g_sceneConfig) {
+        EXPECT_TRUE(city.path.isWalkableAt(city.x, city.y)) << id;
+        EXPECT_TRUE(city.path.isWalkableAt(city.tx, city.ty)) << id;
+    }
+    for (const auto& [id, copy] : g_copyConfig->story) {
+        const Road& road = copy.level.road;
+        EXPECT_TRUE(road.path.isWalkableAt(road.x, road.y)) << id;
+    }
+    for (const auto& [id, sect] : g_sectsConfig->list) {
+        for (const auto& [floorId, floor] : sect.scene) {
+            for (const FloorPortal& exit : floor.entry) EXPECT_TRUE(floor.road.path.isWalkableAt(exit.x, exit.y)) << id;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ink::test
