@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 
 #include "game/formulas/openMaps.h"
 #include "game/tables/xml_NewGuidScript.h"
@@ -8,6 +9,7 @@
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_copyinfo.h"
 #include "game/tables/xml_dailytask.h"
+#include "game/tables/xml_functionOpen.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_login_reward.h"
@@ -15,6 +17,7 @@
 #include "game/tables/xml_npc.h"
 #include "game/tables/xml_offlineReward.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_partytypeName.h"
 #include "game/tables/xml_prestExchange.h"
 #include "game/tables/xml_rankActivity.h"
 #include "game/tables/xml_rewardpack.h"
@@ -188,6 +191,22 @@ TEST(References, TowerAndSects) {
         for (const auto& [floorId, floor] : sect.scene) {
             for (const FloorPortal& portal : floor.entry) EXPECT_ROW(sect.scene, portal.floor) << sect.name;
         }
+    }
+}
+
+TEST(References, AnnouncedFunctions) {
+    for (const char* key :
+         {"Tower",   "Rank",       "LoginReward", "EscapeKill", "Torrent",  "Mine",        "Intruder",
+          "Race",    "Fossick",    "Challenge",   "Pet",        "Book",     "HeartMethod", "MountainVillaMain",
+          "Faction", "InnerForce", "Equip",       "League",     "TeamCopy", "SectsSelect", "Brisk",
+          "Travel",  "MineBattle", "Pub",         "GodWeapon"}) {
+        EXPECT_ROW(g_funcBtnNameList, key) << "a popup";
+    }
+}
+
+TEST(References, HeroKinds) {
+    for (const auto& [id, hero] : g_heroes) {
+        EXPECT_ROW(g_kPartyTypeName, std::countr_zero(static_cast<unsigned>(hero.party))) << "hero " << id;
     }
 }
 
