@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/engine/Assets.h"
+
 namespace ink {
 namespace {
 
@@ -36,6 +38,11 @@ fs::path defaultLibraryPath() {
 
 fs::path cachePath() {
     return nx_library_path() / "Caches";
+}
+
+fs::path findResource(std::string_view relative) {
+    if (fs::path(relative).is_absolute()) return {};
+    return assets().resolve(relative).value_or("");
 }
 
 bool nx_isFileExist(const fs::path& path) {
