@@ -21,6 +21,7 @@ Mood moodOf(const Order& order, Dice& dice) {
         {"day", mood(0xb9c2ae, 0xe9dfbf, 0x2f4d4c, 0x8c8a62, 0x35543f, 0xc8503a)},
         {"spring", mood(0xb3c7bd, 0xefe3c8, 0x35605a, 0x7f9163, 0xdd8f9b, 0xfff3d6)},
         {"autumn", mood(0xd2bb8c, 0xefdcb0, 0x54473a, 0x9c8256, 0xbd5a2c, 0xc8503a)},
+        {"sand", mood(0xcfae80, 0xf0d9a4, 0x8a5a3a, 0xb08f58, 0x77703c, 0xfff3d6)},
         {"dusk", mood(0x8c6a6e, 0xe8b988, 0x3d3040, 0x7d6450, 0x3d3a36, 0xd9442c)},
         {"night", mood(0x17202f, 0x56677a, 0x121a26, 0x3d4850, 0x1c2c2e, 0xf2e9c8)},
         {"snow", mood(0x93a3b0, 0xe4e6e0, 0x3c4d5e, 0xa3afb6, 0x40585a, 0xf8f4e8)}};
@@ -64,9 +65,10 @@ public:
     }
 
     void town() {
+        mood.ground = mood.ground.mix(Color::parse("stone").mix(mood.hills, 0.25), 0.6);
         distance();
         ground();
-        paving(mood.ground.darker(0.5).alpha(0.2));
+        paving(mood.ground.darker(0.6).alpha(0.3));
         canvas.rect({0, horizon - 20, stage.w, 22})
             .shade({PAPER.mix(mood.mist, 0.5), mood.ground})
             .stroke(INK.alpha(0.5), 0.7);

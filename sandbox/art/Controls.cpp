@@ -19,7 +19,7 @@ State stateOf(const Order& order, bool byPath) {
 }
 
 void showState(Canvas& canvas, State state) {
-    if (state == State::Pressed) canvas.wash(Color::rgb(0xffd77a).alpha(0.3));
+    if (state == State::Pressed) canvas.wash(Color::rgb(0xffb030).alpha(0.25));
     if (state != State::Disabled) return;
     canvas.removeColor();
     canvas.wash(INK.alpha(0.15));

@@ -18,7 +18,8 @@ void drawBust(Canvas& canvas, const Look& look) {
     constexpr Point HEAD{50, 33};
     constexpr double HEAD_SIZE = 58;
     if (!look.beast.empty()) return look.motifs.draw(canvas, look.beast, {62, 56}, 92, look.tints);
-    if (look.weapon != "none") look.motifs.draw(canvas, "held." + look.weapon, {72, 62}, 76, look.tints, 200);
+    const bool slung = look.weapon != "none" && look.weapon != "fan";
+    if (slung) look.motifs.draw(canvas, "held." + look.weapon, {72, 62}, 76, look.tints, 200);
     look.drawBackHair(canvas, HEAD, HEAD_SIZE);
     look.motifs.draw(canvas, look.female ? "bust.f" : "bust.m", {50, 50}, 100, look.tints);
     look.drawHead(canvas, HEAD, HEAD_SIZE);
