@@ -35,8 +35,8 @@ struct Art::State {
         });
     }
 
-    std::string captionOf(const Row& row, ArtEdition edition) const {
-        const bool chinese = edition == ArtEdition::Chinese;
+    std::string captionOf(const Row& row, Edition edition) const {
+        const bool chinese = edition == Edition::Chinese;
         for (const char* name : {chinese ? "zh" : "vi", "text"}) {
             if (row.options.contains(name)) return row.options.at(name);
         }
@@ -64,7 +64,7 @@ struct Art::State {
         std::size_t file;
     };
 
-    std::optional<Request> requestFor(std::string_view path, ArtEdition edition) const {
+    std::optional<Request> requestFor(std::string_view path, Edition edition) const {
         for (const std::string_view name : {path, path.substr(0, path.find('.'))}) {
             auto row = catalogue.find(name);
             if (!row) continue;
@@ -102,7 +102,7 @@ Art::Art(const std::filesystem::path& contentDir) : state(std::make_unique<State
 
 Art::~Art() = default;
 
-std::optional<std::string> Art::file(std::string_view path, ArtEdition edition) const try {
+std::optional<std::string> Art::file(std::string_view path, Edition edition) const try {
     const auto request = state->requestFor(path, edition);
     if (!request) return std::nullopt;
     return state->serve(*request);
@@ -110,7 +110,7 @@ std::optional<std::string> Art::file(std::string_view path, ArtEdition edition) 
     throw std::runtime_error(std::string(path) + ": " + error.what());
 }
 
-std::string Art::contactSheet(const std::vector<std::string>& paths, ArtEdition edition, double widest) const {
+std::string Art::contactSheet(const std::vector<std::string>& paths, Edition edition, double widest) const {
     std::vector<Specimen> specimens;
     for (const std::string& path : paths) {
         const auto request = state->requestFor(path, edition);

@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ink::sandbox {
+#include "game/tables/Edition.h"
 
-/// The language that captions are drawn in.
-enum class ArtEdition { Chinese, Vietnamese };
+namespace ink::sandbox {
 
 /// The stand-in resource host: makes pictures, sheets, bitmap fonts and sounds from the catalogue.
 /// Every member may be called from any thread.
@@ -21,7 +20,8 @@ public:
     ~Art();
 
     /// The bytes of a resource such as "UI/ui_13_14.png", or nothing when the catalogue lacks it.
-    std::optional<std::string> file(std::string_view path, ArtEdition edition) const;
+    /// Throws for a row that cannot be drawn, such as one with an unknown motif.
+    std::optional<std::string> file(std::string_view path, Edition edition) const;
 
     /// The files that ship in the app package.
     std::vector<std::string> packagePaths() const;
@@ -30,7 +30,7 @@ public:
     std::vector<std::string> samplePaths(std::string_view feature = {}) const;
 
     /// A PNG that shows the pictures and animations among the paths, none wider than `widest` design units.
-    std::string contactSheet(const std::vector<std::string>& paths, ArtEdition edition, double widest) const;
+    std::string contactSheet(const std::vector<std::string>& paths, Edition edition, double widest) const;
 
 private:
     struct State;

@@ -115,9 +115,9 @@ void bolt(Moment& m) {
 void lightning(Moment& m) {
     Dice flicker(m.order.row.path + std::to_string(m.time));
     m.canvas.move(m.box.at(0.5, 0.04));
-    for (int bend = 1; bend <= 7; ++bend) m.canvas.line(m.box.at(0.5 + flicker.between(-0.1, 0.1), 0.04 + bend * 0.09));
+    for (int bend = 1; bend <= 7; ++bend) m.canvas.line(m.box.at(0.5 + flicker.between(-0.1, 0.1), 0.04 + bend * 0.07));
     m.shine(m.radius * 0.04, m.swell());
-    m.spark(m.box.at(0.5, 0.67), m.radius * 0.45 * m.swell());
+    m.spark(m.box.at(0.5, 0.55), m.radius * 0.4 * m.swell());
 }
 
 void flame(Moment& m) {
@@ -141,8 +141,12 @@ void swirl(Moment& m) {
 }
 
 void pillar(Moment& m) {
-    const Box beam{m.box.w * 0.25, m.box.h * 0.05, m.box.w * 0.5, m.box.h * 0.85};
-    m.canvas.rect(beam, beam.w / 3).shade({m.color.alpha(0), m.color.alpha(0.55 * m.swell())});
+    for (const double width : {0.5, 0.36, 0.2}) {
+        m.canvas.ellipse(m.box.at(0.5, 0.45), m.box.w * width / 2, m.box.h * 0.4);
+        m.canvas.shade({m.color.alpha(0), m.color.lighter(0.3).alpha(0.3 * m.swell())});
+    }
+    m.canvas.ellipse(m.box.at(0.5, 0.8), m.box.w * (0.15 + 0.15 * m.time), m.box.h * 0.06);
+    m.shine(1, m.swell());
     sparkle(m);
 }
 

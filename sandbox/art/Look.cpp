@@ -17,7 +17,7 @@ constexpr std::array SKINS = {"#f7d9b6", "#f0c9a0", "#e5b98e"};
 void drawBust(Canvas& canvas, const Look& look) {
     constexpr Point HEAD{50, 33};
     constexpr double HEAD_SIZE = 58;
-    if (!look.beast.empty()) return look.motifs.draw(canvas, look.beast, {62, 56}, 92, look.tints);
+    if (!look.beast.empty()) return look.motifs.draw(canvas, look.beast, {50, 54}, 90, look.tints);
     const bool slung = look.weapon != "none" && look.weapon != "fan";
     if (slung) look.motifs.draw(canvas, "held." + look.weapon, {72, 62}, 76, look.tints, 200);
     look.drawBackHair(canvas, HEAD, HEAD_SIZE);
@@ -65,8 +65,7 @@ void drawHead(Canvas& canvas, const Order& order) {
     const Placed clipped(canvas);
     canvas.rect(box, order.has("round") ? box.side() : 2.5);
     canvas.radiate(box.centre(), box.side() * 0.75, {ground.lighter(0.3), ground.darker(0.4)}).clip();
-    if (!look.beast.empty())
-        return look.motifs.draw(canvas, look.beast, box.at(0.56, 0.54), box.side() * 1.05, look.tints);
+    if (!look.beast.empty()) return look.motifs.draw(canvas, look.beast, box.centre(), box.side() * 0.95, look.tints);
 
     const double scale = box.side() / 62;
     const Placed closeUp(canvas, {box.centre().x - 50 * scale, box.y - 3 * scale}, scale);

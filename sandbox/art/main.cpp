@@ -10,7 +10,7 @@ namespace {
 using namespace ink;
 using namespace ink::sandbox;
 
-void writeFiles(const Art& art, const std::vector<std::string>& paths, ArtEdition edition, const Path& folder) {
+void writeFiles(const Art& art, const std::vector<std::string>& paths, Edition edition, const Path& folder) {
     for (const std::string& path : paths) {
         const auto bytes = art.file(path, edition);
         if (!bytes) throw std::runtime_error("the catalogue lacks " + path);
@@ -21,11 +21,11 @@ void writeFiles(const Art& art, const std::vector<std::string>& paths, ArtEditio
 /// Pictures whose captions differ in Vietnamese are written a second time, below "vi/".
 void writePackage(const Art& art, const Path& folder) {
     const auto paths = art.packagePaths();
-    writeFiles(art, paths, ArtEdition::Chinese, folder);
+    writeFiles(art, paths, Edition::Chinese, folder);
     std::filesystem::remove_all(folder / "vi");
     for (const std::string& path : paths) {
-        if (art.file(path, ArtEdition::Vietnamese) == art.file(path, ArtEdition::Chinese)) continue;
-        writeFiles(art, {path}, ArtEdition::Vietnamese, folder / "vi");
+        if (art.file(path, Edition::Vietnamese) == art.file(path, Edition::Chinese)) continue;
+        writeFiles(art, {path}, Edition::Vietnamese, folder / "vi");
     }
 }
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
 
     const Art art(content);
-    const ArtEdition edition = vietnamese ? ArtEdition::Vietnamese : ArtEdition::Chinese;
+    const Edition edition = vietnamese ? Edition::Vietnamese : Edition::Chinese;
     if (!feature.empty()) std::ranges::move(art.samplePaths(feature), std::back_inserter(paths));
     if (package) {
         writePackage(art, output);

@@ -10,7 +10,7 @@ const Art& art() {
     return catalogue;
 }
 
-void serveArt(WebHost& web, const std::string& folder, ArtEdition edition) {
+void serveArt(WebHost& web, const std::string& folder, Edition edition) {
     web.route(folder + '*', [folder, edition](const WebRequest& request) -> WebReply {
         auto bytes = art().file(request.path.substr(folder.size()), edition);
         if (!bytes) return {"", WebReply::NOT_FOUND};
@@ -20,10 +20,10 @@ void serveArt(WebHost& web, const std::string& folder, ArtEdition edition) {
 
 const Feature resources([](Sandbox& sandbox) {
     sandbox.settings["resourceHost"] = sandbox.web.address();
-    serveArt(sandbox.web, "/ink/VI/", ArtEdition::Vietnamese);
+    serveArt(sandbox.web, "/ink/VI/", Edition::Vietnamese);
     // The internal test build asks at the root, and one channel has a folder of its own.
     for (const char* folder : {"/ink/inkm/", "/ink/inkm/xinma_test/", "/"}) {
-        serveArt(sandbox.web, folder, ArtEdition::Chinese);
+        serveArt(sandbox.web, folder, Edition::Chinese);
     }
 });
 

@@ -1,0 +1,131 @@
+#include <cstdlib>
+#include <future>
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/BitmapLabel.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/art/Art.h"
+#include "tests/platform/engine/EngineTest.h"
+
+namespace ink::test {
+namespace {
+
+using sandbox::Art;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ArtTest : public EngineTest {
+protected:
+    /// The real motifs with a catalogue of these rows.
+    Art artOf(std::string_view rows) {
+        writeFile(content.path() / "art/test.art", rows);
+        writeFile(content.path() / "language/test.txt", "test.ok | 确定 | Đồng ý\n");
+        std::filesystem::copy(sandbox::contentFolder() / "art/motifs", content.path() / "art/motifs",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        return Art(content.path());
+    }
+
+    /// Puts the files where the engine finds them.
+    void fetch(const Art& art, std::initializer_list<std::string> paths) {
+        for (const std::string& path : paths) writeFile(files.path() / path, art.file(path, Edition::Chinese).value());
+    }
+
+    TemporaryFolder content;
+};
+
+TEST_F(ArtTest, PicturesReachTheEngineAtTheirSizeAndColour) {
+    fetch(artOf("UI/a.{png,jpg} panel 20.5x10 style=flat color=#c86432\n"
+                "UI/veil.png panel 4x4 style=flat color=#c86432%50\n"),
+          {"UI/a.png", "UI/a.jpg", "UI/veil.png"});
+    for (const char* path : {"UI/a.png", "UI/a.jpg", "UI/veil.png"}) {
+        EXPECT_THAT(assets().texture(path)->pixel(3, 3), LooksLike(Color{200, 100, 50})) << path;
+    }
+    EXPECT_EQ(assets().texture("UI/a.png")->size(), (Size{20.5, 10}));
+    EXPECT_NEAR(assets().texture("UI/veil.png")->pixel(3, 3).a, 128, 1);
+    EXPECT_TRUE(readFile(files.path() / "UI/a.jpg")->starts_with("\xff\xd8"));
+}
+
+TEST_F(ArtTest, AFighterStandsOnItsMarkStrikesToTheLeftAndFalls) {
+    const Art art(sandbox::contentFolder());
+    const auto framesOf = [&](const std::string& action) {
+        const std::string base = "NPCModel/1020001_" + action;
+        fetch(art, {base + ".plist", base + ".pvr.ccz"});
+        return assets().sheet(base)->frames;
+    };
+    const SpriteFrame standing = framesOf("dj").at(0);
+    EXPECT_EQ(standing.size, (Size{200, 200}));
+    EXPECT_NEAR(standing.trimmed.y, 65, 4);
+    EXPECT_NEAR(standing.trimmed.height, 72, 6);
+    EXPECT_LT(framesOf("gj").at(4).trimmed.x, standing.trimmed.x - 10);
+    EXPECT_LT(framesOf("sw").back().trimmed.height, standing.trimmed.height * 0.7);
+}
+
+TEST_F(ArtTest, DigitsAndSoundsAreReadByTheEngine) {
+    fetch(artOf("Effect/red digits 10x20\nSound/a.mp3 sound\nSound/b.mp3 music\n"),
+          {"Effect/red.fnt", "Effect/red.png", "Sound/a.mp3", "Sound/b.mp3"});
+    const auto font = BitmapFont::parse(*readFile(files.path() / "Effect/red.fnt"));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->characters.at('9').source.x, 180);
+    EXPECT_EQ(assets().texture("Effect/" + font->pageFile)->pixelSize().height, font->lineHeight);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio().open());
+    EXPECT_TRUE(audio().playEffect("Sound/a.mp3"));
+    EXPECT_TRUE(audio().playMusic("Sound/b.mp3"));
+    audio().close();
+}
+
+TEST_F(ArtTest, APathGetsItsOwnRowThenTheLongestPatternAndElseNothing) {
+    const Art art = artOf(
+        "UI/*.png blank 1x1\nUI/a_*.png blank 2x2\nUI/a_{08..10}.png blank 3x3\nEffect/* effect 8x8\nLook/1 look\n");
+    for (const auto& [path, side] : {std::pair{"UI/b.png", 1}, {"UI/a_8.png", 2}, {"UI/a_09.png", 3}}) {
+        fetch(art, {path});
+        EXPECT_EQ(assets().texture(path)->size().width, side) << path;
+    }
+    for (const char* path : {"", "UI/.png", "UI/b.jpg", "UI/../b.png", "Effect/1", "Effect/1.png", "Look/1"}) {
+        EXPECT_FALSE(art.file(path, Edition::Chinese)) << path;
+    }
+}
+
+TEST_F(ArtTest, CaptionsFollowTheEdition) {
+    const Art art = artOf("UI/key.png caption 40x14 key=test.ok\nUI/{zh,vi}.png caption 40x14 text=\"确定|Đồng ý\"\n");
+    EXPECT_EQ(art.file("UI/key.png", Edition::Chinese), art.file("UI/zh.png", Edition::Vietnamese));
+    EXPECT_EQ(art.file("UI/key.png", Edition::Vietnamese), art.file("UI/vi.png", Edition::Chinese));
+    EXPECT_NE(art.file("UI/key.png", Edition::Chinese), art.file("UI/key.png", Edition::Vietnamese));
+}
+
+TEST_F(ArtTest, AFaultyRowIsNamed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"pannel 9x9", "test.art:2: unknown recipe pannel"},
+        {"panel", "test.art:2: panel needs a size"},
+        {"panel 9x99999", "test.art:2: bad size"},
+        {"panel 9x9 colour=red", "test.art:2: unknown option colour"},
+        {"panel 9x9 text=\"a", "test.art:2: a quote"},
+        {"panel 9x9 style=odd", "UI/a.png: unknown style odd"},
+        {"panel 9x9 color=odd", "UI/a.png: unknown colour odd"},
+        {"icon 9x9 motif=odd", "UI/a.png: unknown motif odd"},
+        {"caption 9x9 key=odd", "UI/a.png: no text for the key odd"},
+    };
+    for (const auto& [row, message] : cases) {
+        const auto draw = [&] { artOf("# A comment\nUI/a.png " + row).file("UI/a.png", Edition::Chinese); };
+        EXPECT_THAT(draw, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
+}
+
+TEST_F(ArtTest, EveryRowOfTheCatalogueIsDrawnWhileOthersAre) {
+    constexpr std::size_t THREADS = 3;
+    const Art art(sandbox::contentFolder());
+    const std::vector<std::string> paths = art.samplePaths();
+    ASSERT_FALSE(paths.empty());
+    std::vector<std::future<void>> workers;
+    for (std::size_t first = 0; first < THREADS; ++first) {
+        workers.push_back(std::async(std::launch::async, [&, first] {
+            for (std::size_t i = first; i < paths.size(); i += THREADS) {
+                EXPECT_NO_THROW(EXPECT_TRUE(art.file(paths[i], Edition::Vietnamese)) << paths[i]);
+            }
+        }));
+    }
+}
+
+}  // namespace
+}  // namespace ink::test
