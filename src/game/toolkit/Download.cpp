@@ -1,0 +1,99 @@
+#include "game/toolkit/Download.h"
+
+#include <map>
+
+#include "game/state/Store.h"
+#include "platform/base/ErrorTrap.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Assets.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Url.h"
+#include "platform/shell/CallQueue.h"
+#include "platform/shell/Folders.h"
+
+namespace ink {
+namespace {
+
+constexpr const char* KIND_FOLDERS[] = {
+    "Sound",    "Gang",     "UI",        "Map",        "InstanceListIcon", "SkillIcon", "Equipment", "SkillName", "Buff",
+    "TaskHead", "HeroHeads", "InnerForce", "NPCModel", "RoleHeads",        "NPCBody",   "Effect",    "Skill",     "Scene",
+    "MainRole", "Boss",     "CallBoss",  "Face",       "Body",             "Trick",     "Pet",       "suitStone", "Reel"};
+
+struct Waiter {
+    Witness owner;
+    std::function<void(bool)> done;
+};
+
+auto& resourceHost = runStore<std::string>();
+auto& waitingByPath = runStore<std::map<std::string, std::vector<Waiter>>>();
+
+bool store(const Path& file, const std::string& body) {
+    try {
+        writeFile(file, body);
+        return true;
+    } catch (const std::system_error& error) {
+        logWarning("{}", error.what());
+        return false;
+    }
+}
+
+void finish(const std::string& path, bool stored) {
+    if (!stored) assets().missing.emit(path);
+    const auto request = waitingByPath.extract(path);
+    if (!request) return;
+    for (const Waiter& waiter : request.mapped()) {
+        if (waiter.owner.alive()) trap("download", [&] { waiter.done(stored); });
+    }
+}
+
+void request(const std::string& path) {
+    const std::optional<Path> file = pathInside(cachePath(), path);
+    if (!file) return shellCalls().post([path] { finish(path, false); });
+
+    httpClient().get(Owner::forever(), resourceHost + "/" + urlEncodePath(path), [path, file](const HttpResponse& reply) {
+        finish(path, reply.succeeded && store(*file, reply.body));
+    });
+}
+
+}  // namespace
+
+void initCacheResourceDirector(std::string host) {
+    resourceHost = std::move(host);
+    nx_create_dir(cachePath());
+    for (const char* kind : KIND_FOLDERS) nx_create_dir(cachePath() / kind);
+}
+
+const std::string& FTP_HOST() { return resourceHost; }
+
+void Download::downloadFile(const std::string& path, const Owner& owner, std::function<void(bool)> done) {
+    const auto [entry, isFirst] = waitingByPath.try_emplace(path);
+    entry->second.push_back({Witness(owner), std::move(done)});
+    if (isFirst) request(path);
+}
+
+void Download::downloadFile(const std::string& path) {
+    downloadFile(path, Owner::forever(), [](bool) {});
+}
+
+void Download::downloadFilesList(const std::vector<std::string>& paths, const Owner& owner, std::function<void()> done) {
+    if (paths.empty()) return done();
+    const auto fileCount = std::make_shared<std::size_t>(paths.size());
+    for (const std::string& path : paths) {
+        downloadFile(path, owner, [fileCount, done](bool) {
+            if (--*fileCount == 0) done();
+        });
+    }
+}
+
+std::vector<std::string> Download::missingAmong(std::vector<std::string> paths) {
+    std::erase_if(paths, [](const std::string& path) { return !findResource(path).empty(); });
+    return paths;
+}
+
+bool Download::discard(const std::string& path) {
+    const std::optional<Path> file = pathInside(cachePath(), path);
+    return file && nx_isFileExist(*file) && nx_remove_file(*file);
+}
+
+}  // namespace ink

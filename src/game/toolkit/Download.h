@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Owner.h"
+
+namespace ink {
+
+/// Makes the cache's folders and names the resource host, `FTP_HOST`, an address without a closing "/".
+void initCacheResourceDirector(std::string resourceHost);
+
+const std::string& FTP_HOST();
+
+/// Fetches files from the resource host into the cache, under the same relative path. A file is asked for once,
+/// however many wait for it; one that fails is asked for again by its next caller.
+struct Download {
+    /// `done` learns whether the file is now in the cache, unless `owner` has ended. It never runs inside the call.
+    static void downloadFile(const std::string& path, const Owner& owner, std::function<void(bool stored)> done);
+    static void downloadFile(const std::string& path);
+
+    /// `done` runs once every request has ended, well or not; for an empty list, at once.
+    static void downloadFilesList(const std::vector<std::string>& paths, const Owner& owner, std::function<void()> done);
+
+    /// Those of the files that neither the cache nor the app package holds.
+    static std::vector<std::string> missingAmong(std::vector<std::string> paths);
+
+    /// Deletes a cached file that turned out to be broken. False when the cache does not hold it.
+    static bool discard(const std::string& path);
+};
+
+}  // namespace ink

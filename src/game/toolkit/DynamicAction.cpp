@@ -1,0 +1,99 @@
+#include "game/toolkit/DynamicAction.h"
+
+#include <fmt/format.h>
+
+#include "game/toolkit/Download.h"
+
+namespace ink {
+namespace {
+
+/// Apart from the tags that screens give their own actions.
+constexpr int ANIMATION_ACTION = -2;
+
+std::vector<std::string> missingFiles(const std::string& base) {
+    const auto files = animationFiles(base);
+    return Download::missingAmong({files.begin(), files.end()});
+}
+
+Action build(const Sheet& sheet, AnimationOptions options) {
+    if (options.onBuilt && !sheet.frames.empty()) options.onBuilt(sheet.frames.back());
+    Action frames = animate(sheet.frames, options.delay, options.restore);
+    if (options.forever) return repeatForever(std::move(frames));
+    if (!options.onceDone) return frames;
+    return sequence(std::move(frames), call(std::move(options.onceDone)));
+}
+
+}  // namespace
+
+std::array<std::string, 2> animationFiles(const std::string& base) { return {base + ".plist", base + ".pvr.ccz"}; }
+
+SheetPtr findAnimation(const std::string& base) {
+    if (SheetPtr sheet = assets().findSheet(base)) return sheet;
+    if (!missingFiles(base).empty()) return nullptr;
+    for (const std::string& file : animationFiles(base)) {
+        Download::discard(file);
+        assets().forget(file);
+    }
+    return assets().findSheet(base);
+}
+
+Action actionWithFileFromIndexToIndex(const std::string& base, int first, int last, double delay, bool restore) {
+    std::vector<SpriteFrame> frames;
+    if (const SheetPtr sheet = findAnimation(base); sheet && !sheet->frames.empty()) {
+        const int lastFrame = static_cast<int>(sheet->frames.size()) - 1;
+        last = last == -1 ? lastFrame : std::min(last, lastFrame);
+        for (int index = std::clamp(first, 0, lastFrame); index <= last; ++index) frames.push_back(sheet->frames[index]);
+    }
+    return animate(std::move(frames), delay, restore);
+}
+
+Action actionWithFile(const std::string& base, double delay, bool restore) {
+    return actionWithFileFromIndexToIndex(base, 0, -1, delay, restore);
+}
+
+Action DynamicAction::create(const std::string& base, AnimationOptions options) {
+    if (const SheetPtr sheet = findAnimation(base)) return build(*sheet, std::move(options));
+    for (const std::string& file : missingFiles(base)) Download::downloadFile(file);
+    return delay(0);
+}
+
+DynamicActionSprite::DynamicActionSprite(const std::string& base, double delay) { play(base, {.delay = delay}); }
+
+DynamicActionSprite::DynamicActionSprite(const std::string& base, AnimationOptions options) {
+    play(base, std::move(options));
+}
+
+void DynamicActionSprite::play(const std::string& base, AnimationOptions options) {
+    stop();
+    animation = base;
+    const auto start = [this, options = std::move(options)](const SheetPtr& sheet) {
+        if (!sheet || isRemoved()) return;
+        // Without this the sprite would have no size until the next frame.
+        if (!options.restore && !sheet->frames.empty()) setFrame(sheet->frames.front());
+        run(build(*sheet, options), ANIMATION_ACTION);
+    };
+    if (const SheetPtr sheet = findAnimation(base)) return start(sheet);
+    Download::downloadFilesList(missingFiles(base), wait.emplace(), [start, base] { start(assets().sheet(base)); });
+}
+
+void DynamicActionSprite::stop() {
+    wait.reset();
+    stopAction(ANIMATION_ACTION);
+}
+
+DynamicModel::DynamicModel(int modelID) {
+    setPicture("NPCBody/npc.png");
+    play(fmt::format("NPCBody/{}", modelID));
+}
+
+Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay, std::function<void()> done) {
+    auto& effect = parent.add<DynamicActionSprite>();
+    const auto finish = [&effect, done = std::move(done)] {
+        effect.removeFromParent();
+        if (done) done();
+    };
+    effect.play(base, {.delay = delay, .forever = false, .onceDone = finish});
+    return effect;
+}
+
+}  // namespace ink

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/Sprite.h"
+
+/// Frame animations. One is named by its base path: the frame list is `base.plist`, the texture `base.pvr.ccz`.
+namespace ink {
+
+inline constexpr double USUAL_FRAME_SECONDS = 0.2;
+
+struct AnimationOptions {
+    double delay = USUAL_FRAME_SECONDS;
+    bool forever = true;
+    /// At its end the sprite shows again what it showed before.
+    bool restore = false;
+    /// After the last frame of an animation that does not repeat.
+    std::function<void()> onceDone;
+    /// Whenever the animation starts, with its last frame: a figure places its name by it.
+    std::function<void(const SpriteFrame&)> onBuilt;
+};
+
+std::array<std::string, 2> animationFiles(const std::string& base);
+
+/// The frames from the cache or the app package, or null. Cached files that are no animation are deleted.
+SheetPtr findAnimation(const std::string& base);
+
+/// Plays the frames from `first` to `last`, counted from 0; a `last` of -1 is the last one. Empty without the files.
+Action actionWithFileFromIndexToIndex(const std::string& base, int first, int last, double delay, bool restore = false);
+Action actionWithFile(const std::string& base, double delay, bool restore = false);
+
+struct DynamicAction {
+    /// The animation if it is on this machine. Otherwise an action that does nothing, and the files are fetched for the
+    /// next time.
+    static Action create(const std::string& base, AnimationOptions options = {});
+};
+
+/// A sprite that plays an animation as soon as its files are there.
+class DynamicActionSprite : public Sprite {
+public:
+    DynamicActionSprite() = default;
+    /// Repeats for ever.
+    explicit DynamicActionSprite(const std::string& base, double delay = USUAL_FRAME_SECONDS);
+    DynamicActionSprite(const std::string& base, AnimationOptions options);
+
+    /// Takes the place of the animation that runs or is awaited. Other actions go on.
+    void play(const std::string& base, AnimationOptions options = {});
+    void stop();
+
+    std::string picturePath() const override { return animation; }
+
+private:
+    std::string animation;
+    std::optional<Owner> wait;
+};
+
+/// The sprite of a figure that walks and idles on a map: it plays each pose in turn.
+using MoveNPC = DynamicActionSprite;
+
+/// An NPC body's idle animation; a grey stand-in shows until it has arrived.
+class DynamicModel : public DynamicActionSprite {
+public:
+    explicit DynamicModel(int modelID);
+};
+
+/// Adds an effect that plays once and removes itself.
+Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay, std::function<void()> done = {});
+
+}  // namespace ink

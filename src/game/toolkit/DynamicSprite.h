@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/NineSlice.h"
+#include "platform/engine/Sprite.h"
+
+namespace ink {
+
+/// The picture from the cache or the app package, or null. A cached file that is no picture is deleted.
+TexturePtr findPicture(const std::string& path);
+
+/// Gives any sprite a picture: at once if it is on this machine, or else when it has arrived, and then calls `onArrival`.
+/// What the sprite was still waiting for is called off.
+class PictureOnDemand {
+public:
+    void show(Sprite& sprite, std::string path, std::function<void()> onArrival = {});
+    const std::string& path() const { return wanted; }
+
+private:
+    std::string wanted;
+    std::optional<Owner> wait;
+};
+
+/// A sprite that never makes its screen wait: it stays empty, at the size given, until its picture has been fetched,
+/// and then takes the picture's size. `sized` fixes the size for good instead.
+class DynamicSprite : public Sprite {
+public:
+    DynamicSprite() = default;
+    explicit DynamicSprite(std::string path, Size placeholder = {2, 2});
+
+    /// Changes the picture; the old one stays until the new one is there. The empty path shows nothing.
+    void show(std::string path, std::function<void()> onArrival = {});
+
+    std::string picturePath() const override { return picture.path(); }
+
+private:
+    PictureOnDemand picture;
+};
+
+/// A nine-slice picture of a fixed size, fetched on demand.
+class DynamicScale9Sprite : public NineSlice {
+public:
+    /// `onDone` runs after a download only.
+    DynamicScale9Sprite(std::string path, Size area, std::function<void()> onDone = {});
+
+    void show(std::string path) { picture.show(*this, std::move(path)); }
+
+    std::string picturePath() const override { return picture.path(); }
+
+private:
+    PictureOnDemand picture;
+};
+
+/// Adds a picture that fills the window. While it is fetched, `smallName` stands in if that is on this machine.
+Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName = {});
+
+}  // namespace ink

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/engine/Button.h"
+
+namespace ink {
+
+/// These ids stand for currencies and scores where an item is expected. Each is its own icon's name.
+enum CurrencyItem : int {
+    ITEM_EXP = 1180001,
+    ITEM_GANG_CONTRIBUTION = 1180002,
+    ITEM_MONEY = 1180004,
+    ITEM_PRESTIGE = 1180065,
+    ITEM_XIUWEI = 1180136,
+    ITEM_ANTECEDENT = 1180534,
+    ITEM_CHAMPION_SCORE = 1180578,
+    ITEM_PROMOTION_SCORE = 1180579,
+};
+
+/// The frame in the colour of a quality that all icons have. It is anchored at its centre.
+class QualityFrame : public DynamicSprite {
+public:
+    static constexpr Size SIZE{40, 40};
+
+    explicit QualityFrame(int quality);
+
+    void addPicture(const std::string& path);
+    /// Only qualities from 3 on glow.
+    void addGlow();
+    void addCardBadge();
+    void addCount(std::int64_t count, Color color);
+
+private:
+    int quality;
+};
+
+/// An item by its model, as rewards and shops show it.
+class ItemIcon : public QualityFrame {
+public:
+    enum class Count { OfStacks, Always };
+
+    /// Without a quality it has the model's. A count of 1 is never written.
+    explicit ItemIcon(int modelId, std::optional<int> quality = {}, std::int64_t count = 0, Count shown = Count::OfStacks);
+};
+
+/// An item that someone owns.
+class CommonItemIcon : public QualityFrame {
+public:
+    CommonItemIcon(int quality, const ItemConfig& item, bool hasStone = false, std::optional<int> number = {});
+};
+
+class StoneIcon : public QualityFrame {
+public:
+    StoneIcon(int quality, const std::string& iconName);
+};
+
+/// An item's icon with its count that can be tapped: for its description, unless a callback is given.
+class ItemButton : public Button {
+public:
+    explicit ItemButton(int modelId, std::optional<int> quality = {}, std::int64_t count = 0, Callback onTap = {});
+};
+
+/// The coloured strip behind an item's name. It shows nothing for quality 0.
+class QualityStrip : public DynamicSprite {
+public:
+    explicit QualityStrip(int quality);
+};
+
+/// Opens the small description of a model: name, icon, text, level and price. Null for an unknown model.
+FloatingBox* showItemInfoTip(int modelId, std::optional<int> quality = {});
+
+}  // namespace ink

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/toolkit/Window.h"
+#include "platform/shell/NXLoadingBar.h"
+
+namespace ink {
+
+/// The box with a progress bar that covers the screen while something is fetched. There is one at a time.
+class LoadingNode : public ModalScreen {
+public:
+    static LoadingNode& show(std::string_view tip);
+    /// Removes the open box, if there is one.
+    static void done();
+
+    LoadingNode();
+
+    void setTip(std::string_view text) { tipLabel->setText(text); }
+    NXLoadingBar& bar() const { return *loadingBar; }
+
+    /// The work has ended: runs the bar to its end, removes the box, and then calls `next`.
+    void finish(std::function<void()> next);
+
+private:
+    Handle<Label> tipLabel;
+    Handle<NXLoadingBar> loadingBar;
+};
+
+/// Runs `next` once the files have been asked for, behind the loading box; at once if none is missing.
+/// A file that fails to arrive stops nothing: the screen shows its placeholder.
+void withResources(const std::vector<std::string>& paths, std::function<void()> next);
+
+}  // namespace ink

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Geometry.h"
+
+/// The server places figures in "web" space: 1280 by 768, from the top left, y growing downwards.
+namespace ink {
+
+class Node;
+
+Point changePointToWeb(Point point);
+Point changePointToMobile(Point web);
+/// A touch on `layer`, which may have scrolled.
+Point changeTouchPointToWeb(const Node& layer, Point touch);
+
+/// Where a figure that walks from `walker` stops in front of `target`.
+Point getMoveToDesPoint(Point walker, Point target);
+
+inline double nx_percent_rate_x(double percent) { return SCREEN.width * percent / 100; }
+inline double nx_percent_rate_y(double percent) { return SCREEN.height * percent / 100; }
+
+}  // namespace ink

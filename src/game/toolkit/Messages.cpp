@@ -1,0 +1,45 @@
+#include "game/toolkit/Messages.h"
+
+#include "game/state/Notices.h"
+#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/NXTipLayer.h"
+
+namespace ink {
+namespace {
+
+void ask(const Owner& owner, const std::string& question, std::function<void()> onYes, Answers answers, AlertOptions options) {
+    options.firstLabel = answers.yesLabel;
+    options.secondLabel = answers.noLabel;
+    const auto onButton = [asker = Witness(owner), onYes, onNo = answers.onNo](AlertButton button) {
+        const auto& answer = button == AlertButton::First ? onYes : onNo;
+        if (asker.alive() && answer) answer();
+    };
+    NXAlertLayer::showAlert(question, onButton, options);
+}
+
+}  // namespace
+
+void showTipText(const std::string& text, Color color) { NXTipLayer::sharedTip().showText(text, color); }
+
+void showNotice(const std::string& text) { showNotice(Owner::forever(), text, {}); }
+
+void showNotice(const Owner& owner, const std::string& text, std::function<void()> onOk) {
+    ask(owner, text, std::move(onOk), {}, {.singleButton = true});
+}
+
+void confirm(const Owner& owner, const std::string& question, std::function<void()> onYes, Answers answers) {
+    ask(owner, question, std::move(onYes), std::move(answers), {});
+}
+
+void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes, Answers answers) {
+    if (!choice.asks()) return onYes();
+    ask(owner, question, std::move(onYes), std::move(answers),
+        {.checkBoxText = commonText("common.alert.notip"), .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
+}
+
+void initMessages(const Owner& app) {
+    NXAlertLayer::setDefaultLabels(commonText("common.label.ok"), commonText("common.label.cancel"));
+    tipRaised.connect(app, showTipText);
+}
+
+}  // namespace ink

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/state/ConfirmChoices.h"
+#include "game/tables/Texts.h"
+#include "platform/base/Color.h"
+
+/// Short ways to tell the player something, or to ask.
+namespace ink {
+
+void showTipText(const std::string& text, Color color = Color::YELLOW);
+
+/// A floating yellow tip with the text of a key.
+template <typename... Values>
+void showTip(std::string_view key, const Values&... values) {
+    showTipText(commonText(key, values...));
+}
+
+/// An alert with one button.
+void showNotice(const std::string& text);
+void showNotice(const Owner& owner, const std::string& text, std::function<void()> onOk);
+
+struct Answers {
+    /// Empty for "OK" and "Cancel".
+    std::string yesLabel, noLabel;
+    std::function<void()> onNo;
+};
+
+/// An alert with two buttons. Neither answer does anything once `owner` has ended.
+void confirm(const Owner& owner, const std::string& question, std::function<void()> onYes, Answers answers = {});
+
+/// The same with a "don't ask again" box. Once that has been ticked, `onYes` runs at once.
+void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes,
+             Answers answers = {});
+
+/// Shows the tips that the stores raise, and gives the shell's alerts the edition's words. Once, at start-up.
+void initMessages(const Owner& app);
+
+}  // namespace ink

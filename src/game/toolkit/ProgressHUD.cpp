@@ -1,0 +1,68 @@
+#include "game/toolkit/ProgressHUD.h"
+
+#include "game/state/Store.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/Stacking.h"
+
+namespace ink {
+namespace {
+
+class LastingHUD : public ProgressHUD {
+public:
+    LastingHUD() : ProgressHUD(Look::Dimmed) {}
+};
+
+/// The time-out outlives a change of scene, so it belongs to no node.
+struct Wait {
+    Handle<ProgressHUD> indicator;
+    Timer timeout;
+    std::function<void()> onClosed;
+};
+
+auto& current = runStore<Wait>();
+
+}  // namespace
+
+ProgressHUD::ProgressHUD(Look look) {
+    setZOrder(Z_BUSY);
+    setTouchPriority(TOUCH_BUSY);
+    setModal(true);
+    if (look == Look::Hidden) return;
+    add<ColorLayer>(Color::BLACK.withAlpha(50));
+    add<DynamicActionSprite>("Effect/1320168_1", 0.1).at(SCREEN_CENTER);
+}
+
+void ProgressHUD::show(double timeout, Look look, std::function<void()> onClosed) {
+    close();
+    // The old indicator's callback may have shown one of its own.
+    closeQuietly();
+    current.indicator = runningScene().add<ProgressHUD>(look);
+    current.onClosed = std::move(onClosed);
+    if (timeout != NO_TIMEOUT) current.timeout = scheduler().after(Owner::forever(), timeout, close);
+}
+
+void ProgressHUD::close() {
+    const auto onClosed = std::move(current.onClosed);
+    closeQuietly();
+    if (onClosed) onClosed();
+}
+
+void ProgressHUD::closeQuietly() {
+    if (current.indicator) current.indicator->removeFromParent();
+    current.timeout.cancel();
+    current = {};
+}
+
+bool ProgressHUD::isOpen() { return findOpen<ProgressHUD>() != nullptr; }
+
+void ProgressHUD::showForever() {
+    if (findOpen<LastingHUD>()) return;
+    close();
+    runningScene().add<LastingHUD>();
+}
+
+void ProgressHUD::closeForever() {
+    if (auto* indicator = findOpen<LastingHUD>()) indicator->removeFromParent();
+}
+
+}  // namespace ink

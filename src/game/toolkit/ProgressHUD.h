@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/Scene.h"
+
+namespace ink {
+
+/// The busy indicator: keeps touches from the screen while a request is under way. There is one at a time.
+class ProgressHUD : public Layer {
+public:
+    static constexpr double USUAL_TIMEOUT = 10;
+    static constexpr double NO_TIMEOUT = 0;
+
+    enum class Look { Dimmed, Hidden };
+
+    /// `onClosed` runs once: at the time-out, at `close`, or at the next `show`.
+    static void show(double timeout = USUAL_TIMEOUT, Look look = Look::Dimmed, std::function<void()> onClosed = {});
+    static void close();
+    /// Closes it without running `onClosed`.
+    static void closeQuietly();
+    static bool isOpen();
+
+    /// The indicator of a login or a reconnect. It has no time-out, ignores `close`, and goes with its scene.
+    static void showForever();
+    static void closeForever();
+
+    explicit ProgressHUD(Look look);
+};
+
+}  // namespace ink

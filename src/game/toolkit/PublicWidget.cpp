@@ -1,0 +1,69 @@
+#include "game/toolkit/PublicWidget.h"
+
+#include "game/tables/Texts.h"
+#include "game/toolkit/Buttons.h"
+
+namespace ink {
+
+CaptionedSprite::CaptionedSprite(const std::string& picture, Size size, std::string_view text, double fontSize, Color color)
+    : DynamicSprite(picture) {
+    Sprite::setSize(size);
+    label = add<Label>(text, fontSize, color).at(size.center()).fitted(size.width - 6);
+}
+
+IconLabel::IconLabel(const std::string& icon, std::string_view text, double fontSize, Color color) {
+    const double side = fontSize + 3;
+    setAnchor(Anchor::Left);
+    Node::setSize({side, side});
+    add<DynamicSprite>(icon).sized(side, side).at(size().center());
+    label = add<Label>("", fontSize, color).anchored(Anchor::Left).at(side + 2, side / 2);
+    setText(text);
+}
+
+void IconLabel::setText(std::string_view text) {
+    label->setText(text);
+    Node::setSize({label->bounds().right(), height()});
+}
+
+TickingLabel::TickingLabel(std::function<std::string()> text, double fontSize, Color color)
+    : Label(text(), fontSize, color), currentText(std::move(text)) {
+    every(1, [this] { refresh(); });
+}
+
+Pager::Pager(std::function<void(int)> onTurn, double width) : Node({width, 20}) {
+    setAnchor(Anchor::Center);
+    const Size arrow{height(), height()};
+    previous = add<PictureButton>(buttonPair("UI/pager_previous"), arrow, [this, onTurn] { onTurn(current - 1); }).anchored(Anchor::BottomLeft);
+    next = add<PictureButton>(buttonPair("UI/pager_next"), arrow, [this, onTurn] { onTurn(current + 1); }).anchored(Anchor::BottomRight).at(width, 0);
+    label = add<Label>("", 10).at(size().center()).fitted(width - 2 * arrow.width);
+    setPage(1, 1);
+}
+
+void Pager::setPage(int page, int pageCount) {
+    pageCount = std::max(pageCount, 1);
+    current = std::clamp(page, 1, pageCount);
+    label->setText(fmt::format("{}/{}", current, pageCount));
+    previous->setEnabled(current > 1);
+    next->setEnabled(current < pageCount);
+}
+
+std::vector<TextRun> coloredText(std::string_view key, Color wording, const std::vector<TextRun>& values) {
+    const std::string pattern = commonText(key);
+    std::vector<TextRun> runs;
+    for (const TextPiece& piece : cutAtPlaceholders(pattern)) {
+        const bool hasValue = piece.valueIndex != TextPiece::WORDING && piece.valueIndex < std::ssize(values);
+        runs.push_back(hasValue ? values[piece.valueIndex] : TextRun{std::string(piece.text), wording});
+    }
+    return runs;
+}
+
+void arrangeInRow(Node& row, Point center, double gap) {
+    const std::vector<Node*> cells = row.children();
+    double width = -gap;
+    for (const Node* cell : cells) width += cell->bounds().width + gap;
+
+    double x = center.x - width / 2;
+    for (Node* cell : cells) x = cell->anchored(Anchor::Left).at(x, center.y).bounds().right() + gap;
+}
+
+}  // namespace ink

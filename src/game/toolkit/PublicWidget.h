@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/toolkit/DynamicSprite.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+
+/// A picture of a fixed size with a text in its middle.
+class CaptionedSprite : public DynamicSprite {
+public:
+    CaptionedSprite(const std::string& picture, Size size, std::string_view text, double fontSize = DEFAULT_FONT_SIZE, Color color = Color::WHITE);
+
+    Label& caption() const { return *label; }
+
+private:
+    Handle<Label> label;
+};
+
+/// A small picture with a text to its right, such as a price. It is anchored at its left.
+class IconLabel : public Node {
+public:
+    IconLabel(const std::string& icon, std::string_view text, double fontSize = 10, Color color = Color::WHITE);
+
+    void setText(std::string_view text);
+
+private:
+    Handle<Label> label;
+};
+
+/// A label that asks for its text at once and then every second, as a countdown does.
+class TickingLabel : public Label {
+public:
+    explicit TickingLabel(std::function<std::string()> text, double fontSize = 10, Color color = Color::WHITE);
+
+    void refresh() { setText(currentText()); }
+
+private:
+    std::function<std::string()> currentText;
+};
+
+/// "2/5" between two arrows. Pages count from 1, and an arrow is disabled where there is no page beyond.
+class Pager : public Node {
+public:
+    /// An arrow only asks for its page: `setPage` shows it, at once or when the server has answered.
+    explicit Pager(std::function<void(int page)> onTurn, double width = 96);
+
+    void setPage(int page, int pageCount);
+    int page() const { return current; }
+
+private:
+    Handle<Button> previous, next;
+    Handle<Label> label;
+    int current = 1;
+};
+
+/// The text of a key in coloured pieces: its wording in one colour, and each placeholder's value in its own.
+std::vector<TextRun> coloredText(std::string_view key, Color wording, const std::vector<TextRun>& values);
+
+/// Places a node's children side by side, centred on a point of it.
+void arrangeInRow(Node& row, Point center, double gap);
+
+}  // namespace ink

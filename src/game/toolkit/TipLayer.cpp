@@ -1,0 +1,76 @@
+#include "game/toolkit/TipLayer.h"
+
+#include <limits>
+
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Stacking.h"
+#include "platform/engine/Scene.h"
+
+namespace ink {
+namespace {
+
+constexpr double NO_WRAP = std::numeric_limits<double>::max();
+
+/// The step that brings a stretch within 0 and `limit`; its start wins when it is too long.
+double stepInto(double start, double length, double limit) { return std::max(std::min(start, limit - length), 0.0) - start; }
+
+}  // namespace
+
+FloatingBox::FloatingBox() {
+    setZOrder(Z_TIP);
+    setTouchPriority(TOUCH_OVER_WINDOWS);
+}
+
+void FloatingBox::keepOnScreen() {
+    const Rect box = screenBounds();
+    setPosition(position() + Point{stepInto(box.x, box.width, SCREEN.width), stepInto(box.y, box.height, SCREEN.height)});
+}
+
+void FloatingBox::placeNear(const Node& control) {
+    constexpr double GAP = 2;
+    const Rect target = control.screenBounds();
+    const bool fitsAbove = target.top() + GAP + height() <= SCREEN.height;
+    anchored(fitsAbove ? Anchor::Bottom : Anchor::Top).at(target.center().x, fitsAbove ? target.top() + GAP : target.y - GAP);
+    keepOnScreen();
+}
+
+Claim FloatingBox::onTouchBegan(const Touch& touch) {
+    if (hitTest(touch.location)) return Claim::Swallow;
+    removeFromParent();
+    return Claim::Pass;
+}
+
+TipLayer::TipLayer(const std::vector<Line>& lines, TipStyle style, double margin) {
+    auto& text = add().z(1);
+    Size extent;
+    for (const Line& line : lines) {
+        Label& label = text.add<Label>(line, style.fontSize).anchored(Anchor::TopLeft).at(0, -extent.height).aligned(Align::Left);
+        if (label.width() > style.width) label.wrapped(style.width);
+        extent = {std::max(extent.width, label.width()), extent.height + label.height()};
+    }
+    Node::setSize({extent.width + 2 * margin, extent.height + 2 * margin});
+    text.at(margin, height() - margin);
+    add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).anchored(Anchor::BottomLeft).setStretchedPart({4, 4, 24, 24});
+}
+
+TipLayer& TipLayer::show(const std::string& text, Color color, TipStyle style) {
+    TipLayer& tip = showMsgListTip({{text, color}}, style);
+    tip.setAnchor(Anchor::Bottom);
+    return tip;
+}
+
+TipLayer& TipLayer::showMsgListTip(const std::vector<TextRun>& lines, TipStyle style) {
+    std::vector<Line> onePieceEach;
+    for (const TextRun& line : lines) onePieceEach.push_back({line});
+    return runningScene().add<TipLayer>(onePieceEach, style);
+}
+
+TipLayer& TipLayer::showTipEX(const Line& pieces, double fontSize) {
+    return runningScene().add<TipLayer>(std::vector{pieces}, TipStyle{fontSize, NO_WRAP}, 2);
+}
+
+TipLayer& TipLayer::showTipHVEX(const std::vector<Line>& lines, double fontSize) {
+    return runningScene().add<TipLayer>(lines, TipStyle{fontSize, NO_WRAP});
+}
+
+}  // namespace ink

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Label.h"
+
+namespace ink {
+
+/// A box that stays until a touch begins outside it. That touch goes on to whatever lies there.
+class FloatingBox : public Node {
+public:
+    FloatingBox();
+
+    /// Moves it as little as brings all of it onto the screen.
+    void keepOnScreen();
+    /// Puts it over the control that it explains, or under it where there is no room.
+    void placeNear(const Node& control);
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override;
+};
+
+struct TipStyle {
+    double fontSize = 9;
+    /// Longer lines wrap.
+    double width = SCREEN.width / 2;
+};
+
+/// The small explanation boxes. Each `show` opens one on the running scene, for the caller to position.
+class TipLayer : public FloatingBox {
+public:
+    using Line = std::vector<TextRun>;
+
+    /// One text. Its position is the middle of its bottom edge; that of the other forms, their bottom left corner.
+    static TipLayer& show(const std::string& text, Color color = Color::WHITE, TipStyle style = {});
+    /// A line for each entry.
+    static TipLayer& showMsgListTip(const std::vector<TextRun>& lines, TipStyle style = {});
+    /// One line of coloured pieces, which never wraps.
+    static TipLayer& showTipEX(const Line& pieces, double fontSize = TipStyle().fontSize);
+    /// Lines of coloured pieces, which never wrap.
+    static TipLayer& showTipHVEX(const std::vector<Line>& lines, double fontSize = TipStyle().fontSize);
+
+    TipLayer(const std::vector<Line>& lines, TipStyle style, double margin = 4);
+};
+
+}  // namespace ink

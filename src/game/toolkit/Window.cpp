@@ -1,0 +1,69 @@
+#include "game/toolkit/Window.h"
+
+#include "platform/shell/Menus.h"
+
+namespace ink {
+
+void Screen::confirm(const std::string& question, std::function<void()> onYes, Answers answers) {
+    ink::confirm(*this, question, std::move(onYes), std::move(answers));
+}
+
+void Screen::confirm(ConfirmChoice& choice, const std::string& question, std::function<void()> onYes, Answers answers) {
+    ink::confirm(*this, choice, question, std::move(onYes), std::move(answers));
+}
+
+ModalScreen::ModalScreen(int z) {
+    setZOrder(z);
+    setTouchPriority(TOUCH_WINDOW);
+    setModal(true);
+}
+
+void ModalScreen::dimBackground(int opacity) { add<ColorLayer>(Color::BLACK.withAlpha(opacity)).z(-1); }
+
+Dialog::Dialog(Size size, const std::string& picture, int z) : ModalScreen(z) {
+    dimBackground();
+    background = add<DynamicScale9Sprite>(picture, size).at(SCREEN_CENTER);
+    const bool isLarge = size.width >= BaseDialog::FRAME.width;
+    closer = panel().add<CloseButton>([this] { close(); }, isLarge ? CloseButton::WINDOW : CloseButton::PANEL)
+                 .anchored(Anchor::TopRight).at(size.width - 2, size.height - 2).z(1);
+}
+
+Label& Dialog::setTitle(std::string_view text, double fontSize, Color color) {
+    const Size size = panel().size();
+    return panel().add<Label>(text, fontSize, color).at(size.width / 2, size.height - 14).fitted(size.width - 64);
+}
+
+void Dialog::setTitlePicture(const std::string& path) {
+    panel().add<DynamicSprite>(path).anchored(Anchor::Top).at(panel().width() / 2, panel().height() - 3);
+}
+
+void Dialog::addOkAndCancel(std::function<void()> onOk) {
+    const ButtonArt art{"UI/ui_7_9_1.png", "UI/ui_7_9_2.png"};
+    const auto leave = [this] { close(); };
+    const double quarter = panel().width() / 4;
+    panel().add<TextButton>(art, commonText("common.label.ok"), onOk ? onOk : leave).at(quarter, 20);
+    panel().add<TextButton>(art, commonText("common.label.cancel"), leave).at(3 * quarter, 20);
+}
+
+BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames, std::function<void(int)> onTab)
+    : Dialog(FRAME, "UI/ui_13_14.png"), tabs(panel().add<NXSingleMenu>()) {
+    if (!titlePicture.empty()) setTitlePicture(titlePicture);
+    if (tabNames.empty()) return;
+
+    constexpr Size TAB{TabButton::USUAL_SIZE.width, 21};
+    constexpr double ROW_BOTTOM = FRAME.height - 45;
+    int position = 0;
+    for (const std::string& name : tabNames) {
+        const double left = 20 + position++ * TAB.width;
+        tabs->add<TabButton>(name, [onTab, position] { onTab(position); }, TAB).anchored(Anchor::BottomLeft).at(left, ROW_BOTTOM).tagged(position);
+    }
+    panel().add<DynamicSprite>("UI/ui_13_15.png").sized(FRAME.width - 12, 2).anchored(Anchor::Top).at(FRAME.width / 2, ROW_BOTTOM);
+}
+
+void BaseDialog::selectTab(int position) {
+    for (const Button* tab : tabs->items()) {
+        if (tab->tag() == position) tabs->singleSelectItem(*tab);
+    }
+}
+
+}  // namespace ink
