@@ -26,7 +26,9 @@ std::unique_ptr<Node> centeredIn(Size area, std::unique_ptr<Node> content) {
 
 }  // namespace
 
-ButtonArt buttonPair(std::string_view stem) { return {fmt::format("{}_1.png", stem), fmt::format("{}_2.png", stem)}; }
+ButtonArt buttonPair(std::string_view stem) {
+    return {fmt::format("{}_1.png", stem), fmt::format("{}_2.png", stem)};
+}
 
 PictureButton::PictureButton(const ButtonArt& art, Size size, Callback onTap) : Button(std::move(onTap)) {
     addFaces<DynamicSprite>(*this, art, size);
@@ -40,7 +42,8 @@ PictureButton& PictureButton::withPicture(const std::string& path, Point offset)
 TextButton::TextButton(std::string_view text, Callback onTap, Size size)
     : TextButton({"UI/ui_7_42_1.png", "UI/ui_7_42_2.png"}, text, std::move(onTap), size) {}
 
-TextButton::TextButton(const ButtonArt& art, std::string_view text, Callback onTap, Size size) : Button(std::move(onTap)) {
+TextButton::TextButton(const ButtonArt& art, std::string_view text, Callback onTap, Size size)
+    : Button(std::move(onTap)) {
     addFaces<DynamicScale9Sprite>(*this, art, size);
     captioned(text, std::min(DEFAULT_FONT_SIZE, size.height / 2));
 }
@@ -51,7 +54,8 @@ TabButton::TabButton(std::string_view text, Callback onTap, Size size)
 CloseButton::CloseButton(Callback onTap, std::string_view stem)
     : PictureButton(buttonPair(stem), stem == WINDOW ? Size{28, 28} : Size{22, 22}, std::move(onTap)) {}
 
-WordButton::WordButton(std::string_view text, double fontSize, Color color, Callback onTap, Size size) : Button(std::move(onTap)) {
+WordButton::WordButton(std::string_view text, double fontSize, Color color, Callback onTap, Size size)
+    : Button(std::move(onTap)) {
     auto normal = std::make_unique<Label>(text, fontSize, color);
     auto held = std::make_unique<Label>(text, fontSize, color);
     if (size == Size{}) size = normal->size();
@@ -61,7 +65,8 @@ WordButton::WordButton(std::string_view text, double fontSize, Color color, Call
     setFace(Face::Selected, centeredIn(size, std::move(held)));
 }
 
-std::unique_ptr<Button> createContentSizeMenuItem(std::unique_ptr<Node> normal, std::unique_ptr<Node> selected, Size size, Button::Callback onTap) {
+std::unique_ptr<Button> createContentSizeMenuItem(std::unique_ptr<Node> normal, std::unique_ptr<Node> selected,
+                                                  Size size, Button::Callback onTap) {
     auto button = std::make_unique<Button>(centeredIn(size, std::move(normal)), std::move(onTap));
     button->setFace(Face::Selected, centeredIn(size, std::move(selected)));
     return button;

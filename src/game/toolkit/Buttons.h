@@ -57,6 +57,7 @@ public:
 };
 
 /// A button that shows two nodes in turn, each in the middle of an area that may be larger than they are.
-std::unique_ptr<Button> createContentSizeMenuItem(std::unique_ptr<Node> normal, std::unique_ptr<Node> selected, Size size, Button::Callback onTap);
+std::unique_ptr<Button> createContentSizeMenuItem(std::unique_ptr<Node> normal, std::unique_ptr<Node> selected,
+                                                  Size size, Button::Callback onTap);
 
 }  // namespace ink

@@ -16,9 +16,10 @@ namespace ink {
 namespace {
 
 constexpr const char* KIND_FOLDERS[] = {
-    "Sound",    "Gang",     "UI",        "Map",        "InstanceListIcon", "SkillIcon", "Equipment", "SkillName", "Buff",
-    "TaskHead", "HeroHeads", "InnerForce", "NPCModel", "RoleHeads",        "NPCBody",   "Effect",    "Skill",     "Scene",
-    "MainRole", "Boss",     "CallBoss",  "Face",       "Body",             "Trick",     "Pet",       "suitStone", "Reel"};
+    "Sound",     "Gang",   "UI",       "Map",       "InstanceListIcon", "SkillIcon", "Equipment",
+    "SkillName", "Buff",   "TaskHead", "HeroHeads", "InnerForce",       "NPCModel",  "RoleHeads",
+    "NPCBody",   "Effect", "Skill",    "Scene",     "MainRole",         "Boss",      "CallBoss",
+    "Face",      "Body",   "Trick",    "Pet",       "suitStone",        "Reel"};
 
 struct Waiter {
     Witness owner;
@@ -51,9 +52,9 @@ void request(const std::string& path) {
     const std::optional<Path> file = pathInside(cachePath(), path);
     if (!file) return shellCalls().post([path] { finish(path, false); });
 
-    httpClient().get(Owner::forever(), resourceHost + "/" + urlEncodePath(path), [path, file](const HttpResponse& reply) {
-        finish(path, reply.succeeded && store(*file, reply.body));
-    });
+    httpClient().get(
+        Owner::forever(), resourceHost + "/" + urlEncodePath(path),
+        [path, file](const HttpResponse& reply) { finish(path, reply.succeeded && store(*file, reply.body)); });
 }
 
 }  // namespace
@@ -64,7 +65,9 @@ void initCacheResourceDirector(std::string host) {
     for (const char* kind : KIND_FOLDERS) nx_create_dir(cachePath() / kind);
 }
 
-const std::string& FTP_HOST() { return resourceHost; }
+const std::string& FTP_HOST() {
+    return resourceHost;
+}
 
 void Download::downloadFile(const std::string& path, const Owner& owner, std::function<void(bool)> done) {
     const auto [entry, isFirst] = waitingByPath.try_emplace(path);
@@ -76,7 +79,8 @@ void Download::downloadFile(const std::string& path) {
     downloadFile(path, Owner::forever(), [](bool) {});
 }
 
-void Download::downloadFilesList(const std::vector<std::string>& paths, const Owner& owner, std::function<void()> done) {
+void Download::downloadFilesList(const std::vector<std::string>& paths, const Owner& owner,
+                                 std::function<void()> done) {
     if (paths.empty()) return done();
     const auto fileCount = std::make_shared<std::size_t>(paths.size());
     for (const std::string& path : paths) {

@@ -25,7 +25,9 @@ Action build(const Sheet& sheet, AnimationOptions options) {
 
 }  // namespace
 
-std::array<std::string, 2> animationFiles(const std::string& base) { return {base + ".plist", base + ".pvr.ccz"}; }
+std::array<std::string, 2> animationFiles(const std::string& base) {
+    return {base + ".plist", base + ".pvr.ccz"};
+}
 
 SheetPtr findAnimation(const std::string& base) {
     if (SheetPtr sheet = assets().findSheet(base)) return sheet;
@@ -42,7 +44,8 @@ Action actionWithFileFromIndexToIndex(const std::string& base, int first, int la
     if (const SheetPtr sheet = findAnimation(base); sheet && !sheet->frames.empty()) {
         const int lastFrame = static_cast<int>(sheet->frames.size()) - 1;
         last = last == -1 ? lastFrame : std::min(last, lastFrame);
-        for (int index = std::clamp(first, 0, lastFrame); index <= last; ++index) frames.push_back(sheet->frames[index]);
+        for (int index = std::clamp(first, 0, lastFrame); index <= last; ++index)
+            frames.push_back(sheet->frames[index]);
     }
     return animate(std::move(frames), delay, restore);
 }
@@ -57,7 +60,9 @@ Action DynamicAction::create(const std::string& base, AnimationOptions options) 
     return delay(0);
 }
 
-DynamicActionSprite::DynamicActionSprite(const std::string& base, double delay) { play(base, {.delay = delay}); }
+DynamicActionSprite::DynamicActionSprite(const std::string& base, double delay) {
+    play(base, {.delay = delay});
+}
 
 DynamicActionSprite::DynamicActionSprite(const std::string& base, AnimationOptions options) {
     play(base, std::move(options));
@@ -86,7 +91,8 @@ DynamicModel::DynamicModel(int modelID) {
     play(fmt::format("NPCBody/{}", modelID));
 }
 
-Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay, std::function<void()> done) {
+Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay,
+                                            std::function<void()> done) {
     auto& effect = parent.add<DynamicActionSprite>();
     const auto finish = [&effect, done = std::move(done)] {
         effect.removeFromParent();

@@ -67,6 +67,7 @@ public:
 };
 
 /// Adds an effect that plays once and removes itself.
-Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay, std::function<void()> done = {});
+Placed<DynamicActionSprite>& playEffectOnce(Node& parent, const std::string& base, double delay,
+                                            std::function<void()> done = {});
 
 }  // namespace ink

@@ -11,8 +11,8 @@ namespace ink {
 /// The picture from the cache or the app package, or null. A cached file that is no picture is deleted.
 TexturePtr findPicture(const std::string& path);
 
-/// Gives any sprite a picture: at once if it is on this machine, or else when it has arrived, and then calls `onArrival`.
-/// What the sprite was still waiting for is called off.
+/// Gives any sprite a picture: at once if it is on this machine, or else when it has arrived, and then calls
+/// `onArrival`. What the sprite was still waiting for is called off.
 class PictureOnDemand {
 public:
     void show(Sprite& sprite, std::string path, std::function<void()> onArrival = {});

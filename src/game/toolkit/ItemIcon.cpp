@@ -11,7 +11,9 @@ namespace {
 
 constexpr int BEST_QUALITY = 5;
 
-int shownQuality(int quality) { return std::clamp(quality, 0, BEST_QUALITY); }
+int shownQuality(int quality) {
+    return std::clamp(quality, 0, BEST_QUALITY);
+}
 
 int modelQuality(int modelId) {
     const ItemConfig* item = g_items.find(modelId);
@@ -19,8 +21,8 @@ int modelQuality(int modelId) {
 }
 
 bool isCurrency(int id) {
-    constexpr int CURRENCIES[] = {ITEM_EXP, ITEM_GANG_CONTRIBUTION, ITEM_MONEY, ITEM_PRESTIGE, ITEM_XIUWEI,
-                                  ITEM_ANTECEDENT, ITEM_CHAMPION_SCORE, ITEM_PROMOTION_SCORE};
+    constexpr int CURRENCIES[] = {ITEM_EXP,    ITEM_GANG_CONTRIBUTION, ITEM_MONEY,          ITEM_PRESTIGE,
+                                  ITEM_XIUWEI, ITEM_ANTECEDENT,        ITEM_CHAMPION_SCORE, ITEM_PROMOTION_SCORE};
     return std::ranges::count(CURRENCIES, id) > 0;
 }
 
@@ -29,10 +31,14 @@ public:
     ItemInfoTip(const ItemConfig& item, int quality) {
         auto& content = add().z(1);
         content.add<QualityStrip>(quality).anchored(Anchor::Top).at(WIDTH / 2, -1);
-        content.add<Label>(item.itemName, 10, qualityColor(quality)).anchored(Anchor::TopLeft).at(5, -5).boxed({76, 42}, Align::Left, VerticalAlign::Top);
+        content.add<Label>(item.itemName, 10, qualityColor(quality))
+            .anchored(Anchor::TopLeft)
+            .at(5, -5)
+            .boxed({76, 42}, Align::Left, VerticalAlign::Top);
         content.add<QualityFrame>(quality).anchored(Anchor::TopLeft).at(87, -6).addPicture(item.iconPath());
         content.add<DynamicSprite>("UI/ui_13_25.png").sized(WIDTH, 1).at(WIDTH / 2, -52);
-        const Label& description = content.add<Label>(item.description, 9, TEXT_DESCRIPTION).anchored(Anchor::TopLeft).at(6, -56).wrapped(120);
+        const Label& description =
+            content.add<Label>(item.description, 9, TEXT_DESCRIPTION).anchored(Anchor::TopLeft).at(6, -56).wrapped(120);
 
         const double lastLine = -56 - description.height() - 15;
         addTerms(content, item, lastLine);
@@ -64,7 +70,9 @@ QualityFrame::QualityFrame(int itemQuality) : quality(shownQuality(itemQuality))
     add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 16 + quality)).sized(SIZE).at(SIZE.center());
 }
 
-void QualityFrame::addPicture(const std::string& path) { add<DynamicSprite>(path).sized(36, 36).at(SIZE.center()); }
+void QualityFrame::addPicture(const std::string& path) {
+    add<DynamicSprite>(path).sized(36, 36).at(SIZE.center());
+}
 
 void QualityFrame::addGlow() {
     constexpr int FIRST_GLOWING = 3;
@@ -72,7 +80,9 @@ void QualityFrame::addGlow() {
     if (quality >= FIRST_GLOWING) add<DynamicActionSprite>(GLOWS[quality - FIRST_GLOWING], 0.1).at(SIZE.center());
 }
 
-void QualityFrame::addCardBadge() { add<DynamicSprite>("UI/ui_4_168.png").anchored(Anchor::TopLeft).at(0, SIZE.height); }
+void QualityFrame::addCardBadge() {
+    add<DynamicSprite>("UI/ui_4_168.png").anchored(Anchor::TopLeft).at(0, SIZE.height);
+}
 
 void QualityFrame::addCount(std::int64_t count, Color color) {
     add<Label>(std::to_string(count), 8, color).anchored(Anchor::BottomRight).at(37, 2).z(1).fitted(34);
@@ -85,12 +95,14 @@ ItemIcon::ItemIcon(int modelId, std::optional<int> quality, std::int64_t count, 
     if (item) addPicture(item->iconPath());
 
     const auto is = [item](ItemType type) { return item && item->itemType == type; };
-    if (count > 1 && (shown == Count::Always || is(ItemType::Consumable) || is(ItemType::Fragment))) addCount(count, Color::YELLOW);
+    if (count > 1 && (shown == Count::Always || is(ItemType::Consumable) || is(ItemType::Fragment)))
+        addCount(count, Color::YELLOW);
     if (!is(ItemType::HeroInvitation)) addGlow();
     if (is(ItemType::HeroCard)) addCardBadge();
 }
 
-CommonItemIcon::CommonItemIcon(int quality, const ItemConfig& item, bool hasStone, std::optional<int> number) : QualityFrame(quality) {
+CommonItemIcon::CommonItemIcon(int quality, const ItemConfig& item, bool hasStone, std::optional<int> number)
+    : QualityFrame(quality) {
     addPicture(item.iconPath());
     if (item.isEquipment()) addGlow();
     if (item.itemType == ItemType::HeroCard) addCardBadge();

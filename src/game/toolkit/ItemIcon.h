@@ -45,7 +45,8 @@ public:
     enum class Count { OfStacks, Always };
 
     /// Without a quality it has the model's. A count of 1 is never written.
-    explicit ItemIcon(int modelId, std::optional<int> quality = {}, std::int64_t count = 0, Count shown = Count::OfStacks);
+    explicit ItemIcon(int modelId, std::optional<int> quality = {}, std::int64_t count = 0,
+                      Count shown = Count::OfStacks);
 };
 
 /// An item that someone owns.

@@ -18,9 +18,13 @@ std::unique_ptr<Node> stretched(const std::string& path, Size size) {
 PictureBar::PictureBar(const std::string& track, const std::string& fill, Size size)
     : Gauge(stretched(track, size), stretched(fill, size)) {}
 
-void PictureBar::update(double current, double maximum) { setFraction(maximum > 0 ? current / maximum : 0); }
+void PictureBar::update(double current, double maximum) {
+    setFraction(maximum > 0 ? current / maximum : 0);
+}
 
-LifeBarNode::LifeBarNode() : PictureBar("UI/ui_4_15.png", "UI/ui_4_16.png", SIZE) { setFraction(1); }
+LifeBarNode::LifeBarNode() : PictureBar("UI/ui_4_15.png", "UI/ui_4_16.png", SIZE) {
+    setFraction(1);
+}
 
 MineBarNode::MineBarNode() : PictureBar("UI/ui_4_234_1.png", "UI/ui_4_234_2.png", {74.5, 6}) {
     setFraction(1);

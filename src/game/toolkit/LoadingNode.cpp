@@ -16,7 +16,9 @@ LoadingNode& LoadingNode::show(std::string_view tip) {
     return box;
 }
 
-void LoadingNode::done() { closeScreen<LoadingNode>(); }
+void LoadingNode::done() {
+    closeScreen<LoadingNode>();
+}
 
 void LoadingNode::finish(std::function<void()> next) {
     bar().setCallbackHandle([this, next = std::move(next)] {

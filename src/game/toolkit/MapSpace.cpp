@@ -13,7 +13,9 @@ Point changePointToMobile(Point web) {
     return {web.x * SCREEN.width / WEB_SIZE_W, SCREEN.height - web.y * SCREEN.height / WEB_SIZE_H};
 }
 
-Point changeTouchPointToWeb(const Node& layer, Point touch) { return changePointToWeb(layer.toLocal(touch)); }
+Point changeTouchPointToWeb(const Node& layer, Point touch) {
+    return changePointToWeb(layer.toLocal(touch));
+}
 
 Point getMoveToDesPoint(Point walker, Point target) {
     constexpr double DISTANCE = 20;

@@ -7,7 +7,8 @@
 namespace ink {
 namespace {
 
-void ask(const Owner& owner, const std::string& question, std::function<void()> onYes, Answers answers, AlertOptions options) {
+void ask(const Owner& owner, const std::string& question, std::function<void()> onYes, Answers answers,
+         AlertOptions options) {
     options.firstLabel = answers.yesLabel;
     options.secondLabel = answers.noLabel;
     const auto onButton = [asker = Witness(owner), onYes, onNo = answers.onNo](AlertButton button) {
@@ -19,9 +20,13 @@ void ask(const Owner& owner, const std::string& question, std::function<void()> 
 
 }  // namespace
 
-void showTipText(const std::string& text, Color color) { NXTipLayer::sharedTip().showText(text, color); }
+void showTipText(const std::string& text, Color color) {
+    NXTipLayer::sharedTip().showText(text, color);
+}
 
-void showNotice(const std::string& text) { showNotice(Owner::forever(), text, {}); }
+void showNotice(const std::string& text) {
+    showNotice(Owner::forever(), text, {});
+}
 
 void showNotice(const Owner& owner, const std::string& text, std::function<void()> onOk) {
     ask(owner, text, std::move(onOk), {}, {.singleButton = true});
@@ -31,10 +36,12 @@ void confirm(const Owner& owner, const std::string& question, std::function<void
     ask(owner, question, std::move(onYes), std::move(answers), {});
 }
 
-void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes, Answers answers) {
+void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes,
+             Answers answers) {
     if (!choice.asks()) return onYes();
     ask(owner, question, std::move(onYes), std::move(answers),
-        {.checkBoxText = commonText("common.alert.notip"), .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
+        {.checkBoxText = commonText("common.alert.notip"),
+         .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
 }
 
 void initMessages(const Owner& app) {

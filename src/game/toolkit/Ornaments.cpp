@@ -27,7 +27,8 @@ RoleName::RoleName(const RoleNameInfo& role) {
 
     if (role.allianceId != 0) add<DynamicSprite>(fmt::format("UI/290_{}.png", role.allianceId)).at(-edge - 7, 0);
     if (role.battleSide != 0) add<DynamicSprite>(fmt::format("UI/ui_4_228_{}.png", role.battleSide)).at(-edge - 7, 0);
-    if (role.innerForceRound != 0) add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", role.innerForceRound)).at(edge + 10, 0);
+    if (role.innerForceRound != 0)
+        add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", role.innerForceRound)).at(edge + 10, 0);
 }
 
 PictureNumber::PictureNumber(std::string prefix, std::int64_t number, Naming naming, double digitWidth)
@@ -47,7 +48,9 @@ void PictureNumber::setNumber(std::int64_t number) {
     Node::setSize({x, 0});
 }
 
-AttentionRing::AttentionRing() : DynamicActionSprite("Effect/1320045", 0.1) { setTag(CIRCLE_ACTION_TAG); }
+AttentionRing::AttentionRing() : DynamicActionSprite("Effect/1320045", 0.1) {
+    setTag(CIRCLE_ACTION_TAG);
+}
 
 void setAttentionRing(Node& button, bool shown) {
     auto* ring = button.findChild<AttentionRing>();

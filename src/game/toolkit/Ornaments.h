@@ -29,7 +29,8 @@ public:
     enum class Naming { Plain, TwoDigits };
 
     /// Digit 7 is `prefix` + "7.png" or "07.png"; digit 0 is `prefix` + "10.png".
-    explicit PictureNumber(std::string prefix, std::int64_t number = 0, Naming naming = Naming::Plain, double digitWidth = 12);
+    explicit PictureNumber(std::string prefix, std::int64_t number = 0, Naming naming = Naming::Plain,
+                           double digitWidth = 12);
 
     void setNumber(std::int64_t number);
     std::string shownText() const override { return digits; }
@@ -53,7 +54,8 @@ void setAttentionRing(Node& button, bool shown);
 Action createRefreshBenifitAction(std::function<void()> done = {});
 
 /// The banner with a map's name, which fades away.
-void showSceneName(Node& parent, std::string_view name, Color color = {255, 255, 45}, std::optional<Point> position = {});
+void showSceneName(Node& parent, std::string_view name, Color color = {255, 255, 45},
+                   std::optional<Point> position = {});
 
 /// Greys the node if it is a sprite, and all the sprites on it.
 void setGray(Node& node, bool grey);

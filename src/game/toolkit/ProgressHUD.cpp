@@ -53,7 +53,9 @@ void ProgressHUD::closeQuietly() {
     current = {};
 }
 
-bool ProgressHUD::isOpen() { return findOpen<ProgressHUD>() != nullptr; }
+bool ProgressHUD::isOpen() {
+    return findOpen<ProgressHUD>() != nullptr;
+}
 
 void ProgressHUD::showForever() {
     if (findOpen<LastingHUD>()) return;

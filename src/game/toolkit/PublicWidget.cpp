@@ -5,7 +5,8 @@
 
 namespace ink {
 
-CaptionedSprite::CaptionedSprite(const std::string& picture, Size size, std::string_view text, double fontSize, Color color)
+CaptionedSprite::CaptionedSprite(const std::string& picture, Size size, std::string_view text, double fontSize,
+                                 Color color)
     : DynamicSprite(picture) {
     Sprite::setSize(size);
     label = add<Label>(text, fontSize, color).at(size.center()).fitted(size.width - 6);
@@ -33,8 +34,12 @@ TickingLabel::TickingLabel(std::function<std::string()> text, double fontSize, C
 Pager::Pager(std::function<void(int)> onTurn, double width) : Node({width, 20}) {
     setAnchor(Anchor::Center);
     const Size arrow{height(), height()};
-    previous = add<PictureButton>(buttonPair("UI/pager_previous"), arrow, [this, onTurn] { onTurn(current - 1); }).anchored(Anchor::BottomLeft);
-    next = add<PictureButton>(buttonPair("UI/pager_next"), arrow, [this, onTurn] { onTurn(current + 1); }).anchored(Anchor::BottomRight).at(width, 0);
+    previous = add<PictureButton>(buttonPair("UI/pager_previous"), arrow, [this, onTurn] {
+                   onTurn(current - 1);
+               }).anchored(Anchor::BottomLeft);
+    next = add<PictureButton>(buttonPair("UI/pager_next"), arrow, [this, onTurn] { onTurn(current + 1); })
+               .anchored(Anchor::BottomRight)
+               .at(width, 0);
     label = add<Label>("", 10).at(size().center()).fitted(width - 2 * arrow.width);
     setPage(1, 1);
 }

@@ -13,7 +13,8 @@ namespace ink {
 /// A picture of a fixed size with a text in its middle.
 class CaptionedSprite : public DynamicSprite {
 public:
-    CaptionedSprite(const std::string& picture, Size size, std::string_view text, double fontSize = DEFAULT_FONT_SIZE, Color color = Color::WHITE);
+    CaptionedSprite(const std::string& picture, Size size, std::string_view text, double fontSize = DEFAULT_FONT_SIZE,
+                    Color color = Color::WHITE);
 
     Label& caption() const { return *label; }
 

@@ -7,9 +7,13 @@
 namespace ink {
 namespace {
 
-bool scrollsDown(const GridLayout& grid) { return grid.direction == GridDirection::LeftTop2Down; }
+bool scrollsDown(const GridLayout& grid) {
+    return grid.direction == GridDirection::LeftTop2Down;
+}
 
-bool startsAtTop(const GridLayout& grid) { return grid.direction != GridDirection::LeftBottom2Right; }
+bool startsAtTop(const GridLayout& grid) {
+    return grid.direction != GridDirection::LeftBottom2Right;
+}
 
 }  // namespace
 
@@ -28,7 +32,8 @@ ScrollViewGenerator::ScrollViewGenerator(const GridLayout& layout)
 }
 
 Size ScrollViewGenerator::extent(int columnCount, int rowCount) const {
-    return {columnCount * (grid.cellSize.width + grid.spacing) - grid.spacing, rowCount * (grid.cellSize.height + grid.spacing) - grid.spacing};
+    return {columnCount * (grid.cellSize.width + grid.spacing) - grid.spacing,
+            rowCount * (grid.cellSize.height + grid.spacing) - grid.spacing};
 }
 
 void ScrollViewGenerator::passData(const std::function<bool(Node&, int)>& fill) {
@@ -36,7 +41,8 @@ void ScrollViewGenerator::passData(const std::function<bool(Node&, int)>& fill) 
     int placed = 0;
     for (int index = 1; index <= grid.totalNumber; ++index) {
         const Size upToCell = extent(placed % columns + 1, placed / columns + 1);
-        const double y = startsAtTop(grid) ? content().height() - upToCell.height : upToCell.height - grid.cellSize.height;
+        const double y =
+            startsAtTop(grid) ? content().height() - upToCell.height : upToCell.height - grid.cellSize.height;
         Node& cell = content().add(grid.cellSize).at(upToCell.width - grid.cellSize.width, y);
         if (fill(cell, index)) {
             ++placed;

@@ -12,7 +12,9 @@ namespace {
 constexpr double NO_WRAP = std::numeric_limits<double>::max();
 
 /// The step that brings a stretch within 0 and `limit`; its start wins when it is too long.
-double stepInto(double start, double length, double limit) { return std::max(std::min(start, limit - length), 0.0) - start; }
+double stepInto(double start, double length, double limit) {
+    return std::max(std::min(start, limit - length), 0.0) - start;
+}
 
 }  // namespace
 
@@ -23,14 +25,16 @@ FloatingBox::FloatingBox() {
 
 void FloatingBox::keepOnScreen() {
     const Rect box = screenBounds();
-    setPosition(position() + Point{stepInto(box.x, box.width, SCREEN.width), stepInto(box.y, box.height, SCREEN.height)});
+    setPosition(position() +
+                Point{stepInto(box.x, box.width, SCREEN.width), stepInto(box.y, box.height, SCREEN.height)});
 }
 
 void FloatingBox::placeNear(const Node& control) {
     constexpr double GAP = 2;
     const Rect target = control.screenBounds();
     const bool fitsAbove = target.top() + GAP + height() <= SCREEN.height;
-    anchored(fitsAbove ? Anchor::Bottom : Anchor::Top).at(target.center().x, fitsAbove ? target.top() + GAP : target.y - GAP);
+    anchored(fitsAbove ? Anchor::Bottom : Anchor::Top)
+        .at(target.center().x, fitsAbove ? target.top() + GAP : target.y - GAP);
     keepOnScreen();
 }
 
@@ -44,7 +48,8 @@ TipLayer::TipLayer(const std::vector<Line>& lines, TipStyle style, double margin
     auto& text = add().z(1);
     Size extent;
     for (const Line& line : lines) {
-        Label& label = text.add<Label>(line, style.fontSize).anchored(Anchor::TopLeft).at(0, -extent.height).aligned(Align::Left);
+        Label& label =
+            text.add<Label>(line, style.fontSize).anchored(Anchor::TopLeft).at(0, -extent.height).aligned(Align::Left);
         if (label.width() > style.width) label.wrapped(style.width);
         extent = {std::max(extent.width, label.width()), extent.height + label.height()};
     }

@@ -18,14 +18,19 @@ ModalScreen::ModalScreen(int z) {
     setModal(true);
 }
 
-void ModalScreen::dimBackground(int opacity) { add<ColorLayer>(Color::BLACK.withAlpha(opacity)).z(-1); }
+void ModalScreen::dimBackground(int opacity) {
+    add<ColorLayer>(Color::BLACK.withAlpha(opacity)).z(-1);
+}
 
 Dialog::Dialog(Size size, const std::string& picture, int z) : ModalScreen(z) {
     dimBackground();
     background = add<DynamicScale9Sprite>(picture, size).at(SCREEN_CENTER);
     const bool isLarge = size.width >= BaseDialog::FRAME.width;
-    closer = panel().add<CloseButton>([this] { close(); }, isLarge ? CloseButton::WINDOW : CloseButton::PANEL)
-                 .anchored(Anchor::TopRight).at(size.width - 2, size.height - 2).z(1);
+    closer = panel()
+                 .add<CloseButton>([this] { close(); }, isLarge ? CloseButton::WINDOW : CloseButton::PANEL)
+                 .anchored(Anchor::TopRight)
+                 .at(size.width - 2, size.height - 2)
+                 .z(1);
 }
 
 Label& Dialog::setTitle(std::string_view text, double fontSize, Color color) {
@@ -45,7 +50,8 @@ void Dialog::addOkAndCancel(std::function<void()> onOk) {
     panel().add<TextButton>(art, commonText("common.label.cancel"), leave).at(3 * quarter, 20);
 }
 
-BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames, std::function<void(int)> onTab)
+BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames,
+                       std::function<void(int)> onTab)
     : Dialog(FRAME, "UI/ui_13_14.png"), tabs(panel().add<NXSingleMenu>()) {
     if (!titlePicture.empty()) setTitlePicture(titlePicture);
     if (tabNames.empty()) return;
@@ -55,9 +61,17 @@ BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::s
     int position = 0;
     for (const std::string& name : tabNames) {
         const double left = 20 + position++ * TAB.width;
-        tabs->add<TabButton>(name, [onTab, position] { onTab(position); }, TAB).anchored(Anchor::BottomLeft).at(left, ROW_BOTTOM).tagged(position);
+        tabs->add<TabButton>(
+                name, [onTab, position] { onTab(position); }, TAB)
+            .anchored(Anchor::BottomLeft)
+            .at(left, ROW_BOTTOM)
+            .tagged(position);
     }
-    panel().add<DynamicSprite>("UI/ui_13_15.png").sized(FRAME.width - 12, 2).anchored(Anchor::Top).at(FRAME.width / 2, ROW_BOTTOM);
+    panel()
+        .add<DynamicSprite>("UI/ui_13_15.png")
+        .sized(FRAME.width - 12, 2)
+        .anchored(Anchor::Top)
+        .at(FRAME.width / 2, ROW_BOTTOM);
 }
 
 void BaseDialog::selectTab(int position) {
