@@ -91,7 +91,7 @@ void Download::downloadFilesList(const std::vector<std::string>& paths, const Ow
 }
 
 std::vector<std::string> Download::missingAmong(std::vector<std::string> paths) {
-    std::erase_if(paths, [](const std::string& path) { return !findResource(path).empty(); });
+    std::erase_if(paths, [](const std::string& path) { return assets().resolve(path).has_value(); });
     return paths;
 }
 

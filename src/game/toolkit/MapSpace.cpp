@@ -1,6 +1,6 @@
 #include "game/toolkit/MapSpace.h"
 
-#include "game/formulas/MapIds.h"
+#include "game/tables/WalkGrid.h"
 #include "platform/engine/Node.h"
 
 namespace ink {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/toolkit/Download.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Audio.h"
-#include "platform/shell/Folders.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 template <typename Play>
 void playOrFetch(const std::string& path, Play play) {
-    if (!findResource(path).empty() && play()) return;
+    if (assets().resolve(path).has_value() && play()) return;
     Download::discard(path);
     Download::downloadFile(path);
 }

@@ -71,7 +71,7 @@ TipLayer& TipLayer::showMsgListTip(const std::vector<TextRun>& lines, TipStyle s
 }
 
 TipLayer& TipLayer::showTipEX(const Line& pieces, double fontSize) {
-    return runningScene().add<TipLayer>(std::vector{pieces}, TipStyle{fontSize, NO_WRAP}, 2);
+    return runningScene().add<TipLayer>(std::vector<Line>{pieces}, TipStyle{fontSize, NO_WRAP}, 2);
 }
 
 TipLayer& TipLayer::showTipHVEX(const std::vector<Line>& lines, double fontSize) {

@@ -61,7 +61,7 @@ private:
 /// The large frame, with a drawn title and, if it is given names, a row of tabs over a separator.
 class BaseDialog : public Dialog {
 public:
-    static constexpr Size FRAME{470, 312};
+    static constexpr Size FRAME{474, 317.5};
 
     /// `onTab` gets the position of the tapped tab, from 1. An empty title is none.
     explicit BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames = {},

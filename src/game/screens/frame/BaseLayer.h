@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "game/screens/frame/FramePage.h"
+
+namespace ink {
+
+/// The window in which the hero, equipment, production and inner-force screens are tabs. It shows one page at a time.
+class BaseLayer : public Dialog {
+public:
+    /// Opens the frame that `page` belongs to, in place of an open one. `onClosed` runs only after its close button.
+    static BaseLayer& show(Page page, std::function<void()> onClosed = {});
+    static void showInnerForce();
+
+    /// The open page of this type, or null.
+    template <typename T>
+    static T* findPage() {
+        const auto* frame = findOpen<BaseLayer>();
+        return frame ? dynamic_cast<T*>(frame->content.get()) : nullptr;
+    }
+
+    explicit BaseLayer(Page first, std::function<void()> onClosed = {});
+
+    /// A page opens even while its tab is still locked.
+    void openPage(Page page);
+    /// Builds the open page anew.
+    void reloadPage();
+    void close() override;
+
+protected:
+    void onEnter() override;
+
+private:
+    void addTabs();
+    void chooseTab(Page page);
+    void buildPage(Page page);
+
+    std::function<void()> onClosed;
+    Page first;
+    std::map<Page, Handle<Button>> tabs;
+    std::optional<Page> current;
+    Handle<FramePage> content;
+};
+
+}  // namespace ink

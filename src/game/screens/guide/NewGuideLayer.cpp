@@ -1,0 +1,15 @@
+#include "game/screens/guide/NewGuideLayer.h"
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+void NewGuideLayer::completeIfAt(std::initializer_list<int>) {
+    notBuilt("guide");
+}
+
+void NewGuideLayer::onFrameClosed() {
+    notBuilt("guide");
+}
+
+}  // namespace ink
