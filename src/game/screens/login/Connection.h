@@ -1,0 +1,16 @@
+#pragma once
+
+/// The life of the game connection, from the stored server to the login request.
+namespace ink {
+
+/// Connects to the stored server, in place of any earlier connection, and starts the dispatcher and the keep-alive.
+/// The server's gate notice then begins the login.
+void connectServer();
+
+/// Closes the connection and stops its timers, as a logout does. Nothing is shown.
+void disconnectServer();
+
+/// Resets the login's stores and asks to log in as the stored role. Without a stored login name nothing is sent.
+void userLogin();
+
+}  // namespace ink
