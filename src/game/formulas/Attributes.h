@@ -41,6 +41,11 @@ using AttrMap = std::map<int, double>;
 
 double attrValue(const AttrMap& attrs, int type);
 
+/// Adds pairs of attribute type and value, each times `factor`.
+void addAttrs(AttrMap& sum, const auto& attrs, double factor = 1) {
+    for (const auto& [type, value] : attrs) sum[type] += value * factor;
+}
+
 /// The text key of each attribute's name.
 extern const std::map<int, std::string_view> g_attrKey;
 

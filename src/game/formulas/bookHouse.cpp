@@ -1,0 +1,54 @@
+#include "game/formulas/bookHouse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/tables/xml_books.h"
+#include "game/tables/xml_goldconfig.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int GOLD_DRAW = 2;
+constexpr int GOLD_DRAW_PRICE = 216;
+
+double squared(double value) {
+    return value * value;
+}
+
+}  // namespace
+
+int preselectedBookFloor(int roleLevel) {
+    int highest = 1;
+    for (const BookHouseFloor& floor : g_bookshouse->kHouses) {
+        if (floor.role_level <= roleLevel) highest = floor.id;
+    }
+    return highest;
+}
+
+bool isOnBookFloor(const BookHouseFloor& floor, MapSpot spot) {
+    const double a2 = squared(floor.area_a);
+    const double b2 = squared(floor.area_b);
+    return b2 * squared(spot.x - floor.area_px) + a2 * squared(spot.y - floor.area_py) <= a2 * b2;
+}
+
+MapSpot roamingSpot(const BookHouseArea& area) {
+    const int dx = randomInt(-area.r, area.r);
+    const int halfHeight = floorToInt(std::sqrt(squared(area.r) - squared(dx)));
+    return {static_cast<double>(area.x + dx), static_cast<double>(area.y + randomInt(-halfHeight, halfHeight))};
+}
+
+double drawLotPrice(int drawKind) {
+    return drawKind == GOLD_DRAW ? g_goldconfig.at(GOLD_DRAW_PRICE) : g_bookshouse->kDrawLots.at(drawKind).price;
+}
+
+std::vector<int> booksInExchangeOrder() {
+    std::vector<int> models;
+    for (const auto& [model, book] : g_books->books) models.push_back(model);
+    std::ranges::sort(models, {}, [](int model) { return g_books->books.at(model).index; });
+    return models;
+}
+
+}  // namespace ink

@@ -1,0 +1,66 @@
+#include "game/formulas/estateShops.h"
+
+#include <algorithm>
+
+#include "game/tables/xml_dailyCommodity.h"
+#include "game/tables/xml_estate.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int BEST_FOUNDED_QUALITY = 4;
+
+int qualityCap(int useLevel) {
+    for (const FoundingLimit& limit : g_XmlEstate->foundLimit.limit) {
+        if (limit.need_lvl > useLevel) return limit.quality;
+    }
+    return BEST_FOUNDED_QUALITY;
+}
+
+std::optional<CommodityPrice> goldOrElseMoney(double gold, double money) {
+    if (gold > 0) return CommodityPrice{gold, true};
+    if (money > 0) return CommodityPrice{money, false};
+    return std::nullopt;
+}
+
+}  // namespace
+
+EstateShopProgress afterGainingExp(EstateShopProgress progress, int gained, const EstateShopLevels& levels,
+                                   int topLevel) {
+    std::int64_t exp = std::int64_t{progress.exp} + gained;
+    for (int level = progress.level; level < topLevel; ++level) {
+        const int needed = levels.at(level).exp;
+        if (exp < needed) return {level, floorToInt(static_cast<double>(exp))};
+        exp -= needed;
+    }
+    return {topLevel, 0};
+}
+
+int foundedQuality(int useLevel, int score) {
+    const List<FoundingScore>& steps = g_XmlEstate->targetItemScore.at(useLevel).quality;
+    if (steps.empty() || score < steps.at(1).score) return 0;
+
+    const auto step = std::ranges::lower_bound(steps, score, {}, &FoundingScore::score);
+    return std::min(step == steps.end() ? BEST_FOUNDED_QUALITY : step->val, qualityCap(useLevel));
+}
+
+double foundingBetterChance(int useLevel, int score) {
+    const List<FoundingScore>& steps = g_XmlEstate->targetItemScore.at(useLevel).quality;
+    const int quality = foundedQuality(useLevel, score);
+    const FoundingScore* lower = steps.find(quality - 1);
+    const FoundingScore* upper = steps.find(quality);
+    if (!lower || !upper || score >= upper->score) return 0;
+    return static_cast<double>(score - lower->score) / (upper->score - lower->score);
+}
+
+std::optional<CommodityPrice> commodityPrice(const DailyCommodity& good) {
+    return goldOrElseMoney(good.cur_sell_gold, good.cur_sell_money);
+}
+
+std::optional<CommodityPrice> formerCommodityPrice(const DailyCommodity& good) {
+    return goldOrElseMoney(good.old_sell_gold, good.old_sell_money);
+}
+
+}  // namespace ink

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "game/tables/EstateShop.h"
+
+namespace ink {
+
+struct DailyCommodity;
+
+/// The level of the workshop, the blacksmith or the foundry, and the experience gathered within it.
+struct EstateShopProgress {
+    int level{};
+    int exp{};
+
+    bool operator==(const EstateShopProgress&) const = default;
+};
+
+/// Experience may cross several levels at once. At the top level none is kept.
+EstateShopProgress afterGainingExp(EstateShopProgress progress, int gained, const EstateShopLevels& levels,
+                                   int topLevel);
+
+/// The quality that the foundry reaches with a score: the stones' values plus the foundry's level.
+/// 0 means that the stones are not enough.
+int foundedQuality(int useLevel, int score);
+
+/// The chance, 0 to 1, of the better result that the foundry shows.
+double foundingBetterChance(int useLevel, int score);
+
+struct CommodityPrice {
+    double amount{};
+    bool inGold{};
+};
+
+/// Nothing for a good that has no price and cannot be bought.
+std::optional<CommodityPrice> commodityPrice(const DailyCommodity& good);
+std::optional<CommodityPrice> formerCommodityPrice(const DailyCommodity& good);
+
+}  // namespace ink

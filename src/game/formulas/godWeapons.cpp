@@ -1,0 +1,39 @@
+#include "game/formulas/godWeapons.h"
+
+#include <algorithm>
+
+namespace ink {
+
+AttrMap godWeaponGains(const GodWeaponConfig& weapon, int level) {
+    const GodWeaponLevel* row = weapon.findLevel(level);
+    if (!row) return {};
+
+    AttrMap gains{{ATTR_ATK, row->atk}, {ATTR_DEF, row->def}, {ATTR_LIFE, row->life}};
+    const auto addIfPresent = [&gains](AttrId attribute, std::optional<double> value) {
+        if (value) gains[attribute] = *value;
+    };
+    addIfPresent(ATTR_CRIT, row->critPer);
+    addIfPresent(ATTR_CRIT_HURT, row->critValue);
+    addIfPresent(ATTR_EVADE, row->dodge);
+    addIfPresent(ATTR_BACK, row->back);
+    addIfPresent(ATTR_CRIT_MINUS_VAL, row->antiCritValue);
+    addIfPresent(ATTR_CRIT_MINUS_PER, row->antiCritPer);
+    addIfPresent(ATTR_HIT, row->hit);
+    return gains;
+}
+
+GodWeaponSkills godWeaponSkills(const GodWeaponConfig& weapon, int level) {
+    const auto skillAt = [&weapon](int weaponLevel) {
+        const int* id = weapon.skills.find(weaponLevel);
+        return id ? std::optional(*id) : std::nullopt;
+    };
+    if (level < weapon.openlvl) return {.current = std::nullopt, .next = skillAt(weapon.openlvl)};
+    if (level >= GOD_WEAPON_TOP_LEVEL) return {.current = skillAt(GOD_WEAPON_TOP_LEVEL), .next = std::nullopt};
+    return {.current = skillAt(level), .next = skillAt(level + 1)};
+}
+
+int graveWeaponCount() {
+    return static_cast<int>(std::ranges::count_if(g_godWeapon->godWeapon, &GodWeaponConfig::isWonInGrave));
+}
+
+}  // namespace ink

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/formulas/Attributes.h"
+#include "game/tables/xml_godWeapon.h"
+
+namespace ink {
+
+/// What a weapon gives at a level; nothing at a level that it lacks.
+AttrMap godWeaponGains(const GodWeaponConfig& weapon, int level);
+
+/// Skill ids. A locked skill has no current one, and the top level no next one.
+struct GodWeaponSkills {
+    std::optional<int> current;
+    std::optional<int> next;
+};
+
+GodWeaponSkills godWeaponSkills(const GodWeaponConfig& weapon, int level);
+
+/// How many weapons the grave can yield.
+int graveWeaponCount();
+
+}  // namespace ink

@@ -1,0 +1,103 @@
+#include "game/formulas/pets.h"
+
+#include <algorithm>
+
+#include "game/tables/xml_fish.h"
+#include "game/tables/xml_goldconfig.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int SKILL_LEVELS_PER_STEP = 20;
+constexpr int LAST_SKILL_STEP = 100;
+/// Add the position of the bait, 2 or 3.
+constexpr int GOLD_BAIT_PRICES = 319;
+
+PetSuitFactors factorsAt(const PetSuitConfig& suit, int suitLevel) {
+    const PetSuitFactors* factors = suit.upgrades ? suit.upgrades->upgradeLevel.find(suitLevel) : nullptr;
+    return factors ? *factors : PetSuitFactors{};
+}
+
+UseGain fruitGain(const std::map<int, int>& fruits, int attribute) {
+    UseGain sum;
+    for (const auto& [itemModel, uses] : fruits) {
+        const PetFruit* fruit = g_combatPet->fruit.find(itemModel);
+        if (const UseGain* gain = fruit ? fruit->attries.find(attribute) : nullptr) sum.add(*gain, uses);
+    }
+    return sum;
+}
+
+}  // namespace
+
+const CombatPetConfig& combatPetConfig() {
+    return g_combatPet->petList.at(COMBAT_PET_ID);
+}
+
+int petStage(int petLevel) {
+    return std::min((std::max(petLevel, 1) - 1) / PET_LEVELS_PER_STAGE + 1, combatPetConfig().models.size());
+}
+
+int petSkillId(int skillLevel) {
+    return combatPetConfig().skillList.at(
+        std::clamp(skillLevel - skillLevel % SKILL_LEVELS_PER_STEP, 0, LAST_SKILL_STEP));
+}
+
+PetBonus petSuitBonus(const PetSuitConfig& suit, int suitLevel) {
+    const PetSuitFactors factors = factorsAt(suit, suitLevel);
+    PetBonus bonus{
+        .speed = suit.plus_speed * factors.speedpercent, .skillLevels = suit.plus_skill_lvl, .attributes = {}};
+    addAttrs(bonus.attributes, suit.attr, factors.attrpercent);
+    return bonus;
+}
+
+PetBonus petSuitsBonus(const std::map<int, int>& suitLevels) {
+    PetBonus sum;
+    for (const auto& [suitId, level] : suitLevels) {
+        const PetSuitConfig* suit = findPetSuit(suitId);
+        if (!suit) continue;
+        const PetBonus bonus = petSuitBonus(*suit, level);
+        sum.speed += bonus.speed;
+        sum.skillLevels += bonus.skillLevels;
+        addAttrs(sum.attributes, bonus.attributes);
+    }
+    return sum;
+}
+
+AttrMap petSuitLevelUpGains(const PetSuitConfig& suit, int newLevel) {
+    const double step =
+        newLevel <= 1 ? 1 : factorsAt(suit, newLevel).attrpercent - factorsAt(suit, newLevel - 1).attrpercent;
+    AttrMap gains;
+    addAttrs(gains, suit.attr, step);
+    return gains;
+}
+
+bool canRaisePetSuit(const PetSuitConfig& suit, int suitLevel) {
+    return suit.upgrades && suitLevel < suit.upgrades->maxlevel;
+}
+
+double petSpeed(int petLevel, const std::map<int, int>& fruits) {
+    const int* own = combatPetConfig().fightSpeeds.find(petLevel);
+    double speed = own ? *own : 0;
+    for (const auto& [itemModel, uses] : fruits) {
+        const PetFruit* fruit = g_combatPet->fruit.find(itemModel);
+        if (fruit && uses != 0) speed += fruit->speed;
+    }
+    return speed;
+}
+
+AttrMap petHaloGains(int haloLevel, const std::map<int, int>& fruits) {
+    AttrMap gains;
+    for (const auto& [attribute, values] : combatPetConfig().attrList) {
+        if (const double* value = values.find(haloLevel))
+            gains[attribute] = fruitGain(fruits, attribute).appliedTo(*value);
+    }
+    return gains;
+}
+
+double baitPrice(int position, double discount) {
+    const BaitConfig& bait = g_bait.at(position);
+    return position == 1 ? bait.price : g_goldconfig.at(GOLD_BAIT_PRICES + position) * discount;
+}
+
+}  // namespace ink

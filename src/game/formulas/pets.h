@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/formulas/Attributes.h"
+#include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_pet_suit.h"
+
+namespace ink {
+
+inline constexpr int PET_LEVELS_PER_STAGE = 10;
+
+/// The row of the one pet that a player can own.
+const CombatPetConfig& combatPetConfig();
+
+/// The evolution stage, from 1: the position in the pet's lists of figures and names.
+int petStage(int petLevel);
+
+int petSkillId(int skillLevel);
+
+/// What suits and fruits add to the pet.
+struct PetBonus {
+    double speed{};
+    int skillLevels{};
+    AttrMap attributes;
+};
+
+/// A suit without upgrades counts once at any level.
+PetBonus petSuitBonus(const PetSuitConfig& suit, int suitLevel);
+
+/// The sum over the owned suits, given as levels by suit id.
+PetBonus petSuitsBonus(const std::map<int, int>& suitLevels);
+
+/// What reaching a suit level adds; level 1 is obtaining the suit.
+AttrMap petSuitLevelUpGains(const PetSuitConfig& suit, int newLevel);
+
+bool canRaisePetSuit(const PetSuitConfig& suit, int suitLevel);
+
+/// The pet's own speed with that of the fruits used, which are given as uses by item model.
+/// Each kind of fruit counts once, however many were eaten.
+double petSpeed(int petLevel, const std::map<int, int>& fruits = {});
+
+/// The attack, defence and life that the halo gives to the heroes, raised by the fruits used.
+AttrMap petHaloGains(int haloLevel, const std::map<int, int>& fruits = {});
+
+/// What one bait costs, by its position in `g_bait`. The discount applies to the gold baits.
+double baitPrice(int position, double discount);
+
+}  // namespace ink

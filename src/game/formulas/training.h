@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/formulas/Attributes.h"
+#include "game/tables/xml_training.h"
+
+namespace ink {
+
+inline constexpr int TRAINING_LEVELS_PER_BREAK = 10;
+inline constexpr int TRAINING_LAST_BREAK_LEVEL = 200;
+inline constexpr int QUICK_TRAINING_ITEMS = 10;
+
+struct TrainingProgress {
+    int level{};
+    /// The experience gathered towards the next level, and what that level takes; both 0 at the top.
+    int exp{};
+    int needed{};
+};
+
+TrainingProgress trainingProgress(const TrainingPositionConfig& position, int totalExp);
+
+/// The bonuses of the level and of every breakthrough made.
+AttrMap trainingGains(const TrainingPositionConfig& position, int level, int breakLevel);
+
+/// Null once training has ended.
+const BreakthroughConfig* nextBreakthrough(const TrainingPositionConfig& position, int breakLevel);
+
+const std::string& trainingStageName(const TrainingPositionConfig& position, int breakLevel);
+
+/// The item that trains the position at a break level.
+const TrainingItemConfig& trainingItemAt(const TrainingPositionConfig& position, int breakLevel);
+
+}  // namespace ink

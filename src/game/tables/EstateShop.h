@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/tables/TableMap.h"
+#include "platform/base/List.h"
+
+namespace ink {
+
+class Cell;
+
+/// What the workshop or the blacksmith makes at one grade: item models in display order.
+struct ProduceGrade {
+    List<int> item;
+};
+
+struct EstateShopLevel {
+    /// Needed to leave the level; 0 at the top.
+    int exp{};
+};
+
+using EstateShopLevels = TableMap<EstateShopLevel>;
+
+void readCell(const Cell& cell, ProduceGrade& grade);
+void readCell(const Cell& cell, EstateShopLevel& level);
+
+}  // namespace ink

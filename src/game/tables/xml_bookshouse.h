@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/tables/Table.h"
+
+namespace ink {
+
+/// The circle in which a guardian roams.
+struct BookHouseArea {
+    int id{};
+    /// A key of `kNpcGroup`.
+    int npcgroup{};
+    int x{};
+    int y{};
+    int r{};
+};
+
+struct BookHouseFloor {
+    int id{};
+    std::string name;
+    int role_level{};
+    std::string tip;
+    std::string sound;
+    /// The background.
+    int map_id{};
+    int enter_x{};
+    int enter_y{};
+    /// The walkable ellipse: its centre and its half-axes along x and y.
+    int area_px{};
+    int area_py{};
+    int area_a{};
+    int area_b{};
+    TableMap<BookHouseArea> kAreas;
+};
+
+struct BookHouseGuardian {
+    int id{};
+    std::string name;
+    int model_id{};
+};
+
+struct BookHouseYield {
+    /// The book-resource kinds of a floor, in display order.
+    List<int> kItems;
+};
+
+struct BookHouseLot {
+    int id{};
+    std::string name;
+    /// The list price; `drawLotPrice` gives what is charged.
+    double price{};
+    /// The question before drawing, with "{0}" for the price.
+    std::string tip;
+    /// The refusal when this lot cannot raise the draw level any more.
+    std::string maxTips;
+};
+
+struct BookHouseConfig {
+    int keyModelID{};
+    /// Seconds: one automatic run, the pause between fights, and the recovery after a defeat.
+    int cd_total{};
+    int cd_fight{};
+    int cd_life{};
+    std::string sound;
+    std::string entry_background;
+    std::string dialog_name;
+    int dialog_head{};
+    std::string dialog_content;
+    List<BookHouseFloor> kHouses;
+    TableMap<BookHouseGuardian> kNpcGroup;
+    /// By floor.
+    TableMap<BookHouseYield> kRewards;
+    /// By draw kind.
+    TableMap<BookHouseLot> kDrawLots;
+};
+
+extern const Table<BookHouseConfig> g_bookshouse;
+
+}  // namespace ink

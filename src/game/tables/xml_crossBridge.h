@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/tables/Table.h"
+
+namespace ink {
+
+struct BridgeCrossingKind {
+    /// For each role level.
+    double money{};
+};
+
+struct BridgeCrossing {
+    /// Kind 1 is paid in money; the gold price of kind 0 comes from the price table.
+    TableMap<BridgeCrossingKind> typeList;
+    int count{};
+    int dec_evil{};
+};
+
+struct BridgeConfig {
+    BridgeCrossing cross;
+    /// What happens on the way, by event id.
+    TableMap<std::string> xmlText;
+};
+
+extern const Table<BridgeConfig> g_bridge;
+
+}  // namespace ink

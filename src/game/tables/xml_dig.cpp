@@ -1,0 +1,13 @@
+#include "game/tables/xml_dig.h"
+
+#include "game/tables/Cell.h"
+
+namespace ink {
+
+TABLE_ROW(DigGrowth, type, itemID, grow)
+TABLE_ROW(DigLevel, id, item_id, type)
+TABLE_ROW(DigConfig, sBackground, iDigMoneyCost, kIdentify, kItems)
+
+const Table<DigConfig> g_dig{"xml_dig", "g_dig"};
+
+}  // namespace ink

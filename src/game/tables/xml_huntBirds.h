@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/tables/ResourceReward.h"
+#include "game/tables/Table.h"
+
+namespace ink {
+
+struct HuntArrowKind {
+    int arrowType{};
+    int needHuntLvl{};
+};
+
+struct HuntArrows {
+    int speed{};
+    /// In rising order of level.
+    List<HuntArrowKind> arrow;
+};
+
+struct HuntBirdKind {
+    int birdType{};
+    std::string model;
+    std::string name;
+    int quality{};
+    int speed{};
+    int needHuntLvl{};
+    int score{};
+    double killPro{};
+    /// What the bird may drop.
+    int stone1{};
+    int stone2{};
+    std::vector<ItemReward> item;
+};
+
+struct HuntLevelConfig {
+    /// The total score at which the level begins.
+    int areaExp{};
+};
+
+struct HuntShopGood {
+    int itemId{};
+    int quality{};
+    /// The price in each kind of stone; 0 for none.
+    int stone1{};
+    int stone2{};
+    int max{};
+};
+
+struct HuntRankTier {
+    int minRank{};
+    std::vector<ItemReward> item;
+};
+
+struct HuntBirdConfig {
+    /// The money that an arrow costs.
+    double price{};
+    int refreshCD{};
+    /// By rank tier.
+    List<std::string> rankMinScore;
+    HuntArrows arrows;
+    /// In the order of the catalogue: by rising `needHuntLvl`.
+    List<HuntBirdKind> birds;
+    /// By hunting level.
+    List<HuntLevelConfig> areas;
+    List<HuntShopGood> shop;
+    List<HuntRankTier> ranks;
+
+    const HuntBirdKind* findBird(int birdType) const;
+};
+
+extern const Table<HuntBirdConfig> g_huntBird;
+
+}  // namespace ink

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/tables/Table.h"
+#include "game/tables/UseGain.h"
+
+namespace ink {
+
+inline constexpr int INNER_FORCE_LAST_ROUND = 3;
+inline constexpr int INNER_FORCE_TOP_LEVEL = 50;
+
+/// What the inner force adds to the lead role at one level.
+struct InnerForceLevel {
+    int life{};
+    int atk{};
+    int def{};
+    int knowing{};
+    int crit{};
+    int back{};
+    int dodge{};
+    /// Needed to leave this level.
+    int exp{};
+    /// The role level needed to reach this level.
+    int roleLvlLimit{};
+};
+
+struct InnerForceRound {
+    /// The levels of the round before this one at which moving on is offered, and allowed.
+    int showLevel{};
+    int changeLevel{};
+    TableMap<InnerForceLevel> force;
+};
+
+/// The attribute numbering of the marrow-wash pills, which is not that of equipment.
+enum class WashAttribute { Attack, Defence, Life, Knowing, Crit, Dodge, Back };
+
+struct MarrowWash : InnerForceNeed {
+    /// By `WashAttribute`.
+    TableMap<UseGain> attries;
+};
+
+struct InnerForceConfig {
+    /// Rounds count from 0.
+    TableMap<InnerForceRound> round;
+    /// By the item model of the pill.
+    TableMap<MarrowWash> wash;
+};
+
+extern const Table<InnerForceConfig> g_innerforce;
+
+}  // namespace ink
