@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/protocol/Chunks.h"
 #include "platform/base/Owner.h"
 #include "platform/net/Framing.h"
 #include "platform/net/Wire.h"
@@ -18,9 +19,10 @@ class Session : public Owner {
 public:
     Session(Sandbox& home, int port) : sandbox(home), clientPort(port) {}
 
+    /// A joined reply leaves in its chunks.
     template <typename Message>
-    void send(Message message) {
-        send(encode(std::move(message)));
+    void send(const Message& message) {
+        for (ProtocolPacket& packet : packetsOf(message)) send(std::move(packet));
     }
     void send(ProtocolPacket packet);
 

@@ -1,8 +1,7 @@
 #include "game/formulas/HeroKinds.h"
 
-#include <algorithm>
-
 #include "game/formulas/Colors.h"
+#include "game/formulas/recruitment.h"
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_herogroup.h"
@@ -14,7 +13,7 @@ bool isGodHero(int heroId) {
 }
 
 bool isHeroHaveBeenUpgrade(int heroId) {
-    return std::ranges::any_of(g_hero_upgrade, [heroId](const auto& upgrade) { return upgrade.second == heroId; });
+    return isUpgradedForm(heroId);
 }
 
 bool isHeroCanBeUpgrade(int heroId) {

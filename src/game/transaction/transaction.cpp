@@ -1,0 +1,96 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_util.h"
+#include "game/state/BossStore.h"
+#include "game/state/ChatBus.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/LoginState.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ServerState.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+namespace {
+
+void transaction_KeepLive(const Packet_S2C_KeepLive&) {
+    g_keepLiveTimeOut = false;
+}
+
+void transaction_GetAllCDTimeResult(const Packet_S2C_GetAllCDTimeResult& reply) {
+    allCDTime.clear();
+    for (CDTimeItem cooldown : reply.items) {
+        cooldown.timeStamp = Clock::seconds();
+        allCDTime[cooldown.id] = cooldown;
+    }
+    cooldownsChanged.emit();
+}
+
+/// The arena and estate screens listen for this reply themselves.
+void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
+    const bool isCleared = reply.result == ClearCDResult::Cleared;
+    raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
+    spendGold(reply.gold);
+    if (reply.cd_id == CD_BOSS_CHALLENGE || reply.cd_id == CD_ESTATE_WING) ProgressHUD::close();
+    if (!isCleared) return;
+
+    if (allCDTime.contains(reply.cd_id)) setCooldown(reply.cd_id, 0);
+    if (reply.cd_id == CD_BOSS_CHALLENGE) {
+        bossInfo.cd_time = 0;
+        bossInfoChanged.emit();
+    }
+}
+
+void transaction_RoleFreeStaminaNtf(const Packet_S2C_RoleFreeStaminaNtf& notice) {
+    g_leadHero.free_stamina = notice.free_stamina;
+    updateStamina();
+    showFreeStaminaMsg();
+}
+
+Markup playTimeWarning(int wallowStat) {
+    constexpr int TIRED = 3;
+    constexpr int UNHEALTHY = 5;
+    if (wallowStat >= UNHEALTHY) return markupText("common.label.FCM3");
+    if (wallowStat >= TIRED) return markupText("common.label.FCM2");
+    return wallowStat > 0 ? markupText("common.label.FCM1", wallowStat) : Markup();
+}
+
+void transaction_AvoidSystemTip(const Packet_S2C_AvoidSystemTip& notice) {
+    g_leadHero.wallowStat = notice.wallowStat;
+    postNotice(ChatChannel::System, playTimeWarning(notice.wallowStat));
+}
+
+void transaction_SystemNoticeNtf(const Packet_S2C_SystemNoticeNtf& list) {
+    g_systemNotice = list.notices;
+    for (SystemNotice& notice : g_systemNotice) notice.play_timeStamp = Clock::seconds();
+    updateSystemNotice();
+}
+
+void transaction_SystemNoticeNtfEnd(const Packet_S2C_SystemNoticeNtfEnd& end) {
+    const auto notice = std::ranges::find(g_systemNotice, end.id, &SystemNotice::id);
+    if (notice != g_systemNotice.end()) notice->play_time = 0;
+}
+
+/// The welfare rewards book the gift with a handler of their own.
+void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult&) {
+    ProgressHUD::close();
+}
+
+void transaction_RoleStatusNtf(const Packet_S2C_RoleStatusNtf& status) {
+    setMoney(status.money);
+    setGold(status.gold);
+}
+
+const Handlers handlers{
+    transaction_KeepLive,           transaction_GetAllCDTimeResult,
+    transaction_ClearCDTimeResult,  transaction_RoleFreeStaminaNtf,
+    transaction_AvoidSystemTip,     transaction_SystemNoticeNtf,
+    transaction_SystemNoticeNtfEnd, transaction_ExternalAccountGiftPayResult,
+    transaction_RoleStatusNtf,
+};
+
+}  // namespace
+
+}  // namespace ink

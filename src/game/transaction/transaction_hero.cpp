@@ -1,0 +1,60 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "game/state/HeroStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+namespace {
+
+void transaction_GetAllHeroResult(const Packet_S2C_GetAllHeroResult& roster) {
+    allHeros = roster.heroes;
+    heroesChanged.emit();
+}
+
+void transaction_HeroRecruiteResult(const Packet_S2C_HeroRecruiteResult& reply) {
+    if (reply.ret != RecruitResult::Recruited) return;
+    if (OwnedHero* hero = findOwnedHero(reply.hero_id)) {
+        hero->recruited = true;
+        hero->pos = NOT_IN_FORMATION;
+        hero->recruited_time = reply.recruited_time;
+        heroesChanged.emit();
+    }
+}
+
+void transaction_UpdateStaminaNtf(const Packet_S2C_UpdateStaminaNtf& notice) {
+    g_leadHero.stamina_cur = notice.iCurStamina;
+    updateStamina();
+}
+
+void transaction_BuyStaminaResult(const Packet_S2C_BuyStaminaResult& reply) {
+    ProgressHUD::close();
+    g_leadHero.stamina_cur = saturatingAdd(g_leadHero.stamina_cur, reply.stamina);
+    g_leadHero.stamina_purchased = saturatingAdd(g_leadHero.stamina_purchased, reply.stamina);
+    updateStamina();
+    spendGold(reply.gold);
+}
+
+void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult&) {
+    ProgressHUD::close();
+}
+
+void transaction_GetTargetHeroesInfoResult(const Packet_S2C_GetTargetHeroesInfoResult& reply) {
+    g_otherHeroInfo = reply.player;
+}
+
+void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItemsResult& page) {
+    mergePage(g_otherHeroItemsInfo, page.header, page.items);
+    if (page.header.isLast()) ProgressHUD::close();
+}
+
+const Handlers handlers{
+    transaction_GetAllHeroResult,           transaction_HeroRecruiteResult, transaction_UpdateStaminaNtf,
+    transaction_BuyStaminaResult,           transaction_BuyTopVipResult,    transaction_GetTargetHeroesInfoResult,
+    transaction_GetTargetHeroesItemsResult,
+};
+
+}  // namespace
+
+}  // namespace ink

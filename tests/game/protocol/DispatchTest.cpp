@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_item_list.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "platform/base/ErrorTrap.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using Stamina = Packet_S2C_UpdateStaminaNtf;
+
+std::vector<std::string> calls;
+
+void bookStamina(const Stamina& notice) {
+    calls.push_back(fmt::format("handler {}", notice.iCurStamina));
+}
+
+auto note(std::string name) {
+    return [name](const auto&) { calls.push_back(name); };
+}
+
+class Dispatch : public testing::Test {
+protected:
+    Dispatch() { calls.clear(); }
+
+    DispatchTable table;
+    Owner screen;
+};
+
+TEST_F(Dispatch, ListenersFollowHandlersAndEndWithTheirOwner) {
+    table.listen<Stamina>(screen, note("listener"));
+    table.on(bookStamina);
+    table.deliver(Stamina{1});
+    screen.expire();
+    table.deliver(Stamina{2});
+    EXPECT_THAT(calls, ElementsAre("handler 1", "listener", "handler 2"));
+}
+
+TEST_F(Dispatch, ReplacementsMayEndInAnyOrder) {
+    Owner newer;
+    table.on(bookStamina);
+    table.replace<Stamina>(screen, note("older"));
+    table.replace<Stamina>(newer, note("newer"));
+    table.deliver(Stamina{1});
+    screen.expire();
+    table.deliver(Stamina{2});
+    newer.expire();
+    table.deliver(Stamina{3});
+    EXPECT_THAT(calls, ElementsAre("newer", "newer", "handler 3"));
+}
+
+TEST_F(Dispatch, AFailureAbandonsOnlyItsOwnCall) {
+    int errors = 0;
+    observeTrappedErrors([&](std::string_view) { ++errors; });
+    table.listen<Stamina>(screen, [](const Stamina&) { throw std::runtime_error("broken"); });
+    table.listen<Stamina>(screen, note("second"));
+
+    table.dispatch(ProtocolPacket(9999, "unknown"));
+    table.dispatch(ProtocolPacket(Stamina::MESSAGE, "abc"));
+    table.deliver(Stamina{});
+    observeTrappedErrors({});
+
+    EXPECT_THAT(calls, ElementsAre("second"));
+    EXPECT_EQ(errors, 2);
+}
+
+TEST_F(Dispatch, JoinedChunksNeedTheirFirstAndArriveAsOneRecord) {
+    using Roster = Packet_S2C_GetAllHeroResult;
+    std::vector<Roster> arrived;
+    table.listen<Roster>(screen, [&](const Roster& roster) { arrived.push_back(roster); });
+    const auto chunks = packetsOf(Roster{{{.id = 7}, {.id = 8, .effects = {{2, 1.5}}}}}, 25);
+    ASSERT_EQ(chunks.size(), 3u);
+
+    for (const int index : {1, 2, 0, 1}) table.dispatch(chunks[index]);
+    table.forgetChunks();
+    for (const int index : {2, 0, 1, 0, 1}) table.dispatch(chunks[index]);
+    EXPECT_TRUE(arrived.empty());
+
+    for (const int index : {2, 2}) table.dispatch(chunks[index]);
+    ASSERT_EQ(arrived.size(), 1u);
+    ASSERT_EQ(arrived[0].heroes.size(), 2u);
+    EXPECT_EQ(arrived[0].heroes[1].effects.at(0).effect, 1.5);
+}
+
+TEST_F(Dispatch, PagesAreHandledOneByOneAndAFirstPageStartsAnew) {
+    using Items = Packet_S2C_GetAllItemResult;
+    std::vector<ItemInstance> held;
+    std::vector<std::size_t> sizes;
+    table.listen<Items>(screen, [&](const Items& page) {
+        mergePage(held, page.header, page.items);
+        sizes.push_back(held.size());
+    });
+    const auto pages = cutIntoPages(Items{.items = {{.id = 1}, {.id = 2}, {.id = 3}}}, &Items::items, 2);
+
+    for (const int index : {1, 0, 1, 0}) table.deliver(pages.at(index));
+    EXPECT_THAT(sizes, ElementsAre(2, 3, 2));
+    EXPECT_FALSE(pages[0].header.isLast());
+    EXPECT_TRUE(pages[1].header.isLast());
+}
+
+}  // namespace
+
+}  // namespace ink::test

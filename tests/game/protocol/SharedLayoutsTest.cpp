@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/protocol/BroadcastPlayerInfo.h"
+#include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_s2c_chat.h"
+#include "game/protocol/protocol_s2c_login.h"
+#include "game/protocol/protocol_s2c_util.h"
+#include "platform/base/Digest.h"
+#include "platform/base/Strings.h"
+
+namespace ink::test {
+namespace {
+
+template <typename Record>
+std::string hexOf(const Record& record) {
+    ProtocolPacket packet;
+    writeRecord(packet, record);
+    return toHex(packet.buffer());
+}
+
+std::string hex(std::string_view spaced) {
+    return replaceAll(spaced, " ", "");
+}
+
+std::string zeros(std::size_t bytes) {
+    return std::string(2 * bytes, '0');
+}
+
+TEST(SharedLayouts, APlayerRecordHoldsOnlyTheGroupsOfItsMask) {
+    EXPECT_EQ(hexOf(BroadcastPlayerInfo{.charac_id = 9, .name = "ab", .gang = {{5, "c"}}}),
+              hex("0900000000000000 08200000 0200 6162 05000000 01 63"));
+    EXPECT_EQ(hexOf(BroadcastPlayerInfo{.titles = {{{1, 2}}}, .fashion_id = 3}),
+              hex(zeros(8) + "00c00000 01 0100 0200 03"));
+}
+
+TEST(SharedLayouts, TheThreeRewardFormsDiffer) {
+    EXPECT_EQ(hexOf(Packet_S2C_GetReward{.money = 2.0, .crystalList = {{1, 7}}, .scrollscore = 0, .foob = 4}),
+              hex("0000 8122 0000000000000040 01000000 01000000 07000000 00000000 04000000"));
+
+    const RewardNotice reward{.money = 2, .crystals = {{.num = 7, .type = 1}}, .items = {{3, 4, 5}}};
+    const std::string masked = "02000000 01000000 07000000 01000000 01000000 03000000 04000000 05000000";
+    EXPECT_EQ(hexOf(Packet_S2C_GetRewardNtf{RewardSource::OpenedItem, reward, {}, 6, {{{1, 2, 3}, 4}}}),
+              hex("0600 8111" + masked + "06000000 01000000 02000000 03000000 04000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_GetRewardBroadcast2{RewardSource::GoldEgg, {"a", 2, 3}, reward}),
+              hex("c702 0100 61 0200 03000000 8101" + masked));
+}
+
+TEST(SharedLayouts, TheLoginRequestPadsItsTexts) {
+    const Packet_C2S_Login login{"ab", "1", 2, 1, std::string(32, 'f'), "", "", 3};
+    EXPECT_EQ(hexOf(login), hex("0200 6162" + zeros(178) + "0100 31" + zeros(29) + "02000000 01" +
+                                std::string(64, '6') + zeros(124) + "0300000000000000"));
+}
+
+TEST(SharedLayouts, TheRoleRecordEndsWithItsCompanion) {
+    const std::string bare = hexOf(LeadRole{});
+    EXPECT_EQ(bare, zeros(185));
+    EXPECT_EQ(hexOf(LeadRole{.beauty = {{"a", 1, 2, 3, {{4, 5, 6}}, 7}}}),
+              hex(zeros(184) + "01 0100 61 01000000 02000000 03000000 01000000 04000000 05000000 06000000 07000000"));
+}
+
+TEST(SharedLayouts, ChatLinesCarryVipAndMarkOnlyWhenFlagged) {
+    ChatMessage line{.serverId = "1005",
+                     .channel_id = ChatChannel::World,
+                     .sender_type = ChatSender::Player,
+                     .sender_name = "a",
+                     .if_lvl = 3,
+                     .message = "b"};
+    const std::string head = "0400 31303035 02 00 00 01 01 61" + zeros(29) + "0300 00000000";
+    EXPECT_EQ(hexOf(line), hex(head + "00 00 0100 62"));
+    line.vip = 6;
+    line.mark = "c";
+    EXPECT_EQ(hexOf(line), hex(head + "01 0600 01 0100 63" + zeros(89) + "0100 62"));
+
+    EXPECT_EQ(line.serverNumber(), 5);
+    for (const char* id : {"", "s10x5"}) EXPECT_EQ(ChatMessage{.serverId = id}.serverNumber(), 0);
+
+    EXPECT_EQ(hexOf(Packet_C2S_ChatMsg{"1", ChatChannel::Private, true, "a", "b"}),
+              hex("0000 31" + zeros(29) + "05 01 01 61" + zeros(29) + "0100 62"));
+}
+
+}  // namespace
+
+}  // namespace ink::test

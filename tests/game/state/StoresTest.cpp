@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/state/ConfirmChoices.h"
+#include "game/state/HeroStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
+#include "game/state/ServerState.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Stores, EachResetsByItsOwnLifetime) {
+    g_leadHero.level = 9;
+    g_healthyProtectValue = 10;
+    g_buyArenaTimesTip.setAsks(false);
+    g_bTravelDig.setAsks(false);
+    g_server_time = ServerTimeSample{};
+
+    initAllShareData();
+    EXPECT_EQ(g_healthyProtectValue, 80);
+    EXPECT_TRUE(g_buyArenaTimesTip.asks());
+    EXPECT_EQ(g_leadHero.level, 9);
+
+    initAllUserData();
+    EXPECT_EQ(g_leadHero.level, 0);
+    EXPECT_FALSE(g_bTravelDig.asks());
+    EXPECT_TRUE(g_server_time);
+
+    initAllRunData();
+    EXPECT_TRUE(g_bTravelDig.asks());
+    EXPECT_FALSE(g_server_time);
+}
+
+TEST(Stores, APendingRequestBlocksTheNextUntilItsReplyOrTimeOut) {
+    Clock::drive(0);
+    PendingRequest<int> pending;
+    EXPECT_TRUE(pending.begin(1));
+    EXPECT_FALSE(pending.begin(2));
+    EXPECT_EQ(pending.take(), 1);
+    EXPECT_EQ(pending.take(), std::nullopt);
+
+    EXPECT_TRUE(pending.begin(3));
+    Clock::advance(10);
+    EXPECT_TRUE(pending.begin(4));
+    Clock::advance(60);
+    EXPECT_EQ(pending.take(), 4);
+    Clock::release();
+}
+
+TEST(Stores, AGroupIsMarkedWhileAnyOfItsButtonsIs) {
+    updateBtnAction(BTN_ACTIVENESS, true);
+    updateBtnAction(BTN_ARENA, true);
+    updateBtnAction(BTN_ARENA, false);
+    EXPECT_TRUE(isGroupMarked(ButtonGroup::Daily));
+    EXPECT_FALSE(isGroupMarked(ButtonGroup::Welfare));
+    updateBtnAction(BTN_ACTIVENESS, false);
+    EXPECT_FALSE(isGroupMarked(ButtonGroup::Daily));
+}
+
+TEST(Stores, ScreenTagsAreFoundByName) {
+    EXPECT_EQ(findScreenTag("SCENE_LAYER_TAG"), 3001);
+    EXPECT_EQ(findScreenTag("NO_SUCH_TAG"), std::nullopt);
+}
+
+TEST(Stores, HeroesAreListedFormationFirstWithTheCompanionSecond) {
+    allHeros = {{.id = 1, .level = 30, .pos = 0, .recruited = true},
+                {.id = 2, .level = 50, .recruited = true},
+                {.id = BEAUTY_HERO_ID, .pos = 2, .recruited = true},
+                {.id = 3, .level = 40, .pos = 1, .recruited = true},
+                {.id = 4, .level = 60}};
+    EXPECT_THAT(sortRecuritedHeroes(true), ElementsAre(3, 1, 2));
+    g_leadHero.beauty.emplace();
+    EXPECT_THAT(sortRecuritedHeroes(), ElementsAre(3, 1, 2));
+    EXPECT_THAT(sortRecuritedHeroes(true), ElementsAre(3, BEAUTY_HERO_ID, 1, 2));
+
+    EXPECT_THAT(sortTargetHero(), ElementsAre());
+    g_otherHeroInfo = OtherPlayerHeroes{.beauty = BeautyRecord{}};
+    EXPECT_THAT(sortTargetHero(), ElementsAre(BEAUTY_HERO_ID));
+    initAllUserData();
+}
+
+}  // namespace
+
+}  // namespace ink::test
