@@ -13,13 +13,13 @@ namespace {
 
 using namespace paint;
 
-/// Heads, portraits and figures have ids of seven digits, of which the last four name the character.
-constexpr std::size_t ID_DIGITS = 7;
+/// The ids of a hero and of its head, portrait and figures end in the same four digits.
 constexpr std::size_t CHARACTER_DIGITS = 4;
 
-std::string_view idIn(std::string_view path) {
-    const auto id = path.substr(std::min(path.size(), path.find_first_of("0123456789")), ID_DIGITS);
-    return id.size() == ID_DIGITS && isDigits(id) ? id : std::string_view();
+std::string_view firstNumberIn(std::string_view path) {
+    constexpr std::string_view DIGITS = "0123456789";
+    path.remove_prefix(std::min(path.size(), path.find_first_of(DIGITS)));
+    return path.substr(0, path.find_first_not_of(DIGITS));
 }
 
 void appendFiles(std::vector<std::string>& paths, const Row& row) {
@@ -49,9 +49,9 @@ struct Art::State {
     /// Adds what the "Look/" rows say about the character whose id is in `who`, or else in the path.
     void addLook(Row& row) const {
         if (!showsCharacter(row)) return;
-        const std::string id(idIn(row.options.contains("who") ? row.options.at("who") : row.path));
-        if (id.empty()) return;
-        const std::string character = id.substr(ID_DIGITS - CHARACTER_DIGITS);
+        const std::string id(firstNumberIn(row.options.contains("who") ? row.options.at("who") : row.path));
+        if (id.size() < CHARACTER_DIGITS) return;
+        const std::string character = id.substr(id.size() - CHARACTER_DIGITS);
         row.options["who"] = character;
         auto look = catalogue.find("Look/" + id);
         if (!look) look = catalogue.find("Look/" + character);

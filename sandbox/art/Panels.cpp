@@ -122,7 +122,7 @@ void drawPanel(Canvas& canvas, const Order& order) {
 void drawSlot(Canvas& canvas, const Order& order) {
     const Box box = canvas.box();
     const Color color = order.color("color", GOLD.darker(0.35));
-    outline(canvas, order, 1.25).radiate(box.centre(), box.side() * 0.7, {color.darker(0.5), color.darker(0.85)});
+    outline(canvas, order, 1.25).radiate(box.centre(), box.side() * 0.7, {color.darker(0.6), color.darker(0.88)});
     canvas.stroke(INK, 2.5).stroke(color, 1.2);
     if (order.has("motif")) {
         // An empty slot shows only a ghost of what belongs in it.

@@ -34,6 +34,8 @@ def rows():
 def problems():
     texts = "\n".join(file.read_text(encoding="utf-8") for file in (ROOT / "content/language").glob("*.txt"))
     keys = set(re.findall(r"^[^\s|]+", texts, re.M))
+    drawings = "\n".join(file.read_text(encoding="utf-8") for file in (ROOT / "content/art/motifs").glob("*.motif"))
+    motifs = set(re.findall(r"^[\w.]+(?=:)", drawings, re.M)) | {""}
     places = {}
     for place, line, paths in rows():
         if repeated := next((path for path in paths if path in places), None):
@@ -41,6 +43,8 @@ def problems():
         places.update(dict.fromkeys(paths, place))
         for choices in re.findall(r"\bkey=([^\s$]+)(?:\s|$)", line):
             yield from (f"{place}: no text for {key}" for key in choices.split("|") if key not in keys)
+        for choices in re.findall(r"\b(?:motif|beast)=([^\s$]+)(?:\s|$)", line):
+            yield from (f"{place}: no motif {name}" for name in re.split("[|,]", choices) if name not in motifs)
 
     patterns = re.compile("|".join(re.escape(path).replace(r"\*", r"\w+") for path in places if "*" in path))
     listing = "\n".join(places)
