@@ -1,16 +1,64 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Node.h"
 
 namespace ink {
 
-/// The bubble that leads a new player from step to step.
+/// Leads a new player from step to step with a bubble, one at a time. It only points: it never takes a touch.
+/// Each change of step is stored on the server at once.
 class NewGuideLayer {
 public:
-    /// Completes the current step if it is one of these.
-    static void completeIfAt(std::initializer_list<int> steps);
+    // For the screens that take part. A place is on the screen, whatever the parent; the row's is the default.
+
+    /// Shows the current step's bubble if the step belongs to this screen. Call it from `onEnter`.
+    static bool showCurrentStep(Node& screen, std::optional<Point> place = {});
+    static bool isAt(std::initializer_list<int> steps);
+    /// Completes the current step if it is one of these. `showNext` takes the place of the next step's own bubble.
+    static void completeIfAt(std::initializer_list<int> steps, const std::function<void()>& showNext = {});
+    /// The player has declined what the series asks for: back to the quests, unless the guide is off.
+    static void leaveSeries();
     /// The tabbed frame has been closed with its button.
     static void onFrameClosed();
+
+    // For the city.
+
+    /// Starts the series that belongs to the current place in the story, if there is one.
+    static void checkGuid();
+    /// Opens the function menu for a series that goes on there.
+    static void popGuideCallBack();
+    /// Starts a series that has been waiting for a new item. False when it cannot, for want of the function menu.
+    static bool startSeriesForNewItem();
+    /// Points a beginner at the task tracker.
+    static void guideForAcceptTask();
+
+    // The steps themselves.
+
+    static void storeStep(int step);
+    static void newGuideComplete_c2s(const std::function<void()>& showNext = {});
+    /// Shows the bubble of any step that belongs to `screen`, in place of the open one.
+    static bool showGuidePop(Node& screen, int step, std::optional<Point> place = {});
+    /// The same on any node, such as a popup of the step's screen.
+    static void show(Node& parent, int step, std::optional<Point> place = {});
+    static void removeGuideLaye();
+    /// Removes the bubble only if it stands on the city.
+    static void clearGuid();
+};
+
+void registerGuidedScreen(std::string moduleName, bool (*isInstance)(const Node&));
+
+/// A screen joins the guide with one of these in its own source file, under the `ModuleName` of its steps:
+///     const GuidedScreen<TowerLayer> guided{"TowerLayer"};
+/// The guide passes over steps that are on, or lead into, a screen that has not joined.
+template <typename T>
+struct GuidedScreen {
+    GuidedScreen(std::string moduleName) {
+        registerGuidedScreen(std::move(moduleName), [](const Node& node) { return !!dynamic_cast<const T*>(&node); });
+    }
 };
 
 }  // namespace ink

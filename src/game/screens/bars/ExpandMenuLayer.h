@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "game/state/MenuSlots.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+/// The function menu in the lower right corner of the walkable scenes. It starts closed.
+class ExpandMenuLayer : public Screen {
+public:
+    /// Tells the chat banner whether the menu is open, and the x at which its bottom row ends on the left.
+    static inline Signal<bool, double> moved;
+
+    /// Does what a tap on that button does, also on a scene without a menu.
+    static void open(MenuSlot slot);
+
+    /// `beforeOpening` runs before any button opens its screen: a map stops its figure with it.
+    explicit ExpandMenuLayer(std::function<void()> beforeOpening = {});
+
+    void expand(bool on);
+    bool isExpanded() const { return expanded; }
+    double rowLeftEnd() const { return leftEnd; }
+    /// Builds it anew, closed, with the buttons of the functions that are open now.
+    void reload();
+    /// Null while the function is locked. A button's position is its place on screen while the menu is open.
+    Button* item(MenuSlot slot) const;
+    void showPetPop(bool shown);
+
+private:
+    void addToggle();
+    void addBottomRow();
+    void addRightColumn();
+    void addPetPop(Node& petButton);
+    void openThrough(const std::function<void()>& opener) const;
+
+    std::function<void()> beforeOpening;
+    std::map<MenuSlot, Handle<Button>> items;
+    Handle<Button> openButton, closeButton;
+    Handle<Node> bottomRow, rightColumn, petPop;
+    double leftEnd = 0;
+    bool expanded = false;
+};
+
+}  // namespace ink

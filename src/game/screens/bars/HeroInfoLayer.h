@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/state/RoleStore.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class PictureBar;
+class StatusTipRow;
+class VipBadge;
+
+/// The status bar at the top left of every main scene, with the notice marquee. It follows the role by itself.
+class HeroInfoLayer : public Screen {
+public:
+    static constexpr Size SIZE{224, 67.5};
+
+    explicit HeroInfoLayer(bool showVip = true);
+
+private:
+    void addPortrait();
+    void addAmounts();
+    void addButtons(bool showVip);
+
+    void refresh(RoleValue value);
+    void updateMainHeroLevelAndExp();
+    void updateHeroStamina();
+    void onLevelUp(int oldLevel);
+
+    Handle<Node> bar;
+    Handle<Label> levelLabel, silverLabel, goldLabel, prestigeLabel, staminaLabel;
+    Handle<PictureBar> expBar;
+    Handle<VipBadge> vipBadge;
+};
+
+}  // namespace ink

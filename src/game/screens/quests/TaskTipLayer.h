@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+struct TaskConfig;
+
+/// A map screen that can walk the lead hero toward the current task.
+class TaskWalker {
+public:
+    virtual void autoFindWay() = 0;
+
+protected:
+    ~TaskWalker() = default;
+};
+
+/// The tracker of the main task, with the shortcut to the side tasks. It follows `taskChanged` and
+/// `taskBoardsChanged` by itself, and can be dragged to the other edge of the screen.
+class TaskTipLayer : public Screen {
+public:
+    /// Sends the lead hero on its way, through the scene's `TaskWalker`.
+    static void continueTask();
+
+    TaskTipLayer();
+
+    void update();
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+
+private:
+    void addTaskItem(const TaskConfig& task);
+    void addGoal(const TaskConfig& task);
+    void addSubTaskItem(bool besideTask);
+
+    Handle<Node> column;
+    Handle<Button> taskItem, subTaskItem;
+};
+
+}  // namespace ink

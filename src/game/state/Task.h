@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "game/state/Progress.h"
+#include "game/tables/xml_tasks.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+struct StoryCopyConfig;
+
+/// The wins or kills that the server has counted for the current task.
+inline auto& haskillednum = roleStore<int>();
+/// The hand-in has begun, so a second hand-in talk does nothing. Accepting a task or opening a city clears it.
+inline auto& isGetReward = roleStore<bool>();
+/// The step, the kill count or the role's level has changed: markers, NPCs and gates may have to follow.
+inline Signal<> taskChanged;
+
+/// The marker over the NPC of the current step. Its value names the animation.
+enum class TaskFlag { Accept = 1, HandIn = 2 };
+
+std::string taskFlagAnimation(TaskFlag flag);
+
+/// The main story's step machine. The client moves along the chain by itself and tells the server afterwards.
+class Task {
+public:
+    /// Turns the position of the login reply into the step at which play goes on.
+    static void init();
+
+    /// Null before the story and after its end.
+    static const TaskConfig* currentTask();
+    static const TaskStep* currentStep();
+    /// There is a task, and the role's level suffices for it.
+    static bool checkTaskCondition();
+    static void showTaskConditionTip();
+    static std::optional<TaskFlag> getTaskFlag();
+    /// The story instance to play next for the current fight task; its `mapid` is the city that leads to it.
+    /// Null for any other task.
+    static const StoryCopyConfig* queryTaskInstanceID();
+
+    static void accept();
+    /// After the hand-in comes the next task.
+    static void nextStep();
+    /// Moves a running fight task whose count is full on to its hand-in, and tells whether it did.
+    static bool finishFightIfDone();
+
+    /// Notes the functions that are open at login, which are never announced.
+    static void initFuncIsOpened();
+    /// Announces the first function that has opened since, and opens the task boards that are due.
+    static void checkFunctionIsOpen();
+
+private:
+    static void nextTask();
+};
+
+}  // namespace ink
