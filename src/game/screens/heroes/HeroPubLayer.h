@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ink {
+
+/// The tavern.
+struct HeroPubLayer {
+    static void show();
+};
+
+}  // namespace ink

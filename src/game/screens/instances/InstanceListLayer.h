@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ink {
+
+/// The list of instances.
+struct InstanceListLayer {
+    static void show();
+};
+
+}  // namespace ink

@@ -1,0 +1,11 @@
+#include "game/screens/later/Gang.h"
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+void GangLayer::show() {
+    notBuilt("gang");
+}
+
+}  // namespace ink

@@ -1,0 +1,11 @@
+#include "game/screens/later/Vip.h"
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+void VipLayer::show() {
+    notBuilt("vip");
+}
+
+}  // namespace ink
