@@ -59,6 +59,9 @@ Canvas::Canvas(double width, double height) : bounds{0, 0, width, height}, conte
     cairo_surface_destroy(image);
     if (cairo_status(cairo()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot make a picture of that size");
     cairo_scale(cairo(), PIXELS_PER_UNIT, PIXELS_PER_UNIT);
+    // Much quicker than the defaults, and the pictures look the same.
+    cairo_set_tolerance(cairo(), 0.25);
+    cairo_set_antialias(cairo(), CAIRO_ANTIALIAS_FAST);
     cairo_set_line_cap(cairo(), CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cairo(), CAIRO_LINE_JOIN_ROUND);
 }
