@@ -4,7 +4,7 @@
 
 namespace ink {
 
-void NewGuideLayer::completeIfAt(std::initializer_list<int>) {
+void NewGuideLayer::completeIfAt(std::initializer_list<int>, const std::function<void()>&) {
     notBuilt("guide");
 }
 
