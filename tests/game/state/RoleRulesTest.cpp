@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/state/FashionStore.h"
+#include "game/state/GangStore.h"
+#include "game/state/HeroLooks.h"
+#include "game/state/ItemStore.h"
+#include "game/state/ItemTips.h"
+#include "game/state/LoginRewardStore.h"
+#include "game/state/RewardData.h"
+#include "game/state/SuitStones.h"
+#include "game/tables/xml_exp.h"
+#include "game/tables/xml_fashion.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_suitStone.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using RoleRules = StateTest;
+
+constexpr int BAG_CELL_ITEM = 401030;
+
+TEST_F(RoleRules, GainsAreTippedInOrderAndStaminaStopsAtItsCap) {
+    g_leadHero.stamina_max = 10;
+    updateRewardData({.gold = 5, .money = 1e15, .antecedents = -3, .prestige = 0, .xiuwei = 2, .stamina = 99});
+    EXPECT_THAT(tips, ElementsAre("元宝 * 5", "银两 * 1000000000000000", "修为 * 2"));
+    EXPECT_TRUE(shows("元宝 * 5"));
+    EXPECT_EQ(g_leadHero.antecedents, 0);
+    EXPECT_EQ(g_leadHero.stamina_cur, 10);
+}
+
+TEST_F(RoleRules, ALowerTotalIsRedrawnWithoutATip) {
+    g_leadHero.golds = g_leadHero.money = 100;
+    updateTotalRewardData({.gold = 40, .money = 130, .gangContri = 7});
+    EXPECT_EQ(g_leadHero.golds, 40);
+    EXPECT_THAT(tips, ElementsAre("银两 * 30"));
+    EXPECT_THAT(redrawn, ElementsAre(RoleValue::Gold, RoleValue::Money));
+
+    g_leadHero.iGangId = 3;
+    g_kGangInfo.kGangInfos = {{.iGangId = 3}};
+    updateTotalRewardData({.gangContri = 7});
+    EXPECT_EQ(ownGang()->iContris, 7);
+}
+
+TEST_F(RoleRules, ExperienceLevelsHeroesUpButNonePassesTheLead) {
+    allHeros.push_back({.id = 2, .recruited = true});
+    allHeros.push_back({.id = BEAUTY_HERO_ID});
+    std::vector<std::pair<bool, int>> announced;
+    leadExpChanged.connect(listener, [&](bool hasRisen, int oldLevel) { announced.emplace_back(hasRisen, oldLevel); });
+
+    const int twoLevels = expToNextLevel(1) + expToNextLevel(2);
+    updateRewardData({.hero = {{LEAD, twoLevels}, {2, 100 * twoLevels}, {BEAUTY_HERO_ID, twoLevels}, {404, 1}}});
+    EXPECT_THAT(announced, ElementsAre(std::pair(true, 1)));
+    EXPECT_EQ(g_leadHero.level, 3);
+    EXPECT_EQ(g_leadHero.exp_cur, 0);
+    EXPECT_EQ(allHeros[1].level, 3);
+    EXPECT_EQ(allHeros[1].exp, expToNextLevel(3) - 1);
+    EXPECT_EQ(allHeros[2].level, 1);
+
+    updateTotalRewardData({.hero = {{.hero_id = LEAD, .exp = 5, .lvl = 9999}}}, HeroExpForm::CurrentValues);
+    updateHeroExp(LEAD, 10);
+    EXPECT_EQ(g_leadHero.level, 9999);
+    EXPECT_EQ(g_leadHero.exp_cur, 0);
+    EXPECT_EQ(g_leadHero.exp_upgrade, 0);
+}
+
+TEST_F(RoleRules, FreeStaminaIsSpentFirst) {
+    g_leadHero.free_stamina = 7;
+    g_leadHero.stamina_cur = 10;
+    EXPECT_FALSE(checkStaminaIsNotEnough(17));
+    EXPECT_TRUE(checkStaminaIsNotEnough(18));
+    costStamina(5);
+    EXPECT_EQ(g_leadHero.stamina_cur, 10);
+    costStamina(5);
+    EXPECT_EQ(g_leadHero.stamina_cur, 7);
+    EXPECT_EQ(g_leadHero.free_stamina, 0);
+}
+
+TEST_F(RoleRules, ItemCountsUseTheFirstPermanentStack) {
+    allEquipments = {{.id = 1, .model_id = BAG_CELL_ITEM, .count = 9, .expire_time = 60},
+                     {.id = 2, .model_id = BAG_CELL_ITEM, .count = 5},
+                     {.id = 3, .model_id = BAG_CELL_ITEM, .count = 7}};
+    EXPECT_EQ(getCurrentItemCount(BAG_CELL_ITEM), 5);
+    setCurrentItemCount(1, -9);
+    setCurrentItemCountByModelId(BAG_CELL_ITEM, -6);
+    EXPECT_EQ(getCurrentItemId(BAG_CELL_ITEM), 3);
+    EXPECT_EQ(allEquipments.size(), 2u);
+
+    updateItemCountAfterSell(1, 9);
+    updateItemCountByID(3, 0);
+    EXPECT_TRUE(allEquipments.empty());
+    EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(RoleRules, ItemGainsAreTippedUnlessAScreenShowsItsOwn) {
+    allEquipments = {{.id = 1, .model_id = BAG_CELL_ITEM, .count = 2}, {.id = 2, .model_id = 404, .count = 2}};
+    Owner roulette;
+    muteItemRewardTips(roulette);
+    updateItemCountByID(1, 3);
+    roulette.expire();
+    updateItemCountByID(1, 4);
+    updateItemCountByID(1, 1);
+    updateItemCountByID(2, 1);
+
+    const std::string name = g_items.at(BAG_CELL_ITEM).itemName;
+    EXPECT_THAT(tips, ElementsAre(name + " * 4", name));
+    EXPECT_EQ(getCurrentItemCount(BAG_CELL_ITEM), 10);
+}
+
+TEST_F(RoleRules, ASuitBonusFollowsTheCountAndLevelSumOfItsStones) {
+    const auto stone = [](int heroId, int model, int level) {
+        return OtherPlayerItem{.hero_id = heroId, .stone_id = static_cast<std::int16_t>(makeStoneId(model, level))};
+    };
+    g_otherHeroItemsInfo = {stone(1, 1, 0),  stone(1, 1, 1), stone(1, 1, 2),   stone(1, 2, 0),
+                            stone(1, 99, 0), {.hero_id = 1}, stone(2, 1, 200), stone(2, 1, 200)};
+
+    AttrMap expected = sumTargetSuitStonesAttribute(404);
+    EXPECT_EQ(expected.size(), 17u);
+    EXPECT_EQ(sumTargetSuitStonesAttribute(2), expected);
+
+    const SuitStoneBonus& pair = g_suitStone->stones.at(1).conditions.at(2);
+    expected[pair.id] = pair.value.at(6);
+    EXPECT_EQ(sumTargetSuitStonesAttribute(1), expected);
+    EXPECT_THAT(getTargetSuitStoneProperty(1), ElementsAre(1, 1, 1, 2, 99));
+}
+
+TEST_F(RoleRules, ACostumeOutranksTheInnerForceRoundInTheLeadsLooks) {
+    const int model = g_heroes.at(LEAD).model;
+    g_leadHero.inner_force_round = 2;
+    g_fashionInfo = {{.fashion_id = 1}};
+    EXPECT_EQ(getMainHeroActionPre(), fmt::format("NPCModel/{}_2_dj", model));
+    g_fashionInfo[0].state = FashionWear::Worn;
+    EXPECT_EQ(getMainHeroActionPre(), fmt::format("NPCModel/{}_0{}_dj", model, g_fashion.at(1).modal));
+}
+
+TEST_F(RoleRules, NoLoginRewardWaitsBeforeItsStateHasArrived) {
+    g_leadHero.top_vip_expire = 60;
+    EXPECT_FALSE(hasLoginReward());
+    g_kLoginReward = LoginRewardState{.index = 1, .day_count = 1};
+    EXPECT_TRUE(hasLoginReward());
+    g_kLoginReward->daily_reward_status = 1;
+    EXPECT_FALSE(hasLoginReward());
+    g_kLoginReward->day_count = 7;
+    EXPECT_TRUE(hasLoginReward());
+}
+
+}  // namespace
+
+}  // namespace ink::test
