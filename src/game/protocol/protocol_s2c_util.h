@@ -95,7 +95,7 @@ struct OpenedItem {
     void fields(Wire& wire) { wire(item, hero_id); }
 };
 
-struct Packet_S2C_GetRewardNtf {
+struct Packet_s2c_GetRewardNtf {
     static constexpr MessageType MESSAGE = S2C_GET_REWARD_NTF;
     RewardSource reward_type{};
     RewardNotice reward{};
@@ -128,7 +128,7 @@ struct CommonRewardItem {
     void fields(Wire& wire) { wire(type, count, id, quality); }
 };
 
-struct Packet_S2C_GetRewardBroadcast {
+struct Packet_s2c_GetRewardBroadcast {
     static constexpr MessageType MESSAGE = S2C_GET_REWARD_BROADCAST;
     RewardSource reward_type{};
     RewardWinner winner{};
@@ -140,7 +140,7 @@ struct Packet_S2C_GetRewardBroadcast {
     }
 };
 
-struct Packet_S2C_GetRewardBroadcast2 {
+struct Packet_s2c_GetRewardBroadcast2 {
     static constexpr MessageType MESSAGE = S2C_GET_REWARD_BROADCAST_2;
     RewardSource reward_type{};
     RewardWinner winner{};

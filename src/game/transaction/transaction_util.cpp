@@ -34,17 +34,17 @@ void transaction_GetReward(const Packet_S2C_GetReward& reward) {
     gainScrollsAndScore(reward.info, reward.scrollscore);
 }
 
-void transaction_GetRewardNtf(const Packet_S2C_GetRewardNtf& notice) {
+void transaction_GetRewardNtf(const Packet_s2c_GetRewardNtf& notice) {
     if (notice.reward_type == RewardSource::OpenedItem && notice.opened) {
         announceOpenedItem(notice.opened->item, notice.reward);
     }
 }
 
-void transaction_GetRewardBroadcast(const Packet_S2C_GetRewardBroadcast& broadcast) {
+void transaction_GetRewardBroadcast(const Packet_s2c_GetRewardBroadcast& broadcast) {
     announceLotteryWin(broadcast.winner, broadcast.items);
 }
 
-void transaction_GetRewardBroadcast2(const Packet_S2C_GetRewardBroadcast2& broadcast) {
+void transaction_GetRewardBroadcast2(const Packet_s2c_GetRewardBroadcast2& broadcast) {
     if (broadcast.reward_type == RewardSource::GoldEgg) announceGoldEggWin(broadcast.winner, broadcast.reward);
 }
 

@@ -41,9 +41,9 @@ TEST(SharedLayouts, TheThreeRewardFormsDiffer) {
 
     const RewardNotice reward{.money = 2, .crystals = {{.num = 7, .type = 1}}, .items = {{3, 4, 5}}};
     const std::string masked = "02000000 01000000 07000000 01000000 01000000 03000000 04000000 05000000";
-    EXPECT_EQ(hexOf(Packet_S2C_GetRewardNtf{RewardSource::OpenedItem, reward, {}, 6, {{{1, 2, 3}, 4}}}),
+    EXPECT_EQ(hexOf(Packet_s2c_GetRewardNtf{RewardSource::OpenedItem, reward, {}, 6, {{{1, 2, 3}, 4}}}),
               hex("0600 8111" + masked + "06000000 01000000 02000000 03000000 04000000"));
-    EXPECT_EQ(hexOf(Packet_S2C_GetRewardBroadcast2{RewardSource::GoldEgg, {"a", 2, 3}, reward}),
+    EXPECT_EQ(hexOf(Packet_s2c_GetRewardBroadcast2{RewardSource::GoldEgg, {"a", 2, 3}, reward}),
               hex("c702 0100 61 0200 03000000 8101" + masked));
 }
 

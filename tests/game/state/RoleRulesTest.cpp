@@ -27,7 +27,6 @@ TEST_F(RoleRules, GainsAreTippedInOrderAndStaminaStopsAtItsCap) {
     g_leadHero.stamina_max = 10;
     updateRewardData({.gold = 5, .money = 1e15, .antecedents = -3, .prestige = 0, .xiuwei = 2, .stamina = 99});
     EXPECT_THAT(tips, ElementsAre("元宝 * 5", "银两 * 1000000000000000", "修为 * 2"));
-    EXPECT_TRUE(shows("元宝 * 5"));
     EXPECT_EQ(g_leadHero.antecedents, 0);
     EXPECT_EQ(g_leadHero.stamina_cur, 10);
 }

@@ -26,7 +26,7 @@ using testing::ElementsAre;
 using CommonMessages = StateTest;
 
 constexpr int SWORD = 400001;
-constexpr int UNKNOWN = 404;
+constexpr int UNKNOWN = 987654;
 
 template <typename Message>
 void receive(const Message& message) {
@@ -107,12 +107,12 @@ TEST_F(CommonMessages, RewardAnnouncementsSkipWhatTheTablesLack) {
     const RewardNotice reward{.money = 5, .items = {{1, UNKNOWN, 0}, {1, SWORD, 99}, {2, SWORD, 3}}};
     const RewardWinner winner{"<A>"};
 
-    receive(Packet_S2C_GetRewardNtf{.reward_type = RewardSource::OpenedItem, .reward = reward});
-    receive(Packet_S2C_GetRewardBroadcast2{RewardSource::OpenedItem, winner, reward});
+    receive(Packet_s2c_GetRewardNtf{.reward_type = RewardSource::OpenedItem, .reward = reward});
+    receive(Packet_s2c_GetRewardBroadcast2{RewardSource::OpenedItem, winner, reward});
     receive(
-        Packet_S2C_GetRewardNtf{.reward_type = RewardSource::OpenedItem, .reward = reward, .opened = {{{3, SWORD}}}});
-    receive(Packet_S2C_GetRewardBroadcast2{RewardSource::GoldEgg, winner, reward});
-    receive(Packet_S2C_GetRewardBroadcast{.winner = winner, .items = {{6, 1, UNKNOWN, 0}, {1, 20, 0, 0}}});
+        Packet_s2c_GetRewardNtf{.reward_type = RewardSource::OpenedItem, .reward = reward, .opened = {{{3, SWORD}}}});
+    receive(Packet_s2c_GetRewardBroadcast2{RewardSource::GoldEgg, winner, reward});
+    receive(Packet_s2c_GetRewardBroadcast{.winner = winner, .items = {{6, 1, UNKNOWN, 0}, {1, 20, 0, 0}}});
 
     EXPECT_THAT(chatLines(), ElementsAre(commonText("NOTICE_USE_ITEM", 3, sword, " 银两*5 " + sword + "*2"),
                                          commonText("EGG_7", "<A>", "银两*5"), commonText("EGG_7", "<A>", sword + "*2"),
@@ -131,10 +131,11 @@ TEST_F(CommonMessages, TheVeteransRosterAndItemsArriveOverTheConnection) {
     send(Packet_C2S_GetAllItem{});
 
     const auto& items = server.player().state<sandbox::Inventory>().items;
-    waitUntil([&] {
+    for (int polls = 0; polls < 2000 && allEquipments.size() < items.size(); ++polls) {
+        server.poll(std::chrono::milliseconds(5));
         while (auto packet = connection.getPacket()) s2c_dispatch_all.dispatch(std::move(*packet));
-        return allEquipments.size() == items.size();
-    });
+    }
+    ASSERT_EQ(allEquipments.size(), items.size());
     EXPECT_EQ(allEquipments.back().id, items.back().id);
     EXPECT_EQ(recruitedHeroCount(), 5);
 }
