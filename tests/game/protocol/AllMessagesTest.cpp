@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/MessageCatalogue.h"
-#include "game/protocol/protocol_s2c_login.h"
-#include "platform/base/Numbers.h"
+#include "game/protocol/protocol_s2c_util.h"
 
 namespace ink::test {
 namespace {
@@ -38,7 +37,7 @@ std::optional<std::string> rewritten(const MessageKind& kind, std::string body) 
 }
 
 TEST(AllMessages, AHandledOrSentMessageJoinsTheList) {
-    EXPECT_THAT(allMessageKinds(), testing::Contains(&kindOf<Packet_S2C_RoleInfoNtf>()));
+    EXPECT_THAT(allMessageKinds(), testing::Contains(testing::Field(&MessageKind::type, S2C_GET_REWARD)));
 }
 
 TEST(AllMessages, FuzzedBodiesReadBackAsWrittenAndCutOnesAreRefused) {
