@@ -21,6 +21,4 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
 
 std::string withoutLineBreaks(std::string text);
 
-std::string replaced(std::string text, std::string_view from, std::string_view to);
-
 }  // namespace ink::convert

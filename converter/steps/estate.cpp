@@ -1,5 +1,6 @@
 #include "converter/Source.h"
 #include "converter/steps/Records.h"
+#include "platform/base/Strings.h"
 
 namespace ink::convert {
 namespace {
@@ -136,7 +137,7 @@ TableValue readServantTexts(const Element& servant) {
 
     const Element talk = servant.child("roletalk");
     for (const char* kind : {"dalliance_1", "dalliance_0", "message", "danceTimes", "chat", "fight", "seechat"}) {
-        texts.set("roletalk_" + replaced(kind, "_", ""), listOf(talk.children(kind), textOf("value")));
+        texts.set("roletalk_" + replaceAll(kind, "_", ""), listOf(talk.children(kind), textOf("value")));
     }
     return texts;
 }

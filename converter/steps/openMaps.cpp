@@ -1,4 +1,5 @@
 #include "converter/Source.h"
+#include "platform/base/Strings.h"
 
 namespace ink::convert {
 namespace {
@@ -43,7 +44,7 @@ TableValue readFloor(const Element& floor) {
 
 TableValue readOpenMap(const Element& map) {
     return map.record("id name:text icon:text dropTip:text sound:text")
-        .set("desc", replaced(map.text("desc"), "<br>", ""))
+        .set("desc", replaceAll(map.text("desc"), "<br>", ""))
         .set("condition", map.child("condition").record("chapter task need_level suggest_level"))
         .set("floor", mapOf(map.child("floors").children("floor"), "id", readFloor));
 }

@@ -1,5 +1,6 @@
 #include "converter/Source.h"
 #include "converter/steps/Road.h"
+#include "platform/base/Strings.h"
 
 namespace ink::convert {
 namespace {
@@ -27,7 +28,7 @@ TableValue readWorldEntry(const Element& entry) {
         .record(
             "sceneID id iconID:text itemX itemY type openLv openQuest enterLv openTime:text closeTime:text "
             "openchapterid opentaskid openstepid occupyAble frontID")
-        .set("name", replaced(entry.text("name"), "<br>", " "));
+        .set("name", replaceAll(entry.text("name"), "<br>", " "));
 }
 
 TableValue parse_world_xml(const Element& root) {

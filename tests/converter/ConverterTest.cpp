@@ -73,6 +73,26 @@ protected:
     std::ostringstream log;
 };
 
+TEST_F(ConverterRun, WritesEveryEntryAndPrintsTheSameText) {
+    writeFile(output / "xml_stale.table", "");
+    XML_TO_DATA_2({sources}, output / "", log);
+    EXPECT_THAT(log.str(), HasSubstr("---XML_TO_DATA--:pkelite.xml xml_pkelite.table\n"));
+
+    const auto files = outputFiles();
+    constexpr std::size_t HAND_KEPT_MODULES = 7;
+    EXPECT_EQ(files.size(), 79 + HAND_KEPT_MODULES);
+
+    std::string expected = "---XML_TO_DATA---\n--XML_START--XML_END\t1\t79\n";
+    int position = 0;
+    for (const Source* source : xml_table_list()) {
+        EXPECT_EQ(source->position, ++position) << source->name;
+        expected += files.at("xml_" + std::string(source->name) + ".table");
+    }
+    std::ostringstream printed;
+    XML_TO_DATA({sources}, printed);
+    EXPECT_TRUE(printed.str() == expected);
+}
+
 TEST_F(ConverterRun, AFailedRunLeavesTheOldOutputWhole) {
     writeFile(output / "xml_items.table", "old");
     const auto before = outputFiles();

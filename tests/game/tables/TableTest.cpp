@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "game/tables/Cell.h"
+#include "game/tables/xmlUtils.h"
+#include "game/tables/xml_discount.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_loadingTip.h"
+#include "game/tables/xml_rankActivity.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TableText.h"
@@ -74,6 +77,20 @@ TEST_F(TableLoading, ErrorsNameModuleRowAndField) {
     EXPECT_THAT([] { g_loadingTipConfig.load(); }, ThrowsMessage<TableError>(HasSubstr("[3]: expected position 2")));
     putInCache("xml_exp", "g_other = {}");
     EXPECT_THAT([] { g_expConfig.load(); }, ThrowsMessage<TableError>(HasSubstr("g_expConfig is missing")));
+}
+
+TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
+    putInCache("xml_discount", R"(g_discount = { treasure = {
+        { discount = { { item = "7", sellNum = "1", oldGold = "9", gold = "1", des = "" } } },
+        { discount = { { item = "7", sellNum = "1", oldGold = "9", gold = "2", des = "" } } } } })");
+    ASSERT_NE(data_Utils_xmlUtils_getDiscountById1(7), nullptr);
+    EXPECT_EQ(data_Utils_xmlUtils_getDiscountById1(7)->gold, 2);
+    EXPECT_EQ(data_Utils_xmlUtils_getDiscountById2(7), nullptr);
+
+    const RankActivityRewards& ranking = g_rankActivity->rankReward.at(1);
+    EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 1), &ranking.rewards.at(1));
+    EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(ranking.type, 9999), nullptr);
+    EXPECT_EQ(data_Utils_xmlUtils_getRankActivityByRankReward(9999, 1), nullptr);
 }
 
 TEST(Cell, NormalisesTheFormsThatSourcesMix) {

@@ -1,12 +1,16 @@
 #include "game/tables/xml_buffs.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_equipComposite.h"
+#include "game/tables/xml_fashion.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_pet_suit.h"
 #include "game/tables/xml_reel.h"
 #include "game/tables/xml_skillconfig.h"
 #include "game/tables/xml_subSkill.h"
+#include "game/tables/xml_suitStone.h"
 #include "game/tables/xml_topvip.h"
 #include "tests/game/tables/RulesTest.h"
 
@@ -43,6 +47,22 @@ TEST(References, Items) {
         EXPECT_ROW_OR_NONE(g_heroes, item.upgradeHeroID.value_or(0)) << id;
         if (item.itemType != ItemType::RandomBox && item.itemType != ItemType::FixedBox) continue;
         for (const ItemObtainEntry& entry : item.obtain) EXPECT_ROW(g_items, entry.id) << id;
+    }
+}
+
+TEST(References, WhatItemsGrant) {
+    for (const auto& [id, item] : g_items) {
+        EXPECT_ROW_OR_NONE(g_fashion, item.fashionId.value_or(0)) << id;
+        EXPECT_ROW_OR_NONE(g_combatPet->petList, item.inviteCombatPetID.value_or(0)) << id;
+        if (item.petSuitId && !g_buySuit.contains(*item.petSuitId)) {
+            EXPECT_ROW(g_rewardSuit, *item.petSuitId) << id;
+        }
+        if (item.itemType == ItemType::SuitStonePack) {
+            EXPECT_ROW(g_suitStone->stones, item.obtain.at(0).id) << id;
+        }
+        if (item.itemType == ItemType::CrystalPack) {
+            EXPECT_ROW(g_suitStone->crystals, item.obtain.at(0).id) << id;
+        }
     }
 }
 
