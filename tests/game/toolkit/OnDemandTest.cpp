@@ -1,0 +1,134 @@
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/Sound.h"
+#include "game/toolkit/XmlListConfig.h"
+#include "platform/engine/Audio.h"
+#include "platform/shell/Folders.h"
+#include "tests/game/toolkit/ToolkitTest.h"
+
+namespace ink::test {
+namespace {
+
+const std::string PANEL = "UI/ui_13_191.png";
+const std::string LINE = "UI/ui_13_25.png";
+const std::string RING = "Effect/1320045";
+
+TEST_F(Toolkit, PlaceholdersFillFromOneRequestAndARestartNeedsNone) {
+    start();
+    auto& first = runningScene().add<DynamicSprite>(PANEL, Size{10, 10});
+    auto& second = runningScene().add<DynamicSprite>(PANEL);
+    runningScene().add<DynamicSprite>(PANEL).removeFromParent();
+    auto& ring = runningScene().add<DynamicActionSprite>(RING);
+    EXPECT_EQ(first.size(), Size(10, 10));
+    EXPECT_FALSE(ring.hasPicture());
+
+    settle();
+    EXPECT_EQ(first.size(), Size(382, 261.5));
+    EXPECT_TRUE(second.hasPicture());
+    EXPECT_TRUE(ring.hasPicture());
+
+    start();
+    EXPECT_TRUE(runningScene().add<DynamicSprite>(PANEL).hasPicture());
+    EXPECT_TRUE(runningScene().add<DynamicActionSprite>(RING).hasPicture());
+    settle();
+    for (const std::string& file : {PANEL, RING + ".plist", RING + ".pvr.ccz"})
+        EXPECT_EQ(server.web.count(file), 1) << file;
+}
+
+TEST_F(Toolkit, ALateDownloadDoesNotCoverANewerPicture) {
+    start();
+    server.web.hold(PANEL);
+    auto& sprite = runningScene().add<DynamicSprite>(PANEL);
+    sprite.show(LINE);
+    settle();
+    server.web.release();
+    settle();
+    EXPECT_EQ(sprite.size(), Size(197, 1));
+}
+
+TEST_F(Toolkit, BrokenCachedFilesOfEveryKindAreFetchedAgain) {
+    start();
+    for (const std::string& file : {PANEL, RING + ".plist", RING + ".pvr.ccz", std::string("Sound/skill1.mp3")})
+        writeFile(cachePath() / file, "broken");
+    allowMissing("skill1");
+    int heard = 0;
+    audio().effectPlayed.connect(runningScene(), [&](const std::string&) { ++heard; });
+
+    auto& picture = runningScene().add<DynamicSprite>(PANEL);
+    auto& ring = runningScene().add<DynamicActionSprite>(RING);
+    playEffectSound("skill1");
+    settle();
+    playEffectSound("skill1");
+
+    EXPECT_TRUE(picture.hasPicture());
+    EXPECT_TRUE(ring.hasPicture());
+    EXPECT_EQ(server.web.count("skill1"), 1);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(Toolkit, OnlyTheMissingHalfOfAnAnimationIsFetchedAndEachNodeKeepsItsOptions) {
+    start();
+    Download::downloadFile(RING + ".plist");
+    settle();
+    int ended = 0;
+    const Handle<Node> once = playEffectOnce(runningScene(), RING, 0.05, [&] { ++ended; });
+    auto& looping = runningScene().add<DynamicActionSprite>(RING);
+    advance(2);
+
+    EXPECT_EQ(server.web.count(RING + ".plist"), 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(once);
+    EXPECT_TRUE(looping.hasActions());
+}
+
+TEST_F(Toolkit, EachListEndsByItselfAndNothingIsStoredOutsideTheCacheOrFromAFailure) {
+    start();
+    allowMissing("ui_13_25");
+    allowMissing("escape");
+    server.web.fail(LINE);
+    server.web.hold(PANEL);
+    std::vector<std::string> ended;
+    Download::downloadFilesList({PANEL, LINE}, runningScene(), [&] { ended.emplace_back("held"); });
+    Download::downloadFilesList({LINE, "../escape.png"}, runningScene(), [&] { ended.emplace_back("failed"); });
+    settle();
+    EXPECT_THAT(ended, testing::ElementsAre("failed"));
+
+    server.web.release();
+    settle();
+    EXPECT_THAT(ended, testing::ElementsAre("failed", "held"));
+    EXPECT_THAT(Download::missingAmong({PANEL, LINE}), testing::ElementsAre(LINE));
+    EXPECT_EQ(server.web.count("escape"), 0);
+}
+
+TEST_F(Toolkit, TheLoadingBoxCoversMissingFilesOnly) {
+    start();
+    int opened = 0;
+    LoadingNode::show("earlier");
+    withResources({PANEL, LINE}, [&] { ++opened; });
+    EXPECT_EQ(countOf(a<LoadingNode>()), 1);
+    advance(0.2);
+    screenshot("toolkit/loading");
+    waitUntilGone(a<LoadingNode>());
+    EXPECT_EQ(opened, 1);
+
+    withResources({PANEL, LINE}, [&] { ++opened; });
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(Toolkit, XmlSourcesLoadOnceInTheBackground) {
+    start();
+    writeFile(cachePath() / "XML/sample.xml", "<sample/>");
+    int loaded = 0;
+    parseXMLFileList({"sample.xml", "absent.xml"}, [&] { ++loaded; });
+    EXPECT_TRUE(shows("common.label.loadingTip"));
+    // The other thread does not run on the driven clock.
+    waitUntil([&] { return loaded == 1; }, 1e6);
+    EXPECT_TRUE(parsedXML("sample"));
+    EXPECT_FALSE(parsedXML("absent"));
+
+    checkXMLisParsed("sample", [&] { ++loaded; });
+    EXPECT_EQ(loaded, 2);
+}
+
+}  // namespace
+}  // namespace ink::test

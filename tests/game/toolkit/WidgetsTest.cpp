@@ -1,0 +1,149 @@
+#include "game/screens/frame/ItemCard.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/MapSpace.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScrollViewGenerator.h"
+#include "tests/game/toolkit/ToolkitTest.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int STARTER_SWORD = 400001;
+
+TEST_F(Toolkit, TheBusyIndicatorBlocksTouchesAndCallsBackOnce) {
+    start();
+    int taps = 0;
+    int closed = 0;
+    runningScene().add<TextButton>("go", [&] { ++taps; }).at(100, 100);
+
+    ProgressHUD::show(5, ProgressHUD::Look::Hidden, [&] { ++closed; });
+    ProgressHUD::show(10);
+    EXPECT_EQ(closed, 1);
+    advance(6);
+    tap("go");
+    EXPECT_EQ(taps, 0);
+    advance(5);
+    tap("go");
+    EXPECT_EQ(taps, 1);
+
+    ProgressHUD::show(5, ProgressHUD::Look::Dimmed, [&] { ++closed; });
+    ProgressHUD::closeQuietly();
+    ProgressHUD::showForever();
+    ProgressHUD::showForever();
+    ProgressHUD::close();
+    advance(20);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(countOf(a<ProgressHUD>()), 1);
+    ProgressHUD::closeForever();
+    EXPECT_FALSE(ProgressHUD::isOpen());
+}
+
+TEST_F(Toolkit, AConfirmationRemembersItsTickAndEndsWithItsScreen) {
+    start();
+    int bought = 0;
+    Node& screen = runningScene().add<Screen>();
+    confirm(screen, g_bMarketBuy, "Buy?", [&] { ++bought; });
+    tap(a<Toggle>());
+    tap("common.label.ok");
+    confirm(screen, g_bMarketBuy, "Buy?", [&] { ++bought; });
+    EXPECT_EQ(bought, 2);
+
+    confirm(screen, "Sure?", [&] { ++bought; });
+    screen.removeFromParent();
+    tap("common.label.ok");
+    EXPECT_EQ(bought, 2);
+}
+
+TEST_F(Toolkit, ATouchOutsideATipClosesItAndGoesOn) {
+    start();
+    int taps = 0;
+    Dialog& dialog = runningScene().add<Dialog>(Size{300, 200});
+    const Node& button = dialog.panel().add<TextButton>("go", [&] { ++taps; }).at(100, 100);
+    TipLayer::show("a tip").placeNear(button);
+    tap("a tip");
+    EXPECT_TRUE(shows("a tip"));
+    tap("go");
+    EXPECT_FALSE(shows("a tip"));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Toolkit, EachDialogClosesItself) {
+    start();
+    const Handle<Dialog> older = runningScene().add<BaseDialog>("");
+    const Handle<Dialog> newer = runningScene().add<BaseDialog>("");
+    older->closeButton().activate();
+    EXPECT_FALSE(older);
+    EXPECT_TRUE(newer);
+}
+
+TEST_F(Toolkit, AGridLeavesNoGapsAndPagesByCells) {
+    start();
+    auto& grid = runningScene().add<ScrollViewGenerator>(GridLayout{
+        .totalNumber = 8, .cellsNumberExtendible = 4, .direction = GridDirection::LeftTop2Right, .cellSize = {40, 30}});
+    std::map<int, double> lefts;
+    grid.passData([&](Node& cell, int index) {
+        lefts[index] = cell.position().x;
+        return index != 2;
+    });
+    EXPECT_EQ(grid.size(), Size(4 * 40 + 3 * 6, 30));
+    EXPECT_EQ(lefts[3], 46);
+    EXPECT_FALSE(grid.isScrollable(1));
+    EXPECT_TRUE(grid.isScrollable(-1));
+    EXPECT_EQ(grid.scroll(-9), 4);
+    EXPECT_FALSE(grid.isScrollable(-1));
+}
+
+TEST(MapSpace, ConvertsAndFindsTheStandPoint) {
+    EXPECT_EQ(changePointToWeb({0, 320}), Point(0, 0));
+    EXPECT_EQ(changePointToMobile({1280, 768}), Point(480, 0));
+    EXPECT_EQ(getMoveToDesPoint({0, 0}, {100, 0}), Point(80, 0));
+    EXPECT_EQ(getMoveToDesPoint({100, -50}, {100, 0}), Point(80, 0));
+    EXPECT_EQ(getMoveToDesPoint({100, 0}, {100, 0}), Point(120, 0));
+}
+
+TEST_BOTH_EDITIONS(Toolkit, ShowsItsWidgetsTogether) {
+    start();
+    int tab = 0;
+    auto& dialog = runningScene().add<BaseDialog>("UI/031.png", std::vector{commonText("R_70"), commonText("R_88")},
+                                                  [&](int position) { tab = position; });
+    Node& panel = dialog.panel();
+    Node& icons = panel.add();
+    for (int quality = 0; quality <= 7; quality += quality < 4 ? 1 : 3) icons.add<ItemIcon>(STARTER_SWORD, quality);
+    icons.add<ItemButton>(ITEM_MONEY, 0, 500);
+    const Node& sword = icons.add<ItemButton>(STARTER_SWORD);
+    arrangeInRow(icons, {200, 235}, 4);
+    panel.add<LifeBarNode>().at(50, 190).update(30, 100);
+    panel.add<MineBarNode>().at(130, 190).setPercent(0.6, "00:12");
+    panel
+        .add<RoleName>(
+            RoleNameInfo{.allianceId = 1, .totem = "墨", .name = "Lâm Phong", .colorId = 3, .innerForceRound = 2})
+        .at(90, 160);
+    panel.add<IconLabel>("UI/ui_4_2.png", "250").at(30, 130);
+    Handle<Pager> pager = panel.add<Pager>([&](int page) { pager->setPage(page, 2); }).at(90, 90);
+    pager->setPage(1, 2);
+
+    tap("R_88");
+    tap(picture("pager_next_1.png"));
+    EXPECT_EQ(tab, 2);
+    EXPECT_TRUE(shows("2/2"));
+    EXPECT_TRUE(shows("500"));
+
+    int bought = 0;
+    const ItemTipInfo offer{commonText("R_70"), STARTER_SWORD, g_items.at(STARTER_SWORD).description,
+                            commonText("common.label.buy"), [&] { ++bought; }};
+    CommonTipLayer::show(offer);
+    CommonTipLayer::show(offer);
+    advance(0.6);
+    tap(sword);
+    EXPECT_TRUE(shows(g_items.at(STARTER_SWORD).itemName));
+    screenshot("toolkit/widgets");
+    tap("common.label.buy");
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(shows(a<CommonTipLayer>()));
+}
+
+}  // namespace
+}  // namespace ink::test
