@@ -28,7 +28,7 @@ public:
     void setPercent(double fraction) { setFraction(fraction); }
 };
 
-/// The progress of mining, with the time left written on it. It starts full.
+/// The progress of mining, with the time left written over it. It starts full.
 class MineBarNode : public PictureBar {
 public:
     MineBarNode();

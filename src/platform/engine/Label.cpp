@@ -28,6 +28,22 @@ bool isBright(Color color) {
     return std::max({color.r, color.g, color.b}) >= DARKEST_OUTLINED;
 }
 
+Color multiplied(Color color, Color tint) {
+    return {color.r * tint.r / 255, color.g * tint.g / 255, color.b * tint.b / 255, color.a};
+}
+
+/// Pure purple, blue and dark red vanish on a dark panel, so they are thinned with white. Inks stay as they are.
+Color legible(Color color) {
+    constexpr double DIMMEST = 110;
+    const auto [weakest, strongest] = std::minmax({color.r, color.g, color.b});
+    const double luminance = 0.21 * color.r + 0.72 * color.g + 0.07 * color.b;
+    if (strongest < 150 || weakest > 32 || luminance >= DIMMEST) return color;
+
+    const double white = (DIMMEST - luminance) / (255 - luminance);
+    const auto thinned = [white](int channel) { return floorToInt(channel + (255 - channel) * white); };
+    return {thinned(color.r), thinned(color.g), thinned(color.b), color.a};
+}
+
 int nearestPixel(double value) {
     return floorToInt(value + 0.5);
 }
@@ -137,7 +153,7 @@ void Label::setSize(Size box) {
 }
 
 void Label::setColor(Color tint) {
-    if (isBright(tint) != isBright(color())) picture_.reset();
+    if (tint != color()) picture_.reset();
     Node::setColor(tint);
 }
 
@@ -194,14 +210,15 @@ void Label::draw(Renderer& renderer) {
         rasterise(renderer.pixelsPerUnit());
     }
     const Size size = picture_->size();
-    renderer.draw(*picture_, {Point{area.x, area.top() - size.height}, size}, {.color = color()});
+    renderer.draw(*picture_, {Point{area.x, area.top() - size.height}, size},
+                  {.color = Color::WHITE.withAlpha(color().a)});
 }
 
 void Label::rasterise(double pixelsPerUnit) {
     const Rect area = paintedArea();
     const double density = std::min(pixelsPerUnit, LONGEST_SIDE / std::max(area.width, area.height));
     Canvas canvas(nearestPixel(area.width * density), nearestPixel(area.height * density));
-    if (outlined_ && isBright(color())) {
+    if (outlined_) {
         paintGlyphs(canvas, density, std::max(1, nearestPixel(layout_.fontSize * density * OUTLINE_WIDTH)));
     }
     paintGlyphs(canvas, density, 0);
@@ -211,7 +228,10 @@ void Label::rasterise(double pixelsPerUnit) {
 
 void Label::paintGlyphs(Canvas& canvas, double density, int outline) const {
     std::vector<Color> colors;
-    for (const TextRun& run : runs_) colors.insert(colors.end(), toCodePoints(run.text).size(), run.color);
+    for (const TextRun& run : runs_) {
+        const Color shown = multiplied(run.color, color());
+        colors.insert(colors.end(), toCodePoints(run.text).size(), outlined_ ? legible(shown) : shown);
+    }
 
     const Rect area = paintedArea();
     const int pixelSize = std::max(1, nearestPixel(layout_.fontSize * density));

@@ -51,6 +51,8 @@ TEST_F(Toolkit, BrokenCachedFilesOfEveryKindAreFetchedAgain) {
     for (const std::string& file : {PANEL, RING + ".plist", RING + ".pvr.ccz", std::string("Sound/skill1.mp3")})
         writeFile(cachePath() / file, "broken");
     allowMissing("skill1");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio().open());
     int heard = 0;
     audio().effectPlayed.connect(runningScene(), [&](const std::string&) { ++heard; });
 
