@@ -52,7 +52,10 @@ struct Audio::Device {
 
     bool playEffect(const std::string& file, bool loop) {
         if (!effects.contains(file)) {
-            Mix_Chunk* decoded = Mix_LoadWAV(file.c_str());
+            // The mixer would leave a file open that is too short to have a format.
+            const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                         SDL_RWclose);
+            Mix_Chunk* decoded = Mix_LoadWAV_RW(source.get(), 0);
             if (!decoded) return refuse(file);
             if (effects.size() >= EFFECTS_KEPT) effects.clear();
             effects[file] = {decoded, Mix_FreeChunk};
