@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/protocol/BattleReport.h"
+#include "game/protocol/protocol_reward_boxes.h"
+#include "sandbox/Role.h"
+
+namespace ink::sandbox {
+
+/// Another player in a fight.
+struct Rival {
+    std::string name;
+    /// The role type; 0 for any.
+    int heroId{};
+    /// 0 for the level of the role.
+    int level{};
+};
+
+/// What a feature says about a fight. The steps are scripted from this and from the role's formation:
+///
+///     reply.report_id = recordFight(session.role(), {.opponents = {200001, 200002}, .money = 300, .exp = 50});
+struct Fight {
+    bool won = true;
+    /// Up to nine rows of the NPC or the hero table. Without any, and without a rival, a few robbers stand in.
+    std::vector<int> opponents;
+    /// Leads the opponents.
+    std::optional<Rival> rival;
+    /// Fights in the role's place, for the replay of someone else's fight.
+    std::optional<Rival> attacker;
+
+    // What the win popup shows; `exp` goes to each hero of the formation. Booking them is the feature's business.
+    int money{}, exp{};
+    std::vector<WonItem> items;
+
+    int background = 1220001;
+    /// About how long it lasts.
+    int rounds = 2;
+    ReportVersion version = REPORT_WITH_FEELING;
+};
+
+/// The role and its mates meet the defenders one after the other.
+struct TeamFightPlan {
+    bool won = true;
+    std::vector<Rival> mates;
+    /// Rows of the NPC table.
+    std::vector<int> defenders;
+    int background = 1220001;
+};
+
+/// Each keeps the report for the report service, and gives its id.
+ReportID recordFight(Role& role, const Fight& fight);
+ReportID recordTeamFight(Role& role, const TeamFightPlan& plan);
+ReportID recordReport(Sandbox& sandbox, const BattleReport& report);
+
+SingleReport scriptFight(Role& role, const Fight& fight);
+
+/// Gives the reward an id, and lets the role open its boxes. Send it in a `Packet_S2C_PassGateRewardNtf`.
+PassGateReward offerBoxes(Role& role, PassGateReward reward);
+
+}  // namespace ink::sandbox

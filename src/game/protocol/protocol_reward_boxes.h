@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/protocol/RewardEntries.h"
+#include "game/protocol/protocol_base.h"
+
+namespace ink {
+
+inline constexpr MessageType C2S_REV_PASS_GATE_REWARD_NTF = C2S_INSTANCE_SEGMENT + 12;
+inline constexpr MessageType C2S_FORCE_APPLY_REWARD = C2S_INSTANCE_SEGMENT + 13;
+inline constexpr MessageType C2S_LEAVE_REWARD_GUI_NTF = C2S_INSTANCE_SEGMENT + 14;
+inline constexpr MessageType S2C_PASS_GATE_REWARD_NTF = S2C_INSTANCE_SEGMENT + 12;
+inline constexpr MessageType S2C_FORCE_APPLY_REWARD_RESULT = S2C_INSTANCE_SEGMENT + 13;
+
+/// The reward of a cleared story instance or of a won team battle.
+struct PassGateReward {
+    /// A grade byte.
+    std::uint8_t estimate{};
+    std::int64_t id{};
+    std::int32_t money{}, antecedent{};
+    std::vector<HeroExpGain> hero;
+    /// The boxes with content come first; an id of 0 is no box.
+    std::array<WonItem, MAX_REWARD_BOX_COUNT> item{};
+
+    std::vector<WonItem> boxes() const {
+        const auto filled = std::ranges::count_if(item, [](const WonItem& box) { return box.id != 0; });
+        return {item.begin(), item.begin() + filled};
+    }
+
+    void fields(Wire& wire) {
+        wire(estimate, id, money, antecedent);
+        // All that are announced are read, or the surplus would be taken for the boxes.
+        wire.list<std::int8_t>(hero);
+        if (std::ssize(hero) > MAX_ARRAY_MEMBER_COUNT) hero.resize(MAX_ARRAY_MEMBER_COUNT);
+        wire(item);
+    }
+};
+
+struct Packet_S2C_PassGateRewardNtf {
+    static constexpr MessageType MESSAGE = S2C_PASS_GATE_REWARD_NTF;
+    PassGateReward reward;
+
+    void fields(Wire& wire) { wire(reward); }
+};
+
+/// Picks the free box. It has no reply.
+struct Packet_C2S_RevPassGateRewardNtf {
+    static constexpr MessageType MESSAGE = C2S_REV_PASS_GATE_REWARD_NTF;
+    std::int64_t id{};
+    /// From 0.
+    std::int8_t box_id{};
+
+    void fields(Wire& wire) { wire(id, box_id); }
+};
+
+/// Buys a further box.
+struct Packet_C2S_ForceApplyReward {
+    static constexpr MessageType MESSAGE = C2S_FORCE_APPLY_REWARD;
+    std::int64_t id{};
+    std::int8_t box_id{};
+
+    void fields(Wire& wire) { wire(id, box_id); }
+};
+
+enum class ForceApplyResult : std::int32_t { Opened = 0, Refused = 1 };
+
+struct Packet_S2C_ForceApplyRewardResult {
+    static constexpr MessageType MESSAGE = S2C_FORCE_APPLY_REWARD_RESULT;
+    ForceApplyResult result{};
+
+    void fields(Wire& wire) { wire(result); }
+};
+
+struct Packet_C2S_LeaveRewardGUINtf {
+    static constexpr MessageType MESSAGE = C2S_LEAVE_REWARD_GUI_NTF;
+};
+
+}  // namespace ink

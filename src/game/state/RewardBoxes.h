@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/protocol/protocol_reward_boxes.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// The reward that the server announced last, until a popup has shown it.
+inline auto& passGateReward = roleStore<std::optional<PassGateReward>>();
+
+/// Holds a new reward, with all its boxes closed.
+void storePassGateReward(const PassGateReward& reward);
+
+/// One box of a reward, counted from 0.
+struct RewardBoxId {
+    std::int64_t reward{};
+    int box{};
+
+    auto operator<=>(const RewardBoxId&) const = default;
+};
+
+inline Signal<RewardBoxId> rewardBoxOpened;
+
+bool isBoxOpened(RewardBoxId id);
+int openBoxCount(std::int64_t reward);
+/// In gold. The first box of a reward is free.
+double nextBoxPrice(std::int64_t reward);
+
+/// The box is open at once: the server does not answer.
+void openFreeBox(RewardBoxId id);
+void requestPaidBox(RewardBoxId id);
+/// Books the answer to the last paid request.
+void forceOpenBoxResult(ForceApplyResult result);
+
+}  // namespace ink

@@ -1,0 +1,24 @@
+#include "game/protocol/Dispatch.h"
+#include "game/state/RewardBoxes.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+namespace {
+
+void transaction_PassGateRewardNtf(const Packet_S2C_PassGateRewardNtf& notice) {
+    storePassGateReward(notice.reward);
+}
+
+void transaction_ForceApplyRewardResult(const Packet_S2C_ForceApplyRewardResult& reply) {
+    constexpr Color LIGHT_YELLOW{255, 255, 153};
+    ProgressHUD::close();
+    forceOpenBoxResult(reply.result);
+    if (reply.result != ForceApplyResult::Opened)
+        showTipText(commonText("battle.label.forceOpenBoxFailed"), LIGHT_YELLOW);
+}
+
+const Handlers handlers{transaction_PassGateRewardNtf, transaction_ForceApplyRewardResult};
+
+}  // namespace
+}  // namespace ink
