@@ -35,7 +35,6 @@ void readCell(const Cell& cell, HuntRankTier& tier) {
 void readCell(const Cell& cell, HuntBirdConfig& hunt) {
     READ_FIELDS(cell, hunt, price, refreshCD, rankMinScore, birds, areas, shop, ranks);
     READ_OPTIONAL_FIELDS(cell, hunt, arrows);
-    cell["price"].requirePositive();
     std::ranges::stable_sort(hunt.birds, {}, &HuntBirdKind::needHuntLvl);
 }
 

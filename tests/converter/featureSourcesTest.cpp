@@ -1,0 +1,129 @@
+#include "game/tables/xml_huntBirds.h"
+#include "game/tables/xml_workshop.h"
+#include "tests/converter/SourceTest.h"
+
+namespace ink::test {
+namespace {
+
+using FeatureSources = SourceTest;
+
+TEST_F(FeatureSources, HeartMethodListsLoseTheirBlanksAndStepsCountFromZero) {
+    const TableValue methods = converted("xinfa", R"(
+        <xinfa id="4">
+            <skills><skill id="0"> 1,
+                2 </skill></skills>
+            <triggers><trigger level="5" type="10" val="0.15"/><trigger level="10" type="2" val="x"/></triggers>
+            <values> 3, 4 </values>
+        </xinfa>
+        <advances/>)");
+    EXPECT_EQ(methods[4]["skil"][0], TableValue("1,2"));
+    EXPECT_EQ(methods[4]["xmlValue"], TableValue("3,4"));
+    EXPECT_EQ(methods[4]["trigger"],
+              table("{ level = {[0] = 5, [1] = 10}, type = {[0] = 10, [1] = 2}, val = {[0] = 0.15} }"));
+    EXPECT_EQ(methods["advances"], table("{}"));
+}
+
+TEST_F(FeatureSources, TheFirstCrystalAndAllButTheSecondChapterAreSkipped) {
+    const TableValue stones = converted("suitStone", R"(
+        <crystals><crystal id="1"/><crystal id="2" name="b"/></crystals><effects/><stones/>
+        <advances><advance preid="10" postid="15" itemid="7" count="3"/></advances>)");
+    EXPECT_EQ(stones["crystals"], table(R"({ [2] = {name = "b", description = "", source = ""} })"));
+    EXPECT_EQ(stones["advances"][10], table(R"({ postid = 15, itemid = 7, need_count = 3, description = "" })"));
+
+    EXPECT_EQ(converted("rareTreasure", R"(<a id="1"/><b id="7" name="n"/><c id="3"/>)"),
+              table(R"({ chapter = { [7] = {id = 7, name = "n", item = {}} } })"));
+    EXPECT_THAT([&] { converted("rareTreasure", "<only/>"); }, failsWith("rareTreasure.xml"));
+}
+
+TEST_F(FeatureSources, ACalledSuitReplacesTheRewardSuitOfItsId) {
+    const TableModule suits = moduleOf("pet_suit", R"(<buy/>
+        <reward><suit id="5"><upgrades maxlevel="2"/></suit></reward>
+        <call><suit id="5" title_id="plate"/></call>)");
+    const TableValue& suit = suits.back().table[5];
+    EXPECT_EQ(suit["title_id"], TableValue("plate"));
+    EXPECT_TRUE(suit["upgrades"].isNothing());
+}
+
+std::string gangSource(std::string_view levelCosts, std::string_view effect = "1") {
+    return fmt::format(R"(<config><create_cost>5000</create_cost><invist_time>soon</invist_time>
+        <skill_levelup_cost count="2">10,20</skill_levelup_cost>
+        <gang_levelup_cost count="3">{}</gang_levelup_cost></config>
+        <skills def_ids="1, 2"><skill id="1"><effect>{}</effect></skill></skills>)",
+                       levelCosts, effect);
+}
+
+TEST_F(FeatureSources, GangListsCountFromZeroAndLevelCostsAreSummed) {
+    const TableValue gang = converted("gang", gangSource("50,100,150", "0.05, 0.1,20 1..5,7"));
+    EXPECT_EQ(gang["kGangLvlupCost"], table("{ [0] = 0, [1] = 50, [2] = 150, [3] = 300 }"));
+    EXPECT_EQ(gang["kSkillLvlupCost"], table("{ [0] = 0, [1] = 10, [2] = 20 }"));
+    EXPECT_EQ(gang["skills"]["kSkillsInfo"][1]["kEffect"], table("{ [0] = 0, [1] = 0.05, [2] = 0.1, [3] = 20 }"));
+    EXPECT_EQ(gang["skills"]["iDefSkillsCount"], TableValue(1));
+    EXPECT_EQ(gang["create_cost"], TableValue(5000));
+    EXPECT_TRUE(gang["invist_time"].isNothing());
+}
+
+TEST_F(FeatureSources, AGangCostListThatEndsEarlyIsAnError) {
+    EXPECT_THAT([&] { converted("gang", gangSource("50, 100, 150")); }, failsWith("gang_levelup_cost"));
+}
+
+TEST_F(FeatureSources, EstatePictureNamesAreCleanedAndOptionalSectionsLeftOut) {
+    const TableValue estate = converted("estate", R"(<config/><hallInfo><levels/></hallInfo><boothsItem/>
+        <servant>
+            <level id="1"><condition/><effect/></level>
+            <level id="1" imageIco="13_447.swf" model="aswfb"><condition money="9"/><effect workshopRatio="0.9"/></level>
+        </servant>
+        <wing><info level="2" cardArray="13_452, 13_453,x"/></wing>)");
+    const TableValue& servant = estate["servant"][1];
+    EXPECT_EQ(servant["imageIco"], TableValue("13_447"));
+    EXPECT_EQ(servant["model"], TableValue("b"));
+    EXPECT_EQ(servant["cond_money"], TableValue(9));
+    EXPECT_EQ(servant["effect_workshopRatio"], TableValue(0.9));
+    EXPECT_EQ(estate["servant"]["iMaxLvl"], TableValue(2));
+    EXPECT_EQ(estate["estateWing"][2]["cardArray"], table(R"({ "13_452", "13_453" })"));
+    EXPECT_TRUE(estate["foundLimit"].isNothing());
+}
+
+TEST_F(FeatureSources, AProductOfTwoGradesKeepsItsLaterRowAndAMissingSectionLoadsEmpty) {
+    install("workshop", R"(<produce>
+        <level id="20"><item id="7" exp="1"/></level><level id="35"><item id="7" exp="2"/></level></produce>)");
+    EXPECT_EQ(g_workshop->produce_level.at(20).item, List<int>{7});
+    EXPECT_EQ(g_workshop->produce_item.at(7).exp, 2);
+    EXPECT_TRUE(g_workshop->upgrade_level.empty());
+}
+
+TEST_F(FeatureSources, ABattlefieldMergesItsGroupsAndTreasuresGoByPosition) {
+    const TableValue treasures = converted("treasure", R"(<first id="8"/><second id="9"><guard id="1"><reward/>
+        <area><player_origin left="4"/><battle_field/><npc_origin/></area>
+        <groups><a><npc id="3" name="early"/></a><b><npc id="3" name="late" model="106"/></b></groups>
+        </guard></second>)");
+    EXPECT_EQ(treasures[2]["id"], TableValue(2));
+    EXPECT_EQ(treasures[2]["guard"][1]["player_origin_left"], TableValue(4));
+    EXPECT_EQ(treasures[2]["guard"][1]["npcList"], table(R"({ [3] = {id = 3, name = "late", modelID = "106"} })"));
+}
+
+TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
+    const TableValue travel = converted("travel", R"(
+        <grids><rewards/><grid id="1" type="7"><npcs/></grid></grids>
+        <rewards id="2"><reward probability="0.25"><items><gem id="5" count="1" probability="0.5"/></items></reward></rewards>)");
+    EXPECT_EQ(travel["grids"], table("{ grid = { {type = 7, battleBgId = 0, rewardsId = 0, digRewardsId = 0} } }"));
+    EXPECT_EQ(
+        travel["rewards"][2]["reward"][1],
+        table("{ money = 0, antecedent = 0, probability = 0.25, items = { {id = 5, count = 1, probability = 0} } }"));
+}
+
+TEST_F(FeatureSources, TheBirdHuntLoadsSortedWithTheQualityOfItsRankRewards) {
+    EXPECT_EQ(converted("huntBirds", ""), table("{ maxBirdGoup = 0, refreshCD = 0, price = 0, rankMinScore = {} }"));
+
+    const std::string sections = R"(
+        <birds><bird type="1" needHuntLvl="5"/><bird type="2" needHuntLvl="1"/></birds>
+        <ranks><rank><rewards><reward><items><item id="9" quality="4" probability="1"/></items></reward></rewards></rank></ranks>)";
+    EXPECT_EQ(converted("huntBirds", sections)["ranks"][1]["item"],
+              table("{ {itemId = 9, count = 0, probability = 4} }"));
+
+    install("huntBirds", sections);
+    EXPECT_EQ(g_huntBird->birds.at(1).birdType, 2);
+    EXPECT_EQ(g_huntBird->ranks.at(1).item.at(0).quality, 4);
+}
+
+}  // namespace
+}  // namespace ink::test

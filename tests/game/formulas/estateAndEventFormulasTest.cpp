@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "game/formulas/birdHunt.h"
+#include "game/formulas/bookHouse.h"
+#include "game/formulas/estateRules.h"
+#include "game/formulas/estateShops.h"
+#include "game/formulas/gangRules.h"
+#include "game/formulas/hallOfFame.h"
+#include "game/formulas/mapEvents.h"
+#include "game/formulas/travelBoard.h"
+#include "game/tables/xml_blacksmithshop.h"
+#include "game/tables/xml_citywar.h"
+#include "game/tables/xml_dailyCommodity.h"
+#include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_escapeKill.h"
+#include "game/tables/xml_firstRecharge.h"
+#include "game/tables/xml_foundryshop.h"
+#include "game/tables/xml_intruder.h"
+#include "game/tables/xml_league.h"
+#include "game/tables/xml_mineBattle.h"
+
+namespace ink::test {
+namespace {
+
+using testing::FieldsAre;
+using Cases = std::map<int, int>;
+
+TEST(EstateShopRules, ExperienceCrossesLevelsAndEndsAtTheTop) {
+    const auto gain = [](EstateShopProgress from, int exp) {
+        return afterGainingExp(from, exp, g_foundryshop->level, FOUNDRY_TOP_LEVEL);
+    };
+    EXPECT_THAT(gain({1, 1}, 2), FieldsAre(1, 3));
+    EXPECT_THAT(gain({1, 1}, 12), FieldsAre(3, 3));
+    EXPECT_THAT(gain({60, 33000}, 5000), FieldsAre(61, 0));
+    EXPECT_THAT(gain({61, 0}, 5), FieldsAre(61, 0));
+}
+
+TEST(EstateShopRules, FoundingQualityFollowsTheScoreUpToTheCapOfTheUseLevel) {
+    // The scores of use level 50 are 30, 90, 240 and 600.
+    for (const auto& [score, quality] : Cases{{29, 0}, {30, 1}, {31, 2}, {90, 2}, {91, 3}, {601, 4}}) {
+        EXPECT_EQ(foundedQuality(50, score), quality) << score;
+    }
+    EXPECT_EQ(foundedQuality(10, 9999), 2);
+    EXPECT_EQ(foundedQuality(20, 9999), 3);
+    EXPECT_EQ(foundingBetterChance(50, 45), 0.25);
+    for (const int score : {29, 30, 90, 601}) EXPECT_EQ(foundingBetterChance(50, score), 0) << score;
+}
+
+TEST(EstateShopRules, GoodsCostGoldBeforeMoneyAndHintsAreOneLine) {
+    DailyCommodity good;
+    EXPECT_FALSE(commodityPrice(good));
+    good.cur_sell_money = 500;
+    EXPECT_THAT(commodityPrice(good).value(), FieldsAre(500, false));
+    good.cur_sell_gold = 3;
+    EXPECT_THAT(commodityPrice(good).value(), FieldsAre(3, true));
+
+    EXPECT_EQ((WorkshopMaterial{1, "\t\tfrom the\t workshop<br><font>more</font>"}).sourceHint(), "from the workshop");
+}
+
+TEST(EstateRules, AWingCardChangesWithItsThreeServantLevels) {
+    for (const auto& [servantLevel, picture] : Cases{{1, 1}, {4, 1}, {5, 2}, {6, 3}, {12, 3}}) {
+        EXPECT_EQ(wingCardPicture(2, servantLevel), g_XmlEstate->estateWing.at(2).cardArray.at(picture))
+            << servantLevel;
+    }
+    EXPECT_EQ(hallGoldPrice(1), 200);
+}
+
+TEST(GangRules, LevelsEndAtTheirThresholds) {
+    EXPECT_THAT(gangLevelOf(49), FieldsAre(1, 49, 50));
+    EXPECT_THAT(gangLevelOf(50), FieldsAre(2, 0, 100));
+    EXPECT_THAT(gangLevelOf(999999), FieldsAre(100, 5000, 5000));
+}
+
+TEST(GangRules, SkillsBecomeAttributesAndTexts) {
+    EXPECT_EQ(gangSkillGains({{1, 0}, {3, 2}, {4, 9}, {6, 1}, {12, 1}}),
+              (AttrMap{{ATTR_ATK, 0}, {ATTR_LIFE, 160}, {ATTR_EVADE, 5}}));
+    EXPECT_EQ(gangSkillEffectText(1, 2), "+40");
+    EXPECT_EQ(gangSkillEffectText(4, 7), "7%");
+    EXPECT_EQ(steppedFoundingSkill(3, 1), 1);
+    EXPECT_EQ(steppedFoundingSkill(1, -1), 3);
+
+    const AllianceTaskConfig task{.id = 1, .name = "", .description = "{1} of {0}", .count = 5, .reward = 0};
+    EXPECT_EQ(allianceTaskText(task, 2), "2 of 5");
+    EXPECT_EQ(allianceTaskText(task, -1), "5 of 5");
+}
+
+TEST(WalkBounds, EachMapKeepsPlayersOnItsGround) {
+    EXPECT_EQ(g_intruderConfig->aera.walkBounds(false), (MapArea{1, 460, 412, 666}));
+    EXPECT_EQ(g_intruderConfig->aera.walkBounds(true), (MapArea{1, 460, 2065, 705}));
+    EXPECT_EQ(g_citywarXml->citys.at(2).walkBounds(false, false), (MapArea{2065, 460, 2559, 666}));
+    EXPECT_EQ(g_citywarXml->citys.at(2).walkBounds(false, true), (MapArea{420, 460, 2559, 666}));
+    EXPECT_EQ(g_leagueConfig->scene.at(4).walkBounds, (MapArea{330, 160, 1660, 1236}));
+    EXPECT_EQ(g_escapeConfig->config.scope.clamped({0, 9000}), (MapSpot{50, 760}));
+
+    for (const auto& [x, top] : std::map<double, double>{{550, 500}, {551, 400}, {2049, 400}, {2050, 500}}) {
+        EXPECT_EQ(g_mineBattle->scene.road.clamped({x, 0}), (MapSpot{x, top}));
+    }
+    EXPECT_TRUE(isInMineCamp({2350, 700}));
+    EXPECT_FALSE(isInMineCamp({301, 700}));
+}
+
+TEST(HallOfFameRules, StrengthRewardsAndScore) {
+    EXPECT_EQ(eliteStrength(1001, 3, 2), 1201);
+    EXPECT_EQ(eliteReward(2, 1)->id, 33);
+    EXPECT_EQ(fameScoreTarget(1), 24);
+    EXPECT_EQ(fameScoreTarget(9), 96);
+    EXPECT_FALSE(hasFullFameScore(95));
+    EXPECT_TRUE(hasFullFameScore(96));
+}
+
+TEST(MapEventRules, StreaksAndCoursesGoByBands) {
+    for (const auto& [kills, milestone] : Cases{{5, 5}, {6, 10}, {20, 20}, {21, 30}, {99, 30}}) {
+        EXPECT_EQ(&g_escapeConfig->kill.streakFor(kills), &g_escapeConfig->kill.at(milestone)) << kills;
+    }
+    for (const auto& [level, course] : Cases{{12, 0}, {13, 1}, {91, 7}, {150, 8}}) {
+        EXPECT_EQ(highestOpenDriftCourse(level), course) << level;
+    }
+    EXPECT_THAT(g_drift->courses.at(2).xmlAssassinItems, testing::Not(testing::HasSubstr("*0")));
+    EXPECT_EQ(bridgeMoneyPrice(3), 120000);
+}
+
+TEST(BookHouseRules, FloorsOpenByLevelAndHoldTheirWalkers) {
+    for (const auto& [level, floor] : Cases{{1, 1}, {39, 2}, {40, 3}, {150, 9}}) {
+        EXPECT_EQ(preselectedBookFloor(level), floor) << level;
+    }
+    const BookHouseFloor& floor = g_bookshouse->kHouses.at(1);
+    EXPECT_TRUE(isOnBookFloor(floor, {640 + 520, 550}));
+    EXPECT_FALSE(isOnBookFloor(floor, {640 + 520, 551}));
+
+    const BookHouseArea& area = floor.kAreas.at(1);
+    for (int step = 0; step < 200; ++step) {
+        const MapSpot goal = roamingSpot(area);
+        ASSERT_LE(std::hypot(goal.x - area.x, goal.y - area.y), area.r);
+    }
+}
+
+TEST(BirdHuntRules, ArrowsGoByLevel) {
+    for (const auto& [level, arrow] : Cases{{0, 3}, {1, 1}, {3, 1}, {4, 2}, {7, 3}}) {
+        EXPECT_EQ(arrowTypeForHuntLevel(level), arrow) << level;
+    }
+}
+
+TEST(BirdHuntRules, EveryPricedStoneLimitsThePurchase) {
+    const HuntShopGood bothStones{.stone1 = 10, .stone2 = 5};
+    EXPECT_EQ(mostAffordable(bothStones, 9, 100, 5), 1);
+    EXPECT_EQ(mostAffordable(bothStones, 9, 100, 4), 0);
+    EXPECT_EQ(mostAffordable(bothStones, 2, 100, 100), 2);
+    EXPECT_EQ(mostAffordable({.stone2 = 5}, 9, 0, 20), 4);
+    EXPECT_EQ(mostAffordable({.stone2 = 5}, 9, 100, 0), 0);
+}
+
+TEST(TravelRules, PricesRiseToTheirCaps) {
+    EXPECT_EQ(travelActionPointPrice(2), 15);
+    EXPECT_EQ(travelActionPointPrice(99), g_travel->addActionCostMax);
+    EXPECT_EQ(travelBossAttackPrice(1), 20);
+    EXPECT_EQ(travelBossAttackPrice(99), g_travel->atkBossCostMax);
+}
+
+TEST(FirstRechargeRules, AGiftNeedsMoreThanItsThreshold) {
+    EXPECT_FALSE(g_firstRecharge->giftAfter(0)->isEarnedBy(0));
+    EXPECT_TRUE(g_firstRecharge->giftAfter(0)->isEarnedBy(1));
+    EXPECT_EQ(g_firstRecharge->giftAfter(1)->target(), 800);
+    EXPECT_EQ(g_firstRecharge->giftAfter(2), nullptr);
+}
+
+}  // namespace
+}  // namespace ink::test

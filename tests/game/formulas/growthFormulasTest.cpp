@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "game/formulas/digging.h"
+#include "game/formulas/godWeapons.h"
+#include "game/formulas/heartMethods.h"
+#include "game/formulas/innerForce.h"
+#include "game/formulas/meridians.h"
+#include "game/formulas/pets.h"
+#include "game/formulas/suitStones.h"
+#include "game/formulas/training.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
+
+namespace ink::test {
+namespace {
+
+using testing::DoubleEq;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(InnerForceRules, PillsApplyTheirPercentBeforeTheirValue) {
+    constexpr int FIVE_ATTACK = 403510;
+    constexpr int TEN_PERCENT = 403512;
+    HeroConfig hero;
+    hero.growingatk = 80;
+    hero.knowing = 7;
+
+    const InnerForceAttributes washed = innerForceAttributes(hero, 0, 10, {{FIVE_ATTACK, 3}, {TEN_PERCENT, 2}, {1, 9}});
+    EXPECT_DOUBLE_EQ(washed.atk, (80 + 20) * 1.2 + 15);
+    EXPECT_EQ(washed.knowing, 7 + 5);
+    EXPECT_EQ(innerForceAttributes(hero, 9, 99, {}).atk, 80);
+    EXPECT_EQ(usesMade(TEN_PERCENT, 2), 3);
+}
+
+TEST(InnerForceRules, RoundsAndLevelsHaveTheirGates) {
+    EXPECT_EQ(offeredNextRound(0, 40), nullptr);
+    EXPECT_EQ(offeredNextRound(0, 41), &g_innerforce->round.at(1));
+    EXPECT_EQ(offeredNextRound(3, 50), nullptr);
+    EXPECT_EQ(roleLevelForNextInnerForce(1, 9), 30);
+    EXPECT_EQ(roleLevelForNextInnerForce(1, 50), std::nullopt);
+
+    const InnerForceNeed need{.needinnerforceround = 1, .needinnerforcelvl = 20};
+    EXPECT_TRUE(need.isMetBy(1, 20) && need.isMetBy(2, 1));
+    EXPECT_FALSE(need.isMetBy(1, 19) || need.isMetBy(0, 50));
+}
+
+TEST(GodWeaponRules, OptionalAttributesAndTheSkillComeWithTheLevel) {
+    const GodWeaponConfig& sword = g_godWeapon->godWeapon.at(1);
+    EXPECT_EQ(godWeaponGains(sword, 1), (AttrMap{{ATTR_ATK, 120}, {ATTR_DEF, 60}, {ATTR_LIFE, 400}}));
+    EXPECT_EQ(godWeaponGains(sword, 3).at(ATTR_CRIT), 30);
+    EXPECT_TRUE(godWeaponGains(sword, 11).empty());
+
+    EXPECT_EQ(godWeaponSkills(sword, 2).current, std::nullopt);
+    EXPECT_EQ(godWeaponSkills(sword, 4).current, 600700);
+    EXPECT_EQ(godWeaponSkills(sword, 4).next, 600701);
+    EXPECT_EQ(godWeaponSkills(sword, 10).next, std::nullopt);
+    EXPECT_EQ(graveWeaponCount(), g_godWeapon->godWeapon.size() - 1);
+    EXPECT_EQ(sword.sealRewards.at(5).item.at(0).count, 10);
+}
+
+TEST(HeartMethodRules, BonusesCostsAndStepsFollowTheLevel) {
+    const HeartMethodConfig& method = g_xinfa.at(heartMethodTaughtBy(400364).value());
+    for (const auto& [level, bonus] : std::map<int, double>{{9, 0}, {10, 200}, {45, 1400}, {60, 1600}, {95, 2800}}) {
+        EXPECT_EQ(attrValue(heartMethodGains(method, level), ATTR_FIXED_DAMAGE), bonus) << level;
+    }
+    EXPECT_EQ(heartMethodCost(method, 1, 11), 95);
+    EXPECT_EQ(heartMethodCost(method, 99, 109), method.xmlValue.at(99));
+    EXPECT_THAT((std::array{tenPracticeLevels(90), tenPracticeLevels(95), tenPracticeLevels(100)}),
+                ElementsAre(10, 5, 0));
+
+    EXPECT_EQ(nextHeartMethodStep(method, 5)->level, 10);
+    EXPECT_EQ(nextHeartMethodStep(method, 100), nullptr);
+    EXPECT_EQ(heartMethodStepReachedAt(method, 10)->val, 200);
+    EXPECT_EQ(heartMethodStepReachedAt(method, 11), nullptr);
+    EXPECT_EQ(heartMethodAnimation(method, HeartMethodLook::Worn, 50), "Effect/xf001_1");
+    EXPECT_EQ(heartMethodAnimation(method, HeartMethodLook::Listed, 51), "Effect/xf001_2_1");
+}
+
+TEST(MeridianRules, OnePrerequisiteSufficesAndTheEndPointPaysOnce) {
+    const MeridianConfig& meridian = g_meridian->meridians.at(1);
+    EXPECT_TRUE(isMeridianPointReachable(meridian.points.at(1), {}));
+    EXPECT_TRUE(isMeridianPointReachable(meridian.points.at(5), {{4, 1}}));
+    EXPECT_FALSE(isMeridianPointReachable(meridian.points.at(5), {{2, 10}, {3, 0}}));
+
+    EXPECT_EQ(meridianPointCost(meridian.points.at(1), 0), 500);
+    EXPECT_EQ(meridianPointCost(meridian.points.at(1), 10), 0);
+    EXPECT_EQ(meridianGains(meridian, {{1, 3}}), (AttrMap{{ATTR_ATK, 350}}));
+    EXPECT_EQ(meridianGains(meridian, {{9, 1}}).at(ATTR_LIFE), 2000);
+    EXPECT_EQ(meridianGains(meridian, {{9, 7}}).at(ATTR_LIFE), 2000);
+    EXPECT_THAT(meridiansForHeroLevel(30), ElementsAre(1, 2));
+}
+
+TEST(TrainingRules, LevelsComeFromExperienceAndBreakthroughsAddUp) {
+    const TrainingPositionConfig& position = g_training->positions.at(1);
+    constexpr int FIRST_FIFTY_LEVELS = 50 * (10 + 108) / 2;
+    EXPECT_THAT(trainingProgress(position, 9), testing::FieldsAre(0, 9, 10));
+    EXPECT_THAT(trainingProgress(position, FIRST_FIFTY_LEVELS), testing::FieldsAre(50, 0, 50));
+    EXPECT_THAT(trainingProgress(position, INT_MAX), testing::FieldsAre(250, 0, 0));
+
+    const AttrMap gains = trainingGains(position, 31, 30);
+    EXPECT_EQ(gains.at(ATTR_ATK), 31 * 12);
+    EXPECT_EQ(gains.at(ATTR_GROW_ATK), 5 + 10 + 15);
+    EXPECT_EQ(nextBreakthrough(position, 50)->count, 20);
+    EXPECT_EQ(nextBreakthrough(position, 200), nullptr);
+    EXPECT_EQ(trainingStageName(position, 0), position.breachs.info);
+    EXPECT_EQ(trainingItemAt(position, 0).normalexp, 10);
+    EXPECT_EQ(trainingItemAt(position, 60).normalexp, 30);
+}
+
+TEST(SuitStoneRules, SetsCountByModelAndLevelSum) {
+    EXPECT_EQ(SuitStoneId::unpacked(263), (SuitStoneId{1, 7}));
+    const SuitStoneConfig& stone = g_suitStone->stones.at(1);
+    const std::vector<SuitStoneId> worn{{1, 0}, {2, 9}, {1, 3}, {99, 0}, {99, 0}};
+    EXPECT_EQ(suitStoneGains(worn), (AttrMap{{ATTR_DEF, stone.conditions.at(2).value.at(5)}}));
+    EXPECT_TRUE(stoneSetGains(stone, {.count = 9, .levelSum = 81}).empty());
+
+    SuitStoneConfig twiceDefence;
+    twiceDefence.conditions = {"", {{2, {ATTR_DEF, {10.0}}}, {4, {ATTR_DEF, {30.0}}}}};
+    EXPECT_EQ(stoneSetGains(twiceDefence, {.count = 4, .levelSum = 1}).at(ATTR_DEF), 30);
+
+    for (const auto& [count, shown] : std::map<int, int>{{1, 2}, {2, 4}, {5, 6}, {6, 8}, {8, 8}}) {
+        EXPECT_EQ(shownStoneSetSize(count), shown) << count;
+    }
+    EXPECT_EQ(degradeRefund(stone, 3).count, 1200);
+}
+
+TEST(DiggingRules, TheTopCrystalIsItsOwnTarget) {
+    const int topValue = g_items.at(400257).qualityUpgradeValue.value();
+    EXPECT_EQ(crystalTargetValue(1), g_items.at(400062).qualityUpgradeValue);
+    EXPECT_EQ(crystalTargetValue(12), topValue);
+    EXPECT_TRUE(isCrystalFull(12, topValue));
+    EXPECT_FALSE(isCrystalFull(11, topValue));
+    EXPECT_EQ(crystalGrowthAt(5).grow, 45);
+    EXPECT_DOUBLE_EQ(crystalRaisePrice(11, topValue - 30), 30 * g_goldconfig.at(344));
+}
+
+TEST(PetRules, StagesAndSkillsGoInSteps) {
+    EXPECT_THAT((std::array{petStage(10), petStage(11), petStage(119)}), ElementsAre(1, 2, 5));
+    EXPECT_EQ(petSkillId(57), combatPetConfig().skillList.at(40));
+    EXPECT_EQ(petSkillId(130), combatPetConfig().skillList.at(100));
+    EXPECT_EQ(baitPrice(1, 0.5), 10000);
+    EXPECT_EQ(baitPrice(3, 0.5), 64);
+}
+
+TEST(PetRules, SuitsAndFruitsAddToThePet) {
+    const PetBonus suits = petSuitsBonus({{10026, 3}, {1, 7}, {77777, 1}});
+    EXPECT_EQ(suits.speed, 30 + 25);
+    EXPECT_EQ(suits.attributes, (AttrMap{{0, 200}, {2, 200}, {4, 200}, {18, 1800}, {20, 1800}}));
+    EXPECT_EQ(petSuitLevelUpGains(g_rewardSuit.at(10027), 2), (AttrMap{{0, 250}, {2, 250}, {8, 15}}));
+    EXPECT_TRUE(canRaisePetSuit(g_rewardSuit.at(10027), 9));
+    EXPECT_FALSE(canRaisePetSuit(g_rewardSuit.at(10027), 10));
+
+    const std::map<int, int> fruits{{403520, 0}, {403521, 2}, {403522, 5}};
+    EXPECT_EQ(petSpeed(40, fruits), 40 + 1);
+    EXPECT_THAT(petHaloGains(4, fruits), testing::Contains(Pair(0, DoubleEq(100 * 1.1 + 40))));
+}
+
+}  // namespace
+}  // namespace ink::test
