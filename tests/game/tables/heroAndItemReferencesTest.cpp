@@ -1,17 +1,21 @@
 #include "game/tables/xml_buffs.h"
 #include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_copy.h"
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_fashion.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_pet_suit.h"
 #include "game/tables/xml_reel.h"
+#include "game/tables/xml_scene.h"
 #include "game/tables/xml_skillconfig.h"
 #include "game/tables/xml_subSkill.h"
 #include "game/tables/xml_suitStone.h"
 #include "game/tables/xml_topvip.h"
+#include "game/tables/xml_towerScene.h"
 #include "tests/game/tables/RulesTest.h"
 
 namespace ink::test {
@@ -52,6 +56,7 @@ TEST(References, Items) {
 
 TEST(References, WhatItemsGrant) {
     for (const auto& [id, item] : g_items) {
+        EXPECT_ROW_OR_NONE(g_tower->floorList, item.towerFloorID.value_or(0)) << id;
         EXPECT_ROW_OR_NONE(g_fashion, item.fashionId.value_or(0)) << id;
         EXPECT_ROW_OR_NONE(g_combatPet->petList, item.inviteCombatPetID.value_or(0)) << id;
         if (item.petSuitId && !g_buySuit.contains(*item.petSuitId)) {
@@ -66,13 +71,22 @@ TEST(References, WhatItemsGrant) {
     }
 }
 
+bool isDropPlace(int id) {
+    return g_openedCopyConfig->copyList.contains(id) ||
+           std::ranges::count(g_copyConfig->team, id, &TeamCopyConfig::id) > 0;
+}
+
 TEST(References, Composition) {
+    const auto holdsSmith = [](const auto& scene) { return scene.second.npc.contains(g_equipComposite->npc.id); };
+    EXPECT_TRUE(std::ranges::any_of(g_sceneConfig, holdsSmith));
+
     for (const CompositeCategory& category : g_equipComposite->layer) {
         for (const CompositeTarget& target : category.item) {
             EXPECT_ROW(g_items, target.id) << category.name;
             for (const CompositeMaterial& material : target.needItem) {
                 EXPECT_ROW(g_items, material.id) << target.id;
                 for (const int type : material.types) EXPECT_ROW(g_equipComposite->types, type) << target.id;
+                for (const int place : material.values) EXPECT_TRUE(place == 0 || isDropPlace(place)) << place;
             }
         }
     }
