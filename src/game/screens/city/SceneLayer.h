@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+#include "game/screens/map/WalkableMap.h"
+
+namespace ink {
+
+class CityNpc;
+struct SceneConfig;
+
+/// The walkable map of a city. Other screens reach it with `findOpen<SceneLayer>()`.
+class SceneLayer : public WalkableMap {
+public:
+    static constexpr std::size_t MAX_HERO_COUNT = 20;
+
+    SceneLayer();
+
+    /// Stops the own figure: the function menu is about to open a screen.
+    void expandMenuCallback() { stopOwnFigure(); }
+
+    // What stands on the map
+
+    /// Decides anew which NPCs show and which carries the task mark, and refreshes the tracker.
+    void updateNPCState();
+    void showMerchant(bool visible);
+    void updateSellerNpc();
+    /// Draws the statue of the arena's champion, in the main city.
+    void createFirstPlayerMenuItem();
+
+    // Way finding. Fill `g_autoFindWayInfo` first.
+
+    /// Walks on to the current step of the main task.
+    void autoFindWay();
+    /// Walks to the NPC `desNPCID` of the city `desCityID`.
+    void autoFindNPC();
+    /// Walks to the transport point, and leaves the city as the way finding says.
+    void moveToTransPoint();
+
+    // The main story and the guide
+
+    /// The reward of the task that was handed in has been booked.
+    void newTaskStart();
+    /// Shows the guide's pointer for the current place in the story, if it has one.
+    void checkGuid();
+    /// The follow-up of the guide's steps 611 and 753.
+    static void popGuideCallBack();
+
+private:
+    void onEnter() override;
+    Point walkTarget(Point aim) const override;
+    void onGroundTouched() override;
+    void updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf&) override;
+    void createOtherPlayers(const Packet_S2C_MapRolePositions& positions) override;
+    void createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf& notice) override;
+    MapAvatar* admit(const MapRoleInfo& role, Point place);
+    void resumeWayFinding();
+
+    void createNpc();
+    void createTransPoint();
+    void touchOnFuncNPC(int npcId);
+    void npcCallback(int npcId);
+
+    void talkTo(const CityNpc& npc);
+    void continueTalk(int dialogIndex);
+    void endTalk();
+    void taskFinished();
+
+    const SceneConfig& currentSceneInfo;
+    std::map<int, Handle<CityNpc>> funcNPCList;
+    Handle<Node> npcMenu, transPoint, statue;
+};
+
+}  // namespace ink

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+
+#include "game/screens/map/MapAvatar.h"
+#include "game/tables/WalkGrid.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+/// How a map's units, which count from its top left, lie on its ground.
+struct MapGeometry {
+    Size units{WEB_SIZE_W, WEB_SIZE_H};
+    /// In design units. A ground larger than the screen scrolls.
+    Size ground = SCREEN;
+
+    Point pointToMobile(Point web) const {
+        return {web.x * ground.width / units.width, ground.height - web.y * ground.height / units.height};
+    }
+    Point pointToWeb(Point point) const {
+        return {point.x * units.width / ground.width, units.height - point.y * units.height / ground.height};
+    }
+};
+
+/// A screen with a ground on which players' figures stand, the lower in front of the higher.
+class FigureMap : public Screen {
+public:
+    /// The figures' place among the children of the ground.
+    static constexpr int Z_FIGURES = 4;
+
+    /// The map that was opened last, while it lasts. Of two that are alive during a fade, it is the incoming one.
+    static FigureMap* current();
+
+    explicit FigureMap(MapGeometry geometry = {});
+
+    const MapGeometry geometry;
+
+    /// Carries all that scrolls.
+    Node& ground() const { return *groundLayer; }
+
+    const std::map<std::int64_t, Handle<MapAvatar>>& g_role_list() const { return avatars; }
+    MapAvatar* findAvatar(std::int64_t roleId) const;
+    /// Null until the own role has been added.
+    MapAvatar* ownAvatar() const;
+
+    /// Puts a figure on a point of the ground, in place of the role's earlier one.
+    MapAvatar& addHero(AvatarInfo role, Point position, AvatarOptions options = {});
+    /// False when the role has no figure.
+    bool loginOut(std::int64_t roleId);
+
+protected:
+    /// Scrolls from now on so that the figure stays in the middle, as far as the ground reaches.
+    void followWithCamera(MapAvatar& figure);
+    void stopCamera();
+    /// The nearest position of the ground at which it still covers the screen.
+    Point keptOnScreen(Point groundPosition) const;
+
+private:
+    void sortByDepth();
+
+    Handle<Node> groundLayer, figureLayer;
+    std::map<std::int64_t, Handle<MapAvatar>> avatars;
+};
+
+/// The z order at which something that stands on this point is in front of all that stand higher up.
+int depthOf(Point onGround);
+
+}  // namespace ink

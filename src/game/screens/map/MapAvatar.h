@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "game/state/AvatarInfo.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/LifeBarNode.h"
+#include "platform/engine/Button.h"
+
+namespace ink {
+
+class RoleName;
+
+struct AvatarOptions {
+    /// The map shows life bars, and a role that waits to revive lies fallen.
+    bool isShowHP = false;
+    /// Without one, touches go through the figure.
+    std::function<void()> onTap;
+    bool isMineBattle = false;
+};
+
+/// A player's figure with its name, titles, pet and effects. Its position is that of its feet.
+class MapAvatar : public Button {
+public:
+    static constexpr double USUAL_STEP_SECONDS = 0.05;
+
+    explicit MapAvatar(AvatarInfo role, AvatarOptions options = {});
+
+    /// Whoever changes it calls the matching `show` below.
+    AvatarInfo info;
+    /// While a fight plays, the figure takes no walks.
+    bool isLock = false;
+
+    // Moving and posing
+
+    /// Walks straight from where it stands and then idles. A later walk or `stand` calls `onArrival` off.
+    void walkTo(Point destination, double seconds, std::function<void()> onArrival = {},
+                double frameSeconds = USUAL_STEP_SECONDS);
+    bool isWalking() const;
+    /// Stops where it is, and idles.
+    void stand();
+    /// Stops where it is and lies down, with its name and life bar lowered.
+    void lieFallen(bool forever = true);
+    /// Stops where it is and plays another pose, such as "_gj".
+    void playPose(std::string_view suffix, AnimationOptions options);
+    /// Faces right for a move from `sx` to a greater `dx`, and else left. The pet trails behind.
+    void turnDirect(double sx, double dx);
+
+    // Looks
+
+    /// Without the camp's icon, which only the first name carries.
+    void showName();
+    void setTotemColor(Color color);
+    void showTitles();
+    void showPet();
+    void showSuitEffect();
+    /// The costume, or the look of the inner-force round.
+    void showFashion();
+    void setHpPercent(double percent);
+
+    DynamicActionSprite& sprite() const { return *body; }
+    LifeBarNode& hpBar() const { return *lifeBar; }
+    /// Throws outside the mine battle.
+    MineBarNode& mineBar() const { return *miningBar; }
+
+private:
+    void buildName(int side);
+    void fitTo(const SpriteFrame& frame);
+    void placeOverhead(double height);
+
+    bool isShowHP;
+    Handle<DynamicActionSprite> body, petSP, suitEffect;
+    /// Carries the name and the titles.
+    Handle<Node> overhead;
+    Handle<RoleName> nameLabel;
+    Handle<Node> rankNode;
+    Handle<LifeBarNode> lifeBar;
+    Handle<MineBarNode> miningBar;
+};
+
+}  // namespace ink

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/screens/map/FigureMap.h"
+
+namespace ink {
+
+/// The ways in which walking differs from map to map.
+struct WalkRules {
+    /// Map units a second.
+    double speed = 200;
+    double frameSeconds = MapAvatar::USUAL_STEP_SECONDS;
+    /// A walk that the server announces begins at its source, rather than where the figure stands.
+    bool startsAtSource = false;
+    /// A short drag ends with a walk to where the finger lifts, rather than with the request alone.
+    bool walksToRelease = false;
+    /// The end of another player's walk sends the stop request too.
+    bool reportsEveryStop = true;
+};
+
+/// A map that the server shares among players: the own figure walks where the player taps or drags, and the others as
+/// the notices say. A map brings its path rule, `walkTarget`, and overrides the handlers that it needs.
+class WalkableMap : public FigureMap {
+public:
+    explicit WalkableMap(WalkRules rules, MapGeometry geometry = {});
+
+protected:
+    enum class Path { Corrected, Straight };
+
+    /// Where the own figure goes when the player aims at this point; both are in map units.
+    virtual Point walkTarget(Point aim) const = 0;
+    /// Asked before each walk of the player's; it may tell the player why not.
+    virtual bool mayWalk() { return true; }
+    /// Runs first for every touch event that reaches the ground.
+    virtual void onGroundTouched() {}
+
+    // The map's traffic. None of it reaches a map once another has opened.
+
+    virtual void updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf&) {}
+    virtual void createOtherPlayers(const Packet_S2C_MapRolePositions&) {}
+    virtual void createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf&) {}
+    /// Walks another player's figure, unless it is locked or dead.
+    virtual void mapRoleMove(const Packet_S2C_MapRoleMove& move);
+    virtual void mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop&) {}
+    virtual void freeLoginOutPlayer(const Packet_S2C_MapRoleLogoutNtf& notice) { loginOut(notice.role_id); }
+
+    /// Tells the server and walks the own figure to a point of the ground; false when it cannot walk. `intent` runs
+    /// when it arrives, unless a touch or another walk comes first.
+    bool walkOwnFigure(Point onGround, std::function<void()> intent = {}, Path path = Path::Corrected);
+    /// The own figure's walk alone, to a point in map units: no request, and the intent stays.
+    void mainRoleMove(Point destination);
+    /// Calls the intent off, and ends the walk where the figure stands.
+    void stopOwnFigure();
+    void clearIntent() { pendingIntent = {}; }
+    /// Walks any figure at the map's speed. Both points are in map units; the source sets the duration and the facing.
+    void walkFigure(MapAvatar& figure, Point source, Point destination, std::function<void()> onArrival = {});
+    /// Sends the request to walk to a point in map units.
+    static void requestWalk(Point destination);
+
+    Claim onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override { onTouchEnded(touch); }
+
+    const WalkRules rules;
+
+private:
+    struct Drag {
+        int eventsSinceStep = 0;
+        bool hasMoved = false;
+        bool isFollowing = false;
+    };
+
+    template <typename Message>
+    void handle(void (WalkableMap::*handler)(const Message&));
+    /// Null while the player cannot steer it.
+    MapAvatar* steeredAvatar() const;
+    Point targetOf(const Touch& touch) const;
+    void noteTouch();
+    void onOwnArrival();
+
+    Handle<DynamicActionSprite> directAction;
+    std::function<void()> pendingIntent;
+    Drag drag;
+};
+
+}  // namespace ink

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/screens/map/FigureMap.h"
+
+namespace ink {
+
+class WorldMapPlace;
+struct WorldMapEntry;
+
+/// The map on which the player travels between cities, open maps, alliance bases and the fort.
+class WorldMapLayer : public FigureMap {
+public:
+    /// Opens it as a scene. It goes on to `g_autoFindWayInfo.desCityID` when a walk to a task or a city is under way.
+    static void loadWorldMap();
+
+    /// Asks to be moved to a map. This and the two results need no open world map.
+    static void enterCity(int cityID);
+    static void moveMapSuccessed(int mapID);
+    static void moveMapFailed();
+
+    WorldMapLayer();
+
+private:
+    Claim onTouchBegan(const Touch&) override { return Claim::Swallow; }
+    void onTouchMoved(const Touch& touch) override;
+
+    WorldMapPlace* findPlace(int sceneID) const;
+    void placeAvatar();
+    void setCityOnCenter(int cityID);
+    void continueAutoWalk();
+    void choose(const WorldMapEntry& entry);
+    void moveToCity(int sceneID);
+    void enter(int sceneID);
+    void recoverOnceIdle();
+    void close();
+
+    std::map<int, Handle<WorldMapPlace>> places;
+    /// From the start of the walk until the place has opened or the move has failed.
+    bool isRoleMoveing = false;
+};
+
+/// Asks to be moved to one of the two main cities.
+void backToCity();
+
+}  // namespace ink

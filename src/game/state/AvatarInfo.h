@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/protocol/MapRoleInfo.h"
+
+namespace ink {
+
+enum class AvatarState { Alive = 0, Dead = 1 };
+
+/// What a map knows of a player whose figure it shows.
+struct AvatarInfo {
+    static constexpr int NO_SUIT_EFFECT = -1;
+
+    std::int64_t id{};
+    int hero_id{};
+    std::string name;
+    int innerLvl{}, innerForceRound{};
+    /// Only the mine battle tells it.
+    int gangID{};
+    /// The gang's flag text; empty with no gang.
+    std::string gangName;
+    int alliID{};
+    /// The camp on a map of two; 0 elsewhere.
+    int side{};
+    int evil_val{}, potential{};
+    /// A suit stands in for the pet; 0 means none.
+    int pet_suit_id{}, pet_id{}, pet_lvl{};
+    int suit_effect = NO_SUIT_EFFECT;
+    int fashion_id{};
+    /// Of another player; the own role wears those of its title list.
+    std::vector<OwnedTitle> titles;
+
+    double hpPercent{};
+    AvatarState state = AvatarState::Alive;
+    /// The seconds until it may attack again, until its life is restored, and until it revives.
+    int attac_cd{}, hr_cd{}, fh_cd{};
+
+    static AvatarInfo of(const MapRoleInfo& role);
+    static AvatarInfo ofLeadHero();
+
+    bool isOwn() const;
+    /// What the names of its animations begin with: "MainRole/1040084_01".
+    std::string actionPre() const;
+};
+
+/// A map's record of the own role knows things that the role record lacks. That of another role changes nothing.
+void updateLeadHeroFromMap(const MapRoleInfo& role);
+
+}  // namespace ink
