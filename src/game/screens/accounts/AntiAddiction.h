@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/protocol/protocol_s2c.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class EditBox;
+
+/// Asks a player under the play-time rules whether to verify now: `scene.add<FCMTipLayer>()`.
+class FCMTipLayer : public Dialog {
+public:
+    FCMTipLayer();
+};
+
+/// The real-name form.
+class FCMAuthLayer : public Dialog {
+public:
+    static void show();
+    /// Takes effect whether or not the form is still open.
+    static void showAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply);
+
+    FCMAuthLayer();
+
+private:
+    void addRules();
+    EditBox& addField(const char* labelKey, const char* exampleKey, double y);
+    void filterNumber();
+    void commit();
+
+    Handle<EditBox> nameBox, numberBox;
+    std::string acceptedNumber;
+};
+
+}  // namespace ink

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/screens/accounts/AccountFields.h"
+#include "game/screens/settings/SettingsDialog.h"
+
+namespace ink {
+
+/// True for a guest: the channel has them, and no account is stored.
+bool isPlayingAsGuest();
+
+/// A form in the game that attaches a guest's role to an account of the maker's service.
+class GuestBindingForm : public SettingsDialog {
+protected:
+    explicit GuestBindingForm(const std::string& titlePicture);
+
+    void addMainButton(const std::string& captionPicture, std::function<void()> onTap);
+    /// The link closes this form.
+    void addLink(const std::string& text, std::function<void()> openOtherForm);
+    void bind(const std::string& userID, const std::string& password);
+
+    Handle<AccountFields> fields;
+};
+
+/// Binds to an account that exists.
+class AccountLoginLayer : public GuestBindingForm {
+public:
+    static void show();
+
+    AccountLoginLayer();
+
+private:
+    void logIn();
+    void bindIfThereIsRoom(const std::string& userID, const std::string& password);
+};
+
+/// Binds to a new account.
+class AccountRegisterLayer : public GuestBindingForm {
+public:
+    static void show();
+
+    AccountRegisterLayer();
+
+private:
+    void submit();
+};
+
+}  // namespace ink

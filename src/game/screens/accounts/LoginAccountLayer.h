@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/channel/AccountReply.h"
+#include "game/screens/accounts/SlidingForm.h"
+#include "platform/shell/NXChannel_Help.h"
+
+namespace ink {
+
+/// The start screen's login form, for a maker's or a publisher's account or a social network.
+class LoginAccountLayer : public SlidingForm {
+public:
+    enum class Entry { FromBelow, FromLeft };
+
+    static void show(Entry entry = Entry::FromBelow);
+
+    /// For a scene that is not running yet: `scene.add<LoginAccountLayer>()`.
+    explicit LoginAccountLayer(Entry entry = Entry::FromBelow);
+
+private:
+    void addSocialButtons();
+    void logIn();
+    void finishPasswordLogin();
+    void finish();
+    void logInThrough(SnsNetwork network);
+    void onSocialResult(const SnsResult& result);
+
+    AccountType accountType;
+    bool is360LoginUnderWay = false;
+};
+
+}  // namespace ink

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "game/channel/ServerLists.h"
+#include "game/screens/accounts/ChooserWindow.h"
+
+namespace ink {
+
+class RoleStrip;
+class ServerGrid;
+class ServerRow;
+
+/// Picks a game server and a role on it, or starts a new role there.
+class ServerRoleLayer : public ChooserWindow {
+public:
+    static void Show(bool isAnimation, bool isFromMainLayer = false);
+
+    ServerRoleLayer(bool isAnimation, bool isFromMainLayer);
+
+protected:
+    void onEnter() override;
+
+private:
+    /// Where the server in focus is listed.
+    enum class Place { Recommended, Recent, Grid };
+
+    void addTabs();
+    void addRecommendedPane();
+    void addAllServersPane();
+
+    void showAllServers();
+    void showRecommended();
+    void fetchServers();
+    void fetchRecentServers();
+    void focusStoredServer();
+
+    void select(Place place, const ServerEntry& server);
+    void highlight(Place place, const std::string& serverID);
+    void showRoles(Place place, const ServerEntry& server, const std::vector<RoleEntry>& roles);
+
+    void enterAs(const ServerEntry& server, const RoleEntry& role);
+    void createRoleOn(const ServerEntry& server);
+    void enterWithNewRole(const ServerEntry& server, const std::string& loginID);
+
+    const AccountType accountType = storedAccountType();
+    const bool isFromGame;
+    std::optional<ServerList> servers, recentServers;
+    /// The server whose roles are shown, and the wait for another one's.
+    std::optional<ServerEntry> current;
+    std::optional<Owner> roleQuery;
+
+    Handle<Node> recommendedPane, allServersPane;
+    Handle<ServerRow> recommendedRow, recentRow;
+    Handle<ServerGrid> grid;
+    Handle<RoleStrip> recommendedRoles, gridRoles;
+    Handle<Label> currentName;
+};
+
+}  // namespace ink

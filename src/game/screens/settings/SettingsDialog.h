@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+/// The panel of the settings hub and of every screen behind it.
+class SettingsDialog : public Dialog {
+public:
+    static constexpr Size PANEL{415, 272.5};
+
+    /// An empty title is none.
+    explicit SettingsDialog(const std::string& titlePicture, int z = Z_WINDOW) : Dialog(PANEL, "UI/ui_13_403.png", z) {
+        if (!titlePicture.empty()) setTitlePicture(titlePicture);
+    }
+};
+
+}  // namespace ink
