@@ -1,10 +1,40 @@
 #pragma once
 
+#include "game/toolkit/Window.h"
+
 namespace ink {
 
-/// The mailbox.
-struct MailLayer {
+struct Mail;
+
+/// The mailbox: a page of mails, or one of them opened.
+class MailLayer : public BaseDialog {
+public:
     static void show();
+
+    MailLayer();
+
+    void createMailListLayer();
+    void updateMailTips();
+    void showQueryResult();
+    /// Shows a mail of the page, once its text has been fetched.
+    void openMail(int mailId);
+    /// Shows the mail anew if it is the one being read.
+    void showGetRewardResult(int mailId);
+
+private:
+    void onExit() override;
+
+    void createMailContentLayer(Mail& mail);
+    void addMailRow(const Mail& mail, double y);
+    void turnPage(int step);
+    void lastOrNextLetter(int step);
+    void deleteAll();
+    void confirmDeletion(const std::vector<const Mail*>& mails);
+
+    Handle<Label> tipsLine, pageLabel;
+    Handle<Node> content, rows;
+    /// The id of the mail being read; nothing while the list shows.
+    std::optional<int> reading;
 };
 
 }  // namespace ink

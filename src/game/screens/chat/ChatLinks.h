@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "game/state/LinkTargets.h"
+
+namespace ink {
+
+/// Where the links of a type act. Elsewhere a tap only tells the player so.
+enum class LinkScope { Anywhere, MapScreens };
+
+/// Gives a type of link its action. A feature registers in its own file, in the unnamed namespace:
+///     const ChatLinkAction joinsTeam{LinkType::DriftTeam, LinkScope::MapScreens, [](const ChatLink& link) { ... }};
+struct ChatLinkAction {
+    ChatLinkAction(LinkType type, LinkScope scope, std::function<void(const ChatLink&)> action);
+};
+
+/// Registers a screen on whose scene `LinkScope::MapScreens` holds: `const ChatMapScreen onMap{isLayerExit<MyMap>};`
+struct ChatMapScreen {
+    explicit ChatMapScreen(bool (*isOpen)());
+};
+
+/// Does what a tap on a link does. A link of an unknown type, or one that lacks a field, does nothing.
+void followChatLink(std::string_view href);
+
+}  // namespace ink

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/protocol/protocol_s2c_friends.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class PlayerList;
+
+/// The player's friends, enemies and blacklist.
+class FriendLayer : public Dialog {
+public:
+    static void show();
+
+    FriendLayer();
+
+    void updateFriendList();
+    /// Closes the panel in which a name is typed.
+    void closeAddPanel();
+
+private:
+    void onExit() override;
+    Claim onTouchBegan(const Touch& touch) override;
+
+    void showOperatePanel(const FriendInfo& player, const Node& row);
+    void hideOperatePanel();
+    void deleteRelation(const FriendInfo& player);
+
+    Relation tab = Relation::Friend;
+    Handle<PlayerList> list;
+    Handle<Node> operatePanel, addPanel;
+};
+
+}  // namespace ink

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/state/SnsShare.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+/// Shows the text that will be posted on a social network, and posts it.
+class ShareSNSLayer : public Dialog {
+public:
+    static void show(const SnsShareRequest& request);
+
+    explicit ShareSNSLayer(SnsShareRequest request);
+
+private:
+    void share();
+
+    SnsShareRequest request;
+    std::string content;
+};
+
+}  // namespace ink
