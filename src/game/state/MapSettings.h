@@ -14,6 +14,9 @@ inline auto& g_isKillModeAlliance = loginStore<bool>(true);
 inline auto& g_isShowFightReport = loginStore<bool>(false);
 inline auto& g_isHideLeaguePlayer = loginStore<bool>(false);
 
+/// The settings hide the figures of other players.
+inline auto& g_hiddenOtherPlayers = runStore<bool>();
+
 inline auto& g_isAutoFightNPC = loginStore<bool>(false);
 /// The fights left to the auto-fight.
 inline auto& g_hangUpStaminaValue = loginStore<int>(0);

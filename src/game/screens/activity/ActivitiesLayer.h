@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ink {
+
+class Scene;
+
+/// The activity bar of the main scenes.
+struct ActivitiesLayer {
+    static void addTo(Scene& scene);
+};
+
+}  // namespace ink

@@ -1,0 +1,15 @@
+#include "game/screens/later/Shops.h"
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+void SellerLayer::show(const std::string&, const std::string&) {
+    notBuilt("shops");
+}
+
+void MerchantLayer::show() {
+    notBuilt("shops");
+}
+
+}  // namespace ink

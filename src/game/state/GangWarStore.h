@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/formulas/Formatting.h"
+#include "game/state/Store.h"
+
+namespace ink {
+
+/// The phase of a timed event, and how long it lasts.
+struct EventCountdown {
+    int state{};
+    Countdown count_down;
+};
+
+inline auto& g_wrestWarInfo = roleStore<std::optional<EventCountdown>>();
+
+struct CityOwner {
+    /// The small id of the world map's entry.
+    int city_id{};
+    /// The flag text of the gang that holds it.
+    std::string totems;
+};
+
+inline auto& g_citysOwner = roleStore<std::vector<CityOwner>>();
+
+}  // namespace ink
