@@ -4,22 +4,18 @@
 
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroes.h"
-#include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 
 namespace ink::sandbox {
 namespace {
 
 constexpr int VETERAN_LEVEL = 80;
-constexpr int VETERAN_STACK = 20;
-/// The veteran's set has a piece for each slot, from this model on.
-constexpr int VETERAN_SET = 402030;
 constexpr std::int8_t CENTRE_CELL = 4;
 
 void furnishVeteran(LeadRole& role) {
     role.rolename = "沈听澜";
     role.level = VETERAN_LEVEL;
-    role.bag_count = 300;
+    role.bag_count = 320;
     role.money = 5'000'000;
     role.golds = 50'000;
     role.antecedents = role.prestige = role.xiuwei = 200'000;
@@ -37,12 +33,6 @@ bool pay(Amount& held, Amount price) {
     if (held < price) return false;
     held -= price;
     return true;
-}
-
-template <typename Row, typename Key>
-Row* findBy(std::vector<Row>& rows, Key Row::*member, Key key) {
-    const auto found = std::ranges::find(rows, key, member);
-    return found == rows.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -90,61 +80,8 @@ Roster::Roster(Role& role) {
 }
 
 OwnedHero* Roster::find(int heroId) {
-    return findBy(heroes, &OwnedHero::id, heroId);
-}
-
-Inventory::Inventory(Role& role) {
-    if (!role.isVeteran()) return;
-    for (const auto& [modelId, config] : g_items) {
-        if (!config.isEquipment()) {
-            create(modelId, std::min(config.stackLimit, VETERAN_STACK));
-        } else if (modelId >= VETERAN_SET && modelId <= VETERAN_SET + EARRING_EQUIP_TYPE) {
-            create(modelId, 1).hero_id = role.state<RoleRecord>().hero_id;
-            create(modelId, 1);
-        }
-    }
-}
-
-ItemInstance* Inventory::find(std::int64_t id) {
-    return findBy(items, &ItemInstance::id, id);
-}
-
-ItemInstance* Inventory::findModel(int modelId) {
-    return findBy(items, &ItemInstance::model_id, modelId);
-}
-
-ItemInstance& Inventory::create(int modelId, int count) {
-    const ItemConfig& config = g_items.at(modelId);
-    ItemInstance item{
-        .id = nextId++, .model_id = modelId, .count = count, .qnt_type = static_cast<std::int8_t>(config.quality)};
-    for (std::int16_t type = 0; type < config.bounds.size(); ++type) {
-        if (const double best = config.bounds.at(type).max; best > 0) item.attach_attr.push_back({type, best});
-    }
-    return items.emplace_back(std::move(item));
-}
-
-void Inventory::give(int modelId, int count, ItemChangeList& changes) {
-    if (ItemInstance* stack = findModel(modelId); stack && g_items.at(modelId).stackLimit > 1) {
-        stack->count += count;
-        changes.cost_items.push_back({stack->id, count});
-        return;
-    }
-    const ItemInstance& item = create(modelId, count);
-    changes.new_items.push_back({.new_item_id = item.id,
-                                 .new_model_id = modelId,
-                                 .quality = item.qnt_type,
-                                 .new_count = count,
-                                 .attach_attr = item.attach_attr});
-}
-
-bool Inventory::take(int modelId, int count, ItemChangeList& changes) {
-    // A reported change of 0 would remove the whole stack.
-    if (count <= 0) return true;
-    ItemInstance* stack = findModel(modelId);
-    if (!stack || !pay(stack->count, count)) return false;
-    changes.cost_items.push_back({stack->id, -count});
-    std::erase_if(items, [](const ItemInstance& item) { return item.count == 0; });
-    return true;
+    const auto found = std::ranges::find(heroes, heroId, &OwnedHero::id);
+    return found == heroes.end() ? nullptr : &*found;
 }
 
 }  // namespace ink::sandbox

@@ -1,7 +1,7 @@
 // The boxes of an instance reward: the first is free, the others cost gold.
 #include "game/formulas/config.h"
 #include "game/tables/xml_goldconfig.h"
-#include "sandbox/Belongings.h"
+#include "sandbox/Bag.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Sandbox.h"
 
@@ -30,8 +30,7 @@ bool openBox(Session& session, std::int64_t rewardId, int box, bool paying) {
     const double price = paying ? calcForceOpenCost(offer.opened, g_goldconfig.at(FORCE_OPEN_BOX_PRICE)) : 0;
     if (!session.state<RoleRecord>().payGold(price)) return false;
 
-    ItemChangeList changes;
-    session.state<Inventory>().give(std::exchange(item->id, 0), item->count, changes);
+    giveItem(session, std::exchange(item->id, 0), item->count, item->quality);
     ++offer.opened;
     return true;
 }
