@@ -12,6 +12,8 @@ const Art& art() {
 
 void serveArt(WebHost& web, const std::string& folder, Edition edition) {
     web.route(folder + '*', [folder, edition](const WebRequest& request) -> WebReply {
+        // An empty manifest offers no update.
+        if (request.path.ends_with("/version.txt")) return "";
         auto bytes = art().file(request.path.substr(folder.size()), edition);
         if (!bytes) return {"", WebReply::NOT_FOUND};
         return std::move(*bytes);

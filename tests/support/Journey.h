@@ -34,6 +34,10 @@ protected:
     /// Wednesday, 12 June 2024, noon in China.
     static constexpr double START_TIME = 1'718'164'800;
 
+    /// What `storeSandboxLogin` stores.
+    static constexpr const char* LOGIN_NAME = "journey_player";
+    static constexpr const char* SERVER_ID = "1";
+
     Journey();
     ~Journey() override;
 
@@ -43,6 +47,12 @@ protected:
     void launch();
     /// Starts it on an empty scene, with texts and tables, for a test that opens one widget or screen itself.
     void launchBare();
+    /// Begins in the first scene as `server.player()`, past the update, start and loading screens. To start from
+    /// another state, set `server.playerKind` and change `server.player().state<T>()` first.
+    void enterGame();
+    void enterGameAsVeteran();
+    /// Puts the sandbox and a login name into the preferences, as a start screen does before it connects.
+    void storeSandboxLogin();
     /// Ends the client and launches it again with the same data folder.
     void restart();
     void quit();

@@ -21,7 +21,7 @@ App::App(const AppOptions& options) : shell(settingsOf(options), options.dataFol
     });
 
     initAllRunData();
-    prepareGame();
+    prepareGame(subscriptions);
 }
 
 void App::start() {

@@ -1,31 +1,50 @@
 #include "game/app/StartUp.h"
 
-#include <set>
-
+#include "game/channel/ChannelRecord.h"
+#include "game/channel/curlHelp.h"
+#include "game/screens/login/ConnectionAlerts.h"
+#include "game/screens/login/UpdateLayer.h"
 #include "game/tables/TableFolders.h"
-#include "game/tables/Texts.h"
-#include "platform/base/NotBuilt.h"
+#include "game/toolkit/Download.h"
+#include "platform/base/ErrorTrap.h"
+#include "platform/base/Files.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Director.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/NXAlertLayer.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/Settings.h"
 
 namespace ink {
+namespace {
 
-void prepareGame() {
-    const std::set<int> vietnameseChannels{3, 10004, 10006, 10008, 20006, 20008, 20009, 20011};
-    const bool vietnamese = vietnameseChannels.contains(NXChannel_Help::getChannelID());
-    loadTexts(vietnamese ? Edition::Vietnamese : Edition::Chinese, {cachePath(), appPackageFolder()});
-    NXAlertLayer::setDefaultLabels(commonText("common.label.ok"), commonText("common.label.cancel"));
+/// An update in the cache takes the place of what the app package holds.
+void loadEdition(Edition edition) {
+    const bool vietnamese = edition == Edition::Vietnamese;
+    loadTexts(edition, {cachePath(), appPackageFolder()});
+
     std::vector<std::string> artFolders{cachePath(), appPackageFolder()};
     if (vietnamese) artFolders.insert(artFolders.begin() + 1, appPackageFolder() / "vi");
     assets().setSearchFolders(std::move(artFolders));
+
     resetTables();
     setTableFolders(cachePath() / "XML_DATA", packagedTables(vietnamese ? "vi" : "zh"));
 }
 
+}  // namespace
+
+void prepareGame(Owner& app) {
+    // A deployment without it should stop here, not at the first login.
+    settings().text("loginSalt");
+    selectChannel();
+    loadEdition(g_platform.edition);
+    initCacheResourceDirector(g_platform.ftpPath);
+    initMessages(app);
+    director().backPressed.connect(app, android_back);
+}
+
 void UpdateLayerShow() {
-    notBuilt("start-up");
+    trap("update screen", [] { openAsScene<UpdateLayer>(); });
+    curl_morvane_register();
+    curl_wanpu_register();
 }
 
 }  // namespace ink

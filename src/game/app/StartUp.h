@@ -2,8 +2,10 @@
 
 namespace ink {
 
+class Owner;
+
 /// What every screen relies on: the channel, and its edition's texts, art and tables. Throws when the run cannot go on.
-void prepareGame();
+void prepareGame(Owner& app);
 
 /// The entry into the game logic, called once the engine runs.
 void UpdateLayerShow();

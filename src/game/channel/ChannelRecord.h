@@ -131,7 +131,7 @@ ChannelRecord makeChannelRecord(int id);
 void selectChannel();
 
 /// The App Store build serves both kinds of account, and shows the pages of the one in use.
-void useMakerPages(ChannelRecord& appStore);
+void useMakerPages(ChannelRecord& record);
 void usePublisherPages(ChannelRecord& record);
 
 }  // namespace ink

@@ -3,13 +3,12 @@
 #include <optional>
 #include <set>
 
+#include "game/protocol/protocol_s2c_task.h"
 #include "game/state/Store.h"
 #include "game/tables/QuestPosition.h"
 #include "game/tables/xml_functionOpen.h"
 
 namespace ink {
-
-enum class TaskStatus : std::int8_t { NotAccepted = -1, Running = 0, Finished = 1 };
 
 /// The player's place in the main story. Past the last task it stands at task 0 of the chapter after the last.
 struct CurrentTaskState {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sandbox/Role.h"
+
+namespace ink::sandbox {
+
+/// Which roles each login name holds on each game server. Reach it with `sandbox.state<RoleRegistry>()`.
+class RoleRegistry {
+public:
+    void add(std::string loginName, std::string serverId, Role& role);
+
+    /// Oldest first. The empty server id stands for every server.
+    std::vector<Role*> rolesOf(const std::string& loginName, const std::string& serverId = {}) const;
+    bool holds(const Role& role) const;
+
+private:
+    struct Entry {
+        std::string loginName, serverId;
+        Role* role;
+    };
+
+    std::vector<Entry> entries;
+};
+
+}  // namespace ink::sandbox

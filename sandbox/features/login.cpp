@@ -1,0 +1,108 @@
+// The game server's gate, the login and role creation.
+#include <algorithm>
+#include <set>
+
+#include "game/protocol/LoginTicket.h"
+#include "game/protocol/protocol_s2c_login.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/RoleRegistry.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr std::size_t ROLES_PER_PAGE = 2;
+constexpr std::array SURNAMES{"叶", "沈", "顾", "陆", "苏", "江", "温"};
+constexpr std::array GIVEN_NAMES{"小舟", "听雪", "长风", "青岚", "望舒"};
+
+struct Gate {
+    /// The accepted login of each connection, by the client's port.
+    std::map<int, Packet_C2S_Login> logins;
+    std::set<std::string> takenNames;
+    std::size_t namesSuggested = 0;
+};
+
+/// A sandbox that plays the veteran hands it to the first login that has no role.
+void offerVeteran(Sandbox& sandbox, const Packet_C2S_Login& login) {
+    auto& registry = sandbox.state<RoleRegistry>();
+    if (sandbox.playerKind != RoleKind::Veteran || registry.holds(sandbox.player())) return;
+    registry.add(login.loginname, login.serverid, sandbox.player());
+}
+
+Role* roleFor(Sandbox& sandbox, const Packet_C2S_Login& login) {
+    const auto rolesHeld = [&] { return sandbox.state<RoleRegistry>().rolesOf(login.loginname, login.serverid); };
+    if (rolesHeld().empty()) offerVeteran(sandbox, login);
+    const std::vector<Role*> roles = rolesHeld();
+    if (roles.empty()) return nullptr;
+    const auto asked = std::ranges::find(roles, login.accountId, &Role::id);
+    return asked != roles.end() ? *asked : roles.front();
+}
+
+void answerLogin(Session& session, const Packet_C2S_Login& login) {
+    Sandbox& sandbox = session.sandbox;
+    if (login.ticket != loginTicket(login, std::get<std::string>(sandbox.settings.at("loginSalt")))) {
+        return session.send(Packet_S2C_LoginResult{.result = LoginResult::Refused});
+    }
+    sandbox.state<Gate>().logins[session.clientPort] = login;
+    Role* role = roleFor(sandbox, login);
+    if (role) session.logInAs(*role);
+    session.send(Packet_S2C_LoginResult{.isnew = role != nullptr});
+}
+
+void answerRoleQuery(Session& session, const Packet_C2S_QueryRole& request) {
+    Packet_S2C_QueryRoleResult whole;
+    for (Role* role : session.sandbox.state<RoleRegistry>().rolesOf(request.loginName)) {
+        const RoleRecord& record = role->state<RoleRecord>();
+        whole.roles.push_back({
+            .name = record.rolename,
+            .innerForceRound = static_cast<std::int16_t>(record.inner_force_round),
+            .innerForceLevel = record.inner_force_lvl,
+            .level = static_cast<std::int16_t>(record.level),
+            .id = role->id,
+            .isDefault = role == &session.sandbox.player(),
+            .heroId = record.hero_id,
+        });
+    }
+    for (const auto& page : cutIntoPages(whole, &Packet_S2C_QueryRoleResult::roles, ROLES_PER_PAGE)) session.send(page);
+}
+
+void suggestName(Session& session, const Packet_C2S_LoginGenRandName&) {
+    const std::size_t turn = session.sandbox.state<Gate>().namesSuggested++;
+    session.send(Packet_S2C_LoginGenRandName{std::string(SURNAMES[turn % SURNAMES.size()]) +
+                                             GIVEN_NAMES[turn % GIVEN_NAMES.size()]});
+}
+
+void createRole(Session& session, const Packet_C2S_CreateRole& request) {
+    Sandbox& sandbox = session.sandbox;
+    Gate& gate = sandbox.state<Gate>();
+    const auto login = gate.logins.find(session.clientPort);
+    if (login == gate.logins.end()) return session.close();
+    if (!gate.takenNames.insert(request.rolename).second) {
+        return session.send(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
+    }
+
+    Role& role = sandbox.createRole(RoleKind::New);
+    RoleRecord& record = role.state<RoleRecord>();
+    record.rolename = request.rolename;
+    record.hero_id = request.heroid;
+    record.head_id = request.headid;
+    sandbox.state<RoleRegistry>().add(login->second.loginname, login->second.serverid, role);
+    session.logInAs(role);
+    session.send(Packet_S2C_CreateRoleResult{.roleid = role.id});
+}
+
+void answerRoleInfo(Session& session, const Packet_C2S_GetRoleInfo&) {
+    session.send(Packet_S2C_RoleInfoNtf{session.state<RoleRecord>()});
+}
+
+const Feature login([](Sandbox& sandbox) {
+    sandbox.connected.connect(sandbox, [](Session& session) { session.send(Packet_S2C_GateState{}); });
+    sandbox.on(answerLogin);
+    sandbox.on(answerRoleQuery);
+    sandbox.on(suggestName);
+    sandbox.on(createRole);
+    sandbox.on(answerRoleInfo);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+struct AccountRegisterLayer {
+    static void show() { notBuilt("accounts"); }
+};
+
+}  // namespace ink

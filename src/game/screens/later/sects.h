@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+struct SectsHangUpLayer {
+    static void offineLineHangup() { notBuilt("sects"); }
+};
+
+}  // namespace ink

@@ -1,0 +1,51 @@
+#include "game/screens/login/ChannelOperations.h"
+
+#include "game/channel/ChannelRecord.h"
+#include "game/screens/account/AccountRegisterLayer.h"
+#include "game/screens/later/recharge.h"
+#include "game/screens/login/SystemAlert.h"
+#include "game/toolkit/Messages.h"
+#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+constexpr int SDK_PAYMENT_KIND = 0;
+constexpr int SDK_PAYMENT_AMOUNT = 100;
+
+// The anti-addiction states that leave the player free.
+constexpr int UNREPORTED = 0;
+constexpr int ADULT = 3;
+
+}  // namespace
+
+void recharge() {
+    if (g_platform.rechargeNeedsAccount && preferences().getString(pref::USER_ID).empty()) {
+        return AccountRegisterLayer::show();
+    }
+    switch (g_platform.recharge) {
+        case RechargeWay::SdkPayment:
+            return NXChannel_Help::sharedInstance().recharge(SDK_PAYMENT_KIND, SDK_PAYMENT_AMOUNT);
+        case RechargeWay::PackageList: return IAPLayer::showPackageList();
+        case RechargeWay::AmountEntry: return IAPLayer::showAmountEntry();
+        case RechargeWay::ScratchCard: return RechargeLayer::show();
+        case RechargeWay::TestTip: return showTip("channel.tip.noRecharge");
+    }
+}
+
+bool isLimitedByAntiAddiction() {
+    const std::int64_t state = preferences().getInteger(pref::ANTI_ADDICTION);
+    return state != UNREPORTED && state != ADULT;
+}
+
+void antiAddiction(Scene& scene) {
+    if (!isLimitedByAntiAddiction() || preferences().getInteger(pref::ANTI_ADDICTION) < 0) return;
+    const auto registerName = [] { NXChannel_Help::sharedInstance().antiAddiction(""); };
+    scene.add<SystemAlert>(commonText("antiAddiction.label.text"),
+                           SystemAlert::Choice{commonText("antiAddiction.label.btn0"), registerName},
+                           SystemAlert::Choice{commonText("antiAddiction.label.btn1")});
+}
+
+}  // namespace ink

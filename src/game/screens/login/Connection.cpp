@@ -1,0 +1,109 @@
+#include "game/screens/login/Connection.h"
+
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/LoginTicket.h"
+#include "game/protocol/protocol_c2s.h"
+#include "game/screens/login/ChannelOperations.h"
+#include "game/screens/login/ConnectionAlerts.h"
+#include "game/state/LoginState.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+#include "platform/shell/Settings.h"
+
+namespace ink {
+namespace {
+
+constexpr double KEEP_LIVE_SECONDS = 30;
+constexpr std::int16_t RELAY_COMMAND = 2;
+constexpr std::int32_t RELAY_KIND = 1;
+constexpr std::int32_t PREAMBLE = 2;
+
+/// Owns the dispatcher's timer and the keep-alive's.
+auto& timers = runStore<std::unique_ptr<Owner>>();
+
+std::string relayHeader(const std::string& host, int port) {
+    const std::string target = fmt::format("{}:{}", host, port);
+    ProtocolPacket rest;
+    rest.writeInt(RELAY_KIND);
+    rest.writeShort(static_cast<std::int16_t>(target.size()));
+    rest.writeString(target);
+
+    ProtocolPacket header;
+    header.writeShort(RELAY_COMMAND);
+    header.writeInt(static_cast<std::int32_t>(rest.size()));
+    header.JoinPacket(rest);
+    return header.buffer();
+}
+
+std::string preamble() {
+    ProtocolPacket bytes;
+    bytes.writeInt(PREAMBLE);
+    return bytes.buffer();
+}
+
+void loseConnection() {
+    timers.reset();
+    server_closed_connect();
+}
+
+/// Handles one message a frame, so that a burst of replies cannot stall the picture.
+void receive_and_dispatch_all_Packet() {
+    GameConnection* connection = GameConnection::sharedGameConnection();
+    if (!connection) return timers.reset();
+    if (isLost(connection->getState())) return loseConnection();
+    if (auto packet = connection->getPacket()) s2c_dispatch_all.dispatch(std::move(*packet));
+}
+
+void keepLive() {
+    if (g_isLoginInGame && g_keepLiveTimeOut) return loseConnection();
+    send(Packet_C2S_KeepLive{});
+    g_keepLiveTimeOut = true;
+}
+
+}  // namespace
+
+void connectServer() {
+    const Preferences& stored = preferences();
+    const std::string host = stored.getString(pref::SER_HOST);
+    const auto port = static_cast<int>(stored.getInteger(pref::SER_PORT));
+
+    GameConnection& connection = GameConnection::create(host, port);
+    connection.connect();
+    connection.start();
+    if (stored.getString(pref::SER_WALL) == "1") connection.sendRawData(relayHeader(host, port));
+    connection.sendRawData(preamble());
+
+    s2c_dispatch_all.forgetChunks();
+    g_keepLiveTimeOut = false;
+    timers = std::make_unique<Owner>();
+    scheduler().everyFrame(*timers, [](double) { receive_and_dispatch_all_Packet(); });
+    scheduler().every(*timers, KEEP_LIVE_SECONDS, keepLive);
+}
+
+void disconnectServer() {
+    timers.reset();
+    GameConnection::closeGameConnection();
+}
+
+void userLogin() {
+    initAllShareData();
+    const Preferences& stored = preferences();
+    Packet_C2S_Login login{
+        .loginname = stored.getString(pref::LOGIN_ID),
+        .serverid = stored.getString(pref::SER_ID),
+        .timestamp = static_cast<std::uint32_t>(Clock::seconds()),
+        .fcm = isLimitedByAntiAddiction(),
+        .accountId = std::max<std::int64_t>(stored.getInteger(pref::ROLE_ID), 0),
+    };
+    if (login.loginname.empty()) return;
+
+    login.ticket = loginTicket(login, settings().text("loginSalt"));
+    send(login);
+    g_loginUserID = login.loginname;
+}
+
+}  // namespace ink

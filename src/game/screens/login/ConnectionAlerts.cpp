@@ -1,0 +1,66 @@
+#include "game/screens/login/ConnectionAlerts.h"
+
+#include "game/screens/login/Connection.h"
+#include "game/screens/login/SystemAlert.h"
+#include "game/state/LoginState.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Scenes.h"
+#include "platform/shell/Device.h"
+
+namespace ink {
+namespace {
+
+constexpr int IN_FOREGROUND = 0;
+constexpr int WAS_IN_BACKGROUND = 1;
+
+void reconnect() {
+    nx_gameState(IN_FOREGROUND);
+    ProgressHUD::showForever();
+    connectServer();
+}
+
+struct NoNetworkAlert : SystemAlert {
+    NoNetworkAlert() : SystemAlert(commonText("network.tip.error2"), {commonText("common.label.exit"), nx_exitGame}) {}
+};
+
+struct LostConnectionAlert : SystemAlert {
+    LostConnectionAlert()
+        : SystemAlert(commonText("common.alert.serDisConn"), {commonText("common.label.connAgain"), reconnect},
+                      {commonText("common.label.exit"), nx_exitGame}) {}
+};
+
+struct ExitQuestion : SystemAlert {
+    ExitQuestion()
+        : SystemAlert(commonText("common.alert.exitGame"), {commonText("common.label.cancel")},
+                      {commonText("common.label.exit"), nx_exitGame}) {}
+};
+
+}  // namespace
+
+void server_closed_connect() {
+    // No login reply will come to close it.
+    ProgressHUD::closeForever();
+    if (findOpen<LostConnectionAlert>() || findOpen<NoNetworkAlert>()) return;
+    closeScreen<ExitQuestion>();
+    if (nx_gameState() == WAS_IN_BACKGROUND) return restartGame();
+    runningScene().add<LostConnectionAlert>();
+}
+
+void restartGame() {
+    if (g_isLoginInGame) reconnect();
+}
+
+void noNetwork() {
+    if (!g_isLoginInGame) return showNotice(commonText("network.tip.error1"));
+    if (findOpen<NoNetworkAlert>()) return;
+    closeScreen<LostConnectionAlert>();
+    closeScreen<ExitQuestion>();
+    runningScene().add<NoNetworkAlert>();
+}
+
+void android_back() {
+    if (!findOpen<ExitQuestion>()) runningScene().add<ExitQuestion>();
+}
+
+}  // namespace ink

@@ -1,0 +1,69 @@
+#include "game/screens/login/FirstScene.h"
+
+#include "game/channel/ChannelRecord.h"
+#include "game/screens/account/FCMTipLayer.h"
+#include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/screens/instance/HangUpLayer.h"
+#include "game/screens/later/alliance.h"
+#include "game/screens/later/bookshouse.h"
+#include "game/screens/later/pet.h"
+#include "game/screens/later/sects.h"
+#include "game/screens/login/ChannelOperations.h"
+#include "game/screens/notices/SystemNTFLayer.h"
+#include "game/screens/welfare/LoginRewardLayer.h"
+#include "game/state/GangStore.h"
+#include "game/state/LoginRewardStore.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/Progress.h"
+#include "game/toolkit/Scenes.h"
+#include "platform/base/ErrorTrap.h"
+
+namespace ink {
+namespace {
+
+constexpr double RESUME_AFTER_SECONDS = 2;
+
+void addWaitingRewards(Scene& scene) {
+    HangUpLayer::addLastHangUpResult(scene);
+    if (std::exchange(g_bookshouseHangUp, false)) AutoDiveBookshouseLayer::hangupQueryNtf(scene);
+    if (g_leadHero.is_first_login == 1 && g_kLoginReward) {
+        LoginRewardLayer::create(scene);
+        g_leadHero.is_first_login = 0;
+    }
+}
+
+void addAllianceDialog(Scene& scene) {
+    if (g_leadHero.alliance_id > 0 || !functionIsOpen(GameFunction::League)) return;
+    if (g_leadHero.iGangId == 0) return ChooseAlliancesLayer::create(scene);
+
+    const GangRecord* gang = ownGang();
+    if (!gang) return;
+    if (gang->sOwnerName == g_leadHero.rolename) return ChooseAlliancesLayer::create(scene);
+    if (gang->alliID > 0) return ChooseAlliancesLayer::createFollowOrNot(scene);
+    ChooseAlliancesLayer::createWaitOrNot(scene);
+}
+
+void addAntiAddictionNotice(Scene& scene) {
+    if (g_platform.antiAddiction) return antiAddiction(scene);
+    if (g_leadHero.fcm == 1) FCMTipLayer::create(scene);
+}
+
+void resumeOfflineActivities() {
+    if (g_isOfflineFish) runFunctionAfeterDelay(PetLayer::showFishing, RESUME_AFTER_SECONDS);
+    if (g_isOfflineSect) runFunctionAfeterDelay(SectsHangUpLayer::offineLineHangup, RESUME_AFTER_SECONDS);
+}
+
+}  // namespace
+
+void firstOPenInScene(Scene& scene) {
+    trap("overlays of a new scene", [&scene] {
+        addWaitingRewards(scene);
+        SystemNTFLayer::create(scene);
+        FriendNoticeLayer::createNotice(scene);
+        addAllianceDialog(scene);
+        addAntiAddictionNotice(scene);
+        resumeOfflineActivities();
+    });
+}
+
+}  // namespace ink

@@ -1,0 +1,134 @@
+#include "game/screens/login/RegisterLayer.h"
+
+#include "game/channel/ChannelRecord.h"
+#include "game/channel/curlHelp.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/screens/login/Connection.h"
+#include "game/screens/login/GameLoadingLayer.h"
+#include "game/screens/login/RoleSelector.h"
+#include "game/screens/start/AppStartLayer.h"
+#include "game/state/LoginChecks.h"
+#include "game/state/ServerChoice.h"
+#include "game/state/TemporaryRole.h"
+#include "platform/base/Clock.h"
+#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+constexpr int MAX_NAME_CHARACTERS = 6;
+constexpr double RETURN_TIMEOUT = 20;
+constexpr double CONTROLS_Y = 32;
+
+void logInAgain() {
+    ProgressHUD::show(RETURN_TIMEOUT);
+    connectServer();
+}
+
+void returnToMakerRole() {
+    preferences().setString(pref::ACCOUNT_TYPE, "0");
+    if (g_platform.startScreen == StartScreen::Appstore) return AppStartLayer::loginGame();
+    logInAgain();
+}
+
+}  // namespace
+
+void RegisterLayer::show() {
+    auto scene = std::make_unique<Scene>();
+    scene->add<RegisterLayer>();
+    runAppScene(std::move(scene), 0);
+}
+
+RegisterLayer::RegisterLayer() {
+    selector = add<RoleSelector>();
+    addNameBox();
+    if (!g_platform.isVi()) addRandomNameControl();
+    add<TextButton>(
+        commonText("login.label.create"), [this] { createRole(); }, Size{96, 30})
+        .at(416, CONTROLS_Y);
+    add<TextButton>(commonText("mail.label.cancel"), [this] { backToLoginLayer(); }).at(46, CONTROLS_Y);
+
+    s2c_dispatch_all.listen<Packet_S2C_CreateRoleResult>(*this, [this](const auto& reply) { result(reply); });
+    s2c_dispatch_all.listen<Packet_S2C_LoginGenRandName>(*this,
+                                                         [this](const auto& reply) { nameBox->setText(reply.name); });
+}
+
+void RegisterLayer::onEnter() {
+    curl_send_game_state(GameStateStep::RoleCreationOpened);
+}
+
+void RegisterLayer::addNameBox() {
+    add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{107, 36}).at(235, CONTROLS_Y);
+    nameBox = add<EditBox>(Size{97, 28}, commonText("login.label.inputname")).at(235, CONTROLS_Y);
+    nameBox->ended.connect(*this, [this] { nameBox->setText(nx_subString(nameBox->text(), 0, MAX_NAME_CHARACTERS)); });
+}
+
+void RegisterLayer::addRandomNameControl() {
+    const auto askForName = [] {
+        send(Packet_C2S_LoginGenRandName{});
+        ProgressHUD::show();
+    };
+    add<PictureButton>(buttonPair("UI/random_name"), Size{32, 32}, askForName).at(310, CONTROLS_Y);
+    send(Packet_C2S_LoginGenRandName{});
+}
+
+void RegisterLayer::createRole() {
+    if (const auto replacement = checkRoleNameIsInvalid(nameBox->text())) return nameBox->setText(*replacement);
+
+    requestedName = cutToBytes(nameBox->text(), MAX_ROLE_NAME_LEN);
+    const OfferedHero& hero = selector->selectedHero();
+    send(Packet_C2S_CreateRole{
+        .reg_time = static_cast<std::int32_t>(Clock::seconds()),
+        .headid = hero.headId,
+        .heroid = hero.heroId,
+        .rolename = requestedName,
+        .clientType = static_cast<std::int8_t>(g_platform.typeID),
+    });
+    ProgressHUD::show();
+}
+
+void RegisterLayer::result(const Packet_S2C_CreateRoleResult& reply) {
+    if (reply.result == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
+    if (reply.result != CreateRoleResult::Created) return;
+
+    preferences().setString(pref::ROLE_NAME, requestedName);
+    preferences().flush();
+    curl_send_game_state(GameStateStep::RoleCreated);
+    if (isPublisherAccount()) curl_dromel_history_server(preferences().getString(pref::SER_ID));
+    GameLoadingLayer::show();
+}
+
+void RegisterLayer::backToLoginLayer() {
+    if (restoreTemporaryRole()) return isPublisherAccount() ? returnToPublisherRole() : returnToMakerRole();
+
+    // Either keeps the start screen from logging in by itself and coming straight back here.
+    if (isPublisherAccount()) {
+        g_platform.isAutoLogin = false;
+    } else {
+        preferences().setString(pref::SER_ID, "");
+    }
+    disconnectServer();
+    AppStartLayer::show();
+}
+
+void RegisterLayer::returnToPublisherRole() {
+    const auto logInAsFirst = [](const std::optional<std::vector<AccountRole>>& roles) {
+        ProgressHUD::close();
+        if (!roles) {
+            NXAlertLayer::showAlert(commonText("server.tip.noRole"));
+            return;
+        }
+        preferences().setInteger(pref::ROLE_ID, roles->empty() ? 0 : roles->front().charac_id);
+        preferences().flush();
+        logInAgain();
+    };
+    const Preferences& stored = preferences();
+    ProgressHUD::show(RETURN_TIMEOUT);
+    curl_role_list(*this, stored.getString(pref::SER_ID), stored.getString(pref::USER_ID),
+                   stored.getString(pref::SER_HOST), logInAsFirst);
+}
+
+}  // namespace ink

@@ -1,0 +1,149 @@
+#include "game/screens/login/UpdateLayer.h"
+
+#include "game/channel/ChannelRecord.h"
+#include "game/screens/login/SystemAlert.h"
+#include "game/screens/start/AppStartLayer.h"
+#include "game/toolkit/Download.h"
+#include "game/toolkit/DynamicAction.h"
+#include "platform/base/ErrorTrap.h"
+#include "platform/base/Strings.h"
+#include "platform/net/HttpClient.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/Folders.h"
+#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/NXUpdate.h"
+
+namespace ink {
+namespace {
+
+constexpr double FIRST_CHECK_SECONDS = 0.4;
+constexpr double RETRY_SECONDS = 3;
+constexpr int MANIFEST_PRIORITY = -1;
+
+std::string updateAddress(std::string_view file) {
+    return fmt::format("{}{}{}", FTP_HOST(), g_platform.updatePath, file);
+}
+
+void openStorePage() {
+    const auto& page = g_platform.appURL ? g_platform.appURL : g_platform.gameURL;
+    if (!page) return nx_exitGame();
+    nx_openURL(*page);
+}
+
+Answers yesOrNo(std::function<void()> onNo) {
+    return {commonText("common.label.yes"), commonText("common.label.no"), std::move(onNo)};
+}
+
+void askToUpdate(Node& screen, const std::string& text, std::function<void()> update) {
+    screen.add<SystemAlert>(text, SystemAlert::Choice{commonText("update.label.update"), std::move(update)});
+}
+
+}  // namespace
+
+UpdateLayer::UpdateLayer() {
+    addBackground();
+    addVersionLines();
+    addProgressLines();
+    after(FIRST_CHECK_SECONDS, [this] { initUpdate(); });
+}
+
+void UpdateLayer::addBackground() {
+    if (nx_get_platform_type() != PlatformType::Ios) {
+        initBackgroungLayer(*this, "UI/478.jpg");
+        return;
+    }
+    const char* phone = nx_is_ios_iphone5() ? "UI/480.jpg" : "UI/478.jpg";
+    add<DynamicSprite>(nx_is_ios_ipad() ? "UI/479.jpg" : phone).at(SCREEN_CENTER);
+}
+
+void UpdateLayer::addVersionLines() {
+    const auto addLine = [this](const std::string& text, double y, Color color) -> Label& {
+        return add<Label>(text, 10, color).at(8, y).anchored(Anchor::Left);
+    };
+    addLine(commonText("version.label.curBundle") + NXChannel_Help::sharedInstance().getVersion(), 308, TEXT_PLAIN);
+    addLine(commonText("version.label.curScript") + g_platform.versionCode, 294, TEXT_PLAIN);
+    news = addLine("", 280, Color::YELLOW);
+    news->run(repeatForever(sequence(fadeOut(1), fadeIn(1))));
+}
+
+void UpdateLayer::addProgressLines() {
+    add<ColorLayer>(Color::BLACK.withAlpha(140), Size{SCREEN.width, 48});
+    add<DynamicActionSprite>("Effect/1320168", 0.125).at(28, 24);
+    const Label& loading =
+        add<Label>(commonText("update.tip.loading"), 12, TEXT_PLAIN).at(54, 31).anchored(Anchor::Left);
+    percentLabel = add<Label>("", 12, Color::YELLOW).at(loading.bounds().right() + 6, 31).anchored(Anchor::Left);
+    sizeLine = add<Label>("", 10).at(54, 14).anchored(Anchor::Left);
+}
+
+void UpdateLayer::initUpdate() {
+    if (!g_platform.autoUpdate) return AppStartLayer::show();
+
+    const HttpRequest request{.url = updateAddress(UpdateManifest::FILE_NAME), .priority = MANIFEST_PRIORITY};
+    httpClient().send(*this, request, [this](const HttpResponse& response) {
+        if (!response.succeeded) return retryLater();
+        follow(UpdateManifest::parse(response.body));
+    });
+}
+
+void UpdateLayer::retryLater() {
+    if (!std::exchange(hasFailed, true)) showNotice(commonText("network.tip.error3"));
+    after(RETRY_SECONDS, [this] { initUpdate(); });
+}
+
+void UpdateLayer::follow(const UpdateManifest& offer) {
+    manifest = offer;
+    if (manifest.hasBundleNewerThan(NXChannel_Help::sharedInstance().getVersion())) {
+        news->setText(commonText("version.label.newBundle") + manifest.bundleText);
+        return askToUpdate(*this, commonText("update.label.tip"), openStorePage);
+    }
+    if (!manifest.hasScriptNewerThan(g_platform.version)) return AppStartLayer::show();
+
+    news->setText(commonText("version.label.newScript") + manifest.scriptText);
+    if (!g_platform.isVi()) return startDownload();
+    askToUpdate(*this, replaceAll(commonText("update.tip.newResource"), "{1}", manifest.sizeText),
+                [this] { startDownload(); });
+}
+
+void UpdateLayer::startDownload() {
+    if (g_platform.name == "xiaomi" && !nx_isWifiNetwork()) return askAboutMobileNetwork();
+    download();
+}
+
+void UpdateLayer::askAboutMobileNetwork() {
+    const auto turnToWifi = [this] {
+        confirm(
+            commonText("game.tip.continue"), [this] { startDownload(); }, yesOrNo(nx_exitGame));
+        NXChannel_Help::sharedInstance().gotoWifiSetting();
+    };
+    confirm(
+        commonText("network.tip.isNotWIFI"), [this] { download(); }, yesOrNo(turnToWifi));
+}
+
+void UpdateLayer::download() {
+    showProgress(0);
+    const NXUpdate update{
+        .packageUrl = updateAddress(UpdateManifest::PACKAGE_NAME),
+        .targetFolder = cachePath(),
+        .onPercent = [this](double percent) { showProgress(percent); },
+        .onPackageDown = [this](bool nothingInstalled) { nothingInstalled ? AppStartLayer::show() : restartApp(); },
+    };
+    update.downloadPackage(*this);
+}
+
+void UpdateLayer::showProgress(double percent) {
+    const double total = *manifest.updateSize;
+    const std::string received = percent > 0 ? fmt::format("{:.1f}k", total * percent / 100) : "0k";
+    percentLabel->setText(fmt::format("{:.0f}%", percent));
+    sizeLine->setRuns({{received, Color::GREEN}, {"/", TEXT_PLAIN}, {fmt::format("{:.1f}k", total), TEXT_PLAIN}});
+}
+
+void UpdateLayer::restartApp() {
+    const bool restarting = trap("restart", [this] {
+        // A package that names no version, or an older one, would otherwise be fetched again for ever.
+        if (installedVersion() < manifest.script) setInstalledVersion(*manifest.script);
+        NXChannel_Help::sharedInstance().restartGame();
+    });
+    if (!restarting) showNotice(*this, commonText("update.tip.finished"), nx_exitGame);
+}
+
+}  // namespace ink

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+struct AppStartLayer {
+    /// Makes the channel's start screen the running scene.
+    static void show(bool /*isNotLogin*/ = false) { notBuilt("start"); }
+    /// Checks the stored server and logs in again; only the App Store's screen offers it.
+    static void loginGame() { notBuilt("start"); }
+};
+
+}  // namespace ink

@@ -1,0 +1,102 @@
+#include "game/channel/ChannelRecord.h"
+#include "game/channel/curlHelp.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_c2s_util.h"
+#include "game/screens/login/Connection.h"
+#include "game/screens/login/GameLoadingLayer.h"
+#include "game/screens/login/MultiRoleLayer.h"
+#include "game/screens/login/RegisterLayer.h"
+#include "game/state/FestivalStore.h"
+#include "game/state/LoginState.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ServerChoice.h"
+#include "game/state/UnreceivedRewards.h"
+#include "game/transaction/LoginBurst.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+constexpr std::int8_t ROLE_EXISTS = 1;
+
+void transaction_GateState(const Packet_S2C_GateState&) {
+    if (!g_platform.isTestBuild()) return userLogin();
+    const std::string loginName = preferences().getString(pref::LOGIN_ID);
+    if (!loginName.empty()) send(Packet_C2S_QueryRole{loginName});
+}
+
+void transaction_QueryRoleResult(const Packet_S2C_QueryRoleResult& page) {
+    mergePage(g_roleAccount, page.header, page.roles);
+    if (!page.header.isLast()) return;
+    ProgressHUD::close();
+    MultiRoleLayer::show();
+}
+
+void transaction_LoginResult(const Packet_S2C_LoginResult& reply) {
+    ProgressHUD::close();
+    ProgressHUD::closeForever();
+    if (reply.result != LoginResult::Accepted) return;
+    if (reply.isnew != ROLE_EXISTS) return RegisterLayer::show();
+
+    if (isPublisherAccount()) curl_dromel_history_server(preferences().getString(pref::SER_ID));
+    if (std::exchange(g_isFirstLoginGame, false)) return GameLoadingLayer::show();
+    send(Packet_C2S_GetRoleInfo{});
+}
+
+void transaction_RoleInfoNtf(const Packet_S2C_RoleInfoNtf& notice) {
+    GAME_LOG("transaction_RoleInfoNtf");
+    initAllUserData();
+    send(Packet_C2S_Change_Default_Recharge_account{preferences().getInteger(pref::ROLE_ID),
+                                                    preferences().getString(pref::ROLE_NAME)});
+    curl_send_game_state(GameStateStep::RoleLoaded);
+    storeLeadRole(notice.role);
+    send(Packet_C2S_GetServerTime{});
+    if (g_leadHero.free_stamina != 0) showFreeStaminaMsg();
+    updateBtnAction(BTN_ARENAREWARD, g_leadHero.day_reward_state != 0);
+    sendLoginBurst();
+}
+
+void transaction_GetUnreceivedRewardResult(const Packet_S2C_GetUnreceivedRewardResult& reply) {
+    g_unreceivedReward = reply.rewards;
+}
+
+void transaction_FestivalActiveStartNtf(const Packet_S2C_FestivalActiveStartNtf& notice) {
+    FestivalActivity& festival = g_kFestival.emplace(notice.festival);
+    festival.iTimeStamp = Clock::seconds();
+    festival.bOpen = festival.iEndCountDown > 0;
+    updateBtnAction(BTN_FESTIVAL, festival.cIsPicked == 0);
+}
+
+void transaction_FestivalActiveEndNtf(const Packet_S2C_FestivalActiveEndNtf& notice) {
+    if (!g_kFestival || g_kFestival->iActiveId != notice.iActiveId) return;
+    g_kFestival->bOpen = false;
+    updateBtnAction(BTN_FESTIVAL, false);
+}
+
+/// For a reply that only its screen reads, if that is still open.
+template <typename Reply>
+void endWaiting(const Reply&) {
+    ProgressHUD::close();
+}
+
+const Handlers handlers{
+    transaction_GateState,
+    transaction_QueryRoleResult,
+    transaction_LoginResult,
+    transaction_RoleInfoNtf,
+    transaction_GetUnreceivedRewardResult,
+    transaction_FestivalActiveStartNtf,
+    transaction_FestivalActiveEndNtf,
+    endWaiting<Packet_S2C_LoginGenRandName>,
+    endWaiting<Packet_S2C_CreateRoleResult>,
+    endWaiting<Packet_S2C_RevFestivalActiveRewardResult>,
+    endWaiting<Packet_S2C_RankQueryRankResult>,
+};
+
+}  // namespace
+}  // namespace ink
