@@ -25,8 +25,4 @@ bool isServerDataInvalid() {
            stored.getString(pref::SER_NAME).empty() || stored.getInteger(pref::SER_PORT) <= 0;
 }
 
-bool isPublisherAccount() {
-    return preferences().getString(pref::ACCOUNT_TYPE) == "1";
-}
-
 }  // namespace ink

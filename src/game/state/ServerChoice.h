@@ -17,7 +17,4 @@ void SaveServerInfoToLocal(const ServerChoice& server);
 /// True while no complete choice is stored.
 bool isServerDataInvalid();
 
-/// Whether the stored account is one of the publisher rather than of the maker.
-bool isPublisherAccount();
-
 }  // namespace ink

@@ -30,8 +30,10 @@ inline constexpr std::string_view CREATE_ROLE = "ink_create_role";
 
 // What backing out of a role creation returns to.
 inline constexpr std::string_view ROLE_STORE_TEMPORARY = "should_ink_role_store_temporary";
-/// Before the key of each value that is kept aside.
-inline constexpr std::string_view TEMPORARY_PREFIX = "t_";
+inline constexpr std::string_view T_ROLE_NAME = "t_ink_role_name";
+inline constexpr std::string_view T_SER_ID = "t_ink_ser_id";
+inline constexpr std::string_view T_ORIGINAL_SER_ID = "t_ink_original_ser_id";
+inline constexpr std::string_view T_SER_HOST = "t_ink_ser_host";
 
 // Volumes from 0 to 1; absent means 1.
 inline constexpr std::string_view MUSIC_VOLUME = "KMusic";
