@@ -9,6 +9,7 @@
 namespace ink::sandbox {
 namespace {
 
+constexpr int FIRST_ROLE_HEAD = 1030084;
 constexpr int VETERAN_LEVEL = 80;
 constexpr std::int8_t CENTRE_CELL = 4;
 
@@ -41,6 +42,7 @@ RoleRecord::RoleRecord(Role& role) {
     roleid = role.id;
     rolename = "叶小舟";
     hero_id = FIRST_ROLE_HERO_ID;
+    head_id = FIRST_ROLE_HEAD;
     map_id = back_scene_id = MAIN_CITY_MAP;
     level = 1;
     bag_count = 30;

@@ -7,7 +7,7 @@
 namespace ink::sandbox {
 namespace {
 
-constexpr std::int64_t MAKER_ACCOUNT_CHANNEL = 20002;
+constexpr std::int64_t MAKER_ACCOUNT_CHANNEL = 10001;
 constexpr std::int64_t TEST_BATTLE_PORT = 9152;
 
 /// Four letters and eight digits.

@@ -1,7 +1,7 @@
 #include "game/app/StartUp.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/channel/curlHelp.h"
+#include "game/channel/Reports.h"
 #include "game/screens/login/ConnectionAlerts.h"
 #include "game/screens/login/UpdateLayer.h"
 #include "game/tables/TableFolders.h"

@@ -1,5 +1,6 @@
 #include "game/channel/ChannelRecord.h"
-#include "game/channel/curlHelp.h"
+#include "game/channel/PublisherApi.h"
+#include "game/channel/Reports.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_util.h"
@@ -11,7 +12,6 @@
 #include "game/state/LoginState.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
-#include "game/state/ServerChoice.h"
 #include "game/state/UnreceivedRewards.h"
 #include "game/transaction/LoginBurst.h"
 #include "platform/base/Clock.h"
@@ -43,7 +43,8 @@ void transaction_LoginResult(const Packet_S2C_LoginResult& reply) {
     if (reply.result != LoginResult::Accepted) return;
     if (reply.isnew != ROLE_EXISTS) return RegisterLayer::show();
 
-    if (isPublisherAccount()) curl_dromel_history_server(preferences().getString(pref::SER_ID));
+    if (storedAccountType() == AccountType::Publisher)
+        curl_dromel_history_server(preferences().getString(pref::SER_ID));
     if (std::exchange(g_isFirstLoginGame, false)) return GameLoadingLayer::show();
     send(Packet_C2S_GetRoleInfo{});
 }
@@ -53,7 +54,7 @@ void transaction_RoleInfoNtf(const Packet_S2C_RoleInfoNtf& notice) {
     initAllUserData();
     send(Packet_C2S_Change_Default_Recharge_account{preferences().getInteger(pref::ROLE_ID),
                                                     preferences().getString(pref::ROLE_NAME)});
-    curl_send_game_state(GameStateStep::RoleLoaded);
+    curl_send_game_state(GameStep::RoleLoaded);
     storeLeadRole(notice.role);
     send(Packet_C2S_GetServerTime{});
     if (g_leadHero.free_stamina != 0) showFreeStaminaMsg();

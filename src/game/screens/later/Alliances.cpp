@@ -8,4 +8,20 @@ void ChooseAlliancesLayer::show() {
     notBuilt("alliances");
 }
 
+void ChooseAlliancesLayer::create(Scene&) {
+    notBuilt("alliances");
+}
+
+void ChooseAlliancesLayer::createFollowOrNot(Scene&) {
+    notBuilt("alliances");
+}
+
+void ChooseAlliancesLayer::createWaitOrNot(Scene&) {
+    notBuilt("alliances");
+}
+
+void AllianceLayer::show(int) {
+    notBuilt("alliances");
+}
+
 }  // namespace ink

@@ -2,9 +2,21 @@
 
 namespace ink {
 
+class Scene;
+
 /// Lets a role without an alliance choose one.
 struct ChooseAlliancesLayer {
     static void show();
+    static void create(Scene& scene);
+    /// Asks whether to follow the gang into its alliance.
+    static void createFollowOrNot(Scene& scene);
+    /// Tells the player to wait for the choice of the gang's owner.
+    static void createWaitOrNot(Scene& scene);
+};
+
+/// The scene of an alliance map.
+struct AllianceLayer {
+    static void show(int allianceMap);
 };
 
 }  // namespace ink

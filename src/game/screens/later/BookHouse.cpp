@@ -8,4 +8,8 @@ void BookshouseLayer::show() {
     notBuilt("book house");
 }
 
+void AutoDiveBookshouseLayer::hangupQueryNtf(Scene&) {
+    notBuilt("book house");
+}
+
 }  // namespace ink

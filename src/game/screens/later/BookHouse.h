@@ -2,9 +2,16 @@
 
 namespace ink {
 
+class Scene;
+
 /// The book house.
 struct BookshouseLayer {
     static void show();
+};
+
+/// The report of a dive that ran while the player was away.
+struct AutoDiveBookshouseLayer {
+    static void hangupQueryNtf(Scene& scene);
 };
 
 }  // namespace ink

@@ -12,4 +12,8 @@ void CallSuitLayer::show() {
     notBuilt("pets");
 }
 
+void PetLayer::showFishing() {
+    notBuilt("pets");
+}
+
 }  // namespace ink

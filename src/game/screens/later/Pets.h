@@ -5,6 +5,7 @@ namespace ink {
 /// The combat pet.
 struct PetLayer {
     static void show();
+    static void showFishing();
 };
 
 /// The pet's suits.

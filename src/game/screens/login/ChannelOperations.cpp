@@ -1,8 +1,8 @@
 #include "game/screens/login/ChannelOperations.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/screens/account/AccountRegisterLayer.h"
-#include "game/screens/later/recharge.h"
+#include "game/screens/accounts/GuestBinding.h"
+#include "game/screens/later/Recharge.h"
 #include "game/screens/login/SystemAlert.h"
 #include "game/toolkit/Messages.h"
 #include "platform/shell/NXChannel_Help.h"

@@ -1,15 +1,12 @@
 #include "game/screens/login/FirstScene.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/screens/account/FCMTipLayer.h"
-#include "game/screens/friends/FriendNoticeLayer.h"
-#include "game/screens/instance/HangUpLayer.h"
-#include "game/screens/later/alliance.h"
-#include "game/screens/later/bookshouse.h"
-#include "game/screens/later/pet.h"
-#include "game/screens/later/sects.h"
+#include "game/screens/instances/HangUpLayer.h"
+#include "game/screens/later/Alliances.h"
+#include "game/screens/later/BookHouse.h"
+#include "game/screens/later/Pets.h"
+#include "game/screens/later/Sects.h"
 #include "game/screens/login/ChannelOperations.h"
-#include "game/screens/notices/SystemNTFLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/GangStore.h"
 #include "game/state/LoginRewardStore.h"
@@ -45,7 +42,7 @@ void addAllianceDialog(Scene& scene) {
 
 void addAntiAddictionNotice(Scene& scene) {
     if (g_platform.antiAddiction) return antiAddiction(scene);
-    if (g_leadHero.fcm == 1) FCMTipLayer::create(scene);
+    if (g_leadHero.fcm == 1) notBuilt("accounts");
 }
 
 void resumeOfflineActivities() {
@@ -58,8 +55,8 @@ void resumeOfflineActivities() {
 void firstOPenInScene(Scene& scene) {
     trap("overlays of a new scene", [&scene] {
         addWaitingRewards(scene);
-        SystemNTFLayer::create(scene);
-        FriendNoticeLayer::createNotice(scene);
+        notBuilt("notices");
+        notBuilt("friends");
         addAllianceDialog(scene);
         addAntiAddictionNotice(scene);
         resumeOfflineActivities();

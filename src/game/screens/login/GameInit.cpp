@@ -3,12 +3,11 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/MapIds.h"
 #include "game/screens/city/MainCityLayer.h"
-#include "game/screens/later/alliance.h"
+#include "game/screens/later/Alliances.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
-#include "game/state/TemporaryRole.h"
 #include "game/toolkit/Sound.h"
 #include "platform/shell/NXChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -30,7 +29,6 @@ void rememberRole() {
 void GameInit::initData() {
     g_isLoginInGame = true;
     rememberRole();
-    forgetTemporaryRole();
     applyStoredVolumes();
     Task::initFuncIsOpened();
     gameStart();

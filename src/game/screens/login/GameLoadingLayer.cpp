@@ -1,7 +1,7 @@
 #include "game/screens/login/GameLoadingLayer.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/channel/curlHelp.h"
+#include "game/channel/Reports.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/state/LoginState.h"

@@ -4,8 +4,8 @@
 
 #include "game/formulas/Colors.h"
 #include "game/screens/login/Connection.h"
+#include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_heroes.h"
-#include "game/tables/xml_partytypeName.h"
 #include "game/toolkit/DynamicAction.h"
 #include "platform/base/Numbers.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -32,7 +32,7 @@ void logInAs(std::int64_t roleId) {
 void addSummary(Node& parent, const QueriedRole& role, Point left) {
     const Point head = left + Point{28, 0};
     parent.add<DynamicSprite>("UI/ui_4_224.png").at(head).sized(48, 48);
-    parent.add<DynamicSprite>(roleHeadPicture(role.heroId)).at(head).sized(44, 44);
+    parent.add<DynamicSprite>(fmt::format("RoleHeads/{}.png", roleHeadPicture(role.heroId))).at(head).sized(44, 44);
 
     const Point text = left + Point{60, 0};
     const Label& name = parent.add<Label>(role.name, 9, colorByInnerLevel(role.innerForceLevel))

@@ -1,7 +1,9 @@
 #include "game/screens/login/RegisterLayer.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/channel/curlHelp.h"
+#include "game/channel/PublisherApi.h"
+#include "game/channel/Reports.h"
+#include "game/channel/ServerLists.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/screens/login/Connection.h"
@@ -9,8 +11,7 @@
 #include "game/screens/login/RoleSelector.h"
 #include "game/screens/start/AppStartLayer.h"
 #include "game/state/LoginChecks.h"
-#include "game/state/ServerChoice.h"
-#include "game/state/TemporaryRole.h"
+#include "game/state/StoredAccount.h"
 #include "platform/base/Clock.h"
 #include "platform/shell/NXAlertLayer.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -23,13 +24,17 @@ constexpr int MAX_NAME_CHARACTERS = 6;
 constexpr double RETURN_TIMEOUT = 20;
 constexpr double CONTROLS_Y = 32;
 
+bool isPublisherAccount() {
+    return storedAccountType() == AccountType::Publisher;
+}
+
 void logInAgain() {
     ProgressHUD::show(RETURN_TIMEOUT);
     connectServer();
 }
 
 void returnToMakerRole() {
-    preferences().setString(pref::ACCOUNT_TYPE, "0");
+    storeAccountType(AccountType::Maker);
     if (g_platform.startScreen == StartScreen::Appstore) return AppStartLayer::loginGame();
     logInAgain();
 }
@@ -57,7 +62,7 @@ RegisterLayer::RegisterLayer() {
 }
 
 void RegisterLayer::onEnter() {
-    curl_send_game_state(GameStateStep::RoleCreationOpened);
+    curl_send_game_state(GameStep::CreatingRole);
 }
 
 void RegisterLayer::addNameBox() {
@@ -96,13 +101,17 @@ void RegisterLayer::result(const Packet_S2C_CreateRoleResult& reply) {
 
     preferences().setString(pref::ROLE_NAME, requestedName);
     preferences().flush();
-    curl_send_game_state(GameStateStep::RoleCreated);
+    curl_send_game_state(GameStep::RoleCreated);
     if (isPublisherAccount()) curl_dromel_history_server(preferences().getString(pref::SER_ID));
     GameLoadingLayer::show();
 }
 
 void RegisterLayer::backToLoginLayer() {
-    if (restoreTemporaryRole()) return isPublisherAccount() ? returnToPublisherRole() : returnToMakerRole();
+    if (preferences().getBool(pref::ROLE_STORE_TEMPORARY)) {
+        preferences().setBool(pref::ROLE_STORE_TEMPORARY, false);
+        returnToKeptRole();
+        return isPublisherAccount() ? returnToPublisherRole() : returnToMakerRole();
+    }
 
     // Either keeps the start screen from logging in by itself and coming straight back here.
     if (isPublisherAccount()) {
@@ -115,13 +124,13 @@ void RegisterLayer::backToLoginLayer() {
 }
 
 void RegisterLayer::returnToPublisherRole() {
-    const auto logInAsFirst = [](const std::optional<std::vector<AccountRole>>& roles) {
+    const auto logInAsFirst = [](const std::optional<RoleListReply>& reply) {
         ProgressHUD::close();
-        if (!roles) {
+        if (!reply) {
             NXAlertLayer::showAlert(commonText("server.tip.noRole"));
             return;
         }
-        preferences().setInteger(pref::ROLE_ID, roles->empty() ? 0 : roles->front().charac_id);
+        preferences().setInteger(pref::ROLE_ID, reply->roles.empty() ? 0 : reply->roles.front().roleID);
         preferences().flush();
         logInAgain();
     };

@@ -1,0 +1,56 @@
+// What the login calls and is not written yet. Each is weak: the real definition takes its place when it appears.
+#include "game/channel/PublisherApi.h"
+#include "game/channel/Reports.h"
+#include "game/channel/ServerLists.h"
+#include "game/screens/accounts/GuestBinding.h"
+#include "game/screens/city/MainCityLayer.h"
+#include "game/screens/login/FirstScene.h"
+#include "game/state/StoredAccount.h"
+#include "game/state/Task.h"
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+[[gnu::weak]] void curl_morvane_register() {
+    notBuilt("accounts");
+}
+[[gnu::weak]] void curl_wanpu_register() {
+    notBuilt("accounts");
+}
+[[gnu::weak]] void curl_app_activity() {
+    notBuilt("accounts");
+}
+[[gnu::weak]] void curl_send_game_state(GameStep) {
+    notBuilt("accounts");
+}
+[[gnu::weak]] void curl_dromel_history_server(const std::string&) {
+    notBuilt("accounts");
+}
+[[gnu::weak]] void curl_role_list(Owner&, const std::string&, const std::string&, const std::string&,
+                                  OnReply<RoleListReply>) {
+    notBuilt("accounts");
+}
+[[gnu::weak]] AccountType storedAccountType() {
+    return AccountType::Maker;
+}
+[[gnu::weak]] void storeAccountType(AccountType) {
+    notBuilt("accounts");
+}
+[[gnu::weak]] void returnToKeptRole() {
+    notBuilt("accounts");
+}
+[[gnu::weak]] void AccountRegisterLayer::show() {
+    notBuilt("accounts");
+}
+[[gnu::weak]] void Task::init() {
+    notBuilt("quests");
+}
+[[gnu::weak]] void Task::initFuncIsOpened() {
+    notBuilt("quests");
+}
+[[gnu::weak]] void MainCityLayer::loadMainCity() {
+    notBuilt("city");
+    firstOPenInScene(runAppScene(std::make_unique<Scene>()));
+}
+
+}  // namespace ink
