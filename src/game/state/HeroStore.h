@@ -9,6 +9,8 @@
 namespace ink {
 
 inline constexpr int MAX_COUNT_RECRUITE_HEROES = 10;
+/// The first hero that the story hands the player, on whom the guide shows the hero screens.
+inline constexpr int GUIDE_HERO_ID = 100027;
 
 /// Every hero that the player has ever recruited, in the server's order.
 inline auto& allHeros = roleStore<std::vector<OwnedHero>>();
@@ -33,5 +35,7 @@ constexpr bool isHeroBeauty(int heroId) {
 std::vector<int> sortRecuritedHeroes(bool placeBeauty = false);
 /// The same order for the viewed player, with the companion.
 std::vector<int> sortTargetHero();
+/// The hero that is the player: the role types have the lowest ids. 0 for a record without heroes.
+int ownCharacterOf(const OtherPlayerHeroes& player);
 
 }  // namespace ink

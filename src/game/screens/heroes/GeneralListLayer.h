@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/screens/heroes/HeroHead.h"
+
+namespace ink {
+
+class ScrollView;
+
+/// A column of heads that scrolls. It places itself at the left of the tabbed frame, from x 7 to 58.
+class HeroStrip : public Node {
+public:
+    static constexpr Size SIZE{51, 240};
+
+    /// Null for a hero that is not listed.
+    HeroHead* findHead(int heroId) const;
+
+protected:
+    HeroStrip();
+
+    /// Lists the first ten, in place of the earlier ones.
+    void showHeads(const std::vector<HeroSummary>& heroes);
+    void markSelected(std::optional<int> heroId);
+    virtual void onHeadTapped(HeroHead& head) = 0;
+
+    Handle<ScrollView> view;
+    std::vector<Handle<HeroHead>> heads;
+};
+
+/// What a screen wants of its hero picker. Only `onPicked` is needed.
+struct HeroListOptions {
+    /// Runs when the list enters the scene, and whenever another hero is picked.
+    std::function<void(int heroId)> onPicked;
+    bool showsBeauty = false;
+    bool omitsFirstHero = false;
+    /// Adds the dismiss button, once the tavern is open. A dismissal emits `itemsChanged` and picks another hero.
+    bool offersDismissal = false;
+    /// Adds the bag button, which leaves no hero picked.
+    std::function<void()> onBag;
+    /// As `FramePage::asksBeforeLeaving`, for a change of hero and for the bag button.
+    std::function<bool(const std::function<void()>& leave)> asksBeforeLeaving;
+    /// What follows the guide's two steps that ask for its hero: the one before the props, and before the equipment.
+    std::function<void()> loadGuidePopCallBack, loadEqForGuid;
+};
+
+/// The picker of the screens that work on one of the player's heroes at a time. The pick and the scroll position
+/// carry over from one screen to the next.
+///
+///     list = add<GeneralListLayer>(HeroListOptions{.onPicked = [this](int heroId) { showHero(heroId); }});
+class GeneralListLayer : public HeroStrip {
+public:
+    explicit GeneralListLayer(HeroListOptions options);
+
+    /// Nothing while the bag is shown.
+    std::optional<int> heroId() const { return picked; }
+
+    /// Lists the roster anew, and picks the remembered hero or else the first.
+    void initGeneralList();
+
+protected:
+    void onEnter() override;
+
+private:
+    void onHeadTapped(HeroHead& head) override;
+    void addButton(const char* art, std::string_view textKey, Button::Callback onTap);
+    bool asksFirst(const std::function<void()>& leave) const;
+    void pick(int heroId);
+    void openBag();
+    void requesLeave();
+
+    HeroListOptions options;
+    std::optional<int> picked;
+};
+
+/// The heroes of the player in `g_otherHeroInfo`. `onPicked` runs on entering the scene and at every tap.
+class TargetHeroList : public HeroStrip {
+public:
+    explicit TargetHeroList(std::function<void(int heroId)> onPicked);
+
+protected:
+    void onEnter() override;
+
+private:
+    void onHeadTapped(HeroHead& head) override;
+    void pick(int heroId);
+
+    std::function<void(int)> onPicked;
+};
+
+}  // namespace ink

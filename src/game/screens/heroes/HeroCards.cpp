@@ -1,0 +1,169 @@
+#include "game/screens/heroes/HeroCards.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/HeroKinds.h"
+#include "game/formulas/skills.h"
+#include "game/screens/heroes/HeroHead.h"
+#include "game/screens/heroes/HeroValues.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_herogroup.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_skillconfig.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/Style.h"
+
+namespace ink {
+namespace {
+
+constexpr double CARD_WIDTH = 184;
+constexpr double MARGIN = 7;
+constexpr double TEXT_WIDTH = CARD_WIDTH - 2 * MARGIN;
+constexpr double LINE_HEIGHT = 12;
+constexpr double FONT_SIZE = 9;
+
+/// Down a narrow plate: a word to a line, or a character where there are no blanks.
+void addUprightName(Node& card, std::string name, Point top) {
+    const bool hasWords = name.find(' ') != std::string::npos;
+    std::ranges::replace(name, ' ', '\n');
+    const double width = hasWords ? 45 : 15;
+    auto& label = card.add<Label>(name, 12, Color::YELLOW).anchored(Anchor::TopRight).at(top).z(1);
+    label.wrapped(width, Align::Center);
+    card.add<DynamicScale9Sprite>("UI/348.png", Size{width + 6, label.height() + 10}).at(label.bounds().center());
+}
+
+}  // namespace
+
+Claim PassingBox::onTouchBegan(const Touch&) {
+    removeFromParent();
+    return Claim::Pass;
+}
+
+void HeroDetailInfoLayer::show(int heroId, const Node* control, Form form) {
+    if (!g_heroes.find(heroId)) return;
+    auto& card = openScreen<HeroDetailInfoLayer>(heroId, form);
+    if (control) {
+        card.anchored(Anchor::TopLeft).at(control->toScreen({control->width(), control->height()}));
+    } else {
+        card.anchored(Anchor::Center).at(SCREEN_CENTER);
+    }
+    card.keepOnScreen();
+}
+
+HeroDetailInfoLayer::HeroDetailInfoLayer(int heroId, Form form) : rows(add<Node>()) {
+    const HeroConfig& hero = g_heroes.at(heroId);
+    addHeading(heroId, hero);
+    addValues(hero);
+    addSkill(hero.skill_id);
+    addSeparator();
+    if (form == Form::God) {
+        addTalents(heroId);
+    } else {
+        addStory(hero);
+    }
+
+    setSize({CARD_WIDTH, depth + MARGIN});
+    rows->at(0, height());
+    add<DynamicScale9Sprite>("UI/ui_13_72.png", size()).at(size().center()).z(-1);
+}
+
+double HeroDetailInfoLayer::nextRow(double height) {
+    depth += height;
+    return height / 2 - depth;
+}
+
+void HeroDetailInfoLayer::addHeading(int heroId, const HeroConfig& hero) {
+    constexpr Size FRAME = HeroPortrait::SIZE;
+    const double y = nextRow(FRAME.height + 4);
+    auto& portrait = rows->add<HeroPortrait>(hero.head).anchored(Anchor::Left).at(MARGIN, y);
+    if (isHeroHaveBeenUpgrade(heroId)) portrait.add<DynamicSprite>("UI/ui_4_173.png").at(FRAME.center());
+    if (isGodHero(heroId)) portrait.add<DynamicSprite>("UI/566.png").at(6, FRAME.height - 6);
+
+    const auto addLine = [&](std::string_view text, double fontSize, Color color, double offset) {
+        constexpr double LEFT = MARGIN + FRAME.width + 6;
+        rows->add<Label>(text, fontSize, color)
+            .anchored(Anchor::Left)
+            .at(LEFT, y + offset)
+            .fitted(CARD_WIDTH - LEFT - MARGIN);
+    };
+    addLine(hero.name, 11, qualityColor(hero.quality), 14);
+    addLine(fmt::format("LV.{}", getHeroLevel(heroId)), FONT_SIZE, HERO_LEVEL_COLOR, 0);
+    addLine(describeParties(hero.party), FONT_SIZE, HERO_LEVEL_COLOR, -13);
+}
+
+void HeroDetailInfoLayer::addValues(const HeroConfig& hero) {
+    rows->add<HeroValueTable>(hero, TEXT_WIDTH).anchored(Anchor::Left).at(MARGIN, nextRow(HeroValueTable::HEIGHT));
+}
+
+void HeroDetailInfoLayer::addSkill(int skillId) {
+    const SkillConfig* skill = g_skillconfig.find(skillId);
+    if (!skill) return;
+    addSeparator();
+    addParagraph(skill->name, qualityColor(skillQuality(skillId)));
+    addParagraph(skillDescriptionAt(skill->description, 1), TEXT_PLAIN);
+}
+
+void HeroDetailInfoLayer::addTalents(int heroId) {
+    addParagraph(commonText("R_87"), Color::GREEN);
+    const GodHeroConfig* god = g_herogroup.find(heroId);
+    if (!god) return;
+    for (const auto& [id, talent] : god->talents) addParagraph(talent.info, TEXT_HEADING);
+}
+
+void HeroDetailInfoLayer::addStory(const HeroConfig& hero) {
+    addParagraph(hero.infotext, TEXT_PLAIN);
+    if (!hero.upgrade) return;
+
+    const HeroUpgrade& upgrade = *hero.upgrade;
+    const double y = nextRow(LINE_HEIGHT + 2);
+    auto& caption = rows->add<Label>(commonText("UPGRADE_HERO_13"), FONT_SIZE, Color::YELLOW);
+    caption.anchored(Anchor::Left).at(MARGIN, y);
+    rows->add<IconLabel>("UI/ui_4_3.png", std::to_string(upgrade.prestige), FONT_SIZE,
+                         needColor(g_leadHero.prestige, upgrade.prestige))
+        .at(caption.bounds().right() + 3, y);
+
+    const ItemConfig* card = g_items.find(upgrade.item);
+    if (!card) return;
+    const std::vector<TextRun> cards{
+        {card->itemName + " ", Color::YELLOW},
+        {std::to_string(upgrade.count), needColor(getCurrentItemCount(upgrade.item), upgrade.count)}};
+    rows->add<Label>(cards, FONT_SIZE).anchored(Anchor::Left).at(MARGIN, nextRow(LINE_HEIGHT)).fitted(TEXT_WIDTH);
+}
+
+void HeroDetailInfoLayer::addParagraph(std::string_view text, Color color) {
+    Label& label = rows->add<Label>(text, FONT_SIZE, color).anchored(Anchor::Left).wrapped(TEXT_WIDTH);
+    label.at(MARGIN, nextRow(std::max(label.height(), LINE_HEIGHT)));
+}
+
+void HeroDetailInfoLayer::addSeparator() {
+    rows->add<DynamicSprite>("UI/ui_13_25.png").sized(TEXT_WIDTH, 1).at(CARD_WIDTH / 2, nextRow(6));
+}
+
+void HeroCardInfoLayer::show(int itemModelId, Point corner) {
+    const ItemConfig* item = g_items.find(itemModelId);
+    const HeroConfig* hero = item ? g_heroes.find(item->upgradeHeroID.value_or(0)) : nullptr;
+    if (hero) openScreen<HeroCardInfoLayer>(*hero).anchored(Anchor::BottomLeft).at(corner);
+}
+
+HeroCardInfoLayer::HeroCardInfoLayer(const HeroConfig& hero) {
+    constexpr double MIDDLE = SIZE.width / 2;
+    setSize(SIZE);
+    add<DynamicSprite>("UI/ui_13_451.png").sized(SIZE).at(SIZE.center());
+    add<DynamicSprite>("UI/ui_13_452.jpg").sized(156, 160).at(MIDDLE, 163);
+    add<DynamicSprite>(fmt::format("TaskHead/{}.png", hero.bodyPic)).sized(136, 136).at(MIDDLE, 151);
+    add<DynamicSprite>("UI/ui_4_169.png").at(24, 227);
+    add<DynamicSprite>("UI/349.png").at(24, 227);
+    addUprightName(*this, hero.name, {157, 234});
+
+    add<DynamicSprite>("UI/ui_13_453.png").sized(156, 56).at(MIDDLE, 53);
+    add<Label>(hero.infotext, FONT_SIZE, Color{254, 255, 179}).at(MIDDLE, 53).boxed({150, 50}, Align::Left);
+    add<Label>(commonText("text.upgradeHero.upgrade"), FONT_SIZE, Color::GREEN).at(MIDDLE, 16).fitted(150);
+}
+
+}  // namespace ink

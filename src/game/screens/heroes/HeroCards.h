@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/toolkit/TipLayer.h"
+
+namespace ink {
+
+struct HeroConfig;
+
+/// A box that any touch closes, also one on the box itself. The touch goes on to whatever lies there.
+class PassingBox : public FloatingBox {
+protected:
+    Claim onTouchBegan(const Touch& touch) override;
+};
+
+/// The card that describes a hero from the tables: values, skill, and talents or story.
+class HeroDetailInfoLayer : public PassingBox {
+public:
+    enum class Form { Ordinary, God };
+
+    /// Opens it beside the control that was tapped, or in the middle of the screen. Nothing opens for an unknown hero.
+    static void show(int heroId, const Node* control = nullptr, Form form = Form::Ordinary);
+
+    HeroDetailInfoLayer(int heroId, Form form);
+
+private:
+    void addHeading(int heroId, const HeroConfig& hero);
+    void addValues(const HeroConfig& hero);
+    void addSkill(int skillId);
+    void addTalents(int heroId);
+    void addStory(const HeroConfig& hero);
+    void addParagraph(std::string_view text, Color color);
+    void addSeparator();
+    /// Makes room for a row, and gives the height of its middle.
+    double nextRow(double height);
+
+    /// Its origin is the card's top left corner, so that the rows can hang from it before the height is known.
+    Handle<Node> rows;
+    double depth = 6;
+};
+
+/// The picture card of the hero that an upgrade card stands for. It is anchored at its bottom left.
+class HeroCardInfoLayer : public PassingBox {
+public:
+    static constexpr Size SIZE{172, 251.5};
+
+    /// Nothing opens for an item that names no known hero.
+    static void show(int itemModelId, Point corner = SCREEN_CENTER - SIZE.center());
+
+    explicit HeroCardInfoLayer(const HeroConfig& hero);
+};
+
+}  // namespace ink

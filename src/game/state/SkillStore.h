@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/state/Store.h"
+
+namespace ink {
+
+struct LearntSkill {
+    std::int32_t model_id{}, hero_id{};
+    /// A bit for each slot that holds it; 0 while it is in none.
+    std::int8_t pos{};
+    std::int32_t level = 1;
+    std::int32_t learn_time{};
+};
+
+/// A dismissed hero keeps its rows.
+inline auto& allSkillInfo = roleStore<std::vector<LearntSkill>>();
+
+struct SlottedScroll {
+    std::int32_t index{}, modelID{};
+};
+
+/// The scrolls in one hero's skill.
+struct SubSkillSlots {
+    std::int32_t heroID{}, skillID{};
+    std::vector<SlottedScroll> sub_info;
+};
+
+inline auto& subSkillInfo = roleStore<std::vector<SubSkillSlots>>();
+
+/// Null when the hero has not learnt the skill.
+LearntSkill* findLearntSkill(int heroId, int skillId);
+bool isHaveSubskill(int skillId);
+
+/// Gives a hero who has just joined its own skill, in the first slot.
+void learnInnateSkill(int heroId);
+/// Adds empty slots for each of the hero's skills that has sub-skills and no slots yet.
+void openSubSkillSlots(int heroId);
+/// Empties the hero's slots into the scroll store.
+void returnSlottedScrolls(int heroId);
+
+}  // namespace ink
