@@ -36,7 +36,7 @@ void learnInnateSkill(int heroId) {
     allSkillInfo.push_back({.model_id = hero->skill_id,
                             .hero_id = heroId,
                             .pos = FIRST_SKILL_SLOT,
-                            .learn_time = static_cast<std::int32_t>(Clock::unixTime())});
+                            .learn_time = static_cast<std::int32_t>(Clock::seconds())});
 }
 
 void openSubSkillSlots(int heroId) {

@@ -12,6 +12,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_herogroup.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_skillconfig.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr double CARD_WIDTH = 184;
 constexpr double MARGIN = 7;
 constexpr double TEXT_WIDTH = CARD_WIDTH - 2 * MARGIN;
-constexpr double LINE_HEIGHT = 12;
+constexpr double ROW_HEIGHT = 12;
 constexpr double FONT_SIZE = 9;
 
 /// Down a narrow plate: a word to a line, or a character where there are no blanks.
@@ -121,7 +122,7 @@ void HeroDetailInfoLayer::addStory(const HeroConfig& hero) {
     if (!hero.upgrade) return;
 
     const HeroUpgrade& upgrade = *hero.upgrade;
-    const double y = nextRow(LINE_HEIGHT + 2);
+    const double y = nextRow(ROW_HEIGHT + 2);
     auto& caption = rows->add<Label>(commonText("UPGRADE_HERO_13"), FONT_SIZE, Color::YELLOW);
     caption.anchored(Anchor::Left).at(MARGIN, y);
     rows->add<IconLabel>("UI/ui_4_3.png", std::to_string(upgrade.prestige), FONT_SIZE,
@@ -133,12 +134,12 @@ void HeroDetailInfoLayer::addStory(const HeroConfig& hero) {
     const std::vector<TextRun> cards{
         {card->itemName + " ", Color::YELLOW},
         {std::to_string(upgrade.count), needColor(getCurrentItemCount(upgrade.item), upgrade.count)}};
-    rows->add<Label>(cards, FONT_SIZE).anchored(Anchor::Left).at(MARGIN, nextRow(LINE_HEIGHT)).fitted(TEXT_WIDTH);
+    rows->add<Label>(cards, FONT_SIZE).anchored(Anchor::Left).at(MARGIN, nextRow(ROW_HEIGHT)).fitted(TEXT_WIDTH);
 }
 
 void HeroDetailInfoLayer::addParagraph(std::string_view text, Color color) {
     Label& label = rows->add<Label>(text, FONT_SIZE, color).anchored(Anchor::Left).wrapped(TEXT_WIDTH);
-    label.at(MARGIN, nextRow(std::max(label.height(), LINE_HEIGHT)));
+    label.at(MARGIN, nextRow(std::max(label.height(), ROW_HEIGHT)));
 }
 
 void HeroDetailInfoLayer::addSeparator() {
