@@ -97,6 +97,20 @@ void bubblePanel(Canvas& canvas, Box box, Color color) {
     canvas.fill(color.darker(0.45)).stroke(GOLD.darker(0.2), 0.7);
 }
 
+/// A light box whose point goes down, at two thirds of its width; a wide one's goes to the right.
+void pointerPanel(Canvas& canvas, Box box, Color) {
+    const double tip = 10, left = 1, top = 1, right = box.w - 1, foot = box.h - 1;
+    canvas.move({left, top});
+    if (box.w > box.h * 3) {
+        canvas.line({right - tip, top}).line({right, box.h / 2}).line({right - tip, foot}).line({left, foot});
+    } else {
+        const double x = box.w * 0.66, base = foot - tip;
+        canvas.line({right, top}).line({right, base}).line({x + 7, base}).line({x, foot});
+        canvas.line({x - 7, base}).line({left, base});
+    }
+    canvas.line({left, top}).shade({PAPER, PAPER.mix(GOLD, 0.6)}).stroke(CINNABAR, 1.4);
+}
+
 void flatPanel(Canvas& canvas, Box box, Color color) {
     canvas.rect(box).fill(color);
 }
@@ -110,9 +124,9 @@ Canvas& outline(Canvas& canvas, const Order& order, double inset) {
 
 void drawPanel(Canvas& canvas, const Order& order) {
     static const std::map<std::string, void (*)(Canvas&, Box, Color)> STYLES = {
-        {"window", windowPanel}, {"box", boxPanel},     {"inset", insetPanel}, {"row", rowPanel},
-        {"paper", paperPanel},   {"plate", platePanel}, {"strip", stripPanel}, {"brush", brushPanel},
-        {"bubble", bubblePanel}, {"flat", flatPanel}};
+        {"window", windowPanel}, {"box", boxPanel},     {"inset", insetPanel},    {"row", rowPanel},
+        {"paper", paperPanel},   {"plate", platePanel}, {"strip", stripPanel},    {"brush", brushPanel},
+        {"bubble", bubblePanel}, {"flat", flatPanel},   {"pointer", pointerPanel}};
     const Box box = canvas.box();
     order.choose("style", "window", STYLES)(canvas, box, order.color("color", LACQUER));
     order.drawMotif(canvas, box.centre(), box.side() * 0.75);

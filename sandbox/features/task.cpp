@@ -1,5 +1,10 @@
-// The main story.
+#include "game/formulas/instances.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_task.h"
+#include "game/tables/xml_tasks.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Story.h"
 
@@ -10,7 +15,40 @@ void answerCurrentTask(Session& session, const Packet_C2S_TaskCurrentInfo&) {
     session.send(Packet_S2C_TaskCurrentResult(session.state<StoryPlace>()));
 }
 
-const Feature task([](Sandbox& sandbox) { sandbox.on(answerCurrentTask); });
+void acceptTask(Session& session, const Packet_C2S_TaskAccept& request) {
+    StoryPlace& place = session.state<StoryPlace>();
+    if (place.position() == QuestPosition{request.chapter_id, request.task_id}) place.task_status = TaskStatus::Running;
+}
+
+void submitStep(Session& session, const Packet_C2S_TaskSubmitStep& request) {
+    session.state<StoryPlace>().task_step = request.task_step;
+}
+
+void payReward(Session& session, const Packet_C2S_GetTaskReward&) {
+    StoryPlace& place = session.state<StoryPlace>();
+    const TaskConfig* task = findTask(place.position());
+    if (!task || place.task_status != TaskStatus::Running) return;
+
+    const ResourceReward& reward = task->reward;
+    place.moveTo(taskAfter(place.position()));
+    session.send(Packet_S2C_GetRewardResult{.money = floorToInt(reward.money),
+                                            .antecedent = reward.antecedent,
+                                            .xiuwei = reward.xiuwei,
+                                            .hero = grantReward(session, reward)});
+}
+
+void storeGuideStep(Session& session, const Packet_C2S_Login_Guide_Complete& request) {
+    session.state<RoleRecord>().guid_step = request.step;
+}
+
+const Feature task([](Sandbox& sandbox) {
+    sandbox.on(answerCurrentTask);
+    sandbox.on(acceptTask);
+    sandbox.on(submitStep);
+    sandbox.on(payReward);
+    sandbox.on(storeGuideStep);
+});
 
 }  // namespace
+
 }  // namespace ink::sandbox

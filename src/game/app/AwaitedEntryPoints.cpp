@@ -17,6 +17,9 @@ namespace ink {
 [[gnu::weak]] void curl_wanpu_register() {
     notBuilt("accounts");
 }
+[[gnu::weak]] void reportLevelReached(int) {
+    notBuilt("accounts");
+}
 [[gnu::weak]] void curl_app_activity() {
     notBuilt("accounts");
 }

@@ -30,10 +30,24 @@ std::optional<int> cityOfMainQuest(const QuestPosition& quest) {
     return std::nullopt;
 }
 
-const StoryCopyConfig& nextCopyToward(int targetCopy, const std::set<int>& completed) {
-    const StoryCopyConfig* copy = &g_copyConfig->story.at(targetCopy);
-    while (copy->FrontID != 0 && !completed.contains(copy->FrontID)) copy = &g_copyConfig->story.at(copy->FrontID);
-    return *copy;
+const StoryCopyConfig* nextCopyToward(int targetCopy, const std::set<int>& completed) {
+    const StoryCopyConfig* copy = g_copyConfig->story.find(targetCopy);
+    std::set<int> passed{targetCopy};
+    while (copy && !completed.contains(copy->FrontID) && passed.insert(copy->FrontID).second) {
+        const StoryCopyConfig* front = g_copyConfig->story.find(copy->FrontID);
+        if (!front) break;
+        copy = front;
+    }
+    return copy;
+}
+
+QuestPosition taskAfter(const QuestPosition& quest) {
+    QuestPosition next{quest.chapter, quest.task + 1};
+    while (!findTask(next)) {
+        next = {next.chapter + 1, 1};
+        if (!g_tasksConfig.find(next.chapter)) return {next.chapter, 0};
+    }
+    return next;
 }
 
 std::vector<const StoryCopyConfig*> copiesOfCity(int mapId) {

@@ -10,7 +10,11 @@ namespace ink {
 std::optional<int> cityOfMainQuest(const QuestPosition& quest);
 
 /// The instance to play next on the way to `targetCopy`: the first of its chain that is still open.
-const StoryCopyConfig& nextCopyToward(int targetCopy, const std::set<int>& completed);
+/// A gap or a loop ends the chain. Null for an unknown target.
+const StoryCopyConfig* nextCopyToward(int targetCopy, const std::set<int>& completed);
+
+/// After the last task of the story comes task 0 of a chapter that does not exist.
+QuestPosition taskAfter(const QuestPosition& quest);
 
 /// The story instances that are entered from a city, by rising id.
 std::vector<const StoryCopyConfig*> copiesOfCity(int mapId);

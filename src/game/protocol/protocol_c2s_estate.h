@@ -8,6 +8,7 @@ inline constexpr MessageType C2S_GET_ESTATE_INFO = C2S_ESTATE_SEGMENT + 0;
 inline constexpr MessageType C2S_GET_WORKSHOP_INFO = C2S_ESTATE_SEGMENT + 4;
 inline constexpr MessageType C2S_GET_HALL_INFO = C2S_ESTATE_SEGMENT + 22;
 inline constexpr MessageType C2S_VISITOR_MESSAGE = C2S_ESTATE_SEGMENT + 25;
+inline constexpr MessageType C2S_PROCESS_VISITOR_MESSAGE = C2S_ESTATE_SEGMENT + 26;
 
 struct Packet_C2S_GetEstateInfo {
     static constexpr MessageType MESSAGE = C2S_GET_ESTATE_INFO;
@@ -23,6 +24,18 @@ struct Packet_C2S_GetHallInfo {
 
 struct Packet_C2S_VisitorMessage {
     static constexpr MessageType MESSAGE = C2S_VISITOR_MESSAGE;
+};
+
+enum class VisitorMessageType : std::int8_t { Request = 0, GuestMade = 1, Silent = 2, GuestEnded = 3, MasterEnded = 4 };
+
+struct Packet_C2S_ProcessVisitorMessage {
+    static constexpr MessageType MESSAGE = C2S_PROCESS_VISITOR_MESSAGE;
+    std::int64_t visitor_id{};
+    VisitorMessageType message_type{};
+    /// 1 agrees or acknowledges, 0 refuses.
+    std::int8_t result{};
+
+    void fields(Wire& wire) { wire(visitor_id, message_type, result); }
 };
 
 }  // namespace ink

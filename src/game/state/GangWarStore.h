@@ -26,4 +26,14 @@ struct CityOwner {
 
 inline auto& g_citysOwner = roleStore<std::vector<CityOwner>>();
 
+/// The city that the player's gang holds.
+struct CityCaptureInfo {
+    bool bHasCapture{};
+    std::string sCityName;
+    /// The percentage taken off the prices of the mall and the city's seller.
+    int discount{};
+};
+
+inline auto& g_cityCaptureInfo = roleStore<CityCaptureInfo>();
+
 }  // namespace ink

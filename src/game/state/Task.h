@@ -16,6 +16,8 @@ inline auto& haskillednum = roleStore<int>();
 inline auto& isGetReward = roleStore<bool>();
 /// The step, the kill count or the role's level has changed: markers, NPCs and gates may have to follow.
 inline Signal<> taskChanged;
+/// The player is to be told the level that the current task needs.
+inline Signal<int> taskLevelLacking;
 
 /// The marker over the NPC of the current step. Its value names the animation.
 enum class TaskFlag { Accept = 1, HandIn = 2 };

@@ -1,8 +1,11 @@
+#include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_task.h"
 #include "game/screens/login/GameInit.h"
 #include "game/state/Progress.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 
 namespace ink {
@@ -16,7 +19,21 @@ void transaction_TaskCurrentResult(const Packet_S2C_TaskCurrentResult& reply) {
     send(Packet_c2s_announcement_check_status{});
 }
 
-const Handlers handlers{transaction_TaskCurrentResult};
+void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
+    RewardData gains{.money = reply.money, .antecedents = reply.antecedent, .xiuwei = reply.xiuwei};
+    for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
+    updateRewardData(gains);
+}
+
+void transaction_TaskCounterNtf(const Packet_S2C_TaskCounterNtf& counter) {
+    if (!Task::currentTask()) return;
+    haskillednum = counter.count;
+    // In a story instance the task moves on when the player leaves it.
+    if (mapKindOf(g_leadHero.map_id) == MapKind::OpenMap && Task::finishFightIfDone()) return;
+    taskChanged.emit();
+}
+
+const Handlers handlers{transaction_TaskCurrentResult, transaction_GetRewardResult, transaction_TaskCounterNtf};
 
 }  // namespace
 }  // namespace ink

@@ -72,10 +72,10 @@ TEST(Instances, TheCityOfTheQuestIsThatOfTheLatestStoryFight) {
 }
 
 TEST(Instances, AQuestLeadsToTheFirstOpenInstanceOfItsChain) {
-    EXPECT_EQ(nextCopyToward(800003, {}).id, 800001);
-    EXPECT_EQ(nextCopyToward(800003, {800001}).id, 800002);
-    EXPECT_EQ(nextCopyToward(800003, {800002}).id, 800003);
-    EXPECT_EQ(nextCopyToward(800001, {800001}).id, 800001);
+    EXPECT_EQ(nextCopyToward(800003, {})->id, 800001);
+    EXPECT_EQ(nextCopyToward(800003, {800001})->id, 800002);
+    EXPECT_EQ(nextCopyToward(800003, {800002})->id, 800003);
+    EXPECT_EQ(nextCopyToward(800001, {800001})->id, 800001);
 }
 
 TEST(Instances, ATeamInstanceNeedsLevelQuestAndFrontInstance) {

@@ -44,7 +44,7 @@ private:
     }
 
     void fight(const TaskTarget& target) {
-        const StoryCopyConfig& copy = nextCopyToward(target.trackmapid, completed);
+        const StoryCopyConfig& copy = *nextCopyToward(target.trackmapid, completed);
         EXPECT_EQ(copy.id, target.trackmapid);
         EXPECT_TRUE(role.quest.isAtOrAfter(copy.opensAt));
         EXPECT_TRUE(isWorldEntryOpen(g_worldConfig.at(copy.mapid), role));

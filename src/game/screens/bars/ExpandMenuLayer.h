@@ -13,7 +13,7 @@ public:
     /// Tells the chat banner whether the menu is open, and the x at which its bottom row ends on the left.
     static inline Signal<bool, double> moved;
 
-    /// Does what a tap on that button does, also on a scene without a menu.
+    /// Opens the screen behind a button, also on a scene without a menu.
     static void open(MenuSlot slot);
 
     /// `beforeOpening` runs before any button opens its screen: a map stops its figure with it.
@@ -32,8 +32,8 @@ private:
     void addToggle();
     void addBottomRow();
     void addRightColumn();
-    void addPetPop(Node& petButton);
-    void openThrough(const std::function<void()>& opener) const;
+    void addPetPop(Point petButton);
+    void tellScene() const;
 
     std::function<void()> beforeOpening;
     std::map<MenuSlot, Handle<Button>> items;

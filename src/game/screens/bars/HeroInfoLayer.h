@@ -6,7 +6,6 @@
 namespace ink {
 
 class PictureBar;
-class StatusTipRow;
 class VipBadge;
 
 /// The status bar at the top left of every main scene, with the notice marquee. It follows the role by itself.

@@ -9,14 +9,9 @@ class SystemNTFLayer : public Screen {
 public:
     SystemNTFLayer();
 
-    /// Call it on the open overlay after `SystemNTF` or `g_bHasUnreadMail` has changed.
-    void showOrHideNotificationButton();
-    /// Tips the server's reply to the player's answer to a visitor.
-    static void processVisitorMessageResult(int result);
-
 private:
-    Button& addRowButton(const std::string& picture, Button::Callback onTap);
-    void showInstanceReward(std::int64_t rewardId);
+    Button& addRowButton(std::string_view stem);
+    void showOrHideNotificationButton();
     void loadSystemNTFInfo();
 
     Handle<Button> noticeButton, mailButton;

@@ -27,6 +27,7 @@ public:
     void openPage(Page page);
     /// Builds the open page anew.
     void reloadPage();
+    std::optional<Page> page() const { return current; }
     void close() override;
 
 protected:

@@ -1,15 +1,100 @@
 #include "game/screens/guide/NewGuideLayer.h"
 
-#include "platform/base/NotBuilt.h"
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/screens/guide/GuideBubble.h"
+#include "game/screens/guide/GuideScreens.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TaskBoards.h"
+#include "game/tables/xml_NewGuidScript.h"
 
 namespace ink {
+namespace {
 
-void NewGuideLayer::completeIfAt(std::initializer_list<int>, const std::function<void()>&) {
-    notBuilt("guide");
+constexpr int Z_BUBBLE = 1000;
+constexpr int LAST_BEGINNER_LEVEL = 10;
+
+auto& openBubble = runStore<Handle<GuideBubble>>();
+
+bool hasBubble(const GuideStep* row) {
+    return row && row->direction >= GuideDirection::Below && row->direction <= GuideDirection::Left;
+}
+
+}  // namespace
+
+bool NewGuideLayer::showCurrentStep(Node& screen, std::optional<Point> place) {
+    return showGuidePop(screen, g_leadHero.guid_step, place);
+}
+
+bool NewGuideLayer::isAt(std::initializer_list<int> steps) {
+    return std::ranges::find(steps, g_leadHero.guid_step) != steps.end();
+}
+
+void NewGuideLayer::completeIfAt(std::initializer_list<int> steps, const std::function<void()>& showNext) {
+    if (isAt(steps)) newGuideComplete_c2s(showNext);
+}
+
+void NewGuideLayer::leaveSeries() {
+    if (isAt({GUIDE_OFF})) return;
+    storeStep(GUIDE_BETWEEN_SERIES);
+    removeGuideLaye();
 }
 
 void NewGuideLayer::onFrameClosed() {
-    notBuilt("guide");
+    constexpr int BEFORE_SIDE_TASKS = 608;
+    constexpr int BEFORE_HEART_METHODS = 753;
+
+    if (isAt({BEFORE_HEART_METHODS})) return newGuideComplete_c2s(popGuideCallBack);
+    if (isAt({BEFORE_SIDE_TASKS}) && !isSubTaskItemShow()) return storeStep(GUIDE_BETWEEN_SERIES);
+    completeIfAt({252, 303, 356, 403, 453, 503, 554, BEFORE_SIDE_TASKS, 625, 656});
+}
+
+void NewGuideLayer::guideForAcceptTask() {
+    if (g_leadHero.level > LAST_BEGINNER_LEVEL) return;
+    if (Node* city = findGuidedScreen(GUIDE_CITY)) showGuidePop(*city, GUIDE_ACCEPT_TASK);
+}
+
+void NewGuideLayer::storeStep(int step) {
+    g_leadHero.guid_step = step;
+    send(Packet_C2S_Login_Guide_Complete{.step = step});
+}
+
+void NewGuideLayer::newGuideComplete_c2s(const std::function<void()>& showNext) {
+    const GuideStep* done = g_newGuid.find(g_leadHero.guid_step);
+    if (!done) return;
+
+    const int next = firstPlayableStep(guideStepAfter(g_leadHero.guid_step));
+    storeStep(next);
+    removeGuideLaye();
+    if (showNext) return showNext();
+
+    const GuideStep* row = g_newGuid.find(next);
+    if (!row || next != done->NextID) return guideForAcceptTask();
+    if (Node* screen = findGuidedScreen(row->ModuleName)) show(*screen, next);
+}
+
+bool NewGuideLayer::showGuidePop(Node& screen, int step, std::optional<Point> place) {
+    const GuideStep* row = g_newGuid.find(step);
+    if (!row || !isGuidedScreen(screen, row->ModuleName)) return false;
+    show(screen, step, place);
+    return true;
+}
+
+void NewGuideLayer::show(Node& parent, int step, std::optional<Point> place) {
+    removeGuideLaye();
+    const GuideStep* row = g_newGuid.find(step);
+    if (!hasBubble(row)) return;
+    openBubble = parent.add<GuideBubble>(*row).at(parent.toLocal(place.value_or(Point{row->vx, row->vy}))).z(Z_BUBBLE);
+}
+
+void NewGuideLayer::removeGuideLaye() {
+    if (openBubble) openBubble->removeFromParent();
+}
+
+void NewGuideLayer::clearGuid() {
+    if (openBubble && isGuidedScreen(*openBubble->parent(), GUIDE_CITY)) removeGuideLaye();
 }
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #include "game/screens/login/FirstScene.h"
 
 #include "game/channel/ChannelRecord.h"
+#include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/later/Alliances.h"
 #include "game/screens/later/BookHouse.h"
@@ -55,7 +56,7 @@ void resumeOfflineActivities() {
 void firstOPenInScene(Scene& scene) {
     trap("overlays of a new scene", [&scene] {
         addWaitingRewards(scene);
-        notBuilt("notices");
+        scene.add<SystemNTFLayer>();
         notBuilt("friends");
         addAllianceDialog(scene);
         addAntiAddictionNotice(scene);

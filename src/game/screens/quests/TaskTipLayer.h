@@ -33,7 +33,7 @@ protected:
 private:
     void addTaskItem(const TaskConfig& task);
     void addGoal(const TaskConfig& task);
-    void addSubTaskItem(bool besideTask);
+    void addSubTaskItem(Point place);
 
     Handle<Node> column;
     Handle<Button> taskItem, subTaskItem;

@@ -1,0 +1,56 @@
+#include "sandbox/Rewards.h"
+
+#include <algorithm>
+
+#include "game/tables/xml_exp.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Belongings.h"
+
+namespace ink::sandbox {
+namespace {
+
+void addExp(OwnedHero& hero, int exp) {
+    hero.exp += exp;
+    int need = expToNextLevel(hero.level);
+    for (; need != 0 && need <= hero.exp; need = expToNextLevel(++hero.level)) hero.exp -= need;
+    if (need == 0) hero.exp = 0;
+}
+
+}  // namespace
+
+std::vector<HeroExpGain> grantExp(Role& role, int exp) {
+    if (exp <= 0) return {};
+    RoleRecord& record = role.state<RoleRecord>();
+    Roster& roster = role.state<Roster>();
+
+    std::vector<HeroExpGain> gains;
+    for (OwnedHero& hero : roster.heroes) {
+        if (!hero.recruited || !hero.isInFormation()) continue;
+        addExp(hero, exp);
+        gains.push_back({hero.id, exp});
+        if (hero.id != record.hero_id) continue;
+        record.level = hero.level;
+        record.exp_cur = hero.exp;
+        record.exp_upgrade = expToNextLevel(hero.level);
+    }
+    for (OwnedHero& hero : roster.heroes) {
+        if (hero.level <= record.level) continue;
+        hero.level = record.level;
+        hero.exp = std::max(record.exp_upgrade, 1) - 1;
+    }
+    return gains;
+}
+
+std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& reward) {
+    RoleRecord& record = session.state<RoleRecord>();
+    record.money += reward.money;
+    record.golds += reward.gold;
+    record.prestige += reward.prestige;
+    record.antecedents += reward.antecedent;
+    record.xiuwei += reward.xiuwei;
+    if (reward.stamina > 0) record.stamina_cur = std::min(record.stamina_cur + reward.stamina, record.stamina_max);
+    for (const ItemReward& item : reward.item) giveItem(session, item.id, item.count);
+    return grantExp(session.role(), reward.exp);
+}
+
+}  // namespace ink::sandbox

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "game/protocol/RewardEntries.h"
+#include "game/tables/ResourceReward.h"
+#include "sandbox/Session.h"
+
+namespace ink::sandbox {
+
+/// Adds experience to each hero of the formation, by the client's rules, and gives the gains for the reply.
+std::vector<HeroExpGain> grantExp(Role& role, int exp);
+
+/// Books the currencies, the stamina and the experience, and sends the items. The feature's own reply tells the client
+/// of the rest.
+std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& reward);
+
+}  // namespace ink::sandbox

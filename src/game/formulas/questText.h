@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ink {
+
+/// What the tracker says of a task: "defeat" and "the bandit".
+struct TaskGoal {
+    std::string wording, name;
+
+    bool operator==(const TaskGoal&) const = default;
+};
+
+/// The last two pieces of a text such as "go to [a place], defeat [a name]", which is cut at up to four brackets.
+/// Nothing unless that gives two, four or five pieces.
+std::optional<TaskGoal> goalOfTrackText(std::string_view trackstr);
+
+}  // namespace ink

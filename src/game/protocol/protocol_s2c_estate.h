@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/protocol/protocol_c2s_estate.h"
+
+namespace ink {
+
+inline constexpr MessageType S2C_VISITOR_MESSAGE_INFO_NTF = S2C_ESTATE_SEGMENT + 26;
+inline constexpr MessageType S2C_PROCESS_VISITOR_MESSAGE_RESULT = S2C_ESTATE_SEGMENT + 28;
+
+/// The oldest message from another estate that the player has not answered.
+struct VisitorMessage {
+    std::int16_t message_count{};
+    VisitorMessageType message_type{};
+    std::int64_t visitor_id{};
+    std::string visitor_name;
+
+    void fields(Wire& wire) {
+        wire(message_count);
+        if (message_count == 0) return;
+        wire(message_type, visitor_id);
+        wire.text(visitor_name, MAX_ACCOUNT_NAME_LEN);
+    }
+};
+
+struct Packet_S2C_VisitorMessageInfoNtf {
+    static constexpr MessageType MESSAGE = S2C_VISITOR_MESSAGE_INFO_NTF;
+    VisitorMessage message;
+
+    void fields(Wire& wire) { wire(message); }
+};
+
+enum class VisitorMessageResult : std::int8_t {
+    Done = 0,
+    IsMyVisitor = 41,
+    TargetVisitorsFull = 43,
+    MyMastersFull = 44,
+    IsMyMaster = 47,
+};
+
+struct Packet_S2C_ProcessVisitorMessageResult {
+    static constexpr MessageType MESSAGE = S2C_PROCESS_VISITOR_MESSAGE_RESULT;
+    VisitorMessageResult result{};
+
+    void fields(Wire& wire) { wire(result); }
+};
+
+}  // namespace ink

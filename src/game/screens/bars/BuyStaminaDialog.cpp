@@ -1,0 +1,66 @@
+#include "game/screens/bars/BuyStaminaDialog.h"
+
+#include <algorithm>
+
+#include "game/formulas/config.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/state/Vip.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+namespace {
+
+constexpr Size PANEL{245.5, 147};
+
+}  // namespace
+
+void BuyStaminaDialog::offer() {
+    const int missing = g_leadHero.stamina_max - g_leadHero.stamina_cur;
+    if (missing <= 0) return showTip("hero.label.staminaEnough");
+
+    const int leftToday = vipPrivilege(VipPrivilege::StaminaBuys) - g_leadHero.stamina_purchased;
+    if (leftToday <= 0) return showTip("hero.label.cannotBuy");
+
+    const int amount = std::min({config.stamina_buy_max_value, missing, leftToday});
+    const double price = calcBuyStaminaPrice(amount, g_leadHero.stamina_purchased, g_leadHero.golds,
+                                             g_goldconfig.at(STAMINA_BASE_PRICE));
+    if (price <= 0) return showTip("common.label.notEnoughGold");
+
+    openScreen<BuyStaminaDialog>(amount, price);
+}
+
+BuyStaminaDialog::BuyStaminaDialog(int amount, double price) {
+    dimBackground();
+    auto& panel = add<DynamicSprite>("UI/ui_13_777.png").sized(PANEL).at(SCREEN_CENTER);
+
+    const std::vector<TextRun> question{{commonText("common.alert.askCost"), Color::WHITE},
+                                        {formatWhole(price), Color::YELLOW},
+                                        {commonText("hero.label.goldBuy"), Color::WHITE},
+                                        {std::to_string(amount), Color::GREEN},
+                                        {commonText("hero.label.stamina"), Color::WHITE}};
+    panel.add<Label>(question).at(PANEL.width / 2, 110).fitted(PANEL.width - 28);
+    panel.add<TextButton>(buttonPair("UI/ui_7_34"), commonText("common.label.ok"), [this, price] { buy(price); })
+        .at(75, 68);
+    panel.add<TextButton>(buttonPair("UI/ui_7_10"), commonText("common.label.cancel"), [this] { close(); }).at(171, 68);
+
+    panel.add<DynamicSprite>("UI/ui_13_778.png").at(PANEL.width / 2, 45);
+    int number = 0;
+    for (const char* key : {"MAIN_HEAD_0", "hero.label.freeStaminaTips0"}) {
+        ++number;
+        panel.add<Label>(fmt::format("{}.{}", number, commonText(key)), 10, TEXT_PLAIN)
+            .anchored(Anchor::Left)
+            .at(16, 47 - 14 * number)
+            .fitted(PANEL.width - 32);
+    }
+}
+
+void BuyStaminaDialog::buy(double price) {
+    if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+    send(Packet_C2S_BuyStamina{});
+    ProgressHUD::show();
+    close();
+}
+
+}  // namespace ink

@@ -1,0 +1,190 @@
+#include "game/screens/bars/ExpandMenuLayer.h"
+
+#include <span>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/heroes/HeroPubLayer.h"
+#include "game/screens/instances/InstanceListLayer.h"
+#include "game/screens/later/BookHouse.h"
+#include "game/screens/later/Estate.h"
+#include "game/screens/later/Gang.h"
+#include "game/screens/later/HeartMethods.h"
+#include "game/screens/later/Pets.h"
+#include "game/screens/settings/SettingLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/EstateStore.h"
+#include "game/state/Progress.h"
+#include "platform/base/ErrorTrap.h"
+#include "platform/shell/NXScissorLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr Size BUTTON{43.5, 44.5};
+constexpr double PITCH = 45;
+constexpr Rect TOGGLE{Point{SCREEN.width - 6 - 44, 6}, Size{44, 44}};
+constexpr double SLIDE_SECONDS = 0.5;
+constexpr int SLIDE = 1;
+constexpr Point ROW_AWAY{SCREEN.width, 0};
+constexpr Point COLUMN_AWAY{0, -SCREEN.height};
+
+struct Entry {
+    MenuSlot slot;
+    std::optional<GameFunction> gate;
+    const char* normal;
+    const char* pressed;
+
+    bool isOpen() const { return !gate || functionIsOpen(*gate); }
+};
+
+// Each from the toggle outwards.
+constexpr Entry BOTTOM_ROW[] = {
+    {MenuSlot::BookHouse, GameFunction::Book, "UI/ui_4_9_1.png", "UI/ui_4_9_2.png"},
+    {MenuSlot::Estate, GameFunction::MountainVillaMain, "UI/ui_4_10_1.png", "UI/ui_4_10_2.png"},
+    {MenuSlot::Gang, GameFunction::Faction, "UI/ui_4_11_1.png", "UI/ui_4_11_2.png"},
+    {MenuSlot::HeartMethod, GameFunction::HeartMethod, "UI/ui_4_47_1.png", "UI/ui_4_47_2.png"},
+    {MenuSlot::InnerForce, GameFunction::InnerForce, "UI/ui_4_45_1.png", "UI/ui_4_45_2.png"},
+    {MenuSlot::Pet, GameFunction::Pet, "UI/ui_4_46_1.png", "UI/ui_4_46_2.png"},
+    {MenuSlot::Strengthen, GameFunction::Equip, "UI/ui_4_42_1.png", "UI/ui_4_42_2.png"},
+    {MenuSlot::Tavern, GameFunction::Pub, "UI/ui_4_263_1.png", "UI/ui_4_263_2.png"},
+    {MenuSlot::Hero, std::nullopt, "UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"},
+};
+constexpr Entry RIGHT_COLUMN[] = {
+    {MenuSlot::Settings, std::nullopt, "UI/ui_7_118_1.png", "UI/ui_7_118_2.png"},
+    {MenuSlot::Instances, GameFunction::OpenScene, "UI/ui_4_72_1.png", ""},
+};
+
+void openScreenOf(MenuSlot slot) {
+    switch (slot) {
+        case MenuSlot::BookHouse: return BookshouseLayer::show();
+        case MenuSlot::Estate: return EstateLayer::show();
+        case MenuSlot::Gang: return GangLayer::show();
+        case MenuSlot::HeartMethod: return XinfaLayer::scene();
+        case MenuSlot::InnerForce: return BaseLayer::showInnerForce();
+        case MenuSlot::Pet: return PetLayer::show();
+        case MenuSlot::Strengthen: BaseLayer::show(Page::Strengthen); return;
+        case MenuSlot::Tavern: HeroPubLayer::show(); return;
+        case MenuSlot::Hero: BaseLayer::show(Page::GeneralInfo); return;
+        case MenuSlot::Settings: SettingLayer::show(); return;
+        case MenuSlot::Instances: InstanceListLayer::show(); return;
+    }
+}
+
+/// Returns the place of the last button.
+Point lineUp(std::span<const Entry> entries, Point step, Node& line, std::map<MenuSlot, Handle<Button>>& items) {
+    Point place = TOGGLE.center();
+    for (const Entry& entry : entries) {
+        if (!entry.isOpen()) continue;
+        place += step;
+        const auto open = [&entry] { ExpandMenuLayer::open(entry.slot); };
+        items[entry.slot] = line.add<PictureButton>(ButtonArt{entry.normal, entry.pressed}, BUTTON, open).at(place);
+    }
+    return place;
+}
+
+void slide(Node& line, bool in, Point away) {
+    line.stopAction(SLIDE);
+    line.run(in ? ease(Ease::ElasticOut, moveTo(SLIDE_SECONDS, {})) : moveTo(SLIDE_SECONDS, away), SLIDE);
+}
+
+}  // namespace
+
+void ExpandMenuLayer::open(MenuSlot slot) {
+    if (const auto* menu = findOpen<ExpandMenuLayer>()) menu->tellScene();
+    openScreenOf(slot);
+}
+
+ExpandMenuLayer::ExpandMenuLayer(std::function<void()> beforeOpening) : beforeOpening(std::move(beforeOpening)) {
+    setTouchPriority(TOUCH_MAP - 1);
+    reload();
+}
+
+void ExpandMenuLayer::reload() {
+    removeAllChildren();
+    items.clear();
+    expanded = false;
+    addBottomRow();
+    addRightColumn();
+    addToggle();
+}
+
+void ExpandMenuLayer::addToggle() {
+    openButton =
+        add<PictureButton>(buttonPair("UI/ui_7_26"), TOGGLE.size(), [this] { expand(true); }).at(TOGGLE.center());
+    closeButton = add<PictureButton>(buttonPair("UI/ui_7_25"), TOGGLE.size(), [this] { expand(false); })
+                      .at(TOGGLE.center())
+                      .visible(false);
+}
+
+void ExpandMenuLayer::addBottomRow() {
+    bottomRow = add<NXScissorLayer>(Rect{0, 0, TOGGLE.x, SCREEN.height}).add().at(ROW_AWAY);
+    leftEnd = lineUp(BOTTOM_ROW, {-PITCH, 0}, *bottomRow, items).x - 25;
+
+    if (Button* pet = item(MenuSlot::Pet)) {
+        addPetPop(pet->position());
+        pet->setOnTap([this] { showPetPop(!petPop->isVisible()); });
+    }
+    if (item(MenuSlot::Estate) && !EstateInfo.hallLvl) {
+        send(Packet_C2S_GetEstateInfo{});
+        send(Packet_C2S_GetHallInfo{});
+    }
+}
+
+void ExpandMenuLayer::addRightColumn() {
+    rightColumn = add<NXScissorLayer>(Rect{0, TOGGLE.top(), SCREEN.width, SCREEN.height}).add().at(COLUMN_AWAY);
+    lineUp(RIGHT_COLUMN, {0, PITCH}, *rightColumn, items);
+}
+
+void ExpandMenuLayer::addPetPop(Point petButton) {
+    petPop = bottomRow->add<DynamicSprite>("UI/ui_13_744_2.png")
+                 .sized(130.5, 49.5)
+                 .at(petButton + Point{-35, 60})
+                 .visible(false);
+    petPop->add<DynamicSprite>("UI/ui_13_745_2.png").anchored(Anchor::TopLeft).at(90, 2);
+
+    const auto addChoice = [this](std::string_view stem, Point place, std::function<void()> opener) {
+        const auto choose = [this, opener] {
+            tellScene();
+            opener();
+            showPetPop(false);
+        };
+        petPop->add<PictureButton>(buttonPair(stem), BUTTON, choose).at(place);
+    };
+    addChoice("UI/ui_4_46", {35, 25}, PetLayer::show);
+    if (!functionIsOpen(GameFunction::PetSuit)) return;
+    addChoice("UI/ui_4_249", {95, 25}, [] {
+        initAutoFindWay();
+        CallSuitLayer::show();
+    });
+}
+
+void ExpandMenuLayer::expand(bool on) {
+    expanded = on;
+    openButton->setVisible(!on);
+    closeButton->setVisible(on);
+    slide(*bottomRow, on, ROW_AWAY);
+    slide(*rightColumn, on, COLUMN_AWAY);
+    moved.emit(on, leftEnd);
+    if (on) return;
+
+    NewGuideLayer::clearGuid();
+    showPetPop(false);
+}
+
+Button* ExpandMenuLayer::item(MenuSlot slot) const {
+    const auto found = items.find(slot);
+    return found == items.end() ? nullptr : found->second.get();
+}
+
+void ExpandMenuLayer::showPetPop(bool shown) {
+    if (petPop) petPop->setVisible(shown);
+}
+
+void ExpandMenuLayer::tellScene() const {
+    if (beforeOpening) trap("function menu", beforeOpening);
+}
+
+}  // namespace ink

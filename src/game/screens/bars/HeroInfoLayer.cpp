@@ -1,0 +1,129 @@
+#include "game/screens/bars/HeroInfoLayer.h"
+
+#include "game/channel/Reports.h"
+#include "game/formulas/Formatting.h"
+#include "game/screens/bag/MainHeroAttrLayer.h"
+#include "game/screens/bars/BuyStaminaDialog.h"
+#include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/bars/NoticeMarquee.h"
+#include "game/screens/bars/StatusTipRow.h"
+#include "game/screens/bars/VipBadge.h"
+#include "game/screens/later/Vip.h"
+#include "game/state/Task.h"
+#include "game/tables/xml_heroRun.h"
+#include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/Ornaments.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+constexpr double LABEL_FONT_SIZE = 10;
+constexpr Color AMOUNT{255, 255, 162};
+constexpr Size EXP_BAR{134, 10.5};
+
+Label& addAmount(Node& bar, const std::string& icon, Size iconSize, Point place, double room) {
+    bar.add<DynamicSprite>(icon).sized(iconSize).at(place);
+    return bar.add<Label>("", LABEL_FONT_SIZE, AMOUNT).anchored(Anchor::Left).at(place + Point{10, 0}).fitted(room);
+}
+
+void flashTo(Label& label, double amount) {
+    label.stopAllActions();
+    label.run(createRefreshBenifitAction([&label, amount] {
+        label.setText(displayNum(amount));
+        label.setColor(AMOUNT);
+    }));
+}
+
+}  // namespace
+
+HeroInfoLayer::HeroInfoLayer(bool showVip) {
+    setTouchPriority(TOUCH_MAP - 1);
+    bar = add<DynamicSprite>("UI/ui_13_741.png").sized(SIZE).anchored(Anchor::TopLeft).at(0, SCREEN.height);
+    addPortrait();
+    addAmounts();
+    addButtons(showVip);
+    add<NoticeMarquee>();
+    updateMainHeroLevelAndExp();
+    updateHeroStamina();
+
+    roleValueChanged.connect(*this, [this](RoleValue value) { refresh(value); });
+    leadExpChanged.connect(*this, [this](bool isLevelUp, int oldLevel) {
+        updateMainHeroLevelAndExp();
+        if (isLevelUp) onLevelUp(oldLevel);
+    });
+}
+
+void HeroInfoLayer::addPortrait() {
+    constexpr Point HEAD{28, 38};
+    bar->add<DynamicSprite>("UI/status_head.png").sized(54, 54).at(HEAD);
+    bar->add<DynamicSprite>(fmt::format("RoleHeads/{}.png", roleHeadPicture(g_leadHero.hero_id)))
+        .sized(48, 48)
+        .at(HEAD);
+
+    auto& plate = bar->add<DynamicSprite>("UI/status_level.png").sized(21, 21).at(55, 55);
+    levelLabel = plate.add<Label>("", LABEL_FONT_SIZE).at(plate.size().center()).fitted(16);
+
+    auto& title = bar->add<DynamicSprite>("UI/618.png").sized(38.5, 13.5).anchored(Anchor::Left).at(70, 57);
+    bar->add<PictureNumber>("UI/532_", g_leadHero.potential, PictureNumber::Naming::TwoDigits, 9)
+        .at(title.bounds().right() + 4, 57);
+}
+
+void HeroInfoLayer::addAmounts() {
+    silverLabel = addAmount(*bar, "UI/ui_4_293.png", {13, 13}, {77.5, 42}, 48);
+    goldLabel = addAmount(*bar, "UI/ui_4_294.png", {13, 13}, {144.5, 42}, 58);
+    prestigeLabel = addAmount(*bar, "UI/ui_4_295.png", {13, 13}, {77.5, 29}, 48);
+    staminaLabel = addAmount(*bar, "UI/ui_4_296.png", {13, 13}, {144.5, 29}, 42);
+    silverLabel->setText(displayNum(g_leadHero.money));
+    goldLabel->setText(displayNum(g_leadHero.golds));
+    prestigeLabel->setText(displayNum(g_leadHero.prestige));
+    staminaLabel->setColor(Color::GREEN);
+
+    expBar =
+        bar->add<PictureBar>("UI/ui_4_297_1.png", "UI/ui_4_297_2.png", EXP_BAR).anchored(Anchor::BottomLeft).at(57, 12);
+}
+
+void HeroInfoLayer::addButtons(bool showVip) {
+    bar->add<Button>(Size{58, 58}, [] { MainHeroAttrLayer::show(); }).anchored(Anchor::BottomLeft);
+    bar->add<PictureButton>(buttonPair("UI/ui_7_3"), Size{18, 18}, BuyStaminaDialog::offer)
+        .anchored(Anchor::Left)
+        .at(199, 29);
+    vipBadge = bar->add<VipBadge>(VipLayer::show).at(40, 2).visible(showVip);
+    bar->add<PictureButton>(ButtonArt{"UI/ui_7_2_1.png"}, Size{20, 20}, VipLayer::show).at(11, 2).visible(showVip);
+    bar->add<StatusTipRow>();
+}
+
+void HeroInfoLayer::refresh(RoleValue value) {
+    switch (value) {
+        case RoleValue::Money: return flashTo(*silverLabel, g_leadHero.money);
+        case RoleValue::Gold: return flashTo(*goldLabel, g_leadHero.golds);
+        case RoleValue::Prestige: return flashTo(*prestigeLabel, g_leadHero.prestige);
+        case RoleValue::Stamina: return updateHeroStamina();
+        case RoleValue::VipLevel: return vipBadge->updateMemberLevel();
+        default: return;
+    }
+}
+
+void HeroInfoLayer::updateMainHeroLevelAndExp() {
+    levelLabel->setText(std::to_string(g_leadHero.level));
+    if (g_leadHero.exp_upgrade > 0) expBar->update(g_leadHero.exp_cur, g_leadHero.exp_upgrade);
+}
+
+void HeroInfoLayer::updateHeroStamina() {
+    staminaLabel->setText(fmt::format("{}/{}", g_leadHero.stamina_cur, g_leadHero.stamina_max));
+}
+
+void HeroInfoLayer::onLevelUp(int oldLevel) {
+    taskChanged.emit();
+    // A scene that is covered or fading out has a bar too.
+    if (findOpen<HeroInfoLayer>() != this) return;
+
+    reportLevelReached(g_leadHero.level);
+    runningScene().add<LevelUpCelebration>(oldLevel);
+    preferences().setString(pref::ROLE_LEVEL, std::to_string(g_leadHero.level));
+    preferences().flush();
+    Task::checkFunctionIsOpen();
+}
+
+}  // namespace ink

@@ -1,0 +1,57 @@
+#include "game/screens/bars/LevelUpCelebration.h"
+
+#include "game/state/InnerForceStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/Ornaments.h"
+
+namespace ink {
+namespace {
+
+constexpr Point EFFECT_PLACE{SCREEN_CENTER.x, SCREEN.height * 0.75};
+constexpr double SLIDE_DISTANCE = 200;
+
+struct GainRow {
+    double InnerForceAttributes::*perLevel;
+    const char* title;
+    const char* digits;
+    /// As a part of the screen's.
+    double height;
+    double slideSeconds;
+};
+
+constexpr GainRow GAIN_ROWS[] = {
+    {&InnerForceAttributes::atk, "UI/287.png", "UI/291_", 0.693, 0.3},
+    {&InnerForceAttributes::def, "UI/288.png", "UI/292_", 0.603, 0.4},
+    {&InnerForceAttributes::life, "UI/289.png", "UI/293_", 0.512, 0.5},
+};
+
+}  // namespace
+
+LevelUpCelebration::LevelUpCelebration(int oldLevel) : ModalScreen(Z_TIP) {
+    add<DynamicActionSprite>("Effect/1320031", AnimationOptions{.delay = 0.1, .forever = false}).at(EFFECT_PLACE);
+    figures = add();
+    showLevelUpProTip(g_leadHero.level - oldLevel);
+
+    const auto showLevel = [this, level = std::to_string(g_leadHero.level)] {
+        auto& plate =
+            figures->add<DynamicSprite>("UI/level_up_plate.png").sized(26, 26).at(EFFECT_PLACE + Point{70, 12});
+        plate.add<Label>(level, 12, Color::RED).at(plate.size().center()).fitted(20);
+    };
+    const auto hideFigures = [this] { figures->removeFromParent(); };
+    run(sequence(delay(0.7), call(showLevel), delay(1.5), call(hideFigures), delay(0.4), removeSelf()));
+}
+
+void LevelUpCelebration::showLevelUpProTip(int levelsGained) {
+    const InnerForceAttributes growth = getInnerForcePropertySumValue();
+    for (const GainRow& gain : GAIN_ROWS) {
+        auto& row = figures->add<DynamicSprite>("UI/ui_13_388.png").sized(187, 20.5);
+        row.at(SCREEN_CENTER.x - SLIDE_DISTANCE, SCREEN.height * gain.height);
+        row.add<DynamicSprite>(gain.title).at(48, 11);
+        row.add<DynamicSprite>("UI/290.png").at(84, 11);
+        row.add<PictureNumber>(gain.digits, floorToInt(levelsGained * growth.*gain.perLevel)).at(93, 11);
+        row.run(moveBy(gain.slideSeconds, {SLIDE_DISTANCE, 0}));
+    }
+}
+
+}  // namespace ink

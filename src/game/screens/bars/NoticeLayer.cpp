@@ -1,0 +1,70 @@
+#include "game/screens/bars/NoticeLayer.h"
+
+#include "game/state/EventStore.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Size POPUP{324, 234};
+constexpr Size TAB_AREA{460.5, 290.5};
+constexpr double LIST_HEIGHT = 152;
+
+struct ListStyle {
+    Color title, text;
+    double textIndent;
+};
+
+void addEntries(Node& parent, const Rect& area, const ListStyle& style) {
+    constexpr double MARGIN = 10;
+    auto& list = parent.add<ScrollView>(area.size()).at(area.origin());
+    auto& column = list.content().add();
+
+    double y = -MARGIN;
+    const auto addText = [&](const std::string& text, double fontSize, Color color, double x) {
+        Label& label = column.add<Label>(text, fontSize, color).anchored(Anchor::TopLeft).at(x, y);
+        y -= label.wrapped(area.width - x - MARGIN / 2).height() + 3;
+    };
+    for (const NoticeEntry& entry : g_noticeInfo) {
+        if (!entry.title.empty()) {
+            addText(entry.title, 10, style.title, MARGIN);
+            y -= 10;
+        }
+        if (!entry.content.empty()) addText(entry.content, 9, style.text, MARGIN + style.textIndent);
+    }
+
+    column.setY(std::max(-y, area.height));
+    list.setContentSize({area.width, column.position().y});
+    list.scrollToStart();
+}
+
+Node& addBoard(Node& parent, double width, const ListStyle& style) {
+    auto& board = parent.add<DynamicScale9Sprite>("UI/ui_13_580.png", Size{width, POPUP.height});
+    board.at(parent.size().center());
+    board.add<DynamicScale9Sprite>("UI/ui_13_581.png", Size{width - 32, LIST_HEIGHT + 8})
+        .at(width / 2, 50 + LIST_HEIGHT / 2);
+    board.add<DynamicSprite>("UI/484.png").at(width / 2, POPUP.height - 17);
+    addEntries(board, {23, 50, width - 46, LIST_HEIGHT}, style);
+    return board;
+}
+
+}  // namespace
+
+void NoticeLayer::show() {
+    openScreen<NoticeLayer>();
+}
+
+std::unique_ptr<Node> NoticeLayer::create() {
+    auto page = std::make_unique<Node>(TAB_AREA);
+    addBoard(*page, TAB_AREA.width - 20, {.title = {255, 126, 0}, .text = {255, 234, 0}, .textIndent = 25});
+    return page;
+}
+
+NoticeLayer::NoticeLayer() : ModalScreen(Z_TIP) {
+    dimBackground();
+    addBoard(*this, POPUP.width, {.title = Color::GREEN, .text = Color::YELLOW, .textIndent = 0})
+        .add<TextButton>(buttonPair("UI/ui_7_65"), commonText("common.label.close"), [this] { close(); })
+        .at(POPUP.width / 2, 27);
+}
+
+}  // namespace ink

@@ -1,0 +1,121 @@
+#include "game/screens/bars/NoticeMarquee.h"
+
+#include <algorithm>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
+#include "game/state/ChatBus.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ServerState.h"
+#include "game/toolkit/Buttons.h"
+#include "platform/engine/Label.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/MarkupParser.h"
+
+namespace ink {
+namespace {
+
+constexpr Rect BOARD{SCREEN_CENTER.x - 100, SCREEN.height - 70, 200, 15};
+constexpr double SCROLL_SECONDS = 10;
+constexpr double PIECE_GAP = 20;
+constexpr double FONT_SIZE = 12;
+
+bool isLive(const SystemNotice& notice) {
+    return CDTime(notice.play_time, notice.play_timeStamp) > 0;
+}
+
+bool isLiveAs(const SystemNotice& notice, SystemNoticeType type) {
+    return notice.type == type && isLive(notice);
+}
+
+/// The first live notice of a type sets the pace for all of them.
+std::optional<double> intervalOf(SystemNoticeType type) {
+    for (const SystemNotice& notice : g_systemNotice) {
+        if (isLiveAs(notice, type)) return std::max(notice.play_interval, 1);
+    }
+    return std::nullopt;
+}
+
+Color colorOf(const ChatCont& piece) {
+    return piece.color.empty() ? Color::WHITE : colorToccc3Type(piece.color).value_or(Color::WHITE);
+}
+
+Node& addPiece(Node& line, const ChatCont& piece) {
+    if (piece.href.empty()) return line.add<Label>(piece.text, FONT_SIZE, colorOf(piece));
+    return line.add<WordButton>(piece.text, FONT_SIZE, colorOf(piece), [link = piece.href] { nx_openURL(link); });
+}
+
+}  // namespace
+
+NoticeMarquee::NoticeMarquee() {
+    board = add<ColorLayer>(Color{54, 54, 54, 128}, BOARD.size()).at(BOARD.origin());
+    board->setClipsChildren(true);
+    strip = board->add();
+
+    roleValueChanged.connect(*this, [this](RoleValue value) {
+        if (value == RoleValue::SystemNotice) updateNoticeLayer();
+    });
+    updateNoticeLayer();
+}
+
+void NoticeMarquee::updateNoticeLayer() {
+    boardTimer.cancel();
+    chatTimer.cancel();
+    board->setVisible(false);
+    strip->stopAllActions();
+    strip->removeAllChildren();
+    lines.clear();
+
+    double x = BOARD.width;
+    for (const SystemNotice& notice : g_systemNotice) addToStrip(notice, x);
+
+    if (const auto pause = intervalOf(SystemNoticeType::Scrolling)) {
+        boardTimer = every(*pause + SCROLL_SECONDS, [this] { scroll(); });
+        scroll();
+    }
+    if (const auto pause = intervalOf(SystemNoticeType::ChatLink)) {
+        chatTimer = every(*pause, [this] { postChatNotices(); });
+        postChatNotices();
+    }
+}
+
+void NoticeMarquee::addToStrip(const SystemNotice& notice, double& x) {
+    Handle<Node>& line = lines.emplace_back();
+    if (!isLiveAs(notice, SystemNoticeType::Scrolling)) return;
+
+    line = strip->add();
+    for (const ChatCont& piece : parseMarkup(notice.content)) {
+        x += addPiece(*line, piece).anchored(Anchor::Left).at(x, BOARD.height / 2).width();
+        line->setSize({x, BOARD.height});
+        x += PIECE_GAP;
+    }
+}
+
+void NoticeMarquee::scroll() {
+    double distance = 0;
+    for (std::size_t index = 0; index < std::min(lines.size(), g_systemNotice.size()); ++index) {
+        const Handle<Node>& line = lines[index];
+        if (!line) continue;
+        line->setVisible(isLive(g_systemNotice[index]));
+        if (line->isVisible()) distance = std::max(distance, line->width());
+    }
+    if (distance == 0) return boardTimer.cancel();
+
+    board->setVisible(true);
+    strip->setX(0);
+    strip->run(sequence(moveTo(SCROLL_SECONDS, {-distance, 0}), call([this] { board->setVisible(false); })));
+}
+
+void NoticeMarquee::postChatNotices() {
+    if (std::ranges::none_of(g_systemNotice, isLive)) return chatTimer.cancel();
+
+    for (const SystemNotice& notice : g_systemNotice) {
+        if (!isLiveAs(notice, SystemNoticeType::ChatLink)) continue;
+        const std::vector<ChatCont> pieces = parseMarkup(notice.content);
+        if (pieces.empty()) continue;
+        const ChatCont& first = pieces.front();
+        postNotice(ChatChannel::System, colored(underlined(eventLink("18," + first.href, first.text)), colorOf(first)));
+    }
+}
+
+}  // namespace ink

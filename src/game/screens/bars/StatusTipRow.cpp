@@ -1,0 +1,73 @@
+#include "game/screens/bars/StatusTipRow.h"
+
+#include "game/screens/bars/EmblemButton.h"
+#include "game/screens/bars/StatusTips.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/base/Clock.h"
+
+namespace ink {
+namespace {
+
+constexpr Point FIRST_FLAG{70, 3};
+constexpr double FLAG_PITCH = 20;
+constexpr Size FLAG{16.5, 17};
+constexpr int DROP_ACTIVITY = 21;
+
+void explainBelowBar(const std::vector<TextRun>& lines, double fontSize) {
+    constexpr Point TOP_LEFT{70, 244};
+    TipLayer& tip = TipLayer::showMsgListTip(lines, {.fontSize = fontSize, .width = 300});
+    tip.at(TOP_LEFT.x, TOP_LEFT.y - tip.height());
+    tip.keepOnScreen();
+}
+
+bool isDropActivityRunning() {
+    const auto status = g_shake_status.find(DROP_ACTIVITY);
+    return status != g_shake_status.end() && status->second.left_time > 0;
+}
+
+const char* flagOf(SealType seal) {
+    if (seal == SealType::Slayer) return "UI/ui_7_211";
+    return seal == SealType::Winner ? "UI/ui_7_210" : "UI/ui_7_212";
+}
+
+}  // namespace
+
+StatusTipRow::StatusTipRow() {
+    roleValueChanged.connect(*this, [this](RoleValue value) {
+        if (value == RoleValue::Stamina || value == RoleValue::TopVip || value == RoleValue::CityCaptureDiscount) {
+            rebuild();
+        }
+    });
+    rebuild();
+}
+
+void StatusTipRow::rebuild() {
+    removeAllChildren();
+    flagCount = 0;
+
+    if (g_leadHero.free_stamina != 0) addFlag("UI/ui_7_143", freeStaminaTip);
+    if (g_leadHero.top_vip_expire > 0) addFlag("UI/ui_7_121", topVipTip);
+    if (g_cityCaptureInfo.bHasCapture) {
+        addFlag("UI/ui_7_142", captureDiscountTip);
+        addFlag("UI/ui_7_141", captureAddCountTip);
+    }
+    if (isDropActivityRunning()) addFlag("UI/ui_7_213", dropActivityTip, 10);
+    if (const auto seal = getSealResutType())
+        addFlag(
+            flagOf(*seal), [seal] { return sealTip(*seal); }, 10);
+
+    if (isDiscountEventOn()) {
+        const auto explain = [] { explainBelowBar(discountEventTip(), 10); };
+        add<PictureButton>(buttonPair("UI/ui_7_252"), Size{22, 22}, explain).at(207, 7);
+    }
+}
+
+void StatusTipRow::addFlag(std::string_view stem, Explanation explain, double fontSize) {
+    const auto open = [explain = std::move(explain), fontSize] { explainBelowBar(explain(), fontSize); };
+    add<EmblemButton>("UI/ui_7_120", stem, FLAG, open).at(FIRST_FLAG + Point{FLAG_PITCH * flagCount++, 0});
+}
+
+}  // namespace ink

@@ -1,0 +1,76 @@
+#include "game/screens/bars/SystemNTFLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/screens/bars/EmblemButton.h"
+#include "game/screens/bars/UnclaimedRewardPopup.h"
+#include "game/screens/mail/MailLayer.h"
+#include "game/state/EstateStore.h"
+#include "game/state/MailStore.h"
+#include "game/state/UnreceivedRewards.h"
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+namespace {
+
+constexpr Point ROW_START{240, 85};
+constexpr double ROW_PITCH = 40;
+constexpr Size ROW_BUTTON{34.5, 34.5};
+
+}  // namespace
+
+SystemNTFLayer::SystemNTFLayer() {
+    setTouchPriority(TOUCH_MAP - 1);
+    noticeButton =
+        add<PictureButton>(buttonPair("UI/ui_7_93"), Size{40, 40}, [this] { loadSystemNTFInfo(); }).at(250, 228);
+
+    for (const UnreceivedReward& reward : g_unreceivedReward) {
+        Button& box = addRowButton("UI/ui_7_172");
+        if (reward.type != REWARD_TYPE_INSTANCE) continue;
+        box.setOnTap([] { notBuilt("reward boxes"); });
+    }
+    mailButton = addRowButton("UI/ui_7_173");
+    mailButton->setOnTap([] { MailLayer::show(); });
+
+    visitorMessageChanged.connect(*this, [this] { showOrHideNotificationButton(); });
+    unreadMailChanged.connect(*this, [this] { showOrHideNotificationButton(); });
+    showOrHideNotificationButton();
+}
+
+Button& SystemNTFLayer::addRowButton(std::string_view stem) {
+    // A long row goes on above, clear of the function menu's column.
+    constexpr int PER_LINE = 5;
+    const Point place = ROW_START + Point{rowLength % PER_LINE, rowLength / PER_LINE} * ROW_PITCH;
+    ++rowLength;
+    return add<EmblemButton>("UI/ui_7_136", stem, ROW_BUTTON, nullptr).at(place);
+}
+
+void SystemNTFLayer::showOrHideNotificationButton() {
+    noticeButton->setVisible(SystemNTF.message_count != 0);
+    mailButton->setVisible(g_bHasUnreadMail);
+}
+
+void SystemNTFLayer::loadSystemNTFInfo() {
+    // A newer message may arrive while the alert is open: the answer is to the one that it shows.
+    const VisitorMessage message = SystemNTF;
+    const auto answer = [message](bool agreed) {
+        return [message, agreed] {
+            send(Packet_C2S_ProcessVisitorMessage{message.visitor_id, message.message_type, agreed});
+        };
+    };
+    const auto acknowledge = [&](std::string_view key) {
+        showNotice(*this, message.visitor_name + commonText(key), answer(true));
+    };
+
+    switch (message.message_type) {
+        case VisitorMessageType::Request:
+            return confirm(message.visitor_name + commonText("estate.request.visitor"), answer(true),
+                           {commonText("common.text.agree"), commonText("common.text.disagree"), answer(false)});
+        case VisitorMessageType::GuestMade: return acknowledge("estate.create.visitor");
+        case VisitorMessageType::GuestEnded: return acknowledge("estate.remove.visitor");
+        case VisitorMessageType::MasterEnded: return acknowledge("estate.remove.master");
+        case VisitorMessageType::Silent: return;
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/Button.h"
+
+namespace ink {
+
+/// The role's VIP level in drawn glyphs.
+class VipBadge : public Button {
+public:
+    explicit VipBadge(Callback onTap);
+
+    void updateMemberLevel();
+
+private:
+    Handle<Node> glyphs;
+};
+
+}  // namespace ink

@@ -1,0 +1,68 @@
+#include "game/screens/guide/GuideScreens.h"
+
+#include <map>
+#include <set>
+
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/tables/xml_NewGuidScript.h"
+#include "platform/engine/Scene.h"
+
+namespace ink {
+namespace {
+
+using ScreenTest = bool (*)(const Node&);
+
+std::map<std::string, ScreenTest>& joinedScreens() {
+    static std::map<std::string, ScreenTest> screens;
+    return screens;
+}
+
+Node* findBelow(const Node& parent, const std::string& moduleName) {
+    for (Node* child : parent.children()) {
+        if (isGuidedScreen(*child, moduleName)) return child;
+        if (Node* found = findBelow(*child, moduleName)) return found;
+    }
+    return nullptr;
+}
+
+bool lacksItsScreen(int step) {
+    const GuideStep* row = g_newGuid.find(step);
+    return row && !joinedScreens().contains(row->ModuleName);
+}
+
+}  // namespace
+
+void registerGuidedScreen(std::string moduleName, ScreenTest isInstance) {
+    joinedScreens()[std::move(moduleName)] = isInstance;
+}
+
+bool isGuidedScreen(const Node& node, const std::string& moduleName) {
+    const auto screen = joinedScreens().find(moduleName);
+    return screen != joinedScreens().end() && screen->second(node);
+}
+
+Node* findGuidedScreen(const std::string& moduleName) {
+    return findBelow(runningScene(), moduleName);
+}
+
+int guideStepAfter(int step) {
+    const int next = g_newGuid.at(step).NextID;
+    if (next != GUIDE_BETWEEN_SERIES) return next;
+
+    // These two series hand over to one that waits for a new item.
+    if (step == 403) return 350;
+    if (step == 805) return 850;
+    return next;
+}
+
+int firstPlayableStep(int step) {
+    std::set<int> passed;
+    while (const GuideStep* row = g_newGuid.find(step)) {
+        if (!lacksItsScreen(step) && !lacksItsScreen(row->NextID)) break;
+        if (!passed.insert(step).second) return GUIDE_BETWEEN_SERIES;
+        step = guideStepAfter(step);
+    }
+    return step;
+}
+
+}  // namespace ink

@@ -1,0 +1,80 @@
+#include "game/screens/quests/FuncOpenTipLayer.h"
+
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/later/Alliances.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/DynamicAction.h"
+
+namespace ink {
+namespace {
+
+constexpr Size PANEL{456, 135.6};
+constexpr Point DAILY_EVENTS_BUTTON{SCREEN.width - 146, SCREEN.height - 32};
+constexpr Point WELFARE_BUTTON{SCREEN.width - 96, SCREEN.height - 32};
+
+[[maybe_unused]] const bool listening = [] {
+    functionAnnounced.connect(Owner::forever(), [](const FunctionAnnouncement& announcement) {
+        runningScene().add<FuncOpenTipLayer>(announcement);
+    });
+    return true;
+}();
+
+}  // namespace
+
+FuncOpenTipLayer::FuncOpenTipLayer(const FunctionAnnouncement& announcement)
+    : ModalScreen(Z_POPUP), announcement(announcement) {
+    setTouchPriority(TOUCH_ANNOUNCEMENT);
+
+    auto& panel = add<DynamicSprite>("UI/ui_13_399.png").sized(PANEL).at(SCREEN_CENTER);
+    if (const FunctionOpenText* words = g_funcBtnNameList->find(announcement.textKey)) {
+        panel.add<Label>(words->text, 10, Color::YELLOW).at(PANEL.center() - Point{0, 6}).boxed({340, 40});
+    }
+    okButton = panel.add<TextButton>(commonText("common.label.ok"), [this] { acknowledge(); }).at(PANEL.width / 2, 22);
+    icon = add<DynamicSprite>(announcement.icon).at(SCREEN_CENTER.x, panel.bounds().top() - 30);
+
+    setY(SCREEN.height);
+    run(ease(Ease::SineInOut, moveTo(1, {})));
+}
+
+void FuncOpenTipLayer::acknowledge() {
+    okButton->setEnabled(false);
+    if (const auto* slot = std::get_if<MenuSlot>(&announcement.home)) return flyIntoMenu(*slot);
+    if (const auto* button = std::get_if<ActivityButton>(&announcement.home)) {
+        return fly(groupOf(*button) == ButtonGroup::Daily ? DAILY_EVENTS_BUTTON : WELFARE_BUTTON);
+    }
+
+    close();
+    if (announcement.function == GameFunction::League && g_leadHero.alliance_id == 0) ChooseAlliancesLayer::show();
+}
+
+void FuncOpenTipLayer::flyIntoMenu(MenuSlot slot) {
+    auto* menu = findOpen<ExpandMenuLayer>();
+    if (!menu) return fly(std::nullopt);
+    menu->reload();
+    menu->expand(true);
+
+    Button* button = menu->item(slot);
+    if (!button) return fly(std::nullopt);
+    button->setVisible(false);
+    fly(button->position(), [button = Handle<Button>(*button)] {
+        if (!button) return;
+        button->setVisible(true);
+        playEffectOnce(*button, "Effect/1320041", 0.1).at(button->size().center());
+    });
+}
+
+void FuncOpenTipLayer::fly(std::optional<Point> destination, std::function<void()> onArrival) {
+    const auto arrive = [this, onArrival = std::move(onArrival)] {
+        if (onArrival) onArrival();
+        close();
+    };
+    icon->run(sequence(scaleTo(0.2, 1.2), destination ? moveTo(1, *destination) : delay(0), call(arrive)));
+}
+
+void FuncOpenTipLayer::close() {
+    removeFromParent();
+    NewGuideLayer::checkGuid();
+}
+
+}  // namespace ink

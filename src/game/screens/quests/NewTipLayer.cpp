@@ -1,0 +1,57 @@
+#include "game/screens/quests/NewTipLayer.h"
+
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/state/ItemDetails.h"
+#include "game/state/ItemStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/ItemIcon.h"
+
+namespace ink {
+namespace {
+
+constexpr double SHOWN_SECONDS = 2;
+constexpr double MIDDLE = ItemCard::SIZE.width / 2;
+
+const ItemConfig* modelOf(std::int64_t itemId) {
+    return g_items.find(getItemModelId(itemId));
+}
+
+std::string titleFor(const ItemConfig* model) {
+    if (!model) return {};
+    return commonText(model->isEquipment() ? "new.equip.text" : "new.prop.text");
+}
+
+void openBag() {
+    const auto* frame = findOpen<BaseLayer>();
+    if (!frame || frame->page() != Page::GeneralInfo) BaseLayer::show(Page::GeneralInfo);
+}
+
+}  // namespace
+
+void NewTipLayer::show(std::int64_t itemId) {
+    if (!NewGuideLayer::startSeriesForNewItem()) return;
+    if (!findOpen<NewTipLayer>()) runningScene().add<NewTipLayer>(itemId);
+}
+
+NewTipLayer::NewTipLayer(std::int64_t itemId)
+    : ItemCard(titleFor(modelOf(itemId)), commonText("open.bag.text"), openBag) {
+    after(SHOWN_SECONDS, [this] { slideOut(); });
+
+    const ItemInstance* item = findOwnedItem(itemId);
+    const ItemConfig* model = modelOf(itemId);
+    if (!item || !model) return;
+
+    add<Label>(model->itemName, 9, TEXT_HEADING).at(MIDDLE, 107).fitted(98);
+    add<CommonItemIcon>(item->qnt_type, *model).at(MIDDLE, 76);
+    if (!model->isEquipment()) return;
+
+    auto& line = add<DynamicSprite>("UI/104.png").sized(92, 15).at(MIDDLE, 44);
+    line.add<DynamicSprite>("UI/282.png").sized(38, 12).anchored(Anchor::Right).at(48, 7.5);
+    line.add<Label>(formatWhole(getEquipPotential(itemId)), 10, TEXT_PLAIN)
+        .anchored(Anchor::Left)
+        .at(51, 7.5)
+        .fitted(38);
+}
+
+}  // namespace ink

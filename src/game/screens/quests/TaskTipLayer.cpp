@@ -1,0 +1,141 @@
+#include "game/screens/quests/TaskTipLayer.h"
+
+#include "game/formulas/MapIds.h"
+#include "game/formulas/questText.h"
+#include "game/screens/boards/SubTaskLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Task.h"
+#include "game/state/TaskBoards.h"
+#include "game/tables/xml_heroRun.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/PublicWidget.h"
+#include "platform/shell/Menus.h"
+#include "platform/shell/NXTipLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr double WIDTH = 76;
+constexpr Point TASK_PLACE{WIDTH / 2, 200};
+constexpr Point SUB_TASK_PLACE{WIDTH / 2, 112};
+constexpr double GOAL_TOP = 166;
+constexpr double DRAG_TO_CHANGE_EDGE = 80;
+constexpr Color GOAL_WORDING{255, 255, 153};
+
+auto& isOnRightEdge = runStore<bool>();
+
+void tipNeededLevel(int level) {
+    NXTipLayer::sharedTip().showColorLabel(
+        {{commonText("common.label.needLevel") + " ", Color::YELLOW}, {std::to_string(level), Color::RED}});
+}
+
+[[maybe_unused]] const bool listening = (taskLevelLacking.connect(Owner::forever(), tipNeededLevel), true);
+
+double edgeX() {
+    return isOnRightEdge ? SCREEN.width - WIDTH : 0;
+}
+
+/// While the task runs, the tracker keeps showing who gave it.
+const TalkLine* findSpeaker(const TaskConfig& task) {
+    const int shown = currentTask.task_step == TASK_STEP_RUNNING ? TASK_STEP_ACCEPT : currentTask.task_step;
+    const TaskStep* step = task.target.step.find(shown);
+    return step ? step->dialog.find(1) : nullptr;
+}
+
+std::unique_ptr<Node> portrait(const TalkLine& speaker, double size) {
+    const std::string head = speaker.head != 0 ? std::to_string(speaker.head) : roleHeadPicture(g_leadHero.hero_id);
+    auto frame = std::make_unique<DynamicSprite>("UI/tracker_frame.png");
+    frame->sized(size + 6, size + 6);
+    frame->add<DynamicSprite>(fmt::format("TaskHead/{}.png", head)).sized(size, size).at(frame->size().center());
+    return frame;
+}
+
+}  // namespace
+
+void TaskTipLayer::continueTask() {
+    if (!Task::checkTaskCondition()) {
+        initAutoFindWay();
+        return Task::showTaskConditionTip();
+    }
+
+    const MapKind map = mapKindOf(g_leadHero.map_id);
+    if (map != MapKind::City && map != MapKind::OpenMap) return;
+    g_autoFindWayInfo.isAutoFindTask = true;
+    if (auto* walker = findOpen<TaskWalker>()) walker->autoFindWay();
+}
+
+TaskTipLayer::TaskTipLayer() {
+    setTouchPriority(TOUCH_MAP - 1);
+    // Its buttons share their touches, so that a drag can start on them.
+    column = add<PassMenu>().at(edgeX(), 0);
+    taskChanged.connect(*this, [this] { update(); });
+    taskBoardsChanged.connect(*this, [this] { update(); });
+    update();
+}
+
+void TaskTipLayer::update() {
+    column->removeAllChildren();
+    const TaskConfig* task = Task::currentTask();
+    if (task) {
+        addTaskItem(*task);
+        addGoal(*task);
+    }
+    if (isSubTaskItemShow()) addSubTaskItem(task ? SUB_TASK_PLACE : TASK_PLACE);
+}
+
+void TaskTipLayer::addTaskItem(const TaskConfig& task) {
+    const TalkLine* speaker = findSpeaker(task);
+    if (!speaker) return;
+
+    auto button = createContentSizeMenuItem(portrait(*speaker, 44), portrait(*speaker, 46.2), {62, 62}, continueTask);
+    taskItem = column->addChild(std::move(button));
+    taskItem->at(TASK_PLACE);
+
+    const std::string& name = speaker->name.empty() ? g_leadHero.rolename : speaker->name;
+    auto& plate = taskItem->middle().add<CaptionedSprite>("UI/tracker_name.png", Size{70, 14}, name, 9, Color::YELLOW);
+    plate.at(0, -26).caption().fitted(62);
+    if (const auto flag = Task::getTaskFlag()) {
+        taskItem->middle().add<DynamicActionSprite>(taskFlagAnimation(*flag)).at(23, 14).scaled(0.8);
+    }
+}
+
+void TaskTipLayer::addGoal(const TaskConfig& task) {
+    std::vector<TextRun> runs;
+    if (const auto goal = goalOfTrackText(task.target.trackstr)) {
+        runs = {{goal->wording, GOAL_WORDING}, {goal->name, Color::BLUE}};
+    }
+    if (task.target.killnum > 0) {
+        runs.push_back(
+            {fmt::format("{}{}/{}", runs.empty() ? "" : "\n", haskillednum, task.target.killnum), Color::WHITE});
+    }
+    if (runs.empty()) return;
+
+    auto& goal = column->add<Label>(runs, 8).z(1);
+    goal.wrapped(WIDTH - 12, isOnRightEdge ? Align::Right : Align::Left);
+    const Size paper{WIDTH - 6, goal.height() + 5};
+    goal.at(WIDTH / 2, GOAL_TOP - paper.height / 2);
+    column->add<DynamicScale9Sprite>("UI/tracker_paper.png", paper).at(goal.position());
+}
+
+void TaskTipLayer::addSubTaskItem(Point place) {
+    const bool claimable = isAnyBoardTaskClaimable();
+    const ButtonArt art{claimable ? "UI/ui_4_158.png" : "UI/ui_4_157.png"};
+    subTaskItem = column->add<PictureButton>(art, Size{30, 30}, [] { SubTaskLayer::show(); }).at(place);
+    if (claimable) subTaskItem->middle().add<DynamicActionSprite>("Effect/tsxg", 0.06);
+}
+
+Claim TaskTipLayer::onTouchBegan(const Touch&) {
+    const bool pressed = (taskItem && taskItem->isPressed()) || (subTaskItem && subTaskItem->isPressed());
+    return pressed ? Claim::Swallow : Claim::Pass;
+}
+
+void TaskTipLayer::onTouchMoved(const Touch& touch) {
+    const double rightward = touch.location.x - touch.start.x;
+    if ((isOnRightEdge ? -rightward : rightward) <= DRAG_TO_CHANGE_EDGE) return;
+    isOnRightEdge = !isOnRightEdge;
+    column->setX(edgeX());
+    update();
+}
+
+}  // namespace ink

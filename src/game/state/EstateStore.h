@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "game/protocol/protocol_s2c_estate.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+struct OwnEstate {
+    /// Nothing until the estate's record has arrived.
+    std::optional<int> hallLvl;
+};
+
+inline auto& EstateInfo = roleStore<OwnEstate>();
+
+inline auto& SystemNTF = roleStore<VisitorMessage>();
+inline Signal<> visitorMessageChanged;
+
+}  // namespace ink

@@ -1,0 +1,28 @@
+#include "game/protocol/Dispatch.h"
+#include "game/state/EstateStore.h"
+#include "game/state/Notices.h"
+
+namespace ink {
+namespace {
+
+void transaction_VisitorMessageInfoNtf(const Packet_S2C_VisitorMessageInfoNtf& notice) {
+    SystemNTF = notice.message;
+    visitorMessageChanged.emit();
+}
+
+void transaction_ProcessVisitorMessageResult(const Packet_S2C_ProcessVisitorMessageResult& reply) {
+    const auto tip = [](std::string_view key) { raiseTipText(commonText(key), {255, 255, 153}); };
+    switch (reply.result) {
+        case VisitorMessageResult::Done: return tip("estate.become.host");
+        case VisitorMessageResult::IsMyVisitor: return tip("estate.already.guest");
+        case VisitorMessageResult::TargetVisitorsFull: return tip("opposite.guest.full");
+        case VisitorMessageResult::MyMastersFull: return tip("my.host.full");
+        case VisitorMessageResult::IsMyMaster: return tip("opposite.already.myhost");
+    }
+}
+
+const Handlers handlers{transaction_VisitorMessageInfoNtf, transaction_ProcessVisitorMessageResult};
+
+}  // namespace
+
+}  // namespace ink
