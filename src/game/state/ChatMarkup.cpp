@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
-#include "game/tables/xml_items.h"
+#include "game/formulas/itemAttributes.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
@@ -90,9 +90,8 @@ Markup ChatItemLink(const LinkedItem& item) {
 }
 
 Markup ChatItemLink(const ItemInstance& owned) {
-    LinkedItem item{owned.model_id, owned.qnt_type, owned.lvl, owned.stone_id, owned.attach_attr};
-    if (item.attrs.size() > 1) item.attrs[0].val += item.level * item.attrs[1].val;
-    return ChatItemLink(item);
+    return ChatItemLink(LinkedItem{owned.model_id, owned.qnt_type, owned.lvl, owned.stone_id,
+                                   strengthenedAttrs(owned.attach_attr, owned.lvl)});
 }
 
 Markup reportLink(ReportID report, const Markup& content) {

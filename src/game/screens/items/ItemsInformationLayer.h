@@ -32,7 +32,6 @@ protected:
 
 private:
     std::function<void()> onClosed;
-    Point lastTouch;
 };
 
 /// An item's icon with its count, which opens the tooltip.

@@ -1,0 +1,45 @@
+#include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
+
+#include "game/screens/items/ItemSheet.h"
+#include "game/state/ItemDetails.h"
+#include "game/state/ItemStore.h"
+
+namespace ink {
+namespace {
+
+/// The potential with its separator and the bottom margin.
+constexpr double FOOTER_HEIGHT = 22;
+
+}  // namespace
+
+BlacksmithEquipDetailInfoLayer::BlacksmithEquipDetailInfoLayer() : Node(SIZE) {
+    ItemSheet::addBackground(*this);
+}
+
+void BlacksmithEquipDetailInfoLayer::loadEquipDetailInfo(std::int64_t id, int model_id) {
+    if (auto* previous = findChild<ItemSheet>()) previous->removeFromParent();
+    const ItemConfig* model = g_items.find(model_id);
+    if (!model) return;
+
+    const ItemInstance* item = findOwnedItem(id);
+    const ShownItem shown = item ? ShownItem{*model, item->qnt_type, item->lvl} : ShownItem{*model};
+    const EquipProperty property = getEquipProperty(id);
+    auto& sheet = add<ItemSheet>(shown, width());
+    sheet.addName(model->isEquipment());
+    sheet.addIcon<CommonItemIcon>(shown.quality, *model);
+    if (model->isEquipment()) sheet.addAttributes(orderedAttrLines(property.attrs));
+    sheet.addSeparator();
+    sheet.addDescription();
+    sheet.addRequirement(Color::WHITE, ItemSheet::FONT_SIZE + 1);
+    sheet.addPrice();
+
+    sheet.skipTo(height() - FOOTER_HEIGHT);
+    if (model->isEquipment()) {
+        sheet.addPotential(property.potential);
+    } else {
+        sheet.addSeparator();
+    }
+    sheet.fitIntoParent();
+}
+
+}  // namespace ink

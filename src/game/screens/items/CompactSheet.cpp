@@ -1,0 +1,72 @@
+#include "game/screens/items/CompactSheet.h"
+
+#include "game/tables/Texts.h"
+
+namespace ink {
+namespace {
+
+constexpr double BASE_LINES_TOP = 41;
+constexpr double HEAD_HEIGHT = 66;
+/// What the values and the icon take of the width.
+constexpr double BESIDE_CAPTIONS = 110;
+constexpr double ICON_COLUMN = 56;
+
+constexpr Color BASE_CAPTION{255, 255, 191};
+constexpr Color EXTRA_CAPTION{85, 163, 255};
+constexpr Color UNMET_REQUIREMENT{255, 51, 51};
+
+AttrLines linesAt(const AttrList& attrs, int level) {
+    const bool startsWithMain = !attrs.empty() && !isExtraAttr(attrs.front().type);
+    return listedAttrLines(strengthenedAttrs(attrs, startsWithMain ? level : 0));
+}
+
+double captionWidth(const AttrLines& lines) {
+    double widest = 45;
+    for (const auto* group : {&lines.base, &lines.extra}) {
+        for (const AttrLine& line : *group)
+            widest = std::max(widest, Label(line.caption, ItemSheet::FONT_SIZE).width());
+    }
+    return widest;
+}
+
+}  // namespace
+
+CompactSheet::CompactSheet(const ShownItem& shown, const AttrList& attrs, int bonusLevel)
+    : CompactSheet(shown, linesAt(attrs, bonusLevel)) {}
+
+CompactSheet::CompactSheet(const ShownItem& shown, const AttrLines& lines)
+    : ItemSheet(shown, captionWidth(lines) + BESIDE_CAPTIONS) {
+    addStrip();
+    addName(true);
+    itemIcon = addIcon<CommonItemIcon>(item.quality, item.model, item.hasStone());
+
+    const double captionRoom = width() - BESIDE_CAPTIONS;
+    const double valueRight = width() - ICON_COLUMN;
+    depth = BASE_LINES_TOP;
+    for (const AttrLine& line : lines.base) addAttribute(line, BASE_CAPTION, Color::WHITE, captionRoom, valueRight);
+    skipTo(HEAD_HEIGHT);
+    for (const AttrLine& line : lines.extra) addAttribute(line, EXTRA_CAPTION, Color::WHITE, captionRoom, valueRight);
+    addSeparator();
+}
+
+Point CompactSheet::underIcon() const {
+    const Rect above = itemIcon->bounds();
+    return {above.center().x, (above.y - HEAD_HEIGHT) / 2};
+}
+
+void CompactSheet::addBookLines() {
+    if (!item.isBook()) return;
+    addSubtitle(commonText("item.kunfu.book"), Color::YELLOW);
+    addSchools(commonText("text.kunfu.character"), BASE_CAPTION, Color::GREEN);
+}
+
+void CompactSheet::addRequirementFor(int userLevel) {
+    addRequirement(userLevel < item.model.useLevel ? UNMET_REQUIREMENT : Color::WHITE);
+}
+
+void CompactSheet::addTermsFor(int userLevel) {
+    if (item.model.useLevel > 0) addRequirementFor(userLevel);
+    if (item.saleValue() > 0) addPrice();
+}
+
+}  // namespace ink

@@ -1,0 +1,62 @@
+#include "game/screens/items/EquipDetailInfoLayer.h"
+
+#include "game/screens/items/CompactSheet.h"
+#include "game/state/ItemDetails.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/Scenes.h"
+
+namespace ink {
+namespace {
+
+/// Only marrow-wash pills and pet fruits have one.
+void addUseLimit(ItemSheet& sheet, int modelId, const ItemConfig& model) {
+    const bool isPill = model.itemType == ItemType::MarrowPill;
+    if (!isPill && model.itemType != ItemType::PetFruit) return;
+
+    const auto& limits = isPill ? g_leadHero.xisui : g_leadHero.Zhuguo;
+    const auto limit = std::ranges::find(limits, modelId, &ItemUseLimit::item_id);
+    if (limit == limits.end() || limit->count_limit <= 0) return sheet.addLine(commonText("TIP_6"), Color::RED);
+    sheet.addLine(fmt::format("{}{}", commonText("TIP_4"), model.countlimit.value_or(0)), Color::GREEN);
+}
+
+}  // namespace
+
+void EquipDetailInfoLayer::show(std::int64_t id, int level) {
+    if (isLayerExit<EquipDetailInfoLayer>()) return closeScreen<EquipDetailInfoLayer>();
+    const ItemInstance* item = findOwnedItem(id);
+    if (!item || !g_items.find(item->model_id)) return;
+    runningScene()
+        .add<EquipDetailInfoLayer>(*item, level)
+        .anchored(Anchor::TopLeft)
+        .at(COMPACT_POPUP_CORNER)
+        .keepOnScreen();
+}
+
+EquipDetailInfoLayer::EquipDetailInfoLayer(const ItemInstance& item, int level) {
+    const ItemConfig& model = g_items.at(item.model_id);
+    auto& sheet = add<CompactSheet>(shownItemOf(item, model), item.attach_attr, item.lvl);
+    if (model.compositeID != 0) {
+        QualityFrame& icon = sheet.icon();
+        icon.add<DynamicSprite>("Equipment/1100023.png").anchored(Anchor::TopRight).at(icon.width(), icon.height());
+    }
+    sheet.add<PictureButton>(buttonPair("UI/ui_7_33"), Size{44, 18}, [id = item.id] { showEquipToChat(id); })
+        .at(sheet.underIcon())
+        .withPicture("UI/260.png");
+
+    sheet.addBookLines();
+    sheet.addStoneSetOrDescription(stoneSetOf(item), {.showsCount = true});
+    sheet.addTermsFor(level);
+    addUseLimit(sheet, item.model_id, model);
+    if (model.isEquipment()) sheet.addPotential(getEquipPotential(item.id));
+    sheet.wrapParent();
+}
+
+Claim EquipDetailInfoLayer::onTouchBegan(const Touch&) {
+    removeFromParent();
+    return Claim::Pass;
+}
+
+}  // namespace ink

@@ -1,0 +1,199 @@
+#include "game/screens/items/ItemSheet.h"
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/PartyTypes.h"
+#include "game/formulas/skill_equip.h"
+#include "game/formulas/suitStones.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/Style.h"
+
+namespace ink {
+namespace {
+
+constexpr double HEAD_HEIGHT = 47;
+constexpr double BOTTOM_MARGIN = 5;
+/// What the icon takes of the head's width.
+constexpr double ICON_ROOM = 47;
+constexpr Color EXTRA_ATTR_CYAN{1, 255, 255};
+constexpr Color POTENTIAL_COLOR{245, 178, 31};
+constexpr Color INACTIVE_COLOR{153, 153, 153};
+
+std::string bonusText(int type, double value) {
+    const bool isFraction = type == ATTR_ATK_PER || type == ATTR_DEF_PER;
+    return "+" + (isFraction ? formatAttrValue(type, value) : formatNumber(value));
+}
+
+}  // namespace
+
+double ShownItem::saleValue() const {
+    return itemSaleValue(model, quality, level);
+}
+
+ShownItem shownItemOf(const ItemInstance& owned, const ItemConfig& model) {
+    return {model, owned.qnt_type, owned.lvl, owned.stone_id};
+}
+
+SuitStoneTally stoneSetOf(const ItemInstance& owned) {
+    return owned.isWorn() ? getSuitStoneCount(stoneModelOf(owned.stone_id), owned.hero_id) : loneStone(owned.stone_id);
+}
+
+SuitStoneTally loneStone(int stoneId) {
+    return {.count = 1, .levelSum = stoneLevelOf(stoneId) + 1};
+}
+
+ItemSheet::ItemSheet(const ShownItem& shown, double width) : Node({width, 0}), item(shown), depth(HEAD_HEIGHT) {}
+
+void ItemSheet::addBackground(Node& holder) {
+    holder.add<DynamicScale9Sprite>("UI/ui_13_72.png", holder.size()).anchored(Anchor::BottomLeft).z(-1);
+}
+
+void ItemSheet::addStrip() {
+    add<QualityStrip>(item.quality).sized(width() - 4, 26).anchored(Anchor::Top).at(width() / 2, -2);
+}
+
+void ItemSheet::addName(bool withLevel) {
+    const std::string level = withLevel && item.level != 0 ? fmt::format("  +{}", item.level) : "";
+    add<Label>(item.model.itemName + level, NAME_FONT_SIZE, qualityColor(item.quality))
+        .anchored(Anchor::TopLeft)
+        .at(MARGIN, -3)
+        .boxed({width() - MARGIN - ICON_ROOM, 24}, Align::Left);
+}
+
+void ItemSheet::addSubtitle(const std::string& text, Color color) {
+    addText(text, color, {MARGIN, -35}, width() - MARGIN - ICON_ROOM);
+}
+
+void ItemSheet::addLine(const std::string& text, Color color, double fontSize) {
+    addText(text, color, {MARGIN, nextLine()}, innerWidth(), fontSize);
+}
+
+void ItemSheet::addSeparator() {
+    constexpr double GAP = 2.5;
+    add<DynamicSprite>("UI/ui_13_25.png").sized(width() - 4, 1).at(width() / 2, -depth - GAP);
+    depth += 2 * GAP;
+}
+
+void ItemSheet::addAttributes(const std::vector<AttrLine>& lines, Color captions, Color values) {
+    constexpr double VALUE_ROOM = 32;
+    for (const AttrLine& line : lines)
+        addAttribute(line, captions, values, innerWidth() - VALUE_ROOM, width() - MARGIN);
+}
+
+void ItemSheet::addAttributes(const AttrLines& lines) {
+    addAttributes(lines.base, Color::YELLOW, Color::YELLOW);
+    addAttributes(lines.extra, EXTRA_ATTR_CYAN, EXTRA_ATTR_CYAN);
+}
+
+void ItemSheet::addAttribute(const AttrLine& line, Color caption, Color value, double captionRoom, double valueRight) {
+    const double y = nextLine();
+    const double captionEnd = MARGIN + addText(line.caption, caption, {MARGIN, y}, captionRoom).width();
+    addText(line.value, value, {valueRight, y}, valueRight - captionEnd - 2).setAnchor(Anchor::Right);
+}
+
+void ItemSheet::addSchools(const std::string& caption, Color captionColor, Color nameColor) {
+    addLine(caption, captionColor);
+    addParagraph(getPartyNameString(getPartyrestrictArray(item.model.partyrestrict.value_or(EVERY_PARTY))), nameColor);
+}
+
+void ItemSheet::addDescription() {
+    addParagraph(item.model.description, TEXT_DESCRIPTION);
+}
+
+void ItemSheet::addStoneSetOrDescription(SuitStoneTally set, StoneSetStyle style) {
+    constexpr double SLOT_PITCH = 10;
+    const SuitStoneId inlaid = SuitStoneId::unpacked(item.stoneId);
+    const SuitStoneConfig* stone = item.hasStone() ? g_suitStone->stones.find(inlaid.model) : nullptr;
+    if (!stone) return addDescription();
+
+    addSubtitle(fmt::format("{}{}{}", inlaid.shownLevel(), commonText("common.text.suitLevel"), stone->name),
+                qualityColor(stone->quality));
+    const std::string count = style.showsCount ? fmt::format("  ({}/{})", set.count, FULL_STONE_SET) : "";
+    addLine(fmt::format("{}(LV.{}){}", stone->description, set.levelSum, count), Color::YELLOW);
+
+    const std::string filledSlot = fmt::format("suitStone/stone_{}_18.png", inlaid.model);
+    for (int stones = 2; stones <= shownStoneSetSize(set.count); stones += 2) {
+        const double y = nextLine();
+        for (const int side : {0, 1}) {
+            add<DynamicSprite>(stones - 1 + side <= set.count ? filledSlot : "UI/ui_4_184_1.png")
+                .sized(9, 9)
+                .anchored(Anchor::Left)
+                .at(MARGIN + side * SLOT_PITCH, y);
+        }
+        if (const SuitStoneBonus* bonus = stone->conditions.find(stones))
+            addSetBonus(*bonus, stones, set, style.activeName, y);
+    }
+}
+
+void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y) {
+    constexpr double SMALL_FONT = 8;
+    constexpr double LEFT = MARGIN + 22;
+    const double room = width() - MARGIN - LEFT;
+    const bool isActive = stones <= set.count;
+    const auto addColumn = [&](const std::string& text, Color active, double from, double to) {
+        addText(text, isActive ? active : INACTIVE_COLOR, {LEFT + room * from, y}, room * (to - from) - 1, SMALL_FONT);
+    };
+    addColumn(attrName(bonus.id), activeName, 0, 0.39);
+    if (const double* value = bonus.value.find(set.levelSum))
+        addColumn(bonusText(bonus.id, *value), Color::WHITE, 0.39, 0.62);
+    const std::string status = commonText(isActive ? "common.already.activate" : "common.text.activate");
+    addColumn(fmt::format("{}/{}{}", stones, FULL_STONE_SET, status), Color::GREEN, 0.62, 1);
+}
+
+void ItemSheet::addRequirement(Color color, double fontSize) {
+    addLine(fmt::format("{}:{}", commonText("text.need.level"), item.model.useLevel), color, fontSize);
+}
+
+void ItemSheet::addPrice() {
+    addCoins("UI/ui_4_17.png", {MARGIN, nextLine()});
+}
+
+void ItemSheet::addRequirementAndPrice(const std::optional<TextRun>& requirement, bool withPrice) {
+    if (!requirement && !withPrice) return;
+    Point left{MARGIN, nextLine()};
+    if (requirement) left.x += addText(requirement->text, requirement->color, left, innerWidth() / 2).width() + MARGIN;
+    if (withPrice) addCoins("UI/ui_4_1.png", left);
+}
+
+void ItemSheet::addPotential(double potential) {
+    addSeparator();
+    const std::string text = fmt::format("{} {}", commonText("text.equip.potential"), formatWhole(potential));
+    addText(text, POTENTIAL_COLOR, {width() / 2, nextLine()}, innerWidth(), FONT_SIZE + 1).setAnchor(Anchor::Center);
+}
+
+void ItemSheet::wrapParent() {
+    const double height = depth + BOTTOM_MARGIN;
+    const double scale = std::min(SCREEN.height / height, 1.0);
+    parent()->setSize({width() * scale, height * scale});
+    fitIntoParent();
+    addBackground(*parent());
+}
+
+void ItemSheet::fitIntoParent() {
+    const Size room = parent()->size();
+    const double scale = std::min(room.height / (depth + BOTTOM_MARGIN), 1.0);
+    scaled(scale).at((room.width - width() * scale) / 2, room.height);
+}
+
+double ItemSheet::nextLine() {
+    depth += LINE_HEIGHT;
+    return LINE_HEIGHT / 2 - depth;
+}
+
+Label& ItemSheet::addText(const std::string& text, Color color, Point left, double room, double fontSize) {
+    return add<Label>(text, fontSize, color).anchored(Anchor::Left).at(left).fitted(room);
+}
+
+void ItemSheet::addParagraph(const std::string& text, Color color) {
+    if (text.empty()) return;
+    depth +=
+        add<Label>(text, FONT_SIZE, color).anchored(Anchor::TopLeft).at(MARGIN, -depth).wrapped(innerWidth()).height();
+}
+
+void ItemSheet::addCoins(const std::string& picture, Point left) {
+    constexpr double COIN_ROOM = 13;
+    add<DynamicSprite>(picture).sized(11, 11).anchored(Anchor::Left).at(left);
+    left.x += COIN_ROOM;
+    addText(formatWhole(item.saleValue()), Color::WHITE, left, width() - MARGIN - left.x);
+}
+
+}  // namespace ink

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/screens/items/AttrLines.h"
+#include "game/state/SuitStones.h"
+#include "game/toolkit/ItemIcon.h"
+
+namespace ink {
+
+struct SuitStoneBonus;
+
+/// The item that a sheet describes.
+struct ShownItem {
+    const ItemConfig& model;
+    int quality{};
+    int level{};
+    int stoneId = NO_STONE;
+
+    bool hasStone() const { return stoneId != NO_STONE; }
+    bool isBook() const { return model.itemType == ItemType::SkillBook; }
+    double saleValue() const;
+};
+
+ShownItem shownItemOf(const ItemInstance& owned, const ItemConfig& model);
+
+/// The set that an owned item's stone belongs to: that of its wearer, or in the bag the stone alone.
+SuitStoneTally stoneSetOf(const ItemInstance& owned);
+SuitStoneTally loneStone(int stoneId);
+
+/// The lines of which every item popup is made. They flow downwards from its origin, below a head with the name and
+/// the icon; the popup says which ones, and in what order.
+class ItemSheet : public Node {
+public:
+    static constexpr double MARGIN = 7;
+    static constexpr double LINE_HEIGHT = 12;
+    static constexpr double FONT_SIZE = 9;
+    static constexpr double NAME_FONT_SIZE = 11;
+
+    struct StoneSetStyle {
+        bool showsCount = false;
+        Color activeName = Color::YELLOW;
+    };
+
+    ItemSheet(const ShownItem& shown, double width);
+
+    /// The picture behind a sheet, for the whole area of `holder`.
+    static void addBackground(Node& holder);
+
+    // The head
+
+    void addStrip();
+    template <typename Icon, typename... Args>
+    QualityFrame& addIcon(const Args&... args) {
+        return add<Icon>(args...).anchored(Anchor::TopRight).at(width() - 5, -5).z(1);
+    }
+    /// `withLevel` adds the strengthening level, unless it is 0.
+    void addName(bool withLevel);
+    void addSubtitle(const std::string& text, Color color);
+
+    // The flowing lines
+
+    void addLine(const std::string& text, Color color, double fontSize = FONT_SIZE);
+    void addSeparator();
+    /// Values stand at the right edge.
+    void addAttributes(const std::vector<AttrLine>& lines, Color captions, Color values);
+    /// The main lines in yellow and the extra ones in cyan, as the large panels have them.
+    void addAttributes(const AttrLines& lines);
+    /// The party types that may learn a book.
+    void addSchools(const std::string& caption, Color captionColor, Color nameColor);
+    void addDescription();
+    /// An inlaid stone's set takes the place of the description.
+    void addStoneSetOrDescription(SuitStoneTally set, StoneSetStyle style);
+    void addRequirement(Color color = Color::WHITE, double fontSize = FONT_SIZE);
+    void addPrice();
+    /// Both on one line; either may be left out.
+    void addRequirementAndPrice(const std::optional<TextRun>& requirement, bool withPrice);
+    /// With a separator over it.
+    void addPotential(double potential);
+
+    /// Leaves a gap, so that what follows starts no higher than this far from the top.
+    void skipTo(double distance) { depth = std::max(depth, distance); }
+
+    // The last step
+
+    /// Gives the parent the size of the sheet, and a background.
+    void wrapParent();
+    /// Shrinks the sheet if the parent, whose size is fixed, is too low for it.
+    void fitIntoParent();
+
+protected:
+    /// Values end at `valueRight`, and captions get at most `captionRoom`.
+    void addAttribute(const AttrLine& line, Color caption, Color value, double captionRoom, double valueRight);
+    double innerWidth() const { return width() - 2 * MARGIN; }
+
+    const ShownItem item;
+    /// From the top to the next line.
+    double depth;
+
+private:
+    /// The height of the middle of a new line.
+    double nextLine();
+    Label& addText(const std::string& text, Color color, Point left, double room, double fontSize = FONT_SIZE);
+    void addParagraph(const std::string& text, Color color);
+    void addCoins(const std::string& picture, Point left);
+    void addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y);
+};
+
+}  // namespace ink

@@ -1,0 +1,80 @@
+#include "game/screens/items/ItemsInformationLayer.h"
+
+#include "game/screens/items/ItemSheet.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/Style.h"
+
+namespace ink {
+namespace {
+
+constexpr double LEAST_WIDTH = 135;
+
+double widthFor(const ItemConfig& model) {
+    const double name = Label(model.itemName, ItemSheet::NAME_FONT_SIZE).width();
+    return std::max(LEAST_WIDTH, name + QualityFrame::SIZE.width + 20);
+}
+
+AttrList attrsToShow(const ShownItem& item, const ItemsInformationLayer::Options& options) {
+    if (options.kAttr) return *options.kAttr;
+    return options.isShowAttr && item.model.isEquipment() ? getBaseAttr(item.model, item.quality) : AttrList{};
+}
+
+std::optional<TextRun> requirementOf(const ItemConfig& model) {
+    if (model.itemType == ItemType::Fragment || model.useLevel == 0) return std::nullopt;
+    return TextRun{fmt::format("{}: {}", commonText("common.label.needLevel"), model.useLevel),
+                   g_leadHero.level < model.useLevel ? Color::RED : Color::WHITE};
+}
+
+}  // namespace
+
+void ItemsInformationLayer::show(int iItemId, std::optional<int> quality) {
+    show(iItemId, quality, {});
+}
+
+void ItemsInformationLayer::show(int iItemId, std::optional<int> quality, Options options) {
+    const ItemConfig* model = g_items.find(iItemId);
+    if (!model) return;
+    openScreen<ItemsInformationLayer>(iItemId, quality.value_or(model->quality), std::move(options))
+        .anchored(Anchor::Center)
+        .at(SCREEN_CENTER);
+}
+
+ItemsInformationLayer::ItemsInformationLayer(int iItemId, int quality, Options options)
+    : onClosed(std::move(options.callFunc)) {
+    const ShownItem item{g_items.at(iItemId), quality};
+    const AttrMap attrs = itemAttrTable(attrsToShow(item, options));
+
+    auto& sheet = add<ItemSheet>(item, widthFor(item.model));
+    sheet.addStrip();
+    sheet.addName(false);
+    sheet.addIcon<ItemIcon>(iItemId, quality);
+    sheet.addAttributes(tooltipAttrLines(attrs));
+    if (item.isBook()) {
+        sheet.addSubtitle(commonText("bookshouse.label.kungfu"), TEXT_PLAIN);
+        sheet.addSeparator();
+        sheet.addSchools(commonText("bookshouse.label.canLearn"), TEXT_PLAIN, Color::GREEN);
+    }
+    sheet.addSeparator();
+    sheet.addDescription();
+    sheet.addRequirementAndPrice(requirementOf(item.model), item.model.sellPrice != 0);
+    if (!attrs.empty()) sheet.addPotential(calcItemPotential(attrs, item.model.useLevel));
+    sheet.wrapParent();
+}
+
+Claim ItemsInformationLayer::onTouchBegan(const Touch& touch) {
+    const Claim claim = FloatingBox::onTouchBegan(touch);
+    if (isRemoved() && onClosed) onClosed();
+    return claim;
+}
+
+void ItemsInformationLayer::onTouchMoved(const Touch& touch) {
+    setPosition(position() + touch.delta());
+    keepOnScreen();
+}
+
+TooltipItemButton::TooltipItemButton(int modelId, std::optional<int> quality, std::int64_t count)
+    : ItemButton(modelId, quality, count, [modelId, quality] { ItemsInformationLayer::show(modelId, quality); }) {}
+
+}  // namespace ink

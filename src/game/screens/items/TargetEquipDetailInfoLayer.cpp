@@ -1,0 +1,27 @@
+#include "game/screens/items/TargetEquipDetailInfoLayer.h"
+
+#include "game/screens/items/CompactSheet.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+
+TargetEquipDetailInfoLayer::TargetEquipDetailInfoLayer(const OtherPlayerItem& item) {
+    const ItemConfig* model = g_items.find(item.model_id);
+    if (!model) return;
+
+    auto& sheet =
+        add<CompactSheet>(ShownItem{*model, item.quality, item.lvl, item.stone_id}, item.attach_attr, item.lvl);
+    const SuitStoneTally set = getTargetSuitStoneCountAndLevl(stoneModelOf(item.stone_id), item.hero_id);
+    sheet.addStoneSetOrDescription(set, {.showsCount = true});
+    sheet.addRequirementFor(g_leadHero.level);
+    sheet.addPrice();
+    sheet.addPotential(equipPropertyOf(item.model_id, item.attach_attr, item.lvl).potential);
+    sheet.wrapParent();
+}
+
+Claim TargetEquipDetailInfoLayer::onTouchBegan(const Touch&) {
+    removeFromParent();
+    return Claim::Swallow;
+}
+
+}  // namespace ink

@@ -1,0 +1,103 @@
+#include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_item_notices.h"
+#include "game/screens/quests/NewTipLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ItemStore.h"
+#include "game/state/ItemTips.h"
+#include "game/state/Notices.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_reel.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+namespace {
+
+constexpr Color LIGHT_YELLOW{255, 255, 153};
+constexpr int GOLD_EGGS[]{400831, 400832};
+
+/// By the id that a box's reward gives them.
+const List<std::string_view, 0> CURRENCY_KEYS{"common.label.money",    "common.label.gold",   "common.label.antecedent",
+                                              "common.label.prestige", "common.label.xiuwei", "common.label.exp"};
+
+void applyCosts(const ItemChangeList& changes) {
+    for (const auto& [id, change] : changes.cost_items) updateItemCountByID(id, change);
+}
+
+void transaction_BuyEquipResult(const Packet_S2C_BuyEquipResult& reply) {
+    if (reply.result != ItemResult::RESULT_OK) return;
+    applyCosts(reply.changes);
+    for (const NewItemEntry& item : reply.changes.new_items) appendNewItem(item);
+}
+
+void transaction_PickUpEquipResult(const Packet_S2C_PickUpEquipResult& reply) {
+    ProgressHUD::close();
+    if (reply.res != ItemResult::RESULT_OK) return raiseTipText(commonText("common.label.getFailed"), LIGHT_YELLOW);
+    applyCosts(reply.changes);
+    for (NewItemEntry item : reply.changes.new_items) {
+        item.new_count = checkPickupItemCount(item.new_model_id, item.new_count);
+        appendNewItem(item);
+    }
+}
+
+void transaction_AutoCompositeNtf(const Packet_S2C_AutoCompositeNtf& notice) {
+    applyCosts(notice.changes);
+    const std::vector<NewItemEntry>& arrivals = notice.changes.new_items;
+    for (const NewItemEntry& item : arrivals) {
+        appendNewItem(item);
+        if (item.expiredDays != 0) raiseTip("tip.enter.tempPackage");
+        showAddItemRewardTip(item.new_model_id, item.new_count);
+    }
+    if (!arrivals.empty() && showGetItemTip(arrivals.front().new_item_id))
+        NewTipLayer::show(arrivals.front().new_item_id);
+}
+
+void transaction_EquipmentBroadcast(const Packet_S2C_EquipmentBroadcast& notice) {
+    const bool composed = notice.bc_type == EquipBroadcastKind::EQUIP_BC_COMPOSITE;
+    const LinkedItem item{notice.model_id, notice.quality, notice.item_lvl, NO_STONE, notice.attach_attr};
+    postNotice(ChatChannel::System,
+               ChatNameLink(notice.charac_name, notice.if_lvl) +
+                   markupText(composed ? "equipment.label.boardType1" : "equipment.label.boardType0") +
+                   ChatItemLink(item));
+}
+
+/// Empty for what the tables lack.
+std::string nameOf(const GoodThing& thing) {
+    switch (thing.type) {
+        case GoodThing::Kind::Currency:
+            if (const std::string_view* key = CURRENCY_KEYS.find(thing.id)) return commonText(*key);
+            break;
+        case GoodThing::Kind::Item:
+            if (const ItemConfig* item = g_items.find(thing.id)) return item->itemName;
+            break;
+        case GoodThing::Kind::Scroll:
+            if (const ReelStone* scroll = g_reel->items.find(thing.id)) return scroll->name;
+            break;
+    }
+    return "";
+}
+
+void transaction_BroadcastOpenGoodThing(const Packet_S2C_BroadcastOpenGoodThing& notice) {
+    Markup rewards;
+    for (const GoodThing& thing : notice.group)
+        rewards += " [" + colored(fmt::format("{}*{}", nameOf(thing), thing.count), qualityColor(thing.quality)) + "] ";
+
+    const ItemConfig* box = g_items.find(notice.open_item_id);
+    const bool isEgg = std::ranges::count(GOLD_EGGS, notice.open_item_id) > 0;
+    const Markup line =
+        markupText(isEgg ? "EGG_11" : "NOTICE_OPEN_ITEM_REWARD", ChatNameLink(notice.name, notice.player_if_level),
+                   box ? colored(box->itemName, qualityColor(box->quality)) : Markup(), rewards);
+    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+                .is_html = true,
+                .sender_type = ChatSender::Nobody,
+                .if_lvl = notice.player_if_level,
+                .innerForceRound = notice.playerInnerForceRound,
+                .message = line.str()});
+}
+
+const Handlers handlers{transaction_BuyEquipResult, transaction_PickUpEquipResult, transaction_AutoCompositeNtf,
+                        transaction_EquipmentBroadcast, transaction_BroadcastOpenGoodThing};
+
+}  // namespace
+
+}  // namespace ink
