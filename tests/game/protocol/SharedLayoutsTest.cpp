@@ -7,26 +7,10 @@
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_util.h"
-#include "platform/base/Digest.h"
-#include "platform/base/Strings.h"
+#include "tests/game/protocol/Bytes.h"
 
 namespace ink::test {
 namespace {
-
-template <typename Record>
-std::string hexOf(const Record& record) {
-    ProtocolPacket packet;
-    writeRecord(packet, record);
-    return toHex(packet.buffer());
-}
-
-std::string hex(std::string_view spaced) {
-    return replaceAll(spaced, " ", "");
-}
-
-std::string zeros(std::size_t bytes) {
-    return std::string(2 * bytes, '0');
-}
 
 TEST(SharedLayouts, APlayerRecordHoldsOnlyTheGroupsOfItsMask) {
     EXPECT_EQ(hexOf(BroadcastPlayerInfo{.charac_id = 9, .name = "ab", .gang = {{5, "c"}}}),

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "game/protocol/protocol_item_notices.h"
+#include "game/protocol/protocol_s2c_equipment.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "tests/game/protocol/Bytes.h"
+
+namespace ink::test {
+namespace {
+
+constexpr ItemResult OK = ItemResult::RESULT_OK;
+constexpr ItemResult FAILED = ItemResult::RESULT_FAILED;
+const std::string ONE_AND_A_HALF = "000000000000f83f";
+
+TEST(ItemLayouts, EmptyPlacesOfARequestTravelAsZeros) {
+    EXPECT_EQ(hexOf(Packet_C2S_StrengthenEquip{7, 3}), hex("0700000000000000 0300") + zeros(27));
+    EXPECT_EQ(hexOf(Packet_C2S_EquipComposite{1, 2, 3, true, {8, 9}}),
+              hex("01000000 0200 03000000 0100 0200 0800000000000000 0900000000000000") + zeros(16));
+    EXPECT_EQ(hexOf(Packet_C2S_EquipCompositeProb{1, 2, 3, {8}}),
+              hex("01000000 0200 03000000 0100 0800000000000000") + zeros(24));
+}
+
+TEST(ItemLayouts, AFailedReplyEndsEarly) {
+    EXPECT_EQ(hexOf(Packet_S2C_PickUpEquipResult{FAILED, 7}), hex("01 0700000000000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_OpenItemResult{FAILED, {{1, 2}}}), "01");
+    EXPECT_EQ(hexOf(Packet_S2C_WholeBodyStrengthenEquipResult{5, FAILED}), hex("05000000 01"));
+    EXPECT_EQ(hexOf(Packet_S2C_WholeBodyStrengthenEquipResult{5, OK, 1.5, {{7, 2}}}),
+              hex("05000000 00" + ONE_AND_A_HALF + "01 0700000000000000 02000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_ReplaceEquipAttrResult{EquipResult::RET_EQUIP_ERR, {{6, 1.5}}}), "00");
+    EXPECT_EQ(hexOf(Packet_S2C_ReplaceEquipAttrResult{EquipResult::RET_EQUIP_OK, {{6, 1.5}}}),
+              hex("01 01 06" + ONE_AND_A_HALF));
+}
+
+TEST(ItemLayouts, Notices) {
+    EXPECT_EQ(
+        hexOf(Packet_S2C_AutoCompositeNtf{{{{7, -1}}, {{8, 9, 2, 3, 4, 5, {{6, 1.5}}}}}}),
+        hex("0100 0700000000000000 ffffffff 0100 0800000000000000 09000000 02 03000000 04000000 05000000 0100 0600" +
+            ONE_AND_A_HALF + "00000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_EquipmentBroadcast{EquipBroadcastKind::EQUIP_BC_COMPOSITE, "A", 2, 3, 4, 5, {}, 6}),
+              hex("01 0100 41 02000000 0300 0400 0500 0000 06000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_BroadcastOpenGoodThing{1, "A", 2, {{GoodThing::Kind::Scroll, 3, 4, 5}}, 6}),
+              hex("01000000 0100 41 0200 01000000 02000000 03000000 0400000000000000 05000000 06000000"));
+}
+
+}  // namespace
+
+}  // namespace ink::test

@@ -1,0 +1,323 @@
+#include "game/formulas/suitStones.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_item.h"
+#include "game/protocol/protocol_item_notices.h"
+#include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
+#include "game/screens/items/ChatEquipDetailInfoLayer.h"
+#include "game/screens/items/EquipDetailInfoLayer.h"
+#include "game/screens/items/EquipmentDetailInfoLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/items/TargetEquipDetailInfoLayer.h"
+#include "game/screens/quests/NewTipLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/HeroStore.h"
+#include "game/state/ItemDetails.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/Window.h"
+#include "sandbox/Bag.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr int PLAIN_SWORD = 400001;
+constexpr int PINE_SWORD = 400636;
+constexpr int FINEST_SWORD = 402050;
+constexpr int BOOK = 400420;
+constexpr int PILL = 403510;
+constexpr int LEATHER = 400128;
+constexpr int UNKNOWN = 987654;
+constexpr int HERO = 100000;
+
+const AttrList SWORD_ATTRS{{0, 120}, {1, 12}, {10, 0.125}, {7, 12.9}};
+
+std::int16_t stone(int level) {
+    return static_cast<std::int16_t>(SuitStoneId{1, level}.packed());
+}
+
+const std::string& nameOf(int modelId) {
+    return g_items.at(modelId).itemName;
+}
+
+/// The popups over a window whose one button counts the taps that reach it.
+class ItemPopups : public Journey {
+protected:
+    static constexpr Point BUTTON_BENEATH{440, 14};
+
+    void start() {
+        launchBare();
+        g_leadHero.level = 30;
+        auto& window = runningScene().add<ModalScreen>();
+        window.add<ColorLayer>(Color{70, 60, 50});
+        window.add<TextButton>("", [this] { ++tapsBeneath; }).at(BUTTON_BENEATH);
+    }
+
+    std::int64_t own(ItemInstance item) {
+        item.id = std::ssize(allEquipments) + 1;
+        item.count = 1;
+        return allEquipments.emplace_back(std::move(item)).id;
+    }
+
+    /// A sword with every line that it can have, worn by a hero with that many stones.
+    std::int64_t ownFinestSword(int stones) {
+        for (int other = 1; other < stones; ++other)
+            own({.model_id = PLAIN_SWORD, .hero_id = HERO, .stone_id = stone(0)});
+        return own({.model_id = FINEST_SWORD,
+                    .hero_id = HERO,
+                    .lvl = 80,
+                    .qnt_type = 5,
+                    .attach_attr = sandbox::rollAttributes(FINEST_SWORD, 5),
+                    .stone_id = stone(4)});
+    }
+
+    Color colorOf(const Target& label) { return dynamic_cast<Label&>(waitFor(label)).color(); }
+
+    int tapsBeneath = 0;
+};
+
+TEST_BOTH_EDITIONS(ItemPopups, TheTooltipDescribesAModel) {
+    start();
+    int closings = 0;
+    ItemsInformationLayer::show(FINEST_SWORD, 4, {.isShowAttr = true, .callFunc = [&] { ++closings; }});
+    settle();
+    EXPECT_EQ(countOf("EQUIP_ATTR_RANDOM"), 6);
+    EXPECT_EQ(colorOf(containing(commonText("common.label.needLevel"))), Color::RED);
+    screenshot("items/tooltip-preview");
+
+    Node& tooltip = waitFor<ItemsInformationLayer>();
+    drag(SCREEN_CENTER, {1, 1});
+    EXPECT_NEAR(tooltip.screenBounds().x, 0, 1e-9);
+    EXPECT_NEAR(tooltip.screenBounds().y, 0, 1e-9);
+    EXPECT_EQ(closings, 0);
+    tapAt(BUTTON_BENEATH);
+    EXPECT_FALSE(shows(a<ItemsInformationLayer>()));
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(tapsBeneath, 1);
+
+    ItemsInformationLayer::show(PINE_SWORD, {},
+                                {.kAttr = AttrList{{10, 0.09}, {0, 114.5}, {1, 11.5}}, .isShowAttr = true});
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"114", "11", "9.0%"}));
+    EXPECT_EQ(colorOf(containing(commonText("common.label.needLevel"))), Color::WHITE);
+
+    ItemsInformationLayer::show(BOOK, {}, {.isShowAttr = true});
+    settle();
+    EXPECT_EQ(countOf(a<ItemsInformationLayer>()), 1);
+    EXPECT_TRUE(shows("bookshouse.label.canLearn"));
+    EXPECT_FALSE(shows(containing(commonText("text.equip.potential"))));
+    screenshot("items/tooltip-book");
+
+    ItemsInformationLayer::show(UNKNOWN);
+    EXPECT_TRUE(shows(nameOf(BOOK)));
+}
+
+TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
+    start();
+    EquipDetailInfoLayer::show(ownFinestSword(4), 69);
+    settle();
+    EXPECT_TRUE(shows(nameOf(FINEST_SWORD) + "  +80"));
+    EXPECT_TRUE(shows(containing("(LV.8)  (4/8)")));
+    EXPECT_EQ(countOf(picture("suitStone/stone_1_18.png")), 4);
+    EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png")), 2);
+    EXPECT_TRUE(shows("4/8" + commonText("common.already.activate")));
+    EXPECT_TRUE(shows("6/8" + commonText("common.text.activate")));
+    EXPECT_EQ(colorOf(commonText("text.need.level") + ":70"), (Color{255, 51, 51}));
+    screenshot("items/bag-sword");
+
+    const std::int64_t book = own({.model_id = BOOK, .qnt_type = 1});
+    EquipDetailInfoLayer::show(book, 1);
+    EXPECT_FALSE(shows(a<EquipDetailInfoLayer>()));
+    EquipDetailInfoLayer::show(book, 1);
+    settle();
+    EXPECT_TRUE(shows("text.kunfu.character"));
+    screenshot("items/bag-book");
+    tapAt(BUTTON_BENEATH);
+    EXPECT_EQ(tapsBeneath, 1);
+
+    const std::int64_t pill = own({.model_id = PILL});
+    EquipDetailInfoLayer::show(pill, 1);
+    EXPECT_TRUE(shows("TIP_6"));
+    tapAt(BUTTON_BENEATH);
+    g_leadHero.xisui = {{PILL, 2}};
+    EquipDetailInfoLayer::show(pill, 1);
+    EXPECT_TRUE(shows(commonText("TIP_4") + "30"));
+}
+
+TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
+    using Panel = EquipmentDetailInfoLayer;
+    start();
+    const std::int64_t finest = ownFinestSword(8);
+    const std::int64_t pine = own({.model_id = PINE_SWORD, .lvl = 3, .qnt_type = 2, .attach_attr = SWORD_ATTRS});
+    auto& embedded = runningScene().add<Panel>().at(10, 30).z(Z_POPUP);
+    embedded.loadEquipDetailInfo(finest);
+    embedded.loadEquipDetailInfo(pine);
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"+3", "156", "12", "12.5%"}));
+    EXPECT_FALSE(shows(nameOf(FINEST_SWORD)));
+    EXPECT_TRUE(shows(commonText("text.equip.potential") + " " + formatWhole(getEquipPotential(pine))));
+
+    auto& recast = runningScene().add<Panel>(Panel::DetailType::Foundry).at(170, 30).z(Z_POPUP);
+    auto& built = runningScene().add<BlacksmithEquipDetailInfoLayer>().at(330, 30).z(Z_POPUP);
+    recast.loadEquipDetailInfo(pine);
+    built.loadEquipDetailInfo(0, LEATHER);
+    settle();
+    EXPECT_EQ(countOf(containing(commonText("text.equip.potential"))), 1);
+    screenshot("items/panels");
+
+    embedded.loadEquipDetailInfo(finest);
+    recast.loadEquipDetailInfo(finest);
+    built.loadEquipDetailInfo(finest, FINEST_SWORD);
+    settle();
+    EXPECT_FALSE(shows(nameOf(LEATHER)));
+    screenshot("items/panels-full");
+
+    embedded.loadEquipDetailInfo(0);
+    EXPECT_FALSE(shows(text(nameOf(FINEST_SWORD)).in(embedded)));
+}
+
+TEST_F(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeepsTheClosingTouch) {
+    start();
+    for (const int level : {1, 1, 2})
+        g_otherHeroItemsInfo.push_back({PINE_SWORD, 3, HERO, 2, SWORD_ATTRS, stone(level)});
+    runningScene().add<TargetEquipDetailInfoLayer>(g_otherHeroItemsInfo.front()).at(100, 40);
+    settle();
+    EXPECT_TRUE(shows(containing("(LV.7)  (3/8)")));
+    EXPECT_TRUE(shows("156"));
+    screenshot("items/other-player");
+    tapAt(BUTTON_BENEATH);
+    EXPECT_FALSE(shows(a<TargetEquipDetailInfoLayer>()));
+    EXPECT_EQ(tapsBeneath, 0);
+}
+
+TEST_F(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
+    start();
+    const LinkedItem forgeries[]{{.modelId = UNKNOWN},
+                                 {.modelId = PINE_SWORD, .quality = 8},
+                                 {.modelId = PINE_SWORD, .level = 2'000'000'000},
+                                 {.modelId = PINE_SWORD, .level = -1},
+                                 {.modelId = PINE_SWORD, .stoneId = stone(200)},
+                                 {.modelId = PINE_SWORD, .attrs = {{0, std::nan("")}}}};
+    for (const LinkedItem& link : forgeries) ChatEquipDetailInfoLayer::show(link);
+    EXPECT_FALSE(shows(a<ChatEquipDetailInfoLayer>()));
+
+    std::vector<bool> openings;
+    const Owner listener;
+    ChatEquipDetailInfoLayer::openChanged.connect(listener, [&](bool isOpen) { openings.push_back(isOpen); });
+    ChatEquipDetailInfoLayer::show({PINE_SWORD, 2, 3, stone(4), {{0, 100}, {1, 12}, {6, 0}, {30, 77}}});
+    EXPECT_THAT(shownTexts(), IsSupersetOf({std::string("100"), commonText("text.equip.potential") + " 10"}));
+    EXPECT_THAT(shownTexts(), Not(Contains(commonText("item.text.crit"))));
+    EXPECT_TRUE(shows(g_suitStone->stones.at(1).description + "(LV.5)"));
+    tapAt(BUTTON_BENEATH);
+    EXPECT_THAT(openings, ElementsAre(true, false));
+    EXPECT_EQ(tapsBeneath, 1);
+}
+
+/// A role that is logged in, whose items the sandbox changes.
+class ItemNotices : public Journey {
+protected:
+    ItemNotices() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    sandbox::Inventory& inventory() { return server.player().state<sandbox::Inventory>(); }
+
+    void expectBothSidesAgree() {
+        settle();
+        const auto stacksOf = [](const std::vector<ItemInstance>& items) {
+            std::vector<std::tuple<std::int64_t, int, bool>> stacks;
+            for (const ItemInstance& item : items) stacks.emplace_back(item.id, item.count, item.isInBag());
+            return stacks;
+        };
+        EXPECT_EQ(stacksOf(allEquipments), stacksOf(inventory().items));
+    }
+};
+
+TEST_F(ItemNotices, GiftsOverflowIntoTheTemporaryPackageAndArePickedUp) {
+    enterGame();
+    EXPECT_GT(inventory().freeCells(), 10);
+    ASSERT_TRUE(sandbox::takeItem(server.session(), LEATHER, inventory().countOf(LEATHER)));
+    sandbox::giveItems(server.session(), {{LEATHER, 2}, {LEATHER, 3}, {PILL, 4}, {PINE_SWORD, 2}});
+    expectBothSidesAgree();
+    EXPECT_TRUE(tipped(nameOf(LEATHER) + " * 5"));
+    EXPECT_TRUE(tipped(nameOf(PILL) + " * 4"));
+
+    auto& role = server.player().state<sandbox::RoleRecord>();
+    role.bag_count -= inventory().freeCells();
+    const std::int64_t waiting = sandbox::giveItem(server.session(), PINE_SWORD, 1, 4);
+    send(Packet_C2S_PickUpEquip{waiting});
+    ProgressHUD::show();
+    expectBothSidesAgree();
+    EXPECT_TRUE(tipped("tip.enter.tempPackage"));
+    EXPECT_TRUE(tipped("common.label.getFailed"));
+    EXPECT_FALSE(ProgressHUD::isOpen());
+
+    ++role.bag_count;
+    send(Packet_C2S_PickUpEquip{waiting});
+    expectBothSidesAgree();
+    EXPECT_TRUE(allEquipments.back().isInBag());
+    EXPECT_EQ(allEquipments.back().qnt_type, 4);
+
+    push(Packet_S2C_PickUpEquipResult{
+        .changes = {.new_items = {{.new_item_id = 1, .new_model_id = BOOK, .new_count = 150}}}});
+    EXPECT_EQ(allEquipments.back().count, 99);
+}
+
+TEST_F(ItemNotices, ANewcomerIsPointedToTheFirstNewItem) {
+    enterGame();
+    g_leadHero.level = 5;
+    sandbox::giveItems(server.session(), {{PINE_SWORD}, {PLAIN_SWORD}});
+    settle();
+    EXPECT_FALSE(shows(a<NewTipLayer>()));
+    sandbox::giveItem(server.session(), PLAIN_SWORD);
+    waitFor<NewTipLayer>();
+}
+
+TEST_F(ItemNotices, ALinkIsPostedAtMostEveryFourSeconds) {
+    enterGame();
+    push(Packet_S2C_BuyEquipResult{.changes = {.new_items = {{1, PINE_SWORD, 2, 1, 0, 3, {{0, 120}, {1, 12}}}}}});
+    EquipDetailInfoLayer::show(1, 1);
+    tap(picture("UI/260.png"));
+    EXPECT_THAT(server.last<Packet_C2S_ChatMsg>().message,
+                HasSubstr("{'m_stoneID':-1,'m_PropertyList':{'0':156.000000,'1':12.000000},'m_ModelID':400636,"
+                          "'m_Level':3,'m_Quality':2}"));
+    jump(2);
+    tap(picture("UI/260.png"));
+    EXPECT_TRUE(tipped("show.equip.frequent"));
+    jump(2);
+    tap(picture("UI/260.png"));
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 2);
+}
+
+TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
+    start();
+    const auto lastLine = [] {
+        std::string words;
+        for (const ChatMessagePart& part : g_chatMsg.back().msg) words += part.text;
+        return words;
+    };
+    const std::string name = "<a href='x'>{2}</a>";
+    s2c_dispatch_all.deliver(Packet_S2C_EquipmentBroadcast{EquipBroadcastKind{2}, name, PINE_SWORD, 3});
+    EXPECT_EQ(lastLine(), name + commonText("equipment.label.boardType0") + "[" + nameOf(PINE_SWORD) + "]");
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+
+    using Kind = GoodThing::Kind;
+    s2c_dispatch_all.deliver(Packet_S2C_BroadcastOpenGoodThing{400832,
+                                                               name,
+                                                               1,
+                                                               {{Kind::Currency, 1, 5'000'000'000},
+                                                                {Kind::Currency, 7, 1},
+                                                                {Kind::Item, BOOK, 2, 99},
+                                                                {Kind::Scroll, UNKNOWN, 3}}});
+    const std::string rewards =
+        fmt::format(" [{}*5000000000]  [*1]  [{}*2]  [*3] ", commonText("common.label.gold"), nameOf(BOOK));
+    EXPECT_EQ(lastLine(), commonText("EGG_11", name, nameOf(400832), rewards));
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+}
+
+}  // namespace
+
+}  // namespace ink::test
