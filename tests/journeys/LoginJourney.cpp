@@ -1,16 +1,226 @@
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/screens/login/Connection.h"
+#include "game/screens/login/ConnectionAlerts.h"
+#include "game/screens/login/GameLoadingLayer.h"
+#include "game/screens/login/MultiRoleLayer.h"
+#include "game/screens/login/RegisterLayer.h"
+#include "game/state/LoginState.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_loadingTip.h"
+#include "platform/base/Digest.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+#include "platform/shell/Settings.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/RoleRegistry.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
 
-using LoginJourney = Journey;
+using sandbox::RoleKind;
+using sandbox::RoleRecord;
 
-TEST_BOTH_EDITIONS(LoginJourney, TheVeteranEntersWithEveryFunctionOpen) {
+class LoginJourney : public Journey {
+protected:
+    /// Stands where a start screen does just before it connects.
+    void prepare() {
+        launchBare();
+        storeSandboxLogin();
+    }
+
+    void connect() {
+        connectServer();
+        settle();
+    }
+
+    sandbox::Role& addRole(const std::string& name, int heroId = 100000) {
+        sandbox::Role& role = server.createRole(RoleKind::New);
+        role.state<RoleRecord>().rolename = name;
+        role.state<RoleRecord>().hero_id = heroId;
+        server.state<sandbox::RoleRegistry>().add(LOGIN_NAME, SERVER_ID, role);
+        return role;
+    }
+};
+
+TEST_F(LoginJourney, TheVeteranEntersWithEveryFunctionOpen) {
     enterGameAsVeteran();
-    EXPECT_EQ(g_leadHero.roleid, server.player().id);
+    EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), server.player().id);
     for (const auto& [function, row] : *g_funcOpenConfig) EXPECT_TRUE(functionIsOpen(function)) << row.name;
+}
+
+TEST_F(LoginJourney, TheBurstGoesOutInOrder) {
+    std::vector<MessageType> expected{
+        64,   66,   91,   7264, 1269, 1282, 6364, 6964, 4314, 4785, 4179, 6464, 766,  464,  364,  1664,
+        1489, 164,  3864, 4964, 3265, 3268, 1289, 2564, 3272, 3065, 3068, 3165, 3168, 779,  2366, 2771,
+        3464, 4464, 3764, 4169, 4174, 4564, 4366, 2464, 2468, 1464, 1486, 3964, 4778, 4779, 5664, 5877,
+        5367, 3364, 1169, 2970, 264,  84,   5364, 1468, 1267, 1288, 2664, 5468, 6064, 6068, 6065, 6164,
+        5764, 1283, 1164, 4864, 4869, 5264, 5270, 2384, 6864, 6764, 7364, 1872, 4784, 7464, 7564};
+    const auto sent = [&] {
+        std::vector<MessageType> types = server.receivedTypes();
+        // There is one request for each boss with a blessing.
+        types.erase(std::unique(types.begin(), types.end()), types.end());
+        types.resize(expected.size());
+        return types;
+    };
+    server.player().state<RoleRecord>().iGangId = 7;
+    enterGame();
+    EXPECT_EQ(sent(), expected);
+
+    server.player().state<RoleRecord>().iGangId = 0;
+    server.forgetReceived();
+    connect();
+    for (const MessageType ofTheGang : {1269, 1282, 1283}) std::erase(expected, ofTheGang);
+    EXPECT_EQ(sent(), expected);
+}
+
+TEST_F(LoginJourney, ARelayedServerGetsHeaderPreambleAndTicket) {
+    addRole("甲");
+    prepare();
+    preferences().setString(pref::SER_WALL, "1");
+    preferences().setInteger(pref::ROLE_ID, -1);
+    preferences().setInteger(pref::ANTI_ADDICTION, 1);
+    connect();
+
+    EXPECT_EQ(server.session().relayTarget(), fmt::format("127.0.0.1:{}", server.gamePort()));
+    const auto login = server.last<Packet_C2S_Login>();
+    EXPECT_EQ(login.ticket, md5(fmt::format("journey_player1{}0{}", login.timestamp, settings().text("loginSalt"))));
+    EXPECT_EQ(login.fcm, 1);
+    EXPECT_EQ(login.accountId, 0);
+    EXPECT_TRUE(g_isLoginInGame);
+}
+
+TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect) {
+    enterGameAsVeteran();
+    jump(31);
+    jump(31);
+    EXPECT_FALSE(shows("common.alert.serDisConn"));
+
+    server.ignore<Packet_C2S_KeepLive>();
+    pressBack();
+    for (int turn = 0; turn < 4; ++turn) jump(31);
+    EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
+    EXPECT_FALSE(shows("common.alert.exitGame"));
+    screenshot("login/lost");
+
+    tap("common.label.connAgain");
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 2);
+    EXPECT_FALSE(ProgressHUD::isOpen() || shows(a<GameLoadingLayer>()));
+
+    // Back from the background it does not ask.
+    nx_gameState(1);
+    server.dropConnections();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 3);
+
+    server.dropConnections();
+    waitFor("common.alert.serDisConn");
+    noNetwork();
+    EXPECT_FALSE(shows("common.alert.serDisConn"));
+    tap("common.label.exit");
+    EXPECT_TRUE(hasExited());
+}
+
+TEST_F(LoginJourney, ARefusalOrAnEarlyLossFreesTheScreen) {
+    prepare();
+    settings().set("loginSalt", "wrong");
+    ProgressHUD::showForever();
+    connect();
+    EXPECT_EQ(server.count<Packet_C2S_Login>(), 1);
+    EXPECT_FALSE(ProgressHUD::isOpen() || shows(a<RegisterLayer>()));
+
+    server.refuseConnections();
+    for (const int gameState : {1, 0}) {
+        nx_gameState(gameState);
+        ProgressHUD::showForever();
+        connect();
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        EXPECT_EQ(countOf("common.alert.serDisConn"), gameState == 0 ? 1 : 0);
+    }
+}
+
+TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
+    prepare();
+    connect();
+    const EditBox& nameBox = waitFor<EditBox>();
+    if (edition == Edition::Chinese) {
+        EXPECT_EQ(nameBox.text(), "叶小舟");
+        tap(picture("random_name_1.png"));
+        EXPECT_EQ(nameBox.text(), "沈听雪");
+    } else {
+        EXPECT_EQ(server.count<Packet_C2S_LoginGenRandName>(), 0);
+    }
+    tap(picture("UI/0010.png"));
+    advance(0.3);
+    screenshot("login/create");
+
+    type(nameBox, "外挂一二三四五");
+    tap("login.label.create");
+    EXPECT_TRUE(tipped("user.tip.invalidUserName"));
+    EXPECT_EQ(nameBox.text(), "一二三四");
+    EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), 0);
+
+    server.answerWith<Packet_C2S_CreateRole>(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
+    tap("login.label.create");
+    EXPECT_TRUE(tipped("login.label.nameError"));
+
+    server.restore<Packet_C2S_CreateRole>();
+    server.ignore<Packet_C2S_GetRoleInfo>();
+    tap("login.label.create");
+    EXPECT_EQ(server.last<Packet_C2S_CreateRole>().headid, 1030097);
+    advance(4);
+    EXPECT_TRUE(shows(containing("ink.example")));
+    screenshot("login/loading");
+
+    push(Packet_S2C_RoleInfoNtf{server.player().state<RoleRecord>()});
+    EXPECT_TRUE(g_isLoginInGame);
+    EXPECT_EQ(g_leadHero.rolename, "一二三四");
+    EXPECT_EQ(g_leadHero.hero_id, 100002);
+}
+
+TEST_F(LoginJourney, TheSecondLoadingHasTheFetchedBarAndTurnsItsTips) {
+    channel = 20001;
+    addRole("甲");
+    server.ignore<Packet_C2S_GetRoleInfo>();
+    prepare();
+    connect();
+    EXPECT_TRUE(shows(picture("UI/229_1.png")) && shows(picture("UI/230.png")));
+
+    connect();
+    EXPECT_TRUE(shows(picture("UI/670.png")) && shows(g_loadingTipConfig->at(1)));
+    advance(1);
+    EXPECT_TRUE(shows(g_loadingTipConfig->at(2)));
+    screenshot("login/loading-bar");
+}
+
+TEST_BOTH_EDITIONS(LoginJourney, ATestChannelPicksOneOfThreeRoles) {
+    channel = edition == Edition::Chinese ? 2 : 3;
+    addRole("叶小舟");
+    server.setPlayer(addRole("沈听澜", 100001));
+    sandbox::Role& third = addRole("顾长风", 100003);
+    third.state<RoleRecord>().inner_force_round = 1;
+    prepare();
+    connect();
+    // The selected role's name stands in its row, in the display and under the figure.
+    EXPECT_EQ(countOf("沈听澜"), 3);
+    screenshot("login/roles");
+
+    drag(a<ScrollView>(), {0, 45});
+    advance(1);
+    EXPECT_EQ(countOf("顾长风"), 3);
+    EXPECT_EQ(waitFor<ScrollView>().offset().y, 0);
+    tap(picture("UI/499.png"));
+    EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, third.id);
+    EXPECT_EQ(g_leadHero.rolename, "顾长风");
+}
+
+TEST_F(LoginJourney, ATestChannelWithOneRoleLogsStraightIn) {
+    channel = 1;
+    enterGame();
+    EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, server.player().id);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "game/channel/ChannelRecord.h"
+#include "game/screens/login/UpdateLayer.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/Folders.h"
+#include "sandbox/Zip.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using sandbox::makeZip;
+
+class StartUpJourney : public Journey {
+protected:
+    /// Call it right after the launch: the check begins a moment later.
+    void offer(const std::string& manifest, const std::string& package = makeZip({{"news.txt", "new"}})) {
+        const std::string folder = g_platform.ftpPath.substr(server.web.address().size()) + g_platform.updatePath;
+        server.web.route(folder + "version.txt", [manifest](const auto&) { return manifest; });
+        server.web.route(folder + "update.zip", [package](const auto&) { return package; });
+    }
+
+    void waitForTheStartScreen() { waitUntilGone(a<UpdateLayer>()); }
+};
+
+TEST_BOTH_EDITIONS(StartUpJourney, InstallsANewerVersionOnce) {
+    launch();
+    offer("2.0.0.1\n1.0.0\n1.5M\n");
+    server.web.hold("update.zip");
+    if (edition == Edition::Vietnamese) {
+        waitFor(containing("1.5M"));
+        screenshot("login/update-question");
+        tap("update.label.update");
+    }
+    waitFor("0k/1536.0k");
+    advance(1);
+    screenshot("login/update");
+
+    server.web.release();
+    waitForTheStartScreen();
+    EXPECT_EQ(readFile(cachePath() / "news.txt"), "new");
+    EXPECT_EQ(g_platform.versionCode, "2.0.0.1");
+    EXPECT_EQ(server.web.count("version.txt"), 2);
+    EXPECT_EQ(server.web.count("update.zip"), 1);
+}
+
+TEST_F(StartUpJourney, InstallsNothingOfABrokenPackage) {
+    const std::string whole = makeZip({{"news.txt", "new"}});
+    for (const std::string& package :
+         {whole.substr(0, whole.size() / 2), makeZip({{"news.txt", "new"}, {"../out", "x"}})}) {
+        launch();
+        offer("2.0.0.1", package);
+        waitForTheStartScreen();
+        EXPECT_FALSE(nx_isFileExist(cachePath() / "news.txt") || nx_isFileExist(dataFolder() / "out"));
+        EXPECT_EQ(g_platform.versionCode, "1.3.5.5");
+    }
+    EXPECT_EQ(server.web.count("update.zip"), 2);
+}
+
+TEST_F(StartUpJourney, RetriesTheCheckAndComplainsOnce) {
+    server.web.fail("version.txt");
+    launch();
+    advance(7.5);
+    EXPECT_EQ(server.web.count("version.txt"), 3);
+    EXPECT_EQ(countOf("network.tip.error3"), 1);
+    server.web.release();
+    waitForTheStartScreen();
+}
+
+TEST_F(StartUpJourney, ANewerBundleLeadsToTheStoreOrQuits) {
+    launch();
+    offer("2.0.0.1\n1.0.1");
+    tap("update.label.update");
+    EXPECT_THAT(openedUrls, testing::ElementsAre(*g_platform.appURL));
+    EXPECT_TRUE(shows(containing("1.0.1")));
+    EXPECT_EQ(server.web.count("update.zip"), 0);
+
+    channel = 20001;
+    launch();
+    offer("2.0.0.1\n1.0.1");
+    tap("update.label.update");
+    EXPECT_TRUE(hasExited());
+}
+
+TEST_F(StartUpJourney, OneChannelAsksBeforeUsingTheMobileNetwork) {
+    channel = 20017;
+    deviceTraits().wifi = false;
+    launch();
+    offer("2.0.0.1");
+    tap("common.label.no");
+    EXPECT_TRUE(shows("game.tip.continue"));
+    tap("common.label.yes");
+    EXPECT_TRUE(shows("network.tip.isNotWIFI"));
+    EXPECT_EQ(server.web.count("update.zip"), 0);
+    tap("common.label.yes");
+    EXPECT_EQ(server.web.count("update.zip"), 1);
+}
+
+}  // namespace
+}  // namespace ink::test
