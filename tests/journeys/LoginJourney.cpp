@@ -150,6 +150,12 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
         EXPECT_EQ(nameBox.text(), "叶小舟");
         tap(picture("random_name_1.png"));
         EXPECT_EQ(nameBox.text(), "沈听雪");
+
+        type(nameBox, "外挂大侠");
+        tap("login.label.create");
+        EXPECT_TRUE(tipped("user.tip.invalidUserName"));
+        EXPECT_EQ(nameBox.text(), "大侠");
+        EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), 0);
     } else {
         EXPECT_EQ(server.count<Packet_C2S_LoginGenRandName>(), 0);
     }
@@ -157,11 +163,8 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     advance(0.3);
     screenshot("login/create");
 
-    type(nameBox, "外挂一二三四五");
-    tap("login.label.create");
-    EXPECT_TRUE(tipped("user.tip.invalidUserName"));
-    EXPECT_EQ(nameBox.text(), "一二三四");
-    EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), 0);
+    type(nameBox, "一二三四五六七");
+    EXPECT_EQ(nameBox.text(), "一二三四五六");
 
     server.answerWith<Packet_C2S_CreateRole>(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
     tap("login.label.create");
@@ -177,7 +180,7 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
 
     push(Packet_S2C_RoleInfoNtf{server.player().state<RoleRecord>()});
     EXPECT_TRUE(g_isLoginInGame);
-    EXPECT_EQ(g_leadHero.rolename, "一二三四");
+    EXPECT_EQ(g_leadHero.rolename, "一二三四五六");
     EXPECT_EQ(g_leadHero.hero_id, 100002);
 }
 

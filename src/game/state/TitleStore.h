@@ -2,17 +2,11 @@
 
 #include <vector>
 
+#include "game/protocol/CultivationRecords.h"
 #include "game/protocol/MapRoleInfo.h"
 #include "game/state/Store.h"
 
 namespace ink {
-
-enum class TitleWear : std::int8_t { Owned = 1, Worn = 2 };
-
-struct RoleTitle {
-    std::int16_t title_id{}, type_id{};
-    TitleWear state = TitleWear::Owned;
-};
 
 inline auto& g_titleInfo = roleStore<std::vector<RoleTitle>>();
 
