@@ -12,6 +12,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/NXTipLayer.h"
+#include "sandbox/Announcements.h"
 #include "tests/support/Traffic.h"
 
 namespace ink::test {
@@ -56,6 +57,8 @@ Journey::DrivenTime::~DrivenTime() {
 }
 
 Journey::Journey() {
+    // Their popup would cover the screen of every journey after two seconds.
+    server.state<sandbox::Announcements>().json.clear();
     observeTrappedErrors([this](std::string_view message) { errors.emplace_back(message); });
     textMissing.connect(watcher, [this](std::string_view key) { missing.push_back(fmt::format("text {}", key)); });
     assets().missing.connect(watcher, [this](const std::string& path) { missing.push_back("picture " + path); });

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <map>
 
+#include "game/protocol/protocol_s2c_start.h"
 #include "game/state/Store.h"
 
 namespace ink {
@@ -15,30 +14,18 @@ struct NoticeEntry {
 /// The server's announcements.
 inline auto& g_noticeInfo = roleStore<std::vector<NoticeEntry>>();
 
-struct DiscountEvent {
-    struct Discount {
-        std::int8_t type{};
-        /// The percentage of the usual gold price that is charged.
-        std::int8_t gold_discount{};
-    };
-
-    std::int32_t start_time{}, end_time{};
-    std::vector<Discount> discounts;
-};
+/// Nothing for a text that holds no list of them.
+std::optional<std::vector<NoticeEntry>> parseAnnouncements(std::string_view json);
 
 inline auto& g_discountsData = roleStore<DiscountEvent>();
+inline auto& g_discountPrice = roleStore<std::map<DiscountType, double>>();
+
+/// Only an event that has begun changes the prices; any other leaves those of the last one in force.
+void storeDiscountEvent(const DiscountEvent& event);
+/// What a gold price of that type is multiplied by.
+double priceFactor(DiscountType type);
 
 /// The items that drop for a time, and the kinds of scene in which they do.
-struct DropActivityInfo {
-    struct Drop {
-        std::int32_t id{}, quality{}, count{};
-    };
-
-    std::uint32_t start_time{}, end_time{};
-    std::vector<Drop> items;
-    std::vector<std::int32_t> scenes;
-};
-
 inline auto& g_activityReward = roleStore<DropActivityInfo>();
 
 }  // namespace ink

@@ -1,0 +1,64 @@
+// The small queries at the start of play.
+#include "game/protocol/protocol_c2s_champion.h"
+#include "game/protocol/protocol_c2s_start.h"
+#include "game/protocol/protocol_s2c_start.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Announcements.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr std::uint32_t DAY = 24 * 60 * 60;
+
+void answerTitles(Session& session, const Packet_c2s_Title_Query&) {
+    Packet_S2C_Titles reply;
+    if (session.role().isVeteran()) reply.titles = {{.title_id = 1, .type_id = 1}};
+    session.send(reply);
+}
+
+void answerCostumes(Session& session, const Packet_C2S_FashionQuery&) {
+    Packet_S2C_Fashions reply;
+    if (session.role().isVeteran()) reply.fashions = {{.fashion_id = 1, .expire_time = 30 * DAY}};
+    session.send(reply);
+}
+
+void answerTraining(Session& session, const Packet_C2S_HeroCultureQuery&) {
+    session.send(Packet_S2C_HeroCulture{{{.pos = 1}, {.pos = 2}, {.pos = 3}}});
+}
+
+void answerGodWeapons(Session& session, const c2S_QueryGodWeapon&) {
+    session.send(Packet_S2C_GodWeapons{});
+}
+
+void answerDiscounts(Session& session, const Packet_C2S_DiscountQuery&) {
+    session.send(Packet_S2C_DiscountEvent{});
+}
+
+void answerDropActivity(Session& session, const Packet_C2S_ActivityRewardQueryInfos&) {
+    const auto now = static_cast<std::uint32_t>(Clock::seconds());
+    session.send(Packet_S2C_DropActivity{
+        {.start_time = now - DAY, .end_time = now + DAY, .items = {{.id = 402100, .count = 1}}, .scenes = {1}}});
+}
+
+void answerChampionship(Session& session, const Packet_c2s_ChampionIsStartServer&) {
+    session.send(Packet_S2C_ChampionIsStartServer{});
+}
+
+void answerAnnouncements(Session& session, const Packet_c2s_announcement_check_status&) {
+    session.send(Packet_S2C_Announcements{session.sandbox.state<Announcements>().json});
+}
+
+const Feature startOfPlay([](Sandbox& sandbox) {
+    sandbox.on(answerTitles);
+    sandbox.on(answerCostumes);
+    sandbox.on(answerTraining);
+    sandbox.on(answerGodWeapons);
+    sandbox.on(answerDiscounts);
+    sandbox.on(answerDropActivity);
+    sandbox.on(answerChampionship);
+    sandbox.on(answerAnnouncements);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,90 @@
+#include "game/protocol/protocol_s2c_login.h"
+#include "game/screens/bars/NoticeLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/EventStore.h"
+#include "game/state/FestivalStore.h"
+#include "game/state/RedDots.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Announcements.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using namespace std::string_literals;
+using StartOfPlay = Journey;
+
+TEST(StartOfPlayLayouts, HoldTheirBytes) {
+    EXPECT_EQ(encode(Packet_S2C_DiscountEvent{}).buffer(), "\0"s);
+    EXPECT_EQ(encode(Packet_S2C_DiscountEvent{{1, 2, {{DiscountType::EstateWing, 80}}}}).buffer(),
+              "\1"
+              "\0\0\0\0"
+              "\1\0\0\0"
+              "\2\0\0\0"
+              "\2\x50"s);
+    EXPECT_EQ(encode(Packet_S2C_Titles{{{.title_id = 3, .type_id = 4, .state = TitleWear::Worn}}}).buffer(),
+              "\0"
+              "\1\0\0\0"
+              "\3\0\2\0\4\0"s);
+    EXPECT_EQ(encode(Packet_S2C_FashionsChanged{{{3, FashionWear::Worn, 5}}}).buffer(),
+              "\1\0\0\0"
+              "\3"
+              "\2\0\0\0"
+              "\5\0\0\0"s);
+}
+
+TEST_F(StartOfPlay, OnlyADiscountThatHasBegunChangesPrices) {
+    enterGame();
+    const auto now = static_cast<std::int32_t>(Clock::seconds());
+    push(Packet_S2C_DiscountEvent{{now - 1, now + 600, {{DiscountType::FishingBait, 80}}}});
+    push(Packet_S2C_DiscountEvent{{now + 60, now + 600, {{DiscountType::EstateWing, 50}}}});
+    push(Packet_S2C_DiscountEvent{});
+    EXPECT_TRUE(g_discountsData.discounts.empty());
+    EXPECT_EQ(priceFactor(DiscountType::FishingBait), 0.8);
+    EXPECT_EQ(priceFactor(DiscountType::EstateWing), 1);
+}
+
+TEST_F(StartOfPlay, BroadcastsBecomeChatLinesInWhichANameForgesNothing) {
+    enterGame();
+    g_chatMsg.clear();
+    push(Packet_S2C_GodWeaponBroadcast{.name = "甲", .weapon_id = 999});
+    push(Packet_S2C_ChampionNotice{1, 250});
+    EXPECT_TRUE(g_chatMsg.empty());
+
+    const std::string forged = R"(<a href="event:1">x</a>)";
+    push(Packet_S2C_GodWeaponBroadcast{.name = forged, .weapon_id = 1});
+    push(Packet_S2C_ChampionRechargeBroadcast{.itemID = 400001, .name = forged});
+    push(Packet_S2C_ChampionNotice{2, 1});
+    ASSERT_EQ(g_chatMsg.size(), 3U);
+    EXPECT_THAT(g_chatMsg[0].msg.front().text, testing::StartsWith(forged));
+    EXPECT_EQ(g_chatMsg[1].msg.front().text, forged);
+    EXPECT_THAT(g_chatMsg[1].msg.front().href, testing::HasSubstr("101__nameInfo"));
+    EXPECT_THAT(g_chatMsg[2].message, testing::StartsWith(commonText("CHAMPIONSHIP_17")));
+}
+
+TEST_F(StartOfPlay, AnnouncementsOpenAMomentAfterTheFirstScene) {
+    server.state<sandbox::Announcements>().json = R"({"content": {"content": [{"title": "开服", "content": ")" +
+                                                  std::string(1500, 'a') + R"("}, {"title": 5}, 7]}})";
+    enterGameAsVeteran();
+    EXPECT_FALSE(shows(a<NoticeLayer>()));
+    waitFor<NoticeLayer>(2);
+    ASSERT_EQ(g_noticeInfo.size(), 3U);
+    EXPECT_EQ(g_noticeInfo[0].content.size(), 1500U);
+    EXPECT_EQ(g_noticeInfo[1].title, "");
+
+    for (const char* noList : {"", "[", "[]", R"({"content": 1})", R"({"content": {"content": {}}})"}) {
+        EXPECT_FALSE(parseAnnouncements(noList)) << noList;
+    }
+}
+
+TEST_F(StartOfPlay, AFestivalEndsOnlyByItsOwnId) {
+    enterGame();
+    push(Packet_S2C_FestivalActiveStartNtf{{.iActiveId = 4, .iEndCountDown = 60}});
+    push(Packet_S2C_FestivalActiveEndNtf{5});
+    EXPECT_TRUE(g_kFestival->bOpen && isButtonMarked(BTN_FESTIVAL));
+    push(Packet_S2C_FestivalActiveEndNtf{4});
+    EXPECT_FALSE(g_kFestival->bOpen || isButtonMarked(BTN_FESTIVAL));
+}
+
+}  // namespace
+}  // namespace ink::test
