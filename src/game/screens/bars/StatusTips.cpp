@@ -103,7 +103,8 @@ std::vector<TextRun> sealTip(SealType seal) {
 std::vector<TextRun> discountEventTip() {
     const DiscountEvent& event = g_discountsData;
     std::map<int, int> percentByType;
-    for (const auto& discount : event.discounts) percentByType[discount.type] = discount.gold_discount;
+    for (const auto& discount : event.discounts)
+        percentByType[static_cast<int>(discount.type)] = discount.gold_discount;
 
     std::vector<TextRun> lines = whiteLines({commonText("DISCOUNT_1")});
     for (const int type : {1, 2, 3}) {
