@@ -5,6 +5,7 @@
 #include "game/screens/accounts/GuestBinding.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/login/FirstScene.h"
+#include "game/screens/map/NXNPC.h"
 #include "game/state/StoredAccount.h"
 #include "game/state/Task.h"
 #include "platform/base/NotBuilt.h"
@@ -54,6 +55,13 @@ namespace ink {
 [[gnu::weak]] void MainCityLayer::loadMainCity() {
     notBuilt("city");
     firstOPenInScene(runAppScene(std::make_unique<Scene>()));
+}
+
+[[gnu::weak]] void NXHero::setHeroTitle(std::int64_t) {
+    notBuilt("city");
+}
+[[gnu::weak]] void NXHero::setHeroFashion(std::int64_t, int) {
+    notBuilt("city");
 }
 
 }  // namespace ink

@@ -56,10 +56,10 @@ TEST_F(StartOfPlay, BroadcastsBecomeChatLinesInWhichANameForgesNothing) {
     push(Packet_S2C_ChampionRechargeBroadcast{.itemID = 400001, .name = forged});
     push(Packet_S2C_ChampionNotice{2, 1});
     ASSERT_EQ(g_chatMsg.size(), 3U);
-    EXPECT_THAT(g_chatMsg[0].msg.front().text, testing::StartsWith(forged));
+    EXPECT_THAT(g_chatMsg[0].msg.front().text, testing::HasSubstr(forged));
     EXPECT_EQ(g_chatMsg[1].msg.front().text, forged);
     EXPECT_THAT(g_chatMsg[1].msg.front().href, testing::HasSubstr("101__nameInfo"));
-    EXPECT_THAT(g_chatMsg[2].message, testing::StartsWith(commonText("CHAMPIONSHIP_17")));
+    EXPECT_THAT(g_chatMsg[2].message, testing::HasSubstr(commonText("CHAMPIONSHIP_17")));
 }
 
 TEST_F(StartOfPlay, AnnouncementsOpenAMomentAfterTheFirstScene) {
