@@ -245,6 +245,11 @@ TEST_F(ItemNotices, GiftsOverflowIntoTheTemporaryPackageAndArePickedUp) {
     EXPECT_TRUE(tipped(nameOf(LEATHER) + " * 5"));
     EXPECT_TRUE(tipped(nameOf(PILL) + " * 4"));
 
+    const auto fragment = std::ranges::find_if(g_items, [](const auto& row) { return row.second.compositeID != 0; });
+    sandbox::giveItem(server.session(), fragment->first, fragment->second.stackLimit);
+    expectBothSidesAgree();
+    EXPECT_TRUE(tipped(nameOf(fragment->second.compositeID)));
+
     auto& role = server.player().state<sandbox::RoleRecord>();
     role.bag_count -= inventory().freeCells();
     const std::int64_t waiting = sandbox::giveItem(server.session(), PINE_SWORD, 1, 4);

@@ -13,13 +13,17 @@ constexpr double FOOTER_HEIGHT = 51;
 }  // namespace
 
 EquipmentDetailInfoLayer::EquipmentDetailInfoLayer(DetailType type)
-    : Node(type == DetailType::Foundry ? FOUNDRY_SIZE : EMBEDDED_SIZE), detailType(type) {
-    ItemSheet::addBackground(*this);
+    : Node(type == DetailType::Foundry ? FOUNDRY_SIZE : EMBEDDED_SIZE),
+      detailType(type),
+      background(ItemSheet::addBackground(*this)) {}
+
+void EquipmentDetailInfoLayer::setSize(Size size) {
+    Node::setSize(size);
+    background->setSize(size);
 }
 
 void EquipmentDetailInfoLayer::loadEquipDetailInfo(std::int64_t id) {
-    removeAllChildren();
-    ItemSheet::addBackground(*this);
+    if (auto* previous = findChild<ItemSheet>()) previous->removeFromParent();
     const ItemInstance* item = findOwnedItem(id);
     const ItemConfig* model = item ? g_items.find(item->model_id) : nullptr;
     if (!model) return;

@@ -7,7 +7,7 @@
 namespace ink {
 
 /// The panel in which a screen shows one of the player's items. It is anchored at its bottom left and takes no
-/// touches; `setSize` before a fill gives it another size.
+/// touches.
 class EquipmentDetailInfoLayer : public Node {
 public:
     enum class DetailType {
@@ -23,9 +23,12 @@ public:
 
     /// An id that is not in the store, such as 0, leaves it empty.
     void loadEquipDetailInfo(std::int64_t id);
+    /// The next fill is laid out for this size.
+    void setSize(Size size) override;
 
 private:
     DetailType detailType;
+    Handle<Node> background;
 };
 
 }  // namespace ink

@@ -43,8 +43,8 @@ SuitStoneTally loneStone(int stoneId) {
 
 ItemSheet::ItemSheet(const ShownItem& shown, double width) : Node({width, 0}), item(shown), depth(HEAD_HEIGHT) {}
 
-void ItemSheet::addBackground(Node& holder) {
-    holder.add<DynamicScale9Sprite>("UI/ui_13_72.png", holder.size()).anchored(Anchor::BottomLeft).z(-1);
+Node& ItemSheet::addBackground(Node& holder) {
+    return holder.add<DynamicScale9Sprite>("UI/ui_13_72.png", holder.size()).anchored(Anchor::BottomLeft).z(-1);
 }
 
 void ItemSheet::addStrip() {

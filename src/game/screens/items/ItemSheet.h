@@ -43,7 +43,7 @@ public:
     ItemSheet(const ShownItem& shown, double width);
 
     /// The picture behind a sheet, for the whole area of `holder`.
-    static void addBackground(Node& holder);
+    static Node& addBackground(Node& holder);
 
     // The head
 
