@@ -5,6 +5,7 @@
 
 #include "game/formulas/godWeapons.h"
 #include "game/formulas/pets.h"
+#include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_npc.h"
@@ -78,12 +79,8 @@ public:
             takeTurn(place + POSITIONS_PER_SIDE);
         }
         for (const auto& [slot, pet] : report.pk_pet) pounce(slot, pet);
-        std::uint32_t weaponBit = PKProcessHead::FIRST_GOD_WEAPON;
-        for (const auto& [position, role] : report.main_hero) {
-            if (role.weapon_id == 0 || round % 2 == 0) continue;
-            unleash(weaponBit, sideOfPosition(position), role.weapon_id);
-            weaponBit = PKProcessHead::SECOND_GOD_WEAPON;
-        }
+        if (round % 2 == 0) return;
+        for (const auto& [position, role] : report.main_hero) unleash(sideOfPosition(position), role.weapon_id);
     }
 
     bool isOver() const { return standing(winners).empty() || standing(opposite(winners)).empty(); }
@@ -239,13 +236,12 @@ private:
         hit(step, {target}, 0.6);
     }
 
-    void unleash(std::uint32_t weaponBit, BattleSide side, int weaponId) {
-        const auto& weapons = g_godWeapon->godWeapon;
-        const auto weapon = std::ranges::find(weapons, weaponId, &GodWeaponConfig::id);
-        if (isOver() || weapon == weapons.end()) return;
+    void unleash(BattleSide side, int weaponId) {
+        const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(weaponId);
+        if (isOver() || !weapon) return;
         const auto foes = standing(opposite(side));
         const int skill = godWeaponSkills(*weapon, GOD_WEAPON_TOP_LEVEL).current.value_or(PLAIN_SKILL);
-        hit(beginStep(weaponBit, positionBit(foes.back()), skill), foes, 1.0 / foes.size());
+        hit(beginStep(PKProcessHead::godWeaponBit(side), positionBit(foes.back()), skill), foes, 1.0 / foes.size());
     }
 
     SingleReport& report;

@@ -141,8 +141,10 @@ struct PKProcessHeadSubSkill {
 /// One step of a fight.
 struct PKProcessHead {
     static constexpr std::uint32_t NO_TARGET = 0xFFFFFFFF;
-    /// Bits of `attacker`.
-    static constexpr std::uint32_t FIRST_GOD_WEAPON = 1U << 20, SECOND_GOD_WEAPON = 1U << 21;
+    /// The bit of `attacker` that stands for a side's god weapon.
+    static constexpr std::uint32_t godWeaponBit(BattleSide side) {
+        return 1U << (side == BattleSide::Attacker ? 20 : 21);
+    }
 
     std::uint8_t atk_pet{};
     std::uint32_t attacker{}, target{};

@@ -1,0 +1,49 @@
+#include "game/screens/battle/BattleLayer.h"
+
+#include "game/screens/battle/BattleField.h"
+#include "game/screens/battle/BattleStage.h"
+#include "game/screens/battle/BattleSteps.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/Sound.h"
+
+namespace ink {
+namespace {
+
+constexpr const char* BACKGROUNG_MUSIC = "Sound/fight.mp3";
+
+}  // namespace
+
+BattleLayer::BattleLayer() : ColorLayer(Color::BLACK) {}
+
+void BattleLayer::playReport(std::shared_ptr<const SingleReport> report, Options options) {
+    removeAllChildren();
+    isShowResult = false;
+    field = add<BattleField>(*report);
+    steps = field->add<BattleSteps>(*field, resources, std::move(report),
+                                    [this, next = options.reportEnd] { finish(next); });
+    const auto skip = [this, next = options.showResult] { finish(next); };
+    showResultItem =
+        field->add<TextButton>(buttonPair("UI/ui_7_9"), commonText("battle.label.result"), skip, Size{78, 26})
+            .at(SCREEN.width - 50, 15)
+            .z(Z_SKILL_EFFECT)
+            .visible(options.isPass);
+}
+
+void BattleLayer::finish(const std::function<void()>& next) {
+    if (std::exchange(isShowResult, true)) return;
+    steps->stop();
+    showResultItem->setVisible(true);
+    field->hideRoundPlate();
+    next();
+}
+
+void BattleLayer::onEnter() {
+    playBackgroundMusic(BACKGROUNG_MUSIC);
+}
+
+void BattleLayer::onExit() {
+    resources.unLoadResource();
+}
+
+}  // namespace ink

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+namespace ink {
+
+struct BattleFigure;
+struct BattlePet;
+class Label;
+class PictureBar;
+
+/// A small panel over the fight that the player can drag around. Its position is the middle of its bottom edge.
+class InfoPanel : public Node {
+public:
+    /// As near to `place` as keeps it on the screen.
+    void moveTo(Point place);
+
+protected:
+    /// A bar with its numbers written over it.
+    struct Meter {
+        void show(double value, double maximum, std::string_view text) const;
+
+        Handle<PictureBar> bar;
+        Handle<Label> numbers;
+    };
+
+    explicit InfoPanel(double height);
+
+    void showHeading(const std::string& name, Color color, int level);
+    Label& addLine(double y);
+    Meter addMeter(std::string_view key, const std::string& fill, double y);
+
+    Claim onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+
+private:
+    Handle<Label> heading;
+    Point grip;
+};
+
+/// A fighter's life, anger and buffs.
+class NPCInfoNode : public InfoPanel {
+public:
+    NPCInfoNode();
+    void update(const BattleFigure& fighter);
+
+private:
+    void listBuffs(const BattleFigure& fighter);
+
+    Meter life, anger;
+    Handle<Node> buffBox;
+};
+
+class PetInfoNode : public InfoPanel {
+public:
+    PetInfoNode();
+    void update(const BattlePet& pet);
+
+private:
+    Handle<Label> speed, skill;
+    Meter action;
+};
+
+}  // namespace ink
