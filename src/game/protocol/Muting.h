@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/base/Owner.h"
+#include "platform/net/ProtocolPacket.h"
+
+namespace ink {
+
+/// While `owner` lives, replies of these types are read and dropped: neither handlers nor listeners get them.
+void muteMessages(const Owner& owner, std::initializer_list<MessageType> types);
+bool isMuted(MessageType type);
+
+}  // namespace ink

@@ -1,0 +1,42 @@
+#include "game/screens/battle/InstancePassPopup.h"
+
+#include "game/screens/battle/FightResultNode.h"
+#include "game/screens/battle/ResultRows.h"
+#include "game/state/HeroStore.h"
+#include "game/state/RewardBoxes.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+std::vector<HeroCell> formationWith(const std::vector<HeroExpGain>& gains) {
+    std::vector<HeroCell> cells;
+    for (const OwnedHero& hero : allHeros) {
+        if (!hero.isInFormation()) continue;
+        HeroCell& cell = cells.emplace_back(HeroCell::owned(hero.id));
+        if (cell.name == g_leadHero.rolename) cell.innerForceRound = g_leadHero.inner_force_round;
+        cell.exp = expGainOf(gains, hero.id);
+    }
+    return cells;
+}
+
+}  // namespace
+
+InstancePassPopup::InstancePassPopup(const PassGateReward& reward, std::function<void()> callback)
+    : ResultPopup(reward.boxes().empty() ? Frame::Small : Frame::WithItems, "UI/020.png") {
+    creditFightReward(reward.money, reward.hero);
+    onClosed = [callback = std::move(callback)] {
+        passGateReward.reset();
+        if (callback) callback();
+    };
+    addMoney(reward.money);
+    addGrade(reward.estimate);
+    fill<HeroRow>(*upperWell, formationWith(reward.hero), HeroRow::Style{});
+    if (lowerWell) addBoxCaption(fill<ItemRow>(*lowerWell, reward.boxes()));
+    addCross();
+    addMainButton("battle.label.leaveInstance");
+    closeOnAnyTouch();
+    slideIn();
+}
+
+}  // namespace ink

@@ -1,0 +1,94 @@
+#include "game/screens/battle/ReportFetch.h"
+
+#include "game/channel/ChannelRecord.h"
+#include "game/screens/battle/BattleAnimations.h"
+#include "game/toolkit/Download.h"
+#include "game/toolkit/LoadingNode.h"
+#include "platform/net/HttpClient.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+/// Ahead of pictures.
+constexpr int REPORT_PRIORITY = -1;
+
+std::string serverHost() {
+    return preferences().getString(pref::SER_HOST);
+}
+
+std::string reportAddress(ReportID id) {
+    return fmt::format("{}{}{}", serverHost(), BATTLE_QUERY_PATH, id);
+}
+
+LoadingNode& showLoadingBox() {
+    return LoadingNode::show(commonText("battle.loadResource"));
+}
+
+void fail(LoadingNode& box) {
+    box.close();
+    showNotice(commonText("battle.label.downloadReportFailed"));
+}
+
+template <typename Report>
+void download(LoadingNode& box, std::string url, std::function<void(Report)> onRead) {
+    httpClient().send(
+        box, {.url = std::move(url), .priority = REPORT_PRIORITY}, [&box, onRead](const HttpResponse& response) {
+            auto parsed = response.succeeded ? parseReportPacket(ProtocolPacket(0, response.body)) : std::nullopt;
+            Report* report = parsed ? std::get_if<Report>(&*parsed) : nullptr;
+            if (!report) return fail(box);
+            onRead(std::move(*report));
+        });
+}
+
+/// A font that does not come stops nothing.
+void finishWithFonts(LoadingNode& box, std::function<void()> next) {
+    box.bar().setPercentInDelay(95);
+    const auto missing = Download::missingAmong({HEALING_FONT, "Effect/green.png", DAMAGE_FONT, "Effect/red.png"});
+    Download::downloadFilesList(missing, box, [&box, next = std::move(next)] {
+        box.bar().setCallbackHandle([&box, next] {
+            box.close();
+            next();
+        });
+        box.bar().setPercentInDelay(100, 10);
+    });
+}
+
+}  // namespace
+
+void fetchSingleReport(const ReportRequest& request, std::function<void(std::shared_ptr<const SingleReport>)> onReady) {
+    LoadingNode& box = showLoadingBox();
+    box.bar().setPercentInDelay(75);
+    const std::string url = request.reportURL.empty() ? reportAddress(request.id) : request.reportURL;
+    download<SingleReport>(box, url, [&box, onReady](SingleReport read) {
+        finishWithFonts(box, std::bind(onReady, std::make_shared<const SingleReport>(std::move(read))));
+    });
+}
+
+void fetchTeamReport(ReportID id, std::function<void(std::shared_ptr<const TeamFight>)> onReady) {
+    LoadingNode& box = showLoadingBox();
+    box.bar().setPercent(5);
+    box.bar().setPercentInDelay(30, 5);
+    download<TeamReport>(box, reportAddress(id), [&box, onReady](TeamReport read) {
+        if (read.reportList.empty()) return fail(box);
+        box.bar().setPercentInDelay(50);
+        const auto team = std::make_shared<TeamFight>(TeamFight{.report = std::move(read)});
+        team->fights.resize(team->report.reportList.size());
+        for (std::size_t index = 0; index < team->fights.size(); ++index) {
+            download<SingleReport>(box, reportAddress(team->report.reportList[index]), [=, &box](SingleReport fight) {
+                team->fights[index] = std::make_shared<const SingleReport>(std::move(fight));
+                if (std::ranges::count(team->fights, nullptr) == 0) finishWithFonts(box, std::bind(onReady, team));
+            });
+        }
+    });
+}
+
+std::string reportShareLink(const ReportRequest& request) {
+    if (request.reportURL.empty()) return fmt::format("http://{}/?sid={}", serverHost(), request.id);
+    std::string link = request.reportURL;
+    const auto query = link.find(BATTLE_QUERY_PATH);
+    return query == std::string::npos ? link : link.replace(query, BATTLE_QUERY_PATH.size(), "/?sid=");
+}
+
+}  // namespace ink

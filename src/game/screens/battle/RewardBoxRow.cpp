@@ -1,0 +1,76 @@
+#include "game/screens/battle/RewardBoxRow.h"
+
+#include "game/screens/battle/ResultRows.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/ConfirmChoices.h"
+#include "game/state/RewardBoxes.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+namespace {
+
+constexpr Size BOX{57, 57};
+constexpr double SPACING = 87;
+
+}  // namespace
+
+RewardBoxRow::RewardBoxRow(std::int64_t rewardId, std::vector<WonItem> items)
+    : Node(SIZE), reward(rewardId), contents(std::move(items)), boxes(contents.size()) {
+    setAnchor(Anchor::Center);
+    addBoxCaption(*this);
+    selection = add<DynamicSprite>("UI/ui_4_62.png").scaled(1.27).z(1).visible(false);
+
+    // A reward has at most four boxes, and these fit side by side.
+    const auto count = std::ranges::count_if(contents, [](const WonItem& item) { return item.id != 0; });
+    double x = (SIZE.width - SPACING * static_cast<double>(count - 1)) / 2;
+    for (int box = 0; box < std::ssize(contents); ++box) {
+        if (contents[box].id != 0) addBox(box, {std::exchange(x, x + SPACING), 50});
+    }
+    rewardBoxOpened.connect(*this, [this](RewardBoxId opened) {
+        if (opened.reward == reward) reveal(opened.box);
+    });
+}
+
+void RewardBoxRow::guardExit(Node& leaveButton) {
+    exit = leaveButton;
+    exit->setVisible(openBoxCount(reward) > 0 || !findChild<Button>());
+}
+
+void RewardBoxRow::addBox(int box, Point place) {
+    boxes[box] = add<PictureButton>(ButtonArt{"UI/ui_4_35.png"}, BOX, [this, box] { tapBox(box); }).at(place);
+    if (isBoxOpened({reward, box})) return reveal(box);
+    boxes[box]->middle().add<DynamicSprite>("UI/072.png");
+}
+
+void RewardBoxRow::tapBox(int box) {
+    if (isBoxOpened({reward, box})) return ItemsInformationLayer::show(contents[box].id, contents[box].quality);
+
+    selection->at(boxes[box]->position()).setVisible(true);
+    if (openBoxCount(reward) == 0) return openFreeBox({reward, box});
+
+    const std::string question = commonText("common.alert.askCost") + formatWhole(nextBoxPrice(reward)) +
+                                 commonText("common.label.gold") + commonText("battle.label.openBoxCostTip");
+    const Answers answers{commonText("common.label.yes"), commonText("common.label.no"),
+                          [] { g_openBoxTip.setAsks(true); }};
+    confirm(
+        *this, g_openBoxTip, question, [this, box] { payAndOpen(box); }, answers);
+}
+
+void RewardBoxRow::payAndOpen(int box) {
+    if (g_leadHero.golds < nextBoxPrice(reward)) return showTip("common.label.notEnoughGold");
+    ProgressHUD::show();
+    requestPaidBox({reward, box});
+}
+
+void RewardBoxRow::reveal(int box) {
+    Node& middle = boxes.at(box)->middle();
+    if (auto* closedBox = middle.findChild<DynamicSprite>()) closedBox->removeFromParent();
+    middle.add<WonItemIcon>(contents[box]);
+    playEffectOnce(middle, "Effect/1320009", 0.1);
+    if (exit) exit->setVisible(true);
+}
+
+}  // namespace ink

@@ -1,0 +1,102 @@
+#include "game/screens/battle/SingleBattleLayer.h"
+
+#include "game/formulas/Colors.h"
+#include "game/screens/battle/FightResultNode.h"
+#include "game/screens/battle/ReportFetch.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/sharing/SNSLayer.h"
+#include "game/state/BattleFigure.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/Director.h"
+
+namespace ink {
+namespace {
+
+constexpr int SECONDS_BETWEEN_SENDS = 3;
+
+/// When the player last asked to send a fight to the chat.
+auto& actionTimeStamp = runStore<std::int64_t>();
+
+TextRun sideName(const SingleReport& report, BattleSide side) {
+    const auto fighter = spokesmanOf(report, side);
+    return fighter ? TextRun{fighter->name, qualityColor(fighter->quality)} : TextRun{};
+}
+
+}  // namespace
+
+void SingleBattleLayer::playReport(ReportRequest request) {
+    fetchSingleReport(request, [request](std::shared_ptr<const SingleReport> report) {
+        auto viewer = std::make_unique<SingleBattleLayer>(request, std::move(report));
+        if (request.showType != ReportShowType::OwnScene) {
+            runningScene().addChild(std::move(viewer));
+            return;
+        }
+        auto scene = std::make_unique<Scene>();
+        scene->addChild(std::move(viewer));
+        director().pushScene(std::move(scene));
+    });
+}
+
+SingleBattleLayer::SingleBattleLayer(ReportRequest asked, std::shared_ptr<const SingleReport> fight)
+    : BattleViewer(std::move(asked)), report(std::move(fight)) {
+    if (request.isGetReward) addAutoFightToggle();
+}
+
+void SingleBattleLayer::addAutoFightToggle() {
+    constexpr Size BOX{18, 18};
+    auto& toggle = add<Toggle>([](bool on) { g_autoFightTip = on; }).at(13, SCREEN.height * 0.81);
+    toggle.addFace<DynamicSprite>(Face::Normal, "UI/ui_15_1.png", BOX);
+    toggle.addFace<DynamicSprite>(Face::Selected, "UI/ui_15_1.png", BOX)
+        .add<DynamicSprite>("UI/ui_15_2.png")
+        .at(BOX.center());
+    toggle.setSelected(g_autoFightTip);
+    add<Label>(commonText("battle.label.autoFight"), 9, TEXT_PLAIN)
+        .anchored(Anchor::Left)
+        .at(toggle.position() + Point{11, 0})
+        .boxed({38, 26}, Align::Left);
+}
+
+void SingleBattleLayer::play() {
+    showFight(report, [this] { showResult(); });
+}
+
+void SingleBattleLayer::showResult() {
+    const auto side = sideOfRole(*report, g_leadHero.rolename);
+    const bool won = isWinFor(report->result, side);
+    ResultControls controls =
+        controlsLeadingTo(won || request.isChampion ? request.winCallback : request.failedCallback);
+    controls.sendReport = [this] { sendReport(); };
+    controls.shareReport = [this, won] { shareReport(won); };
+
+    if (request.isChampion) {
+        add<ChampionResultPopup>(*report, controls);
+    } else if (won) {
+        if (request.isGetReward) creditFightReward(report->reward.money, report->reward.hero);
+        add<FightWonPopup>(*report, side, controls, request.isGetReward);
+    } else {
+        add<FightLostPopup>(side.has_value(), controls);
+    }
+}
+
+void SingleBattleLayer::sendReport() const {
+    const std::int64_t lastRequest = std::exchange(actionTimeStamp, Clock::seconds());
+    if (actionTimeStamp - lastRequest <= SECONDS_BETWEEN_SENDS) return showTip("action.tip.timeStamp");
+
+    const TextRun attacker = sideName(*report, BattleSide::Attacker),
+                  defender = sideName(*report, BattleSide::Defender);
+    ChatLayer::sendReport(request.id, attacker.text, defender.text, attacker.color, defender.color);
+}
+
+void SingleBattleLayer::shareReport(bool won) const {
+    SNSLayer::show(
+        {.type = ShareType::BattleReport,
+         .result = won ? SharedResult::Victory : SharedResult::Defeat,
+         .atkAndDefText = fmt::format("【{}】{}【{}】", sideName(*report, BattleSide::Attacker).text,
+                                      commonText("battle.label.fight"), sideName(*report, BattleSide::Defender).text),
+         .reportURL = reportShareLink(request)});
+}
+
+}  // namespace ink

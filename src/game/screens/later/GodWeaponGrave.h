@@ -1,0 +1,15 @@
+#pragma once
+
+namespace ink {
+
+/// The grave in which god weapons are unsealed.
+struct MagicArmsLayerGrave {
+    static void closeCallBack();
+    /// Redraws the open window for the next seal.
+    static void initLayerData();
+};
+
+/// Opens the window of the player's god weapons.
+void ui_Dialog_MagicArmsLayer_Create();
+
+}  // namespace ink

@@ -1,0 +1,34 @@
+#include "game/state/GraveStore.h"
+
+#include "game/state/GodWeaponStore.h"
+#include "game/tables/xmlUtils.h"
+#include "game/tables/xml_godWeapon.h"
+
+namespace ink {
+
+const ResourceReward* graveFightReward() {
+    constexpr int LAST_SEAL = 5;
+    if (!godWeaponInfoTemp) return nullptr;
+    auto [weaponId, seal] = *godWeaponInfoTemp;
+    if (!resultObj) {
+        ++seal;
+    } else if (seal == 0) {
+        --weaponId;
+        seal = LAST_SEAL;
+    }
+    const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(weaponId);
+    return weapon ? weapon->sealRewards.find(seal) : nullptr;
+}
+
+const GodWeaponConfig* gainFreedGodWeapon(const GraveBattleResult& fight) {
+    const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(fight.god_weapon_id - 1);
+    if (weapon) godWeaponInfo.godWeapons.push_back({.god_weapon_id = weapon->id, .gold_weapon_level = 1});
+    return weapon;
+}
+
+void forgetGraveFight() {
+    godWeaponInfoTemp.reset();
+    resultObj.reset();
+}
+
+}  // namespace ink
