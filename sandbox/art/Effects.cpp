@@ -105,7 +105,7 @@ void slash(Moment& m) {
 
 /// A missile that flies to the left, as a figure faces.
 void bolt(Moment& m) {
-    const Point head = m.box.at(0.55 - 0.4 * m.time, 0.5), tail{head.x + m.box.w * 0.42, head.y};
+    const Point head = m.box.at(0.72 - 0.8 * m.time, 0.5), tail{head.x + m.box.w * 0.28, head.y};
     const double size = m.radius * 0.14;
     m.canvas.polygon({{head.x, head.y - size}, tail, {head.x, head.y + size}})
         .blend(head, tail, {m.color, m.color.alpha(0)});
@@ -160,6 +160,16 @@ void streaks(Moment& m) {
     }
 }
 
+/// A seal that is pressed down from above, and stays.
+void stamp(Moment& m) {
+    const double landed = std::min(1.0, m.time * 1.5);
+    m.canvas.glow(m.centre, m.radius, m.color.alpha(0.5 * landed));
+    m.canvas.circle(m.centre, m.radius * (0.92 - 0.14 * landed)).fill(LACQUER.alpha(0.9 * landed));
+    m.canvas.circle(m.centre, m.radius * (0.92 - 0.14 * landed));
+    m.shine(m.radius * 0.05, 0.4 + 0.6 * landed);
+    m.box = m.box.inset(m.radius * (0.1 + 0.28 * landed));
+}
+
 /// Only the row's motif and caption, which every style draws on top.
 void bob(Moment&) {}
 
@@ -167,10 +177,9 @@ void bob(Moment&) {}
 
 Frames animateEffect(const Order& order) {
     static const std::map<std::string, void (*)(Moment&)> STYLES = {
-        {"border", border},       {"ring", ring},   {"ripple", ripple}, {"sparkle", sparkle},
-        {"glow", glow},           {"burst", burst}, {"slash", slash},   {"bolt", bolt},
-        {"lightning", lightning}, {"flame", flame}, {"swirl", swirl},   {"pillar", pillar},
-        {"streaks", streaks},     {"bob", bob}};
+        {"border", border}, {"ring", ring},     {"ripple", ripple},   {"sparkle", sparkle},     {"glow", glow},
+        {"burst", burst},   {"slash", slash},   {"bolt", bolt},       {"lightning", lightning}, {"flame", flame},
+        {"swirl", swirl},   {"pillar", pillar}, {"streaks", streaks}, {"stamp", stamp},         {"bob", bob}};
     Dice dice = order.dice();
     const Color color =
         order.color("color", Color::parse(dice.pick(std::array{"yellow", "cyan", "orange", "q3", "q2"})));

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/protocol/Muting.h"
 #include "platform/base/ErrorTrap.h"
 
 namespace ink {
@@ -48,7 +49,7 @@ void DispatchTable::dispatch(ProtocolPacket packet) {
         auto body = entry.chunks.accept(std::move(packet), entry.kind->chunking);
         if (body) record = entry.kind->read(std::move(*body));
     });
-    if (!record) return;
+    if (!record || isMuted(found->first)) return;
 
     // A handler may close a screen that listens.
     for (const Receiver& receiver : entry.callOrder()) {

@@ -25,7 +25,11 @@ FighterFigure::FighterFigure(BattleFigure listed)
     setZOrder(fighterOrder(fighter.index));
     setVisible(isAlive());
     plate = add<FighterPlate>(fighter).at(0, 35).z(Z_PLATE);
-    idle(SLOW_FRAME_SECONDS, [this](const SpriteFrame& frame) {
+    idleUnderPlate(SLOW_FRAME_SECONDS);
+}
+
+void FighterFigure::idleUnderPlate(double frameSeconds) {
+    idle(frameSeconds, [this](const SpriteFrame& frame) {
         constexpr double HEADROOM = 12;
         plate->setY(frame.trimmed.top() - frame.size.height / 2 + HEADROOM);
     });
@@ -89,7 +93,7 @@ void FighterFigure::returnBack(bool running, Then then) {
 }
 
 void FighterFigure::standIdle() {
-    idle(fighter.innerForceRound > 0 ? SLOW_FRAME_SECONDS : 0.1);
+    idleUnderPlate(fighter.innerForceRound > 0 ? SLOW_FRAME_SECONDS : 0.1);
 }
 
 void FighterFigure::fall(Then then) {

@@ -44,6 +44,7 @@ public:
     void dodge();
 
 private:
+    void idleUnderPlate(double frameSeconds);
     bool changeLife(std::int64_t loss, double numberDelay);
     void reel(Then then);
     void recover();

@@ -5,7 +5,7 @@
 #include "game/screens/battle/BattleAnimations.h"
 #include "game/screens/battle/BattleStage.h"
 #include "game/screens/battle/FighterFigure.h"
-#include "game/state/MapSettings.h"
+#include "game/state/BattleSettings.h"
 #include "game/tables/xml_skillconfig.h"
 #include "game/tables/xml_skilloffset.h"
 #include "game/toolkit/DynamicSprite.h"
