@@ -35,12 +35,13 @@ enum class Move {
     Cleanse,
     Charge,
     Rest,
-    Miss
+    Miss,
+    Flourish
 };
 constexpr std::array WINNERS_MOVES{Move::Strike, Move::Combo, Move::Trick,  Move::Poison,   Move::Crit,
                                    Move::Heal,   Move::Drain, Move::Charge, Move::Countered};
 constexpr std::array LOSERS_MOVES{Move::Strike, Move::Dodged,  Move::Countered, Move::Guard, Move::Crit,
-                                  Move::Rest,   Move::Cleanse, Move::Trick,     Move::Miss};
+                                  Move::Rest,   Move::Cleanse, Move::Trick,     Move::Miss,  Move::Flourish};
 
 struct Fighter {
     PKHero hero;
@@ -202,6 +203,7 @@ private:
                 step.target = self;
                 step.skill_id = 0;
                 break;
+            case Move::Flourish: step.target = 0; break;
             case Move::Miss: step.target = PKProcessHead::NO_TARGET; break;
         }
     }

@@ -1,0 +1,73 @@
+#include "game/state/BattleFigure.h"
+#include "game/tables/Texts.h"
+#include "sandbox/Fights.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int POISON = 500253, FURY = 500255, CLEANSING = 500258;
+
+class BattleFigures : public Journey {
+protected:
+    BattleFigures() { launchBare(); }
+
+    const PKHero bandit{.hero_id = 200001, .life = 60, .max_life = 100};
+};
+
+TEST_F(BattleFigures, LifeStaysWithinItsBoundsAndBuffsRunOut) {
+    BattleFigure fighter({.pk_hero = {{1, bandit}}}, 1);
+    fighter.loseLife(std::numeric_limits<int>::min());
+    EXPECT_EQ(fighter.life, 100);
+
+    fighter.receiveBuff({POISON, 2, {{1, {{BUFF_LIFE_LOST, 30}, {5, -4}}}}}, 1);
+    fighter.receiveBuff({FURY, 0, {{1, {{BUFF_ANGER_GAINED, 20}, {BUFF_ANGER_LOST, 5}}}}}, 1);
+    EXPECT_EQ(fighter.buff.at(POISON).info.at(1), commonText("buff.tip.life") + "+30");
+    EXPECT_EQ(fighter.buff.at(POISON).info.at(2), "-4");
+    for (const int lost : {30, 30, 0}) EXPECT_EQ(fighter.tickBuffs().lifeLost, lost);
+    EXPECT_EQ(fighter.anger, 45);
+    EXPECT_EQ(fighter.buff.size(), 1U);
+    fighter.receiveBuff({CLEANSING, 1, {{1, {}}}}, 1);
+    EXPECT_TRUE(fighter.buff.empty());
+
+    EXPECT_TRUE(fighter.loseLife(250));
+    EXPECT_FALSE(fighter.loseLife(-50));
+    EXPECT_EQ(fighter.life, 0);
+}
+
+TEST_F(BattleFigures, TheOutcomeAndTheNamesFollowTheSides) {
+    const SingleReport report{.pk_hero = {{3, bandit}, {5, bandit}, {12, bandit}, {14, bandit}},
+                              .main_hero = {{3, {.name = "twin"}}, {12, {.name = "twin"}}, {14, {.name = "host"}}}};
+    EXPECT_EQ(sideOfRole(report, "twin"), BattleSide::Attacker);
+    const PKResult draw{BattleResult::BATTLE_RESULT_DOGFALL};
+    EXPECT_FALSE(isWinFor(draw, sideOfRole(report, "twin")));
+    EXPECT_FALSE(isWinFor(draw, sideOfRole(report, "onlooker")));
+    EXPECT_TRUE(isWinFor(draw, sideOfRole(report, "host")));
+    EXPECT_EQ(spokesmanOf(report, BattleSide::Attacker)->index, 3);
+    EXPECT_EQ(spokesmanOf(report, BattleSide::Defender)->name, "host");
+}
+
+TEST_F(BattleFigures, TheSandboxScriptsEveryKindOfStep) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    const auto scripted = sandbox::scriptFight(server.player(), {.rounds = 8});
+    const auto steps =
+        std::get<SingleReport>(parseReportPacket(ProtocolPacket(0, writeReport(scripted))).value()).steps;
+    using Step = const PKProcessHead&;
+    const std::function<bool(Step)> kinds[] = {
+        [](Step step) { return step.atk_pet != 0; },
+        [](Step step) { return step.attacker == PKProcessHead::godWeaponBit(BattleSide::Attacker); },
+        [](Step step) { return step.target == PKProcessHead::NO_TARGET; },
+        [](Step step) { return step.target == 0; },
+        [](Step step) { return step.skill_id == 0; },
+        [](Step step) { return step.skill_leave_chargeround > 0; },
+        [](Step step) { return step.reaction_value > 0; },
+        [](Step step) { return step.combo_skills.size() == 2; },
+        [](Step step) { return !step.effects.empty() && step.effects[0].damage.dodge_bit != 0; },
+        [](Step step) { return !step.effects.empty() && step.effects[0].damage.absorb_value > 0; },
+        [](Step step) { return !step.effects.empty() && step.effects[0].buff.id == CLEANSING; },
+    };
+    for (const auto& kind : kinds) EXPECT_TRUE(std::ranges::any_of(steps, kind)) << "kind " << &kind - kinds;
+}
+
+}  // namespace
+}  // namespace ink::test
