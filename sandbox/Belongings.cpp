@@ -43,7 +43,7 @@ RoleRecord::RoleRecord(Role& role) {
     rolename = "叶小舟";
     hero_id = FIRST_ROLE_HERO_ID;
     head_id = FIRST_ROLE_HEAD;
-    map_id = back_scene_id = MAIN_CITY_MAP;
+    map_id = back_scene_id = role.isVeteran() ? MAIN_CITY_MAP : FIRST_CITY_MAP;
     level = 1;
     bag_count = 30;
     money = 2'000;

@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Townsfolk.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr std::chrono::milliseconds IDLE_WAIT{5};
 
     ink::sandbox::Sandbox sandbox;
     if (veteran) sandbox.playerKind = ink::sandbox::RoleKind::Veteran;
+    sandbox.state<ink::sandbox::Townsfolk>().players = ink::sandbox::Townsfolk::cast();
     sandbox.writeSettings(folder / "settings.json");
     fmt::print(stderr, "sandbox: game port {}, web {}\n", sandbox.gamePort(), sandbox.web.address());
     while (true) sandbox.poll(IDLE_WAIT);

@@ -3,7 +3,6 @@
 #include "game/channel/Reports.h"
 #include "game/channel/ServerLists.h"
 #include "game/screens/accounts/GuestBinding.h"
-#include "game/screens/city/MainCityLayer.h"
 #include "game/screens/login/FirstScene.h"
 #include "game/screens/map/NXNPC.h"
 #include "game/state/StoredAccount.h"
@@ -52,9 +51,8 @@ namespace ink {
 [[gnu::weak]] void Task::initFuncIsOpened() {
     notBuilt("quests");
 }
-[[gnu::weak]] void MainCityLayer::loadMainCity() {
-    notBuilt("city");
-    firstOPenInScene(runAppScene(std::make_unique<Scene>()));
+[[gnu::weak]] bool isPlayingAsGuest() {
+    return false;
 }
 
 [[gnu::weak]] void NXHero::setHeroTitle(std::int64_t) {

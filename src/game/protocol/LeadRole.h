@@ -37,6 +37,7 @@ struct BeautyRecord {
 };
 
 inline constexpr int GANG_POSITION_CHAIRMAN = 1;
+inline constexpr int GANG_POSITION_VICE_CHAIRMAN = 2;
 inline constexpr int GANG_POSITION_COMMON = 6;
 
 /// The logged-in player's role.

@@ -4,8 +4,13 @@
 
 namespace ink {
 
+inline constexpr MessageType C2S_WREST_WAR_APPLY = C2S_WREST_WAR_SEGMENT + 0;
 inline constexpr MessageType C2S_WREST_WAR_QUERY = C2S_WREST_WAR_SEGMENT + 1;
 inline constexpr MessageType C2S_WREST_WAR_QUERY_REWARD = C2S_WREST_WAR_SEGMENT + 4;
+
+struct Packet_C2S_WrestWarApply {
+    static constexpr MessageType MESSAGE = C2S_WREST_WAR_APPLY;
+};
 
 struct Packet_C2S_WrestWarQuery {
     static constexpr MessageType MESSAGE = C2S_WREST_WAR_QUERY;

@@ -7,6 +7,9 @@
 
 namespace ink {
 
+/// The role type whose figure is shorter than the others.
+inline constexpr int CHILD_ROLE_HERO_ID = 100004;
+
 enum class AvatarState { Alive = 0, Dead = 1 };
 
 /// What a map knows of a player whose figure it shows.

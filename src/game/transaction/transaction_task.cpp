@@ -2,6 +2,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_task.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/GameInit.h"
 #include "game/state/Progress.h"
 #include "game/state/RewardData.h"
@@ -23,6 +24,7 @@ void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
     RewardData gains{.money = reply.money, .antecedents = reply.antecedent, .xiuwei = reply.xiuwei};
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
     updateRewardData(gains);
+    if (auto* city = findOpen<SceneLayer>()) city->newTaskStart();
 }
 
 void transaction_TaskCounterNtf(const Packet_S2C_TaskCounterNtf& counter) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "game/screens/map/WalkableMap.h"
+#include "game/screens/quests/TaskTipLayer.h"
 
 namespace ink {
 
@@ -10,7 +9,7 @@ class CityNpc;
 struct SceneConfig;
 
 /// The walkable map of a city. Other screens reach it with `findOpen<SceneLayer>()`.
-class SceneLayer : public WalkableMap {
+class SceneLayer : public WalkableMap, public TaskWalker {
 public:
     static constexpr std::size_t MAX_HERO_COUNT = 20;
 
@@ -21,7 +20,7 @@ public:
 
     // What stands on the map
 
-    /// Decides anew which NPCs show and which carries the task mark, and refreshes the tracker.
+    /// Decides anew which NPCs show and which carries the task mark. It follows `taskChanged` by itself.
     void updateNPCState();
     void showMerchant(bool visible);
     void updateSellerNpc();
@@ -31,7 +30,7 @@ public:
     // Way finding. Fill `g_autoFindWayInfo` first.
 
     /// Walks on to the current step of the main task.
-    void autoFindWay();
+    void autoFindWay() override;
     /// Walks to the NPC `desNPCID` of the city `desCityID`.
     void autoFindNPC();
     /// Walks to the transport point, and leaves the city as the way finding says.
@@ -43,10 +42,14 @@ public:
     void newTaskStart();
     /// Shows the guide's pointer for the current place in the story, if it has one.
     void checkGuid();
-    /// The follow-up of the guide's steps 611 and 753.
-    static void popGuideCallBack();
+    /// The guide's closing words.
+    static void guideOverTip();
 
 private:
+    /// The guide points at the first NPC, and then at the tracker.
+    static constexpr int GUIDE_STEP_FIRST_TALK = 200;
+    static constexpr int GUIDE_STEP_FIRST_WALK = 201;
+
     void onEnter() override;
     Point walkTarget(Point aim) const override;
     void onGroundTouched() override;
@@ -65,6 +68,7 @@ private:
     void continueTalk(int dialogIndex);
     void endTalk();
     void taskFinished();
+    void startGuide();
 
     const SceneConfig& currentSceneInfo;
     std::map<int, Handle<CityNpc>> funcNPCList;

@@ -7,7 +7,6 @@
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
-#include "platform/base/NotBuilt.h"
 
 namespace ink {
 namespace {
@@ -74,7 +73,7 @@ void NewGuideLayer::checkGuid() {
     const std::optional<Point> place = series->button ? placeAbove(*series->button) : DAILY_EVENTS_BUTTON;
     if (!place) return;
     startSeries(series->firstBubble, *place);
-    if (series->firstBubble == TOWER_SERIES) notBuilt("city");
+    if (series->firstBubble == TOWER_SERIES) SceneLayer::guideOverTip();
 }
 
 void NewGuideLayer::popGuideCallBack() {

@@ -24,4 +24,8 @@ void AllianceLayer::show(int) {
     notBuilt("alliances");
 }
 
+void AllianceLayer::loadAlliance(int, int) {
+    notBuilt("alliances");
+}
+
 }  // namespace ink

@@ -17,6 +17,8 @@ struct ChooseAlliancesLayer {
 /// The scene of an alliance map.
 struct AllianceLayer {
     static void show(int allianceMap);
+    /// Asks to enter an alliance's base from another of its maps, or from 0 for elsewhere.
+    static void loadAlliance(int from, int allianceMap);
 };
 
 }  // namespace ink

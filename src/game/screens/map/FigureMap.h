@@ -25,8 +25,9 @@ struct MapGeometry {
 /// A screen with a ground on which players' figures stand, the lower in front of the higher.
 class FigureMap : public Screen {
 public:
-    /// The figures' place among the children of the ground.
+    /// The figures' place among the children of the ground; the background's is 0.
     static constexpr int Z_FIGURES = 4;
+    static constexpr double FADE_SECONDS = 0.5;
 
     /// The map that was opened last, while it lasts. Of two that are alive during a fade, it is the incoming one.
     static FigureMap* current();
@@ -49,6 +50,9 @@ public:
     bool loginOut(std::int64_t roleId);
 
 protected:
+    /// False while its scene fades out or is covered: a timer must then open nothing.
+    bool isOnRunningScene() const { return findAncestor<Scene>() == &runningScene(); }
+
     /// Scrolls from now on so that the figure stays in the middle, as far as the ground reaches.
     void followWithCamera(MapAvatar& figure);
     void stopCamera();

@@ -65,10 +65,13 @@ public:
 
 private:
     void buildName(int side);
+    void showWalk();
+    void showIdle();
     void fitTo(const SpriteFrame& frame);
     void placeOverhead(double height);
 
     bool isShowHP;
+    double stepSeconds = USUAL_STEP_SECONDS;
     Handle<DynamicActionSprite> body, petSP, suitEffect;
     /// Carries the name and the titles.
     Handle<Node> overhead;

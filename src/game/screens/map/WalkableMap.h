@@ -25,7 +25,11 @@ public:
     explicit WalkableMap(WalkRules rules, MapGeometry geometry = {});
 
 protected:
-    enum class Path { Corrected, Straight };
+    enum class Route {
+        Corrected,         ///< to where `walkTarget` says
+        Straight,          ///< to the very point
+        StraightOnScreen,  ///< to the very point, while the server is told the corrected one
+    };
 
     /// Where the own figure goes when the player aims at this point; both are in map units.
     virtual Point walkTarget(Point aim) const = 0;
@@ -46,11 +50,13 @@ protected:
 
     /// Tells the server and walks the own figure to a point of the ground; false when it cannot walk. `intent` runs
     /// when it arrives, unless a touch or another walk comes first.
-    bool walkOwnFigure(Point onGround, std::function<void()> intent = {}, Path path = Path::Corrected);
+    bool walkOwnFigure(Point onGround, std::function<void()> intent = {}, Route route = Route::Corrected);
     /// The own figure's walk alone, to a point in map units: no request, and the intent stays.
     void mainRoleMove(Point destination);
     /// Calls the intent off, and ends the walk where the figure stands.
     void stopOwnFigure();
+    /// The same without a word to the server.
+    void haltOwnFigure();
     void clearIntent() { pendingIntent = {}; }
     /// Walks any figure at the map's speed. Both points are in map units; the source sets the duration and the facing.
     void walkFigure(MapAvatar& figure, Point source, Point destination, std::function<void()> onArrival = {});
@@ -75,7 +81,6 @@ private:
     void handle(void (WalkableMap::*handler)(const Message&));
     /// Null while the player cannot steer it.
     MapAvatar* steeredAvatar() const;
-    Point targetOf(const Touch& touch) const;
     void noteTouch();
     void onOwnArrival();
 

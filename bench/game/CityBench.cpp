@@ -1,0 +1,71 @@
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Budget.h"
+#include "game/screens/city/SceneLayer.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/Director.h"
+#include "sandbox/Townsfolk.h"
+#include "tests/support/Journey.h"
+
+namespace ink::bench {
+namespace {
+
+constexpr int FRAMES = 3000;
+constexpr int OTHER_PLAYERS = SceneLayer::MAX_HERO_COUNT - 1;
+
+/// The main city under all its bars, with as many figures as it shows, and all of them walking.
+class CrowdedCity : public test::Journey {
+public:
+    CrowdedCity() {
+        const std::vector<MapRoleInfo> cast = sandbox::Townsfolk::cast();
+        for (int index = 0; index < OTHER_PLAYERS; ++index) {
+            MapRoleInfo player = cast[index % cast.size()];
+            player.charac_id = cast.front().charac_id + index;
+            server.state<sandbox::Townsfolk>().players.push_back(player);
+        }
+        enterGameAsVeteran();
+        // Fetches the walking animations.
+        keepWalking();
+        settle();
+        director().setDrawing(Drawing::WithoutRasterising);
+    }
+
+    double secondsOfFrame() {
+        keepWalking();
+        Clock::advance(Director::FRAME_SECONDS);
+        const auto start = std::chrono::steady_clock::now();
+        director().step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    static std::size_t figureCount() { return FigureMap::current()->g_role_list().size(); }
+
+private:
+    void TestBody() override {}
+
+    static void keepWalking() {
+        for (const auto& [id, figure] : FigureMap::current()->g_role_list()) {
+            if (figure->isWalking()) continue;
+            const Point goal{randomInt(30, 450), randomInt(50, 120)};
+            figure->walkTo(goal, (goal - figure->position()).length() / 110);
+        }
+    }
+};
+
+void crowdedCity(benchmark::State& state) {
+    CrowdedCity city;
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] auto frame : state) {
+        const double seconds = city.secondsOfFrame();
+        milliseconds.push_back(1000 * seconds);
+        state.SetIterationTime(seconds);
+    }
+    budget("figures missing from the full city", static_cast<double>(SceneLayer::MAX_HERO_COUNT - city.figureCount()), 0, "figures");
+    budget("a frame of the city with 20 walking figures, 99th percentile", percentile(milliseconds, 0.99), 1, "ms");
+}
+BENCHMARK(crowdedCity)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ink::bench

@@ -1,0 +1,95 @@
+#include "game/screens/city/CityNpc.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_merchant.h"
+#include "game/screens/boards/CityTaskLayer.h"
+#include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/forge/EquipCompositeLayer.h"
+#include "game/screens/later/GangWars.h"
+#include "game/screens/later/GrandMother.h"
+#include "game/screens/later/Shops.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/DynamicAction.h"
+
+namespace ink {
+namespace {
+
+constexpr Point HEAD_TOP{FunctionNpc::SIZE.width / 2, FunctionNpc::SIZE.height};
+constexpr Size BUBBLE{34, 24};
+
+bool gangHoldsCity() {
+    return g_leadHero.gangCityID > 0;
+}
+
+void greetCastellan() {
+    if (g_leadHero.iGangId == 0) return showTip("GANG_79");
+    if (!gangHoldsCity()) return showTip("GANG_80");
+    CastellanLayer::show();
+}
+
+void visitSeller(const NpcTalk& greeting) {
+    send(Packet_C2S_GetSellerInfo{.npc_id = SELLER_NPC});
+    SellerLayer::show(greeting.head, greeting.text);
+}
+
+Node& addBubble(Node& parent, const std::string& icon) {
+    auto& bubble = parent.add<DynamicSprite>("UI/398.png").sized(BUBBLE);
+    bubble.add<DynamicSprite>(icon).anchored(Anchor::Bottom).at(17, 5.5);
+    return bubble;
+}
+
+}  // namespace
+
+CityNpc::CityNpc(int id, const SceneNpcConfig& config, Callback onTap)
+    : FunctionNpc(config.icon, config.name, std::move(onTap)), id(id), config(config) {
+    if (config.fun == NpcFunction::Castellan) addHeadTip("UI/547.png", "UI/546.png");
+    if (config.fun == NpcFunction::Composite) addHeadTip("UI/399_2.png", "UI/397_2.png");
+    if (config.fun == NpcFunction::DailyTasks) addHeadTip("UI/399_3.png", "UI/397_1.png");
+    if (config.fun == NpcFunction::Grandmother) addHeadTip("UI/399_1.png", "UI/397_3.png");
+}
+
+NpcTalk CityNpc::ownTalk() const {
+    return {.head = std::to_string(config.headid), .name = config.name, .text = config.dialog};
+}
+
+bool CityNpc::openFunction() const {
+    if (!config.fun) return false;
+    switch (*config.fun) {
+        case NpcFunction::Seller: visitSeller(ownTalk()); return true;
+        case NpcFunction::Castellan: greetCastellan(); return true;
+        case NpcFunction::Merchant: MerchantLayer::show(); return true;
+        case NpcFunction::Composite: EquipCompositeLayer::show(); return true;
+        case NpcFunction::DailyTasks: DailyTaskLayer::show(); return true;
+        case NpcFunction::Grandmother: GrandMotherLayer::show(); return true;
+        case NpcFunction::CityTasks:
+            if (gangHoldsCity()) CityTaskLayer::show();
+            return true;
+        case NpcFunction::TreasureGuard:
+            if (gangHoldsCity()) TreasureGuardLayer::show();
+            return true;
+    }
+    return false;
+}
+
+void CityNpc::showTaskMark(std::optional<TaskFlag> flag) {
+    if (taskMark) taskMark->removeFromParent();
+    if (!flag) return;
+    taskMark =
+        add<DynamicActionSprite>(taskFlagAnimation(*flag)).anchored(Anchor::Bottom).at(HEAD_TOP + Point{0, 15}).z(1);
+}
+
+void CityNpc::showSellerBadge(bool shown) {
+    if (!shown && sellerBadge) sellerBadge->removeFromParent();
+    if (!shown || sellerBadge) return;
+    constexpr Size BADGE{60, 60};
+    sellerBadge = add<DynamicActionSprite>("Effect/1320118", 0.1).sized(BADGE).anchored(Anchor::Bottom).at(HEAD_TOP);
+    sellerBadge->add<DynamicSprite>("UI/520.png").at(BADGE.center());
+    addBubble(*sellerBadge, "UI/397_5.png").anchored(Anchor::Bottom).at(30, 18);
+}
+
+void CityNpc::addHeadTip(const std::string& sign, const std::string& icon) {
+    add<DynamicSprite>(sign).scaled(0.8).anchored({0.5, -0.95}).at(HEAD_TOP);
+    addBubble(*this, icon).anchored({0.5, -1.4}).at(HEAD_TOP);
+}
+
+}  // namespace ink

@@ -1,0 +1,67 @@
+#include "game/screens/city/MainCityLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/login/FirstScene.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/tables/xml_scene.h"
+#include "platform/base/Log.h"
+#include "platform/base/NotBuilt.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+void leaveForWorldMap() {
+    initAutoFindWay();
+    WorldMapLayer::loadWorldMap();
+}
+
+void createCityMenu(Scene& scene) {
+    constexpr Color NAME_COLOR{14, 3, 3};
+    scene.add<PictureButton>(ButtonArt{"UI/ui_13_743.png"}, Size{71, 22.5}, leaveForWorldMap)
+        .anchored(Anchor::TopRight)
+        .at(SCREEN.width, SCREEN.height)
+        .captioned(g_sceneConfig.at(g_leadHero.map_id).name, 10, NAME_COLOR);
+}
+
+void assemble(Scene& scene) {
+    SceneLayer& city = scene.add<SceneLayer>();
+    scene.add<TaskTipLayer>();
+    scene.add<HeroInfoLayer>();
+    ActivitiesLayer::addTo(scene);
+    notBuilt("chat");
+    scene.add<ExpandMenuLayer>([city = Handle(city)] { city->expandMenuCallback(); });
+    createCityMenu(scene);
+}
+
+void askForScene() {
+    if (g_leadHero.map_id == MAIN_CITY_MAP) send(Packet_C2S_MapQueryFirstRank{});
+    send(Packet_C2S_MapEnterScene{.floorId = g_leadHero.floor_id});
+    send(Packet_C2S_GetScenePlayers{});
+}
+
+/// A new role that has reached a city can no longer be given up.
+void keepRole() {
+    preferences().setBool(pref::ROLE_STORE_TEMPORARY, false);
+    GAME_LOG("setAccountInfo={}", preferences().getBool(pref::ROLE_STORE_TEMPORARY));
+}
+
+}  // namespace
+
+void MainCityLayer::loadMainCity() {
+    auto scene = std::make_unique<Scene>();
+    assemble(*scene);
+    askForScene();
+    firstOPenInScene(*scene);
+    keepRole();
+    runAppScene(std::move(scene), FigureMap::FADE_SECONDS);
+}
+
+}  // namespace ink

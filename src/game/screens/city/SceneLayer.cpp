@@ -1,0 +1,83 @@
+// The city's ground and the players on it.
+#include "game/screens/city/SceneLayer.h"
+
+#include "game/formulas/cityWalk.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Task.h"
+#include "game/tables/xml_scene.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Sound.h"
+
+namespace ink {
+namespace {
+
+constexpr WalkRules CITY_WALKING{.speed = 300};
+constexpr double RESUME_SECONDS = 1;
+
+}  // namespace
+
+SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneConfig.at(g_leadHero.map_id)) {
+    initBackgroungLayer(ground(), fmt::format("Map/{}.jpg", currentSceneInfo.iconid));
+    showSceneName(ground(), currentSceneInfo.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.72});
+    createNpc();
+    updateNPCState();
+    createTransPoint();
+    isGetReward = false;
+    taskChanged.connect(*this, [this] { updateNPCState(); });
+}
+
+void SceneLayer::onEnter() {
+    playBackgroundMusic(fmt::format("Sound/{}.mp3", currentSceneInfo.sound));
+    startGuide();
+}
+
+Point SceneLayer::walkTarget(Point aim) const {
+    const MapAvatar* walker = ownAvatar();
+    if (!walker) return aim;
+    const Point source = geometry.pointToWeb(walker->position());
+    const auto [x, y] = adjustPosition(currentSceneInfo.path, {aim.x, aim.y}, MapPoint{source.x, source.y});
+    return {x, y};
+}
+
+void SceneLayer::onGroundTouched() {
+    initAutoFindWay();
+}
+
+void SceneLayer::updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf&) {
+    createFirstPlayerMenuItem();
+    after(RESUME_SECONDS, [this] { resumeWayFinding(); });
+}
+
+void SceneLayer::createOtherPlayers(const Packet_S2C_MapRolePositions& positions) {
+    for (const MapRolePosition& found : positions.pkOtherPlayers) {
+        MapAvatar* figure = admit(found.role, {found.src_x, found.src_y});
+        if (!figure || !found.isWalking()) continue;
+        walkFigure(*figure, geometry.pointToWeb(figure->position()), {found.dst_x, found.dst_y});
+    }
+}
+
+void SceneLayer::createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf& notice) {
+    admit(notice.role, {notice.x, notice.y});
+}
+
+MapAvatar* SceneLayer::admit(const MapRoleInfo& role, Point place) {
+    if (findAvatar(role.charac_id)) return nullptr;
+    // The last place is kept for the own figure, whether or not that has come already.
+    const bool isFull = g_role_list().size() >= MAX_HERO_COUNT - 1;
+    if (isFull && role.charac_id != g_leadHero.roleid) return nullptr;
+
+    updateLeadHeroFromMap(role);
+    const auto [x, y] = adjustPosition(currentSceneInfo.path, {place.x, place.y});
+    return &addHero(AvatarInfo::of(role), geometry.pointToMobile({x, y}));
+}
+
+void SceneLayer::resumeWayFinding() {
+    if (!isOnRunningScene()) return;
+    const AutoFindWayInfo& way = g_autoFindWayInfo;
+    if (way.isAutoFindTask) return autoFindWay();
+    if (way.isAutoFindNPC) return autoFindNPC();
+    if (way.isAutoFindInstance || way.isOpenInstanceList) moveToTransPoint();
+}
+
+}  // namespace ink

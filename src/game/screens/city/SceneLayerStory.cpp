@@ -1,0 +1,164 @@
+// The main story as it is played in a city: task talks, the way finding, and the guide's first and last words.
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_task.h"
+#include "game/screens/city/CityNpc.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_heroRun.h"
+
+namespace ink {
+namespace {
+
+constexpr int Z_GUIDE_TALK = 128;
+
+/// A hero who joins when a task is handed in.
+struct StoryRecruit {
+    QuestPosition task;
+    int heroId;
+};
+
+constexpr StoryRecruit STORY_RECRUITS[] = {{{2, 6}, 100027}, {{7, 6}, 100028}};
+
+const GuidedScreen<SceneLayer> guided{"SceneLayer"};
+
+NpcTalk spoken(const TalkLine& line) {
+    return {.head = line.head == 0 ? g_playerTypesInfo->cHeadPic.at(g_leadHero.hero_id) : std::to_string(line.head),
+            .name = line.name.empty() ? g_leadHero.rolename : line.name,
+            .text = line.text};
+}
+
+NpcTalk guideWords(std::string_view key) {
+    return {.head = "guide", .text = commonText(key)};
+}
+
+void reportTalkDone(int npcId) {
+    send(Packet_C2S_TaskSubmitStep{.npc_id = npcId, .task_step = TASK_STEP_RUNNING});
+}
+
+void claimTaskReward() {
+    ProgressHUD::show();
+    send(Packet_C2S_GetTaskReward{});
+}
+
+}  // namespace
+
+void SceneLayer::talkTo(const CityNpc& npc) {
+    const TaskStep* step = Task::currentStep();
+    if (!step || step->npcid != npc.id || !Task::checkTaskCondition()) {
+        NPCTalkDialog::show(npc.ownTalk());
+        return;
+    }
+    if (!step->dialog.empty()) return continueTalk(1);
+    if (step->map <= TaskStep::NO_PLACE) return;
+    reportTalkDone(npc.id);
+    Task::nextStep();
+}
+
+void SceneLayer::continueTalk(int dialogIndex) {
+    const TaskStep* step = Task::currentStep();
+    const TalkLine* line = step ? step->dialog.find(dialogIndex) : nullptr;
+    if (!line) return;
+
+    const bool isLast = dialogIndex == step->dialog.lastPosition();
+    const auto next = [city = Handle(this), dialogIndex, isLast] {
+        if (isLast) return city->endTalk();
+        city->continueTalk(dialogIndex + 1);
+    };
+    NPCTalkDialog::show(spoken(*line), {.onContinue = next});
+}
+
+void SceneLayer::endTalk() {
+    const TaskStep* step = Task::currentStep();
+    if (!step) return;
+    if (currentTask.task_step == TASK_STEP_HAND_IN) {
+        if (!std::exchange(isGetReward, true)) taskFinished();
+        return;
+    }
+
+    const bool isAccepting = currentTask.task_step == TASK_STEP_ACCEPT;
+    if (isAccepting && !Task::checkTaskCondition()) return Task::showTaskConditionTip();
+    Task::nextStep();
+    if (isAccepting) {
+        Task::accept();
+    } else {
+        reportTalkDone(step->npcid);
+    }
+    g_autoFindWayInfo.isAutoFindTask = true;
+    autoFindWay();
+}
+
+void SceneLayer::taskFinished() {
+    // The popup follows the effect, or the time-out if its files never arrive.
+    auto& curtain = runningScene().add<Layer>();
+    const auto offerReward = [curtain = Handle<Node>(curtain), reward = toRewardBundle(Task::currentTask()->reward)] {
+        if (!curtain) return;
+        curtain->removeFromParent();
+        RewardLayer::show(reward, claimTaskReward, RewardLayer::Closing::NotAllowed);
+    };
+    ProgressHUD::show(ProgressHUD::USUAL_TIMEOUT, ProgressHUD::Look::Hidden);
+    curtain.after(ProgressHUD::USUAL_TIMEOUT, offerReward);
+    playEffectOnce(curtain, "Effect/1320005", 0.05, [offerReward] {
+        ProgressHUD::close();
+        offerReward();
+    }).at(SCREEN_CENTER);
+}
+
+void SceneLayer::newTaskStart() {
+    for (const StoryRecruit& recruit : STORY_RECRUITS) {
+        if (recruit.task == currentTask.position().taskStart())
+            send(Packet_C2S_HeroInviteNtf{.hero_id = recruit.heroId});
+    }
+    RewardLayer::afterReward(true);
+    ProgressHUD::close();
+    // Each check announces at most one function: one may open with the reward's level, and one with the next task.
+    Task::checkFunctionIsOpen();
+    Task::nextStep();
+    Task::checkFunctionIsOpen();
+    checkGuid();
+}
+
+void SceneLayer::autoFindWay() {
+    NewGuideLayer::completeIfAt({GUIDE_STEP_FIRST_WALK});
+    const TaskStep* step = Task::currentStep();
+    if (!step) return;
+    if (step->map != g_leadHero.map_id) return moveToTransPoint();
+    touchOnFuncNPC(step->npcid);
+}
+
+void SceneLayer::autoFindNPC() {
+    if (g_autoFindWayInfo.desCityID != g_leadHero.map_id) return moveToTransPoint();
+    touchOnFuncNPC(g_autoFindWayInfo.desNPCID);
+}
+
+void SceneLayer::checkGuid() {
+    NewGuideLayer::checkGuid();
+}
+
+void SceneLayer::startGuide() {
+    if (g_leadHero.guid_step == GUIDE_BETWEEN_SERIES) return NewGuideLayer::guideForAcceptTask();
+    if (g_leadHero.guid_step != GUIDE_NOT_STARTED) return;
+
+    const auto begin = [this] {
+        if (g_leadHero.guid_step != GUIDE_NOT_STARTED) return;
+        NewGuideLayer::storeStep(GUIDE_STEP_FIRST_TALK);
+        NewGuideLayer::showGuidePop(*this, GUIDE_STEP_FIRST_TALK);
+    };
+    const auto askToSkip = [this, begin] {
+        confirm(commonText("guide.label.end"), [] { NewGuideLayer::storeStep(GUIDE_OFF); },
+                {commonText("common.label.yes"), commonText("common.label.no"), begin});
+    };
+    add<NPCTalkDialog>(guideWords("guide.label.start"),
+                       TalkOptions{.onContinue = begin, .onClose = askToSkip, .clickRect = true})
+        .z(Z_GUIDE_TALK);
+}
+
+void SceneLayer::guideOverTip() {
+    NPCTalkDialog::show(guideWords("guide.labe.ten"), {.clickRect = true, .priority = TOUCH_OVER_WINDOWS});
+}
+
+}  // namespace ink

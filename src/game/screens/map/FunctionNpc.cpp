@@ -1,0 +1,29 @@
+#include "game/screens/map/FunctionNpc.h"
+
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/PublicWidget.h"
+
+namespace ink {
+namespace {
+
+constexpr Point ANCHOR{0, 0.8};
+
+}  // namespace
+
+FunctionNpc::FunctionNpc(const std::string& modelId, std::string_view name, Callback onTap)
+    : Button(SIZE, std::move(onTap)) {
+    constexpr Color NAME_COLOR{0, 204, 0};
+    setAnchor(ANCHOR);
+    auto& body = add<DynamicActionSprite>().anchored(Anchor::Bottom).at(SIZE.width / 2, 0);
+    body.setPicture("NPCBody/npc.png");
+    body.play("NPCBody/" + modelId);
+    add<CaptionedSprite>("UI/ui_13_371.png", Size{54, 12}, name, 8, NAME_COLOR)
+        .anchored(Anchor::Bottom)
+        .at(SIZE.width / 2, 85);
+}
+
+Point FunctionNpc::feet() const {
+    return position() + Point{SIZE.width / 2, -ANCHOR.y * SIZE.height};
+}
+
+}  // namespace ink

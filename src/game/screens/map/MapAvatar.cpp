@@ -1,0 +1,179 @@
+#include "game/screens/map/MapAvatar.h"
+
+#include "game/screens/map/NXNPC.h"
+#include "game/state/Constants.h"
+#include "game/state/FashionStore.h"
+#include "game/state/TitleStore.h"
+#include "game/tables/xml_suitStone.h"
+#include "game/tables/xml_titles.h"
+#include "game/toolkit/Ornaments.h"
+
+namespace ink {
+namespace {
+
+constexpr double WIDTH = 40;
+constexpr double MIDDLE = WIDTH / 2;
+constexpr double IDLE_FRAME_SECONDS = 0.3;
+constexpr double EFFECT_FRAME_SECONDS = 0.1;
+
+double figureHeight(int heroId) {
+    return heroId == CHILD_ROLE_HERO_ID ? 65 : 80;
+}
+
+std::vector<OwnedTitle> shownTitles(const AvatarInfo& role) {
+    return role.isOwn() ? wornTitles() : role.titles;
+}
+
+}  // namespace
+
+MapAvatar::MapAvatar(AvatarInfo role, AvatarOptions options)
+    : Button(Size{WIDTH, figureHeight(role.hero_id)}, options.onTap),
+      info(std::move(role)),
+      isShowHP(options.isShowHP) {
+    setAnchor(Anchor::Bottom);
+    setTouchEnabled(options.onTap != nullptr);
+
+    if (info.isOwn())
+        add<DynamicActionSprite>("Effect/1320052_1", EFFECT_FRAME_SECONDS).at(MIDDLE, 0).scaled(1.3).z(-1);
+    petSP = add<DynamicActionSprite>().at(0, height() - 15);
+    body = add<DynamicActionSprite>().anchored(Anchor::Bottom).at(MIDDLE, -40).z(1);
+    body->setPicture("MainRole/npc.png");
+
+    overhead = add().at(MIDDLE, 0).z(1);
+    rankNode = overhead->add().z(1);
+    lifeBar = add<LifeBarNode>().at(MIDDLE, 0).z(1).visible(isShowHP);
+    if (options.isMineBattle) miningBar = add<MineBarNode>().at(MIDDLE, height() + 20).z(1).visible(false);
+
+    placeOverhead(height());
+    turnDirect(0, 0);
+    setHpPercent(info.hpPercent);
+    buildName(info.side);
+    showTitles();
+    showPet();
+    showSuitEffect();
+    showFashion();
+}
+
+void MapAvatar::walkTo(Point destination, double seconds, std::function<void()> onArrival, double frameSeconds) {
+    stepSeconds = frameSeconds;
+    if (!isWalking()) showWalk();
+    const auto arrive = [this, onArrival = std::move(onArrival)] {
+        stand();
+        if (onArrival) onArrival();
+    };
+    stopAction(HERO_MV_ACTION_TAG);
+    run(sequence(moveTo(seconds, destination), call(arrive)), HERO_MV_ACTION_TAG);
+}
+
+bool MapAvatar::isWalking() const {
+    return hasAction(HERO_MV_ACTION_TAG);
+}
+
+void MapAvatar::stand() {
+    stopAction(HERO_MV_ACTION_TAG);
+    showIdle();
+}
+
+void MapAvatar::lieFallen(bool forever) {
+    playPose("_g", {.delay = IDLE_FRAME_SECONDS, .forever = forever});
+    placeOverhead(35);
+}
+
+void MapAvatar::playPose(std::string_view suffix, AnimationOptions options) {
+    stopAction(HERO_MV_ACTION_TAG);
+    body->play(info.actionPre().append(suffix), std::move(options));
+}
+
+void MapAvatar::turnDirect(double sx, double dx) {
+    const bool facesRight = sx < dx;
+    body->setFlipX(facesRight);
+    petSP->setFlipX(facesRight);
+    petSP->setAnchor(facesRight ? Anchor::Right : Anchor::Left);
+    petSP->setX(facesRight ? -20 : 60);
+}
+
+void MapAvatar::showName() {
+    nameLabel->removeFromParent();
+    buildName(0);
+    rankNode->setY(-2);
+}
+
+void MapAvatar::setTotemColor(Color color) {
+    if (info.gangName.empty()) return;
+    Label& label = *nameLabel->findChild<Label>();
+    std::vector<TextRun> pieces = label.runs();
+    pieces.front().color = color;
+    label.setRuns(std::move(pieces));
+}
+
+void MapAvatar::showTitles() {
+    constexpr double SPACING = 16;
+    rankNode->removeAllChildren();
+    double y = 0;
+    for (const OwnedTitle& owned : shownTitles(info)) {
+        const TitleConfig* title = findTitle(owned.type_id, owned.title_id);
+        if (!title) continue;
+        y += SPACING;
+        rankNode->add<DynamicActionSprite>("Effect/" + title->icon, EFFECT_FRAME_SECONDS).at(0, y);
+    }
+}
+
+void MapAvatar::showPet() {
+    petSP->stop();
+    if (info.pet_suit_id == 0) return NXNPC::resetSuit(*petSP, info.pet_id, info.pet_lvl);
+    NXNPC::dressSuit(*petSP, info.pet_suit_id);
+}
+
+void MapAvatar::showSuitEffect() {
+    if (suitEffect) suitEffect->removeFromParent();
+    if (info.suit_effect == AvatarInfo::NO_SUIT_EFFECT) return;
+    const SetEffectConfig* effect = g_suitStone->effects.find(info.suit_effect);
+    if (!effect || effect->source.empty()) return;
+    suitEffect = add<DynamicActionSprite>("Effect/" + effect->source, EFFECT_FRAME_SECONDS)
+                     .anchored(Anchor::Bottom)
+                     .at(MIDDLE, -30)
+                     .z(2);
+}
+
+void MapAvatar::showFashion() {
+    if (const FashionState* worn = wornFashion(); worn && info.isOwn()) info.fashion_id = worn->fashion_id;
+    if (isShowHP && info.fh_cd > 0) return lieFallen();
+    if (isWalking()) return showWalk();
+    showIdle();
+}
+
+void MapAvatar::setHpPercent(double percent) {
+    info.hpPercent = percent;
+    lifeBar->setPercent(percent / 100);
+}
+
+void MapAvatar::buildName(int side) {
+    nameLabel = overhead->add<RoleName>(RoleNameInfo{.allianceId = info.alliID,
+                                                     .totem = info.gangName,
+                                                     .name = info.name,
+                                                     .colorId = InnerQuality(info.innerLvl),
+                                                     .innerForceRound = info.innerForceRound,
+                                                     .battleSide = side});
+}
+
+void MapAvatar::showWalk() {
+    body->play(info.actionPre() + "_pd", {.delay = stepSeconds});
+}
+
+void MapAvatar::showIdle() {
+    const auto measure = [this](const SpriteFrame& frame) { fitTo(frame); };
+    body->play(info.actionPre() + "_dj", {.delay = IDLE_FRAME_SECONDS, .onBuilt = measure});
+}
+
+void MapAvatar::fitTo(const SpriteFrame& frame) {
+    constexpr double SOLES_BELOW_POSITION = 8;
+    body->setY(-frame.trimmed.y - SOLES_BELOW_POSITION);
+    placeOverhead(frame.trimmed.height);
+}
+
+void MapAvatar::placeOverhead(double height) {
+    lifeBar->setY(height);
+    overhead->setY(isShowHP ? height + 10 : height);
+}
+
+}  // namespace ink

@@ -1,0 +1,43 @@
+#include "game/screens/map/NPCTalkDialog.h"
+
+#include "game/state/AutoFindWay.h"
+#include "game/state/RoleStore.h"
+#include "platform/base/Strings.h"
+
+namespace ink {
+
+NPCTalkDialog& NPCTalkDialog::show(const NpcTalk& line, TalkOptions options) {
+    return runningScene().add<NPCTalkDialog>(line, std::move(options));
+}
+
+NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions) : options(std::move(talkOptions)) {
+    constexpr Color NAME_COLOR{0, 255, 255};
+    constexpr Color LINE_COLOR{251, 243, 189};
+    constexpr Color HINT_COLOR{0, 255, 0};
+    setTouchPriority(options.priority);
+
+    box = add<DynamicSprite>("UI/ui_13_7.png").sized(348, 103.5).at(SCREEN_CENTER);
+    box->add<DynamicSprite>(fmt::format("TaskHead/{}.png", line.head)).anchored(Anchor::BottomLeft).at(-8, 7);
+    box->add<Label>(line.name, 10, NAME_COLOR).anchored(Anchor::Left).at(143, 80).fitted(165);
+    box->add<Label>(replaceAll(line.text, "[name]", " " + g_leadHero.rolename + " "), 10, LINE_COLOR)
+        .anchored(Anchor::TopLeft)
+        .at(143, 70)
+        .boxed({195, 46}, Align::Left, VerticalAlign::Top);
+    box->add<Label>(commonText("common.label.continue"), 12, HINT_COLOR).anchored(Anchor::Right).at(338, 17);
+    box->add<CloseButton>([this] { close(); }, CloseButton::PANEL).at(326, 87);
+}
+
+void NPCTalkDialog::close() {
+    removeFromParent();
+    g_autoFindWayInfo.isAutoFindTask = false;
+    if (options.onClose) options.onClose();
+}
+
+Claim NPCTalkDialog::onTouchBegan(const Touch& touch) {
+    if (options.clickRect && !box->hitTest(touch.location)) return Claim::Swallow;
+    removeFromParent();
+    if (options.onContinue) options.onContinue();
+    return Claim::Swallow;
+}
+
+}  // namespace ink

@@ -1,0 +1,131 @@
+#include "game/screens/map/WalkableMap.h"
+
+#include <limits>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/state/Constants.h"
+
+namespace ink {
+namespace {
+
+std::int16_t wireCoordinate(double units) {
+    using Limits = std::numeric_limits<std::int16_t>;
+    return static_cast<std::int16_t>(std::clamp<int>(floorToInt(units + 0.5), Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+template <typename Message>
+void WalkableMap::handle(void (WalkableMap::*handler)(const Message&)) {
+    s2c_dispatch_all.listen<Message>(*this, [this, handler](const Message& message) {
+        if (current() == this) (this->*handler)(message);
+    });
+}
+
+WalkableMap::WalkableMap(WalkRules rules, MapGeometry geometry) : FigureMap(geometry), rules(rules) {
+    directAction = ground().add<DynamicActionSprite>("Effect/1320046", 0.1).anchored({0.5, 0.2}).z(1).visible(false);
+    handle(&WalkableMap::updateMapSceneInfo);
+    handle(&WalkableMap::createOtherPlayers);
+    handle(&WalkableMap::createLoginInPlayer);
+    handle(&WalkableMap::mapRoleMove);
+    handle(&WalkableMap::mapRoleMoveStop);
+    handle(&WalkableMap::freeLoginOutPlayer);
+}
+
+void WalkableMap::mapRoleMove(const Packet_S2C_MapRoleMove& move) {
+    MapAvatar* figure = findAvatar(move.charac_id);
+    if (!figure || figure->info.isOwn() || figure->isLock || figure->info.state == AvatarState::Dead) return;
+
+    const Point source{move.src_x, move.src_y};
+    if (rules.startsAtSource) figure->setPosition(geometry.pointToMobile(source));
+    walkFigure(*figure, source, {move.dst_x, move.dst_y}, [this] {
+        if (rules.reportsEveryStop) send(Packet_C2S_MapRoleMoveStop{});
+    });
+}
+
+bool WalkableMap::walkOwnFigure(Point onGround, std::function<void()> intent, Route route) {
+    clearIntent();
+    if (!steeredAvatar() || !mayWalk()) return false;
+
+    const Point aim = geometry.pointToWeb(onGround);
+    const Point corrected = walkTarget(aim);
+    requestWalk(route == Route::Straight ? aim : corrected);
+    mainRoleMove(route == Route::Corrected ? corrected : aim);
+    pendingIntent = std::move(intent);
+    return true;
+}
+
+void WalkableMap::mainRoleMove(Point destination) {
+    MapAvatar* figure = steeredAvatar();
+    if (!figure || figure->info.state == AvatarState::Dead) return;
+    directAction->at(geometry.pointToMobile(destination)).visible(true);
+    walkFigure(*figure, geometry.pointToWeb(figure->position()), destination, [this] { onOwnArrival(); });
+}
+
+void WalkableMap::stopOwnFigure() {
+    clearIntent();
+    if (const MapAvatar* figure = ownAvatar()) walkOwnFigure(figure->position());
+}
+
+void WalkableMap::haltOwnFigure() {
+    clearIntent();
+    directAction->setVisible(false);
+    if (MapAvatar* figure = ownAvatar(); figure && figure->isWalking()) figure->stand();
+}
+
+void WalkableMap::walkFigure(MapAvatar& figure, Point source, Point destination, std::function<void()> onArrival) {
+    const double seconds = (destination - source).length() / rules.speed;
+    figure.turnDirect(source.x, destination.x);
+    figure.walkTo(geometry.pointToMobile(destination), seconds, std::move(onArrival), rules.frameSeconds);
+}
+
+void WalkableMap::requestWalk(Point destination) {
+    send(Packet_C2S_MapRoleMove{.x = wireCoordinate(destination.x), .y = wireCoordinate(destination.y)});
+}
+
+Claim WalkableMap::onTouchBegan(const Touch& touch) {
+    noteTouch();
+    drag = {};
+    return walkOwnFigure(ground().toLocal(touch.location)) ? Claim::Share : Claim::Pass;
+}
+
+void WalkableMap::onTouchMoved(const Touch& touch) {
+    noteTouch();
+    if (!steeredAvatar()) return;
+    drag.hasMoved = true;
+    if (++drag.eventsSinceStep < FOLLOW_INTERVAL_TIME) return;
+
+    drag.eventsSinceStep = 0;
+    drag.isFollowing = true;
+    walkOwnFigure(ground().toLocal(touch.location));
+}
+
+void WalkableMap::onTouchEnded(const Touch& touch) {
+    noteTouch();
+    if (!steeredAvatar() || !drag.hasMoved) return;
+    if (drag.isFollowing) return send(Packet_C2S_MapRoleMoveStop{});
+
+    const Point target = walkTarget(geometry.pointToWeb(ground().toLocal(touch.location)));
+    requestWalk(target);
+    if (rules.walksToRelease) mainRoleMove(target);
+}
+
+MapAvatar* WalkableMap::steeredAvatar() const {
+    MapAvatar* figure = ownAvatar();
+    return figure && !figure->isLock ? figure : nullptr;
+}
+
+void WalkableMap::noteTouch() {
+    clearIntent();
+    onGroundTouched();
+}
+
+void WalkableMap::onOwnArrival() {
+    directAction->setVisible(false);
+    send(Packet_C2S_MapRoleMoveStop{});
+    const auto intent = std::exchange(pendingIntent, {});
+    if (intent && isOnRunningScene()) intent();
+}
+
+}  // namespace ink

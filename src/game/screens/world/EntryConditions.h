@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ink {
+
+class Owner;
+struct WorldMapEntry;
+
+/// Whether the role may set out for a place of the world map. If not, the player is told why or asked what to do
+/// about it; such a question ends with `screen`.
+bool mayEnter(const WorldMapEntry& entry, const Owner& screen);
+
+}  // namespace ink

@@ -1,0 +1,154 @@
+#include "game/screens/world/WorldMapLayer.h"
+
+#include "game/formulas/MapIds.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/city/MainCityLayer.h"
+#include "game/screens/later/Alliances.h"
+#include "game/screens/login/GameInit.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/world/EntryConditions.h"
+#include "game/screens/world/WorldMapPlace.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/MapStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_scene.h"
+#include "platform/shell/Menus.h"
+
+namespace ink {
+namespace {
+
+constexpr MapGeometry WORLD{.ground = {640, 384}};
+/// Design units a second.
+constexpr double WALK_SPEED = 200;
+constexpr double AUTO_WALK_DELAY = 1.2;
+constexpr int SECOND_MAIN_CITY_MAP = 700002;
+/// Where the three alliances meet.
+constexpr int ALLIANCE_FIELD_MAP = ALLIANCE_ID_START + 4;
+
+/// Two maps have no entry of their own, and count as the one from which they are reached.
+int entryOfLeadHero() {
+    if (g_leadHero.map_id == GANG_BOSS_MAP) return GANG_CITY_MAP;
+    if (g_leadHero.map_id == ALLIANCE_FIELD_MAP) return ALLIANCE_ID_START + g_leadHero.alliance_id;
+    return g_leadHero.map_id;
+}
+
+}  // namespace
+
+void WorldMapLayer::loadWorldMap() {
+    auto scene = std::make_unique<Scene>();
+    scene->add<WorldMapLayer>();
+    runAppScene(std::move(scene), FADE_SECONDS);
+}
+
+void WorldMapLayer::enterCity(int cityID) {
+    ProgressHUD::show();
+    send(Packet_C2S_MoveMap{.curmapid = g_leadHero.map_id, .mapid = cityID});
+}
+
+void WorldMapLayer::moveMapSuccessed(int mapID) {
+    assets().evictUnused();
+    g_leadHero.map_id = mapID;
+    if (mapKindOf(mapID) == MapKind::OpenMap) return OpenInstanceLayer::loadOpenInstance(1);
+    if (mapKindOf(mapID) != MapKind::City) return;
+    g_leadHero.back_scene_id = mapID;
+    MainCityLayer::loadMainCity();
+}
+
+void WorldMapLayer::moveMapFailed() {
+    showTip("common.label.moveMapFailed");
+}
+
+WorldMapLayer::WorldMapLayer() : FigureMap(WORLD) {
+    ground().add<DynamicSprite>("Map/worldMap_1_3_0.jpg").sized(WORLD.ground).anchored(Anchor::BottomLeft);
+    auto& menu = ground().add<PassMenu>();
+    for (const auto& [sceneID, entry] : g_worldConfig) {
+        if (worldMap.hides(entry.id)) continue;
+        const auto onTap = [this, &entry = entry] { choose(entry); };
+        places[sceneID] = menu.add<WorldMapPlace>(entry, onTap).at(geometry.pointToMobile({entry.itemX, entry.itemY}));
+    }
+    add<PictureButton>(buttonPair("UI/ui_7_56"), Size{40, 40}, [this] { close(); })
+        .anchored(Anchor::TopRight)
+        .at(SCREEN.width - 2, SCREEN.height - 2);
+
+    placeAvatar();
+    setCityOnCenter(entryOfLeadHero());
+    after(AUTO_WALK_DELAY, [this] { continueAutoWalk(); });
+}
+
+void WorldMapLayer::onTouchMoved(const Touch& touch) {
+    ground().setPosition(keptOnScreen(ground().position() + touch.delta()));
+}
+
+WorldMapPlace* WorldMapLayer::findPlace(int sceneID) const {
+    const auto found = places.find(sceneID);
+    return found == places.end() ? nullptr : found->second.get();
+}
+
+void WorldMapLayer::placeAvatar() {
+    if (const WorldMapPlace* place = findPlace(entryOfLeadHero())) addHero(AvatarInfo::ofLeadHero(), place->center());
+}
+
+void WorldMapLayer::setCityOnCenter(int cityID) {
+    if (const WorldMapPlace* place = findPlace(cityID))
+        ground().run(moveTo(0.2, keptOnScreen(SCREEN_CENTER - place->center())));
+}
+
+void WorldMapLayer::continueAutoWalk() {
+    AutoFindWayInfo& way = g_autoFindWayInfo;
+    if (!isOnRunningScene() || (!way.isAutoFindTask && !way.isAutoFindCity)) return;
+    way.isAutoFindCity = false;
+    WorldMapPlace* place = findPlace(way.desCityID);
+    if (!place) return;
+    if (!place->isEnabled()) return showNotice(commonText("common.label.notReachCond"));
+    place->activate();
+}
+
+void WorldMapLayer::choose(const WorldMapEntry& entry) {
+    if (!isRoleMoveing && mayEnter(entry, *this)) moveToCity(entry.sceneID);
+}
+
+void WorldMapLayer::moveToCity(int sceneID) {
+    if (sceneID == g_leadHero.map_id) return GameInit::gameStart();
+    MapAvatar* walker = ownAvatar();
+    if (!walker) return;
+
+    isRoleMoveing = true;
+    followWithCamera(*walker);
+    const Point target = places.at(sceneID)->center();
+    walker->turnDirect(walker->position().x, target.x);
+    walker->walkTo(target, (target - walker->position()).length() / WALK_SPEED, [this, sceneID] { enter(sceneID); });
+}
+
+void WorldMapLayer::enter(int sceneID) {
+    if (mapKindOf(sceneID) == MapKind::Alliance) {
+        AllianceLayer::loadAlliance(0, sceneID - ALLIANCE_ID_START);
+    } else {
+        enterCity(sceneID);
+    }
+    recoverOnceIdle();
+}
+
+/// If this is still the running scene when the wait has ended, the move was refused or has timed out.
+void WorldMapLayer::recoverOnceIdle() {
+    after(0.1, [this] {
+        if (!isOnRunningScene() || ProgressHUD::isOpen()) return recoverOnceIdle();
+        isRoleMoveing = false;
+        stopCamera();
+        placeAvatar();
+        setCityOnCenter(entryOfLeadHero());
+    });
+}
+
+void WorldMapLayer::close() {
+    if (isRoleMoveing) return;
+    initAutoFindWay();
+    GameInit::gameStart();
+}
+
+void backToCity() {
+    WorldMapLayer::enterCity(randomInt(0, 1) == 0 ? SECOND_MAIN_CITY_MAP : MAIN_CITY_MAP);
+}
+
+}  // namespace ink

@@ -1,0 +1,82 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_openscene.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/later/Arena.h"
+#include "game/screens/map/NXNPC.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/MapStore.h"
+#include "game/state/RoleStore.h"
+
+// The traffic of a walkable map, and what concerns only an open map, the instance list or the drift war, has no handler
+// here: those screens listen for it while they are open.
+namespace ink {
+namespace {
+
+void transaction_GetWordMapResult(const Packet_S2C_GetWordMapResult& reply) {
+    worldMap = {};
+    for (const int id : reply.enter) worldMap.enter[id] = 0;
+}
+
+void transaction_WordMapUpdateNtf(const Packet_S2C_WordMapUpdateNtf& notice) {
+    for (const WorldMapChange& change : notice.enter) worldMap.enter[change.id] = change.value;
+}
+
+void transaction_MoveMapResult(const Packet_S2C_MoveMapResult& reply) {
+    ProgressHUD::close();
+    if (reply.result == MoveMapResult::Moved) WorldMapLayer::moveMapSuccessed(reply.mapid);
+    if (reply.result == MoveMapResult::Refused) WorldMapLayer::moveMapFailed();
+}
+
+void transaction_MapUserInfo(const Packet_S2C_MapUserInfo&) {
+    ProgressHUD::close();
+}
+
+void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
+    g_leadHero.map_id = notice.sceneId;
+    g_leadHero.floor_id = notice.floorId;
+}
+
+void transaction_MapRoleTotemColorResult(const Packet_S2C_MapRoleTotemColorResult& reply) {
+    NXHero::setTotemColor(reply.charac_id, reply.totem_color);
+}
+
+void transaction_OpenSceneEquipDemoteNtf(const Packet_S2C_OpenSceneEquipDemoteNtf& notice) {
+    ItemInstance* item = findOwnedItem(notice.item_id);
+    if (!item) return;
+    item->lvl = saturatingAdd(item->lvl, -notice.demote_lvl);
+    itemsChanged.emit();
+}
+
+void transaction_ResetPetSuitNtf(const Packet_S2C_ResetPetSuitNtf& notice) {
+    NXHero::resetPetSuit(notice.role_id, notice.pet_id, notice.pet_lvl);
+}
+
+void transaction_DressPetSuitNtf(const Packet_S2C_DressPetSuitNtf& notice) {
+    NXHero::dressPetSuit(notice.role_id, notice.pet_suit_id);
+}
+
+void transaction_MapQueryFirstRankResult(const Packet_s2c_MapQueryFirstRankResult& reply) {
+    firstRankData = reply.first;
+}
+
+void transaction_MapQueryTenRankResult(const Packet_s2c_MapQueryTenRankResult& reply) {
+    ProgressHUD::close();
+    RankingLayer::show(reply.places);
+}
+
+void transaction_MapFirstRankChangeNtf(const Packet_s2c_MapFirstRankChangeNtf& notice) {
+    firstRankData = notice.first;
+    // The city may lie under a battle's scene.
+    if (auto* city = dynamic_cast<SceneLayer*>(FigureMap::current())) city->createFirstPlayerMenuItem();
+}
+
+const Handlers handlers{transaction_GetWordMapResult,        transaction_WordMapUpdateNtf,
+                        transaction_MoveMapResult,           transaction_MapUserInfo,
+                        transaction_MapSceneInfoNtf,         transaction_MapRoleTotemColorResult,
+                        transaction_OpenSceneEquipDemoteNtf, transaction_ResetPetSuitNtf,
+                        transaction_DressPetSuitNtf,         transaction_MapQueryFirstRankResult,
+                        transaction_MapQueryTenRankResult,   transaction_MapFirstRankChangeNtf};
+
+}  // namespace
+}  // namespace ink

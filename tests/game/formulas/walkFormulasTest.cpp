@@ -1,0 +1,87 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "game/formulas/cityWalk.h"
+#include "game/formulas/npcmove.h"
+#include "game/tables/Cell.h"
+
+namespace ink {
+namespace {
+
+constexpr double W = WalkGrid::CELL_WIDTH;
+
+/// The reference point of a cell, and a point inside it.
+constexpr MapPoint feetOn(int row, int column) {
+    return {(column - 0.5) * W, (row + 1) * 48.0};
+}
+constexpr MapPoint inside(int row, int column) {
+    return {(column - 1) * W + 5, row * 48.0 + 5};
+}
+
+TEST(CityWalk, CorrectsBlockedTargets) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> walkable;
+        MapPoint target;
+        std::optional<MapPoint> source;
+        MapPoint expected;
+    };
+    const MapPoint walker = feetOn(10, 10);
+    const Case cases[] = {
+        {"a walkable target stays", {{5, 5}}, inside(5, 5), walker, inside(5, 5)},
+        {"the left edge", {{5, 1}}, {0, 250}, walker, {W / 2, 250}},
+        {"beyond the bottom right", {{15, 26}}, {1300, 800}, walker, feetOn(15, 26)},
+        {"a tie goes to the row", {{5, 7}, {7, 5}}, inside(5, 5), walker, feetOn(5, 7)},
+        {"the column is nearer", {{5, 8}, {7, 5}}, inside(5, 5), walker, feetOn(7, 5)},
+        {"only toward the walker", {{4, 10}, {8, 10}}, inside(5, 10), walker, feetOn(8, 10)},
+        {"beside the straight line", {{6, 7}}, inside(5, 5), walker, feetOn(6, 7)},
+        {"only the walker's own cell", {{10, 10}}, inside(5, 5), MapPoint{450, 530}, {450, 530}},
+        {"a walker outside the grid", {}, inside(5, 5), MapPoint{-90, -200}, {-90, -200}},
+        {"no walker", {{3, 26}}, inside(9, 2), {}, feetOn(3, 26)},
+        {"nothing is walkable", {}, inside(9, 2), {}, inside(9, 2)},
+    };
+    for (const Case& each : cases) {
+        std::string path(CELL_COL_NUM * CELL_ROW_NUM, '0');
+        for (const auto& [row, column] : each.walkable) path[row * CELL_COL_NUM + column - 1] = '1';
+        const TableValue source(path);
+        const auto grid = Cell(source, "test", "path").as<WalkGrid>();
+        EXPECT_EQ(adjustPosition(grid, each.target, each.source), each.expected) << each.what;
+    }
+}
+
+constexpr WanderRect FIELD{.left = 0, .right = 1000, .top = 0, .bottom = 800};
+
+TEST(NpcMove, TurnsOnlyWhereThereIsRoom) {
+    std::set<MoveDirection> chosen;
+    for (int draw = 0; draw < 100; ++draw) chosen.insert(findDirection({100, 100}, 150, FIELD));
+    EXPECT_EQ(chosen, (std::set{MOVE_RIGHT, MOVE_DOWN}));
+    EXPECT_EQ(findDirection({.x = 500, .y = 400, .direction = MOVE_UP}, 600, FIELD), MOVE_UP);
+}
+
+TEST(NpcMove, KeepsALegOrPressesOn) {
+    Wanderer npc{500, 400, 720, 400, MOVE_RIGHT};
+    calcNormalMove(npc, 1, 250, FIELD);
+    EXPECT_EQ(npc.dstX, 720);
+    calcBackMove(npc, 1, 250, FIELD);
+    EXPECT_EQ(npc.dstX, 1000);
+
+    // Downward the whole stride counts, not the capped step; here the only way left is up.
+    npc = {50, 700, 50, 920, MOVE_DOWN};
+    calcNormalMove(npc, 1, 250, {0, 100, 0, 800});
+    EXPECT_EQ(npc.direction, MOVE_UP);
+    EXPECT_EQ(npc.dstY, 520);
+}
+
+TEST(NpcMove, FollowsAtADistance) {
+    const auto destination = [](Wanderer npc, const Wanderer& target) {
+        calcTraceMove(npc, target);
+        return MapPoint{npc.dstX, npc.dstY};
+    };
+    EXPECT_EQ(destination({0, 0}, {300, 400, 300, 400}), (MapPoint{270, 360}));
+    EXPECT_EQ(destination({280, 390}, {300, 400}), (MapPoint{300, 400}));
+    EXPECT_EQ(destination({190, 100}, {100, 100, 300, 100}), (MapPoint{200, 100}));
+}
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_openscene.h"
+#include "tests/game/protocol/Bytes.h"
+
+namespace ink::test {
+namespace {
+
+TEST(MapLayouts, ARoleTravelsInTwoOrders) {
+    MapRoleInfo role{1, 2, 3, 4, 5, 6, 7, 8, "g", "n", 0, 9, 10, 11, 12, 13, {{14, 15}}, 16};
+    const std::string names = "0700 08000000 01 67 0100 6e";
+    const std::string tail = "0b000000 0c00 0d000000 01 0e00 0f00 10";
+    EXPECT_EQ(hexOf(Packet_S2C_MapRoleLoginNtf{role, 0x21, 0x22}),
+              hex("0100000000000000 02000000 03000000 04000000 05000000 06000000 2100 2200" + names +
+                  "00000000 09000000 0a00" + tail));
+
+    role.pet_suit_id = 0x30;
+    EXPECT_EQ(hexOf(MapRolePosition{role, 0x21, 0x22, 0x23, 0x24, 0x25}),
+              hex("0100000000000000 2100 2200 2300 2400 25000000 02000000 04000000 03000000 05000000 06000000" + names +
+                  "30000000" + tail));
+}
+
+TEST(MapLayouts, TheTopTenHasThreeShapes) {
+    const TopTenPlace place{1, 2, 3, "n", "g", 4};
+    const std::string second = "01000000 0300 0100 6e 04000000";
+    EXPECT_EQ(hexOf(Packet_s2c_MapQueryTenRankResult{{place, place, place, place}}),
+              hex("04 01000000 02000000 0300 0100 6e 0100 67 04000000" + second + second + "0300 0100 6e 04000000"));
+}
+
+TEST(MapLayouts, OnlyAnOpenFloorFollowsTheSceneInfo) {
+    EXPECT_EQ(hexOf(Packet_S2C_MapSceneInfoNtf{1, 0, 2, 3}), hex("01000000 00000000 0200 0300"));
+
+    const OpenSceneBossReward chest{1, {{2, 3}}, {{4, 5}}, 6, 7, 0, 8, 9, 1, 10, 11, {{12, 13}}};
+    EXPECT_EQ(hexOf(Packet_S2C_MapSceneInfoNtf{1, 1, 2, 3, {{.npcs = {{1, 2, 3, 4, 5}}, .boss_rewards = {chest}}}}),
+              hex("01000000 01000000 0200 0300" + zeros(16) + "0100 01000000 02000000 0300 0400 0500 0000 0100" +
+                  "01000000 01 0200000000000000 03 01 04000000 05 06000000 07000000 08000000 09000000 01 0a00 0b00" +
+                  "01 0c000000 0d00"));
+}
+
+TEST(MapLayouts, AFightCarriesTheRewardsThatItEarned) {
+    constexpr std::size_t REFUSAL = 5, FIGHT = REFUSAL + 46, REWARD = 10, KILL_REWARD = 2 + 28;
+    const std::pair<Packet_S2C_MapOpenScenePVEResult, std::size_t> cases[] = {
+        {{.result = OpenSceneFightResult::OutOfPlace}, REFUSAL},
+        {{.pk_result = 1}, FIGHT},
+        {{.pk_result = 2}, FIGHT + REWARD},
+        {{.is_boss = 1, .boss_npc_hp = 9, .pk_result = 1}, FIGHT + REWARD},
+        {{.is_boss = 1, .pk_result = 2}, FIGHT + REWARD + KILL_REWARD},
+    };
+    for (const auto& [reply, bytes] : cases) EXPECT_EQ(encode(reply).buffer().size(), bytes);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,288 @@
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_task.h"
+#include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/screens/city/CityNpc.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/map/NXNPC.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/screens/world/WorldMapPlace.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GangStore.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/MerchantStore.h"
+#include "game/tables/xml_combatPet.h"
+#include "platform/engine/Director.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Story.h"
+#include "sandbox/Townsfolk.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int HENGSHAN = 700002;
+constexpr std::int64_t STRANGER = 6'000'000'000;
+
+class CityJourney : public Journey {
+protected:
+    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
+    void inviteTownsfolk() { server.state<sandbox::Townsfolk>().players = sandbox::Townsfolk::cast(); }
+
+    static SceneLayer& city() { return *findOpen<SceneLayer>(); }
+    static MapAvatar& own() { return *FigureMap::current()->ownAvatar(); }
+    static MapRoleInfo stranger(int number = 0) {
+        return {.charac_id = STRANGER + number, .hero_id = 100000, .name = fmt::format("P{}", number)};
+    }
+
+    static Target npc(int id) {
+        return {fmt::format("NPC {}", id), [id](const Node& node) {
+                    const auto* figure = dynamic_cast<const CityNpc*>(&node);
+                    return figure && figure->id == id;
+                }};
+    }
+    static Target place(int sceneID) { return picture(fmt::format("Map/{}.png", g_worldConfig.at(sceneID).iconID)); }
+
+    void openWorldMap() {
+        tap(picture("UI/ui_13_743.png"));
+        waitFor<WorldMapLayer>();
+        advance(0.3);
+    }
+    void waitForCity(int mapId) {
+        waitUntil([mapId] { return g_leadHero.map_id == mapId && findOpen<SceneLayer>() && city().ownAvatar(); });
+        settle();
+    }
+    /// Waits for a talk and taps through it.
+    void hearOut() {
+        waitFor<NPCTalkDialog>();
+        while (findOpen<NPCTalkDialog>()) {
+            tapAt(SCREEN_CENTER);
+        }
+    }
+    void dragInSteps(Point from, int events) {
+        director().touchDown(from);
+        for (int event = 1; event <= events; ++event) director().touchMove(from + Point{event, 0});
+        director().touchUp(from + Point{events, 0});
+        settle();
+    }
+};
+
+TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
+    inviteTownsfolk();
+    enterGameAsVeteran();
+    EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_MAP_QUERY_FIRST_RANK, C2S_MAP_ENTER_SCENE}));
+    EXPECT_EQ(countOf(a<MapAvatar>()), 6);
+    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<MapAvatar>())));
+    EXPECT_TRUE(shows(picture("Body/100001.png")));
+
+    const int withoutMerchant = countOf(a<CityNpc>());
+    g_kMerchant = {.scene_id = MAIN_CITY_MAP, .rest_time = 60};
+    g_seller_activity = true;
+    city().updateNPCState();
+    city().updateSellerNpc();
+    EXPECT_EQ(countOf(a<CityNpc>()), withoutMerchant + 1);
+    advance(6);
+    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 0) << "nobody has strolled";
+    screenshot("city/main");
+
+    tap(npc(300031));
+    waitFor<NPCTalkDialog>();
+    settle();
+    screenshot("city/talk");
+    tapAt({5, 150});
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+
+    g_citysOwner = {{.city_id = 2, .totems = "剑"}};
+    openWorldMap();
+    EXPECT_TRUE(shows(picture("UI/374.png").in(a<WorldMapPlace>().near(place(HENGSHAN)))));
+    screenshot("city/world");
+    tap(place(HENGSHAN));
+    waitForCity(HENGSHAN);
+    EXPECT_EQ(server.last<Packet_C2S_MoveMap>().curmapid, MAIN_CITY_MAP);
+    EXPECT_EQ(g_leadHero.back_scene_id, HENGSHAN);
+    EXPECT_EQ(server.count<Packet_C2S_MapQueryFirstRank>(), 1);
+    screenshot("city/second");
+}
+
+TEST_F(CityJourney, WalksWhereThePlayerTapsOrDrags) {
+    enterGameAsVeteran();
+    const SceneConfig& scene = g_sceneConfig.at(MAIN_CITY_MAP);
+    server.forgetReceived();
+
+    // Below the street's edge.
+    tapAt({own().position().x + 60, 8});
+    const auto request = server.last<Packet_C2S_MapRoleMove>();
+    EXPECT_TRUE(scene.path.isWalkableAt(request.x, request.y - 1));
+    EXPECT_TRUE(shows(picture("Effect/1320046")));
+    waitUntil([] { return !own().isWalking(); });
+    settle();
+    EXPECT_THAT(server.receivedTypes(), ElementsAre(C2S_MAP_ROLE_MOVE, C2S_MAP_ROLE_MOVE_STOP));
+    EXPECT_NEAR(city().geometry.pointToWeb(own().position()).y, request.y, 1);
+    EXPECT_FALSE(shows(picture("Effect/1320046")));
+
+    const Point standing = own().position();
+    push(Packet_S2C_MapRoleMove{g_leadHero.roleid, 640, 600, 100, 600});
+    advance(0.5);
+    EXPECT_EQ(own().position(), standing);
+
+    server.forgetReceived();
+    dragInSteps({120, 62}, 25);
+    EXPECT_THAT(server.receivedTypes(), ElementsAre(168, 168, 168, 174));
+    server.forgetReceived();
+    dragInSteps({130, 62}, 5);
+    EXPECT_THAT(server.receivedTypes(), ElementsAre(168, 168));
+    waitUntil([] { return !own().isWalking(); });
+    EXPECT_NEAR(own().position().x, 130, 0.01);
+}
+
+TEST_F(CityJourney, KeepsItsCrowdInOrder) {
+    enterGameAsVeteran();
+    Packet_S2C_MapRolePositions crowd;
+    for (int number = 0; number < 30; ++number) crowd.pkOtherPlayers.push_back({stranger(number), 600, 600});
+    push(crowd);
+    EXPECT_EQ(countOf(a<MapAvatar>()), 19);
+    push(Packet_S2C_MapRoleLogoutNtf{STRANGER + 1});
+    push(Packet_S2C_MapRoleLoginNtf{stranger(40), 700, 560});
+    push(Packet_S2C_MapRoleLoginNtf{stranger(41), 700, 560});
+    EXPECT_TRUE(shows("P40"));
+    EXPECT_FALSE(shows("P41"));
+
+    // A passer-by who arrives first neither starts the talk nor stays in front.
+    tap(npc(300031));
+    push(Packet_S2C_MapRoleMove{STRANGER, 600, 600, 600, 580});
+    advance(0.2);
+    ASSERT_TRUE(own().isWalking());
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+    EXPECT_LT(NXHero::find(STRANGER)->zOrder(), NXHero::find(STRANGER + 2)->zOrder());
+    hearOut();
+
+    push(Packet_S2C_ResetPetSuitNtf{g_leadHero.roleid, COMBAT_PET_ID, 11});
+    EXPECT_TRUE(shows(picture("NPCModel/" + g_combatPet->petList.at(COMBAT_PET_ID).runModels.at(2)).in(own())));
+    push(Packet_S2C_DressPetSuitNtf{g_leadHero.roleid, 1});
+    EXPECT_EQ(g_leadHero.pet_suit_id, 1);
+    NXHero::resetGang(STRANGER, "刀");
+    push(Packet_S2C_MapRoleTotemColorResult{STRANGER, 3});
+    EXPECT_EQ(dynamic_cast<Label&>(waitFor("刀·P0")).runs().front().color, Color::RED);
+
+    NXHero::setPlayerChangeRound("P0", 2, 41);
+    EXPECT_THAT(NXHero::find(STRANGER)->sprite().picturePath(), testing::EndsWith("_2_dj"));
+    NXHero::setPlayerChangeRound("<a href='x'>", 1, 0);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("&lt;a href"));
+
+    g_hiddenOtherPlayers = true;
+    NXHero::showOrHideOtherPlayers();
+    EXPECT_EQ(countOf(a<MapAvatar>()), 1);
+}
+
+TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
+    record().guid_step = 0;
+    enterGame();
+    EXPECT_TRUE(shows(containing(" " + g_leadHero.rolename + " ")));
+    screenshot("city/welcome");
+    tapAt({240, 70});
+    EXPECT_TRUE(shows(a<NPCTalkDialog>()));
+    tap(a<CloseButton>().in(a<NPCTalkDialog>()));
+    tap("common.label.yes");
+    EXPECT_EQ(g_leadHero.guid_step, -1);
+
+    const TaskConfig& task = *Task::currentTask();
+    const Target giver = npc(Task::currentStep()->npcid);
+    EXPECT_TRUE(shows(picture("Effect/1320043_1").in(giver)));
+    screenshot("city/village");
+    tap(giver);
+    tap(a<CloseButton>().in(a<NPCTalkDialog>()));
+    EXPECT_EQ(currentTask.task_step, TASK_STEP_ACCEPT);
+
+    tap(giver);
+    hearOut();
+    EXPECT_EQ(server.count<Packet_C2S_TaskAccept>(), 1);
+    EXPECT_TRUE(own().isWalking()) << "it sets out for the fight by itself";
+
+    // The lines of the table still stand for whoever plays next.
+    int ownLines = 0;
+    for (const auto& [id, step] : task.target.step) {
+        for (const TalkLine& line : step.dialog) ownLines += line.head == 0 && line.name.empty();
+    }
+    EXPECT_GT(ownLines, 0);
+}
+
+TEST_F(CityJourney, FindsItsWayToAnNpcOfAnotherCity) {
+    enterGameAsVeteran();
+    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = HENGSHAN, .desNPCID = 300011, .isAutoFindNPC = true};
+    city().autoFindNPC();
+    waitFor<WorldMapLayer>();
+    // The city that was left hears no more of the map's traffic.
+    push(Packet_S2C_MapRoleLoginNtf{stranger(), 600, 600});
+    EXPECT_FALSE(NXHero::find(STRANGER));
+    waitFor<NPCTalkDialog>();
+    EXPECT_TRUE(shows(g_sceneConfig.at(HENGSHAN).npc.at(300011).dialog));
+    hearOut();
+
+    // A timer of a city that is fading out sends nobody anywhere.
+    g_autoFindWayInfo = {.desCityID = HENGSHAN, .desNPCID = 300011, .isAutoFindNPC = true};
+    push(Packet_S2C_MapSceneInfoNtf{.sceneId = HENGSHAN});
+    advance(0.9);
+    WorldMapLayer::loadWorldMap();
+    advance(2);
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+}
+
+TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::StoryPlace>().chapter_id = 8;
+    enterGame();
+    push(Packet_S2C_WordMapUpdateNtf{{{.id = 21, .value = 1}}});
+    openWorldMap();
+    EXPECT_EQ(std::ssize(findOpen<WorldMapLayer>()->ground().findChild<Menu>()->items()), g_worldConfig->size() - 1);
+    EXPECT_TRUE(shows(picture("Map/coverCloud.png").in(a<WorldMapPlace>().near(place(900002)))));
+    screenshot("city/clouded");
+    tap(place(900002));
+    EXPECT_FALSE(own().isWalking());
+
+    g_leadHero.alliance_id = 0;
+    tap(place(100003));
+    EXPECT_TRUE(tipped("chat.tip.notJoinUnion"));
+    g_leadHero.alliance_id = 1;
+    tap(place(100003));
+    EXPECT_TRUE(tipped("league.label.enterTip"));
+
+    const auto tapFort = [&] { tap(place(GANG_CITY_MAP)); };
+    g_leadHero.gangCityID = g_leadHero.iGangId = 0;
+    g_wrestWarInfo = {.count_down = Countdown::startingNow(60)};
+    tapFort();
+    EXPECT_TRUE(tipped("CITY_TASK_1_3"));
+    g_wrestWarInfo.reset();
+    tapFort();
+    EXPECT_TRUE(tipped("CITY_TASK_1_2"));
+    g_leadHero.iGangId = 1;
+    g_kGangInfo.kGangInfos = {{.iGangId = 1, .iContris = 10'000'000}};
+    g_leadHero.gang_position = GANG_POSITION_COMMON;
+    tapFort();
+    EXPECT_TRUE(tipped("CITY_TASK_1_4"));
+    g_leadHero.gang_position = GANG_POSITION_VICE_CHAIRMAN;
+    tapFort();
+    tap("common.text.yes");
+    EXPECT_EQ(server.count<Packet_C2S_WrestWarApply>(), 1);
+    waitUntilGone(a<ProgressHUD>());
+
+    const Point home = own().position();
+    server.ignore<Packet_C2S_MoveMap>();
+    tap(place(HENGSHAN));
+    waitFor<ProgressHUD>();
+    waitUntil([home] { return own().position() == home; });
+
+    server.answerWith<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{HENGSHAN, MoveMapResult::Refused});
+    tap(place(HENGSHAN));
+    tap(picture("UI/ui_7_56_1.png"));
+    EXPECT_TRUE(shows(a<WorldMapLayer>()));
+    waitUntil([home] { return own().position() == home; });
+    EXPECT_TRUE(tipped("common.label.moveMapFailed"));
+    tap(picture("UI/ui_7_56_1.png"));
+    waitForCity(MAIN_CITY_MAP);
+}
+
+}  // namespace
+}  // namespace ink::test
