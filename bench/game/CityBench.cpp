@@ -62,7 +62,8 @@ void crowdedCity(benchmark::State& state) {
         milliseconds.push_back(1000 * seconds);
         state.SetIterationTime(seconds);
     }
-    budget("figures missing from the full city", static_cast<double>(SceneLayer::MAX_HERO_COUNT - city.figureCount()), 0, "figures");
+    budget("figures missing from the full city", static_cast<double>(SceneLayer::MAX_HERO_COUNT - city.figureCount()),
+           0, "figures");
     budget("a frame of the city with 20 walking figures, 99th percentile", percentile(milliseconds, 0.99), 1, "ms");
 }
 BENCHMARK(crowdedCity)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
