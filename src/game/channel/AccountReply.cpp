@@ -1,0 +1,23 @@
+#include "game/channel/AccountReply.h"
+
+#include "game/tables/Texts.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+
+AccountType storedAccountType() {
+    return preferences().getString(pref::ACCOUNT_TYPE) == "1" ? AccountType::Publisher : AccountType::Maker;
+}
+
+void storeAccountType(AccountType type) {
+    preferences().setString(pref::ACCOUNT_TYPE, type == AccountType::Publisher ? "1" : "0");
+}
+
+std::optional<std::string> failureText(const std::optional<AccountReply>& reply) {
+    if (!reply) return commonText("network.tip.error1");
+    if (!reply->accepted) return reply->info;
+    return {};
+}
+
+}  // namespace ink
