@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/channel/AccountReply.h"
 #include "platform/engine/EditBox.h"
 
 namespace ink {
@@ -13,10 +14,12 @@ namespace ink {
 class AccountFields : public Node {
 public:
     static constexpr double ROW_HEIGHT = 42;
+    static constexpr int PASSWORD_LIMIT = 30;
+    /// Seconds that the busy indicator waits for a form's reply.
+    static constexpr double PATIENCE = 20;
 
     void addName(const std::string& label);
-    /// The longest password fits, whatever the limit's margin.
-    EditBox& addPassword(const std::string& label, int limit = 30);
+    EditBox& addPassword(const std::string& label, int limit = PASSWORD_LIMIT);
     /// Asks for the password of the row above once more.
     void addRepetition(const std::string& label);
 
@@ -30,6 +33,8 @@ public:
 
     /// Hidden boxes take no input.
     void setBoxesShown(bool shown);
+    /// Ends the wait for a reply, and shows its failure if it is one.
+    bool wentThrough(const std::optional<AccountReply>& reply);
     /// An alert, for as long as which the boxes are hidden.
     void showFailure(const std::string& message);
 

@@ -14,7 +14,14 @@ public:
 protected:
     explicit ChooserWindow(bool isAnimation);
 
+    void onExit() override;
+
+    /// Seconds that the busy indicator waits for a list.
+    static constexpr double LIST_PATIENCE = 30;
+
     Handle<Node> panel;
+    /// Ends as the window starts to leave, so that no reply reaches one that is sliding away.
+    Owner requests;
 
 private:
     bool slides;

@@ -33,10 +33,10 @@ private:
     void showRecommended();
     void fetchServers();
     void fetchRecentServers();
-    void focusStoredServer();
+    /// Keeps a list that has arrived, and goes on with the open tab.
+    void takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply);
 
     void select(Place place, const ServerEntry& server);
-    void highlight(Place place, const std::string& serverID);
     void showRoles(Place place, const ServerEntry& server, const std::vector<RoleEntry>& roles);
 
     void enterAs(const ServerEntry& server, const RoleEntry& role);
@@ -46,9 +46,10 @@ private:
     const AccountType accountType = storedAccountType();
     const bool isFromGame;
     std::optional<ServerList> servers, recentServers;
-    /// The server whose roles are shown, and the wait for another one's.
+    /// The server whose roles are shown.
     std::optional<ServerEntry> current;
-    std::optional<Owner> roleQuery;
+    /// A slow reply must not replace the roles of a server that was tapped later.
+    int latestRoleQuery = 0;
 
     Handle<Node> recommendedPane, allServersPane;
     Handle<ServerRow> recommendedRow, recentRow;

@@ -1,0 +1,105 @@
+#include "game/screens/accounts/AntiAddiction.h"
+
+#include <ctime>
+
+#include "game/formulas/identityNumber.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s.h"
+#include "game/state/RoleStore.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/EditBox.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Size PROMPT{348, 190};
+constexpr Size FORM{415, 272.5};
+constexpr Size BUTTON{110, 26};
+constexpr Color EXAMPLE_GREY{170, 170, 170};
+
+int currentYear() {
+    const std::time_t now = Clock::seconds();
+    std::tm local{};
+    localtime_r(&now, &local);
+    return 1900 + local.tm_year;
+}
+
+}  // namespace
+
+FCMTipLayer::FCMTipLayer() : Dialog(PROMPT, "UI/ui_13_51.png", Z_TIP) {
+    setTitle(commonText("common.label.fcmSys"));
+    panel().add<Label>(commonText("fcm.label.authYesorNo"), 12, TEXT_PLAIN).at(PROMPT.width / 2, 105).boxed({300, 90});
+
+    const auto verify = [this] {
+        close();
+        FCMAuthLayer::show();
+    };
+    panel().add<TextButton>(commonText("fcm.label.authNow"), verify, BUTTON).at(100, 34);
+    panel()
+        .add<TextButton>(
+            commonText("fcm.label.notAuth"), [this] { close(); }, BUTTON)
+        .at(PROMPT.width - 100, 34);
+}
+
+void FCMAuthLayer::show() {
+    openScreen<FCMAuthLayer>();
+}
+
+void FCMAuthLayer::showAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply) {
+    ProgressHUD::close();
+    if (reply.result != 0) return showTip("fcm.label.IDerror");
+    g_leadHero.fcm = 0;
+    closeScreen<FCMAuthLayer>();
+    showTip("fcm.label.authSuccess");
+}
+
+FCMAuthLayer::FCMAuthLayer() : Dialog(FORM, "UI/ui_13_403.png", Z_TIP) {
+    setTitle(commonText("common.label.fcmSys"));
+    addRules();
+    nameBox = addField("fcm.label.name", "fcm.label.nameEg", 100);
+    numberBox = addField("fcm.label.IDNO", "fcm.label.IDEg", 68).limited(IDENTITY_NUMBER_LENGTH);
+    numberBox->changed.connect(*this, [this] { filterNumber(); });
+    panel()
+        .add<TextButton>(
+            commonText("fcm.label.commit"), [this] { commit(); }, BUTTON)
+        .at(FORM.width / 2, 30);
+}
+
+void FCMAuthLayer::addRules() {
+    constexpr Size VIEW{371, 116};
+    constexpr double INDENT = 16;
+    auto& view = panel().add<ScrollView>(VIEW).at(22, 122);
+    Node& text = view.content().add();
+
+    double top = 0;
+    for (const char* key : {"fcm.label.ruleTitle", "fcm.label.rule1", "fcm.label.rule2", "fcm.label.rule3"}) {
+        text.add<DynamicSprite>("UI/ui_4_86_1.png").sized(10, 10).at(6, top - 7);
+        auto& paragraph = text.add<Label>(commonText(key), 10, TEXT_PLAIN).anchored(Anchor::TopLeft).at(INDENT, top);
+        top -= paragraph.wrapped(VIEW.width - INDENT).height() + 4;
+    }
+    text.setY(-top);
+    view.setContentSize({VIEW.width, -top});
+    view.setDraggable(-top > VIEW.height);
+}
+
+EditBox& FCMAuthLayer::addField(const char* labelKey, const char* exampleKey, double y) {
+    panel().add<Label>(commonText(labelKey), 12, TEXT_HEADING).anchored(Anchor::Right).at(92, y).fitted(74);
+    panel().add<Label>(commonText(exampleKey), 10, EXAMPLE_GREY).anchored(Anchor::Left).at(264, y).fitted(134);
+    return panel().add<EditBox>(Size{160, 24}).at(178, y);
+}
+
+void FCMAuthLayer::filterNumber() {
+    if (!mayBeInIdentityNumber(numberBox->text())) return numberBox->setText(acceptedNumber);
+    acceptedNumber = numberBox->text();
+}
+
+void FCMAuthLayer::commit() {
+    const Packet_C2S_AvoidSystemAuth request{.name = nameBox->text(), .idcard = numberBox->text()};
+    if (request.name.empty() || !isAdultIdentityNumber(request.idcard, currentYear()))
+        return showTip("fcm.label.IDerror");
+    send(request);
+    ProgressHUD::show();
+}
+
+}  // namespace ink

@@ -1,0 +1,49 @@
+#include "game/screens/accounts/ChangePasswordLayer.h"
+
+#include "game/channel/MakerService.h"
+#include "game/state/StoredAccount.h"
+
+namespace ink {
+
+void ChangePasswordLayer::show() {
+    openScreen<ChangePasswordLayer>();
+}
+
+ChangePasswordLayer::ChangePasswordLayer() : SettingsDialog({}) {
+    setTitle(commonText("account.label.changePwd"), 12, Color::YELLOW);
+    fields = panel().add<AccountFields>().at(245, 205);
+    oldBox = fields->addPassword(commonText("account.label.originalPwd"));
+    newBox = fields->addPassword(commonText("account.label.newPwd"));
+    fields->addRepetition(commonText("common.label.conform"));
+    panel()
+        .add<PictureButton>(buttonPair("UI/ui_7_35"), Size{96, 32}, [this] { submit(); })
+        .at(PANEL.width / 2, 55)
+        .withPicture("UI/323.png");
+}
+
+bool ChangePasswordLayer::checkFields() {
+    if (!AccountFields::checkPassword(*oldBox)) return false;
+    if (newBox->text() != oldBox->text()) return fields->check();
+    newBox->setText("");
+    showTip("account.tip.changePwdError");
+    return false;
+}
+
+void ChangePasswordLayer::submit() {
+    if (!checkFields()) return;
+    const bool isMaker = accountType == AccountType::Maker;
+    const std::string password = newBox->text();
+
+    ProgressHUD::show(AccountFields::PATIENCE);
+    const auto change = isMaker ? curl_vesk_change_pwd : curl_dromel_change_pwd;
+    change(*this, storedUserID(), oldBox->text(), password, [=, this](const auto& reply) {
+        if (!fields->wentThrough(reply)) return;
+        fields->setBoxesShown(false);
+        showNotice(*this, isMaker ? commonText("account.tip.changePwdSuc") : reply->info, [this, password] {
+            storePassword(accountType, password);
+            close();
+        });
+    });
+}
+
+}  // namespace ink

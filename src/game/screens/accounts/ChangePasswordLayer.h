@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/screens/accounts/AccountFields.h"
+#include "game/screens/settings/SettingsDialog.h"
+
+namespace ink {
+
+/// Changes the stored account's password, and keeps the new one for the next automatic login.
+class ChangePasswordLayer : public SettingsDialog {
+public:
+    static void show();
+
+    ChangePasswordLayer();
+
+private:
+    bool checkFields();
+    void submit();
+
+    const AccountType accountType = storedAccountType();
+    Handle<AccountFields> fields;
+    Handle<EditBox> oldBox, newBox;
+};
+
+}  // namespace ink

@@ -1,0 +1,54 @@
+#include "game/screens/accounts/RegisterAccountLayer.h"
+
+#include "game/channel/MakerService.h"
+#include "game/channel/Reports.h"
+#include "game/screens/accounts/LoginAccountLayer.h"
+#include "game/screens/start/AppStartLayer.h"
+#include "game/state/StoredAccount.h"
+
+namespace ink {
+
+void RegisterAccountLayer::show(AccountType type) {
+    openScreen<RegisterAccountLayer>(type);
+}
+
+RegisterAccountLayer::RegisterAccountLayer(AccountType type) : SlidingForm("UI/321.png"), accountType(type) {
+    fields->addName(commonText("common.label.account"));
+    fields->addPassword(commonText("common.label.password"));
+    fields->addRepetition(commonText("common.label.secondPassword"));
+
+    addButton("UI/form_back.png", [this] {
+        slideOut(TO_THE_RIGHT, [] { LoginAccountLayer::show(LoginAccountLayer::Entry::FromLeft); });
+    }).at(135, 55);
+    addButton("UI/255.png", [this] { submit(); }).at(PANEL.width - 135, 55);
+    slideIn(TO_THE_RIGHT);
+}
+
+void RegisterAccountLayer::submit() {
+    if (!fields->check()) return;
+    const std::string name = fields->name();
+    const std::string password = fields->password();
+    ProgressHUD::show(AccountFields::PATIENCE);
+
+    if (accountType == AccountType::Publisher) {
+        return curl_dromel_register(*this, name, password, [this, password](const auto& reply) {
+            if (!fields->wentThrough(reply)) return;
+            storePublisherAccount(*reply, password);
+            finish();
+        });
+    }
+    curl_vesk_register(*this, name, password, [this, name, password](const auto& reply) {
+        if (!fields->wentThrough(reply)) return;
+        storeMakerAccount(name, password);
+        finish();
+        curl_domon_register();
+        curl_wanpu_register();
+    });
+}
+
+void RegisterAccountLayer::finish() {
+    slideOut(BELOW, AppStartLayer::refreashCMDServer);
+    AppStartLayerLoginAccountSuccessed();
+}
+
+}  // namespace ink

@@ -1,0 +1,59 @@
+#include "game/screens/accounts/ServerListLayer.h"
+
+#include "game/channel/ChannelRecord.h"
+#include "game/screens/login/Connection.h"
+#include "game/state/StoredAccount.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+constexpr Size VIEW{403, 233};
+constexpr Size BUTTON{183, 35.5};
+constexpr double GAP = 6;
+constexpr std::array COLUMNS{105.0, 300.0};
+constexpr Color SERVER_NAME{255, 255, 51};
+
+void enter(const ViServerEntry& server) {
+    preferences().setString(pref::USER_CHANNEL, server.channelId);
+    SaveServerInfoToLocal(server);
+    ProgressHUD::showForever();
+    connectServer();
+}
+
+}  // namespace
+
+void ServerListLayer::Show(bool isAnimation) {
+    openScreen<ServerListLayer>(isAnimation);
+}
+
+ServerListLayer::ServerListLayer(bool isAnimation) : ChooserWindow(isAnimation) {
+    list = panel->add<ScrollView>(VIEW).at((FRAME.width - VIEW.width) / 2, 36);
+}
+
+void ServerListLayer::onEnter() {
+    ProgressHUD::show(LIST_PATIENCE);
+    curl_server_list_vi(requests, g_platform.type, g_platform.cp.value_or(""), [this](const auto& servers) {
+        ProgressHUD::close();
+        if (!servers) return showNotice(commonText("server.tip.noServer"));
+        if (g_platform.isVi()) showServers(*servers);
+    });
+}
+
+void ServerListLayer::showServers(const std::vector<ViServerEntry>& servers) {
+    const auto rows = static_cast<double>((servers.size() + 1) / COLUMNS.size());
+    const double height = std::max(VIEW.height, rows * BUTTON.height + (rows + 1) * GAP);
+    list->setContentSize({VIEW.width, height});
+
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+        const auto row = static_cast<double>(i / COLUMNS.size());
+        list->content()
+            .add<PictureButton>(buttonPair("UI/server_wide"), BUTTON, [server = servers[i]] { enter(server); })
+            .at(COLUMNS[i % COLUMNS.size()], height - GAP - BUTTON.height / 2 - row * (BUTTON.height + GAP))
+            .captioned(servers[i].name, 12, SERVER_NAME);
+    }
+}
+
+}  // namespace ink

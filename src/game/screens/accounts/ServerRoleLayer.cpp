@@ -1,0 +1,241 @@
+#include "game/screens/accounts/ServerRoleLayer.h"
+
+#include <algorithm>
+
+#include "game/channel/ChannelRecord.h"
+#include "game/channel/MakerService.h"
+#include "game/screens/accounts/RoleStrip.h"
+#include "game/screens/accounts/ServerButtons.h"
+#include "game/screens/login/Connection.h"
+#include "game/state/AccountChecks.h"
+#include "game/state/LoginChecks.h"
+#include "game/state/LoginState.h"
+#include "game/state/StoredAccount.h"
+#include "platform/shell/Credentials.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/Menus.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+constexpr std::size_t RECOMMENDED_SHOWN = 2;
+constexpr std::size_t RECENT_SHOWN = 3;
+constexpr double BIND_PATIENCE = 20;
+constexpr double LOGIN_PATIENCE = 15;
+constexpr double LEFT = (ChooserWindow::FRAME.width - ServerRow::WIDTH) / 2;
+
+void showError(const std::string& message) {
+    ProgressHUD::close();
+    confirm(Owner::forever(), message, {});
+}
+
+/// Tells the player why not.
+bool canEnter(const ServerEntry& server) {
+    const auto refusal = server.refusal();
+    if (refusal) showError(*refusal);
+    return !refusal;
+}
+
+std::span<const ServerEntry> firstOf(const ServerList& servers, std::size_t count) {
+    return std::span(servers).first(std::min(count, servers.size()));
+}
+
+/// Where ids repeat, the last entry counts.
+const ServerEntry* findServer(std::span<const ServerEntry> servers, const std::string& id) {
+    const auto found = std::ranges::find(servers.rbegin(), servers.rend(), id, &ServerEntry::id);
+    return found == servers.rend() ? nullptr : &*found;
+}
+
+/// The maker's service has no such list to offer, so the stored server stands for it.
+ServerList recentOfMakerAccount(const ServerList& servers) {
+    if (servers.empty()) return {};
+    const ServerEntry* stored = findServer(servers, storedServerID());
+    return {stored ? *stored : servers.back()};
+}
+
+bool isInPlay(const RoleEntry& role, AccountType accountType) {
+    if (g_isFirstLoginGame || role.serverID != storedServerID()) return false;
+    if (accountType == AccountType::Maker) return role.loginID == storedLoginID();
+    return role.roleID == preferences().getInteger(pref::ROLE_ID);
+}
+
+void logInTo(const ServerEntry& server) {
+    SaveServerInfoToLocal(server);
+    ProgressHUD::show(LOGIN_PATIENCE);
+    connectServer();
+}
+
+void addHeader(Node& pane, const std::string& picture, double y) {
+    pane.add<DynamicSprite>(picture).anchored(Anchor::Left).at(LEFT, y);
+}
+
+}  // namespace
+
+void ServerRoleLayer::Show(bool isAnimation, bool isFromMainLayer) {
+    openScreen<ServerRoleLayer>(isAnimation, isFromMainLayer);
+}
+
+ServerRoleLayer::ServerRoleLayer(bool isAnimation, bool isFromMainLayer)
+    : ChooserWindow(isAnimation), isFromGame(isFromMainLayer) {
+    addTabs();
+    addRecommendedPane();
+    addAllServersPane();
+}
+
+void ServerRoleLayer::addTabs() {
+    constexpr Size TAB{88, 24};
+    auto& tabs = panel->add<NXSingleMenu>().at(LEFT + TAB.width / 2, 274);
+    tabs.add<TabButton>(
+        commonText("common.label.cmdServer"), [this] { showRecommended(); }, TAB);
+    auto& all = tabs.add<TabButton>(
+        commonText("common.label.allCmdServer"), [this] { showAllServers(); }, TAB);
+    tabs.singleSelectItem(all.at(TAB.width + 2, 0));
+    panel->add<DynamicSprite>("UI/ui_13_15.png").sized(ServerRow::WIDTH, 2).at(FRAME.width / 2, 261);
+}
+
+void ServerRoleLayer::addRecommendedPane() {
+    recommendedPane = panel->add().visible(false);
+    const auto addRow = [this](Place place, const ButtonArt& art, double y) -> ServerRow& {
+        const auto onTap = [this, place](const ServerEntry& server) { select(place, server); };
+        return recommendedPane->add<ServerRow>(art, onTap).at(LEFT, y);
+    };
+    addHeader(*recommendedPane, "UI/593.png", 248);
+    recommendedRow = addRow(Place::Recommended, {"UI/ui_7_220_1.png", "UI/ui_7_220_2.png"}, 208);
+    addHeader(*recommendedPane, "UI/594_2.png", 194);
+    recentRow = addRow(Place::Recent, {"UI/ui_7_220_4.png", "UI/ui_7_220_3.png"}, 154);
+    recommendedRoles = recommendedPane->add<RoleStrip>(1).at((FRAME.width - RoleStrip::WIDTH) / 2, 14);
+}
+
+void ServerRoleLayer::addAllServersPane() {
+    allServersPane = panel->add();
+    addHeader(*allServersPane, "UI/595.png", 250);
+    currentName =
+        allServersPane->add<Label>("?", 12, Color::GREEN).anchored(Anchor::Left).at(LEFT + 114, 250).fitted(300);
+    gridRoles = allServersPane->add<RoleStrip>(0.8).at((FRAME.width - RoleStrip::WIDTH) / 2, 136);
+    grid = allServersPane->add<ServerGrid>([this](const ServerEntry& server) { select(Place::Grid, server); })
+               .at(LEFT, 10);
+}
+
+void ServerRoleLayer::onEnter() {
+    preferences().setInteger(pref::CREATE_ROLE, 0);
+    preferences().flush();
+    showAllServers();
+}
+
+void ServerRoleLayer::showAllServers() {
+    recommendedPane->setVisible(false);
+    allServersPane->setVisible(true);
+    if (!servers) return fetchServers();
+
+    grid->show(*servers);
+    const ServerEntry* server = findServer(*servers, current ? current->id : storedServerID());
+    if (!server) return ProgressHUD::close();
+    grid->highlight(server->id);
+    select(Place::Grid, *server);
+}
+
+void ServerRoleLayer::showRecommended() {
+    allServersPane->setVisible(false);
+    recommendedPane->setVisible(true);
+    if (!servers) return fetchServers();
+
+    const auto recommended = firstOf(*servers, RECOMMENDED_SHOWN);
+    recommendedRow->show(recommended);
+    if (!recentServers) return fetchRecentServers();
+
+    const auto recent = firstOf(*recentServers, RECENT_SHOWN);
+    recentRow->show(recent);
+    if (const ServerEntry* stored = findServer(recent, storedServerID())) return select(Place::Recent, *stored);
+    if (!recent.empty()) return select(Place::Recent, recent.front());
+    if (!recommended.empty()) return select(Place::Recommended, recommended.front());
+    ProgressHUD::close();
+}
+
+void ServerRoleLayer::takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply) {
+    if (!reply) return showError(commonText("server.tip.noServer"));
+    list = reply;
+    if (recommendedPane->isVisible()) return showRecommended();
+    showAllServers();
+}
+
+void ServerRoleLayer::fetchServers() {
+    ProgressHUD::show(LIST_PATIENCE);
+    curl_server_list(requests, [this](const auto& reply) { takeList(servers, reply); });
+}
+
+void ServerRoleLayer::fetchRecentServers() {
+    ProgressHUD::show(LIST_PATIENCE);
+    if (accountType == AccountType::Maker) {
+        return curl_get_recent_logined_servers(requests, [this](bool answered) {
+            takeList(recentServers, answered ? std::optional(recentOfMakerAccount(*servers)) : std::nullopt);
+        });
+    }
+    if (lacksRequiredAccount()) {
+        clearStoredAccount();
+        return showError(commonText("account.tip.wrongData"));
+    }
+    curl_dromel_login(requests, storedUserID(), readCredential(), [this](const auto& reply) {
+        takeList(recentServers, reply ? std::optional(reply->servers) : std::nullopt);
+    });
+}
+
+void ServerRoleLayer::select(Place place, const ServerEntry& server) {
+    if (place != Place::Recent && !canEnter(server)) return;
+
+    ProgressHUD::show(LIST_PATIENCE);
+    const std::string userID = g_platform.isSingleUser ? storedLoginID() : storedUserID();
+    const int query = ++latestRoleQuery;
+    curl_role_list(requests, server.id, userID, server.host, [this, place, server, query](const auto& reply) {
+        if (query != latestRoleQuery) return;
+        if (!reply) return showError(commonText("server.tip.noRole"));
+        ProgressHUD::close();
+        showRoles(place, server, reply->roles);
+    });
+}
+
+void ServerRoleLayer::showRoles(Place place, const ServerEntry& server, const std::vector<RoleEntry>& roles) {
+    current = server;
+    currentName->setText(server.name);
+    grid->highlight(server.id);
+    recommendedRow->highlight(place == Place::Recommended ? server.id : "");
+    recentRow->highlight(place == Place::Recent ? server.id : "");
+
+    const auto onRole = [this, server](const RoleEntry& role) { enterAs(server, role); };
+    for (const auto& strip : {gridRoles, recommendedRoles})
+        strip->show(roles, onRole, [this, server] { createRoleOn(server); });
+}
+
+void ServerRoleLayer::enterAs(const ServerEntry& server, const RoleEntry& role) {
+    if (!canEnter(server)) return;
+    if (isInPlay(role, accountType)) return showTip("role.tip.change");
+    disconnectServer();
+    storeRole(role);
+    logInTo(server);
+}
+
+void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
+    if (!canEnter(server)) return;
+    const bool keepsLoginID = g_platform.isSingleUser && !storedLoginID().empty();
+    const std::string loginID = keepsLoginID ? storedLoginID() : nx_makeUUID();
+    if (g_platform.isSingleUser || isUserDataInvalid()) return enterWithNewRole(server, loginID);
+
+    // Until the bind has succeeded, the role in play keeps its connection and its place in the preferences.
+    ProgressHUD::show(BIND_PATIENCE);
+    curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id, [=, this](const auto& reply) {
+        if (const auto failure = failureText(reply)) return showError(*failure);
+        enterWithNewRole(server, loginID);
+    });
+}
+
+void ServerRoleLayer::enterWithNewRole(const ServerEntry& server, const std::string& loginID) {
+    disconnectServer();
+    keepRoleForReturn();
+    preferences().setString(pref::ROLE_NAME, "");
+    preferences().setString(pref::LOGIN_ID, loginID);
+    if (isFromGame) preferences().setBool(pref::ROLE_STORE_TEMPORARY, true);
+    logInTo(server);
+}
+
+}  // namespace ink

@@ -1,0 +1,215 @@
+#include "game/screens/settings/AccountSafeLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
+#include "game/state/Store.h"
+#include "game/state/StoredAccount.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PublicWidget.h"
+#include "platform/engine/EditBox.h"
+#include "platform/shell/Credentials.h"
+
+namespace ink {
+namespace {
+
+constexpr int RESEND_SECONDS = 60;
+constexpr double CHECK_PATIENCE = 5;
+constexpr double CODE_PATIENCE = 2;
+constexpr double MIDDLE = SettingsDialog::PANEL.width / 2;
+constexpr Color HINT{255, 249, 207};
+constexpr Color CALM{0, 204, 102};
+constexpr Color STRESSED{204, 51, 0};
+
+/// It goes on while the screen is closed.
+auto& resendWait = runStore<Countdown>();
+
+struct BindingReward {
+    std::string name, icon;
+    int quality{}, count{};
+};
+
+std::vector<BindingReward> bindingRewards() {
+    std::vector<BindingReward> rewards{{commonText("common.label.gold"), "Equipment/1180003.png", 4, 100},
+                                       {commonText("common.label.money"), "Equipment/1180004.png", 0, 500'000}};
+    for (const int id : {400241, 400144}) {
+        if (const ItemConfig* item = g_items.find(id))
+            rewards.push_back({item->itemName, item->iconPath(), item->quality, 10});
+    }
+    return rewards;
+}
+
+/// The words in braces stand out.
+std::vector<TextRun> stressBraces(const std::string& text) {
+    const std::size_t open = text.find('{');
+    const std::size_t close = text.find('}', open);
+    if (close == std::string::npos) return {{text, CALM}};
+    return {{text.substr(0, open), CALM},
+            {text.substr(open + 1, close - open - 1), STRESSED},
+            {text.substr(close + 1), CALM}};
+}
+
+/// Ends the wait, and tells of a network failure.
+template <typename Reply>
+bool hasArrived(const std::optional<Reply>& reply) {
+    ProgressHUD::close();
+    if (!reply) showTip("network.tip.error1");
+    return reply.has_value();
+}
+
+void showStatusTip(std::string_view stem, int status) {
+    const std::string* text = findText(fmt::format("{}{}", stem, status));
+    showTipText(text ? *text : commonText(stem));
+}
+
+}  // namespace
+
+void AccountSafeLayer::show() {
+    ProgressHUD::show(CHECK_PATIENCE);
+    curl_check_bind_phone(runningScene(), storedUserID(), [](const auto& state) {
+        if (hasArrived(state)) openScreen<AccountSafeLayer>(*state);
+    });
+}
+
+AccountSafeLayer::AccountSafeLayer(PhoneState state) : SettingsDialog("UI/474.png", Z_POPUP) {
+    panel().add<Label>(stressBraces(commonText("account.label.safeTip1")), 11).at(MIDDLE, 234).fitted(375);
+    panel().add<Label>(stressBraces(commonText("account.label.safeTip2")), 11).at(MIDDLE, 218).fitted(375);
+    for (const double y : {206, 102}) panel().add<DynamicSprite>("UI/ui_13_404.png").sized(380, 2).at(MIDDLE, y);
+
+    if (state == PhoneState::Bound) {
+        addBoundView();
+    } else {
+        addForm();
+    }
+    addRewards(state);
+}
+
+void AccountSafeLayer::addBoundView() {
+    // The name's placeholder is the second.
+    const auto bound = coloredText("account.label.safeTip3", HINT, {{}, {storedUserID(), Color::GREEN}});
+    panel().add<Label>(bound, 13).at(MIDDLE, 170).fitted(370);
+    panel().add<Label>(commonText("account.label.safeTip4"), 12, HINT).at(MIDDLE, 136).boxed({360, 36});
+}
+
+void AccountSafeLayer::addForm() {
+    passwordBox = addRow(commonText("common.label.password"), 185, 30).masked();
+    passwordHint = addHint(commonText("account.label.safeTip5"), 185);
+    if (isSocialLogin()) {
+        passwordBox->setText(readCredential());
+        passwordBox->setEnabled(false);
+    }
+
+    phoneBox = addRow(commonText("account.label.phone"), 154, 16);
+    const ButtonArt art{"UI/ui_7_65_1.png", "UI/ui_7_65_2.png", "UI/ui_7_65_3.png"};
+    codeButton = panel()
+                     .add<TextButton>(
+                         art, "", [this] { requestCode(); }, Size{96, 24})
+                     .anchored(Anchor::Left)
+                     .at(266, 154);
+    showCountdown();
+    every(1, [this] { showCountdown(); });
+
+    codeBox = addRow(commonText("account.label.verify"), 123, 16);
+    codeHint = addHint(commonText("account.label.safeTip6"), 123);
+    panel()
+        .add<PictureButton>(buttonPair("UI/ui_7_36"), Size{96, 32}, [this] { checkPasswordAndBind(); })
+        .at(345, 56)
+        .withPicture("UI/475.png");
+}
+
+EditBox& AccountSafeLayer::addRow(const std::string& label, double y, int limit) {
+    panel().add<Label>(label, 12, TEXT_HEADING).anchored(Anchor::Right).at(100, y).fitted(80);
+    return panel().add<EditBox>(Size{150, 24}).at(182, y).limited(limit);
+}
+
+Label& AccountSafeLayer::addHint(const std::string& text, double y) {
+    return panel().add<Label>(text, 10, HINT).anchored(Anchor::Left).at(266, y).fitted(132);
+}
+
+void AccountSafeLayer::addRewards(PhoneState state) {
+    const std::vector<BindingReward> rewards = bindingRewards();
+    const bool isSpread = state == PhoneState::Bound;
+    const double step = isSpread ? PANEL.width / static_cast<double>(rewards.size() + 1) : 66;
+    double x = isSpread ? step : 54;
+    for (const BindingReward& reward : rewards) {
+        auto& frame = panel().add<QualityFrame>(reward.quality).at(x, 70);
+        frame.addPicture(reward.icon);
+        if (state == PhoneState::Unbound)
+            frame.add<DynamicActionSprite>("Effect/1320104", 0.1).at(QualityFrame::SIZE.center());
+        panel()
+            .add<Label>(fmt::format("{}*{}", reward.name, reward.count), 9, qualityColor(reward.quality))
+            .at(x, 33)
+            .boxed({64, 28}, Align::Center, VerticalAlign::Top);
+        x += step;
+    }
+}
+
+void AccountSafeLayer::showCountdown() {
+    const int left = resendWait.left();
+    codeButton->setEnabled(left == 0);
+    if (left > 0) {
+        codeButton->captioned(std::to_string(left), 12, Color::RED);
+    } else {
+        codeButton->captioned(commonText("account.label.getPhoneCode"), 11, HINT);
+    }
+}
+
+void AccountSafeLayer::requestCode() {
+    if (phoneBox->text().empty()) return showTip("account.label.safeTip7");
+    ProgressHUD::show(CODE_PATIENCE);
+    resendWait = Countdown::startingNow(RESEND_SECONDS);
+    showCountdown();
+    curl_get_phone_code(*this, storedUserID(), phoneBox->text(), [this](const auto& reply) {
+        if (!hasArrived(reply)) return;
+        showStatusTip("phone.tip.error", reply->status);
+        if (reply->smsid) smsid = reply->smsid;
+    });
+}
+
+bool AccountSafeLayer::checkFields() {
+    passwordHint->setColor(HINT);
+    codeHint->setColor(HINT);
+    // A social login may have no password at all, and cannot type one.
+    if (passwordBox->text().empty() && !isSocialLogin()) {
+        passwordHint->setColor(Color::RED);
+        showTip("user.tip.emptyLoginPwd");
+    } else if (phoneBox->text().empty()) {
+        showTip("account.label.safeTip7");
+    } else if (codeBox->text().empty()) {
+        codeHint->setColor(Color::RED);
+        showTip("account.label.safeTip8");
+    } else {
+        return true;
+    }
+    return false;
+}
+
+void AccountSafeLayer::checkPasswordAndBind() {
+    if (!checkFields()) return;
+    if (isSocialLogin()) return bind();
+
+    ProgressHUD::show();
+    curl_vesk_login(*this, storedUserID(), passwordBox->text(), [this](const auto& reply) {
+        if (!hasArrived(reply)) return;
+        if (!reply->accepted) return showTipText(reply->info);
+        bind();
+    });
+}
+
+void AccountSafeLayer::bind() {
+    if (!smsid) return;
+    const PhoneBinding binding{.userID = storedUserID(),
+                               .loginID = storedLoginID(),
+                               .serverID = storedServerID(),
+                               .phoneNum = phoneBox->text(),
+                               .vdcode = codeBox->text(),
+                               .smsid = *smsid};
+    ProgressHUD::show();
+    curl_bind_phone(*this, binding, [](const auto& reply) {
+        if (hasArrived(reply)) showStatusTip("verify.tip.error", reply->status);
+    });
+}
+
+}  // namespace ink

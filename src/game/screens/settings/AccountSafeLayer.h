@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/channel/MakerService.h"
+#include "game/screens/settings/SettingsDialog.h"
+
+namespace ink {
+
+class EditBox;
+
+/// Binds a phone number to the account, and shows the reward for doing so.
+class AccountSafeLayer : public SettingsDialog {
+public:
+    /// The screen opens when the service has told whether a phone is bound.
+    static void show();
+
+    explicit AccountSafeLayer(PhoneState state);
+
+private:
+    void addBoundView();
+    void addForm();
+    EditBox& addRow(const std::string& label, double y, int limit);
+    Label& addHint(const std::string& text, double y);
+    void addRewards(PhoneState state);
+
+    void showCountdown();
+    void requestCode();
+    bool checkFields();
+    void checkPasswordAndBind();
+    void bind();
+
+    Handle<EditBox> passwordBox, phoneBox, codeBox;
+    Handle<Label> passwordHint, codeHint;
+    Handle<Button> codeButton;
+    /// Of the last code that was sent while this screen was open.
+    std::optional<std::int64_t> smsid;
+};
+
+}  // namespace ink
