@@ -1,6 +1,7 @@
 #include "game/screens/login/FirstScene.h"
 
 #include "game/channel/ChannelRecord.h"
+#include "game/screens/accounts/AntiAddiction.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/later/Alliances.h"
@@ -43,7 +44,7 @@ void addAllianceDialog(Scene& scene) {
 
 void addAntiAddictionNotice(Scene& scene) {
     if (g_platform.antiAddiction) return antiAddiction(scene);
-    if (g_leadHero.fcm == 1) notBuilt("accounts");
+    if (g_leadHero.fcm == 1) scene.add<FCMTipLayer>();
 }
 
 void resumeOfflineActivities() {

@@ -18,13 +18,12 @@ constexpr Size ENTRY{68.5, 68};
 constexpr int ENTRIES_PER_ROW = 4;
 
 struct ShareTarget {
-    std::string_view name;
     SnsNetwork network;
     const char* flag;
 };
 
-constexpr ShareTarget SHARE_TARGETS[] = {{"qq", SnsNetwork::SNS_TENCENT, "UI/264_1.png"},
-                                         {"sina", SnsNetwork::SNS_SINA, "UI/265_1.png"}};
+constexpr ShareTarget SHARE_TARGETS[] = {{SnsNetwork::SNS_TENCENT, "UI/264_1.png"},
+                                         {SnsNetwork::SNS_SINA, "UI/265_1.png"}};
 
 NXChannel_Help& bridge() {
     return NXChannel_Help::sharedInstance();
@@ -106,7 +105,7 @@ std::function<void()> SettingLayer::leavingFor(std::function<void()> openScreen)
 void SettingLayer::addShareButtons() {
     double x = 356;
     for (const ShareTarget& target : SHARE_TARGETS) {
-        if (std::ranges::count(g_platform.sns, target.name, &SocialNetwork::name) == 0) continue;
+        if (!channelNetwork(target.network)) continue;
         const auto onTap = [network = target.network] { shareOn(network); };
         Node& middle = panel().add<TextButton>(buttonPair("UI/ui_7_65"), "", onTap, Size{84, 28}).at(x, 32).middle();
         middle.add<DynamicSprite>(target.flag).sized(20, 20).at(-26, 0);

@@ -1,6 +1,7 @@
 #include "game/screens/settings/SystemSettingLayer.h"
 
 #include "game/screens/map/NXNPC.h"
+#include "game/state/BattleSettings.h"
 #include "game/state/MapSettings.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Slider.h"

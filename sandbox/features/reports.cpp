@@ -1,0 +1,43 @@
+// The web hosts that take the client's reports and the player's feedback, and the real-name check.
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_s2c.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+WebReply receipt(bool isGenuine) {
+    return isGenuine ? WebReply("ok") : WebReply("wrong signature", WebReply::FORBIDDEN);
+}
+
+void verifyRealName(Session& session, const Packet_C2S_AvoidSystemAuth&) {
+    session.state<RoleRecord>().fcm = 0;
+    session.send(Packet_S2C_AvoidSystemAuthResult{});
+}
+
+const Feature reports([](Sandbox& sandbox) {
+    const std::string activationKey = sandbox.secret("activationKey");
+    for (const char* path : {"/morvane/client/", "/wanpu/client/", "/domob/client"}) {
+        sandbox.web.route(path, [=](const WebRequest& report) {
+            return receipt(isSigned(report, {"appid", "mac", "idfa"}, activationKey));
+        });
+    }
+    sandbox.web.route("/datacount/IosDeviceVerifyEx/", [=](const WebRequest& report) {
+        return receipt(isSigned(report, {"mac_a", "guid", "timestamp"}, activationKey));
+    });
+    sandbox.web.route("/Datacount/IosDeviceVerifyExByCPS/", [=](const WebRequest& report) {
+        return receipt(isSigned(report, {"mac_a", "guid", "appId", "actimestamp", "channel"}, activationKey));
+    });
+    sandbox.web.route("/state.php", [key = sandbox.secret("gameStateKey")](const WebRequest& report) {
+        return receipt(isSigned(report, {"name", "platform", "step", "source", "rolename"}, key));
+    });
+
+    sandbox.settings["feedbackHost"] = sandbox.web.address();
+    sandbox.web.route("/game/feedback", [](const WebRequest&) { return "ok"; });
+    sandbox.on(verifyRealName);
+});
+
+}  // namespace
+}  // namespace ink::sandbox
