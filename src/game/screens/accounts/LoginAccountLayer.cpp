@@ -62,7 +62,7 @@ void LoginAccountLayer::addSocialButtons() {
     panel->add<DynamicSprite>("UI/ui_13_371.png").sized(340, 18).at(PANEL.width / 2, 76);
     panel->add<Label>(commonText("login.label.sns"), 11, TEXT_PLAIN).at(PANEL.width / 2, 76).fitted(300);
 
-    double x = (g_platform.id == CHANNEL_APPSTORE ? 220 : 170) - panel->bounds().left();
+    double x = (g_platform.id == CHANNEL_APPSTORE ? 220 : 170) - (SCREEN.width - PANEL.width) / 2;
     for (const SocialButton& button : SOCIAL_BUTTONS) {
         if (std::ranges::count(g_platform.sns, button.name, &SocialNetwork::name) == 0) continue;
         const auto onTap = [this, network = button.network] { logInThrough(network); };

@@ -1,0 +1,156 @@
+// The service clients and the checks of the stored account, against the sandbox.
+#include "game/channel/ChannelRecord.h"
+#include "game/channel/MakerService.h"
+#include "game/channel/Reports.h"
+#include "game/state/AccountChecks.h"
+#include "game/state/StoredAccount.h"
+#include "game/tables/Texts.h"
+#include "platform/base/Digest.h"
+#include "platform/shell/Credentials.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+#include "platform/shell/Settings.h"
+#include "sandbox/Accounts.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::HasSubstr;
+
+class AccountServices : public Journey {
+protected:
+    static constexpr const char* PASSWORD = "a&b#c^123";
+
+    void SetUp() override {
+        channel = CHANNEL_APPSTORE;
+        launchBare();
+        server.state<sandbox::MakerAccounts>().byName["li"].password = PASSWORD;
+        server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD));
+    }
+
+    /// Sends a request and waits for its verdict.
+    template <typename Request, typename... Args>
+    std::optional<AccountReply> ask(Request request, const Args&... args) {
+        std::optional<std::optional<AccountReply>> answer;
+        request(owner, args..., [&](const auto& reply) { answer.emplace(reply); });
+        waitUntil([&] { return answer.has_value(); });
+        return *answer;
+    }
+
+    /// The check's message; empty when all is well.
+    std::string check(AccountType type, const std::string& password, const std::string& serverID) {
+        preferences().setString(pref::USER_ID, "li");
+        storeAccountType(type);
+        storePassword(type, password);
+        SaveServerInfoToLocal(ServerEntry{.id = serverID, .name = "S", .host = "h", .port = 1, .iswalled = "stale"});
+
+        std::optional<std::string> verdict;
+        const auto run =
+            type == AccountType::Maker ? checkAccountAndServerIsInvalid : checkDromelAccountAndServerIsInvalid;
+        run(owner, [&](bool usable, const std::string& message) { verdict = usable ? "" : "no: " + message; }, {});
+        waitUntil([&] { return verdict.has_value(); });
+        return *verdict;
+    }
+
+    Owner owner;
+};
+
+TEST_F(AccountServices, TheChecksClearWhatIsStaleAndNothingElse) {
+    using enum AccountType;
+    const std::string noServer = "no: " + commonText("server.tip.noServer");
+    const struct {
+        AccountType type;
+        std::string password, serverID, message;
+        bool keepsAccount, keepsServer;
+    } cases[] = {
+        {Maker, PASSWORD, "1", "", true, true},
+        {Maker, "wrong1", "1", "no: 账号或密码错误", false, false},
+        {Maker, PASSWORD, "2", "no: 服务器维护中", true, true},
+        {Maker, PASSWORD, "3", "no: 请先更新客户端", true, false},
+        {Maker, PASSWORD, "9", noServer, false, false},
+        {Publisher, PASSWORD, "1", "", true, true},
+        {Publisher, "wrong1", "1", "no: 账号或密码错误", false, false},
+        {Publisher, PASSWORD, "3", "no: 请先更新客户端", false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &each - cases);
+        EXPECT_EQ(check(each.type, each.password, each.serverID), each.message);
+        EXPECT_EQ(!storedUserID().empty() && !readCredential().empty(), each.keepsAccount);
+        EXPECT_EQ(preferences().getInteger(pref::SER_PORT), each.keepsServer ? 1 : -1);
+        EXPECT_EQ(preferences().getString(pref::SER_WALL), each.keepsServer ? "0" : "");
+    }
+
+    const auto proxyPage = [](const sandbox::WebRequest&) { return "<html>Please sign in to the Wi-Fi</html>"; };
+    server.web.route("/restnew/mobileserverex", proxyPage);
+    EXPECT_EQ(check(Maker, PASSWORD, "1"), noServer);
+    EXPECT_EQ(storedServerID(), "1");
+    server.web.route("/restnew/player2", proxyPage);
+    EXPECT_EQ(check(Maker, PASSWORD, "1"), "no: " + commonText("network.tip.error1"));
+    EXPECT_EQ(readCredential(), PASSWORD);
+}
+
+TEST_F(AccountServices, TypedTextCannotChangeARequest) {
+    EXPECT_TRUE(ask(curl_vesk_register, "wang", PASSWORD).value().accepted);
+    EXPECT_EQ(server.web.requests("/restnew/player?").at(0).body, "name=wang&password=a%26b%23c%5E123");
+
+    EXPECT_FALSE(ask(curl_vesk_change_pwd, "..", PASSWORD, "other1"));
+    EXPECT_EQ(server.web.count("agent="), 1);
+    curl_get_phone_code(owner, "li", "1/../2?x", [](const auto&) {});
+    settle();
+    EXPECT_EQ(server.web.count("/restnew/getPhoneCode/username/li/mobile/1%2F..%2F2%3Fx"), 1);
+}
+
+TEST_F(AccountServices, SilenceChangesAPasswordOnlyWhenTheTransportSucceeded) {
+    server.web.fail("playerEx");
+    EXPECT_FALSE(ask(curl_vesk_change_pwd, "li", PASSWORD, "other1"));
+    server.web.release();
+    EXPECT_FALSE(ask(curl_vesk_change_pwd, "li", "wrong1", "other1").value().accepted);
+    EXPECT_TRUE(ask(curl_vesk_change_pwd, "li", PASSWORD, "other1").value().accepted);
+    EXPECT_TRUE(ask(curl_vesk_login, "li", "other1").value().accepted);
+
+    EXPECT_TRUE(ask(curl_dromel_change_pwd, "li", PASSWORD, "other1").value().accepted);
+    EXPECT_TRUE(ask(curl_dromel_login, "li", md5("other1")).value().accepted);
+}
+
+TEST_F(AccountServices, ASocialLoginBindsByItsProofAndAWrongKeyIsRefused) {
+    preferences().setString(pref::SNS_ID, "qq");
+    EXPECT_TRUE(ask(curl_vesk_bind, "sandbox_player", "", "login", "1").value().accepted);
+    EXPECT_EQ(server.web.requests("serverEx/1?").at(0).header("signature"), "");
+
+    for (const char* key : {"socialSigningKey", "requestSigningKey", "publisherSigningKey"})
+        settings().set(key, std::string("forged"));
+    EXPECT_FALSE(ask(curl_vesk_bind, "sandbox_player", "", "login", "1").value().accepted);
+    EXPECT_EQ(ask(curl_vesk_login, "li", PASSWORD).value().info, "签名错误");
+    EXPECT_EQ(ask(curl_dromel_login, "li", md5(PASSWORD)).value().info, "签名错误");
+}
+
+TEST_F(AccountServices, ReportsAreSignedAndLeaveOnlyTheirOwnBuilds) {
+    const auto sendAll = [this] {
+        curl_domon_register();
+        curl_app_activity();
+        settle();
+    };
+    const std::string& key = server.secret("activationKey");
+    sendAll();
+    EXPECT_TRUE(isSigned(server.web.requests("/domob/client").at(0), {"appid", "mac", "idfa"}, key));
+    EXPECT_TRUE(isSigned(server.web.requests("IosDeviceVerifyEx/").at(0), {"mac_a", "guid", "timestamp"}, key));
+
+    settings().set("appVersion", std::string("1.1.5.5"));
+    curl_app_activity();
+    g_platform.id = CHANNEL_KUAIYONG;
+    sendAll();
+    EXPECT_EQ(server.web.count("/domob/") + server.web.count("IosDeviceVerifyEx/"), 2);
+    EXPECT_TRUE(
+        isSigned(server.web.requests("ByCPS").at(0), {"mac_a", "guid", "appId", "actimestamp", "channel"}, key));
+
+    storeSandboxLogin();
+    reportLevelReached(12);
+    settle();
+    const auto state = server.web.requests("/state.php").at(0);
+    EXPECT_THAT(state.target, HasSubstr("?name=journey_player&step=112&rolename=&platform="));
+    EXPECT_TRUE(isSigned(state, {"name", "platform", "step", "source"}, server.secret("gameStateKey")));
+}
+
+}  // namespace
+}  // namespace ink::test

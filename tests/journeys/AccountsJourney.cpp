@@ -1,0 +1,318 @@
+#include "game/channel/ChannelRecord.h"
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/screens/accounts/AntiAddiction.h"
+#include "game/screens/accounts/ChangePasswordLayer.h"
+#include "game/screens/accounts/GuestBinding.h"
+#include "game/screens/accounts/LoginAccountLayer.h"
+#include "game/screens/accounts/RegisterAccountLayer.h"
+#include "game/screens/accounts/ServerListLayer.h"
+#include "game/screens/accounts/ServerRoleLayer.h"
+#include "game/screens/login/RegisterLayer.h"
+#include "game/screens/settings/AccountInfoLayer.h"
+#include "game/screens/settings/AccountSafeLayer.h"
+#include "game/screens/settings/SettingLayer.h"
+#include "game/state/LoginState.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/state/StoredAccount.h"
+#include "platform/base/Digest.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Slider.h"
+#include "platform/shell/Credentials.h"
+#include "platform/shell/Menus.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/RoleRegistry.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int MAKER_CHANNEL = 20002;
+constexpr int PUBLISHER_CHANNEL = 20012;
+constexpr const char* PASSWORD = "twenty&chars#1234567";
+constexpr const char* NEW_SERVER = "四服 塞外孤烟";
+
+class AccountsJourney : public Journey {
+protected:
+    /// Enters the game on a Chinese channel, with the texts of the edition under test.
+    void enterOn(int channelId) {
+        enterGame();
+        g_platform = makeChannelRecord(channelId);
+    }
+
+    void openSettings(const std::string& entryCaption) {
+        SettingLayer::show();
+        tap(picture(entryCaption));
+    }
+
+    template <typename Form>
+    void fill(std::initializer_list<std::string_view> texts) {
+        int row = 0;
+        for (const std::string_view entry : texts) type(a<EditBox>().in(a<Form>()).nth(row++), entry);
+    }
+
+    void closeTopWindow() { tap(picture("UI/ui_5_1_1.png")); }
+
+    sandbox::MakerAccount& addMakerAccount() {
+        return server.state<sandbox::MakerAccounts>().byName["li"] = {.password = PASSWORD};
+    }
+
+    void addRole(sandbox::MakerAccount& account, const std::string& name, const std::string& serverId) {
+        sandbox::Role& role = server.createRole(sandbox::RoleKind::New);
+        role.state<sandbox::RoleRecord>().rolename = name;
+        server.state<sandbox::RoleRegistry>().add("login_" + name, serverId, role);
+        account.bindings.push_back({serverId, "login_" + name});
+    }
+};
+
+TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAndSignsOut) {
+    enterOn(CHANNEL_APPSTORE);
+    SettingLayer::show();
+    screenshot("accounts/hub");
+    tap(picture("UI/419.png"));
+    EXPECT_EQ(openedUrls, std::vector{*g_platform.gameURL});
+    tap(picture("UI/544_1.png"));
+    tap("battle.label.sendreport");
+    tap("common.label.ok");
+
+    fill<AccountRegisterLayer>({"li&x", "first1", "first2"});
+    tap(picture("UI/255.png"));
+    EXPECT_TRUE(tipped("user.tip.invalidLoginID"));
+    tap(picture("UI/255.png"));
+    EXPECT_TRUE(tipped("user.tip.repwdError"));
+    fill<AccountRegisterLayer>({"li", "first1", "first1"});
+    advance(3);
+    screenshot("accounts/bind");
+    tap(picture("UI/255.png"));
+    waitFor<AccountInfoLayer>();
+    screenshot("accounts/info");
+    const sandbox::MakerAccount& account = server.state<sandbox::MakerAccounts>().byName.at("li");
+    EXPECT_EQ(account.bindings.at(0).loginName, LOGIN_NAME);
+
+    tap(picture("UI/323.png"));
+    fill<ChangePasswordLayer>({"first1", "first1"});
+    screenshot("accounts/password");
+    tap(picture("UI/323.png"));
+    EXPECT_TRUE(tipped("account.tip.changePwdError"));
+    fill<ChangePasswordLayer>({"first1", PASSWORD, PASSWORD});
+    tap(picture("UI/323.png"));
+    EXPECT_TRUE(shows("account.tip.changePwdSuc"));
+    tap("common.label.ok");
+    EXPECT_EQ(readCredential(), PASSWORD);
+    EXPECT_THAT(readFile(preferences().path()).value(), Not(HasSubstr(PASSWORD)));
+    closeTopWindow();
+
+    openSettings("UI/476_1.png");
+    fill<AccountSafeLayer>({PASSWORD, "13800000000", "000000"});
+    advance(3);
+    screenshot("accounts/phone");
+    tap("account.label.getPhoneCode");
+    EXPECT_TRUE(tipped("phone.tip.error0"));
+    EXPECT_FALSE(shows("account.label.getPhoneCode"));
+    tap(picture("UI/475.png"));
+    EXPECT_TRUE(tipped("verify.tip.error4"));
+    fill<AccountSafeLayer>({PASSWORD, "13800000000", sandbox::MakerAccounts::PHONE_CODE});
+    tap(picture("UI/475.png"));
+    EXPECT_TRUE(tipped("verify.tip.error0"));
+    jump(60);
+    EXPECT_TRUE(shows("account.label.getPhoneCode"));
+    tap(a<CloseButton>().in(a<AccountSafeLayer>()));
+    openSettings("UI/476_1.png");
+    waitFor("account.label.safeTip4");
+    screenshot("accounts/phone_bound");
+    tap(a<CloseButton>().in(a<AccountSafeLayer>()));
+
+    openSettings("UI/544_1.png");
+    screenshot("accounts/contact");
+    tap(a<Button>().in(a<NXSingleMenu>().in(a<SettingsDialog>())).nth(2));
+    fill<SettingsDialog>({"a&b", "more = better"});
+    server.web.fail("feedback");
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("contact.us.failed"));
+    server.web.release();
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("contact.us.success"));
+    const auto feedback = server.web.requests("feedback").at(1);
+    EXPECT_THAT(feedback.body,
+                testing::MatchesRegex("group=3&serverid=ink%2Dserver%2D1&rolename=.+&title=a%26b&content=.+"));
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("contact.us.tipCD"));
+    tap("common.label.close");
+
+    openSettings("UI/315_1.png");
+    tap(picture("UI/322.png"));
+    EXPECT_FALSE(g_isLoginInGame);
+    EXPECT_FALSE(server.hasClients());
+    EXPECT_EQ(storedUserID() + readCredential(), "");
+    EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), -1);
+}
+
+TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    for (const char* name : {"A", "B", "C"}) addRole(account, name, SERVER_ID);
+    enterOn(MAKER_CHANNEL);
+    openSettings("UI/315_1.png");
+    fill<AccountLoginLayer>({"li", PASSWORD});
+    tap(picture("UI/078.png"));
+    EXPECT_TRUE(shows("account.tip.maxBind"));
+    EXPECT_EQ(server.web.count("serverEx/"), 0);
+
+    account.bindings.pop_back();
+    tap("common.label.ok");
+    tap(picture("UI/078.png"));
+    EXPECT_TRUE(shows(a<AccountInfoLayer>()));
+    EXPECT_EQ(storedUserID(), "li");
+}
+
+TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    account.bindings.push_back({SERVER_ID, LOGIN_NAME});
+    addRole(account, "柳如烟", SERVER_ID);
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    g_isFirstLoginGame = false;
+    openSettings("UI/315_1.png");
+    tap(picture("UI/325.png"));
+    screenshot("accounts/chooser");
+
+    tap(text(g_leadHero.rolename).in(a<ServerRoleLayer>()));
+    EXPECT_TRUE(tipped("role.tip.change"));
+    tap("二服 烟雨江南");
+    EXPECT_TRUE(shows("服务器维护中"));
+    tap("common.label.ok");
+
+    server.web.fail("serverEx/");
+    tap(picture("UI/ui_7_221_1.png"));
+    EXPECT_TRUE(shows("network.tip.error1"));
+    EXPECT_EQ(storedLoginID(), LOGIN_NAME);
+    EXPECT_TRUE(server.hasClients());
+    tap("common.label.ok");
+
+    tap("common.label.cmdServer");
+    advance(3);
+    screenshot("accounts/recommended");
+    tap("柳如烟");
+    waitUntil([] { return g_leadHero.rolename == "柳如烟"; });
+    EXPECT_EQ(storedLoginID(), "login_柳如烟");
+}
+
+TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole) {
+    channel = PUBLISHER_CHANNEL;
+    enterGame();
+    const int uid = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD)).uid;
+    server.state<sandbox::RoleRegistry>().add(std::to_string(uid), SERVER_ID, server.player());
+    storePublisherAccount({.uid = std::to_string(uid), .username = "li"}, PASSWORD);
+    const std::int64_t roleId = server.player().id;
+
+    openSettings("UI/315_1.png");
+    tap(picture("UI/324.png"));
+    EXPECT_FALSE(shows(picture("UI/ui_7_221_1.png"))) << "one role to a server";
+    tap(NEW_SERVER);
+    tap(picture("UI/ui_7_221_1.png"));
+    waitFor<RegisterLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, "4");
+
+    // Both servers share the sandbox's one port, so the new one's is made to differ here.
+    preferences().setInteger(pref::SER_PORT, 1);
+    tap("mail.label.cancel");
+    waitUntilGone(a<RegisterLayer>());
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, SERVER_ID);
+    EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, roleId);
+    EXPECT_EQ(preferences().getString(pref::SER_HOST), "127.0.0.1");
+    EXPECT_EQ(preferences().getString(pref::SER_NAME), "S1");
+}
+
+TEST_F(AccountsJourney, TheChooserPagesALongListAndShowsTheStoredServer) {
+    auto& servers = server.state<sandbox::GameServers>().list;
+    servers.clear();
+    for (int id = 150; id > 0; --id)
+        servers.push_back({.id = std::to_string(id), .name = "S" + std::to_string(id), .host = "h"});
+    launchBare();
+    storeSandboxLogin();
+    ServerRoleLayer::Show(true);
+    waitFor("S2");
+    EXPECT_FALSE(shows("S150"));
+    tap(picture("UI/598_1.png"));
+    EXPECT_TRUE(shows("S150"));
+    tap(picture("UI/597_1.png"));
+    EXPECT_TRUE(shows("S2"));
+    closeTopWindow();
+    waitUntilGone(a<ServerRoleLayer>());
+}
+
+TEST_F(AccountsJourney, TheVietnameseListConnectsToTheTappedServer) {
+    edition = Edition::Vietnamese;
+    enterGame();
+    openSettings("UI/315_1.png");
+    tap(picture("UI/325.png"));
+    screenshot("accounts/list");
+    tap("S4 Tái Ngoại");
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, "4");
+    EXPECT_EQ(preferences().getString(pref::USER_CHANNEL), g_platform.cp);
+}
+
+TEST_F(AccountsJourney, ThePublisherFormsStoreTheDigestOfAnAcceptedPassword) {
+    channel = PUBLISHER_CHANNEL;
+    launchBare();
+    LoginAccountLayer::show();
+    fill<LoginAccountLayer>({"li", PASSWORD});
+    screenshot("accounts/login");
+    tap(picture("UI/078.png"));
+    EXPECT_TRUE(shows("账号或密码错误"));
+    EXPECT_EQ(storedUserID(), "");
+    tap("common.label.ok");
+
+    tap(picture("UI/255.png"));
+    fill<RegisterAccountLayer>({"li", PASSWORD, PASSWORD});
+    screenshot("accounts/register");
+    tap(picture("UI/255.png"));
+    waitUntilGone(a<RegisterAccountLayer>());
+    EXPECT_EQ(storedLoginID(), "12345");
+    EXPECT_EQ(readCredential(), md5(PASSWORD));
+    EXPECT_EQ(storedAccountType(), AccountType::Publisher);
+}
+
+TEST_BOTH_EDITIONS(AccountsJourney, APlayerVerifiesTheirNameAndTheVolumesSurviveARestart) {
+    server.player().state<sandbox::RoleRecord>().fcm = 1;
+    enterGame();
+    screenshot("accounts/prompt");
+    tap("fcm.label.authNow");
+    const std::string longName = "A" + replaceAll(std::string(60, '-'), "-", "李");
+    fill<FCMAuthLayer>({longName, "110105194912310021"});
+    screenshot("accounts/verify");
+    tap("fcm.label.commit");
+    EXPECT_TRUE(tipped("fcm.label.IDerror"));
+    fill<FCMAuthLayer>({longName, "11010519491231002x"});
+    tap("fcm.label.commit");
+    EXPECT_TRUE(tipped("fcm.label.authSuccess"));
+    EXPECT_EQ(server.count<Packet_C2S_AvoidSystemAuth>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_AvoidSystemAuth>().name, longName.substr(0, 178)) << "59 whole characters fit";
+    EXPECT_EQ(g_leadHero.fcm, 0);
+
+    openSettings("UI/314_1.png");
+    tap(a<Slider>().nth(0));
+    tap(a<Toggle>().near(text("common.lanel.showPlayer")));
+    EXPECT_NEAR(audio().musicVolume(), 0.5, 0.01);
+    EXPECT_TRUE(g_hiddenOtherPlayers);
+    advance(3);
+    screenshot("accounts/system");
+    closeTopWindow();
+
+    quit();
+    audio().setMusicVolume(1);
+    enterGame();
+    EXPECT_NEAR(audio().musicVolume(), 0.5, 0.01);
+    EXPECT_EQ(audio().effectsVolume(), 1);
+    EXPECT_FALSE(g_hiddenOtherPlayers);
+}
+
+}  // namespace
+}  // namespace ink::test
