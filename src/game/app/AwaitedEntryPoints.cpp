@@ -62,4 +62,9 @@ namespace ink {
     notBuilt("city");
 }
 
+[[gnu::weak]] const SocialNetwork* channelNetwork(SnsNetwork) {
+    notBuilt("sharing");
+    return nullptr;
+}
+
 }  // namespace ink
