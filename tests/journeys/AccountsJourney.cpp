@@ -76,6 +76,7 @@ protected:
 TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAndSignsOut) {
     enterOn(CHANNEL_APPSTORE);
     SettingLayer::show();
+    settle();
     screenshot("accounts/hub");
     tap(picture("UI/419.png"));
     EXPECT_EQ(openedUrls, std::vector{*g_platform.gameURL});

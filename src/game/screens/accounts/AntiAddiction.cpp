@@ -75,7 +75,7 @@ void FCMAuthLayer::addRules() {
     double top = 0;
     for (const char* key : {"fcm.label.ruleTitle", "fcm.label.rule1", "fcm.label.rule2", "fcm.label.rule3"}) {
         text.add<DynamicSprite>("UI/ui_4_86_1.png").sized(10, 10).at(6, top - 7);
-        auto& paragraph = text.add<Label>(commonText(key), 10, TEXT_PLAIN).anchored(Anchor::TopLeft).at(INDENT, top);
+        auto& paragraph = text.add<Label>(commonText(key), 12, TEXT_PLAIN).anchored(Anchor::TopLeft).at(INDENT, top);
         top -= paragraph.wrapped(VIEW.width - INDENT).height() + 4;
     }
     text.setY(-top);

@@ -53,7 +53,13 @@ void RoleStrip::show(const std::vector<RoleEntry>& roles, const std::function<vo
     usedWidth = 0;
     for (const RoleEntry& role : roles)
         describeRole(addCard("UI/ui_7_222", [onRole, role] { onRole(role); }).add().z(1), role);
-    if (roles.size() < (g_platform.isSingleUser ? 1 : MAX_ROLES_PER_SERVER)) addCard("UI/ui_7_221", onCreate);
+    if (roles.size() < (g_platform.isSingleUser ? 1 : MAX_ROLES_PER_SERVER)) {
+        Node& card = addCard("UI/ui_7_221", onCreate);
+        card.add<Label>(commonText("account.label.newRole"), 12, TEXT_HEADING)
+            .at(CARD.width / 2, 24)
+            .z(1)
+            .fitted(CARD.width - 10);
+    }
 
     setContentSize({usedWidth, height()});
     setDraggable(roles.size() > MAX_ROLES_PER_SERVER);

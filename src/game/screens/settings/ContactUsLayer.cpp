@@ -91,6 +91,7 @@ void ContactUsLayer::addFields() {
 
 void ContactUsLayer::addContactLines() {
     panel().add<DynamicSprite>("UI/ui_13_635.png").sized(148, 157).anchored(Anchor::TopLeft).at(256, 233);
+    panel().add<DynamicSprite>("UI/contact_emblem.png").at(330, 188);
     double y = 134;
     for (const std::string& line : g_platform.contactUs) {
         panel().add<Label>(line, 9, TEXT_PLAIN).anchored(Anchor::Left).at(261, y).fitted(138);
