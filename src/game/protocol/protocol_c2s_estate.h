@@ -9,6 +9,7 @@ inline constexpr MessageType C2S_GET_WORKSHOP_INFO = C2S_ESTATE_SEGMENT + 4;
 inline constexpr MessageType C2S_GET_HALL_INFO = C2S_ESTATE_SEGMENT + 22;
 inline constexpr MessageType C2S_VISITOR_MESSAGE = C2S_ESTATE_SEGMENT + 25;
 inline constexpr MessageType C2S_PROCESS_VISITOR_MESSAGE = C2S_ESTATE_SEGMENT + 26;
+inline constexpr MessageType C2S_ESTATE_SERVANT_CARD_UPDATE = C2S_ESTATE_SEGMENT + 66;
 
 struct Packet_C2S_GetEstateInfo {
     static constexpr MessageType MESSAGE = C2S_GET_ESTATE_INFO;
@@ -36,6 +37,14 @@ struct Packet_C2S_ProcessVisitorMessage {
     std::int8_t result{};
 
     void fields(Wire& wire) { wire(visitor_id, message_type, result); }
+};
+
+struct Packet_C2S_EstateServantCardUpdate {
+    static constexpr MessageType MESSAGE = C2S_ESTATE_SERVANT_CARD_UPDATE;
+    /// The server takes only the lower half of the item's id here.
+    std::int32_t item_id{};
+
+    void fields(Wire& wire) { wire(item_id); }
 };
 
 }  // namespace ink

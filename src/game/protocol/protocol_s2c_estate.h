@@ -6,6 +6,7 @@ namespace ink {
 
 inline constexpr MessageType S2C_VISITOR_MESSAGE_INFO_NTF = S2C_ESTATE_SEGMENT + 26;
 inline constexpr MessageType S2C_PROCESS_VISITOR_MESSAGE_RESULT = S2C_ESTATE_SEGMENT + 28;
+inline constexpr MessageType S2C_ESTATE_SERVANT_CARD_UPDATE = S2C_ESTATE_SEGMENT + 75;
 
 /// The oldest message from another estate that the player has not answered.
 struct VisitorMessage {
@@ -42,6 +43,18 @@ struct Packet_S2C_ProcessVisitorMessageResult {
     VisitorMessageResult result{};
 
     void fields(Wire& wire) { wire(result); }
+};
+
+enum class ServantCardResult : std::int8_t { Failed = 0, Raised = 1 };
+
+struct Packet_S2C_EstateServantCardUpdate {
+    static constexpr MessageType MESSAGE = S2C_ESTATE_SERVANT_CARD_UPDATE;
+    ServantCardResult result{};
+    std::int64_t id{};
+    std::uint16_t servantLvl{};
+    std::uint32_t curCard{};
+
+    void fields(Wire& wire) { wire(result, id, servantLvl, curCard); }
 };
 
 }  // namespace ink

@@ -11,6 +11,7 @@ namespace ink {
 struct OwnEstate {
     /// Nothing until the estate's record has arrived.
     std::optional<int> hallLvl;
+    int servantLvl{};
 };
 
 inline auto& EstateInfo = roleStore<OwnEstate>();

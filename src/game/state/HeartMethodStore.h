@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,12 @@ inline void heroLeave(int heroId) {
     for (OwnedHeartMethod& method : ownedHeartMethods) {
         if (method.hero_id == heroId) method.hero_id = 0;
     }
+}
+
+/// Null when the hero wears none.
+inline const OwnedHeartMethod* findWornHeartMethod(int heroId) {
+    const auto found = std::ranges::find(ownedHeartMethods, heroId, &OwnedHeartMethod::hero_id);
+    return found == ownedHeartMethods.end() ? nullptr : &*found;
 }
 
 }  // namespace ink

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/formulas/Attributes.h"
+
+namespace ink {
+
+struct HeroProperty {
+    AttrMap attrs;
+    /// The combat power.
+    double potential{};
+};
+
+/// The sums of one of the player's heroes, from the stores as they are now. One outside the roster counts as level 1.
+HeroProperty getHeroPropertyByID(int heroId);
+
+/// The sums of a hero of the player in `g_otherHeroInfo`.
+AttrMap getTargetHeroProperptyByID(int heroId);
+
+}  // namespace ink

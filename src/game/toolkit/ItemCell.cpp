@@ -1,0 +1,38 @@
+#include "game/toolkit/ItemCell.h"
+
+#include <fmt/format.h>
+
+#include "game/state/SuitStones.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/ItemIcon.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+
+ItemCell::ItemCell(const ItemInstance& item, Callback onTap)
+    : ItemCell(item.model_id, item.qnt_type, item.stone_id, std::move(onTap)) {}
+
+ItemCell::ItemCell(int modelId, int quality, int stoneId, Callback onTap) : Button(onTap) {
+    setTouchEnabled(onTap != nullptr);
+    addFace<Node>(Face::Normal, SIZE);
+    addFace<Node>(Face::Selected, SIZE).add<DynamicSprite>("UI/ui_4_19.png").sized(52, 52).at(SIZE.center());
+
+    if (const ItemConfig* model = g_items.find(modelId)) {
+        middle().add<CommonItemIcon>(quality, *model, stoneId != NO_STONE);
+    } else {
+        middle().add<QualityFrame>(quality);
+    }
+    if (stoneId != NO_STONE)
+        addMark(fmt::format("suitStone/stone_{}_18.png", stoneModelOf(stoneId)), Anchor::BottomRight);
+}
+
+void ItemCell::addCount(std::string_view text) {
+    middle().add<Label>(text, 8).anchored(Anchor::BottomRight).at(17, -18).fitted(34);
+}
+
+void ItemCell::addMark(const std::string& path, Point corner) {
+    constexpr double INNER = SIZE.width - 2;
+    middle().add<DynamicSprite>(path).anchored(corner).at((corner - Anchor::Center) * INNER);
+}
+
+}  // namespace ink

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/protocol/ItemRecords.h"
+#include "platform/engine/Button.h"
+
+namespace ink {
+
+/// The cell of an item that someone owns, with its stone's badge, and a frame while it is selected.
+/// Without a callback it takes no touches.
+class ItemCell : public Button {
+public:
+    static constexpr Size SIZE{40, 40};
+
+    explicit ItemCell(const ItemInstance& item, Callback onTap = {});
+    ItemCell(int modelId, int quality, int stoneId, Callback onTap = {});
+
+    /// Writes in the bottom right corner.
+    void addCount(std::string_view text);
+    /// A small picture in one corner, such as `Anchor::TopLeft`.
+    void addMark(const std::string& path, Point corner);
+};
+
+}  // namespace ink

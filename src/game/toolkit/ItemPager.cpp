@@ -1,0 +1,120 @@
+#include "game/toolkit/ItemPager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace ink {
+namespace {
+
+constexpr double GLIDE_SECONDS = 0.15;
+
+}  // namespace
+
+ItemPager::ItemPager(const PagerLayout& layout) : Node(layout.page), grid(layout) {
+    setClipsChildren(true);
+    setTouchedBeforeChildren(true);
+    strip = add();
+}
+
+void ItemPager::setCells(int count, FillCell fill) {
+    cellCount = count;
+    fillCell = std::move(fill);
+    cells.clear();
+    strip->removeAllChildren();
+    showPage(current);
+}
+
+int ItemPager::pageCount() const {
+    return pageOf(std::max(cellCount - 1, 0)) + 1;
+}
+
+std::string ItemPager::pageText() const {
+    return fmt::format("{}/{}", current + 1, pageCount());
+}
+
+void ItemPager::showPage(int page, double seconds) {
+    current = std::clamp(page, 0, pageCount() - 1);
+    buildPage(current);
+    dropDistantPages();
+    strip->stopAllActions();
+    if (seconds > 0) {
+        strip->run(ease(Ease::SineOut, moveTo(seconds, restingPlace())));
+    } else {
+        strip->setPosition(restingPlace());
+    }
+    pageShown.emit();
+}
+
+void ItemPager::buildPage(int page) {
+    const int first = page * cellsPerPage();
+    if (page < 0 || cells.contains(first)) return;
+
+    const Point middle = grid.page.center() + Point{page * grid.page.width, 0};
+    for (int index = first; index < std::min(first + cellsPerPage(), cellCount); ++index) {
+        const double column = (index - first) % grid.columns - (grid.columns - 1) / 2.0;
+        const double row = (index - first) / grid.columns - (grid.rows - 1) / 2.0;
+        Node& cell = strip->add().at(middle + Point{column * grid.pitch.width, -row * grid.pitch.height});
+        cells[index] = cell;
+        fillCell(cell, index);
+    }
+}
+
+// Their glows would go on playing unseen.
+void ItemPager::dropDistantPages() {
+    std::erase_if(cells, [this](const auto& entry) {
+        const bool isDistant = std::abs(pageOf(entry.first) - current) > 1;
+        if (isDistant) entry.second->removeFromParent();
+        return isDistant;
+    });
+}
+
+Node* ItemPager::findCell(int index) const {
+    const auto found = cells.find(index);
+    return found == cells.end() ? nullptr : found->second.get();
+}
+
+std::optional<int> ItemPager::cellAt(Point onScreen) const {
+    if (!hitTest(onScreen)) return std::nullopt;
+    for (const auto& [index, cell] : cells) {
+        if (Rect(-grid.pitch.center(), grid.pitch).contains(cell->toLocal(onScreen))) return index;
+    }
+    return std::nullopt;
+}
+
+Claim ItemPager::onTouchBegan(const Touch& touch) {
+    return hitTest(touch.location) ? Claim::Share : Claim::Pass;
+}
+
+void ItemPager::onTouchMoved(const Touch& touch) {
+    const double pulled = touch.location.x - touch.start.x;
+    if (!swiping) {
+        if (!swipes || cellCount == 0 || std::abs(pulled) < DRAG_THRESHOLD) return;
+        swiping = true;
+        strip->stopAllActions();
+        captureTouch();
+    }
+    buildPage(pulled < 0 ? current + 1 : current - 1);
+    strip->setX(restingPlace().x + std::clamp(pulled, -grid.page.width, grid.page.width));
+}
+
+void ItemPager::onTouchEnded(const Touch& touch) {
+    if (!std::exchange(swiping, false)) return;
+    const double pulled = touch.location.x - touch.start.x;
+    const int step = pulled < 0 ? 1 : -1;
+    showPage(std::abs(pulled) >= grid.swipe ? current + step : current, GLIDE_SECONDS);
+}
+
+void ItemPager::onTouchCancelled(const Touch&) {
+    if (std::exchange(swiping, false)) showPage(current, GLIDE_SECONDS);
+}
+
+bool ItemPager::onWheel(Point location, Point notches) {
+    if (!swipes || swiping || !hitTest(location)) return false;
+    const double forward = notches.x - notches.y;
+    if (forward != 0 && !strip->hasActions()) showPage(current + (forward > 0 ? 1 : -1), GLIDE_SECONDS);
+    return true;
+}
+
+}  // namespace ink
