@@ -140,6 +140,28 @@ void swirl(Moment& m) {
     }
 }
 
+/// A swirl that lies on the ground, with light rising from it.
+void portal(Moment& m) {
+    const Point ground = m.box.at(0.484, 0.394);
+    const double reach = m.box.w * 0.36;
+    {
+        const Placed flat(m.canvas, ground);
+        cairo_scale(m.canvas.cairo(), 1, 0.38);
+        m.canvas.circle({}, reach).fill(INK.alpha(0.35)).stroke(GOLD, 2);
+        m.canvas.glow({}, reach * 1.3, m.color.alpha(0.9));
+        for (int arm = 0; arm < 6; ++arm) {
+            const double angle = (m.time + arm) * TURN / 3 + (arm / 3) * 0.9;
+            m.canvas.arc({}, reach * (0.42 + (arm / 3) * 0.36), angle, angle + 1.3);
+            m.shine(reach * 0.07, 0.9);
+        }
+    }
+    m.canvas.rect({ground.x - reach * 0.85, 0, reach * 1.7, ground.y}).shade({m.color.alpha(0), m.color.alpha(0.3)});
+    for (int mote = 0; mote < 7; ++mote) {
+        const double age = std::fmod(m.time + mote / 7.0, 1);
+        m.spark({ground.x + reach * m.dice.between(-0.8, 0.8), ground.y * (1 - 0.9 * age)}, 3.5 * (1 - age));
+    }
+}
+
 void pillar(Moment& m) {
     for (const double width : {0.5, 0.36, 0.2}) {
         m.canvas.ellipse(m.box.at(0.5, 0.45), m.box.w * width / 2, m.box.h * 0.4);
@@ -177,9 +199,10 @@ void bob(Moment&) {}
 
 Frames animateEffect(const Order& order) {
     static const std::map<std::string, void (*)(Moment&)> STYLES = {
-        {"border", border}, {"ring", ring},     {"ripple", ripple},   {"sparkle", sparkle},     {"glow", glow},
-        {"burst", burst},   {"slash", slash},   {"bolt", bolt},       {"lightning", lightning}, {"flame", flame},
-        {"swirl", swirl},   {"pillar", pillar}, {"streaks", streaks}, {"stamp", stamp},         {"bob", bob}};
+        {"border", border},       {"ring", ring},   {"ripple", ripple}, {"sparkle", sparkle},
+        {"glow", glow},           {"burst", burst}, {"slash", slash},   {"bolt", bolt},
+        {"lightning", lightning}, {"flame", flame}, {"swirl", swirl},   {"pillar", pillar},
+        {"streaks", streaks},     {"stamp", stamp}, {"portal", portal}, {"bob", bob}};
     Dice dice = order.dice();
     const Color color =
         order.color("color", Color::parse(dice.pick(std::array{"yellow", "cyan", "orange", "q3", "q2"})));

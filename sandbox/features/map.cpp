@@ -39,9 +39,11 @@ Spot spotOfRole(Session& session, const SceneConfig& city) {
 
 Spot anyWalkableSpot(const SceneConfig& city, Visit& visit) {
     constexpr int MARGIN = 80;
+    // The front of the street, where the strollers hide no NPC's name.
+    constexpr int FRONT = 590;
     while (true) {
         const Spot spot{static_cast<std::int16_t>(MARGIN + visit.dice() % (WEB_SIZE_W - 2 * MARGIN)),
-                        static_cast<std::int16_t>(visit.dice() % WEB_SIZE_H)};
+                        static_cast<std::int16_t>(FRONT + visit.dice() % 90)};
         if (city.path.isWalkableAt(spot.x, spot.y)) return spot;
     }
 }

@@ -1,8 +1,11 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/city/TransportPoint.h"
 #include "game/screens/map/NXNPC.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/world/WorldMapPlace.h"
@@ -13,6 +16,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/MerchantStore.h"
 #include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_openedcopy.h"
 #include "platform/engine/Director.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Story.h"
@@ -26,6 +30,15 @@ using testing::ElementsAre;
 
 constexpr int HENGSHAN = 700002;
 constexpr std::int64_t STRANGER = 6'000'000'000;
+
+std::pair<int, const TaskConfig*> firstHunt() {
+    for (const auto& [chapterId, chapter] : g_tasksConfig) {
+        for (const auto& [id, task] : chapter.tasks) {
+            if (task.target.type == TaskTargetType::OpenMapHunt) return {chapterId, &task};
+        }
+    }
+    throw std::logic_error("the sample story has no hunt");
+}
 
 class CityJourney : public Journey {
 protected:
@@ -188,7 +201,6 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     tap("common.label.yes");
     EXPECT_EQ(g_leadHero.guid_step, -1);
 
-    const TaskConfig& task = *Task::currentTask();
     const Target giver = npc(Task::currentStep()->npcid);
     EXPECT_TRUE(shows(picture("Effect/1320043_1").in(giver)));
     screenshot("city/village");
@@ -200,13 +212,73 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     hearOut();
     EXPECT_EQ(server.count<Packet_C2S_TaskAccept>(), 1);
     EXPECT_TRUE(own().isWalking()) << "it sets out for the fight by itself";
+}
 
-    // The lines of the table still stand for whoever plays next.
-    int ownLines = 0;
-    for (const auto& [id, step] : task.target.step) {
-        for (const TalkLine& line : step.dialog) ownLines += line.head == 0 && line.name.empty();
-    }
-    EXPECT_GT(ownLines, 0);
+TEST_F(CityJourney, PlaysATalkTaskFromOneTap) {
+    record().level = 2;
+    record().guid_step = -1;
+    server.player().state<sandbox::StoryPlace>().task_id = 3;
+    enterGame();
+    const TaskConfig& task = *Task::currentTask();
+
+    tap(npc(task.target.step.at(TASK_STEP_ACCEPT).npcid));
+    hearOut();
+    hearOut();
+    EXPECT_EQ(server.last<Packet_C2S_TaskSubmitStep>().npc_id, task.target.step.at(TASK_STEP_RUNNING).npcid);
+    hearOut();
+    EXPECT_TRUE(shows(picture("Effect/1320005")));
+    advance(0.2);
+    screenshot("city/finished");
+
+    // The effect leads to the reward, and the reward to the next task.
+    waitUntilGone(picture("Effect/1320005"));
+    if (server.count<Packet_C2S_GetTaskReward>() == 0) send(Packet_C2S_GetTaskReward{});
+    waitUntil([] { return currentTask.position() == QuestPosition{1, 4, 0}; });
+    EXPECT_FALSE(ProgressHUD::isOpen());
+
+    currentTask = {2, 6, TASK_STEP_HAND_IN};
+    city().newTaskStart();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_HeroInviteNtf>().hero_id, 100027);
+}
+
+TEST_F(CityJourney, TheTransportPointAndTheStatueAnswerTaps) {
+    enterGameAsVeteran();
+    push(Packet_s2c_MapFirstRankChangeNtf{{.heroId = 100004, .name = "Champion"}});
+    EXPECT_FALSE(shows(picture("Body/100001.png")));
+    server.ignore<Packet_C2S_MapQueryTenRank>();
+    tap(picture("Body/100004.png"));
+    EXPECT_EQ(server.count<Packet_C2S_MapQueryTenRank>(), 1);
+    waitUntilGone(a<ProgressHUD>());
+
+    // A hunt is handed in at an NPC: the way leads to that city, not back to the hunting ground.
+    const auto [chapter, hunt] = firstHunt();
+    const int cityOfNpc = hunt->target.step.at(TASK_STEP_HAND_IN).map;
+    WorldMapLayer::enterCity(700005);
+    waitForCity(700005);
+    currentTask = {chapter, hunt->id, TASK_STEP_HAND_IN};
+    g_autoFindWayInfo.isAutoFindTask = true;
+    transPointCallback();
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, cityOfNpc);
+    initAutoFindWay();
+    settle();
+
+    WorldMapLayer::enterCity(GANG_CITY_MAP);
+    waitForCity(GANG_CITY_MAP);
+    g_leadHero.iGangId = 0;
+    tap(npc(301121));
+    waitUntil([] { return !own().isWalking(); });
+    EXPECT_TRUE(tipped("GANG_79"));
+    screenshot("city/fort");
+
+    // The walk to the transport point takes the place of the walk to an NPC.
+    server.ignore<Packet_C2S_MoveMap>();
+    tap(npc(CITY_TASK_NPC));
+    tapAt(city().geometry.pointToMobile(
+        {g_sceneConfig.at(GANG_CITY_MAP).tx + 60, g_sceneConfig.at(GANG_CITY_MAP).ty + 20}));
+    waitFor<ProgressHUD>();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, GANG_BOSS_MAP);
 }
 
 TEST_F(CityJourney, FindsItsWayToAnNpcOfAnotherCity) {

@@ -14,8 +14,6 @@
 namespace ink {
 namespace {
 
-constexpr int Z_GUIDE_TALK = 128;
-
 /// A hero who joins when a task is handed in.
 struct StoryRecruit {
     QuestPosition task;
@@ -143,18 +141,19 @@ void SceneLayer::startGuide() {
     if (g_leadHero.guid_step == GUIDE_BETWEEN_SERIES) return NewGuideLayer::guideForAcceptTask();
     if (g_leadHero.guid_step != GUIDE_NOT_STARTED) return;
 
-    const auto begin = [this] {
+    const auto begin = [city = Handle(this)] {
         if (g_leadHero.guid_step != GUIDE_NOT_STARTED) return;
         NewGuideLayer::storeStep(GUIDE_STEP_FIRST_TALK);
-        NewGuideLayer::showGuidePop(*this, GUIDE_STEP_FIRST_TALK);
+        NewGuideLayer::showGuidePop(*city, GUIDE_STEP_FIRST_TALK);
     };
-    const auto askToSkip = [this, begin] {
-        confirm(commonText("guide.label.end"), [] { NewGuideLayer::storeStep(GUIDE_OFF); },
-                {commonText("common.label.yes"), commonText("common.label.no"), begin});
+    const auto askToSkip = [city = Handle(this), begin] {
+        const auto skip = [] { NewGuideLayer::storeStep(GUIDE_OFF); };
+        ink::confirm(*city, commonText("guide.label.end"), skip,
+                     {commonText("common.label.yes"), commonText("common.label.no"), begin});
     };
-    add<NPCTalkDialog>(guideWords("guide.label.start"),
-                       TalkOptions{.onContinue = begin, .onClose = askToSkip, .clickRect = true})
-        .z(Z_GUIDE_TALK);
+    // On the scene, so that the tracker does not cover it.
+    parent()->add<NPCTalkDialog>(guideWords("guide.label.start"),
+                                 TalkOptions{.onContinue = begin, .onClose = askToSkip, .clickRect = true});
 }
 
 void SceneLayer::guideOverTip() {
