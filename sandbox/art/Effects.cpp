@@ -155,7 +155,7 @@ void portal(Moment& m) {
             m.shine(reach * 0.07, 0.9);
         }
     }
-    m.canvas.rect({ground.x - reach * 0.85, 0, reach * 1.7, ground.y}).shade({m.color.alpha(0), m.color.alpha(0.3)});
+    m.canvas.glow({ground.x, ground.y * 0.75}, ground.y * 0.7, m.color.alpha(0.35));
     for (int mote = 0; mote < 7; ++mote) {
         const double age = std::fmod(m.time + mote / 7.0, 1);
         m.spark({ground.x + reach * m.dice.between(-0.8, 0.8), ground.y * (1 - 0.9 * age)}, 3.5 * (1 - age));

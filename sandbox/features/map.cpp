@@ -37,13 +37,16 @@ Spot spotOfRole(Session& session, const SceneConfig& city) {
         Spot{static_cast<std::int16_t>(city.x), static_cast<std::int16_t>(city.y)});
 }
 
-Spot anyWalkableSpot(const SceneConfig& city, Visit& visit) {
-    constexpr int MARGIN = 80;
+/// Each stroller keeps to its own stretch of the street, so that they do not bunch.
+Spot anySpotFor(std::size_t stroller, const SceneConfig& city, Visit& visit) {
+    constexpr int STRETCHES[] = {90, 260, 430, 780, 900};
+    constexpr int STRETCH_WIDTH = 220;
     // The front of the street, where the strollers hide no NPC's name.
     constexpr int FRONT = 590;
     while (true) {
-        const Spot spot{static_cast<std::int16_t>(MARGIN + visit.dice() % (WEB_SIZE_W - 2 * MARGIN)),
-                        static_cast<std::int16_t>(FRONT + visit.dice() % 90)};
+        const Spot spot{
+            static_cast<std::int16_t>(STRETCHES[stroller % std::size(STRETCHES)] + visit.dice() % STRETCH_WIDTH),
+            static_cast<std::int16_t>(FRONT + visit.dice() % 90)};
         if (city.path.isWalkableAt(spot.x, spot.y)) return spot;
     }
 }
@@ -52,8 +55,9 @@ void strollLater(Session& session) {
     session.after(STROLL_SECONDS, [number = session.state<Visit>().number](Session& later) {
         Visit& visit = later.state<Visit>();
         if (visit.number != number || visit.mapId != later.state<RoleRecord>().map_id) return;
-        MapRolePosition& walker = visit.strollers[visit.dice() % visit.strollers.size()];
-        const Spot goal = anyWalkableSpot(*cityOf(later), visit);
+        const std::size_t index = visit.dice() % visit.strollers.size();
+        MapRolePosition& walker = visit.strollers[index];
+        const Spot goal = anySpotFor(index, *cityOf(later), visit);
         later.send(Packet_S2C_MapRoleMove{walker.role.charac_id, walker.src_x, walker.src_y, goal.x, goal.y});
         walker.src_x = goal.x;
         walker.src_y = goal.y;
@@ -89,7 +93,7 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     visit.mapId = session.state<RoleRecord>().map_id;
     visit.strollers.clear();
     for (const MapRoleInfo& player : session.sandbox.state<Townsfolk>().players) {
-        const Spot spot = anyWalkableSpot(*city, visit);
+        const Spot spot = anySpotFor(visit.strollers.size(), *city, visit);
         visit.strollers.push_back({player, spot.x, spot.y});
     }
 

@@ -17,7 +17,7 @@ FunctionNpc::FunctionNpc(const std::string& modelId, std::string_view name, Call
     auto& body = add<DynamicActionSprite>().anchored(Anchor::Bottom).at(SIZE.width / 2, 0);
     body.setPicture("NPCBody/npc.png");
     body.play("NPCBody/" + modelId);
-    add<CaptionedSprite>("UI/ui_13_371.png", Size{66, 12}, name, 8, NAME_COLOR)
+    add<CaptionedSprite>("UI/ui_13_371.png", Size{58, 12}, name, 8, NAME_COLOR)
         .anchored(Anchor::Bottom)
         .at(SIZE.width / 2, 85);
 }
