@@ -1,4 +1,3 @@
-#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_task.h"
@@ -232,7 +231,7 @@ TEST_F(CityJourney, PlaysATalkTaskFromOneTap) {
 
     // The effect leads to the reward, and the reward to the next task.
     waitUntilGone(picture("Effect/1320005"));
-    if (server.count<Packet_C2S_GetTaskReward>() == 0) send(Packet_C2S_GetTaskReward{});
+    if (const Target claim = picture("UI/029.png"); shows(claim)) tap(claim);
     waitUntil([] { return currentTask.position() == QuestPosition{1, 4, 0}; });
     EXPECT_FALSE(ProgressHUD::isOpen());
 
