@@ -73,6 +73,12 @@ std::string heroIdleAnimation(int heroId) {
     return heroId == g_leadHero.hero_id ? getMainHeroActionPre() : plainIdleAnimation(heroId);
 }
 
+std::string roundIdleAnimation(int heroId) {
+    const HeroConfig* hero = g_heroes.find(heroId);
+    if (!hero || heroId != g_leadHero.hero_id || g_leadHero.inner_force_round == 0) return plainIdleAnimation(heroId);
+    return fmt::format("NPCModel/{}_{}_dj", hero->model, g_leadHero.inner_force_round);
+}
+
 std::string plainIdleAnimation(int heroId) {
     if (const BeautyModel* looks = isHeroBeauty(heroId) ? getbeautyModelInfo() : nullptr) {
         // Her record names the model that walks; the one that fights differs by its prefix.

@@ -37,7 +37,9 @@ std::string describeParties(int mask);
 
 /// The idle battle animation of one of the player's heroes. Empty when the tables lack the hero.
 std::string heroIdleAnimation(int heroId);
-/// The same without a costume or an inner-force round.
+/// The same without a costume.
+std::string roundIdleAnimation(int heroId);
+/// The same without an inner-force round either.
 std::string plainIdleAnimation(int heroId);
 
 }  // namespace ink

@@ -1,11 +1,113 @@
 #include "game/screens/heroes/HeroPubLayer.h"
 
-#include "platform/base/NotBuilt.h"
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/heroes/GodHeroLayer.h"
+#include "game/screens/heroes/TavernCard.h"
+#include "game/screens/heroes/TavernPurse.h"
+#include "game/screens/later/TreasureHunt.h"
+#include "game/state/HeroStore.h"
+#include "game/state/ItemTips.h"
+#include "game/state/Progress.h"
+#include "game/state/Recruitment.h"
+#include "game/state/ScreenTags.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/LoadingNode.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
+namespace {
+
+const GuidedScreen<HeroPubLayer> guided{"HeroPubLayer"};
+
+constexpr Size VIEW{435.5, 246.5};
+constexpr int COLUMNS = 3, VISIBLE_ROWS = 3;
+constexpr Size CARD_PITCH{150, 82.5};
+constexpr double FADE_SECONDS = 0.5;
+constexpr int TREASURE_HUNT_LEVEL = 19;
+
+void enterTavern() {
+    auto scene = std::make_unique<Scene>();
+    scene->add<HeroPubLayer>(scene->add<TavernPurse>());
+    runAppScene(std::move(scene), FADE_SECONDS);
+}
+
+void openTreasureHunt() {
+    if (!functionIsOpen(GameFunction::Fossick)) return showTip("ALERT_SYSTEM_NOT_OPEN3", TREASURE_HUNT_LEVEL);
+    HuntLayer::checkResource(HeroPubLayer::show);
+}
+
+}  // namespace
 
 void HeroPubLayer::show() {
-    notBuilt("tavern");
+    withResources({"UI/ui_13_673.png", "UI/ui_13_674.png", "UI/ui_13_675_1.png", "UI/ui_13_675_2.png",
+                   "UI/ui_13_675_3.png", "UI/ui_13_675_4.png"},
+                  enterTavern);
+}
+
+void HeroPubLayer::recruitedHeroByID(int heroId) {
+    if (!checkRecruitment(heroId)) return;
+
+    const auto invite = [heroId] {
+        ProgressHUD::show();
+        inviteHero(heroId);
+        NewGuideLayer::removeGuideLaye();
+    };
+    const std::optional<RecruitTokens> tokens = recruitTerms(heroId).tokens;
+    if (!tokens) return invite();
+
+    const std::string question =
+        commonText("R_69", tokens->count, g_items.at(tokens->itemId()).itemName, g_heroes.at(heroId).name);
+    ink::confirm(runningScene(), g_invite_hero, question, invite, {.onNo = [] { g_invite_hero.setAsks(true); }});
+}
+
+HeroPubLayer::HeroPubLayer(TavernPurse& purse) : TavernScreen("UI/ui_13_673.jpg", 0), purse(purse) {
+    setTag(HEROPUB_LAYER_TAG);
+    muteItemRewardTips(*this);
+    view = add<ScrollView>(VIEW).at((SCREEN.width - VIEW.width) / 2, 43);
+    addFootButton("UI/ui_7_184", 30, openTreasureHunt);
+    if (functionIsOpen(GameFunction::GodHero)) addFootButton("UI/ui_7_183", 76, GodHeroLayer::show);
+
+    const auto refresh = [this] {
+        updateResourceInfo(heldOrderTokens());
+        updateHeroList();
+    };
+    refresh();
+    heroesChanged.connect(*this, refresh);
+    s2c_dispatch_all.listen<Packet_s2c_SuperHeroGroup_Token_Result>(
+        *this, [this](const auto& reply) { exchangeResult(reply); });
+}
+
+void HeroPubLayer::onEnter() {
+    NewGuideLayer::showCurrentStep(*this);
+}
+
+void HeroPubLayer::updateResourceInfo(const TokenCounts& tokens) {
+    orderType = tokens;
+    purse->showTokens(tokens);
+}
+
+void HeroPubLayer::exchangeResult(const Packet_s2c_SuperHeroGroup_Token_Result& reply) {
+    if (reply.result != TokenExchangeResult::Exchanged) return showTip("R_ERROR_2");
+    showTip("recurite.exchange.success");
+    updateResourceInfo(reply.counts);
+}
+
+// The view keeps its top where it is, so the list does not jump when a card goes.
+void HeroPubLayer::updateHeroList() {
+    const std::vector<int> heroList = sorteRecuriteHeroesList();
+    const int count = static_cast<int>(heroList.size());
+    const int rows = (count + COLUMNS - 1) / COLUMNS;
+    const double height = std::max(rows, VISIBLE_ROWS) * CARD_PITCH.height + 1;
+    view->content().removeAllChildren();
+    view->setContentSize({VIEW.width, height});
+
+    for (int index = 0; index < count; ++index) {
+        const Point topLeft{index % COLUMNS * CARD_PITCH.width, height - 2 - index / COLUMNS * CARD_PITCH.height};
+        view->content().add<TavernCard>(heroList[index], orderType).anchored(Anchor::TopLeft).at(topLeft);
+    }
 }
 
 }  // namespace ink

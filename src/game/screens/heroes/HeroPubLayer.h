@@ -1,10 +1,36 @@
 #pragma once
 
+#include "game/protocol/protocol_order_tokens.h"
+#include "game/screens/heroes/TavernScreen.h"
+
 namespace ink {
 
-/// The tavern.
-struct HeroPubLayer {
+class ScrollView;
+class TavernPurse;
+
+/// The tavern: a scene with a card for each hero who can be recruited now or soon.
+class HeroPubLayer : public TavernScreen {
+public:
     static void show();
+    /// Applies the rules of recruitment, asks where tokens pay, and sends the request.
+    static void recruitedHeroByID(int heroId);
+
+    explicit HeroPubLayer(TavernPurse& purse);
+
+    void updateHeroList();
+
+protected:
+    void onEnter() override;
+
+private:
+    void onReturn() override { updateHeroList(); }
+    void updateResourceInfo(const TokenCounts& tokens);
+    void exchangeResult(const Packet_s2c_SuperHeroGroup_Token_Result& reply);
+
+    Handle<TavernPurse> purse;
+    Handle<ScrollView> view;
+    /// The tokens as last counted or reported, which colour the cards' prices.
+    TokenCounts orderType{};
 };
 
 }  // namespace ink

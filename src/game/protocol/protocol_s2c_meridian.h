@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "game/protocol/protocol_base.h"
+
+namespace ink {
+
+inline constexpr MessageType S2C_HERO_MERIDIAN_INFO = S2C_HERO_SEGMENT + 22;
+inline constexpr MessageType S2C_HERO_MERIDIAN_UPDATE = S2C_HERO_SEGMENT + 23;
+inline constexpr MessageType S2C_HERO_MERIDIAN_RESET = S2C_HERO_SEGMENT + 24;
+inline constexpr MessageType S2C_HERO_MERIDIAN_ACTIVE = S2C_HERO_SEGMENT + 25;
+
+inline constexpr int MAX_LISTED_MERIDIANS = 20;
+inline constexpr int MAX_OPENED_POINTS = 50;
+
+struct OpenedPoint {
+    std::int8_t pointID{}, level{};
+
+    void fields(Wire& wire) { wire(pointID, level); }
+};
+
+/// Meridians 1 to 3 are always open; a higher one is listed once it has been activated.
+struct ListedMeridian {
+    std::int8_t meridianID{};
+    /// A point that is not among them has level 0.
+    std::vector<OpenedPoint> points;
+
+    void fields(Wire& wire) {
+        wire(meridianID);
+        wire.list<std::int8_t>(points, MAX_OPENED_POINTS);
+    }
+};
+
+using MeridianState = std::vector<ListedMeridian>;
+
+struct Packet_s2c_HeroMeridianInfo {
+    static constexpr MessageType MESSAGE = S2C_HERO_MERIDIAN_INFO;
+    MeridianState meridians;
+
+    void fields(Wire& wire) { wire.list<std::int8_t>(meridians, MAX_LISTED_MERIDIANS); }
+};
+
+enum class MeridianResult : std::int8_t { Failed = 0, Done = 1 };
+
+struct Packet_s2c_HeroMeridianUpdate {
+    static constexpr MessageType MESSAGE = S2C_HERO_MERIDIAN_UPDATE;
+    MeridianResult result{};
+    std::int32_t antecedents{};
+
+    void fields(Wire& wire) { wire(result, antecedents); }
+};
+
+struct Packet_s2c_HeroMeridianReset {
+    static constexpr MessageType MESSAGE = S2C_HERO_MERIDIAN_RESET;
+    MeridianResult result{};
+    /// The total after the reset.
+    std::int32_t antecedents{};
+
+    void fields(Wire& wire) { wire(result, antecedents); }
+};
+
+struct Packet_s2c_HeroMeridianActive {
+    static constexpr MessageType MESSAGE = S2C_HERO_MERIDIAN_ACTIVE;
+    MeridianResult result{};
+    /// The stack that paid.
+    std::int64_t itemID{};
+
+    void fields(Wire& wire) { wire(result, itemID); }
+};
+
+}  // namespace ink

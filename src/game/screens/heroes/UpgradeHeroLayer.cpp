@@ -1,0 +1,180 @@
+#include "game/screens/heroes/UpgradeHeroLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/HeroKinds.h"
+#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/screens/heroes/GodHeroLayer.h"
+#include "game/screens/heroes/HeroQuestion.h"
+#include "game/screens/heroes/HeroValues.h"
+#include "game/screens/instances/StoryInstanceLayer.h"
+#include "game/screens/later/Championship.h"
+#include "game/screens/later/Recharge.h"
+#include "game/screens/later/Tower.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
+#include "game/state/SkillStore.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_skillconfig.h"
+#include "game/toolkit/PublicWidget.h"
+
+namespace ink {
+namespace {
+
+constexpr Size FORM_PANEL{186, 190};
+constexpr Point LEFT_PANEL{157, 174}, RIGHT_PANEL{371, 174};
+constexpr double MIDDLE = (LEFT_PANEL.x + RIGHT_PANEL.x) / 2;
+
+constexpr int FIRST_RECHARGE_CARD = 400604;
+
+constexpr bool isEventCard(int cardId) {
+    return cardId == 401070 || cardId == 401071;
+}
+
+constexpr bool isChampionshipCard(int cardId) {
+    return cardId == 401025 || cardId == 401026;
+}
+
+/// What an upgrade leaves as it is.
+struct Attainments {
+    int level{}, skillLevel{};
+    std::string character;
+};
+
+Attainments attainmentsOf(int heroId, const HeroConfig& hero) {
+    const LearntSkill* skill = findLearntSkill(heroId, hero.skill_id);
+    return {getHeroLevel(heroId), skill ? skill->level : 1, describeParties(hero.party)};
+}
+
+void addLine(Node& panel, std::string_view text, double fontSize, Color color, double y) {
+    panel.add<Label>(text, fontSize, color).anchored(Anchor::Left).at(62, y).fitted(116);
+}
+
+void showForm(Node& panel, const HeroConfig& form, const Attainments& kept) {
+    panel.add<HeroPortrait>(form.head).at(33, 157);
+    addLine(panel, form.name, 12, qualityColor(form.quality), 172);
+    addLine(panel, fmt::format("LV.{}", kept.level), 10, HERO_LEVEL_COLOR, 157);
+    addLine(panel, kept.character, 10, HERO_LEVEL_COLOR, 143);
+    for (const double y : {126, 66})
+        panel.add<DynamicSprite>("UI/ui_13_25.png").sized(170, 1).at(FORM_PANEL.width / 2, y);
+    panel.add<HeroValueTable>(form, 168).anchored(Anchor::Left).at(11, 96);
+
+    const SkillConfig* skill = g_skillconfig.find(form.skill_id);
+    if (!skill) return;
+    panel.add<DynamicSprite>("UI/ui_4_67.png").at(33, 34);
+    if (!skill->icon.empty()) panel.add<DynamicSprite>(skill->iconPath()).sized(38, 38).at(33, 34);
+    addLine(panel, skill->name, 11, TEXT_PLAIN, 42);
+    addLine(panel, fmt::format("LV.{}", kept.skillLevel), 10, HERO_LEVEL_COLOR, 26);
+}
+
+bool isOnCityOrOpenMap() {
+    return runningScene().childByTag(SCENE_LAYER_TAG) || runningScene().childByTag(OPEN_INSTANCE_LAYER_TAG);
+}
+
+}  // namespace
+
+void UpgradeHeroLayer::show() {
+    openScreen<UpgradeHeroLayer>();
+}
+
+UpgradeHeroLayer::UpgradeHeroLayer() : BaseDialog(""), content(panel().add<Node>()) {
+    setTag(UPGRADE_HERO_LAYER_TAG);
+    setTitle(commonText("upgradeHero.label.title"), 15).setY(FRAME.height - 25);
+    panel().add<GeneralListLayer>(
+        HeroListOptions{.onPicked = [this](int heroId) { updateHeroInfo(heroId); }, .omitsFirstHero = true});
+}
+
+void UpgradeHeroLayer::close() {
+    removeFromParent();
+    if (auto* godHeroes = findOpen<GodHeroLayer>()) godHeroes->inviteGodHeroResult();
+}
+
+void UpgradeHeroLayer::updateHeroInfo(int heroId) {
+    content->removeAllChildren();
+    const HeroConfig* hero = g_heroes.find(heroId);
+    if (!hero) return;
+
+    Node& now = content->add<DynamicSprite>("UI/hero_form.png").sized(FORM_PANEL).at(LEFT_PANEL);
+    Node& next = content->add<DynamicSprite>("UI/hero_form.png").sized(FORM_PANEL).at(RIGHT_PANEL);
+    content->add<DynamicSprite>("UI/hero_arrow.png").at(MIDDLE, LEFT_PANEL.y);
+
+    const Attainments kept = attainmentsOf(heroId, *hero);
+    showForm(now, *hero, kept);
+
+    const std::optional<UpgradeOffer> offer = upgradeOffer(heroId);
+    if (!offer) {
+        next.add<CaptionedSprite>("UI/ui_13_317.png", Size{176, 22}, commonText("tip.upgradeHero.max") + "!", 12,
+                                  Color::YELLOW)
+            .at(FORM_PANEL.center());
+        return;
+    }
+    if (const HeroConfig* form = g_heroes.find(offer->upgrade.id)) showForm(next, *form, kept);
+    addPrice(*offer);
+    addButtons(*offer);
+}
+
+void UpgradeHeroLayer::addPrice(const UpgradeOffer& offer) {
+    const HeroUpgrade& price = offer.upgrade;
+    Node& row = content->add<Node>();
+    row.add<Label>(commonText("common.text.need") + ":", 10, TEXT_PLAIN);
+    row.add<IconLabel>("UI/ui_4_3.png", std::to_string(price.prestige), 10,
+                       needColor(g_leadHero.prestige, price.prestige));
+    row.add<Node>(Size{12, 0});
+    row.add<Label>(commonText("common.text.cost") + ":", 10, TEXT_PLAIN);
+    row.add<Label>(fmt::format("{}  {}/{}", offer.card_name, offer.card_count, price.count), 10, Color::YELLOW)
+        .fitted(220);
+    arrangeInRow(row, {MIDDLE, 63}, 4);
+}
+
+void UpgradeHeroLayer::addButtons(const UpgradeOffer& offer) {
+    Node& row = content->add<Node>();
+    const auto addButton = [&](std::string_view textKey, void (UpgradeHeroLayer::*act)(const UpgradeOffer&)) {
+        row.add<TextButton>(
+            commonText(textKey), [this, act, offer] { (this->*act)(offer); }, Size{84, 26});
+    };
+    addButton("innerforce.tip.got", &UpgradeHeroLayer::goForCards);
+    addButton("upgradeHero.label.withCards", &UpgradeHeroLayer::upgradeHero);
+    if (offersGoldUpgrade(offer.heroId)) addButton("upgradeHero.label.withGold", &UpgradeHeroLayer::upgradeHero_force);
+    arrangeInRow(row, {MIDDLE, 31}, 24);
+}
+
+void UpgradeHeroLayer::upgradeHero(const UpgradeOffer& offer) {
+    if (!offer.hasAllCards()) return showTip("tip.upgradeHero.notEnough");
+
+    const std::string question = fmt::format("{}{}*{}{}?", commonText("common.alert.askCost"), offer.card_name,
+                                             offer.upgrade.count, commonText("tip.upgradeHero.upgrade"));
+    const auto request = [offer] { requestUpgrade(offer, HeroUpgradePayment::CardsOnly); };
+    confirm(g_upgradeHero_card, question, request, yesOrAskAgain(g_upgradeHero_card));
+}
+
+void UpgradeHeroLayer::upgradeHero_force(const UpgradeOffer& offer) {
+    if (offer.hasAllCards()) return upgradeHero(offer);
+
+    std::string question = commonText("common.alert.askCost");
+    if (offer.card_count > 0) question += fmt::format("{}*{}, ", offer.card_name, offer.card_count);
+    question += fmt::format("{}{}{}?", formatWhole(offer.goldCost), commonText("common.label.gold"),
+                            commonText("tip.upgradeHero.upgrade"));
+    const auto request = [offer] { requestUpgrade(offer, HeroUpgradePayment::GoldForMissingCards); };
+    confirm(g_upgradeHero_gold, question, request, yesOrAskAgain(g_upgradeHero_gold));
+}
+
+void UpgradeHeroLayer::goForCards(const UpgradeOffer& offer) {
+    const int cardId = offer.upgrade.item;
+    if (!isOnCityOrOpenMap()) return showTip("drift.label.exitScene");
+    if (cardId == FIRST_RECHARGE_CARD) {
+        close();
+        return FirstRechargeLayer::show();
+    }
+    if (isChampionshipCard(cardId)) return ChampionshipLayer::load();
+    if (isEventCard(cardId) || isGodHero(offer.heroId)) return showTip("UPGRADE_HERO_24");
+
+    const ItemConfig* card = g_items.find(cardId);
+    if (card && card->towerFloorID != 0) return TowerListLayer::gotoFloor(card->towerFloorID);
+
+    const std::optional<int> instanceId = instanceDropping(cardId);
+    if (!instanceId) return showTip("text.upgradeHero.copy");
+    StoryInstanceLayer::loadStoryInstance(*instanceId);
+}
+
+}  // namespace ink

@@ -1,0 +1,76 @@
+#include "game/state/Formation.h"
+
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/state/HeroStore.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+/// False, with a tip, for those who must stay.
+bool sendOff(OwnedHero& hero) {
+    if (isHeroBeauty(hero.id) || hero.id == g_leadHero.hero_id) {
+        raiseTip(isHeroBeauty(hero.id) ? "R_90" : "formation.tip.cantDownFormation");
+        return false;
+    }
+    send(Packet_C2S_HeroDownFormationNtf{hero.pos});
+    hero.pos = NOT_IN_FORMATION;
+    return true;
+}
+
+}  // namespace
+
+std::vector<int> formationCells(int fightingLimit) {
+    const std::vector<int> middleRow{1, 4, 7};
+    if (fightingLimit <= std::ssize(middleRow)) return middleRow;
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+OwnedHero* heroOnCell(int cell) {
+    const auto found =
+        std::ranges::find_if(allHeros, [&](const OwnedHero& hero) { return hero.recruited && hero.pos == cell; });
+    return found == allHeros.end() ? nullptr : &*found;
+}
+
+int fightingHeroCount() {
+    return static_cast<int>(std::ranges::count_if(allHeros, [](const OwnedHero& hero) {
+        return hero.recruited && hero.isInFormation() && !isHeroBeauty(hero.id);
+    }));
+}
+
+void swapCells(int from, int to) {
+    if (from == to) return;
+    const Packet_C2S_ExchangeHeroPosNtf swap{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
+    send(swap);
+
+    OwnedHero* moved = heroOnCell(from);
+    if (OwnedHero* displaced = heroOnCell(to)) displaced->pos = swap.from_pos;
+    if (moved) moved->pos = swap.to_pos;
+    heroesChanged.emit();
+}
+
+void takeDown(int cell) {
+    OwnedHero* hero = heroOnCell(cell);
+    if (hero && sendOff(*hero)) heroesChanged.emit();
+}
+
+void placeHero(int heroId, int cell, int fightingLimit) {
+    OwnedHero* hero = findOwnedHero(heroId);
+    if (!hero) return;
+    if (hero->isInFormation()) return swapCells(hero->pos, cell);
+
+    if (OwnedHero* standing = heroOnCell(cell)) {
+        if (!sendOff(*standing)) return;
+    } else if (fightingHeroCount() >= fightingLimit) {
+        return raiseTip("R_74");
+    }
+    hero->pos = static_cast<std::int8_t>(cell);
+    send(Packet_C2S_HeroUpFormationNtf{heroId, hero->pos});
+    heroesChanged.emit();
+}
+
+}  // namespace ink

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/protocol/protocol_s2c_inherit.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+
+namespace ink {
+
+struct InheritOrder {
+    int giver{}, receiver{};
+    bool withGold{};
+};
+
+struct InheritanceState {
+    /// The latest to have arrived. Replies keep their order, so when an order is answered this is its own preview,
+    /// even if the player has asked for another since.
+    std::optional<Packet_s2c_InheritInfo> preview;
+    PendingRequest<InheritOrder> order;
+};
+
+inline auto& inheritance = roleStore<InheritanceState>();
+
+int inheritGoldPrice();
+/// The heroes that can receive from this one, in roster order.
+std::vector<int> inheritCandidates(int giver);
+
+/// Sends the order, unless the gold is lacking or an earlier order is still out.
+void requestInheritance(const InheritOrder& order);
+void bookInheritance(const InheritOrder& order, int pricesPaid);
+
+}  // namespace ink

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/protocol/protocol_order_tokens.h"
+#include "game/tables/xml_heroes.h"
+
+namespace ink {
+
+/// What a recruitment asks for. A hero who has been in the roster before comes back for silver alone.
+struct RecruitTerms {
+    int money{};
+    int prestige{}, level{};
+    std::optional<RecruitTokens> tokens;
+};
+
+RecruitTerms recruitTerms(int heroId);
+
+/// The item of a token level, 1 to 4.
+int orderTokenItem(int level);
+/// Only the first permanent stack of each level counts.
+TokenCounts heldOrderTokens();
+
+/// The most prestige that a hero may ask for and still show in the tavern.
+int calculateMaxFame(int prestige);
+/// The tavern's list: the dismissed heroes, then those within reach, each from the cheapest up.
+std::vector<int> sorteRecuriteHeroesList();
+
+/// False, with the tip of the first rule that fails.
+bool checkRecruitment(int heroId);
+void inviteHero(int heroId);
+/// Books a success, whoever asked for it.
+void recruitHeroResult(int heroId, int recruitedTime);
+
+/// For the god heroes' groups: the roster has held the hero or its next form.
+bool isHeroCollected(int heroId);
+
+}  // namespace ink

@@ -1,0 +1,24 @@
+#include "game/protocol/Dispatch.h"
+#include "game/screens/heroes/InheritLayer.h"
+#include "game/state/Inheritance.h"
+
+namespace ink {
+namespace {
+
+void transaction_InheritInfo(const Packet_s2c_InheritInfo& preview) {
+    inheritance.preview = preview;
+}
+
+void transaction_InheritStart(const Packet_s2c_InheritStart& reply) {
+    const std::optional<InheritOrder> sent = inheritance.order.take();
+    if (!sent || reply.result != InheritResult::Done) return;
+
+    bookInheritance(*sent, reply.use_gold);
+    showTip("inherit.tip.success");
+    closeScreen<InheritLayer>();
+}
+
+const Handlers handlers{transaction_InheritInfo, transaction_InheritStart};
+
+}  // namespace
+}  // namespace ink
