@@ -19,7 +19,8 @@ void furnishVeteran(LeadRole& role) {
     role.bag_count = 320;
     role.money = 5'000'000;
     role.golds = 50'000;
-    role.antecedents = role.prestige = role.xiuwei = 200'000;
+    role.antecedents = role.xiuwei = 200'000;
+    role.prestige = 650'000;
     role.foundry_score = role.foob = 5'000;
     role.vip_level = 6;
     role.vip_pay_sum = 10'000;
@@ -79,6 +80,11 @@ Roster::Roster(Role& role) {
     heroes.push_back({.id = 100027, .level = VETERAN_LEVEL / 2, .recruited = true});
     heroes.push_back({.id = 100028, .level = 1, .recruited = true});
     heroes.push_back({.id = 100007, .level = VETERAN_LEVEL / 4, .recruited = false});
+    // The first god hero lacks only 100013, whom the tavern offers.
+    for (const int id : {100008, 100009, 100010, 100011, 100012, 100014, 100015, 100016}) {
+        heroes.push_back({.id = id, .level = VETERAN_LEVEL / 8, .recruited = false});
+    }
+    heroes.push_back({.id = BEAUTY_HERO_ID, .recruited = true});
 }
 
 OwnedHero* Roster::find(int heroId) {

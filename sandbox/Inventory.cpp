@@ -5,6 +5,7 @@
 
 #include "game/formulas/itemAttributes.h"
 #include "game/formulas/suitStones.h"
+#include "game/tables/xml_heroes.h"
 #include "sandbox/Belongings.h"
 
 namespace ink::sandbox {
@@ -13,6 +14,7 @@ namespace {
 constexpr int TEMP_PACKAGE_SECONDS = 24 * 3600;
 constexpr int VETERAN_STACK = 20;
 constexpr int TOP_QUALITY = 5;
+constexpr RecruitTokens GOD_HERO_PRICE{.id = 4, .count = 50};
 
 /// The sample world has a set of equipment for each quality.
 constexpr int setPiece(int quality, int slot) {
@@ -69,6 +71,7 @@ void Inventory::furnishVeteran() {
         const int most = model.compositeID == 0 ? model.stackLimit : std::max(model.stackLimit - 1, 1);
         if (!model.isEquipment()) create(modelId, std::min(most, VETERAN_STACK));
     }
+    findModel(GOD_HERO_PRICE.itemId())->count = GOD_HERO_PRICE.count;
     for (const int slot : {0, EARRING_EQUIP_TYPE}) create(setPiece(2, slot)).expire_time = TEMP_PACKAGE_SECONDS;
 }
 

@@ -20,7 +20,7 @@ bool canReceive(const OwnedHero& hero) {
 }  // namespace
 
 int inheritGoldPrice() {
-    return toInt(g_goldconfig.at(INHERIT_GOLD_PRICE));
+    return floorToInt(g_goldconfig.at(INHERIT_GOLD_PRICE));
 }
 
 std::vector<int> inheritCandidates(int giver) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "game/formulas/StoryRecruits.h"
 #include "game/formulas/recruitment.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"

@@ -1,6 +1,9 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/screens/heroes/UpgradeHeroLayer.h"
 #include "game/state/HeroStore.h"
+#include "game/state/HeroUpgrading.h"
+#include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Numbers.h"
@@ -15,12 +18,16 @@ void transaction_GetAllHeroResult(const Packet_S2C_GetAllHeroResult& roster) {
 
 void transaction_HeroRecruiteResult(const Packet_S2C_HeroRecruiteResult& reply) {
     if (reply.ret != RecruitResult::Recruited) return;
-    if (OwnedHero* hero = findOwnedHero(reply.hero_id)) {
-        hero->recruited = true;
-        hero->pos = NOT_IN_FORMATION;
-        hero->recruited_time = reply.recruited_time;
-        heroesChanged.emit();
-    }
+    ProgressHUD::close();
+    recruitHeroResult(reply.hero_id, reply.recruited_time);
+}
+
+void transaction_UpgradeHeroResult(const Packet_S2C_UpgradeHeroResult& reply) {
+    if (reply.result != UpgradeHeroResult::Upgraded) return;
+    bookHeroUpgrade(reply);
+    showTip("tip.upgradeHero.upgradeSuccess");
+    // Opened anew, it shows the new form.
+    if (isLayerExit<UpgradeHeroLayer>()) UpgradeHeroLayer::show();
 }
 
 void transaction_UpdateStaminaNtf(const Packet_S2C_UpdateStaminaNtf& notice) {
@@ -52,7 +59,7 @@ void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItem
 const Handlers handlers{
     transaction_GetAllHeroResult,           transaction_HeroRecruiteResult, transaction_UpdateStaminaNtf,
     transaction_BuyStaminaResult,           transaction_BuyTopVipResult,    transaction_GetTargetHeroesInfoResult,
-    transaction_GetTargetHeroesItemsResult,
+    transaction_GetTargetHeroesItemsResult, transaction_UpgradeHeroResult,
 };
 
 }  // namespace

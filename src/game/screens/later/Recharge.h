@@ -9,6 +9,10 @@ struct IAPLayer {
     static void showAmountEntry() { notBuilt("recharge"); }
 };
 
+struct FirstRechargeLayer {
+    static void show() { notBuilt("recharge"); }
+};
+
 struct RechargeLayer {
     /// The scratch-card form.
     static void show() { notBuilt("recharge"); }

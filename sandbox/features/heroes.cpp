@@ -1,0 +1,143 @@
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_order_tokens.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int TOKENS_PER_EXCHANGE = 5;
+
+int tokenItem(int level) {
+    return RecruitTokens{.id = level}.itemId();
+}
+
+void moveWornItems(Session& session, int fromHero, int toHero) {
+    for (ItemInstance& item : session.state<Inventory>().items) {
+        if (item.hero_id == fromHero) item.hero_id = toHero;
+    }
+}
+
+void answerRecruitment(Session& session, int heroId, bool hasJoined) {
+    session.send(Packet_S2C_HeroRecruiteResult{hasJoined ? RecruitResult::Recruited : RecruitResult::Failed, heroId,
+                                               static_cast<std::int32_t>(Clock::seconds())});
+}
+
+bool payInvitation(Session& session, const RecruitCost& cost, std::int64_t tokenStack) {
+    auto& record = session.state<RoleRecord>();
+    if (record.money < cost.firstRecruitMoney) return false;
+    if (cost.item && cost.item->count > 0 && !session.state<Inventory>().consume(tokenStack, cost.item->count))
+        return false;
+    return record.payMoney(cost.firstRecruitMoney);
+}
+
+void invite(Session& session, const Packet_C2S_HeroInviteNtf& request) {
+    auto& roster = session.state<Roster>();
+    const HeroConfig* hero = g_heroes.find(request.hero_id);
+    const bool joins = hero && !roster.find(request.hero_id) && payInvitation(session, hero->cost, request.item_id);
+    if (joins) roster.heroes.push_back({.id = request.hero_id, .recruited = true});
+    answerRecruitment(session, request.hero_id, joins);
+}
+
+void recruitAgain(Session& session, const Packet_C2S_HeroRecruit& request) {
+    OwnedHero* hero = session.state<Roster>().find(request.hero_id);
+    const bool joins =
+        hero && !hero->recruited && session.state<RoleRecord>().payMoney(g_heroes.at(hero->id).cost.secondRecruitMoney);
+    if (joins) hero->recruited = true;
+    answerRecruitment(session, request.hero_id, joins);
+}
+
+void dismiss(Session& session, const Packet_C2S_HeroFireNtf& notice) {
+    OwnedHero* hero = session.state<Roster>().find(notice.hero_id);
+    if (!hero) return;
+    hero->recruited = false;
+    hero->pos = NOT_IN_FORMATION;
+    moveWornItems(session, hero->id, 0);
+}
+
+void placeHero(Session& session, const Packet_C2S_HeroUpFormationNtf& notice) {
+    if (OwnedHero* hero = session.state<Roster>().find(notice.hero_id)) hero->pos = notice.pos;
+}
+
+void takeDown(Session& session, const Packet_C2S_HeroDownFormationNtf& notice) {
+    for (OwnedHero& hero : session.state<Roster>().heroes) {
+        if (hero.pos == notice.pos) hero.pos = NOT_IN_FORMATION;
+    }
+}
+
+void swapCells(Session& session, const Packet_C2S_ExchangeHeroPosNtf& notice) {
+    for (OwnedHero& hero : session.state<Roster>().heroes) {
+        if (hero.pos == notice.from_pos) {
+            hero.pos = notice.to_pos;
+        } else if (hero.pos == notice.to_pos) {
+            hero.pos = notice.from_pos;
+        }
+    }
+}
+
+/// Five tokens make one of the next level, and one of the top level makes five of the level below.
+bool tradeTokens(Inventory& bag, int level, ItemChangeList& changes) {
+    const bool isTop = level == ORDER_TOKEN_LEVELS;
+    if (!bag.take(tokenItem(level), isTop ? 1 : TOKENS_PER_EXCHANGE, changes)) return false;
+    bag.give(tokenItem(isTop ? level - 1 : level + 1), isTop ? TOKENS_PER_EXCHANGE : 1, changes);
+    return true;
+}
+
+void exchangeTokens(Session& session, const Packet_c2s_SuperHeroGroup_ExchangeToken& request) {
+    auto& bag = session.state<Inventory>();
+    Packet_s2c_SuperHeroGroup_Token_Result reply;
+    for (int level = 1; level <= ORDER_TOKEN_LEVELS; ++level) {
+        ItemChangeList changes;
+        if (tokenItem(level) != request.token_type || !tradeTokens(bag, level, changes)) continue;
+        reportQuietly(session, changes);
+        reply.result = TokenExchangeResult::Exchanged;
+    }
+    for (int level = 1; level <= ORDER_TOKEN_LEVELS; ++level) reply.counts[level - 1] = bag.countOf(tokenItem(level));
+    session.send(reply);
+}
+
+/// Notes what it has taken in the reply.
+bool payUpgrade(Session& session, const HeroUpgrade& price, Packet_S2C_UpgradeHeroResult& reply) {
+    auto& bag = session.state<Inventory>();
+    reply.card_type = price.item;
+    reply.card_count = std::min(bag.countOf(price.item), price.count);
+    const int missing = price.count - reply.card_count;
+    if (missing > 0 && reply.upgrade_type == HeroUpgradePayment::CardsOnly) return false;
+
+    reply.need_golds = missing * g_items.at(price.item).buyGoldPrice;
+    if (!session.state<RoleRecord>().payGold(reply.need_golds)) return false;
+    return reply.card_count == 0 || bag.consumeModel(price.item, reply.card_count);
+}
+
+void upgrade(Session& session, const Packet_C2S_UpgradeHero& request) {
+    Packet_S2C_UpgradeHeroResult reply{request.from_hero_id, request.to_hero_id, request.upgrade_type};
+    OwnedHero* hero = session.state<Roster>().find(request.from_hero_id);
+    const std::optional<HeroUpgrade> next = hero ? g_heroes.at(hero->id).upgrade : std::nullopt;
+    if (next && next->id == request.to_hero_id && payUpgrade(session, *next, reply)) {
+        moveWornItems(session, hero->id, next->id);
+        hero->id = next->id;
+        reply.result = UpgradeHeroResult::Upgraded;
+    }
+    session.send(reply);
+}
+
+const Feature heroes([](Sandbox& sandbox) {
+    sandbox.on(invite);
+    sandbox.on(recruitAgain);
+    sandbox.on(dismiss);
+    sandbox.on(placeHero);
+    sandbox.on(takeDown);
+    sandbox.on(swapCells);
+    sandbox.on(exchangeTokens);
+    sandbox.on(upgrade);
+});
+
+}  // namespace
+}  // namespace ink::sandbox
