@@ -137,7 +137,7 @@ TEST_F(CommonMessages, TheVeteransRosterAndItemsArriveOverTheConnection) {
     }
     ASSERT_EQ(allEquipments.size(), items.size());
     EXPECT_EQ(allEquipments.back().id, items.back().id);
-    EXPECT_EQ(recruitedHeroCount(), 5);
+    EXPECT_EQ(recruitedHeroCount(), 6);
 }
 
 }  // namespace

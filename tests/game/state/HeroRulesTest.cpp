@@ -1,0 +1,168 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_meridian.h"
+#include "game/state/Dismissal.h"
+#include "game/state/Formation.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/HeroUpgrading.h"
+#include "game/state/Inheritance.h"
+#include "game/state/ItemStore.h"
+#include "game/state/MeridianStore.h"
+#include "game/state/Progress.h"
+#include "game/state/Recruitment.h"
+#include "game/state/ScrollStore.h"
+#include "game/state/SkillStore.h"
+#include "game/state/TrainingStore.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+using HeroRules = StateTest;
+
+constexpr int STRONGMAN = 100005, UPGRADED_STRONGMAN = 100105, STRONGMAN_CARD = 402301;
+/// Asks for 32,000 silver, 40,000 prestige, level 30 and 15 tokens of level 3.
+constexpr int TOKEN_HERO = 100017;
+constexpr int SWORD = 402000;
+
+TEST(HeroLayouts, MeridianInheritanceAndTokenMessages) {
+    EXPECT_EQ(hexOf(Packet_c2s_HeroMeridianUpdate{1, 2, 3}), hex("01000000 02 03"));
+    EXPECT_EQ(hexOf(Packet_s2c_HeroMeridianInfo{{{4, {}}, {1, {{2, 10}}}}}), hex("02 04 00 01 01 02 0a"));
+    EXPECT_EQ(hexOf(Packet_s2c_HeroMeridianActive{MeridianResult::Done, 5}), hex("01 0500000000000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_InheritInfo{{1, 2, 3, 4}, {}}), hex("01000000 02000000 03000000 04" + zeros(13)));
+    EXPECT_EQ(hexOf(Packet_s2c_SuperHeroGroup_Token_Result{TokenExchangeResult::Failed, {1, 2, 3, 4}}),
+              hex("00 01000000 02000000 03000000 04000000"));
+}
+
+TEST(HeroTavern, TheFameBoundIsTheNextThreshold) {
+    const std::pair<int, int> cases[] = {
+        {-1, 0}, {0, 30'000}, {29'999, 30'000}, {30'000, 70'000}, {4'999'999, 5'000'000}, {6'000'000, 6'000'000}};
+    for (const auto& [prestige, bound] : cases) EXPECT_EQ(calculateMaxFame(prestige), bound) << prestige;
+}
+
+TEST_F(HeroRules, TheTavernListsTheDismissedFirstAndNoFormerFormOfAnOwnedHero) {
+    currentTask = {.chapter_id = 1, .task_id = 3};
+    EXPECT_THAT(sorteRecuriteHeroesList(), Not(Contains(STRONGMAN)));
+    currentTask.task_id = 4;
+    EXPECT_THAT(sorteRecuriteHeroesList(), Contains(STRONGMAN));
+    EXPECT_THAT(sorteRecuriteHeroesList(), Not(Contains(TOKEN_HERO)));
+
+    allHeros.push_back({.id = UPGRADED_STRONGMAN});
+    EXPECT_EQ(sorteRecuriteHeroesList().front(), UPGRADED_STRONGMAN);
+    EXPECT_THAT(sorteRecuriteHeroesList(), Not(Contains(STRONGMAN)));
+}
+
+TEST_F(HeroRules, RecruitmentIsRefusedInOrder) {
+    const auto expectRefusal = [&](const std::string& key) {
+        EXPECT_FALSE(checkRecruitment(TOKEN_HERO));
+        EXPECT_TRUE(reads(tips.back(), key)) << tips.back();
+    };
+    g_leadHero.money = 31'999;
+    expectRefusal("recurite.money.unenough");
+    g_leadHero.money = 32'000;
+    expectRefusal("recurite.fame.unenough");
+    g_leadHero.prestige = 40'000;
+    expectRefusal("R_27_2");
+    g_leadHero.level = 30;
+    allEquipments = {{1, orderTokenItem(3), 14}, {2, orderTokenItem(3), 20}};
+    expectRefusal("heropub.unenough.order");
+    allEquipments[0].count = 15;
+    EXPECT_TRUE(checkRecruitment(TOKEN_HERO));
+    allHeros.resize(MAX_COUNT_RECRUITE_HEROES, allHeros.front());
+    expectRefusal("ALERT_ASSET_5");
+}
+
+TEST_F(HeroRules, AStoryHeroWearsItsRewardsAndPaysNobodyElsesTokens) {
+    allEquipments = {{1, orderTokenItem(3), 15}, {2, SWORD, 1, LEAD}, {3, SWORD, 1}};
+    inviteHero(TOKEN_HERO);
+    s2c_dispatch_all.deliver(Packet_S2C_HeroRecruiteResult{RecruitResult::Failed, TOKEN_HERO});
+    s2c_dispatch_all.deliver(Packet_S2C_HeroRecruiteResult{RecruitResult::Recruited, GUIDE_HERO_ID});
+
+    EXPECT_EQ(allHeros.size(), 2u);
+    EXPECT_EQ(findOwnedItem(1)->count, 15);
+    EXPECT_EQ(findOwnedItem(2)->hero_id, LEAD);
+    EXPECT_EQ(findOwnedItem(3)->hero_id, GUIDE_HERO_ID);
+    EXPECT_TRUE(findLearntSkill(GUIDE_HERO_ID, g_heroes.at(GUIDE_HERO_ID).skill_id));
+}
+
+TEST_F(HeroRules, TheLeadHeroAndTheCompanionKeepTheirCells) {
+    allHeros.push_back({.id = BEAUTY_HERO_ID, .pos = 1, .recruited = true});
+    allHeros.push_back({.id = STRONGMAN, .recruited = true});
+    allHeros.push_back({.id = TOKEN_HERO, .pos = 7, .recruited = true});
+    placeHero(STRONGMAN, 1, 3);
+    takeDown(1);
+    placeHero(STRONGMAN, 4, 3);
+    EXPECT_THAT(tips,
+                ElementsAre(commonText("R_90"), commonText("R_90"), commonText("formation.tip.cantDownFormation")));
+    EXPECT_FALSE(isHeroFight(STRONGMAN));
+
+    placeHero(STRONGMAN, 7, 2);
+    EXPECT_FALSE(isHeroFight(TOKEN_HERO));
+    placeHero(STRONGMAN, 4, 2);
+    EXPECT_EQ(findOwnedHero(LEAD)->pos, 7);
+    EXPECT_EQ(fightingHeroCount(), 2);
+}
+
+TEST_F(HeroRules, ADismissalNeedsBagRoomAndTakesEverythingBack) {
+    allHeros.push_back({.id = STRONGMAN, .pos = 1, .recruited = true});
+    allEquipments = {{1, SWORD, 1, STRONGMAN}, {2, STRONGMAN_CARD, 1000}};
+    subSkillInfo = {{STRONGMAN, 1, {{1, 7}, {2, 8}}}, {STRONGMAN, 2, {{1, 7}}}};
+    g_HeroCultrue = {{1, STRONGMAN}};
+    ownedHeartMethods = {{1, 1, STRONGMAN}};
+    g_leadHero.bag_count = 2;
+    EXPECT_FALSE(checkDismissal(STRONGMAN));
+    g_leadHero.bag_count = 3;
+    EXPECT_TRUE(checkDismissal(STRONGMAN));
+    EXPECT_FALSE(checkDismissal(BEAUTY_HERO_ID));
+
+    dismissHero(STRONGMAN);
+    EXPECT_FALSE(isHeroFight(STRONGMAN));
+    EXPECT_EQ(findOwnedItem(1)->hero_id, 0);
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(7, 2), FieldsAre(8, 1)));
+    EXPECT_THAT(subSkillInfo, IsEmpty());
+    EXPECT_EQ(g_HeroCultrue[0].hero_id, 0);
+    EXPECT_EQ(ownedHeartMethods[0].hero_id, 0);
+}
+
+TEST_F(HeroRules, AnUpgradePassesItemsAndSkillsToTheNewForm) {
+    const int oldSkill = g_heroes.at(STRONGMAN).skill_id, newSkill = g_heroes.at(UPGRADED_STRONGMAN).skill_id;
+    allHeros.push_back({.id = STRONGMAN, .pos = 1, .recruited = true});
+    allEquipments = {{1, SWORD, 1, STRONGMAN}, {2, STRONGMAN_CARD, 3}};
+    allSkillInfo = {{oldSkill, STRONGMAN, 1, 9}, {oldSkill, LEAD}};
+    subSkillInfo = {{STRONGMAN, oldSkill, {{1, 7}}}};
+
+    const UpgradeOffer offer = *upgradeOffer(STRONGMAN);
+    EXPECT_EQ(offer.goldCost, 40);
+    const auto tryGold = [&] { requestUpgrade(offer, HeroUpgradePayment::GoldForMissingCards); };
+    tryGold();
+    g_leadHero.golds = 40;
+    tryGold();
+    g_leadHero.prestige = offer.upgrade.prestige;
+    tryGold();
+    EXPECT_THAT(tips, ElementsAre(commonText("common.label.notEnoughGold"), commonText("text.pristage.unenough"),
+                                  commonText("text.vip.upgrade")));
+
+    bookHeroUpgrade({STRONGMAN, UPGRADED_STRONGMAN, {}, UpgradeHeroResult::Upgraded, 40, STRONGMAN_CARD, 3});
+    EXPECT_TRUE(isHeroFight(UPGRADED_STRONGMAN));
+    EXPECT_EQ(findOwnedItem(1)->hero_id, UPGRADED_STRONGMAN);
+    EXPECT_EQ(findLearntSkill(UPGRADED_STRONGMAN, newSkill)->level, 9);
+    EXPECT_TRUE(findLearntSkill(LEAD, oldSkill));
+    EXPECT_THAT(subSkillInfo, ElementsAre(FieldsAre(UPGRADED_STRONGMAN, newSkill, IsEmpty())));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(7, 1)));
+}
+
+TEST_F(HeroRules, CardsAreSoughtOnlyInClearedInstances) {
+    currentTask.chapter_id = 200;
+    EXPECT_EQ(instanceDropping(STRONGMAN_CARD), std::nullopt);
+    for (int id = 800001; id <= 800020; ++id) updateCompleteInstance(id);
+    EXPECT_NE(instanceDropping(STRONGMAN_CARD), std::nullopt);
+}
+
+}  // namespace
+}  // namespace ink::test

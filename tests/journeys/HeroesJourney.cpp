@@ -1,0 +1,279 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_inherit.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/heroes/FormationInfoLayer.h"
+#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/screens/heroes/GodHeroLayer.h"
+#include "game/screens/heroes/HeroCards.h"
+#include "game/screens/heroes/HeroPubLayer.h"
+#include "game/screens/heroes/InheritLayer.h"
+#include "game/screens/heroes/TavernCard.h"
+#include "game/screens/heroes/TavernPurse.h"
+#include "game/screens/heroes/TokenExchangeLayer.h"
+#include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/state/HeroStore.h"
+#include "game/state/Inheritance.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Recruitment.h"
+#include "game/state/RoleStore.h"
+#include "platform/engine/ScrollView.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int STRONGMAN = 100005, UPGRADED_STRONGMAN = 100105, STRONGMAN_CARD = 402301;
+constexpr int LAST_SEAL = 100013, FIRST_GOD = 100165;
+constexpr int TOKEN_HERO = 100017;
+constexpr int NOVICE = 100028;
+
+template <typename T>
+Target ofHero(int heroId) {
+    return {fmt::format("hero {}", heroId), [heroId](const Node& node) {
+                const auto* shown = dynamic_cast<const T*>(&node);
+                return shown && shown->heroId() == heroId;
+            }};
+}
+
+Target closeButtonOf(const Target& window) {
+    return a<CloseButton>().in(window);
+}
+
+class HeroesJourney : public Journey {
+protected:
+    void enterTavern() {
+        HeroPubLayer::show();
+        waitFor<HeroPubLayer>();
+        advance(1);
+        settle();
+    }
+
+    Target scrollToCard(int heroId) {
+        auto& view = *findOpen<HeroPubLayer>()->findChild<ScrollView>();
+        for (const Node* card : view.content().children()) {
+            if (dynamic_cast<const TavernCard&>(*card).heroId() == heroId) view.reveal(*card);
+        }
+        settle();
+        return ofHero<TavernCard>(heroId);
+    }
+
+    void recruit(int heroId) { tap(text("R_77").in(scrollToCard(heroId))); }
+
+    Point cell(int number) { return waitFor<FormationInfoLayer>().cellOnScreen(number); }
+    void dragToCell(int heroId, int number) {
+        drag(waitFor(ofHero<HeroHead>(heroId)).screenBounds().center(), cell(number));
+    }
+
+    void chooseReceiver(int heroId) {
+        tap(picture("UI/hero_chooser_1.png"));
+        tap(containing(g_heroes.at(heroId).name).in(a<WordButton>()));
+    }
+
+    /// The client books most changes by itself, so it must end up where the server is.
+    void expectBooksAgree() {
+        const auto describe = [](const std::vector<OwnedHero>& heroes) {
+            std::vector<std::array<int, 6>> rows;
+            for (const OwnedHero& h : heroes)
+                rows.push_back({h.id, h.level, h.exp, h.pos, h.recruited, h.inherit_state});
+            return rows;
+        };
+        const auto stacks = [](const std::vector<ItemInstance>& items) {
+            std::map<std::int64_t, std::pair<int, int>> byId;
+            for (const ItemInstance& item : items) byId[item.id] = {item.count, item.hero_id};
+            return byId;
+        };
+        sandbox::Role& role = server.player();
+        EXPECT_EQ(describe(allHeros), describe(role.state<sandbox::Roster>().heroes));
+        EXPECT_EQ(stacks(allEquipments), stacks(role.state<sandbox::Inventory>().items));
+        EXPECT_EQ(g_leadHero.money, role.state<sandbox::RoleRecord>().money);
+        EXPECT_EQ(g_leadHero.golds, role.state<sandbox::RoleRecord>().golds);
+    }
+};
+
+TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletesAGodHero) {
+    enterGameAsVeteran();
+    enterTavern();
+    tap(text("R_76"));
+    tap("R_80");
+    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    EXPECT_THAT(heldOrderTokens(), ElementsAre(20, 15, 21, 50));
+    EXPECT_TRUE(shows(text("21").in(a<TokenExchangeLayer>())));
+    EXPECT_TRUE(shows(text("21").in(a<TavernPurse>())));
+    advance(3);
+    screenshot("heroes/exchange");
+    tap(closeButtonOf(a<TokenExchangeLayer>()));
+
+    tap(a<PictureButton>().in(scrollToCard(100120)));
+    screenshot("heroes/card");
+    recruit(TOKEN_HERO);
+    EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
+    tap("common.label.ok");
+    EXPECT_TRUE(shows(text("6").in(a<TavernPurse>())));
+    EXPECT_FALSE(shows(ofHero<TavernCard>(TOKEN_HERO)));
+    screenshot("heroes/tavern");
+
+    BaseLayer::show(Page::Formation);
+    dragToCell(TOKEN_HERO, 0);
+    EXPECT_TRUE(shows("4 / 4"));
+    dragToCell(NOVICE, 8);
+    EXPECT_TRUE(tipped("R_74"));
+    drag(cell(0), cell(5));
+    EXPECT_EQ(findOwnedHero(TOKEN_HERO)->pos, 5);
+    advance(3);
+    tap(ofHero<HeroHead>(TOKEN_HERO));
+    screenshot("heroes/formation");
+    drag(cell(7), {20, 10});
+    EXPECT_TRUE(shows("3 / 4"));
+    expectBooksAgree();
+    tap(closeButtonOf(a<BaseLayer>()));
+
+    int picked = 0;
+    auto& host = openScreen<BaseDialog>("");
+    host.panel().add<GeneralListLayer>(
+        HeroListOptions{.onPicked = [&](int id) { picked = id; }, .offersDismissal = true});
+    tap("general.ask.leave");
+    EXPECT_TRUE(tipped("formation.tip.cantDownFormation"));
+    tap(ofHero<HeroHead>(TOKEN_HERO));
+    tap("general.ask.leave");
+    tap("common.label.yes");
+    EXPECT_EQ(picked, g_leadHero.hero_id);
+    EXPECT_FALSE(shows(ofHero<HeroHead>(TOKEN_HERO)));
+    host.close();
+    recruit(TOKEN_HERO);
+    EXPECT_EQ(server.last<Packet_C2S_HeroRecruit>().hero_id, TOKEN_HERO);
+
+    tap(picture("UI/ui_7_183_1.png"));
+    EXPECT_EQ(countOf(picture("UI/ui_13_685.png")), 1);
+    EXPECT_FALSE(shows(text("R_77").in(a<GodHeroLayer>())));
+    advance(3);
+    tap(picture("UI/ui_13_682.png").nth(1));
+    screenshot("heroes/god-sealed");
+    tap(picture("UI/ui_7_185_1.png"));
+    recruit(LAST_SEAL);
+    tap(picture("UI/ui_7_183_1.png"));
+    tapAt(SCREEN_CENTER);
+    EXPECT_TRUE(shows("R_87"));
+    screenshot("heroes/god-unsealed");
+    tap(text("R_77").in(a<GodHeroLayer>()));
+    tap("common.label.ok");
+    EXPECT_TRUE(findOwnedHero(FIRST_GOD));
+    EXPECT_TRUE(shows(picture("UI/ui_4_245_1.png")));
+    tap(picture("UI/ui_7_38_1.png"));
+    EXPECT_TRUE(shows(g_heroes.at(100168).name));
+    expectBooksAgree();
+}
+
+TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
+    enterGameAsVeteran();
+    advance(5);
+    HeroCardInfoLayer::show(STRONGMAN_CARD);
+    settle();
+    screenshot("heroes/upgrade-card");
+    tapAt(SCREEN_CENTER);
+    EXPECT_FALSE(shows(a<HeroCardInfoLayer>()));
+
+    UpgradeHeroLayer::show();
+    settle();
+    EXPECT_FALSE(shows(ofHero<HeroHead>(g_leadHero.hero_id)));
+    screenshot("heroes/upgrade");
+    tap("upgradeHero.label.withCards");
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("tip.upgradeHero.upgradeSuccess"));
+    EXPECT_TRUE(shows(containing("15/30")));
+
+    tap("upgradeHero.label.withCards");
+    EXPECT_TRUE(tipped("tip.upgradeHero.notEnough"));
+    tap("upgradeHero.label.withGold");
+    EXPECT_TRUE(shows(containing("*15, 300")));
+    tap("common.label.yes");
+    EXPECT_TRUE(shows(commonText("tip.upgradeHero.max") + "!"));
+    EXPECT_FALSE(shows("innerforce.tip.got"));
+    advance(4);
+    screenshot("heroes/upgrade-top");
+    tap(closeButtonOf(a<UpgradeHeroLayer>()));
+
+    InheritLayer::show(GUIDE_HERO_ID);
+    tap(text("inherit.label.text").in(a<TextButton>()));
+    EXPECT_TRUE(tipped("inherit.tip.noTargetHero"));
+    chooseReceiver(NOVICE);
+    tap(a<Toggle>());
+    advance(4);
+    screenshot("heroes/inherit");
+    tap(picture("UI/hero_chooser_1.png"));
+    screenshot("heroes/inherit-choice");
+    tap(text("inherit.label.text").in(a<TextButton>()));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("inherit.tip.success"));
+    EXPECT_FALSE(shows(a<InheritLayer>()));
+    EXPECT_EQ(server.last<Packet_c2s_InheritRequest>().gold, 50);
+    EXPECT_GT(getHeroLevel(NOVICE), 1);
+    EXPECT_THAT(inheritCandidates(GUIDE_HERO_ID), testing::Not(testing::Contains(NOVICE)));
+    expectBooksAgree();
+}
+
+TEST_F(HeroesJourney, RepliesAreBookedByWhatWasSentAfterTheirScreensHaveClosed) {
+    enterGameAsVeteran();
+    server.holdReplies();
+
+    InheritLayer::show(GUIDE_HERO_ID);
+    chooseReceiver(NOVICE);
+    tap(a<Toggle>());
+    g_inherit_gold.setAsks(false);
+    for (int time = 0; time < 2; ++time) tap(text("inherit.label.text").in(a<TextButton>()));
+    EXPECT_EQ(server.count<Packet_c2s_InheritRequest>(), 1);
+    tap(a<Toggle>());
+    chooseReceiver(STRONGMAN);
+    tap(closeButtonOf(a<InheritLayer>()));
+
+    UpgradeHeroLayer::show();
+    tap("upgradeHero.label.withCards");
+    tap("common.label.yes");
+    tap(closeButtonOf(a<UpgradeHeroLayer>()));
+
+    HeroPubLayer::recruitedHeroByID(TOKEN_HERO);
+    tap("common.label.ok");
+    server.releaseReplies();
+    settle();
+
+    EXPECT_GT(getHeroLevel(NOVICE), 1);
+    EXPECT_TRUE(findOwnedHero(UPGRADED_STRONGMAN));
+    EXPECT_TRUE(findOwnedHero(TOKEN_HERO));
+    EXPECT_FALSE(shows(a<UpgradeHeroLayer>()));
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    expectBooksAgree();
+}
+
+TEST_F(HeroesJourney, ThePickCarriesOverAndTheGuidePlacesItsHero) {
+    enterGameAsVeteran();
+    std::vector<int> picks;
+    const auto openPicker = [&] {
+        const HeroListOptions options{.onPicked = [&](int id) { picks.push_back(id); },
+                                      .onBag = [&] { picks.push_back(0); }};
+        openScreen<BaseDialog>("").panel().add<GeneralListLayer>(options);
+        settle();
+    };
+    openPicker();
+    tap(ofHero<HeroHead>(STRONGMAN));
+    tap(ofHero<HeroHead>(STRONGMAN));
+    EXPECT_TRUE(shows("LV.75"));
+    tap("common.text.bag");
+    tap(ofHero<HeroHead>(STRONGMAN));
+    openPicker();
+    EXPECT_THAT(picks, ElementsAre(g_leadHero.hero_id, STRONGMAN, 0, STRONGMAN, STRONGMAN));
+    closeScreen<BaseDialog>();
+
+    NewGuideLayer::storeStep(601);
+    BaseLayer::show(Page::Formation);
+    advance(1.5);
+    EXPECT_TRUE(isHeroFight(GUIDE_HERO_ID));
+    EXPECT_FALSE(NewGuideLayer::isAt({601}));
+}
+
+}  // namespace
+}  // namespace ink::test
