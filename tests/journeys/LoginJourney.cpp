@@ -1,5 +1,6 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/screens/accounts/AntiAddiction.h"
 #include "game/screens/login/Connection.h"
 #include "game/screens/login/ConnectionAlerts.h"
 #include "game/screens/login/GameLoadingLayer.h"
@@ -8,6 +9,7 @@
 #include "game/state/LoginState.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/StoredAccount.h"
 #include "game/tables/xml_loadingTip.h"
 #include "platform/base/Digest.h"
 #include "platform/shell/Device.h"
@@ -182,6 +184,43 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     EXPECT_TRUE(g_isLoginInGame);
     EXPECT_EQ(g_leadHero.rolename, "一二三四五六");
     EXPECT_EQ(g_leadHero.hero_id, 100002);
+}
+
+TEST_F(LoginJourney, BackingOutOfRoleCreationReturnsWhereThePlayerCameFrom) {
+    channel = 20002;
+    enterGameAsVeteran();
+    const auto beginNewRole = [&](bool fromRunningGame) {
+        keepRoleForReturn();
+        preferences().setBool(pref::ROLE_STORE_TEMPORARY, fromRunningGame);
+        preferences().setString(pref::LOGIN_ID, "another_login");
+        preferences().setString(pref::SER_ID, "2");
+        preferences().setString(pref::SER_WALL, "1");
+        connect();
+        waitFor<RegisterLayer>();
+    };
+    beginNewRole(true);
+    tap("mail.label.cancel");
+    EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, LOGIN_NAME);
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, SERVER_ID);
+    EXPECT_EQ(server.session().relayTarget(), "");
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 2);
+
+    beginNewRole(false);
+    server.forgetReceived();
+    tap("mail.label.cancel");
+    advance(2);
+    EXPECT_FALSE(shows(a<RegisterLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_Login>(), 0);
+}
+
+TEST_F(LoginJourney, AChannelsOwnAntiAddictionTakesThePlaceOfTheTip) {
+    server.playerKind = RoleKind::Veteran;
+    server.player().state<RoleRecord>().fcm = 1;
+    enterGame();
+    EXPECT_TRUE(shows(a<FCMTipLayer>()));
+    channel = 20007;
+    enterGame();
+    EXPECT_FALSE(shows(a<FCMTipLayer>()));
 }
 
 TEST_F(LoginJourney, TheSecondLoadingHasTheFetchedBarAndTurnsItsTips) {
