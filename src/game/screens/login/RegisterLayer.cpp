@@ -136,8 +136,8 @@ void RegisterLayer::returnToPublisherRole() {
     };
     const Preferences& stored = preferences();
     ProgressHUD::show(RETURN_TIMEOUT);
-    curl_role_list(*this, stored.getString(pref::SER_ID), stored.getString(pref::USER_ID),
-                   stored.getString(pref::SER_HOST), logInAsFirst);
+    curl_role_list(*this, stored.getString(pref::SER_ID), storedUserID(), stored.getString(pref::SER_HOST),
+                   logInAsFirst);
 }
 
 }  // namespace ink
