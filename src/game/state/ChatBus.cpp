@@ -13,11 +13,11 @@
 namespace ink {
 namespace {
 
-void sendLine(std::string message, bool isMarkup) {
+void sendLine(ChatChannel channel, std::string message, bool isMarkup) {
     send(Packet_C2S_ChatMsg{.serverID = preferences().getString(pref::SER_ID),
-                            .channel_id = g_lastChannelID,
+                            .channel_id = channel,
                             .is_html = isMarkup,
-                            .receiveUser = g_lastChannelID == ChatChannel::Private ? g_lastPrivateTalkName : "",
+                            .receiveUser = channel == ChatChannel::Private ? g_lastPrivateTalkName : "",
                             .message = std::move(message)});
 }
 
@@ -64,11 +64,11 @@ void postNotice(ChatChannel channel, const Markup& text) {
 }
 
 void sendChatText(std::string typed) {
-    sendLine(std::move(typed), false);
+    sendLine(g_lastChannelID, std::move(typed), false);
 }
 
-void sendChatMarkup(const Markup& line) {
-    sendLine(line.str(), true);
+void sendChatMarkup(const Markup& line, ChatChannel channel) {
+    sendLine(channel, line.str(), true);
 }
 
 }  // namespace ink

@@ -39,6 +39,6 @@ void postNotice(ChatChannel channel, const Markup& text);
 
 // Send on the channel that the player chose last. The line shows when the server delivers it.
 void sendChatText(std::string typed);
-void sendChatMarkup(const Markup& line);
+void sendChatMarkup(const Markup& line, ChatChannel channel = g_lastChannelID);
 
 }  // namespace ink

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,7 +33,7 @@ struct ChatLink {
     /// What follows `marker`, up to the next comma: `field("teamId||")`.
     std::optional<std::string_view> field(std::string_view marker) const;
     /// The digits that follow `marker`.
-    std::optional<std::int64_t> number(std::string_view marker) const;
+    std::optional<int> number(std::string_view marker) const;
     /// One of the numbers, counted from 0, that lie between commas after the type and its separator.
     std::optional<int> listedNumber(std::size_t index) const;
 

@@ -1,11 +1,43 @@
 #pragma once
 
+#include "game/protocol/protocol_s2c_mail.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
 
-inline auto& g_bHasUnreadMail = roleStore<bool>();
+inline constexpr int MAIL_ONE_PAGE_NUM = 5;
+
+struct Mail : MailInfo {
+    /// Nothing until the mail has been read from the server.
+    std::optional<MailBody> body;
+
+    bool hasRewardToClaim() const { return holdsAttachments() && body && !body->reward.empty(); }
+};
+
+struct MailCounts {
+    int page = 1;
+    int total{}, unread{};
+    /// New mail has come, and the mailbox has not yet returned to its first page for it.
+    bool receivedNew{};
+
+    /// At least 1.
+    int pageCount() const;
+};
+
+/// The mails of the page that was listed last.
+inline auto& g_kAllMail = roleStore<std::vector<Mail>>();
+inline auto& mailCounts = roleStore<MailCounts>();
+inline auto& g_bHasUnreadMail = roleStore<bool>(false);
 inline Signal<> unreadMailChanged;
+
+/// Null unless it is on the page.
+Mail* findMail(int mailId);
+
+/// Starts the cycle that keeps the page current: the count's result asks for the page.
+void sendMailCount();
+void storeMailCount(int total, int unread);
+void receiveMail();
+void markMailOpened(Mail& mail);
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 
 namespace ink {
 
+class ChannelButton;
 class ChannelPopup;
 class ChatList;
 class EditBox;
@@ -16,7 +17,6 @@ public:
     static constexpr int Z_ORDER = 17;
     /// The pickers and cards that open from the window.
     static constexpr int Z_OVER_CHAT = 129;
-    static constexpr int MAX_TEXT_LENGTH = 60;
 
     static void show();
     static void privateTalk(const std::string& name);
@@ -41,6 +41,7 @@ private:
     void initTopTapBar();
     void initBottom();
     void showInputRow();
+    void setTypedText(std::string text);
     void selectTab(ChatChannel tab);
     void selectChannel(ChatChannel channel);
     void toggleChannelList();
@@ -51,7 +52,7 @@ private:
     void enableInputs(bool enabled);
 
     Handle<ChatList> list;
-    Handle<Button> channelButton, filterButton;
+    Handle<ChannelButton> channelButton, filterButton;
     Handle<Node> inputRow;
     Handle<EditBox> textInput, nameInput;
     Handle<ChannelPopup> channelList, filterPanel;

@@ -21,6 +21,9 @@ struct ChatMapScreen {
 };
 
 /// Does what a tap on a link does. A link of an unknown type, or one that lacks a field, does nothing.
-void followChatLink(std::string_view href);
+void followChatLink(const ChatLink& link);
+
+/// Opens the name card, unless the name is the player's own.
+void showLinkedName(const LinkedName& player);
 
 }  // namespace ink

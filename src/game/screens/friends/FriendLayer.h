@@ -20,10 +20,9 @@ public:
 
 private:
     void onExit() override;
-    Claim onTouchBegan(const Touch& touch) override;
 
+    void addTabs();
     void showOperatePanel(const FriendInfo& player, const Node& row);
-    void hideOperatePanel();
     void deleteRelation(const FriendInfo& player);
 
     Relation tab = Relation::Friend;

@@ -13,13 +13,18 @@ public:
     NearbyPlayerLayer();
 
 private:
+    Claim onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    void getUserByPage(int serverPage);
     void updateShowList();
     void addHead(const NearbyPlayer& player, int place);
     void showOperatePanel(const std::string& name, const Node& head, bool onItsLeft);
-    void turnPage(bool forward);
 
     NearbyPlayers players;
     Handle<Node> heads, marker, operatePanel;
+    bool isSwiping = false;
 };
 
 }  // namespace ink

@@ -1,11 +1,159 @@
 #include "game/screens/mail/MailLayer.h"
 
-#include "platform/base/NotBuilt.h"
+#include "game/protocol/Dispatch.h"
+#include "game/screens/mail/MailLetter.h"
 
 namespace ink {
+namespace {
+
+constexpr Size ROW{440, 39};
+constexpr double ROW_PITCH = 42;
+constexpr double BUTTON_ROW = 30;
+constexpr Size WIDE_BUTTON{84, 26};
+
+}  // namespace
 
 void MailLayer::show() {
-    notBuilt("mail");
+    openScreen<MailLayer>();
+    sendMailCount();
+    g_bHasUnreadMail = false;
+}
+
+MailLayer::MailLayer() : BaseDialog("UI/mail_title.png", {commonText("mail.label.system")}, [](int) {}) {
+    selectTab(1);
+    tipsLine = panel().add<Label>("", 11, Color::GREEN).anchored(Anchor::Right).at(FRAME.width - 40, contentTop() + 13);
+    content = panel().add();
+    createMailListLayer();
+}
+
+void MailLayer::onExit() {
+    mailCounts.receivedNew = false;
+    g_kAllMail.clear();
+}
+
+void MailLayer::updateMailTips() {
+    tipsLine->setText(commonText("mail.label.unreadTips", mailCounts.unread));
+}
+
+void MailLayer::createMailListLayer() {
+    constexpr Size ARROW{22, 22};
+    const double middle = FRAME.width / 2;
+    reading.reset();
+    content->removeAllChildren();
+    content
+        ->add<TextButton>(
+            commonText("mail.label.deleteAll"), [this] { deleteAll(); }, WIDE_BUTTON)
+        .at(62, BUTTON_ROW);
+    content->add<PictureButton>(buttonPair("UI/pager_previous"), ARROW, [this] { turnPage(-1); })
+        .at(middle - 42, BUTTON_ROW);
+    content->add<PictureButton>(buttonPair("UI/pager_next"), ARROW, [this] { turnPage(1); })
+        .at(middle + 42, BUTTON_ROW);
+    pageLabel = content->add<Label>().at(middle, BUTTON_ROW).fitted(56);
+    rows = content->add();
+    showPageNumber();
+}
+
+void MailLayer::showPageNumber() {
+    pageLabel->setText(fmt::format("{}/{}", mailCounts.page, mailCounts.pageCount()));
+}
+
+void MailLayer::showQueryResult() {
+    if (reading) return;
+    showPageNumber();
+    rows->removeAllChildren();
+    double y = contentTop() - 4 - ROW_PITCH / 2;
+    for (const Mail& mail : g_kAllMail) {
+        addMailRow(mail, y);
+        y -= ROW_PITCH;
+    }
+}
+
+void MailLayer::addMailRow(const Mail& mail, double y) {
+    constexpr Size TITLE{178, 18};
+    const double middle = ROW.height / 2;
+    const ButtonArt art{"UI/friends_row.png", "UI/friends_row_selected.png"};
+    auto& row = rows->add<TextButton>(
+                        art, "", [this, id = mail.mail_id] { openMail(id); }, ROW)
+                    .at(FRAME.width / 2, y);
+
+    row.add<DynamicSprite>(mail.is_open == 0 ? "UI/ui_4_124.png" : "UI/ui_4_126.png").at(20, middle);
+    const Label& sender =
+        row.add<Label>(mail.opp_name, 12, Color::YELLOW).anchored(Anchor::Left).at(38, middle).fitted(92);
+    if (mail.holdsAttachments()) row.add<DynamicSprite>("UI/ui_4_175.png").at(sender.bounds().right() + 11, middle);
+    auto& title = row.add<ClippingLayer>(TITLE).anchored(Anchor::Left).at(156, middle);
+    title.add<Label>(mail.title, 11, TEXT_PLAIN).anchored(Anchor::Left).at(1, TITLE.height / 2);
+    row.add<Label>(mailDate(mail.time), 10, TEXT_DESCRIPTION).anchored(Anchor::Right).at(ROW.width - 38, middle);
+    row.add<PictureButton>(buttonPair("UI/mail_delete"), Size{22, 22}, deletionOf({mail})).at(ROW.width - 19, middle);
+}
+
+void MailLayer::turnPage(int step) {
+    const int page = mailCounts.page + step;
+    if (page < 1 || page > mailCounts.pageCount()) return;
+    mailCounts.page = page;
+    sendMailCount();
+}
+
+void MailLayer::openMail(int mailId) {
+    Mail* mail = findMail(mailId);
+    if (!mail) return;
+    if (mail->body) return createMailContentLayer(*mail);
+    send(Packet_C2S_Mail_Read{mailId});
+    ProgressHUD::show();
+}
+
+void MailLayer::showGetRewardResult(int mailId) {
+    if (reading == mailId) openMail(mailId);
+}
+
+void MailLayer::createMailContentLayer(Mail& mail) {
+    reading = mail.mail_id;
+    markMailOpened(mail);
+    updateMailTips();
+    content->removeAllChildren();
+    content->add<MailLetter>(mail).anchored(Anchor::Top).at(FRAME.width / 2, contentTop() - 14);
+
+    const auto addButton = [this](int place, const std::string& label, Button::Callback onTap) {
+        content->add<TextButton>(label, std::move(onTap), WIDE_BUTTON).at(87 + place * 100, BUTTON_ROW);
+    };
+    addButton(0, commonText("mail.label.last"), [this] { lastOrNextLetter(-1); });
+    addButton(1, commonText("mail.label.next"), [this] { lastOrNextLetter(1); });
+    if (mail.hasRewardToClaim()) {
+        const Packet_c2s_Mail_GetReward claim{mail.mail_id, mail.body->reward_type};
+        addButton(2, commonText("mail.label.getReward"), [claim] {
+            send(claim);
+            ProgressHUD::show();
+        });
+    } else {
+        addButton(2, commonText("common.label.delete"), deletionOf({mail}));
+    }
+    addButton(3, commonText("mail.label.cancel"), [this] {
+        createMailListLayer();
+        showQueryResult();
+    });
+}
+
+void MailLayer::lastOrNextLetter(int step) {
+    const auto shown = std::ranges::find(g_kAllMail, reading, &Mail::mail_id);
+    const auto wanted = shown - g_kAllMail.begin() + step;
+    if (wanted < 0) return showTip("mail.label.first");
+    if (wanted >= std::ssize(g_kAllMail)) return showTip("mail.label.final");
+    openMail(g_kAllMail[wanted].mail_id);
+}
+
+void MailLayer::deleteAll() {
+    if (g_kAllMail.empty()) return showTip("mail.label.noneDel");
+    deletionOf(g_kAllMail)();
+}
+
+Button::Callback MailLayer::deletionOf(const std::vector<Mail>& mails) {
+    Packet_C2S_Mail_Del request{.mail_type = mails.front().mail_type};
+    for (const Mail& mail : mails) request.mail_id.push_back(mail.mail_id);
+    return [this, request] {
+        confirm(commonText("mail.label.deleteTip", request.mail_id.size()), [request] {
+            send(request);
+            ProgressHUD::show();
+        });
+    };
 }
 
 }  // namespace ink

@@ -26,10 +26,12 @@ private:
 
     void createMailContentLayer(Mail& mail);
     void addMailRow(const Mail& mail, double y);
+    void showPageNumber();
     void turnPage(int step);
     void lastOrNextLetter(int step);
     void deleteAll();
-    void confirmDeletion(const std::vector<const Mail*>& mails);
+    /// Asks, and then deletes these very mails, whatever the page holds by then.
+    Button::Callback deletionOf(const std::vector<Mail>& mails);
 
     Handle<Label> tipsLine, pageLabel;
     Handle<Node> content, rows;

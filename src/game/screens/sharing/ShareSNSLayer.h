@@ -19,4 +19,7 @@ private:
     std::string content;
 };
 
+/// Shows the words in which the channel reports a binding or a share, if it has any.
+void tipSnsResult(const SnsResult& result);
+
 }  // namespace ink

@@ -1,0 +1,140 @@
+#include "game/screens/chat/ChatLineView.h"
+
+#include <cmath>
+
+#include "game/formulas/Colors.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatTyping.h"
+#include "game/tables/xml_chat.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/Button.h"
+
+namespace ink {
+namespace {
+
+constexpr double ROW_HEIGHT = ChatLineView::FONT_SIZE * LINE_HEIGHT;
+constexpr double FACE_WIDTH = 11;
+constexpr double BADGE_WIDTH = 16;
+constexpr double GAP_AFTER_BLOCK = 4;
+
+Color titleColor(int rank) {
+    static const List<Color> BY_RANK{Color::ORANGE, {128, 0, 255}, Color::GREEN, Color::RED};
+    const Color* color = BY_RANK.find(rank);
+    return color ? *color : Color::WHITE;
+}
+
+/// Any player can send markup, so only the server's own lines may lead to a web page.
+std::function<void()> tapOf(const ChatMessagePart& part, const ChatMessage& line) {
+    const auto link = ChatLink::parse(part.href);
+    if (!link || (link->type == LinkType::Address && line.hasSender())) return {};
+    return [link] { followChatLink(*link); };
+}
+
+}  // namespace
+
+ChatLineView::ChatLineView(const ChatMessage& line, Style style)
+    : style(style), channel(channelColor(line.channel_id)), pieces(add()) {
+    addPrefix(line);
+    if (line.hasSender()) addSender(line);
+    addBody(line);
+    Node::setSize({style == Style::Window ? CHAT_WIDTH : penX, (row + 1) * ROW_HEIGHT});
+    pieces->setY(height());
+    setAnchor(Anchor::TopLeft);
+}
+
+void ChatLineView::addPrefix(const ChatMessage& line) {
+    if (line.serverNumber() > 0) addText(commonText("server.chat.name", "", line.serverNumber()), channel);
+    const std::string* channelName = findText(fmt::format("chat.label.channel{}", static_cast<int>(line.channel_id)));
+    if (channelName) addText(fmt::format("[{}] ", *channelName), channel);
+
+    const bool namesReceiver = line.channel_id == ChatChannel::Private && line.sender_type == ChatSender::Player;
+    if (const auto rank = findTitleName(line.sender_name); rank && !namesReceiver) {
+        const std::string* title = findText(fmt::format("rank.label.rangking{}", *rank));
+        if (title) addText(*title, titleColor(*rank));
+    }
+    const bool isMarked = line.mark && addMark(*line.mark);
+    if (line.vip && !isMarked) addText(fmt::format("[VIP{}]", *line.vip), Color::GREEN);
+}
+
+bool ChatLineView::addMark(const std::string& fileName) {
+    const std::string path = "UI/" + fileName;
+    if (!findPicture(path)) return false;
+    auto& mark = pieces->add<Sprite>(path);
+    if (mark.height() > ROW_HEIGHT) mark.setSize(mark.size() * (ROW_HEIGHT / mark.height()));
+    place(mark, mark.width());
+    return true;
+}
+
+void ChatLineView::addSender(const ChatMessage& line) {
+    const bool isPrivate = line.channel_id == ChatChannel::Private;
+    const bool isOwnWhisper = isPrivate && line.sender_type == ChatSender::Player;
+    const LinkedName sender{line.sender_name, InnerQuality(line.if_lvl)};
+    const Color nameColor = qualityColor(sender.quality);
+
+    if (isOwnWhisper) addText(commonText("chat.label.private1"), channel);
+    addText(sender.name, nameColor, [sender] { showLinkedName(sender); });
+    if (style == Style::Banner && line.innerForceRound > 0) {
+        const std::string badge = fmt::format("UI/ui_4_183_{}.png", line.innerForceRound);
+        place(pieces->add<DynamicSprite>(badge).sized(13, 13), BADGE_WIDTH);
+    }
+    if (!isPrivate) return addText(style == Style::Banner ? ": " : ":", nameColor);
+    addText(isOwnWhisper ? commonText("chat.label.private2") : commonText("chat.label.private3"), channel);
+}
+
+void ChatLineView::addBody(const ChatMessage& line) {
+    for (const ChatMessagePart& part : line.msg) {
+        const Color color = part.color.empty() ? channel : colorToccc3Type(part.color).value_or(channel);
+        for (const TextOrFace& piece : splitAtFaces(part.text)) {
+            if (piece.isFace) {
+                addFace(piece.text);
+            } else {
+                addText(replaceAll(replaceAll(piece.text, "\r", " "), "\n", " "), color, tapOf(part, line));
+            }
+        }
+    }
+}
+
+void ChatLineView::addText(std::string_view text, Color color, std::function<void()> onTap) {
+    const double advance = textWidth(text, FONT_SIZE);
+    if (!fitsOnRow(advance)) return addWrappedText(text, color);
+
+    auto label = std::make_unique<Label>(text, FONT_SIZE, color);
+    if (!onTap || style == Style::Banner) return place(pieces->addChild(std::move(label)), advance);
+    place(pieces->add<Button>(std::move(label), std::move(onTap)), advance);
+}
+
+void ChatLineView::addWrappedText(std::string_view text, Color color) {
+    // The block spans whole rows; blanks keep its first one clear of what stands there already.
+    const auto blanks = static_cast<std::size_t>(std::ceil(penX / textWidth(" ", FONT_SIZE)));
+    const Label& block = pieces->add<Label>(std::string(blanks, ' ').append(text), FONT_SIZE, color)
+                             .anchored(Anchor::TopLeft)
+                             .at(0, -row * ROW_HEIGHT)
+                             .wrapped(CHAT_WIDTH);
+    const auto& rows = block.layout().lines;
+    row += static_cast<int>(rows.size()) - 1;
+    penX = rows.back().width + GAP_AFTER_BLOCK;
+}
+
+void ChatLineView::addFace(std::string_view code) {
+    if (!fitsOnRow(FACE_WIDTH)) {
+        ++row;
+        penX = 0;
+    }
+    auto& face = pieces->add<DynamicActionSprite>().sized(FACE_WIDTH + 2, FACE_WIDTH + 2);
+    if (const std::string animation = faceAnimation(code); !animation.empty()) face.play("Face/" + animation);
+    place(face, FACE_WIDTH);
+}
+
+void ChatLineView::place(Node& piece, double advance) {
+    piece.anchored(Anchor::Center).at(penX + advance / 2, -(row + 0.5) * ROW_HEIGHT);
+    penX += advance;
+}
+
+bool ChatLineView::fitsOnRow(double advance) const {
+    return style == Style::Banner || penX + advance <= CHAT_WIDTH;
+}
+
+}  // namespace ink

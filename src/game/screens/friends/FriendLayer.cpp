@@ -1,0 +1,102 @@
+#include "game/screens/friends/FriendLayer.h"
+
+#include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/screens/friends/AddFriendPanel.h"
+#include "game/screens/friends/PlayerActions.h"
+#include "game/screens/friends/PlayerList.h"
+#include "game/state/FriendStore.h"
+
+namespace ink {
+namespace {
+
+constexpr Size FRAME{260, 290};
+
+void addSummary(Node& panel, const FriendInfo& player) {
+    const std::string gang = player.gang_id == 0 ? commonText("friend.label.noGang") : player.gang_name;
+    const auto addLine = [&](const std::string& text, double fromTop, double fontSize, Color color, double width) {
+        panel.add<Label>(text, fontSize, color).anchored(Anchor::Left).at(9, panel.height() - fromTop).fitted(width);
+    };
+    addLine(player.charac_name, 15, 12, colorByInnerLevel(player.if_lvl), 158);
+    addLine(fmt::format("{}: {}", commonText("friend.label.gang"), gang), 31, 9, TEXT_PLAIN, 78);
+    addLine(fmt::format("{}: {}", commonText("common.label.fight"), player.fight), 43, 9, TEXT_PLAIN, 78);
+}
+
+}  // namespace
+
+void FriendLayer::show() {
+    openScreen<FriendLayer>();
+    for (const auto kind : {FriendListKind::Friends, FriendListKind::Enemies, FriendListKind::Blacklist}) {
+        queryRelations(kind);
+    }
+}
+
+FriendLayer::FriendLayer() : Dialog(FRAME) {
+    setTitlePicture("UI/friends_title.png");
+    addTabs();
+    list = panel().add<PlayerList>(FRAME.width - 20).at(FRAME.width / 2, 44);
+    panel()
+        .add<TextButton>(commonText("friend.label.add"), [this] { addPanel = add<AddFriendPanel>(tab); })
+        .at(FRAME.width / 2, 22);
+}
+
+void FriendLayer::addTabs() {
+    constexpr Size TAB{78, 24};
+    auto& tabs = panel().add<NXSingleMenu>();
+    const auto addTab = [&](Relation relation, const std::string& name) -> Button& {
+        const auto choose = [this, relation] {
+            if (std::exchange(tab, relation) != relation) updateFriendList();
+        };
+        return tabs.add<TabButton>(name, choose, TAB).at(51 + static_cast<int>(relation) * (TAB.width + 1), 242);
+    };
+    tabs.singleSelectItem(addTab(Relation::Friend, commonText("friend.label.friend")));
+    addTab(Relation::Enemy, commonText("friend.label.enemy"));
+    addTab(Relation::Blacklist, commonText("friend.label.blackList"));
+}
+
+void FriendLayer::onExit() {
+    AllFriends.clear();
+    AllEnemies.clear();
+    AllBlackLists.clear();
+}
+
+void FriendLayer::updateFriendList() {
+    if (operatePanel) operatePanel->removeFromParent();
+    list->clear();
+    for (const FriendInfo& player : relationList(tab)) {
+        Button& row = list->addPlayerWithLevel(player);
+        row.setOnTap([this, player, &row] { showOperatePanel(player, row); });
+    }
+}
+
+void FriendLayer::closeAddPanel() {
+    if (addPanel) addPanel->removeFromParent();
+}
+
+void FriendLayer::showOperatePanel(const FriendInfo& player, const Node& row) {
+    constexpr double LOWEST_FOR_HANGING_DOWN = 100;
+    auto& actions = add<OperatePanel>(18);
+    operatePanel = actions;
+    actions.closed.connect(*list, [this] { list->clearSelection(); });
+
+    addSummary(actions, player);
+    actions.addAction(1, showInfoAction(player.charac_name));
+    actions.addAction(2, talkAction(player.charac_name));
+    actions.addAction(3, enterEstateAction(player.charac_id));
+    actions.addAction(4, unavailableAction(commonText("friend.label.exchange")));
+    actions.addAction(5, {commonText("common.label.delete"), [this, player] { deleteRelation(player); }});
+
+    const Point target = row.screenBounds().center() - Point{40, 0};
+    actions.pointAt(target, OperatePanel::Side::Right, target.y < LOWEST_FOR_HANGING_DOWN ? 1.0 / 3 : 2.0 / 3);
+}
+
+void FriendLayer::deleteRelation(const FriendInfo& player) {
+    const auto request = [deletion = Packet_C2S_Friends_Del_Friend{player.charac_id, tab}] {
+        send(deletion);
+        ProgressHUD::show();
+    };
+    if (tab != Relation::Friend) return request();
+    confirm(commonText("friend.label.deleteTips", player.charac_name), request);
+}
+
+}  // namespace ink

@@ -1,0 +1,61 @@
+#include "game/screens/friends/InviteFriendLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_instance.h"
+#include "game/screens/friends/PlayerActions.h"
+#include "game/screens/friends/PlayerList.h"
+#include "game/state/FriendStore.h"
+#include "game/state/TeamInvites.h"
+#include "game/tables/xml_rulecfg.h"
+
+namespace ink {
+namespace {
+
+constexpr Size FRAME{280, 290};
+
+}  // namespace
+
+void InviteFriendLayer::show(int minimumLevel) {
+    openScreen<InviteFriendLayer>(minimumLevel);
+    queryRelations(FriendListKind::Friends);
+}
+
+InviteFriendLayer::InviteFriendLayer(int minimumLevel) : Dialog(FRAME), minimumLevel(minimumLevel) {
+    const double middle = FRAME.width / 2;
+    setTitlePicture("UI/friends_invite_title.png");
+    panel().add<Label>(commonText("challengeCopy.label.beiyaoqing"), 11, TEXT_PLAIN).at(middle, 253).fitted(256);
+    panel()
+        .add<Label>(commonText("TEAM_COPY_16"), 11, TEXT_PLAIN)
+        .anchored(Anchor::Right)
+        .at(middle + 30, 236)
+        .fitted(middle + 18);
+    restLabel = panel().add<Label>(" ", 11, Color::GREEN).anchored(Anchor::Left).at(middle + 34, 236);
+    list = panel().add<PlayerList>(FRAME.width - 20).at(middle, 44);
+    inviteButton = panel().add<TextButton>(commonText("battle.label.invite"), [this] { invite(); }).at(middle, 22);
+    updateRestInvite();
+}
+
+void InviteFriendLayer::updateFriendList() {
+    const RelationList friends = friendsToInvite(minimumLevel);
+    list->clear();
+    chosen.reset();
+    for (const FriendInfo& player : friends) {
+        list->addPlayerWithLevel(player).setOnTap([this, id = player.charac_id] { chosen = id; });
+    }
+    inviteButton->setVisible(!friends.empty());
+}
+
+void InviteFriendLayer::updateRestInvite() {
+    if (!g_teamInstanceInviteInfo) return;
+    const std::int64_t allowance = g_rulecfg->module.team_instance.invite_count;
+    restLabel->setText(fmt::format("{}/{}", allowance - g_teamInstanceInviteInfo->invite_count, allowance));
+}
+
+void InviteFriendLayer::invite() {
+    if (!chosen) return showTip("teamcopy.label.selFriend");
+    close();
+    send(Packet_C2S_TeamInstanceInviteFriend{*chosen});
+    ProgressHUD::show();
+}
+
+}  // namespace ink

@@ -1,0 +1,90 @@
+#include "game/screens/friends/InviteListLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/friends/PlayerActions.h"
+#include "game/screens/friends/PlayerList.h"
+#include "game/state/EstateHallStore.h"
+#include "game/state/FriendStore.h"
+#include "game/state/GangStore.h"
+
+namespace ink {
+namespace {
+
+constexpr Size FRAME{310, 254};
+constexpr int ROWS_THAT_SCROLL = 6;
+
+struct ResultTip {
+    int result;
+    std::string_view key;
+};
+
+constexpr ResultTip RESULT_TIPS[] = {
+    {0, "estate.request.ok"},   {40, "estate.request.wait"}, {41, "estate.isMy.visitor"},
+    {42, "target.master.full"}, {45, "my.visitor.full"},     {46, "target.estate.closed"},
+};
+
+}  // namespace
+
+void InviteListLayer::show(Tab marked) {
+    openScreen<InviteListLayer>(marked);
+    // The friends' list ends the wait, so it is asked for last.
+    send(Packet_c2s_getGangAllMember{});
+    queryRelations(FriendListKind::Friends);
+}
+
+void InviteListLayer::createVisitorRelationResult(int result) {
+    const auto* tip = std::ranges::find(RESULT_TIPS, result, &ResultTip::result);
+    if (tip != std::end(RESULT_TIPS)) showTipText(commonText(tip->key), {255, 255, 153});
+}
+
+InviteListLayer::InviteListLayer(Tab marked) : Dialog(FRAME), tabs(panel().add<NXSingleMenu>()) {
+    setTitle(commonText("MOUNTAIN_VILLA_15"));
+    const auto addTab = [&](Tab tab, const std::string& name, double x) {
+        const auto choose = [this, tab] {
+            if (tab != current) openTab(tab);
+        };
+        auto& button = tabs->add<TabButton>(name, choose, Size{84, 24}).at(x, 208).tagged(static_cast<int>(tab));
+        if (tab == marked) tabs->singleSelectItem(button);
+    };
+    addTab(Tab::Friends, commonText("estate.friend.title"), 54);
+    addTab(Tab::Gang, commonText("estate.gang.title"), 140);
+    list = panel().add<PlayerList>(FRAME.width - 20, ROWS_THAT_SCROLL).at(FRAME.width / 2, 12);
+}
+
+void InviteListLayer::getGangAndFriendsMemberResult() {
+    openTab(Tab::Friends);
+}
+
+void InviteListLayer::updateListContent() {
+    if (current) openTab(*current);
+}
+
+void InviteListLayer::openTab(Tab tab) {
+    current = tab;
+    for (const Button* button : tabs->items()) {
+        if (button->tag() == static_cast<int>(tab)) tabs->singleSelectItem(*button);
+    }
+    list->clear();
+    if (tab == Tab::Friends) {
+        for (const FriendInfo& player : AllFriends) addRow(player.charac_id, player.charac_name, player.lvl);
+        return;
+    }
+    for (const GangMemberRecord& member : AllGangMembers) {
+        if (member.charac_id != g_leadHero.roleid) addRow(member.charac_id, member.name, member.level);
+    }
+}
+
+void InviteListLayer::addRow(std::int64_t roleId, const std::string& name, int level) {
+    Node& row = list->addStripe();
+    const double middle = row.height() / 2;
+    row.add<Label>(name, 12, Color{0, 255, 255}).anchored(Anchor::Left).at(PlayerList::ROW_MARGIN, middle).fitted(116);
+    row.add<Label>(commonText("common.text.level") + std::to_string(level), 11).at(170, middle).fitted(76);
+    const auto invite = [roleId] { send(Packet_C2S_CreateVisitorRelation{roleId}); };
+    row.add<TextButton>(commonText("estate.invite.title"), invite, Size{58, 22})
+        .at(row.width() - 36, middle)
+        .setEnabled(!isMyGuest(roleId) && !isMyMaster(roleId));
+}
+
+}  // namespace ink

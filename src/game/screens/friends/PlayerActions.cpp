@@ -1,0 +1,101 @@
+#include "game/screens/friends/PlayerActions.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/later/Estate.h"
+#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+constexpr Size BUTTON{78, 22};
+constexpr double GAP = 4;
+constexpr double MARGIN = 8;
+constexpr int ROWS = 3;
+
+void showHeroDetails(const std::string& name) {
+    if (name.empty()) return;
+    if (name == g_leadHero.rolename) {
+        BaseLayer::show(Page::GeneralInfo);
+        return;
+    }
+    ProgressHUD::show();
+    send(Packet_C2S_GetTargetHeroesDetailByName{name});
+}
+
+std::string labelOf(Relation relation) {
+    if (relation == Relation::Enemy) return commonText("friend.label.vendetta");
+    if (relation == Relation::Blacklist) return commonText("friend.label.shield");
+    return commonText("friend.label.addFriend");
+}
+
+}  // namespace
+
+std::function<void()> PlayerAction::from(Node& panel) const {
+    return [action = *this, &panel] {
+        if (!action.keepsPanelOpen) panel.removeFromParent();
+        action.perform();
+    };
+}
+
+PlayerAction showInfoAction(const std::string& name) {
+    return {commonText("friend.label.showInfo"), [name] { showHeroDetails(name); }};
+}
+
+PlayerAction talkAction(const std::string& name) {
+    return {commonText("friend.label.talk"), [name] { ChatLayer::privateTalk(name); }};
+}
+
+PlayerAction relationAction(Relation relation, const std::string& name) {
+    return {labelOf(relation), [relation, name] { requestRelation(relation, name); }};
+}
+
+PlayerAction enterEstateAction(std::int64_t roleId) {
+    const std::string label = commonText("friend.label.enterEstate");
+    if (functionIsOpen(GameFunction::MountainVillaMain)) return {label, [roleId] { EstateLayer::visit(roleId); }};
+    return {.label = label, .perform = [] { showTip("common.label.functionNotOpen"); }, .keepsPanelOpen = true};
+}
+
+PlayerAction unavailableAction(std::string label) {
+    return {std::move(label), [] { showTip("friend.label.exchangeTip"); }};
+}
+
+void requestRelation(Relation relation, const std::string& name) {
+    send(Packet_C2S_Friends_Search_Friend{relation, name});
+    ProgressHUD::show();
+}
+
+void queryRelations(FriendListKind kind) {
+    send(Packet_c2s_Friend_Qurry{kind});
+    ProgressHUD::show();
+}
+
+OperatePanel::OperatePanel(double topRoom) {
+    Node::setSize({2 * (BUTTON.width + MARGIN) + GAP, ROWS * (BUTTON.height + GAP) - GAP + 2 * MARGIN + topRoom});
+    add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, size()).at(size().center());
+}
+
+void OperatePanel::addAction(int place, const PlayerAction& action) {
+    const int rowsBelow = ROWS - 1 - place / 2;
+    add<TextButton>(action.label, action.from(*this), BUTTON)
+        .anchored(Anchor::BottomLeft)
+        .at(MARGIN + place % 2 * (BUTTON.width + GAP), MARGIN + rowsBelow * (BUTTON.height + GAP));
+}
+
+void OperatePanel::pointAt(Point target, Side edge, double share) {
+    constexpr double POINTER = 12;
+    const bool isRight = edge == Side::Right;
+    const Point tip{isRight ? width() + POINTER - 3 : 3 - POINTER, height() * share};
+    add<DynamicSprite>("UI/friends_pointer.png")
+        .sized(POINTER, POINTER)
+        .anchored(isRight ? Anchor::Right : Anchor::Left)
+        .at(tip)
+        .setFlipX(!isRight);
+    at(target - tip);
+    keepOnScreen();
+}
+
+}  // namespace ink

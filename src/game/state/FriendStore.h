@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+
+#include "game/protocol/protocol_s2c_friends.h"
+#include "game/state/Store.h"
+
+namespace ink {
+
+using RelationList = std::vector<FriendInfo>;
+
+// The first three are fetched by the screen that shows them, and are empty otherwise.
+inline auto& AllFriends = roleStore<RelationList>();
+inline auto& AllEnemies = roleStore<RelationList>();
+inline auto& AllBlackLists = roleStore<RelationList>();
+/// Those who have asked to become the role's friends.
+inline auto& AllApplyeds = roleStore<RelationList>();
+
+/// The applicants whose answer the server has yet to confirm, oldest first: its result does not name them.
+inline auto& answeredApplicants = roleStore<std::deque<std::int64_t>>();
+
+RelationList& relationList(Relation relation);
+bool isFriend(std::string_view name);
+void sortOnlineFirst(RelationList& list);
+
+/// Takes the player off the lists that the new relation rules out, and onto its own.
+void addRelation(Relation relation, const FriendInfo& player);
+void removeRelation(RelationList& list, std::int64_t roleId);
+
+/// The friends who may enter an instance: those online first, and the higher levels first among them.
+RelationList friendsToInvite(int minimumLevel);
+
+}  // namespace ink

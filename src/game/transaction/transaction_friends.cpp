@@ -1,0 +1,143 @@
+#include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/screens/friends/FriendLayer.h"
+#include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/screens/friends/InviteFriendLayer.h"
+#include "game/screens/friends/InviteListLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/FriendStore.h"
+
+namespace ink {
+namespace {
+
+/// True once the list is whole.
+template <typename Page>
+bool receivePage(RelationList& list, const Page& page) {
+    mergePage(list, page.header, page.info);
+    if (page.header.isLast()) ProgressHUD::close();
+    return page.header.isLast();
+}
+
+void transaction_Friends_Info_Friends(const Packet_S2C_Friends_Info_Friends& page) {
+    if (!receivePage(AllFriends, page)) return;
+    if (auto* picker = findOpen<InviteListLayer>()) picker->getGangAndFriendsMemberResult();
+    if (auto* screen = findOpen<FriendLayer>()) {
+        sortOnlineFirst(AllFriends);
+        screen->updateFriendList();
+    }
+    if (auto* picker = findOpen<InviteFriendLayer>()) picker->updateFriendList();
+}
+
+void transaction_Friends_Info_Enemies(const Packet_S2C_Friends_Info_Enemies& page) {
+    if (receivePage(AllEnemies, page)) sortOnlineFirst(AllEnemies);
+}
+
+void transaction_Friends_Info_Blacklisters(const Packet_S2C_Friends_Info_Blacklisters& page) {
+    if (receivePage(AllBlackLists, page)) sortOnlineFirst(AllBlackLists);
+}
+
+void transaction_Friends_Info_Applyeds(const Packet_S2C_Friends_Info_Applyeds& page) {
+    if (!receivePage(AllApplyeds, page)) return;
+    if (auto* applicants = findOpen<FriendNoticeLayer>()) applicants->updateFriendList();
+}
+
+void tipAddResult(FriendResult result, Relation relation) {
+    switch (result) {
+        case FriendResult::Failed: return showTip("friend.label.addFailed");
+        case FriendResult::ListFull: return showTip("friend.label.full");
+        case FriendResult::NoSuchUser: return showTip("friend.label.userNotExist");
+        case FriendResult::Oneself: return showTip("friend.label.cannotAddSelf");
+        case FriendResult::Repeated: return showTip("friend.label.addRepeat");
+        case FriendResult::NotFound: return showTip("friend.label.notFound");
+        case FriendResult::InBlacklist: return showTip("friend.label.InBlack");
+        case FriendResult::Ok:
+            if (relation == Relation::Enemy) return showTip("friend.label.addEnemySuc");
+            if (relation == Relation::Blacklist) return showTip("friend.label.addBlackSuc");
+            return showTip("friend.label.addSuccess");
+    }
+}
+
+void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) {
+    ProgressHUD::close();
+    const bool isNotice = reply.action == RelationCause::OtherPlayer;
+    if (!isNotice) tipAddResult(reply.result, reply.relation);
+    if (reply.result != FriendResult::Ok) return;
+
+    if (isNotice && reply.relation != Relation::Enemy && reply.relation != Relation::Blacklist) {
+        showTipText(reply.player.charac_name + commonText("friend.label.applyAdd"));
+        FriendNoticeLayer::qurryApplieds();
+        FriendNoticeLayer::showNotice();
+    }
+    // Without the screen no list is held: it fetches them when it opens.
+    auto* screen = findOpen<FriendLayer>();
+    if (!screen) return;
+    screen->closeAddPanel();
+    addRelation(reply.relation, reply.player);
+    if (reply.relation != Relation::Application) screen->updateFriendList();
+}
+
+void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) {
+    ProgressHUD::close();
+    if (reply.result == FriendResult::Failed) return showTip("friend.label.deleteFail");
+    if (reply.result != FriendResult::Ok) return showTip("common.label.unknowError");
+
+    showTip("friend.label.deleteSuccess");
+    auto* screen = findOpen<FriendLayer>();
+    if (!screen) return;
+    removeRelation(relationList(reply.relation), reply.charac_id);
+    screen->updateFriendList();
+}
+
+template <typename Reply>
+void transaction_Friends_AnswerOne(const Reply& reply) {
+    ProgressHUD::close();
+    if (answeredApplicants.empty()) return;
+    const std::int64_t applicant = answeredApplicants.front();
+    answeredApplicants.pop_front();
+    if (reply.result != FriendResult::Ok) return;
+
+    removeRelation(AllApplyeds, applicant);
+    auto* applicants = findOpen<FriendNoticeLayer>();
+    if (!applicants) return;
+    if (AllApplyeds.empty()) return applicants->close();
+    applicants->updateFriendList();
+}
+
+template <typename Reply>
+void transaction_Friends_AnswerAll(const Reply&) {
+    ProgressHUD::close();
+    AllApplyeds.clear();
+    closeScreen<FriendNoticeLayer>();
+}
+
+void postAnswer(std::string_view key, const FriendInfo& player) {
+    static const List<Color, 0> TIER_COLORS{Color::WHITE, {51, 204, 255}, {102, 255, 51}, {128, 0, 255}, Color::ORANGE};
+    const Markup name = colored(player.charac_name, TIER_COLORS.at(InnerQuality(player.if_lvl)));
+    // These texts name the player by their second placeholder.
+    postNotice(ChatChannel::System, markupText(key, "", name));
+}
+
+void transaction_Friends_AgreeNtf(const Packet_S2C_Friends_AgreeNtf& notice) {
+    postAnswer("friend.label.chatAgree", notice.player);
+}
+
+void transaction_Friends_RefuseNtf(const Packet_S2C_Friends_RefuseNtf& notice) {
+    postAnswer("friend.label.chatDisagree", notice.player);
+}
+
+const Handlers handlers{transaction_Friends_Info_Friends,
+                        transaction_Friends_Info_Enemies,
+                        transaction_Friends_Info_Blacklisters,
+                        transaction_Friends_Info_Applyeds,
+                        transaction_Friends_Add_Friend,
+                        transaction_Friends_Del_Friend,
+                        transaction_Friends_AnswerOne<Packet_S2C_Friends_Agree>,
+                        transaction_Friends_AnswerOne<Packet_S2C_Friends_Disagree>,
+                        transaction_Friends_AnswerAll<Packet_S2C_Friends_AgreeAll>,
+                        transaction_Friends_AnswerAll<Packet_S2C_Friends_DisagreeAll>,
+                        transaction_Friends_AgreeNtf,
+                        transaction_Friends_RefuseNtf};
+
+}  // namespace
+
+}  // namespace ink
