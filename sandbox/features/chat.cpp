@@ -2,6 +2,7 @@
 #include "game/protocol/protocol_s2c_chat.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Townsfolk.h"
 
 namespace ink::sandbox {
 namespace {
@@ -19,7 +20,24 @@ void echoLine(Session& session, const Packet_C2S_ChatMsg& said) {
     }});
 }
 
-const Feature chat([](Sandbox& sandbox) { sandbox.on(echoLine); });
+/// One of the townsfolk answers whatever is said to them in private.
+void answerWhisper(Session& session, const Packet_C2S_ChatMsg& said) {
+    for (const MapRoleInfo& player : Townsfolk::cast()) {
+        if (said.channel_id != ChatChannel::Private || said.receiveUser != player.name) continue;
+        const ChatMessage answer{.channel_id = ChatChannel::Private,
+                                 .sender_type = ChatSender::Whisperer,
+                                 .sender_name = player.name,
+                                 .if_lvl = player.neigong_lvl,
+                                 .innerForceRound = player.innerForceRound,
+                                 .message = "幸会幸会，改日一起切磋！/smile:01"};
+        session.after(2, [answer](Session& later) { later.send(Packet_S2C_ChatMsg{answer}); });
+    }
+}
+
+const Feature chat([](Sandbox& sandbox) {
+    sandbox.on(echoLine);
+    sandbox.alsoOn(answerWhisper);
+});
 
 }  // namespace
 

@@ -7,6 +7,7 @@ namespace ink {
 inline constexpr MessageType C2S_GET_ESTATE_INFO = C2S_ESTATE_SEGMENT + 0;
 inline constexpr MessageType C2S_GET_WORKSHOP_INFO = C2S_ESTATE_SEGMENT + 4;
 inline constexpr MessageType C2S_GET_HALL_INFO = C2S_ESTATE_SEGMENT + 22;
+inline constexpr MessageType C2S_CREATE_VISITOR_RELATION = C2S_ESTATE_SEGMENT + 24;
 inline constexpr MessageType C2S_VISITOR_MESSAGE = C2S_ESTATE_SEGMENT + 25;
 inline constexpr MessageType C2S_PROCESS_VISITOR_MESSAGE = C2S_ESTATE_SEGMENT + 26;
 inline constexpr MessageType C2S_ESTATE_SERVANT_CARD_UPDATE = C2S_ESTATE_SEGMENT + 66;
@@ -45,6 +46,13 @@ struct Packet_C2S_EstateServantCardUpdate {
     std::int32_t item_id{};
 
     void fields(Wire& wire) { wire(item_id); }
+};
+
+struct Packet_C2S_CreateVisitorRelation {
+    static constexpr MessageType MESSAGE = C2S_CREATE_VISITOR_RELATION;
+    std::int64_t visitor_id{};
+
+    void fields(Wire& wire) { wire(visitor_id); }
 };
 
 }  // namespace ink

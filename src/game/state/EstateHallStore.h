@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -12,5 +16,21 @@ struct EstateHallState {
 
 inline auto& HallInfo = roleStore<EstateHallState>();
 inline Signal<> hallInfoChanged;
+
+/// A guest in the player's hall, or a player in whose hall the player is one.
+struct HallRelation {
+    std::int64_t roleId{};
+};
+
+inline auto& Hall_visitor = roleStore<std::vector<HallRelation>>();
+inline auto& Hall_master = roleStore<std::vector<HallRelation>>();
+
+inline bool isMyGuest(std::int64_t roleId) {
+    return std::ranges::count(Hall_visitor, roleId, &HallRelation::roleId) > 0;
+}
+
+inline bool isMyMaster(std::int64_t roleId) {
+    return std::ranges::count(Hall_master, roleId, &HallRelation::roleId) > 0;
+}
 
 }  // namespace ink

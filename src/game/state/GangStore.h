@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/formulas/Formatting.h"
 #include "game/state/RoleStore.h"
 
 namespace ink {
@@ -28,9 +29,18 @@ struct GangRecord {
 struct GangViewState {
     /// In the server's order, except that the player's own gang comes first.
     std::vector<GangRecord> kGangInfos;
+    /// How long a player who has left a gang must wait to join another.
+    Countdown rejoinCD;
+};
+
+struct GangMemberRecord {
+    std::int64_t charac_id{};
+    std::string name;
+    int level{};
 };
 
 inline auto& g_kGangInfo = roleStore<GangViewState>();
+inline auto& AllGangMembers = roleStore<std::vector<GangMemberRecord>>();
 
 /// Null with no gang, or before its record has arrived.
 inline GangRecord* ownGang() {

@@ -11,6 +11,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Button.h"
+#include "platform/shell/Folders.h"
 
 namespace ink {
 namespace {
@@ -61,7 +62,7 @@ void ChatLineView::addPrefix(const ChatMessage& line) {
 
 bool ChatLineView::addMark(const std::string& fileName) {
     const std::string path = "UI/" + fileName;
-    if (!findPicture(path)) return false;
+    if (findResource(path).empty()) return false;
     auto& mark = pieces->add<Sprite>(path);
     if (mark.height() > ROW_HEIGHT) mark.setSize(mark.size() * (ROW_HEIGHT / mark.height()));
     place(mark, mark.width());

@@ -8,4 +8,8 @@ void EstateLayer::show() {
     notBuilt("estate");
 }
 
+void EstateLayer::visit(std::int64_t) {
+    notBuilt("estate");
+}
+
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/accounts/AntiAddiction.h"
 #include "game/screens/bars/SystemNTFLayer.h"
+#include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/later/Alliances.h"
 #include "game/screens/later/BookHouse.h"
@@ -58,7 +59,7 @@ void firstOPenInScene(Scene& scene) {
     trap("overlays of a new scene", [&scene] {
         addWaitingRewards(scene);
         scene.add<SystemNTFLayer>();
-        notBuilt("friends");
+        scene.add<FriendNoticeButton>();
         addAllianceDialog(scene);
         addAntiAddictionNotice(scene);
         resumeOfflineActivities();

@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <array>
+
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_friends.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Townsfolk.h"
+
+namespace ink::sandbox {
+namespace {
+
+using Players = std::vector<FriendInfo>;
+
+constexpr double SECONDS_TO_ANSWER = 3;
+
+/// The townsfolk, and enough travellers to fill a second page of nearby players.
+Players otherPlayers() {
+    constexpr std::array TRAVELLERS{"沈青崖", "叶听雨", "顾寒江", "白芷",   "江小舟", "洛千山", "温如玉", "唐不二",
+                                    "秦望北", "柳飞絮", "莫问天", "云出岫", "萧远舟", "石敢当", "钟晚晴", "韩铁衣"};
+    Players players;
+    for (const MapRoleInfo& walker : Townsfolk::cast()) {
+        players.push_back({.charac_id = walker.charac_id,
+                           .charac_name = walker.name,
+                           .lvl = 30 + 2 * walker.neigong_lvl,
+                           .fight = walker.potential,
+                           .gang_id = walker.alliID,
+                           .gang_name = walker.totems.empty() ? "" : walker.totems + "气盟",
+                           .status = 1,
+                           .if_lvl = walker.neigong_lvl,
+                           .innerForceRound = walker.innerForceRound});
+    }
+    for (const char* name : TRAVELLERS) {
+        const int number = static_cast<int>(players.size());
+        players.push_back({.charac_id = players.back().charac_id + 1,
+                           .charac_name = name,
+                           .lvl = 4 * number,
+                           .fight = 900 * number,
+                           .status = number % 3 != 0,
+                           .if_lvl = static_cast<std::int16_t>(2 * number)});
+    }
+    return players;
+}
+
+struct Relations {
+    explicit Relations(Role& role) {
+        if (!role.isVeteran()) return;
+        const Players others = otherPlayers();
+        friends = {others[6], others[0], others[5], others[7], others[9], others[10]};
+        enemies = {others[2]};
+        blacklist = {others[12]};
+        applicants = {others[3], others[4], others[15]};
+    }
+
+    Players& of(Relation relation) {
+        if (relation == Relation::Enemy) return enemies;
+        return relation == Relation::Blacklist ? blacklist : friends;
+    }
+
+    void befriend(const FriendInfo& player) {
+        for (Players* list : {&friends, &enemies, &blacklist}) remove(*list, player.charac_id);
+        friends.push_back(player);
+    }
+
+    static bool remove(Players& list, std::int64_t id) {
+        return std::erase_if(list, [id](const FriendInfo& player) { return player.charac_id == id; }) > 0;
+    }
+
+    Players friends, enemies, blacklist, applicants;
+};
+
+template <typename Page>
+void sendList(Session& session, const Players& players) {
+    for (const Page& page : cutIntoPages(Page{.info = players}, &Page::info, 4)) session.send(page);
+}
+
+void tellList(Session& session, const Packet_c2s_Friend_Qurry& query) {
+    const Relations& held = session.state<Relations>();
+    switch (query.qurry_type) {
+        case FriendListKind::Friends: return sendList<Packet_S2C_Friends_Info_Friends>(session, held.friends);
+        case FriendListKind::Enemies: return sendList<Packet_S2C_Friends_Info_Enemies>(session, held.enemies);
+        case FriendListKind::Blacklist: return sendList<Packet_S2C_Friends_Info_Blacklisters>(session, held.blacklist);
+        case FriendListKind::Applicants: return sendList<Packet_S2C_Friends_Info_Applyeds>(session, held.applicants);
+    }
+}
+
+/// Everyone agrees to an application after a moment.
+void addByName(Session& session, const Packet_C2S_Friends_Search_Friend& request) {
+    const auto refuse = [&](FriendResult why) { session.send(Packet_S2C_Friends_Add_Friend{why}); };
+    const Players others = otherPlayers();
+    const auto player = std::ranges::find(others, request.name, &FriendInfo::charac_name);
+    auto& held = session.state<Relations>();
+    if (request.name == session.state<RoleRecord>().rolename) return refuse(FriendResult::Oneself);
+    if (player == others.end()) return refuse(FriendResult::NoSuchUser);
+    if (std::ranges::count(held.of(request.relation), request.name, &FriendInfo::charac_name) > 0) {
+        return refuse(FriendResult::Repeated);
+    }
+
+    session.send(Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OwnRequest, request.relation, *player});
+    if (request.relation != Relation::Application) {
+        Relations::remove(held.friends, player->charac_id);
+        held.of(request.relation).push_back(*player);
+        return;
+    }
+    session.after(SECONDS_TO_ANSWER, [asked = *player](Session& later) {
+        later.state<Relations>().befriend(asked);
+        later.send(Packet_S2C_Friends_AgreeNtf{asked});
+    });
+}
+
+void deleteRelation(Session& session, const Packet_C2S_Friends_Del_Friend& request) {
+    const bool wasListed = Relations::remove(session.state<Relations>().of(request.relation), request.charac_id);
+    session.send(Packet_S2C_Friends_Del_Friend{wasListed ? FriendResult::Ok : FriendResult::Failed, request.relation,
+                                               request.charac_id});
+}
+
+FriendResult dropApplicant(Session& session, std::int64_t id) {
+    return Relations::remove(session.state<Relations>().applicants, id) ? FriendResult::Ok : FriendResult::Failed;
+}
+
+void agree(Session& session, const Packet_C2S_Friend_Agree& request) {
+    auto& held = session.state<Relations>();
+    const auto applicant = std::ranges::find(held.applicants, request.charac_id, &FriendInfo::charac_id);
+    if (applicant != held.applicants.end()) held.befriend(*applicant);
+    session.send(Packet_S2C_Friends_Agree{dropApplicant(session, request.charac_id)});
+}
+
+void disagree(Session& session, const Packet_C2S_Friend_Disagree& request) {
+    session.send(Packet_S2C_Friends_Disagree{dropApplicant(session, request.charac_id)});
+}
+
+void agreeToAll(Session& session, const Packet_C2S_Friend_Agree_ALL&) {
+    auto& held = session.state<Relations>();
+    for (const FriendInfo& applicant : std::exchange(held.applicants, {})) held.befriend(applicant);
+    session.send(Packet_S2C_Friends_AgreeAll{});
+}
+
+void refuseAll(Session& session, const Packet_C2S_Friend_Disagree_ALL&) {
+    session.state<Relations>().applicants.clear();
+    session.send(Packet_S2C_Friends_DisagreeAll{});
+}
+
+void tellNearbyPlayers(Session& session, const Packet_C2S_MapUserInfo& query) {
+    constexpr int FIRST_ROLE_TYPE = 100001;
+    constexpr int ROLE_TYPES = 4;
+    const RoleRecord& role = session.state<RoleRecord>();
+    std::vector<MapUser> everyone{{role.roleid, role.hero_id, role.rolename}};
+    for (const FriendInfo& player : otherPlayers()) {
+        const int roleType = FIRST_ROLE_TYPE + static_cast<int>(everyone.size() - 1) % ROLE_TYPES;
+        everyone.push_back({player.charac_id, roleType, player.charac_name});
+    }
+
+    Packet_S2C_MapUserInfo reply{.current_page = query.page};
+    for (int place = 0; place < std::ssize(everyone); ++place) {
+        if (place / MAX_MAP_USER_COUNT + 1 == query.page) reply.users.push_back(everyone[place]);
+    }
+    session.send(reply);
+}
+
+const Feature friends([](Sandbox& sandbox) {
+    sandbox.on(tellList);
+    sandbox.on(addByName);
+    sandbox.on(deleteRelation);
+    sandbox.on(agree);
+    sandbox.on(disagree);
+    sandbox.on(agreeToAll);
+    sandbox.on(refuseAll);
+    sandbox.on(tellNearbyPlayers);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/protocol/protocol_s2c_mail.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Rewards.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+struct Letter {
+    MailInfo info;
+    MailBody body;
+    ResourceReward attached;
+};
+
+std::string rewardText(const ResourceReward& reward) {
+    std::vector<std::string> items;
+    for (const ItemReward& item : reward.item)
+        items.push_back(fmt::format("[{},{},{}]", item.id, item.quality, item.count));
+    return fmt::format(R"({{"gold":{},"money":{},"items":[{}]}})", reward.gold, reward.money, fmt::join(items, ","));
+}
+
+/// Newest first. A new role has none.
+struct Mailbox {
+    explicit Mailbox(Role& role) {
+        if (!role.isVeteran()) return;
+        post("驿站", "维护补偿", "少侠久等了。\n\n奉上薄礼一份，还请笑纳。",
+             {.money = 20000, .gold = 50, .item = {{402100, 1, 5}, {402031, 3, 1}}});
+        post("竞技场", "有人向您发起了挑战", "铁无双向您发起挑战，被您击退。<a href='event:1,1001'>[观看战报]</a>");
+        for (int day = 5; day >= 1; --day) {
+            post("江湖快报", fmt::format("江湖快报第{}期", day),
+                 "近日城外<font color='#ff8000'>山贼出没</font>，请结伴而行。");
+            letters.back().info.is_open = 1;
+        }
+    }
+
+    void post(std::string sender, std::string title, std::string content, ResourceReward attached = {}) {
+        constexpr int SECONDS_A_DAY = 86'400;
+        const int age = static_cast<int>(letters.size());
+        const bool hasReward = attached.gold > 0;
+        letters.push_back({{.mail_id = 900 - age,
+                            .mail_type = MailType::System,
+                            .is_rewarded = hasReward,
+                            .time = Clock::seconds() - age * SECONDS_A_DAY,
+                            .opp_name = std::move(sender),
+                            .title = std::move(title)},
+                           {hasReward, hasReward ? rewardText(attached) : "", std::move(content)},
+                           attached});
+    }
+
+    Letter* find(int id) {
+        const auto found = std::ranges::find(letters, id, [](const Letter& letter) { return letter.info.mail_id; });
+        return found == letters.end() ? nullptr : &*found;
+    }
+
+    std::vector<Letter> letters;
+};
+
+void countMail(Session& session, const Packet_c2s_Mail_Count& query) {
+    Packet_s2c_Mail_Count reply{query.mail_type};
+    for (const Letter& letter : session.state<Mailbox>().letters) {
+        ++reply.total;
+        if (letter.info.is_open == 0) ++reply.unread;
+    }
+    session.send(reply);
+}
+
+void listPage(Session& session, const Packet_C2S_Mail_Query& query) {
+    const auto& letters = session.state<Mailbox>().letters;
+    Packet_S2C_Mail_Query whole;
+    for (int place = 0; place < std::ssize(letters); ++place) {
+        if (place >= query.offset && place < query.offset + query.count) whole.info.push_back(letters[place].info);
+    }
+    for (const auto& page : cutIntoPages(whole, &Packet_S2C_Mail_Query::info, 3)) session.send(page);
+}
+
+void readMail(Session& session, const Packet_C2S_Mail_Read& request) {
+    Letter* letter = session.state<Mailbox>().find(request.mail_id);
+    if (letter) letter->info.is_open = 1;
+    session.send(Packet_S2C_Mail_Read{request.mail_id, letter ? letter->body : MailBody{}});
+}
+
+void deleteMail(Session& session, const Packet_C2S_Mail_Del& request) {
+    const auto isNamed = [&](const Letter& letter) {
+        return std::ranges::count(request.mail_id, letter.info.mail_id) > 0;
+    };
+    const bool found = std::erase_if(session.state<Mailbox>().letters, isNamed) > 0;
+    session.send(Packet_S2C_Mail_Del{found ? MailResult::Ok : MailResult::RET_MAIL_NO_FIND});
+}
+
+void claim(Session& session, const Packet_c2s_Mail_GetReward& request) {
+    const auto answer = [&](MailResult result) { session.send(Packet_s2c_Mail_GetReward{result, request.mail_id}); };
+    Letter* letter = session.state<Mailbox>().find(request.mail_id);
+    if (!letter) return answer(MailResult::RET_ERR_NO_MAIL);
+    if (!letter->info.holdsAttachments()) return answer(MailResult::RET_ERR_REWARD_GOT);
+    letter->info.is_rewarded = 0;
+    grantReward(session, letter->attached);
+    answer(MailResult::Ok);
+}
+
+const Feature mail([](Sandbox& sandbox) {
+    sandbox.on(countMail);
+    sandbox.on(listPage);
+    sandbox.on(readMail);
+    sandbox.on(deleteMail);
+    sandbox.on(claim);
+});
+
+}  // namespace
+}  // namespace ink::sandbox
