@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_s2c_mail.h"
+#include "game/protocol/protocol_s2c_util.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -98,6 +101,8 @@ void claim(Session& session, const Packet_c2s_Mail_GetReward& request) {
     if (!letter->info.holdsAttachments()) return answer(MailResult::RET_ERR_REWARD_GOT);
     letter->info.is_rewarded = 0;
     grantReward(session, letter->attached);
+    const RoleRecord& role = session.state<RoleRecord>();
+    session.send(Packet_S2C_RoleStatusNtf{role.money, floorToInt(role.golds)});
     answer(MailResult::Ok);
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/friends/PlayerNameCard.h"
+#include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/later/DriftWar.h"
 #include "game/screens/world/WorldMapLayer.h"
@@ -76,6 +77,12 @@ void joinDriftTeam(const ChatLink& link) {
     if (sceneId && teamId) DriftWarLayer::joinTeam(*sceneId, *teamId);
 }
 
+void joinInstanceTeam(const ChatLink& link) {
+    const auto copyId = link.number("copyID||");
+    const auto teamId = convert0XStrToLLStr(link.field("teamID||").value_or(""));
+    if (copyId && teamId) ChallengeCopyLayer::joinTeam(*copyId, *teamId, closeScreen<ChatLayer>);
+}
+
 void openAddress(const ChatLink& link) {
     if (const auto address = link.address()) nx_openURL(*address);
 }
@@ -90,6 +97,7 @@ const ChatLinkAction actions[]{
     {LinkType::Report, LinkScope::MapScreens, replayReport},
     {LinkType::GangApplication, LinkScope::Anywhere, applyToGang},
     {LinkType::DriftTeam, LinkScope::MapScreens, joinDriftTeam},
+    {LinkType::InstanceTeam, LinkScope::Anywhere, joinInstanceTeam},
     {LinkType::Address, LinkScope::Anywhere, openAddress},
     {LinkType::Name, LinkScope::Anywhere, showNameCard},
 };

@@ -9,8 +9,8 @@ namespace ink {
 /// Where the links of a type act. Elsewhere a tap only tells the player so.
 enum class LinkScope { Anywhere, MapScreens };
 
-/// Gives a type of link its action. A feature registers in its own file, in the unnamed namespace:
-///     const ChatLinkAction joinsTeam{LinkType::DriftTeam, LinkScope::MapScreens, [](const ChatLink& link) { ... }};
+/// Gives a type of link its action. A feature with a new type registers in its own file:
+///     const ChatLinkAction opensArena{LinkType::Arena, LinkScope::MapScreens, [](const ChatLink& link) { ... }};
 struct ChatLinkAction {
     ChatLinkAction(LinkType type, LinkScope scope, std::function<void(const ChatLink&)> action);
 };

@@ -5,13 +5,13 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/FirstScene.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/tables/xml_scene.h"
 #include "platform/base/Log.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -36,7 +36,7 @@ void assemble(Scene& scene) {
     scene.add<TaskTipLayer>();
     scene.add<HeroInfoLayer>();
     ActivitiesLayer::addTo(scene);
-    notBuilt("chat");
+    scene.add<ChatMapLayer>();
     scene.add<ExpandMenuLayer>([city = Handle(city)] { city->expandMenuCallback(); });
     createCityMenu(scene);
 }
