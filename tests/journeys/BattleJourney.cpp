@@ -1,0 +1,395 @@
+#include <gmock/gmock.h>
+
+#include "game/channel/ChannelRecord.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/screens/battle/BattleField.h"
+#include "game/screens/battle/BattleStage.h"
+#include "game/screens/battle/ChallengeResults.h"
+#include "game/screens/battle/FighterFigure.h"
+#include "game/screens/battle/InstancePassPopup.h"
+#include "game/screens/battle/NPCInfoNode.h"
+#include "game/screens/battle/PetFigure.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/battle/TeamBattleLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/sharing/SNSLayer.h"
+#include "game/state/GodWeaponStore.h"
+#include "game/state/GraveStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RewardBoxes.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xmlUtils.h"
+#include "game/tables/xml_godWeapon.h"
+#include "game/tables/xml_npc.h"
+#include "game/toolkit/LoadingNode.h"
+#include "platform/engine/Director.h"
+#include "sandbox/Fights.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using sandbox::Fight;
+using sandbox::Rival;
+
+constexpr double LONG_FIGHT = 180;
+constexpr int BANDIT = 200001, PIRATE = 200002, WOLF = 200003;
+constexpr int FIRST_DEFENDER = 11;
+const std::vector<WonItem> LOOT{{402010, 1, 1}, {400220, 3, 5}, {402301, 4, 1}, {402100, 2, 3}};
+
+class BattleJourney : public Journey {
+protected:
+    ReportID record(const Fight& fight) { return sandbox::recordFight(server.player(), fight); }
+    ReportID record(const BattleReport& report) { return sandbox::recordReport(server, report); }
+
+    ReportRequest requestFor(ReportID id) {
+        return {.id = id,
+                .winCallback = [this] { outcomes.emplace_back("won"); },
+                .failedCallback = [this] { outcomes.emplace_back("lost"); },
+                .successedCallback = [this] { outcomes.emplace_back("team won"); }};
+    }
+
+    BattleField& watch(const ReportRequest& request) {
+        SingleBattleLayer::playReport(request);
+        return waitFor<BattleField>();
+    }
+
+    void skipTeamFight(const sandbox::TeamFightPlan& plan) {
+        TeamBattleLayer::loadTeamReport(requestFor(sandbox::recordTeamFight(server.player(), plan)));
+        tap("battle.label.result");
+    }
+
+    /// Waits for a moment of the fight, and lets it unfold a little.
+    void catchMoment(const Target& sign, double seconds, const std::string& name) {
+        waitFor(sign, LONG_FIGHT);
+        advance(seconds);
+        screenshot("battle/" + name);
+    }
+
+    void expectFailureAlert() {
+        waitFor("battle.label.downloadReportFailed");
+        tap("common.label.ok");
+        EXPECT_FALSE(shows(a<LoadingNode>()));
+        EXPECT_FALSE(BattleViewer::isOpen());
+    }
+
+    void offerBoxes(PassGateReward reward) {
+        push(Packet_S2C_PassGateRewardNtf{sandbox::offerBoxes(server.player(), reward)});
+    }
+
+    static int standingOn(const BattleField& field, BattleSide side) {
+        return static_cast<int>(std::ranges::count_if(positionsIn(~0U), [&](int position) {
+            return sideOfPosition(position) == side && field.fighter(position) && field.fighter(position)->isVisible();
+        }));
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
+    enterGameAsVeteran();
+    const double money = g_leadHero.money;
+    ReportRequest request = requestFor(record(Fight{.opponents = {100005, 100006, 100007, 100008},
+                                                    .rival = Rival{.name = "Lữ Khách"},
+                                                    .money = 1050,
+                                                    .exp = 320,
+                                                    .items = LOOT,
+                                                    .rounds = 5}));
+    request.isGetReward = true;
+    BattleField& field = watch(request);
+    tap(picture("UI/ui_15_1.png").in(a<SingleBattleLayer>()));
+    EXPECT_FALSE(g_autoFightTip);
+    screenshot("battle/lineUp");
+
+    tapAt(NPC_FORMATION_POSITION(FIRST_DEFENDER));
+    const BattleFigure& rival = field.fighter(FIRST_DEFENDER)->state();
+    EXPECT_TRUE(shows(containing("Lữ Khách  Lv").in(a<NPCInfoNode>())));
+    waitUntil([&] { return rival.life < rival.max_life; });
+    EXPECT_TRUE(shows(fmt::format("{}/{}", rival.life, rival.max_life)));
+    drag(a<NPCInfoNode>(), {230, 0});
+    EXPECT_EQ(a<NPCInfoNode>().find()->screenBounds().right(), SCREEN.width);
+    tapAt({240, 10});
+    EXPECT_FALSE(shows(a<NPCInfoNode>()));
+
+    catchMoment(picture("UI/339_02.png"), 0.2, "combo");
+    catchMoment(picture("SkillName/065.png"), 0.25, "critical");
+    catchMoment(picture("Effect/1310037"), 0.4, "trick");
+    tapAt(WEAPON_FORMATION_POSITION(BattleSide::Attacker));
+    EXPECT_TRUE(shows(data_Utils_xmlUtils_getGodWeaponById(1)->name));
+    tapAt(PET_FORMATION_POSITION(BattleSide::Attacker));
+    EXPECT_TRUE(shows(text("pet.label.actionValue").in(a<PetInfoNode>())));
+    screenshot("battle/petPanel");
+    const auto* poisoned = waitFor(picture("Buff/3.png"), LONG_FIGHT).findAncestor<FighterFigure>();
+    tapAt(poisoned->position());
+    EXPECT_TRUE(shows(containing(commonText("buff.tip.life") + "+").in(a<NPCInfoNode>())));
+    catchMoment(a<NPCInfoNode>(), 0.1, "fighterPanel");
+
+    waitFor<FightWonPopup>(LONG_FIGHT);
+    advance(3);
+    screenshot("battle/won");
+    EXPECT_EQ(standingOn(field, BattleSide::Defender), 0);
+    EXPECT_GT(standingOn(field, BattleSide::Attacker), 0);
+    EXPECT_EQ(g_leadHero.money, money + 1050);
+
+    tap("battle.label.replayReport");
+    EXPECT_EQ(standingOn(waitFor<BattleField>(), BattleSide::Defender), 5);
+    tap("battle.label.result");
+    tap("common.label.conform");
+    EXPECT_EQ(g_leadHero.money, money + 1050);
+    EXPECT_THAT(outcomes, testing::ElementsAre("won"));
+    EXPECT_FALSE(BattleViewer::isOpen());
+}
+
+TEST_F(BattleJourney, SkipsReplaysAndClosesAtAnyMoment) {
+    enterGame();
+    const ReportID id = record(Fight{.opponents = {BANDIT, WOLF}, .money = 70});
+    ReportRequest request = requestFor(id);
+    request.showType = ReportShowType::OwnScene;
+    const Scene* city = &runningScene();
+    request.winCallback = [&] { outcomes.emplace_back(&runningScene() == city ? "back" : "still away"); };
+    watch(request);
+    EXPECT_EQ(director().sceneCount(), 2);
+    for (const double moment : {0.0, 0.95, 1.15, 1.5, 2.6}) {
+        advance(moment);
+        tap("battle.label.result");
+        tap("battle.label.replayReport");
+        // Nothing of the playback before reaches the new one.
+        const BattleFigure& bandit = waitFor<BattleField>().fighter(FIRST_DEFENDER)->state();
+        advance(0.6);
+        EXPECT_EQ(bandit.life, bandit.max_life) << moment;
+        EXPECT_FALSE(shows(a<ResultPopup>()));
+    }
+    tap("battle.label.result");
+    tap("common.label.conform");
+    advance(5);
+    EXPECT_EQ(director().sceneCount(), 1);
+
+    // A newcomer's first fight cannot be skipped, and its popup closes by itself.
+    const double money = g_leadHero.money;
+    request = requestFor(id);
+    request.isPass = false;
+    request.isGetReward = true;
+    watch(request);
+    EXPECT_FALSE(shows("battle.label.result"));
+    waitFor<FightWonPopup>(LONG_FIGHT);
+    advance(2.1);
+    EXPECT_THAT(outcomes, testing::ElementsAre("back", "won"));
+    EXPECT_EQ(g_leadHero.money, money + 70);
+}
+
+TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
+    enterGameAsVeteran();
+    g_platform.sns = {{.name = "sina"}};
+    const ReportID defeat = record(Fight{.won = false, .rival = Rival{.name = "Lữ Khách", .level = 9}});
+    watch(requestFor(defeat));
+    tap("battle.label.result");
+    tap("battle.label.sendreport");
+    advance(2);
+    screenshot("battle/lost");
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("action.tip.timeStamp"));
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+    tap("battle.label.shareReport");
+    tap(a<CloseButton>().in(a<SNSLayer>()));
+    tap(picture("UI/ui_4_81.png"));
+    tap(a<CloseButton>().in(a<BaseLayer>()));
+    tapAt({20, 160});
+    EXPECT_THAT(outcomes, testing::ElementsAre("lost"));
+
+    ReportRequest championship = requestFor(0);
+    championship.reportURL = fmt::format("http://champion.test{}{}&server_id=3", BATTLE_QUERY_PATH, defeat);
+    championship.isChampion = true;
+    watch(championship);
+    EXPECT_EQ(server.web.count("&server_id=3"), 1);
+    tap("battle.label.result");
+    catchMoment(a<ChampionResultPopup>(), 1, "champion");
+    EXPECT_LT(text("Lữ Khách").in(a<ResultPopup>()).find()->position().x, text("FIGHT_5").find()->position().x);
+    tap("battle.label.exit");
+
+    const double money = g_leadHero.money;
+    offerBoxes({.estimate = 0x88, .money = 900, .hero = {{g_leadHero.hero_id, 45}}, .item = {LOOT[0], LOOT[1]}});
+    runningScene().add<InstancePassPopup>(*passGateReward, [this] { outcomes.emplace_back("passed"); });
+    catchMoment(a<InstancePassPopup>(), 3, "passed");
+    tap(a<QualityFrame>().in(a<InstancePassPopup>()));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    tapAt({5, 160});
+    EXPECT_THAT(outcomes, testing::ElementsAre("lost", "won", "passed"));
+    EXPECT_EQ(g_leadHero.money, money + 900);
+    EXPECT_FALSE(passGateReward);
+}
+
+TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
+    enterGameAsVeteran();
+    const double money = g_leadHero.money, gold = g_leadHero.golds;
+    Owner map;
+    int logouts = 0;
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleLogoutNtf>(map, [&](const auto&) { ++logouts; });
+    offerBoxes(
+        {.money = 500, .hero = {{g_leadHero.hero_id, 0}, {100159, 7}}, .item = {LOOT[0], LOOT[1], LOOT[2], LOOT[3]}});
+    const ReportID id = sandbox::recordTeamFight(
+        server.player(), {.mates = {{"Lữ Khách", 0, 20}, {"Tiểu Long", 0, 22}}, .defenders = {BANDIT, PIRATE}});
+
+    // The three fights were recorded just before the team's report. The last one answers first.
+    server.web.hold(std::to_string(id - 3));
+    server.web.hold(std::to_string(id - 2));
+    ReportRequest request = requestFor(id);
+    request.isGetReward = true;
+    TeamBattleLayer::loadTeamReport(request);
+    advance(2);
+    EXPECT_TRUE(shows(a<LoadingNode>()));
+    server.web.release();
+
+    waitFor(text(g_npcList.at(BANDIT).name).in(a<BattleField>()));
+    push(Packet_S2C_MapRoleLogoutNtf{});
+    EXPECT_EQ(logouts, 0);
+    waitFor(text(g_npcList.at(PIRATE).name).in(a<BattleField>()), LONG_FIGHT);
+    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<BattleField>())));
+    catchMoment(text("Lữ Khách").in(a<BattleField>()), 1.3, "team");
+    EXPECT_EQ(countOf(picture("UI/ui_4_91.png")), 2);
+
+    waitFor<TeamInstanceWonPopup>(LONG_FIGHT);
+    EXPECT_FALSE(shows("battle.label.leaveInstance"));
+    tap(picture("UI/072.png").nth(2));
+    EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 2);
+    tap(picture("UI/072.png").nth(0));
+    screenshot("battle/boxPrice");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_ForceApplyReward>().id, passGateReward->id);
+    EXPECT_EQ(g_leadHero.golds, gold - 10);
+
+    tap("battle.label.replayReport");
+    EXPECT_EQ(countOf(picture("UI/ui_4_91.png")), 0);
+    tap("battle.label.result");
+    catchMoment(a<TeamInstanceWonPopup>(), 3, "boxes");
+    server.answerWith<Packet_C2S_ForceApplyReward>(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused});
+    tap(picture("UI/072.png"));
+    EXPECT_TRUE(shows(containing("20" + commonText("common.label.gold"))));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("battle.label.forceOpenBoxFailed"));
+    EXPECT_EQ(g_leadHero.golds, gold - 10);
+    setGold(15);
+    tap(picture("UI/072.png"));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(countOf(picture("UI/072.png")), 2);
+
+    tap("battle.label.leaveInstance");
+    EXPECT_EQ(server.count<Packet_C2S_LeaveRewardGUINtf>(), 1);
+    EXPECT_EQ(g_leadHero.money, money + 500);
+    EXPECT_THAT(outcomes, testing::ElementsAre("team won"));
+    push(Packet_S2C_MapRoleLogoutNtf{});
+    EXPECT_EQ(logouts, 1);
+}
+
+TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
+    enterGame();
+    // With no reward at all, and with one that has no boxes.
+    skipTeamFight({});
+    tap("battle.label.leaveInstance");
+    offerBoxes({.money = 5});
+    skipTeamFight({});
+    tap("battle.label.leaveInstance");
+
+    // The last seal of the first weapon.
+    godWeaponInfoTemp = GraveSealState{2, 0};
+    resultObj = GraveBattleResult{2, BattleResult::BATTLE_RESULT_ATTACKER_WIN, 0};
+    skipTeamFight({});
+    catchMoment(a<GraveWonPopup>(), 1.5, "grave");
+    EXPECT_TRUE(shows(formatWhole(data_Utils_xmlUtils_getGodWeaponById(1)->sealRewards.at(5).money)));
+    tap("battle.label.leaveInstance");
+    EXPECT_TRUE(tipped("GOD_WEAPON_23"));
+    ASSERT_EQ(godWeaponInfo.godWeapons.size(), 1U);
+    EXPECT_EQ(godWeaponInfo.godWeapons[0].god_weapon_id, 1);
+
+    godWeaponInfoTemp = GraveSealState{2, 1};
+    skipTeamFight({.won = false});
+    EXPECT_FALSE(shows("battle.label.sendreport"));
+    tap("common.label.conform");
+    EXPECT_FALSE(godWeaponInfoTemp);
+    EXPECT_THAT(outcomes, testing::ElementsAre("team won", "team won", "team won", "lost"));
+}
+
+TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {
+    enterGame();
+    const ReportID single = record(Fight{.opponents = {BANDIT}}), broken = record(SingleReport{.head = {.ver = 2}});
+    for (const ReportID id : {broken, record(TeamReport{.reportList = {single}}), record(CityWarReport{})}) {
+        SingleBattleLayer::playReport(requestFor(id));
+        expectFailureAlert();
+    }
+    for (const ReportID id :
+         {single, record(TeamReport{}), record(TeamReport{.reportList = {broken, single, broken}})}) {
+        TeamBattleLayer::loadTeamReport(requestFor(id));
+        expectFailureAlert();
+        EXPECT_FALSE(shows("battle.label.downloadReportFailed"));
+    }
+    server.web.fail(std::to_string(single));
+    SingleBattleLayer::playReport(requestFor(single));
+    expectFailureAlert();
+    server.web.release();
+
+    const ReportID later = record(Fight{.won = false, .opponents = {WOLF}});
+    server.web.hold(std::to_string(later));
+    SingleBattleLayer::playReport(requestFor(single));
+    SingleBattleLayer::playReport(requestFor(later));
+    advance(2);
+    EXPECT_FALSE(BattleViewer::isOpen());
+    server.web.release();
+    waitFor(g_npcList.at(WOLF).name);
+    tap("battle.label.result");
+    tap("common.label.conform");
+    EXPECT_THAT(outcomes, testing::ElementsAre("lost"));
+    EXPECT_FALSE(BattleViewer::isOpen());
+}
+
+TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {
+    enterGame();
+    constexpr int PLAIN = 600120, UNKNOWN = 999'999;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    const PKEffect blow{.damage = {.value = {{FIRST_DEFENDER, 10}, {18, 10}}},
+                        .buff = {UNKNOWN, 2, {{FIRST_DEFENDER, {}}}}};
+    const std::uint32_t foe = positionBit(FIRST_DEFENDER);
+    allowMissing("SkillName/999999");
+    SingleReport report{
+        .head = {.bg_id = 1220001},
+        .pk_hero = {{1, fighter}, {2, fighter}, {3, {.hero_id = UNKNOWN, .life = 1}}, {FIRST_DEFENDER, fighter}},
+        .pk_pet = {{1, {.pet_id = UNKNOWN}}, {3, {.pet_id = 100000}}},
+        .main_hero = {{1, {.weapon_id = UNKNOWN}}, {FIRST_DEFENDER, {.weapon_id = 2}}},
+        .steps = {
+            {.target = foe, .skill_id = PLAIN, .effects = {blow}},
+            {.attacker = positionBit(9), .target = foe, .skill_id = PLAIN, .effects = {blow}},
+            {.atk_pet = 1, .target = foe, .skill_id = PLAIN, .effects = {blow}},
+            {.attacker = PKProcessHead::godWeaponBit(BattleSide::Attacker),
+             .target = foe,
+             .skill_id = PLAIN,
+             .effects = {blow}},
+            {.attacker = positionBit(3), .target = positionBit(18), .skill_id = UNKNOWN, .effects = {blow}},
+            // Killed by the counter-attack with a combo to come, and then named again.
+            {.attacker = positionBit(1),
+             .target = foe,
+             .skill_id = PLAIN,
+             .reaction_value = 500,
+             .combo_skills = {{.skill_id = PLAIN, .effect_count = 1}},
+             .effects = {blow, blow}},
+            {.attacker = positionBit(1), .target = foe, .skill_id = PLAIN, .effects = {blow}},
+            // Killed by its own blow, with a counter-attack due.
+            {.attacker = positionBit(2),
+             .target = foe,
+             .skill_id = PLAIN,
+             .reaction_value = 5,
+             .effects = {{.damage = {.dodge_bit = positionBit(2), .value = {{2, 100}}}}}},
+        }};
+    const BattleField& field = watch(requestFor(record(report)));
+    EXPECT_TRUE(shows(picture("Effect/1320302")));
+    EXPECT_EQ(countOf(a<PetFigure>()), 0);
+    waitFor<FightLostPopup>(LONG_FIGHT);
+    advance(1);
+    EXPECT_EQ(field.fighter(FIRST_DEFENDER)->state().life, 20);
+    EXPECT_EQ(standingOn(field, BattleSide::Attacker), 1);
+    EXPECT_TRUE(shows("battle.label.fightAgain"));
+}
+
+}  // namespace
+}  // namespace ink::test
