@@ -31,7 +31,7 @@ struct Fight {
     int money{}, exp{};
     std::vector<WonItem> items;
 
-    int background = 1220001;
+    int background = 1230001;
     /// About how long it lasts.
     int rounds = 2;
     ReportVersion version = REPORT_WITH_FEELING;
@@ -43,7 +43,7 @@ struct TeamFightPlan {
     std::vector<Rival> mates;
     /// Rows of the NPC table.
     std::vector<int> defenders;
-    int background = 1220001;
+    int background = 1230001;
 };
 
 /// Each keeps the report for the report service, and gives its id.

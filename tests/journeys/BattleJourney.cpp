@@ -16,6 +16,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
+#include "game/state/BattleSettings.h"
 #include "game/state/GodWeaponStore.h"
 #include "game/state/GraveStore.h"
 #include "game/state/MapSettings.h"
@@ -315,7 +316,8 @@ TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
 TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {
     enterGame();
     const ReportID single = record(Fight{.opponents = {BANDIT}}), broken = record(SingleReport{.head = {.ver = 2}});
-    for (const ReportID id : {broken, record(TeamReport{.reportList = {single}}), record(CityWarReport{})}) {
+    for (const ReportID id :
+         {broken, ReportID{-1}, record(TeamReport{.reportList = {single}}), record(CityWarReport{})}) {
         SingleBattleLayer::playReport(requestFor(id));
         expectFailureAlert();
     }
@@ -351,7 +353,7 @@ TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {
     const PKEffect blow{.damage = {.value = {{FIRST_DEFENDER, 10}, {18, 10}}},
                         .buff = {UNKNOWN, 2, {{FIRST_DEFENDER, {}}}}};
     const std::uint32_t foe = positionBit(FIRST_DEFENDER);
-    allowMissing("SkillName/999999");
+    g_isNotShowReportEffect = true;
     SingleReport report{
         .head = {.bg_id = 1220001},
         .pk_hero = {{1, fighter}, {2, fighter}, {3, {.hero_id = UNKNOWN, .life = 1}}, {FIRST_DEFENDER, fighter}},
@@ -389,6 +391,7 @@ TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {
     EXPECT_EQ(field.fighter(FIRST_DEFENDER)->state().life, 20);
     EXPECT_EQ(standingOn(field, BattleSide::Attacker), 1);
     EXPECT_TRUE(shows("battle.label.fightAgain"));
+    EXPECT_EQ(server.web.count("/Skill/"), 0);
 }
 
 }  // namespace

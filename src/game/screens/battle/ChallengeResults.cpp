@@ -73,6 +73,7 @@ TeamInstanceWonPopup::TeamInstanceWonPopup(const PassGateReward& reward, int est
     addMoney(reward.money);
     addGrade(estimate);
     fill<HeroRow>(*upperWell, ownedHeroesAmong(reward.hero), HeroRow::Style{.fontSize = NAME_SIZE, .plusSign = false});
+    skipPlace();
     Button& leave = addMainButton("battle.label.leaveInstance");
     if (lowerWell) fill<RewardBoxRow>(*lowerWell, reward.id, reward.boxes()).guardExit(leave);
     addReplayButton(controls.replay);
@@ -90,6 +91,7 @@ GraveWonPopup::GraveWonPopup(const TeamFight& team, const ResultControls& contro
     addGrade(team.report.result.estimate);
     fill<HeroRow>(*upperWell, firstAttackers(team), HeroRow::Style{.spacing = 100, .fontSize = NAME_SIZE});
     if (prize) fill<ItemRow>(*lowerWell, itemsOf(*prize));
+    skipPlace();
     addMainButton("battle.label.leaveInstance");
     addReplayButton(controls.replay);
     slideIn();

@@ -18,7 +18,9 @@ std::string serverHost() {
     return preferences().getString(pref::SER_HOST);
 }
 
+/// Empty for an id that is not all digits.
 std::string reportAddress(ReportID id) {
+    if (id < 0) return {};
     return fmt::format("{}{}{}", serverHost(), BATTLE_QUERY_PATH, id);
 }
 
@@ -33,6 +35,8 @@ void fail(LoadingNode& box) {
 
 template <typename Report>
 void download(LoadingNode& box, std::string url, std::function<void(Report)> onRead) {
+    if (box.isRemoved()) return;
+    if (url.empty()) return fail(box);
     httpClient().send(
         box, {.url = std::move(url), .priority = REPORT_PRIORITY}, [&box, onRead](const HttpResponse& response) {
             auto parsed = response.succeeded ? parseReportPacket(ProtocolPacket(0, response.body)) : std::nullopt;

@@ -90,6 +90,10 @@ Button& ResultPopup::addButton(std::string_view key, std::function<void()> onTap
     return placeButton(panel->add<TextButton>(buttonPair("UI/ui_7_44"), commonText(key), std::move(onTap), BUTTON));
 }
 
+void ResultPopup::skipPlace() {
+    placeButton(panel->add<Button>().visible(false));
+}
+
 void ResultPopup::addReplayButton(std::function<void()> replay) {
     addButton("battle.label.replayReport", [this, replay = std::move(replay)] {
         removeFromParent();

@@ -34,6 +34,8 @@ protected:
     /// Buttons spread along the bottom edge in the order of their adding.
     Button& addMainButton(std::string_view key);
     Button& addButton(std::string_view key, std::function<void()> onTap);
+    /// Leaves a button's place empty.
+    void skipPlace();
     /// Removes the popup without closing the playback.
     void addReplayButton(std::function<void()> replay);
 
