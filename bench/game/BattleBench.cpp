@@ -70,8 +70,8 @@ BENCHMARK(fightFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void reportParsing(benchmark::State& state) {
     constexpr int ROUNDS = 30;
-    // Planned to last longer, so that all thirty rounds are full.
-    SingleReport report = FullFight().script(3 * ROUNDS);
+    // Planned to last longer, so that hardly anyone falls within the thirty rounds.
+    SingleReport report = FullFight().script(4 * ROUNDS);
     std::erase_if(report.steps, [](const PKProcessHead& step) { return step.round > ROUNDS; });
     const std::string body = writeReport(report);
 
