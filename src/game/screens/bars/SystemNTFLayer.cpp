@@ -22,7 +22,7 @@ constexpr Size ROW_BUTTON{34.5, 34.5};
 SystemNTFLayer::SystemNTFLayer() {
     setTouchPriority(TOUCH_MAP - 1);
     noticeButton =
-        add<PictureButton>(buttonPair("UI/ui_7_93"), Size{40, 40}, [this] { loadSystemNTFInfo(); }).at(250, 228);
+        add<PictureButton>(buttonPair("UI/ui_7_93"), Size{40, 40}, [this] { loadSystemNTFInfo(); }).at(338, 234);
 
     for (const UnreceivedReward& reward : g_unreceivedReward) {
         Button& box = addRowButton("UI/ui_7_172");
