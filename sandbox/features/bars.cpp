@@ -2,12 +2,17 @@
 
 #include "game/formulas/config.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_vip.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -22,6 +27,35 @@ struct PendingVisitor : VisitorMessage {
         visitor_name = "江上客";
     }
 };
+
+/// The veteran left an instance before opening its boxes. They are offered at the first login only.
+struct UnclaimedBoxes {
+    explicit UnclaimedBoxes(Role& role) {
+        if (!role.isVeteran()) return;
+        const PassGateReward offer =
+            offerBoxes(role, {.item = {{{400231, 0, 2}, {402001, 0, 1}, {400232, 0, 1}, {402100, 0, 3}}}});
+        UnreceivedReward& reward = rewards.emplace_back(UnreceivedReward{offer.id, REWARD_TYPE_INSTANCE, 800001});
+        std::ranges::transform(offer.item, reward.items.begin(),
+                               [](const WonItem& box) { return GrantedItem{.id = box.id, .count = box.count}; });
+    }
+
+    std::vector<UnreceivedReward> rewards;
+};
+
+void tellOfUnclaimedBoxes(Session& session, const Packet_C2S_GetUnreceivedReward&) {
+    session.send(Packet_S2C_GetUnreceivedRewardResult{std::exchange(session.state<UnclaimedBoxes>().rewards, {})});
+}
+
+void scheduleNotice(Session& session, const Packet_C2S_LoginCompleteNtf&) {
+    constexpr double QUIET_SECONDS = 90;
+    session.after(QUIET_SECONDS, [](Session& later) {
+        const SystemNotice welcome{.id = 1,
+                                   .play_interval = 120,
+                                   .play_time = 600,
+                                   .content = "<font color='#ffff00'>欢迎来到江湖！</font>Chào mừng đến với giang hồ!"};
+        later.send(Packet_S2C_SystemNoticeNtf{.notices = {welcome}});
+    });
+}
 
 void sellStamina(Session& session, const Packet_C2S_BuyStamina&) {
     RoleRecord& role = session.state<RoleRecord>();
@@ -48,6 +82,8 @@ void answerVisitor(Session& session, const Packet_C2S_ProcessVisitorMessage& ans
 }
 
 const Feature bars([](Sandbox& sandbox) {
+    sandbox.on(tellOfUnclaimedBoxes);
+    sandbox.alsoOn(scheduleNotice);
     sandbox.on(sellStamina);
     sandbox.on(tellOfVisitor);
     sandbox.on(answerVisitor);

@@ -24,7 +24,9 @@ void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
     RewardData gains{.money = reply.money, .antecedents = reply.antecedent, .xiuwei = reply.xiuwei};
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
     updateRewardData(gains);
-    if (auto* city = findOpen<SceneLayer>()) city->newTaskStart();
+    if (auto* city = findOpen<SceneLayer>()) return city->newTaskStart();
+    // The reply is so late that the player has left the city.
+    if (currentTask.task_step == TASK_STEP_HAND_IN) Task::nextStep();
 }
 
 void transaction_TaskCounterNtf(const Packet_S2C_TaskCounterNtf& counter) {

@@ -8,7 +8,7 @@
 namespace ink {
 namespace {
 
-constexpr Point EFFECT_PLACE{SCREEN_CENTER.x, SCREEN.height * 0.75};
+constexpr Point EFFECT_PLACE{SCREEN_CENTER.x, SCREEN.height * 0.8};
 constexpr double SLIDE_DISTANCE = 200;
 
 struct GainRow {
@@ -35,7 +35,7 @@ LevelUpCelebration::LevelUpCelebration(int oldLevel) : ModalScreen(Z_TIP) {
 
     const auto showLevel = [this, level = std::to_string(g_leadHero.level)] {
         auto& plate =
-            figures->add<DynamicSprite>("UI/level_up_plate.png").sized(26, 26).at(EFFECT_PLACE + Point{70, 12});
+            figures->add<DynamicSprite>("UI/level_up_plate.png").sized(26, 26).at(EFFECT_PLACE + Point{72, 0});
         plate.add<Label>(level, 12, Color::RED).at(plate.size().center()).fitted(20);
     };
     const auto hideFigures = [this] { figures->removeFromParent(); };

@@ -26,11 +26,9 @@ void addEntries(Node& parent, const Rect& area, const ListStyle& style) {
         y -= label.wrapped(area.width - x - MARGIN / 2).height() + 3;
     };
     for (const NoticeEntry& entry : g_noticeInfo) {
-        if (!entry.title.empty()) {
-            addText(entry.title, 10, style.title, MARGIN);
-            y -= 10;
-        }
+        if (!entry.title.empty()) addText(entry.title, 10, style.title, MARGIN);
         if (!entry.content.empty()) addText(entry.content, 9, style.text, MARGIN + style.textIndent);
+        if (!entry.title.empty()) y -= MARGIN;
     }
 
     column.setY(std::max(-y, area.height));

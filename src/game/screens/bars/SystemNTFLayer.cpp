@@ -8,7 +8,6 @@
 #include "game/state/EstateStore.h"
 #include "game/state/MailStore.h"
 #include "game/state/UnreceivedRewards.h"
-#include "platform/base/NotBuilt.h"
 
 namespace ink {
 namespace {
@@ -27,7 +26,11 @@ SystemNTFLayer::SystemNTFLayer() {
     for (const UnreceivedReward& reward : g_unreceivedReward) {
         Button& box = addRowButton("UI/ui_7_172");
         if (reward.type != REWARD_TYPE_INSTANCE) continue;
-        box.setOnTap([] { notBuilt("reward boxes"); });
+        box.setOnTap([reward, &box] {
+            openScreen<UnclaimedRewardPopup>(reward, [box = Handle<Button>(box)] {
+                if (box) box->setVisible(false);
+            });
+        });
     }
     mailButton = addRowButton("UI/ui_7_173");
     mailButton->setOnTap([] { MailLayer::show(); });

@@ -22,6 +22,8 @@ constexpr Point SUB_TASK_PLACE{WIDTH / 2, 112};
 constexpr double GOAL_TOP = 166;
 constexpr double DRAG_TO_CHANGE_EDGE = 80;
 constexpr Color GOAL_WORDING{255, 255, 153};
+/// Pure blue cannot be read at this size.
+constexpr Color GOAL_NAME{110, 190, 255};
 
 auto& isOnRightEdge = runStore<bool>();
 
@@ -103,7 +105,7 @@ void TaskTipLayer::addTaskItem(const TaskConfig& task) {
 void TaskTipLayer::addGoal(const TaskConfig& task) {
     std::vector<TextRun> runs;
     if (const auto goal = goalOfTrackText(task.target.trackstr)) {
-        runs = {{goal->wording, GOAL_WORDING}, {goal->name, Color::BLUE}};
+        runs = {{goal->wording, GOAL_WORDING}, {goal->name, GOAL_NAME}};
     }
     if (task.target.killnum > 0) {
         runs.push_back(
@@ -113,9 +115,9 @@ void TaskTipLayer::addGoal(const TaskConfig& task) {
 
     auto& goal = column->add<Label>(runs, 8).z(1);
     goal.wrapped(WIDTH - 12, isOnRightEdge ? Align::Right : Align::Left);
-    const Size paper{WIDTH - 6, goal.height() + 5};
-    goal.at(WIDTH / 2, GOAL_TOP - paper.height / 2);
-    column->add<DynamicScale9Sprite>("UI/tracker_paper.png", paper).at(goal.position());
+    const Size plate{WIDTH - 6, goal.height() + 5};
+    goal.at(WIDTH / 2, GOAL_TOP - plate.height / 2);
+    column->add<DynamicScale9Sprite>("UI/tracker_goal.png", plate).at(goal.position());
 }
 
 void TaskTipLayer::addSubTaskItem(Point place) {

@@ -1,0 +1,23 @@
+#include "game/screens/bars/UnclaimedRewardPopup.h"
+
+#include "game/screens/battle/RewardBoxRow.h"
+#include "game/state/UnreceivedRewards.h"
+
+namespace ink {
+
+UnclaimedRewardPopup::UnclaimedRewardPopup(const UnreceivedReward& reward, std::function<void()> onLeft)
+    : ResultPopup(Frame::Small, "UI/366.png") {
+    std::vector<WonItem> boxes;
+    for (const GrantedItem& item : reward.items) {
+        boxes.push_back({item.id, static_cast<std::uint8_t>(item.quality), item.count});
+    }
+    fill<RewardBoxRow>(*upperWell, reward.id, std::move(boxes)).guardExit(addMainButton("drift.label.leave"));
+
+    onClosed = [id = reward.id, onLeft = std::move(onLeft)] {
+        std::erase_if(g_unreceivedReward, [id](const UnreceivedReward& entry) { return entry.id == id; });
+        onLeft();
+    };
+    slideIn();
+}
+
+}  // namespace ink

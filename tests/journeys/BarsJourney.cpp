@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_reward_boxes.h"
+#include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_estate.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "game/screens/bars/BuyStaminaDialog.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/bars/NoticeLayer.h"
+#include "game/screens/bars/NoticeMarquee.h"
+#include "game/screens/bars/UnclaimedRewardPopup.h"
+#include "game/screens/battle/RewardBoxRow.h"
+#include "game/screens/city/MainCityLayer.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/AllianceStore.h"
+#include "game/state/ChatBus.h"
+#include "game/state/EventStore.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/MailStore.h"
+#include "game/state/RewardData.h"
+#include "game/state/UnreceivedRewards.h"
+#include "game/state/Vip.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+class BarsJourney : public Journey {
+protected:
+    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
+    static Target onBar(const Target& target) { return target.in(a<HeroInfoLayer>()); }
+    void tapBuyStamina() { tap(onBar(picture("UI/ui_7_3_1.png"))); }
+};
+
+TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().stamina_cur = 192;
+    enterGame();
+
+    tapBuyStamina();
+    EXPECT_TRUE(shows(containing("8").in(a<BuyStaminaDialog>())));
+    screenshot("bars/stamina");
+    tap("common.label.ok");
+    EXPECT_TRUE(shows(onBar("200/200")));
+    EXPECT_LT(g_leadHero.golds, 50'000);
+    EXPECT_EQ(g_leadHero.golds, record().golds);
+    tapBuyStamina();
+    EXPECT_TRUE(tipped("hero.label.staminaEnough"));
+
+    g_leadHero.stamina_cur = 0;
+    setGold(1);
+    tapBuyStamina();
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    g_leadHero.stamina_purchased = vipPrivilege(VipPrivilege::StaminaBuys);
+    tapBuyStamina();
+    EXPECT_TRUE(tipped("hero.label.cannotBuy"));
+    waitFor(onBar("1"), 1);
+    setGold(500);
+    advance(3);
+
+    updateHeroExp(g_leadHero.hero_id, g_leadHero.exp_upgrade * 3 / 2);
+    settle();
+    advance(1);
+    EXPECT_TRUE(shows(onBar("81")));
+    EXPECT_TRUE(shows(text("81").in(a<LevelUpCelebration>())));
+    EXPECT_EQ(preferences().getString(pref::ROLE_LEVEL), "81");
+    screenshot("bars/level-up");
+    waitUntilGone(a<LevelUpCelebration>(), 2);
+
+    tap(picture("UI/ui_7_172_1.png"));
+    EXPECT_FALSE(shows("drift.label.leave"));
+    tap(a<Button>().in(a<RewardBoxRow>()).nth(1));
+    EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 1);
+    advance(3);
+    screenshot("bars/unclaimed");
+    tap("drift.label.leave");
+    EXPECT_TRUE(g_unreceivedReward.empty());
+    EXPECT_FALSE(shows(picture("UI/ui_7_172_1.png")));
+
+    tap(picture("UI/ui_7_93_1.png"));
+    tap("common.text.disagree");
+    EXPECT_EQ(server.last<Packet_C2S_ProcessVisitorMessage>().result, 0);
+    EXPECT_FALSE(shows(picture("UI/ui_7_93_1.png")));
+    push(Packet_S2C_VisitorMessageInfoNtf{{1, VisitorMessageType::GuestMade, 77, "A"}});
+    tap(picture("UI/ui_7_93_1.png"));
+    tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_C2S_ProcessVisitorMessage>().visitor_id, 77);
+    EXPECT_TRUE(tipped("estate.become.host"));
+}
+
+TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
+    enterGameAsVeteran();
+    const auto now = static_cast<std::int32_t>(START_TIME);
+    g_leadHero.top_vip_expire = 60;
+    g_leadHero.alliance_id = 1;
+    g_leadHero.vip_level = 10;
+    g_alliLeaderInfo.alli_id = 1;
+    g_cityCaptureInfo = {.bHasCapture = true, .sCityName = "A"};
+    g_shake_status[21].left_time = 60;
+    g_activityReward = {now + 0U, now + 3600U, {{400231}, {1}}, {1, 33, 99}};
+    g_discountsData = {
+        .start_time = now, .end_time = now + 3600, .discounts = {{DiscountType{1}, 85}, {DiscountType{3}, 80}}};
+    g_bHasUnreadMail = true;
+    MainCityLayer::loadMainCity();
+    settle();
+
+    // A flag that comes later gets a place of its own, so each of them can be tapped.
+    push(Packet_S2C_RoleFreeStaminaNtf{.free_stamina = 5});
+    for (const auto& [flag, line] : {std::pair{143, "hero.label.freeStaminaTips1"},
+                                     {121, "vip.label.topVipTips"},
+                                     {142, "discount.tip.rule2"},
+                                     {141, "getcount.tip.rule1"},
+                                     {210, "LEAGUE_87"},
+                                     {252, "DISCOUNT_2"}}) {
+        tap(picture(fmt::format("UI/ui_7_{}_1.png", flag)));
+        EXPECT_TRUE(shows(text(line).in(a<TipLayer>())));
+    }
+    EXPECT_TRUE(shows(commonText("DISCOUNT_TYPE_1", "8.5")));
+    tap(picture("UI/ui_7_213_1.png"));
+    screenshot("bars/drop-tip");
+
+    tap(picture("UI/ui_7_26_1.png"));
+    tap(picture("UI/ui_4_46_1.png"));
+    const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
+    EXPECT_EQ(menu.item(MenuSlot::Settings)->position().x - menu.item(MenuSlot::Hero)->position().x, 405);
+    screenshot("bars/menu");
+    tap(picture("UI/ui_4_249_1.png"));
+    EXPECT_FALSE(shows(picture("UI/ui_13_744_2.png")));
+
+    g_noticeInfo.assign(6, {commonText("DISCOUNT_1"), commonText("hero.label.cannotBuy") + commonText("LEAGUE_88")});
+    NoticeLayer::show();
+    NoticeLayer::show();
+    settle();
+    screenshot("bars/announcements");
+    tap("common.label.close");
+    EXPECT_FALSE(shows(a<NoticeLayer>()));
+    runningScene().addChild(NoticeLayer::create()).z(Z_TIP).at(10, 10);
+    settle();
+    screenshot("bars/announcement-tab");
+}
+
+TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {
+    enterGameAsVeteran();
+    const auto piece = [](const char* words) { return text(words).in(a<NoticeMarquee>()); };
+    const auto chatNotices = [] {
+        return std::ranges::count_if(g_chatMsg, [](const ChatMessage& line) {
+            return line.msg.size() == 1 && line.msg.front().text == "<a href='x'>chat</a>";
+        });
+    };
+    push(Packet_S2C_SystemNoticeNtf{
+        .notices = {
+            {SystemNoticeType::Scrolling, 1, 5, 600,
+             "<a href='file:///x'>first</a><a href='http://a.test/'>second</a>"},
+            {SystemNoticeType::Scrolling, 2, 5, 600, "<font color='#ffff00'>other</font>"},
+            {SystemNoticeType::ChatLink, 3, 12, 600, "<a href='http://b.test/'>&lt;a href='x'&gt;chat&lt;/a&gt;</a>"},
+        }});
+    EXPECT_EQ(chatNotices(), 1);
+
+    advance(5);
+    screenshot("bars/marquee");
+    const Point first = waitFor(piece("first")).screenBounds().center();
+    const Point second = waitFor(piece("second")).screenBounds().center();
+    EXPECT_LT(first.x, second.x);
+    tapAt(first);
+    tapAt(second);
+    EXPECT_THAT(openedUrls, ElementsAre("http://a.test/"));
+
+    push(Packet_S2C_SystemNoticeNtfEnd{.id = 1});
+    advance(7);
+    EXPECT_FALSE(shows(piece("other"))) << "the board pauses";
+    advance(9);
+    EXPECT_TRUE(shows(piece("other")));
+    EXPECT_FALSE(shows(piece("first")));
+    EXPECT_FALSE(shows(piece("second")));
+    EXPECT_EQ(chatNotices(), 2);
+
+    // The old bar's timers go with its scene: the new one posts at once and then keeps its own pace.
+    MainCityLayer::loadMainCity();
+    settle();
+    advance(8);
+    EXPECT_EQ(chatNotices(), 3);
+}
+
+}  // namespace
+
+}  // namespace ink::test

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_c2s_task.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/GuideBubble.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/quests/FuncOpenTipLayer.h"
+#include "game/screens/quests/NewTipLayer.h"
+#include "game/screens/quests/TaskTipLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Task.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Story.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class QuestJourney : public Journey {
+protected:
+    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
+    sandbox::StoryPlace& story() { return server.player().state<sandbox::StoryPlace>(); }
+
+    void enterAt(QuestPosition task, int level, int guideStep) {
+        story().moveTo(task);
+        record().guid_step = guideStep;
+        record().level = server.player().state<sandbox::Roster>().heroes.front().level = level;
+        enterGame();
+    }
+
+    static Target tracker() { return picture("UI/tracker_name.png"); }
+
+    void hearOut() {
+        waitFor<NPCTalkDialog>();
+        for (int step = currentTask.task_step; findOpen<NPCTalkDialog>() && step == currentTask.task_step;) {
+            tapAt(SCREEN_CENTER);
+        }
+    }
+
+    void claimReward() {
+        const Target claim = picture("UI/029.png");
+        const auto isPaid = [] { return currentTask.task_step == TASK_STEP_ACCEPT; };
+        waitUntil([&] { return isPaid() || claim.find(); });
+        if (!isPaid()) tap(claim);
+        waitUntil(isPaid);
+    }
+};
+
+TEST_BOTH_EDITIONS(QuestJourney, AFinishedTaskOpensAFunctionThatFliesIntoTheMenu) {
+    enterAt({1, 6}, 4, 1);
+    EXPECT_TRUE(shows(a<GuideBubble>()));
+    EXPECT_TRUE(shows(containing("0/1").in(a<TaskTipLayer>())));
+    screenshot("quests/tracker");
+
+    // The fight is won in an earlier login.
+    story().task_status = TaskStatus::Running;
+    sandbox::countStoryWin(server.session(), 800004);
+    settle();
+    EXPECT_TRUE(shows(containing("1/1").in(a<TaskTipLayer>())));
+    quit();
+    enterGame();
+
+    tap(tracker());
+    hearOut();
+    claimReward();
+    EXPECT_EQ(currentTask.position(), (QuestPosition{2, 1, 0}));
+    EXPECT_EQ(story().position(), currentTask.position());
+    EXPECT_EQ(g_leadHero.money, record().money);
+    EXPECT_EQ(g_leadHero.exp_cur, record().exp_cur);
+
+    waitFor<FuncOpenTipLayer>();
+    advance(3);
+    screenshot("quests/function-opened");
+    tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
+    const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
+    EXPECT_FALSE(menu.item(MenuSlot::Strengthen)->isShown());
+    waitUntilGone(a<FuncOpenTipLayer>());
+    EXPECT_EQ(record().guid_step, g_leadHero.guid_step);
+    screenshot("quests/in-the-menu");
+    tap(*menu.item(MenuSlot::Strengthen));
+    EXPECT_TRUE(shows(text("text.strengthen.label").in(a<BaseLayer>())));
+}
+
+TEST_F(QuestJourney, ATalkTaskIsWalkedFromTheTrackerAndStartsASeriesOfTheGuide) {
+    const GuidedScreen<BaseLayer> bag{"GeneralInfoLayer"}, skills{"KungfuLayer"};
+    enterAt({1, 3}, 2, 1);
+
+    tap(tracker());
+    hearOut();
+    EXPECT_EQ(server.last<Packet_C2S_TaskAccept>().task_id, 3);
+    hearOut();
+    EXPECT_EQ(server.last<Packet_C2S_TaskSubmitStep>().npc_id, 300004);
+    hearOut();
+    claimReward();
+
+    EXPECT_EQ(server.last<Packet_C2S_Login_Guide_Complete>().step, 401);
+    EXPECT_TRUE(findOpen<ExpandMenuLayer>()->isExpanded());
+    waitUntilGone(a<LevelUpCelebration>());
+    advance(3);
+    EXPECT_TRUE(shows(a<GuideBubble>()));
+    screenshot("quests/guide");
+    tap(picture("UI/ui_7_25_1.png"));
+    EXPECT_FALSE(shows(a<GuideBubble>()));
+}
+
+TEST_BOTH_EDITIONS(QuestJourney, ANewItemBringsItsCardAndTheSeriesThatWaitedForIt) {
+    const GuidedScreen<BaseLayer> bag{"GeneralInfoLayer"};
+    enterAt({1, 5}, 3, 350);
+
+    sandbox::giveItem(server.session(), 402003);
+    sandbox::giveItem(server.session(), 402004);
+    settle();
+    EXPECT_EQ(countOf(a<NewTipLayer>()), 1);
+    EXPECT_EQ(record().guid_step, 351);
+    advance(1.5);
+    screenshot("quests/new-item");
+    waitUntilGone(a<NewTipLayer>(), 1.2);
+
+    sandbox::giveItem(server.session(), 402005);
+    tap("open.bag.text");
+    EXPECT_TRUE(shows(a<BaseLayer>()));
+    EXPECT_FALSE(shows(a<NewTipLayer>()));
+}
+
+TEST_F(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLacking) {
+    enterAt({2, 1}, 4, -1);
+    const auto trackerX = [] { return tracker().find()->screenBounds().center().x; };
+
+    drag(tracker(), {80, 0});
+    EXPECT_LT(trackerX(), 80);
+    drag(tracker(), {81, 0});
+    EXPECT_GT(trackerX(), 400);
+    EXPECT_TRUE(tips.empty()) << "a drag is no tap";
+
+    g_autoFindWayInfo.isAutoFindTask = true;
+    tap(tracker());
+    EXPECT_TRUE(tipped(commonText("common.label.needLevel") + " 5"));
+    EXPECT_FALSE(g_autoFindWayInfo.isAutoFindTask);
+}
+
+}  // namespace
+
+}  // namespace ink::test
