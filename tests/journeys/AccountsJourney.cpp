@@ -24,6 +24,7 @@
 #include "platform/shell/Menus.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
+#include "platform/shell/Settings.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/RoleRegistry.h"
@@ -279,6 +280,23 @@ TEST_F(AccountsJourney, ThePublisherFormsStoreTheDigestOfAnAcceptedPassword) {
     EXPECT_EQ(storedLoginID(), "12345");
     EXPECT_EQ(readCredential(), md5(PASSWORD));
     EXPECT_EQ(storedAccountType(), AccountType::Publisher);
+}
+
+TEST_F(AccountsJourney, ACancelled360LoginPausesTheSocialButtons) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    g_platform.sns = {{.name = "qq"}, {.name = "360"}};
+    settings().set("bridge.account", std::string());
+    LoginAccountLayer::show();
+    tap(picture("UI/login_360.png"));
+
+    settings().set("bridge.account", std::string("friend"));
+    tap(picture("UI/login_qq.png"));
+    EXPECT_FALSE(isSocialLogin());
+    advance(4);
+    tap(picture("UI/login_qq.png"));
+    EXPECT_TRUE(isSocialLogin());
+    waitUntilGone(a<LoginAccountLayer>());
 }
 
 TEST_BOTH_EDITIONS(AccountsJourney, APlayerVerifiesTheirNameAndTheVolumesSurviveARestart) {

@@ -74,6 +74,7 @@ void AccountSafeLayer::show() {
 }
 
 AccountSafeLayer::AccountSafeLayer(PhoneState state) : SettingsDialog("UI/474.png", Z_POPUP) {
+    useWindowCloseButton();
     panel().add<Label>(stressBraces(commonText("account.label.safeTip1")), 11).at(MIDDLE, 234).fitted(375);
     panel().add<Label>(stressBraces(commonText("account.label.safeTip2")), 11).at(MIDDLE, 218).fitted(375);
     for (const double y : {206, 102}) panel().add<DynamicSprite>("UI/ui_13_404.png").sized(380, 2).at(MIDDLE, y);

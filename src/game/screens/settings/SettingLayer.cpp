@@ -61,6 +61,7 @@ void SettingLayer::show() {
 }
 
 SettingLayer::SettingLayer() : SettingsDialog("UI/313.png") {
+    useWindowCloseButton();
     const ChannelRecord& channel = g_platform;
     addEntry("UI/ui_7_116", buttonPair("UI/315"), leavingFor(manageAccount));
     addEntry("UI/ui_7_115", buttonPair("UI/314"), leavingFor(SystemSettingLayer::show));

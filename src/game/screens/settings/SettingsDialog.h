@@ -13,6 +13,13 @@ public:
     explicit SettingsDialog(const std::string& titlePicture, int z = Z_WINDOW) : Dialog(PANEL, "UI/ui_13_403.png", z) {
         if (!titlePicture.empty()) setTitlePicture(titlePicture);
     }
+
+protected:
+    void useWindowCloseButton() {
+        const ButtonArt art = buttonPair(CloseButton::WINDOW);
+        closeButton().addFace<DynamicSprite>(Face::Normal, art.normal);
+        closeButton().addFace<DynamicSprite>(Face::Selected, art.selected);
+    }
 };
 
 }  // namespace ink
