@@ -28,6 +28,8 @@ int currentYear() {
 }  // namespace
 
 FCMTipLayer::FCMTipLayer() : Dialog(PROMPT, "UI/ui_13_51.png", Z_TIP) {
+    // It is drawn over a talk that the scene opens after it, so it must be asked first too.
+    setTouchPriority(TOUCH_OVER_WINDOWS);
     setTitle(commonText("common.label.fcmSys"));
     panel().add<Label>(commonText("fcm.label.authYesorNo"), 12, TEXT_PLAIN).at(PROMPT.width / 2, 105).boxed({300, 90});
 
