@@ -1,5 +1,7 @@
 #include "game/state/InstanceStore.h"
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/state/RoleStore.h"
