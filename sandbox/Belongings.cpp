@@ -84,7 +84,7 @@ Roster::Roster(Role& role) {
     for (const int id : {100008, 100009, 100010, 100011, 100012, 100014, 100015, 100016}) {
         heroes.push_back({.id = id, .level = VETERAN_LEVEL / 8, .recruited = false});
     }
-    heroes.push_back({.id = BEAUTY_HERO_ID, .recruited = true});
+    heroes.push_back({.id = BEAUTY_HERO_ID, .pos = 2, .recruited = true});
 }
 
 OwnedHero* Roster::find(int heroId) {

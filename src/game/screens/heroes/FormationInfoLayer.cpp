@@ -22,7 +22,7 @@ namespace {
 
 const PageOf<FormationInfoLayer> formationPage{Page::Formation};
 
-constexpr Size LIST{94, 264}, GRID{364, 258};
+constexpr Size LIST{94, 264}, GRID{364, 258}, CELL_BASE{58, 22};
 constexpr int ROWS = 3;
 constexpr int FIRST_LIMIT = 3, SECOND_LIMIT = 4;
 constexpr int GUIDE_STEP = 601;
@@ -86,8 +86,8 @@ void FormationInfoLayer::addGrid() {
     auto& panel = add<DynamicSprite>("UI/ui_13_650.png").sized(PANEL).anchored(Anchor::BottomLeft).at(LIST.width, 0);
     grid = panel.add<DynamicSprite>("UI/ui_13_651.png").sized(GRID).at(PANEL.center());
     for (const int cell : cells) {
-        grid->add<DynamicSprite>("UI/ui_13_652_1.png").at(cellCenter(cell));
-        grid->add<DynamicSprite>("UI/ui_7_179_1.png").at(cellCenter(cell));
+        grid->add<DynamicSprite>("UI/ui_13_652_1.png").sized(CELL_BASE).at(cellCenter(cell));
+        grid->add<DynamicSprite>("UI/ui_7_179_1.png").sized(CELL_BASE).at(cellCenter(cell));
     }
     figures = grid->add<Node>();
 }

@@ -74,7 +74,7 @@ std::string nameAndLevel(const HeroSummary& hero) {
 /// What the gold option costs and brings.
 std::vector<TextRun> goldOffer() {
     constexpr Color WORDING{255, 255, 181};
-    return {{commonText("common.label.cost"), WORDING},
+    return {{commonText("common.label.cost") + " ", WORDING},
             {fmt::format("{}{}", inheritGoldPrice(), commonText("common.label.gold")), Color::YELLOW},
             {commonText("got.extra.text"), TEXT_PLAIN},
             {"10%", Color::YELLOW},

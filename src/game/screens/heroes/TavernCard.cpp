@@ -20,10 +20,10 @@ TavernCard::TavernCard(int heroId, const TokenCounts& heldTokens) : Node(SIZE), 
     selection = add<DynamicSprite>("UI/ui_4_264.png").sized(SIZE).at(SIZE.center()).visible(false);
 
     const ButtonArt portrait{fmt::format("TaskHead/{}.png", config.head)};
-    auto& head = add<PictureButton>(portrait, Size{55, 55}, nullptr).at(33, 46);
+    auto& head = add<PictureButton>(portrait, Size{55, 55}, nullptr).at(35, 46);
     head.setOnTap([this, &head] { openDetails(head); });
-    add<Label>(fmt::format("LV.{}", getHeroLevel(heroId)), 9, HERO_LEVEL_COLOR).anchored(Anchor::Left).at(7, 23);
-    add<Label>(config.name, 9, summarizeHero(heroId).nameColor).at(35, 11).fitted(60);
+    add<Label>(fmt::format("LV.{}", getHeroLevel(heroId)), 9, HERO_LEVEL_COLOR).anchored(Anchor::Left).at(5, 71);
+    add<Label>(config.name, 9, TEXT_PLAIN).at(35, 11).fitted(60);
 
     addTerms(heldTokens);
     add<RecruitButton>(heroId, Size{60, 21}).at(100, 16);
@@ -43,7 +43,8 @@ void TavernCard::addTerms(const TokenCounts& heldTokens) {
         addPrice(smallTokenIcon(terms.tokens->id), terms.tokens->count, heldTokens.at(terms.tokens->id - 1));
     if (terms.prestige != 0) addPrice("UI/ui_4_256.png", terms.prestige, g_leadHero.prestige);
     if (g_leadHero.level < terms.level) {
-        add<Label>(fmt::format("LV. {}", terms.level), 9, Color::RED).anchored(Anchor::Left).at(6, 70);
+        add<CaptionedSprite>("UI/ui_13_371.png", Size{60, 13}, fmt::format("LV. {}", terms.level), 9, Color::RED)
+            .at(33, 25);
     }
 }
 
