@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_heroes.h"
 #include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 
@@ -25,7 +26,7 @@ std::vector<HeroExpGain> grantExp(Role& role, int exp) {
 
     std::vector<HeroExpGain> gains;
     for (OwnedHero& hero : roster.heroes) {
-        if (!hero.recruited || !hero.isInFormation()) continue;
+        if (!hero.recruited || !hero.isInFormation() || hero.id == BEAUTY_HERO_ID) continue;
         addExp(hero, exp);
         gains.push_back({hero.id, exp});
         if (hero.id != record.hero_id) continue;

@@ -64,7 +64,7 @@ void placeFormation(SingleReport& report, Role& role) {
     const RoleRecord& record = role.state<RoleRecord>();
     int leadPosition = PLACES[0];
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
-        if (!hero.isInFormation()) continue;
+        if (!hero.isInFormation() || hero.id == BEAUTY_HERO_ID) continue;
         report.pk_hero[hero.pos + 1] = fighter(hero.id, hero.level);
         if (hero.id == record.hero_id) leadPosition = hero.pos + 1;
     }

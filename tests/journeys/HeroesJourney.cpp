@@ -2,6 +2,8 @@
 
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_inherit.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/FormationInfoLayer.h"
@@ -17,6 +19,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Progress.h"
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
 #include "platform/engine/ScrollView.h"
@@ -48,7 +51,7 @@ Target closeButtonOf(const Target& window) {
 class HeroesJourney : public Journey {
 protected:
     void enterTavern() {
-        HeroPubLayer::show();
+        ExpandMenuLayer::open(MenuSlot::Tavern);
         waitFor<HeroPubLayer>();
         advance(1);
         settle();
@@ -166,6 +169,8 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     EXPECT_TRUE(shows(picture("UI/ui_4_245_1.png")));
     tap(picture("UI/ui_7_38_1.png"));
     EXPECT_TRUE(shows(g_heroes.at(100168).name));
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
     expectBooksAgree();
 }
 
@@ -182,6 +187,9 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     settle();
     EXPECT_FALSE(shows(ofHero<HeroHead>(g_leadHero.hero_id)));
     screenshot("heroes/upgrade");
+    completedInstance.clear();
+    tap("innerforce.tip.got");
+    EXPECT_TRUE(tipped("text.upgradeHero.copy"));
     tap("upgradeHero.label.withCards");
     tap("common.label.yes");
     EXPECT_TRUE(tipped("tip.upgradeHero.upgradeSuccess"));

@@ -1,4 +1,5 @@
 // The main story as it is played in a city: task talks, the way finding, and the guide's first and last words.
+#include "game/formulas/StoryRecruits.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_task.h"
@@ -13,14 +14,6 @@
 
 namespace ink {
 namespace {
-
-/// A hero who joins when a task is handed in.
-struct StoryRecruit {
-    QuestPosition task;
-    int heroId;
-};
-
-constexpr StoryRecruit STORY_RECRUITS[] = {{{2, 6}, 100027}, {{7, 6}, 100028}};
 
 const GuidedScreen<SceneLayer> guided{"SceneLayer"};
 

@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroQuestion.h"
@@ -69,7 +70,7 @@ void showForm(Node& panel, const HeroConfig& form, const Attainments& kept) {
 }
 
 bool isOnCityOrOpenMap() {
-    return runningScene().childByTag(SCENE_LAYER_TAG) || runningScene().childByTag(OPEN_INSTANCE_LAYER_TAG);
+    return isLayerExit<SceneLayer>() || runningScene().childByTag(OPEN_INSTANCE_LAYER_TAG);
 }
 
 }  // namespace
