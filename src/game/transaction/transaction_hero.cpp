@@ -1,5 +1,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/heroes/UpgradeHeroLayer.h"
 #include "game/state/HeroStore.h"
 #include "game/state/HeroUpgrading.h"
@@ -53,7 +54,9 @@ void transaction_GetTargetHeroesInfoResult(const Packet_S2C_GetTargetHeroesInfoR
 
 void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItemsResult& page) {
     mergePage(g_otherHeroItemsInfo, page.header, page.items);
-    if (page.header.isLast()) ProgressHUD::close();
+    if (!page.header.isLast()) return;
+    ProgressHUD::close();
+    if (g_otherHeroInfo) TargetHeroInfoLayer::show();
 }
 
 const Handlers handlers{
