@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -10,5 +11,11 @@ void budget(std::string_view what, double figure, double limit, std::string_view
 
 /// The value below which `share` (0 to 1) of the samples lie.
 double percentile(std::vector<double> samples, double share);
+
+double millisecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 }  // namespace ink::bench

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/Budget.h"
@@ -16,13 +14,6 @@ namespace {
 
 constexpr int FIRST_TAVERN_HERO = 100005;
 constexpr int PARSES = 500;
-
-template <typename Work>
-double millisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Nine against nine, each side with its pet and its god weapon.
 class FullFight : public test::Journey {

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <set>
 
 #include <benchmark/benchmark.h>
@@ -59,12 +58,6 @@ std::string writeScaledModules(const Path& folder) {
         writeFile(folder / fileName, writeTableModule(module));
     }
     return all.dump();
-}
-
-double millisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void loadStartUpTables() {

@@ -89,12 +89,13 @@ void ChatLayer::onExit() {
 
 void ChatLayer::addMessageArea() {
     constexpr double SHORTEST_BAR = 0.05;
+    constexpr double SLIDER_SCALE = 0.7;
     auto& area = add<ColorLayer>(messageAreaColor(), Size{SCREEN.width, SCREEN.height - BAR_HEIGHT}).at(0, BAR_HEIGHT);
-    auto& slider = add<Slider>(LIST.height - 16, [&area](double fraction) {
+    auto& slider = add<Slider>((LIST.height - 16) / SLIDER_SCALE, [&area](double fraction) {
         transparency = std::max(fraction, LEAST_TRANSPARENCY);
         area.setColor(messageAreaColor());
     });
-    slider.at(SCREEN.width - 7, LIST.center().y).setRotation(-90);
+    slider.scaled(SLIDER_SCALE).at(SCREEN.width - 7, LIST.center().y).setRotation(-90);
     slider.setFraction(std::max(transparency, SHORTEST_BAR));
     list = add<ChatList>(LIST.size()).at(LIST.origin());
 }

@@ -53,7 +53,7 @@ void NearbyPlayerLayer::addHead(const NearbyPlayer& player, int place) {
     const int row = place / COLUMNS;
     auto& head = heads->add<PictureButton>(ButtonArt{"UI/ui_4_20.png"}, HEAD, nullptr)
                      .at(FRAME.width / 2 + (column - COLUMNS / 2) * CELL.width, 148 - row * CELL.height);
-    head.withPicture(roleHeadPicture(player.model_id));
+    head.withPicture(fmt::format("HeroHeads/{}.png", roleHeadPicture(player.model_id)));
     head.add<Label>(player.role_name, 10, Color{255, 255, 153}).at(HEAD.width / 2, -10).fitted(CELL.width - 4);
     head.setOnTap([this, &head, column, name = player.role_name] {
         marker->at(head.position()).visible(true);

@@ -1,0 +1,161 @@
+#include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_friends.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/chat/ChannelPopup.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatLineView.h"
+#include "game/screens/chat/ChatList.h"
+#include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/chat/FaceLayer.h"
+#include "game/screens/friends/PlayerNameCard.h"
+#include "game/screens/items/ChatEquipDetailInfoLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/GangStore.h"
+#include "game/state/MerchantStore.h"
+#include "game/tables/xml_KeyWord.h"
+#include "platform/engine/EditBox.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ChatJourney : public Journey {
+protected:
+    void hear(const std::string& sender, const Markup& words, ChatChannel circle = ChatChannel::World) {
+        push(Packet_S2C_ChatMsg{{.channel_id = circle,
+                                 .is_html = true,
+                                 .sender_type = sender.empty() ? ChatSender::System : ChatSender::Player,
+                                 .sender_name = sender,
+                                 .if_lvl = 23,
+                                 .message = words.str()}});
+    }
+
+    void openChat() { tap(picture("UI/chat_open_1.png")); }
+    static Target inList(const std::string& words) { return text(words).in(a<ChatList>()); }
+    static Target textInput() { return a<EditBox>().near("chat.label.face"); }
+};
+
+TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
+    enterGameAsVeteran();
+    openChat();
+    const std::string& banned = g_regexList->at(1);
+    const std::string masked = "别信" + std::string(nx_stringLength(banned), '*');
+    type(textInput(), "别信" + banned);
+    tap("chat.label.face");
+    tap(picture("Face/Face02").in(a<FaceLayer>()));
+    screenshot("chat/faces");
+    tap("chat.label.send");
+    EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().message, masked + "/smile:02");
+    EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().channel_id, ChatChannel::World);
+    for (const Target& display : {a<ChatList>(), a<ChatMapLayer>()}) {
+        EXPECT_TRUE(shows(text(masked).in(display)));
+        EXPECT_TRUE(shows(picture("Face/Face02").in(display)));
+    }
+
+    push(Packet_S2C_ChatTitleNtf{{{.name = "燕归人"}}});
+    push(Packet_S2C_ChatMsg{
+        {.serverId = "s1005",
+         .channel_id = ChatChannel::Alliance,
+         .sender_type = ChatSender::Player,
+         .sender_name = "燕归人",
+         .if_lvl = 44,
+         .vip = 6,
+         .mark = "absent.png",
+         .message = "今晚戌时在边境集合，各位带足伤药和干粮，迟到的罚酒三碗，不见不散！/smile:04到时见"}});
+    EXPECT_TRUE(shows(inList("rank.label.rangking1")));
+    EXPECT_TRUE(shows(inList("[VIP6]")));
+    hear("铁无双", Markup("看看这个") + ChatItemLink({.modelId = 402031, .quality = 3}, "[宝物]"), ChatChannel::Gang);
+    hear("苏挽月", reportLink(1001, "[战报]"));
+    tap(inList("[宝物]"));
+    EXPECT_TRUE(shows(a<ChatEquipDetailInfoLayer>()));
+    EXPECT_FALSE(shows(a<EditBox>()));
+    tapAt({20, 60});
+
+    tap(inList("[战报]"));
+    waitFor<SingleBattleLayer>();
+    tap("battle.label.result");
+    tap("common.label.conform");
+
+    tap(inList("苏挽月"));
+    screenshot("chat/window");
+    tap("friend.label.addFriend");
+    EXPECT_TRUE(tipped("friend.label.addSuccess"));
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "苏挽月");
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, Relation::Application);
+    waitUntil([] { return g_chatMsg.back().channel_id == ChatChannel::System; });
+    EXPECT_EQ(g_chatMsg.back().msg.at(0).color, "#66ff33");
+
+    type(textInput(), "久仰");
+    tap(inList("铁无双"));
+    tap("friend.label.talk");
+    tap("chat.label.send");
+    EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().receiveUser, "铁无双");
+    waitFor(inList("chat.label.private3"));
+    tap("chat.label.channel6");
+    tap(text("chat.label.channel3").in(a<ChannelPopup>()));
+    screenshot("chat/filter");
+    EXPECT_THAT(g_filterChannelList, ElementsAre(ChatChannel::Gang));
+    tap("chat.label.channel6");
+    EXPECT_FALSE(shows(a<ChannelPopup>()));
+
+    tap(text("chat.label.channel2").nth(0));
+    EXPECT_FALSE(shows(inList("[宝物]")));
+    EXPECT_EQ(countOf(a<EditBox>()), 1);
+    tap(a<CloseButton>().in(a<ChatLayer>()));
+    EXPECT_TRUE(shows(picture("UI/ui_4_183_1.png").in(a<ChatMapLayer>())));
+    screenshot("chat/banner");
+}
+
+TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
+    enterGameAsVeteran();
+    openChat();
+    hear("铁无双", eventLink("18,https://example.org/trap", "player's page"));
+    hear("", eventLink("18,https://example.org/news", "news") + eventLink("18,file:///etc/passwd", "file"));
+    hear("", eventLink("6_gang,77", "join") + eventLink("4_seller,700002,300225", "merchant"));
+    for (const char* words : {"player's page", "file", "news"}) tap(inList(words));
+    EXPECT_THAT(openedUrls, ElementsAre("https://example.org/news"));
+
+    g_kGangInfo.rejoinCD = Countdown::startingNow(60);
+    tap(inList("join"));
+    EXPECT_TRUE(tipped("GANG_72"));
+    jump(61);
+    tap(inList("join"));
+    EXPECT_EQ(server.count<Packet_C2S_GangApply>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_GangApply>().iGangId, 77);
+    ProgressHUD::close();
+
+    g_kMerchant = {};
+    tap(inList("merchant"));
+    EXPECT_TRUE(tipped("merchant.label.disappear"));
+    g_kMerchant = {.scene_id = 700002, .rest_time = 600};
+    tap(inList("merchant"));
+    EXPECT_FALSE(shows(a<ChatLayer>()));
+    EXPECT_EQ(g_autoFindWayInfo.desNPCID, 300225);
+}
+
+TEST_F(ChatJourney, ALongTalkKeepsItsLinesButBuildsOnlyThoseInView) {
+    launchBare();
+    ChatLayer::show();
+    for (int number = 1; number <= 100; ++number) postNotice(ChatChannel::System, reportLink(number, number));
+    auto& list = waitFor<ChatList>();
+    EXPECT_LE(list.content().children().at(0)->children().size(), 17U);
+    tap(inList("100"));
+    EXPECT_TRUE(tipped("Chat.tip.link5"));
+
+    list.scrollToStart();
+    postNotice(ChatChannel::System, "newest");
+    EXPECT_TRUE(shows(inList("1")));
+
+    type(textInput(), std::string(52, 'x'));
+    tap("chat.label.face");
+    tap(picture("Face/Face01"));
+    EXPECT_TRUE(tipped("chat.label.maxWordLength"));
+    EXPECT_FALSE(shows(a<ChatLayer>()));
+    EXPECT_EQ(g_lastTalkContent, std::string(52, 'x'));
+}
+
+}  // namespace
+}  // namespace ink::test

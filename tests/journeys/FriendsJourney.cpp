@@ -1,0 +1,142 @@
+#include "game/channel/ChannelRecord.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/friends/AddFriendPanel.h"
+#include "game/screens/friends/FriendLayer.h"
+#include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/screens/friends/InviteFriendLayer.h"
+#include "game/screens/friends/InviteListLayer.h"
+#include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/friends/PlayerActions.h"
+#include "game/screens/sharing/SNSLayer.h"
+#include "game/screens/sharing/ShareSNSLayer.h"
+#include "game/state/EstateHallStore.h"
+#include "game/state/FriendStore.h"
+#include "game/state/GangStore.h"
+#include "game/state/TeamInvites.h"
+#include "platform/engine/EditBox.h"
+#include "platform/shell/DesktopBridge.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using FriendsJourney = Journey;
+
+TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
+    enterGameAsVeteran();
+    tap(a<FriendNoticeButton>());
+    screenshot("friends/applicants");
+
+    // The list changes while the answer is under way: the one who was tapped must still be the one who leaves it.
+    server.ignore<Packet_C2S_Friend_Agree>();
+    tap(text("common.text.agree").nth(2));
+    const FriendInfo newcomer{.charac_id = 1, .charac_name = "新人"};
+    push(Packet_S2C_Friends_Info_Applyeds{.info = {newcomer, AllApplyeds[0], AllApplyeds[1], AllApplyeds[2]}});
+    push(Packet_S2C_Friends_Agree{FriendResult::Ok});
+    EXPECT_TRUE(shows("陆长风"));
+    EXPECT_FALSE(shows("莫问天"));
+    server.restore<Packet_C2S_Friend_Agree>();
+
+    tap(text("common.text.agree").near("小铃铛"));
+    tap("friend.label.allDisagree");
+    EXPECT_FALSE(shows(a<FriendNoticeLayer>()));
+    EXPECT_FALSE(shows(a<FriendNoticeButton>()));
+    push(Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OtherPlayer, Relation::Application, newcomer});
+    EXPECT_TRUE(tipped("新人" + commonText("friend.label.applyAdd")));
+    EXPECT_TRUE(shows(a<FriendNoticeButton>()));
+
+    FriendLayer::show();
+    advance(3);
+    EXPECT_FALSE(AllFriends.back().isOnline());
+    tap("小铃铛");
+    screenshot("friends/list");
+    tap("common.label.delete");
+    tap("common.label.ok");
+    EXPECT_TRUE(tipped("friend.label.deleteSuccess"));
+    EXPECT_FALSE(shows("小铃铛"));
+
+    tap("friend.label.enemy");
+    tap("friend.label.add");
+    type(a<EditBox>(), "一二三四五六七八");
+    EXPECT_TRUE(shows("一二三四五六"));
+    advance(3);
+    screenshot("friends/add");
+    type(a<EditBox>(), "燕归人");
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    tap("common.label.ok");
+    EXPECT_TRUE(tipped("friend.label.addEnemySuc"));
+    EXPECT_FALSE(isFriend("燕归人"));
+    tap("燕归人");
+    tap("common.label.delete");
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Enemy);
+    EXPECT_FALSE(shows(text("燕归人").in(a<FriendLayer>())));
+}
+
+TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
+    enterGameAsVeteran();
+    NearbyPlayerLayer::show();
+    tap(a<PictureButton>().near(g_leadHero.rolename).in(a<NearbyPlayerLayer>()));
+    EXPECT_FALSE(shows(a<OperatePanel>()));
+    for (int swipe = 0; swipe < 3; ++swipe) drag({380, 150}, {100, 150});
+    EXPECT_EQ(server.last<Packet_C2S_MapUserInfo>().page, 2);
+    EXPECT_EQ(countOf("韩铁衣"), 1);
+    drag({100, 150}, {380, 150});
+    tapAt({392, 200});
+    screenshot("friends/nearby");
+    tap("friend.label.shield");
+    EXPECT_TRUE(tipped("friend.label.addBlackSuc"));
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "秦望北");
+    tap(a<CloseButton>().in(a<NearbyPlayerLayer>()));
+
+    advance(3);
+    g_teamInstanceInviteInfo = {3};
+    InviteFriendLayer::show(24);
+    tap("battle.label.invite");
+    EXPECT_TRUE(tipped("teamcopy.label.selFriend"));
+    EXPECT_TRUE(shows("17/20"));
+    tap("燕归人");
+    advance(3);
+    screenshot("friends/teamInvitation");
+    tap("battle.label.invite");
+    const std::int64_t invited = server.last<Packet_C2S_TeamInstanceInviteFriend>().charac_id;
+    EXPECT_EQ(invited, AllFriends.at(1).charac_id);
+
+    Hall_visitor = {{invited}};
+    AllGangMembers = {{g_leadHero.roleid, g_leadHero.rolename, 120}, {5, "帮众", 31}};
+    InviteListLayer::show();
+    const Target invite = text("estate.invite.title").in(a<InviteListLayer>());
+    tap(invite.near("燕归人"));
+    EXPECT_EQ(server.count<Packet_C2S_CreateVisitorRelation>(), 0);
+    screenshot("friends/estateInvitation");
+    tap("estate.gang.title");
+    EXPECT_EQ(countOf(invite), 1);
+    tap(invite);
+    EXPECT_EQ(server.last<Packet_C2S_CreateVisitorRelation>().visitor_id, 5);
+}
+
+// The Vietnamese channels have no social networks.
+TEST_F(FriendsJourney, BindsANetworkAndSharesADefeat) {
+    enterGame();
+    g_platform.sns = {{"qq", "@first"}, {"sina", "@second"}};
+    SNSLayer::show({.type = ShareType::BattleReport,
+                    .result = SharedResult::Defeat,
+                    .atkAndDefText = "【甲】对战【乙】",
+                    .reportURL = "http://example.org/?sid=1"});
+    tap("network.share.sharetosinaweibo");
+    EXPECT_EQ(countOf("sns.label.binded"), 1);
+    screenshot("friends/networks");
+    tap("network.share.sharetosinaweibo");
+    screenshot("friends/share");
+    tap("battle.label.sendreport");
+
+    EXPECT_FALSE(shows(a<ShareSNSLayer>()));
+    const auto& bridge = dynamic_cast<DesktopBridge&>(NXChannel_Help::sharedInstance());
+    EXPECT_THAT(bridge.requests().back(),
+                testing::ContainsRegex(
+                    "莫以成败.*【甲】对战【乙】 @second 2024/06/1. [0-9:]{8} , UI/sns_[123].jpg, http://example"));
+}
+
+}  // namespace
+}  // namespace ink::test

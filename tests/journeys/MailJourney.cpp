@@ -1,0 +1,73 @@
+#include "game/screens/bars/SystemNTFLayer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/mail/MailLayer.h"
+#include "game/screens/mail/MailLetter.h"
+#include "game/state/MailStore.h"
+#include "game/state/RedDots.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using MailJourney = Journey;
+using testing::ElementsAre;
+
+TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
+    enterGameAsVeteran();
+    EXPECT_TRUE(isButtonMarked(BTN_MAIL));
+    tap(a<Button>().in(a<SystemNTFLayer>()));
+    EXPECT_TRUE(shows(commonText("mail.label.unreadTips", 2)));
+    screenshot("mail/list");
+
+    tap("维护补偿");
+    tap(a<ItemButton>().nth(0));
+    EXPECT_TRUE(shows(commonText("common.label.gold") + " × 50"));
+    screenshot("mail/letter");
+    tap(a<ItemButton>().nth(3));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    tapAt({20, 300});
+    tap("mail.label.last");
+    EXPECT_TRUE(tipped("mail.label.first"));
+    tap("mail.label.getReward");
+    EXPECT_FALSE(shows(a<ItemButton>().in(a<MailLetter>())));
+
+    tap("mail.label.next");
+    EXPECT_FALSE(isButtonMarked(BTN_MAIL));
+    tap("[观看战报]");
+    waitFor<SingleBattleLayer>();
+    tap("battle.label.result");
+    tap("common.label.conform");
+
+    tap("mail.label.cancel");
+    tap("维护补偿");
+    EXPECT_EQ(server.count<Packet_C2S_Mail_Read>(), 2);
+    tap("common.label.delete");
+    tap("common.label.ok");
+    EXPECT_FALSE(shows("维护补偿"));
+    tap(picture("UI/pager_next_1.png"));
+    EXPECT_TRUE(shows("2/2"));
+    tap("mail.label.deleteAll");
+    tap("common.label.ok");
+    EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(894));
+    EXPECT_TRUE(shows("1/1"));
+}
+
+TEST_F(MailJourney, NoticesMoveNeitherADeletionNorThePageBeyondTheLast) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    tap(picture("UI/pager_next_1.png"));
+    push(Packet_s2c_Mail_Count{.total = 3});
+    EXPECT_EQ(server.last<Packet_C2S_Mail_Query>().offset, 0);
+
+    push(Packet_s2c_Mail_Count{.total = 7});
+    tap(picture("UI/pager_next_1.png"));
+    tap(picture("UI/mail_delete_1.png").nth(0));
+    push(Packet_S2C_Mail_New{});
+    EXPECT_TRUE(shows("1/2"));
+    tap("common.label.ok");
+    EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(895));
+}
+
+}  // namespace
+}  // namespace ink::test
