@@ -1,0 +1,41 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/state/Activeness.h"
+#include "game/state/Progress.h"
+#include "game/state/RedDots.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+namespace {
+
+void transaction_ActivenessQueryInfo(const Packet_s2c_ActivenessQueryInfo& reply) {
+    activenessInfo = reply;
+    Activeness::finishTask(Deed::DailyLogin);
+}
+
+void transaction_ActivenessTaskFinished(const Packet_s2c_ActivenessTaskFinished& reply) {
+    if (reply.result != ActivenessResult::Accepted) return;
+
+    activenessInfo.score = reply.score;
+    auto& tasks = activenessInfo.tasks;
+    auto entry = std::ranges::find(tasks, reply.taskID, &ActivenessInfo::TaskInfo::id);
+    if (entry == tasks.end()) entry = tasks.insert(entry, {.id = reply.taskID});
+    entry->times = static_cast<std::int16_t>(reply.times);
+
+    if (functionIsOpen(GameFunction::Brisk)) updateBtnAction(BTN_ACTIVENESS, Activeness::haveReward());
+}
+
+void transaction_ActivenessGetReward(const Packet_s2c_ActivenessGetReward& reply) {
+    ProgressHUD::close();
+    if (reply.result != ActivenessResult::Accepted) return;
+
+    activenessInfo.rewards.push_back({reply.rewardID, ActivenessInfo::RewardInfo::Status::Claimed});
+    updateBtnAction(BTN_ACTIVENESS, Activeness::haveReward());
+}
+
+const Handlers handlers{transaction_ActivenessQueryInfo, transaction_ActivenessTaskFinished,
+                        transaction_ActivenessGetReward};
+
+}  // namespace
+}  // namespace ink
