@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "game/formulas/Formatting.h"
 #include "game/state/Store.h"
 
 namespace ink {
@@ -16,5 +17,11 @@ struct ActivityStatus {
 
 /// The latest report of each timed activity, by its id.
 inline auto& g_shake_status = roleStore<std::map<int, ActivityStatus>>();
+
+/// Whether the activity has been reported and still has time left.
+inline bool activityIsRunning(int activityId) {
+    const auto status = g_shake_status.find(activityId);
+    return status != g_shake_status.end() && CDTime(status->second.left_time, status->second.timeStamp) > 0;
+}
 
 }  // namespace ink
