@@ -22,16 +22,13 @@ using Recipe = std::variant<PictureRecipe, SheetRecipe, SoundRecipe, FontRecipe,
 
 const Recipe& recipeOf(const Row& row) {
     static const std::map<std::string_view, Recipe> RECIPES = {
-        {"backdrop", drawBackdrop}, {"panel", drawPanel},
-        {"slot", drawSlot},         {"frame", drawFrame},
-        {"bar", drawBar},           {"line", drawLine},
-        {"button", drawButton},     {"tab", drawTab},
-        {"icon", drawIcon},         {"caption", drawCaption},
-        {"head", drawHead},         {"portrait", drawPortrait},
-        {"body", drawBody},         {"blank", +[](Canvas&, const Order&) {}},
-        {"figure", animateFigure},  {"effect", animateEffect},
-        {"sound", playSound},       {"music", playMusic},
-        {"digits", FontRecipe{}},   {"look", LookRecipe{}}};
+        {"backdrop", drawBackdrop}, {"panel", drawPanel},      {"slot", drawSlot},
+        {"frame", drawFrame},       {"bar", drawBar},          {"line", drawLine},
+        {"button", drawButton},     {"tab", drawTab},          {"icon", drawIcon},
+        {"caption", drawCaption},   {"title", drawTitle},      {"head", drawHead},
+        {"portrait", drawPortrait}, {"body", drawBody},        {"blank", +[](Canvas&, const Order&) {}},
+        {"figure", animateFigure},  {"effect", animateEffect}, {"sound", playSound},
+        {"music", playMusic},       {"digits", FontRecipe{}},  {"look", LookRecipe{}}};
     const auto found = RECIPES.find(row.recipe);
     if (found == RECIPES.end()) throw std::runtime_error("unknown recipe " + row.recipe);
     return found->second;

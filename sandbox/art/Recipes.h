@@ -33,6 +33,7 @@ void drawButton(Canvas& canvas, const Order& order);
 void drawTab(Canvas& canvas, const Order& order);
 void drawIcon(Canvas& canvas, const Order& order);
 void drawCaption(Canvas& canvas, const Order& order);
+void drawTitle(Canvas& canvas, const Order& order);
 void drawHead(Canvas& canvas, const Order& order);
 void drawPortrait(Canvas& canvas, const Order& order);
 void drawBody(Canvas& canvas, const Order& order);

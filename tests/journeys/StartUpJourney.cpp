@@ -19,7 +19,7 @@ protected:
         server.web.route(folder + "update.zip", [package](const auto&) { return package; });
     }
 
-    void waitForTheStartScreen() { waitUntilGone(a<UpdateLayer>()); }
+    void waitForTheStartScreen() { waitFor(picture("UI/ui_7_35_1.png")); }
 };
 
 TEST_BOTH_EDITIONS(StartUpJourney, InstallsANewerVersionOnce) {

@@ -1,7 +1,10 @@
 #include "platform/shell/DesktopBridge.h"
 
+#include <utility>
+
 #include "platform/base/Digest.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -9,6 +12,8 @@
 
 namespace ink {
 namespace {
+
+constexpr double LOGIN_WINDOW_SECONDS = 0.5;
 
 /// The account that every login ends with; with none, the player cancels.
 std::string scriptedAccount() {
@@ -29,7 +34,9 @@ void DesktopBridge::signIn() {
 
     const bool vietnamese = hasFuncForKey(BridgeEvent::ViLoginSuccessed);
     preferences().setString(pref::LOGIN_ID, account);
-    if (vietnamese) preferences().setString(pref::USER_ID, account);
+    // The publisher's services know an account by its name.
+    const bool isPublisherAccount = preferences().getString(pref::ACCOUNT_TYPE) == "1";
+    if (vietnamese || isPublisherAccount) preferences().setString(pref::USER_ID, account);
     preferences().setInteger(pref::ANTI_ADDICTION, settings().integerOr("bridge.antiAddiction", 0));
     preferences().flush();
     report(vietnamese ? BridgeEvent::ViLoginSuccessed : BridgeEvent::LoginSuccessed);
@@ -43,12 +50,18 @@ void DesktopBridge::login(int mode) {
 void DesktopBridge::switchAccount() {
     note("switchAccount()");
     signIn();
+    // A game that does not listen for the new account finds it at its next start.
+    if (!hasFuncForKey(BridgeEvent::LoginSuccessed)) restartGame();
 }
 
 void DesktopBridge::loginout() {
     note("loginout()");
-    signedIn = false;
     report(BridgeEvent::LoginoutSuccessed);
+    if (!std::exchange(signedIn, false)) return;
+    // An SDK goes on to its login window, and some start screens come back only when that closes.
+    scheduler().after(loginWindow, LOGIN_WINDOW_SECONDS, [this] {
+        if (!signedIn) report(BridgeEvent::NotLogin);
+    });
 }
 
 void DesktopBridge::showToolBar(bool shown) {

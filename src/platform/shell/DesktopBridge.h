@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Owner.h"
 #include "platform/shell/NXChannel_Help.h"
 
 namespace ink {
@@ -43,6 +44,7 @@ private:
     void signIn();
 
     bool signedIn = false;
+    Owner loginWindow;
     std::set<SnsNetwork> boundNetworks;
     std::vector<std::string> requestLog;
 };

@@ -82,6 +82,7 @@ void connectServer() {
     timers = std::make_unique<Owner>();
     scheduler().everyFrame(*timers, [](double) { receive_and_dispatch_all_Packet(); });
     scheduler().every(*timers, KEEP_LIVE_SECONDS, keepLive);
+    connectionBegun.emit();
 }
 
 void disconnectServer() {

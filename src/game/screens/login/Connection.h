@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/base/Signal.h"
+
 /// The life of the game connection, from the stored server to the login request.
 namespace ink {
 
 /// Connects to the stored server, in place of any earlier connection, and starts the dispatcher and the keep-alive.
 /// The server's gate notice then begins the login.
 void connectServer();
+inline Signal<> connectionBegun;
 
 /// Closes the connection and stops its timers, as a logout does. Nothing is shown.
 void disconnectServer();

@@ -1,25 +1,19 @@
 #pragma once
 
-#include "game/toolkit/Scenes.h"
-#include "platform/base/NotBuilt.h"
-
 namespace ink {
 
+/// The start screen of this run's channel, as the rest of the game sees it.
 struct AppStartLayer {
-    /// Makes the channel's start screen the running scene.
-    static void show(bool /*isNotLogin*/ = false) {
-        notBuilt("start");
-        runAppScene(std::make_unique<Scene>());
-    }
-    /// Checks the stored server and logs in again; only the App Store's screen offers it.
-    static void loginGame() { notBuilt("start"); }
+    /// Opens the screen, or logs in at once where the channel does so. `isNotLogin` keeps the channels that honour it
+    /// from opening their SDK's login.
+    static void show(bool isNotLogin = false);
+    /// Logs the stored account in again on the stored server; only the maker's screens can.
+    static void loginGame();
     /// Fetches the recommended server anew, on the screens that do so after a change of account.
-    static void refreashCMDServer() { notBuilt("start"); }
+    static void refreashCMDServer();
 };
 
-/// An account has been stored, by a form or by the channel's SDK.
-inline void AppStartLayerLoginAccountSuccessed() {
-    notBuilt("start");
-}
+/// An account form has stored an account.
+void AppStartLayerLoginAccountSuccessed();
 
 }  // namespace ink

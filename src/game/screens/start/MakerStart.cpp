@@ -1,0 +1,177 @@
+#include "game/screens/start/MakerStart.h"
+
+#include "game/channel/MakerService.h"
+#include "game/state/LoginChecks.h"
+#include "game/state/ServerChoice.h"
+#include "game/state/StoredAccount.h"
+#include "platform/shell/Credentials.h"
+#include "platform/shell/Device.h"
+#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+
+struct MakerStart::Member {
+    StartScreen screen;
+    double welcomeWidth;
+    unsigned traits = 0;
+};
+
+namespace {
+
+enum Trait : unsigned {
+    /// It takes whatever is stored for a maker account.
+    RESETS_ACCOUNT_TYPE = 1U << 0,
+    /// A channel SDK takes the guests' place, and may hold the account.
+    HAS_SDK = 1U << 1,
+    STORES_RELAY_FLAG = 1U << 2,
+    /// A change of account fetches the recommended server again.
+    REFRESHES_SERVER = 1U << 3,
+    WELCOMES_LATE = 1U << 4,
+};
+
+constexpr MakerStart::Member MEMBERS[] = {
+    {StartScreen::Appstore, 160, RESETS_ACCOUNT_TYPE | STORES_RELAY_FLAG | REFRESHES_SERVER},
+    {StartScreen::Vesk, 190, WELCOMES_LATE},
+    {StartScreen::Kuaiyong, 220, HAS_SDK | STORES_RELAY_FLAG | REFRESHES_SERVER},
+};
+
+constexpr double WELCOME_DELAY = 1;
+constexpr double SDK_CHANNEL_PATIENCE = 15;
+
+void openSdkLogin() {
+    NXChannel_Help::sharedInstance().login(0);
+}
+
+void storeLoginID(const std::string& loginID) {
+    preferences().setString(pref::LOGIN_ID, loginID);
+    preferences().flush();
+}
+
+void fitRecordToAccount(bool isSdkAccount) {
+    g_platform.isHaveGuest = !isSdkAccount;
+    g_platform.isSingleUser = g_platform.isHaveLoginSDK = isSdkAccount;
+    g_platform.bugURL = isSdkAccount ? std::optional<std::string>("") : std::nullopt;
+    g_platform.sns = isSdkAccount ? std::vector<SocialNetwork>() : g_platform.sns_temp;
+    g_platform.accountSafe = !isSdkAccount && g_platform.accountSafe_temp;
+}
+
+/// Ends the wait for a reply, and shows its failure if it is one.
+bool wentThrough(const std::optional<AccountReply>& reply) {
+    ProgressHUD::close();
+    const auto failure = failureText(reply);
+    if (failure) showNotice(*failure);
+    return !failure;
+}
+
+}  // namespace
+
+const MakerStart::Member* MakerStart::memberFor(StartScreen screen) {
+    return findMember<Member>(MEMBERS, screen);
+}
+
+bool MakerStart::has(unsigned trait) const {
+    return (member.traits & trait) != 0;
+}
+
+void MakerStart::show(bool /*isNotLogin*/) {
+    recommended.reset();
+    prepareRecord();
+    if (isLoginDataInvalid()) return buildScene();
+
+    const bool checksPassword = !has(HAS_SDK) && !isUserDataInvalid() && !isSocialLogin();
+    ProgressHUD::show(CHECK_PATIENCE);
+    checkAccountAndServerIsInvalid(requests(), connectOr([this] { show(false); }), {.account = checksPassword});
+}
+
+void MakerStart::prepareRecord() {
+    if (has(RESETS_ACCOUNT_TYPE)) preferences().setString(pref::ACCOUNT_TYPE, "");
+    if (!has(HAS_SDK)) return;
+    const std::string type = preferences().getString(pref::ACCOUNT_TYPE);
+    isSdkAccount = !type.empty() && type != "0";
+    fitRecordToAccount(isSdkAccount);
+}
+
+void MakerStart::buildScene() {
+    openLayer({.invitesGuest = g_platform.isHaveGuest && isUserDataInvalid(), .welcomeWidth = member.welcomeWidth});
+    if (has(HAS_SDK) || !storedUserID().empty()) {
+        welcomeAccount();
+    } else {
+        layer->welcomeGuest(openAccountForm);
+    }
+
+    if (isSdkAccount) showLastServer();
+    layer->entered.connect(*this, [this] { isSdkAccount ? fetchServer() : fetchServerAndWait(); });
+}
+
+void MakerStart::welcomeAccount() {
+    layer->welcomeBack(storedUserID(), isSdkAccount ? openSdkLogin : openAccountForm);
+}
+
+void MakerStart::onAccountStored() {
+    if (!layer) return;
+    if (!has(WELCOMES_LATE)) return welcomeAccount();
+    layer->after(WELCOME_DELAY, [this] { welcomeAccount(); });
+}
+
+void MakerStart::refreshServer() {
+    if (has(REFRESHES_SERVER)) fetchServerAndWait();
+}
+
+void MakerStart::onServerStored(const ServerEntry& server) {
+    if (has(STORES_RELAY_FLAG)) storeRelayFlag(server);
+}
+
+void MakerStart::onServerName() {
+    openChooser();
+}
+
+void MakerStart::onLoginButton() {
+    if (isServerDataInvalid()) return fetchServerAndWait();
+    if (isUserDataInvalid()) return logInWithoutAccount();
+    if (!mayEnterRecommended()) return;
+    if (isSdkAccount) return connectAndWait(SDK_CHANNEL_PATIENCE);
+    askForRoles(RoleWanted::First);
+}
+
+void MakerStart::logInAgain() {
+    if (isServerDataInvalid() || isUserDataInvalid()) return onLoginButton();
+    askForRoles(RoleWanted::Stored);
+}
+
+void MakerStart::logInWithoutAccount() {
+    if (has(HAS_SDK)) return openSdkLogin();
+    if (!mayEnterRecommended()) return;
+    // The login id is a guest's only key to their role.
+    if (storedLoginID().empty()) storeLoginID(nx_makeUUID());
+    connectAndWait();
+}
+
+void MakerStart::askForRoles(RoleWanted wanted) {
+    ProgressHUD::show(PATIENCE);
+    curl_role_list(requests(), storedServerID(), storedUserID(), {}, [this, wanted](const auto& reply) {
+        if (wentThrough(reply)) enterAs(reply->roles, wanted);
+    });
+}
+
+void MakerStart::enterAs(const std::vector<RoleEntry>& roles, RoleWanted wanted) {
+    if (roles.empty()) return bindNewLoginID();
+    const bool holdsStoredRole = std::ranges::count(roles, storedLoginID(), &RoleEntry::loginID) > 0;
+    if (wanted == RoleWanted::First || !holdsStoredRole) storeLoginID(roles.front().loginID);
+    connectAndWait();
+}
+
+void MakerStart::bindNewLoginID() {
+    const std::string loginID = nx_makeUUID();
+    ProgressHUD::show(PATIENCE);
+    curl_vesk_bind(requests(), storedUserID(), readCredential(), loginID, storedServerID(),
+                   [this, loginID](const auto& reply) {
+                       if (!wentThrough(reply)) return;
+                       // Stored any sooner, it would log in at the next start, to a role that the account cannot find.
+                       storeLoginID(loginID);
+                       has(HAS_SDK) ? connectAndWait(SDK_CHANNEL_PATIENCE) : connectAndWait();
+                   });
+}
+
+}  // namespace ink

@@ -1,0 +1,63 @@
+#include "game/screens/start/PublisherStart.h"
+
+#include "game/state/LoginChecks.h"
+#include "game/state/ServerChoice.h"
+#include "game/state/StoredAccount.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+
+void PublisherStart::show(bool /*isNotLogin*/) {
+    recommended.reset();
+    storeAccountType(AccountType::Publisher);
+    const bool hasRole = preferences().getInteger(pref::ROLE_ID) > 0;
+    if (isLoginDataInvalid() || !hasRole || !g_platform.isAutoLogin) return buildScene();
+
+    ProgressHUD::show(PATIENCE);
+    checkDromelAccountAndServerIsInvalid(requests(), connectOr([this] { show(false); }), {.account = !isSocialLogin()});
+}
+
+void PublisherStart::buildScene() {
+    openLayer();
+    if (storedUserID().empty()) {
+        layer->welcomeGuest(openAccountForm);
+    } else {
+        onAccountStored();
+    }
+
+    // The server list is an account's own, so the form asks for it once it has one.
+    if (isLoginDataInvalid()) {
+        layer->entered.connect(*this, openAccountForm);
+        return;
+    }
+    showLastServer();
+    fetchServer();
+}
+
+void PublisherStart::onAccountStored() {
+    if (layer) layer->welcomeBack(storedUserID(), openAccountForm);
+}
+
+void PublisherStart::onServerName() {
+    isLoginDataInvalid() ? openAccountForm() : openChooser();
+}
+
+void PublisherStart::onLoginButton() {
+    if (isUserDataInvalid()) return openAccountForm();
+    if (isServerDataInvalid()) return fetchServerAndWait();
+    if (!mayEnterRecommended()) return;
+    ProgressHUD::show(PATIENCE);
+    curl_role_list(requests(), storedServerID(), storedUserID(), preferences().getString(pref::SER_HOST),
+                   enterAsFirstRole);
+}
+
+void PublisherStart::enterAsFirstRole(const std::optional<RoleListReply>& reply) {
+    ProgressHUD::close();
+    if (!reply) return showNotice(commonText("server.tip.noRole"));
+    preferences().setInteger(pref::ROLE_ID, reply->roles.empty() ? 0 : reply->roles.front().roleID);
+    preferences().flush();
+    connectAndWait(PATIENCE);
+}
+
+}  // namespace ink

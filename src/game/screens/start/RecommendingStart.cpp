@@ -1,0 +1,98 @@
+#include "game/screens/start/RecommendingStart.h"
+
+#include "game/screens/accounts/LoginAccountLayer.h"
+#include "game/screens/accounts/ServerRoleLayer.h"
+#include "game/screens/login/Connection.h"
+#include "platform/shell/NativeProgress.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+
+RecommendingStart::RecommendingStart() {
+    connectionBegun.connect(*this, [this] {
+        pendingRequests.emplace();
+        nx_closeProgress();
+    });
+}
+
+void RecommendingStart::openLayer(const StartLayer::Options& options) {
+    pendingRequests.emplace();
+    ProgressHUD::closeQuietly();
+    auto scene = std::make_unique<Scene>();
+    layer = scene->add<StartLayer>(
+        options, [this] { onLoginButton(); }, [this] { onServerName(); });
+    runAppScene(std::move(scene), 0);
+}
+
+void RecommendingStart::showLastServer() {
+    layer->showServer(commonText("common.label.lastLogin"), preferences().getString(pref::SER_NAME));
+}
+
+void RecommendingStart::openChooser() {
+    ServerRoleLayer::Show(true);
+}
+
+void RecommendingStart::openAccountForm() {
+    LoginAccountLayer::show();
+}
+
+void RecommendingStart::storeRelayFlag(const ServerEntry& server) {
+    preferences().setString(pref::SER_WALL, server.iswalled);
+}
+
+void RecommendingStart::fetchServer() {
+    if (!layer) return;
+    curl_recommended_server(requests(), [this](const auto& server) { takeServer(server); });
+}
+
+void RecommendingStart::fetchServerAndWait() {
+    constexpr double FETCH_PATIENCE = 30;
+    if (!layer) return;
+    ProgressHUD::show(FETCH_PATIENCE, ProgressHUD::Look::Dimmed, [] { showNotice(commonText("network.tip.error1")); });
+    fetchServer();
+}
+
+void RecommendingStart::takeServer(const std::optional<ServerEntry>& server) {
+    if (!layer) return;
+    ProgressHUD::closeQuietly();
+    nx_closeProgress();
+    if (!server) return showNotice(commonText("server.tip.noServer"));
+
+    recommended = server;
+    Preferences& stored = preferences();
+    stored.setString(pref::SER_HOST, server->host);
+    stored.setString(pref::SER_ID, server->id);
+    stored.setString(pref::SER_NAME, server->name);
+    stored.setInteger(pref::SER_PORT, server->port);
+    onServerStored(*server);
+    stored.flush();
+    layer->showServer(commonText("common.label.cmdServer"), server->name);
+}
+
+bool RecommendingStart::mayEnterRecommended() const {
+    if (!recommended) return false;
+    const auto refusal = recommended->refusal();
+    if (refusal) showNotice(*refusal);
+    return !refusal;
+}
+
+CheckCallback RecommendingStart::connectOr(std::function<void()> retry) {
+    return [this, retry](bool usable, const std::string& message) {
+        ProgressHUD::close();
+        if (usable) return connectServer();
+        showNotice(*this, message, retry);
+    };
+}
+
+void RecommendingStart::connectAndWait() {
+    ProgressHUD::showForever();
+    connectServer();
+}
+
+void RecommendingStart::connectAndWait(double seconds) {
+    ProgressHUD::show(seconds);
+    connectServer();
+}
+
+}  // namespace ink

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "game/channel/ServerLists.h"
+#include "game/screens/start/StartFlow.h"
+#include "game/screens/start/StartLayer.h"
+#include "game/state/AccountChecks.h"
+
+namespace ink {
+
+/// What the flows share that show a `StartLayer` and play on the server that an account service recommends.
+class RecommendingStart : public StartFlow {
+protected:
+    /// Seconds that the busy indicator waits for the roles, a bind or the login.
+    static constexpr double PATIENCE = 20;
+    /// And for the check of a stored login.
+    static constexpr double CHECK_PATIENCE = 60;
+
+    RecommendingStart();
+
+    virtual void onLoginButton() = 0;
+    virtual void onServerName() = 0;
+    /// The recommended server's id, name and address are in the preferences, which are flushed next.
+    virtual void onServerStored(const ServerEntry&) {}
+
+    /// Replaces the running scene, and drops the replies that the earlier one was waiting for.
+    void openLayer(const StartLayer::Options& options = {});
+    /// Names the stored server until the recommended one is known.
+    void showLastServer();
+    static void openChooser();
+    static void openAccountForm();
+    static void storeRelayFlag(const ServerEntry& server);
+
+    /// Stores and shows the recommended server when it comes, if the layer is still there.
+    void fetchServer();
+    /// The same under a busy indicator, whose time-out is reported.
+    void fetchServerAndWait();
+    /// Tells the player why not, unless no server has been recommended yet.
+    bool mayEnterRecommended() const;
+
+    /// The answer to a check of the stored login: connects, or reports and runs `retry`.
+    CheckCallback connectOr(std::function<void()> retry);
+    /// Connects under an indicator that stays until the scene changes.
+    static void connectAndWait();
+    static void connectAndWait(double seconds);
+
+    /// Ends when a connection begins: a later reply would change the server or the login id under it.
+    Owner& requests() { return *pendingRequests; }
+
+    Handle<StartLayer> layer;
+    std::optional<ServerEntry> recommended;
+
+private:
+    void takeServer(const std::optional<ServerEntry>& server);
+
+    std::optional<Owner> pendingRequests{std::in_place};
+};
+
+}  // namespace ink

@@ -1,0 +1,67 @@
+#include "game/screens/start/ViStart.h"
+
+#include "game/screens/accounts/ServerListLayer.h"
+#include "game/screens/login/Connection.h"
+#include "game/screens/start/StartArt.h"
+#include "game/state/LoginChecks.h"
+#include "game/state/ServerChoice.h"
+#include "game/state/StoredAccount.h"
+#include "platform/engine/Palette.h"
+#include "platform/engine/RoundedBox.h"
+#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+
+namespace ink {
+namespace {
+
+constexpr Color SERVER_TEXT{35, 140, 0};
+constexpr Size SERVER_BUTTON{90, 18};
+constexpr Point SERVER_PLACE{310 + SERVER_BUTTON.width / 2, 145};
+
+void requestLogin() {
+    NXChannel_Help::sharedInstance().login(0);
+}
+
+}  // namespace
+
+void ViStart::show(bool /*isNotLogin*/) {
+    preferences().setInteger(pref::ROLE_ID, NO_ROLE);
+    if (g_platform.isAutoLogin && !isUserDataInvalid() && !isLoginDataInvalid()) return connectServer();
+
+    NXChannel_Help::sharedInstance().insertFuncForKey(*this, BridgeEvent::ViLoginSuccessed, [this] {
+        hasLoggedInThisRun = true;
+        showServerList();
+    });
+    buildScene();
+    requestLogin();
+}
+
+void ViStart::buildScene() {
+    auto scene = std::make_unique<Scene>();
+    Node& layer = scene->add<Layer>();
+    addHeroScenery(layer);
+    layer.add<RoundedBox>(Size{116, 26}, Palette::PAPER).at(SERVER_PLACE);
+    const auto onServer = [this] { showServerList(); };
+    layer.add<WordButton>(commonText("account.label.server"), 18, SERVER_TEXT, onServer, SERVER_BUTTON)
+        .at(SERVER_PLACE);
+    addLoginButton(layer, [this] { loginGame(); }).at(345, 100);
+    runAppScene(std::move(scene), 0);
+}
+
+bool ViStart::isSignedIn() const {
+    return hasLoggedInThisRun && !storedUserID().empty() && storedUserID() == storedLoginID();
+}
+
+void ViStart::loginGame() const {
+    if (!isSignedIn() || isServerDataInvalid()) return showServerList();
+    ProgressHUD::showForever();
+    connectServer();
+}
+
+void ViStart::showServerList() const {
+    if (!isSignedIn()) return requestLogin();
+    ServerListLayer::Show(true);
+}
+
+}  // namespace ink

@@ -1,0 +1,344 @@
+#include "game/channel/ChannelRecord.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/screens/accounts/LoginAccountLayer.h"
+#include "game/screens/accounts/RegisterAccountLayer.h"
+#include "game/screens/accounts/ServerListLayer.h"
+#include "game/screens/accounts/ServerRoleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/login/RegisterLayer.h"
+#include "game/screens/settings/AccountInfoLayer.h"
+#include "game/screens/start/AppStartLayer.h"
+#include "game/screens/start/StartLayer.h"
+#include "game/screens/start/TestStartLayer.h"
+#include "game/state/LoginState.h"
+#include "game/state/RoleStore.h"
+#include "game/state/StoredAccount.h"
+#include "platform/base/Digest.h"
+#include "platform/engine/EditBox.h"
+#include "platform/shell/DesktopBridge.h"
+#include "platform/shell/Folders.h"
+#include "platform/shell/NativeProgress.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
+#include "platform/shell/Settings.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/RoleRegistry.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::Not;
+
+constexpr const char* PASSWORD = "s3cret&pass#";
+constexpr const char* SDK_ACCOUNT = "sandbox_player";
+constexpr const char* RECOMMENDATION = "recommond=1";
+constexpr const char* NEW_ROLE_CARD = "UI/ui_7_221_1.png";
+constexpr Point SERVER_NAME{405, 308};
+constexpr int CHANNEL_INT = 1, CHANNEL_EXT = 2, CHANNEL_91 = 20001, CHANNEL_LENOVO = 20036, CHANNEL_360 = 20007,
+              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033;
+
+class StartJourney : public Journey {
+protected:
+    static Target loginButton() { return picture("UI/ui_7_35_1.png"); }
+
+    void openStartScreen() {
+        launch();
+        waitFor(loginButton());
+    }
+
+    void openStartScreen(int channelId) {
+        channel = channelId;
+        openStartScreen();
+    }
+
+    template <typename Form>
+    void fill(std::initializer_list<std::string_view> texts) {
+        int row = 0;
+        for (const std::string_view entry : texts) type(a<EditBox>().in(a<Form>()).nth(row++), entry);
+    }
+
+    /// The account exists at both services.
+    void logInThroughTheForm() {
+        server.state<sandbox::MakerAccounts>().byName["li"].password = PASSWORD;
+        server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD));
+        if (!shows(a<LoginAccountLayer>())) tap(containing("【"));
+        fill<LoginAccountLayer>({"li", PASSWORD});
+        tap(picture("UI/078.png").in(a<LoginAccountLayer>()));
+        waitUntilGone(a<LoginAccountLayer>());
+    }
+
+    void createRole(const std::string& name) {
+        type(a<EditBox>().in(a<RegisterLayer>()), name);
+        tap("login.label.create");
+    }
+
+    sandbox::GameServer& recommendedServer() { return server.state<sandbox::GameServers>().list.back(); }
+    int logins() { return server.count<Packet_C2S_Login>(); }
+
+    static auto sdkRequests(const std::string& request) {
+        return std::ranges::count(dynamic_cast<DesktopBridge&>(NXChannel_Help::sharedInstance()).requests(), request);
+    }
+
+    void report(BridgeEvent event) {
+        NXChannel_Help::sharedInstance().report(event);
+        settle();
+    }
+};
+
+class EveryChannel : public StartJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryChannel, LeadsFromItsStartScreenToTheLoginRequest) {
+    openStartScreen(GetParam());
+    ASSERT_EQ(logins(), 0);
+    if (shows(a<TestStartLayer>())) {
+        fill<TestStartLayer>({"127.0.0.1", std::to_string(server.gamePort()), "", "tester"});
+    } else if (g_platform.startScreen == StartScreen::Dromel || g_platform.id == CHANNEL_KUAIYONG) {
+        logInThroughTheForm();
+    }
+
+    if (g_platform.isVi()) {
+        tap(recommendedServer().viName);
+    } else if (g_platform.id == CHANNEL_XY) {
+        tap(picture(NEW_ROLE_CARD));
+    } else {
+        tap(loginButton());
+    }
+    waitFor<RegisterLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, storedLoginID());
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, EveryChannel, testing::ValuesIn(allChannelIds()), testing::PrintToStringParamName());
+
+TEST_F(StartJourney, ANewMakerAccountLogsInByItselfAfterARestart) {
+    openStartScreen();
+    screenshot("start/guest");
+    tap(containing(commonText("login.label.loginAccount")));
+    tap(picture("UI/255.png"));
+    fill<RegisterAccountLayer>({"li", PASSWORD, PASSWORD});
+    tap(picture("UI/255.png"));
+    waitUntilGone(a<RegisterAccountLayer>());
+    EXPECT_TRUE(shows(containing("li" + commonText("login.label.changeAccount"))));
+    screenshot("start/account");
+
+    server.web.fail("serverEx/");
+    tap(loginButton());
+    EXPECT_TRUE(shows("network.tip.error1"));
+    EXPECT_EQ(storedLoginID(), "") << "it is not bound";
+    server.web.release();
+    tap("common.label.ok");
+    tap(loginButton());
+
+    createRole("大侠外挂");
+    EXPECT_TRUE(tipped("user.tip.invalidUserName"));
+    createRole("李寻风");
+    waitFor<SceneLayer>();
+
+    restart();
+    waitFor<SceneLayer>();
+    EXPECT_EQ(g_leadHero.rolename, "李寻风");
+    EXPECT_EQ(server.web.count("player2"), 1) << "the stored password was checked";
+    EXPECT_EQ(server.web.count(RECOMMENDATION), 2) << "at the first start and after the registration";
+
+    quit();
+    EXPECT_THAT(readFile(dataFolder() / "inkblade.log").value(), Not(testing::IsEmpty()));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder())) {
+        const std::string content = file.is_regular_file() ? readFile(file.path()).value() : "";
+        for (const std::string& form : {std::string("s3cret"), toBase64(std::string("li:") + PASSWORD)}) {
+            EXPECT_EQ(content.find(form), std::string::npos) << file.path();
+        }
+    }
+}
+
+TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
+    recommendedServer().state = 1;
+    recommendedServer().message = "closed";
+    openStartScreen();
+    tap(picture("UI/417.png"));
+    EXPECT_TRUE(shows("closed"));
+    EXPECT_EQ(storedLoginID(), "");
+
+    recommendedServer().state = 0;
+    restart();
+    tap(loginButton());
+    const std::string guest = storedLoginID();
+    tap("mail.label.cancel");
+    tap(loginButton());
+    EXPECT_EQ(logins(), 2);
+    EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, guest);
+
+    server.web.route("/restnew/mobileserverex", [](const sandbox::WebRequest&) { return "<html>"; });
+    restart();
+    tap("common.label.ok");
+    EXPECT_TRUE(shows("server.tip.noServer")) << "the check runs again";
+    EXPECT_EQ(storedLoginID(), guest);
+    EXPECT_EQ(storedServerID(), SERVER_ID);
+}
+
+TEST_F(StartJourney, ARecommendationThatComesOnceAConnectionHasBegunIsDropped) {
+    server.web.hold(RECOMMENDATION);
+    server.ignore<Packet_C2S_Login>();
+    openStartScreen(CHANNEL_LENOVO);
+    ASSERT_EQ(server.web.count(RECOMMENDATION), 1);
+    tapAt(SERVER_NAME);
+    tap(server.state<sandbox::GameServers>().list.front().name);
+    tap(picture(NEW_ROLE_CARD));
+    server.web.release();
+    advance(1);
+    EXPECT_TRUE(shows(a<StartLayer>()));
+    EXPECT_EQ(storedServerID(), "4");
+}
+
+TEST_F(StartJourney, BackingOutOfANewRoleReturnsToTheRoleThatWasPlayed) {
+    auto& account = server.state<sandbox::MakerAccounts>().byName["li"];
+    account = {.password = PASSWORD, .bindings = {{SERVER_ID, "older"}, {SERVER_ID, LOGIN_NAME}}};
+    server.state<sandbox::RoleRegistry>().add("older", SERVER_ID, server.createRole(sandbox::RoleKind::New));
+    enterGame();
+    storeMakerAccount("li", PASSWORD);
+    ServerRoleLayer::Show(false, true);
+    tap(picture(NEW_ROLE_CARD));
+    tap("mail.label.cancel");
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, LOGIN_NAME);
+}
+
+TEST_F(StartJourney, APublisherAccountLogsInByItselfUntilItsPasswordIsRefused) {
+    openStartScreen(CHANNEL_DROMEL);
+    logInThroughTheForm();
+    server.web.fail("account_query");
+    tap(loginButton());
+    EXPECT_TRUE(shows("server.tip.noRole"));
+    server.web.release();
+    tap("common.label.ok");
+    tap(loginButton());
+    createRole("李寻风");
+    waitFor<SceneLayer>();
+
+    restart();
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, g_leadHero.roleid);
+
+    server.state<sandbox::PublisherAccounts>().byName.at("li").passwordDigest = "changed";
+    restart();
+    tap("common.label.ok");
+    EXPECT_TRUE(shows(a<LoginAccountLayer>()));
+}
+
+TEST_F(StartJourney, AnSdkChannelChecksItsServerAndComesBackAfterASignOut) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    recommendedServer().isCompatible = false;
+    recommendedServer().message = "too old";
+    openStartScreen(CHANNEL_91);
+    tap(loginButton());
+    EXPECT_TRUE(shows("too old"));
+
+    recommendedServer().isCompatible = true;
+    restart();
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.web.count(RECOMMENDATION), 1) << "the second start needed no screen";
+
+    AccountInfoLayer::show();
+    tap(picture("UI/322.png"));
+    tap(loginButton());
+    waitFor<SceneLayer>();
+    EXPECT_EQ(logins(), 2);
+}
+
+TEST_F(StartJourney, TheGuardLetsOneTapThroughUntilTheSdkAnswers) {
+    channel = CHANNEL_360;
+    launchBare();
+    AppStartLayer::show(true);
+    settle();
+    EXPECT_EQ(sdkRequests("login(0)"), 0);
+    NXChannel_Help::sharedInstance().clearFuncForKey(BridgeEvent::NotLogin);
+    settings().set("bridge.account", std::string());
+    tap(loginButton());
+    tap(loginButton());
+    tap(recommendedServer().name);
+    EXPECT_EQ(sdkRequests("login(0)"), 1);
+
+    channel = CHANNEL_SOCIAL;
+    openStartScreen();
+    NXChannel_Help::sharedInstance().report(SnsEvent::SNS_BIND_RESULT, {.success = false, .message = "cancelled"});
+    settle();
+    EXPECT_TRUE(tipped("cancelled"));
+    EXPECT_EQ(storedLoginID(), "");
+    tap(loginButton());
+    EXPECT_EQ(storedLoginID(), SDK_ACCOUNT);
+    EXPECT_EQ(logins(), 0) << "it connects only at a tap";
+}
+
+TEST_F(StartJourney, ALogoutInsideTheSdkEndsThePlay) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    openStartScreen(CHANNEL_XY);
+    tap(picture(NEW_ROLE_CARD));
+    waitFor<SceneLayer>();
+    report(BridgeEvent::XyClearUserDataForLogOut);
+    EXPECT_FALSE(server.hasClients() || g_isLoginInGame);
+    EXPECT_EQ(storedLoginID() + storedServerID(), "");
+
+    server.web.fail(RECOMMENDATION);
+    report(BridgeEvent::NotLogin);
+    EXPECT_TRUE(shows("server.tip.noServer"));
+    EXPECT_FALSE(shows(a<NativeProgress>()));
+}
+
+TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
+    edition = Edition::Vietnamese;
+    launch();
+    settings().set("bridge.account", std::string());
+    waitFor(loginButton());
+    screenshot("start/edition");
+    tap("account.label.server");
+    tap(loginButton());
+    EXPECT_EQ(sdkRequests("login(0)"), 3);
+    EXPECT_FALSE(shows(a<ServerListLayer>()));
+
+    settings().set("bridge.account", std::string(SDK_ACCOUNT));
+    tap(loginButton());
+    tap(recommendedServer().viName);
+    createRole("LongNữ");
+    waitFor<SceneLayer>();
+
+    restart();
+    tap(a<CloseButton>().in(a<ServerListLayer>()));
+    waitUntilGone(a<ServerListLayer>());
+    tap(loginButton());
+    waitFor<SceneLayer>();
+    EXPECT_EQ(g_leadHero.rolename, "LongNữ");
+}
+
+TEST_F(StartJourney, ATesterIsToldOfEachWrongFieldAndCanResetTheGame) {
+    openStartScreen(CHANNEL_INT);
+    screenshot("start/internal");
+    fill<TestStartLayer>({"test host"});
+    tap(loginButton());
+    EXPECT_TRUE(tipped("user.tip.emptyLoginID"));
+    EXPECT_EQ(preferences().getString(pref::SER_HOST), "testhost");
+
+    openStartScreen(CHANNEL_EXT);
+    screenshot("start/external");
+    const auto refused = [this](std::initializer_list<std::string_view> fields, const std::string& tip) {
+        fill<TestStartLayer>(fields);
+        tap(loginButton());
+        EXPECT_TRUE(tipped(tip));
+    };
+    refused({"testhost"}, "Server IP Invalid! (255.255.255.255)");
+    refused({"127. 0.0.01.", "0"}, "Server Port Invalid! (0 ~ 65535)");
+    EXPECT_TRUE(shows("127.0.0.1"));
+    refused({"", "80", "x"}, "Battle Port Invalid! (0 ~ 65535)");
+
+    tap("reset");
+    EXPECT_EQ(countOf(a<EditBox>()), 3);
+    tap("common.label.cancel");
+    EXPECT_EQ(countOf(a<EditBox>()), 4);
+    ASSERT_TRUE(std::filesystem::exists(cachePath()));
+    tap("reset");
+    tap("common.label.ok");
+    EXPECT_TRUE(hasExited());
+    EXPECT_FALSE(std::filesystem::exists(cachePath()));
+}
+
+}  // namespace
+}  // namespace ink::test
