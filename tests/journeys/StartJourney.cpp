@@ -176,6 +176,15 @@ TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
     EXPECT_EQ(storedServerID(), SERVER_ID);
 }
 
+TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
+    server.web.hold(RECOMMENDATION);
+    openStartScreen();
+    jump(31);
+    EXPECT_TRUE(shows("network.tip.error1"));
+    server.web.release();
+    waitFor(recommendedServer().name);
+}
+
 TEST_F(StartJourney, ARecommendationThatComesOnceAConnectionHasBegunIsDropped) {
     server.web.hold(RECOMMENDATION);
     server.ignore<Packet_C2S_Login>();

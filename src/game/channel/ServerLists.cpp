@@ -13,6 +13,8 @@ namespace ink {
 namespace {
 
 constexpr int USUAL_ROLE_QUERY_PORT = 5280;
+/// Longer than a start screen waits: it reports the delay, and still takes a late reply.
+constexpr double RECOMMENDATION_TIME_OUT = 60;
 
 HttpRequest serversRequest(AccountType service, bool recommendedOnly) {
     if (service == AccountType::Publisher) return serviceGet(publisherServersUrl(recommendedOnly));
@@ -64,7 +66,9 @@ void curl_server_list(Owner& owner, OnReply<ServerList> done) {
 void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done) {
     const AccountType service = storedAccountType();
     const auto read = [service](std::string_view body) { return readRecommendedServer(body, service); };
-    askService(owner, serversRequest(service, true), read, done);
+    HttpRequest request = serversRequest(service, true);
+    request.timeOut = RECOMMENDATION_TIME_OUT;
+    askService(owner, std::move(request), read, done);
 }
 
 void curl_role_list(Owner& owner, const std::string& serverID, const std::string& userID, const std::string& serverHost,
