@@ -8,4 +8,8 @@ void VipLayer::show() {
     notBuilt("vip");
 }
 
+void VipLayer::showVipInfo(int) {
+    notBuilt("vip");
+}
+
 }  // namespace ink

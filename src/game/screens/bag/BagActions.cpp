@@ -1,0 +1,94 @@
+#include "game/screens/bag/BagActions.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/config.h"
+#include "game/formulas/equipSlots.h"
+#include "game/protocol/Dispatch.h"
+#include "game/state/BagCells.h"
+#include "game/state/BagStore.h"
+#include "game/state/ConfirmChoices.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+namespace {
+
+constexpr double EQUIP_TIMEOUT = 3;
+constexpr double CLAIM_TIMEOUT = 5;
+
+void buyCell(CellPurchase purchase) {
+    if (bagRequests.purchase.begin(purchase)) send(Packet_C2S_BuyPos{});
+}
+
+void sell(const BagCell& cell) {
+    const Packet_C2S_SellEquip request{.equip_id = cell.itemId, .count = cell.pieces};
+    if (!bagRequests.sale.begin(request)) return;
+    ProgressHUD::show();
+    send(request);
+}
+
+std::int64_t replacedItem(int heroId, int equipType, std::optional<int> slot) {
+    const int usual = equipType == EARRING_EQUIP_TYPE ? SECOND_DECORATION_SLOT : equipType;
+    const ItemInstance* worn = wornBySlot(allEquipments, heroId).at(slot.value_or(usual));
+    return worn ? worn->id : 0;
+}
+
+}  // namespace
+
+void addCapacity(const Owner& screen) {
+    if (getCurrentItemId(BAG_CELL_ITEM)) return buyCell({.isCostBagItem = true});
+
+    const double price = nextBagCellPrice(g_leadHero.bag_count, g_leadHero.vip_level);
+    if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+    confirm(screen, g_addPositionTip, commonText("general.B_14", price), [price] { buyCell({.costMoney = price}); },
+            {commonText("common.text.yes"), commonText("common.text.no")});
+}
+
+void sellItem(const Owner& screen, const BagCell& cell) {
+    const ItemInstance* item = findOwnedItem(cell.itemId);
+    if (!item) return;
+    const ItemConfig& model = g_items.at(item->model_id);
+    if (!model.isSellable()) return showTip("general.tip.nosell");
+    if (item->stone_id != NO_STONE) return showTip("tip.equip.cantSellWithStone");
+    if (item->qnt_type == 0) return sell(cell);
+
+    std::string question = commonText("item.is.sell") + model.itemName;
+    if (item->lvl != 0) question += fmt::format("+{}", item->lvl);
+    if (cell.pieces > 1) question += fmt::format("*{}", cell.pieces);
+    confirm(screen, question, [cell] { sell(cell); }, {commonText("common.label.yes"), commonText("common.label.no")});
+}
+
+void drawItem(std::int64_t itemId) {
+    if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
+    ProgressHUD::show(CLAIM_TIMEOUT);
+    send(Packet_C2S_PickUpEquip{.equip_id = itemId});
+}
+
+void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
+    const ItemConfig* model = g_items.find(getItemModelId(itemId));
+    if (!model || !model->equipType) return;
+
+    const Packet_C2S_EquipHeroNtf request{
+        .hero_id = heroId, .new_equip_id = itemId, .old_equip_id = replacedItem(heroId, *model->equipType, slot)};
+    if (!bagRequests.wearing.begin(request, EQUIP_TIMEOUT)) return;
+    ProgressHUD::show(EQUIP_TIMEOUT);
+    send(request);
+}
+
+void takeoffGeneralEq(std::int64_t itemId) {
+    if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
+    const Packet_C2S_TakeOffHeroNtf request{.equip_id = itemId};
+    if (!bagRequests.takingOff.begin(request, EQUIP_TIMEOUT)) return;
+    ProgressHUD::show(EQUIP_TIMEOUT);
+    send(request);
+}
+
+void swapHeroItems(int heroId, int otherHeroId) {
+    const Packet_c2s_SwapHeroItem request{.swaperID = heroId, .swapedID = otherHeroId};
+    if (bagRequests.swap.begin(request)) send(request);
+}
+
+}  // namespace ink

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "game/state/BagLists.h"
+#include "platform/base/Owner.h"
+
+namespace ink {
+
+/// What the player asks of the server from the bag. Each refuses with a tip, asks where it has to, and sends.
+/// A question ends with `screen`.
+
+void addCapacity(const Owner& screen);
+void sellItem(const Owner& screen, const BagCell& cell);
+/// Claims from the temporary package.
+void drawItem(std::int64_t itemId);
+
+/// Without a slot, a decoration fills a free one, or else replaces the second.
+void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot = {});
+void takeoffGeneralEq(std::int64_t itemId);
+void swapHeroItems(int heroId, int otherHeroId);
+
+}  // namespace ink

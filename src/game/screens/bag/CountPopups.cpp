@@ -1,0 +1,85 @@
+#include "game/screens/bag/CountPopups.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/tables/xml_items.h"
+#include "game/toolkit/ItemIcon.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/EditBox.h"
+
+namespace ink {
+namespace {
+
+constexpr int Z_COUNT_POPUP = 5;
+constexpr int MAX_DIGITS = 8;
+constexpr double WIDTH = 220;
+constexpr double MIDDLE = WIDTH / 2;
+constexpr double FIELD_Y = 58;
+constexpr double BUTTONS_Y = 24;
+
+}  // namespace
+
+CountPopup::CountPopup(Size size, int most, int initial, OnCount onCount)
+    : Dialog(size, USUAL_PANEL, Z_COUNT_POPUP), most(most), onCount(std::move(onCount)) {
+    dimBackground();
+    panel()
+        .add<Label>(commonText("hunt.label.num") + ":", 11, TEXT_PLAIN)
+        .anchored(Anchor::Right)
+        .at(70, FIELD_Y)
+        .fitted(58);
+    field = panel().add<EditBox>(Size{70, 20}).at(MIDDLE, FIELD_Y).limited(MAX_DIGITS).digitsOnly();
+    panel()
+        .add<TextButton>(
+            commonText("common.label.max"), [this, most] { setCount(most); }, Size{50, 22})
+        .at(177, FIELD_Y);
+    setCount(initial);
+
+    field->changed.connect(*this, [this, most] {
+        if (typed() > most) setCount(most);
+        if (typed() == 0) field->setText("");
+    });
+    field->ended.connect(*this, [this] {
+        if (typed() == 0) setCount(1);
+    });
+}
+
+std::int64_t CountPopup::typed() const {
+    return parseInteger(field->text()).value_or(0);
+}
+
+void CountPopup::setCount(int count) {
+    field->setText(std::to_string(count));
+}
+
+void CountPopup::submit() {
+    const std::int64_t count = typed();
+    close();
+    if (count >= 1 && count <= most) onCount(static_cast<int>(count));
+}
+
+UseCountPopup::UseCountPopup(const ItemConfig& item, int pieces, int most, OnCount onCount)
+    : CountPopup({WIDTH, 136}, most, most, std::move(onCount)) {
+    setTitle(commonText("hunt.label.tip"), 13, {255, 255, 153});
+    panel()
+        .add<Label>(fmt::format("{}＊{}", item.itemName, pieces), 12, Color::GREEN)
+        .at(MIDDLE, 90)
+        .fitted(WIDTH - 20);
+    panel().add<TextButton>(commonText("common.text.use"), [this] { submit(); }).at(MIDDLE - 44, BUTTONS_Y);
+    panel().add<TextButton>(commonText("common.label.cancel"), [this] { close(); }).at(MIDDLE + 44, BUTTONS_Y);
+}
+
+ExchangePopup::ExchangePopup(const ItemConfig& item, int most, OnCount onCount)
+    : CountPopup({WIDTH, 190}, most, std::min(most, 1), std::move(onCount)) {
+    constexpr double ICONS_Y = 132;
+    setTitle(commonText("common.label.composit"));
+    panel().add<CommonItemIcon>(item.quality, item).at(MIDDLE - 48, ICONS_Y);
+    panel().add<DynamicSprite>("UI/bag_arrow.png").at(MIDDLE, ICONS_Y);
+    if (const ItemConfig* product = g_items.find(item.exchangeItemID))
+        panel().add<QualityFrame>(item.quality).at(MIDDLE + 48, ICONS_Y).addPicture(product->iconPath());
+    panel().add<Label>(commonText("PROMPT_USE_ITEM6"), 10, TEXT_DESCRIPTION).at(MIDDLE, 90).boxed({WIDTH - 24, 28});
+    panel().add<TextButton>(commonText("common.label.composit"), [this] { submit(); }).at(MIDDLE, BUTTONS_Y);
+}
+
+}  // namespace ink

@@ -1,0 +1,80 @@
+#include "game/screens/bag/GeneralInfoLayer.h"
+
+#include <map>
+
+#include "game/screens/bag/BagPanel.h"
+#include "game/screens/bag/HeroPanel.h"
+#include "game/screens/bag/ItemGestures.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/state/HeroStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
+#include "game/toolkit/ItemCell.h"
+
+namespace ink {
+namespace {
+
+const PageOf<GeneralInfoLayer> page{Page::GeneralInfo};
+const GuidedScreen<GeneralInfoLayer> guided{"GeneralInfoLayer"};
+
+/// The item models that guide steps point at.
+const std::map<int, int> GUIDE_ITEMS{{326, 400232}, {551, 400420}, {604, 400231}, {613, 400247}, {751, 400364}};
+
+}  // namespace
+
+GeneralInfoLayer::GeneralInfoLayer() {
+    setTag(GENERALINFO_LAYER_TAG);
+    hero = add<HeroPanel>().at(61, 8);
+    bag = add<BagPanel>().at(271, 8);
+
+    // Over the panels for the dragged item's sake. It takes no touch away from them.
+    add<ItemGestures>(*hero, *bag).z(1);
+}
+
+void GeneralInfoLayer::onEnter() {
+    list = add<GeneralListLayer>(HeroListOptions{.onPicked = [this](int heroId) { hero->loadGeneralEqInfo(heroId); },
+                                                 .showsBeauty = true,
+                                                 .offersDismissal = true,
+                                                 .loadGuidePopCallBack = [this] { loadGuidePopCallBack(); },
+                                                 .loadEqForGuid = [this] { loadEqForGuid(); }});
+    const bool guideNeedsProps = NewGuideLayer::isAt({326, 551, 604, 613, 751});
+    bag->showTab(guideNeedsProps ? BagTab::Props : BagTab::Equipment);
+
+    const auto reloadHero = [this] { hero->loadGeneralEqInfo(hero->heroId()); };
+    heroesChanged.connect(*this, reloadHero);
+    itemsChanged.connect(*this, reloadHero);
+    itemsChanged.connect(*this, [this] { bag->reload(); });
+    loadGuidePopCallBack();
+}
+
+void GeneralInfoLayer::loadGuidePopCallBack() {
+    if (NewGuideLayer::isAt({603, 614})) return pointAtGuideHero();
+    const auto item = GUIDE_ITEMS.find(g_leadHero.guid_step);
+    if (item != GUIDE_ITEMS.end()) return pointAtItem(item->second);
+    NewGuideLayer::showCurrentStep(*this);
+}
+
+void GeneralInfoLayer::loadEqForGuid() {
+    bag->showTab(BagTab::Equipment);
+    NewGuideLayer::showCurrentStep(*this);
+}
+
+void GeneralInfoLayer::pointAtItem(int modelId) {
+    const std::optional<std::int64_t> itemId = getCurrentItemId(modelId);
+    if (!itemId) return;
+    if (bag->tab() != BagTab::Props) bag->showTab(BagTab::Props);
+    if (const std::optional<Point> cell = bag->reveal(*itemId))
+        NewGuideLayer::showCurrentStep(*this, *cell + Point{0, ItemCell::SIZE.height / 2});
+}
+
+void GeneralInfoLayer::pointAtGuideHero() {
+    const HeroHead* head = list->findHead(GUIDE_HERO_ID);
+    if (!head) return;
+    const Rect place = head->screenBounds();
+    // A head that is scrolled out of view gets no bubble.
+    if (head->hitTest(place.center())) NewGuideLayer::showCurrentStep(*this, Point{place.right(), place.center().y});
+}
+
+}  // namespace ink

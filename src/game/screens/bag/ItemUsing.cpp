@@ -1,0 +1,166 @@
+#include "game/screens/bag/ItemUsing.h"
+
+#include <algorithm>
+
+#include "game/formulas/heartMethods.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_skill.h"
+#include "game/protocol/protocol_c2s_xinfa.h"
+#include "game/screens/bag/BagActions.h"
+#include "game/screens/bag/CountPopups.h"
+#include "game/screens/bag/GeneralInfoLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/HeroStore.h"
+#include "game/state/HeroSummary.h"
+#include "game/state/ItemStore.h"
+#include "game/state/ItemUseRules.h"
+#include "game/state/SkillStore.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Scenes.h"
+
+namespace ink {
+namespace {
+
+constexpr double COSTUME_TIMEOUT = 15;
+/// Some requests carry their count in 16 bits.
+constexpr int MAX_SHORT_COUNT = std::numeric_limits<std::int16_t>::max();
+
+/// Only some kinds wait behind the busy indicator.
+std::optional<double> busySeconds(ItemType kind) {
+    if (kind == ItemType::Costume) return COSTUME_TIMEOUT;
+    const bool blocks = kind == ItemType::PetCostume || kind == ItemType::TowerStone || kind == ItemType::MarrowPill ||
+                        kind == ItemType::PetFruit;
+    return blocks ? std::optional(ProgressHUD::USUAL_TIMEOUT) : std::nullopt;
+}
+
+void sendRequest(const ItemUse& use) {
+    const std::int64_t id = use.itemId;
+    const auto shortCount = static_cast<std::int16_t>(use.count);
+    switch (use.model().itemType) {
+        case ItemType::SkillBook: return send(Packet_C2S_SkillBookStudy{use.heroId, id});
+        case ItemType::Consumable:
+            return send(Packet_C2S_UseItem{id, use.count, givesExperience(use.model()) ? use.heroId : 0});
+        case ItemType::RandomBox: return send(Packet_C2S_OpenItem{id, use.count});
+        case ItemType::FixedBox: return send(Packet_C2S_OpenChestItem{id, use.count});
+        case ItemType::HeroInvitation: return send(Packet_C2S_OpenInviteHeroItem{id});
+        case ItemType::HeartMethod: return send(Packet_c2s_XinFa_Add{id});
+        case ItemType::DriftTicket: return send(Packet_C2S_DriftWarUseTicket{id, use.count});
+        case ItemType::PetEgg: return send(Packet_C2S_UsePetItem{id});
+        case ItemType::PetCostume: return send(Packet_C2S_UsePetSuitItem{id});
+        case ItemType::TowerStone: return send(Packet_C2S_UseAddTowerAtkItem{id, shortCount});
+        case ItemType::SuitStonePack: return send(Packet_C2S_UseAddStoneItem{id, shortCount});
+        case ItemType::CrystalPack: return send(Packet_C2S_UseAddCrystalItem{id, shortCount});
+        case ItemType::ServantCard: return send(Packet_C2S_EstateServantCardUpdate{static_cast<std::int32_t>(id)});
+        case ItemType::Exchangeable: return send(Packet_C2S_ItemExchange{id, shortCount});
+        case ItemType::Costume: return send(Packet_C2S_UseFashionItem{id});
+        case ItemType::MarrowPill: return send(Packet_C2S_UseXisuidanItem{id, use.count});
+        case ItemType::PetFruit: return send(Packet_C2S_UseZhuguoItem{id, use.count});
+        case ItemType::GodWeapon: return send(Packet_C2S_UseGodWeaponItem{id});
+        case ItemType::DailyTask: return send(Packet_C2S_UseDailyTaskItem{});
+        default: return;
+    }
+}
+
+void confirmUseItemWithID(ItemUse use, int count = 1) {
+    use.count = count;
+    const ItemType kind = use.model().itemType;
+    const std::optional<double> busy = busySeconds(kind);
+    if (!bagRequests.use(kind).begin(use, busy.value_or(ProgressHUD::USUAL_TIMEOUT))) return;
+    if (busy) ProgressHUD::show(*busy);
+    sendRequest(use);
+}
+
+void useCounted(const ItemUse& use, int pieces) {
+    if (pieces <= 1) return confirmUseItemWithID(use);
+    const int most = std::clamp(useLimitOf(use).value_or(pieces), 0, pieces);
+    openScreen<UseCountPopup>(use.model(), pieces, most, [use](int count) { confirmUseItemWithID(use, count); });
+}
+
+void exchangeItem(const ItemUse& use) {
+    if (use.model().exchangeCount == 0) return;
+    const int most = std::min(getCurrentItemCount(use.modelId), MAX_SHORT_COUNT) / PIECES_PER_EXCHANGE;
+    openScreen<ExchangePopup>(use.model(), most,
+                              [use](int times) { confirmUseItemWithID(use, times * PIECES_PER_EXCHANGE); });
+}
+
+void useItemBook(const Owner& screen, const ItemUse& use) {
+    const auto study = [use] {
+        if (findLearntSkill(use.heroId, use.model().skillID)) return showTip("general.tip.havestudied");
+        confirmUseItemWithID(use);
+    };
+    const std::string question = commonText("general.tip.letornot") + summarizeHero(use.heroId).name +
+                                 commonText("general.tip.studykunfu") + use.model().itemName;
+    confirm(screen, question, study, {commonText("common.text.yes"), commonText("common.text.no")});
+}
+
+void useItemForFixedProp(const ItemUse& use, int pieces) {
+    NewGuideLayer::completeIfAt({613}, [] {
+        if (auto* page = BaseLayer::findPage<GeneralInfoLayer>()) page->loadGuidePopCallBack();
+    });
+    confirmUseItemWithID(use, pieces);
+}
+
+void openInviteHeroItem(const ItemUse& use) {
+    confirmUseItemWithID(use);
+    if (recruitedHeroCount() >= MAX_COUNT_RECRUITE_HEROES) showTip("tip.recurite.full");
+}
+
+void useXinfaItem(const Owner& screen, const ItemUse& use) {
+    const std::optional<int> methodId = heartMethodTaughtBy(use.modelId);
+    if (!methodId) return;
+    const HeartMethodConfig& method = g_xinfa->at(*methodId);
+    const bool isKnown = std::ranges::count(ownedHeartMethods, *methodId, &OwnedHeartMethod::id) > 0;
+
+    const std::string question =
+        isKnown ? commonText("tip.already.study") + method.name + commonText("tip.xinfa.xiuwei", "", method.price)
+                : commonText("tip.xinfa_item.study") + method.name + commonText("tip.xinfa.text");
+    const auto study = [use, isKnown] {
+        confirmUseItemWithID(use);
+        if (!isKnown) NewGuideLayer::completeIfAt({752});
+    };
+    confirm(screen, question, study, {commonText("common.label.yes"), commonText("common.label.no")});
+    NewGuideLayer::completeIfAt({751});
+}
+
+}  // namespace
+
+void useItemWithID(const Owner& screen, const BagCell& cell, int heroId, std::optional<int> slot) {
+    const ItemUse use{.itemId = cell.itemId, .modelId = getItemModelId(cell.itemId), .heroId = heroId};
+    if (!g_items.find(use.modelId)) return;
+    if (const auto refusal = refusalOf(use)) return showTipText(*refusal);
+
+    switch (use.model().itemType) {
+        case ItemType::Equipment:
+            return changeGeneralEq(heroId, cell.itemId,
+                                   use.model().equipType == EARRING_EQUIP_TYPE ? slot : std::nullopt);
+        case ItemType::Material:
+            if (use.modelId == INNER_FORCE_ITEM) BaseLayer::showInnerForce();
+            return;
+        case ItemType::SkillBook: return useItemBook(screen, use);
+        case ItemType::FixedBox: return useItemForFixedProp(use, cell.pieces);
+        case ItemType::HeroInvitation: return openInviteHeroItem(use);
+        case ItemType::HeartMethod: return useXinfaItem(screen, use);
+        case ItemType::Exchangeable: return exchangeItem(use);
+        case ItemType::Consumable:
+        case ItemType::RandomBox:
+        case ItemType::DriftTicket:
+        case ItemType::TowerStone:
+        case ItemType::CrystalPack:
+        case ItemType::MarrowPill:
+        case ItemType::PetFruit: return useCounted(use, cell.pieces);
+        case ItemType::PetEgg:
+        case ItemType::PetCostume:
+        case ItemType::SuitStonePack:
+        case ItemType::ServantCard:
+        case ItemType::Costume:
+        case ItemType::GodWeapon:
+        case ItemType::DailyTask: return confirmUseItemWithID(use);
+        default: return;
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,58 @@
+#include "game/screens/bag/SwapPopup.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/screens/bag/BagActions.h"
+#include "game/state/HeroStore.h"
+#include "game/state/HeroSummary.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Stacking.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+namespace {
+
+constexpr double LINE_PITCH = 20;
+constexpr double MARGIN = 5;
+
+std::vector<TextRun> lineOf(const HeroSummary& hero) {
+    std::vector<TextRun> line{{hero.name, hero.nameColor}};
+    if (hero.fights) line.push_back({fmt::format("（{}）", commonText("common.text.fight")), Color::YELLOW});
+    return line;
+}
+
+}  // namespace
+
+SwapPopup::SwapPopup(int heroId) {
+    setTouchPriority(TOUCH_OVER_WINDOWS);
+    std::vector<int> others = sortRecuritedHeroes();
+    std::erase_if(others, [heroId](int other) { return other == heroId || isHeroBeauty(other); });
+
+    double widest = LINE_PITCH;
+    double y = MARGIN;
+    for (const int other : others) {
+        const Label& name = add<Label>(lineOf(summarizeHero(other)), 11)
+                                .anchored(Anchor::Left)
+                                .at(MARGIN, y + LINE_PITCH / 2)
+                                .fitted(190);
+        add<Button>(Size{name.width(), LINE_PITCH}, [heroId, other] { swapHeroItems(heroId, other); })
+            .anchored(Anchor::BottomLeft)
+            .at(MARGIN, y);
+        widest = std::max(widest, name.width());
+        y += LINE_PITCH;
+    }
+    Node::setSize({widest + 2 * MARGIN, y + MARGIN});
+    add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).at(size().center()).z(-1);
+}
+
+Claim SwapPopup::onTouchBegan(const Touch& touch) {
+    if (hitTest(touch.location)) return Claim::Swallow;
+    removeFromParent();
+    return Claim::Pass;
+}
+
+}  // namespace ink

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <cmath>
+
+#include "game/formulas/equipSlots.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/screens/bag/GeneralInfoLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/state/BagStore.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/HeroStore.h"
+#include "game/state/ItemDetails.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Numbers.h"
+#include "platform/shell/NXTipLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr AttrId TIPPED_ATTRIBUTES[] = {ATTR_ATK, ATTR_DEF, ATTR_LIFE};
+
+void setWearer(std::int64_t itemId, int heroId) {
+    if (ItemInstance* item = findOwnedItem(itemId)) item->hero_id = heroId;
+}
+
+/// Tells of the first of attack, defence and life that differs.
+void showChangeTip(const AttrMap& before, const AttrMap& after) {
+    for (const AttrId type : TIPPED_ATTRIBUTES) {
+        const double change = attrValue(after, type) - attrValue(before, type);
+        if (change == 0) continue;
+        const Color color = change > 0 ? Color::GREEN : Color::RED;
+        return NXTipLayer::sharedTip().showColorLabel({{attrName(type), {255, 255, 153}},
+                                                       {change > 0 ? " + " : " - ", color},
+                                                       {formatWhole(std::abs(change)), color}});
+    }
+}
+
+void transaction_BuyPosResult(const Packet_S2C_BuyPosResult& reply) {
+    const std::optional<CellPurchase> purchase = bagRequests.purchase.take();
+    if (reply.result != ItemResult::RESULT_OK) return showTip("B_22");
+    if (!purchase) return;
+
+    g_leadHero.bag_count = saturatingAdd(g_leadHero.bag_count, 1);
+    if (purchase->isCostBagItem) setCurrentItemCountByModelId(BAG_CELL_ITEM, -1);
+    spendGold(purchase->costMoney);
+    itemsChanged.emit();
+    showTip("B_21");
+}
+
+void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
+    bagRequests.sale.take();
+    if (sale.result != ItemResult::RESULT_OK) return;
+    ProgressHUD::close();
+
+    const ItemConfig* model = g_items.find(getItemModelId(sale.equip_id));
+    const std::int64_t score = model ? std::int64_t{model->sell_score.value_or(0)} * sale.count : 0;
+    updateItemCountAfterSell(sale.equip_id, sale.count);
+    g_leadHero.foundry_score = saturatingAdd(g_leadHero.foundry_score, score);
+    g_leadHero.xiuwei = saturatingAdd(g_leadHero.xiuwei, sale.xiuwei);
+    g_leadHero.antecedents = saturatingAdd(g_leadHero.antecedents, sale.ant);
+    setMoney(g_leadHero.money + sale.money);
+    updateTotalXiuwei();
+    updateTotalAntecedents();
+
+    std::string gains;
+    if (sale.money != 0) gains += " " + commonText("R_57", sale.money);
+    if (sale.xiuwei != 0) gains += " " + commonText("R_58", sale.xiuwei);
+    if (score != 0) gains += " " + commonText("R_59", score);
+    if (sale.ant != 0) gains += " " + commonText("R_71", sale.ant);
+    showTip("R_47", gains);
+}
+
+void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {
+    const auto sent = bagRequests.wearing.take();
+    if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
+    ProgressHUD::close();
+    NewGuideLayer::completeIfAt({251, 301, 302, 351, 352, 353, 354, 355, 615, 616, 617, 618, 619, 620, 621, 622});
+
+    setWearer(sent->new_equip_id, sent->hero_id);
+    setWearer(sent->old_equip_id, 0);
+    itemsChanged.emit();
+    showChangeTip(getEquipProperty(sent->old_equip_id).attrs, getEquipProperty(sent->new_equip_id).attrs);
+}
+
+void transaction_TakeOffHeroResult(const Packet_S2C_TakeOffHeroResult& reply) {
+    const auto sent = bagRequests.takingOff.take();
+    if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
+    ProgressHUD::close();
+
+    setWearer(sent->equip_id, 0);
+    itemsChanged.emit();
+    showChangeTip(getEquipProperty(sent->equip_id).attrs, {});
+}
+
+void transaction_SwapHeroItem(const Packet_s2c_SwapHeroItem& reply) {
+    const auto sent = bagRequests.swap.take();
+    if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
+    const OwnedHero* one = findOwnedHero(sent->swaperID);
+    const OwnedHero* other = findOwnedHero(sent->swapedID);
+    if (!one || !other) return;
+
+    swapWornItems(allEquipments, *one, *other);
+    for (OwnedHeartMethod& method : ownedHeartMethods) {
+        if (method.hero_id == one->id) {
+            method.hero_id = other->id;
+        } else if (method.hero_id == other->id) {
+            method.hero_id = one->id;
+        }
+    }
+    itemsChanged.emit();
+    if (BaseLayer::findPage<GeneralInfoLayer>()) showTip("tip.swap.success");
+}
+
+const Handlers handlers{transaction_BuyPosResult, transaction_SellEquipResult, transaction_EquipHeroResult,
+                        transaction_TakeOffHeroResult, transaction_SwapHeroItem};
+
+}  // namespace
+
+}  // namespace ink

@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "game/formulas/heroExperience.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_suitstone.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_estate.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_skill.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/map/NPCTalkDialog.h"
+#include "game/state/ChatBus.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/DailyTaskStore.h"
+#include "game/state/EstateStore.h"
+#include "game/state/HeroStore.h"
+#include "game/state/HeroSummary.h"
+#include "game/state/RoleStore.h"
+#include "game/state/SkillStore.h"
+#include "game/state/TowerStore.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_skillconfig.h"
+#include "game/tables/xml_suitStone.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Scenes.h"
+#include "game/transaction/ItemUseReplies.h"
+
+namespace ink {
+namespace {
+
+// The replies to the items that give currencies, other items, heroes, skills and attempts.
+
+void showGainTip(std::int64_t amount, std::string_view textKey) {
+    showTipText(fmt::format("+ {}{}", amount, commonText(textKey)));
+}
+
+void updateHeroLevelAndExperience(std::int64_t exp, int heroId) {
+    NewGuideLayer::completeIfAt({604});
+    OwnedHero* hero = findOwnedHero(heroId);
+    if (!hero) return;
+    const LevelAndExp reached = getUpLevel({hero->level, hero->exp}, exp, g_leadHero.level);
+    const double levels = reached.level - std::exchange(hero->level, reached.level);
+    hero->exp = reached.exp;
+    heroesChanged.emit();
+
+    const HeroConfig* row = g_heroes.find(heroId);
+    if (levels == 0 || !row) return showGainTip(exp, "general.text.exp");
+    showGrowthTips(levels * row->growinglife, levels * row->growingatk, levels * row->growingdef);
+}
+
+void transaction_UseItemResult(const Packet_S2C_UseItemResult& gain) {
+    const auto use = takeUse(ItemType::Consumable, gain.result);
+    if (gain.result != ItemResult::RESULT_OK) showTipText(commonText("B_17"), {255, 255, 153});
+    if (!use) return;
+
+    if (gain.exp != 0) {
+        updateHeroLevelAndExperience(gain.exp, use->heroId);
+    } else if (gain.money != 0) {
+        setMoney(g_leadHero.money + gain.money);
+        showGainTip(gain.money, "general.tip.money");
+    } else if (gain.gold != 0) {
+        setGold(g_leadHero.golds + gain.gold);
+        showGainTip(gain.gold, "general.tip.gold");
+    } else if (gain.stamina != 0) {
+        g_leadHero.stamina_cur = std::min(saturatingAdd(g_leadHero.stamina_cur, gain.stamina), g_leadHero.stamina_max);
+        updateStamina();
+        showGainTip(gain.stamina, "general.tip.stamina");
+    } else if (gain.ant != 0) {
+        g_leadHero.antecedents = saturatingAdd(g_leadHero.antecedents, gain.ant);
+        updateTotalAntecedents();
+        showTip("R_71", fmt::format("+ {}", gain.ant));
+    }
+    useUp(*use);
+}
+
+void transaction_OpenItemResult(const Packet_S2C_OpenItemResult& reply) {
+    if (const auto use = takeUse(ItemType::RandomBox, reply.result)) useUp(*use);
+}
+
+void transaction_ItemExchangeResult(const Packet_S2C_ItemExchangeResult& reply) {
+    if (const auto use = takeUse(ItemType::Exchangeable, reply.result)) useUp(*use);
+}
+
+void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemResult& reply) {
+    const auto use = takeUse(ItemType::HeroInvitation, reply.result);
+    if (!use) return;
+    useUp(*use);
+    const int heroId = use->model().inviteHeroID.value_or(0);
+    const HeroConfig& hero = g_heroes.at(heroId);
+
+    allHeros.push_back({.id = heroId});
+    learnInnateSkill(heroId);
+    heroesChanged.emit();
+    if (recruitedHeroCount() < MAX_COUNT_RECRUITE_HEROES) send(Packet_C2S_HeroRecruit{.hero_id = heroId});
+
+    closeScreen<BaseLayer>();
+    const auto showFormation = [] { BaseLayer::show(Page::Formation); };
+    NPCTalkDialog::show({hero.bodyPic, hero.name, hero.text}, {.onContinue = showFormation, .onClose = showFormation});
+}
+
+void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& learnt) {
+    const auto use = takeUse(ItemType::SkillBook, true);
+    if (!findLearntSkill(learnt.hero_id, learnt.skill_id)) {
+        allSkillInfo.push_back(
+            {.model_id = learnt.skill_id, .hero_id = learnt.hero_id, .learn_time = learnt.learn_time});
+        openSubSkillSlots(learnt.hero_id);
+    }
+    if (!use) return;
+
+    const auto* skill = g_skillconfig.find(learnt.skill_id);
+    showTipText(commonText("general.tip.kunfu") + (skill ? skill->name : "") + commonText("general.tip.studysuccess"));
+    useUp(*use);
+    NewGuideLayer::completeIfAt({551});
+    postNotice(ChatChannel::System,
+               markupText("NOTICE_USE_SKILL_BOOK", summarizeHero(learnt.hero_id).name, use->model().itemName));
+}
+
+void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemResult& reply) {
+    ProgressHUD::close();
+    const auto use = takeUse(ItemType::TowerStone, reply.result);
+    if (reply.result != ItemResult::RESULT_OK) showTip("tower.label.useItemFailed");
+    if (!use) return;
+    useUp(*use);
+    g_towerInfo.rest_count = saturatingAdd(g_towerInfo.rest_count, use->count);
+    showTipText(fmt::format("{}+{}", commonText("tower.atk.add"), use->count));
+}
+
+void transaction_UseAddStoneItemResult(const Packet_S2C_UseAddStoneItemResult& reply) {
+    const auto use = takeUse(ItemType::SuitStonePack, reply.result);
+    if (!use) return;
+    useUp(*use);
+    send(Packet_C2S_SuitStoneGetAll{});
+
+    const ItemObtainEntry* gift = use->model().obtain.find(0);
+    if (const SuitStoneConfig* stone = gift ? g_suitStone->stones.find(gift->id) : nullptr)
+        showTipText(fmt::format("{}{} * {}", commonText("common.label.getReward"), stone->name, gift->count));
+}
+
+void transaction_UseAddCrystalItemResult(const Packet_S2C_UseAddCrystalItemResult& reply) {
+    const auto use = takeUse(ItemType::CrystalPack, reply.result);
+    if (!use) return;
+    useUp(*use);
+    if (const ItemObtainEntry* gift = use->model().obtain.find(0))
+        updateCrystalByID(gift->id, gift->count * use->count);
+}
+
+void transaction_UseDailyTaskItemResult(const Packet_S2C_UseDailyTaskItemResult& reply) {
+    takeUse(ItemType::DailyTask, reply.result);
+    if (reply.result == ItemResult::RESULT_FAILED) showTip("B_17");
+    if (reply.result != ItemResult::RESULT_OK) return;
+    dailyTaskData.left = reply.left_count;
+    showTip("RESULT_2348_0");
+}
+
+void transaction_EstateServantCardUpdate(const Packet_S2C_EstateServantCardUpdate& reply) {
+    const auto use = takeUse(ItemType::ServantCard, reply.result == ServantCardResult::Raised);
+    if (!use) return;
+    useUp(*use);
+    EstateInfo.servantLvl = reply.servantLvl;
+    showTip("MOUNTAIN_VILLA_154");
+}
+
+void transaction_DriftWarUseTicket(const Packet_S2C_DriftWarUseTicket& reply) {
+    const auto use = takeUse(ItemType::DriftTicket, reply.result);
+    if (!use) return;
+    updateItemCount(use->itemId, reply.use_count);
+    g_leadHero.drift_rest_income = saturatingAdd(g_leadHero.drift_rest_income, reply.add_times);
+    showTipText(fmt::format("{}+{}", commonText("ticket.use.success"), reply.add_times));
+}
+
+const Handlers handlers{transaction_UseItemResult,          transaction_OpenItemResult,
+                        transaction_ItemExchangeResult,     transaction_OpenInviteHeroItemResult,
+                        transaction_SkillBookStudyResult,   transaction_UseAddTowerAtkItemResult,
+                        transaction_UseAddStoneItemResult,  transaction_UseAddCrystalItemResult,
+                        transaction_UseDailyTaskItemResult, transaction_EstateServantCardUpdate,
+                        transaction_DriftWarUseTicket};
+
+}  // namespace
+
+}  // namespace ink
