@@ -4,6 +4,7 @@
 
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 
 namespace ink::sandbox {
@@ -28,6 +29,11 @@ void furnishVeteran(LeadRole& role) {
     role.guid_step = -1;
     role.potential = 48'000;
     role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
+    for (const auto& [modelId, model] : g_items) {
+        const ItemUseLimit unused{modelId, model.countlimit.value_or(0)};
+        if (model.itemType == ItemType::MarrowPill) role.xisui.push_back(unused);
+        if (model.itemType == ItemType::PetFruit) role.Zhuguo.push_back(unused);
+    }
 }
 
 template <typename Amount>

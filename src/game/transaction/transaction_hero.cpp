@@ -56,7 +56,7 @@ void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItem
     mergePage(g_otherHeroItemsInfo, page.header, page.items);
     if (!page.header.isLast()) return;
     ProgressHUD::close();
-    if (g_otherHeroInfo) TargetHeroInfoLayer::show();
+    TargetHeroInfoLayer::show();
 }
 
 const Handlers handlers{

@@ -39,7 +39,7 @@ void GeneralInfoLayer::onEnter() {
                                                  .offersDismissal = true,
                                                  .loadGuidePopCallBack = [this] { loadGuidePopCallBack(); },
                                                  .loadEqForGuid = [this] { loadEqForGuid(); }});
-    const bool guideNeedsProps = NewGuideLayer::isAt({326, 551, 604, 613, 751});
+    const bool guideNeedsProps = NewGuideLayer::isAt({551, 604, 613, 751});
     bag->showTab(guideNeedsProps ? BagTab::Props : BagTab::Equipment);
 
     const auto reloadHero = [this] { hero->loadGeneralEqInfo(hero->heroId()); };
@@ -64,7 +64,6 @@ void GeneralInfoLayer::loadEqForGuid() {
 void GeneralInfoLayer::pointAtItem(int modelId) {
     const std::optional<std::int64_t> itemId = getCurrentItemId(modelId);
     if (!itemId) return;
-    if (bag->tab() != BagTab::Props) bag->showTab(BagTab::Props);
     if (const std::optional<Point> cell = bag->reveal(*itemId))
         NewGuideLayer::showCurrentStep(*this, *cell + Point{0, ItemCell::SIZE.height / 2});
 }

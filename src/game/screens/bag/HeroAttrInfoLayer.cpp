@@ -64,7 +64,7 @@ HeroAttrPopup::HeroAttrPopup(const std::vector<HeroSummary>& heroes, std::option
 void HeroAttrPopup::addHeads(const std::vector<HeroSummary>& heroes) {
     const int count = std::min(static_cast<int>(heroes.size()), MAX_COUNT_RECRUITE_HEROES);
     const double height = std::max(count * HEAD_PITCH - 4, HEADS_VIEW.height);
-    auto& view = panel().add<ScrollView>(HEADS_VIEW).at(11, 12);
+    auto& view = panel().add<ScrollView>(HEADS_VIEW).at(12, 10);
     view.setContentSize({HEADS_VIEW.width, height});
     for (int row = 0; row < count; ++row) {
         const int id = heroes[row].id;

@@ -129,7 +129,7 @@ void HeroFigureBox::showFigure(int heroId, const std::string& animation) {
     figure = add<DynamicActionSprite>().anchored({0.5, FIGURE_ANCHOR_Y}).at(width() / 2, FEET_Y).z(-1);
     figure->setPicture("NPCModel/npc.png");
     const auto centre = [this, heroId](const SpriteFrame& frame) {
-        if (heroId == OFF_CENTRE_HERO) figure->setAnchor({0.5 + frame.offset.x / frame.size.width, FIGURE_ANCHOR_Y});
+        if (heroId == OFF_CENTRE_HERO) figure->setAnchor({0.5 + frame.offset().x / frame.size.width, FIGURE_ANCHOR_Y});
     };
     figure->play(animation, {.delay = 0.1, .onBuilt = centre});
 }

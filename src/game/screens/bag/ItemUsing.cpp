@@ -21,6 +21,7 @@
 #include "game/state/SkillStore.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Scenes.h"
+#include "platform/shell/NXAlertLayer.h"
 
 namespace ink {
 namespace {
@@ -123,7 +124,7 @@ void useXinfaItem(const Owner& screen, const ItemUse& use) {
         if (!isKnown) NewGuideLayer::completeIfAt({752});
     };
     confirm(screen, question, study, {commonText("common.label.yes"), commonText("common.label.no")});
-    NewGuideLayer::completeIfAt({751});
+    NewGuideLayer::completeIfAt({751}, [] { NewGuideLayer::show(*findOpen<NXAlertLayer>(), 752); });
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "game/formulas/heartMethods.h"
+#include "game/formulas/heroExperience.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_item.h"
+#include "game/protocol/protocol_c2s_skill.h"
+#include "game/protocol/protocol_c2s_xinfa.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_estate.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_skill.h"
+#include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_items.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int PIECES_PER_EXCHANGE = 3;
+
+struct UsedItems {
+    std::set<int> heartMethodItems;
+    std::map<int, std::int8_t> petSuitLevels;
+    std::uint16_t servantLevel = 12;
+    int dailyTasksLeft = 10;
+};
+
+/// Who lowers the client's stack.
+enum class LoweredBy { Client, Server };
+
+/// Takes pieces of a stack and gives its model id; 0 when there are too few.
+int spend(Session& session, std::int64_t itemId, int count, LoweredBy by = LoweredBy::Client) {
+    auto& inventory = session.state<Inventory>();
+    const ItemInstance* item = inventory.find(itemId);
+    if (!item) return 0;
+    const int modelId = item->model_id;
+    ItemChangeList changes;
+    if (!inventory.takeById(itemId, count, changes)) return 0;
+    if (by == LoweredBy::Server) reportQuietly(session, changes);
+    return modelId;
+}
+
+ItemResult verdict(bool done) {
+    return done ? ItemResult::RESULT_OK : ItemResult::RESULT_FAILED;
+}
+
+void useConsumable(Session& session, const Packet_C2S_UseItem& request) {
+    const ItemConfig* model = g_items.find(spend(session, request.item_id, request.count));
+    if (!model) return session.send(Packet_S2C_UseItemResult{verdict(false)});
+
+    const auto total = [&](std::optional<int> each) { return each.value_or(0) * request.count; };
+    const Packet_S2C_UseItemResult gain{.exp = total(model->afterusingobtainedexp),
+                                        .money = total(model->afterusingobtainedmoney),
+                                        .gold = total(model->afterusingobtainedgold),
+                                        .stamina = static_cast<std::int16_t>(total(model->afterusingobtainedstamina))};
+    auto& role = session.state<RoleRecord>();
+    role.money += gain.money;
+    role.golds += gain.gold;
+    role.stamina_cur = std::min(role.stamina_cur + gain.stamina, role.stamina_max);
+    if (OwnedHero* hero = session.state<Roster>().find(request.hero_id)) {
+        const LevelAndExp reached = getUpLevel({hero->level, hero->exp}, gain.exp, role.level);
+        hero->level = reached.level;
+        hero->exp = reached.exp;
+    }
+    session.send(gain);
+}
+
+/// A fixed box holds all of its entries. A random one yields them in turn.
+template <typename Request>
+void openBoxes(Session& session, const Request& request) {
+    const ItemConfig* box = g_items.find(spend(session, request.item_id, request.count));
+    Packet_S2C_OpenItemResult reply{verdict(box != nullptr)};
+    if (!box) return session.send(reply);
+
+    std::vector<ItemGift> gifts;
+    const int kinds = box->obtain.size();
+    for (int place = 0; place < kinds; ++place) {
+        const ItemObtainEntry& entry = box->obtain.at(place);
+        const int times =
+            box->itemType == ItemType::FixedBox ? request.count : (request.count + kinds - 1 - place) / kinds;
+        if (times == 0 || !g_items.find(entry.id)) continue;
+        gifts.push_back({entry.id, entry.count * times});
+        reply.obtain_item.push_back({entry.id, entry.count * times});
+    }
+    session.send(reply);
+    giveItems(session, gifts);
+}
+
+void exchange(Session& session, const Packet_C2S_ItemExchange& request) {
+    const ItemConfig* model = g_items.find(spend(session, request.item_id, request.ex_count));
+    if (!model) return session.send(Packet_S2C_ItemExchangeResult{verdict(false)});
+    const auto made = static_cast<std::int16_t>(request.ex_count / PIECES_PER_EXCHANGE);
+    session.send(Packet_S2C_ItemExchangeResult{verdict(true), model->exchangeItemID, made});
+    giveItem(session, model->exchangeItemID, made);
+}
+
+void invite(Session& session, const Packet_C2S_OpenInviteHeroItem& request) {
+    const ItemConfig* letter = g_items.find(spend(session, request.item_id, 1));
+    if (letter) session.state<Roster>().heroes.push_back({.id = letter->inviteHeroID.value()});
+    session.send(Packet_S2C_OpenInviteHeroItemResult{verdict(letter != nullptr)});
+}
+
+void study(Session& session, const Packet_C2S_SkillBookStudy& request) {
+    if (const ItemConfig* book = g_items.find(spend(session, request.item_id, 1)))
+        session.send(Packet_S2C_SkillBookStudyResult{request.hero_id, book->skillID,
+                                                     static_cast<std::int32_t>(Clock::seconds())});
+}
+
+void learnHeartMethod(Session& session, const Packet_c2s_XinFa_Add& request) {
+    using enum HeartMethodAddResult;
+    const int modelId = spend(session, request.item_id, 1);
+    const std::optional<int> method = heartMethodTaughtBy(modelId);
+    if (!method) return session.send(Packet_s2c_XinFa_Add{Failed, request.item_id});
+
+    const bool isNew = session.state<UsedItems>().heartMethodItems.insert(modelId).second;
+    if (!isNew) session.state<RoleRecord>().xiuwei += g_xinfa->at(*method).price;
+    session.send(Packet_s2c_XinFa_Add{isNew ? Learnt : AlreadyKnown, request.item_id});
+}
+
+void useTicket(Session& session, const Packet_C2S_DriftWarUseTicket& request) {
+    const bool used = spend(session, request.item_id, request.count) != 0;
+    if (used) session.state<RoleRecord>().drift_rest_income += request.count;
+    session.send(Packet_S2C_DriftWarUseTicket{verdict(used), request.count, request.count});
+}
+
+void hatchPet(Session& session, const Packet_C2S_UsePetItem& request) {
+    auto& role = session.state<RoleRecord>();
+    const bool hatched = role.pet_id == 0 && spend(session, request.item_id, 1) != 0;
+    if (hatched) {
+        role.pet_id = COMBAT_PET_ID;
+        role.pet_lvl = 1;
+    }
+    session.send(Packet_S2C_UsePetItemResult{verdict(hatched)});
+}
+
+void raisePetSuit(Session& session, const Packet_C2S_UsePetSuitItem& request) {
+    const int modelId = spend(session, request.item_id, 1);
+    session.send(
+        Packet_S2C_UsePetSuitItemResult{verdict(modelId != 0), ++session.state<UsedItems>().petSuitLevels[modelId]});
+}
+
+void raiseServant(Session& session, const Packet_C2S_EstateServantCardUpdate& request) {
+    const auto& items = session.state<Inventory>().items;
+    const auto card = std::ranges::find(items, request.item_id,
+                                        [](const ItemInstance& item) { return static_cast<std::int32_t>(item.id); });
+    const std::int64_t id = card == items.end() ? 0 : card->id;
+    if (spend(session, id, 1) == 0) return session.send(Packet_S2C_EstateServantCardUpdate{});
+    session.send(
+        Packet_S2C_EstateServantCardUpdate{ServantCardResult::Raised, id, ++session.state<UsedItems>().servantLevel});
+}
+
+template <typename Request, typename Reply, auto LIMITS>
+void useLimited(Session& session, const Request& request) {
+    const int modelId = spend(session, request.item_id, request.count, LoweredBy::Server);
+    for (ItemUseLimit& limit : session.state<RoleRecord>().*LIMITS) {
+        if (limit.item_id == modelId) limit.count_limit -= request.count;
+    }
+    session.send(Reply{verdict(modelId != 0)});
+}
+
+/// The request does not say which item it means.
+void addDailyTask(Session& session, const Packet_C2S_UseDailyTaskItem& request) {
+    for (const auto& [modelId, model] : g_items) {
+        if (model.itemType != ItemType::DailyTask || !takeItem(session, modelId, request.count)) continue;
+        return session.send(Packet_S2C_UseDailyTaskItemResult{
+            verdict(true), session.state<UsedItems>().dailyTasksLeft += request.count});
+    }
+    session.send(Packet_S2C_UseDailyTaskItemResult{verdict(false)});
+}
+
+// For the items whose effect the sandbox does not keep.
+template <typename Request, typename Reply>
+void useCounted(Session& session, const Request& request) {
+    session.send(Reply{verdict(spend(session, request.item_id, request.count) != 0)});
+}
+
+template <typename Request, typename Reply>
+void useOne(Session& session, const Request& request) {
+    session.send(Reply{verdict(spend(session, request.item_id, 1, LoweredBy::Server) != 0)});
+}
+
+const Feature itemUse([](Sandbox& sandbox) {
+    sandbox.on(useConsumable);
+    sandbox.on(openBoxes<Packet_C2S_OpenItem>);
+    sandbox.on(openBoxes<Packet_C2S_OpenChestItem>);
+    sandbox.on(exchange);
+    sandbox.on(invite);
+    sandbox.on(study);
+    sandbox.on(learnHeartMethod);
+    sandbox.on(useTicket);
+    sandbox.on(hatchPet);
+    sandbox.on(raisePetSuit);
+    sandbox.on(raiseServant);
+    sandbox.on(addDailyTask);
+    sandbox.on(useLimited<Packet_C2S_UseXisuidanItem, Packet_S2C_UseXisuidanItemResult, &LeadRole::xisui>);
+    sandbox.on(useLimited<Packet_C2S_UseZhuguoItem, Packet_S2C_UseZhuguoItemResult, &LeadRole::Zhuguo>);
+    sandbox.on(useCounted<Packet_C2S_UseAddTowerAtkItem, Packet_S2C_UseAddTowerAtkItemResult>);
+    sandbox.on(useCounted<Packet_C2S_UseAddStoneItem, Packet_S2C_UseAddStoneItemResult>);
+    sandbox.on(useCounted<Packet_C2S_UseAddCrystalItem, Packet_S2C_UseAddCrystalItemResult>);
+    sandbox.on(useOne<Packet_C2S_UseFashionItem, Packet_S2C_UseFashionItemResult>);
+    sandbox.on(useOne<Packet_C2S_UseGodWeaponItem, Packet_S2C_UseGodWeaponItemResult>);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,123 @@
+#include <cmath>
+
+#include "game/formulas/heroExperience.h"
+#include "game/formulas/heroSums.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_skill.h"
+#include "game/protocol/protocol_c2s_xinfa.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_estate.h"
+#include "game/protocol/protocol_s2c_skill.h"
+#include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/state/BagLists.h"
+#include "game/state/EstateStore.h"
+#include "game/state/HeroProperty.h"
+#include "game/state/ItemStore.h"
+#include "game/state/ItemUseRules.h"
+#include "game/state/PetStore.h"
+#include "game/state/TowerStore.h"
+#include "game/tables/xml_exp.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+constexpr int FOLLOWER = 100005;
+constexpr int SWORD = 402000, HAT = 402001, BETTER_SWORD = 402020, EXP_PILL = 400231, BOOK = 400420;
+
+using BagRules = StateTest;
+
+static_assert(C2S_SKILL_BOOK_STUDY == 470 && S2C_SKILL_BOOK_STUDY_RESULT == 2517);
+static_assert(C2S_ESTATE_SERVANT_CARD_UPDATE == 1530 && S2C_ESTATE_SERVANT_CARD_UPDATE == 3187);
+static_assert(C2S_XINFA_ADD == 3965 && S2C_XINFA_ADD == 6013);
+static_assert(C2S_DRIFT_WAR_USE_TICKET == 4076 && S2C_DRIFT_WAR_USE_TICKET == 6137);
+
+TEST_F(BagRules, SumsTheTableTrainingAndEquipment) {
+    const HeroConfig& row = g_heroes.at(FOLLOWER);
+    HeroSources sources{.heroId = FOLLOWER,
+                        .level = 11,
+                        .meridians = {{ATTR_SECOND_LIFE, 40}, {ATTR_ATK_PER, 9}},
+                        .training = {{ATTR_GROW_ATK, 2}}};
+    const double bare = sumHeroPotential(sources);
+    sources.wear(SWORD, {{ATTR_ATK, 100}, {ATTR_GROW_ATK, 5}, {ATTR_HIT, 30}}, 4);
+
+    const AttrMap sums = sumHeroAttributes(sources);
+    EXPECT_EQ(sums.at(ATTR_ATK), row.attackAt(11) + 10 * 2 + 100 + 4 * 5);
+    EXPECT_EQ(sums.at(ATTR_GROW_ATK), row.growingatk + 2);
+    EXPECT_EQ(sums.at(ATTR_LIFE), row.lifeAt(11) + 40);
+    EXPECT_EQ(sums.at(ATTR_CRIT), row.knowing);
+    EXPECT_EQ(sums.at(ATTR_HIT), 0);
+    EXPECT_FALSE(sums.contains(ATTR_ATK_PER));
+    EXPECT_EQ(sumHeroPotential(sources) - bare,
+              std::floor(getPotentialByAttr({{ATTR_ATK, 120}, {ATTR_HIT, 30}}, g_items.at(SWORD).useLevel)));
+}
+
+TEST_F(BagRules, APetStrengthensAllButSpeedsOnlyTheLead) {
+    const auto potential = [](int heroId) { return getHeroPropertyByID(heroId).potential; };
+    const double lead = potential(LEAD), follower = potential(FOLLOWER);
+    g_petInfo = {.pet_count = 1, .used_pet_id = 100000, .lvl = 1, .halo_lvl = 1};
+    EXPECT_GT(potential(FOLLOWER), follower);
+    EXPECT_GT(potential(LEAD) - lead, potential(FOLLOWER) - follower);
+}
+
+TEST_F(BagRules, TheCompanionHasOnlyWhatSheHasGrown) {
+    const BeautyRecord companion{.feeling_level = 10};
+    EXPECT_EQ(getBeautySumAttr(companion, 1).at(ATTR_ATK), 0);
+    const AttrMap grown = getBeautySumAttr(companion, 21);
+    EXPECT_GT(grown.at(ATTR_LIFE), 0);
+    EXPECT_EQ(grown.at(ATTR_LIFE), 20 * grown.at(ATTR_GROW_LIFE));
+}
+
+TEST_F(BagRules, ExperienceStopsAtTheLeadLevel) {
+    const int twoLevels = expToNextLevel(1) + expToNextLevel(2);
+    EXPECT_EQ(getNeedExperienceToNewLevel(1, 3), twoLevels);
+    EXPECT_EQ(getUpLevel({1, 20}, twoLevels - 15, 5), (LevelAndExp{3, 5}));
+    EXPECT_EQ(getUpLevel({1, 0}, twoLevels + 9000, 3), (LevelAndExp{3, 9000}));
+}
+
+TEST_F(BagRules, ListsAreSortedAndStacksSplit) {
+    const int limit = g_items.at(BOOK).stackLimit;
+    allEquipments = {{.id = 1, .model_id = HAT, .count = 1},
+                     {.id = 2, .model_id = SWORD, .count = 1},
+                     {.id = 3, .model_id = SWORD, .count = 1, .lvl = 2},
+                     {.id = 4, .model_id = BETTER_SWORD, .count = 1},
+                     {.id = 5, .model_id = SWORD, .count = 1, .hero_id = LEAD},
+                     {.id = 6, .model_id = EXP_PILL, .count = 3},
+                     {.id = 7, .model_id = BOOK, .count = 2 * limit + 2},
+                     {.id = 8, .model_id = BOOK, .count = 2 * limit, .expire_time = 60},
+                     {.id = 9, .model_id = -1, .count = 1}};
+    const auto cell = [](int id, int pieces) { return FieldsAre(id, pieces, testing::_); };
+    EXPECT_THAT(listBagCells(BagTab::Equipment), ElementsAre(cell(4, 1), cell(3, 1), cell(2, 1), cell(1, 1)));
+    EXPECT_THAT(listBagCells(BagTab::Props), ElementsAre(cell(7, limit), cell(7, limit), cell(7, 2), cell(6, 3)));
+    EXPECT_THAT(listBagCells(BagTab::Temporary), ElementsAre(cell(8, 2 * limit)));
+}
+
+TEST_F(BagRules, RefusesWhatCannotBeUsed) {
+    allHeros.push_back({.id = FOLLOWER, .recruited = true});
+    const std::pair<int, const char*> cases[] = {{BETTER_SWORD, "general.tip.unenoughlev"},
+                                                 {EXP_PILL, "general.exp.max"},
+                                                 {400232, "B_25"},
+                                                 {INNER_FORCE_ITEM, "R_46"},
+                                                 {400364, "tip.xinfa_item.wrong"},
+                                                 {400416, "tip.ticket_item.wrong"},
+                                                 {400406, "pet.system.unopen"},
+                                                 {402121, "R_54"},
+                                                 {400450, "text.Tower.unOpen"},
+                                                 {401023, "tip.suit.funtionUnopen"},
+                                                 {400253, "MOUNTAIN_VILLA_155"}};
+    for (const auto& [modelId, textKey] : cases)
+        EXPECT_EQ(refusalOf({.modelId = modelId, .heroId = FOLLOWER}), commonText(textKey)) << modelId;
+
+    EstateInfo.servantLvl = 17;
+    EXPECT_EQ(refusalOf({.modelId = 400253}), std::nullopt);
+    EstateInfo.servantLvl = 18;
+    EXPECT_EQ(refusalOf({.modelId = 400253}), commonText("MOUNTAIN_VILLA_153"));
+    g_towerInfo.rest_count = 27;
+    EXPECT_EQ(useLimitOf({.modelId = 400450}), 3);
+}
+
+}  // namespace
+}  // namespace ink::test

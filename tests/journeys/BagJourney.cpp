@@ -1,0 +1,367 @@
+#include "game/formulas/equipSlots.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_skill.h"
+#include "game/protocol/protocol_c2s_xinfa.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/screens/bag/BagPanel.h"
+#include "game/screens/bag/CountPopups.h"
+#include "game/screens/bag/GeneralInfoLayer.h"
+#include "game/screens/bag/HeroAttrInfoLayer.h"
+#include "game/screens/bag/HeroFigureBox.h"
+#include "game/screens/bag/MainHeroAttrLayer.h"
+#include "game/screens/bag/SwapPopup.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/GuideBubble.h"
+#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/screens/items/EquipDetailInfoLayer.h"
+#include "game/screens/items/TargetEquipDetailInfoLayer.h"
+#include "game/screens/map/NPCTalkDialog.h"
+#include "game/state/BagCells.h"
+#include "game/state/BagStore.h"
+#include "game/state/EstateStore.h"
+#include "game/state/FashionStore.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/HeroProperty.h"
+#include "game/state/HeroStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/PetStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/SkillStore.h"
+#include "game/state/TowerStore.h"
+#include "game/toolkit/ItemPager.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EditBox.h"
+#include "platform/engine/ScrollView.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Inventory.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int SWORD = 402000, BETTER_SWORD = 402020, EARRING = 402006;
+constexpr int EXP_PILL = 400231, SKILL_BOOK = 400420, INVITATION = 400794, HEART_METHOD = 400364, MARROW_PILL = 403510;
+constexpr int SWORDSMAN = 100005, NOVICE = 100028, INVITED = 100115;
+
+class BagJourney : public Journey {
+protected:
+    BagJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    sandbox::RoleRecord& serverRole() { return server.player().state<sandbox::RoleRecord>(); }
+    sandbox::Inventory& serverItems() { return server.player().state<sandbox::Inventory>(); }
+
+    void openBag() {
+        BaseLayer::show(Page::GeneralInfo);
+        settle();
+    }
+
+    void enterBag() {
+        enterGame();
+        openBag();
+    }
+
+    void closeBag() { tap(findOpen<BaseLayer>()->closeButton()); }
+
+    void pick(int heroId) {
+        const HeroHead& head = *waitFor<GeneralListLayer>().findHead(heroId);
+        head.findAncestor<ScrollView>()->reveal(head);
+        tap(head);
+    }
+
+    Point slot(int index) { return waitFor<HeroFigureBox>().slot(index).toScreen({}); }
+    static std::int64_t idOf(int modelId) { return getCurrentItemId(modelId).value(); }
+    static int wearerOf(std::int64_t itemId) { return findOwnedItem(itemId)->hero_id; }
+
+    /// Turns to the item's tab and page.
+    Point cellOf(int modelId) {
+        tap(g_items.at(modelId).isEquipment() ? "item.text.equip" : "item.text.prop");
+        return waitFor<BagPanel>().reveal(idOf(modelId)).value();
+    }
+
+    void doubleTap(Point place) {
+        tapAt(place);
+        tapAt(place);
+    }
+
+    void carry(Point from, Point to) {
+        director().touchDown(from);
+        advance(0.25);
+        director().touchMove(to);
+        director().touchUp(to);
+        settle();
+    }
+
+    void useSome(int modelId, const char* count) {
+        doubleTap(cellOf(modelId));
+        type(a<EditBox>().in(a<CountPopup>()), count);
+        tap(text("common.text.use").in(a<CountPopup>()));
+    }
+
+    void expectSameItemsAsServer() {
+        const auto summary = [](const std::vector<ItemInstance>& items) {
+            std::map<std::int64_t, std::pair<int, int>> countAndWearer;
+            for (const ItemInstance& item : items) countAndWearer[item.id] = {item.count, item.hero_id};
+            return countAndWearer;
+        };
+        EXPECT_EQ(summary(allEquipments), summary(serverItems().items));
+        EXPECT_EQ(g_leadHero.money, serverRole().money);
+        EXPECT_EQ(g_leadHero.golds, serverRole().golds);
+    }
+};
+
+TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
+    serverRole().areaLvl = 12;
+    serverRole().alliance_id = 1;
+    enterBag();
+    screenshot("bag/equipment");
+
+    const Point window = waitFor<ItemPager>().screenBounds().center();
+    drag(window, window - Point{60, 0});
+    EXPECT_TRUE(shows("1/3"));
+    advance(0.2);
+    drag(window + Point{45, 0}, window - Point{45, 0});
+    EXPECT_TRUE(shows("2/3"));
+    advance(0.2);
+
+    pick(SWORDSMAN);
+    tapAt(cellOf(SWORD));
+    waitFor<EquipDetailInfoLayer>();
+    const double bare = getHeroPropertyByID(SWORDSMAN).potential;
+    carry(cellOf(SWORD), slot(0) + Point{70, 0});
+    EXPECT_EQ(wearerOf(idOf(SWORD)), SWORDSMAN);
+    EXPECT_GT(getHeroPropertyByID(SWORDSMAN).potential, bare);
+    EXPECT_TRUE(shows(formatWhole(getHeroPropertyByID(SWORDSMAN).potential)));
+
+    doubleTap(cellOf(BETTER_SWORD));
+    EXPECT_EQ(server.last<Packet_C2S_EquipHeroNtf>().old_equip_id, idOf(SWORD));
+    doubleTap(slot(0));
+    EXPECT_EQ(wearerOf(idOf(BETTER_SWORD)), 0);
+    EXPECT_EQ(getHeroPropertyByID(SWORDSMAN).potential, bare);
+
+    pick(g_leadHero.hero_id);
+    const ItemInstance earring = *wornBySlot(allEquipments, g_leadHero.hero_id)[FIRST_DECORATION_SLOT];
+    carry(cellOf(EARRING), slot(FIRST_DECORATION_SLOT));
+    EXPECT_EQ(server.last<Packet_C2S_EquipHeroNtf>().old_equip_id, earring.id);
+    carry(slot(1), window);
+    EXPECT_EQ(wornBySlot(allEquipments, g_leadHero.hero_id)[1], nullptr);
+
+    // The novice is high enough for the plain earring only.
+    ownedHeartMethods = {{.id = 1, .lvl = 3, .hero_id = g_leadHero.hero_id}};
+    tap("common.text.swapFast");
+    advance(4);
+    screenshot("bag/swap");
+    tap(text(summarizeHero(NOVICE).name).in(a<SwapPopup>()));
+    EXPECT_TRUE(tipped("tip.swap.success"));
+    EXPECT_EQ(wearerOf(idOf(EARRING)), NOVICE);
+    EXPECT_NE(wornBySlot(allEquipments, g_leadHero.hero_id)[0], nullptr);
+    EXPECT_EQ(ownedHeartMethods.front().hero_id, NOVICE);
+    expectSameItemsAsServer();
+
+    tap("GENERAL_DETAIL_PROP");
+    EXPECT_TRUE(shows(formatWhole(getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_LIFE])));
+    advance(4);
+    screenshot("bag/attributes");
+    tap(waitFor<HeroAttrInfoLayer>().closeButton());
+    tap("ROLE_DETAIL_PROP");
+    waitFor<MainHeroAttrLayer>();
+    screenshot("bag/role");
+}
+
+TEST_BOTH_EDITIONS(BagJourney, MakesRoomInAFullBag) {
+    ASSERT_TRUE(serverItems().consumeModel(BAG_CELL_ITEM, serverItems().countOf(BAG_CELL_ITEM) - 1));
+    serverRole().bag_count -= serverItems().freeCells();
+    enterBag();
+    const int capacity = g_leadHero.bag_count;
+
+    doubleTap(slot(0));
+    EXPECT_TRUE(tipped("general.tip.bagfull"));
+    tap("item.temp.package");
+    advance(4);
+    screenshot("bag/temporary");
+    tap("item.text.draw");
+    EXPECT_TRUE(tipped("general.tip.bagfull"));
+
+    tap("item.text.equip");
+    tap("item.text.sell");
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("R_47"));
+
+    // The first cell is paid by the item, which frees its own cell too; the second by gold.
+    tap("item.add.capacity");
+    tap("item.add.capacity");
+    tap("common.text.yes");
+    EXPECT_TRUE(shows(fmt::format("{}/{}", capacity - 2, capacity + 2)));
+
+    tap("item.temp.package");
+    tap("item.text.draw");
+    EXPECT_EQ(usedBagCells(), capacity - 1);
+    expectSameItemsAsServer();
+}
+
+TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
+    enterBag();
+    doubleTap(cellOf(EXP_PILL));
+    EXPECT_TRUE(tipped("general.tip.exp"));
+
+    pick(NOVICE);
+    const int held = getCurrentItemCount(EXP_PILL);
+    doubleTap(cellOf(EXP_PILL));
+    type(a<EditBox>().in(a<CountPopup>()), "9999");
+    EXPECT_EQ(waitFor<EditBox>().text(), std::to_string(held));
+    advance(4);
+    screenshot("bag/count");
+    type(a<EditBox>().in(a<CountPopup>()), "2");
+    tap(text("common.text.use").in(a<CountPopup>()));
+    EXPECT_GT(getHeroLevel(NOVICE), 1);
+    EXPECT_EQ(getCurrentItemCount(EXP_PILL), held - 2);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        doubleTap(cellOf(SKILL_BOOK));
+        tap("common.text.yes");
+    }
+    EXPECT_TRUE(findLearntSkill(NOVICE, g_items.at(SKILL_BOOK).skillID));
+    EXPECT_TRUE(tipped("general.tip.havestudied"));
+
+    doubleTap(cellOf(401148));
+    advance(4);
+    screenshot("bag/exchange");
+    tap(a<TextButton>().in(a<ExchangePopup>()).nth(1));
+    EXPECT_EQ(server.last<Packet_C2S_ItemExchange>().ex_count, 3);
+
+    doubleTap(cellOf(INVITATION));
+    EXPECT_TRUE(findOwnedHero(INVITED)->recruited);
+    EXPECT_EQ(std::ranges::count(allSkillInfo, INVITED, &LearntSkill::hero_id), 1);
+    tap(a<NPCTalkDialog>());
+    EXPECT_EQ(waitFor<BaseLayer>().page(), Page::Formation);
+    expectSameItemsAsServer();
+}
+
+TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
+    serverRole().drift_rest_income = 7;
+    enterBag();
+    EstateInfo.servantLvl = 12;
+    g_petInfo.pet_count = 1;
+
+    // Servant card, pet egg, pet costume, stone pack, costume, god weapon, daily task, fixed box.
+    for (const int modelId : {400253, 400406, 402121, 401023, 401007, 403550, 400220, 400727}) {
+        const int held = getCurrentItemCount(modelId);
+        doubleTap(cellOf(modelId));
+        EXPECT_LT(getCurrentItemCount(modelId), held) << modelId;
+    }
+    // Money, gold, box, ticket, tower stone, crystals, fruit.
+    for (const int modelId : {400262, 400668, 400831, 400416, 400450, 401024, 403520}) {
+        const int held = getCurrentItemCount(modelId);
+        useSome(modelId, "2");
+        EXPECT_EQ(getCurrentItemCount(modelId), held - 2) << modelId;
+    }
+    EXPECT_EQ(EstateInfo.servantLvl, 13);
+    EXPECT_EQ(g_leadHero.drift_rest_income, 9);
+    EXPECT_EQ(g_towerInfo.rest_count, 2);
+    EXPECT_EQ(g_fashionInfo.size(), 1u);
+
+    // The pill's tip is about the lead hero, whoever was summed last.
+    const double attack = getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_ATK];
+    getHeroPropertyByID(NOVICE);
+    useSome(MARROW_PILL, "3");
+    const double gain = getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_ATK] - attack;
+    EXPECT_GT(gain, 0);
+    EXPECT_TRUE(tipped(commonText("item.text.atk") + " + " + formatWhole(gain)));
+    expectSameItemsAsServer();
+}
+
+TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
+    enterBag();
+    pick(NOVICE);
+    server.holdReplies();
+    useSome(EXP_PILL, "2");
+    pick(SWORDSMAN);
+    useSome(400233, "1");
+    EXPECT_EQ(server.count<Packet_C2S_UseItem>(), 1);
+
+    doubleTap(cellOf(SWORD));
+    advance(3.1);
+    pick(NOVICE);
+    tap("item.add.capacity");
+    closeBag();
+    server.releaseReplies();
+    settle();
+
+    EXPECT_EQ(wearerOf(idOf(SWORD)), SWORDSMAN);
+    EXPECT_EQ(g_leadHero.bag_count, serverRole().bag_count);
+    push(Packet_S2C_UseItemResult{.exp = 5000});
+    for (const int heroId : {NOVICE, SWORDSMAN})
+        EXPECT_EQ(findOwnedHero(heroId)->exp, server.player().state<sandbox::Roster>().find(heroId)->exp);
+    expectSameItemsAsServer();
+}
+
+TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
+    serverRole().stamina_cur = serverRole().stamina_max - 1;
+    server.player().state<sandbox::Roster>().heroes.push_back({.id = BEAUTY_HERO_ID, .level = 10, .recruited = true});
+    server.answerWith<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_FAILED});
+    server.answerWith<Packet_c2s_XinFa_Add>(Packet_s2c_XinFa_Add{});
+    enterBag();
+
+    doubleTap(cellOf(INVITATION));
+    doubleTap(cellOf(HEART_METHOD));
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_OpenInviteHeroItem>() + server.count<Packet_c2s_XinFa_Add>(), 2);
+
+    // Not one whole piece of stamina fits.
+    useSome(400232, "1");
+    EXPECT_EQ(server.count<Packet_C2S_UseItem>(), 0);
+
+    pick(BEAUTY_HERO_ID);
+    EXPECT_FALSE(shows("common.text.swapFast"));
+    carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
+    EXPECT_TRUE(tipped("B_37"));
+    expectSameItemsAsServer();
+}
+
+TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
+    enterGame();
+    const auto spot = [this] { return waitFor<GuideBubble>().toScreen({}); };
+    const auto underBubble = [&] { return spot() - Point{0, 15}; };
+    g_leadHero.guid_step = 613;
+    openBag();
+    doubleTap(underBubble());
+    EXPECT_EQ(g_leadHero.guid_step, 614);
+    tapAt(spot() - Point{15, 0});
+    EXPECT_EQ(g_leadHero.guid_step, 615);
+    advance(4);
+    screenshot("bag/guide");
+    EXPECT_EQ(waitFor<ItemPager>().cellAt(underBubble()), 0);
+
+    g_leadHero.guid_step = 751;
+    openBag();
+    doubleTap(underBubble());
+    screenshot("bag/guide-question");
+    tapAt(spot() + Point{0, 10});
+    EXPECT_EQ(ownedHeartMethods.size(), 1u);
+}
+
+TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
+    enterGame();
+    send(Packet_C2S_GetTargetHeroesDetailByName{"柳青"});
+    waitFor<TargetHeroInfoLayer>();
+    settle();
+    screenshot("bag/other");
+    tapAt(slot(0));
+    waitFor<TargetEquipDetailInfoLayer>();
+    tapAt(slot(0));
+
+    // The stranger is a veteran like the player, but for the fate groups, so the two gatherers must agree.
+    allHeros.resize(1);
+    const int lead = g_leadHero.hero_id;
+    EXPECT_EQ(getTargetHeroProperptyByID(lead), getHeroPropertyByID(lead).attrs);
+    tap("GENERAL_DETAIL_PROP");
+    EXPECT_TRUE(shows(formatWhole(getTargetHeroProperptyByID(lead)[ATTR_ATK])));
+    tap(waitFor<TargetHeroAttrInfoLayer>().closeButton());
+    tapAt({20, 160});
+    EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
+}
+
+}  // namespace
+}  // namespace ink::test
