@@ -299,7 +299,6 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
 
 TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     serverRole().stamina_cur = serverRole().stamina_max - 1;
-    server.player().state<sandbox::Roster>().heroes.push_back({.id = BEAUTY_HERO_ID, .level = 10, .recruited = true});
     server.answerWith<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_FAILED});
     server.answerWith<Packet_c2s_XinFa_Add>(Packet_s2c_XinFa_Add{});
     enterBag();

@@ -69,6 +69,13 @@ TEST_F(BagRules, TheCompanionHasOnlyWhatSheHasGrown) {
     const AttrMap grown = getBeautySumAttr(companion, 21);
     EXPECT_GT(grown.at(ATTR_LIFE), 0);
     EXPECT_EQ(grown.at(ATTR_LIFE), 20 * grown.at(ATTR_GROW_LIFE));
+
+    // Every party's values count, but only the factors of the current one.
+    const AttrMap trained =
+        getBeautySumAttr({.wuge = 64, .feeling_level = 10, .wuge_infos = {{64, 0, 20}, {128, 0, 20}}}, 21);
+    EXPECT_EQ(trained.at(ATTR_GROW_ATK), std::round(grown.at(ATTR_GROW_ATK) * 1.2));
+    EXPECT_EQ(trained.at(ATTR_GROW_DEF), grown.at(ATTR_GROW_DEF));
+    EXPECT_GT(trained.at(ATTR_BACK), 0);
 }
 
 TEST_F(BagRules, ExperienceStopsAtTheLeadLevel) {
