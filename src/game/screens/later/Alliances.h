@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/NotBuilt.h"
+
 namespace ink {
 
 class Scene;
@@ -14,9 +16,14 @@ struct ChooseAlliancesLayer {
     static void createWaitOrNot(Scene& scene);
 };
 
+struct MineBattleLayer {
+    static void show() { notBuilt("alliances"); }
+};
+
 /// The scene of an alliance map.
 struct AllianceLayer {
     static void show(int allianceMap);
+    static void readForSeal() { notBuilt("alliances"); }
     /// Asks to enter an alliance's base from another of its maps, or from 0 for elsewhere.
     static void loadAlliance(int from, int allianceMap);
 };

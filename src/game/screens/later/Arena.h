@@ -2,9 +2,16 @@
 
 #include <vector>
 
+#include "platform/base/NotBuilt.h"
+
 namespace ink {
 
 struct TopTenPlace;
+
+struct ArenaLayer {
+    /// Asks for the arena behind the busy indicator; the reply opens it.
+    static void enter() { notBuilt("arena"); }
+};
 
 /// The arena's top ten.
 struct RankingLayer {

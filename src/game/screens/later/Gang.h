@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/base/NotBuilt.h"
+
 namespace ink {
 
 /// The own gang, or the list of gangs.
 struct GangLayer {
+    static void showTechnology() { notBuilt("gang"); }
     static void show();
 };
 

@@ -4,6 +4,10 @@
 
 namespace ink {
 
+struct SectsPassLayer {
+    static void show() { notBuilt("sects"); }
+};
+
 struct SectsHangUpLayer {
     static void offineLineHangup() { notBuilt("sects"); }
 };

@@ -2,7 +2,18 @@
 
 #include <string>
 
+#include "platform/base/NotBuilt.h"
+
 namespace ink {
+
+/// The mall.
+struct MarketLayer {
+    static void show() { notBuilt("shops"); }
+};
+
+struct openServerRewardLayer {
+    static void show() { notBuilt("shops"); }
+};
 
 /// The city seller's shop.
 struct SellerLayer {

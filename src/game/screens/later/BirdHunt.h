@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+struct HuntBirdLayer {
+    static void loadHuntBird() { notBuilt("bird hunt"); }
+};
+
+}  // namespace ink

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+struct TravelLayer {
+    static void loadTravel() { notBuilt("travel"); }
+};
+
+}  // namespace ink
