@@ -18,6 +18,7 @@ namespace {
 constexpr Color SERVER_TEXT{35, 140, 0};
 constexpr Size SERVER_BUTTON{90, 18};
 constexpr Point SERVER_PLACE{310 + SERVER_BUTTON.width / 2, 145};
+constexpr Point LOGIN_PLACE{345, 100};
 
 void requestLogin() {
     NXChannel_Help::sharedInstance().login(0);
@@ -41,11 +42,12 @@ void ViStart::buildScene() {
     auto scene = std::make_unique<Scene>();
     Node& layer = scene->add<Layer>();
     addHeroScenery(layer);
-    layer.add<RoundedBox>(Size{116, 26}, Palette::PAPER).at(SERVER_PLACE);
+    Node& plate = layer.add<RoundedBox>(Size{116, 26}, Palette::PAPER).at(LOGIN_PLACE.x, SERVER_PLACE.y);
+    plate.add<Sprite>("UI/server_mark.png").at(17, 13);
     const auto onServer = [this] { showServerList(); };
     layer.add<WordButton>(commonText("account.label.server"), 18, SERVER_TEXT, onServer, SERVER_BUTTON)
         .at(SERVER_PLACE);
-    addLoginButton(layer, [this] { loginGame(); }).at(345, 100);
+    addLoginButton(layer, [this] { loginGame(); }).at(LOGIN_PLACE);
     runAppScene(std::move(scene), 0);
 }
 
