@@ -231,7 +231,7 @@ TEST_F(CityJourney, PlaysATalkTaskFromOneTap) {
 
     // The effect leads to the reward, and the reward to the next task.
     waitUntilGone(picture("Effect/1320005"));
-    if (const Target claim = picture("UI/029.png"); shows(claim)) tap(claim);
+    tap(picture("UI/029.png"));
     waitUntil([] { return currentTask.position() == QuestPosition{1, 4, 0}; });
     EXPECT_FALSE(ProgressHUD::isOpen());
 

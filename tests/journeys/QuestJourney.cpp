@@ -43,11 +43,8 @@ protected:
     }
 
     void claimReward() {
-        const Target claim = picture("UI/029.png");
-        const auto isPaid = [] { return currentTask.task_step == TASK_STEP_ACCEPT; };
-        waitUntil([&] { return isPaid() || claim.find(); });
-        if (!isPaid()) tap(claim);
-        waitUntil(isPaid);
+        tap(picture("UI/029.png"));
+        waitUntil([] { return currentTask.task_step == TASK_STEP_ACCEPT; });
     }
 };
 

@@ -7,6 +7,7 @@ namespace ink {
 inline constexpr MessageType C2S_WREST_WAR_APPLY = C2S_WREST_WAR_SEGMENT + 0;
 inline constexpr MessageType C2S_WREST_WAR_QUERY = C2S_WREST_WAR_SEGMENT + 1;
 inline constexpr MessageType C2S_WREST_WAR_QUERY_REWARD = C2S_WREST_WAR_SEGMENT + 4;
+inline constexpr MessageType C2S_WREST_WAR_REV_REWARD = C2S_WREST_WAR_SEGMENT + 5;
 
 struct Packet_C2S_WrestWarApply {
     static constexpr MessageType MESSAGE = C2S_WREST_WAR_APPLY;
@@ -18,6 +19,10 @@ struct Packet_C2S_WrestWarQuery {
 
 struct Packet_C2S_WrestWarQueryReward {
     static constexpr MessageType MESSAGE = C2S_WREST_WAR_QUERY_REWARD;
+};
+
+struct Packet_C2S_WrestWarRevReward {
+    static constexpr MessageType MESSAGE = C2S_WREST_WAR_REV_REWARD;
 };
 
 }  // namespace ink

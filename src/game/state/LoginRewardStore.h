@@ -6,16 +6,30 @@
 
 namespace ink {
 
-struct LoginRewardState {
-    /// How many login-day rewards have been claimed.
+struct ResourceReward;
+
+inline constexpr int DAILY_REWARD_UNCLAIMED = 0;
+inline constexpr int DAILY_REWARD_CLAIMED = 1;
+
+struct LoginRewardStatus {
+    static constexpr int UNKNOWN = -1;
+
+    /// How many login-day rewards have been claimed; `UNKNOWN` when the server does not offer them.
     int index{};
     int day_count{};
-    /// 0 while today's top-VIP reward is unclaimed.
+    /// Of today's top-VIP reward.
     int daily_reward_status{};
 };
 
-inline auto& g_kLoginReward = roleStore<std::optional<LoginRewardState>>();
+inline auto& g_kLoginReward = roleStore<std::optional<LoginRewardStatus>>();
 
+/// Before the status has arrived, all of it is `UNKNOWN`.
+LoginRewardStatus loginRewardStatus();
+bool isLoginRewardOffered();
+/// A login day's reward or the top VIP's daily one can be claimed.
 bool hasLoginReward();
+
+/// The daily reward at the lead role's VIP level; empty for a level that has none.
+const ResourceReward& vipDailyReward();
 
 }  // namespace ink

@@ -138,7 +138,7 @@ TEST_F(RoleRules, ACostumeOutranksTheInnerForceRoundInTheLeadsLooks) {
 TEST_F(RoleRules, NoLoginRewardWaitsBeforeItsStateHasArrived) {
     g_leadHero.top_vip_expire = 60;
     EXPECT_FALSE(hasLoginReward());
-    g_kLoginReward = LoginRewardState{.index = 1, .day_count = 1};
+    g_kLoginReward = LoginRewardStatus{.index = 1, .day_count = 1};
     EXPECT_TRUE(hasLoginReward());
     g_kLoginReward->daily_reward_status = 1;
     EXPECT_FALSE(hasLoginReward());

@@ -8,4 +8,12 @@ void RankingLayer::show(const std::vector<TopTenPlace>&) {
     notBuilt("arena");
 }
 
+void RankLayer::show() {
+    notBuilt("arena");
+}
+
+void FightRankLayer::show() {
+    notBuilt("arena");
+}
+
 }  // namespace ink

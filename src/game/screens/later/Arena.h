@@ -18,4 +18,14 @@ struct RankingLayer {
     static void show(const std::vector<TopTenPlace>& places);
 };
 
+/// The leaderboards.
+struct RankLayer {
+    static void show();
+};
+
+/// The ranking of a newly opened server.
+struct FightRankLayer {
+    static void show();
+};
+
 }  // namespace ink

@@ -18,4 +18,13 @@ struct RechargeLayer {
     static void show() { notBuilt("recharge"); }
 };
 
+struct EveryDayChargeLayer {
+    static void show() { notBuilt("recharge"); }
+};
+
+/// The events that the server configures.
+struct WonderfulActivityLayer {
+    static void show() { notBuilt("paid events"); }
+};
+
 }  // namespace ink

@@ -12,4 +12,8 @@ void MerchantLayer::show() {
     notBuilt("shops");
 }
 
+void RouletteLayer::show() {
+    notBuilt("shops");
+}
+
 }  // namespace ink

@@ -25,4 +25,8 @@ struct MerchantLayer {
     static void show();
 };
 
+struct RouletteLayer {
+    static void show();
+};
+
 }  // namespace ink

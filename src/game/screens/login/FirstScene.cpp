@@ -26,7 +26,7 @@ constexpr double RESUME_AFTER_SECONDS = 2;
 void addWaitingRewards(Scene& scene) {
     HangUpLayer::addLastHangUpResult(scene);
     if (std::exchange(g_bookshouseHangUp, false)) AutoDiveBookshouseLayer::hangupQueryNtf(scene);
-    if (g_leadHero.is_first_login == 1 && g_kLoginReward) {
+    if (g_leadHero.is_first_login == 1 && isLoginRewardOffered()) {
         LoginRewardLayer::create(scene);
         g_leadHero.is_first_login = 0;
     }

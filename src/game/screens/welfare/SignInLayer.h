@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+
+#include "game/state/RedDots.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class ScrollView;
+struct WelfareEntry;
+
+/// The welfare hub: a button for each reward, event and social screen that is worth opening now. It follows the red
+/// dots and the online reward's countdown by itself.
+class SignInLayer : public Dialog {
+public:
+    static void show();
+
+    SignInLayer();
+
+private:
+    void updateBtn();
+    Button& addButton(const WelfareEntry& entry);
+    void updateBtnAction_new(ActivityButton button, bool marked);
+
+    Handle<ScrollView> grid;
+    std::map<ActivityButton, Handle<Button>> markable;
+};
+
+}  // namespace ink

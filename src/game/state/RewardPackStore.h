@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "game/formulas/Formatting.h"
+#include "game/state/RewardBundle.h"
+#include "game/state/Store.h"
+
+namespace ink {
+
+/// The pending step of the chain of rewards for staying online.
+struct OnlineRewardState {
+    int id{};
+    Countdown wait;
+};
+
+struct OfflineRewardState {
+    /// The days away.
+    int id{};
+    /// The level that scales the experience and the money.
+    int lvl{};
+};
+
+struct PendingRewardPacks {
+    std::optional<OnlineRewardState> onlineRewards;
+    std::optional<OfflineRewardState> offlineRewards;
+};
+
+inline auto& allRewards = roleStore<PendingRewardPacks>();
+
+/// A step is pending, and its wait is over.
+bool isOnlineRewardsCanGet();
+/// What the pending step brings.
+RewardBundle getOnlineRewardsMsg();
+
+/// Makes a step the pending one, and has the activity bar count its wait down.
+void awaitOnlineReward(int step, int seconds);
+/// The pending step is claimed: the next one waits, or the chain ends.
+void advanceOnlineReward();
+
+}  // namespace ink
