@@ -120,9 +120,11 @@ struct Packet_S2C_SystemNoticeNtfEnd {
     void fields(Wire& wire) { wire(id); }
 };
 
+enum class GiftCodeResult : std::int8_t { Redeemed = 0, Illegal = 1, Used = 2, SameGiftTaken = 3 };
+
 struct Packet_S2C_ExternalAccountGiftPayResult {
     static constexpr MessageType MESSAGE = S2C_EXTERNAL_ACCOUNT_GIFT_PAY_RESULT;
-    std::int8_t result{};
+    GiftCodeResult result{};
     std::int32_t gold{}, money{};
     std::vector<GrantedItem> items;
 

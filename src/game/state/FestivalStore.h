@@ -5,6 +5,9 @@
 
 namespace ink {
 
+/// The `cIsPicked` of a festival whose reward has been claimed.
+inline constexpr std::int8_t FESTIVAL_REWARD_PICKED = 1;
+
 inline auto& g_kFestival = roleStore<std::optional<FestivalActivity>>();
 
 }  // namespace ink

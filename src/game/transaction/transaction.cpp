@@ -73,22 +73,15 @@ void transaction_SystemNoticeNtfEnd(const Packet_S2C_SystemNoticeNtfEnd& end) {
     if (notice != g_systemNotice.end()) notice->play_time = 0;
 }
 
-/// The welfare rewards book the gift with a handler of their own.
-void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult&) {
-    ProgressHUD::close();
-}
-
 void transaction_RoleStatusNtf(const Packet_S2C_RoleStatusNtf& status) {
     setMoney(status.money);
     setGold(status.gold);
 }
 
 const Handlers handlers{
-    transaction_KeepLive,           transaction_GetAllCDTimeResult,
-    transaction_ClearCDTimeResult,  transaction_RoleFreeStaminaNtf,
-    transaction_AvoidSystemTip,     transaction_SystemNoticeNtf,
-    transaction_SystemNoticeNtfEnd, transaction_ExternalAccountGiftPayResult,
-    transaction_RoleStatusNtf,
+    transaction_KeepLive,           transaction_GetAllCDTimeResult, transaction_ClearCDTimeResult,
+    transaction_RoleFreeStaminaNtf, transaction_AvoidSystemTip,     transaction_SystemNoticeNtf,
+    transaction_SystemNoticeNtfEnd, transaction_RoleStatusNtf,
 };
 
 }  // namespace

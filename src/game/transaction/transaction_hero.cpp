@@ -44,10 +44,6 @@ void transaction_BuyStaminaResult(const Packet_S2C_BuyStaminaResult& reply) {
     spendGold(reply.gold);
 }
 
-void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult&) {
-    ProgressHUD::close();
-}
-
 void transaction_GetTargetHeroesInfoResult(const Packet_S2C_GetTargetHeroesInfoResult& reply) {
     g_otherHeroInfo = reply.player;
 }
@@ -60,9 +56,9 @@ void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItem
 }
 
 const Handlers handlers{
-    transaction_GetAllHeroResult,           transaction_HeroRecruiteResult, transaction_UpdateStaminaNtf,
-    transaction_BuyStaminaResult,           transaction_BuyTopVipResult,    transaction_GetTargetHeroesInfoResult,
-    transaction_GetTargetHeroesItemsResult, transaction_UpgradeHeroResult,
+    transaction_GetAllHeroResult,  transaction_HeroRecruiteResult,        transaction_UpdateStaminaNtf,
+    transaction_BuyStaminaResult,  transaction_GetTargetHeroesInfoResult, transaction_GetTargetHeroesItemsResult,
+    transaction_UpgradeHeroResult,
 };
 
 }  // namespace

@@ -95,7 +95,6 @@ const Handlers handlers{
     transaction_FestivalActiveEndNtf,
     endWaiting<Packet_S2C_LoginGenRandName>,
     endWaiting<Packet_S2C_CreateRoleResult>,
-    endWaiting<Packet_S2C_RevFestivalActiveRewardResult>,
     endWaiting<Packet_S2C_RankQueryRankResult>,
 };
 

@@ -39,6 +39,8 @@ void claimTaskReward() {
 }  // namespace
 
 void SceneLayer::talkTo(const CityNpc& npc) {
+    // A resumed walk and a tap on the tracker may both lead here.
+    if (findOpen<NPCTalkDialog>()) return;
     const TaskStep* step = Task::currentStep();
     if (!step || step->npcid != npc.id || !Task::checkTaskCondition()) {
         NPCTalkDialog::show(npc.ownTalk());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <set>
 
 #include "game/state/RedDots.h"
 #include "game/toolkit/Window.h"
@@ -21,10 +21,9 @@ public:
 private:
     void updateBtn();
     Button& addButton(const WelfareEntry& entry);
-    void updateBtnAction_new(ActivityButton button, bool marked);
 
     Handle<ScrollView> grid;
-    std::map<ActivityButton, Handle<Button>> markable;
+    std::set<ActivityButton> shownMarks;
 };
 
 }  // namespace ink

@@ -1,0 +1,206 @@
+// The online, offline, login and top-VIP rewards, festivals and gift codes.
+#include <set>
+
+#include "game/formulas/Formatting.h"
+#include "game/formulas/OfflineReward.h"
+#include "game/formulas/rewards.h"
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_login.h"
+#include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_util.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_login_reward.h"
+#include "game/tables/xml_offlineReward.h"
+#include "game/tables/xml_rewardpack.h"
+#include "game/tables/xml_topvip.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Rewards.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+using enum RewardPackResult;
+
+constexpr int DAY = 24 * 60 * 60;
+
+struct Welfare {
+    explicit Welfare(Role& role) {
+        awaitStep(role.isVeteran() ? 4 : 1);
+        if (!role.isVeteran()) return;
+        onlineWait = Countdown::startingNow(60);
+        daysAway = 4;
+        login = {.index = 1, .day_count = 5};
+        festival = {.iActiveId = 1,
+                    .iEndCountDown = 2 * DAY,
+                    .sActiveName = "端午节",
+                    .iGold = 88,
+                    .iMoney = 50'000,
+                    .iPrestige = 300,
+                    .kItems = {{400144, 1, 5}, {400268, 2, 1}}};
+    }
+
+    void awaitStep(int id) {
+        onlineStep = findOnlineRewardStep(id);
+        if (onlineStep) onlineWait = Countdown::startingNow(onlineStep->val);
+    }
+
+    /// Null once the chain is finished.
+    const RewardPackStep* onlineStep = nullptr;
+    Countdown onlineWait;
+    std::int16_t daysAway = 0;
+    Packet_S2C_RewardSystemStatus login{.day_count = 1};
+    std::optional<FestivalActivity> festival;
+    bool hasTakenGift = false;
+};
+
+/// The codes that are still unused, on the whole server.
+struct GiftCodes {
+    std::set<std::string> unused{"INKBLADE", "JIANGHU"};
+    std::set<std::string> used{"USED"};
+};
+
+void reportPendingRewards(Session& session, const Packet_C2S_LoginCompleteNtf&) {
+    const Welfare& welfare = session.state<Welfare>();
+    if (welfare.onlineStep) {
+        const auto id = static_cast<std::int16_t>(welfare.onlineStep->id);
+        session.send(Packet_S2C_OnlineRewardStatus{id, welfare.onlineWait.left()});
+    }
+    if (welfare.daysAway > 0) {
+        const auto level = static_cast<std::int16_t>(session.state<RoleRecord>().level);
+        session.send(Packet_S2C_OfflineRewardStatus{welfare.daysAway, level});
+    }
+    if (welfare.festival) session.send(Packet_S2C_FestivalActiveStartNtf{*welfare.festival});
+}
+
+void grantOnlineReward(Session& session, const Packet_C2S_GetOnlineReward&) {
+    Welfare& welfare = session.state<Welfare>();
+    if (!welfare.onlineStep || welfare.onlineWait.isRunning()) {
+        return session.send(Packet_S2C_GetOnlineRewardResult{.result = RET_ERR});
+    }
+
+    const ResourceReward& reward = welfare.onlineStep->reward;
+    Packet_S2C_GetOnlineRewardResult reply{.money = floorToInt(reward.money), .gold = floorToInt(reward.gold)};
+    grantReward(session, {.money = reward.money, .gold = reward.gold});
+    for (const ItemReward& item : reward.item) session.state<Inventory>().give(item.id, item.count, reply.changes);
+    welfare.awaitStep(welfare.onlineStep->id + 1);
+    session.send(reply);
+}
+
+/// The experience is left out: no message of this feature could tell the client of it.
+RewardPackResult payOfflineReward(Session& session, int option) {
+    constexpr int PRICES = 499;
+    Welfare& welfare = session.state<Welfare>();
+    RoleRecord& role = session.state<RoleRecord>();
+    const OfflineRewardChoice* choice = g_offlineReward->offlineReward.find(option);
+    if (welfare.daysAway == 0 || !choice || role.vip_level < choice->vipLvl) return RET_ERR;
+    if (choice->vipLvl != 0 && !role.payGold(g_goldconfig.at(PRICES + option))) return RET_GOLD_NOT_ENOUGH;
+
+    const int days = std::exchange(welfare.daysAway, 0);
+    grantReward(session, {.money = calOfflineRewardExpAndMoney(days, role.level).money * choice->multiple,
+                          .item = offlineRewardItems(*choice, days)});
+    session.send(Packet_S2C_RoleStatusNtf{role.money, floorToInt(role.golds)});
+    return RET_OK;
+}
+
+void grantOfflineReward(Session& session, const Packet_C2S_GetOfflineReward& request) {
+    session.send(Packet_S2C_GetOfflineRewardResult{payOfflineReward(session, request.id)});
+}
+
+void answerStatus(Session& session, const Packet_C2S_GetRewardSystemStatus&) {
+    session.send(session.state<Welfare>().login);
+}
+
+void grantLoginReward(Session& session, const Packet_C2S_GetLoginReward&) {
+    auto& status = session.state<Welfare>().login;
+    const LoginDayReward* next = g_login_reward->login_reward.find(status.index + 1);
+    if (!next || next->day > status.day_count) {
+        return session.send(Packet_S2C_GetLoginRewardResult{RET_ERR, status.index});
+    }
+    grantReward(session, *next);
+    session.send(Packet_S2C_GetLoginRewardResult{RET_OK, ++status.index});
+}
+
+void grantDailyReward(Session& session, const Packet_C2S_GetDailyReward&) {
+    auto& status = session.state<Welfare>().login;
+    const RoleRecord& role = session.state<RoleRecord>();
+    if (role.top_vip_expire <= 0 || status.daily_reward_status != 0) {
+        return session.send(Packet_S2C_GetDailyRewardResult{RET_ERR});
+    }
+    ResourceReward tier = g_login_reward->daily_rewards.at(role.vip_level);
+    std::erase_if(tier.item, [](const ItemReward& item) { return item.count == 0; });
+    grantReward(session, tier);
+    status.daily_reward_status = 1;
+    session.send(Packet_S2C_GetDailyRewardResult{RET_OK});
+}
+
+void sellTopVipCard(Session& session, const Packet_C2S_BuyTopVip& request) {
+    RoleRecord& role = session.state<RoleRecord>();
+    const TopVipCard* card = g_topvip->cards.find(request.id);
+    if (!card || !role.payGold(g_goldconfig.at(TOP_VIP_CARD_PRICES + request.id))) {
+        return session.send(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Failed});
+    }
+    role.top_vip_expire = saturatingAdd(role.top_vip_expire, card->duration * DAY);
+    session.send(Packet_S2C_BuyTopVipResult{.gold = role.golds, .end_time = role.top_vip_expire});
+}
+
+void grantFestivalReward(Session& session, const Packet_C2S_RevFestivalActiveReward& request) {
+    auto& festival = session.state<Welfare>().festival;
+    if (!festival || festival->iActiveId != request.iActiveId || festival->cIsPicked != 0) {
+        return session.send(Packet_S2C_RevFestivalActiveRewardResult{FestivalClaimResult::Failed});
+    }
+    festival->cIsPicked = 1;
+    RoleRecord& role = session.state<RoleRecord>();
+    for (const FestivalItem& item : festival->kItems) giveItem(session, item.iItemId, item.iCount);
+    session.send(Packet_S2C_RevFestivalActiveRewardResult{.iActiveId = festival->iActiveId,
+                                                          .dGold = role.golds += festival->iGold,
+                                                          .dMoney = role.money += festival->iMoney,
+                                                          .iPrestige = role.prestige += festival->iPrestige,
+                                                          .iXiuwei = role.xiuwei += festival->iXiuwei,
+                                                          .kItems = festival->kItems});
+}
+
+GiftCodeResult useCode(Session& session, const std::string& code) {
+    GiftCodes& codes = session.sandbox.state<GiftCodes>();
+    if (codes.used.contains(code)) return GiftCodeResult::Used;
+    if (!codes.unused.contains(code)) return GiftCodeResult::Illegal;
+    if (std::exchange(session.state<Welfare>().hasTakenGift, true)) return GiftCodeResult::SameGiftTaken;
+    codes.used.insert(codes.unused.extract(code));
+    return GiftCodeResult::Redeemed;
+}
+
+void redeemGiftCode(Session& session, const Packet_C2S_ExternalAccountGiftPay& request) {
+    const GiftCodeResult result = useCode(session, request.gift_ticket);
+    if (result != GiftCodeResult::Redeemed) return session.send(Packet_S2C_ExternalAccountGiftPayResult{result});
+
+    const Packet_S2C_ExternalAccountGiftPayResult gift{.gold = 100, .money = 20'000, .items = {{400144, 1, 3}}};
+    RoleRecord& role = session.state<RoleRecord>();
+    role.golds += gift.gold;
+    role.money += gift.money;
+    ItemChangeList changes;
+    for (const GrantedItem& item : gift.items) session.state<Inventory>().give(item.id, item.count, changes);
+    reportQuietly(session, changes);
+    session.send(gift);
+}
+
+const Feature welfare([](Sandbox& sandbox) {
+    sandbox.alsoOn(reportPendingRewards);
+    sandbox.on(grantOnlineReward);
+    sandbox.on(grantOfflineReward);
+    sandbox.on(answerStatus);
+    sandbox.on(grantLoginReward);
+    sandbox.on(grantDailyReward);
+    sandbox.on(sellTopVipCard);
+    sandbox.on(grantFestivalReward);
+    sandbox.on(redeemGiftCode);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,28 @@
+#include "game/screens/welfare/LoginRewardLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_reward.h"
+#include "game/screens/welfare/LoginDayTrack.h"
+#include "game/screens/welfare/TopVipCardPanel.h"
+#include "game/screens/welfare/VipDailyPanel.h"
+
+namespace ink {
+
+void LoginRewardLayer::show() {
+    openScreen<LoginRewardLayer>();
+}
+
+void LoginRewardLayer::create(Scene& scene) {
+    scene.add<LoginRewardLayer>().z(Z_POPUP);
+}
+
+LoginRewardLayer::LoginRewardLayer()
+    : BaseDialog("UI/236.png", {commonText("loginReward.label.loginReward")}, [](int) {}) {
+    send(Packet_C2S_GetRewardSystemStatus{});
+    selectTab(1);
+    panel().add<TopVipCardPanel>().anchored(Anchor::BottomLeft).at(12, 12);
+    panel().add<VipDailyPanel>().anchored(Anchor::BottomLeft).at(156, 138);
+    panel().add<LoginDayTrack>().anchored(Anchor::BottomLeft).at(156, 12);
+}
+
+}  // namespace ink

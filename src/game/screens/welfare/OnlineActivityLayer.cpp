@@ -1,0 +1,158 @@
+#include "game/screens/welfare/OnlineActivityLayer.h"
+
+#include <algorithm>
+
+#include <fmt/chrono.h>
+
+#include "game/formulas/Formatting.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_online_activity.h"
+#include "game/screens/welfare/RewardTips.h"
+#include "game/state/OnlineActivityStore.h"
+#include "game/toolkit/PublicWidget.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Size FRAME{356, 253.5};
+constexpr Size PAGE{242.5, 170};
+constexpr Size CELL{77.5, 82.5};
+constexpr Size PITCH{82.5, 87.5};
+constexpr int COLUMNS = 3;
+constexpr int BOXES_PER_PAGE = 6;
+
+int secondsLeft(const BoxReward& box) {
+    return CDTime(box.left_time, box.timeStamp);
+}
+
+bool isCounting(const BoxReward& box) {
+    return box.status == OnlineBoxState::ON_TIME && secondsLeft(box) > 0;
+}
+
+/// One box: its picture over its claim button, or over the time until it has one.
+class OnlineBox : public DynamicSprite {
+public:
+    explicit OnlineBox(const BoxReward& reward) : DynamicSprite("UI/ui_13_521.png"), box(reward) {
+        Sprite::setSize(CELL);
+        const bool isPicked = box.status == OnlineBoxState::PICKED;
+        const ButtonArt chest{isPicked ? "UI/413_2.png" : "UI/413_1.png"};
+        add<PictureButton>(chest, Size{50, 50}, [this] { listContents(); }).at(CELL.width / 2, 54);
+
+        constexpr Point FOOT{CELL.width / 2, 16};
+        const ButtonArt art{"UI/ui_7_108_1.png", "UI/ui_7_108_2.png", "UI/ui_7_108_3.png"};
+        button = add<PictureButton>(art, Size{58, 20}, [this] { claim(); }).at(FOOT).visible(false);
+        status = add<Label>("", 10).at(FOOT).boxed({CELL.width - 6, 26});
+        showState();
+    }
+
+    void countDown() {
+        tick = every(1, [this] {
+            showState();
+            if (!isCounting(box)) tick.cancel();
+        });
+    }
+
+private:
+    void showState() {
+        const std::string left = dateFormate(secondsLeft(box));
+        switch (box.status) {
+            case OnlineBoxState::WAIT: return status->setText(commonText("onlineActivity.label.notAct") + "\n" + left);
+            case OnlineBoxState::PICKED:
+                button->setEnabled(false);
+                return showButton("dailytask.label.got", {128, 128, 128});
+            case OnlineBoxState::ON_TIME:
+            case OnlineBoxState::READY:
+                if (isCounting(box)) return status->setText(left);
+                return showButton("item.text.draw", Color::YELLOW);
+        }
+    }
+
+    void showButton(std::string_view key, Color color) {
+        status->setVisible(false);
+        button->captioned(commonText(key), 12, color).setVisible(true);
+    }
+
+    void listContents() const {
+        RewardLines lines;
+        lines.addAmount("common.label.gold", box.gold);
+        lines.addAmount("common.label.money", box.money);
+        lines.addAmount("onlineActivity.label.roleContri", box.role_contri);
+        lines.addAmount("common.label.prestige", box.prestige);
+        lines.addAmount("xinfa.label.xiuwei", box.xiuwei);
+        for (const GrantedItem& item : box.items) lines.addItem(item.id, item.quality, item.count);
+        lines.showBeside(*this);
+    }
+
+    void claim() const {
+        if (!claimedOnlineBox.begin(box)) return;
+        send(Packet_c2s_OnlineActivityGetReward{box.reward_id});
+        ProgressHUD::show();
+    }
+
+    BoxReward box;
+    Handle<Button> button;
+    Handle<Label> status;
+    Timer tick;
+};
+
+struct LocalMoment {
+    explicit LocalMoment(std::time_t time) {
+        const std::tm local = fmt::localtime(time);
+        month = local.tm_mon + 1;
+        day = local.tm_mday;
+        clock = fmt::format("{:%H:%M}", local);
+    }
+
+    int month, day;
+    std::string clock;
+};
+
+}  // namespace
+
+void OnlineActivityLayer::show(const Daily_Reward& day) {
+    openScreen<OnlineActivityLayer>(day);
+}
+
+OnlineActivityLayer::OnlineActivityLayer(const Daily_Reward& day) : Dialog(FRAME, "UI/ui_13_509.png") {
+    setTitlePicture("UI/414.png");
+    panel().add<DynamicSprite>("UI/ui_13_520.png").sized(336, 182).at(FRAME.width / 2, 127);
+    addHeader(day);
+    addBoxes(day);
+}
+
+void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
+    constexpr double SIDE = 54;
+    const LocalMoment today(day.date_time), start(day.activity_start_time), end(day.activity_end_time);
+    const std::string date =
+        fmt::format("{}{}{}{}", today.month, commonText("mail.label.month"), today.day, commonText("mail.label.day"));
+    panel().add<CaptionedSprite>("UI/412.png", Size{76, 22}, date, 11, TEXT_HEADING).at(SIDE, 199);
+    panel()
+        .add<Label>(commonText("onlineActivity.label.tip1"), 10, TEXT_DESCRIPTION)
+        .at(SIDE, 137)
+        .boxed({74, 92}, Align::Left, VerticalAlign::Top);
+    panel().add<DynamicSprite>("UI/404.png").at(SIDE, 64);
+
+    const std::string period =
+        commonText("onlineActivity.label.tip2", start.month, start.day, start.clock, end.month, end.day, end.clock);
+    panel().add<Label>(period, 10, Color::GREEN).at(FRAME.width / 2, 22).fitted(320);
+}
+
+void OnlineActivityLayer::addBoxes(const Daily_Reward& day) {
+    const int count = static_cast<int>(day.rewards.size());
+    const int lastPage = count / BOXES_PER_PAGE;
+    const double pagePitch = COLUMNS * PITCH.width;
+    auto& view = panel().add<ScrollView>(PAGE, Scrolling::Horizontal).at(98, 42);
+    view.setContentSize({lastPage * pagePitch + PAGE.width, PAGE.height});
+
+    const auto firstCounting = std::ranges::find_if(day.rewards, isCounting) - day.rewards.begin();
+    for (int index = 0; index < count; ++index) {
+        const int page = index / BOXES_PER_PAGE;
+        const int row = index % BOXES_PER_PAGE / COLUMNS;
+        auto& box = view.content().add<OnlineBox>(day.rewards[index]).anchored(Anchor::TopLeft);
+        box.at(page * pagePitch + index % COLUMNS * PITCH.width, PAGE.height - row * PITCH.height);
+        if (index == firstCounting) box.countDown();
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+struct Daily_Reward;
+
+/// The day's boxes of the online-time activity. Each report of them builds it anew.
+class OnlineActivityLayer : public Dialog {
+public:
+    static void show(const Daily_Reward& day);
+
+    explicit OnlineActivityLayer(const Daily_Reward& day);
+
+private:
+    void addHeader(const Daily_Reward& day);
+    void addBoxes(const Daily_Reward& day);
+};
+
+}  // namespace ink

@@ -1,0 +1,38 @@
+#include "game/screens/welfare/RewardTips.h"
+
+#include "game/formulas/Colors.h"
+#include "game/screens/heroes/HeroCards.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+
+void RewardLines::addAmount(std::string_view nameKey, double amount) {
+    if (amount != 0) lines.push_back({commonText(nameKey) + " * " + formatWhole(amount), Color::WHITE});
+}
+
+void RewardLines::addItem(int modelId, int quality, int count) {
+    const ItemConfig* item = g_items.find(modelId);
+    if (item) lines.push_back({fmt::format("{} * {}", item->itemName, count), qualityColor(quality)});
+}
+
+void RewardLines::showBeside(const Node& control) const {
+    TipLayer& tip = TipLayer::showMsgListTip(lines, {.fontSize = 12});
+    const Point leftEdge = control.toScreen({0, control.height() / 2});
+    tip.anchored(Anchor::Right).at(leftEdge);
+    tip.keepOnScreen();
+}
+
+void describeRewardItem(int modelId, int quality, const Node& control) {
+    const ItemConfig* item = g_items.find(modelId);
+    if (item && item->itemType == ItemType::HeroInvitation && item->inviteHeroID) {
+        return HeroDetailInfoLayer::show(*item->inviteHeroID, &control);
+    }
+    ItemsInformationLayer::show(modelId, quality);
+}
+
+void showClaimTip(bool isGranted) {
+    showTip(isGranted ? "common.label.getSuccessed" : "common.label.getFailed");
+}
+
+}  // namespace ink

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Label.h"
+
+/// How the welfare screens explain a reward that is tapped.
+namespace ink {
+
+/// The lines of a tip that lists a reward, each "name * amount".
+class RewardLines {
+public:
+    /// No line for an amount of 0.
+    void addAmount(std::string_view nameKey, double amount);
+    /// No line for an unknown item.
+    void addItem(int modelId, int quality, int count);
+
+    void showBeside(const Node& control) const;
+
+private:
+    std::vector<TextRun> lines;
+};
+
+/// The hero's card for an item that stands for a hero, and the tooltip for any other.
+void describeRewardItem(int modelId, int quality, const Node& control);
+
+/// The tip that answers a claim.
+void showClaimTip(bool isGranted);
+
+}  // namespace ink

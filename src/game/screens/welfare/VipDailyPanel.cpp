@@ -1,0 +1,93 @@
+#include "game/screens/welfare/VipDailyPanel.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_reward.h"
+#include "game/screens/welfare/RewardInfoLayer.h"
+#include "game/screens/welfare/RewardTips.h"
+#include "game/state/LoginRewardStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/ResourceReward.h"
+#include "game/toolkit/ItemIcon.h"
+
+namespace ink {
+namespace {
+
+constexpr Size AREA{306, 128};
+constexpr double MIDDLE = AREA.width / 2;
+
+/// The middle of an icon of the centred row; they count from 0.
+Point iconPlace(int index) {
+    constexpr double PITCH = QualityFrame::SIZE.width + 3;
+    const auto count = static_cast<double>(vipDailyReward().item.size());
+    return {MIDDLE + PITCH * (index - (count - 1) / 2), 84};
+}
+
+std::string amountsOf(const ResourceReward& tier) {
+    return fmt::format("{}:{} {}:{} {}:{} {}:{}", commonText("common.label.money"), formatWhole(tier.money),
+                       commonText("common.label.prestige"), tier.prestige, commonText("loginReward.label.contris"),
+                       tier.gangcontris, commonText("xinfa.label.xiuwei"), tier.xiuwei);
+}
+
+void getDailyReward() {
+    send(Packet_C2S_GetDailyReward{});
+    ProgressHUD::show();
+}
+
+}  // namespace
+
+VipDailyPanel::VipDailyPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
+    const bool isTopVip = g_leadHero.top_vip_expire > 0;
+    add<DynamicSprite>("UI/301.png").anchored(Anchor::Left).at(6, 116);
+    badge = add<DynamicSprite>("UI/ui_4_129.png").at(AREA.width - 22, AREA.height - 20).visible(isTopVip);
+    addReward();
+    add<Label>(commonText("loginReward.label.topVipTips"), 9, Color::GREEN).at(MIDDLE, 39).fitted(AREA.width - 14);
+
+    claim = add<PictureButton>(buttonPair("UI/ui_7_10"), Size{70, 24}, getDailyReward)
+                .at(MIDDLE - 50, 17)
+                .withPicture("UI/302.png");
+    claim->setEnabled(isTopVip && loginRewardStatus().daily_reward_status != DAILY_REWARD_CLAIMED);
+    add<TextButton>(commonText("vip.label.info"), RewardInfoLayer::show, Size{70, 24}).at(MIDDLE + 50, 17);
+
+    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this, [this](const auto& reply) {
+        if (reply.result == BuyTopVipResult::Bought) onCardBought();
+    });
+    s2c_dispatch_all.listen<Packet_S2C_GetDailyRewardResult>(
+        *this, [this](const auto& reply) { showDailyRewardResult(reply.result == RewardPackResult::RET_OK); });
+}
+
+void VipDailyPanel::addReward() {
+    const ResourceReward& tier = vipDailyReward();
+    int index = 0;
+    for (const ItemReward& item : tier.item) {
+        auto& icon = add<ItemButton>(item.id, item.quality, item.count).at(iconPlace(index++));
+        icon.setOnTap([item, &icon] { describeRewardItem(item.id, item.quality, icon); });
+    }
+    add<Label>(amountsOf(tier), 10, Color::YELLOW).at(MIDDLE, 54).fitted(AREA.width - 14);
+}
+
+void VipDailyPanel::onCardBought() {
+    badge->setVisible(true);
+    if (loginRewardStatus().daily_reward_status == DAILY_REWARD_UNCLAIMED) claim->setEnabled(true);
+}
+
+void VipDailyPanel::showDailyRewardResult(bool isGranted) {
+    showClaimTip(isGranted);
+    if (!isGranted) return;
+    claim->setEnabled(false);
+    flyOff();
+}
+
+void VipDailyPanel::flyOff() {
+    // On the window, so that the other panels do not cover them.
+    Node& window = *parent();
+    const Point bag = window.toLocal({SCREEN.width, 0});
+    int index = 0;
+    for (const ItemReward& item : vipDailyReward().item) {
+        auto& copy = window.add<ItemIcon>(item.id, item.quality).at(window.toLocal(toScreen(iconPlace(index++))));
+        copy.run(sequence(moveTo(1, bag), removeSelf()));
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,144 @@
+#include "game/screens/welfare/WelfareEntries.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_fund.h"
+#include "game/protocol/protocol_c2s_goldegg.h"
+#include "game/protocol/protocol_c2s_intruder.h"
+#include "game/protocol/protocol_c2s_online_activity.h"
+#include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_c2s_shakereward.h"
+#include "game/protocol/protocol_c2s_treasure.h"
+#include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/screens/friends/FriendLayer.h"
+#include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/later/Arena.h"
+#include "game/screens/later/Recharge.h"
+#include "game/screens/later/Shops.h"
+#include "game/screens/mail/MailLayer.h"
+#include "game/screens/welfare/FestivalLayer.h"
+#include "game/screens/welfare/GiftCodePanel.h"
+#include "game/screens/welfare/LoginRewardLayer.h"
+#include "game/screens/welfare/OfflineRewardLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/Constants.h"
+#include "game/state/FestivalStore.h"
+#include "game/state/FundStore.h"
+#include "game/state/LoginRewardStore.h"
+#include "game/state/OnlineActivityStore.h"
+#include "game/state/PaidEventStore.h"
+#include "game/state/Progress.h"
+#include "game/state/RewardPackStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/WarRewards.h"
+
+namespace ink {
+namespace {
+
+using Opener = std::function<void()>;
+
+bool isFightRankRunning() {
+    constexpr int ENDLESS = -1;
+    if (activityIsRunning(ACTIVITY_FIGHTRANK)) return true;
+    return g_shake_status.contains(ACTIVITY_FIGHTRANK) && g_shake_status.at(ACTIVITY_FIGHTRANK).left_time == ENDLESS;
+}
+
+/// A fund can still be bought, or the bought one has something left to pay out.
+bool isFundDue() {
+    if (!g_fund || !g_shake_status.contains(ACTIVITY_FUND)) return false;
+    if (g_fund->buy_fund_id == 0) return activityIsRunning(ACTIVITY_FUND);
+    const FundPlan* bought = g_fund->fund.find(g_fund->buy_fund_id);
+    return bought && (bought->current_day_id < bought->day_count || g_fund_reward_status == FundRewardStatus::Waiting);
+}
+
+template <typename Request>
+void sendAndWait() {
+    send(Request{});
+    ProgressHUD::show();
+}
+
+void openShake() {
+    send(Packet_c2s_ShakeReward_QueryInfo{});
+    sendAndWait<Packet_c2s_ShakeReward_QueryIconReward>();
+}
+
+void openFund() {
+    g_bShowFund = true;
+    sendAndWait<Packet_c2s_Fund_QueryInfos>();
+}
+
+void offerOnlineReward() {
+    RewardLayer::show(getOnlineRewardsMsg(), sendAndWait<Packet_C2S_GetOnlineReward>)
+        .holdClaimUntil(isOnlineRewardsCanGet);
+}
+
+void offerArenaReward() {
+    RewardLayer::show(RewardBundle{.prestige = g_leadHero.day_reward_prestige},
+                      sendAndWait<Packet_C2S_ReceiveRankingReward>);
+}
+
+void offerCityWarReward() {
+    if (!g_citywar_reward.empty())
+        RewardLayer::show(g_citywar_reward.front(), sendAndWait<Packet_C2S_CityWarRevReward>);
+}
+
+/// The store is read at the tap: the reward may have changed or gone since the button was made.
+template <typename ClaimRequest>
+Opener offering(const std::optional<RewardBundle>& store) {
+    return [&store] {
+        if (store) RewardLayer::show(*store, sendAndWait<ClaimRequest>);
+    };
+}
+
+/// For a dot that only says "look here".
+Opener clearing(ActivityButton mark, Opener open) {
+    return [mark, open = std::move(open)] {
+        updateBtnAction(mark, false);
+        open();
+    };
+}
+
+}  // namespace
+
+std::vector<WelfareEntry> dueWelfareEntries() {
+    constexpr bool ALWAYS = true;
+    constexpr bool HUB_STAYS = false;
+    const bool hasOnlineActivity = g_online_activity && g_online_activity->end_left_time > 0;
+    const bool hasLoginDays = functionIsOpen(GameFunction::LoginReward) && isLoginRewardOffered();
+
+    std::vector<WelfareEntry> entries{
+        {ALWAYS, 37, "UI/555_1.png", {}, FriendLayer::show},
+        {g_kActivity.hasEvents(), 16, "UI/065.png", BTN_ACTIVITY, WonderfulActivityLayer::show, HUB_STAYS},
+        {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY, sendAndWait<Packet_c2s_OnlineActivityDetailInfo>},
+        {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD, openShake},
+        {isFundDue(), 35, "UI/515_1.png", BTN_FUND, openFund},
+        {activityIsRunning(ACTIVITY_GOLDEGG), 36, "UI/519_1.png", BTN_GOLDEGG,
+         sendAndWait<Packet_c2s_GoldEgg_QueryInfos>},
+        {allRewards.onlineRewards.has_value(), 17, "UI/061.png", BTN_ONLINEREWARD, offerOnlineReward},
+        {allRewards.offlineRewards.has_value(), 17, "UI/300.png", BTN_OFFLINEREWARD, OfflineRewardLayer::show},
+        {hasLoginDays, 15, "UI/060.png", BTN_LOGINREWARD, LoginRewardLayer::show},
+        {g_leadHero.day_reward_state != 0, 14, "UI/059.png", BTN_ARENAREWARD, offerArenaReward},
+        {ALWAYS, 13, "UI/064.png", BTN_MAIL, MailLayer::show},
+        {ALWAYS, 11, "UI/058.png", BTN_MOREPLAYER, NearbyPlayerLayer::show},
+        {functionIsOpen(GameFunction::Rank), 22, "UI/295.png", BTN_RANK, clearing(BTN_RANK, RankLayer::show)},
+        {g_kRoulette && g_kRoulette->isPlayable(), 23, "UI/294.png", BTN_ROULETTE, RouletteLayer::show},
+        {g_kFestival && g_kFestival->bOpen, 20, "UI/297.png", BTN_FESTIVAL, FestivalLayer::show},
+        {g_wrestwar_reward.has_value(), 14, "UI/382_1.png", BTN_WRESTWARREWARD,
+         offering<Packet_C2S_WrestWarRevReward>(g_wrestwar_reward)},
+        {g_treasurewar_reward.has_value(), 14, "UI/384_1.png", BTN_TREASUREREWARD,
+         offering<Packet_C2S_TreasureWarRevReward>(g_treasurewar_reward)},
+        {functionIsOpen(GameFunction::FirstRecharge), 42, "UI/656_1.png", BTN_FIRSTCHARGE,
+         clearing(BTN_FIRSTCHARGE, EveryDayChargeLayer::show)},
+        {g_intruder_reward.has_value(), 14, "UI/392_1.png", BTN_INTRUDERREWARD,
+         offering<Packet_C2S_IntruderRewardRecv>(g_intruder_reward)},
+        {!g_citywar_reward.empty(), 14, "UI/395_1.png", BTN_CITYWARREWARD, offerCityWarReward},
+        {ALWAYS, 12, "UI/063.png", {}, GiftCodePanel::show},
+        {isFightRankRunning(), 41, "UI/655_1.png", BTN_FIGHTRANK, clearing(BTN_FIGHTRANK, FightRankLayer::show)},
+    };
+    std::erase_if(entries, [](const WelfareEntry& entry) { return !entry.isDue; });
+    return entries;
+}
+
+}  // namespace ink

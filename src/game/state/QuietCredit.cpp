@@ -1,0 +1,30 @@
+#include "game/state/QuietCredit.h"
+
+#include <algorithm>
+
+#include "game/state/RoleStore.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+
+void creditQuietly(const ResourceReward& reward) {
+    LeadRole& role = g_leadHero;
+    role.money += reward.money;
+    role.golds += reward.gold;
+    role.prestige = saturatingAdd(role.prestige, reward.prestige);
+    role.antecedents = saturatingAdd(role.antecedents, reward.antecedent);
+    role.xiuwei = saturatingAdd(role.xiuwei, reward.xiuwei);
+    role.exp_cur = saturatingAdd(role.exp_cur, reward.exp);
+    if (reward.stamina != 0) {
+        role.stamina_cur = std::min(saturatingAdd(role.stamina_cur, reward.stamina), role.stamina_max);
+        updateStamina();
+    }
+
+    if (reward.money != 0) updateTotalMoney();
+    if (reward.gold != 0) updateTotalGold();
+    if (reward.prestige != 0) updateTotalPrestige();
+    if (reward.antecedent != 0) updateTotalAntecedents();
+    if (reward.xiuwei != 0) updateTotalXiuwei();
+}
+
+}  // namespace ink

@@ -1,0 +1,58 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_online_activity.h"
+#include "game/screens/welfare/OnlineActivityLayer.h"
+#include "game/state/OnlineActivityStore.h"
+#include "game/state/QuietCredit.h"
+#include "game/state/RedDots.h"
+
+namespace ink {
+namespace {
+
+void transaction_OnlineActivityBaseInfo(const Packet_s2c_OnlineActivityBaseInfo& state) {
+    g_online_activity = state;
+    updateBtnAction(BTN_ONLINEACTIVITY, state.hasBoxReady());
+}
+
+void transaction_OnlineActivityUpdate(const Packet_s2c_OnlineActivityUpdate& state) {
+    g_online_activity = state;
+    updateBtnAction(BTN_ONLINEACTIVITY, state.end_left_time != 0 && state.hasBoxReady());
+}
+
+void transaction_OnlineActivityDetailInfo(const Packet_s2c_OnlineActivityDetailInfo& reply) {
+    ProgressHUD::close();
+    Daily_Reward& day = g_online_activity_detail.emplace(reply.reward);
+    for (BoxReward& box : day.rewards) box.timeStamp = Clock::seconds();
+    if (reply.header.isLast()) OnlineActivityLayer::show(day);
+}
+
+void creditBox(const BoxReward& box) {
+    creditQuietly({.money = static_cast<double>(box.money),
+                   .gold = static_cast<double>(box.gold),
+                   .prestige = box.prestige,
+                   .xiuwei = box.xiuwei});
+}
+
+void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetReward& reply) {
+    ProgressHUD::close();
+    const std::optional<BoxReward> box = claimedOnlineBox.take();
+    if (reply.result != OnlineActivityResult::RET_ONLINE_ACTIVITY_OK) return showTip("common.label.getFailed");
+
+    showTip("common.label.getSuccessed");
+    if (g_online_activity) g_online_activity->pick_up_state = 0;
+    updateBtnAction(BTN_ONLINEACTIVITY, false);
+    if (box) creditBox(*box);
+
+    send(Packet_c2s_OnlineActivityBaseInfo{});
+    send(Packet_c2s_OnlineActivityDetailInfo{});
+    ProgressHUD::show();
+}
+
+const Handlers handlers{
+    transaction_OnlineActivityBaseInfo,
+    transaction_OnlineActivityUpdate,
+    transaction_OnlineActivityDetailInfo,
+    transaction_OnlineActivityGetReward,
+};
+
+}  // namespace
+}  // namespace ink

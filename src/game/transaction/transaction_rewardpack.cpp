@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_reward.h"
+#include "game/screens/welfare/OfflineRewardLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/LoginRewardStore.h"
+#include "game/state/Progress.h"
+#include "game/state/QuietCredit.h"
+#include "game/state/RedDots.h"
+#include "game/state/RewardData.h"
+#include "game/state/RewardPackStore.h"
+#include "game/tables/xml_login_reward.h"
+
+namespace ink {
+namespace {
+
+using enum RewardPackResult;
+
+void transaction_OnlineRewardStatus(const Packet_S2C_OnlineRewardStatus& status) {
+    awaitOnlineReward(status.id, status.rest_time);
+}
+
+void transaction_OfflineRewardStatus(const Packet_S2C_OfflineRewardStatus& status) {
+    allRewards.offlineRewards = {status.days, status.lvl};
+    updateBtnAction(BTN_OFFLINEREWARD, true);
+}
+
+void transaction_OfflineRewardStatus_1_2_7(const Packet_S2C_OfflineRewardStatus_1_2_7& status) {
+    transaction_OfflineRewardStatus(status);
+}
+
+void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& reply) {
+    ProgressHUD::close();
+    if (reply.result != RET_OK) return;
+
+    RewardLayer::afterReward(true);
+    for (const CostItemEntry& change : reply.changes.cost_items) updateItemCountByID(change.cost_item_id, change.count);
+    for (const NewItemEntry& item : reply.changes.new_items) appendNewItem(item);
+    updateRewardData({.gold = reply.gold, .money = reply.money});
+    advanceOnlineReward();
+}
+
+void transaction_GetOfflineRewardResult(const Packet_S2C_GetOfflineRewardResult& reply) {
+    ProgressHUD::close();
+    switch (reply.result) {
+        case RET_ERR: return showTip("common.label.getFailed");
+        case RET_FCM: return showTip("antiAddiction.label.title");
+        case RET_GOLD_NOT_ENOUGH: return showTip("common.label.notEnoughGold");
+        case RET_OK:
+            closeScreen<OfflineRewardLayer>();
+            allRewards.offlineRewards.reset();
+            updateBtnAction(BTN_OFFLINEREWARD, false);
+    }
+}
+
+void transaction_RewardSystemStatus(const Packet_S2C_RewardSystemStatus& status) {
+    constexpr int MOST_COUNTED_DAYS = 7;
+    g_kLoginReward = {status.index, std::min<int>(status.day_count, MOST_COUNTED_DAYS), status.daily_reward_status};
+    if (functionIsOpen(GameFunction::LoginReward)) updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
+}
+
+void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& reply) {
+    ProgressHUD::close();
+    g_kLoginReward = loginRewardStatus();
+    g_kLoginReward->index = reply.index;
+    const LoginDayReward* row = g_login_reward->login_reward.find(reply.index);
+    if (reply.result == RET_OK && row) creditQuietly(*row);
+    updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
+}
+
+void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {
+    ProgressHUD::close();
+    if (reply.result != RET_OK) return;
+
+    g_kLoginReward = loginRewardStatus();
+    g_kLoginReward->daily_reward_status = DAILY_REWARD_CLAIMED;
+    const ResourceReward& tier = vipDailyReward();
+    creditQuietly({.money = tier.money, .prestige = tier.prestige, .xiuwei = tier.xiuwei});
+    updateBtnAction(BTN_LOGINREWARD, hasLoginReward());
+}
+
+// The client has no use for these two.
+void transaction_FaviconReward(const Packet_s2c_FaviconReward&) {}
+void transaction_RecvReward(const Packet_S2C_RecvReward&) {}
+
+const Handlers handlers{
+    transaction_OnlineRewardStatus,
+    transaction_OfflineRewardStatus,
+    transaction_OfflineRewardStatus_1_2_7,
+    transaction_GetOnlineRewardResult,
+    transaction_GetOfflineRewardResult,
+    transaction_RewardSystemStatus,
+    transaction_GetLoginRewardResult,
+    transaction_GetDailyRewardResult,
+    transaction_FaviconReward,
+    transaction_RecvReward,
+};
+
+}  // namespace
+}  // namespace ink

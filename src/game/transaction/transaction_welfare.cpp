@@ -1,0 +1,85 @@
+// The welfare replies that travel in other features' segments: gift codes, the top-VIP card and festivals.
+#include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "game/screens/welfare/GiftCodePanel.h"
+#include "game/state/FestivalStore.h"
+#include "game/state/QuietCredit.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
+#include "platform/base/Clock.h"
+#include "platform/shell/NXTipLayer.h"
+
+namespace ink {
+namespace {
+
+std::string_view tipKeyOf(GiftCodeResult result) {
+    switch (result) {
+        case GiftCodeResult::Redeemed: return "common.label.getSuccessed";
+        case GiftCodeResult::Illegal: return "gift.label.illegal";
+        case GiftCodeResult::Used: return "gift.label.hasUsed";
+        case GiftCodeResult::SameGiftTaken: return "gift.label.repeat";
+    }
+    return "common.label.unknowError";
+}
+
+void announceGift(std::string_view currencyKey, int amount) {
+    if (amount == 0) return;
+    showTipText(fmt::format("{} {} * {}", commonText("common.label.getReward"), commonText(currencyKey), amount));
+}
+
+void announceGift(const GrantedItem& gift) {
+    const ItemConfig* item = g_items.find(gift.id);
+    if (!item) return;
+    NXTipLayer::sharedTip().showColorLabel({{commonText("common.label.getReward") + " ", Color::YELLOW},
+                                            {item->itemName, qualityColor(gift.quality)},
+                                            {fmt::format(" * {}", gift.count), Color::YELLOW}});
+}
+
+void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult& reply) {
+    ProgressHUD::close();
+    showTip(tipKeyOf(reply.result));
+    if (reply.result != GiftCodeResult::Redeemed) return;
+
+    closeScreen<GiftCodePanel>();
+    creditQuietly({.money = static_cast<double>(reply.money), .gold = static_cast<double>(reply.gold)});
+    announceGift("common.label.gold", reply.gold);
+    announceGift("common.label.money", reply.money);
+    for (const GrantedItem& item : reply.items) announceGift(item);
+}
+
+void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {
+    ProgressHUD::close();
+    if (reply.result != BuyTopVipResult::Bought) return;
+
+    setGold(reply.gold);
+    g_leadHero.top_vip_expire = reply.end_time;
+    g_leadHero.top_vip_end = Clock::seconds() + reply.end_time;
+    updateTopVip();
+}
+
+void transaction_RevFestivalActiveRewardResult(const Packet_S2C_RevFestivalActiveRewardResult& reply) {
+    ProgressHUD::close();
+    if (reply.cResult != FestivalClaimResult::Claimed) return;
+    if (!g_kFestival || g_kFestival->iActiveId != reply.iActiveId) return;
+
+    setGold(reply.dGold);
+    setMoney(reply.dMoney);
+    g_leadHero.prestige = reply.iPrestige;
+    g_leadHero.xiuwei = reply.iXiuwei;
+    updateTotalPrestige();
+    updateTotalXiuwei();
+    g_kFestival->cIsPicked = FESTIVAL_REWARD_PICKED;
+    updateBtnAction(BTN_FESTIVAL, false);
+}
+
+const Handlers handlers{
+    transaction_ExternalAccountGiftPayResult,
+    transaction_BuyTopVipResult,
+    transaction_RevFestivalActiveRewardResult,
+};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,331 @@
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_online_activity.h"
+#include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_s2c_reward.h"
+#include "game/screens/heroes/HeroCards.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/welfare/FestivalLayer.h"
+#include "game/screens/welfare/GiftCodePanel.h"
+#include "game/screens/welfare/LoginDayTrack.h"
+#include "game/screens/welfare/LoginRewardLayer.h"
+#include "game/screens/welfare/OfflineRewardLayer.h"
+#include "game/screens/welfare/OnlineActivityLayer.h"
+#include "game/screens/welfare/RewardInfoLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/Constants.h"
+#include "game/state/FestivalStore.h"
+#include "game/state/FundStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/LoginRewardStore.h"
+#include "game/state/OnlineActivityStore.h"
+#include "game/state/PaidEventStore.h"
+#include "game/state/RewardPackStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/WarRewards.h"
+#include "game/toolkit/Ornaments.h"
+#include "platform/engine/EditBox.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Inventory.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr const char* ONLINE = "UI/061.png";
+constexpr const char* LOGIN = "UI/060.png";
+constexpr const char* ONLINE_TIME = "UI/445_1.png";
+constexpr const char* FESTIVAL = "UI/297.png";
+constexpr const char* CLAIM = "UI/029.png";
+
+class WelfareJourney : public Journey {
+protected:
+    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
+
+    void openHub() {
+        SignInLayer::show();
+        settle();
+    }
+
+    static Target inHub(const char* word) { return picture(word).in(a<SignInLayer>()); }
+
+    void openFromHub(const char* word) {
+        openHub();
+        tap(inHub(word));
+    }
+
+    template <typename Window>
+    void closeWindow() {
+        tap(waitFor<Window>().closeButton());
+    }
+
+    /// The request of this tap is answered only after the player has given up and closed the window.
+    template <typename Window>
+    void tapAndLeaveBeforeTheReply(const Target& target) {
+        server.holdReplies();
+        tap(target);
+        waitUntil([] { return !ProgressHUD::isOpen(); });
+        closeWindow<Window>();
+        server.releaseReplies();
+        settle();
+    }
+
+    void expectTheServersPurse() {
+        EXPECT_EQ(g_leadHero.golds, record().golds);
+        EXPECT_EQ(g_leadHero.money, record().money);
+        EXPECT_EQ(g_leadHero.prestige, record().prestige);
+        EXPECT_EQ(g_leadHero.xiuwei, record().xiuwei);
+        for (const int model : {400144, 400241, 400062}) {
+            EXPECT_EQ(getCurrentItemCount(model), server.player().state<sandbox::Inventory>().countOf(model)) << model;
+        }
+    }
+};
+
+TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACode) {
+    enterGameAsVeteran();
+    openHub();
+    EXPECT_TRUE(shows(containing("00:0").in(a<SignInLayer>())));
+    screenshot("welfare/hub");
+
+    tap(inHub(ONLINE));
+    EXPECT_FALSE(shows(a<SignInLayer>()));
+    tap(picture(CLAIM));
+    tapAt({20, 160});
+    EXPECT_EQ(server.count<Packet_C2S_GetOnlineReward>(), 0);
+    jump(60);
+    screenshot("welfare/popup");
+    tap(picture(CLAIM));
+    EXPECT_FALSE(shows(a<RewardLayer>()));
+    EXPECT_EQ(allRewards.onlineRewards->id, 5);
+    EXPECT_NEAR(allRewards.onlineRewards->wait.left(), 5400, 1);
+    EXPECT_FALSE(isButtonMarked(BTN_ONLINEREWARD));
+    advance(3);
+
+    g_leadHero.vip_level = 4;
+    openFromHub("UI/300.png");
+    EXPECT_TRUE(shows(commonText("OFFLINE_REWARD_5", 5)));
+    EXPECT_TRUE(shows(commonText("OFFLINE_REWARD_6", 10)));
+    screenshot("welfare/offline");
+    tap(text("OFFLINE_REWARD_4").nth(2));
+    EXPECT_EQ(server.count<Packet_C2S_GetOfflineReward>(), 0);
+    push(Packet_S2C_GetOfflineRewardResult{RewardPackResult::RET_FCM});
+    EXPECT_TRUE(tipped("antiAddiction.label.title"));
+    tap(text("OFFLINE_REWARD_4").nth(1));
+    EXPECT_EQ(server.last<Packet_C2S_GetOfflineReward>().id, 2);
+    EXPECT_FALSE(shows(a<OfflineRewardLayer>()));
+    EXPECT_FALSE(allRewards.offlineRewards || isButtonMarked(BTN_OFFLINEREWARD));
+    advance(5);
+
+    openFromHub("UI/063.png");
+    screenshot("welfare/gift");
+    const auto redeem = [this](const std::string& code, const char* tip) {
+        type(a<EditBox>().in(a<GiftCodePanel>()), code);
+        tap("gift.label.getGift");
+        EXPECT_TRUE(tipped(tip)) << code;
+    };
+    redeem("", "gift.label.noNumber");
+    redeem("一二三四五六七八九十一二三四五六七", "gift.label.illegal");
+    EXPECT_EQ(server.count<Packet_C2S_ExternalAccountGiftPay>(), 0);
+    redeem("USED", "gift.label.hasUsed");
+    redeem("INKBLADE", "common.label.getSuccessed");
+    EXPECT_FALSE(shows(a<GiftCodePanel>()));
+    expectTheServersPurse();
+}
+
+TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCard) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().is_first_login = 1;
+    record().top_vip_expire = 0;
+    enterGame();
+    waitFor<LoginRewardLayer>();
+    EXPECT_TRUE(shows("vip.label.notTopVip"));
+    tap(picture("UI/ui_4_132_01.png").nth(3));
+    EXPECT_TRUE(shows(commonText("common.label.prestige") + " * 2000"));
+    screenshot("welfare/login");
+
+    tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(1));
+    EXPECT_TRUE(tipped("loginReward.label.lowFirst"));
+    for (int left = 3; left > 0; --left) tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(0));
+    EXPECT_EQ(server.count<Packet_C2S_GetLoginReward>(), 3);
+    EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png")), 4);
+    EXPECT_FALSE(isButtonMarked(BTN_LOGINREWARD));
+
+    tap(picture("UI/302.png"));
+    EXPECT_EQ(server.count<Packet_C2S_GetDailyReward>(), 0);
+    tap(picture("UI/238.png"));
+    tap(picture("UI/249.png"));
+    advance(6);
+    screenshot("welfare/card");
+    tap("common.label.yes");
+    EXPECT_TRUE(shows(commonText("vip.label.topVipRestTime", 90)));
+    tap(picture("UI/302.png"));
+    tap(picture("UI/302.png"));
+    EXPECT_EQ(server.count<Packet_C2S_GetDailyReward>(), 1);
+    expectTheServersPurse();
+
+    tap("vip.label.info");
+    advance(6);
+    screenshot("welfare/vip-table");
+    tap("common.label.close");
+    g_leadHero.golds = 857;
+    tap(picture("UI/249.png"));
+    EXPECT_TRUE(tipped("vip.label.notEnoughGolds"));
+}
+
+TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) {
+    enterGameAsVeteran();
+    EXPECT_TRUE(isButtonMarked(BTN_ONLINEACTIVITY));
+    openFromHub(ONLINE_TIME);
+    tap("item.text.draw");
+    EXPECT_TRUE(shows("dailytask.label.got"));
+    EXPECT_FALSE(shows("item.text.draw") || isButtonMarked(BTN_ONLINEACTIVITY));
+    jump(120);
+    tap("item.text.draw");
+    EXPECT_EQ(server.last<Packet_c2s_OnlineActivityGetReward>().reward_id, 2);
+    advance(5);
+    tap(picture("UI/413_1.png").nth(3));
+    EXPECT_TRUE(shows(commonText("common.label.gold") + " * 30"));
+    screenshot("welfare/online-time");
+    closeWindow<OnlineActivityLayer>();
+
+    openFromHub(FESTIVAL);
+    screenshot("welfare/festival");
+    tap(picture("UI/090.png"));
+    EXPECT_TRUE(shows(picture("UI/312.png")));
+    EXPECT_FALSE(shows(picture("Effect/1320077_2")) || isButtonMarked(BTN_FESTIVAL));
+    expectTheServersPurse();
+
+    // Another festival takes over the open window, with as long a row as there can be.
+    FestivalActivity next{
+        .iActiveId = 2, .iEndCountDown = 90'061, .iGold = 1, .iMoney = 2, .iPrestige = 3, .iXiuwei = 4};
+    next.kItems.assign(9, {400144, 1, 5});
+    next.kItems.push_back({400794, 3, 1});
+    push(Packet_S2C_FestivalActiveStartNtf{next});
+    EXPECT_TRUE(shows(commonText("festival.label.rule1", 1, 1, 1, 1)));
+    tap(picture("Equipment/1180136.png").in(a<FestivalLayer>()));
+    EXPECT_TRUE(shows(commonText("common.label.xiuwei") + " * 4"));
+    advance(5);
+    screenshot("welfare/festival-full");
+    tap(picture("Equipment/400794.png"));
+    EXPECT_TRUE(shows(a<HeroDetailInfoLayer>()));
+    push(Packet_S2C_FestivalActiveEndNtf{1});
+    EXPECT_TRUE(shows(a<FestivalLayer>()));
+    push(Packet_S2C_FestivalActiveEndNtf{2});
+    EXPECT_FALSE(shows(a<FestivalLayer>()));
+}
+
+TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {
+    enterGameAsVeteran();
+    openFromHub(LOGIN);
+    tapAndLeaveBeforeTheReply<LoginRewardLayer>(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(0));
+    EXPECT_EQ(g_kLoginReward->index, 2);
+
+    openFromHub(LOGIN);
+    tap(picture("UI/249.png"));
+    tapAndLeaveBeforeTheReply<LoginRewardLayer>("common.label.yes");
+    EXPECT_EQ(g_leadHero.top_vip_expire, record().top_vip_expire);
+
+    openFromHub(LOGIN);
+    tapAndLeaveBeforeTheReply<LoginRewardLayer>(picture("UI/302.png"));
+    EXPECT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_CLAIMED);
+
+    jump(60);
+    openFromHub(ONLINE);
+    tapAndLeaveBeforeTheReply<RewardLayer>(picture(CLAIM));
+    EXPECT_EQ(allRewards.onlineRewards->id, 5);
+
+    openFromHub(ONLINE_TIME);
+    tapAndLeaveBeforeTheReply<OnlineActivityLayer>("item.text.draw");
+    expectTheServersPurse();
+}
+
+TEST_F(WelfareJourney, TheHubFollowsTheStores) {
+    enterGame();
+    int countdowns = 0;
+    const Owner listener;
+    btnCountdownStarted.connect(listener, [&countdowns] { ++countdowns; });
+    push(Packet_S2C_OnlineRewardStatus{6, 0});
+    EXPECT_EQ(countdowns, 1);
+    EXPECT_TRUE(isButtonMarked(BTN_ONLINEREWARD));
+    push(Packet_S2C_GetOnlineRewardResult{});
+    EXPECT_FALSE(allRewards.onlineRewards);
+    push(Packet_S2C_RewardSystemStatus{0, 9, 0});
+    EXPECT_EQ(g_kLoginReward->day_count, 7);
+    EXPECT_FALSE(isButtonMarked(BTN_LOGINREWARD)) << "the function is locked";
+
+    openHub();
+    const Target buttons = picture("UI/ui_7_8_1.png").in(a<SignInLayer>());
+    EXPECT_EQ(countOf(buttons), 4);
+    push(Packet_s2c_OnlineActivityUpdate{{.end_left_time = 60}});
+    EXPECT_TRUE(shows(inHub(ONLINE_TIME)));
+    push(Packet_s2c_OnlineActivityUpdate{{.pick_up_state = 1}});
+    EXPECT_FALSE(shows(inHub(ONLINE_TIME)) || isButtonMarked(BTN_ONLINEACTIVITY));
+
+    g_citywar_reward = {{.money = 500}, {.money = 600}};
+    updateBtnAction(BTN_CITYWARREWARD, false);
+    EXPECT_EQ(countOf(buttons), 4);
+    updateBtnAction(BTN_CITYWARREWARD, true);
+    EXPECT_TRUE(shows(a<AttentionRing>().in(a<SignInLayer>())));
+    server.ignore<Packet_C2S_CityWarRevReward>();
+    tap(inHub("UI/395_1.png"));
+    tap(commonText("common.label.money") + "*500");
+    EXPECT_EQ(server.count<Packet_C2S_CityWarRevReward>(), 1);
+    ProgressHUD::close();
+    RewardLayer::afterReward(false);
+
+    // A bought fund stays after the offer has ended, for as long as it pays.
+    g_shake_status[ACTIVITY_FUND] = {.timeStamp = Clock::seconds()};
+    g_fund = {.buy_fund_id = 1, .fund = {{.current_day_id = 7, .day_count = 7}}};
+    openHub();
+    EXPECT_FALSE(shows(inHub("UI/515_1.png")));
+    g_fund_reward_status = FundRewardStatus::Waiting;
+    updateBtnAction(BTN_FUND, true);
+    EXPECT_TRUE(shows(inHub("UI/515_1.png")));
+}
+
+TEST_F(WelfareJourney, ThePopupListsExplainsAndClaimsOnceInThreeSeconds) {
+    launchBare();
+    int claims = 0;
+    const auto claim = [&claims] { ++claims; };
+    RewardBundle everything{{{.id = 400144, .count = 2}, {.id = 1, .count = 1}}, 1, 2, 3, 4, 5, 6, 7};
+    RewardLayer::show(everything, claim, RewardLayer::Closing::NotAllowed);
+    EXPECT_FALSE(shows(a<CloseButton>()));
+
+    tap(picture("Equipment/400144.png"));
+    EXPECT_TRUE(shows(g_items.at(400144).description));
+    screenshot("welfare/popup-item");
+    drag(Point{240, 80}, Point{240, 260});
+    EXPECT_TRUE(shows(commonText("gang.label.contribute") + "*7"));
+    EXPECT_EQ(claims, 0);
+
+    tapAt({20, 160});
+    tap(picture(CLAIM));
+    EXPECT_EQ(claims, 1);
+    advance(3);
+    tap(picture(CLAIM));
+    EXPECT_EQ(claims, 2);
+
+    RewardLayer::afterReward(true);
+    advance(0.5);
+    EXPECT_EQ(countOf(a<DynamicSprite>()), 3) << "the item and the first two currencies still fly";
+    advance(0.5);
+    EXPECT_EQ(countOf(a<DynamicSprite>()), 0);
+
+    int polls = 0;
+    RewardLayer::show(RewardBundle{}, claim).holdClaimUntil([&polls] { return ++polls < 0; });
+    closeWindow<RewardLayer>();
+    const int pollsWhenClosed = polls;
+    advance(3);
+    tapAt(SCREEN_CENTER);
+    EXPECT_EQ(polls, pollsWhenClosed);
+    EXPECT_EQ(claims, 2);
+
+    RewardLayer::show(std::nullopt, claim);
+    EXPECT_EQ(claims, 3);
+}
+
+}  // namespace
+}  // namespace ink::test
