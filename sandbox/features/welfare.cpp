@@ -48,12 +48,14 @@ struct Welfare {
     }
 
     void awaitStep(int id) {
-        onlineStep = findOnlineRewardStep(id);
-        if (onlineStep) onlineWait = Countdown::startingNow(onlineStep->val);
+        onlineStepId = id;
+        if (onlineStep()) onlineWait = Countdown::startingNow(onlineStep()->val);
     }
 
     /// Null once the chain is finished.
-    const RewardPackStep* onlineStep = nullptr;
+    const RewardPackStep* onlineStep() const { return findOnlineRewardStep(onlineStepId); }
+
+    int onlineStepId{};
     Countdown onlineWait;
     std::int16_t daysAway = 0;
     Packet_S2C_RewardSystemStatus login{.day_count = 1};
@@ -69,8 +71,8 @@ struct GiftCodes {
 
 void reportPendingRewards(Session& session, const Packet_C2S_LoginCompleteNtf&) {
     const Welfare& welfare = session.state<Welfare>();
-    if (welfare.onlineStep) {
-        const auto id = static_cast<std::int16_t>(welfare.onlineStep->id);
+    if (welfare.onlineStep()) {
+        const auto id = static_cast<std::int16_t>(welfare.onlineStepId);
         session.send(Packet_S2C_OnlineRewardStatus{id, welfare.onlineWait.left()});
     }
     if (welfare.daysAway > 0) {
@@ -82,15 +84,15 @@ void reportPendingRewards(Session& session, const Packet_C2S_LoginCompleteNtf&) 
 
 void grantOnlineReward(Session& session, const Packet_C2S_GetOnlineReward&) {
     Welfare& welfare = session.state<Welfare>();
-    if (!welfare.onlineStep || welfare.onlineWait.isRunning()) {
+    if (!welfare.onlineStep() || welfare.onlineWait.isRunning()) {
         return session.send(Packet_S2C_GetOnlineRewardResult{.result = RET_ERR});
     }
 
-    const ResourceReward& reward = welfare.onlineStep->reward;
+    const ResourceReward& reward = welfare.onlineStep()->reward;
     Packet_S2C_GetOnlineRewardResult reply{.money = floorToInt(reward.money), .gold = floorToInt(reward.gold)};
     grantReward(session, {.money = reward.money, .gold = reward.gold});
     for (const ItemReward& item : reward.item) session.state<Inventory>().give(item.id, item.count, reply.changes);
-    welfare.awaitStep(welfare.onlineStep->id + 1);
+    welfare.awaitStep(welfare.onlineStepId + 1);
     session.send(reply);
 }
 

@@ -143,7 +143,7 @@ TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCa
     waitFor<LoginRewardLayer>();
     EXPECT_TRUE(shows("vip.label.notTopVip"));
     tap(picture("UI/ui_4_132_01.png").nth(3));
-    EXPECT_TRUE(shows(commonText("common.label.prestige") + " * 2000"));
+    EXPECT_TRUE(shows(commonText("common.label.gold") + " * 70"));
     screenshot("welfare/login");
 
     tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(1));
