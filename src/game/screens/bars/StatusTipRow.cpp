@@ -1,10 +1,10 @@
 #include "game/screens/bars/StatusTipRow.h"
 
-#include "game/screens/bars/EmblemButton.h"
 #include "game/screens/bars/StatusTips.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Clock.h"
 

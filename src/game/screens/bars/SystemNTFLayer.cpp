@@ -2,12 +2,12 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
-#include "game/screens/bars/EmblemButton.h"
 #include "game/screens/bars/UnclaimedRewardPopup.h"
 #include "game/screens/mail/MailLayer.h"
 #include "game/state/EstateStore.h"
 #include "game/state/MailStore.h"
 #include "game/state/UnreceivedRewards.h"
+#include "game/toolkit/EmblemButton.h"
 
 namespace ink {
 namespace {

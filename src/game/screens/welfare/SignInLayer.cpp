@@ -6,7 +6,8 @@
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/screens/welfare/WelfareEntries.h"
 #include "game/state/RewardPackStore.h"
-#include "game/toolkit/ActivityIcon.h"
+#include "game/toolkit/EmblemButton.h"
+#include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/engine/ScrollView.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr Size FRAME{376, 208};
 constexpr Size VIEW{348, 155};
 constexpr Size PITCH{57, 53};
-constexpr double BUTTON_SIDE = 40;
 constexpr int COLUMNS = 6;
 
 std::string onlineRewardCountdown() {
@@ -35,16 +35,14 @@ SignInLayer::SignInLayer() : Dialog(FRAME, "UI/ui_13_105.png") {
     grid = panel().add<ScrollView>(VIEW).at(15, 16);
     updateBtn();
 
-    btnActionChanged.connect(*this, [this](ActivityButton button, bool marked) {
-        // A dot with no button: the button may have become due.
-        if (marked && groupOf(button) == ButtonGroup::Welfare && !shownMarks.contains(button)) updateBtn();
-    });
+    btnActionChanged.connect(*this,
+                             [this](ActivityButton button, bool marked) { updateBtnAction_new(button, marked); });
     s2c_dispatch_all.listen<Packet_s2c_OnlineActivityUpdate>(*this, [this](const auto&) { updateBtn(); });
 }
 
 void SignInLayer::updateBtn() {
     grid->content().removeAllChildren();
-    shownMarks.clear();
+    markable.clear();
 
     const std::vector<WelfareEntry> entries = dueWelfareEntries();
     const int rows = (static_cast<int>(entries.size()) + COLUMNS - 1) / COLUMNS;
@@ -61,19 +59,27 @@ void SignInLayer::updateBtn() {
 }
 
 Button& SignInLayer::addButton(const WelfareEntry& entry) {
-    auto& button = grid->content().add<ActivityIcon>(fmt::format("UI/HD{:03}", entry.icon), entry.word, [this, entry] {
+    Button& button = grid->content().add<WordMenuItem>(entry.icon, entry.word, [this, entry] {
         if (entry.closesHub) close();
         entry.open();
     });
-    button.setScale(BUTTON_SIDE / ActivityIcon::SIZE.width);
     if (!entry.mark) return button;
 
-    shownMarks.insert(*entry.mark);
-    button.following(*entry.mark);
+    markable[*entry.mark] = button;
+    setAttentionRing(button, isButtonMarked(*entry.mark));
     if (entry.mark == BTN_ONLINEREWARD) {
-        button.add<TickingLabel>(onlineRewardCountdown, 10, Color::RED).at(button.width() / 2, -6);
+        button.add<TickingLabel>(onlineRewardCountdown, 8, Color::RED).at(button.width() / 2, -7.5);
     }
     return button;
+}
+
+void SignInLayer::updateBtnAction_new(ActivityButton button, bool marked) {
+    if (groupOf(button) != ButtonGroup::Welfare) return;
+    if (const auto shown = markable.find(button); shown != markable.end()) {
+        return setAttentionRing(*shown->second, marked);
+    }
+    // Its button may have become due.
+    if (marked) updateBtn();
 }
 
 }  // namespace ink

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "game/state/RedDots.h"
 #include "game/toolkit/Window.h"
@@ -21,9 +21,10 @@ public:
 private:
     void updateBtn();
     Button& addButton(const WelfareEntry& entry);
+    void updateBtnAction_new(ActivityButton button, bool marked);
 
     Handle<ScrollView> grid;
-    std::set<ActivityButton> shownMarks;
+    std::map<ActivityButton, Handle<Button>> markable;
 };
 
 }  // namespace ink

@@ -32,6 +32,7 @@
 #include "game/state/Progress.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ShakeStore.h"
 #include "game/state/WarRewards.h"
 
 namespace ink {
@@ -60,6 +61,7 @@ void sendAndWait() {
 }
 
 void openShake() {
+    g_bShowShake = true;
     send(Packet_c2s_ShakeReward_QueryInfo{});
     sendAndWait<Packet_c2s_ShakeReward_QueryIconReward>();
 }
