@@ -80,6 +80,8 @@ void reportPendingRewards(Session& session, const Packet_C2S_LoginCompleteNtf&) 
         session.send(Packet_S2C_OfflineRewardStatus{welfare.daysAway, level});
     }
     if (welfare.festival) session.send(Packet_S2C_FestivalActiveStartNtf{*welfare.festival});
+    // The login's own query is answered before the client knows which functions are open.
+    session.after(1, [](Session& later) { later.send(later.state<Welfare>().login); });
 }
 
 void grantOnlineReward(Session& session, const Packet_C2S_GetOnlineReward&) {
