@@ -58,6 +58,14 @@ std::vector<const StoryCopyConfig*> copiesOfCity(int mapId) {
     return copies;
 }
 
+std::vector<const StoryCopyConfig*> listedCopiesOfCity(int mapId, const std::set<int>& completed) {
+    auto copies = copiesOfCity(mapId);
+    const auto firstOpen = std::ranges::find_if(copies, [&](auto* copy) { return !completed.contains(copy->id); });
+    const std::size_t pages = (firstOpen - copies.begin()) / STORY_LIST_PAGE_SIZE + 1;
+    copies.resize(std::min(copies.size(), pages * STORY_LIST_PAGE_SIZE));
+    return copies;
+}
+
 int copyLevel(const StoryCopyConfig& copy) {
     const CopyNpc* first = copy.level.npc.find(1);
     return first ? first->level : 1;

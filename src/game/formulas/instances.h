@@ -19,6 +19,10 @@ QuestPosition taskAfter(const QuestPosition& quest);
 /// The story instances that are entered from a city, by rising id.
 std::vector<const StoryCopyConfig*> copiesOfCity(int mapId);
 
+inline constexpr int STORY_LIST_PAGE_SIZE = 10;
+/// Those of them that the city's list shows: up to the end of the page of the first one that is not cleared.
+std::vector<const StoryCopyConfig*> listedCopiesOfCity(int mapId, const std::set<int>& completed);
+
 /// The level shown for a whole instance: that of its first opponent.
 int copyLevel(const StoryCopyConfig& copy);
 

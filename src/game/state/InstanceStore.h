@@ -10,6 +10,9 @@ namespace ink {
 /// A won story fight costs this, and none starts without it.
 inline constexpr int STORY_FIGHT_STAMINA = 1;
 
+/// The activeness task that story fights count towards.
+inline constexpr int STORY_FIGHT_ACTIVENESS = 1;
+
 /// In gold, for a story fight after too many losses.
 double paidFightPrice();
 
@@ -17,12 +20,16 @@ double paidFightPrice();
 bool requestStoryFight(int instanceId, int npcId, bool isPaid);
 void bookStoryFight(InstanceFightResult result);
 
+inline constexpr int SECONDS_PER_HANG_UP_RUN = 5;
+/// The price id of finishing one run at once.
+inline constexpr int HANG_UP_RUN_PRICE = 205;
+
 /// The hang-up that the server reported at login, until a screen has resumed it.
-inline auto& loginHangUpResult = loginStore<std::optional<HangUpLoginState>>();
+inline auto& loginHangUpResult = roleStore<std::optional<HangUpLoginState>>();
 /// The runs of the last series that arrived.
-inline auto& loginHangUpData = loginStore<std::vector<HangUpRewardRound>>();
+inline auto& loginHangUpData = roleStore<std::vector<HangUpRewardRound>>();
 /// The instance last hung up, or resumed, since the login. Runs that are reported before there is one are old: the
 /// role's record includes their gains.
-inline auto& hungUpInstance = loginStore<std::optional<int>>();
+inline auto& hungUpInstance = roleStore<std::optional<int>>();
 
 }  // namespace ink

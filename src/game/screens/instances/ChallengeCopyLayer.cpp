@@ -1,11 +1,168 @@
+// The lobby's frame, its list of open teams, and the ways into a team.
 #include "game/screens/instances/ChallengeCopyLayer.h"
 
-#include "platform/base/NotBuilt.h"
+#include "game/formulas/instances.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_instance.h"
+#include "game/screens/instances/TeamInstancePicker.h"
+#include "game/screens/instances/TeamListPanel.h"
+#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TeamStore.h"
 
 namespace ink {
+namespace {
 
-void ChallengeCopyLayer::joinTeam(int, ReportID, std::function<void()>) {
-    notBuilt("team instances");
+bool isUnlocked(const TeamCopyConfig& copy) {
+    return isTeamCopyOffered(copy, roleProgress(), completedInstance);
+}
+
+}  // namespace
+
+void ChallengeCopyLayer::show() {
+    const TeamCopyConfig* latest = g_copyConfig->team.find(1);
+    for (const TeamCopyConfig& copy : g_copyConfig->team) {
+        if (isUnlocked(copy)) latest = &copy;
+    }
+    if (latest) openScreen<ChallengeCopyLayer>(*latest);
+}
+
+void ChallengeCopyLayer::joinTeam(int copyId, ReportID teamId, std::function<void()> onOpened) {
+    const std::optional<int> position = teamCopyPosition(copyId);
+    if (!position || isLayerExit<ChallengeCopyLayer>()) return;
+    const TeamCopyConfig& copy = g_copyConfig->team.at(*position);
+    if (!isUnlocked(copy)) return showTip("challengeCopy.label.levelLimit");
+    openScreen<ChallengeCopyLayer>(copy, teamId);
+    if (onOpened) onOpened();
+}
+
+template <typename Message>
+void ChallengeCopyLayer::follow(void (ChallengeCopyLayer::*handler)(const Message&)) {
+    s2c_dispatch_all.listen<Message>(*this, [this, handler](const Message& message) { (this->*handler)(message); });
+}
+
+ChallengeCopyLayer::ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional<ReportID> linkedTeam)
+    : BaseDialog("UI/instance_team_title.png"), linkedTeam(linkedTeam) {
+    picker = panel().add<TeamInstancePicker>([this](const TeamCopyConfig& picked) { selectCopy(picked); }).at(8, 12);
+    teamList = panel().add<TeamListPanel>([this](ReportID teamId) { joinChatTeam(teamId); }).at(238, 44);
+    addButtons();
+    setTeamMode(TeamMode::NoTeam);
+
+    follow(&ChallengeCopyLayer::enterTeamInstanceResult);
+    follow(&ChallengeCopyLayer::addTeamNTF);
+    follow(&ChallengeCopyLayer::decTeamNTF);
+    follow(&ChallengeCopyLayer::teamChangeNTF);
+    follow(&ChallengeCopyLayer::TeamCountChangeNtf);
+    follow(&ChallengeCopyLayer::createTeamResult);
+    follow(&ChallengeCopyLayer::joinTeamResult);
+    follow(&ChallengeCopyLayer::teamMemberChangeNTF);
+    follow(&ChallengeCopyLayer::dismissTeamNTF);
+    follow(&ChallengeCopyLayer::kickTeamMemberNTF);
+    follow(&ChallengeCopyLayer::teamBattleResult);
+    selectCopy(copy);
+}
+
+void ChallengeCopyLayer::onExit() {
+    send(Packet_C2S_LeaveTeamInstanceNtf{});
+    g_teamInstanceList.reset();
+}
+
+void ChallengeCopyLayer::addButtons() {
+    const auto addButton = [this](Node& parent, std::string_view key, int column, void (ChallengeCopyLayer::*act)()) {
+        const auto onTap = [this, act] { (this->*act)(); };
+        return Handle<Node>(parent.add<TextButton>(commonText(key), onTap, Size{72, 24}).at(352 + 77 * column, 26));
+    };
+    createButton = addButton(panel(), "battle.label.createTeam", 0, &ChallengeCopyLayer::createTeam);
+    leaveButton = addButton(panel(), "battle.label.leaveTeam", 0, &ChallengeCopyLayer::leaveTeam);
+    leaderButtons = panel().add();
+    addButton(*leaderButtons, "drift.label.callplayer", -1, &ChallengeCopyLayer::callForPlayers);
+    addButton(*leaderButtons, "battle.label.disbandTeam", 0, &ChallengeCopyLayer::dismissTeam);
+    addButton(*leaderButtons, "battle.label.startTeam", 1, &ChallengeCopyLayer::startBattle);
+}
+
+/// The members panel goes in every case: `showTeam` builds it anew.
+void ChallengeCopyLayer::setTeamMode(TeamMode mode) {
+    if (membersPanel) membersPanel->removeFromParent();
+    picker->setVisible(mode == TeamMode::NoTeam);
+    createButton->setVisible(mode == TeamMode::NoTeam);
+    leaderButtons->setVisible(mode == TeamMode::Leader);
+    leaveButton->setVisible(mode == TeamMode::Member);
+}
+
+void ChallengeCopyLayer::selectCopy(const TeamCopyConfig& copy) {
+    data = &copy;
+    picker->mark(copy);
+    ProgressHUD::show();
+    send(Packet_C2S_EnterTeamInstance{copy.id});
+}
+
+void ChallengeCopyLayer::refreshTeamList() {
+    if (!g_teamInstanceList) return;
+    teamList->setHeading(data->Name);
+    teamList->showTeams(*g_teamInstanceList, team_id);
+    picker->setTeamCount(data->id, static_cast<int>(g_teamInstanceList->size()));
+}
+
+void ChallengeCopyLayer::enterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page) {
+    if (!page.header.isLast()) return;
+    refreshTeamList();
+    if (const auto linked = std::exchange(linkedTeam, std::nullopt)) joinChatTeam(*linked);
+}
+
+void ChallengeCopyLayer::addTeamNTF(const Packet_S2C_AddTeamNtf& notice) {
+    if (g_teamInstanceList) g_teamInstanceList->push_back(notice.team);
+    refreshTeamList();
+}
+
+void ChallengeCopyLayer::decTeamNTF(const Packet_S2C_DecTeamNtf& notice) {
+    if (!g_teamInstanceList) return;
+    for (const ReportID closed : notice.team_id) {
+        std::erase_if(*g_teamInstanceList, [closed](const InstanceTeamEntry& team) { return team.team_id == closed; });
+    }
+    refreshTeamList();
+}
+
+void ChallengeCopyLayer::teamChangeNTF(const Packet_S2C_TeamChangedNtf& notice) {
+    ProgressHUD::close();
+    if (InstanceTeamEntry* team = findListedTeam(notice.team_id)) team->memberCount = notice.member_count;
+    refreshTeamList();
+}
+
+void ChallengeCopyLayer::TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice) {
+    for (const InstanceTeamCount& change : notice.teams) picker->setTeamCount(change.instance_id, change.count);
+}
+
+void ChallengeCopyLayer::createTeam() {
+    if (checkStaminaIsNotEnough(TEAM_BATTLE_STAMINA)) return showTip("battle.label.staminaTip");
+    action = TeamMode::Leader;
+    ProgressHUD::show();
+    send(Packet_C2S_CreateInstanceTeam{.instance_id = data->id, .join_condition = TeamJoinCondition::Anyone});
+}
+
+void ChallengeCopyLayer::createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
+    ProgressHUD::close();
+    team_id = reply.team_id;
+    if (leftTeam == team_id) leftTeam.reset();
+}
+
+void ChallengeCopyLayer::joinChatTeam(ReportID teamId) {
+    if (teamMember) return showTip("battle.label.inTeamTip");
+    if (const auto obstacle = obstacleToJoining(teamId)) return showTip(*obstacle);
+    action = TeamMode::Member;
+    team_id = teamId;
+    if (leftTeam == team_id) leftTeam.reset();
+    ProgressHUD::show();
+    send(Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
+}
+
+void ChallengeCopyLayer::joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply) {
+    ProgressHUD::close();
+    if (reply.result == JoinTeamResult::Joined) return;
+    if (!teamMember) team_id.reset();
+    refreshTeamList();
+    const bool hasText = reply.result > JoinTeamResult::Joined && reply.result <= JoinTeamResult::LastRefusal;
+    if (!hasText) return showTip("common.label.unknowError");
+    showTipText(numberedText("TEAM_ERROR_", static_cast<int>(reply.result)));
 }
 
 }  // namespace ink

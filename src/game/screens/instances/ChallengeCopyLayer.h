@@ -1,15 +1,75 @@
 #pragma once
 
-#include <functional>
-
-#include "platform/net/ProtocolPacket.h"
+#include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
+#include "game/toolkit/Window.h"
 
 namespace ink {
 
-/// The lobby of the team instances.
-struct ChallengeCopyLayer {
-    /// `onOpened` runs when the lobby opens on that team.
+class TeamInstancePicker;
+class TeamListPanel;
+struct TeamCopyConfig;
+
+/// The lobby of the team instances: the player creates or joins a team of three, and its leader starts the battle.
+class ChallengeCopyLayer : public BaseDialog {
+public:
+    /// Opens it on the last instance that is open to the player.
+    static void show();
+    /// Follows a team link. `onOpened` runs when the lobby opens on that team's instance.
     static void joinTeam(int copyId, ReportID teamId, std::function<void()> onOpened);
+
+    /// It asks to join `linkedTeam` when the list of teams has arrived.
+    explicit ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional<ReportID> linkedTeam = {});
+
+private:
+    enum class TeamMode { NoTeam, Leader, Member };
+
+    void onExit() override;
+    template <typename Message>
+    void follow(void (ChallengeCopyLayer::*handler)(const Message&));
+    void addButtons();
+    void setTeamMode(TeamMode mode);
+
+    // The open teams
+    void selectCopy(const TeamCopyConfig& copy);
+    void refreshTeamList();
+    void enterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page);
+    void addTeamNTF(const Packet_S2C_AddTeamNtf& notice);
+    void decTeamNTF(const Packet_S2C_DecTeamNtf& notice);
+    void teamChangeNTF(const Packet_S2C_TeamChangedNtf& notice);
+    void TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice);
+    void createTeam();
+    void createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply);
+    void joinChatTeam(ReportID teamId);
+    void joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply);
+
+    // The player's own team
+    void teamMemberChangeNTF(const Packet_S2C_TeamMemberChangedNtf& notice);
+    void dismissTeamNTF(const Packet_S2C_TeamDismissNtf& notice);
+    void kickTeamMemberNTF(const Packet_S2C_KickTeamMemberNtf& notice);
+    void teamBattleResult(const Packet_S2C_TeamBattleResult& reply);
+    void showTeam(InstanceTeamMembers team);
+    void forgetTeam();
+    void startBattle();
+    void dismissTeam();
+    void leaveTeam();
+    void callForPlayers();
+    void regroup(bool hasWon);
+
+    const TeamCopyConfig* data = nullptr;
+    std::optional<ReportID> linkedTeam;
+    /// The player's team, or the one that the player has asked to join.
+    std::optional<ReportID> team_id;
+    /// Notices about it may still be on their way.
+    std::optional<ReportID> leftTeam;
+    std::optional<InstanceTeamMembers> teamMember;
+    /// What the last request to create or to join makes of the player.
+    TeamMode action = TeamMode::NoTeam;
+    Countdown callCD;
+
+    Handle<TeamInstancePicker> picker;
+    Handle<TeamListPanel> teamList;
+    Handle<Node> membersPanel, createButton, leaderButtons, leaveButton;
 };
 
 }  // namespace ink

@@ -1,14 +1,77 @@
 #pragma once
 
-#include "platform/base/NotBuilt.h"
+#include "game/toolkit/Window.h"
 
 namespace ink {
 
-class Scene;
+class EditBox;
+class HangUpRunList;
+enum class HangUpStart : std::int8_t;
+struct HangUpLoginState;
+struct Packet_S2C_HangUpAccResult;
+struct Packet_S2C_HangUpNtf;
+struct StoryCopyConfig;
 
-struct HangUpLayer {
-    /// Shows the result of a hang-up that ran while the player was away, if one waits.
-    static void addLastHangUpResult(Scene&) { notBuilt("hang-up"); }
+/// Has the server fight a cleared story instance of this city again and again, and shows what the runs bring.
+class HangUpLayer : public BaseDialog {
+public:
+    static void show(int instanceId);
+    /// Resumes the hang-up that the server reported at login, if there is one. One of another map is stopped.
+    static void checkIsHaveLastHangUp(Scene& scene);
+
+    explicit HangUpLayer(const StoryCopyConfig& copy);
+
+    /// Asks first while the hang-up is under way.
+    void close() override;
+
+private:
+    // Building it
+    Label& addField(std::string_view key, double y, double valueWidth);
+    void addOrderForm();
+    void addHarvest();
+    void addHelp();
+
+    // Choosing the instance and the number of runs
+    void chooseInstance();
+    void closeDropDown();
+    void select(const StoryCopyConfig& copy);
+    void initData();
+    void setTimes(int runs);
+    void setMaxTimes();
+    void changeTimes();
+    int typedTimes() const;
+    int affordableRuns() const;
+
+    // Running
+    void hangUp();
+    void resume(const HangUpLoginState& state);
+    void hangUpResult(HangUpStart result);
+    void hangUpNtf(const Packet_S2C_HangUpNtf& notice);
+    void hangUping();
+    void refreshDate();
+    void killAllCDTimes();
+    void hangUpAccResult(const Packet_S2C_HangUpAccResult& reply);
+    double accelerationPrice() const;
+    void setRunning(bool running);
+    void backToIdle();
+    void stop();
+    void refuseForStamina();
+    void setTotalTime(int seconds);
+    void setHarvest(std::int64_t money, std::int64_t exp);
+
+    const StoryCopyConfig* hangUpInstance = nullptr;
+    bool isHangUping = false;
+    /// The seconds and the runs still to come.
+    int totalTime = 0, totalTimes = 0;
+    int dots = 0;
+    std::int64_t harvestMoney = 0, harvestExp = 0;
+    Timer statusTimer, countdownTimer;
+
+    Handle<Label> status, name, stamina, staminaWarning, expectedTime, expLabel, moneyLabel;
+    Handle<EditBox> countBox;
+    Handle<Button> chooseButton, maxButton, startButton, accelerateButton;
+    Handle<HangUpRunList> runList;
+    Handle<Node> dropDown;
 };
 
 }  // namespace ink

@@ -1,11 +1,258 @@
 #include "game/screens/instances/StoryInstanceLayer.h"
 
-#include "platform/base/NotBuilt.h"
+#include "game/formulas/cityWalk.h"
+#include "game/formulas/instances.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_s2c_instance.h"
+#include "game/screens/activity/ActivenessLayer.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/battle/InstancePassPopup.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/instances/StoryOpponent.h"
+#include "game/screens/instances/StrategyLayer.h"
+#include "game/screens/login/GameInit.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/InstanceStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RewardBoxes.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Task.h"
+#include "game/tables/xml_rulecfg.h"
+#include "game/toolkit/CheckBox.h"
+#include "game/toolkit/MapSpace.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Sound.h"
+#include "game/toolkit/YesOrNo.h"
+#include "platform/shell/NXAlertLayer.h"
 
 namespace ink {
+namespace {
 
-void StoryInstanceLayer::loadStoryInstance(int) {
-    notBuilt("instances");
+/// In map units a second.
+constexpr double WALKING_SPEED = 300;
+constexpr double FIGHTING_DISTANCE = 20;
+/// From this level on, every fight can be skipped.
+constexpr int SKIPPING_LEVEL = 21;
+constexpr int GUIDE_STEP_FIRST_FIGHT = 202;
+constexpr double STRATEGY_TIMEOUT = 15;
+
+const GuidedScreen<StoryInstanceLayer> guided{"StoryInstanceLayer"};
+
+void showStoryInstance(const StoryCopyConfig& copy) {
+    auto scene = std::make_unique<Scene>();
+    const Handle<StoryInstanceLayer> story = scene->add<StoryInstanceLayer>(copy);
+    scene->add<HeroInfoLayer>();
+    ActivitiesLayer::addTo(*scene);
+    scene->add<ExpandMenuLayer>([story] { story->expandMenuCallback(); });
+    scene->add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [story] { story->backToCity(); })
+        .at(SCREEN.width - 25, SCREEN.height - 25);
+    scene->add<ChatMapLayer>();
+    runAppScene(std::move(scene), FigureMap::FADE_SECONDS);
+}
+
+void leave() {
+    send(Packet_C2S_LeaveSingleInstanceNtf{});
+    GameInit::gameStart();
+}
+
+}  // namespace
+
+void StoryInstanceLayer::loadStoryInstance(int instanceId) {
+    const StoryCopyConfig* copy = g_copyConfig->story.find(instanceId);
+    if (!copy) return;
+    if (!checkStaminaIsNotEnough(copyStaminaCost(*copy))) return showStoryInstance(*copy);
+    ink::confirm(
+        runningScene(), commonText("battle.alert.lowerStamina"), [copy] { showStoryInstance(*copy); }, yesOrNo());
+}
+
+StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy) {
+    const CopyStage& stage = copy.level;
+    send(Packet_C2S_EnterSingleInstanceNtf{.instance_id = copy.id});
+
+    initBackgroungLayer(ground(), fmt::format("Map/{}.jpg", stage.filePath), "Map/1220009.jpg");
+    destinationMarker = ground().add<DynamicActionSprite>("Effect/1320046", 0.1).anchored({0.5, 0.2}).visible(false);
+    for (const CopyNpc& npc : stage.npc)
+        opponents.push_back(ground().add<StoryOpponent>(npc, [this] { fightWithNPC(); }));
+    const Point start{static_cast<double>(stage.road.x), static_cast<double>(stage.road.y)};
+    addHero(AvatarInfo::ofLeadHero(), geometry.pointToMobile(start));
+    addControls();
+    openNextNPC();
+
+    s2c_dispatch_all.listen<Packet_S2C_SingleInstanceFightResult>(*this,
+                                                                  [this](const auto& reply) { showReport(reply); });
+    s2c_dispatch_all.listen<Packet_S2C_PassGateRewardNtf>(*this, [this](const auto&) { showPassReward(); });
+    s2c_dispatch_all.listen<Packet_S2C_InstanceNpcGuideResult>(*this, [this](const auto& reply) {
+        ProgressHUD::close();
+        if (isOnRunningScene()) StrategyLayer::show(currentNPC().name, reply.players);
+    });
+}
+
+void StoryInstanceLayer::addControls() {
+    autoFight = add<CheckBox>(
+                    commonText("battle.label.autoFight"), g_autoFightTip, [](bool on) { g_autoFightTip = on; }, 90)
+                    .at(15, 218);
+    add<TextButton>(commonText("boss.label.fightMethod"), [this] { queryStrategy(); }).at(38, 190);
+}
+
+void StoryInstanceLayer::onEnter() {
+    playBackgroundMusic(fmt::format("Sound/{}.mp3", copy.sound));
+    showSceneName(*this, copy.Name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.68});
+    NewGuideLayer::showCurrentStep(*this);
+}
+
+Claim StoryInstanceLayer::onTouchBegan(const Touch&) {
+    fightsOnArrival = false;
+    return Claim::Share;
+}
+
+void StoryInstanceLayer::onTouchEnded(const Touch& touch) {
+    walkTo(ground().toLocal(touch.location));
+}
+
+void StoryInstanceLayer::walkTo(Point onGround) {
+    MapAvatar* hero = ownAvatar();
+    if (!hero) return;
+    const Point source = geometry.pointToWeb(hero->position());
+    const Point target = sceneAdjustPoint(geometry.pointToWeb(onGround), source);
+    destinationMarker->at(geometry.pointToMobile(target)).visible(true);
+    hero->turnDirect(source.x, target.x);
+    hero->walkTo(destinationMarker->position(), (target - source).length() / WALKING_SPEED, [this] {
+        destinationMarker->setVisible(false);
+        if (std::exchange(fightsOnArrival, false)) startFight();
+    });
+}
+
+Point StoryInstanceLayer::sceneAdjustPoint(Point aim, Point walker) const {
+    const auto [x, y] = adjustPosition(copy.level.road.path, {aim.x, aim.y}, MapPoint{walker.x, walker.y});
+    return {x, y};
+}
+
+void StoryInstanceLayer::expandMenuCallback() {
+    fightsOnArrival = false;
+    destinationMarker->setVisible(false);
+    if (MapAvatar* hero = ownAvatar()) hero->stand();
+}
+
+const CopyNpc& StoryInstanceLayer::currentNPC() const {
+    return copy.level.npc.at(currentNPCIndex);
+}
+
+void StoryInstanceLayer::openNextNPC() {
+    if (!opponents.contains(currentNPCIndex + 1)) return;
+    mayFight = true;
+    opponents.at(++currentNPCIndex)->dropIn([this] {
+        if (g_autoFightTip) fightWithNPC();
+    });
+}
+
+void StoryInstanceLayer::fightWithNPC() {
+    const MapAvatar* hero = ownAvatar();
+    if (!mayFight || !hero) return;
+    const Point target = opponents.at(currentNPCIndex)->meetingPoint();
+    // An approach ends at exactly that distance, give or take the rounding.
+    fightsOnArrival = (target - hero->position()).length() > FIGHTING_DISTANCE + 0.01;
+    if (fightsOnArrival) return walkTo(getMoveToDesPoint(hero->position(), target));
+    startFight();
+}
+
+void StoryInstanceLayer::startFight() {
+    if (!isOnRunningScene()) return;
+    NewGuideLayer::completeIfAt({GUIDE_STEP_FIRST_FIGHT});
+    if (checkStaminaIsNotEnough(STORY_FIGHT_STAMINA)) return showTip("battle.label.needStamina2");
+    if (losses >= g_rulecfg->module.copy.free_losecount) return offerPaidFight();
+    fight(false);
+}
+
+void StoryInstanceLayer::offerPaidFight() {
+    auto question = std::make_unique<Label>(std::vector<TextRun>{
+        {commonText("battle.alert.battleFailedTip1"), Color::WHITE},
+        {formatNumber(paidFightPrice()) + commonText("common.label.gold"), {229, 215, 54}},
+        {commonText("battle.alert.battleFailedTip2"), Color::WHITE},
+    });
+    question->wrapped(200, Align::Center);
+    const auto answer = [story = Handle(this)](AlertButton button) {
+        if (!story || button != AlertButton::First) return;
+        if (g_leadHero.golds < paidFightPrice()) return showTip("common.label.notEnoughGold");
+        story->fight(true);
+    };
+    NXAlertLayer::showAlert(std::move(question), answer,
+                            {commonText("common.label.yes"), commonText("common.label.no")});
+}
+
+void StoryInstanceLayer::fight(bool isPaid) {
+    if (requestStoryFight(copy.id, currentNPC().id, isPaid)) ProgressHUD::show();
+}
+
+void StoryInstanceLayer::showReport(const Packet_S2C_SingleInstanceFightResult& reply) {
+    if (!isOnRunningScene()) return;
+    closeScreen<ChatLayer>();
+    SingleBattleLayer::playReport({.id = reply.report_id,
+                                   .isGetReward = true,
+                                   .isPass = completedInstance.contains(copy.id) || g_leadHero.level >= SKIPPING_LEVEL,
+                                   .caller = Witness(*this),
+                                   .winCallback = [this] { fightSuccessed(); },
+                                   .failedCallback = [this] { fightFailed(); }});
+}
+
+void StoryInstanceLayer::fightSuccessed() {
+    autoFight->setSelected(g_autoFightTip);
+    mayFight = false;
+    if (currentNPCIndex == 1) ActivenessLayer::finishTask(STORY_FIGHT_ACTIVENESS);
+    opponents.at(currentNPCIndex)->vanish([this] {
+        if (currentNPCIndex < opponents.size()) return openNextNPC();
+        awaitsPassReward = true;
+        showPassReward();
+    });
+}
+
+void StoryInstanceLayer::fightFailed() {
+    autoFight->setSelected(g_autoFightTip);
+    ++losses;
+}
+
+void StoryInstanceLayer::queryStrategy() {
+    if (opponents.empty()) return;
+    expandMenuCallback();
+    ProgressHUD::show(STRATEGY_TIMEOUT);
+    send(Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id});
+}
+
+/// Once the last opponent is gone and the reward has arrived, whichever comes later.
+void StoryInstanceLayer::showPassReward() {
+    if (!awaitsPassReward || !passGateReward) return;
+    awaitsPassReward = false;
+    // On the scene, so that the bars do not cover it.
+    parent()->add<InstancePassPopup>(*passGateReward, [story = Handle(this)] { story->passGate(); }).z(Z_WINDOW + 1);
+    passGateReward.reset();
+}
+
+void StoryInstanceLayer::passGate() {
+    updateCompleteInstance(copy.id);
+    if (const TaskConfig* task = Task::currentTask(); task && g_autoFindWayInfo.isAutoFindTask) {
+        const StoryCopyConfig* next = Task::queryTaskInstanceID();
+        g_autoFindWayInfo.isAutoFindTask = next && next->id == task->target.trackmapid && Task::finishFightIfDone();
+    }
+    leave();
+}
+
+void StoryInstanceLayer::backToCity() {
+    if (currentNPCIndex <= 1) return giveUp();
+    confirm(commonText("battle.alert.leaveStoryIns"), [this] { giveUp(); });
+}
+
+void StoryInstanceLayer::giveUp() {
+    initAutoFindWay();
+    if (const TaskConfig* task = Task::currentTask(); task && haskillednum >= task->target.killnum) {
+        Task::finishFightIfDone();
+        g_autoFindWayInfo.isAutoFindTask = true;
+    }
+    leave();
 }
 
 }  // namespace ink

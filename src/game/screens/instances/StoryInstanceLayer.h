@@ -1,10 +1,63 @@
 #pragma once
 
+#include "game/screens/map/FigureMap.h"
+#include "platform/base/List.h"
+
 namespace ink {
 
-/// The map of a story instance.
-struct StoryInstanceLayer {
+class StoryOpponent;
+struct CopyNpc;
+struct Packet_S2C_SingleInstanceFightResult;
+struct StoryCopyConfig;
+
+/// The scene of a story instance: the lead hero walks up to its opponents and fights them one after the other.
+/// The server knows nothing of where he stands.
+class StoryInstanceLayer : public FigureMap {
+public:
+    /// Asks first when the stamina will not last for every opponent.
     static void loadStoryInstance(int instanceId);
+
+    explicit StoryInstanceLayer(const StoryCopyConfig& copy);
+
+    /// Ends the hero's walk where he stands.
+    void expandMenuCallback();
+    void backToCity();
+
+private:
+    void onEnter() override;
+    Claim onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    void addControls();
+    void walkTo(Point onGround);
+    Point sceneAdjustPoint(Point aim, Point walker) const;
+
+    const CopyNpc& currentNPC() const;
+    void openNextNPC();
+    void fightWithNPC();
+    void startFight();
+    void offerPaidFight();
+    void fight(bool isPaid);
+    void showReport(const Packet_S2C_SingleInstanceFightResult& reply);
+    void fightSuccessed();
+    void fightFailed();
+    void queryStrategy();
+
+    void showPassReward();
+    void passGate();
+    void giveUp();
+
+    const StoryCopyConfig& copy;
+    List<Handle<StoryOpponent>> opponents;
+    /// From 1; 0 before the first.
+    int currentNPCIndex = 0;
+    int losses = 0;
+    /// False from a win until the next opponent's turn.
+    bool mayFight = true;
+    bool fightsOnArrival = false;
+    bool awaitsPassReward = false;
+    Handle<Node> destinationMarker;
+    Handle<Toggle> autoFight;
 };
 
 }  // namespace ink

@@ -24,7 +24,7 @@ namespace {
 constexpr double RESUME_AFTER_SECONDS = 2;
 
 void addWaitingRewards(Scene& scene) {
-    HangUpLayer::addLastHangUpResult(scene);
+    HangUpLayer::checkIsHaveLastHangUp(scene);
     if (std::exchange(g_bookshouseHangUp, false)) AutoDiveBookshouseLayer::hangupQueryNtf(scene);
     if (g_leadHero.is_first_login == 1 && isLoginRewardOffered()) {
         LoginRewardLayer::create(scene);

@@ -1,0 +1,105 @@
+// The player's own team in the lobby, from its first member notice to the battle.
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_instance.h"
+#include "game/screens/activity/ActivenessLayer.h"
+#include "game/screens/battle/TeamBattleLayer.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/instances/ChallengeCopyLayer.h"
+#include "game/screens/instances/TeamInstancePicker.h"
+#include "game/screens/instances/TeamMembersPanel.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TeamStore.h"
+#include "game/tables/xml_copy.h"
+
+namespace ink {
+namespace {
+
+constexpr int SECONDS_BETWEEN_CALLS = 10;
+constexpr int TEAM_BATTLE_ACTIVENESS = 4;
+
+}  // namespace
+
+void ChallengeCopyLayer::teamMemberChangeNTF(const Packet_S2C_TeamMemberChangedNtf& notice) {
+    ProgressHUD::close();
+    if (action != TeamMode::NoTeam && notice.team.team_id != leftTeam) showTeam(notice.team);
+}
+
+void ChallengeCopyLayer::showTeam(InstanceTeamMembers team) {
+    const bool isLeader = action == TeamMode::Leader;
+    team_id = team.team_id;
+    teamMember = team;
+    g_challengecopy_members = team.members;
+    setTeamMode(action);
+    membersPanel = panel().add<TeamMembersPanel>(picker->size(), team, isLeader, data->level).at(picker->position());
+    if (isLeader && isAutoStartFight && std::ssize(team.members) == MAX_TEAM_MEMBER) startBattle();
+    refreshTeamList();
+}
+
+void ChallengeCopyLayer::dismissTeamNTF(const Packet_S2C_TeamDismissNtf& notice) {
+    ProgressHUD::close();
+    if (notice.team_id != leftTeam) forgetTeam();
+}
+
+void ChallengeCopyLayer::kickTeamMemberNTF(const Packet_S2C_KickTeamMemberNtf& notice) {
+    ProgressHUD::close();
+    if (!teamMember || notice.team_id == leftTeam) return;
+    if (notice.member_id == g_leadHero.roleid) return forgetTeam();
+    std::erase_if(teamMember->members, [&](const auto& member) { return member.role_id == notice.member_id; });
+    showTeam(*teamMember);
+}
+
+void ChallengeCopyLayer::forgetTeam() {
+    if (team_id) leftTeam = std::exchange(team_id, std::nullopt);
+    teamMember.reset();
+    setTeamMode(TeamMode::NoTeam);
+    refreshTeamList();
+}
+
+void ChallengeCopyLayer::startBattle() {
+    ProgressHUD::show();
+    send(Packet_C2S_TeamBattle{});
+}
+
+void ChallengeCopyLayer::dismissTeam() {
+    ProgressHUD::show();
+    send(Packet_C2S_TeamDismissNtf{team_id.value()});
+}
+
+void ChallengeCopyLayer::leaveTeam() {
+    ProgressHUD::show();
+    send(Packet_C2S_LeaveTeamNtf{team_id.value()});
+    forgetTeam();
+}
+
+void ChallengeCopyLayer::callForPlayers() {
+    if (callCD.isRunning()) return showTip("TEAM_COPY_43", callCD.left());
+    callCD = Countdown::startingNow(SECONDS_BETWEEN_CALLS);
+    const InstanceTeamEntry* listed = findListedTeam(team_id);
+    const int freePlaces = listed ? MAX_TEAM_MEMBER - listed->memberCount : 0;
+    ChatLayer::callPlayer(markupText("challengeCopy.label.guangbo", "", fmt::format("Lv.{}", data->level), data->Name,
+                                     freePlaces, data->id, convertLLStrTo0XStr(team_id.value())));
+}
+
+void ChallengeCopyLayer::teamBattleResult(const Packet_S2C_TeamBattleResult& reply) {
+    ProgressHUD::close();
+    setTeamMode(TeamMode::NoTeam);
+    TeamBattleLayer::loadTeamReport({.id = reply.report_id,
+                                     .isGetReward = true,
+                                     .caller = Witness(*this),
+                                     .failedCallback = [this] { regroup(false); },
+                                     .successedCallback = [this] { regroup(true); }});
+    ActivenessLayer::finishTask(TEAM_BATTLE_ACTIVENESS);
+}
+
+void ChallengeCopyLayer::regroup(bool hasWon) {
+    if (!isAutoCreate) return;
+    if (!hasWon) isAutoStartFight = false;
+    createTeam();
+    for (const InstanceTeamMember& member : std::exchange(g_challengecopy_members, {})) {
+        if (!member.isFriend()) continue;
+        send(Packet_C2S_TeamInstanceInviteFriend{member.role_id});
+        ProgressHUD::show();
+    }
+}
+
+}  // namespace ink

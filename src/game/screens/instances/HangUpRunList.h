@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/protocol/InstanceRecords.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+
+/// The finished runs of a hang-up, numbered from 1, each with what it has won.
+class HangUpRunList : public ScrollView {
+public:
+    static constexpr Size SIZE{273, 226};
+
+    HangUpRunList();
+
+    void append(const std::vector<HangUpRewardRound>& runs);
+    void clear();
+
+private:
+    void fitContent();
+
+    /// Hangs from the content's top, so that the rows keep their places as it grows.
+    Handle<Node> rows;
+    int count = 0;
+};
+
+}  // namespace ink

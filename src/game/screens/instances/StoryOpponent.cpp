@@ -1,0 +1,60 @@
+#include "game/screens/instances/StoryOpponent.h"
+
+#include "game/tables/xml_copy.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/MapSpace.h"
+#include "game/toolkit/PublicWidget.h"
+
+namespace ink {
+namespace {
+
+constexpr Size TOUCH_BOX{40, 70};
+constexpr double DROP_SECONDS = 0.5;
+constexpr double PLATE_GAP = 10;
+constexpr Color NAME_COLOR{255, 51, 51};
+
+/// Does nothing while its files are being fetched, so that a missing effect never holds up the next fight.
+Action vanishingEffect() {
+    return DynamicAction::create("Effect/1320019", {.delay = 0.05, .forever = false});
+}
+
+}  // namespace
+
+StoryOpponent::StoryOpponent(const CopyNpc& npc, Callback onTap) : Button(TOUCH_BOX, std::move(onTap)) {
+    setPosition(changePointToMobile({static_cast<double>(npc.x), static_cast<double>(npc.y)}) +
+                Point{0, SCREEN.height});
+    setVisible(false);
+    setTouchEnabled(false);
+
+    auto& body = add<MoveNPC>().anchored(Anchor::Bottom);
+    auto& plate = add<CaptionedSprite>("UI/ui_13_371.png", Size{72, 14}, npc.name, 9, NAME_COLOR);
+    const auto fitTo = [this, &body, &plate](Size figure) {
+        setSize(figure);
+        body.at(figure.width / 2, 0);
+        plate.at(figure.width / 2, figure.height + PLATE_GAP);
+    };
+    fitTo(TOUCH_BOX);
+    body.setPicture("NPCBody/npc.png");
+    body.play("NPCBody/" + npc.modelID, {.onBuilt = [fitTo](const SpriteFrame& frame) { fitTo(frame.size); }});
+    // Asking for it now fetches its files in time.
+    vanishingEffect();
+}
+
+void StoryOpponent::dropIn(std::function<void()> landed) {
+    setVisible(true);
+    run(sequence(moveBy(DROP_SECONDS, {0, -SCREEN.height}), call([this, landed] {
+                     setTouchEnabled(true);
+                     middle().add<DynamicActionSprite>("Effect/1320030").anchored(Anchor::Bottom).at(0, 0.7 * height());
+                     landed();
+                 })));
+}
+
+void StoryOpponent::vanish(std::function<void()> gone) {
+    middle().add<Sprite>().run(sequence(vanishingEffect(), call([this, gone] {
+                                            setVisible(false);
+                                            setTouchEnabled(false);
+                                            gone();
+                                        })));
+}
+
+}  // namespace ink

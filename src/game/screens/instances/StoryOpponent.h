@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Button.h"
+
+namespace ink {
+
+struct CopyNpc;
+
+/// An opponent of a story instance. It waits above the screen until its turn has come.
+class StoryOpponent : public Button {
+public:
+    StoryOpponent(const CopyNpc& npc, Callback onTap);
+
+    /// Falls into its place, and then takes taps.
+    void dropIn(std::function<void()> landed);
+    void vanish(std::function<void()> gone);
+
+    /// Where the lead hero heads to fight it, on the ground.
+    Point meetingPoint() const { return position() + Point{12, -42}; }
+};
+
+}  // namespace ink

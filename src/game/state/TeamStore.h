@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "game/protocol/InstanceRecords.h"
+#include "game/state/Store.h"
+
+namespace ink {
+
+inline constexpr int MAX_TEAM_MEMBER = 3;
+/// A won team battle costs this, and nobody creates or joins a team without it.
+inline constexpr int TEAM_BATTLE_STAMINA = 5;
+
+/// The open teams of the instance selected in the lobby; nothing until they have arrived.
+inline auto& g_teamInstanceList = roleStore<std::optional<std::vector<InstanceTeamEntry>>>();
+/// The members of the player's last team, until its friends have been invited again.
+inline auto& g_challengecopy_members = roleStore<std::vector<InstanceTeamMember>>();
+
+/// The leader's switch: start the battle as soon as the team is full.
+inline auto& isAutoStartFight = runStore<bool>();
+/// The leader's switch: after a battle, create a new team and invite the friends of the old one.
+inline auto& isAutoCreate = runStore<bool>();
+
+/// Null when the list does not hold it.
+InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId);
+
+/// The text key of what keeps the lead role out of a team, if anything does. One that is not listed sets no condition.
+std::optional<std::string_view> obstacleToJoining(ReportID teamId);
+
+}  // namespace ink

@@ -1,0 +1,59 @@
+#include "game/formulas/instances.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_instance.h"
+#include "game/screens/activity/ActivenessLayer.h"
+#include "game/state/InstanceStore.h"
+#include "game/state/Progress.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+namespace {
+
+void transaction_SingleInstanceFightResult(const Packet_S2C_SingleInstanceFightResult& reply) {
+    ProgressHUD::close();
+    bookStoryFight(reply.result);
+}
+
+void transaction_GetCompletedInstanceResult(const Packet_S2C_GetCompletedInstanceResult& page) {
+    if (page.header.isFirst()) completedInstance.clear();
+    completedInstance.insert(page.list.begin(), page.list.end());
+}
+
+void transaction_HangUpLoginNtf(const Packet_S2C_HangUpLoginNtf& notice) {
+    loginHangUpResult = notice.state;
+}
+
+void transaction_HangUpNtf(const Packet_S2C_HangUpNtf& notice) {
+    costStamina(notice.stamina);
+}
+
+void transaction_HangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
+    ProgressHUD::close();
+    if (reply.result != HangUpAcceleration::Done) return;
+    spendGold(reply.gold);
+    costStamina(reply.used_stamina);
+}
+
+void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {
+    for (int fight = 0; fight < copy.level.npc.size(); ++fight) ActivenessLayer::finishTask(STORY_FIGHT_ACTIVENESS);
+    setMoney(g_leadHero.money + run.money);
+    updateAllHerosAddExp(run.exp);
+}
+
+void transaction_HangUpDataNtf(const Packet_S2C_HangUpDataNtf& page) {
+    mergePage(loginHangUpData, page.header, page.reward);
+    if (!hungUpInstance) return;
+    for (const HangUpRewardRound& run : page.reward) creditRun(g_copyConfig->story.at(*hungUpInstance), run);
+}
+
+const Handlers handlers{transaction_SingleInstanceFightResult,
+                        transaction_GetCompletedInstanceResult,
+                        transaction_HangUpLoginNtf,
+                        transaction_HangUpNtf,
+                        transaction_HangUpAccResult,
+                        transaction_HangUpDataNtf};
+
+}  // namespace
+}  // namespace ink
