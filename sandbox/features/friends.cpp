@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <array>
 
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
@@ -14,34 +14,6 @@ namespace {
 using Players = std::vector<FriendInfo>;
 
 constexpr double SECONDS_TO_ANSWER = 3;
-
-/// The townsfolk, and enough travellers to fill a second page of nearby players.
-Players otherPlayers() {
-    constexpr std::array TRAVELLERS{"沈青崖", "叶听雨", "顾寒江", "白芷",   "江小舟", "洛千山", "温如玉", "唐不二",
-                                    "秦望北", "柳飞絮", "莫问天", "云出岫", "萧远舟", "石敢当", "钟晚晴", "韩铁衣"};
-    Players players;
-    for (const MapRoleInfo& walker : Townsfolk::cast()) {
-        players.push_back({.charac_id = walker.charac_id,
-                           .charac_name = walker.name,
-                           .lvl = 30 + 2 * walker.neigong_lvl,
-                           .fight = walker.potential,
-                           .gang_id = walker.alliID,
-                           .gang_name = walker.totems.empty() ? "" : walker.totems + "气盟",
-                           .status = 1,
-                           .if_lvl = walker.neigong_lvl,
-                           .innerForceRound = walker.innerForceRound});
-    }
-    for (const char* name : TRAVELLERS) {
-        const int number = static_cast<int>(players.size());
-        players.push_back({.charac_id = players.back().charac_id + 1,
-                           .charac_name = name,
-                           .lvl = 4 * number,
-                           .fight = 900 * number,
-                           .status = number % 3 != 0,
-                           .if_lvl = static_cast<std::int16_t>(2 * number)});
-    }
-    return players;
-}
 
 struct Relations {
     explicit Relations(Role& role) {

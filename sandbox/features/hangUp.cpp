@@ -1,9 +1,8 @@
 // The hang-up of a story instance. It pauses while the player is away, and goes on at the next login.
+#include "game/formulas/instanceCosts.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
-#include "game/state/InstanceStore.h"
-#include "game/tables/xml_goldconfig.h"
 #include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Instances.h"
@@ -84,7 +83,7 @@ void stop(Session& session, const Packet_C2S_StopHangUp&) {
 void accelerate(Session& session, const Packet_C2S_HangUpAcc&) {
     InstanceHangUp& hangUp = session.state<InstanceHangUp>();
     RoleRecord& record = session.state<RoleRecord>();
-    const int price = floorToInt(hangUp.runsLeft() * g_goldconfig.at(HANG_UP_RUN_PRICE));
+    const int price = floorToInt(accelerationPrice(hangUp.runsLeft()));
     if (!hangUp.copy || record.golds < price || !record.payStamina(hangUp.stamina(hangUp.runsLeft())))
         return session.send(Packet_S2C_HangUpAccResult{.result = HangUpAcceleration::Refused});
 

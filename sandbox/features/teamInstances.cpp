@@ -1,10 +1,10 @@
 // The townsfolk lead the open teams, answer a call for players, and start the battle of a team that the role joins.
+#include "game/formulas/instanceCosts.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_reward_boxes.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
-#include "game/state/TeamStore.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_rulecfg.h"
 #include "sandbox/Belongings.h"

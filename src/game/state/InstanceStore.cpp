@@ -5,23 +5,17 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/state/RoleStore.h"
-#include "game/tables/xml_goldconfig.h"
 #include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
 
-constexpr int PAID_FIGHT_PRICE = 206;
 constexpr int SECONDS_BETWEEN_FIGHTS = 2;
 
 auto& lastFightTime = runStore<std::int64_t>();
 auto& awaitsPaidFight = roleStore<bool>();
 
 }  // namespace
-
-double paidFightPrice() {
-    return g_goldconfig.at(PAID_FIGHT_PRICE);
-}
 
 bool requestStoryFight(int instanceId, int npcId, bool isPaid) {
     if (Clock::seconds() - lastFightTime <= SECONDS_BETWEEN_FIGHTS) return false;

@@ -2,14 +2,11 @@
 
 #include <optional>
 
+#include "game/formulas/instanceCosts.h"
 #include "game/protocol/InstanceRecords.h"
 #include "game/state/Store.h"
 
 namespace ink {
-
-inline constexpr int MAX_TEAM_MEMBER = 3;
-/// A won team battle costs this, and nobody creates or joins a team without it.
-inline constexpr int TEAM_BATTLE_STAMINA = 5;
 
 /// The open teams of the instance selected in the lobby; nothing until they have arrived.
 inline auto& g_teamInstanceList = roleStore<std::optional<std::vector<InstanceTeamEntry>>>();

@@ -1,7 +1,7 @@
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_instance.h"
-#include "game/screens/activity/ActivenessLayer.h"
+#include "game/state/Activeness.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RewardData.h"
@@ -37,7 +37,7 @@ void transaction_HangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
 }
 
 void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {
-    for (int fight = 0; fight < copy.level.npc.size(); ++fight) ActivenessLayer::finishTask(STORY_FIGHT_ACTIVENESS);
+    for (int fight = 0; fight < copy.level.npc.size(); ++fight) Activeness::finishTask(Deed::StoryInstance);
     setMoney(g_leadHero.money + run.money);
     updateAllHerosAddExp(run.exp);
 }

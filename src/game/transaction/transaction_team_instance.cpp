@@ -5,6 +5,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
+#include "platform/base/List.h"
 
 namespace ink {
 namespace {

@@ -5,12 +5,12 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/screens/heroes/HeroHead.h"
-#include "game/screens/heroes/HeroQuestion.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/Vip.h"
 #include "game/toolkit/TipLayer.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 

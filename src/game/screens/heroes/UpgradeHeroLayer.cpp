@@ -7,7 +7,6 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
-#include "game/screens/heroes/HeroQuestion.h"
 #include "game/screens/heroes/HeroValues.h"
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/later/Championship.h"
@@ -19,6 +18,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_skillconfig.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {

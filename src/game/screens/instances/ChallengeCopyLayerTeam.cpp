@@ -1,12 +1,12 @@
 // The player's own team in the lobby, from its first member notice to the battle.
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
-#include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/screens/instances/TeamInstancePicker.h"
 #include "game/screens/instances/TeamMembersPanel.h"
+#include "game/state/Activeness.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_copy.h"
@@ -15,7 +15,6 @@ namespace ink {
 namespace {
 
 constexpr int SECONDS_BETWEEN_CALLS = 10;
-constexpr int TEAM_BATTLE_ACTIVENESS = 4;
 
 }  // namespace
 
@@ -88,7 +87,7 @@ void ChallengeCopyLayer::teamBattleResult(const Packet_S2C_TeamBattleResult& rep
                                      .caller = Witness(*this),
                                      .failedCallback = [this] { regroup(false); },
                                      .successedCallback = [this] { regroup(true); }});
-    ActivenessLayer::finishTask(TEAM_BATTLE_ACTIVENESS);
+    Activeness::finishTask(Deed::TeamInstance);
 }
 
 void ChallengeCopyLayer::regroup(bool hasWon) {

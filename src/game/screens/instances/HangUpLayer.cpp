@@ -10,7 +10,6 @@
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/RoleStore.h"
-#include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/engine/EditBox.h"
 
@@ -128,21 +127,17 @@ void HangUpLayer::refreshDate() {
     if (totalTime < 0) stop();
 }
 
-double HangUpLayer::accelerationPrice() const {
-    return totalTimes * g_goldconfig.at(HANG_UP_RUN_PRICE);
-}
-
 void HangUpLayer::killAllCDTimes() {
     if (totalTimes <= 0) return;
     const auto accelerate = [this] {
         if (!isHangUping) return;
-        if (g_leadHero.golds < accelerationPrice()) return showTip("common.label.notEnoughGold");
+        if (g_leadHero.golds < accelerationPrice(totalTimes)) return showTip("common.label.notEnoughGold");
         ProgressHUD::show(ACCELERATION_TIMEOUT);
         send(Packet_C2S_HangUpAcc{});
     };
-    const std::string question = commonText("common.alert.askCost") + formatNumber(accelerationPrice()) +
+    const std::string question = commonText("common.alert.askCost") + formatNumber(accelerationPrice(totalTimes)) +
                                  commonText("common.label.gold") + commonText("common.alert.askCleanCD");
-    confirm(g_hangUpCleanCDTip, question, accelerate, yesOrNo([] { g_hangUpCleanCDTip.setAsks(true); }));
+    confirm(g_hangUpCleanCDTip, question, accelerate, yesOrAskAgain(g_hangUpCleanCDTip));
 }
 
 void HangUpLayer::hangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {

@@ -51,7 +51,6 @@ private:
     void refreshDate();
     void killAllCDTimes();
     void hangUpAccResult(const Packet_S2C_HangUpAccResult& reply);
-    double accelerationPrice() const;
     void setRunning(bool running);
     void backToIdle();
     void stop();

@@ -5,7 +5,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
-#include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
@@ -17,6 +16,7 @@
 #include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/instances/StrategyLayer.h"
 #include "game/screens/login/GameInit.h"
+#include "game/state/Activeness.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/MapSettings.h"
@@ -203,7 +203,7 @@ void StoryInstanceLayer::showReport(const Packet_S2C_SingleInstanceFightResult& 
 void StoryInstanceLayer::fightSuccessed() {
     autoFight->setSelected(g_autoFightTip);
     mayFight = false;
-    if (currentNPCIndex == 1) ActivenessLayer::finishTask(STORY_FIGHT_ACTIVENESS);
+    if (currentNPCIndex == 1) Activeness::finishTask(Deed::StoryInstance);
     opponents.at(currentNPCIndex)->vanish([this] {
         if (currentNPCIndex < opponents.size()) return openNextNPC();
         awaitsPassReward = true;

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "game/protocol/protocol_s2c_instance.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
+#include "tests/game/protocol/Bytes.h"
+
+namespace ink::test {
+namespace {
+
+TEST(InstanceLayouts, OnlyTheFirstPageOfHangUpRunsHasTheExtraByte) {
+    Packet_S2C_HangUpDataNtf page{.reward = {{.money = 2, .exp = 3, .items = {{4, 5, 6}}}}};
+    const std::string run = hex("02000000 03000000 0100 04000000 0500 0600");
+    EXPECT_EQ(hexOf(page), hex("01 00000000 0000 00") + run);
+    page.header.offset = 9;
+    EXPECT_EQ(hexOf(page), hex("01 09000000 0000") + run);
+}
+
+TEST(InstanceLayouts, GainsFollowOnlyASuccess) {
+    Packet_S2C_SingleInstanceFightResult fight{InstanceFightResult::Lost, 7, 1, 2, {{3, 4}}};
+    EXPECT_EQ(hexOf(fight), hex("01 0700000000000000"));
+    fight.result = InstanceFightResult::Won;
+    EXPECT_EQ(hexOf(fight), hex("02 0700000000000000 01000000 02000000 01 03000000 04000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_HangUpAccResult{HangUpAcceleration::Refused, 1, 2, 3, 4}), "01");
+    EXPECT_EQ(hexOf(Packet_S2C_HangUpAccResult{HangUpAcceleration::Done, 1, 2, 3, 4}),
+              hex("00 01000000 02000000 03000000 0400"));
+}
+
+TEST(InstanceLayouts, TeamsAndMembersHaveOneByteNameLengths) {
+    EXPECT_EQ(hexOf(InstanceTeamEntry{1, 2, 3, "A", 4, 5, 6, TeamJoinCondition::SameGang, 7}),
+              hex("0100000000000000 02000000 03 01 41 0400 05000000 06000000 02 07000000"));
+    EXPECT_EQ(hexOf(InstanceTeamMembers{9, {{1, 2, 3, 4, 5, "A", 6}}}),
+              hex("0900000000000000 01 01 0200000000000000 03000000 04000000 0500 01 41 06000000"));
+}
+
+TEST(InstanceLayouts, AnOverlongStrategyNameDoesNotShiftTheFieldsAfterIt) {
+    ProtocolPacket packet;
+    std::string name(MAX_ACCOUNT_NAME_LEN + 5, 'x');
+    std::int16_t level = 12;
+    ReportID report = 77;
+    Wire wire = Wire::writer(packet);
+    wire.text(name);
+    wire(level, report);
+
+    const auto entry = readRecord<StrategyEntry>(packet);
+    EXPECT_EQ(entry.name, std::string(MAX_ACCOUNT_NAME_LEN, 'x'));
+    EXPECT_EQ(entry.report_id, report);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,260 @@
+#include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_s2c_instance.h"
+#include "game/screens/battle/InstancePassPopup.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/city/TransportPoint.h"
+#include "game/screens/guide/GuideBubble.h"
+#include "game/screens/instances/HangUpLayer.h"
+#include "game/screens/instances/StoryInstanceLayer.h"
+#include "game/screens/instances/StoryListLayer.h"
+#include "game/screens/instances/StoryOpponent.h"
+#include "game/screens/instances/StrategyLayer.h"
+#include "game/state/InstanceStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Task.h"
+#include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_copy.h"
+#include "platform/engine/EditBox.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/Story.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int BAMBOO_GROVE = 800001;
+/// The first instance of the veteran's city, with three opponents.
+constexpr int LANTERN_STREET = 800016;
+
+class InstancesJourney : public Journey {
+protected:
+    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
+    static std::string nameOf(int copyId) { return g_copyConfig->story.at(copyId).Name; }
+
+    void openList() {
+        waitUntil([] { return FigureMap::current()->ownAvatar() != nullptr; });
+        transPointCallback();
+        waitFor<StoryListLayer>();
+    }
+
+    void openHangUp() {
+        openList();
+        tap(text("battle.label.hangUp").nth(0));
+        waitFor<HangUpLayer>();
+    }
+
+    void watchFight(const std::string& closeWith) {
+        tap("battle.label.result");
+        tap(closeWith);
+        waitUntilGone(a<SingleBattleLayer>());
+    }
+
+    void loseFights() {
+        server.answer([](sandbox::Session& session, const Packet_C2S_SingleInstanceFight&) {
+            const ReportID report = sandbox::recordFight(session.role(), {.won = false});
+            session.send(Packet_S2C_SingleInstanceFightResult{InstanceFightResult::Lost, report});
+        });
+    }
+
+    void logInAgain() {
+        server.dropConnections();
+        tap("common.label.connAgain");
+        waitUntilGone(a<HangUpLayer>());
+    }
+
+    void expectBooksAgree() {
+        EXPECT_EQ(g_leadHero.golds, record().golds);
+        EXPECT_EQ(g_leadHero.money, record().money);
+        EXPECT_EQ(g_leadHero.stamina_cur, record().stamina_cur);
+    }
+};
+
+TEST_BOTH_EDITIONS(InstancesJourney, StudiesAStrategyLosesPaysAndClearsAnInstance) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    openList();
+    screenshot("instances/list");
+    tap(nameOf(LANTERN_STREET));
+    waitFor<StoryInstanceLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_EnterSingleInstanceNtf>().instance_id, LANTERN_STREET);
+    advance(1.5);
+    screenshot("instances/story");
+
+    tap("boss.label.fightMethod");
+    waitFor<StrategyLayer>();
+    screenshot("instances/strategy");
+    tap(picture("ui_4_195.png").nth(1));
+    watchFight("common.label.conform");
+    tap(text("common.label.exit").in(a<StrategyLayer>()));
+
+    loseFights();
+    for (int loss = 0; loss < 3; ++loss) {
+        advance(3);
+        tap(a<StoryOpponent>());
+        watchFight("common.label.conform");
+    }
+    server.restore<Packet_C2S_SingleInstanceFight>();
+    const double gold = g_leadHero.golds;
+
+    // Too soon after the last fight: nothing is sent, and least of all the charge.
+    advance(3);
+    server.ignore<Packet_C2S_SingleInstanceFight>();
+    requestStoryFight(LANTERN_STREET, 0, false);
+    tap(a<StoryOpponent>());
+    screenshot("instances/paid");
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_SingleInstancePKCostNtf>(), 0);
+    server.restore<Packet_C2S_SingleInstanceFight>();
+
+    tap(picture("ui_15_1.png"));
+    advance(3);
+    tap(a<StoryOpponent>());
+    for (int opponent = 1; opponent <= 3; ++opponent) {
+        waitFor("common.label.yes");
+        advance(3);
+        tap("common.label.yes");
+        tap("battle.label.result");
+        waitUntilGone(a<SingleBattleLayer>());
+    }
+    waitFor<InstancePassPopup>();
+    advance(1);
+    screenshot("instances/passed");
+    tap("battle.label.leaveInstance");
+    waitFor<SceneLayer>();
+    EXPECT_EQ(g_leadHero.golds, gold - 3 * 20);
+    EXPECT_EQ(server.count<Packet_C2S_LeaveSingleInstanceNtf>(), 1);
+    expectBooksAgree();
+}
+
+TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
+    server.player().state<sandbox::StoryPlace>().task_status = TaskStatus::Running;
+    record().guid_step = 202;
+    enterGame();
+    g_autoFightTip = false;
+    openList();
+    screenshot("instances/locked");
+    tap(nameOf(BAMBOO_GROVE + 1));
+    tap(text("battle.label.hangUp").nth(0));
+    tap(text(nameOf(BAMBOO_GROVE)).in(a<StoryListLayer>()));
+
+    waitFor<StoryInstanceLayer>();
+    advance(1.5);
+    EXPECT_TRUE(shows(a<GuideBubble>()));
+    screenshot("instances/guide");
+
+    // A touch on the ground calls the approach off.
+    tap(a<StoryOpponent>());
+    tapAt({120, 70});
+    advance(3);
+    EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 0);
+
+    tap(a<StoryOpponent>());
+    waitFor<SingleBattleLayer>();
+    EXPECT_NE(g_leadHero.guid_step, 202);
+    waitFor("common.label.conform", 60);
+    tap("common.label.conform");
+    tap("battle.label.leaveInstance");
+    waitFor<SceneLayer>();
+    EXPECT_TRUE(completedInstance.contains(BAMBOO_GROVE));
+    EXPECT_EQ(currentTask.task_step, TASK_STEP_HAND_IN);
+}
+
+TEST_F(InstancesJourney, StaminaRunsOutHalfwayAndTheWayBackAsks) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().stamina_cur = 1;
+    record().free_stamina = 0;
+    enterGame();
+    openHangUp();
+    EXPECT_TRUE(shows("battle.label.staminaTip"));
+    tap("common.label.start");
+    EXPECT_TRUE(tipped("battle.label.needStamina1"));
+    EXPECT_EQ(server.count<Packet_C2S_ReqHangUp>(), 0);
+    tap("common.label.exit");
+
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    waitFor("battle.alert.lowerStamina");
+    tap("common.label.yes");
+    tap("battle.label.result");
+    waitFor("battle.label.needStamina2");
+    tap(picture("ui_7_55_1.png"));
+    EXPECT_TRUE(shows("battle.alert.leaveStoryIns"));
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 1);
+}
+
+TEST_BOTH_EDITIONS(InstancesJourney, HangsUpReconnectsAndAccelerates) {
+    enterGameAsVeteran();
+    openHangUp();
+    tap(picture("instance_choose_1.png"));
+    screenshot("instances/hangup-choose");
+    tap(nameOf(LANTERN_STREET + 1));
+    type(a<EditBox>(), "9999");
+    EXPECT_EQ(waitFor<EditBox>().text(), std::to_string((g_leadHero.stamina_cur + g_leadHero.free_stamina) / 3));
+    type(a<EditBox>(), "8");
+    EXPECT_TRUE(shows("00:00:40"));
+    tap("common.label.start");
+    EXPECT_EQ(server.last<Packet_C2S_ReqHangUp>().instance_id, LANTERN_STREET + 1);
+    advance(11);
+    expectBooksAgree();
+    tap("common.label.exit");
+    tap("common.label.no");
+
+    // A series that is cut off must not upset the one of the next login, whose runs are not credited again.
+    push(Packet_S2C_HangUpDataNtf{.header = {.is_end = 0}});
+    logInAgain();
+    waitFor("common.label.stop");
+    settle();
+    EXPECT_EQ(countOf(containing(commonText("battle.label.instanceReward") + ":")), 2);
+    expectBooksAgree();
+    advance(5.5);
+    screenshot("instances/hangup");
+
+    const double gold = g_leadHero.golds;
+    tap("battle.label.accelerate");
+    screenshot("instances/hangup-accelerate");
+    tap("common.label.yes");
+    EXPECT_TRUE(shows("battle.label.hangUpEnd"));
+    EXPECT_EQ(g_leadHero.golds, gold - 5 * 2);
+    EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 1);
+    expectBooksAgree();
+
+    tap("common.label.start");
+    waitFor("common.label.stop");
+    waitFor("common.label.start");
+    EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 2);
+    expectBooksAgree();
+}
+
+TEST_F(InstancesJourney, AHangUpThatCannotGoOnIsStoppedOnce) {
+    enterGameAsVeteran();
+    push(Packet_S2C_HangUpLoginNtf{{.instance_id = BAMBOO_GROVE, .hang_count = 2, .rest_time = 5}});
+    for (int scene = 0; scene < 2; ++scene) HangUpLayer::checkIsHaveLastHangUp(runningScene());
+    settle();
+    EXPECT_FALSE(shows(a<HangUpLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 1);
+
+    push(Packet_S2C_HangUpLoginNtf{{.instance_id = LANTERN_STREET, .hang_count = 2, .money = 4321}});
+    HangUpLayer::checkIsHaveLastHangUp(runningScene());
+    settle();
+    EXPECT_TRUE(shows("4321"));
+    EXPECT_TRUE(shows("common.label.start"));
+    EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 2);
+}
+
+TEST_F(InstancesJourney, AnInstanceWithoutOpponentsAffordsNoRuns) {
+    enterGameAsVeteran();
+    const StoryCopyConfig empty;
+    openScreen<HangUpLayer>(empty);
+    tap("common.label.max");
+    type(a<EditBox>(), "7");
+    EXPECT_EQ(waitFor<EditBox>().text(), "1");
+    tap("common.label.exit");
+}
+
+}  // namespace
+}  // namespace ink::test

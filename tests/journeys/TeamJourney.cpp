@@ -1,0 +1,159 @@
+#include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_instance.h"
+#include "game/screens/battle/TeamBattleLayer.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/friends/InviteFriendLayer.h"
+#include "game/screens/instances/ChallengeCopyLayer.h"
+#include "game/screens/instances/TeamInstancePicker.h"
+#include "game/screens/instances/TeamMembersPanel.h"
+#include "game/state/ChatBus.h"
+#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TeamStore.h"
+#include "game/tables/xml_copy.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int FIRST_COPY = 810001, LAST_COPY = 810003;
+
+class TeamJourney : public Journey {
+protected:
+    void openLobby() {
+        enterGameAsVeteran();
+        ChallengeCopyLayer::show();
+        settle();
+    }
+
+    void followLink(int copyId, ReportID teamId) {
+        followChatLink(fmt::format("event:16,copyID||{},teamID||{}", copyId, convertLLStrTo0XStr(teamId)));
+        settle();
+    }
+
+    void tick(const std::string& key) { tap(picture("ui_15_1.png").near(key)); }
+    bool isInTeam() const { return shows(a<TeamMembersPanel>()); }
+};
+
+TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) {
+    openLobby();
+    EXPECT_EQ(server.last<Packet_C2S_EnterTeamInstance>().instance_id, LAST_COPY);
+    screenshot("team/lobby");
+    for (int time = 0; time < 2; ++time) tap(text(g_copyConfig->team.at(1).Name).in(a<TeamInstancePicker>()));
+    EXPECT_EQ(server.count<Packet_C2S_EnterTeamInstance>(), 2);
+    EXPECT_TRUE(shows(picture("UI/368.png")));
+
+    tap("battle.label.createTeam");
+    EXPECT_FALSE(shows("common.label.join"));
+    tick("TEAM_COPY_13");
+    tap("drift.label.callplayer");
+    const std::string link = fmt::format("event:16,copyID||{},teamID||{}", FIRST_COPY,
+                                         convertLLStrTo0XStr(g_teamInstanceList->front().team_id));
+    EXPECT_EQ(g_chatMsg.back().msg.back().href, link);
+    tap("drift.label.callplayer");
+    EXPECT_TRUE(tipped("TEAM_COPY_43"));
+    EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
+    waitFor("battle.label.kick");
+
+    const FriendInfo companion = sandbox::otherPlayers().front();
+    tap("battle.label.invite");
+    EXPECT_TRUE(shows("20/20"));
+    tap(companion.charac_name);
+    tap(text("battle.label.invite").in(a<InviteFriendLayer>()));
+    EXPECT_TRUE(shows("3/3"));
+    advance(3);
+    screenshot("team/leader");
+
+    // With the switch on, any notice of a full team starts the battle: that of a swap too.
+    tick("battle.label.teamAutoFight");
+    const int stamina = g_leadHero.stamina_cur + g_leadHero.free_stamina;
+    tap(picture("instance_swap_1.png"));
+    EXPECT_EQ(server.last<Packet_C2S_SwapMemberPosNtf>().to, companion.charac_id);
+    waitFor<TeamBattleLayer>();
+    EXPECT_EQ(g_leadHero.stamina_cur + g_leadHero.free_stamina, stamina - 5);
+    tap("battle.label.result");
+    tap(picture("ui_4_35.png").in(a<TeamBattleLayer>()));
+    tap("battle.label.leaveInstance");
+
+    // The new team has the friend again, but not the stranger.
+    waitFor("2/3");
+    EXPECT_EQ(server.count<Packet_C2S_TeamInstanceInviteFriend>(), 2);
+    tap("battle.label.kick");
+    EXPECT_FALSE(shows(companion.charac_name));
+
+    // Alone the battle is lost, which ends the automatic start.
+    tap("battle.label.startTeam");
+    tap("battle.label.result");
+    tap("battle.label.leaveInstance");
+    EXPECT_FALSE(isAutoStartFight);
+    tap("battle.label.disbandTeam");
+    EXPECT_FALSE(isInTeam());
+    tap(picture("ui_5_2_1.png"));
+    EXPECT_EQ(server.count<Packet_C2S_LeaveTeamInstanceNtf>(), 1);
+}
+
+TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
+    openLobby();
+    const ReportID teamId = g_teamInstanceList->front().team_id;
+    const auto join = [this] { tap(text("common.label.join").nth(0)); };
+
+    server.answerWith<Packet_C2S_JoinInstanceTeam>(Packet_S2C_JoinInstanceTeamResult{teamId, JoinTeamResult::Full});
+    join();
+    EXPECT_TRUE(tipped("TEAM_ERROR_2"));
+    push(Packet_S2C_DecTeamNtf{{1}});
+    EXPECT_EQ(countOf("common.label.join"), 2) << "a refused team can be tried again";
+    server.restore<Packet_C2S_JoinInstanceTeam>();
+
+    join();
+    screenshot("team/member");
+    EXPECT_FALSE(shows("battle.label.kick"));
+    EXPECT_FALSE(shows("battle.label.invite"));
+    join();
+    EXPECT_TRUE(tipped("battle.label.inTeamTip"));
+
+    tap("battle.label.leaveTeam");
+    push(Packet_S2C_KickTeamMemberNtf{teamId, 77});
+    push(Packet_S2C_TeamMemberChangedNtf{{teamId, {{.name = "Late"}}}});
+    EXPECT_FALSE(isInTeam()) << "notices about a team that was left are ignored";
+
+    join();
+    EXPECT_TRUE(isInTeam());
+    push(Packet_S2C_KickTeamMemberNtf{teamId, g_leadHero.roleid});
+    EXPECT_FALSE(isInTeam());
+
+    server.forgetReceived();
+    g_teamInstanceList->front().joinCondition = TeamJoinCondition::SameGang;
+    g_teamInstanceList->front().gang_id = g_leadHero.iGangId + 1;
+    join();
+    EXPECT_TRUE(tipped("common.label.notSameGang"));
+    costStamina(g_leadHero.stamina_cur + g_leadHero.free_stamina - 4);
+    tap("battle.label.createTeam");
+    EXPECT_TRUE(tipped("battle.label.staminaTip"));
+    EXPECT_EQ(server.count<Packet_C2S_JoinInstanceTeam>() + server.count<Packet_C2S_CreateInstanceTeam>(), 0);
+}
+
+TEST_F(TeamJourney, FollowsLinksAndEscapesNamesInChat) {
+    enterGameAsVeteran();
+    followLink(123, 5);
+    completedInstance.erase(g_copyConfig->team.at(3).FrontID);
+    followLink(LAST_COPY, 5);
+    EXPECT_TRUE(tipped("challengeCopy.label.levelLimit"));
+    EXPECT_FALSE(shows(a<ChallengeCopyLayer>()));
+
+    followLink(FIRST_COPY, 5);
+    followLink(FIRST_COPY, 6);
+    const auto request = server.last<Packet_C2S_JoinInstanceTeam>();
+    EXPECT_EQ(request.instance_id, FIRST_COPY);
+    EXPECT_EQ(request.team_id, 5);
+    EXPECT_TRUE(tipped("TEAM_ERROR_1"));
+
+    const std::string forged = "<a href='event:18'>x</a>";
+    push(Packet_S2C_TeamInstanceInviteDisplay{.name = forged, .if_lvl = 10, .money = 300});
+    const ChatMessagePart expected{.text = forged, .color = "#33ccff"};
+    EXPECT_EQ(g_chatMsg.back().msg.at(1), expected);
+}
+
+}  // namespace
+}  // namespace ink::test
