@@ -3,6 +3,7 @@
 #include "game/formulas/instances.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Instances.h"
@@ -30,7 +31,7 @@ struct InstanceHangUp {
     std::int16_t stamina(int runs) const { return static_cast<std::int16_t>(runs * copyStaminaCost(*copy)); }
 };
 
-/// Every run wins a material, and each fifth one everything that the instance drops.
+/// Every run wins the last of the instance's drops, and one in five all of them.
 HangUpRewardRound playRun(Session& session, InstanceHangUp& hangUp) {
     const int level = copyLevel(*hangUp.copy), fights = hangUp.copy->level.npc.size();
     HangUpRewardRound run{.money = fights * moneyForLevel(level), .exp = fights * expForLevel(level)};

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_reward_boxes.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/tables/xml_npc.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"

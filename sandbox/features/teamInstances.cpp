@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_rulecfg.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Instances.h"

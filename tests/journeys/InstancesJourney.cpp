@@ -37,7 +37,7 @@ protected:
     void openList() {
         waitUntil([] { return FigureMap::current()->ownAvatar() != nullptr; });
         transPointCallback();
-        waitFor<StoryListLayer>();
+        settle();
     }
 
     void openHangUp() {
@@ -60,9 +60,10 @@ protected:
     }
 
     void logInAgain() {
+        const Handle<HangUpLayer> before = waitFor<HangUpLayer>();
         server.dropConnections();
         tap("common.label.connAgain");
-        waitUntilGone(a<HangUpLayer>());
+        waitUntil([before] { return !before; });
     }
 
     void expectBooksAgree() {

@@ -29,7 +29,9 @@ protected:
     }
 
     void followLink(int copyId, ReportID teamId) {
-        followChatLink(fmt::format("event:16,copyID||{},teamID||{}", copyId, convertLLStrTo0XStr(teamId)));
+        followChatLink(
+            ChatLink::parse(fmt::format("event:16,copyID||{},teamID||{}", copyId, convertLLStrTo0XStr(teamId)))
+                .value());
         settle();
     }
 
@@ -60,7 +62,7 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     const FriendInfo companion = sandbox::otherPlayers().front();
     tap("battle.label.invite");
     EXPECT_TRUE(shows("20/20"));
-    tap(companion.charac_name);
+    tap(text(companion.charac_name).in(a<InviteFriendLayer>()));
     tap(text("battle.label.invite").in(a<InviteFriendLayer>()));
     EXPECT_TRUE(shows("3/3"));
     advance(3);
@@ -81,12 +83,12 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     waitFor("2/3");
     EXPECT_EQ(server.count<Packet_C2S_TeamInstanceInviteFriend>(), 2);
     tap("battle.label.kick");
-    EXPECT_FALSE(shows(companion.charac_name));
+    EXPECT_FALSE(shows(text(companion.charac_name).in(a<TeamMembersPanel>())));
 
     // Alone the battle is lost, which ends the automatic start.
     tap("battle.label.startTeam");
     tap("battle.label.result");
-    tap("battle.label.leaveInstance");
+    tap("common.label.conform");
     EXPECT_FALSE(isAutoStartFight);
     tap("battle.label.disbandTeam");
     EXPECT_FALSE(isInTeam());

@@ -135,8 +135,8 @@ void HangUpLayer::killAllCDTimes() {
         ProgressHUD::show(ACCELERATION_TIMEOUT);
         send(Packet_C2S_HangUpAcc{});
     };
-    const std::string question = commonText("common.alert.askCost") + formatNumber(accelerationPrice(totalTimes)) +
-                                 commonText("common.label.gold") + commonText("common.alert.askCleanCD");
+    const std::string question = commonText("common.alert.askCost") + inGold(accelerationPrice(totalTimes)) +
+                                 commonText("common.alert.askCleanCD");
     confirm(g_hangUpCleanCDTip, question, accelerate, yesOrAskAgain(g_hangUpCleanCDTip));
 }
 

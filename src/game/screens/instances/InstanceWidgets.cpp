@@ -13,15 +13,20 @@ HeadedWell::HeadedWell(Size size, std::string_view heading) : DynamicScale9Sprit
 
 InstanceTile::InstanceTile(const CopyConfig& copy, int level, Callback onTap, Color levelColor)
     : Button(std::move(onTap)) {
-    constexpr Size NAME{65, 20};
+    constexpr Size NAME{62, 24};
     addFace<DynamicSprite>(Face::Normal, fmt::format("InstanceListIcon/{}.png", copy.background), SIZE);
     setSize(SIZE);
-    add<ColorLayer>(Color::BLACK.withAlpha(150)).sized(SIZE.width, NAME.height);
-    add<Label>(copy.Name, 10, TEXT_PLAIN).at(SIZE.width / 2, NAME.height / 2).boxed(NAME);
+    add<ColorLayer>(Color::BLACK.withAlpha(170)).sized(SIZE.width, NAME.height + 2);
+    add<ColorLayer>(Color::BLACK.withAlpha(170)).sized(32, 15).at(SIZE.width - 32, SIZE.height - 15);
+    add<Label>(copy.Name, 9, TEXT_PLAIN).at(SIZE.width / 2, NAME.height / 2 + 2).boxed(NAME);
     add<DynamicSprite>("UI/instance_tile_edge.png").sized(SIZE).at(SIZE.center());
     add<Label>(fmt::format("Lv.{}", level), 9, levelColor)
         .anchored(Anchor::TopRight)
         .at(SIZE.width - 4, SIZE.height - 3);
+}
+
+std::string inGold(double price) {
+    return commonText("battle.label.amountOf", price, commonText("common.label.gold"));
 }
 
 Node& addRowPlate(Node& parent, Size size, Point topLeft) {

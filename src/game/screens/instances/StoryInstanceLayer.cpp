@@ -13,6 +13,7 @@
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/instances/InstanceWidgets.h"
 #include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/instances/StrategyLayer.h"
 #include "game/screens/login/GameInit.h"
@@ -94,9 +95,10 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
 }
 
 void StoryInstanceLayer::addControls() {
+    addRowPlate(*this, {88, 24}, {3, 230});
     autoFight = add<CheckBox>(
-                    commonText("battle.label.autoFight"), g_autoFightTip, [](bool on) { g_autoFightTip = on; }, 90)
-                    .at(15, 218);
+                    commonText("battle.label.autoFight"), g_autoFightTip, [](bool on) { g_autoFightTip = on; }, 60)
+                    .at(16, 218);
     add<TextButton>(commonText("boss.label.fightMethod"), [this] { queryStrategy(); }).at(38, 190);
 }
 
@@ -172,7 +174,7 @@ void StoryInstanceLayer::startFight() {
 void StoryInstanceLayer::offerPaidFight() {
     auto question = std::make_unique<Label>(std::vector<TextRun>{
         {commonText("battle.alert.battleFailedTip1"), Color::WHITE},
-        {formatNumber(paidFightPrice()) + commonText("common.label.gold"), {229, 215, 54}},
+        {inGold(paidFightPrice()), {229, 215, 54}},
         {commonText("battle.alert.battleFailedTip2"), Color::WHITE},
     });
     question->wrapped(200, Align::Center);
