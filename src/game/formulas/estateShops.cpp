@@ -1,7 +1,9 @@
 #include "game/formulas/estateShops.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "game/protocol/protocol_estate_shops.h"
 #include "game/tables/xml_dailyCommodity.h"
 #include "game/tables/xml_estate.h"
 #include "platform/base/Numbers.h"
@@ -11,6 +13,7 @@ namespace ink {
 namespace {
 
 constexpr int BEST_FOUNDED_QUALITY = 4;
+constexpr int USE_LEVEL_BRACKETS[] = {1, 20, 35, 50, 60, 70, 80, 90, 100, 110};
 
 int qualityCap(int useLevel) {
     for (const FoundingLimit& limit : g_XmlEstate->foundLimit.limit) {
@@ -38,6 +41,13 @@ EstateShopProgress afterGainingExp(EstateShopProgress progress, int gained, cons
     return {topLevel, 0};
 }
 
+double calcEstateBuildingLevelupGoldCost(EstateBuilding building, EstateShopProgress progress, int neededExp,
+                                         double basePrice) {
+    const double gathered = neededExp > 0 ? std::floor(static_cast<double>(progress.exp) / neededExp * 100) / 100 : 0;
+    const double factor = building == EstateBuilding::Foundry ? 3.0 * progress.level : 10.0 + progress.level;
+    return std::ceil((1 - gathered) * factor * basePrice);
+}
+
 int foundedQuality(int useLevel, int score) {
     const List<FoundingScore>& steps = g_XmlEstate->targetItemScore.at(useLevel).quality;
     if (steps.empty() || score < steps.at(1).score) return 0;
@@ -53,6 +63,17 @@ double foundingBetterChance(int useLevel, int score) {
     const FoundingScore* upper = steps.find(quality);
     if (!lower || !upper || score >= upper->score) return 0;
     return static_cast<double>(score - lower->score) / (upper->score - lower->score);
+}
+
+FoundingOdds foundingOdds(int useLevel, int score) {
+    int bracket = 0;
+    for (const int lowest : USE_LEVEL_BRACKETS) {
+        if (lowest <= useLevel) bracket = lowest;
+    }
+    if (!g_XmlEstate->targetItemScore.contains(bracket)) return {};
+
+    const int percent = floorToInt(100 * foundingBetterChance(bracket, score));
+    return {foundedQuality(bracket, score), percent == 0 ? 100 : percent};
 }
 
 std::optional<CommodityPrice> commodityPrice(const DailyCommodity& good) {

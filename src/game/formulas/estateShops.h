@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/tables/EstateShop.h"
@@ -7,6 +8,7 @@
 namespace ink {
 
 struct DailyCommodity;
+enum class EstateBuilding : std::uint8_t;
 
 /// The level of the workshop, the blacksmith or the foundry, and the experience gathered within it.
 struct EstateShopProgress {
@@ -20,12 +22,27 @@ struct EstateShopProgress {
 EstateShopProgress afterGainingExp(EstateShopProgress progress, int gained, const EstateShopLevels& levels,
                                    int topLevel);
 
+/// The gold for the rest of a building's level. What has been gathered counts in whole per cent.
+double calcEstateBuildingLevelupGoldCost(EstateBuilding building, EstateShopProgress progress, int neededExp,
+                                         double basePrice);
+
 /// The quality that the foundry reaches with a score: the stones' values plus the foundry's level.
 /// 0 means that the stones are not enough.
 int foundedQuality(int useLevel, int score);
 
 /// The chance, 0 to 1, of the better result that the foundry shows.
 double foundingBetterChance(int useLevel, int score);
+
+/// A recast gives `quality` with this chance, and otherwise one less.
+struct FoundingOdds {
+    int quality{};
+    int percent = 100;
+
+    bool operator==(const FoundingOdds&) const = default;
+};
+
+/// For equipment of any use level: it counts as the bracket that it falls into.
+FoundingOdds foundingOdds(int useLevel, int score);
 
 struct CommodityPrice {
     double amount{};

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/Numbers.h"
+
 namespace ink {
 namespace {
 
@@ -36,6 +38,7 @@ std::string ItemPager::pageText() const {
 
 void ItemPager::showPage(int page, double seconds) {
     current = std::clamp(page, 0, pageCount() - 1);
+    drift = 0;
     buildPage(current);
     dropDistantPages();
     strip->stopAllActions();
@@ -95,12 +98,26 @@ void ItemPager::onTouchMoved(const Touch& touch) {
         strip->stopAllActions();
         captureTouch();
     }
-    buildPage(pulled < 0 ? current + 1 : current - 1);
-    strip->setX(restingPlace().x + std::clamp(pulled, -grid.page.width, grid.page.width));
+    slideTo(restingPlace().x + std::clamp(pulled, -grid.page.width, grid.page.width));
+}
+
+void ItemPager::slideTo(double x) {
+    const int leftPage = floorToInt(-x / grid.page.width);
+    buildPage(leftPage);
+    buildPage(leftPage + 1);
+    strip->setX(x);
+}
+
+void ItemPager::stayWhereLeft() {
+    const double x = std::clamp(strip->position().x, (1 - pageCount()) * grid.page.width, 0.0);
+    showPage(floorToInt(0.5 - x / grid.page.width));
+    drift = x - restingPlace().x;
+    slideTo(x);
 }
 
 void ItemPager::onTouchEnded(const Touch& touch) {
     if (!std::exchange(swiping, false)) return;
+    if (!grid.snaps) return stayWhereLeft();
     const double pulled = touch.location.x - touch.start.x;
     const int step = pulled < 0 ? 1 : -1;
     showPage(std::abs(pulled) >= grid.swipe ? current + step : current, GLIDE_SECONDS);

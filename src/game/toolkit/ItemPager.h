@@ -16,6 +16,8 @@ struct PagerLayout {
     Size pitch;
     /// A swipe this long turns the page; a shorter one snaps back.
     double swipe{};
+    /// Off: it stays wherever a swipe leaves it, also between two pages.
+    bool snaps = true;
 };
 
 /// Cells in pages that lie side by side, each filled row by row. It is anchored at its bottom left. A page is built
@@ -60,8 +62,10 @@ protected:
 
 private:
     int cellsPerPage() const { return grid.columns * grid.rows; }
-    Point restingPlace() const { return {-current * grid.page.width, 0}; }
+    Point restingPlace() const { return {drift - current * grid.page.width, 0}; }
     void buildPage(int page);
+    void slideTo(double x);
+    void stayWhereLeft();
     void dropDistantPages();
 
     PagerLayout grid;
@@ -70,6 +74,8 @@ private:
     FillCell fillCell;
     int cellCount = 0;
     int current = 0;
+    /// How far it rests from its page; 0 if it snaps.
+    double drift = 0;
     bool swipes = true;
     bool swiping = false;
 };

@@ -1,11 +1,221 @@
 #include "game/screens/forge/EquipCompositeLayer.h"
 
-#include "platform/base/NotBuilt.h"
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/composition.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_equipment.h"
+#include "game/protocol/protocol_s2c_equipment.h"
+#include "game/screens/forge/MaterialSourcePanel.h"
+#include "game/screens/forge/RecipeList.h"
+#include "game/screens/forge/WorkCell.h"
+#include "game/screens/heroes/HeroQuestion.h"
+#include "game/screens/items/EquipDetailInfoLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/ItemPager.h"
+#include "game/toolkit/PublicWidget.h"
 
 namespace ink {
 
+namespace {
+
+constexpr double MIDDLE = 219;
+constexpr Point RESULT{150, 250};
+constexpr double TEXT_LEFT = 178, TEXT_WIDTH = 134;
+constexpr int CELLS_PER_PAGE = 8;
+constexpr double CELL_PITCH = 46;
+
+constexpr int HIGH_COMPOSITE_VIP_LEVEL = 6;
+constexpr int HIGH_COMPOSITE_QUALITY = 4;
+
+void addHeading(Node& panel, std::string_view textKey, Point place, double width) {
+    panel.add<CaptionedSprite>("UI/forge_heading.png", Size{width, 16}, commonText(textKey), 10, TEXT_HEADING)
+        .at(place);
+}
+
+void showDetails(std::int64_t itemId) {
+    EquipDetailInfoLayer::show(itemId, g_leadHero.level);
+}
+
+}  // namespace
+
 void EquipCompositeLayer::show() {
-    notBuilt("composition");
+    openScreen<EquipCompositeLayer>();
+}
+
+EquipCompositeLayer::EquipCompositeLayer() : BaseDialog("UI/261.png") {
+    taps = add<TapCounter>();
+    buildRecipeList();
+    buildItemPanel();
+    buildSmith();
+
+    s2c_dispatch_all.listen<Packet_S2C_EquipCompositeProbResult>(*this, [this](const auto& reply) {
+        if (reply.result == ItemResult::RESULT_OK && bench && bench->isComplete()) showOdds(reply);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_EquipCompositeResult>(*this, [this](const auto& reply) {
+        if (reply.result == ItemResult::RESULT_OK) onComposed(reply.new_item_id);
+    });
+}
+
+void EquipCompositeLayer::buildRecipeList() {
+    panel().add<DynamicSprite>("UI/forge_column.png").sized(110, 270).at(63, 143);
+    addHeading(panel(), "equipComposite.label.compositeList", {63, 265}, 104);
+    const auto choose = [this](int position, const CompositeTarget& recipe) {
+        bench.emplace(position, recipe);
+        updateItemInformation();
+    };
+    panel().add<RecipeList>(Size{102, 242}, choose).at(12, 12);
+}
+
+void EquipCompositeLayer::buildItemPanel() {
+    panel().add<DynamicSprite>("UI/forge_bench.png").sized(196, 270).at(MIDDLE, 143);
+    panel().add<DynamicSprite>("UI/ui_4_50.png").sized(48, 48).at(RESULT);
+    resultIcon = panel().add().at(RESULT);
+    nameLine = panel().add<Label>("", 10, TEXT_PLAIN).anchored(Anchor::Left).at(TEXT_LEFT, 266).fitted(TEXT_WIDTH);
+    hint = panel().add().at(TEXT_LEFT, 242);
+    showHint("equipComposite.label.selectedNull");
+
+    addHeading(panel(), "equipComposite.label.needMaterial", {MIDDLE, 213}, 188);
+    for (int slot = 0; slot < MAX_COMPOSITE_ITEM_COUNT; ++slot) {
+        const Point place{MIDDLE + (slot - 1.5) * CELL_PITCH, 181};
+        panel().add<DynamicSprite>("UI/ui_4_34.png").sized(ItemCell::SIZE).at(place);
+        slots.emplace_back(panel().add().at(place));
+    }
+
+    const auto addButton = [this](const char* caption, double x, Button::Callback onTap) -> Button& {
+        const ButtonArt art{"UI/ui_7_52_1.png", "UI/ui_7_52_2.png", "UI/ui_7_52_3.png"};
+        auto& button = panel().add<PictureButton>(art, Size{84, 28}, std::move(onTap)).at(x, 141).withPicture(caption);
+        button.setEnabled(false);
+        return button;
+    };
+    compositeButton = addButton("UI/262.png", MIDDLE - CELL_PITCH, [this] { compose(std::nullopt); });
+    highCompositeButton = addButton("UI/403.png", MIDDLE + CELL_PITCH, [this] { askHighComposite(); });
+
+    addHeading(panel(), "equipComposite.label.selectMaterial", {MIDDLE, 113}, 188);
+    owned = panel().add<ItemPager>(PagerLayout{{188, 92}, 4, 2, {CELL_PITCH, 45}, CELL_PITCH}).at(MIDDLE - 94, 11);
+    showCandidates({});
+}
+
+void EquipCompositeLayer::buildSmith() {
+    constexpr Size WORDS{146, 116};
+    panel().add<DynamicSprite>("UI/forge_smith.png").sized(120, 150).at(393, 201);
+    smithWords = panel().add<DynamicScale9Sprite>("UI/ui_13_237.png", WORDS).at(393, 66);
+    smithWords->add<Label>(g_equipComposite->npc.dialog, 11, TEXT_DESCRIPTION).at(WORDS.center()).boxed({130, 100});
+}
+
+void EquipCompositeLayer::updateItemInformation() {
+    bench->dropMissing();
+    const int resultId = bench->recipe().id;
+    const ItemConfig& result = g_items.at(resultId);
+    nameLine->setText(fmt::format("{}{}{}:{}", result.useLevel, commonText("common.label.grade"),
+                                  bench->category().name, result.itemName));
+    showHint("equipComposite.label.putMaterial");
+    resultIcon->removeAllChildren();
+    resultIcon->add<ItemButton>(resultId, std::nullopt, 0, [resultId] { ItemsInformationLayer::show(resultId, 0); });
+
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+        slots[slot]->removeAllChildren();
+        if (slot < std::ssize(bench->slots())) fillSlot(*slots[slot], slot);
+    }
+    showCandidates(bench->candidates());
+
+    compositeButton->setEnabled(bench->isComplete());
+    highCompositeButton->setEnabled(false);
+    if (!bench->isComplete()) return;
+    bench->queryOdds();
+    ProgressHUD::show();
+}
+
+void EquipCompositeLayer::fillSlot(Node& place, int slot) {
+    if (const ItemInstance* item = findOwnedItem(bench->slots()[slot])) {
+        const auto takeOut = [this, slot] {
+            bench->takeOut(slot);
+            updateItemInformation();
+        };
+        place.add<WorkCell>(*taps, *item,
+                            WorkCellTaps{.onTap = [id = item->id] { showDetails(id); }, .onDouble = takeOut});
+        return;
+    }
+
+    const CompositeMaterial& material = bench->material(slot);
+    auto& cell = place.add<WorkCell>(*taps, material.id, g_items.at(material.id).quality, NO_STONE, WorkCellTaps{});
+    cell.setOnTap([this, &material, &cell] { showMaterialInfo(material, cell); });
+    cell.middle().add<DynamicSprite>("UI/ui_13_384.png").sized(ItemCell::SIZE);
+}
+
+void EquipCompositeLayer::showCandidates(const std::vector<std::int64_t>& itemIds) {
+    const int count = static_cast<int>(itemIds.size());
+    const int pages = std::max(count - 1, 0) / CELLS_PER_PAGE + 1;
+    owned->setCells(pages * CELLS_PER_PAGE, [this, itemIds](Node& cell, int index) {
+        cell.add<DynamicSprite>("UI/ui_4_34.png").sized(ItemCell::SIZE);
+        if (index < std::ssize(itemIds)) fillCandidate(cell, itemIds[index]);
+    });
+    owned->showPage(0);
+    owned->setSwipeable(pages > 1);
+}
+
+void EquipCompositeLayer::fillCandidate(Node& cell, std::int64_t itemId) {
+    const ItemInstance* item = findOwnedItem(itemId);
+    if (!item) return;
+    const auto putIn = [this, itemId] {
+        if (bench->put(itemId)) updateItemInformation();
+    };
+    cell.add<WorkCell>(*taps, *item, WorkCellTaps{.onTap = [itemId] { showDetails(itemId); }, .onDouble = putIn});
+}
+
+void EquipCompositeLayer::showHint(std::string_view textKey) {
+    hint->removeAllChildren();
+    hint->add<Label>(commonText(textKey), 10, Color::RED).anchored(Anchor::Left).boxed({TEXT_WIDTH, 30}, Align::Left);
+}
+
+void EquipCompositeLayer::showOdds(const Packet_S2C_EquipCompositeProbResult& odds) {
+    const auto addLine = [this](std::int64_t percent, int quality, double y) {
+        const std::string line = fmt::format("{} {}%", g_items.at(bench->recipe().id).itemName, percent);
+        hint->add<Label>(line, 10, qualityColor(quality)).anchored(Anchor::Left).at(0, y).fitted(TEXT_WIDTH);
+    };
+    const std::int64_t betterChance = std::int64_t{100} - odds.prob;
+    const int betterQuality = odds.quality_type + 1;
+
+    hint->removeAllChildren();
+    if (betterChance > 0) addLine(betterChance, betterQuality, 7);
+    addLine(odds.prob, odds.quality_type, betterChance > 0 ? -7 : 7);
+
+    highPrice = odds.advanced_composite_need_gold;
+    highCompositeButton->setEnabled(betterChance > 0 && betterQuality == HIGH_COMPOSITE_QUALITY &&
+                                    g_leadHero.vip_level >= HIGH_COMPOSITE_VIP_LEVEL);
+}
+
+void EquipCompositeLayer::showMaterialInfo(const CompositeMaterial& material, const Node& slot) {
+    if (material.composedHint) return TipLayer::show(materialHint(material), Color::WHITE, {12, 128}).placeNear(slot);
+    panel().add<MaterialSourcePanel>(material, *smithWords);
+}
+
+void EquipCompositeLayer::compose(std::optional<int> price) {
+    if (price && g_leadHero.golds < *price) return showTip("common.label.notEnoughGold");
+    if (bench->isComplete() && bench->compose(price)) ProgressHUD::show();
+}
+
+void EquipCompositeLayer::askHighComposite() {
+    const std::string question =
+        fmt::format("{}{}{}{}{}?", commonText("common.alert.askCost"), highPrice, commonText("common.label.gold"),
+                    commonText("equipComposite.label.composite"), g_items.at(bench->recipe().id).itemName);
+    confirm(
+        g_useHighComposite, question, [this, price = highPrice] { compose(price); }, yesOrAskAgain(g_useHighComposite));
+}
+
+void EquipCompositeLayer::onComposed(std::int64_t newItemId) {
+    if (bench) {
+        bench->clear();
+        updateItemInformation();
+    }
+    closeScreen<EquipDetailInfoLayer>();
+    showDetails(newItemId);
 }
 
 }  // namespace ink

@@ -1,10 +1,50 @@
 #pragma once
 
+#include <optional>
+
+#include "game/state/Composition.h"
+#include "game/toolkit/Window.h"
+
 namespace ink {
 
-/// Composes equipment from materials.
-struct EquipCompositeLayer {
+class ItemPager;
+class TapCounter;
+struct Packet_S2C_EquipCompositeProbResult;
+
+/// The city's smith, who makes an item from the materials of a recipe.
+class EquipCompositeLayer : public BaseDialog {
+public:
     static void show();
+
+    EquipCompositeLayer();
+
+private:
+    void buildRecipeList();
+    void buildItemPanel();
+    void buildSmith();
+
+    void updateItemInformation();
+    void fillSlot(Node& place, int slot);
+    void showCandidates(const std::vector<std::int64_t>& itemIds);
+    void fillCandidate(Node& cell, std::int64_t itemId);
+    void showHint(std::string_view textKey);
+    void showOdds(const Packet_S2C_EquipCompositeProbResult& odds);
+    void showMaterialInfo(const CompositeMaterial& material, const Node& slot);
+
+    void compose(std::optional<int> price);
+    void askHighComposite();
+    void onComposed(std::int64_t newItemId);
+
+    Handle<TapCounter> taps;
+    Handle<Node> resultIcon, hint, smithWords;
+    Handle<Label> nameLine;
+    std::vector<Handle<Node>> slots;
+    Handle<ItemPager> owned;
+    Handle<Button> compositeButton, highCompositeButton;
+
+    /// Nothing until a recipe is chosen.
+    std::optional<CompositeBench> bench;
+    int highPrice = 0;
 };
 
 }  // namespace ink

@@ -8,4 +8,9 @@ struct ChampionshipLayer {
     static void load() { notBuilt("championship"); }
 };
 
+/// The rules of the championship.
+struct ChampionLayer {
+    static void show() { notBuilt("championship"); }
+};
+
 }  // namespace ink

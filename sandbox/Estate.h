@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/protocol/protocol_estate_shops.h"
+#include "sandbox/Role.h"
+
+namespace ink::sandbox {
+
+/// The role's estate, as its record is sent.
+struct EstateRecord : Packet_S2C_GetEstateInfoResult {
+    explicit EstateRecord(Role& role) {
+        estateName = "听雨山庄";
+        hallLvl = workshop_lvl = servantLvl = 1;
+        blacksmithShop_lvl = role.isVeteran() ? 49 : 1;
+        foundryShop_lvl = role.isVeteran() ? 5 : 1;
+    }
+};
+
+}  // namespace ink::sandbox

@@ -1,0 +1,114 @@
+#include "game/formulas/estateShops.h"
+
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_equipment.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_s2c_equipment.h"
+#include "game/tables/xml_blacksmithshop.h"
+#include "game/tables/xml_foundryshop.h"
+#include "game/tables/xml_items.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Estate.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+
+namespace {
+
+constexpr int EXP_PER_RECAST = 6;
+
+struct Shop {
+    std::int32_t &level, &exp;
+    const EstateShopLevels& levels;
+    int topLevel;
+
+    void gain(int gained) const {
+        const EstateShopProgress reached = afterGainingExp({level, exp}, gained, levels, topLevel);
+        level = reached.level;
+        exp = reached.exp;
+    }
+};
+
+Shop shopOf(Session& session, EstateBuilding building) {
+    auto& estate = session.state<EstateRecord>();
+    if (building == EstateBuilding::Foundry) {
+        return {estate.foundryShop_lvl, estate.foundryShop_exp, g_foundryshop->level, FOUNDRY_TOP_LEVEL};
+    }
+    return {estate.blacksmithShop_lvl, estate.blacksmithShop_exp, g_blacksmithshop->upgrade_level,
+            BLACKSMITH_TOP_LEVEL};
+}
+
+void tellEstate(Session& session, const Packet_C2S_GetEstateInfo&) {
+    session.send<Packet_S2C_GetEstateInfoResult>(session.state<EstateRecord>());
+}
+
+void buyLevel(Session& session, const Packet_c2s_EstateBuildingLevelupByGold& request) {
+    const Shop shop = shopOf(session, request.buildingType);
+    auto& role = session.state<RoleRecord>();
+    const int needed = shop.levels.at(shop.level).exp;
+    const double price = calcEstateBuildingLevelupGoldCost(request.buildingType, {shop.level, shop.exp}, needed, 1);
+    const bool raised =
+        request.buildingType != EstateBuilding::Workshop && shop.level < shop.topLevel && role.payGold(price);
+    if (raised) shop.gain(needed - shop.exp);
+    session.send(
+        Packet_s2c_EstateBuildingLevelupByGold{raised ? BuildingLevelupResult::Raised : BuildingLevelupResult::Failed,
+                                               request.buildingType, floorToInt(role.golds)});
+}
+
+void build(Session& session, const Packet_C2S_BuildItem& request) {
+    auto& inventory = session.state<Inventory>();
+    const BlacksmithProduct* product = g_blacksmithshop->produce_item.find(request.item_id);
+    if (!product || !inventory.find(request.first_item_id) || !inventory.find(request.second_item_id)) {
+        return session.send(Packet_S2C_BuildItemResult{.result = BuildResult::Failed});
+    }
+
+    ItemChangeList changes;
+    for (const std::int64_t good : {request.first_item_id, request.second_item_id}) {
+        std::ignore = inventory.takeById(good, 1, changes);
+    }
+    inventory.give({.modelId = product->id, .quality = 0}, changes);
+    reportQuietly(session, changes);
+    shopOf(session, EstateBuilding::Blacksmith).gain(product->exp);
+    session.send(Packet_S2C_BuildItemResult{.new_item_id = changes.new_items.front().new_item_id,
+                                            .new_model_id = product->id,
+                                            .first_item_id = request.first_item_id,
+                                            .second_item_id = request.second_item_id});
+}
+
+// The reply has no way to refuse, so a request that makes no sense gets none.
+void recast(Session& session, const Packet_C2S_FoundEquip& request) {
+    auto& inventory = session.state<Inventory>();
+    if (!inventory.find(request.equip_id)) return;
+
+    const Shop foundry = shopOf(session, EstateBuilding::Foundry);
+    int score = foundry.level;
+    for (const std::int64_t stoneId : {request.first_gem_id, request.second_gem_id}) {
+        const ItemInstance* stone = inventory.find(stoneId);
+        const int value = stone ? g_items.at(stone->model_id).foundValue.value_or(0) : 0;
+        if (value > 0 && inventory.consume(stoneId, 1)) score += value;
+    }
+
+    ItemInstance& item = *inventory.find(request.equip_id);
+    const FoundingOdds odds = foundingOdds(g_items.at(item.model_id).useLevel, score);
+    item.qnt_type = static_cast<std::int8_t>(odds.percent >= 50 ? odds.quality : odds.quality - 1);
+    item.attach_attr = rollAttributes(item.model_id, item.qnt_type, score);
+    foundry.gain(EXP_PER_RECAST);
+    session.send(Packet_S2C_GetFoundEquipResult{.equip_id = item.id,
+                                                .item_lvl = static_cast<std::int16_t>(item.lvl),
+                                                .quality_type = item.qnt_type,
+                                                .attach_attr = item.attach_attr,
+                                                .foundry_exp = EXP_PER_RECAST});
+}
+
+const Feature estateShops([](Sandbox& sandbox) {
+    sandbox.on(tellEstate);
+    sandbox.on(buyLevel);
+    sandbox.on(build);
+    sandbox.on(recast);
+});
+
+}  // namespace
+
+}  // namespace ink::sandbox

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/protocol/protocol_base.h"
+#include "platform/net/Wire.h"
+
+namespace ink {
+
+// The estate's record, and the messages of its blacksmith and its foundry.
+
+inline constexpr MessageType C2S_BUILD_ITEM = C2S_ESTATE_SEGMENT + 9;
+inline constexpr MessageType C2S_ESTATE_BUILDING_LEVELUP_BY_GOLD = C2S_ESTATE_SEGMENT + 62;
+
+inline constexpr MessageType S2C_GET_ESTATE_INFO_RESULT = S2C_ESTATE_SEGMENT + 0;
+inline constexpr MessageType S2C_BUILD_ITEM_RESULT = S2C_ESTATE_SEGMENT + 7;
+inline constexpr MessageType S2C_ESTATE_BUILDING_LEVELUP_BY_GOLD = S2C_ESTATE_SEGMENT + 71;
+
+enum class BoothStatus : std::int8_t { Standing = 0, Ended = 1, Cleaned = 2 };
+
+struct EstateBoothInfo {
+    /// Its place in the estate where it stands, from 1.
+    std::int8_t boothID{};
+    std::int16_t itemType{};
+    /// The other party: the estate's owner for the player's own booth, else who set it up.
+    std::int64_t targetID{};
+    std::string name;
+    BoothStatus status{};
+    std::int32_t cdTime{}, heroID{};
+
+    void fields(Wire& wire) {
+        wire(boothID, itemType, targetID);
+        wire.text(name);
+        wire(status, cdTime, heroID);
+    }
+};
+
+struct Packet_S2C_GetEstateInfoResult {
+    static constexpr MessageType MESSAGE = S2C_GET_ESTATE_INFO_RESULT;
+    std::string estateName;
+    std::int32_t workshop_lvl{}, workshop_exp{};
+    std::int32_t blacksmithShop_lvl{}, blacksmithShop_exp{};
+    std::int32_t foundryShop_lvl{}, foundryShop_exp{};
+    std::int32_t filch_times{}, filch_cd_time{}, raid_times{}, raid_cd_time{};
+    std::int8_t openStatus{};
+    std::int32_t hallLvl{};
+    std::int8_t boothTimes{}, boothCleanTimes{}, forceRemoveTimes{};
+    std::int32_t forceRemoveCDTime{};
+    /// The player's booths in other estates, and those of others in this one.
+    std::vector<EstateBoothInfo> ownnerBooths, targetBooths;
+    std::uint8_t servantLvl{}, massageTimes{}, danceTimes{}, molestTimes{};
+    std::string lastMolestName;
+    std::uint8_t isLastMolestSuc{};
+
+    void fields(Wire& wire) {
+        wire.text(estateName);
+        wire(workshop_lvl, workshop_exp, blacksmithShop_lvl, blacksmithShop_exp, foundryShop_lvl, foundryShop_exp);
+        wire(filch_times, filch_cd_time, raid_times, raid_cd_time, openStatus, hallLvl);
+        wire(boothTimes, boothCleanTimes, forceRemoveTimes, forceRemoveCDTime);
+        wire.list<std::int16_t>(ownnerBooths);
+        wire.list<std::int16_t>(targetBooths);
+        wire(servantLvl, massageTimes, danceTimes, molestTimes);
+        wire.text<std::uint16_t>(lastMolestName);
+        wire(isLastMolestSuc);
+    }
+};
+
+struct Packet_C2S_BuildItem {
+    static constexpr MessageType MESSAGE = C2S_BUILD_ITEM;
+    /// The model to build.
+    std::int32_t item_id{};
+    std::int64_t first_item_id{}, second_item_id{};
+
+    void fields(Wire& wire) { wire(item_id, first_item_id, second_item_id); }
+};
+
+enum class BuildResult : std::int8_t { Built = 0, Failed = 1 };
+
+struct Packet_S2C_BuildItemResult {
+    static constexpr MessageType MESSAGE = S2C_BUILD_ITEM_RESULT;
+    BuildResult result{};
+    std::int8_t item_type{};
+    std::int64_t new_item_id{};
+    std::int32_t new_model_id{}, timing{};
+    std::int64_t first_item_id{}, second_item_id{};
+
+    void fields(Wire& wire) {
+        wire(result);
+        if (result != BuildResult::Built) return;
+        wire(item_type, new_item_id, new_model_id, timing, first_item_id, second_item_id);
+    }
+};
+
+enum class EstateBuilding : std::uint8_t { Workshop = 1, Blacksmith = 3, Foundry = 4 };
+
+struct Packet_c2s_EstateBuildingLevelupByGold {
+    static constexpr MessageType MESSAGE = C2S_ESTATE_BUILDING_LEVELUP_BY_GOLD;
+    EstateBuilding buildingType{};
+
+    void fields(Wire& wire) { wire(buildingType); }
+};
+
+enum class BuildingLevelupResult : std::uint8_t { Failed = 0, Raised = 1 };
+
+struct Packet_s2c_EstateBuildingLevelupByGold {
+    static constexpr MessageType MESSAGE = S2C_ESTATE_BUILDING_LEVELUP_BY_GOLD;
+    BuildingLevelupResult result{};
+    EstateBuilding buildingType{};
+    std::int32_t curGold{};
+
+    void fields(Wire& wire) { wire(result, buildingType, curGold); }
+};
+
+}  // namespace ink

@@ -1,0 +1,189 @@
+#include "game/screens/forge/EquipStrengthenLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_equipment.h"
+#include "game/screens/forge/EquipmentList.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/screens/items/EquipmentDetailInfoLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
+#include "game/state/Strengthening.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ItemCell.h"
+#include "game/toolkit/Sound.h"
+
+namespace ink {
+
+namespace {
+
+constexpr Size PANEL{181, 266};
+constexpr Point MIDDLE{242.5, 138};
+constexpr Point SLOT = MIDDLE + Point{0, 25};
+constexpr int BEST_BAG_FRAME = 4;
+
+const PageOf<EquipStrengthenLayer> strengthenPage{Page::Strengthen};
+const GuidedScreen<EquipStrengthenLayer> guided{"EquipStrengthenLayer"};
+
+void refuse(std::string_view textKey) {
+    showTipText(commonText(textKey), STRENGTHEN_TIP_COLOR);
+}
+
+std::string costQuestion(double cost, std::string_view purposeKey) {
+    return commonText("common.alert.askCost") + formatWhole(cost) + commonText("common.label.money") +
+           commonText(purposeKey);
+}
+
+Answers yesOrNo(std::function<void()> onNo = {}) {
+    return {commonText("common.text.yes"), commonText("common.text.no"), std::move(onNo)};
+}
+
+}  // namespace
+
+EquipStrengthenLayer::EquipStrengthenLayer() {
+    setTag(EQUIPSTRENGTHEN_LAYER_TAG);
+    list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { loadEqDetails(id); },
+                                                     .bagQualityCap = BEST_BAG_FRAME});
+    buildPanel();
+    details = add<EquipmentDetailInfoLayer>().at(334, 5);
+    add<GeneralListLayer>(HeroListOptions{.onPicked = [this](int heroId) { loadHeroEquipments(heroId); },
+                                          .onBag = [this] { loadBagEquipment(); }});
+    followReplies();
+}
+
+void EquipStrengthenLayer::onEnter() {
+    NewGuideLayer::showCurrentStep(*this);
+}
+
+void EquipStrengthenLayer::buildPanel() {
+    add<DynamicSprite>("UI/ui_13_70.png").sized(PANEL).at(MIDDLE);
+    add<DynamicSprite>("UI/ui_13_71.png").sized(173, 188).at(MIDDLE.x, 173);
+    add<DynamicSprite>("UI/ui_4_51.png").sized(50, 50).at(MIDDLE.x, 228);
+    add<DynamicSprite>("UI/ui_4_49.png").sized(34, 34).at(SLOT - Point{56, 0});
+    add<DynamicSprite>("UI/ui_4_49.png").sized(34, 34).at(SLOT + Point{56, 0}).setFlipX(true);
+    add<DynamicSprite>("UI/ui_4_50.png").sized(58, 58).at(SLOT);
+    slot = add().at(SLOT);
+
+    add<Label>(commonText("text.strengthen.cost") + ":", 11, TEXT_DESCRIPTION)
+        .anchored(Anchor::Right)
+        .at(MIDDLE.x + 6, 104)
+        .fitted(86);
+    costLabel = add<Label>("", 11, Color::YELLOW).anchored(Anchor::Left).at(MIDDLE.x + 10, 104).fitted(70);
+
+    using Act = void (EquipStrengthenLayer::*)(const ItemInstance&);
+    const auto addButton = [this](const std::string& stem, std::string_view textKey, Point place, Act act) {
+        const ButtonArt art{stem + "_1.png", stem + "_2.png", stem + "_3.png"};
+        const auto onTap = [this, act] {
+            if (const ItemInstance* item = findOwnedItem(selected)) (this->*act)(*item);
+        };
+        return buttons.emplace_back(add<TextButton>(art, commonText(textKey), onTap, Size{82, 26}).at(place));
+    };
+    addButton("UI/ui_7_19", "text.strengthen.label", {199, 58}, &EquipStrengthenLayer::strengthenOnce);
+    addButton("UI/ui_7_19", "text.alert.strengthenbody", {286, 58}, &EquipStrengthenLayer::strengthenAll);
+    demoteButton = addButton("UI/ui_7_14", "text.lower.label", {199, 26}, &EquipStrengthenLayer::demoteOnce);
+    addButton("UI/ui_7_14", "text.lower.whole", {286, 26}, &EquipStrengthenLayer::demoteToLowest);
+}
+
+void EquipStrengthenLayer::followReplies() {
+    itemsChanged.connect(*this, [this] {
+        list->refresh();
+        loadEqDetails(selected);
+    });
+    const auto onStrengthened = [this](const auto& reply) {
+        if (reply.result == ItemResult::RESULT_OK) celebrate();
+    };
+    s2c_dispatch_all.listen<Packet_S2C_StrengthenEquipResult>(*this, onStrengthened);
+    s2c_dispatch_all.listen<Packet_S2C_WholeBodyStrengthenEquipResult>(*this, onStrengthened);
+    s2c_dispatch_all.listen<Packet_S2C_DemotionEquipResult>(
+        *this, [this](const auto&) { demoteButton->setEnabled(selected != 0); });
+}
+
+void EquipStrengthenLayer::loadHeroEquipments(int heroId) {
+    hero = heroId;
+    list->showHero(heroId);
+    selectFirst();
+}
+
+void EquipStrengthenLayer::loadBagEquipment() {
+    hero.reset();
+    list->showBag();
+    selectFirst();
+}
+
+void EquipStrengthenLayer::selectFirst() {
+    const std::int64_t first = list->items().empty() ? 0 : list->items().front();
+    for (const auto& button : buttons) button->setEnabled(first != 0);
+    list->mark(first);
+    loadEqDetails(first);
+}
+
+void EquipStrengthenLayer::loadEqDetails(std::int64_t itemId) {
+    selected = itemId;
+    slot->removeAllChildren();
+    const ItemInstance* item = findOwnedItem(itemId);
+    if (!item) return;
+
+    details->loadEquipDetailInfo(itemId);
+    slot->add<ItemCell>(*item);
+    costLabel->setText(formatWhole(nextLevelCost(*item)));
+}
+
+void EquipStrengthenLayer::celebrate() {
+    playEffectOnce(*this, "Effect/1320021", 0.1).at(SLOT);
+    playEffectSound("equiplevelup");
+}
+
+void EquipStrengthenLayer::strengthenOnce(const ItemInstance& item) {
+    if (item.lvl >= g_leadHero.level) return refuse("text.alert.maxtip");
+    if (nextLevelCost(item) > g_leadHero.money) return refuse("text.money.notenough");
+    strengthenEquip(item.id, 1);
+}
+
+void EquipStrengthenLayer::strengthenAll(const ItemInstance& item) {
+    if (hero) {
+        askWholeBody(*hero);
+    } else {
+        strengthenToRoleLevel(item);
+    }
+    NewGuideLayer::completeIfAt({451, 501});
+}
+
+void EquipStrengthenLayer::strengthenToRoleLevel(const ItemInstance& item) {
+    const int levels = g_leadHero.level - item.lvl;
+    if (levels <= 1) return strengthenOnce(item);
+
+    const double cost = strengthenCost(item, g_leadHero.level);
+    if (g_leadHero.money < cost) return refuse("text.money.notenoughbody");
+    confirm(
+        costQuestion(cost, "text.alert.strengthen"), [id = item.id, levels] { strengthenEquip(id, levels); },
+        yesOrNo());
+}
+
+void EquipStrengthenLayer::askWholeBody(int heroId) {
+    if (g_leadHero.money < getFirstEquipStrengthenMoney(heroId)) return refuse("text.money.notenoughbody");
+    const double cost = strengthenWholeBodyCost(heroId);
+    if (cost == 0) return refuse("text.alert.maxtip");
+
+    const auto strengthen = [heroId] {
+        strengthenWholeBody(heroId);
+        NewGuideLayer::completeIfAt({452, 502});
+    };
+    confirm(costQuestion(cost, "text.alert.strengthenbody"), strengthen, yesOrNo(NewGuideLayer::leaveSeries));
+}
+
+void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {
+    if (item.lvl <= 0) return refuse("text.alert.mintip");
+    demotionEquip(item.id, item.lvl - 1);
+    demoteButton->setEnabled(false);
+    demotionTimeout.cancel();
+    demotionTimeout =
+        after(PendingRequest<Demotion>::USUAL_TIMEOUT, [this] { demoteButton->setEnabled(selected != 0); });
+}
+
+void EquipStrengthenLayer::demoteToLowest(const ItemInstance& item) {
+    if (item.lvl <= 0) return refuse("text.alert.mintip");
+    demotionEquip(item.id, 0);
+}
+
+}  // namespace ink

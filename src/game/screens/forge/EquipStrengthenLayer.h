@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/screens/frame/FramePage.h"
+
+namespace ink {
+
+class EquipmentDetailInfoLayer;
+class EquipmentList;
+struct ItemInstance;
+
+/// The page that raises the level of equipment for money, and lowers it again for a refund.
+class EquipStrengthenLayer : public FramePage {
+public:
+    EquipStrengthenLayer();
+
+protected:
+    void onEnter() override;
+
+private:
+    void buildPanel();
+    void followReplies();
+
+    void loadHeroEquipments(int heroId);
+    void loadBagEquipment();
+    void selectFirst();
+    void loadEqDetails(std::int64_t itemId);
+    void celebrate();
+
+    void strengthenOnce(const ItemInstance& item);
+    void strengthenAll(const ItemInstance& item);
+    void strengthenToRoleLevel(const ItemInstance& item);
+    void askWholeBody(int heroId);
+    void demoteOnce(const ItemInstance& item);
+    void demoteToLowest(const ItemInstance& item);
+
+    Handle<EquipmentList> list;
+    Handle<EquipmentDetailInfoLayer> details;
+    Handle<Node> slot;
+    Handle<Label> costLabel;
+    std::vector<Handle<Button>> buttons;
+    Handle<Button> demoteButton;
+    Timer demotionTimeout;
+
+    /// Nothing while the bag is listed.
+    std::optional<int> hero;
+    std::int64_t selected = 0;
+};
+
+}  // namespace ink

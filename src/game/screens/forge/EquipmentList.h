@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game/toolkit/ItemPager.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+
+/// The column beside the hero picker that lists a hero's equipment or the bag's, with their levels. It places itself.
+class EquipmentList : public Node {
+public:
+    static constexpr Size SIZE{92, 266};
+
+    struct Options {
+        std::function<void(std::int64_t itemId)> onTap;
+        /// Off: the bag's pages scroll freely.
+        bool snaps = true;
+        /// The best quality that a frame of the bag shows.
+        std::optional<int> bagQualityCap;
+    };
+
+    explicit EquipmentList(Options options);
+
+    void showHero(int heroId);
+    void showBag();
+    /// Draws the same items again, as the store has them now.
+    void refresh();
+
+    const std::vector<std::int64_t>& items() const { return listed; }
+    /// Moves the selection frame, without calling `onTap`.
+    void mark(std::int64_t itemId);
+
+private:
+    void list(std::vector<std::int64_t> itemIds, bool ofBag);
+    void fillCell(Node& cell, std::int64_t itemId);
+
+    Options options;
+    Handle<ItemPager> pager;
+    Handle<Label> pageLabel;
+    std::vector<std::int64_t> listed;
+    std::int64_t marked = 0;
+    bool showsBag = false;
+};
+
+}  // namespace ink

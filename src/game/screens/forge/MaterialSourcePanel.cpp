@@ -1,0 +1,67 @@
+#include "game/screens/forge/MaterialSourcePanel.h"
+
+#include "game/formulas/composition.h"
+#include "game/screens/instances/InstanceListLayer.h"
+#include "game/screens/later/BossLadder.h"
+#include "game/screens/later/Championship.h"
+#include "game/screens/later/Estate.h"
+#include "game/screens/later/Tower.h"
+#include "game/state/ChampionStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_equipComposite.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Window.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+
+namespace {
+
+enum class Source { Blacksmith = 1, Shop = 2, BossLadder = 3, Championship = 13 };
+
+/// The first clear of one floor or another.
+bool isTowerSource(int kind) {
+    return kind == 11 || kind == 12 || (kind >= 14 && kind <= 17);
+}
+
+void goToSource(int kind) {
+    if (isTowerSource(kind)) return TowerListLayer::gotoFloor(std::nullopt);
+    switch (static_cast<Source>(kind)) {
+        case Source::Blacksmith: return EstateLayer::show();
+        case Source::Shop: return;
+        case Source::BossLadder: return enterBossLadder();
+        case Source::Championship: return g_isChampionshipStatrt ? ChampionshipLayer::load() : ChampionLayer::show();
+    }
+    InstanceListLayer::show();
+}
+
+}  // namespace
+
+MaterialSourcePanel::MaterialSourcePanel(const CompositeMaterial& material, Node& covered) : covered(covered) {
+    // A window that its button opens must get the touches first.
+    setTouchPriority(TOUCH_WINDOW);
+    sized(covered.size()).anchored(covered.anchor()).at(covered.position());
+    covered.setVisible(false);
+
+    add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).at(size().center());
+    add<ItemIcon>(material.id).at(26, height() - 28);
+
+    const Size box{width() - 56, height() - 42};
+    auto& view = add<ScrollView>(box).at(51, 35);
+    auto& text = view.content()
+                     .add<Label>(materialHint(material), 9, TEXT_PLAIN)
+                     .anchored(Anchor::BottomLeft)
+                     .wrapped(box.width);
+    view.setContentSize(text.size());
+
+    const auto leave = [&material] {
+        if (const int* kind = material.types.find(1)) goToSource(*kind);
+    };
+    add<TextButton>(commonText("equip.label.getMatrial"), leave, Size{96, 24}).at(width() / 2, 19);
+}
+
+void MaterialSourcePanel::onExit() {
+    if (covered) covered->setVisible(true);
+}
+
+}  // namespace ink

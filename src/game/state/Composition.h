@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "game/tables/xml_equipComposite.h"
+
+namespace ink {
+
+struct CompositeOrder {
+    std::vector<std::int64_t> materials;
+    /// 0 for a normal composite.
+    int gold{};
+};
+inline auto& pendingComposite = roleStore<PendingRequest<CompositeOrder>>();
+
+/// The positions of the categories that the player has unfolded.
+inline auto& openCompositeCategories = runStore<std::set<int>>();
+
+/// A recipe, and the items that the player has put into its slots.
+class CompositeBench {
+public:
+    static constexpr std::int64_t EMPTY = 0;
+
+    CompositeBench(int categoryPosition, const CompositeTarget& target);
+
+    const CompositeCategory& category() const { return g_equipComposite->layer.at(position); }
+    const CompositeTarget& recipe() const { return *target; }
+    /// Slots count from 0.
+    const CompositeMaterial& material(int slot) const { return target->needItem.at(slot + 1); }
+    const std::vector<std::int64_t>& slots() const { return filled; }
+    bool isComplete() const;
+    /// The items of the bag that could go in, slot by slot.
+    std::vector<std::int64_t> candidates() const;
+
+    /// Into the first empty slot of its model, or else in place of what the first one holds. False if it is refused.
+    bool put(std::int64_t itemId);
+    void takeOut(int slot) { filled.at(slot) = EMPTY; }
+    void clear();
+    /// Empties the slots whose item has left the store.
+    void dropMissing();
+
+    void queryOdds() const;
+    /// With a price it is a high composite. False while an earlier one waits.
+    bool compose(std::optional<int> highPrice) const;
+
+private:
+    int position;
+    const CompositeTarget* target;
+    std::vector<std::int64_t> filled;
+};
+
+}  // namespace ink

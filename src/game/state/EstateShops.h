@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "game/formulas/estateShops.h"
+#include "game/protocol/ItemRecords.h"
+#include "game/protocol/protocol_estate_shops.h"
+#include "game/state/ConfirmChoices.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// The blacksmith or the foundry: a building that levels up with use, or for gold.
+struct EstateShop {
+    EstateBuilding building;
+    const char* nameKey;
+    const char* descriptionKey;
+    int topLevel;
+    const EstateShopLevels& levels;
+    EstateShopProgress& progress;
+    ConfirmChoice& paidLevelUp;
+
+    bool isAtTop() const { return progress.level >= topLevel; }
+    int neededExp() const;
+    /// The gold for the rest of the present level.
+    double levelUpPrice() const;
+
+    void gainExp(int gained) const;
+    void gainLevel() const;
+};
+
+EstateShop blacksmithShop();
+EstateShop foundryShop();
+
+/// The blacksmith's level has just landed on one that opens a produce level.
+inline Signal<> produceLevelOpened;
+
+inline constexpr int FIRST_PRODUCE_LEVEL = 20;
+std::vector<int> openProduceLevels();
+
+/// The stack that a build would take from: the first that is permanent and, if it is equipment, plain. Or null.
+const ItemInstance* findBuildGood(int modelId);
+
+}  // namespace ink

@@ -1,0 +1,77 @@
+#include "game/state/Foundry.h"
+
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/state/EstateStore.h"
+#include "game/state/ItemStore.h"
+#include "game/tables/xml_items.h"
+
+namespace ink {
+
+namespace {
+
+bool isStone(const ItemInstance& item) {
+    const ItemConfig* model = g_items.find(item.model_id);
+    return item.isPermanent() && model && model->itemType == ItemType::Crystal;
+}
+
+bool isWhiteEquipment(const ItemInstance& item) {
+    const ItemConfig* model = g_items.find(item.model_id);
+    return item.isPermanent() && model && model->isEquipment() && item.qnt_type == 0;
+}
+
+int foundValueOf(std::int64_t stoneId) {
+    const ItemConfig* model = g_items.find(getItemModelId(stoneId));
+    return model ? model->foundValue.value_or(0) : 0;
+}
+
+}  // namespace
+
+std::vector<FoundryEntry> sortFoundryEquipsAndStones() {
+    std::vector<FoundryEntry> entries;
+    for (const auto belongs : {isStone, isWhiteEquipment}) {
+        for (const ItemInstance& item : allEquipments) {
+            if (!belongs(item)) continue;
+            const int limit = g_items.at(item.model_id).stackLimit;
+            for (int left = item.count; left > 0; left -= limit) entries.push_back({item.id, std::min(left, limit)});
+        }
+    }
+    return entries;
+}
+
+void FoundryBench::placeFoundryItem(std::int64_t itemId) {
+    const ItemInstance* item = findOwnedItem(itemId);
+    const auto placed = std::ranges::count(std::array{equip_id, first_stone_id, second_stone_id}, itemId);
+    if (!item || placed >= item->count) return;
+
+    if (isWhiteEquipment(*item)) equip_id = itemId;
+    if (isStone(*item)) (first_stone_id == EMPTY ? first_stone_id : second_stone_id) = itemId;
+}
+
+void FoundryBench::takeOutFoundryItems(std::int64_t itemId) {
+    for (std::int64_t* slot : {&equip_id, &second_stone_id, &first_stone_id}) {
+        if (*slot != itemId) continue;
+        *slot = EMPTY;
+        return;
+    }
+}
+
+int FoundryBench::getFoundryStoneValue() const {
+    return foundValueOf(first_stone_id) + foundValueOf(second_stone_id);
+}
+
+std::optional<FoundingOdds> FoundryBench::odds() const {
+    const ItemConfig* model = g_items.find(getItemModelId(equip_id));
+    if (!model || getFoundryStoneValue() == 0) return std::nullopt;
+    return foundingOdds(model->useLevel, getFoundryStoneValue() + EstateInfo.foundryShop.level);
+}
+
+bool FoundryBench::foundryEquip() const {
+    const Packet_C2S_FoundEquip request{first_stone_id, second_stone_id, equip_id};
+    if (!odds() || !pendingRecast.begin(request)) return false;
+    send(request);
+    return true;
+}
+
+}  // namespace ink

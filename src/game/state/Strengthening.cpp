@@ -1,0 +1,74 @@
+#include "game/state/Strengthening.h"
+
+#include "game/formulas/equipSlots.h"
+#include "game/formulas/skill_equip.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_equipment.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+
+std::vector<std::int64_t> sortHeroEquipments(int heroId) {
+    std::vector<std::int64_t> ids;
+    for (const ItemInstance* item : wornBySlot(allEquipments, heroId)) {
+        if (item) ids.push_back(item->id);
+    }
+    return ids;
+}
+
+std::vector<std::int64_t> bagEquipment() {
+    std::vector<std::int64_t> ids;
+    for (const ItemInstance& item : allEquipments) {
+        const ItemConfig* model = g_items.find(item.model_id);
+        if (item.isInBag() && model && model->isEquipment()) ids.push_back(item.id);
+    }
+    return ids;
+}
+
+double strengthenCost(const ItemInstance& item, int level) {
+    const ItemConfig& model = g_items.at(item.model_id);
+    return calcDemotionEquipMoney(level, item.lvl, item.qnt_type, model.useLevel, model.equipType.value_or(0));
+}
+
+double nextLevelCost(const ItemInstance& item) {
+    const ItemConfig& model = g_items.at(item.model_id);
+    return calcStrengthenMoney(item.lvl, item.qnt_type, model.useLevel, model.equipType.value_or(0));
+}
+
+double getFirstEquipStrengthenMoney(int heroId) {
+    for (const ItemInstance* item : wornBySlot(allEquipments, heroId)) {
+        if (item && item->lvl != g_leadHero.level) return nextLevelCost(*item);
+    }
+    return 0;
+}
+
+double strengthenWholeBodyCost(int heroId) {
+    double budget = g_leadHero.money;
+    double sum = 0;
+    for (const ItemInstance* item : wornBySlot(allEquipments, heroId)) {
+        if (!item) continue;
+        ItemInstance raised = *item;
+        for (; raised.lvl < g_leadHero.level && budget > 0 && budget >= nextLevelCost(raised); ++raised.lvl) {
+            budget -= nextLevelCost(raised);
+        }
+        sum += strengthenCost(*item, raised.lvl);
+    }
+    return sum;
+}
+
+void strengthenEquip(std::int64_t itemId, int levels) {
+    if (!strengthenRequests.single.begin(itemId)) return;
+    send(Packet_C2S_StrengthenEquip{.equip_id = itemId, .exec_count = static_cast<std::int16_t>(levels)});
+}
+
+void strengthenWholeBody(int heroId) {
+    if (strengthenRequests.wholeBody.begin(heroId)) send(Packet_C2S_WholeBodyStrengthenEquip{.hero_id = heroId});
+}
+
+void demotionEquip(std::int64_t itemId, int targetLevel) {
+    if (!strengthenRequests.demotion.begin({itemId, targetLevel})) return;
+    send(Packet_C2S_DemotionEquip{.equip_id = itemId, .target_level = targetLevel});
+}
+
+}  // namespace ink

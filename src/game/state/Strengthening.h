@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/protocol/ItemRecords.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Color.h"
+
+namespace ink {
+
+inline constexpr Color STRENGTHEN_TIP_COLOR{255, 255, 153};
+
+struct Demotion {
+    std::int64_t itemId{};
+    int targetLevel{};
+};
+
+struct StrengthenRequests {
+    /// The item, and the hero.
+    PendingRequest<std::int64_t> single;
+    PendingRequest<int> wholeBody;
+    PendingRequest<Demotion> demotion;
+};
+inline auto& strengthenRequests = roleStore<StrengthenRequests>();
+
+/// The ids of what a hero wears, in the order of the slots.
+std::vector<std::int64_t> sortHeroEquipments(int heroId);
+std::vector<std::int64_t> bagEquipment();
+
+/// The money that takes an item from its level up to `level`.
+double strengthenCost(const ItemInstance& item, int level);
+double nextLevelCost(const ItemInstance& item);
+/// The next level of the hero's first item that is not at the role's level; 0 when all are.
+double getFirstEquipStrengthenMoney(int heroId);
+/// What the server will take: it raises each item in turn as far as the role's level and money allow.
+double strengthenWholeBodyCost(int heroId);
+
+// Each of these sends nothing while an earlier request of its kind waits.
+void strengthenEquip(std::int64_t itemId, int levels);
+void strengthenWholeBody(int heroId);
+void demotionEquip(std::int64_t itemId, int targetLevel);
+
+}  // namespace ink

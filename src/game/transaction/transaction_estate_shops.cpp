@@ -1,0 +1,46 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_estate_shops.h"
+#include "game/state/EstateShops.h"
+#include "game/state/EstateStore.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_blacksmithshop.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+
+namespace {
+
+void transaction_GetEstateInfoResult(const Packet_S2C_GetEstateInfoResult& reply) {
+    EstateInfo = {.hallLvl = reply.hallLvl,
+                  .servantLvl = reply.servantLvl,
+                  .blacksmithShop = {reply.blacksmithShop_lvl, reply.blacksmithShop_exp},
+                  .foundryShop = {reply.foundryShop_lvl, reply.foundryShop_exp}};
+    estateChanged.emit();
+}
+
+// The goods and the new item are booked by the item notices.
+void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
+    if (reply.result != BuildResult::Built) return;
+    ProgressHUD::close();
+    if (const auto* product = g_blacksmithshop->produce_item.find(reply.new_model_id)) {
+        blacksmithShop().gainExp(product->exp);
+    }
+}
+
+void transaction_EstateBuildingLevelupByGold(const Packet_s2c_EstateBuildingLevelupByGold& reply) {
+    if (reply.result != BuildingLevelupResult::Raised) return;
+    for (const EstateShop& shop : {blacksmithShop(), foundryShop()}) {
+        if (shop.building != reply.buildingType) continue;
+        shop.gainLevel();
+        setGold(reply.curGold);
+        raiseTip("REEL_19");
+    }
+}
+
+const Handlers handlers{transaction_GetEstateInfoResult, transaction_BuildItemResult,
+                        transaction_EstateBuildingLevelupByGold};
+
+}  // namespace
+
+}  // namespace ink

@@ -1,0 +1,104 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_equipment.h"
+#include "game/state/Composition.h"
+#include "game/state/EstateShops.h"
+#include "game/state/Foundry.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Notices.h"
+#include "game/state/Refining.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Strengthening.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+
+namespace {
+
+void setItemLevel(std::int64_t id, int level) {
+    if (ItemInstance* item = findOwnedItem(id)) item->lvl = level;
+}
+
+// The two strengthening replies say all that has changed, so they are booked even after their time-out.
+void transaction_StrengthenEquipResult(const Packet_S2C_StrengthenEquipResult& reply) {
+    strengthenRequests.single.take();
+    if (reply.result != ItemResult::RESULT_OK) return;
+    setItemLevel(reply.equip_id, reply.dst_level);
+    spendMoney(reply.money);
+    itemsChanged.emit();
+}
+
+void transaction_WholeBodyStrengthenEquipResult(const Packet_S2C_WholeBodyStrengthenEquipResult& reply) {
+    strengthenRequests.wholeBody.take();
+    if (reply.result != ItemResult::RESULT_OK) return;
+    for (const StrengthenedItem& item : reply.items) setItemLevel(item.item_id, item.level);
+    setMoney(reply.money);
+    itemsChanged.emit();
+}
+
+void transaction_DemotionEquipResult(const Packet_S2C_DemotionEquipResult& reply) {
+    const auto sent = strengthenRequests.demotion.take();
+    if (!sent || reply.result != ItemResult::RESULT_OK) return;
+    setItemLevel(sent->itemId, sent->targetLevel);
+    setMoney(g_leadHero.money + reply.money);
+    itemsChanged.emit();
+    raiseTipText(commonText("text.demotion.success") + commonText("text.demotion.back") + std::to_string(reply.money) +
+                     commonText("common.label.money"),
+                 STRENGTHEN_TIP_COLOR);
+}
+
+void transaction_ReplaceEquipAttrResult(const Packet_S2C_ReplaceEquipAttrResult& reply) {
+    const auto order = refineRequests.reroll.take();
+    if (!order || reply.result != EquipResult::RET_EQUIP_OK) return;
+    g_leadHero.foundry_score = floorToInt(g_leadHero.foundry_score - order->cost.stones);
+    spendMoney(order->cost.money);
+    spendGold(order->cost.gold);
+
+    AttrMap rolled = extraAttrsOf(reply.attr);
+    for (const auto& [type, value] : order->kept.attrs) rolled[type] = value;
+    rerolled.emit(*order, rolled);
+}
+
+void transaction_SaveEquipAttrResult(const Packet_S2C_SaveEquipAttrResult& reply) {
+    const auto saved = refineRequests.save.take();
+    ItemInstance* item = saved ? findOwnedItem(saved->itemId) : nullptr;
+    if (!item || reply.result != EquipResult::RET_EQUIP_OK) return;
+    replaceExtraAttrs(item->attach_attr, saved->attrs);
+    itemsChanged.emit();
+    rerollSaved.emit(saved->itemId);
+}
+
+void transaction_EquipCompositeProbResult(const Packet_S2C_EquipCompositeProbResult&) {
+    ProgressHUD::close();
+}
+
+void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& reply) {
+    ProgressHUD::close();
+    const auto order = pendingComposite.take();
+    if (!order || reply.result != ItemResult::RESULT_OK) return;
+    for (const std::int64_t material : order->materials) setCurrentItemCount(material, -1);
+    spendGold(order->gold);
+}
+
+void transaction_GetFoundEquipResult(const Packet_S2C_GetFoundEquipResult& reply) {
+    ProgressHUD::close();
+    if (ItemInstance* item = findOwnedItem(reply.equip_id)) {
+        item->lvl = reply.item_lvl;
+        item->qnt_type = reply.quality_type;
+        item->attach_attr = reply.attach_attr;
+        itemsChanged.emit();
+    }
+
+    const auto sent = pendingRecast.take();
+    if (!sent) return;
+    for (const std::int64_t stone : {sent->first_gem_id, sent->second_gem_id}) setCurrentItemCount(stone, -1);
+    foundryShop().gainExp(reply.foundry_exp);
+}
+
+const Handlers handlers{transaction_StrengthenEquipResult, transaction_WholeBodyStrengthenEquipResult,
+                        transaction_DemotionEquipResult,   transaction_ReplaceEquipAttrResult,
+                        transaction_SaveEquipAttrResult,   transaction_EquipCompositeProbResult,
+                        transaction_EquipCompositeResult,  transaction_GetFoundEquipResult};
+
+}  // namespace
+
+}  // namespace ink
