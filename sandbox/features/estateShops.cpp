@@ -8,6 +8,7 @@
 #include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_foundryshop.h"
 #include "game/tables/xml_items.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"

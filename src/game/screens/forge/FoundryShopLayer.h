@@ -10,6 +10,7 @@ namespace ink {
 class ItemPager;
 class TapCounter;
 class WorkCell;
+struct ItemInstance;
 
 /// The page that recasts white equipment with stones into a better quality.
 class FoundryShopLayer : public FramePage {

@@ -1,0 +1,350 @@
+#include <fmt/format.h>
+
+#include "game/formulas/itemAttributes.h"
+#include "game/protocol/protocol_c2s_boss.h"
+#include "game/protocol/protocol_s2c_equipment.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/forge/BlacksmithShopLayer.h"
+#include "game/screens/forge/EquipCompositeLayer.h"
+#include "game/screens/forge/EquipmentList.h"
+#include "game/screens/forge/FoundryShopLayer.h"
+#include "game/screens/forge/MaterialSourcePanel.h"
+#include "game/screens/forge/RefinePanel.h"
+#include "game/screens/forge/WorkCell.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/GuideBubble.h"
+#include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
+#include "game/screens/items/ChatEquipDetailInfoLayer.h"
+#include "game/screens/items/EquipDetailInfoLayer.h"
+#include "game/screens/items/EquipmentDetailInfoLayer.h"
+#include "game/state/EstateStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Refining.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Strengthening.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/LifeBarNode.h"
+#include "platform/engine/ScrollView.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Estate.h"
+#include "sandbox/Inventory.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+
+namespace {
+
+constexpr int WHITE_SWORD = 402000;
+constexpr int PURPLE_SWORD = 402030;
+constexpr int ORANGE_SWORD = 402040;
+constexpr int ORE = 402103;
+constexpr int BOSS_GOOD = 400131;
+constexpr int CRYSTAL = 400062;
+
+class Forge : public Journey {
+protected:
+    void enterWithPage(Page page) {
+        enterGameAsVeteran();
+        open(page);
+    }
+
+    void open(Page page) {
+        BaseLayer::show(page);
+        settle();
+    }
+
+    void openSmith() {
+        EquipCompositeLayer::show();
+        settle();
+    }
+
+    void close() { tap(a<CloseButton>()); }
+
+    void doubleTap(const Target& target) {
+        advance(0.4);
+        const Point place = waitFor(target).screenBounds().center();
+        tapAt(place);
+        tapAt(place);
+    }
+
+    static Target icon(int modelId) { return picture(g_items.at(modelId).iconPath()); }
+    static Target listed(int index) { return a<ItemCell>().in(a<EquipmentList>()).nth(index); }
+    static Target owned(int modelId) { return icon(modelId).in(a<ItemPager>()); }
+    static Target lock(int row) { return picture("UI/ui_15_1.png").in(a<RefinePanel>()).nth(row); }
+    static ItemInstance& worn(int slot) { return *findOwnedItem(sortHeroEquipments(g_leadHero.hero_id).at(slot)); }
+
+    void fillOrangeRecipe() {
+        tap(g_equipComposite->layer.at(2).name);
+        tap(g_items.at(ORANGE_SWORD).itemName);
+        for (const int material : {PURPLE_SWORD, ORE, BOSS_GOOD}) doubleTap(owned(material));
+    }
+
+    /// Turns the foundry's pages until the item shows.
+    void placeInFoundry(int modelId) {
+        auto& pager = waitFor<ItemPager>();
+        pager.showPage(0);
+        while (!shows(owned(modelId)) && pager.page() + 1 < pager.pageCount()) {
+            drag(pager, {-90, 0});
+            advance(0.3);
+        }
+        doubleTap(owned(modelId));
+    }
+
+    /// The client has booked exactly what the server has.
+    void expectSameBooks() {
+        const auto& role = server.player().state<sandbox::RoleRecord>();
+        EXPECT_EQ(g_leadHero.money, role.money);
+        EXPECT_EQ(g_leadHero.golds, role.golds);
+        EXPECT_EQ(g_leadHero.foundry_score, role.foundry_score);
+
+        const auto& estate = server.player().state<sandbox::EstateRecord>();
+        EXPECT_EQ(EstateInfo.blacksmithShop,
+                  (EstateShopProgress{estate.blacksmithShop_lvl, estate.blacksmithShop_exp}));
+        EXPECT_EQ(EstateInfo.foundryShop, (EstateShopProgress{estate.foundryShop_lvl, estate.foundryShop_exp}));
+
+        const auto summary = [](const std::vector<ItemInstance>& items) {
+            std::vector<std::tuple<std::int64_t, int, int, int, AttrMap>> rows;
+            for (const auto& item : items)
+                rows.emplace_back(item.id, item.count, item.lvl, item.qnt_type, itemAttrTable(item.attach_attr));
+            return rows;
+        };
+        EXPECT_TRUE(summary(allEquipments) == summary(server.player().state<sandbox::Inventory>().items));
+    }
+};
+
+TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
+    enterWithPage(Page::Strengthen);
+    tap(text("text.strengthen.label").nth(1));
+    EXPECT_EQ(worn(0).lvl, 11);
+    EXPECT_TRUE(shows(picture("Effect/1320021")));
+    advance(1);
+    screenshot("forge/strengthen");
+
+    tap(listed(1));
+    tap("text.lower.label");
+    EXPECT_EQ(worn(1).lvl, 9);
+    tap("text.lower.whole");
+    tap("text.lower.label");
+    EXPECT_TRUE(tipped("text.alert.mintip"));
+
+    tap("text.alert.strengthenbody");
+    tap("common.text.no");
+    EXPECT_EQ(g_leadHero.guid_step, -1) << "a guide that is over stays over";
+    tap("common.text.bag");
+    drag(a<ItemPager>(), {-45, 0});
+    EXPECT_TRUE(shows(containing("1/").in(a<EquipmentList>())));
+    advance(0.3);
+    drag(a<ItemPager>(), {-46, 0});
+    EXPECT_TRUE(shows(containing("2/").in(a<EquipmentList>())));
+    advance(3);
+    screenshot("forge/strengthen-bag");
+
+    tap("text.equip.replace");
+    tap(listed(0));
+    const AttrMap before = extraAttrsOf(worn(0).attach_attr);
+    tap(lock(0));
+    tap(picture("UI/335.png"));
+    EXPECT_EQ(server.last<Packet_C2S_ReplaceEquipAttr>().attrs, 1 << before.begin()->first);
+    EXPECT_TRUE(shows(picture("UI/ui_4_84.png")));
+    screenshot("forge/refine");
+    close();
+    tap("common.label.no");
+    tap(picture("UI/383.png"));
+    const AttrMap after = extraAttrsOf(worn(0).attach_attr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(*after.begin(), *before.begin());
+    EXPECT_FALSE(shows(picture("UI/ui_15_2.png")));
+    expectSameBooks();
+
+    for (int row = 0; row < std::ssize(after); ++row) tap(lock(row));
+    EXPECT_TRUE(tipped("equip.replace.canntLockTip"));
+    g_leadHero.foundry_score = server.player().state<sandbox::RoleRecord>().foundry_score = 0;
+    tap(picture("UI/335.png"));
+    advance(3);
+    screenshot("forge/refine-gold");
+    tap("common.label.yes");
+    tap(text("text.strengthen.label").nth(0));
+    tap("common.label.yes");
+    EXPECT_EQ(extraAttrsOf(worn(0).attach_attr), after) << "the second reroll was abandoned";
+
+    const double left = g_leadHero.money - strengthenWholeBodyCost(g_leadHero.hero_id);
+    tap("text.alert.strengthenbody");
+    tap("common.text.yes");
+    EXPECT_EQ(g_leadHero.money, left);
+    EXPECT_EQ(worn(0).lvl, g_leadHero.level);
+    expectSameBooks();
+}
+
+TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
+    enterGameAsVeteran();
+    openSmith();
+    EXPECT_TRUE(shows("equipComposite.label.selectedNull"));
+    tap(g_equipComposite->layer.at(2).name);
+    tap(g_items.at(ORANGE_SWORD).itemName);
+    tap(picture("UI/ui_13_384.png").nth(1));
+    screenshot("forge/composite-source");
+    EXPECT_TRUE(shows(a<MaterialSourcePanel>()));
+    EXPECT_FALSE(shows(g_equipComposite->npc.dialog));
+
+    for (const int material : {PURPLE_SWORD, ORE, BOSS_GOOD}) doubleTap(owned(material));
+    EXPECT_TRUE(shows(g_equipComposite->npc.dialog));
+    EXPECT_EQ(server.count<Packet_C2S_EquipCompositeProb>(), 1);
+    EXPECT_TRUE(shows(g_items.at(ORANGE_SWORD).itemName + " 30%"));
+    screenshot("forge/composite");
+
+    const double gold = g_leadHero.golds;
+    tap(picture("UI/403.png"));
+    tap("common.label.yes");
+    EXPECT_EQ(g_leadHero.golds, gold - 200);
+    EXPECT_EQ(allEquipments.back().qnt_type, 4);
+    EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 3);
+    expectSameBooks();
+
+    std::vector<std::string> values;
+    for (const auto& [type, value] : extraAttrsOf(allEquipments.back().attach_attr))
+        values.push_back(formatAttrValue(type, value));
+    ASSERT_FALSE(values.empty());
+    for (const std::string& value : values) EXPECT_TRUE(shows(containing(value).in(a<EquipDetailInfoLayer>())));
+    screenshot("forge/composed");
+    tap(picture("UI/260.png"));
+    tapAt({200, 300});
+    close();
+    ChatLayer::show();
+    settle();
+    tap(containing("[" + g_items.at(ORANGE_SWORD).itemName + "]").in(a<ChatLayer>()));
+    for (const std::string& value : values) EXPECT_TRUE(shows(containing(value).in(a<ChatEquipDetailInfoLayer>())));
+}
+
+TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
+    enterWithPage(Page::Blacksmith);
+    EXPECT_EQ(countOf(text("blacksmithshop.text.build")), 3);
+    tap(text("blacksmithshop.text.build").nth(0));
+    const std::int64_t built = allEquipments.back().id;
+    const int model = getItemModelId(built);
+    EXPECT_TRUE(shows(icon(model).in(a<BlacksmithEquipDetailInfoLayer>())));
+    screenshot("forge/blacksmith");
+
+    tap(picture("UI/forge_levelup_1.png"));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(commonText("workshop.can.buildNextlevel", 80)));
+    tap(picture("UI/forge_next_1.png"));
+    tap("80" + commonText("common.label.grade"));
+    EXPECT_FALSE(shows(icon(model).in(a<ScrollView>())));
+
+    tap("common.text.foundry");
+    placeInFoundry(model);
+    EXPECT_TRUE(shows("inpup.enquip.stone"));
+    placeInFoundry(CRYSTAL);
+    tap("foundry.text.put");
+    // Level 5 and two stones of 30 lie 20/75 of the way from green to purple.
+    EXPECT_TRUE(shows(g_items.at(model).itemName + "  26%"));
+    EXPECT_TRUE(shows(g_items.at(model).itemName + "  74%"));
+    advance(3);
+    EXPECT_FALSE(shows(a<EquipDetailInfoLayer>()));
+    screenshot("forge/foundry");
+
+    const int crystals = getCurrentItemCount(CRYSTAL);
+    tap(picture("UI/forge_recast.png"));
+    EXPECT_EQ(findOwnedItem(built)->qnt_type, 2);
+    EXPECT_EQ(getCurrentItemCount(CRYSTAL), crystals - 2);
+    EXPECT_TRUE(shows(icon(model).in(a<EquipmentDetailInfoLayer>())));
+    screenshot("forge/recast");
+    expectSameBooks();
+
+    tap("common.label.ok");
+    tap(owned(CRYSTAL));
+    waitFor<EquipDetailInfoLayer>(0.5);
+    tapAt({240, 20});
+    tap("foundry.challenge.boss");
+    EXPECT_EQ(server.count<Packet_C2S_EnterBossNtf>(), 1);
+}
+
+TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
+    const auto closeBeforeReply = [this](const std::function<void()>& act) {
+        server.holdReplies();
+        act();
+        if (ProgressHUD::isOpen()) jump(ProgressHUD::USUAL_TIMEOUT + 1);
+        close();
+        if (shows("equip.alert.saveNewAttr")) tap("common.label.yes");
+        server.releaseReplies();
+        settle();
+        expectSameBooks();
+    };
+
+    enterWithPage(Page::Strengthen);
+    closeBeforeReply([this] {
+        tap(text("text.strengthen.label").nth(1));
+        tap(text("text.strengthen.label").nth(1));
+        tap(listed(1));
+        tap("text.lower.label");
+        tap(listed(2));
+        tap("text.lower.whole");
+    });
+    EXPECT_EQ(std::tuple(worn(0).lvl, worn(1).lvl, worn(2).lvl), std::tuple(11, 9, 10));
+
+    open(Page::Refine);
+    closeBeforeReply([this] {
+        tap(listed(0));
+        tap(picture("UI/335.png"));
+        tap(lock(0));
+        tap(picture("UI/335.png"));
+    });
+    EXPECT_EQ(server.count<Packet_C2S_ReplaceEquipAttr>(), 1);
+
+    open(Page::Refine);
+    tap(listed(1));
+    tap(picture("UI/335.png"));
+    closeBeforeReply([this] { tap(picture("UI/383.png")); });
+    EXPECT_EQ(server.count<Packet_C2S_SaveEquipAttr>(), 1);
+
+    openSmith();
+    fillOrangeRecipe();
+    closeBeforeReply([this] {
+        tap(picture("UI/403.png"));
+        tap("common.label.yes");
+    });
+    EXPECT_EQ(allEquipments.back().model_id, ORANGE_SWORD);
+
+    open(Page::Blacksmith);
+    closeBeforeReply([this] { tap(text("blacksmithshop.text.build").nth(0)); });
+    EXPECT_GT(EstateInfo.blacksmithShop.exp, 0);
+
+    open(Page::Foundry);
+    placeInFoundry(WHITE_SWORD);
+    placeInFoundry(CRYSTAL);
+    closeBeforeReply([this] { tap(picture("UI/forge_recast.png")); });
+    EXPECT_GT(EstateInfo.foundryShop.exp, 0);
+}
+
+TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::RoleRecord>().guid_step = 451;
+    enterGameAsVeteran();
+    ExpandMenuLayer::open(MenuSlot::Strengthen);
+    settle();
+
+    const auto follow = [this](const Target& control, int nextStep) {
+        const Rect area = waitFor(control).screenBounds();
+        const Point spot = waitFor<GuideBubble>().toScreen({});
+        EXPECT_LT((spot - area.center()).length(), 30) << control.description;
+        screenshot(fmt::format("forge/guide-{}", g_leadHero.guid_step));
+        tap(control);
+        EXPECT_EQ(g_leadHero.guid_step, nextStep);
+    };
+    follow("text.alert.strengthenbody", 452);
+    follow("common.text.yes", 453);
+
+    server.answerWith<Packet_C2S_DemotionEquip>(Packet_S2C_DemotionEquipResult{.result = ItemResult::RESULT_FAILED});
+    const int level = worn(0).lvl;
+    tap("text.lower.label");
+    tap("text.lower.label");
+    EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 2);
+    EXPECT_EQ(worn(0).lvl, level);
+    close();
+    EXPECT_EQ(g_leadHero.guid_step, 1);
+}
+
+}  // namespace
+
+}  // namespace ink::test
