@@ -9,7 +9,8 @@ namespace ink::sandbox {
 struct EstateRecord : Packet_S2C_GetEstateInfoResult {
     explicit EstateRecord(Role& role) {
         estateName = "听雨山庄";
-        hallLvl = workshop_lvl = servantLvl = 1;
+        hallLvl = workshop_lvl = 1;
+        servantLvl = role.isVeteran() ? 12 : 1;
         blacksmithShop_lvl = role.isVeteran() ? 49 : 1;
         foundryShop_lvl = role.isVeteran() ? 5 : 1;
     }

@@ -18,6 +18,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Estate.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -28,7 +29,6 @@ constexpr int PIECES_PER_EXCHANGE = 3;
 struct UsedItems {
     std::set<int> heartMethodItems;
     std::map<int, std::int8_t> petSuitLevels;
-    std::uint16_t servantLevel = 12;
     int dailyTasksLeft = 10;
 };
 
@@ -153,7 +153,7 @@ void raiseServant(Session& session, const Packet_C2S_EstateServantCardUpdate& re
     const std::int64_t id = card == items.end() ? 0 : card->id;
     if (spend(session, id, 1) == 0) return session.send(Packet_S2C_EstateServantCardUpdate{});
     session.send(
-        Packet_S2C_EstateServantCardUpdate{ServantCardResult::Raised, id, ++session.state<UsedItems>().servantLevel});
+        Packet_S2C_EstateServantCardUpdate{ServantCardResult::Raised, id, ++session.state<EstateRecord>().servantLvl});
 }
 
 template <typename Request, typename Reply, auto LIMITS>

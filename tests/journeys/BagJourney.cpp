@@ -242,7 +242,6 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
 TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     serverRole().drift_rest_income = 7;
     enterBag();
-    EstateInfo.servantLvl = 12;
     g_petInfo.pet_count = 1;
 
     // Servant card, pet egg, pet costume, stone pack, costume, god weapon, daily task, fixed box.

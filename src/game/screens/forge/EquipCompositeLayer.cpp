@@ -106,7 +106,7 @@ void EquipCompositeLayer::buildSmith() {
     constexpr Size WORDS{146, 116};
     panel().add<DynamicSprite>("UI/forge_smith.png").sized(120, 150).at(393, 201);
     smithWords = panel().add<DynamicScale9Sprite>("UI/ui_13_237.png", WORDS).at(393, 66);
-    smithWords->add<Label>(g_equipComposite->npc.dialog, 11, TEXT_DESCRIPTION).at(WORDS.center()).boxed({130, 100});
+    smithWords->add<Label>(g_equipComposite->npc.dialog, 10, TEXT_DESCRIPTION).at(WORDS.center()).boxed({136, 100});
 }
 
 void EquipCompositeLayer::updateItemInformation() {
