@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/forge/MaterialSourcePanel.h"
 #include "game/screens/forge/RecipeList.h"
+#include "game/screens/forge/WorkButton.h"
 #include "game/screens/forge/WorkCell.h"
 #include "game/screens/heroes/HeroQuestion.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
@@ -88,14 +89,10 @@ void EquipCompositeLayer::buildItemPanel() {
         slots.emplace_back(panel().add().at(place));
     }
 
-    const auto addButton = [this](const char* caption, double x, Button::Callback onTap) -> Button& {
-        const ButtonArt art{"UI/ui_7_52_1.png", "UI/ui_7_52_2.png", "UI/ui_7_52_3.png"};
-        auto& button = panel().add<PictureButton>(art, Size{84, 28}, std::move(onTap)).at(x, 141).withPicture(caption);
-        button.setEnabled(false);
-        return button;
-    };
-    compositeButton = addButton("UI/262.png", MIDDLE - CELL_PITCH, [this] { compose(std::nullopt); });
-    highCompositeButton = addButton("UI/403.png", MIDDLE + CELL_PITCH, [this] { askHighComposite(); });
+    compositeButton =
+        panel().add<WorkButton>("UI/262.png", [this] { compose(std::nullopt); }).at(MIDDLE - CELL_PITCH, 141);
+    highCompositeButton =
+        panel().add<WorkButton>("UI/403.png", [this] { askHighComposite(); }).at(MIDDLE + CELL_PITCH, 141);
 
     addHeading(panel(), "equipComposite.label.selectMaterial", {MIDDLE, 113}, 188);
     owned = panel().add<ItemPager>(PagerLayout{{188, 92}, 4, 2, {CELL_PITCH, 45}, CELL_PITCH}).at(MIDDLE - 94, 11);

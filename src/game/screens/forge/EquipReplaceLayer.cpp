@@ -4,6 +4,7 @@
 
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/forge/RefinePanel.h"
+#include "game/screens/forge/WorkButton.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/heroes/HeroQuestion.h"
 #include "game/state/ItemStore.h"
@@ -96,12 +97,8 @@ void EquipReplaceLayer::buildFooter() {
     add<Label>(commonText("common.label.cost"), 10, TEXT_DESCRIPTION).anchored(Anchor::Right).at(MIDDLE - 62, COST_ROW);
     prices = add().at(MIDDLE, COST_ROW);
 
-    const auto addButton = [this](const char* caption, double x, Button::Callback onTap) -> Button& {
-        const ButtonArt art{"UI/ui_7_52_1.png", "UI/ui_7_52_2.png", "UI/ui_7_52_3.png"};
-        return add<PictureButton>(art, Size{84, 28}, std::move(onTap)).at(x, BUTTON_ROW).withPicture(caption);
-    };
-    refineButton = addButton("UI/335.png", MIDDLE - 81, [this] { reroll(); });
-    saveButton = addButton("UI/383.png", MIDDLE + 81, [this] { saveEquipAttr(unsaved.value()); });
+    refineButton = add<WorkButton>("UI/335.png", [this] { reroll(); }).at(MIDDLE - 81, BUTTON_ROW);
+    saveButton = add<WorkButton>("UI/383.png", [this] { saveEquipAttr(unsaved.value()); }).at(MIDDLE + 81, BUTTON_ROW);
 }
 
 bool EquipReplaceLayer::asksBeforeLeaving(const std::function<void()>& leave) {

@@ -6,6 +6,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/forge/ShopLevelBar.h"
+#include "game/screens/forge/WorkButton.h"
 #include "game/screens/forge/WorkCell.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
@@ -83,9 +84,7 @@ void FoundryShopLayer::buildFurnace() {
     const auto recast = [this] {
         if (bench.foundryEquip()) ProgressHUD::show();
     };
-    const ButtonArt art{"UI/ui_7_52_1.png", "UI/ui_7_52_2.png", "UI/ui_7_52_3.png"};
-    recastButton = add<PictureButton>(art, Size{84, 28}, recast).at(FURNACE, 26).withPicture("UI/forge_recast.png");
-    recastButton->setEnabled(false);
+    recastButton = add<WorkButton>("UI/forge_recast.png", recast).at(FURNACE, 26);
 }
 
 void FoundryShopLayer::buildSources() {
