@@ -332,7 +332,7 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
         tap(control);
         EXPECT_EQ(g_leadHero.guid_step, nextStep);
     };
-    follow("text.alert.strengthenbody", 452);
+    follow(text("text.alert.strengthenbody").in(a<Button>()), 452);
     follow("common.text.yes", 453);
 
     server.answerWith<Packet_C2S_DemotionEquip>(Packet_S2C_DemotionEquipResult{.result = ItemResult::RESULT_FAILED});
