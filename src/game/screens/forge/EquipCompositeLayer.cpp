@@ -13,7 +13,6 @@
 #include "game/screens/forge/RecipeList.h"
 #include "game/screens/forge/WorkButton.h"
 #include "game/screens/forge/WorkCell.h"
-#include "game/screens/heroes/HeroQuestion.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ItemStore.h"
@@ -21,6 +20,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 

@@ -6,7 +6,6 @@
 #include "game/screens/forge/RefinePanel.h"
 #include "game/screens/forge/WorkButton.h"
 #include "game/screens/heroes/GeneralListLayer.h"
-#include "game/screens/heroes/HeroQuestion.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/Vip.h"
@@ -14,6 +13,7 @@
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/TipLayer.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "game/protocol/Dispatch.h"
-#include "game/screens/heroes/HeroQuestion.h"
 #include "game/state/EstateStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/TipLayer.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 
