@@ -60,7 +60,7 @@ TEST_F(Text, LongTextShrinksToItsRoomAndShortTextDoesNot) {
 }
 
 TEST_F(Text, PartsKeepTheirColoursAndAreRasterisedAnewForALargerWindow) {
-    auto& label = runningScene().add<NXColorLabel>(std::vector<TextRun>{{"山", Color::RED}, {"", Color::GREEN}}, 16);
+    auto& label = runningScene().add<NXColorLabel>(std::vector<TextRun>{{"山", Color::YELLOW}, {"", Color::GREEN}}, 16);
     label.at(SCREEN_CENTER);
     stage.resizeWindow({240, 160});
     EXPECT_EQ(countPixels(*stage.screenshot(), Color::GREEN), 0);
@@ -71,7 +71,7 @@ TEST_F(Text, PartsKeepTheirColoursAndAreRasterisedAnewForALargerWindow) {
     stage.resizeWindow({960, 640});
     // Strokes are thinner than a pixel in the small window: only a new raster has pixels of the pure colour.
     const TexturePtr picture = stage.screenshot();
-    EXPECT_GT(countPixels(*picture, Color::RED), 40);
+    EXPECT_GT(countPixels(*picture, Color::YELLOW), 40);
     EXPECT_GT(countPixels(*picture, Color::GREEN), 40);
 }
 
