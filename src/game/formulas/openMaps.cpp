@@ -35,6 +35,14 @@ const FloorPortal* portalToNextFloor(const OpenMapFloor& floor) {
     return found == floor.entries.end() ? nullptr : &*found;
 }
 
+const FloorPortal* portalToNearestFloorAbove(const OpenMapFloor& floor) {
+    const FloorPortal* nearest = nullptr;
+    for (const FloorPortal& portal : floor.entries) {
+        if (portal.floor > floor.id && (!nearest || portal.floor < nearest->floor)) nearest = &portal;
+    }
+    return nearest;
+}
+
 const FloorCondition* nextFloorCondition(const OpenMapConfig& map, const OpenMapFloor& floor) {
     const FloorPortal* portal = portalToNextFloor(floor);
     const OpenMapFloor* next = portal ? map.floor.find(portal->floor) : nullptr;

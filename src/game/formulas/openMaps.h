@@ -21,6 +21,9 @@ std::vector<const OpenMapConfig*> listedOpenMaps();
 /// The first transport point that leads up; null on the top floor.
 const FloorPortal* portalToNextFloor(const OpenMapFloor& floor);
 
+/// The transport point to the lowest floor above; null on the top floor.
+const FloorPortal* portalToNearestFloorAbove(const OpenMapFloor& floor);
+
 /// What it takes to go on from a floor; null when there is no gate.
 const FloorCondition* nextFloorCondition(const OpenMapConfig& map, const OpenMapFloor& floor);
 

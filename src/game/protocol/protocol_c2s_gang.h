@@ -12,6 +12,11 @@ inline constexpr MessageType C2S_GANG_QUERY_REJOIN_CD = C2S_GANGS_SEGMENT + 24;
 inline constexpr MessageType C2S_GANG_QUERY_CITYID = C2S_GANGS_SEGMENT + 25;
 inline constexpr MessageType C2S_GANG_GET_MEMBERS = C2S_GANGS_SEGMENT + 9;
 inline constexpr MessageType C2S_GANG_APPLY = C2S_GANGS_SEGMENT + 10;
+inline constexpr MessageType C2S_GANG_BOSS_INFO = C2S_GANGS_SEGMENT + 31;
+
+struct Packet_C2S_GangBossInfo {
+    static constexpr MessageType MESSAGE = C2S_GANG_BOSS_INFO;
+};
 
 struct Packet_c2s_GetGangListAll {
     static constexpr MessageType MESSAGE = C2S_GANG_GET_ALL_LIST;

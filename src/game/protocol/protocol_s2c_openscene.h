@@ -2,6 +2,7 @@
 
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/OpenSceneRecords.h"
+#include "game/protocol/RewardEntries.h"
 
 namespace ink {
 
@@ -24,6 +25,8 @@ inline constexpr int MAX_BOSS_CHEST_ITEM_COUNT = 10;
 inline constexpr int MAX_BOSS_COUNTDOWN_COUNT = 50;
 /// The `pk_result` of a fight that its attacker has won.
 inline constexpr std::int8_t OPEN_SCENE_FIGHT_WON = 2;
+/// What a fight against monsters or a boss costs, won or lost.
+inline constexpr int OPEN_SCENE_FIGHT_STAMINA = 1;
 
 enum class EnterPortalResult : std::int8_t { Passed = 0 };
 
@@ -44,15 +47,9 @@ struct Packet_S2C_MapOpenSceneNpcEmerge {
     void fields(Wire& wire) { wire(is_boss, npc); }
 };
 
-struct OpenSceneHeroExp {
-    std::int32_t hero_id{}, exp{};
-
-    void fields(Wire& wire) { wire(hero_id, exp); }
-};
-
 struct OpenSceneFightReward {
     double money{};
-    std::vector<OpenSceneHeroExp> hero;
+    std::vector<HeroExpGain> hero;
     std::vector<GrantedItem> item;
 
     void fields(Wire& wire) {
@@ -103,12 +100,14 @@ struct Packet_S2C_MapOpenScenePVEResult {
     std::optional<OpenSceneFightReward> npc_reward;
     std::optional<OpenSceneKillReward> boss_reward;
 
+    bool isWon() const { return pk_result == OPEN_SCENE_FIGHT_WON; }
+
     void fields(Wire& wire) {
         wire(result, x, y);
         if (result != OpenSceneFightResult::Fought) return;
         wire(role_id, is_boss, npc_id, role_hp, boss_npc_hp, pk_result, report_id);
         wire(attac_cd, hr_cd, fh_cd, boss_recover_cd);
-        wire.when(pk_result == OPEN_SCENE_FIGHT_WON || is_boss == 1, npc_reward);
+        wire.when(isWon() || is_boss == 1, npc_reward);
         wire.when(is_boss == 1 && boss_npc_hp == 0, boss_reward);
     }
 };
@@ -150,7 +149,7 @@ struct Packet_S2C_MapOpenSceneRecRewardResult {
     std::int32_t boss_id{};
     std::int16_t can_receive_boss_reward_count{};
     std::int32_t money{};
-    std::vector<OpenSceneHeroExp> hero;
+    std::vector<HeroExpGain> hero;
     std::vector<GrantedItem> item;
 
     void fields(Wire& wire) {

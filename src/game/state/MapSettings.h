@@ -17,7 +17,10 @@ inline auto& g_isHideLeaguePlayer = loginStore<bool>(false);
 /// The settings hide the figures of other players.
 inline auto& g_hiddenOtherPlayers = runStore<bool>();
 
-inline auto& g_isAutoFightNPC = loginStore<bool>(false);
+/// `Waiting` is on, and paused until the lead hero has recovered.
+enum class AutoFight { Off, On, Waiting };
+
+inline auto& g_isAutoFightNPC = loginStore<AutoFight>(AutoFight::Off);
 /// The fights left to the auto-fight.
 inline auto& g_hangUpStaminaValue = loginStore<int>(0);
 /// The auto-fight stops below this percentage of life.

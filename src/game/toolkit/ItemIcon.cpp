@@ -3,7 +3,7 @@
 #include "game/formulas/Colors.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicAction.h"
-#include "game/toolkit/Style.h"
+#include "game/toolkit/ItemInfoTip.h"
 #include "platform/engine/Scene.h"
 
 namespace ink {
@@ -25,42 +25,6 @@ bool isCurrency(int id) {
                                   ITEM_XIUWEI, ITEM_ANTECEDENT,        ITEM_CHAMPION_SCORE, ITEM_PROMOTION_SCORE};
     return std::ranges::count(CURRENCIES, id) > 0;
 }
-
-class ItemInfoTip : public FloatingBox {
-public:
-    ItemInfoTip(const ItemConfig& item, int quality) {
-        auto& content = add().z(1);
-        content.add<QualityStrip>(quality).anchored(Anchor::Top).at(WIDTH / 2, -1);
-        content.add<Label>(item.itemName, 10, qualityColor(quality))
-            .anchored(Anchor::TopLeft)
-            .at(5, -5)
-            .boxed({76, 42}, Align::Left, VerticalAlign::Top);
-        content.add<QualityFrame>(quality).anchored(Anchor::TopLeft).at(87, -6).addPicture(item.iconPath());
-        content.add<DynamicSprite>("UI/ui_13_25.png").sized(WIDTH, 1).at(WIDTH / 2, -52);
-        const Label& description =
-            content.add<Label>(item.description, 9, TEXT_DESCRIPTION).anchored(Anchor::TopLeft).at(6, -56).wrapped(120);
-
-        const double lastLine = -56 - description.height() - 15;
-        addTerms(content, item, lastLine);
-        Node::setSize({WIDTH, 10 - lastLine});
-        content.setY(height());
-        add<DynamicScale9Sprite>("UI/ui_13_72.png", size()).anchored(Anchor::BottomLeft);
-    }
-
-private:
-    static constexpr double WIDTH = 134;
-
-    static void addTerms(Node& content, const ItemConfig& item, double y) {
-        if (item.useLevel > 0) {
-            const std::string level = fmt::format("{}:{}", commonText("common.label.needLevel"), item.useLevel);
-            content.add<Label>(level, 9).anchored(Anchor::Left).at(6, y).fitted(60);
-        }
-        if (item.sellPrice > 0) {
-            content.add<DynamicSprite>("UI/ui_4_17.png").sized(12, 12).at(76, y);
-            content.add<Label>(std::to_string(item.sellPrice), 9).anchored(Anchor::Left).at(84, y).fitted(46);
-        }
-    }
-};
 
 }  // namespace
 

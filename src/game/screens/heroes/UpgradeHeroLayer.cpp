@@ -12,6 +12,7 @@
 #include "game/screens/later/Championship.h"
 #include "game/screens/later/Recharge.h"
 #include "game/screens/later/Tower.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/SkillStore.h"
@@ -70,7 +71,7 @@ void showForm(Node& panel, const HeroConfig& form, const Attainments& kept) {
 }
 
 bool isOnCityOrOpenMap() {
-    return isLayerExit<SceneLayer>() || runningScene().childByTag(OPEN_INSTANCE_LAYER_TAG);
+    return isLayerExit<SceneLayer>() || isLayerExit<OpenInstanceLayer>();
 }
 
 }  // namespace

@@ -8,4 +8,8 @@ void GangLayer::show() {
     notBuilt("gang");
 }
 
+void GangBossLayer::awaitInfo() {
+    notBuilt("gang");
+}
+
 }  // namespace ink

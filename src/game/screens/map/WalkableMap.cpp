@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/state/Constants.h"
 
@@ -15,13 +14,6 @@ std::int16_t wireCoordinate(double units) {
 }
 
 }  // namespace
-
-template <typename Message>
-void WalkableMap::handle(void (WalkableMap::*handler)(const Message&)) {
-    s2c_dispatch_all.listen<Message>(*this, [this, handler](const Message& message) {
-        if (current() == this) (this->*handler)(message);
-    });
-}
 
 WalkableMap::WalkableMap(WalkRules rules, MapGeometry geometry) : FigureMap(geometry), rules(rules) {
     directAction = ground().add<DynamicActionSprite>("Effect/1320046", 0.1).anchored({0.5, 0.2}).z(1).visible(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/map/FigureMap.h"
 
@@ -40,6 +41,14 @@ protected:
 
     // The map's traffic. None of it reaches a map once another has opened.
 
+    /// Hands one more message to a member of the map.
+    template <typename Map, typename Message>
+    void handle(void (Map::*handler)(const Message&)) {
+        s2c_dispatch_all.listen<Message>(*this, [this, handler](const Message& message) {
+            if (current() == this) (static_cast<Map*>(this)->*handler)(message);
+        });
+    }
+
     virtual void updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf&) {}
     virtual void createOtherPlayers(const Packet_S2C_MapRolePositions&) {}
     virtual void createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf&) {}
@@ -77,8 +86,6 @@ private:
         bool isFollowing = false;
     };
 
-    template <typename Message>
-    void handle(void (WalkableMap::*handler)(const Message&));
     /// Null while the player cannot steer it.
     MapAvatar* steeredAvatar() const;
     void noteTouch();

@@ -1,11 +1,132 @@
 #pragma once
 
-#include "platform/base/NotBuilt.h"
+#include "game/protocol/protocol_s2c_openscene.h"
+#include "game/screens/map/WalkableMap.h"
+#include "game/screens/quests/TaskTipLayer.h"
 
 namespace ink {
 
-struct OpenInstanceLayer {
-    static void loadOpenInstance(int /*floor*/) { notBuilt("open maps"); }
+class BossBar;
+class MapNpc;
+class NextFloorSign;
+struct FloorPortal;
+struct OpenMapConfig;
+struct OpenMapFloor;
+
+/// One floor of an open map: a dungeon that players share, with monsters, bosses and transport points to other floors.
+/// The server decides every fight, and tells it to all on the floor.
+class OpenInstanceLayer : public WalkableMap, public TaskWalker {
+public:
+    /// Opens that floor of the lead hero's map as a new scene. A map or a floor that the tables lack opens nothing.
+    static void loadOpenInstance(int floor);
+
+    OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloor& floor);
+
+    const OpenMapConfig& openCopy;
+    const OpenMapFloor& floor;
+
+    /// Heads for the current step of the main task.
+    void autoFindWay() override;
+    /// Carries out `g_autoFindWayInfo` if it names this map: climbs to `desFloor`, and there attacks `desNPCID`.
+    void checkTask();
+    /// Stops the own figure, unless it fights by itself: the function menu is about to open a screen.
+    void expandMenuCallback();
+    void backToCity();
+
+    /// Applies `g_isShowHealthBar` after it has changed.
+    void showOrHiddenHealthBar();
+    /// Takes the next target of an auto fight that is on, or stops it.
+    void startAutoFightNPC(bool goOn);
+
+private:
+    struct Chest {
+        OpenSceneBossReward reward;
+        /// Empty for a chest that is not placed.
+        Handle<Button> figure;
+    };
+
+    // The floor
+
+    void followReplies();
+    void onEnter() override;
+    void playMusic() const;
+    void updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf& scene) override;
+    void updateCD();
+    void showPVPTip();
+    void addCallBossButton();
+    void createTransPoints();
+    void useTransPoint(const FloorPortal& portal);
+    void transpointResult(const Packet_S2C_MapEnterPortalResult& reply);
+    /// The usual tip, higher up, where it leaves the figures in sight.
+    static void showHighTip(const std::string& text);
+    static constexpr Point HIGH_TIP{SCREEN.width / 2, SCREEN.height * 0.75};
+
+    // Players
+
+    Point walkTarget(Point aim) const override;
+    bool mayWalk() override;
+    void onGroundTouched() override;
+    void createOtherPlayers(const Packet_S2C_MapRolePositions& positions) override;
+    void createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf& notice) override;
+    MapAvatar& admit(AvatarInfo role, Point place);
+    Point startPoint() const;
+    /// Acts at once next to the target, and else after walking up to it.
+    void approach(const Node& target, std::function<void()> act);
+    void recover(MapAvatar& figure);
+
+    // Fights
+
+    void attack(const MapNpc& npc);
+    void killCallback(const MapNpc& npc);
+    void PVEResult(const Packet_S2C_MapOpenScenePVEResult& fight);
+    void onFightRefused(const Packet_S2C_MapOpenScenePVEResult& refusal);
+    void afterOwnFight(const Packet_S2C_MapOpenScenePVEResult& fight, const MapNpc& npc);
+    void playFight(MapAvatar& fighter, MapNpc& npc, bool won);
+    void killHero(std::int64_t roleId);
+    void killHeroCallback(std::int64_t roleId);
+    void PVPResult(const Packet_S2C_MapOpenScenePVPResult& fight);
+    void afterOwnDuel(const MapAvatar& own, bool won);
+    void knockOut(MapAvatar& loser);
+    /// Locks the figure for one blow.
+    void strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then);
+    void afterOwnKill();
+    void resumeAutoFight();
+
+    // Monsters, bosses and chests
+
+    void createAllNPC(const OpenFloorInfo& info);
+    MapNpc* findNpc(int index) const;
+    /// Of those that are shown and wanted, the one nearest to the own figure; null without either.
+    const MapNpc* nearestNpc(const std::function<bool(const MapNpc&)>& isWanted) const;
+    /// Null also when the notice is about another floor.
+    MapNpc* findBoss(int mapId, int floorId, int bossId) const;
+    void reviveNPC(const Packet_S2C_MapOpenSceneNpcEmerge& notice);
+    void updateBossPos(const Packet_s2c_OpenSceneUpdateBossPos& notice);
+    void updateBossLife(const Packet_s2c_OpenSceneUpdateBossLife& notice);
+    void mapOpenSceneCDBossInfo(const Packet_s2c_MapOpenSceneCDBossInfo& notice);
+    void attackNoStaminaPlayer(const Packet_s2c_OpenSceneAttackNoStaminaPlayer& notice);
+    void updateBossBar();
+    void findBossAndKill();
+    void addReward(const OpenSceneBossReward& reward);
+    void removeReward(int bossId);
+    void countDownRewards();
+    void getRewardCallback(int bossId);
+    void showRewardList(int bossId);
+    void receiveRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim);
+    void showRewardLock();
+    void rewardEndNTf(const Packet_S2C_MapOpenSceneRewardEndNtf& notice) { removeReward(notice.boss_id); }
+
+    /// By group id or boss id. Empty until the scene info has come.
+    std::map<int, Handle<MapNpc>> cur_npc_list;
+    /// By the id of the boss that left them.
+    std::map<int, Chest> boss_rewards;
+    /// The boss whose chest was opened last.
+    int rewardID = 0;
+    Handle<Node> npcMenu, transPointMenu;
+    Handle<NextFloorSign> nextFloorSign;
+    Handle<BossBar> bossBar;
+    Handle<Button> settingsButton;
+    Timer secondTimer, autoFightRetry;
 };
 
 }  // namespace ink

@@ -1,0 +1,86 @@
+#include "game/screens/openmap/HellionValueLayer.h"
+
+#include "game/formulas/Formatting.h"
+#include "game/screens/openmap/AutoFightNPCLayer.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_openedcopy.h"
+#include "game/toolkit/TickBox.h"
+
+namespace ink {
+namespace {
+
+void healthCallback(bool isOn) {
+    g_isShowHealthBar = isOn;
+    if (auto* map = findOpen<OpenInstanceLayer>()) map->showOrHiddenHealthBar();
+}
+
+void killModeCallback(bool isOn) {
+    g_isKillMode = isOn;
+    const auto* map = findOpen<OpenInstanceLayer>();
+    const OpenMapFloor* first = map ? map->openCopy.floor.find(1) : nullptr;
+    if (first && !first->enabled_pk) showTip("battle.label.notEnablePK");
+}
+
+void fightCallback(bool isOn) {
+    g_isShowFightReport = isOn;
+}
+
+void autoFightCallback(bool) {
+    if (g_isAutoFightNPC != AutoFight::Off) {
+        if (auto* map = findOpen<OpenInstanceLayer>()) map->startAutoFightNPC(false);
+        return;
+    }
+    if (isLayerExit<AutoFightNPCLayer>()) return closeScreen<AutoFightNPCLayer>();
+    AutoFightNPCLayer::show();
+}
+
+}  // namespace
+
+HellionValueLayer::HellionValueLayer() {
+    setZOrder(Z_WINDOW);
+    setTouchPriority(TOUCH_WINDOW);
+    panel = add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, AREA.size()).at(AREA.center());
+    addSwitch(0, "battle.label.showHealth", g_isShowHealthBar, healthCallback);
+    addSwitch(1, "battle.label.killMode", g_isKillMode, killModeCallback);
+    addSwitch(2, "battle.label.showFightReport", g_isShowFightReport, fightCallback);
+    addSwitch(3, "battle.label.autoFightNPCSet", g_isAutoFightNPC != AutoFight::Off, autoFightCallback);
+
+    addLine(48, "battle.label.hellionValue", Color::YELLOW).setText(std::to_string(g_leadHero.evil_val));
+    fightCD = addLine(31, "battle.label.fightCD", {255, 255, 170});
+    restoreCD = addLine(14, "battle.label.restoreHealthCD", {236, 124, 206});
+    restoreCD->parent()->setVisible(false);
+    updateCooldowns();
+    every(1, [this] { updateCooldowns(); });
+}
+
+Claim HellionValueLayer::onTouchBegan(const Touch& touch) {
+    if (!AREA.contains(touch.location)) removeFromParent();
+    return Claim::Swallow;
+}
+
+void HellionValueLayer::addSwitch(int row, std::string_view titleKey, bool isOn, std::function<void(bool)> onChange) {
+    constexpr Color TITLE{92, 222, 170};
+    const double y = 149 - 26 * row;
+    panel->add<TickBox>(isOn, std::move(onChange)).at(19, y);
+    panel->add<Label>(commonText(titleKey), 11, TITLE).anchored(Anchor::Left).at(34, y).fitted(96);
+}
+
+Label& HellionValueLayer::addLine(double y, std::string_view titleKey, Color color) {
+    auto& line = panel->add().at(10, y);
+    line.add<Label>(commonText(titleKey), 10, color).anchored(Anchor::Left).fitted(62);
+    return line.add<Label>("", 10, color).anchored(Anchor::Left).at(66, 0).fitted(54);
+}
+
+void HellionValueLayer::updateCooldowns() {
+    const auto* map = findOpen<OpenInstanceLayer>();
+    const MapAvatar* own = map ? map->ownAvatar() : nullptr;
+    if (!own) return;
+    const AvatarInfo& role = own->info;
+    fightCD->setText(role.attac_cd > 0 ? dateFormate(role.attac_cd) : commonText("battle.label.allowFight"));
+    restoreCD->setText(dateFormate(role.hr_cd));
+    restoreCD->parent()->setVisible(role.hr_cd > 0);
+}
+
+}  // namespace ink

@@ -1,0 +1,70 @@
+#include "game/screens/openmap/NextFloorSign.h"
+
+#include "game/formulas/openMaps.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_npc.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Style.h"
+
+namespace ink {
+
+NextFloorSign::NextFloorSign(std::function<void()> goOn) {
+    heading = add<Button>(Size{150, 18}, std::move(goOn));
+    heading->add<DynamicSprite>("UI/openmap_sign.png").sized(heading->size()).at(heading->size().center()).z(-1);
+    conditionLine = add<Label>("", 10).at(0, -16).fitted(220);
+    show(nullptr, 0);
+    leadExpChanged.connect(*this, [this](bool, int) { updateEnterCond(); });
+}
+
+void NextFloorSign::show(const FloorCondition* condition, int killed) {
+    nextFloorCondition = condition;
+    killed_npc_count = killed;
+    setVisible(condition != nullptr);
+    if (condition) refresh();
+}
+
+void NextFloorSign::countKills(int npcId, int count) {
+    if (!nextFloorCondition || killed_npc_count < 0 || npcId != nextFloorCondition->killed_npcid) return;
+    killed_npc_count += count;
+    refresh();
+}
+
+void NextFloorSign::updateEnterCond() {
+    if (!nextFloorCondition) return;
+    if (isFloorConditionMet(*nextFloorCondition, g_leadHero.level, killed_npc_count)) return open();
+    conditionLine->setRuns(whatIsLacking());
+}
+
+void NextFloorSign::refresh() {
+    if (isFloorConditionMet(*nextFloorCondition, g_leadHero.level, killed_npc_count)) {
+        heading->captioned(commonText("battle.label.allowTransNextFloor"), 12);
+        return open();
+    }
+    heading->captioned(commonText("battle.label.transNextFloorCon"), 12, TEXT_PLAIN);
+    heading->setTouchEnabled(false);
+    conditionLine->setRuns(whatIsLacking());
+}
+
+void NextFloorSign::open() {
+    nextFloorCondition = nullptr;
+    heading->captioned(std::string(heading->caption().text()), 12, Color::GREEN);
+    heading->setTouchEnabled(true);
+    conditionLine->setText("");
+}
+
+std::vector<TextRun> NextFloorSign::whatIsLacking() const {
+    const FloorCondition& condition = *nextFloorCondition;
+    std::vector<TextRun> parts;
+    if (g_leadHero.level < condition.level)
+        parts.push_back({fmt::format("{}Lv{} ", commonText("common.label.needLevel"), condition.level), TEXT_PLAIN});
+    if (areKillsMet(condition, killed_npc_count)) return parts;
+
+    const NpcConfig* npc = g_npcList.find(condition.killed_npcid);
+    parts.push_back({commonText("battle.label.defeat"), Color::GREEN});
+    parts.push_back({npc ? npc->name : "", Color::CYAN});
+    parts.push_back({fmt::format("({}/{})", killed_npc_count, condition.killed_count), Color::GREEN});
+    return parts;
+}
+
+}  // namespace ink

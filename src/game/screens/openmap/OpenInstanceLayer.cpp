@@ -1,0 +1,245 @@
+// The floor itself, and the ways off it.
+#include "game/screens/openmap/OpenInstanceLayer.h"
+
+#include <set>
+
+#include "game/formulas/openMaps.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_openscene.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/later/Gang.h"
+#include "game/screens/login/FirstScene.h"
+#include "game/screens/openmap/BossBar.h"
+#include "game/screens/openmap/HellionValueLayer.h"
+#include "game/screens/openmap/MapNpc.h"
+#include "game/screens/openmap/NextFloorSign.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Task.h"
+#include "game/tables/xml_copy.h"
+#include "game/tables/xml_scene.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Sound.h"
+#include "platform/base/Log.h"
+#include "platform/shell/NXTipLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr WalkRules OPEN_MAP_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
+constexpr MapGeometry TWO_SCREENS_WIDE{{2 * WEB_SIZE_W, WEB_SIZE_H}, {2 * SCREEN.width, SCREEN.height}};
+constexpr int CALL_BOSS_LEVEL = 50;
+
+/// The open maps of which a floor has been shown since the start.
+auto& enteredMaps = runStore<std::set<int>>();
+
+const ChatMapScreen onMap{isLayerExit<OpenInstanceLayer>};
+
+void createBackToCityMenu(Scene& scene, OpenInstanceLayer& map) {
+    constexpr Size FRAME{64.5, 63.5};
+    const Point center = Point{SCREEN.width, SCREEN.height} - FRAME.center();
+    scene.add<DynamicSprite>("UI/ui_13_3.png").sized(FRAME).at(center);
+    scene.add<PictureButton>(buttonPair("UI/ui_4_6"), Size{65, 64}, [map = Handle(map)] { map->backToCity(); })
+        .at(center)
+        .withPicture("UI/008.png");
+}
+
+void travelTo(int mapId) {
+    g_autoFindWayInfo.desCityID = mapId;
+    WorldMapLayer::loadWorldMap();
+}
+
+}  // namespace
+
+void OpenInstanceLayer::loadOpenInstance(int floorID) {
+    const OpenMapConfig* row = g_openedCopyConfig->copyList.find(g_leadHero.map_id);
+    const OpenMapFloor* floor = row ? row->floor.find(std::max(floorID, 1)) : nullptr;
+    if (!floor) return GAME_LOG("open map {} has no floor {}", g_leadHero.map_id, floorID);
+    g_isAutoFightNPC = AutoFight::Off;
+
+    auto scene = std::make_unique<Scene>();
+    OpenInstanceLayer& map = scene->add<OpenInstanceLayer>(*row, *floor);
+    scene->add<TaskTipLayer>();
+    scene->add<HeroInfoLayer>();
+    ActivitiesLayer::addTo(*scene);
+    scene->add<ExpandMenuLayer>([map = Handle(map)] { map->expandMenuCallback(); });
+    createBackToCityMenu(*scene, map);
+    scene->add<ChatMapLayer>();
+
+    send(Packet_C2S_MapEnterScene{.floorId = floor->id});
+    send(Packet_C2S_GetScenePlayers{});
+    firstOPenInScene(*scene);
+    runAppScene(std::move(scene), FADE_SECONDS);
+}
+
+OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloor& floor)
+    : WalkableMap(OPEN_MAP_WALKING, map.id == GANG_BOSS_MAP ? MapGeometry{} : TWO_SCREENS_WIDE),
+      openCopy(map),
+      floor(floor) {
+    ground()
+        .add<DynamicSprite>(fmt::format("Map/{}.jpg", floor.background))
+        .sized(geometry.ground)
+        .anchored(Anchor::BottomLeft);
+    // Both are drawn behind the players but, being newer, get a touch before them.
+    npcMenu = ground().add().z(Z_FIGURES - 1);
+    transPointMenu = ground().add().z(Z_FIGURES - 2);
+    createTransPoints();
+    if (map.id == GANG_BOSS_MAP) addCallBossButton();
+
+    showSceneName(*this, floor.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.7});
+    showPVPTip();
+    nextFloorSign = add<NextFloorSign>([this] { useTransPoint(*portalToNextFloor(this->floor)); }).at(318, 236);
+    bossBar = add<BossBar>([this] { findBossAndKill(); }).at(318, 262).visible(floor.cd_boss > 0);
+    settingsButton =
+        add<Button>(Size{40, 22}, HellionValueLayer::show).anchored(Anchor::Left).at(2, 228).visible(false);
+    settingsButton->addFace<DynamicScale9Sprite>(Face::Normal, "UI/ui_13_237.png", settingsButton->size());
+    settingsButton->captioned(commonText("instance.label.set"), 10, Color::YELLOW);
+    followReplies();
+}
+
+void OpenInstanceLayer::followReplies() {
+    handle(&OpenInstanceLayer::transpointResult);
+    handle(&OpenInstanceLayer::PVEResult);
+    handle(&OpenInstanceLayer::PVPResult);
+    handle(&OpenInstanceLayer::reviveNPC);
+    handle(&OpenInstanceLayer::updateBossPos);
+    handle(&OpenInstanceLayer::updateBossLife);
+    handle(&OpenInstanceLayer::mapOpenSceneCDBossInfo);
+    handle(&OpenInstanceLayer::attackNoStaminaPlayer);
+    handle(&OpenInstanceLayer::receiveRewardResult);
+    handle(&OpenInstanceLayer::rewardEndNTf);
+}
+
+void OpenInstanceLayer::onEnter() {
+    playMusic();
+}
+
+void OpenInstanceLayer::playMusic() const {
+    playBackgroundMusic(fmt::format("Sound/{}.mp3", openCopy.sound));
+}
+
+void OpenInstanceLayer::updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf& scene) {
+    if (!scene.floor) return;
+    createAllNPC(*scene.floor);
+    for (const OpenSceneBossReward& reward : scene.floor->boss_rewards) addReward(reward);
+    settingsButton->setVisible(true);
+    nextFloorSign->show(nextFloorCondition(openCopy, floor), scene.floor->killed_npc_count);
+    updateBossBar();
+    if (!secondTimer.active()) secondTimer = every(1, [this] { updateCD(); });
+}
+
+void OpenInstanceLayer::updateCD() {
+    if (current() != this) return;
+    for (const auto& [id, figure] : g_role_list()) recover(*figure);
+    updateBossBar();
+    countDownRewards();
+}
+
+void OpenInstanceLayer::showPVPTip() {
+    constexpr double FADE_OUT_SECONDS = 4;
+    const bool isFirstEnter = enteredMaps.insert(openCopy.id).second;
+    if (!isFirstEnter || !floor.enabled_pk) return;
+    add<Label>(commonText("OPEN_SCENE_61"), 18, Color::RED)
+        .at(SCREEN.width / 2, SCREEN.height * 0.6)
+        .fitted(SCREEN.width - 120)
+        .run(sequence(fadeOut(FADE_OUT_SECONDS), removeSelf()));
+}
+
+void OpenInstanceLayer::showHighTip(const std::string& text) {
+    NXTipLayer::sharedTip().showText(text, Color::YELLOW, HIGH_TIP);
+}
+
+void OpenInstanceLayer::addCallBossButton() {
+    const auto callBoss = [] {
+        if (g_leadHero.level < CALL_BOSS_LEVEL) return showTip("common.callboss.limit");
+        send(Packet_C2S_GangBossInfo{});
+        GangBossLayer::awaitInfo();
+    };
+    add<TextButton>(buttonPair("UI/ui_7_66"), commonText("common.callboss.call") + "BOSS", callBoss, Size{84, 24})
+        .at(318, 236);
+}
+
+void OpenInstanceLayer::createTransPoints() {
+    for (const FloorPortal& portal : floor.entries) {
+        transPointMenu->add<Button>(Size{50, 24}, [this, &portal] { useTransPoint(portal); })
+            .at(geometry.pointToMobile({portal.x, portal.y}))
+            .middle()
+            .add<DynamicActionSprite>("Effect/1320048", 0.1);
+    }
+}
+
+void OpenInstanceLayer::useTransPoint(const FloorPortal& portal) {
+    constexpr double STANDING_ON_IT = 5;
+    const MapAvatar* own = ownAvatar();
+    if (!own) return;
+
+    const Point place = geometry.pointToMobile({portal.x, portal.y});
+    const auto enter = [&portal] { send(Packet_C2S_MapEnterPortal{.floorID = portal.floor}); };
+    if ((own->position() - place).length() >= STANDING_ON_IT) {
+        walkOwnFigure(place, enter, Route::Straight);
+        return;
+    }
+    clearIntent();
+    enter();
+}
+
+void OpenInstanceLayer::transpointResult(const Packet_S2C_MapEnterPortalResult& reply) {
+    if (reply.result != EnterPortalResult::Passed) return showTip("battle.label.transpointFailed");
+    g_leadHero.floor_id = reply.layout_id;
+    assets().evictUnused();
+    loadOpenInstance(reply.layout_id);
+}
+
+void OpenInstanceLayer::autoFindWay() {
+    const TaskStep* step = Task::currentStep();
+    if (!step) return;
+    g_autoFindWayInfo.isAutoFindTask = true;
+    if (step->map == g_leadHero.map_id) return checkTask();
+
+    constexpr int ACCEPT_STEP = 0;
+    constexpr int FIGHT_STEP = 1;
+    const TaskTarget& target = Task::currentTask()->target;
+    switch (target.type) {
+        case TaskTargetType::Talk: return travelTo(step->map);
+        case TaskTargetType::StoryFight:
+            if (step->id == ACCEPT_STEP) return travelTo(step->map);
+            if (const StoryCopyConfig* instance = Task::queryTaskInstanceID()) travelTo(instance->mapid);
+            return;
+        case TaskTargetType::OpenMapHunt:
+            if (step->id != FIGHT_STEP) return travelTo(step->map);
+            g_autoFindWayInfo.desCityID = g_leadHero.map_id;
+            g_autoFindWayInfo.desFloor = target.trackfloorid;
+            g_autoFindWayInfo.desNPCID = target.trackmodelid;
+            return checkTask();
+        case TaskTargetType::NoRoute: return;
+    }
+}
+
+void OpenInstanceLayer::checkTask() {
+    const AutoFindWayInfo& way = g_autoFindWayInfo;
+    if (way.desCityID != openCopy.id) return;
+    if (way.desFloor != floor.id) {
+        if (const FloorPortal* portal = portalToNearestFloorAbove(floor)) useTransPoint(*portal);
+        return;
+    }
+    if (const MapNpc* npc = nearestNpc([&](const MapNpc& each) { return each.info.id == way.desNPCID; })) attack(*npc);
+}
+
+void OpenInstanceLayer::backToCity() {
+    g_isAutoFightNPC = AutoFight::Off;
+    clearIntent();
+    const bool isGangMap = openCopy.id == GANG_BOSS_MAP;
+    g_autoFindWayInfo = {.isAutoFindCity = !isGangMap, .desCityID = g_leadHero.back_scene_id};
+    if (isGangMap) return WorldMapLayer::enterCity(GANG_CITY_MAP);
+    WorldMapLayer::loadWorldMap();
+}
+
+}  // namespace ink

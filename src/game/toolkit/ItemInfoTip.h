@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/toolkit/TipLayer.h"
+
+namespace ink {
+
+struct ItemConfig;
+
+/// The small description of an item: name, icon, text, level and price. `showItemInfoTip` opens that of a model.
+class ItemInfoTip : public FloatingBox {
+public:
+    ItemInfoTip(const ItemConfig& item, int quality);
+};
+
+}  // namespace ink
