@@ -1,6 +1,7 @@
 // What the fights and the chests of the open maps do to the role. The map itself follows the same replies.
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/state/Activeness.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ProgressHUD.h"

@@ -179,7 +179,7 @@ void InstanceListLayer::chooseBoss(const BossChoice& choice) {
 
     TipLayer& tip = TipLayer::showMsgListTip(lines);
     const Rect strip = bossStrip->bounds();
-    tip.setPosition(strip.origin + Point{-tip.width(), strip.size.height - tip.height()});
+    tip.setPosition({strip.x - tip.width(), strip.top() - tip.height()});
     tip.keepOnScreen();
 }
 

@@ -3,6 +3,7 @@
 #include "game/screens/map/NXNPC.h"
 #include "game/state/BattleSettings.h"
 #include "game/state/MapSettings.h"
+#include "game/toolkit/TickBox.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Slider.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -48,11 +49,7 @@ void SystemSettingLayer::addVolume(const std::string& label, double y, double& v
 
 void SystemSettingLayer::addChoice(const std::string& label, double y, bool ticked,
                                    std::function<void(bool)> onChange) {
-    auto& box = panel().add<Toggle>(std::move(onChange)).at(106, y);
-    box.addFace<Sprite>(Face::Normal, "UI/ui_15_1.png");
-    auto& tickedFace = box.addFace<Sprite>(Face::Selected, "UI/ui_15_1.png");
-    tickedFace.add<Sprite>("UI/ui_15_2.png").at(tickedFace.size().center());
-    box.setSelected(ticked);
+    panel().add<TickBox>(ticked, std::move(onChange)).at(106, y);
     panel().add<Label>(label, 13, TEXT_PLAIN).anchored(Anchor::Left).at(134, y).fitted(250);
 }
 

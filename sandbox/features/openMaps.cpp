@@ -1,0 +1,308 @@
+// The floors of the open maps. Monsters always lose; a boss beats a role that is far below its level.
+#include "game/formulas/openMaps.h"
+
+#include <set>
+
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_openscene.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_openscene.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Fights.h"
+#include "sandbox/Rewards.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Story.h"
+#include "sandbox/Townsfolk.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int ATTACK_SECONDS = 2;
+constexpr int HEALING_SECONDS = 13;
+constexpr int REVIVAL_SECONDS = 10;
+constexpr int LIFE_PER_FIGHT = 8;
+constexpr int BOSS_LEVEL_GRACE = 10;
+constexpr int BOSS_REWARDS_A_DAY = 3;
+constexpr int CHEST_SECONDS = 120;
+constexpr int MONSTER_MONEY = 120;
+constexpr int MONSTER_EXP = 60;
+constexpr std::int8_t FIGHT_LOST = 1;
+
+constexpr auto TARGET_GONE = OpenSceneFightResult{1};
+constexpr auto STILL_DOWN = OpenSceneFightResult{3};
+constexpr auto NO_STAMINA = OpenSceneFightResult{4};
+
+struct BossState {
+    std::int64_t damage = 0;
+    Countdown respawn;
+    std::int16_t rewardsLeft = BOSS_REWARDS_A_DAY;
+    std::optional<OpenSceneBossReward> chest;
+};
+
+struct Hunt {
+    /// Grows with each floor entered, which calls off the notices that were due on the one before.
+    int stay = 0;
+    std::set<int> deadGroups;
+    std::map<int, int> killsByNpc;
+    std::map<int, BossState> bosses;
+    int life = 100;
+    int evil = 0;
+    Countdown healing, revival;
+};
+
+std::int16_t narrow(int value) {
+    return static_cast<std::int16_t>(value);
+}
+
+const OpenMapConfig* mapOf(Session& session) {
+    return g_openedCopyConfig->copyList.find(session.state<RoleRecord>().map_id);
+}
+
+const OpenMapFloor* floorOf(Session& session) {
+    const OpenMapConfig* map = mapOf(session);
+    return map ? map->floor.find(session.state<RoleRecord>().floor_id) : nullptr;
+}
+
+void whileOnFloor(Session& session, double seconds, std::function<void(Session&)> notice) {
+    session.after(seconds, [stay = session.state<Hunt>().stay, notice = std::move(notice)](Session& later) {
+        if (later.state<Hunt>().stay == stay && floorOf(later)) notice(later);
+    });
+}
+
+/// The veteran has done every floor's kills.
+int killsToward(Session& session, const FloorCondition& condition) {
+    const int kills = session.state<Hunt>().killsByNpc[condition.killed_npcid];
+    return session.role().isVeteran() || kills >= condition.killed_count ? -1 : kills;
+}
+
+OpenSceneNpc describe(const MonsterFigure& monsters) {
+    return {monsters.group->id, monsters.life, narrow(monsters.area->x), narrow(monsters.area->y)};
+}
+
+OpenSceneNpc describe(const OpenMapBoss& boss, const BossState& state) {
+    const auto life = static_cast<std::int32_t>(bossFullLife(boss) - state.damage);
+    return {boss.id, life, narrow(boss.x), narrow(boss.y), state.rewardsLeft};
+}
+
+void reviveLater(Session& session, const OpenMapBoss& boss) {
+    whileOnFloor(session, session.state<Hunt>().bosses[boss.id].respawn.left(), [&boss](Session& later) {
+        later.send(Packet_S2C_MapOpenSceneNpcEmerge{1, describe(boss, later.state<Hunt>().bosses[boss.id])});
+    });
+}
+
+void paceLater(Session& session, const OpenMapBoss& boss, int fromX) {
+    constexpr double PAUSE_SECONDS = 7;
+    whileOnFloor(session, PAUSE_SECONDS, [&boss, fromX](Session& later) {
+        const RoleRecord& role = later.state<RoleRecord>();
+        const int toX = fromX == boss.x ? boss.x + boss.r : boss.x;
+        if (!later.state<Hunt>().bosses[boss.id].respawn.isRunning())
+            later.send(
+                Packet_s2c_OpenSceneUpdateBossPos{role.map_id, role.floor_id, boss.id, fromX, boss.y, toX, boss.y});
+        paceLater(later, boss, toX);
+    });
+}
+
+void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
+    const OpenMapConfig* map = mapOf(session);
+    const OpenMapFloor* floor = map ? map->floor.find(request.floorId) : nullptr;
+    if (!floor) return;
+    session.state<RoleRecord>().floor_id = floor->id;
+    Hunt& hunt = session.state<Hunt>();
+    ++hunt.stay;
+    hunt.deadGroups.clear();
+
+    OpenFloorInfo info{.role_hp = hunt.life};
+    if (const FloorCondition* condition = nextFloorCondition(*map, *floor))
+        info.killed_npc_count = killsToward(session, *condition);
+    for (const auto& [id, monsters] : monsterFigures(*floor)) info.npcs.push_back(describe(monsters));
+    const OpenMapBoss* boss = timedBoss(*floor);
+    const BossState* state = boss ? &hunt.bosses[boss->id] : nullptr;
+    if (state && !state->respawn.isRunning()) info.boss.push_back(describe(*boss, *state));
+    if (state && state->chest) info.boss_rewards.push_back(*state->chest);
+    session.send(Packet_S2C_MapSceneInfoNtf{.sceneId = map->id, .floorId = floor->id, .floor = info});
+
+    if (!boss) return;
+    session.send(Packet_s2c_MapOpenSceneCDBossInfo{boss->id, state->respawn.left(), state->rewardsLeft});
+    if (state->respawn.isRunning()) reviveLater(session, *boss);
+    paceLater(session, *boss, boss->x);
+}
+
+void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
+    const OpenMapFloor* floor = floorOf(session);
+    if (!floor) return;
+    const Hunt& hunt = session.state<Hunt>();
+    MapRoleInfo own = mapRoleOf(session.role());
+    own.role_hp = hunt.healing.isRunning() ? hunt.life : 100;
+    own.evil_val = hunt.evil;
+    own.hr_cd = hunt.healing.left();
+    own.fh_cd = hunt.revival.left();
+
+    Packet_S2C_MapRolePositions all{.header = {.is_end = 1}, .pkOtherPlayers = {{own, 300, 620}}};
+    int x = 600;
+    for (const MapRoleInfo& player : session.sandbox.state<Townsfolk>().players) {
+        if (x + 400 > floor->ex) break;
+        all.pkOtherPlayers.push_back({player, narrow(x), 700, narrow(x + 400), 690});
+        x += 450;
+    }
+    session.send(all);
+}
+
+void usePortal(Session& session, const Packet_C2S_MapEnterPortal& request) {
+    RoleRecord& role = session.state<RoleRecord>();
+    const OpenMapConfig* map = mapOf(session);
+    const OpenMapFloor* next = map ? map->floor.find(request.floorID) : nullptr;
+    const bool isBarred = next && next->id > role.floor_id && next->condition &&
+                          !isFloorConditionMet(*next->condition, role.level, killsToward(session, *next->condition));
+    if (!next || isBarred) return session.send(Packet_S2C_MapEnterPortalResult{EnterPortalResult{1}});
+    role.floor_id = next->id;
+    session.send(Packet_S2C_MapEnterPortalResult{.layout_id = next->id});
+}
+
+void wound(Hunt& hunt, bool hasWon) {
+    if (!hunt.healing.isRunning()) hunt.life = 100;
+    hunt.life = hasWon ? std::max(hunt.life - LIFE_PER_FIGHT, 1) : 0;
+    hunt.healing = Countdown::startingNow(hasWon ? HEALING_SECONDS : 0);
+    hunt.revival = Countdown::startingNow(hasWon ? 0 : REVIVAL_SECONDS);
+}
+
+/// Books a fight, and fills what the results against monsters and against bosses share.
+Packet_S2C_MapOpenScenePVEResult settle(Session& session, const Packet_C2S_MapOpenScenePVE& request,
+                                        const List<BattlePosition>& enemies, bool won) {
+    Fight fight{.won = won, .money = won ? MONSTER_MONEY : 0, .exp = won ? MONSTER_EXP : 0};
+    for (const BattlePosition& position : enemies) fight.opponents.push_back(position.npc);
+    Hunt& hunt = session.state<Hunt>();
+    wound(hunt, won);
+    RoleRecord& role = session.state<RoleRecord>();
+    role.money += fight.money;
+    return {.role_id = role.roleid,
+            .is_boss = request.is_boss,
+            .npc_id = request.npc_id,
+            .role_hp = hunt.life,
+            .pk_result = won ? OPEN_SCENE_FIGHT_WON : FIGHT_LOST,
+            .report_id = recordFight(session.role(), fight),
+            .attac_cd = ATTACK_SECONDS,
+            .hr_cd = hunt.healing.left(),
+            .fh_cd = hunt.revival.left(),
+            .npc_reward = OpenSceneFightReward{role.money, grantExp(session.role(), fight.exp)}};
+}
+
+void fightMonsters(Session& session, const Packet_C2S_MapOpenScenePVE& request, const MonsterFigure& monsters) {
+    session.send(settle(session, request, monsters.group->pos, true));
+    Hunt& hunt = session.state<Hunt>();
+    hunt.deadGroups.insert(request.npc_id);
+    hunt.killsByNpc[monsters.npcId] += monsters.count;
+    for (int kill = 0; kill < monsters.count; ++kill) countOpenMapKill(session, mapOf(session)->id, monsters.npcId);
+    whileOnFloor(session, monsters.area->refresh_time, [revived = describe(monsters)](Session& later) {
+        later.state<Hunt>().deadGroups.erase(revived.id);
+        later.send(Packet_S2C_MapOpenSceneNpcEmerge{.npc = revived});
+    });
+}
+
+OpenSceneBossReward chestOf(const OpenMapBoss& boss) {
+    OpenSceneBossReward chest{.boss_id = boss.id,
+                              .rec_count_down = CHEST_SECONDS,
+                              .money = 20 * MONSTER_MONEY,
+                              .exp = 10 * MONSTER_EXP,
+                              .pos_x = narrow(boss.x),
+                              .pos_y = narrow(boss.y)};
+    for (const ItemReward& drop : bossDrops(boss)) chest.item.push_back({drop.id, narrow(drop.count)});
+    return chest;
+}
+
+void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, const OpenMapBoss& boss) {
+    BossState& state = session.state<Hunt>().bosses[boss.id];
+    // Each lost fight costs the boss a third of its life, so that the third attempt wins.
+    state.damage += bossFullLife(boss) / 3 + 1;
+    const bool won =
+        session.state<RoleRecord>().level + BOSS_LEVEL_GRACE >= bossLevel(boss) || state.damage >= bossFullLife(boss);
+    auto result = settle(session, request, boss.npc, won);
+    if (won) {
+        state.damage = 0;
+        state.respawn = Countdown::startingNow(boss.refresh_time);
+        state.chest = chestOf(boss);
+        result.boss_recover_cd = boss.refresh_time;
+        result.boss_reward = OpenSceneKillReward{.reward = *state.chest};
+        reviveLater(session, boss);
+    } else {
+        result.boss_npc_hp = describe(boss, state).hp;
+    }
+    session.send(result);
+}
+
+void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
+    const auto refuse = [&](OpenSceneFightResult reason) { session.send(Packet_S2C_MapOpenScenePVEResult{reason}); };
+    const OpenMapFloor* floor = floorOf(session);
+    if (!floor) return refuse(TARGET_GONE);
+    Hunt& hunt = session.state<Hunt>();
+    const OpenMapBoss* boss = timedBoss(*floor);
+    const auto groups = monsterFigures(*floor);
+    const bool isThere = request.is_boss
+                             ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
+                             : groups.contains(request.npc_id) && !hunt.deadGroups.contains(request.npc_id);
+    if (!isThere) return refuse(TARGET_GONE);
+    if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
+    if (!session.state<RoleRecord>().payStamina(OPEN_SCENE_FIGHT_STAMINA)) return refuse(NO_STAMINA);
+
+    if (request.is_boss) return fightBoss(session, request, *boss);
+    fightMonsters(session, request, groups.at(request.npc_id));
+}
+
+/// The veteran beats the other players, and a new role loses to them.
+void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
+    const bool won = session.role().isVeteran();
+    Hunt& hunt = session.state<Hunt>();
+    wound(hunt, won);
+    session.send(Packet_S2C_MapOpenScenePVPResult{.attack_id = session.state<RoleRecord>().roleid,
+                                                  .attack_attack_cd = ATTACK_SECONDS,
+                                                  .attack_hr_cd = hunt.healing.left(),
+                                                  .attack_fh_cd = hunt.revival.left(),
+                                                  .attack_evil_val = ++hunt.evil,
+                                                  .attack_hr_percent = hunt.life,
+                                                  .target_id = request.role_id,
+                                                  .target_fh_cd = won ? REVIVAL_SECONDS : 0,
+                                                  .target_hr_percent = won ? 0 : 100,
+                                                  .pk_result = won ? OPEN_SCENE_FIGHT_WON : FIGHT_LOST});
+}
+
+void claimChest(Session& session, const Packet_C2S_MapOpenSceneRecReward& request) {
+    BossState& boss = session.state<Hunt>().bosses[request.boss_id];
+    Packet_S2C_MapOpenSceneRecRewardResult reply{.boss_id = request.boss_id};
+    if (!boss.chest) {
+        reply.result = BossRewardResult::Locked;
+    } else if (boss.rewardsLeft == 0) {
+        reply.result = BossRewardResult::LimitReached;
+    } else {
+        const OpenSceneBossReward chest = *std::exchange(boss.chest, {});
+        for (const auto& item : chest.item) giveItem(session, item.id, item.count);
+        session.state<RoleRecord>().money += chest.money;
+        reply.can_receive_boss_reward_count = --boss.rewardsLeft;
+        reply.money = chest.money;
+        reply.hero = grantExp(session.role(), chest.exp);
+    }
+    session.send(reply);
+}
+
+void tellBossCountdowns(Session& session, const Packet_c2s_MapGetSceneBossCD& request) {
+    Packet_s2c_MapGetSceneBossCD reply;
+    for (const auto& [id, floor] : g_openedCopyConfig->copyList.at(request.mapID).floor) {
+        if (!timedBoss(floor)) continue;
+        const BossState& boss = session.state<Hunt>().bosses[floor.cd_boss];
+        reply.bossInfos.push_back({.bossID = floor.cd_boss,
+                                   .cdTime = boss.respawn.left(),
+                                   .can_receive_boss_reward_count = boss.rewardsLeft});
+    }
+    session.send(reply);
+}
+
+const Feature openMaps([](Sandbox& sandbox) {
+    sandbox.alsoOn(enterFloor);
+    sandbox.alsoOn(tellPlayers);
+    sandbox.on(usePortal);
+    sandbox.on(fight);
+    sandbox.on(duel);
+    sandbox.on(claimChest);
+    sandbox.on(tellBossCountdowns);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

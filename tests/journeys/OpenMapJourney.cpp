@@ -1,0 +1,345 @@
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_openscene.h"
+#include "game/screens/battle/BattleViewer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/instances/InstanceListLayer.h"
+#include "game/screens/openmap/AutoFightNPCLayer.h"
+#include "game/screens/openmap/BossBar.h"
+#include "game/screens/openmap/HellionValueLayer.h"
+#include "game/screens/openmap/MapNpc.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Task.h"
+#include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_scene.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ItemInfoTip.h"
+#include "game/toolkit/TickBox.h"
+#include "platform/engine/EditBox.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Story.h"
+#include "sandbox/Townsfolk.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int VALLEY = 900001;
+constexpr int VALLEY_BOSS = 1001;
+constexpr int BOSS_FLOOR = 3;
+constexpr std::int64_t STRANGER = 6'000'000'000;
+
+using Attack = Packet_C2S_MapOpenScenePVE;
+
+class OpenMapJourney : public Journey {
+protected:
+    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
+    static OpenInstanceLayer& map() { return *findOpen<OpenInstanceLayer>(); }
+    static MapAvatar& own() { return *map().ownAvatar(); }
+    static int stamina() { return g_leadHero.stamina_cur + g_leadHero.free_stamina; }
+
+    static Target npc(int index) {
+        return {fmt::format("monsters {}", index), [index](const Node& node) {
+                    const auto* figure = dynamic_cast<const MapNpc*>(&node);
+                    return figure && figure->info.index == index;
+                }};
+    }
+
+    void logInOn(int floor, int mapId = VALLEY, sandbox::RoleKind kind = sandbox::RoleKind::Veteran) {
+        server.playerKind = kind;
+        record().map_id = mapId;
+        record().floor_id = floor;
+        enterGame();
+        waitForFloor(floor);
+    }
+    void waitForFloor(int floor) {
+        waitUntil([floor] { return findOpen<OpenInstanceLayer>() && map().floor.id == floor && map().ownAvatar(); },
+                  30);
+        settle();
+    }
+    void waitForAttacks(int count) {
+        waitUntil([&] { return server.count<Attack>() == count; }, 30);
+        settle();
+    }
+    void flip(const std::string& title) { tap(a<TickBox>().near(title)); }
+    void closePanel() { tapAt({400, 150}); }
+    void openAutoFight() {
+        tap("instance.label.set");
+        flip("battle.label.autoFightNPCSet");
+    }
+    void startAutoFight(const std::string& fights, const std::string& healthLimit) {
+        type(a<EditBox>().near("battle.label.hangUpStamina"), fights);
+        type(a<EditBox>().near("battle.label.healthProtect"), healthLimit);
+        tap("common.label.start");
+    }
+    MapAvatar& meetStranger(std::int16_t x, std::int16_t y, const std::string& gang = {}) {
+        push(Packet_S2C_MapRoleLoginNtf{{.charac_id = STRANGER, .hero_id = 100001, .totems = gang, .name = "P"}, x, y});
+        return *map().findAvatar(STRANGER);
+    }
+};
+
+TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
+    enterGameAsVeteran();
+    InstanceListLayer::show();
+    tap(g_openedCopyConfig->copyList.at(VALLEY).name);
+    EXPECT_EQ(server.count<Packet_c2s_MapGetSceneBossCD>(), 1);
+    EXPECT_TRUE(shows("battle.label.allowKill"));
+    tap(a<QualityFrame>().in(a<InstanceListLayer>()).nth(1));
+    EXPECT_TRUE(shows(a<ItemInfoTip>()));
+    tap(picture("HeroHeads/1030257.png"));
+    EXPECT_FALSE(shows(a<ItemInfoTip>()));
+    screenshot("openmap/list");
+
+    tap("openmap.label.enter");
+    waitForFloor(1);
+    waitForFloor(2);
+    waitForFloor(BOSS_FLOOR);
+    const double money = g_leadHero.money;
+    const int staminaBefore = stamina();
+    waitForAttacks(1);
+    EXPECT_EQ(server.last<Attack>().npc_id, VALLEY_BOSS);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    EXPECT_GT(g_leadHero.money, money);
+    EXPECT_EQ(g_leadHero.money, record().money);
+    advance(0.4);
+    screenshot("openmap/boss");
+    waitUntilGone(npc(VALLEY_BOSS));
+    EXPECT_TRUE(shows(containing("00:09:5").in(a<BossBar>())));
+    screenshot("openmap/chest");
+
+    tap(a<BossBar>());
+    tap(picture("UI/029.png"));
+    waitUntilGone(a<RewardLayer>());
+    EXPECT_EQ(g_leadHero.money, record().money);
+    EXPECT_FALSE(shows(picture("Effect/1320047")));
+    EXPECT_TRUE(shows(text("2").in(a<BossBar>())));
+
+    openAutoFight();
+    screenshot("openmap/auto");
+    startAutoFight("2", "150");
+    EXPECT_EQ(g_healthyProtectValue, 99);
+    EXPECT_FALSE(shows(a<HellionValueLayer>()));
+    waitUntil([] { return g_isAutoFightNPC == AutoFight::Waiting; });
+    EXPECT_EQ(server.count<Attack>(), 2);
+    waitForAttacks(3);
+    EXPECT_TRUE(tipped("OPEN_SCENE_28"));
+    advance(20);
+    EXPECT_EQ(server.count<Attack>(), 3);
+    EXPECT_EQ(stamina(), staminaBefore - 3);
+
+    tap(picture("UI/008.png"));
+    waitFor<SceneLayer>(30);
+    EXPECT_EQ(g_leadHero.map_id, MAIN_CITY_MAP);
+}
+
+TEST_BOTH_EDITIONS(OpenMapJourney, AHuntOpensTheNextFloor) {
+    server.state<sandbox::Townsfolk>().players = sandbox::Townsfolk::cast();
+    record().level = 9;
+    logInOn(1, VALLEY, sandbox::RoleKind::New);
+    EXPECT_TRUE(shows(containing("(0/3)")));
+    EXPECT_TRUE(shows(containing("Lv10")));
+    advance(6);
+    screenshot("openmap/floor");
+
+    tap(npc(1));
+    waitForAttacks(1);
+    EXPECT_FALSE(shows(containing("/3)")));
+    waitUntilGone(npc(1));
+    waitFor(npc(1));
+    tap("battle.label.transNextFloorCon");
+    advance(15);
+    EXPECT_EQ(server.count<Packet_C2S_MapEnterPortal>(), 0) << "the level is still lacking";
+
+    g_leadHero.level = 10;
+    leadExpChanged.emit(true, 9);
+    tap("battle.label.transNextFloorCon");
+    waitUntil([&] { return server.count<Packet_C2S_MapEnterPortal>() == 1; });
+    settle();
+    EXPECT_TRUE(tipped("battle.label.transpointFailed")) << "the server has not seen that level";
+    record().level = 10;
+    tap(picture("Effect/1320048"));
+    waitForFloor(2);
+    EXPECT_FALSE(shows("OPEN_SCENE_61")) << "the first floor has used up the warning";
+}
+
+TEST_F(OpenMapJourney, TheTrackerLeadsThroughAHunt) {
+    for (const auto& [chapterId, chapter] : g_tasksConfig) {
+        for (const auto& [taskId, task] : chapter.tasks) {
+            if (task.target.type != TaskTargetType::OpenMapHunt) continue;
+            auto& place = server.player().state<sandbox::StoryPlace>();
+            place.moveTo({chapterId, taskId});
+            place.task_status = TaskStatus::Running;
+            record().level = 60;
+            logInOn(task.target.trackfloorid, task.target.trackmapid, sandbox::RoleKind::New);
+            for (int fights = 1; Task::currentStep()->id == 1; ++fights) {
+                TaskTipLayer::continueTask();
+                waitForAttacks(fights);
+                advance(2);
+            }
+            EXPECT_EQ(haskillednum, task.target.killnum);
+            TaskTipLayer::continueTask();
+            waitFor<SceneLayer>(30);
+            return;
+        }
+    }
+    FAIL() << "the sample story has no hunt";
+}
+
+TEST_F(OpenMapJourney, ARefusedAutoFightRetriesUnlessItWasStopped) {
+    logInOn(1);
+    server.answerWith<Attack>(Packet_S2C_MapOpenScenePVEResult{OpenSceneFightResult::OutOfPlace, 500, 560});
+    openAutoFight();
+    startAutoFight("5", "0");
+    waitForAttacks(1);
+    EXPECT_TRUE(tipped("RESULT_2224_5"));
+    EXPECT_EQ(own().position(), map().geometry.pointToMobile({500, 560}));
+    waitForAttacks(2);
+
+    advance(0.6);
+    tapAt({150, 20});
+    EXPECT_TRUE(tipped("OPEN_SCENE_28"));
+    advance(5);
+    EXPECT_EQ(server.count<Attack>(), 2);
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
+}
+
+TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
+    logInOn(1);
+    meetStranger(100, 740);
+    tap(npc(2));
+    push(Packet_S2C_MapRoleMove{STRANGER, 100, 740, 110, 740});
+    advance(0.5);
+    EXPECT_EQ(server.count<Attack>(), 0);
+
+    g_isShowFightReport = true;
+    waitForAttacks(1);
+    waitFor<BattleViewer>();
+    tap("battle.label.result");
+    tap("common.label.conform");
+    waitUntilGone(a<BattleViewer>());
+    EXPECT_EQ(g_leadHero.money, record().money);
+
+    g_leadHero.stamina_cur = g_leadHero.free_stamina = 0;
+    tap(npc(1));
+    advance(3);
+    EXPECT_TRUE(tipped("battle.label.staminaTip"));
+    EXPECT_EQ(server.count<Attack>(), 1);
+}
+
+TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
+    logInOn(2);
+    EXPECT_TRUE(shows("OPEN_SCENE_61"));
+    const auto attackStranger = [&](const std::string& gang) {
+        tap(meetStranger(1000, 720, gang));
+        waitUntil([] { return !own().isWalking(); });
+        settle();
+    };
+    attackStranger("");
+    EXPECT_TRUE(tipped("battle.tip.notAllowPVPTip3"));
+    tap("instance.label.set");
+    flip("battle.label.killMode");
+    EXPECT_TRUE(tipped("battle.label.notEnablePK"));
+    closePanel();
+    own().info.gangName = "剑";
+    attackStranger("剑");
+    EXPECT_TRUE(tipped("battle.tip.notAllowPVPTip4"));
+    EXPECT_EQ(server.count<Packet_C2S_MapOpenScenePVP>(), 0);
+    attackStranger("刀");
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    EXPECT_EQ(g_leadHero.evil_val, 1);
+    advance(2);
+
+    const Packet_S2C_MapOpenScenePVPResult revenge{
+        .attack_id = STRANGER, .target_id = g_leadHero.roleid, .target_fh_cd = 4, .pk_result = OPEN_SCENE_FIGHT_WON};
+    push(revenge);
+    waitForFloor(1);
+    meetStranger(400, 700);
+    push(revenge);
+    advance(1);
+    EXPECT_EQ(own().position(), map().geometry.pointToMobile({map().floor.fx, map().floor.fy}));
+    tapAt({300, 20});
+    EXPECT_TRUE(tipped("battle.tip.hroRestore"));
+    advance(4);
+    EXPECT_EQ(own().info.hpPercent, 100);
+    tapAt({300, 20});
+    EXPECT_TRUE(own().isWalking());
+}
+
+TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
+    logInOn(BOSS_FLOOR);
+    const Node& boss = waitFor(npc(VALLEY_BOSS));
+    push(Packet_s2c_OpenSceneUpdateBossPos{VALLEY, BOSS_FLOOR, VALLEY_BOSS, 500, 700, 400, 700});
+    push(Packet_s2c_OpenSceneUpdateBossPos{VALLEY, 1, VALLEY_BOSS, 500, 700, 600, 700});
+    advance(1);
+    EXPECT_EQ(boss.position(), map().geometry.pointToMobile({400, 700}));
+
+    meetStranger(100, 740);
+    const int staminaBefore = stamina();
+    const OpenSceneBossReward chest{
+        .boss_id = VALLEY_BOSS, .rec_count_down = 20, .lock_count_down = 15, .money = 5, .pos_x = 400, .pos_y = 700};
+    push(Packet_S2C_MapOpenScenePVEResult{.role_id = STRANGER,
+                                          .is_boss = 1,
+                                          .npc_id = VALLEY_BOSS,
+                                          .pk_result = OPEN_SCENE_FIGHT_WON,
+                                          .boss_recover_cd = 60,
+                                          .npc_reward = OpenSceneFightReward{},
+                                          .boss_reward = OpenSceneKillReward{.reward = chest}});
+    EXPECT_EQ(stamina(), staminaBefore);
+    EXPECT_EQ(g_leadHero.money, record().money);
+    waitUntilGone(npc(VALLEY_BOSS));
+    tap(picture("Effect/1320047"));
+    tap(picture("UI/029.png"));
+    EXPECT_THAT(tips, testing::Contains(testing::EndsWith(commonText("battle.tip.getRewardLocked"))));
+    waitUntilGone(picture("Effect/1320047"), 20);
+
+    push(Packet_S2C_MapOpenSceneNpcEmerge{1, {.id = 9999}});
+    push(Packet_S2C_MapOpenSceneNpcEmerge{1, {.id = VALLEY_BOSS, .hp = 1, .x = 900, .y = 600}});
+    EXPECT_TRUE(tipped("battle.tip.reviveBossTip"));
+    EXPECT_TRUE(shows(npc(VALLEY_BOSS)));
+
+    Packet_s2c_OpenSceneAttackNoStaminaPlayer beaten{
+        .role_id = g_leadHero.roleid, .boss_id = VALLEY_BOSS, .map_id = VALLEY, .floor_id = 77};
+    push(beaten);
+    EXPECT_EQ(map().floor.id, BOSS_FLOOR) << "a floor without a row is not built";
+    beaten.floor_id = 1;
+    push(beaten);
+    EXPECT_TRUE(tipped("battle.label.killedTip"));
+    waitForFloor(1);
+}
+
+TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
+    enterGame();
+    server.holdReplies();
+    InstanceListLayer::show();
+    advance(ProgressHUD::USUAL_TIMEOUT + 1);
+    tap("openmap.label.enter");
+    EXPECT_TRUE(shows(a<InstanceListLayer>()));
+    server.releaseReplies();
+
+    push(Packet_s2c_MapGetSceneBossCD{{{.bossID = VALLEY_BOSS, .cdTime = 65}}});
+    EXPECT_TRUE(shows("00:01:05"));
+    advance(66);
+    EXPECT_TRUE(shows("battle.label.allowKill"));
+    tap("openmap.label.enter");
+    EXPECT_TRUE(tipped("battle.label.FlowBossTip"));
+
+    tap(picture("UI/strip_down_1.png"));
+    tap(g_openedCopyConfig->copyList.at(VALLEY + 4).name);
+    EXPECT_EQ(server.last<Packet_c2s_MapGetSceneBossCD>().mapID, VALLEY + 4);
+}
+
+TEST_F(OpenMapJourney, TheGangMapCallsBossesAndLeadsBackToTheFort) {
+    logInOn(1, GANG_BOSS_MAP);
+    EXPECT_EQ(map().geometry.ground, SCREEN);
+    screenshot("openmap/gang");
+    tap(containing("BOSS"));
+    EXPECT_EQ(server.count<Packet_C2S_GangBossInfo>(), 1);
+    tap(picture("UI/008.png"));
+    EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, GANG_CITY_MAP);
+}
+
+}  // namespace
+}  // namespace ink::test
