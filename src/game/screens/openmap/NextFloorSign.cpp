@@ -62,7 +62,7 @@ std::vector<TextRun> NextFloorSign::whatIsLacking() const {
 
     const NpcConfig* npc = g_npcList.find(condition.killed_npcid);
     parts.push_back({commonText("battle.label.defeat"), Color::GREEN});
-    parts.push_back({npc ? npc->name : "", Color::CYAN});
+    parts.push_back({npc ? npc->name : "", Color{0, 255, 255}});
     parts.push_back({fmt::format("({}/{})", killed_npc_count, condition.killed_count), Color::GREEN});
     return parts;
 }

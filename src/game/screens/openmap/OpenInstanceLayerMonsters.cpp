@@ -182,9 +182,9 @@ void OpenInstanceLayer::showRewardLock() {
     const OpenSceneBossReward* reward = chest == boss_rewards.end() ? nullptr : &chest->second.reward;
     const int secondsLocked = reward ? CDTime(reward->lock_count_down, reward->timeStamp) : 0;
     if (secondsLocked <= 0) return showHighTip(commonText("battle.tip.notAllowRevReward"));
-    NXTipLayer::sharedTip().showColorLabel(
-        {{std::to_string(secondsLocked), Color::CYAN}, {commonText("battle.tip.getRewardLocked"), Color::YELLOW}},
-        HIGH_TIP);
+    NXTipLayer::sharedTip().showColorLabel({{std::to_string(secondsLocked), Color{0, 255, 255}},
+                                            {commonText("battle.tip.getRewardLocked"), Color::YELLOW}},
+                                           HIGH_TIP);
 }
 
 }  // namespace ink
