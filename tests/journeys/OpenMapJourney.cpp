@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_openscene.h"
+#include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
@@ -33,6 +34,16 @@ constexpr int BOSS_FLOOR = 3;
 constexpr std::int64_t STRANGER = 6'000'000'000;
 
 using Attack = Packet_C2S_MapOpenScenePVE;
+
+/// A copy, since the launch loads the tables anew.
+std::pair<QuestPosition, TaskTarget> firstHunt() {
+    for (const auto& [chapterId, chapter] : g_tasksConfig) {
+        for (const auto& [taskId, task] : chapter.tasks) {
+            if (task.target.type == TaskTargetType::OpenMapHunt) return {{chapterId, taskId}, task.target};
+        }
+    }
+    throw std::logic_error("the sample story has no hunt");
+}
 
 class OpenMapJourney : public Journey {
 protected:
@@ -118,9 +129,11 @@ TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
     EXPECT_TRUE(shows(text("2").in(a<BossBar>())));
 
     openAutoFight();
+    type(a<EditBox>().near("battle.label.hangUpStamina"), "999");
+    EXPECT_TRUE(shows(text(std::to_string(stamina())).in(a<EditBox>())));
+    advance(3);
     screenshot("openmap/auto");
-    startAutoFight("2", "150");
-    EXPECT_EQ(g_healthyProtectValue, 99);
+    startAutoFight("2", "99");
     EXPECT_FALSE(shows(a<HellionValueLayer>()));
     waitUntil([] { return g_isAutoFightNPC == AutoFight::Waiting; });
     EXPECT_EQ(server.count<Attack>(), 2);
@@ -155,6 +168,7 @@ TEST_BOTH_EDITIONS(OpenMapJourney, AHuntOpensTheNextFloor) {
 
     g_leadHero.level = 10;
     leadExpChanged.emit(true, 9);
+    closeScreen<LevelUpCelebration>();
     tap("battle.label.transNextFloorCon");
     waitUntil([&] { return server.count<Packet_C2S_MapEnterPortal>() == 1; });
     settle();
@@ -166,26 +180,20 @@ TEST_BOTH_EDITIONS(OpenMapJourney, AHuntOpensTheNextFloor) {
 }
 
 TEST_F(OpenMapJourney, TheTrackerLeadsThroughAHunt) {
-    for (const auto& [chapterId, chapter] : g_tasksConfig) {
-        for (const auto& [taskId, task] : chapter.tasks) {
-            if (task.target.type != TaskTargetType::OpenMapHunt) continue;
-            auto& place = server.player().state<sandbox::StoryPlace>();
-            place.moveTo({chapterId, taskId});
-            place.task_status = TaskStatus::Running;
-            record().level = 60;
-            logInOn(task.target.trackfloorid, task.target.trackmapid, sandbox::RoleKind::New);
-            for (int fights = 1; Task::currentStep()->id == 1; ++fights) {
-                TaskTipLayer::continueTask();
-                waitForAttacks(fights);
-                advance(2);
-            }
-            EXPECT_EQ(haskillednum, task.target.killnum);
-            TaskTipLayer::continueTask();
-            waitFor<SceneLayer>(30);
-            return;
-        }
+    const auto [position, hunt] = firstHunt();
+    auto& place = server.player().state<sandbox::StoryPlace>();
+    place.moveTo(position);
+    place.task_status = TaskStatus::Running;
+    record().level = 60;
+    logInOn(hunt.trackfloorid, hunt.trackmapid, sandbox::RoleKind::New);
+    for (int fights = 1; Task::currentStep()->id == 1; ++fights) {
+        TaskTipLayer::continueTask();
+        waitForAttacks(fights);
+        advance(2);
     }
-    FAIL() << "the sample story has no hunt";
+    EXPECT_EQ(haskillednum, hunt.killnum);
+    TaskTipLayer::continueTask();
+    waitFor<SceneLayer>(30);
 }
 
 TEST_F(OpenMapJourney, ARefusedAutoFightRetriesUnlessItWasStopped) {
@@ -217,6 +225,7 @@ TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     g_isShowFightReport = true;
     waitForAttacks(1);
     waitFor<BattleViewer>();
+    waitUntil([] { return !ProgressHUD::isOpen(); });
     tap("battle.label.result");
     tap("common.label.conform");
     waitUntilGone(a<BattleViewer>());
@@ -270,11 +279,10 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
 
 TEST_F(OpenMapJourney, FollowsTheBossAndItsChest) {
     logInOn(BOSS_FLOOR);
-    const Node& boss = waitFor(npc(VALLEY_BOSS));
     push(Packet_s2c_OpenSceneUpdateBossPos{VALLEY, BOSS_FLOOR, VALLEY_BOSS, 500, 700, 400, 700});
     push(Packet_s2c_OpenSceneUpdateBossPos{VALLEY, 1, VALLEY_BOSS, 500, 700, 600, 700});
     advance(1);
-    EXPECT_EQ(boss.position(), map().geometry.pointToMobile({400, 700}));
+    EXPECT_EQ(waitFor(npc(VALLEY_BOSS)).position(), map().geometry.pointToMobile({400, 700}));
 
     meetStranger(100, 740);
     const int staminaBefore = stamina();

@@ -24,7 +24,9 @@ int numberIn(const EditBox& box) {
 }  // namespace
 
 AutoFightNPCLayer::AutoFightNPCLayer() : Dialog(PANEL) {
+    // The side panel stays lit and in use.
     setModal(false);
+    if (auto* shade = findChild<ColorLayer>()) shade->removeFromParent();
     const Rect& side = HellionValueLayer::AREA;
     panel().setX(side.x + side.width + 2 + PANEL.width * panel().anchor().x);
     setTitle(commonText("battle.label.autoFightNPCSet"), 13, {255, 255, 153});

@@ -36,6 +36,7 @@ namespace {
 
 constexpr WalkRules OPEN_MAP_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
 constexpr MapGeometry TWO_SCREENS_WIDE{{2 * WEB_SIZE_W, WEB_SIZE_H}, {2 * SCREEN.width, SCREEN.height}};
+constexpr Point UNDER_STATUS_BAR{200, 238};
 constexpr int CALL_BOSS_LEVEL = 50;
 
 /// The open maps of which a floor has been shown since the start.
@@ -94,12 +95,13 @@ OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloo
     createTransPoints();
     if (map.id == GANG_BOSS_MAP) addCallBossButton();
 
-    showSceneName(*this, floor.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.7});
+    showSceneName(*this, floor.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.62});
     showPVPTip();
-    nextFloorSign = add<NextFloorSign>([this] { useTransPoint(*portalToNextFloor(this->floor)); }).at(318, 236);
-    bossBar = add<BossBar>([this] { findBossAndKill(); }).at(318, 262).visible(floor.cd_boss > 0);
-    settingsButton =
-        add<Button>(Size{40, 22}, HellionValueLayer::show).anchored(Anchor::Left).at(2, 228).visible(false);
+    bossBar = add<BossBar>([this] { findBossAndKill(); }).at(UNDER_STATUS_BAR).visible(floor.cd_boss > 0);
+    nextFloorSign = add<NextFloorSign>([this] {
+                        useTransPoint(*portalToNextFloor(this->floor));
+                    }).at(UNDER_STATUS_BAR - Point{0, bossBar->isVisible() ? bossBar->height() : 0});
+    settingsButton = add<Button>(Size{40, 22}, HellionValueLayer::show).anchored(Anchor::Left).at(2, 52).visible(false);
     settingsButton->addFace<DynamicScale9Sprite>(Face::Normal, "UI/ui_13_237.png", settingsButton->size());
     settingsButton->captioned(commonText("instance.label.set"), 10, Color::YELLOW);
     followReplies();
@@ -148,7 +150,7 @@ void OpenInstanceLayer::showPVPTip() {
     const bool isFirstEnter = enteredMaps.insert(openCopy.id).second;
     if (!isFirstEnter || !floor.enabled_pk) return;
     add<Label>(commonText("OPEN_SCENE_61"), 18, Color::RED)
-        .at(SCREEN.width / 2, SCREEN.height * 0.6)
+        .at(SCREEN.width / 2, SCREEN.height * 0.53)
         .fitted(SCREEN.width - 120)
         .run(sequence(fadeOut(FADE_OUT_SECONDS), removeSelf()));
 }
@@ -164,7 +166,7 @@ void OpenInstanceLayer::addCallBossButton() {
         GangBossLayer::awaitInfo();
     };
     add<TextButton>(buttonPair("UI/ui_7_66"), commonText("common.callboss.call") + "BOSS", callBoss, Size{84, 24})
-        .at(318, 236);
+        .at(UNDER_STATUS_BAR);
 }
 
 void OpenInstanceLayer::createTransPoints() {
