@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t IDS_PER_PAGE = 10;
 /// The role beats an opponent up to this many levels above it.
 constexpr int LEVELS_OF_GRACE = 5;
-constexpr std::uint8_t PASS_GRADE = 4;
+constexpr std::uint8_t PASS_GRADE = 1;
 
 const CopyNpc& opponentOf(const StoryCopyConfig& copy, int npcId) {
     const auto found = std::ranges::find(copy.level.npc, npcId, &CopyNpc::id);
