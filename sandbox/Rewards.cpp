@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroes.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 
@@ -52,6 +54,18 @@ std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& rew
     if (reward.stamina > 0) record.stamina_cur = std::min(record.stamina_cur + reward.stamina, record.stamina_max);
     for (const ItemReward& item : reward.item) giveItem(session, item.id, item.count);
     return grantExp(session.role(), reward.exp);
+}
+
+void grantAndReport(Session& session, const ResourceReward& reward) {
+    grantReward(session, reward);
+    const RoleRecord& record = session.state<RoleRecord>();
+    Packet_S2C_GetReward totals{.money = record.money,
+                                .gold = floorToInt(record.golds),
+                                .antecedents = record.antecedents,
+                                .prestige = record.prestige,
+                                .xiuwei = record.xiuwei};
+    if (reward.exp > 0) totals.exp = reward.exp;
+    session.send(totals);
 }
 
 }  // namespace ink::sandbox

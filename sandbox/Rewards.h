@@ -15,4 +15,7 @@ std::vector<HeroExpGain> grantExp(Role& role, int exp);
 /// of the rest.
 std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& reward);
 
+/// The same where the feature's reply carries no amounts: a notice of the new totals tells the client.
+void grantAndReport(Session& session, const ResourceReward& reward);
+
 }  // namespace ink::sandbox

@@ -1,6 +1,7 @@
 // The small queries at the start of play.
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_start.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_start.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Announcements.h"
@@ -45,7 +46,12 @@ void answerChampionship(Session& session, const Packet_c2s_ChampionIsStartServer
     session.send(Packet_S2C_ChampionIsStartServer{});
 }
 
-void answerAnnouncements(Session& session, const Packet_c2s_announcement_check_status&) {
+void answerAnnouncementStatus(Session& session, const Packet_c2s_announcement_check_status&) {
+    constexpr int ANNOUNCEMENTS = 14;
+    session.send(Packet_s2c_Activity_Status{ANNOUNCEMENTS, DAY});
+}
+
+void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&) {
     session.send(Packet_S2C_Announcements{session.sandbox.state<Announcements>().json});
 }
 
@@ -57,6 +63,7 @@ const Feature startOfPlay([](Sandbox& sandbox) {
     sandbox.on(answerDiscounts);
     sandbox.on(answerDropActivity);
     sandbox.on(answerChampionship);
+    sandbox.on(answerAnnouncementStatus);
     sandbox.on(answerAnnouncements);
 });
 

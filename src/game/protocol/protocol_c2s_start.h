@@ -7,6 +7,7 @@ namespace ink {
 // These lie in no segment.
 inline constexpr MessageType C2S_DISCOUNT_QUERY = 4314;
 inline constexpr MessageType C2S_ANNOUNCEMENT_CHECK_STATUS = 6664;
+inline constexpr MessageType C2S_QUERY_ANNOUNCEMENTS = 6665;
 inline constexpr MessageType C2S_HERO_CULTURE_QUERY = 6764;
 inline constexpr MessageType C2S_TITLE_QUERY = 6864;
 inline constexpr MessageType C2S_ACTIVITY_REWARD_CHECK_STATUS = 6964;
@@ -21,6 +22,10 @@ struct Packet_C2S_DiscountQuery {
 
 struct Packet_c2s_announcement_check_status {
     static constexpr MessageType MESSAGE = C2S_ANNOUNCEMENT_CHECK_STATUS;
+};
+
+struct Packet_C2S_QueryAnnouncements {
+    static constexpr MessageType MESSAGE = C2S_QUERY_ANNOUNCEMENTS;
 };
 
 struct Packet_C2S_HeroCultureQuery {

@@ -24,4 +24,10 @@ inline bool activityIsRunning(int activityId) {
     return status != g_shake_status.end() && CDTime(status->second.left_time, status->second.timeStamp) > 0;
 }
 
+/// The same by the report alone, however old it is.
+inline bool activityWasReportedRunning(int activityId) {
+    const auto status = g_shake_status.find(activityId);
+    return status != g_shake_status.end() && status->second.left_time > 0;
+}
+
 }  // namespace ink

@@ -10,7 +10,11 @@ inline constexpr int ACTIVITY_SHAKEREWARD = 0;
 inline constexpr int ACTIVITY_OPENSERVERRWD = 2;
 inline constexpr int ACTIVITY_FUND = 3;
 inline constexpr int ACTIVITY_GOLDEGG = 4;
+inline constexpr int ACTIVITY_PAYMENT = 7;
+inline constexpr int ACTIVITY_ANNOUNCEMENTS = 14;
 inline constexpr int ACTIVITY_FIGHTRANK = 16;
+inline constexpr int ACTIVITY_HUNTBIRD = 20;
+inline constexpr int ACTIVITY_SCENE_DROP = 21;
 /// The number in the names of the shake reward's icons and texts.
 inline constexpr int SHAKEREWARD_TYPE = 1;
 

@@ -15,7 +15,11 @@ struct EventCountdown {
     Countdown count_down;
 };
 
+enum WarState : int { WAR_NONE, WAR_APPLYING, WAR_READY, WAR_FIGHTING, WAR_ENDED };
+
 inline auto& g_wrestWarInfo = roleStore<std::optional<EventCountdown>>();
+inline auto& g_treasureWarInfo = roleStore<std::optional<EventCountdown>>();
+inline auto& g_cityWarInfo = roleStore<std::optional<EventCountdown>>();
 
 struct CityOwner {
     /// The small id of the world map's entry.

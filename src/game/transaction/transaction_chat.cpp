@@ -1,14 +1,10 @@
+#include "game/formulas/FileNames.h"
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/ChatBus.h"
 
 namespace ink {
 namespace {
-
-/// The mark becomes part of a picture's path.
-bool isPlainFileName(std::string_view name) {
-    return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\") == std::string_view::npos;
-}
 
 void transaction_ChatMsg(const Packet_S2C_ChatMsg& reply) {
     ChatMessage line = reply.line;

@@ -1,11 +1,65 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 
-#include "platform/base/NotBuilt.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/later/Recharge.h"
+#include "game/screens/later/Shops.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/state/RewardPackStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/EmblemButton.h"
+#include "game/toolkit/Ornaments.h"
 
 namespace ink {
+namespace {
 
-void ActivitiesLayer::addTo(Scene&) {
-    notBuilt("activity bar");
+constexpr Size MALL_BUTTON{45.5, 48.5};
+
+// The stage of the first-recharge gift that is pending.
+constexpr int FIRST_STAGE = 0;
+constexpr int SECOND_STAGE = 1;
+
+}  // namespace
+
+ActivitiesLayer::ActivitiesLayer() {
+    addGroupButton(ButtonGroup::Welfare, 2, "UI/003.png", SignInLayer::show);
+    addGroupButton(ButtonGroup::Daily, 1, "UI/004.png", DailyLayer::show);
+    updateRechargeBtn();
+    add<PictureButton>(buttonPair("UI/ui_7_237"), MALL_BUTTON, MarketLayer::show)
+        .anchored(Anchor::Right)
+        .at(SCREEN.width - 2, SCREEN.height - 90);
+
+    btnCountdownStarted.connect(*this, [this] { updateCDState(); });
+    updateCDState();
+}
+
+void ActivitiesLayer::addGroupButton(ButtonGroup group, int icon, const std::string& word, Button::Callback open) {
+    Button& button = add<WordMenuItem>(icon, word, std::move(open)).at(placeOf(group));
+    const auto showRing = [&button, group] { setAttentionRing(button, isGroupMarked(group)); };
+    btnActionChanged.connect(button, [showRing](ActivityButton, bool) { showRing(); });
+    showRing();
+}
+
+void ActivitiesLayer::updateRechargeBtn() {
+    if (firstRecharge) firstRecharge->removeFromParent();
+    const bool isFirst = g_leadHero.recharge_status == FIRST_STAGE;
+    if (!isFirst && g_leadHero.recharge_status != SECOND_STAGE) return;
+
+    firstRecharge =
+        add<WordMenuItem>(isFirst ? 18 : 27, isFirst ? "UI/062.png" : "UI/430_1.png", FirstRechargeLayer::show)
+            .at(slot(2));
+    setAttentionRing(*firstRecharge, true);
+}
+
+/// Watches the online reward's wait, which may also have ended on a scene without a bar. The labels of the countdowns
+/// tick by themselves.
+void ActivitiesLayer::updateCDState() {
+    ticker.cancel();
+    if (!allRewards.onlineRewards) return;
+    ticker = every(1, [this] {
+        if (!isOnlineRewardsCanGet()) return;
+        ticker.cancel();
+        updateBtnAction(BTN_ONLINEREWARD, true);
+    });
 }
 
 }  // namespace ink

@@ -2,6 +2,7 @@
 
 #include "game/screens/bars/StatusTips.h"
 #include "game/state/ActivityStatus.h"
+#include "game/state/Constants.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/EmblemButton.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr Point FIRST_FLAG{70, 3};
 constexpr double FLAG_PITCH = 20;
 constexpr Size FLAG{16.5, 17};
-constexpr int DROP_ACTIVITY = 21;
 
 void explainBelowBar(const std::vector<TextRun>& lines, double fontSize) {
     constexpr Point TOP_LEFT{70, 244};
@@ -24,8 +24,7 @@ void explainBelowBar(const std::vector<TextRun>& lines, double fontSize) {
 }
 
 bool isDropActivityRunning() {
-    const auto status = g_shake_status.find(DROP_ACTIVITY);
-    return status != g_shake_status.end() && status->second.left_time > 0;
+    return activityWasReportedRunning(ACTIVITY_SCENE_DROP);
 }
 
 const char* flagOf(SealType seal) {

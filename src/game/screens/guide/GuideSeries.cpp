@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/guide/GuideScreens.h"
@@ -12,7 +13,7 @@ namespace ink {
 namespace {
 
 constexpr double ABOVE_MENU = 52;
-constexpr Point DAILY_EVENTS_BUTTON{SCREEN.width - 148, SCREEN.height - 45};
+constexpr Point DAILY_EVENTS_BUTTON = ActivitiesLayer::placeOf(ButtonGroup::Daily) - Point{0, 24};
 constexpr int TOWER_SERIES = 700;
 constexpr int DRIFT_SERIES = 800;
 

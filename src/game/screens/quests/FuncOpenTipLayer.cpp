@@ -1,5 +1,6 @@
 #include "game/screens/quests/FuncOpenTipLayer.h"
 
+#include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/later/Alliances.h"
@@ -10,8 +11,6 @@ namespace ink {
 namespace {
 
 constexpr Size PANEL{456, 135.6};
-constexpr Point DAILY_EVENTS_BUTTON{SCREEN.width - 146, SCREEN.height - 32};
-constexpr Point WELFARE_BUTTON{SCREEN.width - 96, SCREEN.height - 32};
 
 [[maybe_unused]] const bool listening = [] {
     functionAnnounced.connect(Owner::forever(), [](const FunctionAnnouncement& announcement) {
@@ -41,7 +40,7 @@ void FuncOpenTipLayer::acknowledge() {
     okButton->setEnabled(false);
     if (const auto* slot = std::get_if<MenuSlot>(&announcement.home)) return flyIntoMenu(*slot);
     if (const auto* button = std::get_if<ActivityButton>(&announcement.home)) {
-        return fly(groupOf(*button) == ButtonGroup::Daily ? DAILY_EVENTS_BUTTON : WELFARE_BUTTON);
+        return fly(ActivitiesLayer::placeOf(groupOf(*button)));
     }
 
     close();

@@ -1,0 +1,133 @@
+#include <algorithm>
+
+#include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/tables/xml_goldconfig.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Rewards.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+using Kind = IconGridReward::Kind;
+
+constexpr int SHAKE_ACTIVITY = 0;
+constexpr int SHAKE_CARD = 400680;
+constexpr int SHAKE_PRICE = 99991;
+constexpr int WORDS = 7;
+
+/// Shakes hand these out in rotation.
+constexpr IconGridReward PRIZES[] = {
+    {Kind::Money, 2000}, {Kind::Item, 2, 400241, 1}, {Kind::Prestige, 50}, {Kind::Xiuwei, 120},
+    {Kind::Money, 8000}, {Kind::Item, 1, 400220, 1}, {Kind::Gold, 10},
+};
+
+struct Collection {
+    /// The veteran's first word completes a set.
+    explicit Collection(Role& role) {
+        if (role.isVeteran()) words.add(1);
+    }
+
+    Countdown ends = Countdown::startingNow((2 * 24 + 5) * 60 * 60);
+    WordSet words;
+    std::size_t shakes = 0;
+    std::vector<IconReward> rewards{
+        {.id = 11, .icon_status = {0b0000011}, .money = 30000, .prestige = 200},
+        {.id = 12, .icon_status = {0b0001100}, .money = 20000, .items = {{400241, 1, 10}}},
+        {.id = 13, .icon_status = {0b1110000}, .gold = 100, .xiuwei = 1500},
+        {.id = 14, .icon_status = {0b0001111}, .items = {{400220, 1, 5}, {400251, 0, 2}}},
+        {.id = 15, .icon_status = {0b1111111}, .gold = 500, .items = {{400144, 0, 1}}},
+    };
+};
+
+void tellStatus(Session& session, const Packet_c2s_Activity_Check_Status&) {
+    session.send(Packet_s2c_Activity_Status{SHAKE_ACTIVITY, session.state<Collection>().ends.left()});
+}
+
+void tellInfo(Session& session, const Packet_c2s_ShakeReward_QueryInfo&) {
+    const Collection& collection = session.state<Collection>();
+    session.send(
+        Packet_s2c_ShakeReward_Infos{{.cost_gold = floorToInt(g_goldconfig.at(SHAKE_PRICE)),
+                                      .icon_id = {9001, 9002, 9003, 9004, 9005, 9006, 9007},
+                                      .icon_status = collection.words,
+                                      .exchange_icon = "shake_emblem",
+                                      .exchange_icon_prompt = "集齐七字可兑换大奖\nGom đủ bảy chữ để đổi quà lớn",
+                                      .left_time = collection.ends.left()}});
+}
+
+void tellRewards(Session& session, const Packet_c2s_ShakeReward_QueryIconReward&) {
+    session.send(Packet_s2c_ShakeReward_IconRewards{session.state<Collection>().rewards});
+}
+
+bool payForShake(Session& session, ShakeType type) {
+    if (type == ShakeType::Single && takeItem(session, SHAKE_CARD)) return true;
+    return session.state<RoleRecord>().payGold(g_goldconfig.at(SHAKE_PRICE));
+}
+
+void addPrize(ResourceReward& gains, const IconGridReward& prize) {
+    if (prize.type == Kind::Money) gains.money += prize.count;
+    if (prize.type == Kind::Gold) gains.gold += prize.count;
+    if (prize.type == Kind::Prestige) gains.prestige += prize.count;
+    if (prize.type == Kind::Xiuwei) gains.xiuwei += prize.count;
+    if (prize.type == Kind::Item) gains.item.push_back({prize.id, prize.quality, prize.count});
+}
+
+/// Returns its position, or 0 when the collection is complete.
+int winNextWord(Session& session) {
+    WordSet& words = session.state<Collection>().words;
+    for (std::int8_t word = 1; word <= WORDS; ++word) {
+        if (words.has(word)) continue;
+        words.add(word);
+        const RoleRecord& role = session.state<RoleRecord>();
+        session.send(
+            Packet_s2c_ShakeReward_Reward_Ntf{.charac_id = role.roleid, .name = role.rolename, .icon_id = word});
+        return word;
+    }
+    return 0;
+}
+
+void shake(Session& session, const Packet_c2s_ShakeReward_Start& request) {
+    Collection& collection = session.state<Collection>();
+    if (!collection.ends.isRunning() || !payForShake(session, request.shake_type)) {
+        return session.send(Packet_s2c_ShakeReward_Start{ShakeOutcome::Failed, request.shake_type});
+    }
+    ShakeReward won;
+    ResourceReward gains;
+    std::size_t turn = collection.shakes++ * won.rewards.size();
+    for (IconGridReward& prize : won.rewards) {
+        prize = PRIZES[turn++ % std::size(PRIZES)];
+        addPrize(gains, prize);
+    }
+    if (collection.shakes % 2 == 1) won.icon_id = winNextWord(session);
+    grantAndReport(session, gains);
+    session.send(Packet_s2c_ShakeReward_Start{ShakeOutcome::Granted, request.shake_type, won});
+}
+
+void exchange(Session& session, const Packet_c2s_ShakeReward_GetReward& claim) {
+    Collection& collection = session.state<Collection>();
+    const auto reward = std::ranges::find(collection.rewards, claim.reward_id, &IconReward::id);
+    if (reward == collection.rewards.end() || reward->isClaimed() ||
+        (reward->icon_status.bits & ~collection.words.bits) != 0) {
+        return session.send(Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Failed});
+    }
+    reward->reward_status = IconReward::Status::Claimed;
+    ResourceReward gains{.money = static_cast<double>(reward->money),
+                         .gold = static_cast<double>(reward->gold),
+                         .prestige = reward->prestige,
+                         .xiuwei = reward->xiuwei};
+    for (const auto& [id, quality, count] : reward->items) gains.item.push_back({id, quality, count});
+    grantAndReport(session, gains);
+    session.send(Packet_s2c_ShakeReward_GetReward{ShakeOutcome::Granted});
+}
+
+const Feature shakeActivity([](Sandbox& sandbox) {
+    sandbox.on(tellStatus);
+    sandbox.on(tellInfo);
+    sandbox.on(tellRewards);
+    sandbox.on(shake);
+    sandbox.on(exchange);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

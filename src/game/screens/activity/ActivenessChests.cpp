@@ -1,0 +1,111 @@
+#include "game/screens/activity/ActivenessChests.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/taskBoards.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_activeness.h"
+#include "game/screens/activity/ActivityStyle.h"
+#include "game/screens/activity/Reveal.h"
+#include "game/state/Activeness.h"
+#include "game/tables/xml_activeness.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/TipLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr Rect BAR{22, 231, 343, 10};
+constexpr Size CHEST{32, 32};
+constexpr double POINTS_X = 420;
+constexpr Color CLAIMABLE{255, 126, 0};
+constexpr const char* OPENING = "Effect/1320006";
+
+void claim(int chest) {
+    send(Packet_c2s_ActivenessGetReward{chest});
+    ProgressHUD::show();
+}
+
+void claimAll() {
+    for (int chest = 1; chest <= ACTIVENESS_CHESTS; ++chest) {
+        if (Activeness::canClaim(chest)) claim(chest);
+    }
+}
+
+void openChest(int chest) {
+    ModalScreen& stage = runningScene().add<ModalScreen>(Z_POPUP);
+    playReveal(stage, OPENING, 0.25, [&stage, chest] {
+        stage.close();
+        claim(chest);
+    });
+}
+
+void describe(const ActivenessChest& chest, const Node& button) {
+    std::vector<TextRun> lines{{commonText("BRISK_2", chest.needScore)}};
+    const auto list = [&lines](const std::string& name, double amount) {
+        if (amount > 0) lines.push_back({fmt::format("{}*{:.0f}", name, amount)});
+    };
+    list(commonText("common.label.money"), chest.money);
+    list(commonText("common.label.prestige"), chest.prestige);
+    for (const ItemReward& reward : chest.item) {
+        if (const ItemConfig* item = g_items.find(reward.id)) list(item->itemName, reward.count);
+    }
+    TipLayer::showMsgListTip(lines, NARROW_TIP).placeNear(button);
+}
+
+TextRun captionOf(int chest, int needScore) {
+    if (Activeness::isClaimed(chest)) return {commonText("dailytask.label.got"), PALE_YELLOW};
+    if (Activeness::canClaim(chest)) return {commonText("MOUNTAIN_VILLA_81"), CLAIMABLE};
+    return {std::to_string(needScore), PALE_YELLOW};
+}
+
+}  // namespace
+
+ActivenessChests::ActivenessChests() {
+    prepareReveal(OPENING);
+    updateReward();
+    s2c_dispatch_all.listen<Packet_s2c_ActivenessGetReward>(*this, [this](const auto&) { updateReward(); });
+    s2c_dispatch_all.listen<Packet_s2c_ActivenessTaskFinished>(*this, [this](const auto&) { updateReward(); });
+}
+
+void ActivenessChests::updateReward() {
+    removeAllChildren();
+    add<PictureBar>("UI/ui_4_287_1.png", "UI/ui_4_287_2.png", BAR.size())
+        .at(BAR.center())
+        .setFraction(activenessShare(activenessInfo.score));
+    for (int chest = 1; chest <= ACTIVENESS_CHESTS; ++chest) addChest(chest);
+    addPoints();
+
+    const ButtonArt art{"UI/ui_7_10_1.png", "UI/ui_7_10_2.png", "UI/ui_7_10_3.png"};
+    add<PictureButton>(art, Size{70, 22}, claimAll)
+        .at(POINTS_X, 217)
+        .withPicture("UI/473.png")
+        .setEnabled(Activeness::haveReward());
+}
+
+void ActivenessChests::addChest(int chest) {
+    const ActivenessChest* row = g_activeness->reward.find(chest);
+    if (!row) return;
+
+    ButtonArt art = buttonPair(fmt::format("UI/ui_4_{}", 287 + chest));
+    art.disabled = "UI/ui_4_221_6.png";
+    const double x = BAR.x + BAR.width * activenessShare(row->needScore);
+    Button& button = add<PictureButton>(art, CHEST, nullptr).at(x, BAR.top());
+    button.setEnabled(!Activeness::isClaimed(chest));
+    button.setOnTap([&button, chest, row] { Activeness::canClaim(chest) ? openChest(chest) : describe(*row, button); });
+
+    const auto [text, color] = captionOf(chest, row->needScore);
+    add<Label>(text, 9, color).at(x, BAR.y - 13).fitted(56);
+}
+
+void ActivenessChests::addPoints() {
+    const std::string points = fmt::format("{}/{}", activenessInfo.score, g_activeness->totalScore());
+    add<DynamicSprite>("UI/616.png").at(POINTS_X, 255);
+    add<Label>(points, 12, CLAIMABLE).at(POINTS_X, 239).fitted(76);
+
+    Button& area = add<Button>(Size{70, 32}, nullptr).at(POINTS_X, 247);
+    area.setOnTap([&area] { TipLayer::show(commonText("BRISK_5")).placeNear(area); });
+}
+
+}  // namespace ink

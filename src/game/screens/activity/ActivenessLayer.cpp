@@ -1,0 +1,44 @@
+#include "game/screens/activity/ActivenessLayer.h"
+
+#include "game/screens/activity/ActivenessChests.h"
+#include "game/screens/activity/ActivenessTasks.h"
+#include "game/screens/activity/AssistantLayer.h"
+#include "game/screens/activity/DailyActivityLayer.h"
+#include "game/screens/bars/NoticeLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr Rect WELL{7, 6, 460, 262};
+
+std::vector<std::string> tabNames() {
+    return {commonText("daily.label.reward"), commonText("daily.label.activity"), commonText("daily.label.assistant"),
+            commonText("daily.label.announcement")};
+}
+
+}  // namespace
+
+ActivenessLayer::ActivenessLayer(Tab first)
+    : BaseDialog("UI/471.png", tabNames(), [this](int tab) { showTab(static_cast<Tab>(tab)); }) {
+    panel().add<DynamicScale9Sprite>("UI/ui_13_354.png", WELL.size()).at(WELL.center());
+    content = panel().add();
+    selectTab(static_cast<int>(first));
+    showTab(first);
+}
+
+void ActivenessLayer::showTab(Tab tab) {
+    content->removeAllChildren();
+    switch (tab) {
+        case Tab::Reward:
+            content->add<ActivenessChests>();
+            content->add<ActivenessTasks>();
+            break;
+        case Tab::Activity: content->add<DailyActivityLayer>(); break;
+        case Tab::Assistant: content->add<AssistantLayer>(); break;
+        case Tab::Announcement:
+            content->addChild(NoticeLayer::create()).anchored(Anchor::Center).at(WELL.center());
+            break;
+    }
+}
+
+}  // namespace ink

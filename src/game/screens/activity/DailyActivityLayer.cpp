@@ -1,0 +1,106 @@
+#include "game/screens/activity/DailyActivityLayer.h"
+
+#include "game/screens/activity/ActivityStyle.h"
+#include "game/screens/activity/Navigation.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/DailyEvents.h"
+#include "game/toolkit/EmblemButton.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScrollHints.h"
+#include "platform/shell/Menus.h"
+
+namespace ink {
+namespace {
+
+constexpr Rect BOARD{132, 10, 330, 254};
+constexpr Rect VIEW{132, 19, 330, 236};
+constexpr Size SCENE_PICTURE{316.5, 139.5};
+constexpr double MARGIN = (VIEW.width - SCENE_PICTURE.width) / 2;
+constexpr double SPACING = 6;
+constexpr int REWARD_QUALITY = 1;
+
+struct CalendarEvent {
+    /// Its button in the daily events menu, whose pictures, flag and destination it shares.
+    ActivityButton button;
+    const char* scenePicture;
+    std::vector<int> rewards;
+};
+
+const std::array<CalendarEvent, 5> CALENDAR{{
+    {BTN_MINBATTLE, "UI/664_2_1.png", {400828, 400996, 400827, ITEM_MONEY}},
+    {BTN_ESCAPEKILL, "UI/664_2.png", {400241, 400220, ITEM_MONEY}},
+    {BTN_INTRUDER, "UI/664_4.png", {400241, 400677, ITEM_MONEY}},
+    {BTN_ALLISEAL, "UI/664_3.png", {401009, 401010, 401011, ITEM_MONEY}},
+    {BTN_TREASUREWAR, "UI/664_5.png", {ITEM_MONEY}},
+}};
+
+// The detail is stacked upwards. Each part is given its bottom, and returns that of the next.
+
+double addRewards(Node& page, double y, const std::vector<int>& rewards) {
+    Node& strip = page.add();
+    for (const int item : rewards) {
+        if (item == ITEM_MONEY) {
+            strip.add<ItemIcon>(item, REWARD_QUALITY);
+        } else {
+            strip.add<TooltipItemButton>(item, REWARD_QUALITY);
+        }
+    }
+    arrangeInRow(strip, {VIEW.width / 2, y + 22}, 21);
+    page.add<DynamicSprite>("UI/612.png").at(VIEW.width / 2, y + 54);
+    return y + 62 + SPACING;
+}
+
+double addText(Node& page, double y, std::vector<TextRun> runs) {
+    Label& label = page.add<Label>(std::move(runs), 11).anchored(Anchor::BottomLeft).at(MARGIN, y);
+    return y + label.wrapped(SCENE_PICTURE.width).height() + SPACING;
+}
+
+double addScene(Node& page, double y, const CalendarEvent& event) {
+    const Point middle{VIEW.width / 2, y + SCENE_PICTURE.height / 2};
+    const auto enter = [destination = findDailyEvent(event.button).value().destination] { goTo(destination); };
+    page.add<DynamicSprite>(event.scenePicture).sized(SCENE_PICTURE).at(middle);
+    page.add<PictureButton>(buttonPair("UI/ui_7_230"), Size{63, 59}, enter).at(middle);
+    return y + SCENE_PICTURE.height + SPACING;
+}
+
+}  // namespace
+
+DailyActivityLayer::DailyActivityLayer() {
+    add<DynamicScale9Sprite>("UI/ui_13_735.png", BOARD.size()).at(BOARD.center());
+    detail = add();
+
+    auto& menu = add<NXSingleMenu>();
+    for (int index = 0; index < std::ssize(CALENDAR); ++index) {
+        const DailyEvent event = findDailyEvent(CALENDAR[index].button).value();
+        const int column = index % 2;
+        const int row = index / 2;
+        Button& button = menu.add<WordMenuItem>(event.icon, event.word, [this, index] { showEvent(index + 1); })
+                             .at(40 + 58 * column, 232 - 66 * row);
+        button.face(Face::Selected)->add<DynamicSprite>("UI/ui_13_143.png").sized(48, 48).at(button.size().center());
+        setAttentionRing(button, isButtonMarked(event.button));
+        if (index == 0) button.activate();
+    }
+}
+
+void DailyActivityLayer::showEvent(int number) {
+    constexpr Color TIME_COLOR{0, 255, 255};
+    const CalendarEvent& event = CALENDAR.at(number - 1);
+    detail->removeAllChildren();
+    auto& view = detail->add<ScrollView>(VIEW.size()).at(VIEW.origin());
+    Node& page = view.content();
+
+    double y = addRewards(page, 0, event.rewards);
+    y = addText(page, y, {{numberedText("daily.label.activityRuleContent_", number), PALE_YELLOW}});
+    y = addText(page, y, {{commonText("daily.label.activityRule") + " ", PALE_YELLOW}});
+    y = addScene(page, y, event);
+    y = addText(page, y,
+                {{commonText("daily.label.activityTime") + " ", PALE_YELLOW},
+                 {numberedText("daily.label.activityTimeContent_", number), TIME_COLOR}});
+
+    view.setContentSize({VIEW.width, y - SPACING});
+    view.scrollToStart();
+    addScrollHints(view, 5);
+}
+
+}  // namespace ink

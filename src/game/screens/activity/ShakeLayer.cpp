@@ -1,0 +1,126 @@
+#include "game/screens/activity/ShakeLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/screens/activity/ShakeBatchPanel.h"
+#include "game/screens/activity/ShakeExchangePage.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/ConfirmChoices.h"
+#include "game/state/Constants.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
+
+namespace ink {
+namespace {
+
+/// Between the shakes of a batch while the exchange page is shown.
+constexpr double PAUSE_SECONDS = 1;
+
+Answers yesOrNo() {
+    return {commonText("common.label.yes"), commonText("common.label.no")};
+}
+
+void showGetRewardResult(const Packet_s2c_ShakeReward_GetReward& reply) {
+    showTip(reply.result == ShakeOutcome::Granted ? "common.label.getSuccessed" : "common.label.getFailed");
+}
+
+}  // namespace
+
+ShakeLayer::ShakeLayer()
+    : BaseDialog("UI/shake_title.png", {commonText("shake.label.shake"), commonText("shake.label.exchange")},
+                 [this](int tab) { showTab(static_cast<Tab>(tab)); }),
+      content(panel().add()) {
+    showTab(Tab::Shake);
+    if (g_shake_infos.value().ends.isRunning()) countdown = every(1, [this] { updateCD(); });
+    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_Start>(*this, [this](const auto& reply) { showShakeResult(reply); });
+    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_GetReward>(*this, showGetRewardResult);
+}
+
+void ShakeLayer::close() {
+    if (!shakes.isBatch()) return removeFromParent();
+    stopShake([this] { removeFromParent(); });
+}
+
+void ShakeLayer::showTab(Tab tab) {
+    // Building the page anew would cut a reveal short, and with it the batch.
+    if (std::exchange(shownTab, tab) == tab) return;
+
+    selectTab(static_cast<int>(tab));
+    content->removeAllChildren();
+    if (tab == Tab::Exchange) {
+        content->add<ShakeExchangePage>();
+        // The run may have been waiting for a reveal of the page just left.
+        return proceed();
+    }
+    shakePage = content->add<ShakePage>(ShakePage::Controls{.shake = [this] { shake(); },
+                                                            .batch = [this] { showBatchShake(); },
+                                                            .stop = [this] { stopShake(); },
+                                                            .exchange = [this] { showTab(Tab::Exchange); }});
+    if (rewards) shakePage->showRewards(*rewards);
+    updateButtons();
+}
+
+void ShakeLayer::shake() {
+    const auto shakeOnce = [this] {
+        shakes.shakeOnce();
+        updateButtons();
+    };
+    if (getCurrentItemCount(SHAKE_CARD) > 0) return shakeOnce();
+
+    const std::string price = formatNumber(shakePrice()) + " " + commonText("common.label.gold");
+    const auto payAndShake = [shakeOnce] {
+        if (g_leadHero.golds < shakePrice()) return showTip("common.label.notEnoughGold");
+        shakeOnce();
+    };
+    confirm(g_bShake, commonText("shake.label.noCard", g_items.at(SHAKE_CARD).itemName, price), payAndShake, yesOrNo());
+}
+
+void ShakeLayer::showBatchShake() {
+    // As a child it closes with this screen.
+    add<ShakeBatchPanel>([this](int count) {
+        shakes.startBatch(count);
+        updateButtons();
+    });
+}
+
+void ShakeLayer::stopShake(std::function<void()> then) {
+    const auto stop = [this, then = std::move(then)] {
+        shakes.stop();
+        updateButtons();
+        if (then) then();
+    };
+    confirm(g_bShakeStop, commonText("shake.label.batching"), stop, yesOrNo());
+}
+
+void ShakeLayer::showShakeResult(const Packet_s2c_ShakeReward_Start& reply) {
+    shakes.noteResult(reply.result);
+    if (reply.result != ShakeOutcome::Granted) {
+        showTip("shake.label.shakeFailed");
+        return updateButtons();
+    }
+    if (!shakePage) {
+        pause = after(PAUSE_SECONDS, [this] { proceed(); });
+        return;
+    }
+    rewards = reply.reward.rewards;
+    shakePage->reveal(reply.reward, [this] { proceed(); });
+}
+
+void ShakeLayer::proceed() {
+    pause.cancel();
+    shakes.proceed();
+    updateButtons();
+}
+
+void ShakeLayer::updateButtons() {
+    if (shakePage) shakePage->showRun(shakes);
+}
+
+void ShakeLayer::updateCD() {
+    if (g_shake_infos && g_shake_infos->ends.isRunning()) return;
+    g_shake_status[ACTIVITY_SHAKEREWARD].left_time = 0;
+    countdown.cancel();
+    close();
+}
+
+}  // namespace ink

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/screens/activity/ShakePage.h"
+#include "game/state/ShakeStore.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+/// The shake activity: a page to shake for rewards and words, and one to exchange the words. It books nothing itself.
+class ShakeLayer : public BaseDialog {
+public:
+    /// Needs `g_shake_infos`.
+    static void show() { openScreen<ShakeLayer>(); }
+
+    ShakeLayer();
+
+    /// Asks first while a batch runs.
+    void close() override;
+
+private:
+    enum class Tab { Shake = 1, Exchange };
+
+    void showTab(Tab tab);
+    void shake();
+    void showBatchShake();
+    void stopShake(std::function<void()> then = {});
+    void showShakeResult(const Packet_s2c_ShakeReward_Start& reply);
+    void proceed();
+    void updateButtons();
+    void updateCD();
+
+    ShakeRun shakes;
+    /// Those of the last shake that the shake page showed.
+    std::optional<ShakePage::Rewards> rewards;
+    std::optional<Tab> shownTab;
+    Handle<Node> content;
+    Handle<ShakePage> shakePage;
+    Timer countdown, pause;
+};
+
+}  // namespace ink

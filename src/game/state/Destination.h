@@ -1,0 +1,52 @@
+#pragma once
+
+namespace ink {
+
+/// Where a shortcut can take the player. `goTo` knows the way to each.
+enum class Destination {
+    Activeness,
+    ActivityCalendar,
+    AllianceBase,
+    AllianceSeal,
+    Arena,
+    BirdHunt,
+    BookHouse,
+    BossLadder,
+    Championship,
+    CityTaskGiver,
+    CityWar,
+    DailyTaskGiver,
+    Digging,
+    DriftWar,
+    EscapeKill,
+    Estate,
+    EstateChores,
+    EstateWing,
+    EstateWorkshop,
+    Fishing,
+    Foundry,
+    GangTechnology,
+    GodWeapons,
+    HeartMethods,
+    InnerForce,
+    IntruderDefence,
+    LoginReward,
+    MineBattle,
+    OpenInstances,
+    OpenServerReward,
+    Pet,
+    SectTrials,
+    Seller,
+    StoryInstances,
+    Strengthening,
+    Tavern,
+    TeamInstances,
+    Tower,
+    Travel,
+    TreasureGuard,
+    TreasureHunt,
+    TreasureWar,
+    WrestWar,
+};
+
+}  // namespace ink

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "game/state/GangWarStore.h"
+
+namespace ink {
+
+// Each is absent until the server has told of its event.
+
+enum EscapeKillState : int { ESCAPE_KILL_READY, ESCAPE_KILL_RUNNING, ESCAPE_KILL_ENDED };
+inline auto& g_escapeKill = roleStore<std::optional<EventCountdown>>();
+
+enum IntruderStep : int { INTRUDER_READY, INTRUDER_RUNNING, INTRUDER_ENDED };
+inline auto& g_IntruderInfo = roleStore<std::optional<EventCountdown>>();
+
+inline constexpr int MINE_BATTLE_RUNNING = 2;
+inline auto& g_minebattle_status = roleStore<std::optional<int>>();
+
+inline constexpr int ALLIANCE_SEAL_RUNNING = 1;
+inline auto& g_alliSeal_state = roleStore<std::optional<int>>();
+
+}  // namespace ink

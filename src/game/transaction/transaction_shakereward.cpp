@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/channel/ChannelRecord.h"
+#include "game/formulas/FileNames.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_payment_activity.h"
+#include "game/protocol/protocol_c2s_start.h"
+#include "game/screens/activity/ShakeLayer.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/ChatBus.h"
+#include "game/state/Constants.h"
+#include "game/state/Progress.h"
+#include "game/state/RedDots.h"
+#include "game/state/ShakeStore.h"
+#include "platform/base/Clock.h"
+
+namespace ink {
+namespace {
+
+void transaction_ShakeReward_Infos(const Packet_s2c_ShakeReward_Infos& reply) {
+    ProgressHUD::close();
+    g_shake_infos = RunningShakeInfo{reply, Countdown::startingNow(reply.left_time)};
+    if (!isPlainFileName(reply.exchange_icon)) g_shake_infos->exchange_icon.clear();
+    if (g_bShowShake) ShakeLayer::show();
+}
+
+void transaction_ShakeReward_IconRewards(const Packet_s2c_ShakeReward_IconRewards& reply) {
+    g_shake_icon = reply.rewards;
+}
+
+void transaction_ShakeReward_Start(const Packet_s2c_ShakeReward_Start& reply) {
+    ProgressHUD::close();
+    if (reply.result == ShakeOutcome::Granted && g_shake_infos) g_shake_infos->icon_status.add(reply.reward.icon_id);
+}
+
+void transaction_ShakeReward_GetReward(const Packet_s2c_ShakeReward_GetReward& reply) {
+    ProgressHUD::close();
+    const std::optional<int> claimed = pendingShakeClaim.take();
+    if (!claimed || reply.result != ShakeOutcome::Granted) return;
+    const auto reward = std::ranges::find(g_shake_icon, *claimed, &IconReward::id);
+    if (reward != g_shake_icon.end()) reward->reward_status = IconReward::Status::Claimed;
+}
+
+void fetchShakeInBackground() {
+    g_bShowShake = false;
+    updateBtnAction(BTN_SHAKEREWARD, true);
+    send(Packet_c2s_ShakeReward_QueryInfo{});
+    send(Packet_c2s_ShakeReward_QueryIconReward{});
+}
+
+void followRunningActivity(int activityId) {
+    switch (activityId) {
+        case ACTIVITY_SHAKEREWARD: return fetchShakeInBackground();
+        case ACTIVITY_PAYMENT: return send(Packet_C2S_QueryPaymentActivityInfo{g_platform.typeID});
+        case ACTIVITY_ANNOUNCEMENTS: return send(Packet_C2S_QueryAnnouncements{});
+        case ACTIVITY_SCENE_DROP: return send(Packet_C2S_ActivityRewardQueryInfos{});
+        case ACTIVITY_GOLDEGG: return updateBtnAction(BTN_GOLDEGG, true);
+        case ACTIVITY_FIGHTRANK: return updateBtnAction(BTN_FIGHTRANK, true);
+        case ACTIVITY_HUNTBIRD: return updateBtnAction(BTN_HUNTBIRD, true);
+        case ACTIVITY_OPENSERVERRWD:
+            if (functionIsOpen(GameFunction::OpenServerReward)) updateBtnAction(BTN_OPENSERVERREWARD, true);
+            return;
+        default: return;
+    }
+}
+
+void transaction_Activity_Status(const Packet_s2c_Activity_Status& status) {
+    g_shake_status[status.activity_id] = {status.activity_id, status.left_time, Clock::seconds()};
+    if (status.left_time > 0) followRunningActivity(status.activity_id);
+}
+
+Markup announcementOf(const Packet_s2c_ShakeReward_Reward_Ntf& notice) {
+    if (notice.reward_type != Packet_s2c_ShakeReward_Reward_Ntf::Prize::Word) {
+        return markupText("shake.board.ntf2", notice.name);
+    }
+    const std::string word = commonText(fmt::format("shake.label.word_{}_{}", notice.icon_id, SHAKEREWARD_TYPE));
+    return markupText("shake.board.ntf1", notice.name, word);
+}
+
+void transaction_ShakeReward_Reward_Ntf(const Packet_s2c_ShakeReward_Reward_Ntf& notice) {
+    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+                .if_lvl = notice.if_lvl,
+                .innerForceRound = notice.inner_force_round,
+                .message = announcementOf(notice).str()});
+}
+
+const Handlers handlers{transaction_ShakeReward_Infos, transaction_ShakeReward_IconRewards,
+                        transaction_ShakeReward_Start, transaction_ShakeReward_GetReward,
+                        transaction_Activity_Status,   transaction_ShakeReward_Reward_Ntf};
+
+}  // namespace
+}  // namespace ink

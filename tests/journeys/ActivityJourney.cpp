@@ -1,0 +1,144 @@
+#include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_payment_activity.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/screens/activity/ActivenessLayer.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyActivityLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/city/MainCityLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/Activeness.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/ChatBus.h"
+#include "game/state/Constants.h"
+#include "game/state/RewardPackStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TimedEvents.h"
+#include "game/tables/xml_activeness.h"
+#include "game/toolkit/Ornaments.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class ActivityJourney : public Journey {
+protected:
+    void openDailyEvents() { tap(picture("UI/004.png").in(a<ActivitiesLayer>())); }
+
+    bool hasRing(const Target& word) { return waitFor(word).parent()->findChild<AttentionRing>() != nullptr; }
+};
+
+TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice) {
+    enterGameAsVeteran();
+    EXPECT_EQ(activenessInfo.score, 70);
+    Activeness::finishTask(Deed::StoryInstance);
+    settle();
+    Activeness::finishTask(Deed::StoryInstance);
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), 2) << "the login and the tenth fight";
+
+    openDailyEvents();
+    EXPECT_TRUE(hasRing(picture("UI/470_1.png")));
+    tap(picture("UI/470_1.png"));
+    EXPECT_TRUE(shows("80/305"));
+    tap(picture("UI/ui_4_292_1.png"));
+    EXPECT_TRUE(shows("BRISK_2"));
+    screenshot("activity/activeness");
+
+    const double money = g_leadHero.money;
+    tap(picture("UI/ui_4_288_1.png"));
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessGetReward>(), 0) << "the chest opens first";
+    waitFor("dailytask.label.got");
+    tap(picture("UI/473.png"));
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessGetReward>(), 2);
+    EXPECT_EQ(g_leadHero.money, money + 70000);
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVENESS));
+    advance(4);
+
+    tap("daily.label.assistant");
+    tap("daily.label.WannaPowerful");
+    screenshot("activity/assistant");
+    tap("daily.label.WannaWealthy");
+    screenshot("activity/assistant-wealth");
+    updateBtnAction(BTN_ESCAPEKILL, true);
+    drag(picture("UI/613_1.png").nth(1), {0, 80});
+    advance(1);
+    tap(picture("UI/613_1.png").nth(3));
+
+    EXPECT_TRUE(shows(containing(commonText("daily.label.activityTimeContent_1"))));
+    EXPECT_TRUE(hasRing(picture("UI/051.png")));
+    EXPECT_FALSE(hasRing(picture("UI/506_1.png")));
+    screenshot("activity/calendar");
+    tap(picture("UI/657_1.png"));
+    drag(picture("UI/664_3.png"), {0, 120});
+    advance(1);
+    screenshot("activity/calendar-rewards");
+    tap(a<TooltipItemButton>());
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    tap("daily.label.announcement");
+    EXPECT_TRUE(shows(picture("UI/484.png")));
+
+    server.forgetReceived();
+    tap("daily.label.reward");
+    tap(text(g_activeness->type.at(3).name).in(a<ActivenessLayer>()));
+    tap(picture("UI/617_1.png").near(g_activeness->task.at(17).name));
+    EXPECT_FALSE(findOpen<ActivenessLayer>());
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 1) << "the walk to the task giver";
+}
+
+TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
+    enterGameAsVeteran();
+    g_btn_action.clear();
+    g_leadHero.recharge_status = 0;
+    g_escapeKill = {ESCAPE_KILL_READY, Countdown::startingNow(100)};
+    awaitOnlineReward(1, 20);
+    MainCityLayer::loadMainCity();
+    advance(5);
+    EXPECT_FALSE(hasRing(picture("UI/003.png")));
+    advance(17);
+    EXPECT_TRUE(hasRing(picture("UI/003.png")));
+    screenshot("activity/bar");
+
+    g_leadHero.recharge_status = 1;
+    findOpen<ActivitiesLayer>()->updateRechargeBtn();
+    EXPECT_TRUE(hasRing(picture("UI/430_1.png")));
+    EXPECT_FALSE(shows(picture("UI/062.png")));
+
+    openDailyEvents();
+    const std::string before = waitFor(containing("00:01:")).shownText();
+    advance(3);
+    EXPECT_LT(waitFor(containing("00:01:")).shownText(), before);
+
+    EXPECT_FALSE(shows(picture("UI/057.png")));
+    g_wrestWarInfo = g_treasureWarInfo = {WAR_APPLYING, Countdown::startingNow(3600)};
+    updateBtnAction(BTN_TREASUREWAR, true);
+    push(Packet_s2c_Activity_Status{ACTIVITY_HUNTBIRD, 60});
+    EXPECT_TRUE(hasRing(picture("UI/057.png")));
+    screenshot("activity/daily");
+    tap(picture("UI/051.png"));
+    EXPECT_FALSE(findOpen<DailyLayer>());
+    EXPECT_TRUE(isButtonMarked(BTN_ESCAPEKILL));
+}
+
+TEST_F(ActivityJourney, OnlyARunningActivityIsFollowedUpAndAWinnersNameForgesNothing) {
+    enterGame();
+    g_btn_action.clear();
+    for (const int id : {ACTIVITY_SHAKEREWARD, ACTIVITY_PAYMENT}) push(Packet_s2c_Activity_Status{id, 0});
+    push(Packet_s2c_Activity_Status{ACTIVITY_FIGHTRANK, -1});
+    EXPECT_EQ(g_shake_status.at(ACTIVITY_FIGHTRANK).left_time, -1);
+    EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), 0);
+
+    for (const int id : {ACTIVITY_OPENSERVERRWD, ACTIVITY_GOLDEGG, ACTIVITY_PAYMENT}) {
+        push(Packet_s2c_Activity_Status{id, 60});
+    }
+    EXPECT_THAT(g_btn_action, testing::ElementsAre(BTN_GOLDEGG));
+    EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), 1);
+
+    const std::string name = "<a href='event:1'>{1}</a>";
+    push(Packet_s2c_ShakeReward_Reward_Ntf{.name = name, .icon_id = 2});
+    EXPECT_EQ(g_chatMsg.back().msg.at(0).text, name + "在摇一摇中摇出了“剑”字！");
+}
+
+}  // namespace
+}  // namespace ink::test

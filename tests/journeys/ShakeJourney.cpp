@@ -1,0 +1,131 @@
+#include "game/screens/activity/ShakeBatchPanel.h"
+#include "game/screens/activity/ShakeLayer.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/Constants.h"
+#include "game/state/RoleStore.h"
+#include "platform/engine/EditBox.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class ShakeJourney : public Journey {
+protected:
+    void openShake() {
+        tap(picture("UI/003.png"));
+        tap(picture("UI/446_1.png"));
+        waitFor<ShakeLayer>();
+    }
+
+    void startBatch(std::string_view count) {
+        tap(picture("UI/456.png"));
+        type(a<EditBox>(), count);
+        tap("shake.label.startShake");
+    }
+
+    int shakesSent() { return server.count<Packet_c2s_ShakeReward_Start>(); }
+    bool isIdle() { return waitFor(picture("UI/455.png")).findAncestor<Button>()->isEnabled(); }
+};
+
+TEST_BOTH_EDITIONS(ShakeJourney, RunsABatchOfThreeAndExchanges) {
+    enterGameAsVeteran();
+    const double gold = g_leadHero.golds;
+    openShake();
+    EXPECT_FALSE(shows(picture("Effect/1320081")));
+
+    tap(picture("UI/456.png"));
+    tap("+10");
+    EXPECT_TRUE(shows(text("1000").in(a<ShakeBatchPanel>())));
+    screenshot("activity/batch");
+    type(a<EditBox>(), "3");
+    tap("shake.label.startShake");
+    EXPECT_EQ(shakesSent(), 1) << "the next waits for the reveal";
+    EXPECT_TRUE(shows(picture("UI/458.png")));
+    advance(10);
+    EXPECT_EQ(shakesSent(), 3);
+    EXPECT_EQ(g_leadHero.golds, gold - 3 * 50 + 10) << "ten were among the prizes";
+    EXPECT_TRUE(isIdle());
+    EXPECT_TRUE(shows(picture("Effect/1320081")));
+    screenshot("activity/shake");
+
+    tap(picture("UI/452.png"));
+    tap(picture("UI/302.png").nth(0));
+    EXPECT_EQ(server.last<Packet_c2s_ShakeReward_GetReward>().reward_id, 11);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_TRUE(shows(picture("UI/ui_4_128.png")));
+    advance(4);
+    screenshot("activity/exchange");
+}
+
+TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
+    enterGameAsVeteran();
+    openShake();
+    startBatch("4");
+    for (int turn = 0; turn < 3; ++turn) {
+        tap("shake.label.exchange");
+        tap("shake.label.shake");
+    }
+    advance(10);
+    EXPECT_EQ(shakesSent(), 4);
+    EXPECT_TRUE(isIdle());
+
+    // Stopping frees the buttons at once, and the shake on its way starts no other.
+    server.holdReplies();
+    startBatch("50");
+    tap(picture("UI/458.png"));
+    tap("common.label.yes");
+    EXPECT_TRUE(isIdle());
+    server.releaseReplies();
+    advance(5);
+    EXPECT_EQ(shakesSent(), 5);
+
+    // A word that is won after closing is still collected.
+    server.answerWith<Packet_c2s_ShakeReward_Start>(Packet_s2c_ShakeReward_Start{.reward = {.icon_id = 7}});
+    server.holdReplies();
+    startBatch("50");
+    tap(a<CloseButton>().in(a<ShakeLayer>()));
+    tap("common.label.yes");
+    server.releaseReplies();
+    advance(5);
+    EXPECT_FALSE(findOpen<ShakeLayer>());
+    EXPECT_EQ(shakesSent(), 6);
+    EXPECT_TRUE(g_shake_infos->icon_status.has(7));
+}
+
+TEST_F(ShakeJourney, RefusalsLeaveItUsableAndItClosesWhenItsTimeIsUp) {
+    server.answerWith<Packet_c2s_ShakeReward_QueryInfo>(
+        Packet_s2c_ShakeReward_Infos{{.icon_id = {9001}, .exchange_icon = "../../secret", .left_time = 60}});
+    server.playerKind = sandbox::RoleKind::Veteran;
+    auto& bag = server.player().state<sandbox::Inventory>();
+    ASSERT_TRUE(bag.consumeModel(SHAKE_CARD, bag.countOf(SHAKE_CARD) - 1));
+    enterGame();
+    openShake();
+    EXPECT_EQ(g_shake_infos->exchange_icon, "");
+    tap(picture("UI/455.png"));
+    waitFor(containing(commonText("shake.label.costGold")));
+    waitUntil([this] { return isIdle(); });
+
+    server.player().state<sandbox::RoleRecord>().golds = 0;
+    startBatch("5");
+    EXPECT_TRUE(tipped("shake.label.shakeFailed"));
+    EXPECT_TRUE(isIdle());
+
+    g_leadHero.golds = 49;
+    tap(picture("UI/455.png"));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    tap(picture("UI/456.png"));
+    tap("common.label.max");
+    EXPECT_EQ(waitFor<EditBox>().text(), "1");
+    tap("shake.label.startShake");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+
+    jump(60);
+    waitUntilGone(a<ShakeBatchPanel>());
+    EXPECT_EQ(shakesSent(), 2) << "the last card, and the refused one";
+    EXPECT_FALSE(activityIsRunning(ACTIVITY_SHAKEREWARD));
+}
+
+}  // namespace
+}  // namespace ink::test
