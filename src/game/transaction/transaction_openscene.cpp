@@ -18,7 +18,7 @@ RewardData rewardOf(double money, const std::vector<HeroExpGain>& heroes) {
 void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& fight) {
     if (fight.result != OpenSceneFightResult::Fought || fight.npc_id == 0) return;
     if (fight.role_id != g_leadHero.roleid) return;
-    // FINISH
+    if (fight.isWon()) Activeness::finishTask(Deed::OpenInstance);
     if (fight.npc_reward) updateTotalRewardData(rewardOf(fight.npc_reward->money, fight.npc_reward->hero));
     costStamina(OPEN_SCENE_FIGHT_STAMINA);
 }
