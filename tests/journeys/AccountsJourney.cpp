@@ -8,6 +8,7 @@
 #include "game/screens/accounts/RegisterAccountLayer.h"
 #include "game/screens/accounts/ServerListLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/login/RegisterLayer.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/settings/AccountSafeLayer.h"
@@ -43,14 +44,24 @@ constexpr const char* NEW_SERVER = "四服 塞外孤烟";
 
 class AccountsJourney : public Journey {
 protected:
+    /// A new role's guide would hold the screen.
+    AccountsJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
     /// Enters the game on a Chinese channel, with the texts of the edition under test.
     void enterOn(int channelId) {
         enterGame();
         g_platform = makeChannelRecord(channelId);
     }
 
+    void openHub() {
+        const auto& menu = waitFor<ExpandMenuLayer>();
+        if (!menu.isExpanded()) tap(picture("UI/ui_7_26_1.png"));
+        tap(*menu.item(MenuSlot::Settings));
+        waitFor<SettingLayer>();
+    }
+
     void openSettings(const std::string& entryCaption) {
-        SettingLayer::show();
+        openHub();
         tap(picture(entryCaption));
     }
 
@@ -76,8 +87,7 @@ protected:
 
 TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAndSignsOut) {
     enterOn(CHANNEL_APPSTORE);
-    SettingLayer::show();
-    settle();
+    openHub();
     screenshot("accounts/hub");
     tap(picture("UI/419.png"));
     EXPECT_EQ(openedUrls, std::vector{*g_platform.gameURL});
@@ -155,6 +165,7 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     EXPECT_FALSE(server.hasClients());
     EXPECT_EQ(storedUserID() + readCredential(), "");
     EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), -1);
+    waitFor(containing(commonText("login.label.loginAccount")));
 }
 
 TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
@@ -210,7 +221,9 @@ TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole)
     channel = PUBLISHER_CHANNEL;
     enterGame();
     const int uid = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD)).uid;
-    server.state<sandbox::RoleRegistry>().add(std::to_string(uid), SERVER_ID, server.player());
+    auto& registry = server.state<sandbox::RoleRegistry>();
+    registry.add(std::to_string(uid), SERVER_ID, server.createRole(sandbox::RoleKind::New));
+    registry.add(std::to_string(uid), SERVER_ID, server.player());
     storePublisherAccount({.uid = std::to_string(uid), .username = "li"}, PASSWORD);
     const std::int64_t roleId = server.player().id;
 

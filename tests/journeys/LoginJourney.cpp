@@ -1,4 +1,5 @@
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/screens/accounts/AntiAddiction.h"
 #include "game/screens/login/Connection.h"
@@ -126,6 +127,23 @@ TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect)
     EXPECT_TRUE(hasExited());
 }
 
+TEST_F(LoginJourney, ALostNetworkOutranksALostConnectionAndTheBackKeyAsksOnce) {
+    prepare();
+    connect();
+    pressBack();
+    pressBack();
+    EXPECT_EQ(countOf("common.alert.exitGame"), 1);
+    server_closed_connect();
+    EXPECT_FALSE(shows("common.alert.exitGame"));
+
+    g_isLoginInGame = true;
+    noNetwork();
+    server_closed_connect();
+    EXPECT_FALSE(shows("common.alert.serDisConn"));
+    tap("common.label.exit");
+    EXPECT_TRUE(hasExited());
+}
+
 TEST_F(LoginJourney, ARefusalOrAnEarlyLossFreesTheScreen) {
     prepare();
     settings().set("loginSalt", "wrong");
@@ -169,8 +187,11 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     EXPECT_EQ(nameBox.text(), "一二三四五六");
 
     server.answerWith<Packet_C2S_CreateRole>(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
+    push(Packet_S2C_LoginGenRandName{"A一二三四五六七八九十一二三四五六七八九十"});
     tap("login.label.create");
     EXPECT_TRUE(tipped("login.label.nameError"));
+    EXPECT_EQ(server.last<Packet_C2S_CreateRole>().rolename.size(), 58) << "19 whole characters fit after the letter";
+    type(nameBox, "一二三四五六");
 
     server.restore<Packet_C2S_CreateRole>();
     server.ignore<Packet_C2S_GetRoleInfo>();
@@ -215,9 +236,13 @@ TEST_F(LoginJourney, BackingOutOfRoleCreationReturnsWhereThePlayerCameFrom) {
 
 TEST_F(LoginJourney, AChannelsOwnAntiAddictionTakesThePlaceOfTheTip) {
     server.playerKind = RoleKind::Veteran;
-    server.player().state<RoleRecord>().fcm = 1;
+    RoleRecord& role = server.player().state<RoleRecord>();
+    role.fcm = 1;
+    role.alliance_id = 0;
+    role.iGangId = 7;
+    server.ignore<Packet_C2S_GangInfo>();
     enterGame();
-    EXPECT_TRUE(shows(a<FCMTipLayer>()));
+    EXPECT_TRUE(shows(a<FCMTipLayer>())) << "the missing gang record skips only the alliance dialog";
     channel = 20007;
     enterGame();
     EXPECT_FALSE(shows(a<FCMTipLayer>()));

@@ -168,6 +168,13 @@ TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
     EXPECT_EQ(logins(), 2);
     EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, guest);
 
+    tap("mail.label.cancel");
+    waitFor(recommendedServer().name);
+    tapAt(SERVER_NAME);
+    tap(picture(NEW_ROLE_CARD));
+    EXPECT_EQ(logins(), 3);
+    EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, guest);
+
     server.web.route("/restnew/mobileserverex", [](const sandbox::WebRequest&) { return "<html>"; });
     restart();
     tap("common.label.ok");

@@ -2,6 +2,7 @@
 #include "game/screens/login/UpdateLayer.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/Folders.h"
+#include "platform/shell/Settings.h"
 #include "sandbox/Zip.h"
 #include "tests/support/Journey.h"
 
@@ -54,6 +55,11 @@ TEST_F(StartUpJourney, InstallsNothingOfABrokenPackage) {
         EXPECT_EQ(g_platform.versionCode, "1.3.5.5");
     }
     EXPECT_EQ(server.web.count("update.zip"), 2);
+}
+
+TEST_F(StartUpJourney, AMissingSecretStopsTheStartRatherThanALogin) {
+    server.settings.erase("gameStateKey");
+    EXPECT_THROW(launch(), SettingsError);
 }
 
 TEST_F(StartUpJourney, RetriesTheCheckAndComplainsOnce) {

@@ -16,6 +16,14 @@
 namespace ink {
 namespace {
 
+/// These are read only when they are used. A deployment that lacks one stops here, not in the middle of a login.
+void requireServiceSettings() {
+    for (const char* key : {"publisherHost", "viListHost", "feedbackHost", "phoneBindingKey", "publisherSigningKey",
+                            "activationKey", "gameStateKey"}) {
+        settings().text(key);
+    }
+}
+
 /// An update in the cache takes the place of what the app package holds.
 void loadEdition(Edition edition) {
     const bool vietnamese = edition == Edition::Vietnamese;
@@ -32,8 +40,7 @@ void loadEdition(Edition edition) {
 }  // namespace
 
 void prepareGame(Owner& app) {
-    // A deployment without it should stop here, not at the first login.
-    settings().text("loginSalt");
+    requireServiceSettings();
     selectChannel();
     loadEdition(g_platform.edition);
     initCacheResourceDirector(g_platform.ftpPath);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/channel/ChannelTable.h"
+#include "game/channel/ServiceCall.h"
 #include "platform/shell/NXChannel_Help.h"
 #include "platform/shell/Settings.h"
 
@@ -53,6 +54,17 @@ SocialNetwork network(std::string_view company, std::string name) {
 
 std::optional<std::string> makerGiftPage() {
     return optionalSetting("maker.page", "/gamecard/show/id/2");
+}
+
+void useMakerPages(ChannelRecord& record) {
+    record.orgURL = optionalSetting("maker.site");
+    record.gameURL = optionalSetting("maker.iosPage");
+    record.giftUrl = makerGiftPage();
+}
+
+void usePublisherPages(ChannelRecord& record) {
+    record.orgURL = record.gameURL = optionalSetting("publisher.page", "/ink");
+    record.giftUrl = optionalSetting("publisher.page", "/ink/mobile/");
 }
 
 void furnishTest(ChannelRecord& record) {
@@ -163,7 +175,7 @@ ChannelRecord commonRecord(const ChannelRow& row) {
         .serverHost = settings().text("serverHost"),
         .ftpPath =
             vietnamese ? resourceHost("vi.resourceHost") + "/ink/VI" : settings().text("resourceHost") + "/ink/inkm",
-        .battlePath = "/battle_report.php?report_id=",
+        .battlePath = gameWebPort() + "/battle_report.php?report_id=",
         .recharge = row.recharge,
         .antiAddiction = (row.traits & ANTI_ADDICTION) != 0,
     };
@@ -200,17 +212,6 @@ void selectChannel() {
     g_platform.version = std::max(g_platform.version, installedVersion().value_or(Version{}));
     g_platform.versionCode = versionText(g_platform.version);
     BATTLE_QUERY_PATH = g_platform.battlePath;
-}
-
-void useMakerPages(ChannelRecord& record) {
-    record.orgURL = optionalSetting("maker.site");
-    record.gameURL = optionalSetting("maker.iosPage");
-    record.giftUrl = makerGiftPage();
-}
-
-void usePublisherPages(ChannelRecord& record) {
-    record.orgURL = record.gameURL = optionalSetting("publisher.page", "/ink");
-    record.giftUrl = optionalSetting("publisher.page", "/ink/mobile/");
 }
 
 }  // namespace ink

@@ -130,8 +130,4 @@ ChannelRecord makeChannelRecord(int id);
 /// Sets `g_platform` by the bridge's channel id.
 void selectChannel();
 
-/// The App Store build serves both kinds of account, and shows the pages of the one in use.
-void useMakerPages(ChannelRecord& record);
-void usePublisherPages(ChannelRecord& record);
-
 }  // namespace ink

@@ -64,7 +64,7 @@ void reportStep(std::int64_t number) {
                                         {"platform", g_platform.name},
                                         {"source", g_platform.type},
                                         {"sign", sign}});
-    curl_do_url(fmt::format("http://{}/state.php?{}", preferences().getString(pref::SER_HOST), query));
+    curl_do_url(fmt::format("http://{}{}/state.php?{}", preferences().getString(pref::SER_HOST), gameWebPort(), query));
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ HttpRequest servicePost(std::string url, std::string form) {
     return {.url = std::move(url), .method = HttpMethod::Post, .body = std::move(form), .priority = SERVICE_PRIORITY};
 }
 
+std::string gameWebPort() {
+    constexpr int USUAL_PORT = 80;
+    const std::int64_t port = settings().integerOr("gameWebPort", USUAL_PORT);
+    return port == USUAL_PORT ? "" : ":" + std::to_string(port);
+}
+
 std::string timeStampText() {
     return std::to_string(Clock::seconds());
 }

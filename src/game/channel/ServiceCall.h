@@ -14,6 +14,9 @@ namespace ink {
 HttpRequest serviceGet(std::string url);
 HttpRequest servicePost(std::string url, std::string form);
 
+/// What follows a game server's host in the address of its web pages: ":port", or nothing for the usual one.
+std::string gameWebPort();
+
 /// Whole seconds since 1970.
 std::string timeStampText();
 /// The MD5 of the values, followed by the secret that the settings hold under `keySetting`.

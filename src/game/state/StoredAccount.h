@@ -7,6 +7,9 @@
 /// The account, server and role that the preferences keep between runs. Every change here is flushed.
 namespace ink {
 
+/// The role id that leaves the choice of a role to the server.
+inline constexpr int NO_ROLE = -1;
+
 std::string storedUserID();
 std::string storedLoginID();
 std::string storedServerID();

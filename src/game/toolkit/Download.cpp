@@ -1,6 +1,7 @@
 #include "game/toolkit/Download.h"
 
 #include <map>
+#include <utility>
 
 #include "game/state/Store.h"
 #include "platform/base/ErrorTrap.h"
@@ -26,8 +27,15 @@ struct Waiter {
     std::function<void(bool)> done;
 };
 
+struct Fetch {
+    std::vector<Waiter> waiters;
+    int openRequests = 0;
+    /// Whether a newcomer can rely on those.
+    bool isCurrent = false;
+};
+
 auto& resourceHost = runStore<std::string>();
-auto& waitingByPath = runStore<std::map<std::string, std::vector<Waiter>>>();
+auto& fetchByPath = runStore<std::map<std::string, Fetch>>();
 
 bool store(const Path& file, const std::string& body) {
     try {
@@ -40,10 +48,13 @@ bool store(const Path& file, const std::string& body) {
 }
 
 void finish(const std::string& path, bool stored) {
+    const auto fetch = fetchByPath.find(path);
+    if (fetch == fetchByPath.end() || (!stored && --fetch->second.openRequests > 0)) return;
+
+    const std::vector<Waiter> waiters = std::move(fetch->second.waiters);
+    fetchByPath.erase(fetch);
     if (!stored) assets().missing.emit(path);
-    const auto request = waitingByPath.extract(path);
-    if (!request) return;
-    for (const Waiter& waiter : request.mapped()) {
+    for (const Waiter& waiter : waiters) {
         if (waiter.owner.alive()) trap("download", [&] { waiter.done(stored); });
     }
 }
@@ -69,10 +80,16 @@ const std::string& FTP_HOST() {
     return resourceHost;
 }
 
+void resetAllResource() {
+    for (auto& [path, fetch] : fetchByPath) fetch.isCurrent = false;
+}
+
 void Download::downloadFile(const std::string& path, const Owner& owner, std::function<void(bool)> done) {
-    const auto [entry, isFirst] = waitingByPath.try_emplace(path);
-    entry->second.push_back({Witness(owner), std::move(done)});
-    if (isFirst) request(path);
+    Fetch& fetch = fetchByPath[path];
+    fetch.waiters.push_back({Witness(owner), std::move(done)});
+    if (std::exchange(fetch.isCurrent, true)) return;
+    ++fetch.openRequests;
+    request(path);
 }
 
 void Download::downloadFile(const std::string& path) {

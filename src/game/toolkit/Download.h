@@ -13,6 +13,9 @@ void initCacheResourceDirector(std::string resourceHost);
 
 const std::string& FTP_HOST();
 
+/// At each login: the requests under way may hang on a network that has gone, so a file's next caller asks anew.
+void resetAllResource();
+
 /// Fetches files from the resource host into the cache, under the same relative path. A file is asked for once,
 /// however many wait for it; one that fails is asked for again by its next caller.
 struct Download {

@@ -39,6 +39,12 @@ void confirm(const Owner& owner, const std::string& question, std::function<void
 void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes,
              Answers answers) {
     if (!choice.asks()) return onYes();
+
+    // Otherwise the next tap would spend, unasked, what the player has just refused to.
+    answers.onNo = [&choice, onNo = std::move(answers.onNo)] {
+        choice.setAsks(true);
+        if (onNo) onNo();
+    };
     ask(owner, question, std::move(onYes), std::move(answers),
         {.checkBoxText = commonText("common.alert.notip"),
          .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});

@@ -35,6 +35,25 @@ TEST_F(Toolkit, PlaceholdersFillFromOneRequestAndARestartNeedsNone) {
         EXPECT_EQ(server.web.count(file), 1) << file;
 }
 
+TEST_F(Toolkit, AHangingRequestIsMadeAgainOnceAfterAReset) {
+    start();
+    server.web.hold(PANEL);
+    int arrivals = 0;
+    const auto ask = [&] {
+        Download::downloadFile(PANEL, runningScene(), [&](bool stored) { arrivals += stored; });
+        settle();
+    };
+    ask();
+    resetAllResource();
+    ask();
+    ask();
+    server.web.release();
+    waitUntil([&] { return arrivals > 0; });
+    settle();
+    EXPECT_EQ(server.web.count(PANEL), 2);
+    EXPECT_EQ(arrivals, 3);
+}
+
 TEST_F(Toolkit, ALateDownloadDoesNotCoverANewerPicture) {
     start();
     server.web.hold(PANEL);

@@ -47,6 +47,10 @@ TEST_F(Toolkit, AConfirmationRemembersItsTickAndEndsWithItsScreen) {
     Node& screen = runningScene().add<Screen>();
     confirm(screen, g_bMarketBuy, "Buy?", [&] { ++bought; });
     tap(a<Toggle>());
+    tap("common.label.cancel");
+    confirm(screen, g_bMarketBuy, "Buy?", [&] { ++bought; });
+    EXPECT_EQ(bought, 0) << "a refusal takes the tick back";
+    tap(a<Toggle>());
     tap("common.label.ok");
     confirm(screen, g_bMarketBuy, "Buy?", [&] { ++bought; });
     EXPECT_EQ(bought, 2);

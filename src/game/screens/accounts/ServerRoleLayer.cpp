@@ -217,11 +217,13 @@ void ServerRoleLayer::enterAs(const ServerEntry& server, const RoleEntry& role) 
 
 void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
     if (!canEnter(server)) return;
-    const bool keepsLoginID = g_platform.isSingleUser && !storedLoginID().empty();
-    const std::string loginID = keepsLoginID ? storedLoginID() : nx_makeUUID();
-    if (g_platform.isSingleUser || isUserDataInvalid()) return enterWithNewRole(server, loginID);
+    // With no account to remember it, a login id that is replaced takes its roles with it.
+    if (g_platform.isSingleUser || isUserDataInvalid()) {
+        return enterWithNewRole(server, storedLoginID().empty() ? nx_makeUUID() : storedLoginID());
+    }
 
     // Until the bind has succeeded, the role in play keeps its connection and its place in the preferences.
+    const std::string loginID = nx_makeUUID();
     ProgressHUD::show(BIND_PATIENCE);
     curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id, [=, this](const auto& reply) {
         if (const auto failure = failureText(reply)) return showError(*failure);

@@ -8,6 +8,7 @@
 #include "game/screens/login/ChannelOperations.h"
 #include "game/screens/login/ConnectionAlerts.h"
 #include "game/state/LoginState.h"
+#include "game/toolkit/Download.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -91,6 +92,7 @@ void disconnectServer() {
 }
 
 void userLogin() {
+    resetAllResource();
     initAllShareData();
     const Preferences& stored = preferences();
     Packet_C2S_Login login{

@@ -1,5 +1,7 @@
 #include "game/screens/login/RegisterLayer.h"
 
+#include <algorithm>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/PublisherApi.h"
 #include "game/channel/Reports.h"
@@ -31,6 +33,13 @@ bool isPublisherAccount() {
 void logInAgain() {
     ProgressHUD::show(RETURN_TIMEOUT);
     connectServer();
+}
+
+/// The role that was played, or else the account's first.
+std::int64_t roleToReturnTo(const std::vector<RoleEntry>& roles) {
+    const std::int64_t played = preferences().getInteger(pref::ROLE_ID);
+    if (std::ranges::count(roles, played, &RoleEntry::roleID) > 0) return played;
+    return roles.empty() ? 0 : roles.front().roleID;
 }
 
 void returnToMakerRole() {
@@ -124,20 +133,20 @@ void RegisterLayer::backToLoginLayer() {
 }
 
 void RegisterLayer::returnToPublisherRole() {
-    const auto logInAsFirst = [](const std::optional<RoleListReply>& reply) {
+    const auto logInAsKept = [](const std::optional<RoleListReply>& reply) {
         ProgressHUD::close();
         if (!reply) {
             NXAlertLayer::showAlert(commonText("server.tip.noRole"));
             return;
         }
-        preferences().setInteger(pref::ROLE_ID, reply->roles.empty() ? 0 : reply->roles.front().roleID);
+        preferences().setInteger(pref::ROLE_ID, roleToReturnTo(reply->roles));
         preferences().flush();
         logInAgain();
     };
     const Preferences& stored = preferences();
     ProgressHUD::show(RETURN_TIMEOUT);
     curl_role_list(*this, stored.getString(pref::SER_ID), storedUserID(), stored.getString(pref::SER_HOST),
-                   logInAsFirst);
+                   logInAsKept);
 }
 
 }  // namespace ink

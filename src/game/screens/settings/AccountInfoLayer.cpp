@@ -20,8 +20,6 @@
 namespace ink {
 namespace {
 
-constexpr int NO_ROLE = -1;
-
 void chooseServer() {
     if (g_platform.isVi()) return ServerListLayer::Show(false);
     ServerRoleLayer::Show(false, true);

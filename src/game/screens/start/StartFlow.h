@@ -18,8 +18,6 @@ public:
     virtual void logInAgain() {}
 
 protected:
-    static constexpr int NO_ROLE = -1;
-
     /// The row of a family's table that describes this screen, or null.
     template <typename Member>
     static const Member* findMember(std::span<const Member> family, StartScreen screen) {
