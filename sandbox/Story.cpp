@@ -1,6 +1,7 @@
 #include "sandbox/Story.h"
 
 #include "game/tables/xml_tasks.h"
+#include "sandbox/Boards.h"
 
 namespace ink::sandbox {
 namespace {
@@ -22,6 +23,8 @@ void count(Session& session, const TaskTarget& target) {
 
 void countStoryWin(Session& session, int copyId) {
     if (const TaskTarget* target = runningFight(session, TaskTargetType::StoryFight, copyId)) count(session, *target);
+    countCityTask(session, CityTaskType::Collect, copyId);
+    countCityTask(session, CityTaskType::Hunt, copyId);
 }
 
 void countOpenMapKill(Session& session, int mapId, int npcId) {

@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "sandbox/Bag.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -192,6 +193,7 @@ void fightMonsters(Session& session, const Packet_C2S_MapOpenScenePVE& request, 
     hunt.deadGroups.insert(request.npc_id);
     hunt.killsByNpc[monsters.npcId] += monsters.count;
     for (int kill = 0; kill < monsters.count; ++kill) countOpenMapKill(session, mapOf(session)->id, monsters.npcId);
+    countDailyKill(session, mapOf(session)->id, floorOf(session)->id, monsters.group->model);
     whileOnFloor(session, monsters.area->refresh_time, [revived = describe(monsters)](Session& later) {
         later.state<Hunt>().deadGroups.erase(revived.id);
         later.send(Packet_S2C_MapOpenSceneNpcEmerge{.npc = revived});

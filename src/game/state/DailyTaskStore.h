@@ -1,14 +1,26 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "game/formulas/dailyTasks.h"
 #include "game/state/Store.h"
 
 namespace ink {
 
-struct DailyTaskState {
-    /// The tasks that can still be done today.
-    int left{};
-};
-
+/// The last information reply, as patched by the later ones. Until the first, its result keeps the board shut.
+using DailyTaskState = Packet_s2c_DailyTask_Info;
 inline auto& dailyTaskData = roleStore<DailyTaskState>();
+
+/// The board is open to the role, and the day has a task left.
+bool isDailyTaskAvailable();
+
+/// Where to go, whom to beat and how many are beaten. Nothing when the task's story line names no place.
+std::optional<std::string> getDailyTaskMsg();
+
+/// Mirrors what the server took for a new task.
+void payDailyRefresh(DailyRefresh kind, bool withTokens);
+/// Mirrors the rewards of a hand-in: those of the boxes reached after `oldPoint`, and the grade's own.
+void grantDailyRewards(int oldPoint);
 
 }  // namespace ink

@@ -1,11 +1,45 @@
 #pragma once
 
+#include <array>
+
+#include "game/toolkit/Window.h"
+
 namespace ink {
 
-/// The task board of the gang's city.
-struct CityTaskLayer {
+struct CityTask;
+
+/// The task board of the gang's city: three tasks on offer, of which the player works on one.
+class CityTaskLayer : public Dialog {
+public:
     /// Opens it, unless it is open.
     static void show();
+
+    CityTaskLayer();
+
+    /// Redraws the day's count and the slots from the record.
+    void refreshTask();
+    /// Marks a slot, counted from 1, and describes its task.
+    void select(int slot);
+
+private:
+    static constexpr int SLOTS = 3;
+
+    void addHeading();
+    Label& addDetailLine(std::string_view key, double y);
+    void addSlot(int slot);
+    void addActions(int slot, const CityTask& task, Node& picture);
+
+    void accept(int slot, std::int8_t index);
+    void handIn(int slot, std::int8_t index);
+    void giveUp(int slot, std::int8_t index);
+    void quickFinish(std::int8_t index);
+    void redraw();
+    void buyHandIn();
+
+    int currentTaskIndex = 1;
+    Handle<Node> slotRow, dayOverLabel;
+    std::array<Handle<Button>, SLOTS> slotButtons;
+    Handle<Label> leftLabel, instruction, reward;
 };
 
 }  // namespace ink

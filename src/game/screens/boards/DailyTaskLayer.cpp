@@ -1,11 +1,229 @@
 #include "game/screens/boards/DailyTaskLayer.h"
 
-#include "platform/base/NotBuilt.h"
+#include "game/formulas/taskBoards.h"
+#include "game/screens/boards/DailyScoreBar.h"
+#include "game/screens/boards/DailyTaskCard.h"
+#include "game/state/DailyTaskStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_dailytask.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
+namespace {
+
+using enum DailyRefresh;
+
+constexpr int MEETING_VIP_LEVEL = 4;
+constexpr int BUYING_VIP_LEVEL = 6;
+constexpr double RESET_TIMEOUT = 5;
+
+constexpr Size BUTTON{68.5, 27.5};
+constexpr double MIDDLE = BaseDialog::FRAME.width / 2;
+
+std::string nameOf(DailyRefresh kind) {
+    if (kind == Visit) return commonText("dailytask.label.zoufang");
+    return commonText(kind == Encounter ? "dailytask.label.ouyu" : "dailytask.label.xiehou");
+}
+
+bool hasTokensFor(DailyRefresh kind) {
+    return getCurrentItemCount(DAILY_REFRESH_TOKEN) >= dailyRefreshPrice(kind).tokens;
+}
+
+/// Tells the player why a task cannot be rolled that way.
+bool refusesRoll(DailyRefresh kind) {
+    if (dailyTaskData.left <= 0) {
+        showTip("dailytask.label.over");
+    } else if (kind == Visit && g_leadHero.money < dailyRefreshMoney(g_leadHero.level)) {
+        showTip("common.label.notEnoughMoney");
+    } else if (kind != Visit && !hasTokensFor(kind) && g_leadHero.golds < dailyRefreshPrice(kind).gold) {
+        showTip("common.label.notEnoughGold");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/// The task on offer came from a dearer roll than this one.
+bool wouldDiscardBetterTask(DailyRefresh kind) {
+    return dailyTaskData.status == DailyStatus::Offered && dailyTaskData.refresh_type > kind;
+}
+
+std::string discardQuestion(DailyRefresh kind) {
+    return commonText("dailytask.label.already") + nameOf(dailyTaskData.refresh_type) +
+           commonText("dailytask.label.continue") + nameOf(kind) + "?";
+}
+
+void roll(DailyRefresh kind) {
+    ProgressHUD::show(ProgressHUD::USUAL_TIMEOUT, ProgressHUD::Look::Hidden);
+    send(Packet_c2s_DailyTask_Create{kind});
+}
+
+/// An effect whose files have not arrived takes no time.
+void playEffect(Node& parent, const std::string& effect, std::function<void()> done) {
+    auto& sprite = parent.add<Sprite>().at(parent.size().center()).z(1);
+    sprite.run(
+        sequence(DynamicAction::create(effect, {.delay = 0.1, .forever = false}), call(std::move(done)), removeSelf()));
+}
+
+}  // namespace
 
 void DailyTaskLayer::show() {
-    notBuilt("task boards");
+    if (dailyTaskData.result != DailyResult::Error && !isLayerExit<DailyTaskLayer>()) openScreen<DailyTaskLayer>();
+}
+
+DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
+    panel().add<DynamicScale9Sprite>("UI/ui_13_354.png", Size{446, 186}).anchored(Anchor::Bottom).at(MIDDLE, 96);
+    card = panel().add<DailyTaskCard>().at(116, 142);
+
+    refreshColumn = panel().add<Node>().at(65, 306);
+    addRefreshButton(Visit, "UI/ui_7_65", [this] { visit(); });
+    addRefreshButton(Encounter, "UI/ui_7_104", [this] { encounter(); });
+    if (g_leadHero.vip_level >= MEETING_VIP_LEVEL) addRefreshButton(Meeting, "UI/ui_7_105", [this] { meeting(); });
+
+    addTaskButtons();
+    addScorePanel();
+    refreshButton();
+    refreshBuyTime();
+}
+
+void DailyTaskLayer::addRefreshButton(DailyRefresh kind, std::string_view art, Button::Callback onTap) {
+    const double y = -52.0 * static_cast<int>(kind);
+    refreshColumn->add<TextButton>(buttonPair(art), nameOf(kind), std::move(onTap), BUTTON).at(0, y);
+
+    const DailyRefreshPrice price = dailyRefreshPrice(kind);
+    Node& cost = refreshColumn->add<Node>();
+    if (kind == Visit) {
+        cost.add<IconLabel>("UI/ui_4_1.png", formatWhole(dailyRefreshMoney(g_leadHero.level)), 9);
+    } else {
+        cost.add<IconLabel>("UI/ui_4_2.png", formatWhole(price.gold), 9);
+        cost.add<Label>("/", 9, Color::GREEN);
+        cost.add<Label>(commonText("dailytask.label.luguan") + std::to_string(price.tokens), 9);
+    }
+    arrangeInRow(cost, {0, y - 23}, 2);
+}
+
+void DailyTaskLayer::addTaskButtons() {
+    const auto giveUp = [this] {
+        confirm(commonText("dailytask.label.giveup"), [] { sendAndWait(Packet_c2s_DailyTask_Cancel{}); });
+    };
+    constexpr double X = 357;
+    acceptButton = addTaskButton("UI/259.png", X, [] { sendAndWait(Packet_c2s_DailyTask_Accept{}); });
+    claimButton = addTaskButton("UI/029.png", X, [] { sendAndWait(Packet_c2s_DailyTask_Submit{DailySubmit::Claim}); });
+    giveUpButton = addTaskButton("UI/308.png", X - 45, giveUp);
+    quickButton = addTaskButton("UI/364.png", X + 45, [this] { quickFinish(); });
+
+    leftLabel = panel().add<Label>("", 10, Color::GREEN).anchored(Anchor::Left).at(118, 119).fitted(98);
+    if (g_leadHero.vip_level < BUYING_VIP_LEVEL) return;
+    panel().add<PictureButton>(buttonPair("UI/ui_7_3"), Size{20, 20}, [this] { buyTask(); }).at(228, 119);
+}
+
+Button& DailyTaskLayer::addTaskButton(const std::string& caption, double x, Button::Callback onTap) {
+    return panel()
+        .add<PictureButton>(buttonPair("UI/ui_7_10"), BUTTON, std::move(onTap))
+        .at(x, 119)
+        .withPicture(caption);
+}
+
+void DailyTaskLayer::addScorePanel() {
+    panel().add<DynamicScale9Sprite>("UI/ui_13_353.png", Size{446, 76}).anchored(Anchor::Bottom).at(MIDDLE, 15);
+    scoreLabel = panel().add<Label>("", 11, TEXT_PLAIN).anchored(Anchor::Left).at(32, 77);
+    scoreBar = panel().add<DailyScoreBar>().at(32, 18);
+    if (getCurrentItemCount(DAILY_RESET_BOOK) == 0) return;
+    panel()
+        .add<TextButton>(
+            buttonPair("UI/ui_7_9"), commonText("tower.label.reset"), [this] { resetBoxes(); }, Size{49, 19})
+        .at(422, 77);
+}
+
+void DailyTaskLayer::refreshButton() {
+    const DailyStatus status = dailyTaskData.status;
+    refreshColumn->setVisible(status == DailyStatus::Offered || status == DailyStatus::HandedIn);
+    acceptButton->setVisible(status == DailyStatus::Offered);
+    giveUpButton->setVisible(status == DailyStatus::Accepted);
+    quickButton->setVisible(status == DailyStatus::Accepted);
+    claimButton->setVisible(status == DailyStatus::TargetReached);
+    card->setStamped(status == DailyStatus::HandedIn);
+}
+
+void DailyTaskLayer::refreshBuyTime() {
+    leftLabel->setText(commonText("dailytask.label.todayleft", dailyTaskData.left));
+    scoreLabel->setText(commonText("dailytask.label.currentScore") + std::to_string(dailyTaskData.day_score));
+}
+
+void DailyTaskLayer::refreshScore() {
+    refreshBuyTime();
+    scoreBar->refresh();
+}
+
+void DailyTaskLayer::playCreateAnimate() {
+    playEffect(card->clearGiver(), "Effect/1320066", [this] {
+        card->refresh();
+        refreshButton();
+        ProgressHUD::close();
+    });
+}
+
+void DailyTaskLayer::refreshTaskSuccess(int oldPoint) {
+    const int newBoxes =
+        std::clamp(dailyTaskData.point, 0, DAILY_SCORE_BOXES) - std::clamp(oldPoint, 0, DAILY_SCORE_BOXES);
+    if (newBoxes <= 0) return refreshScore();
+    for (int box = 0; box < newBoxes; ++box) playEffect(panel(), "Effect/bx", [this] { refreshScore(); });
+}
+
+void DailyTaskLayer::visit() {
+    if (refusesRoll(Visit)) return;
+    if (!wouldDiscardBetterTask(Visit)) return roll(Visit);
+    confirm(discardQuestion(Visit), [] { send(Packet_c2s_DailyTask_Create{Visit}); });
+}
+
+void DailyTaskLayer::encounter() {
+    if (refusesRoll(Encounter)) return;
+    if (!wouldDiscardBetterTask(Encounter)) return payForRoll(Encounter);
+    confirm(discardQuestion(Encounter), [this] { payForRoll(Encounter); });
+}
+
+void DailyTaskLayer::meeting() {
+    if (!refusesRoll(Meeting)) payForRoll(Meeting);
+}
+
+void DailyTaskLayer::payForRoll(DailyRefresh kind) {
+    if (hasTokensFor(kind)) return roll(kind);
+    confirmPrice(*this, kind == Encounter ? g_dailyTaskOuyuIdentify : g_dailyTaskXiehouIdentify,
+                 {{commonText("common.alert.askCost"), Color::WHITE},
+                  goldPrice(dailyRefreshPrice(kind).gold),
+                  {commonText("dailytask.label.do"), Color::WHITE},
+                  {nameOf(kind) + "?", Color::YELLOW}},
+                 [kind] { roll(kind); });
+}
+
+void DailyTaskLayer::quickFinish() {
+    const double price = dailyQuickFinishPrice();
+    confirmPrice(*this, g_quickOverIdentify, coloredText("task.label.askCost", Color::WHITE, {goldPrice(price)}),
+                 [price] {
+                     if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+                     sendAndWait(Packet_c2s_DailyTask_Submit{DailySubmit::QuickFinish});
+                 });
+}
+
+void DailyTaskLayer::buyTask() {
+    const auto buy = [] { send(Packet_c2s_DailyTask_BuyTimes{}); };
+    if (getCurrentItemCount(DAILY_TASK_ORDER) > 0) return buy();
+    confirmPrice(*this, g_addDailyTaskItemIdentify,
+                 {{commonText("common.alert.askCost"), Color::WHITE},
+                  goldPrice(g_dailyTaskConfig->buy_price),
+                  {commonText("dailytask.label.buyTask") + "?", Color::WHITE}},
+                 buy);
+}
+
+void DailyTaskLayer::resetBoxes() {
+    if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
+    ProgressHUD::show(RESET_TIMEOUT);
+    close();
+    send(Packet_c2s_DailyTask_Reset{});
 }
 
 }  // namespace ink

@@ -1,11 +1,48 @@
 #pragma once
 
+#include "game/protocol/protocol_c2s_dailytask.h"
+#include "game/toolkit/Window.h"
+
 namespace ink {
 
-/// The board of daily tasks.
-struct DailyTaskLayer {
-    /// Opens it, unless it is open or the `result` of the daily tasks is 0.
+class DailyScoreBar;
+class DailyTaskCard;
+
+/// The board of the daily tasks: one task at a time, the ways to roll another, and the day's score.
+class DailyTaskLayer : public BaseDialog {
+public:
+    /// Opens it, unless it is open or the server has no daily tasks for the role.
     static void show();
+
+    DailyTaskLayer();
+
+    // The replies' handlers call these once the record has changed.
+    void refreshButton();
+    void refreshBuyTime();
+    /// Shows the new task after an effect, and then closes the busy indicator.
+    void playCreateAnimate();
+    /// Celebrates each box reached after `oldPoint`.
+    void refreshTaskSuccess(int oldPoint);
+
+private:
+    void addRefreshButton(DailyRefresh kind, std::string_view art, Button::Callback onTap);
+    void addTaskButtons();
+    Button& addTaskButton(const std::string& caption, double x, Button::Callback onTap);
+    void addScorePanel();
+    void refreshScore();
+
+    void visit();
+    void encounter();
+    void meeting();
+    void payForRoll(DailyRefresh kind);
+    void quickFinish();
+    void buyTask();
+    void resetBoxes();
+
+    Handle<DailyTaskCard> card;
+    Handle<DailyScoreBar> scoreBar;
+    Handle<Node> refreshColumn, acceptButton, giveUpButton, quickButton, claimButton;
+    Handle<Label> scoreLabel, leftLabel;
 };
 
 }  // namespace ink

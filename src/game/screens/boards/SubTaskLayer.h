@@ -1,10 +1,48 @@
 #pragma once
 
+#include <map>
+
+#include "game/toolkit/Window.h"
+
 namespace ink {
 
-/// The panel of the side tasks.
-struct SubTaskLayer {
-    static void show();
+class ScrollView;
+
+/// The panel of what can be pursued beside the main story: the daily and side tasks, the city's and the alliance's.
+class SubTaskLayer : public ModalScreen {
+public:
+    static void show() { openScreen<SubTaskLayer>(); }
+
+    // Each puts its list into the open panel, whichever tab is marked.
+    static void update();
+    static void updateCityTask();
+    static void updateAllianceTask();
+
+    SubTaskLayer();
+    void close() override;
+
+protected:
+    void onEnter() override;
+
+private:
+    enum class Tab { Current, City, Alliance };
+
+    static Tab firstTab();
+    void addTab(Tab tab, std::string_view key);
+    void placeTabs();
+    void openTab(Tab tab);
+    void listCurrentTasks();
+    void listCityTask();
+    void listAllianceTasks();
+    void startList(int rows);
+    Button& addRow(const std::string& text, Button::Callback onTap, Color color = Color::YELLOW);
+    void addNote(std::string_view key, Button::Callback onTap = {});
+
+    Handle<Node> background, firstClaimable;
+    Handle<NXSingleMenu> tabRow;
+    std::map<Tab, Handle<Button>> tabs;
+    Handle<ScrollView> list;
+    int rowCount = 0;
 };
 
 }  // namespace ink

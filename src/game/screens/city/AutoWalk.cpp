@@ -3,10 +3,12 @@
 #include "game/formulas/MapIds.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/instances/StoryListLayer.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_copy.h"
 #include "game/tables/xml_scene.h"
 
 namespace ink {
@@ -29,6 +31,24 @@ void walkToStoryInstances() {
     g_autoFindWayInfo.isAutoFindCity = true;
     g_autoFindWayInfo.isOpenInstanceList = true;
     WorldMapLayer::loadWorldMap();
+}
+
+void walkToOpenMapFloor(int mapId, int floorId) {
+    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = mapId, .isAutoFindInstance = true, .desFloor = floorId};
+    if (auto* openMap = findOpen<OpenInstanceLayer>()) return openMap->checkTask();
+    if (auto* city = findOpen<SceneLayer>()) city->moveToTransPoint();
+}
+
+void walkIntoStoryInstance(int instanceId) {
+    const StoryCopyConfig* instance = g_copyConfig->story.find(instanceId);
+    if (!instance) return;
+
+    g_autoFindWayInfo = {.isAutoFindCity = g_leadHero.map_id != instance->mapid,
+                         .desCityID = instance->mapid,
+                         .isAutoFindInstance = true,
+                         .desInstanceID = instanceId};
+    if (mapKindOf(g_leadHero.map_id) == MapKind::OpenMap) return WorldMapLayer::loadWorldMap();
+    if (auto* city = findOpen<SceneLayer>()) city->moveToTransPoint();
 }
 
 }  // namespace ink

@@ -9,4 +9,8 @@ void walkToNpc(int mapId, int npcId = 0);
 /// Opens the story instances of the city that the main quest has led to, after walking there if need be.
 void walkToStoryInstances();
 
+// These two start only in a city or on an open map.
+void walkToOpenMapFloor(int mapId, int floorId);
+void walkIntoStoryInstance(int instanceId);
+
 }  // namespace ink

@@ -20,6 +20,12 @@ struct MineBattleLayer {
     static void show() { notBuilt("alliances"); }
 };
 
+/// The window of the alliance's tasks.
+struct AllianceTaskLayer {
+    enum class Tab { Material = 1, Tasks = 2 };
+    static void show(Tab) { notBuilt("alliances"); }
+};
+
 /// The scene of an alliance map.
 struct AllianceLayer {
     static void show(int allianceMap);

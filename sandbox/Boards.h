@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/formulas/sideTasks.h"
+#include "game/protocol/protocol_s2c_citytask.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
+#include "game/protocol/protocol_s2c_subtask.h"
+#include "sandbox/Session.h"
+
+namespace ink::sandbox {
+
+// The role's side, daily and city tasks. Reach each with `session.state<T>()`.
+
+struct SideTasks {
+    explicit SideTasks(Role& role);
+    SubTaskEntry* find(int index);
+
+    std::vector<SubTaskEntry> entries;
+};
+
+struct DailyBoard : Packet_s2c_DailyTask_Info {
+    explicit DailyBoard(Role& role);
+    /// Offers another task; the dearer the way, the higher its grade.
+    void roll(DailyRefresh kind, int roleLevel);
+
+    int rolls = 0;
+};
+
+struct CityBoard : Packet_S2C_CityTask_Info {
+    explicit CityBoard(Role&) { deal(); }
+    /// Offers three other tasks.
+    void deal();
+    CityTask* find(int index);
+
+    int dealt = 0;
+};
+
+// A feature reports each of these, and the client gets the new count if a running task asked for it.
+void countSideTask(Session& session, SideTaskType type, int times = 1);
+/// A monster group of that model is beaten.
+void countDailyKill(Session& session, int mapId, int floorId, const std::string& groupModel);
+/// Collecting and hunting name their story instance.
+void countCityTask(Session& session, CityTaskType type, int copyId = 0);
+
+}  // namespace ink::sandbox

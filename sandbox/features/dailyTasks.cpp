@@ -1,0 +1,114 @@
+
+#include "game/formulas/dailyTasks.h"
+
+#include "game/formulas/taskBoards.h"
+#include "game/tables/xml_dailytask.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
+#include "sandbox/Inventory.h"
+#include "sandbox/Rewards.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+using enum DailyResult;
+using enum DailyStatus;
+
+void sendInfo(Session& session, const Packet_c2s_DailyTask_Query&) {
+    session.send(Packet_s2c_DailyTask_Info(session.state<DailyBoard>()));
+}
+
+DailyResult payRefresh(Session& session, DailyRefresh kind) {
+    RoleRecord& role = session.state<RoleRecord>();
+    if (kind == DailyRefresh::Visit) return role.payMoney(dailyRefreshMoney(role.level)) ? Ok : NoMoney;
+
+    const DailyRefreshPrice price = dailyRefreshPrice(kind);
+    if (session.state<Inventory>().consumeModel(DAILY_REFRESH_TOKEN, price.tokens)) return OkWithTokens;
+    return role.payGold(price.gold) ? Ok : NoGold;
+}
+
+void rollTask(Session& session, const Packet_c2s_DailyTask_Create& request) {
+    DailyBoard& board = session.state<DailyBoard>();
+    const DailyResult result = board.left > 0 ? payRefresh(session, request.refresh_type) : OverDayLimit;
+    if (result == Ok || result == OkWithTokens) board.roll(request.refresh_type, session.state<RoleRecord>().level);
+    session.send(Packet_s2c_DailyTask_Create{result, board.task, board.refresh_type});
+}
+
+void acceptTask(Session& session, const Packet_c2s_DailyTask_Accept&) {
+    DailyBoard& board = session.state<DailyBoard>();
+    if (board.status != Offered || board.left <= 0) return session.send(Packet_s2c_DailyTask_Accept{NoTask});
+    board.status = Accepted;
+    board.complete = 0;
+    session.send(Packet_s2c_DailyTask_Accept{Ok});
+}
+
+void giveUp(Session& session, const Packet_c2s_DailyTask_Cancel&) {
+    DailyBoard& board = session.state<DailyBoard>();
+    if (board.status != Accepted) return session.send(Packet_s2c_DailyTask_Cancel{NotAccepted});
+    board.status = Offered;
+    session.send(Packet_s2c_DailyTask_Cancel{Ok});
+}
+
+DailyResult checkHandIn(Session& session, DailySubmit way) {
+    const DailyStatus status = session.state<DailyBoard>().status;
+    if (way == DailySubmit::Claim) return status == TargetReached ? Ok : NotComplete;
+    if (status != Accepted) return NotAccepted;
+    return session.state<RoleRecord>().payGold(dailyQuickFinishPrice()) ? Ok : NoGold;
+}
+
+void handIn(Session& session, const Packet_c2s_DailyTask_Submit& request) {
+    const DailyResult result = checkHandIn(session, request.submitType);
+    if (result != Ok) return session.send(Packet_s2c_DailyTask_Submit{result});
+
+    DailyBoard& board = session.state<DailyBoard>();
+    board.status = HandedIn;
+    board.day_score += board.task.task_score;
+    --board.left;
+    while (board.point < DAILY_SCORE_BOXES && board.day_score >= g_dailyTaskConfig->score.at(board.point + 1)) {
+        grantReward(session, g_dailyTaskConfig->points.at(++board.point));
+    }
+    const DailyTaskQuality& grade = *dailyTaskGrade(board.task);
+    grantReward(session, {.prestige = grade.prestige, .stamina = grade.stamina});
+    session.send(Packet_s2c_DailyTask_Submit{Ok, board.point, board.day_score, board.left, 1, request.submitType});
+    countSideTask(session, SideTaskType::DailyTasks);
+}
+
+void buyTask(Session& session, const Packet_c2s_DailyTask_BuyTimes&) {
+    DailyBoard& board = session.state<DailyBoard>();
+    if (takeItem(session, DAILY_TASK_ORDER)) {
+        // The reply to a spent order changes no count, so the record goes first.
+        ++board.left;
+        sendInfo(session, {});
+        return session.send(Packet_s2c_DailyTask_BuyTimes{Ok, 0});
+    }
+    const int price = g_dailyTaskConfig->buy_price;
+    if (!session.state<RoleRecord>().payGold(price)) return session.send(Packet_s2c_DailyTask_BuyTimes{NoGold});
+    ++board.left;
+    ++board.buy_times;
+    session.send(Packet_s2c_DailyTask_BuyTimes{Ok, price});
+}
+
+void resetBoxes(Session& session, const Packet_c2s_DailyTask_Reset&) {
+    DailyBoard& board = session.state<DailyBoard>();
+    if (board.point < DAILY_SCORE_BOXES || !takeItem(session, DAILY_RESET_BOOK)) {
+        return session.send(Packet_s2c_DailyTask_Reset{Error});
+    }
+    board.point = board.day_score = board.complete = 0;
+    session.send(Packet_s2c_DailyTask_Reset{Ok});
+}
+
+const Feature dailyTasks([](Sandbox& sandbox) {
+    sandbox.on(sendInfo);
+    sandbox.on(rollTask);
+    sandbox.on(acceptTask);
+    sandbox.on(giveUp);
+    sandbox.on(handIn);
+    sandbox.on(buyTask);
+    sandbox.on(resetBoxes);
+});
+
+}  // namespace
+
+}  // namespace ink::sandbox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "game/protocol/protocol_s2c_citytask.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+
+namespace ink {
+
+/// The last information reply, as patched by the later ones.
+using CityTaskState = Packet_S2C_CityTask_Info;
+inline auto& cityTaskInfo = roleStore<CityTaskState>();
+/// The slot whose task was asked for: the reply names none.
+inline auto& cityTaskAcceptance = roleStore<PendingRequest<int>>();
+
+/// Slots count from 1. Null for an empty one.
+CityTask* cityTaskAt(int slot);
+/// The first slot whose task stands so.
+std::optional<int> findCityTaskSlot(CityTaskStatus status);
+
+/// The hand-ins of a day that the VIP level allows.
+int cityTaskDayLimit();
+/// Counts the bought ones too. Below 0 when the limit has fallen.
+std::int64_t cityTasksLeft();
+bool isCityTasksEnd();
+
+void bookCityTaskProgress(const Packet_S2C_CityTask_Finished& notice);
+
+}  // namespace ink

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "game/formulas/sideTasks.h"
+#include "game/protocol/protocol_s2c_subtask.h"
+#include "game/state/Store.h"
+
+namespace ink {
+
+/// The role's side tasks. None is removed before the next login.
+inline auto& subTaskInfo = roleStore<std::vector<SubTaskEntry>>();
+/// The tasks that the server has accepted since the login.
+inline auto& g_subTaskIsOpen = roleStore<std::set<int>>();
+
+/// Null when the role has no such task.
+SubTaskEntry* findSubTask(int index);
+bool isSubTaskEmpty();
+bool isSubTaskCanGet();
+
+/// Whether the main story has reached the task's trigger.
+bool checkIsSubTaskOpen(int index);
+/// The open tasks that the role has not had yet, except those of a type of which it holds one.
+std::vector<int> dueSubTasks();
+void bookSubTaskProgress(const Packet_S2C_SubTask_Complete& notice);
+/// Moves the finished tasks to the front one by one, which reverses their order.
+void sortSubTasks();
+
+}  // namespace ink

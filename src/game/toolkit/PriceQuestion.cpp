@@ -1,0 +1,29 @@
+#include "game/toolkit/PriceQuestion.h"
+
+#include "platform/shell/NXAlertLayer.h"
+
+namespace ink {
+
+TextRun goldPrice(double gold) {
+    return {formatWhole(gold) + commonText("common.label.gold"), Color::YELLOW};
+}
+
+void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes,
+                  std::string_view yesKey, std::string_view noKey) {
+    constexpr double WIDTH = 233;
+    if (!choice.asks()) return onYes();
+
+    auto content = std::make_unique<Label>(std::move(question));
+    content->wrapped(WIDTH, Align::Center);
+    const auto onButton = [asker = Witness(owner), &choice, onYes](AlertButton button) {
+        if (button != AlertButton::First) return choice.setAsks(true);
+        if (asker.alive()) onYes();
+    };
+    NXAlertLayer::showAlert(std::move(content), onButton,
+                            {.firstLabel = commonText(yesKey),
+                             .secondLabel = commonText(noKey),
+                             .checkBoxText = commonText("common.alert.notip"),
+                             .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
+}
+
+}  // namespace ink

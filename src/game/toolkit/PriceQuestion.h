@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "game/toolkit/Messages.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+
+/// "20 gold", in yellow.
+TextRun goldPrice(double gold);
+
+/// Asks before something is paid for: "yes", "no" and a "don't ask again" box, whose tick holds only with a yes.
+/// Once it holds, `onYes` runs at once.
+void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes,
+                  std::string_view yesKey = "common.label.yes", std::string_view noKey = "common.label.no");
+
+}  // namespace ink

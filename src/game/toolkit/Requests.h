@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/protocol/Dispatch.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+
+/// Sends a request behind the busy indicator, which its reply's handler closes.
+template <typename Request>
+void sendAndWait(const Request& request) {
+    ProgressHUD::show();
+    send(request);
+}
+
+}  // namespace ink

@@ -1,0 +1,107 @@
+
+#include "game/protocol/Dispatch.h"
+#include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/boards/SubTaskLayer.h"
+#include "game/state/Activeness.h"
+#include "game/state/DailyTaskStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TaskBoards.h"
+#include "game/tables/xml_dailytask.h"
+
+namespace ink {
+namespace {
+
+void setStatus(DailyStatus status) {
+    dailyTaskData.status = status;
+    SubTaskLayer::update();
+    taskBoardsChanged.emit();
+    if (auto* board = findOpen<DailyTaskLayer>()) board->refreshButton();
+}
+
+void transaction_DailyTask_Info(const Packet_s2c_DailyTask_Info& reply) {
+    dailyTaskData = reply;
+    taskBoardsChanged.emit();
+}
+
+void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
+    const bool withTokens = reply.result == DailyResult::OkWithTokens;
+    if (reply.result != DailyResult::Ok && !withTokens) {
+        showTip("dailytask.label.createFail");
+        return ProgressHUD::close();
+    }
+
+    dailyTaskData.result = reply.result;
+    dailyTaskData.task = reply.task;
+    dailyTaskData.refresh_type = reply.refresh_type;
+    dailyTaskData.status = DailyStatus::Offered;
+    payDailyRefresh(reply.refresh_type, withTokens);
+    if (auto* board = findOpen<DailyTaskLayer>()) return board->playCreateAnimate();
+    ProgressHUD::close();
+}
+
+void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
+    ProgressHUD::close();
+    if (reply.result != DailyResult::Ok) return;
+    dailyTaskData.complete = 0;
+    setStatus(DailyStatus::Accepted);
+    showTip("dailytask.label.acceptSuc");
+}
+
+void transaction_DailyTask_Cancel(const Packet_s2c_DailyTask_Cancel& reply) {
+    ProgressHUD::close();
+    if (reply.result != DailyResult::Ok) return;
+    setStatus(DailyStatus::Offered);
+    showTip("dailytask.label.giveupSuc");
+}
+
+void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice) {
+    if (notice.result != DailyResult::Ok) return;
+    dailyTaskData.complete = notice.complete;
+    const DailyTaskQuality* grade = dailyTaskGrade(dailyTaskData.task);
+    const bool isReached = grade && notice.complete >= grade->count;
+    if (isReached && dailyTaskData.status != DailyStatus::HandedIn) return setStatus(DailyStatus::TargetReached);
+    SubTaskLayer::update();
+}
+
+void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
+    ProgressHUD::close();
+    if (reply.result != DailyResult::Ok) return;
+
+    const int oldPoint = std::exchange(dailyTaskData.point, reply.point);
+    dailyTaskData.day_score = reply.score;
+    dailyTaskData.left = reply.left;
+    if (reply.submitType == DailySubmit::QuickFinish) spendGold(dailyQuickFinishPrice());
+    setStatus(DailyStatus::HandedIn);
+    grantDailyRewards(oldPoint);
+    if (auto* board = findOpen<DailyTaskLayer>()) board->refreshTaskSuccess(oldPoint);
+    Activeness::finishTask(Deed::DailyTask);
+}
+
+void transaction_DailyTask_BuyTimes(const Packet_s2c_DailyTask_BuyTimes& reply) {
+    if (reply.result == DailyResult::NoGold) return showTip("common.label.notEnoughGold");
+    if (reply.result != DailyResult::Ok) return;
+
+    if (reply.cost == 0) showTip("DAILY_TASK_33");
+    if (reply.cost > 0) {
+        spendGold(reply.cost);
+        dailyTaskData.left = saturatingAdd(dailyTaskData.left, 1);
+        dailyTaskData.buy_times = saturatingAdd(dailyTaskData.buy_times, 1);
+    }
+    if (auto* board = findOpen<DailyTaskLayer>()) board->refreshBuyTime();
+    taskBoardsChanged.emit();
+}
+
+void transaction_DailyTask_Reset(const Packet_s2c_DailyTask_Reset& reply) {
+    if (reply.result != DailyResult::Ok) return;
+    dailyTaskData.point = dailyTaskData.complete = dailyTaskData.day_score = 0;
+    openScreen<DailyTaskLayer>();
+    ProgressHUD::close();
+}
+
+const Handlers handlers{transaction_DailyTask_Info,     transaction_DailyTask_Create,   transaction_DailyTask_Accept,
+                        transaction_DailyTask_Cancel,   transaction_DailyTask_Complete, transaction_DailyTask_Submit,
+                        transaction_DailyTask_BuyTimes, transaction_DailyTask_Reset};
+
+}  // namespace
+
+}  // namespace ink

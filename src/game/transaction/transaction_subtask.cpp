@@ -1,0 +1,70 @@
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_subtask.h"
+#include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/RewardData.h"
+#include "game/state/SubTaskStore.h"
+#include "game/state/TaskBoards.h"
+#include "platform/base/Log.h"
+
+namespace ink {
+namespace {
+
+auto& listChunks = loginStore<ChunkAssembly>();
+
+void showSideTasks() {
+    SubTaskLayer::update();
+    taskBoardsChanged.emit();
+}
+
+void transaction_SubTask_Infos(const Packet_S2C_SubTask_Infos& reply) {
+    const ProtocolPacket chunk(S2C_SUBTASK_INFOS, {reply.chunk.begin(), reply.chunk.end()});
+    try {
+        auto whole = listChunks.accept(chunk, Chunking::Joined);
+        if (!whole) return;
+        subTaskInfo = decode<SubTaskList>(std::move(*whole)).SubTaskInfo;
+    } catch (const WireError& error) {
+        return logWarning("dropped a list of side tasks: {}", error.what());
+    }
+    taskBoardsChanged.emit();
+}
+
+void transaction_SubTask_Add_Result(const Packet_S2C_SubTask_Add_Result& reply) {
+    ProgressHUD::close();
+    if (reply.result == SubTaskResult::Ok) send(Packet_C2S_SubTask_Accept{reply.task_index});
+}
+
+void transaction_SubTask_Accept_Result(const Packet_S2C_SubTask_Accept_Result& reply) {
+    if (reply.result != SubTaskResult::Ok || !g_subTaskIsOpen.insert(reply.task_index).second) return;
+    // A task that the list had as not taken would hide the new entry from every later notice.
+    std::erase_if(subTaskInfo, [&](const SubTaskEntry& listed) { return listed.task_index == reply.task_index; });
+    subTaskInfo.push_back({.task_index = reply.task_index, .status = SubTaskStatus::Running});
+    showSideTasks();
+}
+
+void transaction_SubTask_Complete(const Packet_S2C_SubTask_Complete& notice) {
+    bookSubTaskProgress(notice);
+    showSideTasks();
+}
+
+void transaction_SubTask_Submit_Result(const Packet_S2C_SubTask_Submit_Result& reply) {
+    ProgressHUD::close();
+    if (reply.result != SubTaskResult::Ok) return;
+
+    RewardLayer::afterReward(true);
+    updateRewardData(
+        {.gold = reply.gold, .money = reply.money, .antecedents = reply.antecedent, .prestige = reply.prestige});
+    if (SubTaskEntry* task = findSubTask(reply.task_index)) {
+        if (reply.next_index != 0) send(Packet_C2S_SubTask_Add_Task{reply.next_index});
+        task->status = SubTaskStatus::HandedIn;
+    }
+    showSideTasks();
+}
+
+const Handlers handlers{transaction_SubTask_Infos, transaction_SubTask_Add_Result, transaction_SubTask_Accept_Result,
+                        transaction_SubTask_Complete, transaction_SubTask_Submit_Result};
+
+}  // namespace
+
+}  // namespace ink

@@ -1,0 +1,168 @@
+
+#include "game/formulas/cityTasks.h"
+#include "game/protocol/Dispatch.h"
+#include "game/state/AllianceStore.h"
+#include "game/state/BoardTexts.h"
+#include "game/state/CityTaskStore.h"
+#include "game/state/DailyTaskStore.h"
+#include "game/state/GangStore.h"
+#include "game/state/Progress.h"
+#include "game/state/SubTaskStore.h"
+#include "game/state/TaskBoards.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using enum SubTaskStatus;
+
+class TaskBoards : public StateTest {
+protected:
+    static std::vector<int> order() {
+        std::vector<int> indexes;
+        for (const SubTaskEntry& task : subTaskInfo) indexes.push_back(task.task_index);
+        return indexes;
+    }
+};
+
+TEST_F(TaskBoards, TheRepliesKeepTheirLayouts) {
+    EXPECT_EQ(hexOf(Packet_S2C_CityTask_Info{2, 3, {{1, CityTaskType::Hunt, 5, CityTaskStatus::Accepted, 6, 7, 8, 9}}}),
+              hex("01 02000000 03 01 04 05 01 06 07 08000000 09000000"));
+    EXPECT_EQ(
+        hexOf(Packet_s2c_DailyTask_Info{
+            DailyResult::Ok, 2, 3, 4, 5, {6, 7, 8, 9, 10, 11}, DailyStatus::HandedIn, 12, DailyRefresh::Encounter}),
+        hex("01 02000000 03000000 04000000 05000000 06000000 07000000 08000000 09000000 0a000000 0b000000 "
+            "03000000 0c000000 02"));
+    EXPECT_EQ(hexOf(Packet_s2c_DailyTask_Submit{DailyResult::Ok, 2, 3, 4, 1.0, DailySubmit::QuickFinish}),
+              hex("01 02000000 03000000 04000000 000000000000f03f 01"));
+}
+
+TEST_F(TaskBoards, TheSideTaskListIsJoinedAcrossABorderInsideAnEntry) {
+    using namespace std::string_literals;
+    const auto receive = [](const std::string& body) {
+        s2c_dispatch_all.dispatch(ProtocolPacket(S2C_SUBTASK_INFOS, body));
+    };
+    subTaskInfo = {{1001, 0, Running}};
+
+    receive(
+        "\x07\0"
+        "\0"
+        "\0\0\0\0"
+        "\x06\0"
+        "\x89\x13\0\0\x02\0"s);
+    EXPECT_THAT(order(), ElementsAre(1001));
+    receive(
+        "\x07\0"
+        "\x01"
+        "\x06\0\0\0"
+        "\x06\0"
+        "\0\0\x01\0\0\0"s);
+    ASSERT_THAT(order(), ElementsAre(5001));
+    EXPECT_THAT(sideTaskLine(subTaskInfo.front()), HasSubstr("(2/5)"));
+
+    receive(
+        "\x07\0"
+        "\x01"
+        "\0\0\0\0"
+        "\x02\0"
+        "\x01\0"s);
+    EXPECT_THAT(order(), ElementsAre(5001)) << "half an entry";
+}
+
+TEST_F(TaskBoards, ASideTaskIsAskedForOnceItIsOpenAndItsTypeIsFree) {
+    currentTask = {.chapter_id = 1, .task_id = 5};
+    EXPECT_THAT(dueSubTasks(), Not(Contains(5001)));
+    currentTask.task_id = 6;
+    EXPECT_THAT(dueSubTasks(), Contains(5001));
+
+    currentTask.chapter_id = 11;
+    subTaskInfo = {{7001, 0, Running}, {5001, 0, NotTaken}};
+    EXPECT_THAT(dueSubTasks(), testing::AllOf(Contains(5001), Not(Contains(7001)), Not(Contains(7002))));
+    subTaskInfo.front().status = HandedIn;
+    EXPECT_THAT(dueSubTasks(), testing::AllOf(Contains(7002), Not(Contains(7001))));
+
+    for (int reply = 0; reply < 2; ++reply)
+        s2c_dispatch_all.deliver(Packet_S2C_SubTask_Accept_Result{SubTaskResult::Ok, 5001});
+    EXPECT_THAT(order(), ElementsAre(7001, 5001));
+    EXPECT_EQ(findSubTask(5001)->status, Running);
+}
+
+TEST_F(TaskBoards, EachKindOfSideTaskHasItsOwnTestOfBeingDone) {
+    struct Case {
+        Packet_S2C_SubTask_Complete notice;
+        SubTaskStatus before, after;
+    };
+    g_leadHero.inner_force_lvl = 4;
+    allHeros.emplace_back().id = 100027;
+    for (const Case& each : std::initializer_list<Case>{{{5001, 4, 5}, Running, Running},
+                                                        {{5001, 5, 5}, Running, Done},
+                                                        {{5001, 0, 5}, Done, Done},
+                                                        {{5001, 5, 5}, HandedIn, HandedIn},
+                                                        {{6001, 0, 4}, Running, Done},
+                                                        {{6001, 9, 5}, Running, Running},
+                                                        {{9001, 0, 1}, Running, Done},
+                                                        {{9002, 1, 1}, Running, Running}}) {
+        subTaskInfo = {{each.notice.task_index, 0, each.before}};
+        bookSubTaskProgress(each.notice);
+        EXPECT_EQ(subTaskInfo.front().status, each.after) << each.notice.task_index << " " << each.notice.cur_count;
+    }
+}
+
+TEST_F(TaskBoards, FinishedSideTasksComeFirstAndChangePlaces) {
+    subTaskInfo = {{1001, 0, Done}, {2001, 0, Running}, {3001, 0, Done}};
+    sortSubTasks();
+    EXPECT_THAT(order(), ElementsAre(3001, 1001, 2001));
+    sortSubTasks();
+    EXPECT_THAT(order(), ElementsAre(1001, 3001, 2001));
+}
+
+TEST_F(TaskBoards, ADailyCountAboveTheTargetIsClaimableAndPaysOnceWithNoBoard) {
+    dailyTaskData = {.point = 1, .task = {24, 2, 1, 1, 1, 8}, .status = DailyStatus::Accepted};
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Complete{DailyResult::Ok, 3});
+    EXPECT_FALSE(isAnyBoardTaskClaimable());
+    EXPECT_THAT(dailyTaskLine(), HasSubstr("(3/4)"));
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Complete{DailyResult::Ok, 5});
+    EXPECT_TRUE(isAnyBoardTaskClaimable());
+
+    g_leadHero.money = g_leadHero.prestige = 0;
+    g_leadHero.stamina_cur = 99;
+    g_leadHero.stamina_max = 100;
+    g_leadHero.iGangId = 7;
+    g_kGangInfo.kGangInfos = {{.iGangId = 7}};
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Submit{.result = DailyResult::Ok, .point = 3, .score = 50});
+    // Boxes 2 and 3, and the grade's own.
+    EXPECT_EQ(g_leadHero.money, 20'000 + 30'000);
+    EXPECT_EQ(g_leadHero.prestige, 200 + 300 + 100);
+    EXPECT_EQ(g_leadHero.stamina_cur, 100);
+    EXPECT_EQ(ownGang()->iContris, 40 + 60);
+}
+
+TEST_F(TaskBoards, BoughtHandInsKeepTheCityTasksGoingAndGrowDearer) {
+    g_leadHero.gangCityID = 9;
+    cityTaskInfo.commit_count = static_cast<std::int8_t>(cityTaskDayLimit());
+    EXPECT_FALSE(isSubTaskItemShow());
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_BuyCount{CityTaskBuyResult::Bought, 2});
+    EXPECT_EQ(cityTasksLeft(), 2);
+    EXPECT_TRUE(isSubTaskItemShow());
+    EXPECT_EQ(cityTaskBuyPrice(4), 20);
+    EXPECT_EQ(cityTaskBuyPrice(5), 30);
+}
+
+TEST_F(TaskBoards, AnAllianceRowFollowsItsCount) {
+    for (const auto& [count, shown] : std::map<int, std::string>{{99, "(99/100)"},
+                                                                 {100, commonText("subtask.label.getReward")},
+                                                                 {-1, commonText("subtask.label.haveGetReward")}}) {
+        g_allianceTaskInfo.count1 = count;
+        EXPECT_THAT(allianceMaterialLine(), HasSubstr(shown));
+        EXPECT_EQ(isAnyBoardTaskClaimable(), count == 100);
+    }
+}
+
+}  // namespace
+
+}  // namespace ink::test

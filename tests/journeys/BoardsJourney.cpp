@@ -1,0 +1,215 @@
+
+#include "game/formulas/cityTasks.h"
+#include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_c2s_citytask.h"
+#include "game/protocol/protocol_c2s_subtask.h"
+#include "game/screens/boards/CityTaskLayer.h"
+#include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/GuideBubble.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/BoardTexts.h"
+#include "game/state/CityTaskStore.h"
+#include "game/state/DailyTaskStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/SubTaskStore.h"
+#include "game/state/TaskBoards.h"
+#include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_scene.h"
+#include "game/tables/xml_vip.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Boards.h"
+#include "sandbox/Inventory.h"
+#include "sandbox/Story.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class BoardsJourney : public Journey {
+protected:
+    template <typename T>
+    T& kept() {
+        return server.player().state<T>();
+    }
+    sandbox::RoleRecord& record() { return kept<sandbox::RoleRecord>(); }
+
+    void keepOnly(int model, int count) {
+        auto& bag = kept<sandbox::Inventory>();
+        ASSERT_TRUE(bag.consumeModel(model, bag.countOf(model) - count));
+    }
+
+    static Target shortcut() { return picture("UI/ui_4_157.png"); }
+    static Target glowingShortcut() { return picture("UI/ui_4_158.png"); }
+    static Target tickBox() { return text("common.alert.notip"); }
+
+    template <typename Screen>
+    void close() {
+        tap(a<CloseButton>().in(a<Screen>()));
+    }
+
+    void rollWith(const char* button) {
+        tap(button);
+        waitUntil([] { return !ProgressHUD::isOpen(); });
+        settle();
+    }
+
+    void expectPursesAgree() {
+        EXPECT_EQ(g_leadHero.golds, record().golds);
+        EXPECT_EQ(g_leadHero.money, record().money);
+        EXPECT_EQ(g_leadHero.prestige, record().prestige);
+    }
+};
+
+TEST_F(BoardsJourney, ASideTaskOpensWithTheStoryAndIsClaimedAsTheGuideSays) {
+    kept<sandbox::StoryPlace>().moveTo({2, 1});
+    record().guid_step = 610;
+    enterGame();
+    EXPECT_FALSE(shows(shortcut()));
+    checkAllSubTask();
+    settle();
+
+    tap(shortcut());
+    tap(containing("(0/5)"));
+    close<BaseLayer>();
+    sandbox::countSideTask(server.session(), SideTaskType::Strengthening, 5);
+    settle();
+    close<SubTaskLayer>();
+    screenshot("boards/guide-shortcut");
+    tap(glowingShortcut());
+    EXPECT_TRUE(shows(a<GuideBubble>().in(a<SubTaskLayer>())));
+    screenshot("boards/guide-row");
+
+    tap(containing(commonText("subtask.label.getReward")));
+    EXPECT_EQ(record().guid_step, 611);
+    advance(1);
+    screenshot("boards/guide-reward");
+    tap(picture("UI/029.png"));
+    EXPECT_EQ(server.last<Packet_C2S_SubTask_Commit_Task>().task_index, 5001);
+    EXPECT_NE(record().guid_step, 611);
+    expectPursesAgree();
+    EXPECT_FALSE(shows(a<RewardLayer>()));
+    EXPECT_FALSE(shows(a<SubTaskLayer>())) << "nothing is left to list";
+    EXPECT_FALSE(shows(shortcut()));
+}
+
+TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    keepOnly(DAILY_REFRESH_TOKEN, 1);
+    keepOnly(DAILY_TASK_ORDER, 0);
+    kept<sandbox::DailyBoard>().point = 3;
+    kept<sandbox::DailyBoard>().day_score = 60;
+    enterGame();
+    tap(glowingShortcut());
+    screenshot("boards/panel");
+    tap("subtask.label.tasknum");
+    waitFor<DailyTaskLayer>();
+    tap("tower.label.reset");
+    EXPECT_TRUE(tipped("DAILY_TASK_32"));
+    advance(3);
+
+    // The token pays for the encounter, and a cheaper roll asks before it discards that task.
+    rollWith("dailytask.label.ouyu");
+    EXPECT_EQ(getCurrentItemCount(DAILY_REFRESH_TOKEN), 0);
+    tap("dailytask.label.zoufang");
+    rollWith("common.label.ok");
+    EXPECT_EQ(dailyTaskData.refresh_type, DailyRefresh::Visit);
+    advance(1);
+    tap("dailytask.label.xiehou");
+    screenshot("boards/daily-price");
+    tap(tickBox());
+    tap("common.label.no");
+    tap("dailytask.label.xiehou");
+    rollWith("common.label.yes");
+    tap(picture("UI/ui_4_138.png").nth(0));
+    EXPECT_TRUE(shows("dailytask.label.jiangli"));
+    screenshot("boards/daily");
+    tap("dailytask.label.anyReward");
+
+    tap(picture("UI/259.png"));
+    tap(picture("UI/308.png"));
+    tap("common.label.ok");
+    EXPECT_TRUE(tipped("dailytask.label.giveupSuc"));
+    tap(picture("UI/259.png"));
+    EXPECT_TRUE(shows(containing("(0/10)").in(a<SubTaskLayer>())));
+    const DailyTask task = dailyTaskData.task;
+    for (int kill = 0; kill < 10; ++kill) {
+        sandbox::countDailyKill(server.session(), dailyTaskMap(task)->id, dailyTaskFloor(task),
+                                std::to_string(dailyTaskModels(task).front()));
+    }
+    server.forgetReceived();
+    tap(picture("UI/029.png"));
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), 1);
+    advance(6);
+    EXPECT_EQ(countOf(picture("UI/ui_4_138_2.png")), 4);
+    screenshot("boards/daily-done");
+
+    tap(picture("UI/ui_7_3_1.png").in(a<DailyTaskLayer>()));
+    tap("common.label.yes");
+    EXPECT_TRUE(shows(commonText("dailytask.label.todayleft", 10)));
+    tap("dailytask.label.xiehou");
+    rollWith("common.label.yes");
+    tap(picture("UI/259.png"));
+    tap(picture("UI/364.png"));
+    tap("common.label.yes");
+    expectPursesAgree();
+
+    tap("tower.label.reset");
+    EXPECT_EQ(countOf(picture("UI/ui_4_138.png")), DAILY_SCORE_BOXES);
+}
+
+TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = GANG_CITY_MAP;
+    record().iGangId = record().alliance_id = 1;
+    kept<sandbox::CityBoard>().commit_count =
+        static_cast<std::int8_t>(vipPrivilegeAt(record().vip_level, VipPrivilege::CityTasks) - 2);
+    enterGame();
+    g_leadHero.gangCityID = 9;
+
+    tap(glowingShortcut());
+    tap("subtask.label.alianceTask");
+    screenshot("boards/panel-alliance");
+    tap("subtask.label.cityTask");
+    tap(cityTaskLine());
+    waitFor<CityTaskLayer>();
+    tap("cityTask.label.refresh");
+    tap("common.label.yes");
+    tap(text("cityTask.label.accept").nth(2));
+    tap("cityTask.label.giveup");
+    tap("common.label.ok");
+    tap(text("cityTask.label.accept").nth(0));
+    const CityTask hunt = *cityTaskAt(1);
+    ASSERT_EQ(hunt.type, CityTaskType::Hunt);
+    screenshot("boards/city");
+    tap(text("cityTask.label.accept").nth(0));
+    EXPECT_TRUE(tipped("cityTask.label.chaoguo"));
+
+    for (int win = 0; win < hunt.max_count; ++win) sandbox::countStoryWin(server.session(), hunt.extra1);
+    tap("cityTask.label.complete");
+    EXPECT_TRUE(tipped("CITY_TASK_8"));
+    tap(text("cityTask.label.accept").nth(1));
+    tap("cityTask.label.quickOver");
+    tap("common.label.yes");
+    EXPECT_FALSE(shows("cityTask.label.accept"));
+    advance(6);
+    screenshot("boards/city-over");
+    tap("cityTask.label.refresh");
+    EXPECT_TRUE(tipped("cityTask.label.taskOver"));
+
+    tap(picture("UI/ui_7_3_1.png").in(a<CityTaskLayer>()));
+    tap("common.label.ok");
+    EXPECT_EQ(countOf("cityTask.label.accept"), 3);
+    expectPursesAgree();
+
+    g_leadHero.golds = cityTaskRedrawPrice() - 1;
+    tap("cityTask.label.refresh");
+    EXPECT_TRUE(tipped("gang.label.goldNotEnough"));
+    EXPECT_EQ(server.count<Packet_C2S_CityTask_Reset>(), 1);
+}
+
+}  // namespace
+
+}  // namespace ink::test
