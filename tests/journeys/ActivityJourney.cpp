@@ -89,6 +89,7 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
 
 TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     enterGameAsVeteran();
+    advance(2);  // the login's last replies, such as the login days' status, mark buttons of their own
     g_btn_action.clear();
     g_leadHero.recharge_status = 0;
     g_escapeKill = {ESCAPE_KILL_READY, Countdown::startingNow(100)};
