@@ -91,6 +91,7 @@ class EveryChannel : public StartJourney, public testing::WithParamInterface<int
 
 TEST_P(EveryChannel, LeadsFromItsStartScreenToTheLoginRequest) {
     openStartScreen(GetParam());
+    screenshot("start/channel-" + std::to_string(GetParam()));
     ASSERT_EQ(logins(), 0);
     if (shows(a<TestStartLayer>())) {
         fill<TestStartLayer>({"127.0.0.1", std::to_string(server.gamePort()), "", "tester"});

@@ -79,9 +79,21 @@ void transaction_FestivalActiveEndNtf(const Packet_S2C_FestivalActiveEndNtf& not
     updateBtnAction(BTN_FESTIVAL, false);
 }
 
-/// For a reply that only its screen reads, if that is still open.
-template <typename Reply>
-void endWaiting(const Reply&) {
+/// The relay's answer to its header: the connection goes on as it was.
+void transaction_BreakWallSuccessed(const Packet_S2C_RelayAck&) {}
+
+// Role creation and the leaderboards follow these replies themselves while they are open.
+void transaction_LoginGenRandName(const Packet_S2C_LoginGenRandName&) {
+    ProgressHUD::close();
+}
+
+void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult&) {
+    ProgressHUD::close();
+}
+
+void transaction_RankQuerySelfRankResult(const Packet_S2C_RankQuerySelfRankResult&) {}
+
+void transaction_RankQueryRankResult(const Packet_S2C_RankQueryRankResult&) {
     ProgressHUD::close();
 }
 
@@ -93,9 +105,11 @@ const Handlers handlers{
     transaction_GetUnreceivedRewardResult,
     transaction_FestivalActiveStartNtf,
     transaction_FestivalActiveEndNtf,
-    endWaiting<Packet_S2C_LoginGenRandName>,
-    endWaiting<Packet_S2C_CreateRoleResult>,
-    endWaiting<Packet_S2C_RankQueryRankResult>,
+    transaction_BreakWallSuccessed,
+    transaction_LoginGenRandName,
+    transaction_CreateRoleResult,
+    transaction_RankQuerySelfRankResult,
+    transaction_RankQueryRankResult,
 };
 
 }  // namespace
