@@ -9,6 +9,8 @@ namespace ink {
 inline constexpr int TASK_STEP_ACCEPT = 0;
 inline constexpr int TASK_STEP_RUNNING = 1;
 inline constexpr int TASK_STEP_HAND_IN = 2;
+/// Fight tasks only: the opponent's talk in the instance, which nothing shows.
+inline constexpr int TASK_STEP_OPPONENT = 3;
 
 enum class TaskTargetType { Talk = 0, NoRoute = 1, StoryFight = 2, OpenMapHunt = 3 };
 

@@ -49,9 +49,16 @@ private:
         EXPECT_TRUE(role.quest.isAtOrAfter(copy.opensAt));
         EXPECT_TRUE(isWorldEntryOpen(g_worldConfig.at(copy.mapid), role));
         completed.insert(copy.id);
+
+        // The opponent's talk, where there is one, is held by an opponent of that instance.
+        const TaskStep& talk = target.step.at(TASK_STEP_OPPONENT);
+        if (talk.map == TaskStep::NO_PLACE) return;
+        EXPECT_EQ(talk.map, copy.id);
+        EXPECT_TRUE(std::ranges::any_of(copy.level.npc, [&](const CopyNpc& npc) { return npc.id == talk.npcid; }));
     }
 
     void hunt(const TaskTarget& target) const {
+        EXPECT_TRUE(target.step.contains(TASK_STEP_OPPONENT));
         const OpenMapConfig& map = g_openedCopyConfig->copyList.at(target.trackmapid);
         EXPECT_TRUE(isWorldEntryOpen(g_worldConfig.at(map.id), role));
         EXPECT_TRUE(canEnterOpenMap(map, role));
