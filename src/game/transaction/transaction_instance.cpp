@@ -1,6 +1,8 @@
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_instance.h"
+#include "game/screens/instances/HangUpLayer.h"
+#include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/state/Activeness.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/Progress.h"
@@ -14,6 +16,15 @@ namespace {
 void transaction_SingleInstanceFightResult(const Packet_S2C_SingleInstanceFightResult& reply) {
     ProgressHUD::close();
     bookStoryFight(reply.result);
+    if (auto* story = findOpen<StoryInstanceLayer>()) story->showReport(reply);
+}
+
+void transaction_InstanceNpcGuideResult(const Packet_S2C_InstanceNpcGuideResult& reply) {
+    if (auto* story = findOpen<StoryInstanceLayer>()) story->queryStrategyResult(reply);
+}
+
+void transaction_HangUpResult(const Packet_S2C_HangUpResult& reply) {
+    if (auto* screen = findOpen<HangUpLayer>()) screen->hangUpResult(reply.result);
 }
 
 void transaction_GetCompletedInstanceResult(const Packet_S2C_GetCompletedInstanceResult& page) {
@@ -27,13 +38,16 @@ void transaction_HangUpLoginNtf(const Packet_S2C_HangUpLoginNtf& notice) {
 
 void transaction_HangUpNtf(const Packet_S2C_HangUpNtf& notice) {
     costStamina(notice.stamina);
+    if (auto* screen = findOpen<HangUpLayer>()) screen->hangUpNtf(notice);
 }
 
 void transaction_HangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
     ProgressHUD::close();
-    if (reply.result != HangUpAcceleration::Done) return;
-    spendGold(reply.gold);
-    costStamina(reply.used_stamina);
+    if (reply.result == HangUpAcceleration::Done) {
+        spendGold(reply.gold);
+        costStamina(reply.used_stamina);
+    }
+    if (auto* screen = findOpen<HangUpLayer>()) screen->hangUpAccResult(reply);
 }
 
 void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {
@@ -43,6 +57,7 @@ void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {
 }
 
 void transaction_HangUpDataNtf(const Packet_S2C_HangUpDataNtf& page) {
+    if (auto* screen = findOpen<HangUpLayer>()) screen->hangUpDataNtf(page.reward);
     mergePage(loginHangUpData, page.header, page.reward);
     if (!hungUpInstance) return;
     for (const HangUpRewardRound& run : page.reward) creditRun(g_copyConfig->story.at(*hungUpInstance), run);
@@ -50,6 +65,8 @@ void transaction_HangUpDataNtf(const Packet_S2C_HangUpDataNtf& page) {
 
 const Handlers handlers{transaction_SingleInstanceFightResult,
                         transaction_GetCompletedInstanceResult,
+                        transaction_InstanceNpcGuideResult,
+                        transaction_HangUpResult,
                         transaction_HangUpLoginNtf,
                         transaction_HangUpNtf,
                         transaction_HangUpAccResult,

@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/screens/friends/InviteFriendLayer.h"
+#include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TeamInvites.h"
@@ -13,11 +14,51 @@ namespace {
 void transaction_EnterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page) {
     if (!g_teamInstanceList) g_teamInstanceList.emplace();
     mergePage(*g_teamInstanceList, page.header, page.team);
-    if (page.header.isLast()) ProgressHUD::close();
+    if (!page.header.isLast()) return;
+    ProgressHUD::close();
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->enterTeamInstanceResult(page);
 }
 
 void transaction_TeamBattleResult(const Packet_S2C_TeamBattleResult& reply) {
     if (reply.result == InstanceFightResult::Won) costStamina(TEAM_BATTLE_STAMINA);
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->teamBattleResult(reply);
+}
+
+/// The rest of the team traffic only matters to an open lobby.
+void transaction_CreateInstanceTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->createTeamResult(reply);
+}
+
+void transaction_JoinInstanceTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->joinTeamResult(reply);
+}
+
+void transaction_TeamMemberChangedNtf(const Packet_S2C_TeamMemberChangedNtf& notice) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->teamMemberChangeNTF(notice);
+}
+
+void transaction_TeamDismissNtf(const Packet_S2C_TeamDismissNtf& notice) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->dismissTeamNTF(notice);
+}
+
+void transaction_AddTeamNtf(const Packet_S2C_AddTeamNtf& notice) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->addTeamNTF(notice);
+}
+
+void transaction_DecTeamNtf(const Packet_S2C_DecTeamNtf& notice) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->decTeamNTF(notice);
+}
+
+void transaction_TeamChangedNtf(const Packet_S2C_TeamChangedNtf& notice) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->teamChangeNTF(notice);
+}
+
+void transaction_KickTeamMemberNtf(const Packet_S2C_KickTeamMemberNtf& notice) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->kickTeamMemberNTF(notice);
+}
+
+void transaction_TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->TeamCountChangeNtf(notice);
 }
 
 void transaction_TeamInstanceInviteInfoResult(const Packet_S2C_TeamInstanceInviteInfoResult& reply) {
@@ -63,8 +104,13 @@ void transaction_TeamInstanceAfterInviteDisplay(const Packet_S2C_TeamInstanceAft
 }
 
 const Handlers handlers{transaction_EnterTeamInstanceResult,      transaction_TeamBattleResult,
-                        transaction_TeamInstanceInviteInfoResult, transaction_TeamInstanceInviteFriendResult,
-                        transaction_TeamInstanceInviteDisplay,    transaction_TeamInstanceAfterInviteDisplay};
+                        transaction_CreateInstanceTeamResult,     transaction_JoinInstanceTeamResult,
+                        transaction_TeamMemberChangedNtf,         transaction_TeamDismissNtf,
+                        transaction_AddTeamNtf,                   transaction_DecTeamNtf,
+                        transaction_TeamChangedNtf,               transaction_KickTeamMemberNtf,
+                        transaction_TeamCountChangeNtf,           transaction_TeamInstanceInviteInfoResult,
+                        transaction_TeamInstanceInviteFriendResult, transaction_TeamInstanceInviteDisplay,
+                        transaction_TeamInstanceAfterInviteDisplay};
 
 }  // namespace
 }  // namespace ink

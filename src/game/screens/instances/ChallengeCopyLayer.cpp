@@ -36,29 +36,12 @@ void ChallengeCopyLayer::joinTeam(int copyId, ReportID teamId, std::function<voi
     if (onOpened) onOpened();
 }
 
-template <typename Message>
-void ChallengeCopyLayer::follow(void (ChallengeCopyLayer::*handler)(const Message&)) {
-    s2c_dispatch_all.listen<Message>(*this, [this, handler](const Message& message) { (this->*handler)(message); });
-}
-
 ChallengeCopyLayer::ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional<ReportID> linkedTeam)
     : BaseDialog("UI/instance_team_title.png"), linkedTeam(linkedTeam) {
     picker = panel().add<TeamInstancePicker>([this](const TeamCopyConfig& picked) { selectCopy(picked); }).at(8, 12);
     teamList = panel().add<TeamListPanel>([this](ReportID teamId) { joinChatTeam(teamId); }).at(238, 44);
     addButtons();
     setTeamMode(TeamMode::NoTeam);
-
-    follow(&ChallengeCopyLayer::enterTeamInstanceResult);
-    follow(&ChallengeCopyLayer::addTeamNTF);
-    follow(&ChallengeCopyLayer::decTeamNTF);
-    follow(&ChallengeCopyLayer::teamChangeNTF);
-    follow(&ChallengeCopyLayer::TeamCountChangeNtf);
-    follow(&ChallengeCopyLayer::createTeamResult);
-    follow(&ChallengeCopyLayer::joinTeamResult);
-    follow(&ChallengeCopyLayer::teamMemberChangeNTF);
-    follow(&ChallengeCopyLayer::dismissTeamNTF);
-    follow(&ChallengeCopyLayer::kickTeamMemberNTF);
-    follow(&ChallengeCopyLayer::teamBattleResult);
     selectCopy(copy);
 }
 

@@ -21,33 +21,33 @@ public:
     /// It asks to join `linkedTeam` when the list of teams has arrived.
     explicit ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional<ReportID> linkedTeam = {});
 
+    // The replies and notices, from the handlers while the lobby is open
+    void enterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page);
+    void addTeamNTF(const Packet_S2C_AddTeamNtf& notice);
+    void decTeamNTF(const Packet_S2C_DecTeamNtf& notice);
+    void teamChangeNTF(const Packet_S2C_TeamChangedNtf& notice);
+    void TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice);
+    void createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply);
+    void joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply);
+    void teamMemberChangeNTF(const Packet_S2C_TeamMemberChangedNtf& notice);
+    void dismissTeamNTF(const Packet_S2C_TeamDismissNtf& notice);
+    void kickTeamMemberNTF(const Packet_S2C_KickTeamMemberNtf& notice);
+    void teamBattleResult(const Packet_S2C_TeamBattleResult& reply);
+
 private:
     enum class TeamMode { NoTeam, Leader, Member };
 
     void onExit() override;
-    template <typename Message>
-    void follow(void (ChallengeCopyLayer::*handler)(const Message&));
     void addButtons();
     void setTeamMode(TeamMode mode);
 
     // The open teams
     void selectCopy(const TeamCopyConfig& copy);
     void refreshTeamList();
-    void enterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page);
-    void addTeamNTF(const Packet_S2C_AddTeamNtf& notice);
-    void decTeamNTF(const Packet_S2C_DecTeamNtf& notice);
-    void teamChangeNTF(const Packet_S2C_TeamChangedNtf& notice);
-    void TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice);
     void createTeam();
-    void createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply);
     void joinChatTeam(ReportID teamId);
-    void joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply);
 
     // The player's own team
-    void teamMemberChangeNTF(const Packet_S2C_TeamMemberChangedNtf& notice);
-    void dismissTeamNTF(const Packet_S2C_TeamDismissNtf& notice);
-    void kickTeamMemberNTF(const Packet_S2C_KickTeamMemberNtf& notice);
-    void teamBattleResult(const Packet_S2C_TeamBattleResult& reply);
     void showTeam(InstanceTeamMembers team);
     void forgetTeam();
     void startBattle();

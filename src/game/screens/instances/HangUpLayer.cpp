@@ -58,11 +58,10 @@ HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : BaseDialog("") {
     setRunning(false);
     select(copy);
 
-    s2c_dispatch_all.listen<Packet_S2C_HangUpResult>(*this, [this](const auto& reply) { hangUpResult(reply.result); });
-    s2c_dispatch_all.listen<Packet_S2C_HangUpNtf>(*this, [this](const auto& notice) { hangUpNtf(notice); });
-    s2c_dispatch_all.listen<Packet_S2C_HangUpAccResult>(*this, [this](const auto& reply) { hangUpAccResult(reply); });
-    s2c_dispatch_all.listen<Packet_S2C_HangUpDataNtf>(*this,
-                                                      [this](const auto& page) { runList->append(page.reward); });
+}
+
+void HangUpLayer::hangUpDataNtf(const std::vector<HangUpRewardRound>& runs) {
+    runList->append(runs);
 }
 
 void HangUpLayer::close() {

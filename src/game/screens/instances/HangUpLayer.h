@@ -8,6 +8,7 @@ class EditBox;
 class HangUpRunList;
 enum class HangUpStart : std::int8_t;
 struct HangUpLoginState;
+struct HangUpRewardRound;
 struct Packet_S2C_HangUpAccResult;
 struct Packet_S2C_HangUpNtf;
 struct StoryCopyConfig;
@@ -23,6 +24,12 @@ public:
 
     /// Asks first while the hang-up is under way.
     void close() override;
+
+    // The replies and notices, from the handlers while the screen is open
+    void hangUpResult(HangUpStart result);
+    void hangUpNtf(const Packet_S2C_HangUpNtf& notice);
+    void hangUpAccResult(const Packet_S2C_HangUpAccResult& reply);
+    void hangUpDataNtf(const std::vector<HangUpRewardRound>& runs);
 
 private:
     // Building it
@@ -45,12 +52,9 @@ private:
     // Running
     void hangUp();
     void resume(const HangUpLoginState& state);
-    void hangUpResult(HangUpStart result);
-    void hangUpNtf(const Packet_S2C_HangUpNtf& notice);
     void hangUping();
     void refreshDate();
     void killAllCDTimes();
-    void hangUpAccResult(const Packet_S2C_HangUpAccResult& reply);
     void setRunning(bool running);
     void backToIdle();
     void stop();

@@ -85,13 +85,12 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
     addControls();
     openNextNPC();
 
-    s2c_dispatch_all.listen<Packet_S2C_SingleInstanceFightResult>(*this,
-                                                                  [this](const auto& reply) { showReport(reply); });
     s2c_dispatch_all.listen<Packet_S2C_PassGateRewardNtf>(*this, [this](const auto&) { showPassReward(); });
-    s2c_dispatch_all.listen<Packet_S2C_InstanceNpcGuideResult>(*this, [this](const auto& reply) {
-        ProgressHUD::close();
-        if (isOnRunningScene()) StrategyLayer::show(currentNPC().name, reply.players);
-    });
+}
+
+void StoryInstanceLayer::queryStrategyResult(const Packet_S2C_InstanceNpcGuideResult& reply) {
+    ProgressHUD::close();
+    StrategyLayer::show(currentNPC().name, reply.players);
 }
 
 void StoryInstanceLayer::addControls() {

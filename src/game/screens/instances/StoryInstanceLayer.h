@@ -7,6 +7,7 @@ namespace ink {
 
 class StoryOpponent;
 struct CopyNpc;
+struct Packet_S2C_InstanceNpcGuideResult;
 struct Packet_S2C_SingleInstanceFightResult;
 struct StoryCopyConfig;
 
@@ -23,6 +24,10 @@ public:
     void expandMenuCallback();
     void backToCity();
 
+    // The replies, from the handlers while the scene is open
+    void showReport(const Packet_S2C_SingleInstanceFightResult& reply);
+    void queryStrategyResult(const Packet_S2C_InstanceNpcGuideResult& reply);
+
 private:
     void onEnter() override;
     Claim onTouchBegan(const Touch& touch) override;
@@ -38,7 +43,6 @@ private:
     void startFight();
     void offerPaidFight();
     void fight(bool isPaid);
-    void showReport(const Packet_S2C_SingleInstanceFightResult& reply);
     void fightSuccessed();
     void fightFailed();
     void queryStrategy();
