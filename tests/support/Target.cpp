@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include "game/tables/Texts.h"
 #include "platform/engine/Director.h"
