@@ -103,13 +103,20 @@ void transaction_TeamInstanceAfterInviteDisplay(const Packet_S2C_TeamInstanceAft
     postInvitation("inviteFriend.label.guangbo2", notice);
 }
 
-const Handlers handlers{transaction_EnterTeamInstanceResult,      transaction_TeamBattleResult,
-                        transaction_CreateInstanceTeamResult,     transaction_JoinInstanceTeamResult,
-                        transaction_TeamMemberChangedNtf,         transaction_TeamDismissNtf,
-                        transaction_AddTeamNtf,                   transaction_DecTeamNtf,
-                        transaction_TeamChangedNtf,               transaction_KickTeamMemberNtf,
-                        transaction_TeamCountChangeNtf,           transaction_TeamInstanceInviteInfoResult,
-                        transaction_TeamInstanceInviteFriendResult, transaction_TeamInstanceInviteDisplay,
+const Handlers handlers{transaction_EnterTeamInstanceResult,
+                        transaction_TeamBattleResult,
+                        transaction_CreateInstanceTeamResult,
+                        transaction_JoinInstanceTeamResult,
+                        transaction_TeamMemberChangedNtf,
+                        transaction_TeamDismissNtf,
+                        transaction_AddTeamNtf,
+                        transaction_DecTeamNtf,
+                        transaction_TeamChangedNtf,
+                        transaction_KickTeamMemberNtf,
+                        transaction_TeamCountChangeNtf,
+                        transaction_TeamInstanceInviteInfoResult,
+                        transaction_TeamInstanceInviteFriendResult,
+                        transaction_TeamInstanceInviteDisplay,
                         transaction_TeamInstanceAfterInviteDisplay};
 
 }  // namespace

@@ -57,7 +57,6 @@ HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : BaseDialog("") {
         .at(423, 26);
     setRunning(false);
     select(copy);
-
 }
 
 void HangUpLayer::hangUpDataNtf(const std::vector<HangUpRewardRound>& runs) {
