@@ -11,54 +11,59 @@
 namespace ink {
 namespace {
 
+/// Most of the team traffic only matters to an open lobby.
+template <auto operation, typename Message>
+void toLobby(const Message& message) {
+    if (auto* lobby = findOpen<ChallengeCopyLayer>()) (lobby->*operation)(message);
+}
+
 void transaction_EnterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page) {
     if (!g_teamInstanceList) g_teamInstanceList.emplace();
     mergePage(*g_teamInstanceList, page.header, page.team);
     if (!page.header.isLast()) return;
     ProgressHUD::close();
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->enterTeamInstanceResult(page);
+    toLobby<&ChallengeCopyLayer::enterTeamInstanceResult>(page);
 }
 
 void transaction_TeamBattleResult(const Packet_S2C_TeamBattleResult& reply) {
     if (reply.result == InstanceFightResult::Won) costStamina(TEAM_BATTLE_STAMINA);
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->teamBattleResult(reply);
+    toLobby<&ChallengeCopyLayer::teamBattleResult>(reply);
 }
 
-/// The rest of the team traffic only matters to an open lobby.
 void transaction_CreateInstanceTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->createTeamResult(reply);
+    toLobby<&ChallengeCopyLayer::createTeamResult>(reply);
 }
 
 void transaction_JoinInstanceTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->joinTeamResult(reply);
+    toLobby<&ChallengeCopyLayer::joinTeamResult>(reply);
 }
 
 void transaction_TeamMemberChangedNtf(const Packet_S2C_TeamMemberChangedNtf& notice) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->teamMemberChangeNTF(notice);
+    toLobby<&ChallengeCopyLayer::teamMemberChangeNTF>(notice);
 }
 
 void transaction_TeamDismissNtf(const Packet_S2C_TeamDismissNtf& notice) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->dismissTeamNTF(notice);
+    toLobby<&ChallengeCopyLayer::dismissTeamNTF>(notice);
 }
 
 void transaction_AddTeamNtf(const Packet_S2C_AddTeamNtf& notice) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->addTeamNTF(notice);
+    toLobby<&ChallengeCopyLayer::addTeamNTF>(notice);
 }
 
 void transaction_DecTeamNtf(const Packet_S2C_DecTeamNtf& notice) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->decTeamNTF(notice);
+    toLobby<&ChallengeCopyLayer::decTeamNTF>(notice);
 }
 
 void transaction_TeamChangedNtf(const Packet_S2C_TeamChangedNtf& notice) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->teamChangeNTF(notice);
+    toLobby<&ChallengeCopyLayer::teamChangeNTF>(notice);
 }
 
 void transaction_KickTeamMemberNtf(const Packet_S2C_KickTeamMemberNtf& notice) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->kickTeamMemberNTF(notice);
+    toLobby<&ChallengeCopyLayer::kickTeamMemberNTF>(notice);
 }
 
 void transaction_TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) lobby->TeamCountChangeNtf(notice);
+    toLobby<&ChallengeCopyLayer::TeamCountChangeNtf>(notice);
 }
 
 void transaction_TeamInstanceInviteInfoResult(const Packet_S2C_TeamInstanceInviteInfoResult& reply) {
