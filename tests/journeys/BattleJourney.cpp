@@ -118,6 +118,12 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     catchMoment(picture("UI/339_02.png"), 0.2, "combo");
     catchMoment(picture("SkillName/065.png"), 0.25, "critical");
     catchMoment(picture("Effect/1310037"), 0.4, "trick");
+    const PetFigure& pet = *field.pets().front();
+    waitUntil([&] { return pet.position() != PET_FORMATION_POSITION(pet.side()); }, LONG_FIGHT);
+    advance(0.2);
+    screenshot("battle/pet");
+    catchMoment(picture(fmt::format("TaskHead/{}.png", data_Utils_xmlUtils_getGodWeaponById(1)->head)), 0.3,
+                "godWeapon");
     tapAt(WEAPON_FORMATION_POSITION(BattleSide::Attacker));
     EXPECT_TRUE(shows(data_Utils_xmlUtils_getGodWeaponById(1)->name));
     tapAt(PET_FORMATION_POSITION(BattleSide::Attacker));
