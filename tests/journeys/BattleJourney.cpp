@@ -337,6 +337,9 @@ TEST_F(BattleJourney, OnlyASoundReportOfTheLatestRequestPlays) {
     SingleBattleLayer::playReport(requestFor(single));
     expectFailureAlert();
     server.web.release();
+    SingleBattleLayer::playReport({.id = single, .isChampion = true});
+    expectFailureAlert();
+    server.web.release();
 
     const ReportID later = record(Fight{.won = false, .opponents = {WOLF}});
     server.web.hold(std::to_string(later));

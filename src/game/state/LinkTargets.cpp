@@ -122,8 +122,12 @@ std::optional<ReportRequest> reportOfMailLink(std::string_view href) {
     if (fields.size() == 2) return request;
 
     const std::string_view server = fields[2];
-    if (fields.size() > 3 || !isServerId(server) || !g_platform.championHost) return std::nullopt;
-    request.reportURL = fmt::format("{}{}{}&server_id={}", *g_platform.championHost, BATTLE_QUERY_PATH, *id, server);
+    if (fields.size() > 3 || !isServerId(server)) return std::nullopt;
+    // Without the championship's host the report stays without an address, and its download fails.
+    if (g_platform.championHost) {
+        request.reportURL =
+            fmt::format("{}{}{}&server_id={}", *g_platform.championHost, BATTLE_QUERY_PATH, *id, server);
+    }
     request.isChampion = true;
     return request;
 }

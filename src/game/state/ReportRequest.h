@@ -18,7 +18,8 @@ enum class ReportShowType {
 /// What a screen hands over to have a fight fetched and played.
 struct ReportRequest {
     ReportID id{};
-    /// The whole address to fetch; empty for the one that follows from `id`.
+    /// The whole address to fetch; empty for the one that follows from `id`. A championship report has no other
+    /// address, so without one it cannot be fetched.
     std::string reportURL;
     ReportShowType showType = ReportShowType::OverScene;
     /// The win popup books the report's reward, and the auto-fight switch shows.

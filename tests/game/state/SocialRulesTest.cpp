@@ -80,6 +80,9 @@ TEST_F(StateTest, MailLinksCheckTheirIdsBeforeTheyEnterAnAddress) {
     const ReportRequest champion = reportOfMailLink("event:1,42,s_1001").value();
     EXPECT_EQ(champion.reportURL, "host/report?id=42&server_id=s_1001");
     EXPECT_TRUE(champion.isChampion);
+    g_platform.championHost.reset();
+    const ReportRequest homeless = reportOfMailLink("event:1,42,s_1001").value();
+    EXPECT_TRUE(homeless.isChampion && homeless.reportURL.empty());
     for (const char* href : {"1,42", "event:2,42", "event:1,", "event:1,42/../x", "event:1,42,1&admin=1"}) {
         EXPECT_FALSE(reportOfMailLink(href)) << href;
     }

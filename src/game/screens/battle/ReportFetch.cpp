@@ -64,7 +64,8 @@ void finishWithFonts(LoadingNode& box, std::function<void()> next) {
 void fetchSingleReport(const ReportRequest& request, std::function<void(std::shared_ptr<const SingleReport>)> onReady) {
     LoadingNode& box = showLoadingBox();
     box.bar().setPercentInDelay(75);
-    const std::string url = request.reportURL.empty() ? reportAddress(request.id) : request.reportURL;
+    const bool hasOwnAddress = request.isChampion || !request.reportURL.empty();
+    const std::string url = hasOwnAddress ? request.reportURL : reportAddress(request.id);
     download<SingleReport>(box, url, [&box, onReady](SingleReport read) {
         finishWithFonts(box, std::bind(onReady, std::make_shared<const SingleReport>(std::move(read))));
     });
