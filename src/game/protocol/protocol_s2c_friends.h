@@ -18,7 +18,7 @@ inline constexpr MessageType S2C_FRIENDS_INFOS_APPLYEDS = S2C_FRIENDS_SEGMENT + 
 inline constexpr MessageType S2C_FRIENDS_REFUSE_NTF = S2C_FRIENDS_SEGMENT + 14;
 inline constexpr MessageType S2C_FRIENDS_AGREE_NTF = S2C_FRIENDS_SEGMENT + 15;
 
-// The server also sends these. They change nothing here: a player's status is that of the last list.
+// The server also sends these. They change nothing here: the lists are fetched afresh when shown.
 inline constexpr MessageType S2C_FRIENDS_NOTIFY_ONLINE = S2C_FRIENDS_SEGMENT + 6;
 inline constexpr MessageType S2C_FRIENDS_NOTIFY_OFFLINE = S2C_FRIENDS_SEGMENT + 7;
 inline constexpr MessageType S2C_FRIENDS_SEARCH_FRIEND = S2C_FRIENDS_SEGMENT + 8;
@@ -129,6 +129,47 @@ struct Packet_S2C_Friends_AgreeAll {
 
 struct Packet_S2C_Friends_DisagreeAll {
     static constexpr MessageType MESSAGE = S2C_FRIENDS_DISAGREE_ALL;
+};
+
+/// A player on the lists has come online or gone off; the status shown is that of the last list.
+template <MessageType Type>
+struct RelationPresence {
+    static constexpr MessageType MESSAGE = Type;
+    std::int64_t charac_id{};
+
+    void fields(Wire& wire) { wire(charac_id); }
+};
+
+using Packet_S2C_Friends_Notify_Online = RelationPresence<S2C_FRIENDS_NOTIFY_ONLINE>;
+using Packet_S2C_Friends_Notify_Offline = RelationPresence<S2C_FRIENDS_NOTIFY_OFFLINE>;
+/// Another player has removed the role from their friends.
+using Packet_S2C_Friends_DelFriendNtf = RelationPresence<S2C_FRIENDS_DEL_FRIEND_NTF>;
+
+/// The add result's layout, with every field whatever the result.
+struct Packet_S2C_Friends_Search_Friend {
+    static constexpr MessageType MESSAGE = S2C_FRIENDS_SEARCH_FRIEND;
+    FriendResult result{};
+    RelationCause action{};
+    Relation relation{};
+    FriendInfo player;
+
+    void fields(Wire& wire) {
+        wire(result, action, relation);
+        player.boundedFields(wire);
+    }
+};
+
+/// Another player has put the role on one of their lists.
+struct Packet_S2C_Friends_Added {
+    static constexpr MessageType MESSAGE = S2C_FRIENDS_ADDED;
+    Relation relation{};
+    std::int64_t charac_id{};
+    std::string name;
+
+    void fields(Wire& wire) {
+        wire(relation, charac_id);
+        wire.text(name);
+    }
 };
 
 /// Another player has answered the role's application.

@@ -104,6 +104,21 @@ struct Packet_s2c_Mail_Count {
     void fields(Wire& wire) { wire(mail_type, total, unread); }
 };
 
+struct Packet_S2C_Mail_Write {
+    static constexpr MessageType MESSAGE = S2C_MAIL_WRITE;
+    MailResult result{};
+    std::int16_t failed_count{};
+
+    void fields(Wire& wire) { wire(result, failed_count); }
+};
+
+struct Packet_S2C_Mail_Save {
+    static constexpr MessageType MESSAGE = S2C_MAIL_SAVE;
+    MailResult result{};
+
+    void fields(Wire& wire) { wire(result); }
+};
+
 struct Packet_s2c_Mail_GetReward {
     static constexpr MessageType MESSAGE = S2C_MAIL_GET_REWARD;
     MailResult result{};

@@ -8,9 +8,6 @@
 namespace ink {
 namespace {
 
-/// The only type that has a tab.
-constexpr MailType LISTED_TYPE = MailType::System;
-
 void setHasUnreadMail(bool unread) {
     g_bHasUnreadMail = unread;
     updateBtnAction(BTN_MAIL, unread);
@@ -29,14 +26,14 @@ Mail* findMail(int mailId) {
 }
 
 void sendMailCount() {
-    send(Packet_c2s_Mail_Count{1 << static_cast<int>(LISTED_TYPE)});
+    send(Packet_c2s_Mail_Count{1 << static_cast<int>(LISTED_MAIL_TYPE)});
 }
 
 void storeMailCount(int total, int unread) {
     mailCounts.total = total;
     mailCounts.unread = unread;
     mailCounts.page = std::min(mailCounts.page, mailCounts.pageCount());
-    send(Packet_C2S_Mail_Query{.mail_type = LISTED_TYPE,
+    send(Packet_C2S_Mail_Query{.mail_type = LISTED_MAIL_TYPE,
                                .offset = static_cast<std::int16_t>((mailCounts.page - 1) * MAIL_ONE_PAGE_NUM),
                                .count = static_cast<std::int16_t>(std::clamp(total, 0, MAIL_ONE_PAGE_NUM))});
     setHasUnreadMail(unread != 0);

@@ -25,7 +25,12 @@ void transaction_ChatTitleNtf(const Packet_S2C_ChatTitleNtf& notice) {
     g_chatTitle = notice.titles;
 }
 
-const Handlers handlers{transaction_ChatMsg, transaction_ChatMsgData, transaction_ChatTitleNtf};
+// Reports and items travel as links inside chat lines; these two older notices are read and let go.
+void transaction_ChatFightReport(const Packet_S2C_ChatFightReport&) {}
+void transaction_Update_S2C_Show_Equip(const Update_S2C_Show_Equip&) {}
+
+const Handlers handlers{transaction_ChatMsg, transaction_ChatMsgData, transaction_ChatTitleNtf,
+                        transaction_ChatFightReport, transaction_Update_S2C_Show_Equip};
 
 }  // namespace
 

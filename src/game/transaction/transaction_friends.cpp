@@ -125,6 +125,13 @@ void transaction_Friends_RefuseNtf(const Packet_S2C_Friends_RefuseNtf& notice) {
     postAnswer("friend.label.chatDisagree", notice.player);
 }
 
+// The lists are fetched afresh whenever a screen shows them, so these notices change nothing.
+void transaction_Friends_Notify_Online(const Packet_S2C_Friends_Notify_Online&) {}
+void transaction_Friends_Notify_Offline(const Packet_S2C_Friends_Notify_Offline&) {}
+void transaction_Friends_Search_Friend(const Packet_S2C_Friends_Search_Friend&) {}
+void transaction_Friends_Added(const Packet_S2C_Friends_Added&) {}
+void transaction_Friends_DelFriendNtf(const Packet_S2C_Friends_DelFriendNtf&) {}
+
 const Handlers handlers{transaction_Friends_Info_Friends,
                         transaction_Friends_Info_Enemies,
                         transaction_Friends_Info_Blacklisters,
@@ -136,7 +143,12 @@ const Handlers handlers{transaction_Friends_Info_Friends,
                         transaction_Friends_AnswerAll<Packet_S2C_Friends_AgreeAll>,
                         transaction_Friends_AnswerAll<Packet_S2C_Friends_DisagreeAll>,
                         transaction_Friends_AgreeNtf,
-                        transaction_Friends_RefuseNtf};
+                        transaction_Friends_RefuseNtf,
+                        transaction_Friends_Notify_Online,
+                        transaction_Friends_Notify_Offline,
+                        transaction_Friends_Search_Friend,
+                        transaction_Friends_Added,
+                        transaction_Friends_DelFriendNtf};
 
 }  // namespace
 

@@ -48,8 +48,13 @@ void transaction_Mail_New(const Packet_S2C_Mail_New&) {
     receiveMail();
 }
 
+// No screen writes or keeps mail, so their answers are read and let go.
+void transaction_Mail_Write(const Packet_S2C_Mail_Write&) {}
+void transaction_Mail_Save(const Packet_S2C_Mail_Save&) {}
+
 const Handlers handlers{transaction_Mail_Count, transaction_Mail_Query,     transaction_Mail_Read,
-                        transaction_Mail_Del,   transaction_Mail_GetReward, transaction_Mail_New};
+                        transaction_Mail_Del,   transaction_Mail_GetReward, transaction_Mail_New,
+                        transaction_Mail_Write, transaction_Mail_Save};
 
 }  // namespace
 

@@ -32,6 +32,9 @@ void MailLayer::onExit() {
 }
 
 void MailLayer::updateMailTips() {
+    // Kept mail is all read: its line counts the mails instead.
+    if (LISTED_MAIL_TYPE == MailType::Saved)
+        return tipsLine->setText(commonText("mail.label.saveTips", mailCounts.total));
     tipsLine->setText(commonText("mail.label.unreadTips", mailCounts.unread));
 }
 
