@@ -42,7 +42,7 @@ void drawCard(Node& button, int number) {
 }
 
 std::unique_ptr<Label> purchaseQuestion(int card) {
-    const std::vector<TextRun> values{{formatWhole(priceOf(card)) + commonText("common.label.gold"), Color::YELLOW},
+    const std::vector<TextRun> values{{commonText("vip.label.goldAmount", formatWhole(priceOf(card))), Color::YELLOW},
                                       {g_topvip->cards.at(card).name, Color::GREEN},
                                       {std::to_string(CARD_DAYS.at(card)), Color::GREEN}};
     auto question = std::make_unique<Label>(coloredText("vip.label.buyTip", TEXT_PLAIN, values), 12);
