@@ -91,6 +91,7 @@ class EveryChannel : public StartJourney, public testing::WithParamInterface<int
 
 TEST_P(EveryChannel, LeadsFromItsStartScreenToTheLoginRequest) {
     openStartScreen(GetParam());
+    advance(0.5);
     screenshot("start/channel-" + std::to_string(GetParam()));
     ASSERT_EQ(logins(), 0);
     if (shows(a<TestStartLayer>())) {
