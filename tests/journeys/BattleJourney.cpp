@@ -133,6 +133,18 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     tapAt(poisoned->position());
     EXPECT_TRUE(shows(containing(commonText("buff.tip.life") + "+").in(a<NPCInfoNode>())));
     catchMoment(a<NPCInfoNode>(), 0.1, "fighterPanel");
+    tapAt({240, 10});
+    waitUntil(
+        [&] {
+            for (int position = 1; position <= POSITIONS_PER_SIDE; ++position) {
+                const FighterFigure* fighter = field.fighter(position);
+                if (fighter && shows(picture("SkillName/600008.png").in(*fighter))) return true;
+            }
+            return false;
+        },
+        LONG_FIGHT);
+    advance(0.45);
+    screenshot("battle/heal");
 
     waitFor<FightWonPopup>(LONG_FIGHT);
     advance(3);
