@@ -14,6 +14,20 @@ inline constexpr MessageType S2C_ITEM_UPDATE = S2C_EQUIPMENT_SEGMENT + 16;
 inline constexpr MessageType S2C_EQUIPMENT_BROADCAST = S2C_EQUIPMENT_SEGMENT + 17;
 inline constexpr MessageType S2C_BROADCAST_OPEN_GOOD_THING = S2C_EQUIPMENT_SEGMENT + 31;
 
+/// Sent by the server of its own accord. Nothing in it is read.
+struct Packet_S2C_GetEquipInfoResult {
+    static constexpr MessageType MESSAGE = S2C_GET_EQUIP_INFO_RESULT;
+
+    void fields(Wire&) {}
+};
+
+/// Sent by the server of its own accord. Nothing in it is read.
+struct Packet_S2C_ItemUpdate {
+    static constexpr MessageType MESSAGE = S2C_ITEM_UPDATE;
+
+    void fields(Wire&) {}
+};
+
 /// Changes whose new items are not announced.
 struct Packet_S2C_BuyEquipResult {
     static constexpr MessageType MESSAGE = S2C_BUY_EQUIP_RESULT;

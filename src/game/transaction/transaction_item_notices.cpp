@@ -52,6 +52,10 @@ void transaction_AutoCompositeNtf(const Packet_S2C_AutoCompositeNtf& notice) {
         NewTipLayer::show(arrivals.front().new_item_id);
 }
 
+// Read and let go: the client keeps nothing of these.
+void transaction_GetEquipInfoResult(const Packet_S2C_GetEquipInfoResult&) {}
+void transaction_ItemUpdate(const Packet_S2C_ItemUpdate&) {}
+
 void transaction_EquipmentBroadcast(const Packet_S2C_EquipmentBroadcast& notice) {
     const bool composed = notice.bc_type == EquipBroadcastKind::EQUIP_BC_COMPOSITE;
     const LinkedItem item{notice.model_id, notice.quality, notice.item_lvl, NO_STONE, notice.attach_attr};
@@ -96,7 +100,8 @@ void transaction_BroadcastOpenGoodThing(const Packet_S2C_BroadcastOpenGoodThing&
 }
 
 const Handlers handlers{transaction_BuyEquipResult, transaction_PickUpEquipResult, transaction_AutoCompositeNtf,
-                        transaction_EquipmentBroadcast, transaction_BroadcastOpenGoodThing};
+                        transaction_EquipmentBroadcast, transaction_BroadcastOpenGoodThing,
+                        transaction_GetEquipInfoResult, transaction_ItemUpdate};
 
 }  // namespace
 
