@@ -192,6 +192,7 @@ TEST_BOTH_EDITIONS(BagJourney, MakesRoomInAFullBag) {
     // The first cell is paid by the item, which frees its own cell too; the second by gold.
     tap("item.add.capacity");
     tap("item.add.capacity");
+    EXPECT_TRUE(shows("item.no.tip"));
     tap("common.text.yes");
     EXPECT_TRUE(shows(fmt::format("{}/{}", capacity - 2, capacity + 2)));
 

@@ -45,8 +45,9 @@ void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& quest
         choice.setAsks(true);
         if (onNo) onNo();
     };
+    std::string checkLabel = answers.checkLabel.empty() ? commonText("common.alert.notip") : answers.checkLabel;
     ask(owner, question, std::move(onYes), std::move(answers),
-        {.checkBoxText = commonText("common.alert.notip"),
+        {.checkBoxText = std::move(checkLabel),
          .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
 }
 

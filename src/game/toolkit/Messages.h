@@ -26,6 +26,8 @@ struct Answers {
     /// Empty for "OK" and "Cancel".
     std::string yesLabel, noLabel;
     std::function<void()> onNo;
+    /// The label of the "don't ask again" box; empty for the usual words.
+    std::string checkLabel;
 };
 
 /// An alert with two buttons. Neither answer does anything once `owner` has ended.

@@ -44,7 +44,9 @@ void addCapacity(const Owner& screen) {
     const double price = nextBagCellPrice(g_leadHero.bag_count, g_leadHero.vip_level);
     if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
     confirm(screen, g_addPositionTip, commonText("general.B_14", price), [price] { buyCell({.costMoney = price}); },
-            {commonText("common.text.yes"), commonText("common.text.no")});
+            {.yesLabel = commonText("common.text.yes"),
+             .noLabel = commonText("common.text.no"),
+             .checkLabel = commonText("item.no.tip")});
 }
 
 void sellItem(const Owner& screen, const BagCell& cell) {
