@@ -47,8 +47,7 @@ void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& quest
     };
     std::string checkLabel = answers.checkLabel.empty() ? commonText("common.alert.notip") : answers.checkLabel;
     ask(owner, question, std::move(onYes), std::move(answers),
-        {.checkBoxText = std::move(checkLabel),
-         .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
+        {.checkBoxText = std::move(checkLabel), .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
 }
 
 void initMessages(const Owner& app) {

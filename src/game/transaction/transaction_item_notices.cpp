@@ -99,9 +99,10 @@ void transaction_BroadcastOpenGoodThing(const Packet_S2C_BroadcastOpenGoodThing&
                 .message = line.str()});
 }
 
-const Handlers handlers{transaction_BuyEquipResult, transaction_PickUpEquipResult, transaction_AutoCompositeNtf,
-                        transaction_EquipmentBroadcast, transaction_BroadcastOpenGoodThing,
-                        transaction_GetEquipInfoResult, transaction_ItemUpdate};
+const Handlers handlers{
+    transaction_BuyEquipResult,     transaction_PickUpEquipResult,      transaction_AutoCompositeNtf,
+    transaction_EquipmentBroadcast, transaction_BroadcastOpenGoodThing, transaction_GetEquipInfoResult,
+    transaction_ItemUpdate};
 
 }  // namespace
 
