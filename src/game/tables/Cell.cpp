@@ -28,8 +28,8 @@ Cell::Cell(const TableValue& table, std::string_view module, std::string_view ta
 
 Cell::Cell(const Cell& parent, const TableValue& member, std::string_view field, int key)
     : value(&member), moduleName(parent.moduleName), step{std::string(field), key} {
-    if (!parent.ownPath) parent.ownPath = std::make_shared<const std::string>(parent.path());
-    parentPath = parent.ownPath;
+    if (!parent.ownPlace) parent.ownPlace = std::make_shared<const Place>(Place{parent.parentPlace, parent.step});
+    parentPlace = parent.ownPlace;
 }
 
 Cell Cell::operator[](std::string_view field) const {
@@ -91,9 +91,15 @@ void Cell::fail(std::string_view problem) const {
 }
 
 std::string Cell::path() const {
-    if (!parentPath) return step.field;
-    if (step.field.empty()) return fmt::format("{}[{}]", *parentPath, step.key);
-    return fmt::format("{}.{}", *parentPath, step.field);
+    std::vector<const Step*> steps{&step};
+    for (const Place* place = parentPlace.get(); place; place = place->parent.get()) steps.push_back(&place->step);
+
+    std::string path = steps.back()->field;
+    for (auto each = std::next(steps.rbegin()); each != steps.rend(); ++each) {
+        const Step& next = **each;
+        path += next.field.empty() ? fmt::format("[{}]", next.key) : "." + next.field;
+    }
+    return path;
 }
 
 void readCell(const Cell& cell, double& out) {

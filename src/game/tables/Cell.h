@@ -58,12 +58,17 @@ private:
         std::string field;
         int key;
     };
+    /// The steps above a cell, kept so that the path is only written out for an error.
+    struct Place {
+        std::shared_ptr<const Place> parent;
+        Step step;
+    };
 
     const TableValue* value;
     std::string_view moduleName;
-    /// The path is joined only when a cell gets members, so reading a plain field allocates nothing.
-    std::shared_ptr<const std::string> parentPath;
-    mutable std::shared_ptr<const std::string> ownPath;
+    /// Made only when a cell gets members, so reading a plain field allocates nothing.
+    std::shared_ptr<const Place> parentPlace;
+    mutable std::shared_ptr<const Place> ownPlace;
     Step step;
 };
 

@@ -7,6 +7,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_loadingTip.h"
 #include "game/tables/xml_rankActivity.h"
+#include "game/tables/xml_tasks.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TableText.h"
@@ -72,6 +73,11 @@ TEST_F(TableLoading, ErrorsNameModuleRowAndField) {
         const std::string message = fmt::format("xml_items: g_items[400001].stackLimit: {}", problem);
         EXPECT_THAT([] { g_items.load(); }, ThrowsMessage<TableError>(HasSubstr(message)));
     }
+
+    const std::string tasks = *readFile(packagedTables("zh") / "xml_tasks.table");
+    putInCache("xml_tasks", replaceAll(tasks, "killnum = 1,", "killnum = \"x\","));
+    EXPECT_THAT([] { g_tasksConfig.load(); },
+                ThrowsMessage<TableError>(HasSubstr("xml_tasks: g_tasksConfig[1].tasks[1].target.killnum: expected")));
 
     putInCache("xml_loadingTip", R"(g_loadingTipConfig = { [1] = "a", [3] = "b" })");
     EXPECT_THAT([] { g_loadingTipConfig.load(); }, ThrowsMessage<TableError>(HasSubstr("[3]: expected position 2")));
