@@ -138,8 +138,14 @@ private:
     std::string readText() {
         expect('"');
         std::string result;
-        for (char c = nextInText(); c != '"'; c = nextInText()) result += c == '\\' ? readEscape() : c;
-        return result;
+        // Most texts hold no escape, so they are copied a run at a time.
+        for (;;) {
+            const std::size_t stop = std::min(text.find_first_of("\"\\\n", position), text.size());
+            result.append(text.substr(position, stop - position));
+            position = stop;
+            if (nextInText() == '"') return result;
+            result += readEscape();
+        }
     }
 
     TableKey readKey() {
