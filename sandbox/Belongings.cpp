@@ -98,4 +98,21 @@ OwnedHero* Roster::find(int heroId) {
     return found == heroes.end() ? nullptr : &*found;
 }
 
+int heroPotential(const OwnedHero& hero) {
+    constexpr int PER_LEVEL = 300;
+    return hero.level * PER_LEVEL;
+}
+
+int formationPotential(Role& role) {
+    constexpr int PER_STRENGTHENING = 20;
+    int potential = 0;
+    for (const OwnedHero& hero : role.state<Roster>().heroes) {
+        if (hero.recruited && hero.isInFormation()) potential += heroPotential(hero);
+    }
+    for (const ItemInstance& item : role.state<Inventory>().items) {
+        if (item.isWorn()) potential += item.lvl * PER_STRENGTHENING;
+    }
+    return potential;
+}
+
 }  // namespace ink::sandbox

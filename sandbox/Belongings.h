@@ -30,6 +30,10 @@ struct Roster {
     std::vector<OwnedHero> heroes;
 };
 
+/// The combat power that the server reports for a hero, and for the role's formation with what it wears.
+int heroPotential(const OwnedHero& hero);
+int formationPotential(Role& role);
+
 /// The cooldowns that the login asks for, and that gold can clear.
 struct Cooldowns {
     std::map<int, Countdown> byId;

@@ -92,7 +92,10 @@ void createRole(Session& session, const Packet_C2S_CreateRole& request) {
 }
 
 void answerRoleInfo(Session& session, const Packet_C2S_GetRoleInfo&) {
-    session.send(Packet_S2C_RoleInfoNtf{session.state<RoleRecord>()});
+    RoleRecord& record = session.state<RoleRecord>();
+    // The veteran's figure is a scripted one; a new role's follows its formation.
+    if (!session.role().isVeteran()) record.potential = formationPotential(session.role());
+    session.send(Packet_S2C_RoleInfoNtf{record});
 }
 
 const Feature login([](Sandbox& sandbox) {

@@ -7,7 +7,6 @@ namespace ink::sandbox {
 namespace {
 
 constexpr std::size_t ITEMS_PER_PAGE = 4;
-constexpr int POTENTIAL_PER_LEVEL = 300;
 
 OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     const RoleRecord& record = role.state<RoleRecord>();
@@ -16,7 +15,7 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.recruited) continue;
         player.heroes.push_back(
-            {.hero_id = hero.id, .lvl = hero.level, .pos = hero.pos, .potential = hero.level * POTENTIAL_PER_LEVEL});
+            {.hero_id = hero.id, .lvl = hero.level, .pos = hero.pos, .potential = heroPotential(hero)});
     }
     return player;
 }
