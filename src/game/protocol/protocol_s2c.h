@@ -7,9 +7,11 @@
 namespace ink {
 
 inline constexpr MessageType S2C_KEEP_LIVE = 4;
+inline constexpr MessageType S2C_ATTACK_RESUlT = S2C_BATTLE_SEGMENT + 0;
 inline constexpr MessageType S2C_GET_ALL_CDTIME_RESULT = S2C_CDTIME_SEGMENT + 0;
 inline constexpr MessageType S2C_CLEAR_CDTIME_RESULT = S2C_CDTIME_SEGMENT + 1;
 inline constexpr MessageType S2C_ROLE_FREE_STAMINA_NTF = S2C_CDTIME_SEGMENT + 3;
+inline constexpr MessageType S2C_PEER_STATE_NTF = S2C_CDTIME_SEGMENT + 4;
 inline constexpr MessageType S_2_C_AVOID_SYSTEM_TIP = S2C_COMMON_SEGMENT + 0;
 inline constexpr MessageType S2C_AVOID_SYSTEM_AUTH_RESULT = S2C_COMMON_SEGMENT + 1;
 inline constexpr MessageType S2C_SYSTEM_NOTICE_NTF = S2C_COMMON_SEGMENT + 3;
@@ -28,6 +30,16 @@ inline constexpr int CD_ESTATE_WING = 20;
 
 struct Packet_S2C_KeepLive {
     static constexpr MessageType MESSAGE = S2C_KEEP_LIVE;
+};
+
+/// The server reports an attack and the state of its peers; the client takes neither into account, so their bodies
+/// are left unread.
+struct Packet_S2C_AttackResult {
+    static constexpr MessageType MESSAGE = S2C_ATTACK_RESUlT;
+};
+
+struct Packet_S2C_PeerStateNtf {
+    static constexpr MessageType MESSAGE = S2C_PEER_STATE_NTF;
 };
 
 struct CDTimeItem {

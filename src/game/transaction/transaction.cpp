@@ -19,6 +19,10 @@ void transaction_KeepLive(const Packet_S2C_KeepLive&) {
     g_keepLiveTimeOut = false;
 }
 
+void transaction_AttackResult(const Packet_S2C_AttackResult&) {}
+
+void transaction_PeerStateNtf(const Packet_S2C_PeerStateNtf&) {}
+
 void transaction_GetAllCDTimeResult(const Packet_S2C_GetAllCDTimeResult& reply) {
     allCDTime.clear();
     for (CDTimeItem cooldown : reply.items) {
@@ -81,7 +85,8 @@ void transaction_RoleStatusNtf(const Packet_S2C_RoleStatusNtf& status) {
 const Handlers handlers{
     transaction_KeepLive,           transaction_GetAllCDTimeResult, transaction_ClearCDTimeResult,
     transaction_RoleFreeStaminaNtf, transaction_AvoidSystemTip,     transaction_SystemNoticeNtf,
-    transaction_SystemNoticeNtfEnd, transaction_RoleStatusNtf,
+    transaction_SystemNoticeNtfEnd, transaction_RoleStatusNtf,      transaction_AttackResult,
+    transaction_PeerStateNtf,
 };
 
 }  // namespace

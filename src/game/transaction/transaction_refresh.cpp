@@ -24,7 +24,11 @@ void transaction_S2C_DailyUpdateNtfOn16(const Packet_S2C_DailyUpdateNtfOn16& not
     startBossDay(notice.boss_max_free_times);
 }
 
-const Handlers handlers{transaction_S2C_DailyUpdateNtfOn4, transaction_S2C_DailyUpdateNtfOn16};
+/// The server names the time of its refresh, which changes nothing here.
+void transaction_DailyUpdateNtfOnTime(const Packet_S2C_DailyUpdateNtfOnTime&) {}
+
+const Handlers handlers{transaction_S2C_DailyUpdateNtfOn4, transaction_S2C_DailyUpdateNtfOn16,
+                        transaction_DailyUpdateNtfOnTime};
 
 }  // namespace
 
