@@ -36,6 +36,8 @@ void DynamicSprite::show(std::string path, std::function<void()> onArrival) {
 DynamicScale9Sprite::DynamicScale9Sprite(std::string path, Size area, std::function<void()> onDone) {
     NineSlice::setSize(area);
     picture.show(*this, std::move(path), std::move(onDone));
+    // A clear picture holds the place, so that the frame keeps its size and takes touches until the real one comes.
+    if (!hasPicture()) setFrame(SpriteFrame(findPicture("UI/touming.png")));
 }
 
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName) {
