@@ -1,12 +1,45 @@
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Director.h"
 #include "tests/platform/widgets/WidgetGallery.h"
 
 /// Shows every widget in a window: in Chinese, or in Vietnamese when given "vi".
+///
+///     inkblade-gallery [vi] [--window 960x640] [--screenshot FILE]
+///
+/// With a screenshot file it lets a second pass, saves what the window shows and quits.
 int main(int argc, char** argv) {
-    const bool vietnamese = argc > 1 && std::string_view(argv[1]) == "vi";
-    ink::Director director;
+    bool vietnamese = false;
+    ink::DisplayOptions display{.title = "Inkblade widgets"};
+    std::string screenshot;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view word = argv[index];
+        const bool hasValue = index + 1 < argc;
+        int width = 0;
+        int height = 0;
+        if (word == "vi") {
+            vietnamese = true;
+        } else if (word == "--window" && hasValue && std::sscanf(argv[++index], "%dx%d", &width, &height) == 2 &&
+                   width > 0 && height > 0) {
+            display.window = {static_cast<double>(width), static_cast<double>(height)};
+        } else if (word == "--screenshot" && hasValue) {
+            screenshot = argv[++index];
+        } else {
+            std::fprintf(stderr, "usage: inkblade-gallery [vi] [--window WIDTHxHEIGHT] [--screenshot FILE]\n");
+            return 2;
+        }
+    }
+
+    ink::Director director(display);
     director.replaceScene(std::make_unique<ink::test::WidgetGallery>(vietnamese));
+    director.applySceneChanges();
+    if (!screenshot.empty()) {
+        ink::runningScene().after(1, [&] {
+            director.saveScreenshot(screenshot);
+            director.quit();
+        });
+    }
     director.run();
 }
