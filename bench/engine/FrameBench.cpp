@@ -132,5 +132,27 @@ void frameRate(benchmark::State& state) {
 }
 BENCHMARK(frameRate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// A real window, on SDL's driver that shows nothing, told that it has been minimised.
+void minimisedLoop(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Director stage({.window = {WIDTH, HEIGHT}});
+    addMovingSprites();
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+    SDL_PushEvent(&event);
+    stage.step();
+    int frames = 0;
+    runningScene().everyFrame([&](double) {
+        if (++frames == 60) stage.quit();
+    });
+    for ([[maybe_unused]] auto once : state) {
+        const long before = stage.framesDrawn();
+        const double seconds = secondsOf([&] { stage.run(); });
+        budget("frames drawn while minimised", static_cast<double>(stage.framesDrawn() - before), 0, "frames");
+        budget("frame rate while minimised", frames / seconds, 60, "a second");
+    }
+}
+BENCHMARK(minimisedLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ink::bench

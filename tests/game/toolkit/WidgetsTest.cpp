@@ -100,6 +100,22 @@ TEST_F(Toolkit, AGridLeavesNoGapsAndPagesByCells) {
     EXPECT_FALSE(grid.isScrollable(-1));
 }
 
+TEST_F(Toolkit, BarsStayBetweenEmptyAndFull) {
+    start();
+    struct Case {
+        double current, maximum, shown;
+    };
+    auto& bar = runningScene().add<LifeBarNode>();
+    for (const Case& step : {Case{30, 100, 0.3}, {-20, 100, 0}, {150, 100, 1}, {5, 0, 0}, {-5, 0, 0}}) {
+        bar.update(step.current, step.maximum);
+        EXPECT_EQ(bar.fraction(), step.shown) << step.current << " of " << step.maximum;
+    }
+    for (const auto& [given, shown] : {std::pair{1.5, 1.0}, {-1.0, 0.0}, {0.25, 0.25}}) {
+        bar.setPercent(given);
+        EXPECT_EQ(bar.fraction(), shown) << given;
+    }
+}
+
 TEST(MapSpace, ConvertsAndFindsTheStandPoint) {
     EXPECT_EQ(changePointToWeb({0, 320}), Point(0, 0));
     EXPECT_EQ(changePointToMobile({1280, 768}), Point(480, 0));
