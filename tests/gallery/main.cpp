@@ -5,13 +5,15 @@
 #include "platform/engine/Director.h"
 #include "tests/platform/widgets/WidgetGallery.h"
 
-/// Shows every widget in a window: in Chinese, or in Vietnamese when given "vi".
+/// Shows every widget in a window: in Chinese, or in Vietnamese when given "vi"; "pictures" opens the page of pictures
+/// and actions.
 ///
-///     inkblade-gallery [vi] [--window 960x640] [--screenshot FILE]
+///     inkblade-gallery [vi] [pictures] [--window 960x640] [--screenshot FILE]
 ///
 /// With a screenshot file it lets a second pass, saves what the window shows and quits.
 int main(int argc, char** argv) {
     bool vietnamese = false;
+    bool pictures = false;
     ink::DisplayOptions display{.title = "Inkblade widgets"};
     std::string screenshot;
     for (int index = 1; index < argc; ++index) {
@@ -21,19 +23,23 @@ int main(int argc, char** argv) {
         int height = 0;
         if (word == "vi") {
             vietnamese = true;
+        } else if (word == "pictures") {
+            pictures = true;
         } else if (word == "--window" && hasValue && std::sscanf(argv[++index], "%dx%d", &width, &height) == 2 &&
                    width > 0 && height > 0) {
             display.window = {static_cast<double>(width), static_cast<double>(height)};
         } else if (word == "--screenshot" && hasValue) {
             screenshot = argv[++index];
         } else {
-            std::fprintf(stderr, "usage: inkblade-gallery [vi] [--window WIDTHxHEIGHT] [--screenshot FILE]\n");
+            std::fprintf(stderr,
+                         "usage: inkblade-gallery [vi] [pictures] [--window WIDTHxHEIGHT] [--screenshot FILE]\n");
             return 2;
         }
     }
 
     ink::Director director(display);
     director.replaceScene(std::make_unique<ink::test::WidgetGallery>(vietnamese));
+    if (pictures) director.pushScene(std::make_unique<ink::test::PictureGallery>(vietnamese));
     director.applySceneChanges();
     if (!screenshot.empty()) {
         ink::runningScene().after(1, [&] {

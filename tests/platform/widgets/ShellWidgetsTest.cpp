@@ -140,6 +140,14 @@ TEST_F(ShellWidgets, GalleryAnswersToTouches) {
     drag(findOpen<Slider>()->position(), {95, -40});
     EXPECT_EQ(findOpen<Slider>()->fraction(), 1);
     EXPECT_TRUE(showing("Tải xong"));
+
+    tapOn("Hình ảnh");
+    play(0.5);
+    EXPECT_TRUE(showing("Hình ảnh và động tác"));
+    EXPECT_FALSE(showing("Mua lượt khiêu chiến"));
+    tapOn("Quay lại");
+    play(0.1);
+    EXPECT_TRUE(showing("Mua lượt khiêu chiến"));
 }
 
 }  // namespace

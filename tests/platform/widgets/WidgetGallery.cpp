@@ -1,9 +1,15 @@
 #include "tests/platform/widgets/WidgetGallery.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/NineSlice.h"
 #include "platform/engine/Palette.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Slider.h"
 #include "platform/shell/MarkupParser.h"
@@ -23,6 +29,48 @@ void dress(Button& button, std::string_view caption, Size size) {
     button.addFace<RoundedBox>(Face::Normal, size, Palette::PAPER);
     button.addFace<RoundedBox>(Face::Selected, size, BoxStyle{Palette::GOLD, Palette::GOLD, Palette::CINNABAR, 1});
     button.captioned(caption, DEFAULT_FONT_SIZE, Palette::INK);
+}
+
+std::string_view say(bool vietnamese, std::string_view chinese, std::string_view translated) {
+    return vietnamese ? translated : chinese;
+}
+
+/// A seal of `pixels` square: a cinnabar disc with a gold ring, and a notch at the top right that shows how it is
+/// turned or mirrored.
+TexturePtr drawSeal(int pixels, double notchTurn = 0) {
+    Canvas canvas(pixels, pixels);
+    const double middle = pixels / 2.0;
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const double dx = x + 0.5 - middle;
+            const double dy = y + 0.5 - middle;
+            const double distance = std::hypot(dx, dy) / middle;
+            const double angle = std::atan2(dx, -dy) / (2 * M_PI) - notchTurn;
+            const bool isNotch = distance < 0.62 && std::abs(angle - std::round(angle) - 0.125) < 0.05;
+            if (distance < 0.78)
+                canvas.blend(x, y, isNotch ? Palette::PARCHMENT : Palette::CINNABAR, 255);
+            else if (distance < 1)
+                canvas.blend(x, y, Palette::GOLD, 255);
+        }
+    }
+    return canvas.toTexture(PICTURE_PIXELS_PER_UNIT);
+}
+
+/// A frame with a dark border and a light middle, for nine-slicing.
+TexturePtr drawFrame(int pixels) {
+    Canvas canvas(pixels, pixels);
+    const int border = pixels / 6;
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const int edge = std::min({x, y, pixels - 1 - x, pixels - 1 - y});
+            canvas.blend(x, y,
+                         edge < border       ? Palette::INK
+                         : edge < border + 2 ? Palette::GOLD
+                                             : Palette::PARCHMENT,
+                         255);
+        }
+    }
+    return canvas.toTexture(PICTURE_PIXELS_PER_UNIT);
 }
 
 }  // namespace
@@ -149,6 +197,92 @@ void WidgetGallery::addBars() {
     bar.setPercentInTime(60, 0.5);
     bar.setCallbackHandle([this] { NXTipLayer::sharedTip().showText(say("加载完成", "Tải xong")); });
     add<Slider>(170, [&bar](double fraction) { bar.setPercent(100 * fraction); }).at(380, 85).setFraction(0.6);
+    addPaperButton(*this, say("图片", "Hình ảnh"), {90, 18}, [this] {
+        director().pushScene(std::make_unique<PictureGallery>(isVietnamese), 0.3);
+    }).at(420, 103);
+}
+
+PictureGallery::PictureGallery(bool vietnamese) {
+    add<RoundedBox>(SCREEN, BoxStyle{.top = {84, 104, 92}, .bottom = {52, 62, 56}, .radius = 0}).at(SCREEN_CENTER);
+    add<Label>(say(vietnamese, "图片与动作", "Hình ảnh và động tác"), 20, Color::YELLOW).at(240, 300);
+    addPaperButton(*this, say(vietnamese, "返回", "Quay lại"), {70, 22}, [] { director().popScene(); }).at(430, 300);
+
+    // One picture in each form that a sprite takes.
+    const SpriteFrame seal(drawSeal(64));
+    struct Form {
+        std::string_view chinese, translated;
+        std::function<void(Sprite&)> apply;
+    };
+    const Form forms[] = {
+        {"原样", "Gốc", [](Sprite&) {}},
+        {"灰色", "Xám", [](Sprite& sprite) { sprite.setGrey(true); }},
+        {"翻转", "Lật", [](Sprite& sprite) { sprite.setFlipX(true); }},
+        {"旋转", "Xoay", [](Sprite& sprite) { sprite.setRotation(90); }},
+        {"放大", "Phóng to", [](Sprite& sprite) { sprite.setScale(1.4); }},
+        {"染色", "Nhuộm",
+         [](Sprite& sprite) {
+             sprite.setColor({120, 200, 255});
+         }},
+        {"半透明", "Mờ", [](Sprite& sprite) { sprite.setOpacity(110); }},
+        {"局部", "Một phần",
+         [](Sprite& sprite) {
+             sprite.setTextureRect({{0, 0}, {16, 16}});
+         }},
+    };
+    double x = 36;
+    for (const Form& form : forms) {
+        form.apply(add<Sprite>(seal).at(x, 246));
+        add<Label>(say(vietnamese, form.chinese, form.translated), 10).at(x, 212);
+        x += 58;
+    }
+
+    // Nine-slices keep their corners at any size.
+    const SpriteFrame frame(drawFrame(24));
+    double left = 12;
+    for (const Size size : {Size{40, 40}, Size{110, 40}, Size{70, 80}}) {
+        auto& panel = add<NineSlice>().at(left + size.width / 2, 150);
+        panel.setFrame(frame);
+        panel.setSize(size);
+        panel.add<Label>(fmt::format("{}×{}", size.width, size.height), 10, Palette::INK).at(size.center());
+        left += size.width + 10;
+    }
+
+    // Progress timers, as a bar and as a dial, filling over and over.
+    auto& bar = add<ProgressTimer>(Sweep::LeftToRight).at(330, 165);
+    bar.setFrame(SpriteFrame(drawFrame(24)));
+    bar.setSize({120, 16});
+    auto& dial = add<ProgressTimer>(Sweep::Clockwise).at(430, 150);
+    dial.setFrame(seal);
+    for (ProgressTimer* timer : {&bar, &dial}) {
+        timer->run(repeatForever(sequence(progressFromTo(2, 0, 100), delay(0.5))));
+    }
+    add<Label>(say(vietnamese, "进度", "Tiến độ"), 10).at(330, 140);
+
+    // Actions, each on a seal of its own, with the name of what it does.
+    const SpriteFrame small(drawSeal(40));
+    const SpriteFrame turned(drawSeal(40, 0.25));
+    struct Move {
+        std::string_view chinese, translated;
+        Action action;
+    };
+    std::vector<Move> moves;
+    moves.push_back({"跳跃", "Nhảy", repeatForever(jumpBy(1.2, {0, 0}, 16, 2))});
+    moves.push_back({"闪烁", "Nhấp nháy", repeatForever(sequence(blink(1, 3), delay(0.5)))});
+    moves.push_back(
+        {"弹性", "Đàn hồi", repeatForever(sequence(ease(Ease::ElasticOut, scaleTo(1, 1.3)), scaleTo(0.3, 1)))});
+    moves.push_back({"渐隐", "Mờ dần", repeatForever(sequence(fadeOut(0.8), ease(Ease::SineIn, fadeIn(0.8))))});
+    moves.push_back(
+        {"变色", "Đổi màu", repeatForever(sequence(tintTo(0.8, {90, 160, 255}), tintTo(0.8, Color::WHITE)))});
+    moves.push_back({"帧动画", "Khung hình", repeatForever(animate({small, turned}, 0.4))});
+    moves.push_back({"往返", "Qua lại",
+                     repeatForever(sequence(ease(Ease::ExponentialInOut, moveBy(1, {24, 0})),
+                                            ease(Ease::ExponentialInOut, moveBy(1, {-24, 0}))))});
+    x = 36;
+    for (Move& move : moves) {
+        add<Sprite>(small).at(x, 60).run(std::move(move.action));
+        add<Label>(say(vietnamese, move.chinese, move.translated), 10).at(x, 28);
+        x += 66;
+    }
 }
 
 }  // namespace ink::test

@@ -23,6 +23,12 @@ private:
     bool isVietnamese;
 };
 
+/// Pictures drawn in code: sprites in every form, nine-slices, progress timers and actions. Its button goes back.
+class PictureGallery : public Scene {
+public:
+    explicit PictureGallery(bool vietnamese);
+};
+
 /// A paper button with a caption, which needs no picture file.
 Button& addPaperButton(Node& parent, std::string_view caption, Size size, Button::Callback onTap);
 
