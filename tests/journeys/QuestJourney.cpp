@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
 #include "game/screens/guide/NewGuideLayer.h"
@@ -14,6 +15,8 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
+#include "game/tables/xml_heroRun.h"
+#include "game/toolkit/Buttons.h"
 #include "sandbox/Bag.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
@@ -122,6 +125,30 @@ TEST_BOTH_EDITIONS(QuestJourney, ANewItemBringsItsCardAndTheSeriesThatWaitedForI
     tap("open.bag.text");
     EXPECT_TRUE(shows(a<BaseLayer>()));
     EXPECT_FALSE(shows(a<NewTipLayer>()));
+}
+
+TEST_F(QuestJourney, ThePlayersLinesAreSpokenByTheRoleThatPlaysThem) {
+    enterAt({1, 1}, 1, -1);
+    ASSERT_EQ(Task::currentStep()->dialog.at(2).head, 0) << "the second line is the player's";
+    const Target elder{"the elder", [](const Node& node) {
+                           const auto* figure = dynamic_cast<const CityNpc*>(&node);
+                           return figure && figure->id == Task::currentStep()->npcid;
+                       }};
+    const auto expectSpeaker = [&](const std::string& name) {
+        tap(elder);
+        waitFor<NPCTalkDialog>();
+        tapAt(SCREEN_CENTER);
+        const std::string head = g_playerTypesInfo->cHeadPic.at(g_leadHero.hero_id);
+        EXPECT_TRUE(shows(text(name).in(a<NPCTalkDialog>())));
+        EXPECT_TRUE(shows(picture(fmt::format("TaskHead/{}.png", head)).in(a<NPCTalkDialog>())));
+        tap(a<CloseButton>().in(a<NPCTalkDialog>()));
+    };
+
+    expectSpeaker(g_leadHero.rolename);
+    // Whoever plays next speaks as itself, not as the first to have said the line.
+    g_leadHero.rolename = "next";
+    g_leadHero.hero_id = g_leadHero.hero_id == 100002 ? 100003 : 100002;
+    expectSpeaker("next");
 }
 
 TEST_F(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLacking) {
