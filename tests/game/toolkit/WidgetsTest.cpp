@@ -6,6 +6,7 @@
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScrollViewGenerator.h"
+#include "game/toolkit/TipLayer.h"
 #include "tests/game/toolkit/ToolkitTest.h"
 
 namespace ink::test {
@@ -72,6 +73,23 @@ TEST_F(Toolkit, ATouchOutsideATipClosesItAndGoesOn) {
     tap("go");
     EXPECT_FALSE(shows("a tip"));
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Toolkit, ATipWrapsOnlyPastItsLimitAndFramesItsText) {
+    start();
+    const std::string text = "江湖路远，少侠保重";
+    const Size oneLine = runningScene().add<Label>(text, TipStyle().fontSize).size();
+
+    const TipLayer& fitting = TipLayer::show(text, Color::WHITE, {.width = oneLine.width});
+    EXPECT_EQ(fitting.size(), Size(oneLine.width + 8, oneLine.height + 8));
+    const TipLayer& wrapping = TipLayer::show(text, Color::WHITE, {.width = oneLine.width - 1});
+    EXPECT_LE(wrapping.width(), oneLine.width - 1 + 8);
+    EXPECT_GT(wrapping.height(), oneLine.height + 8);
+
+    const TipLayer& row = TipLayer::showTipEX({{"甲", Color::RED}, {"乙", Color::GREEN}});
+    const TipLayer& grid = TipLayer::showTipHVEX({{{"甲", Color::RED}, {"乙", Color::GREEN}}, {{"丙", Color::WHITE}}});
+    EXPECT_EQ(row.width() - 4, grid.width() - 8) << "one line of the same pieces, with a margin of 2 or 4";
+    EXPECT_GT(grid.height() - 8, row.height() - 4);
 }
 
 TEST_F(Toolkit, EachDialogClosesItself) {
