@@ -9,9 +9,10 @@ export ASAN_OPTIONS=detect_leaks=0
 
 # The server picks a free display itself and names it, so that checkouts testing at once never share one.
 display_file=$(mktemp)
+errors=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
 server=$!
-trap 'kill "$server" 2>/dev/null; rm -f "$display_file"' EXIT
+trap 'kill "$server" 2>/dev/null; rm -f "$display_file" "$errors"' EXIT
 for _ in $(seq 100); do
   [[ -s $display_file ]] && break
   kill -0 "$server"
@@ -24,9 +25,12 @@ for page in widgets pictures; do
     for edition in zh vi; do
       shot=$SCREENS/$page-$size.$edition.png
       rm -f "$shot"
+      status=0
       "$GALLERY" $([[ $edition == vi ]] && echo vi) $([[ $page == pictures ]] && echo pictures) \
-        --window "$size" --screenshot "$shot" 2>/dev/null
-      [[ -s $shot ]] || { echo "no picture of the $page at $size in $edition" >&2; exit 1; }
+        --window "$size" --screenshot "$shot" 2>"$errors" || status=$?
+      # The sound library complains of the missing sound card; the rest is worth reading.
+      grep -v '^ALSA' "$errors" >&2 || true
+      [[ $status == 0 && -s $shot ]] || { echo "no good picture of the $page at $size in $edition" >&2; exit 1; }
     done
   done
 done

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,8 @@
 ///
 ///     inkblade-gallery [vi] [pictures] [--window 960x640] [--screenshot FILE]
 ///
-/// With a screenshot file it lets a second pass, saves what the window shows and quits.
+/// With a screenshot file it lets a second pass, saves what the window shows and quits; it fails when the window is
+/// not of the size asked for or shows next to nothing.
 int main(int argc, char** argv) {
     bool vietnamese = false;
     bool pictures = false;
@@ -41,11 +44,28 @@ int main(int argc, char** argv) {
     director.replaceScene(std::make_unique<ink::test::WidgetGallery>(vietnamese));
     if (pictures) director.pushScene(std::make_unique<ink::test::PictureGallery>(vietnamese));
     director.applySceneChanges();
+    int status = 0;
     if (!screenshot.empty()) {
         ink::runningScene().after(1, [&] {
-            director.saveScreenshot(screenshot);
+            const ink::TexturePtr shot = director.screenshot();
+            shot->savePng(screenshot);
+            std::set<std::uint32_t> colours;
+            const ink::Size pixels = shot->pixelSize();
+            for (int row = 0; row < 16; ++row) {
+                for (int column = 0; column < 24; ++column) {
+                    const ink::Color colour = shot->pixel(static_cast<int>(pixels.width * (column + 0.5) / 24),
+                                                          static_cast<int>(pixels.height * (row + 0.5) / 16));
+                    colours.insert(colour.r << 16 | colour.g << 8 | colour.b);
+                }
+            }
+            if (pixels != display.window || colours.size() < 16) {
+                std::fprintf(stderr, "the window is %gx%g and shows %zu colours\n", pixels.width, pixels.height,
+                             colours.size());
+                status = 1;
+            }
             director.quit();
         });
     }
     director.run();
+    return status;
 }
