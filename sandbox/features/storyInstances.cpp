@@ -20,7 +20,8 @@ namespace {
 constexpr std::size_t IDS_PER_PAGE = 10;
 /// The role beats an opponent up to this many levels above it.
 constexpr int LEVELS_OF_GRACE = 5;
-constexpr std::uint8_t PASS_GRADE = 1;
+/// A grade byte is two halves that add up: 6 and 7 make a plain win; below 4 is the mark of a loss.
+constexpr std::uint8_t PASS_GRADE = 0x67;
 
 const CopyNpc& opponentOf(const StoryCopyConfig& copy, int npcId) {
     const auto found = std::ranges::find(copy.level.npc, npcId, &CopyNpc::id);

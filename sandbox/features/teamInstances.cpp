@@ -22,7 +22,8 @@ constexpr ReportID FIRST_TEAM_ID = 5'000'000'001;
 constexpr int FIRST_ROLE_TYPE = 100000, ROLE_TYPES = 5;
 constexpr double SECONDS_TO_ANSWER_A_CALL = 2;
 constexpr double SECONDS_UNTIL_THE_LEADER_STARTS = 8;
-constexpr std::uint8_t TEAM_GRADE = 1;
+/// A grade byte is two halves that add up: 8 and 8 make a great win; below 4 is the mark of a loss.
+constexpr std::uint8_t TEAM_GRADE = 0x88;
 
 struct TeamLobby {
     int copyId = 0;
