@@ -12,7 +12,7 @@
 #include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
-#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_heroRun.h"
 #include "platform/shell/NXChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -67,9 +67,9 @@ AccountInfoLayer::AccountInfoLayer() : SettingsDialog("UI/317.png") {
 void AccountInfoLayer::addRoleCard() {
     constexpr Size HEAD_FRAME{48.5, 46};
     Node& frame = panel().add<DynamicSprite>("UI/ui_4_115.png").sized(HEAD_FRAME).at(140, 192);
-    if (const HeroConfig* hero = g_heroes.find(g_leadHero.hero_id)) {
-        frame.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", hero->head)).sized(40, 40).at(HEAD_FRAME.center());
-    }
+    frame.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(g_leadHero.hero_id)))
+        .sized(40, 40)
+        .at(HEAD_FRAME.center());
 
     const std::string level = fmt::format("{}:{}", commonText("common.label.level"), g_leadHero.level);
     double y = 210;
