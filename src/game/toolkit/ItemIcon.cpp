@@ -1,5 +1,7 @@
 #include "game/toolkit/ItemIcon.h"
 
+#include <algorithm>
+
 #include "game/formulas/Colors.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicAction.h"

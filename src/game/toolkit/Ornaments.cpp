@@ -1,5 +1,7 @@
 #include "game/toolkit/Ornaments.h"
 
+#include <fmt/format.h>
+
 #include "game/formulas/Colors.h"
 #include "game/state/Constants.h"
 #include "game/state/RoleStore.h"

@@ -1,5 +1,7 @@
 #include "game/toolkit/PublicWidget.h"
 
+#include <fmt/format.h>
+
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
 
