@@ -186,8 +186,12 @@ void WidgetGallery::addList() {
 
 void WidgetGallery::addFields() {
     constexpr Size SIZE{110, 22};
-    add<EditBox>(SIZE, say("请输入角色名", "Hãy nhập tên nhân vật")).at(63, 94).limited(12);
-    add<EditBox>(SIZE, say("密码", "Mật khẩu")).at(63, 68).masked();
+    // One field with a name in it, one masked, the others showing what they ask for.
+    add<EditBox>(SIZE, say("请输入角色名", "Hãy nhập tên nhân vật"))
+        .at(63, 94)
+        .limited(12)
+        .setText(say("沈听澜", "Thẩm Thính Lan"));
+    add<EditBox>(SIZE, say("密码", "Mật khẩu")).at(63, 68).masked().setText("inkblade");
     add<EditBox>(SIZE, say("数量", "Số lượng")).at(63, 42).digitsOnly().limited(4).aligned(Align::Center);
     add<EditBox>(Size{150, 74}, say("帮派公告", "Thông báo bang hội"), 11).at(202, 68).multiline();
 }
