@@ -1,0 +1,501 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_chat.h"
+#include "game/screens/activity/ActivenessLayer.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyActivityLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/activity/ShakeLayer.h"
+#include "game/screens/bag/HeroAttrInfoLayer.h"
+#include "game/screens/bag/MainHeroAttrLayer.h"
+#include "game/screens/bag/SwapPopup.h"
+#include "game/screens/bars/BuyStaminaDialog.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/bars/NoticeLayer.h"
+#include "game/screens/bars/SystemNTFLayer.h"
+#include "game/screens/battle/FightResultNode.h"
+#include "game/screens/battle/InstancePassPopup.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/chat/ChannelPopup.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/FaceLayer.h"
+#include "game/screens/city/CityNpc.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/city/TransportPoint.h"
+#include "game/screens/forge/EquipCompositeLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/friends/FriendLayer.h"
+#include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/screens/friends/InviteFriendLayer.h"
+#include "game/screens/friends/InviteListLayer.h"
+#include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/heroes/GodHeroLayer.h"
+#include "game/screens/heroes/HeroCards.h"
+#include "game/screens/heroes/HeroPubLayer.h"
+#include "game/screens/heroes/InheritLayer.h"
+#include "game/screens/heroes/TokenExchangeLayer.h"
+#include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/screens/instances/ChallengeCopyLayer.h"
+#include "game/screens/instances/HangUpLayer.h"
+#include "game/screens/instances/InstanceListLayer.h"
+#include "game/screens/instances/StoryInstanceLayer.h"
+#include "game/screens/instances/StrategyLayer.h"
+#include "game/screens/items/EquipDetailInfoLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/mail/MailLayer.h"
+#include "game/screens/mail/MailLetter.h"
+#include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/settings/SettingLayer.h"
+#include "game/screens/sharing/SNSLayer.h"
+#include "game/screens/welfare/FestivalLayer.h"
+#include "game/screens/welfare/GiftCodePanel.h"
+#include "game/screens/welfare/LoginRewardLayer.h"
+#include "game/screens/welfare/OfflineRewardLayer.h"
+#include "game/screens/welfare/OnlineActivityLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/HeroStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_copy.h"
+#include "game/tables/xml_equipComposite.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_openedcopy.h"
+#include "sandbox/Fights.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int TALKING_NPC = 300031;
+constexpr int FINEST_SWORD = 402050;
+constexpr int STRONGMAN_CARD = 402301;
+constexpr int LANTERN_STREET = 800016;
+constexpr int VALLEY = 900001;
+
+/// Opens the screens of the veteran, who has every function, one after another as a player does, and photographs
+/// each in build/screens/gallery/ for a look at both editions side by side.
+class ScreenGalleryJourney : public Journey {
+protected:
+    void photograph(const std::string& name) {
+        advance(3);
+        screenshot("gallery/" + name);
+    }
+
+    static Target npc(int id) {
+        return {fmt::format("NPC {}", id), [id](const Node& node) {
+                    const auto* figure = dynamic_cast<const CityNpc*>(&node);
+                    return figure && figure->id == id;
+                }};
+    }
+
+    void openMenu() {
+        const auto& menu = waitFor<ExpandMenuLayer>();
+        if (!menu.isExpanded()) tap(picture("UI/ui_7_26_1.png"));
+        advance(1);
+    }
+
+    void tapMenu(MenuSlot slot) {
+        openMenu();
+        tap(*waitFor<ExpandMenuLayer>().item(slot));
+        settle();
+    }
+
+    /// Taps the window's close button until it has gone: a page or a panel on top goes first.
+    template <typename Window>
+    void closeWindow() {
+        for (int layer = 0; layer < 3 && shows(a<Window>()); ++layer) {
+            tap(a<CloseButton>().in(a<Window>()));
+            advance(0.5);
+        }
+        waitUntilGone(a<Window>());
+    }
+
+    void hearOut() {
+        waitFor<NPCTalkDialog>();
+        while (findOpen<NPCTalkDialog>()) tapAt(SCREEN_CENTER);
+    }
+
+    void backToCity() {
+        waitUntil([] { return findOpen<SceneLayer>() && FigureMap::current()->ownAvatar(); }, 30);
+        settle();
+    }
+
+    void hearSystem(const std::string& words) {
+        push(Packet_S2C_ChatMsg{
+            {.channel_id = ChatChannel::System, .is_html = true, .sender_type = ChatSender::System, .message = words}});
+    }
+};
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheCityItsBarsAndTheWorld) {
+    enterGameAsVeteran();
+    photograph("city");
+
+    tap(npc(TALKING_NPC));
+    waitFor<NPCTalkDialog>();
+    photograph("city-talk");
+    // A level gained in a talk waits for the talk to end.
+    updateHeroExp(g_leadHero.hero_id, g_leadHero.exp_upgrade * 3 / 2);
+    settle();
+    advance(0.5);
+    screenshot("gallery/city-talk-level-up");
+    hearOut();
+    advance(1);
+    screenshot("gallery/level-up");
+    waitUntilGone(a<LevelUpCelebration>(), 5);
+
+    g_leadHero.stamina_cur = 150;
+    tap(picture("UI/ui_7_3_1.png").in(a<HeroInfoLayer>()));
+    waitFor<BuyStaminaDialog>();
+    photograph("stamina");
+    tap("common.label.cancel");
+
+    openMenu();
+    photograph("menu");
+    tap(picture("UI/ui_4_46_1.png"));
+    photograph("menu-pets");
+    tap(picture("UI/ui_7_25_1.png"));
+
+    hearSystem(commonText("hero.label.freeStaminaTips1"));
+    photograph("chat-banner");
+    openMenu();
+    photograph("chat-banner-menu");
+    tap(picture("UI/ui_7_25_1.png"));
+
+    NoticeLayer::show();
+    settle();
+    photograph("announcements");
+    tap("common.label.close");
+
+    tap(picture("UI/ui_13_743.png"));
+    waitFor<WorldMapLayer>();
+    photograph("world");
+    tap(picture("UI/ui_7_56_1.png"));
+    backToCity();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, HeroesBagAndItems) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Hero);
+    waitFor<BaseLayer>();
+    photograph("bag");
+    tap("item.text.prop");
+    photograph("bag-props");
+    tap("GENERAL_DETAIL_PROP");
+    waitFor<HeroAttrInfoLayer>();
+    photograph("bag-attributes");
+    tap(waitFor<HeroAttrInfoLayer>().closeButton());
+    tap("ROLE_DETAIL_PROP");
+    waitFor<MainHeroAttrLayer>();
+    photograph("bag-role");
+    tap(waitFor<MainHeroAttrLayer>().closeButton());
+    tap("common.text.swapFast");
+    waitFor<SwapPopup>();
+    photograph("bag-swap");
+    tapAt({20, 160});
+    advance(1);
+    closeWindow<BaseLayer>();
+
+    ItemsInformationLayer::show(FINEST_SWORD, 4, {.isShowAttr = true});
+    settle();
+    photograph("item-tooltip");
+    tapAt({20, 160});
+    EquipDetailInfoLayer::show(allEquipments.front().id, 1);
+    settle();
+    photograph("item-equipment");
+    tapAt({20, 160});
+    advance(1);
+
+    tapMenu(MenuSlot::Tavern);
+    waitFor<HeroPubLayer>();
+    photograph("tavern");
+    tap(text("R_76"));
+    waitFor<TokenExchangeLayer>();
+    photograph("tavern-exchange");
+    closeWindow<TokenExchangeLayer>();
+    tap(picture("UI/ui_7_183_1.png"));
+    waitFor<GodHeroLayer>();
+    photograph("tavern-gods");
+    tap(picture("UI/ui_7_185_1.png"));
+    advance(1);
+    tap(picture("UI/ui_7_55_1.png"));
+    backToCity();
+
+    BaseLayer::show(Page::Formation);
+    settle();
+    photograph("formation");
+    closeWindow<BaseLayer>();
+
+    HeroCardInfoLayer::show(STRONGMAN_CARD);
+    settle();
+    photograph("hero-card");
+    tapAt(SCREEN_CENTER);
+    UpgradeHeroLayer::show();
+    settle();
+    photograph("hero-upgrade");
+    closeWindow<UpgradeHeroLayer>();
+    InheritLayer::show(GUIDE_HERO_ID);
+    settle();
+    photograph("hero-inherit");
+    closeWindow<InheritLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheForge) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Strengthen);
+    waitFor<BaseLayer>();
+    photograph("forge-strengthen");
+    tap("text.equip.replace");
+    photograph("forge-refine");
+    closeWindow<BaseLayer>();
+
+    EquipCompositeLayer::show();
+    settle();
+    tap(g_equipComposite->layer.at(2).name);
+    photograph("forge-composite");
+    tap(a<CloseButton>());
+
+    BaseLayer::show(Page::Blacksmith);
+    settle();
+    photograph("forge-blacksmith");
+    tap("common.text.foundry");
+    photograph("forge-foundry");
+    closeWindow<BaseLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, FightsAndTheirEndings) {
+    enterGameAsVeteran();
+    const ReportID won = sandbox::recordFight(server.player(), {.opponents = {100005, 100006, 100007},
+                                                                .money = 1050,
+                                                                .exp = 320,
+                                                                .items = {{402010, 1, 1}, {400220, 3, 5}},
+                                                                .rounds = 3});
+    SingleBattleLayer::playReport({.id = won});
+    waitFor<BattleViewer>();
+    photograph("battle");
+    tap("battle.label.result");
+    waitFor<FightWonPopup>();
+    photograph("battle-won");
+    tap("common.label.conform");
+    backToCity();
+
+    const ReportID lost = sandbox::recordFight(server.player(), {.won = false});
+    SingleBattleLayer::playReport({.id = lost});
+    tap("battle.label.result");
+    waitFor<FightLostPopup>();
+    photograph("battle-lost");
+    tap("common.label.conform");
+    backToCity();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, InstancesAndOpenMaps) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    transPointCallback();
+    settle();
+    photograph("instances");
+    tap(g_copyConfig->story.at(LANTERN_STREET).Name);
+    waitFor<StoryInstanceLayer>();
+    photograph("instance-story");
+    tap("boss.label.fightMethod");
+    waitFor<StrategyLayer>();
+    photograph("instance-strategy");
+    tap(text("common.label.exit").in(a<StrategyLayer>()));
+    tap(picture("ui_7_55_1.png"));
+    if (shows("common.label.ok")) tap("common.label.ok");
+    backToCity();
+
+    transPointCallback();
+    settle();
+    tap(text("battle.label.hangUp").nth(0));
+    waitFor<HangUpLayer>();
+    photograph("instance-hangup");
+    tap("common.label.exit");
+    backToCity();
+
+    ChallengeCopyLayer::show();
+    settle();
+    photograph("team-lobby");
+    tap("battle.label.createTeam");
+    photograph("team-leader");
+    tap("battle.label.disbandTeam");
+    tap(picture("ui_5_2_1.png"));
+    backToCity();
+
+    tapMenu(MenuSlot::Instances);
+    waitFor<InstanceListLayer>();
+    tap(g_openedCopyConfig->copyList.at(VALLEY).name);
+    photograph("openmap-list");
+    tap("openmap.label.enter");
+    waitUntil([] { return findOpen<OpenInstanceLayer>() && FigureMap::current()->ownAvatar(); }, 30);
+    photograph("openmap");
+    tap("instance.label.set");
+    photograph("openmap-settings");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, ChatFriendsMailAndSharing) {
+    enterGameAsVeteran();
+    tap(picture("UI/chat_open_1.png"));
+    waitFor<ChatLayer>();
+    hearSystem(commonText("hero.label.freeStaminaTips1"));
+    photograph("chat");
+    tap("chat.label.face");
+    waitFor<FaceLayer>();
+    photograph("chat-faces");
+    tap("chat.label.face");
+    tap("chat.label.channel6");
+    waitFor<ChannelPopup>();
+    photograph("chat-channels");
+    tap("chat.label.channel6");
+    tap(a<CloseButton>().in(a<ChatLayer>()));
+
+    tap(a<FriendNoticeButton>());
+    waitFor<FriendNoticeLayer>();
+    photograph("friend-applicants");
+    tap(a<CloseButton>().in(a<FriendNoticeLayer>()));
+
+    FriendLayer::show();
+    settle();
+    photograph("friends");
+    tap("friend.label.enemy");
+    tap("friend.label.add");
+    photograph("friends-add");
+    closeWindow<FriendLayer>();
+
+    NearbyPlayerLayer::show();
+    settle();
+    photograph("friends-nearby");
+    closeWindow<NearbyPlayerLayer>();
+
+    InviteFriendLayer::show(24);
+    settle();
+    photograph("friends-team-invitation");
+    closeWindow<InviteFriendLayer>();
+    InviteListLayer::show();
+    settle();
+    photograph("friends-estate-invitation");
+    closeWindow<InviteListLayer>();
+
+    tap(a<Button>().in(a<SystemNTFLayer>()));
+    waitFor<MailLayer>();
+    photograph("mail");
+    tap("维护补偿");
+    waitFor<MailLetter>();
+    photograph("mail-letter");
+    tap("mail.label.cancel");
+    closeWindow<MailLayer>();
+
+    SNSLayer::show({.type = ShareType::BattleReport,
+                    .result = SharedResult::Defeat,
+                    .atkAndDefText = "【甲】对战【乙】",
+                    .reportURL = "http://example.org/?sid=1"});
+    settle();
+    photograph("sharing");
+    closeWindow<SNSLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, ActivitiesAndBoards) {
+    enterGameAsVeteran();
+    photograph("activity-bar");
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    waitFor<DailyLayer>();
+    photograph("daily-events");
+    tap(picture("UI/470_1.png"));
+    waitFor<ActivenessLayer>();
+    photograph("activeness");
+    tap("daily.label.assistant");
+    photograph("assistant");
+    tap("daily.label.reward");
+    photograph("activeness-rewards");
+    closeWindow<ActivenessLayer>();
+
+    tap(picture("UI/003.png"));
+    tap(picture("UI/446_1.png"));
+    waitFor<ShakeLayer>();
+    photograph("shake");
+    tap(picture("UI/456.png"));
+    photograph("shake-batch");
+    tapAt({20, 160});
+    tap(picture("UI/452.png"));
+    photograph("shake-exchange");
+    closeWindow<ShakeLayer>();
+
+    tap(picture("UI/ui_4_158.png"));
+    waitFor<SubTaskLayer>();
+    photograph("boards");
+    tap("subtask.label.tasknum");
+    waitFor<DailyTaskLayer>();
+    photograph("boards-daily");
+    closeWindow<DailyTaskLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, WelfareAndSettings) {
+    enterGameAsVeteran();
+    const auto fromHub = [this](const char* word) {
+        tap(picture("UI/003.png"));
+        waitFor<SignInLayer>();
+        tap(picture(word).in(a<SignInLayer>()));
+    };
+    tap(picture("UI/003.png"));
+    waitFor<SignInLayer>();
+    photograph("welfare");
+    tap(a<CloseButton>().in(a<SignInLayer>()));
+
+    jump(60);
+    fromHub("UI/061.png");
+    waitFor<RewardLayer>();
+    photograph("welfare-online");
+    closeWindow<RewardLayer>();
+    fromHub("UI/300.png");
+    waitFor<OfflineRewardLayer>();
+    photograph("welfare-offline");
+    closeWindow<OfflineRewardLayer>();
+    fromHub("UI/063.png");
+    waitFor<GiftCodePanel>();
+    photograph("welfare-gift");
+    closeWindow<GiftCodePanel>();
+    fromHub("UI/060.png");
+    waitFor<LoginRewardLayer>();
+    photograph("welfare-login");
+    tap(picture("UI/238.png"));
+    photograph("welfare-top-vip");
+    tap("vip.label.info");
+    photograph("welfare-vip-table");
+    tap("common.label.close");
+    closeWindow<LoginRewardLayer>();
+    fromHub("UI/445_1.png");
+    waitFor<OnlineActivityLayer>();
+    photograph("welfare-online-time");
+    closeWindow<OnlineActivityLayer>();
+    fromHub("UI/297.png");
+    waitFor<FestivalLayer>();
+    photograph("welfare-festival");
+    closeWindow<FestivalLayer>();
+
+    tapMenu(MenuSlot::Settings);
+    waitFor<SettingLayer>();
+    photograph("settings");
+    tap(picture("UI/314_1.png"));
+    photograph("settings-system");
+    tap(picture("UI/ui_5_1_1.png"));
+    tapMenu(MenuSlot::Settings);
+    waitFor<SettingLayer>();
+    // The Vietnamese channels take feedback elsewhere.
+    if (!shows(picture("UI/544_1.png"))) return;
+    tap(picture("UI/544_1.png"));
+    photograph("settings-contact");
+}
+
+}  // namespace
+}  // namespace ink::test
