@@ -48,7 +48,9 @@ void drawFace(Canvas& canvas, const Order& order, double motifShare, Box caption
     order.drawMotif(canvas, box.centre(), box.side() * motifShare);
     if (!order.has("motif")) return order.drawCaption(canvas, captionBox, pen);
     const double height = std::clamp(box.h * 0.34, std::min(box.h, 11.0), 18.0);
-    order.drawCaption(canvas, {0, box.h - height, box.w, height}, pen);
+    // A margin at either end keeps the captions of buttons in a row apart.
+    const double margin = box.w * 0.05;
+    order.drawCaption(canvas, {margin, box.h - height, box.w - 2 * margin, height}, pen);
 }
 
 }  // namespace

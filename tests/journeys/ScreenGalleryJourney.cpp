@@ -150,7 +150,9 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheCityItsBarsAndTheWorld) {
     settle();
     advance(0.5);
     screenshot("gallery/city-talk-level-up");
+    EXPECT_FALSE(shows(a<LevelUpCelebration>()));
     hearOut();
+    waitFor<LevelUpCelebration>(1);
     advance(1);
     screenshot("gallery/level-up");
     waitUntilGone(a<LevelUpCelebration>(), 5);
@@ -396,6 +398,8 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ChatFriendsMailAndSharing) {
     tap("mail.label.cancel");
     closeWindow<MailLayer>();
 
+    // The Vietnamese channels have no social networks to share with.
+    if (edition != Edition::Chinese) return;
     SNSLayer::show({.type = ShareType::BattleReport,
                     .result = SharedResult::Defeat,
                     .atkAndDefText = "【甲】对战【乙】",
@@ -416,8 +420,10 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ActivitiesAndBoards) {
     photograph("activeness");
     tap("daily.label.assistant");
     photograph("assistant");
-    tap("daily.label.reward");
-    photograph("activeness-rewards");
+    tap("daily.label.activity");
+    photograph("calendar");
+    tap("daily.label.announcement");
+    photograph("announcement-tab");
     closeWindow<ActivenessLayer>();
 
     tap(picture("UI/003.png"));

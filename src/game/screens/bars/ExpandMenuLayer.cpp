@@ -99,6 +99,8 @@ void ExpandMenuLayer::open(MenuSlot slot) {
 
 ExpandMenuLayer::ExpandMenuLayer(std::function<void()> beforeOpening) : beforeOpening(std::move(beforeOpening)) {
     setTouchPriority(TOUCH_MAP - 1);
+    // The open row and its pet choice lie over the scene's other bars and buttons, though under its windows.
+    setZOrder(Z_WINDOW - 1);
     reload();
 }
 

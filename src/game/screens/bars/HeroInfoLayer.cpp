@@ -9,6 +9,7 @@
 #include "game/screens/bars/StatusTipRow.h"
 #include "game/screens/bars/VipBadge.h"
 #include "game/screens/later/Vip.h"
+#include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/LifeBarNode.h"
@@ -120,10 +121,24 @@ void HeroInfoLayer::onLevelUp(int oldLevel) {
     if (findOpen<HeroInfoLayer>() != this) return;
 
     reportLevelReached(g_leadHero.level);
-    runningScene().add<LevelUpCelebration>(oldLevel);
+    celebrate(oldLevel);
     preferences().setString(pref::ROLE_LEVEL, std::to_string(g_leadHero.level));
     preferences().flush();
     Task::checkFunctionIsOpen();
+}
+
+void HeroInfoLayer::celebrate(int oldLevel) {
+    // Levels gained during a talk are celebrated together when it ends, rather than over its box.
+    if (celebrationWait.active()) return;
+    if (!findOpen<NPCTalkDialog>()) {
+        runningScene().add<LevelUpCelebration>(oldLevel);
+        return;
+    }
+    celebrationWait = every(0.1, [this, oldLevel] {
+        if (findOpen<NPCTalkDialog>()) return;
+        celebrationWait.cancel();
+        if (findOpen<HeroInfoLayer>() == this) runningScene().add<LevelUpCelebration>(oldLevel);
+    });
 }
 
 }  // namespace ink

@@ -24,11 +24,13 @@ private:
     void updateMainHeroLevelAndExp();
     void updateHeroStamina();
     void onLevelUp(int oldLevel);
+    void celebrate(int oldLevel);
 
     Handle<Node> bar;
     Handle<Label> levelLabel, silverLabel, goldLabel, prestigeLabel, staminaLabel;
     Handle<PictureBar> expBar;
     Handle<VipBadge> vipBadge;
+    Timer celebrationWait;
 };
 
 }  // namespace ink

@@ -9,8 +9,15 @@ namespace {
 
 constexpr double ROW_HEIGHT = 28;
 constexpr Size CHAT_BUTTON{28, 28};
-constexpr double TEXT_INDENT = 8;
 constexpr double RISE = 50;
+/// The narrowest banner that still stays beside the menu's row, and its gap to the row.
+constexpr double NARROWEST_BESIDE_ROW = 150;
+constexpr double ROW_GAP = 4;
+/// How far the backing reaches past the line's room.
+constexpr double BACKING_OVERHANG = 5;
+constexpr double TEXT_INDENT = 8;
+constexpr double END_GAP = 10;
+constexpr Point LINE_START{TEXT_INDENT, ROW_HEIGHT / 2};
 
 /// Moves a line that is too long to its end and back, for ever.
 Action marquee(Point start, double overflow, double travel) {
@@ -36,7 +43,14 @@ ChatMapLayer::ChatMapLayer(BriefContent content) : showsBackground(content == Br
 }
 
 void ChatMapLayer::move(bool isUp, double rowLeftEnd) {
-    setY(isUp && rowLeftEnd < bannerWidth ? RISE : 0);
+    const double room = rowLeftEnd - ROW_GAP - BACKING_OVERHANG;
+    const bool beside = isUp && room >= NARROWEST_BESIDE_ROW;
+    const double limit = beside ? std::min(MAX_WIDTH, room) : MAX_WIDTH;
+    if (limit != widthLimit) {
+        widthLimit = limit;
+        layOut();
+    }
+    setY(isUp && !beside && rowLeftEnd < bannerWidth ? RISE : 0);
 }
 
 void ChatMapLayer::onEnter() {
@@ -44,21 +58,25 @@ void ChatMapLayer::onEnter() {
 }
 
 void ChatMapLayer::reloadMapMsg() {
-    constexpr double END_GAP = 10;
     if (g_chatMsg.empty()) return;
 
     view->removeAllChildren();
-    const Point start{TEXT_INDENT, ROW_HEIGHT / 2};
-    auto& line =
-        view->add<ChatLineView>(g_chatMsg.back(), ChatLineView::Style::Banner).anchored(Anchor::Left).at(start);
-    const double contentWidth = CHAT_BUTTON.width + TEXT_INDENT + line.width();
-    const double overflow = contentWidth - MAX_WIDTH;
-
-    bannerWidth = std::min(contentWidth, MAX_WIDTH);
-    background->sized(bannerWidth + 5, ROW_HEIGHT).visible(showsBackground);
-    view->sized(bannerWidth - CHAT_BUTTON.width + (overflow > 0 ? -4 : 2), ROW_HEIGHT);
-    if (overflow > 0) line.run(marquee(start, overflow, overflow + END_GAP));
+    line = view->add<ChatLineView>(g_chatMsg.back(), ChatLineView::Style::Banner).anchored(Anchor::Left);
+    layOut();
     followMenu();
+}
+
+void ChatMapLayer::layOut() {
+    if (!line) return;
+    const double contentWidth = CHAT_BUTTON.width + TEXT_INDENT + line->width();
+    const double overflow = contentWidth - widthLimit;
+
+    bannerWidth = std::min(contentWidth, widthLimit);
+    background->sized(bannerWidth + BACKING_OVERHANG, ROW_HEIGHT).visible(showsBackground);
+    view->sized(bannerWidth - CHAT_BUTTON.width + (overflow > 0 ? -4 : 2), ROW_HEIGHT);
+    line->stopAllActions();
+    line->at(LINE_START);
+    if (overflow > 0) line->run(marquee(LINE_START, overflow, overflow + END_GAP));
 }
 
 void ChatMapLayer::followMenu() {

@@ -14,17 +14,20 @@ public:
 
     explicit ChatMapLayer(BriefContent content = BriefContent::Shown);
 
-    /// Rises over the function menu's open row, which begins at `rowLeftEnd`, if it would reach under it.
+    /// Beside the function menu's open row, which begins at `rowLeftEnd`, the line ends before the row; over a row
+    /// that leaves too little room it rises instead.
     void move(bool isUp, double rowLeftEnd);
 
 private:
     void onEnter() override;
     void reloadMapMsg();
+    void layOut();
     void followMenu();
 
-    Handle<Node> background, view;
+    Handle<Node> background, view, line;
     bool showsBackground;
     double bannerWidth = 16;
+    double widthLimit = MAX_WIDTH;
 };
 
 }  // namespace ink
