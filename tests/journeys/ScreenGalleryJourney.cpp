@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "game/protocol/protocol_reward_boxes.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/screens/activity/ActivenessLayer.h"
@@ -66,6 +67,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/RewardBoxes.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_copy.h"
@@ -299,6 +301,16 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, FightsAndTheirEndings) {
     photograph("battle-lost");
     tap("common.label.conform");
     backToCity();
+
+    push(Packet_S2C_PassGateRewardNtf{
+        sandbox::offerBoxes(server.player(), {.estimate = 0x88,
+                                              .money = 900,
+                                              .hero = {{g_leadHero.hero_id, 45}},
+                                              .item = {{{402010, 1, 1}, {400220, 3, 5}}}})});
+    runningScene().add<InstancePassPopup>(*passGateReward, [] {});
+    photograph("battle-passed");
+    tapAt({5, 160});
+    waitUntilGone(a<InstancePassPopup>());
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, InstancesAndOpenMaps) {
@@ -495,6 +507,18 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, WelfareAndSettings) {
     tap(picture("UI/314_1.png"));
     photograph("settings-system");
     tap(picture("UI/ui_5_1_1.png"));
+    for (const char* entry : {"UI/315_1.png", "UI/476_1.png"}) {
+        tapMenu(MenuSlot::Settings);
+        waitFor<SettingLayer>();
+        if (!shows(picture(entry))) {
+            closeWindow<SettingLayer>();
+            continue;
+        }
+        tap(picture(entry));
+        photograph(fmt::format("settings-{}", entry == std::string_view("UI/315_1.png") ? "account" : "safety"));
+        while (shows(picture("UI/ui_5_1_1.png"))) tap(picture("UI/ui_5_1_1.png"));
+    }
+
     tapMenu(MenuSlot::Settings);
     waitFor<SettingLayer>();
     // The Vietnamese channels take feedback elsewhere.

@@ -127,10 +127,12 @@ void ItemSheet::addStoneSetOrDescription(SuitStoneTally set, StoneSetStyle style
 void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y) {
     constexpr double SMALL_FONT = 8;
     constexpr double LEFT = MARGIN + 22;
+    constexpr double COLUMN_GAP = 3;
     const double room = width() - MARGIN - LEFT;
     const bool isActive = stones <= set.count;
     const auto addColumn = [&](const std::string& text, Color active, double from, double to) {
-        addText(text, isActive ? active : INACTIVE_COLOR, {LEFT + room * from, y}, room * (to - from) - 1, SMALL_FONT);
+        addText(text, isActive ? active : INACTIVE_COLOR, {LEFT + room * from, y}, room * (to - from) - COLUMN_GAP,
+                SMALL_FONT);
     };
     addColumn(attrName(bonus.id), activeName, 0, 0.39);
     if (const double* value = bonus.value.find(set.levelSum))
