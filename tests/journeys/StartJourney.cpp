@@ -17,6 +17,7 @@
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Folders.h"
+#include "platform/shell/NXAlertLayer.h"
 #include "platform/shell/NativeProgress.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -37,7 +38,7 @@ constexpr const char* RECOMMENDATION = "recommond=1";
 constexpr const char* NEW_ROLE_CARD = "UI/ui_7_221_1.png";
 constexpr Point SERVER_NAME{405, 308};
 constexpr int CHANNEL_INT = 1, CHANNEL_EXT = 2, CHANNEL_91 = 20001, CHANNEL_LENOVO = 20036, CHANNEL_360 = 20007,
-              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033;
+              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033, CHANNEL_MEIZU = 20035;
 
 class StartJourney : public Journey {
 protected:
@@ -206,6 +207,48 @@ TEST_F(StartJourney, ARecommendationThatComesOnceAConnectionHasBegunIsDropped) {
     advance(1);
     EXPECT_TRUE(shows(a<StartLayer>()));
     EXPECT_EQ(storedServerID(), "4");
+}
+
+TEST_F(StartJourney, OneServerEntryChannelTakesTheRelayFlagAndAnotherKeepsItsOwn) {
+    recommendedServer().iswalled = "1";
+    openStartScreen(CHANNEL_LENOVO);
+    waitFor(recommendedServer().name);
+    EXPECT_EQ(preferences().getString(pref::SER_WALL), "1");
+
+    recommendedServer().iswalled = "0";
+    openStartScreen(CHANNEL_MEIZU);
+    waitFor(recommendedServer().name);
+    EXPECT_EQ(preferences().getString(pref::SER_WALL), "1");
+}
+
+TEST_F(StartJourney, WdjEntersOnlyAnOpenServerRecommendedInThisRun) {
+    recommendedServer().state = 1;
+    recommendedServer().message = "closed";
+    recommendedServer().iswalled = "1";
+    openStartScreen(CHANNEL_WDJ);
+    waitFor(recommendedServer().name);
+    EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), NO_ROLE);
+    EXPECT_EQ(preferences().getString(pref::SER_WALL), "") << "it leaves the relay flag alone";
+    tap(loginButton());
+    EXPECT_TRUE(shows("closed"));
+    tap("common.label.ok");
+
+    // The server stored in the last run is not enough.
+    recommendedServer().state = 0;
+    server.web.fail(RECOMMENDATION);
+    restart();
+    waitFor("server.tip.noServer");
+    tap("common.label.ok");
+    tap(loginButton());
+    advance(1);
+    EXPECT_EQ(logins(), 0);
+    EXPECT_FALSE(shows(a<NXAlertLayer>()));
+
+    server.web.release();
+    report(BridgeEvent::NotLogin);
+    waitFor(recommendedServer().name);
+    tap(loginButton());
+    waitUntil([this] { return logins() == 1; });
 }
 
 TEST_F(StartJourney, BackingOutOfANewRoleReturnsToTheRoleThatWasPlayed) {
