@@ -238,6 +238,32 @@ TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     EXPECT_EQ(server.count<Attack>(), 1);
 }
 
+TEST_F(OpenMapJourney, AShortDragOnlyTellsWhereItEndsAndALongOneLeads) {
+    using Move = Packet_C2S_MapRoleMove;
+    logInOn(1);
+    // Bare ground below the figures.
+    const Node& ground = runningScene().add().sized(20, 20).at(150, 24);
+    const Point down = ground.screenBounds().center();
+    const int moves = server.count<Move>();
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+
+    flick(ground, {40, 0});
+    ASSERT_EQ(server.count<Move>(), moves + 2) << "the touch and the release";
+    EXPECT_GT(server.last<Move>().x, server.received<Move>().at(moves).x);
+    waitUntil([] { return !own().isWalking(); });
+    EXPECT_NEAR(own().position().x, map().ground().toLocal(down).x, 1) << "it walks to where the finger came down";
+
+    const Point stand = own().position();
+    push(Packet_S2C_MapRoleMove{g_leadHero.roleid, 0, 0, 1, 1});
+    EXPECT_EQ(own().position(), stand) << "the server's echo of the own walk";
+
+    const int stopsBeforeDrag = server.count<Packet_C2S_MapRoleMoveStop>();
+    EXPECT_GT(stopsBeforeDrag, stops) << "the arrival";
+    drag(down + Point{50, 0}, down + Point{110, 0});
+    EXPECT_EQ(server.count<Move>(), moves + 4) << "the touch and the tenth move";
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stopsBeforeDrag + 1) << "the release";
+}
+
 TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     logInOn(2);
     EXPECT_TRUE(shows("OPEN_SCENE_61"));
