@@ -8,10 +8,22 @@
 #include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
 
-// The traffic of a walkable map, and what concerns only an open map, the instance list or the drift war, has no handler
-// here: those screens listen for it while they are open.
+// The traffic of a walkable map, and what concerns only an open map, the instance list or the drift war, is handled by
+// those screens while they are open. Here it is only read, so that a malformed body is logged whichever screen is up.
 namespace ink {
 namespace {
+
+void transaction_MapRoleMove(const Packet_S2C_MapRoleMove&) {}
+void transaction_MapRoleLoginNtf(const Packet_S2C_MapRoleLoginNtf&) {}
+void transaction_MapRoleLogoutNtf(const Packet_S2C_MapRoleLogoutNtf&) {}
+void transaction_MapRolePositions(const Packet_S2C_MapRolePositions&) {}
+void transaction_MapRoleMoveStop(const Packet_S2C_MapRoleMoveStop&) {}
+// Nothing asks for a role's details or level, and a death is shown by the maps that have one.
+void transaction_MapUserDetailResult(const Packet_S2C_MapUserDetailResult&) {}
+void transaction_MapRoleDeadNtf(const Packet_S2C_MapRoleDeadNtf&) {}
+void transaction_MapRoleLvlResult(const Packet_S2C_MapRoleLvlResult&) {}
+void transaction_MapOpenSceneRewardNtf(const Packet_S2C_MapOpenSceneRewardNtf&) {}
+void transaction_MapOSBossRewardGangEndNtf(const Packet_S2C_MapOSBossRewardGangEndNtf&) {}
 
 void transaction_GetWordMapResult(const Packet_S2C_GetWordMapResult& reply) {
     worldMap = {};
@@ -71,12 +83,28 @@ void transaction_MapFirstRankChangeNtf(const Packet_s2c_MapFirstRankChangeNtf& n
     if (auto* city = dynamic_cast<SceneLayer*>(FigureMap::current())) city->createFirstPlayerMenuItem();
 }
 
-const Handlers handlers{transaction_GetWordMapResult,        transaction_WordMapUpdateNtf,
-                        transaction_MoveMapResult,           transaction_MapUserInfo,
-                        transaction_MapSceneInfoNtf,         transaction_MapRoleTotemColorResult,
-                        transaction_OpenSceneEquipDemoteNtf, transaction_ResetPetSuitNtf,
-                        transaction_DressPetSuitNtf,         transaction_MapQueryFirstRankResult,
-                        transaction_MapQueryTenRankResult,   transaction_MapFirstRankChangeNtf};
+const Handlers handlers{transaction_GetWordMapResult,
+                        transaction_WordMapUpdateNtf,
+                        transaction_MoveMapResult,
+                        transaction_MapUserInfo,
+                        transaction_MapSceneInfoNtf,
+                        transaction_MapRoleTotemColorResult,
+                        transaction_OpenSceneEquipDemoteNtf,
+                        transaction_ResetPetSuitNtf,
+                        transaction_DressPetSuitNtf,
+                        transaction_MapQueryFirstRankResult,
+                        transaction_MapQueryTenRankResult,
+                        transaction_MapFirstRankChangeNtf,
+                        transaction_MapRoleMove,
+                        transaction_MapRoleLoginNtf,
+                        transaction_MapRoleLogoutNtf,
+                        transaction_MapRolePositions,
+                        transaction_MapRoleMoveStop,
+                        transaction_MapUserDetailResult,
+                        transaction_MapRoleDeadNtf,
+                        transaction_MapRoleLvlResult,
+                        transaction_MapOpenSceneRewardNtf,
+                        transaction_MapOSBossRewardGangEndNtf};
 
 }  // namespace
 }  // namespace ink

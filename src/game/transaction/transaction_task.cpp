@@ -37,7 +37,11 @@ void transaction_TaskCounterNtf(const Packet_S2C_TaskCounterNtf& counter) {
     taskChanged.emit();
 }
 
-const Handlers handlers{transaction_TaskCurrentResult, transaction_GetRewardResult, transaction_TaskCounterNtf};
+// The chapter that the server names is not shown: the tasks come in their order anyway.
+void transaction_GetFirstUnrewardResult(const Packet_S2C_GetFirstUnrewardResult&) {}
+
+const Handlers handlers{transaction_TaskCurrentResult, transaction_GetRewardResult, transaction_TaskCounterNtf,
+                        transaction_GetFirstUnrewardResult};
 
 }  // namespace
 }  // namespace ink
