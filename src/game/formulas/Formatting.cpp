@@ -1,6 +1,7 @@
 #include "game/formulas/Formatting.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "game/tables/Texts.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
 
 namespace ink {
 
@@ -34,6 +36,15 @@ std::string displayNum(double amount) {
     if (amount >= 1e7) return formatWhole(amount / 1e7) + commonText("common.label.qianwan");
     if (amount >= 1e4) return formatWhole(amount / 1e4) + commonText("estate.label.wan");
     return formatNumber(amount);
+}
+
+std::string amountWithUnit(double amount, std::string_view unit) {
+    const std::u32string letters = toCodePoints(unit);
+    const char32_t first = letters.empty() ? U' ' : letters.front();
+    // The Latin letters, with the accented ones of Vietnamese.
+    const bool isLatin = (first < 0x80 && std::isalpha(static_cast<int>(first))) || (first >= 0xC0 && first <= 0x24F) ||
+                         (first >= 0x1E00 && first <= 0x1EFF);
+    return formatWhole(amount) + (isLatin ? " " : "") + std::string(unit);
 }
 
 double roundOff(double number, int digits) {

@@ -30,6 +30,9 @@ std::string dateFormate(std::int64_t seconds, ClockFormat format = ClockFormat::
 /// An amount in whole ten-thousands, ten-millions or hundred-millions once it reaches them.
 std::string displayNum(double amount);
 
+/// An amount before the name of its unit: "30元宝", but "30 Vàng", since a word of an alphabet stands apart.
+std::string amountWithUnit(double amount, std::string_view unit);
+
 /// Rounds half up: `digits` 1 to a whole number, 3 to hundreds, -2 to hundredths; 0 leaves the number as it is.
 double roundOff(double number, int digits);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/taskBoards.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/CityTaskStore.h"
@@ -147,7 +148,7 @@ std::string cityTaskRewardLine(const CityTask& task) {
 
     std::string line;
     const auto list = [&line](double amount, std::string_view key) {
-        if (amount != 0) line += formatWhole(amount) + commonText(key) + " ";
+        if (amount != 0) line += amountWithUnit(amount, commonText(key)) + " ";
     };
     list(reward->gold, "common.label.gold");
     list(reward->money, "common.label.money");

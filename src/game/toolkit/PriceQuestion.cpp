@@ -1,11 +1,12 @@
 #include "game/toolkit/PriceQuestion.h"
 
+#include "game/formulas/Formatting.h"
 #include "platform/shell/NXAlertLayer.h"
 
 namespace ink {
 
 TextRun goldPrice(double gold) {
-    return {formatWhole(gold) + commonText("common.label.gold"), Color::YELLOW};
+    return {amountWithUnit(gold, commonText("common.label.gold")), Color::YELLOW};
 }
 
 void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes,

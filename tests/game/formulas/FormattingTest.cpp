@@ -38,6 +38,12 @@ TEST(Formatting, LargeAmountsTakeAUnit) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(displayNum(amount), text);
 }
 
+TEST(Formatting, AnAmountStandsApartOnlyFromAWordOfAnAlphabet) {
+    const std::pair<const char*, const char*> cases[]{{"元宝", "30元宝"}, {"Vàng", "30 Vàng"}, {"Đồng", "30 Đồng"},
+                                                      {"Ấn", "30 Ấn"},    {"*2", "30*2"},      {"", "30"}};
+    for (const auto& [unit, text] : cases) EXPECT_EQ(amountWithUnit(30, unit), text);
+}
+
 TEST(Formatting, RoundingAndSplitting) {
     EXPECT_EQ(roundOff(2.5, 1), 3);
     EXPECT_EQ(roundOff(-2.5, 1), -2);
