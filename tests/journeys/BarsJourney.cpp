@@ -14,6 +14,7 @@
 #include "game/screens/bars/UnclaimedRewardPopup.h"
 #include "game/screens/battle/RewardBoxRow.h"
 #include "game/screens/city/MainCityLayer.h"
+#include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/ChatBus.h"
@@ -133,8 +134,17 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
     EXPECT_EQ(menu.item(MenuSlot::Settings)->position().x - menu.item(MenuSlot::Hero)->position().x, 405);
     screenshot("bars/menu");
-    tap(picture("UI/ui_4_249_1.png"));
+    // The pop-up lies over the friends' notice, and takes the taps where they overlap.
+    const Node& pop = waitFor(picture("UI/ui_13_744_2.png"));
+    const Node& notice = waitFor(a<FriendNoticeButton>());
+    const Rect covered = waitFor(picture("UI/ui_4_249_1.png")).screenBounds().intersection(notice.screenBounds());
+    ASSERT_FALSE(covered.empty());
+    const Target either{"the pop-up or the notice",
+                        [&](const Node& node) { return &node == &pop || &node == &notice; }};
+    EXPECT_EQ(either.all().back(), &pop);
+    tapAt(covered.center());
     EXPECT_FALSE(shows(picture("UI/ui_13_744_2.png")));
+    EXPECT_FALSE(shows(a<FriendNoticeLayer>()));
 
     g_noticeInfo.assign(6, {commonText("DISCOUNT_1"), commonText("hero.label.cannotBuy") + commonText("LEAGUE_88")});
     NoticeLayer::show();
