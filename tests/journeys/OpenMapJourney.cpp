@@ -264,6 +264,26 @@ TEST_F(OpenMapJourney, AShortDragOnlyTellsWhereItEndsAndALongOneLeads) {
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stopsBeforeDrag + 1) << "the release";
 }
 
+TEST_F(OpenMapJourney, PlayersWithoutAPlaceStandAtTheStartAndOnlyTheFallenLackLife) {
+    constexpr std::int64_t FALLEN = STRANGER + 1;
+    logInOn(1);
+    const Point start =
+        map().geometry.pointToMobile({static_cast<double>(map().floor.fx), static_cast<double>(map().floor.fy)});
+    push(Packet_S2C_MapRoleLoginNtf{{.charac_id = STRANGER, .hero_id = 100001, .role_hp = 30, .name = "P"}, 0, 0});
+    push(Packet_S2C_MapRolePositions{
+        .pkOtherPlayers = {{.role = {.charac_id = FALLEN, .hero_id = 100001, .role_hp = 80, .fh_cd = 9, .name = "Q"},
+                            .dst_x = 300,
+                            .dst_y = 700}}});
+
+    const MapAvatar& newcomer = *map().findAvatar(STRANGER);
+    EXPECT_EQ(newcomer.info.hpPercent, 100) << "whatever the notice says";
+    EXPECT_EQ(newcomer.position(), start);
+    const MapAvatar& fallen = *map().findAvatar(FALLEN);
+    EXPECT_EQ(fallen.info.hpPercent, 0);
+    EXPECT_EQ(fallen.position(), start);
+    EXPECT_FALSE(fallen.isWalking()) << "the fallen do not walk";
+}
+
 TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     logInOn(2);
     EXPECT_TRUE(shows("OPEN_SCENE_61"));
