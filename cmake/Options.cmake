@@ -1,6 +1,7 @@
 option(INK_TESTS "Build the tests" OFF)
 option(INK_BENCHMARKS "Build the benchmarks" OFF)
 option(INK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(INK_FUZZERS "Build the coverage-guided fuzzers, with clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -30,6 +31,13 @@ if(INK_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   # Each test is a process, and relocating the sanitizers' tables would take most of its time.
   add_link_options(${sanitizers} -no-pie)
+endif()
+
+if(INK_FUZZERS)
+  # Every object is instrumented for coverage; only the fuzzers' programs link libFuzzer's main.
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
+  add_link_options(${sanitizers})
 endif()
 
 # With relative paths and a cached precompiled header, checkouts in different folders share their objects.

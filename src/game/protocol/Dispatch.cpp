@@ -1,6 +1,5 @@
 #include "game/protocol/Dispatch.h"
 
-#include <ranges>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -58,7 +57,7 @@ void DispatchTable::dispatch(ProtocolPacket packet) {
 }
 
 void DispatchTable::forgetChunks() {
-    for (DispatchEntry& entry : entries | std::views::values) entry.chunks = {};
+    for (auto& [type, entry] : entries) entry.chunks = {};
 }
 
 }  // namespace ink

@@ -171,7 +171,7 @@ private:
             TableKey key = hasKey ? readKey() : TableKey(nextPosition++);
             if (hasKey) expect('=');
             TableValue value = readValue(depth);
-            openPairs.emplace_back(std::move(key), std::move(value));
+            openPairs.push_back({std::move(key), std::move(value)});
             if (peek() != '}') expect(',');
         }
         const auto begin = openPairs.begin() + static_cast<std::ptrdiff_t>(first);

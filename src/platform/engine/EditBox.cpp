@@ -1,7 +1,6 @@
 #include "platform/engine/EditBox.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/base/Utf8.h"
 #include "platform/engine/Director.h"
@@ -129,7 +128,11 @@ void EditBox::onTouchEnded(const Touch& touch) {
 std::size_t EditBox::indexNearest(Point onScreen) const {
     const Point wanted = label_->toLocal(onScreen);
     const auto distance = [&](std::size_t index) { return (label_->characterPosition(index) - wanted).length(); };
-    return std::ranges::min(std::views::iota(std::size_t{0}, characters_.size() + 1), {}, distance);
+    std::size_t nearest = 0;
+    for (std::size_t index = 1; index <= characters_.size(); ++index) {
+        if (distance(index) < distance(nearest)) nearest = index;
+    }
+    return nearest;
 }
 
 bool EditBox::accepts(char32_t character) const {
@@ -182,7 +185,7 @@ void EditBox::erase(std::size_t index) {
 
 void EditBox::editNextField() {
     std::vector<Node*> siblings = parent()->children();
-    std::ranges::rotate(siblings, std::ranges::find(siblings, this) + 1);
+    std::rotate(siblings.begin(), std::find(siblings.begin(), siblings.end(), this) + 1, siblings.end());
     for (Node* sibling : siblings) {
         auto* field = dynamic_cast<EditBox*>(sibling);
         if (field && field->enabled_ && field->isShown()) return field->beginEditing();

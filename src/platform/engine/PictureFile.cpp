@@ -115,11 +115,33 @@ SDL_Surface* decodePvr(std::string pvr) {
     return surface;
 }
 
+/// The PNG reader does not notice when its bytes run out: it reads the last chunk again and again, so a cut file would
+/// hold the game for good. Each chunk must lie within the bytes, up to the closing one.
+void requireWholePng(std::string_view png) {
+    constexpr std::size_t SIGNATURE_BYTES = 8, CHUNK_FRAME_BYTES = 12, HEADER_BYTES = 13;
+    const auto word = [&](std::size_t offset) -> std::uint32_t { return SDL_SwapBE32(rawWord(png, offset)); };
+    std::size_t at = SIGNATURE_BYTES;
+    require(png.size() >= at + CHUNK_FRAME_BYTES + HEADER_BYTES && png.substr(at + 4, 4) == "IHDR",
+            "the picture's header is cut off");
+    const std::uint32_t width = word(at + 8), height = word(at + 12);
+    require(width > 0 && width <= MAX_SIDE && height > 0 && height <= MAX_SIDE, "the picture's size is out of range");
+    for (;;) {
+        require(png.size() - at >= CHUNK_FRAME_BYTES, "the picture is cut off");
+        const std::uint32_t length = word(at);
+        require(length <= png.size() - at - CHUNK_FRAME_BYTES, "the picture is cut off");
+        if (png.substr(at + 4, 4) == "IEND") return;
+        at += CHUNK_FRAME_BYTES + length;
+    }
+}
+
 SDL_Surface* decodePngOrJpeg(std::string_view bytes) {
     const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     require(stream != nullptr, "the file is empty");
-    if (IMG_isPNG(stream.get())) return IMG_LoadPNG_RW(stream.get());
+    if (IMG_isPNG(stream.get())) {
+        requireWholePng(bytes);
+        return IMG_LoadPNG_RW(stream.get());
+    }
     require(IMG_isJPG(stream.get()), "the file is not a picture");
     return IMG_LoadJPG_RW(stream.get());
 }

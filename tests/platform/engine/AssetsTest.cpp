@@ -65,8 +65,15 @@ TEST_F(AssetsTest, RefusesBrokenPictures) {
         EXPECT_FALSE(decode(ccz(pvr.substr(0, length)))) << length;
         EXPECT_FALSE(decode(ccz(pvr).substr(0, ccz(pvr).size() * length / pvr.size()))) << length;
     }
+    // A cut PNG once kept its reader going round for good.
+    const std::string png = redPng();
+    for (std::size_t length = 0; length < png.size(); ++length) EXPECT_FALSE(decode(png.substr(0, length))) << length;
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\0\1\0\0\0\1\0\0", 8));
+    const auto headerSum = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17));
+    for (int shift = 24; shift >= 0; shift -= 8) huge[29 + (24 - shift) / 8] = static_cast<char>(headerSum >> shift);
     for (const std::string& bytes :
-         {"<html>404</html>"s, redPng().substr(0, 100), "\xFF\xD8\xFF\xE0 no more"s, ccz(pvr2(1, 1, 0x19, "abcd")),
+         {"<html>404</html>"s, huge, "\xFF\xD8\xFF\xE0 no more"s, ccz(pvr2(1, 1, 0x19, "abcd")),
           ccz(pvr2(0x10000, 0x10000, 0x12, "abcd")), ccz(pvr).replace(12, 4, "\xFF\xFF\xFF\xFF")}) {
         EXPECT_FALSE(decode(bytes));
     }

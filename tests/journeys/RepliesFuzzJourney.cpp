@@ -1,0 +1,166 @@
+#include <cstdlib>
+#include <random>
+#include <set>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/MessageCatalogue.h"
+#include "game/screens/battle/BattleField.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Window.h"
+#include "platform/net/GameConnection.h"
+#include "sandbox/Fights.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+// Every reply that the client handles, thrown at it in three situations: whole ones that nobody asked for, ones cut at
+// every byte, and ones with extreme numbers in every place. Nothing may crash, hang, leak or block the screen for good.
+// A short run in `./dev test`; `./dev fuzz` raises INK_FUZZ_ROUNDS for more bodies and every extreme at every place.
+
+constexpr std::size_t PLAUSIBLE_BODY = 256;
+constexpr int BANDIT = 200001, WOLF = 200003;
+
+/// Little-endian bytes that stand for the extremes of one-, two-, four- and eight-byte numbers.
+const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
+                                        std::string("\xff\xff\xff\x7f", 4),
+                                        std::string("\x00\x00\x00\x80", 4),
+                                        std::string("\xff\xff\xff\xff\xff\xff\xff\x7f", 8),
+                                        std::string("\x00\x00\x00\x00\x00\x00\x00\x80", 8),
+                                        std::string("\xff\x7f", 2),
+                                        std::string("\x80", 1),
+                                        std::string("\xff", 1)};
+
+int fuzzRounds() {
+    const char* asked = std::getenv("INK_FUZZ_ROUNDS");
+    return asked ? std::atoi(asked) : 0;
+}
+
+/// In a short run each place gets one of the extremes in turn; in a long one it gets all of them.
+bool thoroughly() {
+    return fuzzRounds() > 0;
+}
+
+std::vector<const MessageKind*> replyKinds() {
+    std::vector<const MessageKind*> replies;
+    for (const MessageKind* kind : allMessageKinds()) {
+        if (kind->name().find("_S2C_") != std::string::npos) replies.push_back(kind);
+    }
+    std::ranges::sort(replies, {}, &MessageKind::type);
+    return replies;
+}
+
+std::optional<std::string> rewritten(const MessageKind& kind, std::string body) {
+    try {
+        return kind.write(kind.read(ProtocolPacket(kind.type, std::move(body))).get()).buffer();
+    } catch (const WireError&) {
+        return std::nullopt;
+    }
+}
+
+/// The emptiest record, then records of mostly small numbers, so that lists have a few rows.
+std::set<std::string> wellFormedBodies(const MessageKind& kind, std::mt19937& random) {
+    std::set<std::string> bodies;
+    if (auto empty = rewritten(kind, std::string(PLAUSIBLE_BODY, '\0'))) bodies.insert(*empty);
+    const int plausible = 1 + fuzzRounds() / 5000;
+    for (int round = 0; round < plausible; ++round) {
+        std::string body(PLAUSIBLE_BODY, '\0');
+        for (char& byte : body) byte = static_cast<char>(random() % 3 == 0 ? random() % 4 : 0);
+        if (auto written = rewritten(kind, body)) bodies.insert(*written);
+    }
+    return bodies;
+}
+
+class RepliesFuzz : public Journey {
+protected:
+    RepliesFuzz() {
+        // Extreme ids name rows, pictures and texts that no table has; the traps log them and carry on.
+        expectError("");
+        allowMissing("");
+    }
+
+    /// Throws every reply at the client, calling `restore` after each type in case the situation has gone.
+    void throwEveryReply(const std::function<void()>& restore) {
+        std::mt19937 random(7);
+        int sent = 0;
+        for (const MessageKind* kind : replyKinds()) {
+            SCOPED_TRACE(kind->name());
+            for (const std::string& body : wellFormedBodies(*kind, random)) {
+                deliver(*kind, body);
+                for (std::size_t length = 0; length < body.size(); ++length) deliver(*kind, body.substr(0, length));
+                for (std::size_t at = 0; at < body.size(); ++at) {
+                    for (std::size_t which = 0; which < EXTREMES.size(); ++which) {
+                        if (!thoroughly() && which != at % EXTREMES.size()) continue;
+                        std::string changed = body;
+                        changed.replace(at, EXTREMES[which].size(), EXTREMES[which]);
+                        deliver(*kind, changed.substr(0, body.size()));
+                    }
+                }
+                sent += 1;
+            }
+            try {
+                advance(0.1);
+                restore();
+            } catch (const std::exception&) {
+                ADD_FAILURE() << "after " << kind->name();
+                throw;
+            }
+        }
+        EXPECT_GT(sent, 0);
+    }
+
+    /// Time for every wait to run out, then the way out of whatever the replies opened.
+    void expectNothingLockedForGood() {
+        advance(2 * PATIENCE);
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        EXPECT_FALSE(shows(a<LoadingNode>()));
+        for (int press = 0; press < 40 && shows(a<ModalScreen>()); ++press) pressBack();
+        for (int press = 0; press < 40 && shows(a<Dialog>()); ++press) pressBack();
+    }
+
+private:
+    /// A reply that sends requests is answered before the next, as the client handles one message a frame.
+    void deliver(const MessageKind& kind, const std::string& body) {
+        const auto sent = [] {
+            GameConnection* connection = GameConnection::sharedGameConnection();
+            return connection ? connection->traffic().bytesSent : 0;
+        };
+        const auto before = sent();
+        s2c_dispatch_all.dispatch(ProtocolPacket(kind.type, body));
+        if (sent() != before) settle();
+    }
+};
+
+TEST_F(RepliesFuzz, InTheCity) {
+    enterGameAsVeteran();
+    throwEveryReply([this] {
+        for (int press = 0; press < 5 && !shows(a<SceneLayer>()); ++press) pressBack();
+    });
+    expectNothingLockedForGood();
+}
+
+TEST_F(RepliesFuzz, InAFight) {
+    enterGameAsVeteran();
+    const ReportID report = sandbox::recordFight(server.player(), {.opponents = {BANDIT, WOLF}, .money = 70});
+    const auto watch = [this, report] {
+        if (shows(a<BattleField>())) return;
+        SingleBattleLayer::playReport({.id = report});
+        settle();
+    };
+    watch();
+    waitFor<BattleField>();
+    throwEveryReply(watch);
+    expectNothingLockedForGood();
+}
+
+TEST_F(RepliesFuzz, WithNoScene) {
+    launchBare();
+    throwEveryReply([] {});
+    expectNothingLockedForGood();
+}
+
+}  // namespace
+}  // namespace ink::test
