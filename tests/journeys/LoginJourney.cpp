@@ -192,6 +192,10 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     EXPECT_TRUE(tipped("login.label.nameError"));
     EXPECT_EQ(server.last<Packet_C2S_CreateRole>().rolename.size(), 58) << "19 whole characters fit after the letter";
     type(nameBox, "一二三四五六");
+    // A result that nobody asked for creates nothing.
+    push(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::Created});
+    advance(1);
+    EXPECT_TRUE(shows(a<RegisterLayer>()));
 
     server.restore<Packet_C2S_CreateRole>();
     server.ignore<Packet_C2S_GetRoleInfo>();

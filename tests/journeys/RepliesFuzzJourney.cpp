@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <random>
 #include <set>
 
@@ -13,6 +12,7 @@
 #include "platform/net/GameConnection.h"
 #include "sandbox/Fights.h"
 #include "tests/support/Journey.h"
+#include "tests/support/MessageBodies.h"
 
 namespace ink::test {
 namespace {
@@ -34,14 +34,9 @@ const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
                                         std::string("\x80", 1),
                                         std::string("\xff", 1)};
 
-int fuzzRounds() {
-    const char* asked = std::getenv("INK_FUZZ_ROUNDS");
-    return asked ? std::atoi(asked) : 0;
-}
-
 /// In a short run each place gets one of the extremes in turn; in a long one it gets all of them.
 bool thoroughly() {
-    return fuzzRounds() > 0;
+    return fuzzRounds(0) > 0;
 }
 
 std::vector<const MessageKind*> replyKinds() {
@@ -53,19 +48,11 @@ std::vector<const MessageKind*> replyKinds() {
     return replies;
 }
 
-std::optional<std::string> rewritten(const MessageKind& kind, std::string body) {
-    try {
-        return kind.write(kind.read(ProtocolPacket(kind.type, std::move(body))).get()).buffer();
-    } catch (const WireError&) {
-        return std::nullopt;
-    }
-}
-
 /// The emptiest record, then records of mostly small numbers, so that lists have a few rows.
 std::set<std::string> wellFormedBodies(const MessageKind& kind, std::mt19937& random) {
     std::set<std::string> bodies;
     if (auto empty = rewritten(kind, std::string(PLAUSIBLE_BODY, '\0'))) bodies.insert(*empty);
-    const int plausible = 1 + fuzzRounds() / 5000;
+    const int plausible = 1 + fuzzRounds(0) / 5000;
     for (int round = 0; round < plausible; ++round) {
         std::string body(PLAUSIBLE_BODY, '\0');
         for (char& byte : body) byte = static_cast<char>(random() % 3 == 0 ? random() % 4 : 0);

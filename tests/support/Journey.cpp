@@ -92,7 +92,7 @@ void Journey::boot() {
     quit();
     AppOptions options{.settingsFile = folder.path() / "settings.json", .dataFolder = dataFolder(), .channel = channel};
     if (!channel && edition == Edition::Vietnamese) options.channel = VIETNAMESE_CHANNEL;
-    options.display.headless = true;
+    options.display.headless = !windowed;
     server.writeSettings(options.settingsFile);
     app = std::make_unique<App>(options);
     NXTipLayer::sharedTip().shown.connect(watcher, [this](const auto& tip) { tips.emplace_back(tip); });

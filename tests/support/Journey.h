@@ -120,6 +120,8 @@ protected:
     Edition edition = Edition::Chinese;
     /// Without one, the edition's usual channel.
     std::optional<int> channel;
+    /// A window of its own, drawn every frame, for a benchmark of what a player's machine carries.
+    bool windowed = false;
 
     /// The floating tips that `tipped` has not counted.
     std::vector<std::string> tips;

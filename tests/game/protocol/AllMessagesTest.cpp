@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -6,6 +5,7 @@
 
 #include "game/protocol/MessageCatalogue.h"
 #include "game/protocol/protocol_s2c_util.h"
+#include "tests/support/MessageBodies.h"
 
 namespace ink::test {
 namespace {
@@ -13,8 +13,7 @@ namespace {
 constexpr std::size_t BODY_SIZE = 4096;
 
 int rounds() {
-    const char* asked = std::getenv("INK_FUZZ_ROUNDS");
-    return asked ? std::atoi(asked) : 20;
+    return fuzzRounds(20);
 }
 
 /// Mostly zeros and small numbers, so that counts stay short and both sides of most conditions come up.
@@ -25,15 +24,6 @@ std::string plausibleBody(std::mt19937& random) {
         body[at] = static_cast<char>(random() % 16 == 0 ? random() % 128 : random() % 4);
     }
     return body;
-}
-
-/// Nothing when the body holds no such record. Any failure but a WireError escapes.
-std::optional<std::string> rewritten(const MessageKind& kind, std::string body) {
-    try {
-        return kind.write(kind.read(ProtocolPacket(kind.type, std::move(body))).get()).buffer();
-    } catch (const WireError&) {
-        return std::nullopt;
-    }
 }
 
 TEST(AllMessages, AHandledOrSentMessageJoinsTheList) {

@@ -101,10 +101,12 @@ void RegisterLayer::createRole() {
         .rolename = requestedName,
         .clientType = static_cast<std::int8_t>(g_platform.typeID),
     });
+    awaitingCreation = true;
     ProgressHUD::show();
 }
 
 void RegisterLayer::result(const Packet_S2C_CreateRoleResult& reply) {
+    if (!std::exchange(awaitingCreation, false)) return;
     if (reply.result == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
     if (reply.result != CreateRoleResult::Created) return;
 

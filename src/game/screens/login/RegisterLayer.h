@@ -29,6 +29,8 @@ private:
     Handle<RoleSelector> selector;
     Handle<EditBox> nameBox;
     std::string requestedName;
+    /// A result that comes unasked creates nothing and must not take the player to the loading screen.
+    bool awaitingCreation = false;
 };
 
 }  // namespace ink
