@@ -18,6 +18,11 @@ struct Figure {
 
 std::map<std::string, Figure> figures;
 
+std::map<std::string, int (*)(int, char**), std::less<>>& childRoles() {
+    static std::map<std::string, int (*)(int, char**), std::less<>> roles;
+    return roles;
+}
+
 /// False when a budget is missed, or when a benchmark ran and none reported a figure.
 bool printFigures() {
     bool allMet = !figures.empty();
@@ -36,6 +41,11 @@ void budget(std::string_view what, double figure, double limit, std::string_view
     figures[std::string(what)] = {figure, limit, std::string(unit)};
 }
 
+bool addChildRole(std::string_view flag, int (*role)(int argc, char** argv)) {
+    childRoles().emplace(flag, role);
+    return true;
+}
+
 double percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
@@ -44,6 +54,10 @@ double percentile(std::vector<double> samples, double share) {
 }  // namespace ink::bench
 
 int main(int argc, char** argv) {
+    if (argc > 1) {
+        const auto role = ink::bench::childRoles().find(std::string_view(argv[1]));
+        if (role != ink::bench::childRoles().end()) return role->second(argc, argv);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return ink::bench::printFigures() ? 0 : 1;

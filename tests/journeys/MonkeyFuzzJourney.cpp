@@ -109,6 +109,7 @@ TEST_F(MonkeyFuzz, PlaysTheVeteranAtRandomOnABadNetwork) {
     EXPECT_FALSE(ProgressHUD::isOpen());
     // It did play: the taps reached the screens, and they asked the server for things.
     EXPECT_GT(server.receivedTypes().size(), 15U);
+    screenshot("monkey/veteran");
 }
 
 TEST_F(MonkeyFuzz, PlaysANewcomerAtRandomOnABadNetwork) {

@@ -1,0 +1,197 @@
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bench/Budget.h"
+#include "game/app/App.h"
+#include "game/screens/bag/MainHeroAttrLayer.h"
+#include "game/screens/bars/NoticeLayer.h"
+#include "game/screens/boards/CityTaskLayer.h"
+#include "game/screens/boards/DailyTaskLayer.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/forge/EquipCompositeLayer.h"
+#include "game/screens/friends/FriendLayer.h"
+#include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/heroes/GodHeroLayer.h"
+#include "game/screens/heroes/HeroPubLayer.h"
+#include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/screens/instances/ChallengeCopyLayer.h"
+#include "game/screens/mail/MailLayer.h"
+#include "game/screens/settings/AccountInfoLayer.h"
+#include "game/screens/settings/ContactUsLayer.h"
+#include "game/screens/settings/SettingLayer.h"
+#include "game/screens/settings/SystemSettingLayer.h"
+#include "game/screens/welfare/FestivalLayer.h"
+#include "game/screens/welfare/LoginRewardLayer.h"
+#include "game/screens/welfare/OfflineRewardLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/toolkit/Window.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/Director.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Traffic.h"
+
+extern char** environ;
+
+namespace ink::bench {
+namespace {
+
+// What a player's machine carries: the start, the memory in the city with the software renderer, its growth as every
+// screen opens and closes, and the longest frame once the cache is warm.
+
+constexpr const char* FIRST_FRAME_ROLE = "--first-frame";
+constexpr int STARTS = 5;
+constexpr int ROUNDS = 200;
+/// Rounds before the memory is first taken, for the caches and the allocator to find their size.
+constexpr int WARM_ROUNDS = 10;
+/// Rounds after those, timed without rasterising: what is left of a frame is the game's work and its waits.
+constexpr int TIMED_ROUNDS = 20;
+constexpr int FRAMES_PER_SCREEN = 4;
+
+/// Every screen that opens with nothing chosen before.
+const std::vector<std::function<void()>> SCREENS{
+    MainHeroAttrLayer::show,  NoticeLayer::show,         CityTaskLayer::show,    DailyTaskLayer::show,
+    ChatLayer::show,          EquipCompositeLayer::show, FriendLayer::show,      NearbyPlayerLayer::show,
+    GodHeroLayer::show,       HeroPubLayer::show,        UpgradeHeroLayer::show, ChallengeCopyLayer::show,
+    MailLayer::show,          AccountInfoLayer::show,    ContactUsLayer::show,   SettingLayer::show,
+    SystemSettingLayer::show, FestivalLayer::show,       LoginRewardLayer::show, OfflineRewardLayer::show,
+    SignInLayer::show};
+
+void useTheSoftwareRenderer() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// In a child process: the client's first frame, in a window, then a byte down the pipe that the parent gave.
+int drawFirstFrame(int argc, char** argv) {
+    if (argc != 5) return 2;
+    App app(AppOptions{.settingsFile = argv[2], .dataFolder = argv[3]});
+    app.start();
+    app.step();
+    const int pipe = std::atoi(argv[4]);
+    if (write(pipe, "!", 1) != 1) return 1;
+    _exit(0);
+}
+const bool childRole = addChildRole(FIRST_FRAME_ROLE, drawFirstFrame);
+
+/// From the start of a process of this program to the end of the client's first frame.
+double millisecondsToFirstFrame(const Path& settings, const Path& data) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const std::string writer = std::to_string(ends[1]);
+    std::vector<std::string> words{"/proc/self/exe", FIRST_FRAME_ROLE, settings.string(), data.string(), writer};
+    std::vector<char*> args;
+    for (std::string& word : words) args.push_back(word.data());
+    args.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args.data(), environ);
+    close(ends[1]);
+    char byte = 0;
+    const bool drew = spawned == 0 && read(ends[0], &byte, 1) == 1;
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    close(ends[0]);
+    if (spawned == 0) waitpid(child, nullptr, 0);
+    if (!drew) throw std::runtime_error("the client drew no frame");
+    return milliseconds;
+}
+
+void startToFirstFrame(benchmark::State& state) {
+    useTheSoftwareRenderer();
+    const sandbox::Sandbox server;
+    const TemporaryFolder folder;
+    server.writeSettings(folder.path() / "settings.json");
+    // The first start fills the data folder and the file system's cache; a player's later starts find both.
+    millisecondsToFirstFrame(folder.path() / "settings.json", folder.path() / "data");
+    std::vector<double> starts;
+    for ([[maybe_unused]] auto once : state) {
+        starts.push_back(millisecondsToFirstFrame(folder.path() / "settings.json", folder.path() / "data"));
+    }
+    budget("from the start of the process to the first frame, median of 5", percentile(starts, 0.5), 300, "ms");
+}
+BENCHMARK(startToFirstFrame)->Iterations(STARTS)->Unit(benchmark::kMillisecond);
+
+/// The veteran in the city, in a window of the software renderer, frame by frame as a player's machine runs it.
+class WindowedCity : public test::Journey {
+public:
+    WindowedCity() {
+        useTheSoftwareRenderer();
+        windowed = true;
+        enterGameAsVeteran();
+    }
+
+    /// One frame; the sandbox answers between frames and is not timed.
+    double millisecondsOfFrame(const std::function<void()>& before = {}) {
+        test::carryTraffic(server);
+        Clock::advance(Director::FRAME_SECONDS);
+        const double milliseconds = millisecondsOf([&] {
+            if (before) before();
+            director().step();
+        });
+        test::carryTraffic(server);
+        return milliseconds;
+    }
+
+    /// Opens every screen and closes it again; gives the length of each frame.
+    std::vector<double> openAndCloseEveryScreen() {
+        std::vector<double> frames;
+        for (const auto& show : SCREENS) {
+            frames.push_back(millisecondsOfFrame(show));
+            for (int frame = 1; frame < FRAMES_PER_SCREEN; ++frame) frames.push_back(millisecondsOfFrame());
+            frames.push_back(millisecondsOfFrame([] {
+                for (Node* child : director().runningScene().children()) {
+                    if (auto* screen = dynamic_cast<ModalScreen*>(child)) screen->close();
+                }
+            }));
+        }
+        settle();
+        return frames;
+    }
+
+private:
+    void TestBody() override {}
+};
+
+void everyScreen(benchmark::State& state) {
+    WindowedCity city;
+    for (int frame = 0; frame < 60; ++frame) city.millisecondsOfFrame();
+    budget("resident in the city, software renderer, sandbox included", residentMegabytes(), 150, "MB");
+
+    double warm = 0;
+    int round = 0;
+    for ([[maybe_unused]] auto once : state) {
+        city.openAndCloseEveryScreen();
+        if (++round == 1) budget("resident once every screen has been open", residentMegabytes(), 150, "MB");
+        if (round == WARM_ROUNDS) warm = residentMegabytes();
+    }
+    budget(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS - WARM_ROUNDS, SCREENS.size()),
+           residentMegabytes() - warm, 1, "MB");
+
+    director().setDrawing(Drawing::WithoutRasterising);
+    std::vector<double> frames;
+    for (int timed = 0; timed < TIMED_ROUNDS; ++timed) {
+        const std::vector<double> more = city.openAndCloseEveryScreen();
+        frames.insert(frames.end(), more.begin(), more.end());
+    }
+    budget("the longest frame as screens open and close, warm cache, unrasterised", percentile(frames, 1), 16, "ms");
+}
+BENCHMARK(everyScreen)->Iterations(ROUNDS)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ink::bench
