@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,20 +77,46 @@ double residentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// In a child process: the client's first frame, in a window, then a byte down the pipe that the parent gave.
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Starts a program and waits for its end. Throws when it cannot start or fails.
+double millisecondsToRun(std::vector<std::string> words) {
+    std::vector<char*> args;
+    for (std::string& word : words) args.push_back(word.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, args.front(), &quiet, nullptr, args.data(), environ);
+    int status = 0;
+    if (spawned == 0) waitpid(child, &status, 0);
+    const double milliseconds = millisecondsSince(start);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args.front());
+    return milliseconds;
+}
+
+/// In a child process: from the entry into `main` to the end of the client's first frame, in a window. The time
+/// goes down the pipe that the parent gave.
 int drawFirstFrame(int argc, char** argv) {
     if (argc != 5) return 2;
+    const auto start = std::chrono::steady_clock::now();
     App app(AppOptions{.settingsFile = argv[2], .dataFolder = argv[3]});
     app.start();
     app.step();
+    const std::string milliseconds = std::to_string(millisecondsSince(start));
     const int pipe = std::atoi(argv[4]);
-    if (write(pipe, "!", 1) != 1) return 1;
+    if (write(pipe, milliseconds.data(), milliseconds.size()) != static_cast<ssize_t>(milliseconds.size())) return 1;
     _exit(0);
 }
 const bool childRole = addChildRole(FIRST_FRAME_ROLE, drawFirstFrame);
 
-/// From the start of a process of this program to the end of the client's first frame.
-double millisecondsToFirstFrame(const Path& settings, const Path& data) {
+double millisecondsToFirstFrameFromMain(const Path& settings, const Path& data) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     const std::string writer = std::to_string(ends[1]);
@@ -98,30 +125,32 @@ double millisecondsToFirstFrame(const Path& settings, const Path& data) {
     for (std::string& word : words) args.push_back(word.data());
     args.push_back(nullptr);
 
-    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args.data(), environ);
     close(ends[1]);
-    char byte = 0;
-    const bool drew = spawned == 0 && read(ends[0], &byte, 1) == 1;
-    const double milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::string told(64, '\0');
+    const ssize_t length = spawned == 0 ? read(ends[0], told.data(), told.size()) : -1;
     close(ends[0]);
     if (spawned == 0) waitpid(child, nullptr, 0);
-    if (!drew) throw std::runtime_error("the client drew no frame");
-    return milliseconds;
+    if (length <= 0) throw std::runtime_error("the client drew no frame");
+    return std::stod(told.substr(0, static_cast<std::size_t>(length)));
 }
 
+/// The client's program up to `main`: loading, linking and the static initialisers, as a run that only prints its
+/// usage shows them; then the rest up to the first frame, in a child of this program.
 void startToFirstFrame(benchmark::State& state) {
     useTheSoftwareRenderer();
     const sandbox::Sandbox server;
     const TemporaryFolder folder;
-    server.writeSettings(folder.path() / "settings.json");
+    const Path settings = folder.path() / "settings.json", data = folder.path() / "data";
+    server.writeSettings(settings);
+    const std::string client = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "inkblade").string();
     // The first start fills the data folder and the file system's cache; a player's later starts find both.
-    millisecondsToFirstFrame(folder.path() / "settings.json", folder.path() / "data");
+    millisecondsToRun({client, "--help"});
+    millisecondsToFirstFrameFromMain(settings, data);
     std::vector<double> starts;
     for ([[maybe_unused]] auto once : state) {
-        starts.push_back(millisecondsToFirstFrame(folder.path() / "settings.json", folder.path() / "data"));
+        starts.push_back(millisecondsToRun({client, "--help"}) + millisecondsToFirstFrameFromMain(settings, data));
     }
     budget("from the start of the process to the first frame, median of 5", percentile(starts, 0.5), 300, "ms");
 }

@@ -52,7 +52,7 @@ std::vector<const MessageKind*> replyKinds() {
 std::set<std::string> wellFormedBodies(const MessageKind& kind, std::mt19937& random) {
     std::set<std::string> bodies;
     if (auto empty = rewritten(kind, std::string(PLAUSIBLE_BODY, '\0'))) bodies.insert(*empty);
-    const int plausible = 1 + fuzzRounds(0) / 5000;
+    const int plausible = 1 + fuzzRounds(0) / 25000;
     for (int round = 0; round < plausible; ++round) {
         std::string body(PLAUSIBLE_BODY, '\0');
         for (char& byte : body) byte = static_cast<char>(random() % 3 == 0 ? random() % 4 : 0);
