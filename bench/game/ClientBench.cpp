@@ -1,7 +1,9 @@
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -47,6 +49,7 @@ namespace {
 // screen opens and closes, and the longest frame once the cache is warm.
 
 constexpr const char* FIRST_FRAME_ROLE = "--first-frame";
+constexpr const char* EVERY_SCREEN_ROLE = "--every-screen";
 constexpr int STARTS = 5;
 constexpr int ROUNDS = 200;
 /// Rounds before the memory is first taken, for the caches and the allocator to find their size.
@@ -101,26 +104,13 @@ double millisecondsToRun(std::vector<std::string> words) {
     return milliseconds;
 }
 
-/// In a child process: from the entry into `main` to the end of the client's first frame, in a window. The time
-/// goes down the pipe that the parent gave.
-int drawFirstFrame(int argc, char** argv) {
-    if (argc != 5) return 2;
-    const auto start = std::chrono::steady_clock::now();
-    App app(AppOptions{.settingsFile = argv[2], .dataFolder = argv[3]});
-    app.start();
-    app.step();
-    const std::string milliseconds = std::to_string(millisecondsSince(start));
-    const int pipe = std::atoi(argv[4]);
-    if (write(pipe, milliseconds.data(), milliseconds.size()) != static_cast<ssize_t>(milliseconds.size())) return 1;
-    _exit(0);
-}
-const bool childRole = addChildRole(FIRST_FRAME_ROLE, drawFirstFrame);
-
-double millisecondsToFirstFrameFromMain(const Path& settings, const Path& data) {
+/// Runs this program in one of its child roles, with the arguments and the end of a pipe last, and gives what the
+/// child wrote down the pipe.
+std::string toldByChild(const char* role, std::vector<std::string> words) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const std::string writer = std::to_string(ends[1]);
-    std::vector<std::string> words{"/proc/self/exe", FIRST_FRAME_ROLE, settings.string(), data.string(), writer};
+    words.insert(words.begin(), {"/proc/self/exe", role});
+    words.push_back(std::to_string(ends[1]));
     std::vector<char*> args;
     for (std::string& word : words) args.push_back(word.data());
     args.push_back(nullptr);
@@ -128,12 +118,37 @@ double millisecondsToFirstFrameFromMain(const Path& settings, const Path& data) 
     pid_t child = 0;
     const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args.data(), environ);
     close(ends[1]);
-    std::string told(64, '\0');
-    const ssize_t length = spawned == 0 ? read(ends[0], told.data(), told.size()) : -1;
+    std::string told;
+    std::array<char, 512> chunk{};
+    for (ssize_t length = 0; spawned == 0 && (length = read(ends[0], chunk.data(), chunk.size())) > 0;) {
+        told.append(chunk.data(), static_cast<std::size_t>(length));
+    }
     close(ends[0]);
-    if (spawned == 0) waitpid(child, nullptr, 0);
-    if (length <= 0) throw std::runtime_error("the client drew no frame");
-    return std::stod(told.substr(0, static_cast<std::size_t>(length)));
+    int status = 0;
+    if (spawned == 0) waitpid(child, &status, 0);
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(role);
+    return told;
+}
+
+void tellParent(char** argv, int argc, std::string_view words) {
+    const int pipe = std::atoi(argv[argc - 1]);
+    if (write(pipe, words.data(), words.size()) != static_cast<ssize_t>(words.size())) _exit(1);
+}
+
+/// In a child process: from the entry into `main` to the end of the client's first frame, in a window.
+int drawFirstFrame(int argc, char** argv) {
+    if (argc != 5) return 2;
+    const auto start = std::chrono::steady_clock::now();
+    App app(AppOptions{.settingsFile = argv[2], .dataFolder = argv[3]});
+    app.start();
+    app.step();
+    tellParent(argv, argc, std::to_string(millisecondsSince(start)));
+    _exit(0);
+}
+const bool firstFrameRole = addChildRole(FIRST_FRAME_ROLE, drawFirstFrame);
+
+double millisecondsToFirstFrameFromMain(const Path& settings, const Path& data) {
+    return std::stod(toldByChild(FIRST_FRAME_ROLE, {settings.string(), data.string()}));
 }
 
 /// The client's program up to `main`: loading, linking and the static initialisers, as a run that only prints its
@@ -197,20 +212,25 @@ private:
     void TestBody() override {}
 };
 
-void everyScreen(benchmark::State& state) {
+/// In a child process, which holds only the client and its sandbox: the figures, a line each, as "value limit unit
+/// what".
+int openEveryScreen(int argc, char** argv) {
+    std::string figures;
+    const auto tell = [&](std::string_view what, double figure, double limit, std::string_view unit) {
+        figures += fmt::format("{} {} {} {}\n", figure, limit, unit, what);
+    };
     WindowedCity city;
     for (int frame = 0; frame < 60; ++frame) city.millisecondsOfFrame();
-    budget("resident in the city, software renderer, sandbox included", residentMegabytes(), 150, "MB");
+    tell("resident in the city, software renderer, sandbox included", residentMegabytes(), 150, "MB");
 
     double warm = 0;
-    int round = 0;
-    for ([[maybe_unused]] auto once : state) {
+    for (int round = 1; round <= ROUNDS; ++round) {
         city.openAndCloseEveryScreen();
-        if (++round == 1) budget("resident once every screen has been open", residentMegabytes(), 150, "MB");
+        if (round == 1) tell("resident once every screen has been open", residentMegabytes(), 150, "MB");
         if (round == WARM_ROUNDS) warm = residentMegabytes();
     }
-    budget(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS - WARM_ROUNDS, SCREENS.size()),
-           residentMegabytes() - warm, 1, "MB");
+    tell(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS - WARM_ROUNDS, SCREENS.size()),
+         residentMegabytes() - warm, 1, "MB");
 
     director().setDrawing(Drawing::WithoutRasterising);
     std::vector<double> frames;
@@ -218,9 +238,23 @@ void everyScreen(benchmark::State& state) {
         const std::vector<double> more = city.openAndCloseEveryScreen();
         frames.insert(frames.end(), more.begin(), more.end());
     }
-    budget("the longest frame as screens open and close, warm cache, unrasterised", percentile(frames, 1), 16, "ms");
+    tell("the longest frame as screens open and close, warm cache, unrasterised", percentile(frames, 1), 16, "ms");
+    tellParent(argv, argc, figures);
+    _exit(0);
 }
-BENCHMARK(everyScreen)->Iterations(ROUNDS)->Unit(benchmark::kMillisecond);
+const bool everyScreenRole = addChildRole(EVERY_SCREEN_ROLE, openEveryScreen);
+
+/// In a process of its own, so that no other benchmark's memory counts.
+void everyScreen(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state) {
+        std::istringstream lines(toldByChild(EVERY_SCREEN_ROLE, {}));
+        double figure = 0, limit = 0;
+        std::string unit, what;
+        while (lines >> figure >> limit >> unit && std::getline(lines >> std::ws, what))
+            budget(what, figure, limit, unit);
+    }
+}
+BENCHMARK(everyScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ink::bench

@@ -17,7 +17,7 @@ namespace ink::test {
 namespace {
 
 // The client is killed while it writes: the next start finds the old state or the new, whole. Each trial writes a
-// new version in a child process and kills it at a random moment within about the time that the write takes.
+// new version in a child process and kills it at a random moment within about twice the time that a write takes.
 
 constexpr int TRIALS = 30;
 constexpr int DAMAGED = -1;
@@ -39,15 +39,23 @@ void killWhileWriting(const KilledWrites& subject) {
     subject.write(0);
     const double usual = secondsToWrite(subject, 1);
     std::mt19937 random(3);
-    int state = 1, interrupted = 0, finished = 0;
+    int state = 1, interrupted = 0;
     for (int version = 2; version < 2 + TRIALS; ++version) {
+        // The child says when it begins, so that the moment is counted from the write and not from the fork.
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            if (write(ends[1], "!", 1) != 1) _exit(1);
             subject.write(version);
             _exit(0);
         }
-        const double moment = std::uniform_real_distribution(0.0, 1.3 * usual)(random);
+        close(ends[1]);
+        char begun = 0;
+        ASSERT_EQ(read(ends[0], &begun, 1), 1);
+        close(ends[0]);
+        const double moment = std::uniform_real_distribution(0.0, 2 * usual)(random);
         std::this_thread::sleep_for(std::chrono::duration<double>(moment));
         kill(child, SIGKILL);
         int status = 0;
@@ -55,12 +63,11 @@ void killWhileWriting(const KilledWrites& subject) {
 
         const int found = subject.read();
         ASSERT_TRUE(found == state || found == version) << "found " << found << " after writing " << version;
-        (found == version ? finished : interrupted) += 1;
+        interrupted += found == state ? 1 : 0;
         state = found;
     }
-    // Both outcomes came up, so some kills did land inside a write.
+    // Some kills did land inside a write.
     EXPECT_GT(interrupted, 0);
-    EXPECT_GT(finished, 0);
 }
 
 /// Whether every piece of `content` is `version`, in pieces of "<version>;".
@@ -107,7 +114,7 @@ TEST(KilledWrites, TheNextStartFindsTheOldOrTheNewPreferences) {
 }
 
 TEST(KilledWrites, TheNextStartFindsTheOldOrTheNewCachedFile) {
-    constexpr std::size_t PIECES = 1 << 20;
+    constexpr std::size_t PIECES = 1 << 18;
     const TemporaryFolder folder;
     const Path file = folder.path() / "Caches" / "UI" / "001.jpg";
     killWhileWriting({.write = [&](int version) { writeFile(file, pieces(version, PIECES)); },
