@@ -6,6 +6,7 @@
 #include "game/formulas/suitStones.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Style.h"
+#include "platform/engine/TextLayout.h"
 
 namespace ink {
 namespace {
@@ -18,9 +19,19 @@ constexpr Color EXTRA_ATTR_CYAN{1, 255, 255};
 constexpr Color POTENTIAL_COLOR{245, 178, 31};
 constexpr Color INACTIVE_COLOR{153, 153, 153};
 
+/// The rows of a stone set's bonuses, beside the two stone slots.
+constexpr double BONUS_FONT = 8;
+constexpr double BONUS_LEFT = ItemSheet::MARGIN + 22;
+constexpr double BONUS_GAP = 3;
+
 std::string bonusText(int type, double value) {
     const bool isFraction = type == ATTR_ATK_PER || type == ATTR_DEF_PER;
     return "+" + (isFraction ? formatAttrValue(type, value) : formatNumber(value));
+}
+
+std::string bonusStatus(int stones, SuitStoneTally set) {
+    const std::string status = commonText(stones <= set.count ? "common.already.activate" : "common.text.activate");
+    return fmt::format("{}/{}{}", stones, FULL_STONE_SET, status);
 }
 
 }  // namespace
@@ -111,6 +122,7 @@ void ItemSheet::addStoneSetOrDescription(SuitStoneTally set, StoneSetStyle style
     addLine(fmt::format("{}(LV.{}){}", stone->description, set.levelSum, count), Color::YELLOW);
 
     const std::string filledSlot = fmt::format("suitStone/stone_{}_18.png", inlaid.model);
+    const BonusColumns columns = bonusColumns(*stone, set);
     for (int stones = 2; stones <= shownStoneSetSize(set.count); stones += 2) {
         const double y = nextLine();
         for (const int side : {0, 1}) {
@@ -120,25 +132,40 @@ void ItemSheet::addStoneSetOrDescription(SuitStoneTally set, StoneSetStyle style
                 .at(MARGIN + side * SLOT_PITCH, y);
         }
         if (const SuitStoneBonus* bonus = stone->conditions.find(stones))
-            addSetBonus(*bonus, stones, set, style.activeName, y);
+            addSetBonus(*bonus, stones, set, style.activeName, y, columns);
     }
 }
 
-void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y) {
-    constexpr double SMALL_FONT = 8;
-    constexpr double LEFT = MARGIN + 22;
-    constexpr double COLUMN_GAP = 3;
-    const double room = width() - MARGIN - LEFT;
+ItemSheet::BonusColumns ItemSheet::bonusColumns(const SuitStoneConfig& stone, SuitStoneTally set) const {
+    // Each column is as wide as its widest row; where the three do not fit, all shrink alike rather than the names
+    // alone. What is left over goes to the names.
+    double widestName = 0, widestValue = 0, widestStatus = 0;
+    for (int stones = 2; stones <= shownStoneSetSize(set.count); stones += 2) {
+        const SuitStoneBonus* bonus = stone.conditions.find(stones);
+        if (!bonus) continue;
+        widestName = std::max(widestName, textWidth(attrName(bonus->id), BONUS_FONT));
+        if (const double* value = bonus->value.find(set.levelSum))
+            widestValue = std::max(widestValue, textWidth(bonusText(bonus->id, *value), BONUS_FONT));
+        widestStatus = std::max(widestStatus, textWidth(bonusStatus(stones, set), BONUS_FONT));
+    }
+    const double room = width() - MARGIN - BONUS_LEFT;
+    const double needed = widestName + widestValue + widestStatus;
+    const double scale = needed > 0 ? std::min(1.0, (room - 2 * BONUS_GAP) / needed) : 1;
+    const double status = room - widestStatus * scale;
+    return {.value = status - BONUS_GAP - widestValue * scale, .status = status};
+}
+
+void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y,
+                            BonusColumns columns) {
+    const double room = width() - MARGIN - BONUS_LEFT;
     const bool isActive = stones <= set.count;
     const auto addColumn = [&](const std::string& text, Color active, double from, double to) {
-        addText(text, isActive ? active : INACTIVE_COLOR, {LEFT + room * from, y}, room * (to - from) - COLUMN_GAP,
-                SMALL_FONT);
+        addText(text, isActive ? active : INACTIVE_COLOR, {BONUS_LEFT + from, y}, to - from - BONUS_GAP, BONUS_FONT);
     };
-    addColumn(attrName(bonus.id), activeName, 0, 0.39);
+    addColumn(attrName(bonus.id), activeName, 0, columns.value);
     if (const double* value = bonus.value.find(set.levelSum))
-        addColumn(bonusText(bonus.id, *value), Color::WHITE, 0.39, 0.62);
-    const std::string status = commonText(isActive ? "common.already.activate" : "common.text.activate");
-    addColumn(fmt::format("{}/{}{}", stones, FULL_STONE_SET, status), Color::GREEN, 0.62, 1);
+        addColumn(bonusText(bonus.id, *value), Color::WHITE, columns.value, columns.status);
+    addColumn(bonusStatus(stones, set), Color::GREEN, columns.status, room + BONUS_GAP);
 }
 
 void ItemSheet::addRequirement(Color color, double fontSize) {

@@ -7,6 +7,7 @@
 namespace ink {
 
 struct SuitStoneBonus;
+struct SuitStoneConfig;
 
 /// The item that a sheet describes.
 struct ShownItem {
@@ -101,7 +102,13 @@ private:
     Label& addText(const std::string& text, Color color, Point left, double room, double fontSize = FONT_SIZE);
     void addParagraph(const std::string& text, Color color);
     void addCoins(const std::string& picture, Point left);
-    void addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y);
+    /// Where a set bonus's value and state begin, from the left of its name.
+    struct BonusColumns {
+        double value, status;
+    };
+    BonusColumns bonusColumns(const SuitStoneConfig& stone, SuitStoneTally set) const;
+    void addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y,
+                     BonusColumns columns);
 };
 
 }  // namespace ink
