@@ -7,8 +7,9 @@ namespace ink {
 
 /// Sends a request behind the busy indicator, which its reply's handler closes.
 template <typename Request>
-void sendAndWait(const Request& request) {
-    ProgressHUD::show();
+void sendAndWait(const Request& request, double timeout = ProgressHUD::USUAL_TIMEOUT,
+                 ProgressHUD::Look look = ProgressHUD::Look::Dimmed) {
+    ProgressHUD::show(timeout, look);
     send(request);
 }
 

@@ -17,6 +17,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/GangStore.h"
 #include "game/state/MerchantStore.h"
+#include "game/toolkit/Requests.h"
 #include "platform/shell/Device.h"
 
 namespace ink {
@@ -67,8 +68,7 @@ void applyToGang(const ChatLink& link) {
     const auto gangId = link.listedNumber(1);
     if (!gangId) return;
     if (g_kGangInfo.rejoinCD.isRunning()) return showTip("GANG_72", dateFormate(g_kGangInfo.rejoinCD.left()));
-    send(Packet_C2S_GangApply{*gangId});
-    ProgressHUD::show(ProgressHUD::USUAL_TIMEOUT, ProgressHUD::Look::Hidden);
+    sendAndWait(Packet_C2S_GangApply{*gangId}, ProgressHUD::USUAL_TIMEOUT, ProgressHUD::Look::Hidden);
 }
 
 void joinDriftTeam(const ChatLink& link) {

@@ -6,6 +6,7 @@
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -91,10 +92,7 @@ void FriendLayer::showOperatePanel(const FriendInfo& player, const Node& row) {
 }
 
 void FriendLayer::deleteRelation(const FriendInfo& player) {
-    const auto request = [deletion = Packet_C2S_Friends_Del_Friend{player.charac_id, tab}] {
-        send(deletion);
-        ProgressHUD::show();
-    };
+    const auto request = [deletion = Packet_C2S_Friends_Del_Friend{player.charac_id, tab}] { sendAndWait(deletion); };
     if (tab != Relation::Friend) return request();
     confirm(commonText("friend.label.deleteTips", player.charac_name), request);
 }

@@ -4,6 +4,7 @@
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -18,16 +19,14 @@ void openApplicants() {
 
 template <typename Answer>
 void answerAll() {
-    send(Answer{});
-    ProgressHUD::show();
+    sendAndWait(Answer{});
 }
 
 template <typename Answer>
 void addAnswerButton(Node& row, const std::string& label, std::int64_t applicant, double fromRight) {
     const auto answer = [applicant] {
         answeredApplicants.push_back(applicant);
-        send(Answer{applicant});
-        ProgressHUD::show();
+        sendAndWait(Answer{applicant});
     };
     row.add<TextButton>(label, answer, Size{58, 22}).at(row.width() - fromRight, row.height() / 2);
 }

@@ -7,6 +7,7 @@
 #include "game/state/FriendStore.h"
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_rulecfg.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -54,8 +55,7 @@ void InviteFriendLayer::updateRestInvite() {
 void InviteFriendLayer::invite() {
     if (!chosen) return showTip("teamcopy.label.selFriend");
     close();
-    send(Packet_C2S_TeamInstanceInviteFriend{*chosen});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_TeamInstanceInviteFriend{*chosen});
 }
 
 }  // namespace ink

@@ -6,6 +6,7 @@
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroRun.h"
+#include "game/toolkit/Requests.h"
 #include "platform/shell/Menus.h"
 
 namespace ink {
@@ -36,8 +37,7 @@ NearbyPlayerLayer::NearbyPlayerLayer() : Dialog(FRAME), heads(panel().add<PassMe
 }
 
 void NearbyPlayerLayer::getUserByPage(int serverPage) {
-    send(Packet_C2S_MapUserInfo{.map_id = g_leadHero.map_id, .page = serverPage});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_MapUserInfo{.map_id = g_leadHero.map_id, .page = serverPage});
 }
 
 void NearbyPlayerLayer::updateShowList() {

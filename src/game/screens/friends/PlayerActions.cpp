@@ -7,6 +7,7 @@
 #include "game/screens/later/Estate.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -22,8 +23,7 @@ void showHeroDetails(const std::string& name) {
         BaseLayer::show(Page::GeneralInfo);
         return;
     }
-    ProgressHUD::show();
-    send(Packet_C2S_GetTargetHeroesDetailByName{name});
+    sendAndWait(Packet_C2S_GetTargetHeroesDetailByName{name});
 }
 
 std::string labelOf(Relation relation) {
@@ -64,13 +64,11 @@ PlayerAction unavailableAction(std::string label) {
 }
 
 void requestRelation(Relation relation, const std::string& name) {
-    send(Packet_C2S_Friends_Search_Friend{relation, name});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_Friends_Search_Friend{relation, name});
 }
 
 void queryRelations(FriendListKind kind) {
-    send(Packet_c2s_Friend_Qurry{kind});
-    ProgressHUD::show();
+    sendAndWait(Packet_c2s_Friend_Qurry{kind});
 }
 
 OperatePanel::OperatePanel(double topRoom) {

@@ -9,6 +9,7 @@
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TeamStore.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -75,8 +76,7 @@ void ChallengeCopyLayer::setTeamMode(TeamMode mode) {
 void ChallengeCopyLayer::selectCopy(const TeamCopyConfig& copy) {
     data = &copy;
     picker->mark(copy);
-    ProgressHUD::show();
-    send(Packet_C2S_EnterTeamInstance{copy.id});
+    sendAndWait(Packet_C2S_EnterTeamInstance{copy.id});
 }
 
 void ChallengeCopyLayer::refreshTeamList() {
@@ -118,8 +118,7 @@ void ChallengeCopyLayer::TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf&
 void ChallengeCopyLayer::createTeam() {
     if (checkStaminaIsNotEnough(TEAM_BATTLE_STAMINA)) return showTip("battle.label.staminaTip");
     action = TeamMode::Leader;
-    ProgressHUD::show();
-    send(Packet_C2S_CreateInstanceTeam{.instance_id = data->id, .join_condition = TeamJoinCondition::Anyone});
+    sendAndWait(Packet_C2S_CreateInstanceTeam{.instance_id = data->id, .join_condition = TeamJoinCondition::Anyone});
 }
 
 void ChallengeCopyLayer::createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
@@ -134,8 +133,7 @@ void ChallengeCopyLayer::joinChatTeam(ReportID teamId) {
     action = TeamMode::Member;
     team_id = teamId;
     if (leftTeam == team_id) leftTeam.reset();
-    ProgressHUD::show();
-    send(Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
+    sendAndWait(Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
 }
 
 void ChallengeCopyLayer::joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply) {

@@ -10,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_copy.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -55,18 +56,15 @@ void ChallengeCopyLayer::forgetTeam() {
 }
 
 void ChallengeCopyLayer::startBattle() {
-    ProgressHUD::show();
-    send(Packet_C2S_TeamBattle{});
+    sendAndWait(Packet_C2S_TeamBattle{});
 }
 
 void ChallengeCopyLayer::dismissTeam() {
-    ProgressHUD::show();
-    send(Packet_C2S_TeamDismissNtf{team_id.value()});
+    sendAndWait(Packet_C2S_TeamDismissNtf{team_id.value()});
 }
 
 void ChallengeCopyLayer::leaveTeam() {
-    ProgressHUD::show();
-    send(Packet_C2S_LeaveTeamNtf{team_id.value()});
+    sendAndWait(Packet_C2S_LeaveTeamNtf{team_id.value()});
     forgetTeam();
 }
 
@@ -96,8 +94,7 @@ void ChallengeCopyLayer::regroup(bool hasWon) {
     createTeam();
     for (const InstanceTeamMember& member : std::exchange(g_challengecopy_members, {})) {
         if (!member.isFriend()) continue;
-        send(Packet_C2S_TeamInstanceInviteFriend{member.role_id});
-        ProgressHUD::show();
+        sendAndWait(Packet_C2S_TeamInstanceInviteFriend{member.role_id});
     }
 }
 

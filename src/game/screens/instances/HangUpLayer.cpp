@@ -10,6 +10,7 @@
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/engine/EditBox.h"
 
@@ -130,8 +131,7 @@ void HangUpLayer::killAllCDTimes() {
     const auto accelerate = [this] {
         if (!isHangUping) return;
         if (g_leadHero.golds < accelerationPrice(totalTimes)) return showTip("common.label.notEnoughGold");
-        ProgressHUD::show(ACCELERATION_TIMEOUT);
-        send(Packet_C2S_HangUpAcc{});
+        sendAndWait(Packet_C2S_HangUpAcc{}, ACCELERATION_TIMEOUT);
     };
     const std::string question = commonText("common.alert.askCost") + inGold(accelerationPrice(totalTimes)) +
                                  commonText("common.alert.askCleanCD");

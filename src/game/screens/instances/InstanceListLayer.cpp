@@ -14,6 +14,7 @@
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemInfoTip.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -107,8 +108,7 @@ void InstanceListLayer::select(const OpenMapConfig& map) {
     selectedCopy = &map;
     name->setText(map.name);
     picture->show(fmt::format("InstanceListIcon/{}.jpg", map.icon));
-    ProgressHUD::show();
-    send(Packet_c2s_MapGetSceneBossCD{.mapID = map.id});
+    sendAndWait(Packet_c2s_MapGetSceneBossCD{.mapID = map.id});
     showRequirements();
     showDrops();
 }

@@ -28,6 +28,7 @@
 #include "game/toolkit/CheckBox.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/shell/NXAlertLayer.h"
@@ -220,8 +221,7 @@ void StoryInstanceLayer::fightFailed() {
 void StoryInstanceLayer::queryStrategy() {
     if (opponents.empty()) return;
     expandMenuCallback();
-    ProgressHUD::show(STRATEGY_TIMEOUT);
-    send(Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id});
+    sendAndWait(Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id}, STRATEGY_TIMEOUT);
 }
 
 /// Once the last opponent is gone and the reward has arrived, whichever comes later.

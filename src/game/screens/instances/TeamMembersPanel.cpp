@@ -9,6 +9,7 @@
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/BadgedName.h"
 #include "game/toolkit/CheckBox.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -25,10 +26,7 @@ void describeMember(Node& row, const InstanceTeamMember& member) {
 }
 
 void addKickButton(Node& row, std::int64_t roleId) {
-    const auto kick = [roleId] {
-        ProgressHUD::show();
-        send(Packet_C2S_KickMemberNtf{roleId});
-    };
+    const auto kick = [roleId] { sendAndWait(Packet_C2S_KickMemberNtf{roleId}); };
     row.add<TextButton>(commonText("battle.label.kick"), kick, Size{52, 22}).at(ROW.width - 33, 18);
 }
 
@@ -42,10 +40,7 @@ void addInviteButton(Node& row, int minimumLevel) {
 }
 
 void addSwapButton(Node& panel, const Packet_C2S_SwapMemberPosNtf& request) {
-    const auto swap = [request] {
-        send(request);
-        ProgressHUD::show();
-    };
+    const auto swap = [request] { sendAndWait(request); };
     panel.add<PictureButton>(buttonPair("UI/instance_swap"), Size{22, 22}, swap)
         .at(FIRST_ROW + Point{ROW.width + 12, 2 - 2 * ROW_PITCH});
 }

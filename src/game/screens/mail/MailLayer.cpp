@@ -2,6 +2,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/screens/mail/MailLetter.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -100,8 +101,7 @@ void MailLayer::openMail(int mailId) {
     Mail* mail = findMail(mailId);
     if (!mail) return;
     if (mail->body) return createMailContentLayer(*mail);
-    send(Packet_C2S_Mail_Read{mailId});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_Mail_Read{mailId});
 }
 
 void MailLayer::showGetRewardResult(int mailId) {
@@ -122,10 +122,7 @@ void MailLayer::createMailContentLayer(Mail& mail) {
     addButton(1, commonText("mail.label.next"), [this] { lastOrNextLetter(1); });
     if (mail.hasRewardToClaim()) {
         const Packet_c2s_Mail_GetReward claim{mail.mail_id, mail.body->reward_type};
-        addButton(2, commonText("mail.label.getReward"), [claim] {
-            send(claim);
-            ProgressHUD::show();
-        });
+        addButton(2, commonText("mail.label.getReward"), [claim] { sendAndWait(claim); });
     } else {
         addButton(2, commonText("common.label.delete"), deletionOf({mail}));
     }
@@ -152,10 +149,7 @@ Button::Callback MailLayer::deletionOf(const std::vector<Mail>& mails) {
     Packet_C2S_Mail_Del request{.mail_type = mails.front().mail_type};
     for (const Mail& mail : mails) request.mail_id.push_back(mail.mail_id);
     return [this, request] {
-        confirm(commonText("mail.label.deleteTip", request.mail_id.size()), [request] {
-            send(request);
-            ProgressHUD::show();
-        });
+        confirm(commonText("mail.label.deleteTip", request.mail_id.size()), [request] { sendAndWait(request); });
     };
 }
 

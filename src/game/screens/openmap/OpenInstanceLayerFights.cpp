@@ -10,6 +10,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -43,8 +44,8 @@ void OpenInstanceLayer::attack(const MapNpc& npc) {
 
 void OpenInstanceLayer::killCallback(const MapNpc& npc) {
     if (checkStaminaIsNotEnough(OPEN_SCENE_FIGHT_STAMINA)) return showTip("battle.label.staminaTip");
-    ProgressHUD::show(0.5, ProgressHUD::Look::Hidden);
-    send(Packet_C2S_MapOpenScenePVE{.is_boss = npc.info.isBoss, .npc_id = npc.info.index});
+    sendAndWait(Packet_C2S_MapOpenScenePVE{.is_boss = npc.info.isBoss, .npc_id = npc.info.index}, 0.5,
+                ProgressHUD::Look::Hidden);
 }
 
 void OpenInstanceLayer::PVEResult(const Packet_S2C_MapOpenScenePVEResult& fight) {
@@ -126,8 +127,7 @@ void OpenInstanceLayer::killHeroCallback(std::int64_t roleId) {
     if (!gang.empty() && gang == ownAvatar()->info.gangName)
         return showHighTip(commonText("battle.tip.notAllowPVPTip4"));
 
-    ProgressHUD::show(1, ProgressHUD::Look::Hidden);
-    send(Packet_C2S_MapOpenScenePVP{.role_id = roleId});
+    sendAndWait(Packet_C2S_MapOpenScenePVP{.role_id = roleId}, 1, ProgressHUD::Look::Hidden);
 }
 
 void OpenInstanceLayer::PVPResult(const Packet_S2C_MapOpenScenePVPResult& fight) {

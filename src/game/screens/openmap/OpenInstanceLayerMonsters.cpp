@@ -6,6 +6,7 @@
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Requests.h"
 #include "platform/shell/NXTipLayer.h"
 
 namespace ink {
@@ -155,10 +156,7 @@ void OpenInstanceLayer::showRewardList(int bossId) {
     RewardBundle bundle{.money = static_cast<double>(reward.money), .exp = reward.exp};
     for (const auto& item : reward.item) bundle.item.push_back({.id = item.id, .count = item.count});
     rewardID = bossId;
-    RewardLayer::show(bundle, [bossId] {
-        ProgressHUD::show();
-        send(Packet_C2S_MapOpenSceneRecReward{.boss_id = bossId});
-    });
+    RewardLayer::show(bundle, [bossId] { sendAndWait(Packet_C2S_MapOpenSceneRecReward{.boss_id = bossId}); });
 }
 
 void OpenInstanceLayer::receiveRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {
