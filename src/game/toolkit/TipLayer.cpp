@@ -39,7 +39,7 @@ void FloatingBox::placeNear(const Node& control) {
 }
 
 Claim FloatingBox::onTouchBegan(const Touch& touch) {
-    if (hitTest(touch.location)) return Claim::Swallow;
+    if (!anyTouchCloses && hitTest(touch.location)) return Claim::Swallow;
     removeFromParent();
     return Claim::Pass;
 }

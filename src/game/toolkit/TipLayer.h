@@ -12,6 +12,11 @@ class FloatingBox : public Node {
 public:
     FloatingBox();
 
+    /// A touch on the box closes it too, and goes on likewise.
+    FloatingBox& closeOnAnyTouch() {
+        anyTouchCloses = true;
+        return *this;
+    }
     /// Moves it as little as brings all of it onto the screen.
     void keepOnScreen();
     /// Puts it over the control that it explains, or under it where there is no room.
@@ -19,6 +24,9 @@ public:
 
 protected:
     Claim onTouchBegan(const Touch& touch) override;
+
+private:
+    bool anyTouchCloses = false;
 };
 
 struct TipStyle {

@@ -9,7 +9,6 @@
 #include "game/state/HeroSummary.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicSprite.h"
-#include "game/toolkit/Stacking.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 
@@ -28,7 +27,6 @@ std::vector<TextRun> lineOf(const HeroSummary& hero) {
 }  // namespace
 
 SwapPopup::SwapPopup(int heroId) {
-    setTouchPriority(TOUCH_OVER_WINDOWS);
     std::vector<int> others = sortRecuritedHeroes();
     std::erase_if(others, [heroId](int other) { return other == heroId || isHeroBeauty(other); });
 
@@ -47,12 +45,6 @@ SwapPopup::SwapPopup(int heroId) {
     }
     Node::setSize({widest + 2 * MARGIN, y + MARGIN});
     add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).at(size().center()).z(-1);
-}
-
-Claim SwapPopup::onTouchBegan(const Touch& touch) {
-    if (hitTest(touch.location)) return Claim::Swallow;
-    removeFromParent();
-    return Claim::Pass;
 }
 
 }  // namespace ink

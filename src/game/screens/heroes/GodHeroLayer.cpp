@@ -49,18 +49,6 @@ std::vector<TipLayer::Line> describeGroup(const CompanionGroup& group) {
     return lines;
 }
 
-/// What a group grants and needs. Unlike other tips, a touch on it closes it too.
-class GroupTip : public TipLayer {
-public:
-    explicit GroupTip(const CompanionGroup& group) : TipLayer(describeGroup(group), {}) {}
-
-private:
-    Claim onTouchBegan(const Touch&) override {
-        removeFromParent();
-        return Claim::Pass;
-    }
-};
-
 void addChain(Node& page, Point corner) {
     const Point span = corner - FIGURE;
     auto& chain = page.add<DynamicSprite>("UI/ui_13_685.png").sized(span.length(), 3).at(FIGURE + span / 2).z(-1);
@@ -132,7 +120,11 @@ bool GodHeroLayer::addGroup(const CompanionGroup& group, Point place) {
     auto& frame = page->add<DynamicSprite>("UI/ui_13_682.png").sized(FRAME).at(place);
     frame.add<DynamicSprite>("UI/ui_13_683.jpg").sized(58, 58).at(FRAME.center());
     frame.add<DynamicSprite>(fmt::format("TaskHead/{}.png", group.head)).sized(55, 55).at(FRAME.center());
-    page->add<Button>(FRAME, [&group, &frame] { runningScene().add<GroupTip>(group).placeNear(frame); }).at(place);
+    // Unlike other tips, a touch on it closes it too.
+    const auto describe = [&group, &frame] {
+        runningScene().add<TipLayer>(describeGroup(group), TipStyle{}).closeOnAnyTouch().placeNear(frame);
+    };
+    page->add<Button>(FRAME, describe).at(place);
 
     const bool isComplete = std::ranges::all_of(group.conditions, isHeroCollected);
     if (!isComplete) {

@@ -41,11 +41,6 @@ void addUprightName(Node& card, std::string name, Point top) {
 
 }  // namespace
 
-Claim PassingBox::onTouchBegan(const Touch&) {
-    removeFromParent();
-    return Claim::Pass;
-}
-
 void HeroDetailInfoLayer::show(int heroId, const Node* control, Form form) {
     if (!g_heroes.find(heroId)) return;
     auto& card = openScreen<HeroDetailInfoLayer>(heroId, form);
@@ -58,6 +53,7 @@ void HeroDetailInfoLayer::show(int heroId, const Node* control, Form form) {
 }
 
 HeroDetailInfoLayer::HeroDetailInfoLayer(int heroId, Form form) : rows(add<Node>()) {
+    closeOnAnyTouch();
     const HeroConfig& hero = g_heroes.at(heroId);
     addHeading(heroId, hero);
     addValues(hero);
@@ -154,6 +150,7 @@ void HeroCardInfoLayer::show(int itemModelId, Point corner) {
 
 HeroCardInfoLayer::HeroCardInfoLayer(const HeroConfig& hero) {
     constexpr double MIDDLE = SIZE.width / 2;
+    closeOnAnyTouch();
     setSize(SIZE);
     add<DynamicSprite>("UI/ui_13_451.png").sized(SIZE).at(SIZE.center());
     add<DynamicSprite>("UI/ui_13_452.jpg").sized(156, 160).at(MIDDLE, 163);

@@ -6,14 +6,8 @@ namespace ink {
 
 struct HeroConfig;
 
-/// A box that any touch closes, also one on the box itself. The touch goes on to whatever lies there.
-class PassingBox : public FloatingBox {
-protected:
-    Claim onTouchBegan(const Touch& touch) override;
-};
-
-/// The card that describes a hero from the tables: values, skill, and talents or story.
-class HeroDetailInfoLayer : public PassingBox {
+/// The card that describes a hero from the tables: values, skill, and talents or story. Any touch closes it.
+class HeroDetailInfoLayer : public FloatingBox {
 public:
     enum class Form { Ordinary, God };
 
@@ -38,8 +32,9 @@ private:
     double depth = 6;
 };
 
-/// The picture card of the hero that an upgrade card stands for. It is anchored at its bottom left.
-class HeroCardInfoLayer : public PassingBox {
+/// The picture card of the hero that an upgrade card stands for. It is anchored at its bottom left. Any touch closes
+/// it.
+class HeroCardInfoLayer : public FloatingBox {
 public:
     static constexpr Size SIZE{172, 251.5};
 

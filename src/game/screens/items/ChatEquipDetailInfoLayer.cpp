@@ -26,6 +26,7 @@ void ChatEquipDetailInfoLayer::show(const LinkedItem& link) {
 }
 
 ChatEquipDetailInfoLayer::ChatEquipDetailInfoLayer(const LinkedItem& link) {
+    closeOnAnyTouch();
     const ItemConfig& model = g_items.at(link.modelId);
     const AttrList attrs = carriedAttrs(link);
     // The link's writer has added the bonus of the level already.
@@ -35,11 +36,6 @@ ChatEquipDetailInfoLayer::ChatEquipDetailInfoLayer(const LinkedItem& link) {
     sheet.addTermsFor(g_leadHero.level);
     if (model.isEquipment()) sheet.addPotential(getPotentialByAttr(itemAttrTable(attrs), model.useLevel));
     sheet.wrapParent();
-}
-
-Claim ChatEquipDetailInfoLayer::onTouchBegan(const Touch&) {
-    removeFromParent();
-    return Claim::Pass;
 }
 
 }  // namespace ink

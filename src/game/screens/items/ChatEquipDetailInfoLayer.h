@@ -20,7 +20,6 @@ public:
 protected:
     void onEnter() override { openChanged.emit(true); }
     void onExit() override { openChanged.emit(false); }
-    Claim onTouchBegan(const Touch& touch) override;
 };
 
 }  // namespace ink

@@ -36,6 +36,7 @@ void EquipDetailInfoLayer::show(std::int64_t id, int level) {
 }
 
 EquipDetailInfoLayer::EquipDetailInfoLayer(const ItemInstance& item, int level) {
+    closeOnAnyTouch();
     const ItemConfig& model = g_items.at(item.model_id);
     auto& sheet = add<CompactSheet>(shownItemOf(item, model), item.attach_attr, item.lvl);
     if (model.compositeID != 0) {
@@ -52,11 +53,6 @@ EquipDetailInfoLayer::EquipDetailInfoLayer(const ItemInstance& item, int level) 
     addUseLimit(sheet, item.model_id, model);
     if (model.isEquipment()) sheet.addPotential(getEquipPotential(item.id));
     sheet.wrapParent();
-}
-
-Claim EquipDetailInfoLayer::onTouchBegan(const Touch&) {
-    removeFromParent();
-    return Claim::Pass;
 }
 
 }  // namespace ink

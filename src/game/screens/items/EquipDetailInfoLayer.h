@@ -12,9 +12,6 @@ public:
     static void show(std::int64_t id, int level);
 
     EquipDetailInfoLayer(const ItemInstance& item, int level);
-
-protected:
-    Claim onTouchBegan(const Touch& touch) override;
 };
 
 }  // namespace ink
