@@ -24,6 +24,10 @@ void showTipText(const std::string& text, Color color) {
     NXTipLayer::sharedTip().showText(text, color);
 }
 
+void showClaimTip(bool isGranted) {
+    showTip(isGranted ? "common.label.getSuccessed" : "common.label.getFailed");
+}
+
 void showNotice(const std::string& text) {
     showNotice(Owner::forever(), text, {});
 }

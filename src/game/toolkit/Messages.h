@@ -18,6 +18,9 @@ void showTip(std::string_view key, const Values&... values) {
     showTipText(commonText(key, values...));
 }
 
+/// The answer to a claim of a reward: claimed, or not.
+void showClaimTip(bool isGranted);
+
 /// An alert with one button.
 void showNotice(const std::string& text);
 void showNotice(const Owner& owner, const std::string& text, std::function<void()> onOk);

@@ -9,6 +9,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {
@@ -16,12 +17,8 @@ namespace {
 /// Between the shakes of a batch while the exchange page is shown.
 constexpr double PAUSE_SECONDS = 1;
 
-Answers yesOrNo() {
-    return {commonText("common.label.yes"), commonText("common.label.no")};
-}
-
 void showGetRewardResult(const Packet_s2c_ShakeReward_GetReward& reply) {
-    showTip(reply.result == ShakeOutcome::Granted ? "common.label.getSuccessed" : "common.label.getFailed");
+    showClaimTip(reply.result == ShakeOutcome::Granted);
 }
 
 }  // namespace

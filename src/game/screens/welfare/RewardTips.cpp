@@ -31,8 +31,4 @@ void describeRewardItem(int modelId, int quality, const Node& control) {
     ItemsInformationLayer::show(modelId, quality);
 }
 
-void showClaimTip(bool isGranted) {
-    showTip(isGranted ? "common.label.getSuccessed" : "common.label.getFailed");
-}
-
 }  // namespace ink

@@ -25,7 +25,4 @@ private:
 /// The hero's card for an item that stands for a hero, and the tooltip for any other.
 void describeRewardItem(int modelId, int quality, const Node& control);
 
-/// The tip that answers a claim.
-void showClaimTip(bool isGranted);
-
 }  // namespace ink
