@@ -30,6 +30,10 @@ ButtonArt buttonPair(std::string_view stem) {
     return {fmt::format("{}_1.png", stem), fmt::format("{}_2.png", stem)};
 }
 
+ButtonArt buttonTrio(std::string_view stem) {
+    return {fmt::format("{}_1.png", stem), fmt::format("{}_2.png", stem), fmt::format("{}_3.png", stem)};
+}
+
 PictureButton::PictureButton(const ButtonArt& art, Size size, Callback onTap) : Button(std::move(onTap)) {
     addFaces<DynamicSprite>(*this, art, size);
 }

@@ -13,6 +13,8 @@ struct ButtonArt {
 
 /// "UI/ui_7_42" stands for "UI/ui_7_42_1.png" and, while pressed, "UI/ui_7_42_2.png".
 ButtonArt buttonPair(std::string_view stem);
+/// The same, and "UI/ui_7_42_3.png" while disabled.
+ButtonArt buttonTrio(std::string_view stem);
 
 /// A button whose pictures are fetched on demand. It has its size from the start, so layouts can rely on it.
 class PictureButton : public Button {

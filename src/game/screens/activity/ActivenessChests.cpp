@@ -11,6 +11,7 @@
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/TipLayer.h"
 
 namespace ink {
@@ -23,8 +24,7 @@ constexpr Color CLAIMABLE{255, 126, 0};
 constexpr const char* OPENING = "Effect/1320006";
 
 void claim(int chest) {
-    send(Packet_c2s_ActivenessGetReward{chest});
-    ProgressHUD::show();
+    sendAndWait(Packet_c2s_ActivenessGetReward{chest});
 }
 
 void claimAll() {
@@ -77,8 +77,7 @@ void ActivenessChests::updateReward() {
     for (int chest = 1; chest <= ACTIVENESS_CHESTS; ++chest) addChest(chest);
     addPoints();
 
-    const ButtonArt art{"UI/ui_7_10_1.png", "UI/ui_7_10_2.png", "UI/ui_7_10_3.png"};
-    add<PictureButton>(art, Size{70, 22}, claimAll)
+    add<PictureButton>(buttonTrio("UI/ui_7_10"), Size{70, 22}, claimAll)
         .at(POINTS_X, 217)
         .withPicture("UI/473.png")
         .setEnabled(Activeness::haveReward());

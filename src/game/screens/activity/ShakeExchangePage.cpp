@@ -8,6 +8,7 @@
 #include "game/screens/activity/ShakePictures.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ShakeStore.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 
 namespace ink {
@@ -20,8 +21,7 @@ constexpr std::size_t PRIZES_SHOWN = 2;
 
 void getReward(int rewardId) {
     if (!pendingShakeClaim.begin(rewardId)) return;
-    send(Packet_c2s_ShakeReward_GetReward{rewardId});
-    ProgressHUD::show();
+    sendAndWait(Packet_c2s_ShakeReward_GetReward{rewardId});
 }
 
 std::vector<IconGridReward> prizesOf(const IconReward& reward) {
@@ -58,8 +58,7 @@ void addClaim(Node& cell, const IconReward& reward) {
         cell.add<DynamicSprite>("UI/ui_4_128.png").at(CLAIM_PLACE);
         return;
     }
-    const ButtonArt art{"UI/ui_7_66_1.png", "UI/ui_7_66_2.png", "UI/ui_7_66_3.png"};
-    cell.add<PictureButton>(art, TextButton::USUAL_SIZE, [id = reward.id] { getReward(id); })
+    cell.add<PictureButton>(buttonTrio("UI/ui_7_66"), TextButton::USUAL_SIZE, [id = reward.id] { getReward(id); })
         .at(CLAIM_PLACE)
         .withPicture("UI/302.png")
         .setEnabled(canExchange(reward));

@@ -101,8 +101,7 @@ void ShakePage::addRules() {
 
 void ShakePage::addButtons(const Controls& controls) {
     const auto addButton = [this](const char* caption, Point place, const Button::Callback& onTap) -> Button& {
-        const ButtonArt art{"UI/ui_7_66_1.png", "UI/ui_7_66_2.png", "UI/ui_7_66_3.png"};
-        return add<PictureButton>(art, Size{74, 28}, onTap).at(place).withPicture(caption);
+        return add<PictureButton>(buttonTrio("UI/ui_7_66"), Size{74, 28}, onTap).at(place).withPicture(caption);
     };
     singleButton = addButton("UI/455.png", {334, 66}, controls.shake);
     cardLabel = add<Label>("", 10, PALE_YELLOW).at(334, 42).fitted(88);

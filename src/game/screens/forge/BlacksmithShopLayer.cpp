@@ -8,6 +8,7 @@
 #include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/Requests.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -26,8 +27,7 @@ void buildItem(const BlacksmithProduct& product) {
     const ItemInstance* first = findBuildGood(product.good.at(1));
     const ItemInstance* second = findBuildGood(product.good.at(2));
     if (!first || !second) return;
-    send(Packet_C2S_BuildItem{product.id, first->id, second->id});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_BuildItem{product.id, first->id, second->id});
 }
 
 void describeGood(int modelId, const Node& icon) {

@@ -73,11 +73,11 @@ void EquipStrengthenLayer::buildPanel() {
 
     using Act = void (EquipStrengthenLayer::*)(const ItemInstance&);
     const auto addButton = [this](const std::string& stem, std::string_view textKey, Point place, Act act) {
-        const ButtonArt art{stem + "_1.png", stem + "_2.png", stem + "_3.png"};
         const auto onTap = [this, act] {
             if (const ItemInstance* item = findOwnedItem(selected)) (this->*act)(*item);
         };
-        return buttons.emplace_back(add<TextButton>(art, commonText(textKey), onTap, Size{82, 26}).at(place));
+        return buttons.emplace_back(
+            add<TextButton>(buttonTrio(stem), commonText(textKey), onTap, Size{82, 26}).at(place));
     };
     addButton("UI/ui_7_19", "text.strengthen.label", {199, 58}, &EquipStrengthenLayer::strengthenOnce);
     addButton("UI/ui_7_19", "text.alert.strengthenbody", {286, 58}, &EquipStrengthenLayer::strengthenAll);

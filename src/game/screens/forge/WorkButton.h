@@ -8,7 +8,7 @@ namespace ink {
 class WorkButton : public PictureButton {
 public:
     WorkButton(const std::string& caption, Callback onTap)
-        : PictureButton({"UI/ui_7_52_1.png", "UI/ui_7_52_2.png", "UI/ui_7_52_3.png"}, {84, 28}, std::move(onTap)) {
+        : PictureButton(buttonTrio("UI/ui_7_52"), {84, 28}, std::move(onTap)) {
         withPicture(caption);
         setEnabled(false);
     }

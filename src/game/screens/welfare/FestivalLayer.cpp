@@ -10,6 +10,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -74,7 +75,7 @@ FestivalLayer::FestivalLayer(const FestivalActivity& festival) : Dialog(FRAME, "
 void FestivalLayer::addBox(const FestivalActivity& festival) {
     constexpr Point BOX_PLACE{MIDDLE, 163};
     constexpr Point BUTTON_PLACE{MIDDLE, 112};
-    const ButtonArt art{"UI/ui_7_97_1.png", "UI/ui_7_97_2.png", "UI/ui_7_97_3.png"};
+    const ButtonArt art = buttonTrio("UI/ui_7_97");
     panel().add<DynamicSprite>("UI/ui_13_401.png").sized(76, 76).at(BOX_PLACE);
     box = panel().add<DynamicSprite>("UI/311.png").sized(BOX).at(BOX_PLACE);
     panel().add<DynamicSprite>("UI/ui_13_174.png").at(BUTTON_PLACE);
@@ -82,10 +83,7 @@ void FestivalLayer::addBox(const FestivalActivity& festival) {
     claimedMarker->setEnabled(false);
     if (festival.cIsPicked == FESTIVAL_REWARD_PICKED) return;
 
-    const auto sendClaim = [id = festival.iActiveId] {
-        send(Packet_C2S_RevFestivalActiveReward{id});
-        ProgressHUD::show();
-    };
+    const auto sendClaim = [id = festival.iActiveId] { sendAndWait(Packet_C2S_RevFestivalActiveReward{id}); };
     claimedMarker->setVisible(false);
     claim = panel().add<PictureButton>(art, BUTTON, sendClaim).at(BUTTON_PLACE).withPicture("UI/090.png");
     claim->middle().add<DynamicActionSprite>("Effect/1320077_3", FRAME_SECONDS);

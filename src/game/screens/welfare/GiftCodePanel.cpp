@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/Device.h"
 
@@ -44,8 +45,7 @@ void GiftCodePanel::redeem() {
     // Cut to the request's field, it would be another code.
     if (std::ssize(code) > MAX_GIFT_TICKET_LEN) return showTip("gift.label.illegal");
 
-    send(Packet_C2S_ExternalAccountGiftPay{code});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_ExternalAccountGiftPay{code});
 }
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 #include "game/state/LoginRewardStore.h"
 #include "game/tables/xml_login_reward.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -17,8 +18,7 @@ constexpr Size BOX{54, 64};
 
 void claimRow(int row) {
     if (row - 1 != loginRewardStatus().index) return showTip("loginReward.label.lowFirst");
-    send(Packet_C2S_GetLoginReward{});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_GetLoginReward{});
 }
 
 void listReward(const ResourceReward& reward, const Node& box) {

@@ -11,6 +11,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_offlineReward.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -59,10 +60,7 @@ void addOption(Node& row, int option, const OfflineRewardChoice& choice, const O
         y -= 18;
     }
 
-    const auto claim = [option] {
-        send(Packet_C2S_GetOfflineReward{static_cast<std::int16_t>(option)});
-        ProgressHUD::show();
-    };
+    const auto claim = [option] { sendAndWait(Packet_C2S_GetOfflineReward{static_cast<std::int16_t>(option)}); };
     column.add<TextButton>(commonText("OFFLINE_REWARD_4"), claim).at(MIDDLE, 37).setEnabled(isAllowed(choice));
     column.add<Label>(termsOf(option, choice), 10, Color::YELLOW).at(MIDDLE, 14).fitted(120);
 }

@@ -10,6 +10,7 @@
 #include "game/screens/welfare/RewardTips.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -40,8 +41,8 @@ public:
         add<PictureButton>(chest, Size{50, 50}, [this] { listContents(); }).at(CELL.width / 2, 54);
 
         constexpr Point FOOT{CELL.width / 2, 16};
-        const ButtonArt art{"UI/ui_7_108_1.png", "UI/ui_7_108_2.png", "UI/ui_7_108_3.png"};
-        button = add<PictureButton>(art, Size{58, 20}, [this] { claim(); }).at(FOOT).visible(false);
+        button =
+            add<PictureButton>(buttonTrio("UI/ui_7_108"), Size{58, 20}, [this] { claim(); }).at(FOOT).visible(false);
         status = add<Label>("", 10).at(FOOT).boxed({CELL.width - 6, 26});
         showState();
     }
@@ -86,8 +87,7 @@ private:
 
     void claim() const {
         if (!claimedOnlineBox.begin(box)) return;
-        send(Packet_c2s_OnlineActivityGetReward{box.reward_id});
-        ProgressHUD::show();
+        sendAndWait(Packet_c2s_OnlineActivityGetReward{box.reward_id});
     }
 
     BoxReward box;

@@ -70,8 +70,8 @@ RewardLayer::RewardLayer(const RewardBundle& reward, std::function<void()> onCla
 
     const double middle = FRAME.width / 2;
     panel().add<Label>(commonText("common.label.getRewardTip"), 9, TEXT_PLAIN).at(middle, 46).fitted(LIST.width);
-    const ButtonArt art{"UI/ui_7_10_1.png", "UI/ui_7_10_2.png", "UI/ui_7_10_3.png"};
-    claimButton = panel().add<PictureButton>(art, Size{70, 26}, [this] { claim(); }).at(middle, 24);
+    claimButton =
+        panel().add<PictureButton>(buttonTrio("UI/ui_7_10"), Size{70, 26}, [this] { claim(); }).at(middle, 24);
     claimCaption = claimButton->middle().add<DynamicSprite>("UI/029.png");
 
     panel().setY(SCREEN.height + FRAME.height / 2);

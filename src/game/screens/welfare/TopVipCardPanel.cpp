@@ -9,6 +9,7 @@
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_topvip.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Window.h"
 #include "platform/shell/Menus.h"
 #include "platform/shell/NXAlertLayer.h"
@@ -90,8 +91,7 @@ void TopVipCardPanel::buy() {
 
     const auto onAnswer = [card = chosenCard](AlertButton answer) {
         if (answer != AlertButton::First) return;
-        send(Packet_C2S_BuyTopVip{card});
-        ProgressHUD::show();
+        sendAndWait(Packet_C2S_BuyTopVip{card});
     };
     NXAlertLayer::showAlert(purchaseQuestion(chosenCard), onAnswer,
                             {commonText("common.label.yes"), commonText("common.label.no")});

@@ -10,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/ResourceReward.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -31,8 +32,7 @@ std::string amountsOf(const ResourceReward& tier) {
 }
 
 void getDailyReward() {
-    send(Packet_C2S_GetDailyReward{});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_GetDailyReward{});
 }
 
 }  // namespace

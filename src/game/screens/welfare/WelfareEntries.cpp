@@ -34,6 +34,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ShakeStore.h"
 #include "game/state/WarRewards.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -54,43 +55,43 @@ bool isFundDue() {
     return bought && (bought->current_day_id < bought->day_count || g_fund_reward_status == FundRewardStatus::Waiting);
 }
 
+/// For a request without fields, as a button's callback.
 template <typename Request>
-void sendAndWait() {
-    send(Request{});
-    ProgressHUD::show();
+void requestAndWait() {
+    sendAndWait(Request{});
 }
 
 void openShake() {
     g_bShowShake = true;
     send(Packet_c2s_ShakeReward_QueryInfo{});
-    sendAndWait<Packet_c2s_ShakeReward_QueryIconReward>();
+    requestAndWait<Packet_c2s_ShakeReward_QueryIconReward>();
 }
 
 void openFund() {
     g_bShowFund = true;
-    sendAndWait<Packet_c2s_Fund_QueryInfos>();
+    requestAndWait<Packet_c2s_Fund_QueryInfos>();
 }
 
 void offerOnlineReward() {
-    RewardLayer::show(getOnlineRewardsMsg(), sendAndWait<Packet_C2S_GetOnlineReward>)
+    RewardLayer::show(getOnlineRewardsMsg(), requestAndWait<Packet_C2S_GetOnlineReward>)
         .holdClaimUntil(isOnlineRewardsCanGet);
 }
 
 void offerArenaReward() {
     RewardLayer::show(RewardBundle{.prestige = g_leadHero.day_reward_prestige},
-                      sendAndWait<Packet_C2S_ReceiveRankingReward>);
+                      requestAndWait<Packet_C2S_ReceiveRankingReward>);
 }
 
 void offerCityWarReward() {
     if (!g_citywar_reward.empty())
-        RewardLayer::show(g_citywar_reward.front(), sendAndWait<Packet_C2S_CityWarRevReward>);
+        RewardLayer::show(g_citywar_reward.front(), requestAndWait<Packet_C2S_CityWarRevReward>);
 }
 
 /// The store is read at the tap: the reward may have changed or gone since the button was made.
 template <typename ClaimRequest>
 Opener offering(const std::optional<RewardBundle>& store) {
     return [&store] {
-        if (store) RewardLayer::show(*store, sendAndWait<ClaimRequest>);
+        if (store) RewardLayer::show(*store, requestAndWait<ClaimRequest>);
     };
 }
 
@@ -113,11 +114,12 @@ std::vector<WelfareEntry> dueWelfareEntries() {
     std::vector<WelfareEntry> entries{
         {ALWAYS, 37, "UI/555_1.png", {}, FriendLayer::show},
         {g_kActivity.hasEvents(), 16, "UI/065.png", BTN_ACTIVITY, WonderfulActivityLayer::show, HUB_STAYS},
-        {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY, sendAndWait<Packet_c2s_OnlineActivityDetailInfo>},
+        {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY,
+         requestAndWait<Packet_c2s_OnlineActivityDetailInfo>},
         {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD, openShake},
         {isFundDue(), 35, "UI/515_1.png", BTN_FUND, openFund},
         {activityIsRunning(ACTIVITY_GOLDEGG), 36, "UI/519_1.png", BTN_GOLDEGG,
-         sendAndWait<Packet_c2s_GoldEgg_QueryInfos>},
+         requestAndWait<Packet_c2s_GoldEgg_QueryInfos>},
         {allRewards.onlineRewards.has_value(), 17, "UI/061.png", BTN_ONLINEREWARD, offerOnlineReward},
         {allRewards.offlineRewards.has_value(), 17, "UI/300.png", BTN_OFFLINEREWARD, OfflineRewardLayer::show},
         {hasLoginDays, 15, "UI/060.png", BTN_LOGINREWARD, LoginRewardLayer::show},
