@@ -43,6 +43,11 @@ PictureButton& PictureButton::withPicture(const std::string& path, Point offset)
     return *this;
 }
 
+FormButton::FormButton(const std::string& captionPicture, Callback onTap)
+    : PictureButton(buttonPair("UI/ui_7_35"), SIZE, std::move(onTap)) {
+    withPicture(captionPicture);
+}
+
 TextButton::TextButton(std::string_view text, Callback onTap, Size size)
     : TextButton({"UI/ui_7_42_1.png", "UI/ui_7_42_2.png"}, text, std::move(onTap), size) {}
 

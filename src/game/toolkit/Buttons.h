@@ -25,6 +25,14 @@ public:
     PictureButton& withPicture(const std::string& path, Point offset = {});
 };
 
+/// The large button of the start screens and the account forms, whose caption is a picture of drawn words.
+class FormButton : public PictureButton {
+public:
+    static constexpr Size SIZE{96, 32};
+
+    FormButton(const std::string& captionPicture, Callback onTap);
+};
+
 /// The usual button with a caption. Its corners keep their shape at any size.
 class TextButton : public Button {
 public:

@@ -15,10 +15,7 @@ ChangePasswordLayer::ChangePasswordLayer() : SettingsDialog({}) {
     oldBox = fields->addPassword(commonText("account.label.originalPwd"));
     newBox = fields->addPassword(commonText("account.label.newPwd"));
     fields->addRepetition(commonText("common.label.conform"));
-    panel()
-        .add<PictureButton>(buttonPair("UI/ui_7_35"), Size{96, 32}, [this] { submit(); })
-        .at(PANEL.width / 2, 55)
-        .withPicture("UI/323.png");
+    panel().add<FormButton>("UI/323.png", [this] { submit(); }).at(PANEL.width / 2, 55);
 }
 
 bool ChangePasswordLayer::checkFields() {

@@ -18,10 +18,7 @@ GuestBindingForm::GuestBindingForm(const std::string& titlePicture) : SettingsDi
 }
 
 void GuestBindingForm::addMainButton(const std::string& captionPicture, std::function<void()> onTap) {
-    panel()
-        .add<PictureButton>(buttonPair("UI/ui_7_35"), Size{96, 32}, std::move(onTap))
-        .at(PANEL.width / 2, 72)
-        .withPicture(captionPicture);
+    panel().add<FormButton>(captionPicture, std::move(onTap)).at(PANEL.width / 2, 72);
 }
 
 void GuestBindingForm::addLink(const std::string& text, std::function<void()> openOtherForm) {

@@ -14,8 +14,7 @@ SlidingForm::SlidingForm(const std::string& titlePicture) {
 }
 
 Node& SlidingForm::addButton(const std::string& captionPicture, std::function<void()> onTap) {
-    return panel->add<PictureButton>(buttonPair("UI/ui_7_35"), Size{96, 32}, std::move(onTap))
-        .withPicture(captionPicture);
+    return panel->add<FormButton>(captionPicture, std::move(onTap));
 }
 
 void SlidingForm::slideIn(Point from) {

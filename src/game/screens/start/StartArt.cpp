@@ -17,7 +17,7 @@ void addHeroScenery(Node& layer) {
 }
 
 Node& addLoginButton(Node& layer, std::function<void()> onTap, const std::string& caption) {
-    return layer.add<PictureButton>(buttonPair("UI/ui_7_35"), Size{96, 32}, std::move(onTap)).withPicture(caption);
+    return layer.add<FormButton>(caption, std::move(onTap));
 }
 
 }  // namespace ink
