@@ -5,6 +5,7 @@
 #include "game/screens/start/AppStartLayer.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/YesOrNo.h"
 #include "platform/base/ErrorTrap.h"
 #include "platform/base/Strings.h"
 #include "platform/net/HttpClient.h"
@@ -28,10 +29,6 @@ void openStorePage() {
     const auto& page = g_platform.appURL ? g_platform.appURL : g_platform.gameURL;
     if (!page) return nx_exitGame();
     nx_openURL(*page);
-}
-
-Answers yesOrNo(std::function<void()> onNo) {
-    return {commonText("common.label.yes"), commonText("common.label.no"), std::move(onNo)};
 }
 
 void askToUpdate(Node& screen, const std::string& text, std::function<void()> update) {

@@ -1,6 +1,7 @@
 #include "game/screens/sharing/SNSLayer.h"
 
 #include "game/screens/sharing/ShareSNSLayer.h"
+#include "game/toolkit/PublicWidget.h"
 
 namespace ink {
 namespace {
@@ -62,14 +63,12 @@ void SNSLayer::addNetwork(SnsNetwork network, double y) {
 }
 
 void SNSLayer::addRewardLine() {
-    constexpr std::string_view PLACEHOLDER = "{1}";
-    const std::string wording = commonText("sns.label.bind");
-    std::vector<TextRun> runs{{std::to_string(BIND_REWARD_GOLD) + commonText("common.label.gold"), Color::YELLOW}};
-    if (const std::size_t cut = wording.find(PLACEHOLDER); cut != std::string::npos) {
-        runs.insert(runs.begin(), {wording.substr(0, cut), Color::GREEN});
-        runs.push_back({wording.substr(cut + PLACEHOLDER.size()), Color::GREEN});
-    }
-    panel().add<Label>(runs, 11).at(FRAME.width / 2, 22).fitted(FRAME.width - 24);
+    const TextRun gold{std::to_string(BIND_REWARD_GOLD) + commonText("common.label.gold"), Color::YELLOW};
+    // The reward's placeholder is the second.
+    panel()
+        .add<Label>(coloredText("sns.label.bind", Color::GREEN, {{}, gold}), 11)
+        .at(FRAME.width / 2, 22)
+        .fitted(FRAME.width - 24);
 }
 
 }  // namespace ink
