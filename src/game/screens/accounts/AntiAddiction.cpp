@@ -6,9 +6,9 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/TextColumn.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
-#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
@@ -71,18 +71,12 @@ FCMAuthLayer::FCMAuthLayer() : Dialog(FORM, "UI/ui_13_403.png", Z_TIP) {
 void FCMAuthLayer::addRules() {
     constexpr Size VIEW{371, 116};
     constexpr double INDENT = 16;
-    auto& view = panel().add<ScrollView>(VIEW).at(22, 122);
-    Node& text = view.content().add();
-
-    double top = 0;
+    auto& rules = panel().add<TextColumn>(VIEW).at(22, 122);
     for (const char* key : {"fcm.label.ruleTitle", "fcm.label.rule1", "fcm.label.rule2", "fcm.label.rule3"}) {
-        text.add<DynamicSprite>("UI/ui_4_86_1.png").sized(10, 10).at(6, top - 7);
-        auto& paragraph = text.add<Label>(commonText(key), 12, TEXT_PLAIN).anchored(Anchor::TopLeft).at(INDENT, top);
-        top -= paragraph.wrapped(VIEW.width - INDENT).height() + 4;
+        const double top = rules.addText(commonText(key), 12, TEXT_PLAIN, INDENT, 4).position().y;
+        rules.column().add<DynamicSprite>("UI/ui_4_86_1.png").sized(10, 10).at(6, top - 7);
     }
-    text.setY(-top);
-    view.setContentSize({VIEW.width, -top});
-    view.setDraggable(-top > VIEW.height);
+    rules.finish();
 }
 
 EditBox& FCMAuthLayer::addField(const char* labelKey, const char* exampleKey, double y) {

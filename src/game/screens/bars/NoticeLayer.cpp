@@ -1,7 +1,7 @@
 #include "game/screens/bars/NoticeLayer.h"
 
 #include "game/state/EventStore.h"
-#include "platform/engine/ScrollView.h"
+#include "game/toolkit/TextColumn.h"
 
 namespace ink {
 namespace {
@@ -17,23 +17,15 @@ struct ListStyle {
 
 void addEntries(Node& parent, const Rect& area, const ListStyle& style) {
     constexpr double MARGIN = 10;
-    auto& list = parent.add<ScrollView>(area.size()).at(area.origin());
-    auto& column = list.content().add();
-
-    double y = -MARGIN;
-    const auto addText = [&](const std::string& text, double fontSize, Color color, double x) {
-        Label& label = column.add<Label>(text, fontSize, color).anchored(Anchor::TopLeft).at(x, y);
-        y -= label.wrapped(area.width - x - MARGIN / 2).height() + 3;
-    };
+    constexpr double GAP = 3;
+    auto& list = parent.add<TextColumn>(area.size(), MARGIN / 2).at(area.origin());
+    list.skip(MARGIN);
     for (const NoticeEntry& entry : g_noticeInfo) {
-        if (!entry.title.empty()) addText(entry.title, 10, style.title, MARGIN);
-        if (!entry.content.empty()) addText(entry.content, 9, style.text, MARGIN + style.textIndent);
-        if (!entry.title.empty()) y -= MARGIN;
+        if (!entry.title.empty()) list.addText(entry.title, 10, style.title, MARGIN, GAP);
+        if (!entry.content.empty()) list.addText(entry.content, 9, style.text, MARGIN + style.textIndent, GAP);
+        if (!entry.title.empty()) list.skip(MARGIN);
     }
-
-    column.setY(std::max(-y, area.height));
-    list.setContentSize({area.width, column.position().y});
-    list.scrollToStart();
+    list.finish();
 }
 
 Node& addBoard(Node& parent, double width, const ListStyle& style) {
