@@ -4,6 +4,7 @@
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Pager.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TipLayer.h"
