@@ -86,11 +86,6 @@ Role& Sandbox::createRole(RoleKind kind) {
     return roles.emplace_back(*this, FIRST_ROLE_ID + std::ssize(roles), kind);
 }
 
-Role* Sandbox::findRole(std::int64_t id) {
-    const auto found = std::ranges::find(roles, id, &Role::id);
-    return found == roles.end() ? nullptr : &*found;
-}
-
 const std::string& Sandbox::secret(const std::string& key) {
     if (!settings.contains(key)) settings[key] = toHex(randomBytes(SECRET_BYTES));
     return std::get<std::string>(settings.at(key));

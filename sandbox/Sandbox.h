@@ -63,7 +63,6 @@ public:
     Role& player();
     void setPlayer(Role& role) { played = &role; }
     Role& createRole(RoleKind kind);
-    Role* findRole(std::int64_t id);
     RoleKind playerKind = RoleKind::New;
 
     /// Sends to every connected client.
@@ -111,7 +110,6 @@ public:
     void refuseConnections(bool refuse = true) { game.refusing = refuse; }
     /// The newest connection. Throws when there has been none.
     Session& session();
-    int connectionCount() const { return static_cast<int>(game.sessions().size()); }
 
     /// The requests of one type that have come, oldest first.
     template <typename Request>

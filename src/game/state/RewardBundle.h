@@ -24,12 +24,4 @@ inline RewardBundle toRewardBundle(const ResourceReward& reward) {
             .gangContri = reward.gangcontris};
 }
 
-/// The items of a reply's list, whose rows have `id`, `quality` and `count`.
-template <typename Rows>
-std::vector<ItemReward> toItemRewards(const Rows& rows) {
-    std::vector<ItemReward> items;
-    for (const auto& row : rows) items.push_back({.id = row.id, .quality = row.quality, .count = row.count});
-    return items;
-}
-
 }  // namespace ink

@@ -34,10 +34,6 @@ void Clock::advance(double seconds) {
     drivenTime += seconds;
 }
 
-bool Clock::isDriven() {
-    return driven;
-}
-
 void Clock::release() {
     driven = false;
 }

@@ -15,7 +15,6 @@ public:
     /// Stops the clock at `time`; from then on only `advance` moves it.
     static void drive(double time);
     static void advance(double seconds);
-    static bool isDriven();
     /// Follows the machine again.
     static void release();
 };

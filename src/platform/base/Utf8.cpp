@@ -6,10 +6,6 @@
 
 namespace ink {
 
-bool isValidUtf8(std::string_view text) {
-    return utf8::is_valid(text);
-}
-
 std::u32string toCodePoints(std::string_view text) {
     std::u32string codePoints;
     while (!text.empty()) {

@@ -6,7 +6,6 @@
 /// UTF-8 text by characters. A byte that belongs to no character counts as one replacement character.
 namespace ink {
 
-bool isValidUtf8(std::string_view text);
 std::u32string toCodePoints(std::string_view text);
 std::string toUtf8(std::u32string_view codePoints);
 

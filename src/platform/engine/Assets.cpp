@@ -32,11 +32,6 @@ bool isFile(const Path& path) {
 
 }  // namespace
 
-const SpriteFrame* Sheet::find(std::string_view name) const {
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? nullptr : &frames[found - names.begin()];
-}
-
 bool Assets::Entry::inUse() const {
     const std::size_t ownReferences = 1 + (sheet ? sheet->frames.size() : 0);
     return sheet.use_count() > 1 || static_cast<std::size_t>(texture.use_count()) > ownReferences;

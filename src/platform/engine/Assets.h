@@ -17,8 +17,6 @@ namespace ink {
 struct Sheet {
     std::vector<std::string> names;
     std::vector<SpriteFrame> frames;
-
-    const SpriteFrame* find(std::string_view name) const;
 };
 
 using SheetPtr = std::shared_ptr<const Sheet>;

@@ -117,10 +117,6 @@ bool Audio::playEffect(std::string_view path, bool loop) {
     return true;
 }
 
-void Audio::stopEffects() {
-    if (device) Mix_HaltChannel(ALL_CHANNELS);
-}
-
 void Audio::setMusicVolume(double volume) {
     musicLevel = validVolume(volume);
     if (device) Mix_VolumeMusic(mixerVolume(musicLevel));

@@ -25,7 +25,6 @@ public:
     const std::string& music() const { return musicPath; }
 
     bool playEffect(std::string_view path, bool loop = false);
-    void stopEffects();
 
     /// 0 to 1.
     double musicVolume() const { return musicLevel; }

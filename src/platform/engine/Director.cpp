@@ -114,10 +114,6 @@ void Director::resizeWindow(Size size) {
     window->resize(size);
 }
 
-double Director::pixelsPerUnit() const {
-    return letterbox(window->pixelSize()).a;
-}
-
 TexturePtr Director::screenshot() {
     drawFrame(true);
     return window->readPixels();

@@ -41,7 +41,6 @@ public:
     /// One frame at the time that `Clock` shows.
     void step();
     void quit() { quitting = true; }
-    bool isQuitting() const { return quitting; }
 
     // Scenes. A change takes effect when the current callback returns; a fade goes through black and blocks touches.
 
@@ -84,8 +83,6 @@ public:
 
     void setDrawing(Drawing amount) { drawing = amount; }
     void resizeWindow(Size size);
-    /// Window pixels to one design unit.
-    double pixelsPerUnit() const;
     /// Draws the present state, letterbox included.
     TexturePtr screenshot();
     void saveScreenshot(const std::string& pngFile);

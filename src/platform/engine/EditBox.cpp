@@ -38,10 +38,6 @@ void EditBox::setText(std::string_view text) {
     refresh();
 }
 
-void EditBox::setPlaceholder(std::string_view placeholder) {
-    placeholder_->setText(placeholder);
-}
-
 EditBox& EditBox::limited(int characters) {
     limit_ = static_cast<std::size_t>(std::max(0, characters));
     return *this;

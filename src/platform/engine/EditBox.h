@@ -19,7 +19,6 @@ public:
     std::string text() const;
     /// Fires no event, and is not held to the limits of typing.
     void setText(std::string_view text);
-    void setPlaceholder(std::string_view placeholder);
 
     EditBox& limited(int characters);
     EditBox& masked();
@@ -32,7 +31,6 @@ public:
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isEditing() const { return editing_; }
     void beginEditing();
     void endEditing();
 

@@ -132,8 +132,6 @@ public:
     Color color() const { return color_; }
     virtual void setColor(Color color) { color_ = color; }
     /// Mirrors what this node draws, not its children.
-    bool isFlippedX() const { return flipX_; }
-    bool isFlippedY() const { return flipY_; }
     void setFlipX(bool flipped) { flipX_ = flipped; }
     void setFlipY(bool flipped) { flipY_ = flipped; }
     /// Children are neither drawn nor touched outside the node's rectangle.

@@ -43,7 +43,6 @@ Transform letterbox(Size window) {
 
 void Renderer::beginFrame(Size windowPixels, bool rasterise) {
     painting = rasterise;
-    shapes = 0;
     screenToWindow = letterbox(windowPixels);
     state = {.toWindow = screenToWindow};
     if (painting) {
@@ -89,9 +88,7 @@ void Renderer::setClip(const Rect& clip) {
 }
 
 bool Renderer::admit(const Rect& inWindow) {
-    if (!inWindow.intersects(state.clip)) return false;
-    ++shapes;
-    return painting;
+    return painting && inWindow.intersects(state.clip);
 }
 
 Color Renderer::faded(Color color) const {

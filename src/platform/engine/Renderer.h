@@ -39,8 +39,6 @@ public:
     /// Clears a window of that many pixels. Without `rasterise` everything is worked out and nothing is painted.
     void beginFrame(Size windowPixels, bool rasterise);
     void drawTree(Node& node);
-    /// Pictures and fills of this frame that were not off screen.
-    int shapesDrawn() const { return shapes; }
 
 private:
     struct State {
@@ -51,7 +49,7 @@ private:
 
     void drawSelf(Node& node);
     void setClip(const Rect& clip);
-    /// Counts a shape; true when it is to be painted.
+    /// True when a shape is to be painted: this frame paints, and the shape is not clipped away.
     bool admit(const Rect& inWindow);
     Color faded(Color color) const;
     void drawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint);
@@ -60,7 +58,6 @@ private:
     Transform screenToWindow;
     State state;
     bool painting = true;
-    int shapes = 0;
 };
 
 /// Fits the screen into the middle of a window, whose y grows downwards.

@@ -204,7 +204,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 
     const Point wanted = dragOrigin_ + alongAxes(moved);
     const Point allowed = withinLimits(wanted);
-    place(bounces_ ? allowed + (wanted - allowed) * STRETCH : allowed);
+    place(allowed + (wanted - allowed) * STRETCH);
 }
 
 void ScrollView::trackSpeed(Point step) {
@@ -232,7 +232,7 @@ void ScrollView::onTouchCancelled(const Touch& touch) {
 }
 
 void ScrollView::fling() {
-    const Point target = withinLimits(offset() + speed_ * (COAST_SECONDS / GLIDE_POWER), bounces_ ? OVERSHOOT : 0);
+    const Point target = withinLimits(offset() + speed_ * (COAST_SECONDS / GLIDE_POWER), OVERSHOOT);
     glideTo(target, GLIDE_POWER * (target - offset()).length() / speed_.length());
     coasting_ = true;
 }

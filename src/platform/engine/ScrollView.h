@@ -43,7 +43,6 @@ public:
     int pageCount() const;
     void showPage(int page, double seconds = 0);
 
-    void setBounces(bool bounces) { bounces_ = bounces; }
     /// Off: only code scrolls it. Its buttons go on working.
     void setDraggable(bool draggable) { draggable_ = draggable; }
     bool isDragging() const { return dragging_; }
@@ -84,7 +83,6 @@ private:
     /// The offset at which the top shows, as of the last change of size.
     double topOffset_ = 0;
     std::optional<double> pageLength_;
-    bool bounces_ = true;
     bool draggable_ = true;
     bool dragging_ = false;
     bool coasting_ = false;

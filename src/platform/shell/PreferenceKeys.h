@@ -28,12 +28,9 @@ inline constexpr std::string_view ROLE_NAME = "ink_role_name";
 inline constexpr std::string_view ROLE_LEVEL = "ink_role_level";
 inline constexpr std::string_view CREATE_ROLE = "ink_create_role";
 
-// What backing out of a role creation returns to.
+/// Whether backing out of a role creation returns to the role kept before it. The kept copy of each server
+/// key is stored under the key with "t_" in front (`keepRoleForReturn`).
 inline constexpr std::string_view ROLE_STORE_TEMPORARY = "should_ink_role_store_temporary";
-inline constexpr std::string_view T_ROLE_NAME = "t_ink_role_name";
-inline constexpr std::string_view T_SER_ID = "t_ink_ser_id";
-inline constexpr std::string_view T_ORIGINAL_SER_ID = "t_ink_original_ser_id";
-inline constexpr std::string_view T_SER_HOST = "t_ink_ser_host";
 
 // Volumes from 0 to 1; absent means 1.
 inline constexpr std::string_view MUSIC_VOLUME = "KMusic";
