@@ -26,6 +26,8 @@ namespace ink::test {
 /// Every action ends settled: what it sent has been answered and handled. A step that cannot be taken ends the test
 /// with the line, the texts on screen and a screenshot.
 class Journey : public testing::Test {
+    friend class Player;
+
 protected:
     using Where = Target::Where;
 
