@@ -86,17 +86,6 @@ TEST(SampleStory, CanBePlayedToItsEndOnItsOwnRewards) {
     }
 }
 
-TEST(SampleStory, OpensEachGuidedFunctionJustAsItsSeriesStarts) {
-    const std::pair<GameFunction, QuestPosition> series[] = {
-        {GameFunction::Equip, {2, 1}},   {GameFunction::InnerForce, {3, 4}},
-        {GameFunction::Tower, {4, 2}},   {GameFunction::HeartMethod, {5, 5}},
-        {GameFunction::Torrent, {6, 1}}, {GameFunction::MountainVillaMain, {6, 2}},
-    };
-    for (const auto& [function, start] : series) {
-        EXPECT_TRUE(isFunctionOpen(function, {findTask(start)->level, start})) << static_cast<int>(function);
-    }
-}
-
 TEST(SampleStory, StartsAndExitsLieOnWalkableGround) {
     for (const auto& [id, city] : g_sceneConfig) {
         EXPECT_TRUE(city.path.isWalkableAt(city.x, city.y)) << id;

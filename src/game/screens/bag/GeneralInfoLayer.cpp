@@ -1,10 +1,9 @@
 #include "game/screens/bag/GeneralInfoLayer.h"
 
-#include <map>
-
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/ItemGestures.h"
+#include "game/screens/guide/GuideSeries.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/state/HeroStore.h"
@@ -18,9 +17,6 @@ namespace {
 
 const PageOf<GeneralInfoLayer> page{Page::GeneralInfo};
 const GuidedScreen<GeneralInfoLayer> guided{"GeneralInfoLayer"};
-
-/// The item models that guide steps point at.
-const std::map<int, int> GUIDE_ITEMS{{326, 400232}, {551, 400420}, {604, 400231}, {613, 400247}, {751, 400364}};
 
 }  // namespace
 
@@ -51,8 +47,7 @@ void GeneralInfoLayer::onEnter() {
 
 void GeneralInfoLayer::loadGuidePopCallBack() {
     if (NewGuideLayer::isAt({603, 614})) return pointAtGuideHero();
-    const auto item = GUIDE_ITEMS.find(g_leadHero.guid_step);
-    if (item != GUIDE_ITEMS.end()) return pointAtItem(item->second);
+    if (const std::optional<int> item = guideItemOf(g_leadHero.guid_step)) return pointAtItem(*item);
     NewGuideLayer::showCurrentStep(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/bars/ExpandMenuLayer.h"
 
+#include <algorithm>
 #include <span>
 
 #include "game/protocol/Dispatch.h"
@@ -95,6 +96,14 @@ void slide(Node& line, bool in, Point away) {
 void ExpandMenuLayer::open(MenuSlot slot) {
     if (const auto* menu = findOpen<ExpandMenuLayer>()) menu->tellScene();
     openScreenOf(slot);
+}
+
+std::optional<GameFunction> ExpandMenuLayer::gateOf(MenuSlot slot) {
+    for (const auto& entries : {std::span<const Entry>(BOTTOM_ROW), std::span<const Entry>(RIGHT_COLUMN)}) {
+        const auto entry = std::ranges::find(entries, slot, &Entry::slot);
+        if (entry != entries.end()) return entry->gate;
+    }
+    return std::nullopt;
 }
 
 ExpandMenuLayer::ExpandMenuLayer(std::function<void()> beforeOpening) : beforeOpening(std::move(beforeOpening)) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "game/state/MenuSlots.h"
+#include "game/tables/xml_functionOpen.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -15,6 +17,8 @@ public:
 
     /// Opens the screen behind a button, also on a scene without a menu.
     static void open(MenuSlot slot);
+    /// The function whose opening shows the button; none for a button that is always there.
+    static std::optional<GameFunction> gateOf(MenuSlot slot);
 
     /// `beforeOpening` runs before any button opens its screen: a map stops its figure with it.
     explicit ExpandMenuLayer(std::function<void()> beforeOpening = {});

@@ -1,4 +1,7 @@
+#include "game/screens/guide/GuideSeries.h"
+
 #include <algorithm>
+#include <utility>
 
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -17,15 +20,7 @@ constexpr Point DAILY_EVENTS_BUTTON = ActivitiesLayer::placeOf(ButtonGroup::Dail
 constexpr int TOWER_SERIES = 700;
 constexpr int DRIFT_SERIES = 800;
 
-struct Series {
-    QuestPosition startsAt;
-    /// The bubble that leads to the series' screen. The step after it is the one stored.
-    int firstBubble;
-    /// Without one it points at the daily events.
-    std::optional<MenuSlot> button;
-};
-
-constexpr Series SERIES[] = {
+constexpr GuideSeries SERIES[] = {
     {{1, 2}, 250, MenuSlot::Hero},
     {{1, 3}, 300, MenuSlot::Hero},
     {{1, 4}, 400, MenuSlot::Hero},
@@ -39,6 +34,10 @@ constexpr Series SERIES[] = {
     {{6, 1}, DRIFT_SERIES},
     {{6, 2}, 900, MenuSlot::Estate},
 };
+
+/// The bag items that steps point at, by step.
+constexpr std::pair<int, int> GUIDE_ITEMS[] = {
+    {326, 400232}, {551, 400420}, {604, 400231}, {613, 400247}, {751, 400364}};
 
 std::optional<Point> placeAbove(MenuSlot slot) {
     const auto* menu = findOpen<ExpandMenuLayer>();
@@ -66,9 +65,19 @@ void startSeries(int firstBubble, Point place) {
 
 }  // namespace
 
+std::span<const GuideSeries> guideSeries() {
+    return SERIES;
+}
+
+std::optional<int> guideItemOf(int step) {
+    const auto* item = std::ranges::find(GUIDE_ITEMS, step, &std::pair<int, int>::first);
+    if (item == std::end(GUIDE_ITEMS)) return std::nullopt;
+    return item->second;
+}
+
 void NewGuideLayer::checkGuid() {
     if (isAt({GUIDE_OFF})) return;
-    const Series* series = std::ranges::find(SERIES, currentTask.position().taskStart(), &Series::startsAt);
+    const GuideSeries* series = std::ranges::find(SERIES, currentTask.position().taskStart(), &GuideSeries::startsAt);
     if (series == std::end(SERIES)) return;
 
     const std::optional<Point> place = series->button ? placeAbove(*series->button) : DAILY_EVENTS_BUTTON;
