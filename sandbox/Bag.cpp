@@ -1,6 +1,6 @@
 #include "sandbox/Bag.h"
 
-#include "game/protocol/protocol_item_notices.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/tables/xml_items.h"
 
 namespace ink::sandbox {

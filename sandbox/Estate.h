@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/protocol/protocol_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
 #include "sandbox/Role.h"
 
 namespace ink::sandbox {

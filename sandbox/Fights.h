@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/protocol/BattleReport.h"
-#include "game/protocol/protocol_reward_boxes.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "sandbox/Role.h"
 
 namespace ink::sandbox {

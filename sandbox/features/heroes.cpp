@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "game/protocol/protocol_c2s_hero.h"
-#include "game/protocol/protocol_order_tokens.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_order_tokens.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"

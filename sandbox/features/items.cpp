@@ -1,6 +1,6 @@
 #include "game/protocol/protocol_c2s_item.h"
-#include "game/protocol/protocol_item_list.h"
-#include "game/protocol/protocol_item_notices.h"
+#include "game/protocol/protocol_s2c_item_list.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Sandbox.h"
 

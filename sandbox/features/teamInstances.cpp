@@ -3,7 +3,7 @@
 #include "game/formulas/instances.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_instance.h"
-#include "game/protocol/protocol_reward_boxes.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_rulecfg.h"

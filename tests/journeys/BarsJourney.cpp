@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/protocol/protocol_c2s_hero.h"
-#include "game/protocol/protocol_reward_boxes.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/screens/bars/BuyStaminaDialog.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"

@@ -2,7 +2,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_item.h"
-#include "game/protocol/protocol_item_notices.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "game/protocol/protocol_reward_boxes.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_chat.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/protocol/protocol_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/tables/xml_dailyCommodity.h"
 #include "game/tables/xml_estate.h"
 #include "platform/base/Numbers.h"

@@ -4,7 +4,7 @@
 
 namespace ink {
 
-// The reward boxes of this segment are in protocol_reward_boxes.h.
+// The reward boxes of this segment are in protocol_c2s_reward_boxes.h and protocol_s2c_reward_boxes.h.
 inline constexpr MessageType C2S_ENTER_SINGLE_INSTANCE_NTF = C2S_INSTANCE_SEGMENT + 0;
 inline constexpr MessageType C2S_SINGLE_INSTANCE_FIGHT = C2S_INSTANCE_SEGMENT + 1;
 inline constexpr MessageType C2S_GET_COMPLETED_INSTANCE = C2S_INSTANCE_SEGMENT + 2;

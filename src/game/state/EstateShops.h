@@ -4,7 +4,7 @@
 
 #include "game/formulas/estateShops.h"
 #include "game/protocol/ItemRecords.h"
-#include "game/protocol/protocol_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/state/ConfirmChoices.h"
 #include "platform/base/Signal.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/protocol/protocol_order_tokens.h"
+#include "game/protocol/protocol_s2c_order_tokens.h"
 #include "game/tables/xml_heroes.h"
 
 namespace ink {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/protocol/protocol_reward_boxes.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 

@@ -44,7 +44,7 @@
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
-#include "game/protocol/protocol_item_list.h"
+#include "game/protocol/protocol_s2c_item_list.h"
 #include "game/state/FundStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_boss.h"

@@ -1,5 +1,5 @@
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Notices.h"

@@ -1,5 +1,5 @@
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_item_list.h"
+#include "game/protocol/protocol_s2c_item_list.h"
 #include "game/state/ItemStore.h"
 #include "platform/base/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_item_notices.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/screens/quests/NewTipLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"

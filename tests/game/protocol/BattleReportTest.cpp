@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/protocol/BattleReport.h"
-#include "game/protocol/protocol_reward_boxes.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 
 namespace ink::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_item_list.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_item_list.h"
 #include "platform/base/ErrorTrap.h"
 
 namespace ink::test {

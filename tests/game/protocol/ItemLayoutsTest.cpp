@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/protocol/protocol_item_notices.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
 #include "tests/game/protocol/Bytes.h"
 
 namespace ink::test {

@@ -3,8 +3,8 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_item_list.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_item_list.h"
 #include "game/protocol/protocol_s2c_refresh.h"
 #include "game/state/BossStore.h"
 #include "game/state/ChatBus.h"

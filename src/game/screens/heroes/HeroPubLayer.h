@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/protocol/protocol_order_tokens.h"
+#include "game/protocol/protocol_s2c_order_tokens.h"
 #include "game/screens/heroes/TavernScreen.h"
 
 namespace ink {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/protocol/protocol_order_tokens.h"
+#include "game/protocol/protocol_s2c_order_tokens.h"
 #include "game/toolkit/PublicWidget.h"
 
 namespace ink {

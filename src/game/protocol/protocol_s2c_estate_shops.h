@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/protocol/protocol_base.h"
-#include "platform/net/Wire.h"
+#include "game/protocol/protocol_c2s_estate_shops.h"
 
 namespace ink {
 
-// The estate's record, and the messages of its blacksmith and its foundry.
-
-inline constexpr MessageType C2S_BUILD_ITEM = C2S_ESTATE_SEGMENT + 9;
-inline constexpr MessageType C2S_ESTATE_BUILDING_LEVELUP_BY_GOLD = C2S_ESTATE_SEGMENT + 62;
+// The estate's record, and the replies of its blacksmith and its foundry.
 
 inline constexpr MessageType S2C_GET_ESTATE_INFO_RESULT = S2C_ESTATE_SEGMENT + 0;
 inline constexpr MessageType S2C_BUILD_ITEM_RESULT = S2C_ESTATE_SEGMENT + 7;
@@ -67,15 +63,6 @@ struct Packet_S2C_GetEstateInfoResult {
     }
 };
 
-struct Packet_C2S_BuildItem {
-    static constexpr MessageType MESSAGE = C2S_BUILD_ITEM;
-    /// The model to build.
-    std::int32_t item_id{};
-    std::int64_t first_item_id{}, second_item_id{};
-
-    void fields(Wire& wire) { wire(item_id, first_item_id, second_item_id); }
-};
-
 enum class BuildResult : std::int8_t { Built = 0, Failed = 1 };
 
 struct Packet_S2C_BuildItemResult {
@@ -91,15 +78,6 @@ struct Packet_S2C_BuildItemResult {
         if (result != BuildResult::Built) return;
         wire(item_type, new_item_id, new_model_id, timing, first_item_id, second_item_id);
     }
-};
-
-enum class EstateBuilding : std::uint8_t { Workshop = 1, Blacksmith = 3, Foundry = 4 };
-
-struct Packet_c2s_EstateBuildingLevelupByGold {
-    static constexpr MessageType MESSAGE = C2S_ESTATE_BUILDING_LEVELUP_BY_GOLD;
-    EstateBuilding buildingType{};
-
-    void fields(Wire& wire) { wire(buildingType); }
 };
 
 enum class BuildingLevelupResult : std::uint8_t { Failed = 0, Raised = 1 };

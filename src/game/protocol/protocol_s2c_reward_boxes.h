@@ -1,13 +1,10 @@
 #pragma once
 
 #include "game/protocol/RewardEntries.h"
-#include "game/protocol/protocol_base.h"
+#include "game/protocol/protocol_c2s_reward_boxes.h"
 
 namespace ink {
 
-inline constexpr MessageType C2S_REV_PASS_GATE_REWARD_NTF = C2S_INSTANCE_SEGMENT + 12;
-inline constexpr MessageType C2S_FORCE_APPLY_REWARD = C2S_INSTANCE_SEGMENT + 13;
-inline constexpr MessageType C2S_LEAVE_REWARD_GUI_NTF = C2S_INSTANCE_SEGMENT + 14;
 inline constexpr MessageType S2C_PASS_GATE_REWARD_NTF = S2C_INSTANCE_SEGMENT + 12;
 inline constexpr MessageType S2C_FORCE_APPLY_REWARD_RESULT = S2C_INSTANCE_SEGMENT + 13;
 
@@ -42,25 +39,6 @@ struct Packet_S2C_PassGateRewardNtf {
     void fields(Wire& wire) { wire(reward); }
 };
 
-/// Picks the free box. It has no reply.
-struct Packet_C2S_RevPassGateRewardNtf {
-    static constexpr MessageType MESSAGE = C2S_REV_PASS_GATE_REWARD_NTF;
-    std::int64_t id{};
-    /// From 0.
-    std::int8_t box_id{};
-
-    void fields(Wire& wire) { wire(id, box_id); }
-};
-
-/// Buys a further box.
-struct Packet_C2S_ForceApplyReward {
-    static constexpr MessageType MESSAGE = C2S_FORCE_APPLY_REWARD;
-    std::int64_t id{};
-    std::int8_t box_id{};
-
-    void fields(Wire& wire) { wire(id, box_id); }
-};
-
 enum class ForceApplyResult : std::int32_t { Opened = 0, Refused = 1 };
 
 struct Packet_S2C_ForceApplyRewardResult {
@@ -68,10 +46,6 @@ struct Packet_S2C_ForceApplyRewardResult {
     ForceApplyResult result{};
 
     void fields(Wire& wire) { wire(result); }
-};
-
-struct Packet_C2S_LeaveRewardGUINtf {
-    static constexpr MessageType MESSAGE = C2S_LEAVE_REWARD_GUI_NTF;
 };
 
 }  // namespace ink

@@ -2,15 +2,11 @@
 
 #include "game/protocol/Chunks.h"
 #include "game/protocol/ItemRecords.h"
+#include "game/protocol/protocol_c2s_item_list.h"
 
 namespace ink {
 
-inline constexpr MessageType C2S_GET_ALL_ITEM = C2S_EQUIPMENT_SEGMENT + 0;
 inline constexpr MessageType S2C_GET_ALL_ITEM_RESULT = S2C_EQUIPMENT_SEGMENT + 1;
-
-struct Packet_C2S_GetAllItem {
-    static constexpr MessageType MESSAGE = C2S_GET_ALL_ITEM;
-};
 
 struct Packet_S2C_GetAllItemResult {
     static constexpr MessageType MESSAGE = S2C_GET_ALL_ITEM_RESULT;
