@@ -104,10 +104,6 @@ void BaseLayer::openPage(Page page) {
     if (page == Page::Kungfu) NewGuideLayer::completeIfAt({401, 623});
 }
 
-void BaseLayer::reloadPage() {
-    if (current) buildPage(*current);
-}
-
 void BaseLayer::buildPage(Page page) {
     const PageBuilder build = findPageBuilder(page);
     if (!build) return notBuilt(tabOf(page).textKey);

@@ -25,8 +25,6 @@ public:
 
     /// A page opens even while its tab is still locked.
     void openPage(Page page);
-    /// Builds the open page anew.
-    void reloadPage();
     std::optional<Page> page() const { return current; }
     void close() override;
 
