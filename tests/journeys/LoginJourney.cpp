@@ -1,7 +1,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_login.h"
-#include "game/screens/accounts/AntiAddiction.h"
+#include "game/screens/accounts/FCMTipLayer.h"
 #include "game/screens/login/Connection.h"
 #include "game/screens/login/ConnectionAlerts.h"
 #include "game/screens/login/GameLoadingLayer.h"

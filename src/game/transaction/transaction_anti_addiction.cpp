@@ -1,5 +1,5 @@
 #include "game/protocol/Dispatch.h"
-#include "game/screens/accounts/AntiAddiction.h"
+#include "game/screens/accounts/FCMAuthLayer.h"
 
 namespace ink {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screens/frame/ItemCard.h"
+#include "game/screens/frame/CommonTipLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/LifeBarNode.h"

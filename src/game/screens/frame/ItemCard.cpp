@@ -1,7 +1,5 @@
 #include "game/screens/frame/ItemCard.h"
 
-#include "game/toolkit/ItemIcon.h"
-
 namespace ink {
 namespace {
 
@@ -28,20 +26,6 @@ ItemCard::ItemCard(std::string_view title, std::string_view buttonText, std::fun
 
 void ItemCard::slideOut() {
     run(sequence(moveBy(SLIDE_SECONDS, {SIZE.width, 0}), removeSelf()));
-}
-
-void CommonTipLayer::show(const ItemTipInfo& info) {
-    if (!findOpen<CommonTipLayer>()) runningScene().add<CommonTipLayer>(info);
-}
-
-CommonTipLayer::CommonTipLayer(const ItemTipInfo& info) : ItemCard(info.title, info.clickName, info.callback) {
-    if (const ItemConfig* item = info.model_id ? g_items.find(*info.model_id) : nullptr) {
-        add<CommonItemIcon>(item->quality, *item).at(MIDDLE, 93);
-    }
-    add<Label>(info.content, 9).at(MIDDLE, 53).boxed({98, 36});
-    add<CloseButton>([this] { removeFromParent(); }, CloseButton::CARD)
-        .anchored(Anchor::TopRight)
-        .at(SIZE.width, SIZE.height);
 }
 
 }  // namespace ink

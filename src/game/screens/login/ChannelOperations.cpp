@@ -1,7 +1,7 @@
 #include "game/screens/login/ChannelOperations.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/screens/accounts/GuestBinding.h"
+#include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/screens/later/Recharge.h"
 #include "game/screens/login/SystemAlert.h"
 #include "game/toolkit/Messages.h"

@@ -1,7 +1,7 @@
 #include "game/screens/login/FirstScene.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/screens/accounts/AntiAddiction.h"
+#include "game/screens/accounts/FCMTipLayer.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/instances/HangUpLayer.h"

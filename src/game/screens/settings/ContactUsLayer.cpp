@@ -2,7 +2,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/Reports.h"
-#include "game/screens/accounts/GuestBinding.h"
+#include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "platform/base/Clock.h"

@@ -1,7 +1,7 @@
 #include "game/screens/settings/SettingLayer.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/screens/accounts/GuestBinding.h"
+#include "game/screens/accounts/AccountLoginLayer.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/settings/AccountSafeLayer.h"
 #include "game/screens/settings/ContactUsLayer.h"

@@ -6,12 +6,13 @@
 #include "game/formulas/unlocking.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
-#include "game/screens/accounts/GuestBinding.h"
+#include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/Progress.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_world.h"
+#include "game/toolkit/Requests.h"
 #include "platform/shell/NXChannel_Help.h"
 
 namespace ink {
@@ -47,8 +48,7 @@ bool isGangFitForFort() {
 
 void applyForFort() {
     if (!isGangFitForFort()) return showTip("castelet.enter.tip4");
-    ProgressHUD::show();
-    send(Packet_C2S_WrestWarApply{});
+    sendAndWait(Packet_C2S_WrestWarApply{});
 }
 
 void offerWarForFort(const Owner& screen) {

@@ -7,12 +7,6 @@ namespace ink {
 
 class EditBox;
 
-/// Asks a player under the play-time rules whether to verify now: `scene.add<FCMTipLayer>()`.
-class FCMTipLayer : public Dialog {
-public:
-    FCMTipLayer();
-};
-
 /// The real-name form.
 class FCMAuthLayer : public Dialog {
 public:

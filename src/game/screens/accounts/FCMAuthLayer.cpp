@@ -1,4 +1,4 @@
-#include "game/screens/accounts/AntiAddiction.h"
+#include "game/screens/accounts/FCMAuthLayer.h"
 
 #include <ctime>
 
@@ -6,6 +6,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/TextColumn.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
@@ -13,7 +14,6 @@
 namespace ink {
 namespace {
 
-constexpr Size PROMPT{348, 190};
 constexpr Size FORM{415, 272.5};
 constexpr Size BUTTON{110, 26};
 constexpr Color EXAMPLE_GREY{170, 170, 170};
@@ -26,23 +26,6 @@ int currentYear() {
 }
 
 }  // namespace
-
-FCMTipLayer::FCMTipLayer() : Dialog(PROMPT, "UI/ui_13_51.png", Z_TIP) {
-    // It is drawn over a talk that the scene opens after it, so it must be asked first too.
-    setTouchPriority(TOUCH_OVER_WINDOWS);
-    setTitle(commonText("common.label.fcmSys"));
-    panel().add<Label>(commonText("fcm.label.authYesorNo"), 12, TEXT_PLAIN).at(PROMPT.width / 2, 105).boxed({300, 90});
-
-    const auto verify = [this] {
-        close();
-        FCMAuthLayer::show();
-    };
-    panel().add<TextButton>(commonText("fcm.label.authNow"), verify, BUTTON).at(100, 34);
-    panel()
-        .add<TextButton>(
-            commonText("fcm.label.notAuth"), [this] { close(); }, BUTTON)
-        .at(PROMPT.width - 100, 34);
-}
 
 void FCMAuthLayer::show() {
     openScreen<FCMAuthLayer>();
@@ -94,8 +77,7 @@ void FCMAuthLayer::commit() {
     const Packet_C2S_AvoidSystemAuth request{.name = nameBox->text(), .idcard = numberBox->text()};
     if (request.name.empty() || !isAdultIdentityNumber(request.idcard, currentYear()))
         return showTip("fcm.label.IDerror");
-    send(request);
-    ProgressHUD::show();
+    sendAndWait(request);
 }
 
 }  // namespace ink

@@ -21,27 +21,4 @@ protected:
     Handle<AccountFields> fields;
 };
 
-/// Binds to an account that exists.
-class AccountLoginLayer : public GuestBindingForm {
-public:
-    static void show();
-
-    AccountLoginLayer();
-
-private:
-    void logIn();
-    void bindIfThereIsRoom(const std::string& userID, const std::string& password);
-};
-
-/// Binds to a new account.
-class AccountRegisterLayer : public GuestBindingForm {
-public:
-    static void show();
-
-    AccountRegisterLayer();
-
-private:
-    void submit();
-};
-
 }  // namespace ink

@@ -1,0 +1,40 @@
+#include "game/screens/accounts/AccountLoginLayer.h"
+
+#include "game/channel/ChannelRecord.h"
+#include "game/channel/MakerService.h"
+#include "game/screens/accounts/AccountRegisterLayer.h"
+#include "game/state/StoredAccount.h"
+
+namespace ink {
+
+void AccountLoginLayer::show() {
+    openScreen<AccountLoginLayer>();
+}
+
+AccountLoginLayer::AccountLoginLayer() : GuestBindingForm("UI/3200.png") {
+    constexpr int LONGEST_PASSWORD = 20;
+    fields->addPassword(commonText("common.label.password"), LONGEST_PASSWORD);
+    addMainButton("UI/078.png", [this] { logIn(); });
+    addLink(commonText("account.label.registerTip"), AccountRegisterLayer::show);
+}
+
+void AccountLoginLayer::logIn() {
+    if (!fields->check()) return;
+    const std::string userID = fields->name();
+    const std::string password = fields->password();
+    ProgressHUD::show(AccountFields::PATIENCE);
+    curl_vesk_login(*this, userID, password, [=, this](const auto& reply) {
+        if (fields->wentThrough(reply)) bindIfThereIsRoom(userID, password);
+    });
+}
+
+void AccountLoginLayer::bindIfThereIsRoom(const std::string& userID, const std::string& password) {
+    ProgressHUD::show(AccountFields::PATIENCE);
+    curl_role_list(*this, storedServerID(), userID, {}, [=, this](const auto& reply) {
+        if (!fields->wentThrough(reply)) return;
+        if (reply->roles.size() >= MAX_ROLES_PER_SERVER) return fields->showFailure(commonText("account.tip.maxBind"));
+        bind(userID, password);
+    });
+}
+
+}  // namespace ink

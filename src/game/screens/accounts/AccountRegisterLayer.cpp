@@ -1,0 +1,29 @@
+#include "game/screens/accounts/AccountRegisterLayer.h"
+
+#include "game/channel/MakerService.h"
+#include "game/screens/accounts/AccountLoginLayer.h"
+
+namespace ink {
+
+void AccountRegisterLayer::show() {
+    openScreen<AccountRegisterLayer>();
+}
+
+AccountRegisterLayer::AccountRegisterLayer() : GuestBindingForm("UI/321.png") {
+    fields->addPassword(commonText("common.label.password"));
+    fields->addRepetition(commonText("common.label.secondPassword"));
+    addMainButton("UI/255.png", [this] { submit(); });
+    addLink(commonText("account.label.loginTip"), AccountLoginLayer::show);
+}
+
+void AccountRegisterLayer::submit() {
+    if (!fields->check()) return;
+    const std::string userID = fields->name();
+    const std::string password = fields->password();
+    ProgressHUD::show(AccountFields::PATIENCE);
+    curl_vesk_register(*this, userID, password, [=, this](const auto& reply) {
+        if (fields->wentThrough(reply)) bind(userID, password);
+    });
+}
+
+}  // namespace ink

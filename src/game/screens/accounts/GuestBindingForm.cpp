@@ -1,0 +1,42 @@
+#include "game/screens/accounts/GuestBindingForm.h"
+
+#include "game/channel/ChannelRecord.h"
+#include "game/channel/MakerService.h"
+#include "game/screens/settings/AccountInfoLayer.h"
+#include "game/state/LoginChecks.h"
+#include "game/state/StoredAccount.h"
+
+namespace ink {
+
+bool isPlayingAsGuest() {
+    return g_platform.isHaveGuest && isUserDataInvalid();
+}
+
+GuestBindingForm::GuestBindingForm(const std::string& titlePicture) : SettingsDialog(titlePicture) {
+    fields = panel().add<AccountFields>().at(245, 205);
+    fields->addName(commonText("common.label.account"));
+}
+
+void GuestBindingForm::addMainButton(const std::string& captionPicture, std::function<void()> onTap) {
+    panel().add<FormButton>(captionPicture, std::move(onTap)).at(PANEL.width / 2, 72);
+}
+
+void GuestBindingForm::addLink(const std::string& text, std::function<void()> openOtherForm) {
+    const auto follow = [this, openOtherForm] {
+        close();
+        openOtherForm();
+    };
+    panel().add<WordButton>(text, 12, Color::YELLOW, follow, Size{300, 24}).at(PANEL.width / 2, 32);
+}
+
+void GuestBindingForm::bind(const std::string& userID, const std::string& password) {
+    ProgressHUD::show(AccountFields::PATIENCE);
+    curl_vesk_bind(*this, userID, password, storedLoginID(), storedServerID(), [=, this](const auto& reply) {
+        if (!fields->wentThrough(reply)) return;
+        storeMakerAccount(userID, password);
+        close();
+        AccountInfoLayer::show();
+    });
+}
+
+}  // namespace ink

@@ -1,0 +1,26 @@
+#include "game/screens/frame/CommonTipLayer.h"
+
+#include "game/toolkit/ItemIcon.h"
+
+namespace ink {
+namespace {
+
+constexpr double MIDDLE = ItemCard::SIZE.width / 2;
+
+}  // namespace
+
+void CommonTipLayer::show(const ItemTipInfo& info) {
+    if (!findOpen<CommonTipLayer>()) runningScene().add<CommonTipLayer>(info);
+}
+
+CommonTipLayer::CommonTipLayer(const ItemTipInfo& info) : ItemCard(info.title, info.clickName, info.callback) {
+    if (const ItemConfig* item = info.model_id ? g_items.find(*info.model_id) : nullptr) {
+        add<CommonItemIcon>(item->quality, *item).at(MIDDLE, 93);
+    }
+    add<Label>(info.content, 9).at(MIDDLE, 53).boxed({98, 36});
+    add<CloseButton>([this] { removeFromParent(); }, CloseButton::CARD)
+        .anchored(Anchor::TopRight)
+        .at(SIZE.width, SIZE.height);
+}
+
+}  // namespace ink
