@@ -7,7 +7,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_goldconfig.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -58,8 +58,7 @@ BuyStaminaDialog::BuyStaminaDialog(int amount, double price) {
 
 void BuyStaminaDialog::buy(double price) {
     if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
-    send(Packet_C2S_BuyStamina{});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_BuyStamina{});
     close();
 }
 

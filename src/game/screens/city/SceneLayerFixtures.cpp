@@ -13,6 +13,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -25,8 +26,7 @@ constexpr double TALK_REACH = 20;
 constexpr double TRANSPORT_REACH = 25;
 
 void askForTopTen() {
-    send(Packet_C2S_MapQueryTenRank{});
-    ProgressHUD::show();
+    sendAndWait(Packet_C2S_MapQueryTenRank{});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -32,8 +33,7 @@ void reportTalkDone(int npcId) {
 }
 
 void claimTaskReward() {
-    ProgressHUD::show();
-    send(Packet_C2S_GetTaskReward{});
+    sendAndWait(Packet_C2S_GetTaskReward{});
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ MultiRoleLayer::MultiRoleLayer(std::vector<QueriedRole> accountRoles) : roles(st
     display = add<DynamicSprite>("UI/ui_13_597.png").at(middleRow).anchored(Anchor::Left).sized(DISPLAY);
     updateSelRole();
 
-    const ButtonArt art{"UI/ui_7_39_1.png", "UI/ui_7_39_2.png", "UI/ui_7_39_3.png"};
+    const ButtonArt art = buttonTrio("UI/ui_7_39");
     const auto start = [this] {
         ProgressHUD::show(LOGIN_TIMEOUT);
         logInAs(roles[current].id);

@@ -14,6 +14,7 @@
 #include "game/screens/start/AppStartLayer.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
 #include "platform/shell/NXAlertLayer.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -81,10 +82,7 @@ void RegisterLayer::addNameBox() {
 }
 
 void RegisterLayer::addRandomNameControl() {
-    const auto askForName = [] {
-        send(Packet_C2S_LoginGenRandName{});
-        ProgressHUD::show();
-    };
+    const auto askForName = [] { sendAndWait(Packet_C2S_LoginGenRandName{}); };
     add<PictureButton>(buttonPair("UI/random_name"), Size{32, 32}, askForName).at(310, CONTROLS_Y);
     send(Packet_C2S_LoginGenRandName{});
 }
@@ -94,7 +92,7 @@ void RegisterLayer::createRole() {
 
     requestedName = cutToBytes(nameBox->text(), MAX_ROLE_NAME_LEN);
     const OfferedHero& hero = selector->selectedHero();
-    send(Packet_C2S_CreateRole{
+    sendAndWait(Packet_C2S_CreateRole{
         .reg_time = static_cast<std::int32_t>(Clock::seconds()),
         .headid = hero.headId,
         .heroid = hero.heroId,
@@ -102,7 +100,6 @@ void RegisterLayer::createRole() {
         .clientType = static_cast<std::int8_t>(g_platform.typeID),
     });
     awaitingCreation = true;
-    ProgressHUD::show();
 }
 
 void RegisterLayer::result(const Packet_S2C_CreateRoleResult& reply) {

@@ -81,7 +81,7 @@ void AccountInfoLayer::addRoleCard() {
 
 void AccountInfoLayer::addButtons() {
     const auto addButton = [this](const std::string& caption, Point position, std::function<void()> onTap) {
-        const ButtonArt art{"UI/ui_7_36_1.png", "UI/ui_7_36_2.png", "UI/ui_7_36_3.png"};
+        const ButtonArt art = buttonTrio("UI/ui_7_36");
         panel().add<PictureButton>(art, Size{108, 34}, std::move(onTap)).at(position).withPicture(caption);
     };
     addButton("UI/325.png", {135, 118}, chooseServer);

@@ -103,7 +103,7 @@ void AccountSafeLayer::addForm() {
     }
 
     phoneBox = addRow(commonText("account.label.phone"), 154, 16);
-    const ButtonArt art{"UI/ui_7_65_1.png", "UI/ui_7_65_2.png", "UI/ui_7_65_3.png"};
+    const ButtonArt art = buttonTrio("UI/ui_7_65");
     codeButton = panel()
                      .add<TextButton>(
                          art, "", [this] { requestCode(); }, Size{96, 24})

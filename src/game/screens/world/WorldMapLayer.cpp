@@ -14,6 +14,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
+#include "game/toolkit/Requests.h"
 #include "platform/shell/Menus.h"
 
 namespace ink {
@@ -43,8 +44,7 @@ void WorldMapLayer::loadWorldMap() {
 }
 
 void WorldMapLayer::enterCity(int cityID) {
-    ProgressHUD::show();
-    send(Packet_C2S_MoveMap{.curmapid = g_leadHero.map_id, .mapid = cityID});
+    sendAndWait(Packet_C2S_MoveMap{.curmapid = g_leadHero.map_id, .mapid = cityID});
 }
 
 void WorldMapLayer::moveMapSuccessed(int mapID) {
