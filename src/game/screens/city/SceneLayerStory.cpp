@@ -12,6 +12,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {
@@ -143,8 +144,7 @@ void SceneLayer::startGuide() {
     };
     const auto askToSkip = [city = Handle(this), begin] {
         const auto skip = [] { NewGuideLayer::storeStep(GUIDE_OFF); };
-        ink::confirm(*city, commonText("guide.label.end"), skip,
-                     {commonText("common.label.yes"), commonText("common.label.no"), begin});
+        ink::confirm(*city, commonText("guide.label.end"), skip, yesOrNo(begin));
     };
     // On the scene, so that the tracker does not cover it.
     parent()->add<NPCTalkDialog>(guideWords("guide.label.start"),

@@ -13,6 +13,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/YesOrNo.h"
 #include "platform/shell/NXChannel_Help.h"
 
 namespace ink {
@@ -56,8 +57,7 @@ void offerWarForFort(const Owner& screen) {
     if (!isGangFitForFort()) return showTip("CITY_TASK_1_2");
     const int position = g_leadHero.gang_position;
     if (position != GANG_POSITION_CHAIRMAN && position != GANG_POSITION_VICE_CHAIRMAN) return showTip("CITY_TASK_1_4");
-    confirm(screen, commonText("castelet.enter.tip3"), applyForFort,
-            {commonText("common.text.yes"), commonText("common.text.no")});
+    confirm(screen, commonText("castelet.enter.tip3"), applyForFort, yesOrNo());
 }
 
 }  // namespace
