@@ -285,7 +285,8 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     catchMoment(a<TeamInstanceWonPopup>(), 3, "boxes");
     server.answerWith<Packet_C2S_ForceApplyReward>(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused});
     tap(picture("UI/072.png"));
-    EXPECT_TRUE(shows(containing("20" + commonText("common.label.gold"))));
+    // A unit that is spelt in letters stands apart from its amount.
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "20 Vàng" : "20元宝")));
     tap("common.label.yes");
     EXPECT_TRUE(tipped("battle.label.forceOpenBoxFailed"));
     EXPECT_EQ(g_leadHero.golds, gold - 10);

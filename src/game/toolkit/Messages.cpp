@@ -7,15 +7,16 @@
 namespace ink {
 namespace {
 
-void ask(const Owner& owner, const std::string& question, std::function<void()> onYes, Answers answers,
-         AlertOptions options) {
+/// The question is a text or a node.
+template <typename Question>
+void ask(const Owner& owner, Question question, std::function<void()> onYes, Answers answers, AlertOptions options) {
     options.firstLabel = answers.yesLabel;
     options.secondLabel = answers.noLabel;
     const auto onButton = [asker = Witness(owner), onYes, onNo = answers.onNo](AlertButton button) {
         const auto& answer = button == AlertButton::First ? onYes : onNo;
         if (asker.alive() && answer) answer();
     };
-    NXAlertLayer::showAlert(question, onButton, options);
+    NXAlertLayer::showAlert(std::move(question), onButton, options);
 }
 
 }  // namespace
@@ -38,6 +39,10 @@ void showNotice(const Owner& owner, const std::string& text, std::function<void(
 
 void confirm(const Owner& owner, const std::string& question, std::function<void()> onYes, Answers answers) {
     ask(owner, question, std::move(onYes), std::move(answers), {});
+}
+
+void confirm(const Owner& owner, std::unique_ptr<Node> question, std::function<void()> onYes, Answers answers) {
+    ask(owner, std::move(question), std::move(onYes), std::move(answers), {});
 }
 
 void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes,

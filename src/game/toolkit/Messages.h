@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/state/ConfirmChoices.h"
@@ -9,6 +10,8 @@
 
 /// Short ways to tell the player something, or to ask.
 namespace ink {
+
+class Node;
 
 void showTipText(const std::string& text, Color color = Color::YELLOW);
 
@@ -39,6 +42,9 @@ void confirm(const Owner& owner, const std::string& question, std::function<void
 /// The same with a "don't ask again" box. Once that has been ticked, `onYes` runs at once.
 void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes,
              Answers answers = {});
+
+/// The same with a question that the caller has laid out, such as a label of coloured pieces.
+void confirm(const Owner& owner, std::unique_ptr<Node> question, std::function<void()> onYes, Answers answers = {});
 
 /// Shows the tips that the stores raise, and gives the shell's alerts the edition's words. Once, at start-up.
 void initMessages(const Owner& app);

@@ -5,8 +5,12 @@
 
 namespace ink {
 
+std::string goldAmount(double gold) {
+    return amountWithUnit(gold, commonText("common.label.gold"));
+}
+
 TextRun goldPrice(double gold) {
-    return {amountWithUnit(gold, commonText("common.label.gold")), Color::YELLOW};
+    return {goldAmount(gold), Color::YELLOW};
 }
 
 void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes,

@@ -7,7 +7,9 @@
 
 namespace ink {
 
-/// "20 gold", in yellow.
+/// "20 gold", with a space only where the edition's word for gold is spelt in letters.
+std::string goldAmount(double gold);
+/// The same in yellow.
 TextRun goldPrice(double gold);
 
 /// Asks before something is paid for: "yes", "no" and a "don't ask again" box, whose tick holds only with a yes.

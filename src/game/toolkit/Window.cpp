@@ -12,6 +12,10 @@ void Screen::confirm(ConfirmChoice& choice, const std::string& question, std::fu
     ink::confirm(*this, choice, question, std::move(onYes), std::move(answers));
 }
 
+void Screen::confirm(std::unique_ptr<Node> question, std::function<void()> onYes, Answers answers) {
+    ink::confirm(*this, std::move(question), std::move(onYes), std::move(answers));
+}
+
 ModalScreen::ModalScreen(int z) {
     setZOrder(z);
     setTouchPriority(TOUCH_WINDOW);

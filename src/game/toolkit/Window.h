@@ -22,6 +22,7 @@ class Screen : public Layer {
 protected:
     void confirm(const std::string& question, std::function<void()> onYes, Answers answers = {});
     void confirm(ConfirmChoice& choice, const std::string& question, std::function<void()> onYes, Answers answers = {});
+    void confirm(std::unique_ptr<Node> question, std::function<void()> onYes, Answers answers = {});
 };
 
 /// A screen that keeps every touch from what lies under it.

@@ -6,8 +6,10 @@
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Window.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {
@@ -51,12 +53,10 @@ void RewardBoxRow::tapBox(int box) {
     selection->at(boxes[box]->position()).setVisible(true);
     if (openBoxCount(reward) == 0) return openFreeBox({reward, box});
 
-    const std::string question = commonText("common.alert.askCost") + formatWhole(nextBoxPrice(reward)) +
-                                 commonText("common.label.gold") + commonText("battle.label.openBoxCostTip");
-    const Answers answers{commonText("common.label.yes"), commonText("common.label.no"),
-                          [] { g_openBoxTip.setAsks(true); }};
+    const std::string question = commonText("common.alert.askCost") + goldAmount(nextBoxPrice(reward)) +
+                                 commonText("battle.label.openBoxCostTip");
     confirm(
-        *this, g_openBoxTip, question, [this, box] { payAndOpen(box); }, answers);
+        *this, g_openBoxTip, question, [this, box] { payAndOpen(box); }, yesOrAskAgain(g_openBoxTip));
 }
 
 void RewardBoxRow::payAndOpen(int box) {

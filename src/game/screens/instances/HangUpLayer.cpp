@@ -10,6 +10,7 @@
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/engine/EditBox.h"
@@ -133,7 +134,7 @@ void HangUpLayer::killAllCDTimes() {
         if (g_leadHero.golds < accelerationPrice(totalTimes)) return showTip("common.label.notEnoughGold");
         sendAndWait(Packet_C2S_HangUpAcc{}, ACCELERATION_TIMEOUT);
     };
-    const std::string question = commonText("common.alert.askCost") + inGold(accelerationPrice(totalTimes)) +
+    const std::string question = commonText("common.alert.askCost") + goldAmount(accelerationPrice(totalTimes)) +
                                  commonText("common.alert.askCleanCD");
     confirm(g_hangUpCleanCDTip, question, accelerate, yesOrAskAgain(g_hangUpCleanCDTip));
 }

@@ -25,10 +25,6 @@ InstanceTile::InstanceTile(const CopyConfig& copy, int level, Callback onTap, Co
         .at(SIZE.width - 4, SIZE.height - 3);
 }
 
-std::string inGold(double price) {
-    return commonText("battle.label.amountOf", price, commonText("common.label.gold"));
-}
-
 Node& addRowPlate(Node& parent, Size size, Point topLeft) {
     return parent.add<DynamicScale9Sprite>("UI/instance_row.png", size).anchored(Anchor::TopLeft).at(topLeft);
 }

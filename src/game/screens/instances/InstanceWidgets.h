@@ -27,9 +27,6 @@ public:
     InstanceTile(const CopyConfig& copy, int level, Callback onTap, Color levelColor = TEXT_PLAIN);
 };
 
-/// A price with the name of gold after it.
-std::string inGold(double price);
-
 /// Adds the plate of a list's row, anchored at its top left.
 Node& addRowPlate(Node& parent, Size size, Point topLeft);
 

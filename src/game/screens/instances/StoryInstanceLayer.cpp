@@ -28,10 +28,10 @@
 #include "game/toolkit/CheckBox.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/YesOrNo.h"
-#include "platform/shell/NXAlertLayer.h"
 
 namespace ink {
 namespace {
@@ -174,17 +174,15 @@ void StoryInstanceLayer::startFight() {
 void StoryInstanceLayer::offerPaidFight() {
     auto question = std::make_unique<Label>(std::vector<TextRun>{
         {commonText("battle.alert.battleFailedTip1"), Color::WHITE},
-        {inGold(paidFightPrice()), {229, 215, 54}},
+        {goldAmount(paidFightPrice()), {229, 215, 54}},
         {commonText("battle.alert.battleFailedTip2"), Color::WHITE},
     });
     question->wrapped(200, Align::Center);
-    const auto answer = [story = Handle(this)](AlertButton button) {
-        if (!story || button != AlertButton::First) return;
+    const auto payAndFight = [this] {
         if (g_leadHero.golds < paidFightPrice()) return showTip("common.label.notEnoughGold");
-        story->fight(true);
+        fight(true);
     };
-    NXAlertLayer::showAlert(std::move(question), answer,
-                            {commonText("common.label.yes"), commonText("common.label.no")});
+    confirm(std::move(question), payAndFight, yesOrNo());
 }
 
 void StoryInstanceLayer::fight(bool isPaid) {
