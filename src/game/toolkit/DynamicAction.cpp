@@ -1,5 +1,7 @@
 #include "game/toolkit/DynamicAction.h"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "game/toolkit/Download.h"
@@ -24,6 +26,15 @@ Action build(const Sheet& sheet, AnimationOptions options) {
 }
 
 }  // namespace
+
+AnimationOptions playedOnce(Node& owner, double frameSeconds, std::function<void()> done) {
+    constexpr double LONGEST_WAIT = 2;
+    const auto finish = [pending = std::make_shared<std::function<void()>>(std::move(done))] {
+        if (const auto call = std::exchange(*pending, {})) call();
+    };
+    owner.after(LONGEST_WAIT, finish);
+    return {.delay = frameSeconds, .forever = false, .onceDone = finish};
+}
 
 std::array<std::string, 2> animationFiles(const std::string& base) {
     return {base + ".plist", base + ".pvr.ccz"};

@@ -23,6 +23,10 @@ struct AnimationOptions {
     std::function<void(const SpriteFrame&)> onBuilt;
 };
 
+/// The options of an animation that plays once and that the game waits for. Unless `owner` ends first, `done` runs
+/// exactly once, also when another animation takes the place of this one or its files never come.
+AnimationOptions playedOnce(Node& owner, double frameSeconds, std::function<void()> done);
+
 std::array<std::string, 2> animationFiles(const std::string& base);
 
 /// The frames from the cache or the app package, or null. Cached files that are no animation are deleted.

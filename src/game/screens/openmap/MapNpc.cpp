@@ -31,15 +31,6 @@ MapNpcInfo MapNpcInfo::of(const OpenMapBoss& boss) {
             .ring = boss.ring};
 }
 
-AnimationOptions playedOnce(Node& owner, double frameSeconds, std::function<void()> done) {
-    constexpr double LONGEST_WAIT = 2;
-    const auto finish = [pending = std::make_shared<std::function<void()>>(std::move(done))] {
-        if (const auto call = std::exchange(*pending, {})) call();
-    };
-    owner.after(LONGEST_WAIT, finish);
-    return {.delay = frameSeconds, .forever = false, .onceDone = finish};
-}
-
 MapNpc::MapNpc(MapNpcInfo record) : Button(Size{30, 80}, {}), info(std::move(record)) {
     setAnchor(Anchor::Bottom);
     setVisible(false);

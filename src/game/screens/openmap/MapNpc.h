@@ -70,8 +70,4 @@ private:
     int lifeNumber = 0;
 };
 
-/// The options of an animation that plays once and that the game waits for. Unless `owner` ends first, `done` runs
-/// exactly once, also when another animation takes the place of this one or its files never come.
-AnimationOptions playedOnce(Node& owner, double frameSeconds, std::function<void()> done);
-
 }  // namespace ink
