@@ -7,6 +7,7 @@
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/TabRow.h"
 
 namespace ink {
 namespace {
@@ -43,16 +44,16 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
 
 void FriendLayer::addTabs() {
     constexpr Size TAB{78, 24};
-    auto& tabs = panel().add<NXSingleMenu>();
-    const auto addTab = [&](Relation relation, const std::string& name) -> Button& {
-        const auto choose = [this, relation] {
+    auto& tabs = panel().add<TabRow>(TAB, TAB.width + 1).at(51, 242);
+    const auto addTab = [&](Relation relation, std::string_view nameKey) {
+        tabs.addTab(commonText(nameKey), [this, relation] {
             if (std::exchange(tab, relation) != relation) updateFriendList();
-        };
-        return tabs.add<TabButton>(name, choose, TAB).at(51 + static_cast<int>(relation) * (TAB.width + 1), 242);
+        });
     };
-    tabs.singleSelectItem(addTab(Relation::Friend, commonText("friend.label.friend")));
-    addTab(Relation::Enemy, commonText("friend.label.enemy"));
-    addTab(Relation::Blacklist, commonText("friend.label.blackList"));
+    addTab(Relation::Friend, "friend.label.friend");
+    addTab(Relation::Enemy, "friend.label.enemy");
+    addTab(Relation::Blacklist, "friend.label.blackList");
+    tabs.mark(0);
 }
 
 void FriendLayer::onExit() {

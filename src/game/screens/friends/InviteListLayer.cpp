@@ -8,6 +8,7 @@
 #include "game/state/EstateHallStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/GangStore.h"
+#include "game/toolkit/TabRow.h"
 
 namespace ink {
 namespace {
@@ -25,6 +26,10 @@ constexpr ResultTip RESULT_TIPS[] = {
     {42, "target.master.full"}, {45, "my.visitor.full"},     {46, "target.estate.closed"},
 };
 
+int indexOf(InviteListLayer::Tab tab) {
+    return static_cast<int>(tab) - 1;
+}
+
 }  // namespace
 
 void InviteListLayer::show(Tab marked) {
@@ -39,17 +44,16 @@ void InviteListLayer::createVisitorRelationResult(int result) {
     if (tip != std::end(RESULT_TIPS)) showTipText(commonText(tip->key), {255, 255, 153});
 }
 
-InviteListLayer::InviteListLayer(Tab marked) : Dialog(FRAME), tabs(panel().add<NXSingleMenu>()) {
+InviteListLayer::InviteListLayer(Tab marked) : Dialog(FRAME) {
     setTitle(commonText("MOUNTAIN_VILLA_15"));
-    const auto addTab = [&](Tab tab, const std::string& name, double x) {
-        const auto choose = [this, tab] {
+    tabs = panel().add<TabRow>(Size{84, 24}, 86).at(54, 208);
+    for (const auto& [tab, nameKey] :
+         {std::pair{Tab::Friends, "estate.friend.title"}, {Tab::Gang, "estate.gang.title"}}) {
+        tabs->addTab(commonText(nameKey), [this, tab] {
             if (tab != current) openTab(tab);
-        };
-        auto& button = tabs->add<TabButton>(name, choose, Size{84, 24}).at(x, 208).tagged(static_cast<int>(tab));
-        if (tab == marked) tabs->singleSelectItem(button);
-    };
-    addTab(Tab::Friends, commonText("estate.friend.title"), 54);
-    addTab(Tab::Gang, commonText("estate.gang.title"), 140);
+        });
+    }
+    tabs->mark(indexOf(marked));
     list = panel().add<PlayerList>(FRAME.width - 20, ROWS_THAT_SCROLL).at(FRAME.width / 2, 12);
 }
 
@@ -63,9 +67,7 @@ void InviteListLayer::updateListContent() {
 
 void InviteListLayer::openTab(Tab tab) {
     current = tab;
-    for (const Button* button : tabs->items()) {
-        if (button->tag() == static_cast<int>(tab)) tabs->singleSelectItem(*button);
-    }
+    tabs->mark(indexOf(tab));
     list->clear();
     if (tab == Tab::Friends) {
         for (const FriendInfo& player : AllFriends) addRow(player.charac_id, player.charac_name, player.lvl);

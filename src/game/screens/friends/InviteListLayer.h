@@ -7,6 +7,7 @@
 namespace ink {
 
 class PlayerList;
+class TabRow;
 
 /// Invites friends and gang members as guests of the player's estate.
 class InviteListLayer : public Dialog {
@@ -28,7 +29,7 @@ private:
     void addRow(std::int64_t roleId, const std::string& name, int level);
 
     std::optional<Tab> current;
-    Handle<NXSingleMenu> tabs;
+    Handle<TabRow> tabs;
     Handle<PlayerList> list;
 };
 
