@@ -2,6 +2,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/screens/mail/MailLetter.h"
+#include "game/toolkit/Pager.h"
 #include "game/toolkit/Requests.h"
 
 namespace ink {
@@ -40,25 +41,20 @@ void MailLayer::updateMailTips() {
 }
 
 void MailLayer::createMailListLayer() {
-    constexpr Size ARROW{22, 22};
-    const double middle = FRAME.width / 2;
+    constexpr double PAGER_WIDTH = 104;
     reading.reset();
     content->removeAllChildren();
     content
         ->add<TextButton>(
             commonText("mail.label.deleteAll"), [this] { deleteAll(); }, WIDE_BUTTON)
         .at(62, BUTTON_ROW);
-    content->add<PictureButton>(buttonPair("UI/pager_previous"), ARROW, [this] { turnPage(-1); })
-        .at(middle - 42, BUTTON_ROW);
-    content->add<PictureButton>(buttonPair("UI/pager_next"), ARROW, [this] { turnPage(1); })
-        .at(middle + 42, BUTTON_ROW);
-    pageLabel = content->add<Label>().at(middle, BUTTON_ROW).fitted(56);
+    pager = content->add<Pager>([this](int page) { turnTo(page); }, PAGER_WIDTH).at(FRAME.width / 2, BUTTON_ROW);
     rows = content->add();
     showPageNumber();
 }
 
 void MailLayer::showPageNumber() {
-    pageLabel->setText(fmt::format("{}/{}", mailCounts.page, mailCounts.pageCount()));
+    pager->setPage(mailCounts.page, mailCounts.pageCount());
 }
 
 void MailLayer::showQueryResult() {
@@ -90,8 +86,7 @@ void MailLayer::addMailRow(const Mail& mail, double y) {
     row.add<PictureButton>(buttonPair("UI/mail_delete"), Size{22, 22}, deletionOf({mail})).at(ROW.width - 19, middle);
 }
 
-void MailLayer::turnPage(int step) {
-    const int page = mailCounts.page + step;
+void MailLayer::turnTo(int page) {
     if (page < 1 || page > mailCounts.pageCount()) return;
     mailCounts.page = page;
     sendMailCount();

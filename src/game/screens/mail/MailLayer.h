@@ -4,6 +4,7 @@
 
 namespace ink {
 
+class Pager;
 struct Mail;
 
 /// The mailbox: a page of mails, or one of them opened.
@@ -27,13 +28,14 @@ private:
     void createMailContentLayer(Mail& mail);
     void addMailRow(const Mail& mail, double y);
     void showPageNumber();
-    void turnPage(int step);
+    void turnTo(int page);
     void lastOrNextLetter(int step);
     void deleteAll();
     /// Asks, and then deletes these very mails, whatever the page holds by then.
     Button::Callback deletionOf(const std::vector<Mail>& mails);
 
-    Handle<Label> tipsLine, pageLabel;
+    Handle<Label> tipsLine;
+    Handle<Pager> pager;
     Handle<Node> content, rows;
     /// The id of the mail being read; nothing while the list shows.
     std::optional<int> reading;
