@@ -11,7 +11,8 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {
@@ -25,9 +26,7 @@ void buyCell(CellPurchase purchase) {
 
 void sell(const BagCell& cell) {
     const Packet_C2S_SellEquip request{.equip_id = cell.itemId, .count = cell.pieces};
-    if (!bagRequests.sale.begin(request)) return;
-    ProgressHUD::show();
-    send(request);
+    if (bagRequests.sale.begin(request)) sendAndWait(request);
 }
 
 std::int64_t replacedItem(int heroId, int equipType, std::optional<int> slot) {
@@ -60,13 +59,13 @@ void sellItem(const Owner& screen, const BagCell& cell) {
     std::string question = commonText("item.is.sell") + model.itemName;
     if (item->lvl != 0) question += fmt::format("+{}", item->lvl);
     if (cell.pieces > 1) question += fmt::format("*{}", cell.pieces);
-    confirm(screen, question, [cell] { sell(cell); }, {commonText("common.label.yes"), commonText("common.label.no")});
+    confirm(
+        screen, question, [cell] { sell(cell); }, yesOrNo());
 }
 
 void drawItem(std::int64_t itemId) {
     if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
-    ProgressHUD::show(CLAIM_TIMEOUT);
-    send(Packet_C2S_PickUpEquip{.equip_id = itemId});
+    sendAndWait(Packet_C2S_PickUpEquip{.equip_id = itemId}, CLAIM_TIMEOUT);
 }
 
 void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
@@ -75,17 +74,13 @@ void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
 
     const Packet_C2S_EquipHeroNtf request{
         .hero_id = heroId, .new_equip_id = itemId, .old_equip_id = replacedItem(heroId, *model->equipType, slot)};
-    if (!bagRequests.wearing.begin(request, EQUIP_TIMEOUT)) return;
-    ProgressHUD::show(EQUIP_TIMEOUT);
-    send(request);
+    if (bagRequests.wearing.begin(request, EQUIP_TIMEOUT)) sendAndWait(request, EQUIP_TIMEOUT);
 }
 
 void takeoffGeneralEq(std::int64_t itemId) {
     if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
     const Packet_C2S_TakeOffHeroNtf request{.equip_id = itemId};
-    if (!bagRequests.takingOff.begin(request, EQUIP_TIMEOUT)) return;
-    ProgressHUD::show(EQUIP_TIMEOUT);
-    send(request);
+    if (bagRequests.takingOff.begin(request, EQUIP_TIMEOUT)) sendAndWait(request, EQUIP_TIMEOUT);
 }
 
 void swapHeroItems(int heroId, int otherHeroId) {

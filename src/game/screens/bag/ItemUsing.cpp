@@ -21,6 +21,7 @@
 #include "game/state/SkillStore.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/YesOrNo.h"
 #include "platform/shell/NXAlertLayer.h"
 
 namespace ink {
@@ -95,7 +96,7 @@ void useItemBook(const Owner& screen, const ItemUse& use) {
     };
     const std::string question = commonText("general.tip.letornot") + summarizeHero(use.heroId).name +
                                  commonText("general.tip.studykunfu") + use.model().itemName;
-    confirm(screen, question, study, {commonText("common.text.yes"), commonText("common.text.no")});
+    confirm(screen, question, study, yesOrNo());
 }
 
 void useItemForFixedProp(const ItemUse& use, int pieces) {
@@ -123,7 +124,7 @@ void useXinfaItem(const Owner& screen, const ItemUse& use) {
         confirmUseItemWithID(use);
         if (!isKnown) NewGuideLayer::completeIfAt({752});
     };
-    confirm(screen, question, study, {commonText("common.label.yes"), commonText("common.label.no")});
+    confirm(screen, question, study, yesOrNo());
     NewGuideLayer::completeIfAt({751}, [] { NewGuideLayer::show(*findOpen<NXAlertLayer>(), 752); });
 }
 

@@ -221,9 +221,8 @@ void DailyTaskLayer::buyTask() {
 
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
-    ProgressHUD::show(RESET_TIMEOUT);
     close();
-    send(Packet_c2s_DailyTask_Reset{});
+    sendAndWait(Packet_c2s_DailyTask_Reset{}, RESET_TIMEOUT);
 }
 
 }  // namespace ink

@@ -13,6 +13,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/Sound.h"
+#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 
@@ -33,10 +34,6 @@ void refuse(std::string_view textKey) {
 std::string costQuestion(double cost, std::string_view purposeKey) {
     return commonText("common.alert.askCost") + formatWhole(cost) + commonText("common.label.money") +
            commonText(purposeKey);
-}
-
-Answers yesOrNo(std::function<void()> onNo = {}) {
-    return {commonText("common.text.yes"), commonText("common.text.no"), std::move(onNo)};
 }
 
 }  // namespace
