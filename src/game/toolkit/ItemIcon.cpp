@@ -30,6 +30,10 @@ bool isCurrency(int id) {
 
 }  // namespace
 
+std::string currencyPicture(int id) {
+    return fmt::format("Equipment/{}.png", id);
+}
+
 QualityFrame::QualityFrame(int itemQuality) : quality(shownQuality(itemQuality)) {
     Sprite::setSize(SIZE);
     show(fmt::format("Equipment/11000{}.png", 15 - quality));
@@ -57,7 +61,7 @@ void QualityFrame::addCount(std::int64_t count, Color color) {
 ItemIcon::ItemIcon(int modelId, std::optional<int> quality, std::int64_t count, Count shown)
     : QualityFrame(quality.value_or(modelQuality(modelId))) {
     const ItemConfig* item = isCurrency(modelId) ? nullptr : g_items.find(modelId);
-    if (isCurrency(modelId)) addPicture(fmt::format("Equipment/{}.png", modelId));
+    if (isCurrency(modelId)) addPicture(currencyPicture(modelId));
     if (item) addPicture(item->iconPath());
 
     const auto is = [item](ItemType type) { return item && item->itemType == type; };

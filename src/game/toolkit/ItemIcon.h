@@ -14,6 +14,7 @@ namespace ink {
 enum CurrencyItem : int {
     ITEM_EXP = 1180001,
     ITEM_GANG_CONTRIBUTION = 1180002,
+    ITEM_GOLD = 1180003,
     ITEM_MONEY = 1180004,
     ITEM_PRESTIGE = 1180065,
     ITEM_XIUWEI = 1180136,
@@ -21,6 +22,9 @@ enum CurrencyItem : int {
     ITEM_CHAMPION_SCORE = 1180578,
     ITEM_PROMOTION_SCORE = 1180579,
 };
+
+/// "Equipment/1180004.png": the picture of a currency, or of another icon of that folder, by its id.
+std::string currencyPicture(int id);
 
 /// The frame in the colour of a quality that all icons have. It is anchored at its centre.
 class QualityFrame : public DynamicSprite {

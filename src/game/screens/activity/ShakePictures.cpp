@@ -13,12 +13,11 @@
 namespace ink {
 namespace {
 
-constexpr int GOLD_ICON = 1180003;
 constexpr int PLAIN_CRYSTAL_ICON = 1180214;
 constexpr int RARE_CRYSTAL_ICON = 1180216;
 
 PrizeLook currency(int icon, std::string_view nameKey) {
-    return {fmt::format("Equipment/{}.png", icon), commonText(nameKey)};
+    return {currencyPicture(icon), commonText(nameKey)};
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ PrizeLook lookOf(const IconGridReward& prize) {
     using Kind = IconGridReward::Kind;
     switch (prize.type) {
         case Kind::Money: return currency(ITEM_MONEY, "common.label.money");
-        case Kind::Gold: return currency(GOLD_ICON, "common.label.gold");
+        case Kind::Gold: return currency(ITEM_GOLD, "common.label.gold");
         case Kind::Antecedents: return currency(ITEM_ANTECEDENT, "common.label.antecedent");
         case Kind::Prestige: return currency(ITEM_PRESTIGE, "common.label.prestige");
         case Kind::Xiuwei: return currency(ITEM_XIUWEI, "common.label.xiuwei");

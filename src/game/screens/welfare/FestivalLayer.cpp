@@ -21,7 +21,7 @@ constexpr Size BOX{66, 66};
 constexpr Size BUTTON{70, 24};
 constexpr double ROW_WIDTH = 316;
 constexpr double FRAME_SECONDS = 0.1;
-constexpr int ITEM_GOLD = 400236;
+constexpr int GOLD_ITEM = 400236;
 
 std::string countdownText(const Countdown& end) {
     const int left = end.left();
@@ -94,7 +94,7 @@ void FestivalLayer::addRewardRow(const FestivalActivity& festival) {
     constexpr Point PLACE{MIDDLE, 72};
     panel().add<DynamicSprite>("UI/ui_13_400.png").at(PLACE);
     Node& row = panel().add().at(PLACE);
-    addCurrencyIcon(row, ITEM_GOLD, "common.label.gold", festival.iGold);
+    addCurrencyIcon(row, GOLD_ITEM, "common.label.gold", festival.iGold);
     addCurrencyIcon(row, ITEM_MONEY, "common.label.money", festival.iMoney);
     addCurrencyIcon(row, ITEM_PRESTIGE, "common.label.prestige", festival.iPrestige);
     addCurrencyIcon(row, ITEM_XIUWEI, "common.label.xiuwei", festival.iXiuwei);

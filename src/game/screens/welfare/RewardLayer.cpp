@@ -29,13 +29,12 @@ struct CurrencyRow {
 };
 
 std::vector<CurrencyRow> currenciesOf(const RewardBundle& reward) {
-    constexpr int GOLD_ICON = 1180003;
     constexpr int CONTRIBUTION_ICON = 1180104;
     const auto row = [](double amount, int icon, const char* key) { return CurrencyRow{amount, icon, key}; };
     return {row(reward.money, ITEM_MONEY, "common.label.money"),
             row(reward.exp, ITEM_EXP, "common.label.exp"),
             row(reward.antecedent, ITEM_ANTECEDENT, "common.label.antecedent"),
-            row(reward.gold, GOLD_ICON, "common.label.gold"),
+            row(reward.gold, ITEM_GOLD, "common.label.gold"),
             row(reward.xiuwei, ITEM_XIUWEI, "common.label.xiuwei"),
             row(reward.prestige, ITEM_PRESTIGE, "common.label.prestige"),
             row(reward.gangContri, CONTRIBUTION_ICON, "gang.label.contribute")};
@@ -107,7 +106,7 @@ std::vector<RewardLayer::Row> RewardLayer::rowsOf(const RewardBundle& reward) {
     }
     for (const CurrencyRow& currency : currenciesOf(reward)) {
         if (!(currency.amount > 0)) continue;
-        rows.push_back({.icon = fmt::format("Equipment/{}.png", currency.icon),
+        rows.push_back({.icon = currencyPicture(currency.icon),
                         .text = commonText(currency.nameKey) + "*" + formatWhole(currency.amount)});
     }
     return rows;

@@ -8,6 +8,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_topvip.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Window.h"
@@ -34,7 +35,7 @@ void drawCard(Node& button, int number) {
     button.add<DynamicSprite>("Equipment/1100011.png").sized(38, 38).at(ICON);
     button.add<DynamicSprite>(fmt::format("Equipment/{}.png", card.icon)).sized(34, 34).at(ICON);
     button.add<DynamicSprite>(fmt::format("UI/{}.png", TITLES_BASE + number)).at(86, 33);
-    button.add<IconLabel>("Equipment/1180003.png", formatWhole(priceOf(number)), 11, Color::YELLOW).at(54, 14);
+    button.add<IconLabel>(currencyPicture(ITEM_GOLD), formatWhole(priceOf(number)), 11, Color::YELLOW).at(54, 14);
     if (card.rebateicon.empty()) return;
 
     constexpr Point BADGE{117, 14};
