@@ -44,24 +44,6 @@ Point heartMarkPlace(const Node& box) {
 
 }  // namespace
 
-PotentialDigits::PotentialDigits(std::string prefix, Size digit, double pitch)
-    : prefix(std::move(prefix)), digitSize(digit), pitch(pitch) {
-    setAnchor(Anchor::Left);
-}
-
-void PotentialDigits::setPotential(double potential) {
-    digits = fmt::format("{:.0f}", std::isfinite(potential) && potential > 0 ? potential : 0.0);
-    removeAllChildren();
-    double x = 0;
-    for (const char digit : digits) {
-        add<DynamicSprite>(fmt::format("{}{}.png", prefix, digit))
-            .sized(digitSize)
-            .at(x + pitch / 2, digitSize.height / 2);
-        x += pitch;
-    }
-    setSize({x, digitSize.height});
-}
-
 HeroFigureBox::HeroFigureBox(double width) : Node({width, HEIGHT}) {
     const double middle = width / 2;
     add<DynamicScale9Sprite>("UI/ui_13_19.png", size()).at(size().center()).z(-2);

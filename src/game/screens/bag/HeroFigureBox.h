@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/formulas/equipSlots.h"
+#include "game/screens/bag/PotentialDigits.h"
 #include "game/state/HeroSummary.h"
 #include "game/toolkit/DynamicSprite.h"
 
@@ -11,20 +12,6 @@ namespace ink {
 
 class DynamicActionSprite;
 class ItemCell;
-
-/// A combat power in drawn digits, starting at the node's left.
-class PotentialDigits : public Node {
-public:
-    PotentialDigits(std::string prefix, Size digit, double pitch);
-
-    void setPotential(double potential);
-    std::string shownText() const override { return digits; }
-
-private:
-    std::string prefix, digits;
-    Size digitSize;
-    double pitch;
-};
 
 /// What stands around the name of a player's own character.
 struct RoleBadges {

@@ -4,7 +4,7 @@
 
 #include "game/screens/bag/AttributeRow.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
-#include "game/screens/bag/HeroFigureBox.h"
+#include "game/screens/bag/PotentialDigits.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/later/Vip.h"
 #include "game/state/GangStore.h"

@@ -7,7 +7,7 @@
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/HeroFigureBox.h"
 #include "game/screens/chat/ChatLayer.h"
-#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/screens/heroes/TargetHeroList.h"
 #include "game/screens/items/TargetEquipDetailInfoLayer.h"
 #include "game/state/HeroLooks.h"
 #include "game/state/HeroStore.h"

@@ -1,56 +1,21 @@
 #include "game/screens/heroes/GeneralListLayer.h"
 
-#include <algorithm>
-
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/Dismissal.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Progress.h"
-#include "game/state/ScreenTags.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/YesOrNo.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
 
-constexpr Size VIEW{45, 236};
-constexpr double HEAD_PITCH = 48;
-constexpr double MARGIN = 2;
-
 /// How far from its top the last picker was left.
 double& keptScroll = roleStore<double>();
 
 }  // namespace
-
-HeroStrip::HeroStrip() : Node(SIZE) {
-    at(7, 29).tagged(GENERALLIST_LAYER_TAG);
-    add<DynamicSprite>("UI/ui_13_16.png").sized(SIZE).at(SIZE.center());
-    view = add<ScrollView>(VIEW).at(SIZE.center() - VIEW.center());
-}
-
-HeroHead* HeroStrip::findHead(int heroId) const {
-    const auto found = std::ranges::find(heads, heroId, [](const auto& head) { return head->heroId(); });
-    return found == heads.end() ? nullptr : found->get();
-}
-
-void HeroStrip::showHeads(const std::vector<HeroSummary>& heroes) {
-    const int count = std::min(static_cast<int>(heroes.size()), MAX_COUNT_RECRUITE_HEROES);
-    const double height = std::max(HEAD_PITCH * count - 2 * MARGIN, VIEW.height);
-    heads.clear();
-    view->content().removeAllChildren();
-    view->setContentSize({VIEW.width, height});
-
-    for (int row = 0; row < count; ++row) {
-        const auto tapped = [this, row] { onHeadTapped(*heads.at(row)); };
-        const double y = height - MARGIN - HeroHead::SIZE.height / 2 - row * HEAD_PITCH;
-        heads.emplace_back(view->content().add<HeroHead>(heroes[row], tapped).at(VIEW.width / 2, y));
-    }
-}
-
-void HeroStrip::markSelected(std::optional<int> heroId) {
-    for (const auto& head : heads) head->setSelected(head->heroId() == heroId);
-}
 
 GeneralListLayer::GeneralListLayer(HeroListOptions wanted) : options(std::move(wanted)) {
     if (options.onBag) addButton("UI/ui_7_33", "common.text.bag", [this] { openBag(); });
@@ -118,28 +83,7 @@ void GeneralListLayer::requesLeave() {
         dismissHero(leaver);
         initGeneralList();
     };
-    confirm(*this, commonText("tip.request.leave") + summarizeHero(*picked).name, dismiss,
-            {commonText("common.label.yes"), commonText("common.label.no")});
-}
-
-TargetHeroList::TargetHeroList(std::function<void(int)> onPicked) : onPicked(std::move(onPicked)) {
-    std::vector<HeroSummary> heroes;
-    for (const int id : sortTargetHero()) heroes.push_back(summarizeTargetHero(*g_otherHeroInfo, id));
-    showHeads(heroes);
-}
-
-void TargetHeroList::onEnter() {
-    if (!heads.empty()) pick(heads.front()->heroId());
-}
-
-void TargetHeroList::onHeadTapped(HeroHead& head) {
-    pick(head.heroId());
-    head.showInfoTip();
-}
-
-void TargetHeroList::pick(int heroId) {
-    markSelected(heroId);
-    onPicked(heroId);
+    confirm(*this, commonText("tip.request.leave") + summarizeHero(*picked).name, dismiss, yesOrNo());
 }
 
 }  // namespace ink

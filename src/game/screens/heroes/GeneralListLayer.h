@@ -4,31 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/screens/heroes/HeroHead.h"
+#include "game/screens/heroes/HeroStrip.h"
 
 namespace ink {
-
-class ScrollView;
-
-/// A column of heads that scrolls. It places itself at the left of the tabbed frame, from x 7 to 58.
-class HeroStrip : public Node {
-public:
-    static constexpr Size SIZE{51, 240};
-
-    /// Null for a hero that is not listed.
-    HeroHead* findHead(int heroId) const;
-
-protected:
-    HeroStrip();
-
-    /// Lists the first ten, in place of the earlier ones.
-    void showHeads(const std::vector<HeroSummary>& heroes);
-    void markSelected(std::optional<int> heroId);
-    virtual void onHeadTapped(HeroHead& head) = 0;
-
-    Handle<ScrollView> view;
-    std::vector<Handle<HeroHead>> heads;
-};
 
 /// What a screen wants of its hero picker. Only `onPicked` is needed.
 struct HeroListOptions {
@@ -73,21 +51,6 @@ private:
 
     HeroListOptions options;
     std::optional<int> picked;
-};
-
-/// The heroes of the player in `g_otherHeroInfo`. `onPicked` runs on entering the scene and at every tap.
-class TargetHeroList : public HeroStrip {
-public:
-    explicit TargetHeroList(std::function<void(int heroId)> onPicked);
-
-protected:
-    void onEnter() override;
-
-private:
-    void onHeadTapped(HeroHead& head) override;
-    void pick(int heroId);
-
-    std::function<void(int)> onPicked;
 };
 
 }  // namespace ink
