@@ -1,5 +1,6 @@
 #include "game/screens/forge/EquipStrengthenLayer.h"
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/forge/EquipmentList.h"
@@ -32,7 +33,7 @@ void refuse(std::string_view textKey) {
 }
 
 std::string costQuestion(double cost, std::string_view purposeKey) {
-    return commonText("common.alert.askCost") + formatWhole(cost) + commonText("common.label.money") +
+    return commonText("common.alert.askCost") + amountWithUnit(cost, commonText("common.label.money")) +
            commonText(purposeKey);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/screens/heroes/HeroHead.h"
@@ -75,7 +76,7 @@ std::string nameAndLevel(const HeroSummary& hero) {
 std::vector<TextRun> goldOffer() {
     constexpr Color WORDING{255, 255, 181};
     return {{commonText("common.label.cost") + " ", WORDING},
-            {fmt::format("{}{}", inheritGoldPrice(), commonText("common.label.gold")), Color::YELLOW},
+            {amountWithUnit(inheritGoldPrice(), commonText("common.label.gold")), Color::YELLOW},
             {commonText("got.extra.text"), TEXT_PLAIN},
             {"10%", Color::YELLOW},
             {commonText("experience.trans.text"), WORDING}};
