@@ -58,8 +58,7 @@ std::string discardQuestion(DailyRefresh kind) {
 }
 
 void roll(DailyRefresh kind) {
-    ProgressHUD::show(ProgressHUD::USUAL_TIMEOUT, ProgressHUD::Look::Hidden);
-    send(Packet_c2s_DailyTask_Create{kind});
+    sendAndWait(Packet_c2s_DailyTask_Create{kind}, ProgressHUD::USUAL_TIMEOUT, ProgressHUD::Look::Hidden);
 }
 
 /// An effect whose files have not arrived takes no time.
