@@ -1,13 +1,11 @@
 #pragma once
 
-#include <map>
-
 #include "game/state/DailyEvents.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
 
-class ScrollView;
+class ButtonHub;
 
 /// The daily events menu: a button for each daily feature and timed event that is open to the player.
 class DailyLayer : public Dialog {
@@ -21,12 +19,11 @@ protected:
 
 private:
     void updateBtn();
-    void addButton(const DailyEvent& event, Point place);
+    void addButton(const DailyEvent& event);
     void updateBtnAction_new(ActivityButton button, bool marked);
     void choose(const DailyEvent& event);
 
-    Handle<ScrollView> grid;
-    std::map<ActivityButton, Handle<Button>> buttons;
+    Handle<ButtonHub> grid;
 };
 
 }  // namespace ink

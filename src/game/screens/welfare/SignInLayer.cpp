@@ -1,23 +1,16 @@
 #include "game/screens/welfare/SignInLayer.h"
 
-#include <algorithm>
-
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/screens/welfare/WelfareEntries.h"
 #include "game/state/RewardPackStore.h"
-#include "game/toolkit/EmblemButton.h"
-#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"
-#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
 
 constexpr Size FRAME{376, 208};
-constexpr Size VIEW{348, 155};
-constexpr Size PITCH{57, 53};
-constexpr int COLUMNS = 6;
 
 std::string onlineRewardCountdown() {
     const int left = allRewards.onlineRewards ? allRewards.onlineRewards->wait.left() : 0;
@@ -32,7 +25,7 @@ void SignInLayer::show() {
 
 SignInLayer::SignInLayer() : Dialog(FRAME, "UI/ui_13_105.png") {
     panel().add<DynamicSprite>("UI/003.png").scaled(1.4).at(FRAME.width / 2, FRAME.height - 18);
-    grid = panel().add<ScrollView>(VIEW).at(15, 16);
+    grid = panel().add<ButtonHub>(ButtonHub::Layout{.first = {30, -20}}).at(15, 16);
     updateBtn();
 
     btnActionChanged.connect(*this,
@@ -41,45 +34,25 @@ SignInLayer::SignInLayer() : Dialog(FRAME, "UI/ui_13_105.png") {
 }
 
 void SignInLayer::updateBtn() {
-    grid->content().removeAllChildren();
-    markable.clear();
-
     const std::vector<WelfareEntry> entries = dueWelfareEntries();
-    const int rows = (static_cast<int>(entries.size()) + COLUMNS - 1) / COLUMNS;
-    const double height = std::max(VIEW.height, PITCH.height * rows);
-    grid->setContentSize({VIEW.width, height});
-    grid->scrollToStart();
-
-    int slot = 0;
-    for (const WelfareEntry& entry : entries) {
-        const int row = slot / COLUMNS;
-        const int column = slot++ % COLUMNS;
-        addButton(entry).at(30 + PITCH.width * column, height - 20 - PITCH.height * row);
-    }
+    grid->reset(static_cast<int>(entries.size()));
+    for (const WelfareEntry& entry : entries) addButton(entry);
 }
 
-Button& SignInLayer::addButton(const WelfareEntry& entry) {
-    Button& button = grid->content().add<WordMenuItem>(entry.icon, entry.word, [this, entry] {
+void SignInLayer::addButton(const WelfareEntry& entry) {
+    Button& button = grid->addButton(entry.icon, entry.word, entry.mark, [this, entry] {
         if (entry.closesHub) close();
         entry.open();
     });
-    if (!entry.mark) return button;
-
-    markable[*entry.mark] = button;
-    setAttentionRing(button, isButtonMarked(*entry.mark));
     if (entry.mark == BTN_ONLINEREWARD) {
         button.add<TickingLabel>(onlineRewardCountdown, 8, Color::RED).at(button.width() / 2, -7.5);
     }
-    return button;
 }
 
 void SignInLayer::updateBtnAction_new(ActivityButton button, bool marked) {
     if (groupOf(button) != ButtonGroup::Welfare) return;
-    if (const auto shown = markable.find(button); shown != markable.end()) {
-        return setAttentionRing(*shown->second, marked);
-    }
     // Its button may have become due.
-    if (marked) updateBtn();
+    if (!grid->showMark(button, marked) && marked) updateBtn();
 }
 
 }  // namespace ink

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <map>
-
 #include "game/state/RedDots.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
 
-class ScrollView;
+class ButtonHub;
 struct WelfareEntry;
 
 /// The welfare hub: a button for each reward, event and social screen that is worth opening now. It follows the red
@@ -20,11 +18,10 @@ public:
 
 private:
     void updateBtn();
-    Button& addButton(const WelfareEntry& entry);
+    void addButton(const WelfareEntry& entry);
     void updateBtnAction_new(ActivityButton button, bool marked);
 
-    Handle<ScrollView> grid;
-    std::map<ActivityButton, Handle<Button>> markable;
+    Handle<ButtonHub> grid;
 };
 
 }  // namespace ink
