@@ -98,10 +98,8 @@ void FestivalLayer::addRewardRow(const FestivalActivity& festival) {
     addCurrencyIcon(row, ITEM_MONEY, "common.label.money", festival.iMoney);
     addCurrencyIcon(row, ITEM_PRESTIGE, "common.label.prestige", festival.iPrestige);
     addCurrencyIcon(row, ITEM_XIUWEI, "common.label.xiuwei", festival.iXiuwei);
-    for (const FestivalItem& item : festival.kItems) {
-        auto& icon = row.add<ItemButton>(item.iItemId, item.cQuality, item.iCount);
-        icon.setOnTap([item, &icon] { describeRewardItem(item.iItemId, item.cQuality, icon); });
-    }
+    for (const FestivalItem& item : festival.kItems)
+        row.add<RewardItemButton>(item.iItemId, item.cQuality, item.iCount);
     fitRow(row);
 }
 

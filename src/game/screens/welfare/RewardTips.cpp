@@ -23,6 +23,10 @@ void RewardLines::showBeside(const Node& control) const {
     tip.keepOnScreen();
 }
 
+RewardItemButton::RewardItemButton(int modelId, int quality, std::int64_t count) : ItemButton(modelId, quality, count) {
+    setOnTap([this, modelId, quality] { describeRewardItem(modelId, quality, *this); });
+}
+
 void describeRewardItem(int modelId, int quality, const Node& control) {
     const ItemConfig* item = g_items.find(modelId);
     if (item && item->itemType == ItemType::HeroInvitation && item->inviteHeroID) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/toolkit/ItemIcon.h"
 #include "platform/engine/Label.h"
 
 /// How the welfare screens explain a reward that is tapped.
@@ -24,5 +25,11 @@ private:
 
 /// The hero's card for an item that stands for a hero, and the tooltip for any other.
 void describeRewardItem(int modelId, int quality, const Node& control);
+
+/// A reward's icon with its count, which a tap describes as `describeRewardItem` does.
+class RewardItemButton : public ItemButton {
+public:
+    RewardItemButton(int modelId, int quality, std::int64_t count);
+};
 
 }  // namespace ink

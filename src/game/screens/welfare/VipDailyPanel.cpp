@@ -60,10 +60,8 @@ VipDailyPanel::VipDailyPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
 void VipDailyPanel::addReward() {
     const ResourceReward& tier = vipDailyReward();
     int index = 0;
-    for (const ItemReward& item : tier.item) {
-        auto& icon = add<ItemButton>(item.id, item.quality, item.count).at(iconPlace(index++));
-        icon.setOnTap([item, &icon] { describeRewardItem(item.id, item.quality, icon); });
-    }
+    for (const ItemReward& item : tier.item)
+        add<RewardItemButton>(item.id, item.quality, item.count).at(iconPlace(index++));
     add<Label>(amountsOf(tier), 10, Color::YELLOW).at(MIDDLE, 54).fitted(AREA.width - 14);
 }
 
