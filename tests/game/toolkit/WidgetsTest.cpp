@@ -74,6 +74,12 @@ TEST_F(Toolkit, ATouchOutsideATipClosesItAndGoesOn) {
     tap("go");
     EXPECT_FALSE(shows("a tip"));
     EXPECT_EQ(taps, 1);
+
+    // One that any touch closes lets the touch go on also from itself.
+    TipLayer::show("a card").closeOnAnyTouch().anchored(Anchor::Center).at(button.toScreen(button.size().center()));
+    tap("a card");
+    EXPECT_FALSE(shows("a card"));
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(Toolkit, ATipWrapsOnlyPastItsLimitAndFramesItsText) {
