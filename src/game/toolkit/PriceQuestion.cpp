@@ -13,6 +13,12 @@ TextRun goldPrice(double gold) {
     return {goldAmount(gold), Color::YELLOW};
 }
 
+std::vector<TextRun> goldQuestion(double gold, std::vector<TextRun> purpose) {
+    std::vector<TextRun> question{{commonText("common.alert.askCost"), Color::WHITE}, goldPrice(gold)};
+    question.insert(question.end(), purpose.begin(), purpose.end());
+    return question;
+}
+
 void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes,
                   std::string_view yesKey, std::string_view noKey) {
     constexpr double WIDTH = 233;

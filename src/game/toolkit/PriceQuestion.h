@@ -11,6 +11,8 @@ namespace ink {
 std::string goldAmount(double gold);
 /// The same in yellow.
 TextRun goldPrice(double gold);
+/// "Spend 20 gold", and then what for: the usual question of `confirmPrice`.
+std::vector<TextRun> goldQuestion(double gold, std::vector<TextRun> purpose);
 
 /// Asks before something is paid for: "yes", "no" and a "don't ask again" box, whose tick holds only with a yes.
 /// Once it holds, `onYes` runs at once.

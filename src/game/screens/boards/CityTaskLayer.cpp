@@ -48,8 +48,7 @@ void addTaskPicture(Node& picture, const CityTask& task) {
 }
 
 std::vector<TextRun> priceQuestion(double gold, std::string_view purposeKey) {
-    return {
-        {commonText("common.alert.askCost"), Color::WHITE}, goldPrice(gold), {commonText(purposeKey), Color::WHITE}};
+    return goldQuestion(gold, {{commonText(purposeKey), Color::WHITE}});
 }
 
 }  // namespace

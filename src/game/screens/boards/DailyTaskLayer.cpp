@@ -192,10 +192,8 @@ void DailyTaskLayer::meeting() {
 void DailyTaskLayer::payForRoll(DailyRefresh kind) {
     if (hasTokensFor(kind)) return roll(kind);
     confirmPrice(*this, kind == Encounter ? g_dailyTaskOuyuIdentify : g_dailyTaskXiehouIdentify,
-                 {{commonText("common.alert.askCost"), Color::WHITE},
-                  goldPrice(dailyRefreshPrice(kind).gold),
-                  {commonText("dailytask.label.do"), Color::WHITE},
-                  {nameOf(kind) + "?", Color::YELLOW}},
+                 goldQuestion(dailyRefreshPrice(kind).gold,
+                              {{commonText("dailytask.label.do"), Color::WHITE}, {nameOf(kind) + "?", Color::YELLOW}}),
                  [kind] { roll(kind); });
 }
 
@@ -211,11 +209,9 @@ void DailyTaskLayer::quickFinish() {
 void DailyTaskLayer::buyTask() {
     const auto buy = [] { send(Packet_c2s_DailyTask_BuyTimes{}); };
     if (getCurrentItemCount(DAILY_TASK_ORDER) > 0) return buy();
-    confirmPrice(*this, g_addDailyTaskItemIdentify,
-                 {{commonText("common.alert.askCost"), Color::WHITE},
-                  goldPrice(g_dailyTaskConfig->buy_price),
-                  {commonText("dailytask.label.buyTask") + "?", Color::WHITE}},
-                 buy);
+    confirmPrice(
+        *this, g_addDailyTaskItemIdentify,
+        goldQuestion(g_dailyTaskConfig->buy_price, {{commonText("dailytask.label.buyTask") + "?", Color::WHITE}}), buy);
 }
 
 void DailyTaskLayer::resetBoxes() {
