@@ -12,8 +12,8 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Window.h"
+#include "game/toolkit/YesOrNo.h"
 #include "platform/shell/Menus.h"
-#include "platform/shell/NXAlertLayer.h"
 
 namespace ink {
 namespace {
@@ -90,12 +90,8 @@ void TopVipCardPanel::addCards() {
 void TopVipCardPanel::buy() {
     if (g_leadHero.golds < priceOf(chosenCard)) return showTip("vip.label.notEnoughGolds");
 
-    const auto onAnswer = [card = chosenCard](AlertButton answer) {
-        if (answer != AlertButton::First) return;
-        sendAndWait(Packet_C2S_BuyTopVip{card});
-    };
-    NXAlertLayer::showAlert(purchaseQuestion(chosenCard), onAnswer,
-                            {commonText("common.label.yes"), commonText("common.label.no")});
+    const auto buyCard = [card = chosenCard] { sendAndWait(Packet_C2S_BuyTopVip{card}); };
+    confirm(*this, purchaseQuestion(chosenCard), buyCard, yesOrNo());
 }
 
 void TopVipCardPanel::showBuyResult(const Packet_S2C_BuyTopVipResult& reply) {
