@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
-#include "game/formulas/Formatting.h"
 #include "game/formulas/composition.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_equipment.h"
@@ -20,6 +19,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -202,9 +202,9 @@ void EquipCompositeLayer::compose(std::optional<int> price) {
 }
 
 void EquipCompositeLayer::askHighComposite() {
-    const std::string question = fmt::format(
-        "{}{}{}{}?", commonText("common.alert.askCost"), amountWithUnit(highPrice, commonText("common.label.gold")),
-        commonText("equipComposite.label.composite"), g_items.at(bench->recipe().id).itemName);
+    const std::string question =
+        fmt::format("{}{}{}{}?", commonText("common.alert.askCost"), goldAmount(highPrice),
+                    commonText("equipComposite.label.composite"), g_items.at(bench->recipe().id).itemName);
     confirm(
         g_useHighComposite, question, [this, price = highPrice] { compose(price); }, yesOrAskAgain(g_useHighComposite));
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/screens/heroes/HeroHead.h"
@@ -10,6 +9,7 @@
 #include "game/state/Inheritance.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/Vip.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -76,7 +76,7 @@ std::string nameAndLevel(const HeroSummary& hero) {
 std::vector<TextRun> goldOffer() {
     constexpr Color WORDING{255, 255, 181};
     return {{commonText("common.label.cost") + " ", WORDING},
-            {amountWithUnit(inheritGoldPrice(), commonText("common.label.gold")), Color::YELLOW},
+            {goldAmount(inheritGoldPrice()), Color::YELLOW},
             {commonText("got.extra.text"), TEXT_PLAIN},
             {"10%", Color::YELLOW},
             {commonText("experience.trans.text"), WORDING}};

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
-#include "game/formulas/Formatting.h"
 #include "game/formulas/HeroKinds.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
@@ -19,6 +18,7 @@
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_skillconfig.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -156,8 +156,7 @@ void UpgradeHeroLayer::upgradeHero_force(const UpgradeOffer& offer) {
 
     std::string question = commonText("common.alert.askCost");
     if (offer.card_count > 0) question += fmt::format("{}*{}, ", offer.card_name, offer.card_count);
-    question += fmt::format("{}{}?", amountWithUnit(offer.goldCost, commonText("common.label.gold")),
-                            commonText("tip.upgradeHero.upgrade"));
+    question += fmt::format("{}{}?", goldAmount(offer.goldCost), commonText("tip.upgradeHero.upgrade"));
     const auto request = [offer] { requestUpgrade(offer, HeroUpgradePayment::GoldForMissingCards); };
     confirm(g_upgradeHero_gold, question, request, yesOrAskAgain(g_upgradeHero_gold));
 }
