@@ -15,7 +15,7 @@ struct ItemGift {
     std::optional<int> quality;
 };
 
-/// The role's items. Nothing here tells the client: `Bag.h` does. A pointer lasts until an item comes or goes.
+/// The role's items. Nothing here tells the client: `ItemNotices.h` does. A pointer lasts until an item comes or goes.
 /// The veteran wears a set, and holds equipment of every slot and quality and a stack of every other model.
 struct Inventory {
     explicit Inventory(Role& owner);

@@ -6,8 +6,8 @@
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroes.h"
 #include "platform/base/Numbers.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
 
 namespace ink::sandbox {
 namespace {

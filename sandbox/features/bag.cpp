@@ -1,4 +1,3 @@
-#include "sandbox/Bag.h"
 
 #include "game/formulas/config.h"
 #include "game/formulas/equipSlots.h"

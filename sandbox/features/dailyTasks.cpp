@@ -3,10 +3,10 @@
 
 #include "game/formulas/taskBoards.h"
 #include "game/tables/xml_dailytask.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 

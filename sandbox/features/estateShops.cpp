@@ -9,9 +9,9 @@
 #include "game/tables/xml_foundryshop.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Numbers.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {

@@ -8,8 +8,8 @@
 #include "game/protocol/protocol_c2s_equipment.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "platform/base/Numbers.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {

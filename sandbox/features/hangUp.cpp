@@ -4,9 +4,9 @@
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "platform/base/Numbers.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Instances.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 

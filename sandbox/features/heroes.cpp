@@ -6,8 +6,8 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {

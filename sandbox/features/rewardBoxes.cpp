@@ -1,8 +1,8 @@
 // The boxes of an instance reward: the first is free, the others cost gold.
 #include "game/formulas/config.h"
 #include "game/tables/xml_goldconfig.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Fights.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {

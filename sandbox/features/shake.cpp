@@ -3,7 +3,7 @@
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/tables/xml_goldconfig.h"
 #include "platform/base/Numbers.h"
-#include "sandbox/Bag.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 

@@ -19,8 +19,8 @@
 #include "game/tables/xml_rewardpack.h"
 #include "game/tables/xml_topvip.h"
 #include "platform/base/Numbers.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 

@@ -16,7 +16,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Window.h"
-#include "sandbox/Bag.h"
+#include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {

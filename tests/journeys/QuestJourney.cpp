@@ -17,7 +17,7 @@
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Buttons.h"
-#include "sandbox/Bag.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
 

@@ -1,4 +1,4 @@
-#include "sandbox/Bag.h"
+#include "sandbox/ItemNotices.h"
 
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/tables/xml_items.h"
