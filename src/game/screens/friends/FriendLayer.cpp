@@ -3,7 +3,7 @@
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/friends/AddFriendPanel.h"
-#include "game/screens/friends/PlayerActions.h"
+#include "game/screens/friends/OperatePanel.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
 #include "game/toolkit/Requests.h"

@@ -3,7 +3,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
-#include "game/screens/friends/PlayerActions.h"
+#include "game/screens/friends/OperatePanel.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Requests.h"
