@@ -1,19 +1,10 @@
 #include "game/screens/chat/ChannelPopup.h"
 
+#include "game/screens/chat/ChannelButton.h"
 #include "game/state/ChatBus.h"
 #include "game/toolkit/DynamicSprite.h"
 
 namespace ink {
-
-ChannelButton::ChannelButton(ChatChannel channel, Callback onTap)
-    : TextButton(buttonPair("UI/chat_channel"), "", std::move(onTap), SIZE) {
-    showChannel(channel);
-}
-
-void ChannelButton::showChannel(ChatChannel channel) {
-    constexpr double FONT_SIZE = 10.5;
-    captioned(numberedText("chat.label.channel", static_cast<int>(channel)), FONT_SIZE, channelColor(channel));
-}
 
 ChannelPopup::ChannelPopup(ChatChannel last, Handle<Node> opener) : opener(std::move(opener)) {
     constexpr double MARGIN = 6;

@@ -6,16 +6,6 @@
 
 namespace ink {
 
-/// A button with a channel's name in the channel's colour.
-class ChannelButton : public TextButton {
-public:
-    static constexpr Size SIZE{66, 24};
-
-    ChannelButton(ChatChannel channel, Callback onTap);
-
-    void showChannel(ChatChannel channel);
-};
-
 /// A column of the channels from the first to `last`.
 class ChannelPopup : public FloatingBox {
 public:

@@ -1,5 +1,6 @@
 #include "game/screens/chat/ChatLayer.h"
 
+#include "game/screens/chat/ChannelButton.h"
 #include "game/screens/chat/ChannelPopup.h"
 #include "game/screens/chat/ChatList.h"
 #include "game/screens/chat/FaceLayer.h"
