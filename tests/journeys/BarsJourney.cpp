@@ -14,6 +14,7 @@
 #include "game/screens/bars/UnclaimedRewardPopup.h"
 #include "game/screens/battle/RewardBoxRow.h"
 #include "game/screens/city/MainCityLayer.h"
+#include "game/screens/friends/FriendNoticeButton.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/AllianceStore.h"

@@ -32,6 +32,7 @@
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/screens/friends/FriendNoticeButton.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"

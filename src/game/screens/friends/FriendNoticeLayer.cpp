@@ -1,6 +1,7 @@
 #include "game/screens/friends/FriendNoticeLayer.h"
 
 #include "game/protocol/Dispatch.h"
+#include "game/screens/friends/FriendNoticeButton.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
@@ -10,12 +11,6 @@ namespace ink {
 namespace {
 
 constexpr Size FRAME{300, 274};
-
-void openApplicants() {
-    FriendNoticeLayer::hideNotice();
-    openScreen<FriendNoticeLayer>();
-    FriendNoticeLayer::qurryApplieds();
-}
 
 template <typename Answer>
 void answerAll() {
@@ -32,11 +27,6 @@ void addAnswerButton(Node& row, const std::string& label, std::int64_t applicant
 }
 
 }  // namespace
-
-FriendNoticeButton::FriendNoticeButton()
-    : PictureButton(buttonPair("UI/friends_notice"), {34.5, 34.5}, openApplicants) {
-    at(200, 85).visible(!AllApplyeds.empty());
-}
 
 void FriendNoticeLayer::showNotice() {
     if (auto* button = findOpen<FriendNoticeButton>()) button->setVisible(true);

@@ -6,12 +6,6 @@ namespace ink {
 
 class PlayerList;
 
-/// The button on a city or an open map that tells of friend applications. A scene only adds one.
-class FriendNoticeButton : public PictureButton {
-public:
-    FriendNoticeButton();
-};
-
 /// The players who have asked to become friends.
 class FriendNoticeLayer : public Dialog {
 public:

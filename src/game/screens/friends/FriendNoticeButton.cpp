@@ -1,0 +1,22 @@
+#include "game/screens/friends/FriendNoticeButton.h"
+
+#include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/state/FriendStore.h"
+
+namespace ink {
+namespace {
+
+void openApplicants() {
+    FriendNoticeLayer::hideNotice();
+    openScreen<FriendNoticeLayer>();
+    FriendNoticeLayer::qurryApplieds();
+}
+
+}  // namespace
+
+FriendNoticeButton::FriendNoticeButton()
+    : PictureButton(buttonPair("UI/friends_notice"), {34.5, 34.5}, openApplicants) {
+    at(200, 85).visible(!AllApplyeds.empty());
+}
+
+}  // namespace ink
