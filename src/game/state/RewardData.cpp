@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/protocol/RewardEntries.h"
 #include "game/state/GangStore.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
@@ -54,6 +55,12 @@ void updateRewardData(const RewardData& gains) {
             std::min(saturatingAdd(g_leadHero.stamina_cur, *gains.stamina), g_leadHero.stamina_max);
         updateStamina();
     }
+}
+
+void creditFightReward(int money, const std::vector<HeroExpGain>& gains) {
+    RewardData reward{.money = money};
+    for (const HeroExpGain& gain : gains) reward.hero.push_back({gain.hero_id, gain.exp});
+    updateRewardData(reward);
 }
 
 void updateTotalRewardData(const RewardData& totals, HeroExpForm form) {

@@ -5,6 +5,8 @@
 
 namespace ink {
 
+struct HeroExpGain;
+
 struct RewardHeroExp {
     int hero_id{};
     /// A gain, or the current experience.
@@ -28,6 +30,8 @@ enum class HeroExpForm { Gains, CurrentValues };
 
 /// Books gains, with a tip for each currency.
 void updateRewardData(const RewardData& gains);
+/// Books the money and the experience that a fight's result shows. Items and antecedents come by messages of their own.
+void creditFightReward(int money, const std::vector<HeroExpGain>& gains);
 /// Books new totals, with a tip for each currency that rose.
 void updateTotalRewardData(const RewardData& totals, HeroExpForm form = HeroExpForm::Gains);
 

@@ -9,7 +9,6 @@
 #include "game/screens/later/BookHouse.h"
 #include "game/state/MapSettings.h"
 #include "game/state/Progress.h"
-#include "game/state/RewardData.h"
 #include "game/tables/xml_functionOpen.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/PublicWidget.h"
@@ -69,12 +68,6 @@ void writeVerdict(Node& line, const SingleReport& report) {
 }
 
 }  // namespace
-
-void creditFightReward(int money, const std::vector<HeroExpGain>& gains) {
-    RewardData reward{.money = money};
-    for (const HeroExpGain& gain : gains) reward.hero.push_back({gain.hero_id, gain.exp});
-    updateRewardData(reward);
-}
 
 FightWonPopup::FightWonPopup(const SingleReport& report, std::optional<BattleSide> side, const ResultControls& controls,
                              bool pays)

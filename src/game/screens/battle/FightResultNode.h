@@ -7,9 +7,6 @@ namespace ink {
 
 // The popups that end a single fight.
 
-/// Books the money and the experience that a popup shows. Items and antecedents come by messages of their own.
-void creditFightReward(int money, const std::vector<HeroExpGain>& gains);
-
 class FightWonPopup : public ResultPopup {
 public:
     /// `side` is the player's; a spectator has none. A fight that pays may close its popup by itself.

@@ -4,6 +4,7 @@
 #include "game/screens/battle/ResultRows.h"
 #include "game/state/HeroStore.h"
 #include "game/state/RewardBoxes.h"
+#include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 
 namespace ink {

@@ -7,6 +7,7 @@
 #include "game/screens/battle/ReportFetch.h"
 #include "game/screens/battle/TeamMemberRow.h"
 #include "game/state/RewardBoxes.h"
+#include "game/state/RewardData.h"
 
 namespace ink {
 
