@@ -20,6 +20,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Style.h"
 
 namespace ink {
 namespace {

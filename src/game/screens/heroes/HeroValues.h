@@ -8,11 +8,6 @@ struct HeroConfig;
 
 inline constexpr Color HERO_LEVEL_COLOR{223, 196, 87};
 
-/// Red while the player has less than is asked for.
-constexpr Color needColor(double held, double needed, Color enough = Color::YELLOW) {
-    return held < needed ? Color::RED : enough;
-}
-
 /// A hero's base attack, defence and life, each with its growth beside it.
 class HeroValueTable : public Node {
 public:

@@ -11,6 +11,7 @@
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Style.h"
 
 namespace ink {
 

@@ -20,6 +20,7 @@
 #include "game/tables/xml_skillconfig.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Style.h"
 #include "game/toolkit/YesOrNo.h"
 
 namespace ink {

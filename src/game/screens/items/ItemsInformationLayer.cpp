@@ -24,7 +24,7 @@ AttrList attrsToShow(const ShownItem& item, const ItemsInformationLayer::Options
 std::optional<TextRun> requirementOf(const ItemConfig& model) {
     if (model.itemType == ItemType::Fragment || model.useLevel == 0) return std::nullopt;
     return TextRun{fmt::format("{}: {}", commonText("common.label.needLevel"), model.useLevel),
-                   g_leadHero.level < model.useLevel ? Color::RED : Color::WHITE};
+                   needColor(g_leadHero.level, model.useLevel, Color::WHITE)};
 }
 
 }  // namespace
