@@ -35,9 +35,10 @@ void creditBox(const BoxReward& box) {
 void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetReward& reply) {
     ProgressHUD::close();
     const std::optional<BoxReward> box = claimedOnlineBox.take();
-    if (reply.result != OnlineActivityResult::RET_ONLINE_ACTIVITY_OK) return showTip("common.label.getFailed");
+    const bool isGranted = reply.result == OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
+    showClaimTip(isGranted);
+    if (!isGranted) return;
 
-    showTip("common.label.getSuccessed");
     if (g_online_activity) g_online_activity->pick_up_state = 0;
     updateBtnAction(BTN_ONLINEACTIVITY, false);
     if (box) creditBox(*box);
