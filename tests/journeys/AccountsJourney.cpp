@@ -9,13 +9,13 @@
 #include "game/screens/accounts/RegisterAccountLayer.h"
 #include "game/screens/accounts/ServerListLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
-#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/login/RegisterLayer.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/settings/AccountSafeLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/state/LoginState.h"
 #include "game/state/MapSettings.h"
+#include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "platform/base/Digest.h"
@@ -55,21 +55,13 @@ protected:
     }
 
     void openHub() {
-        const auto& menu = waitFor<ExpandMenuLayer>();
-        if (!menu.isExpanded()) tap(picture("UI/ui_7_26_1.png"));
-        tap(*menu.item(MenuSlot::Settings));
+        tapMenu(MenuSlot::Settings);
         waitFor<SettingLayer>();
     }
 
     void openSettings(const std::string& entryCaption) {
         openHub();
         tap(picture(entryCaption));
-    }
-
-    template <typename Form>
-    void fill(std::initializer_list<std::string_view> texts) {
-        int row = 0;
-        for (const std::string_view entry : texts) type(a<EditBox>().in(a<Form>()).nth(row++), entry);
     }
 
     void closeTopWindow() { tap(picture("UI/ui_5_1_1.png")); }

@@ -50,7 +50,6 @@ class BagJourney : public Journey {
 protected:
     BagJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
 
-    sandbox::RoleRecord& serverRole() { return server.player().state<sandbox::RoleRecord>(); }
     sandbox::Inventory& serverItems() { return server.player().state<sandbox::Inventory>(); }
 
     void openBag() {
@@ -81,11 +80,6 @@ protected:
         return waitFor<BagPanel>().reveal(idOf(modelId)).value();
     }
 
-    void doubleTap(Point place) {
-        tapAt(place);
-        tapAt(place);
-    }
-
     void carry(Point from, Point to) {
         director().touchDown(from);
         advance(0.25);
@@ -100,21 +94,15 @@ protected:
         tap(text("common.text.use").in(a<CountPopup>()));
     }
 
-    void expectSameItemsAsServer() {
-        const auto summary = [](const std::vector<ItemInstance>& items) {
-            std::map<std::int64_t, std::pair<int, int>> countAndWearer;
-            for (const ItemInstance& item : items) countAndWearer[item.id] = {item.count, item.hero_id};
-            return countAndWearer;
-        };
-        EXPECT_EQ(summary(allEquipments), summary(serverItems().items));
-        EXPECT_EQ(g_leadHero.money, serverRole().money);
-        EXPECT_EQ(g_leadHero.golds, serverRole().golds);
+    void expectSameItemsAsServer(Where where = Where::current()) {
+        expectSameItems(where);
+        expectSamePurse(where);
     }
 };
 
 TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
-    serverRole().areaLvl = 12;
-    serverRole().alliance_id = 1;
+    record().areaLvl = 12;
+    record().alliance_id = 1;
     enterBag();
     screenshot("bag/equipment");
 
@@ -172,7 +160,7 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
 
 TEST_BOTH_EDITIONS(BagJourney, MakesRoomInAFullBag) {
     ASSERT_TRUE(serverItems().consumeModel(BAG_CELL_ITEM, serverItems().countOf(BAG_CELL_ITEM) - 1));
-    serverRole().bag_count -= serverItems().freeCells();
+    record().bag_count -= serverItems().freeCells();
     enterBag();
     const int capacity = g_leadHero.bag_count;
 
@@ -241,7 +229,7 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
 }
 
 TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
-    serverRole().drift_rest_income = 7;
+    record().drift_rest_income = 7;
     enterBag();
     g_petInfo.pet_count = 1;
 
@@ -290,7 +278,7 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
     settle();
 
     EXPECT_EQ(wearerOf(idOf(SWORD)), SWORDSMAN);
-    EXPECT_EQ(g_leadHero.bag_count, serverRole().bag_count);
+    EXPECT_EQ(g_leadHero.bag_count, record().bag_count);
     push(Packet_S2C_UseItemResult{.exp = 5000});
     for (const int heroId : {NOVICE, SWORDSMAN})
         EXPECT_EQ(findOwnedHero(heroId)->exp, server.player().state<sandbox::Roster>().find(heroId)->exp);
@@ -298,7 +286,7 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
 }
 
 TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
-    serverRole().stamina_cur = serverRole().stamina_max - 1;
+    record().stamina_cur = record().stamina_max - 1;
     server.answerWith<Packet_C2S_OpenInviteHeroItem>(Packet_S2C_OpenInviteHeroItemResult{ItemResult::RESULT_FAILED});
     server.answerWith<Packet_c2s_XinFa_Add>(Packet_s2c_XinFa_Add{});
     enterBag();

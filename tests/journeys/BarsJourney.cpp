@@ -38,7 +38,6 @@ using testing::ElementsAre;
 
 class BarsJourney : public Journey {
 protected:
-    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
     static Target onBar(const Target& target) { return target.in(a<HeroInfoLayer>()); }
     void tapBuyStamina() { tap(onBar(picture("UI/ui_7_3_1.png"))); }
 };

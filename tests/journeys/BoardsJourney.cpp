@@ -34,7 +34,6 @@ protected:
     T& kept() {
         return server.player().state<T>();
     }
-    sandbox::RoleRecord& record() { return kept<sandbox::RoleRecord>(); }
 
     void keepOnly(int model, int count) {
         auto& bag = kept<sandbox::Inventory>();
@@ -52,13 +51,11 @@ protected:
 
     void rollWith(const char* button) {
         tap(button);
-        waitUntil([] { return !ProgressHUD::isOpen(); });
-        settle();
+        waitWhileBusy();
     }
 
     void expectPursesAgree() {
-        EXPECT_EQ(g_leadHero.golds, record().golds);
-        EXPECT_EQ(g_leadHero.money, record().money);
+        expectSamePurse();
         EXPECT_EQ(g_leadHero.prestige, record().prestige);
     }
 };

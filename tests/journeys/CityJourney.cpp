@@ -41,7 +41,6 @@ std::pair<int, const TaskConfig*> firstHunt() {
 
 class CityJourney : public Journey {
 protected:
-    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
     void inviteTownsfolk() { server.state<sandbox::Townsfolk>().players = sandbox::Townsfolk::cast(); }
 
     static SceneLayer& city() { return *findOpen<SceneLayer>(); }
@@ -50,12 +49,6 @@ protected:
         return {.charac_id = STRANGER + number, .hero_id = 100000, .name = fmt::format("P{}", number)};
     }
 
-    static Target npc(int id) {
-        return {fmt::format("NPC {}", id), [id](const Node& node) {
-                    const auto* figure = dynamic_cast<const CityNpc*>(&node);
-                    return figure && figure->id == id;
-                }};
-    }
     static Target place(int sceneID) { return picture(fmt::format("Map/{}.png", g_worldConfig.at(sceneID).iconID)); }
 
     void openWorldMap() {
@@ -66,13 +59,6 @@ protected:
     void waitForCity(int mapId) {
         waitUntil([mapId] { return g_leadHero.map_id == mapId && findOpen<SceneLayer>() && city().ownAvatar(); });
         settle();
-    }
-    /// Waits for a talk and taps through it.
-    void hearOut() {
-        waitFor<NPCTalkDialog>();
-        while (findOpen<NPCTalkDialog>()) {
-            tapAt(SCREEN_CENTER);
-        }
     }
     void dragInSteps(Point from, int events) {
         director().touchDown(from);
@@ -100,7 +86,7 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 0) << "nobody has strolled";
     screenshot("city/main");
 
-    tap(npc(300031));
+    tap(cityNpc(300031));
     waitFor<NPCTalkDialog>();
     settle();
     screenshot("city/talk");
@@ -163,7 +149,7 @@ TEST_F(CityJourney, KeepsItsCrowdInOrder) {
     EXPECT_FALSE(shows("P41"));
 
     // A passer-by who arrives first neither starts the talk nor stays in front.
-    tap(npc(300031));
+    tap(cityNpc(300031));
     push(Packet_S2C_MapRoleMove{STRANGER, 600, 600, 600, 580});
     advance(0.2);
     ASSERT_TRUE(own().isWalking());
@@ -200,7 +186,7 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     tap("common.label.yes");
     EXPECT_EQ(g_leadHero.guid_step, -1);
 
-    const Target giver = npc(Task::currentStep()->npcid);
+    const Target giver = cityNpc(Task::currentStep()->npcid);
     EXPECT_TRUE(shows(picture("Effect/1320043_1").in(giver)));
     screenshot("city/village");
     tap(giver);
@@ -220,7 +206,7 @@ TEST_F(CityJourney, PlaysATalkTaskFromOneTap) {
     enterGame();
     const TaskConfig& task = *Task::currentTask();
 
-    tap(npc(task.target.step.at(TASK_STEP_ACCEPT).npcid));
+    tap(cityNpc(task.target.step.at(TASK_STEP_ACCEPT).npcid));
     hearOut();
     hearOut();
     EXPECT_EQ(server.last<Packet_C2S_TaskSubmitStep>().npc_id, task.target.step.at(TASK_STEP_RUNNING).npcid);
@@ -265,14 +251,14 @@ TEST_F(CityJourney, TheTransportPointAndTheStatueAnswerTaps) {
     WorldMapLayer::enterCity(GANG_CITY_MAP);
     waitForCity(GANG_CITY_MAP);
     g_leadHero.iGangId = 0;
-    tap(npc(301121));
+    tap(cityNpc(301121));
     waitUntil([] { return !own().isWalking(); });
     EXPECT_TRUE(tipped("GANG_79"));
     screenshot("city/fort");
 
     // The walk to the transport point takes the place of the walk to an NPC.
     server.ignore<Packet_C2S_MoveMap>();
-    tap(npc(CITY_TASK_NPC));
+    tap(cityNpc(CITY_TASK_NPC));
     tapAt(city().geometry.pointToMobile(
         {g_sceneConfig.at(GANG_CITY_MAP).tx + 60, g_sceneConfig.at(GANG_CITY_MAP).ty + 20}));
     waitFor<ProgressHUD>();

@@ -61,13 +61,6 @@ protected:
 
     void close() { tap(a<CloseButton>()); }
 
-    void doubleTap(const Target& target) {
-        advance(0.4);
-        const Point place = waitFor(target).screenBounds().center();
-        tapAt(place);
-        tapAt(place);
-    }
-
     static Target icon(int modelId) { return picture(g_items.at(modelId).iconPath()); }
     static Target listed(int index) { return a<ItemCell>().in(a<EquipmentList>()).nth(index); }
     static Target owned(int modelId) { return icon(modelId).in(a<ItemPager>()); }
@@ -93,10 +86,8 @@ protected:
 
     /// The client has booked exactly what the server has.
     void expectSameBooks() {
-        const auto& role = server.player().state<sandbox::RoleRecord>();
-        EXPECT_EQ(g_leadHero.money, role.money);
-        EXPECT_EQ(g_leadHero.golds, role.golds);
-        EXPECT_EQ(g_leadHero.foundry_score, role.foundry_score);
+        expectSamePurse();
+        EXPECT_EQ(g_leadHero.foundry_score, record().foundry_score);
 
         const auto& estate = server.player().state<sandbox::EstateRecord>();
         EXPECT_EQ(EstateInfo.blacksmithShop,

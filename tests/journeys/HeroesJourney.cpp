@@ -86,16 +86,9 @@ protected:
                 rows.push_back({h.id, h.level, h.exp, h.pos, h.recruited, h.inherit_state});
             return rows;
         };
-        const auto stacks = [](const std::vector<ItemInstance>& items) {
-            std::map<std::int64_t, std::pair<int, int>> byId;
-            for (const ItemInstance& item : items) byId[item.id] = {item.count, item.hero_id};
-            return byId;
-        };
-        sandbox::Role& role = server.player();
-        EXPECT_EQ(describe(allHeros), describe(role.state<sandbox::Roster>().heroes));
-        EXPECT_EQ(stacks(allEquipments), stacks(role.state<sandbox::Inventory>().items));
-        EXPECT_EQ(g_leadHero.money, role.state<sandbox::RoleRecord>().money);
-        EXPECT_EQ(g_leadHero.golds, role.state<sandbox::RoleRecord>().golds);
+        EXPECT_EQ(describe(allHeros), describe(server.player().state<sandbox::Roster>().heroes));
+        expectSameItems();
+        expectSamePurse();
     }
 };
 

@@ -31,7 +31,6 @@ constexpr int LANTERN_STREET = 800016;
 
 class InstancesJourney : public Journey {
 protected:
-    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
     static std::string nameOf(int copyId) { return g_copyConfig->story.at(copyId).Name; }
 
     void openList() {
@@ -67,8 +66,7 @@ protected:
     }
 
     void expectBooksAgree() {
-        EXPECT_EQ(g_leadHero.golds, record().golds);
-        EXPECT_EQ(g_leadHero.money, record().money);
+        expectSamePurse();
         EXPECT_EQ(g_leadHero.stamina_cur, record().stamina_cur);
     }
 };

@@ -47,7 +47,6 @@ std::pair<QuestPosition, TaskTarget> firstHunt() {
 
 class OpenMapJourney : public Journey {
 protected:
-    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
     static OpenInstanceLayer& map() { return *findOpen<OpenInstanceLayer>(); }
     static MapAvatar& own() { return *map().ownAvatar(); }
     static int stamina() { return g_leadHero.stamina_cur + g_leadHero.free_stamina; }
@@ -225,7 +224,7 @@ TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     g_isShowFightReport = true;
     waitForAttacks(1);
     waitFor<BattleViewer>();
-    waitUntil([] { return !ProgressHUD::isOpen(); });
+    waitWhileBusy();
     tap("battle.label.result");
     tap("common.label.conform");
     waitUntilGone(a<BattleViewer>());

@@ -26,7 +26,6 @@ namespace {
 
 class QuestJourney : public Journey {
 protected:
-    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
     sandbox::StoryPlace& story() { return server.player().state<sandbox::StoryPlace>(); }
 
     void enterAt(QuestPosition task, int level, int guideStep) {
@@ -38,7 +37,8 @@ protected:
 
     static Target tracker() { return picture("UI/tracker_name.png"); }
 
-    void hearOut() {
+    /// Taps through a talk until it ends or the task moves on.
+    void hearOutThisStep() {
         waitFor<NPCTalkDialog>();
         for (int step = currentTask.task_step; findOpen<NPCTalkDialog>() && step == currentTask.task_step;) {
             tapAt(SCREEN_CENTER);
@@ -66,7 +66,7 @@ TEST_BOTH_EDITIONS(QuestJourney, AFinishedTaskOpensAFunctionThatFliesIntoTheMenu
     enterGame();
 
     tap(tracker());
-    hearOut();
+    hearOutThisStep();
     claimReward();
     EXPECT_EQ(currentTask.position(), (QuestPosition{2, 1, 0}));
     EXPECT_EQ(story().position(), currentTask.position());
@@ -91,11 +91,11 @@ TEST_F(QuestJourney, ATalkTaskIsWalkedFromTheTrackerAndStartsASeriesOfTheGuide) 
     enterAt({1, 3}, 2, 1);
 
     tap(tracker());
-    hearOut();
+    hearOutThisStep();
     EXPECT_EQ(server.last<Packet_C2S_TaskAccept>().task_id, 3);
-    hearOut();
+    hearOutThisStep();
     EXPECT_EQ(server.last<Packet_C2S_TaskSubmitStep>().npc_id, 300004);
-    hearOut();
+    hearOutThisStep();
     claimReward();
 
     EXPECT_EQ(server.last<Packet_C2S_Login_Guide_Complete>().step, 401);

@@ -13,7 +13,6 @@
 #include "game/screens/bag/MainHeroAttrLayer.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/bars/BuyStaminaDialog.h"
-#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/bars/NoticeLayer.h"
@@ -26,7 +25,6 @@
 #include "game/screens/chat/ChannelPopup.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/FaceLayer.h"
-#include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
@@ -68,6 +66,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/MenuSlots.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
@@ -96,25 +95,6 @@ protected:
         screenshot("gallery/" + name);
     }
 
-    static Target npc(int id) {
-        return {fmt::format("NPC {}", id), [id](const Node& node) {
-                    const auto* figure = dynamic_cast<const CityNpc*>(&node);
-                    return figure && figure->id == id;
-                }};
-    }
-
-    void openMenu() {
-        const auto& menu = waitFor<ExpandMenuLayer>();
-        if (!menu.isExpanded()) tap(picture("UI/ui_7_26_1.png"));
-        advance(1);
-    }
-
-    void tapMenu(MenuSlot slot) {
-        openMenu();
-        tap(*waitFor<ExpandMenuLayer>().item(slot));
-        settle();
-    }
-
     /// Taps the window's close button until it has gone: a page or a panel on top goes first.
     template <typename Window>
     void closeWindow() {
@@ -123,11 +103,6 @@ protected:
             advance(0.5);
         }
         waitUntilGone(a<Window>());
-    }
-
-    void hearOut() {
-        waitFor<NPCTalkDialog>();
-        while (findOpen<NPCTalkDialog>()) tapAt(SCREEN_CENTER);
     }
 
     void backToCity() {
@@ -145,7 +120,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheCityItsBarsAndTheWorld) {
     enterGameAsVeteran();
     photograph("city");
 
-    tap(npc(TALKING_NPC));
+    tap(cityNpc(TALKING_NPC));
     waitFor<NPCTalkDialog>();
     photograph("city-talk");
     // A level gained in a talk waits for the talk to end.

@@ -54,12 +54,6 @@ protected:
         openStartScreen();
     }
 
-    template <typename Form>
-    void fill(std::initializer_list<std::string_view> texts) {
-        int row = 0;
-        for (const std::string_view entry : texts) type(a<EditBox>().in(a<Form>()).nth(row++), entry);
-    }
-
     /// The account exists at both services.
     void logInThroughTheForm() {
         server.state<sandbox::MakerAccounts>().byName["li"].password = PASSWORD;

@@ -43,8 +43,6 @@ constexpr const char* CLAIM = "UI/029.png";
 
 class WelfareJourney : public Journey {
 protected:
-    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
-
     void openHub() {
         SignInLayer::show();
         settle();
@@ -67,15 +65,14 @@ protected:
     void tapAndLeaveBeforeTheReply(const Target& target) {
         server.holdReplies();
         tap(target);
-        waitUntil([] { return !ProgressHUD::isOpen(); });
+        waitWhileBusy();
         closeWindow<Window>();
         server.releaseReplies();
         settle();
     }
 
     void expectTheServersPurse() {
-        EXPECT_EQ(g_leadHero.golds, record().golds);
-        EXPECT_EQ(g_leadHero.money, record().money);
+        expectSamePurse();
         EXPECT_EQ(g_leadHero.prestige, record().prestige);
         EXPECT_EQ(g_leadHero.xiuwei, record().xiuwei);
         for (const int model : {400144, 400241, 400062}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,12 @@
 
 namespace ink {
 class App;
-}
+enum class MenuSlot;
+}  // namespace ink
+
+namespace ink::sandbox {
+struct RoleRecord;
+}  // namespace ink::sandbox
 
 namespace ink::test {
 
@@ -76,6 +82,16 @@ protected:
     /// Taps the field, replaces its text and ends the entry.
     void type(const Target& field, std::string_view text);
     void pressBack();
+    /// Two taps at one place, quick enough to count as a double tap.
+    void doubleTap(Point place);
+    /// Lets the time of a double tap pass first, so that an earlier tap does not join it.
+    void doubleTap(const Target& target);
+    /// Types the texts into the form's entry fields, one each, from the top.
+    template <typename Form>
+    void fill(std::initializer_list<std::string_view> texts) {
+        fillIn(a<Form>(), texts);
+    }
+    void fillIn(const Target& form, std::initializer_list<std::string_view> texts);
 
     /// The server sends a message of its own accord.
     template <typename Message>
@@ -83,6 +99,17 @@ protected:
         server.push(message);
         settle();
     }
+
+    // The game's usual moves
+
+    /// Unfolds the main menu if it is folded, and lets it come to rest.
+    void openMenu();
+    /// Taps one of the main menu's buttons, unfolding it first.
+    void tapMenu(MenuSlot slot);
+    /// Waits for a figure's talk and taps through it to its end.
+    void hearOut();
+    /// A figure of the city, by its id in the figure table.
+    static Target cityNpc(int id);
 
     // Time
 
@@ -100,6 +127,8 @@ protected:
     T& waitFor(double seconds = PATIENCE, Where where = Where::current()) {
         return dynamic_cast<T&>(waitFor(a<T>(where), seconds));
     }
+    /// Waits until the busy sign of a request has gone, by its reply or by giving up on it.
+    void waitWhileBusy(Where where = Where::current());
 
     // Looking
 
@@ -110,6 +139,15 @@ protected:
     int countOf(const Target& target) const { return static_cast<int>(target.all().size()); }
     /// Saves build/screens/NAME.zh.png or NAME.vi.png.
     void screenshot(const std::string& name);
+
+    // Comparing the client's books with the server's
+
+    /// The server's record of the player's role.
+    sandbox::RoleRecord& record();
+    /// The client holds the server's money and gold.
+    void expectSamePurse(Where where = Where::current());
+    /// The client holds the server's items, each of the same count and worn by the same hero.
+    void expectSameItems(Where where = Where::current());
 
     // What fails every journey, unless it is asked for by a part of its text
 

@@ -41,8 +41,6 @@ protected:
         settle();
     }
 
-    sandbox::RoleRecord& record() { return server.player().state<sandbox::RoleRecord>(); }
-
     Player player{*this};
 };
 
