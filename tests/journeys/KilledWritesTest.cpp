@@ -68,6 +68,9 @@ void killWhileWriting(const KilledWrites& subject) {
     }
     // Some kills did land inside a write.
     EXPECT_GT(interrupted, 0);
+    // And a write that nothing stops is found whole, so that keeping the old state alone does not pass.
+    subject.write(2 + TRIALS);
+    EXPECT_EQ(subject.read(), 2 + TRIALS);
 }
 
 /// Whether every piece of `content` is `version`, in pieces of "<version>;".
