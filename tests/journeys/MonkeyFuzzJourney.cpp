@@ -3,8 +3,8 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
+#include "tests/support/FuzzRounds.h"
 #include "tests/support/Journey.h"
-#include "tests/support/MessageBodies.h"
 
 namespace ink::test {
 namespace {
@@ -103,7 +103,7 @@ private:
 
 TEST_F(MonkeyFuzz, PlaysTheVeteranAtRandomOnABadNetwork) {
     enterGameAsVeteran();
-    play(fuzzRounds(0) > 0 ? LONG_RUN_FRAMES : SHORT_RUN_FRAMES);
+    play(isLongFuzzRun() ? LONG_RUN_FRAMES : SHORT_RUN_FRAMES);
     // Every wait runs out once the network is well again.
     advance(4 * PATIENCE);
     EXPECT_FALSE(ProgressHUD::isOpen());
@@ -114,7 +114,7 @@ TEST_F(MonkeyFuzz, PlaysTheVeteranAtRandomOnABadNetwork) {
 
 TEST_F(MonkeyFuzz, PlaysANewcomerAtRandomOnABadNetwork) {
     enterGame();
-    play(fuzzRounds(0) > 0 ? LONG_RUN_FRAMES / 4 : SHORT_RUN_FRAMES / 2);
+    play(isLongFuzzRun() ? LONG_RUN_FRAMES / 4 : SHORT_RUN_FRAMES / 2);
     advance(4 * PATIENCE);
     EXPECT_FALSE(ProgressHUD::isOpen());
 }

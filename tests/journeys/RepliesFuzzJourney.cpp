@@ -11,6 +11,7 @@
 #include "game/toolkit/Window.h"
 #include "platform/net/GameConnection.h"
 #include "sandbox/Fights.h"
+#include "tests/support/FuzzRounds.h"
 #include "tests/support/Journey.h"
 #include "tests/support/MessageBodies.h"
 
@@ -33,11 +34,6 @@ const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
                                         std::string("\xff\x7f", 2),
                                         std::string("\x80", 1),
                                         std::string("\xff", 1)};
-
-/// In a short run each place gets one of the extremes in turn; in a long one it gets all of them.
-bool thoroughly() {
-    return fuzzRounds(0) > 0;
-}
 
 std::vector<const MessageKind*> replyKinds() {
     std::vector<const MessageKind*> replies;
@@ -80,7 +76,8 @@ protected:
                 for (std::size_t length = 0; length < body.size(); ++length) deliver(*kind, body.substr(0, length));
                 for (std::size_t at = 0; at < body.size(); ++at) {
                     for (std::size_t which = 0; which < EXTREMES.size(); ++which) {
-                        if (!thoroughly() && which != at % EXTREMES.size()) continue;
+                        // In a short run each place gets one of the extremes in turn; in a long one it gets all.
+                        if (!isLongFuzzRun() && which != at % EXTREMES.size()) continue;
                         std::string changed = body;
                         changed.replace(at, EXTREMES[which].size(), EXTREMES[which]);
                         deliver(*kind, changed.substr(0, body.size()));

@@ -5,6 +5,7 @@
 
 #include "game/protocol/MessageCatalogue.h"
 #include "game/protocol/protocol_s2c_util.h"
+#include "tests/support/FuzzRounds.h"
 #include "tests/support/MessageBodies.h"
 
 namespace ink::test {
