@@ -40,6 +40,10 @@ DynamicScale9Sprite::DynamicScale9Sprite(std::string path, Size area, std::funct
     if (!hasPicture()) setFrame(SpriteFrame(findPicture("UI/touming.png")));
 }
 
+Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture) {
+    return node.add<DynamicScale9Sprite>(std::move(picture), node.size()).at(node.size().center());
+}
+
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName) {
     auto& background = parent.add<DynamicSprite>().sized(SCREEN).at(SCREEN_CENTER);
     if (!smallName.empty()) background.setFrame(SpriteFrame(findPicture(smallName)));

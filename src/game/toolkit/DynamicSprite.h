@@ -53,6 +53,9 @@ private:
     PictureOnDemand picture;
 };
 
+/// Backs a node that has its size, such as a box, with a nine-slice picture as large as the node.
+Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture);
+
 /// Adds a picture that fills the window. While it is fetched, `smallName` stands in if that is on this machine.
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName = {});
 

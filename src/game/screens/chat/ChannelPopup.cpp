@@ -2,7 +2,7 @@
 
 #include "game/screens/chat/ChannelButton.h"
 #include "game/state/ChatBus.h"
-#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Window.h"
 
 namespace ink {
 
@@ -11,7 +11,7 @@ ChannelPopup::ChannelPopup(ChatChannel last, Handle<Node> opener) : opener(std::
     constexpr double PITCH = ChannelButton::SIZE.height + 2;
     const int count = static_cast<int>(last);
     Node::setSize({ChannelButton::SIZE.width + 2 * MARGIN, count * PITCH + 2 * MARGIN});
-    add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).at(size().center());
+    addBacking(*this, Dialog::USUAL_PANEL);
     for (int number = 1; number <= count; ++number) {
         const auto channel = static_cast<ChatChannel>(number);
         auto& button = add<ChannelButton>(channel, nullptr).at(width() / 2, height() - MARGIN - (number - 0.5) * PITCH);

@@ -15,7 +15,7 @@ FaceLayer::FaceLayer(const std::function<void(const std::string&)>& onChosen) {
     const auto& faces = g_chatConfig->expression;
     const int rows = (static_cast<int>(faces.size()) + COLUMNS - 1) / COLUMNS;
     sized(COLUMNS * CELL + 2 * MARGIN, rows * CELL + MARGIN + TITLE_ROOM).anchored(Anchor::Center).at(SCREEN_CENTER);
-    add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, size()).at(size().center());
+    addBacking(*this, Dialog::USUAL_PANEL);
     add<Label>(commonText("chat.label.insertFaceTitle"), 12, TEXT_HEADING).at(width() / 2, height() - TITLE_ROOM / 2);
 
     int place = 0;

@@ -14,7 +14,7 @@ constexpr int ROWS = 3;
 
 OperatePanel::OperatePanel(double topRoom) {
     Node::setSize({2 * (BUTTON.width + MARGIN) + GAP, ROWS * (BUTTON.height + GAP) - GAP + 2 * MARGIN + topRoom});
-    add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, size()).at(size().center());
+    addBacking(*this, Dialog::USUAL_PANEL);
 }
 
 void OperatePanel::addAction(int place, const PlayerAction& action) {

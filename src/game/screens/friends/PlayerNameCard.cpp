@@ -48,7 +48,7 @@ PlayerNameCard::PlayerNameCard(const PlayerCard& player, Variant variant) {
     }
     sized(extent.width + 2 * SIDE_MARGIN, extent.height + GAP).at(100, 60).z(ChatLayer::Z_OVER_CHAT);
     entries.at(width() / 2, height());
-    add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, size()).at(size().center());
+    addBacking(*this, Dialog::USUAL_PANEL);
 }
 
 }  // namespace ink
