@@ -5,6 +5,7 @@
 #include "game/screens/mail/MailLetter.h"
 #include "game/state/MailStore.h"
 #include "game/state/RedDots.h"
+#include "game/toolkit/Pager.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -50,6 +51,16 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     tap("mail.label.deleteAll");
     tap("common.label.ok");
     EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(894));
+    EXPECT_TRUE(shows("1/1"));
+
+    // On the only page both arrows stay enabled, and neither asks for a page.
+    const std::vector<Node*> arrows = a<Button>().in(a<Pager>()).all();
+    ASSERT_EQ(arrows.size(), 2U);
+    for (const Node* arrow : arrows) EXPECT_TRUE(dynamic_cast<const Button&>(*arrow).isEnabled());
+    const int queries = server.count<Packet_C2S_Mail_Query>();
+    tap(picture("UI/pager_previous_1.png"));
+    tap(picture("UI/pager_next_1.png"));
+    EXPECT_EQ(server.count<Packet_C2S_Mail_Query>(), queries);
     EXPECT_TRUE(shows("1/1"));
 }
 

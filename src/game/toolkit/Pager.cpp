@@ -8,25 +8,27 @@
 
 namespace ink {
 
-Pager::Pager(std::function<void(int)> onTurn, double width) : Node({width, 20}) {
+Pager::Pager(std::function<void(int)> onTurn, PagerLook look)
+    : Node({look.width, look.arrowSize}), greysAtEnds(look.greysAtEnds) {
     setAnchor(Anchor::Center);
-    const Size arrow{height(), height()};
+    const Size arrow{look.arrowSize, look.arrowSize};
     previous = add<PictureButton>(buttonPair("UI/pager_previous"), arrow, [this, onTurn] {
                    onTurn(current - 1);
                }).anchored(Anchor::BottomLeft);
     next = add<PictureButton>(buttonPair("UI/pager_next"), arrow, [this, onTurn] { onTurn(current + 1); })
                .anchored(Anchor::BottomRight)
-               .at(width, 0);
-    label = add<Label>("", 10).at(size().center()).fitted(width - 2 * arrow.width);
+               .at(look.width, 0);
+    label = add<Label>("", look.fontSize).at(size().center()).fitted(look.width - 2 * arrow.width);
     setPage(1, 1);
 }
 
 void Pager::setPage(int page, int pageCount) {
     pageCount = std::max(pageCount, 1);
-    current = std::clamp(page, 1, pageCount);
+    // With arrows that stay enabled the screen keeps its own page, which may lie past a total that has shrunk.
+    current = greysAtEnds ? std::clamp(page, 1, pageCount) : std::max(page, 1);
     label->setText(fmt::format("{}/{}", current, pageCount));
-    previous->setEnabled(current > 1);
-    next->setEnabled(current < pageCount);
+    previous->setEnabled(!greysAtEnds || current > 1);
+    next->setEnabled(!greysAtEnds || current < pageCount);
 }
 
 }  // namespace ink

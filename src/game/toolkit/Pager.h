@@ -7,11 +7,20 @@
 
 namespace ink {
 
-/// "2/5" between two arrows. Pages count from 1, and an arrow is disabled where there is no page beyond.
+/// How a pager is drawn, and whether its arrows grey where no page lies beyond.
+struct PagerLook {
+    double width = 96;
+    double arrowSize = 20;
+    double fontSize = 10;
+    /// A screen whose arrows stay enabled on the first and last page checks the page it is asked for itself.
+    bool greysAtEnds = true;
+};
+
+/// "2/5" between two arrows. Pages count from 1.
 class Pager : public Node {
 public:
     /// An arrow only asks for its page: `setPage` shows it, at once or when the server has answered.
-    explicit Pager(std::function<void(int page)> onTurn, double width = 96);
+    explicit Pager(std::function<void(int page)> onTurn, PagerLook look = {});
 
     void setPage(int page, int pageCount);
     int page() const { return current; }
@@ -19,6 +28,7 @@ public:
 private:
     Handle<Button> previous, next;
     Handle<Label> label;
+    bool greysAtEnds;
     int current = 1;
 };
 

@@ -41,14 +41,15 @@ void MailLayer::updateMailTips() {
 }
 
 void MailLayer::createMailListLayer() {
-    constexpr double PAGER_WIDTH = 104;
+    // The arrows stay enabled on the first and the last page: `turnTo` passes over a page that is not there.
+    constexpr PagerLook PAGER{.width = 106, .arrowSize = 22, .fontSize = DEFAULT_FONT_SIZE, .greysAtEnds = false};
     reading.reset();
     content->removeAllChildren();
     content
         ->add<TextButton>(
             commonText("mail.label.deleteAll"), [this] { deleteAll(); }, WIDE_BUTTON)
         .at(62, BUTTON_ROW);
-    pager = content->add<Pager>([this](int page) { turnTo(page); }, PAGER_WIDTH).at(FRAME.width / 2, BUTTON_ROW);
+    pager = content->add<Pager>([this](int page) { turnTo(page); }, PAGER).at(FRAME.width / 2, BUTTON_ROW);
     rows = content->add();
     showPageNumber();
 }
