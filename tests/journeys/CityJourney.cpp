@@ -5,7 +5,7 @@
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
-#include "game/screens/map/NXNPC.h"
+#include "game/screens/map/NXHero.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/world/WorldMapPlace.h"
 #include "game/state/AutoFindWay.h"

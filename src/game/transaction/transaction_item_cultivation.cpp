@@ -9,7 +9,7 @@
 #include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/screens/bag/GeneralInfoLayer.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/map/NXNPC.h"
+#include "game/screens/map/NXHero.h"
 #include "game/state/ChatBus.h"
 #include "game/state/FashionStore.h"
 #include "game/state/HeartMethodStore.h"

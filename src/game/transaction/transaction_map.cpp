@@ -2,7 +2,7 @@
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/later/Arena.h"
-#include "game/screens/map/NXNPC.h"
+#include "game/screens/map/NXHero.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapStore.h"

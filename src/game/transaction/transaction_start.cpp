@@ -1,7 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/screens/bars/NoticeLayer.h"
-#include "game/screens/map/NXNPC.h"
+#include "game/screens/map/NXHero.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/EventStore.h"

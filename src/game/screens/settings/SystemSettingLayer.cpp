@@ -1,6 +1,6 @@
 #include "game/screens/settings/SystemSettingLayer.h"
 
-#include "game/screens/map/NXNPC.h"
+#include "game/screens/map/NXHero.h"
 #include "game/state/BattleSettings.h"
 #include "game/state/MapSettings.h"
 #include "game/toolkit/TickBox.h"

@@ -1,0 +1,108 @@
+#include "game/screens/map/NXHero.h"
+
+#include "game/formulas/Colors.h"
+#include "game/screens/map/FigureMap.h"
+#include "game/state/ChatBus.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+/// Stores a value on the role's figure, if it has one, and shows it.
+template <typename Value>
+void change(std::int64_t roleId, Value AvatarInfo::*field, const Value& value, void (MapAvatar::*show)()) {
+    MapAvatar* avatar = NXHero::find(roleId);
+    if (!avatar) return;
+    avatar->info.*field = value;
+    (avatar->*show)();
+}
+
+MapAvatar* findByName(const std::string& name) {
+    const FigureMap* map = FigureMap::current();
+    if (!map) return nullptr;
+    for (const auto& [id, avatar] : map->g_role_list()) {
+        if (avatar->info.name == name) return avatar.get();
+    }
+    return nullptr;
+}
+
+void announceRound(const std::string& name, int innerForceRound, int innerForceLevel) {
+    // The text counts its placeholders from 1.
+    const Markup text =
+        markupText("chat.msg.changeRound", "", colored(name, colorByInnerLevel(innerForceLevel)), innerForceRound);
+    postNotice(ChatChannel::System, text);
+}
+
+}  // namespace
+
+MapAvatar* NXHero::find(std::int64_t roleId) {
+    const FigureMap* map = FigureMap::current();
+    return map ? map->findAvatar(roleId) : nullptr;
+}
+
+void NXHero::resetPetSuit(std::int64_t roleId, int petId, int petLevel) {
+    MapAvatar* avatar = find(roleId);
+    if (!avatar) return;
+    avatar->info.pet_id = petId;
+    avatar->info.pet_lvl = petLevel;
+    if (avatar->info.isOwn()) {
+        g_leadHero.pet_id = petId;
+        g_leadHero.pet_lvl = petLevel;
+    }
+    dressPetSuit(roleId, 0);
+}
+
+void NXHero::dressPetSuit(std::int64_t roleId, int petSuitId) {
+    if (roleId == g_leadHero.roleid && find(roleId)) g_leadHero.pet_suit_id = petSuitId;
+    change(roleId, &AvatarInfo::pet_suit_id, petSuitId, &MapAvatar::showPet);
+}
+
+void NXHero::setTotemColor(std::int64_t roleId, int totemColor) {
+    MapAvatar* avatar = find(roleId);
+    const Color* color = GangColorList.find(totemColor);
+    if (avatar && color) avatar->setTotemColor(*color);
+}
+
+void NXHero::resetAlliance(std::int64_t roleId, int alliID) {
+    change(roleId, &AvatarInfo::alliID, alliID, &MapAvatar::showName);
+}
+
+void NXHero::resetGang(std::int64_t roleId, const std::string& gangName) {
+    change(roleId, &AvatarInfo::gangName, gangName, &MapAvatar::showName);
+}
+
+void NXHero::setRoleNameByIfLvl(std::int64_t roleId, int innerForceLevel) {
+    change(roleId, &AvatarInfo::innerLvl, innerForceLevel, &MapAvatar::showName);
+}
+
+void NXHero::setRoleSuitEffect(std::int64_t roleId, int suitEffectId) {
+    change(roleId, &AvatarInfo::suit_effect, suitEffectId, &MapAvatar::showSuitEffect);
+}
+
+void NXHero::setHeroTitle(std::int64_t roleId) {
+    if (MapAvatar* avatar = find(roleId)) avatar->showTitles();
+}
+
+void NXHero::setHeroFashion(std::int64_t roleId, int fashionId) {
+    change(roleId, &AvatarInfo::fashion_id, fashionId, &MapAvatar::showFashion);
+}
+
+void NXHero::setPlayerChangeRound(const std::string& name, int innerForceRound, int innerForceLevel) {
+    announceRound(name, innerForceRound, innerForceLevel);
+    MapAvatar* avatar = findByName(name);
+    if (!avatar) return;
+    avatar->info.innerLvl = innerForceLevel;
+    avatar->info.innerForceRound = innerForceRound;
+    avatar->showName();
+    avatar->showFashion();
+}
+
+void NXHero::showOrHideOtherPlayers() {
+    const FigureMap* map = FigureMap::current();
+    if (!map) return;
+    for (const auto& [id, avatar] : map->g_role_list())
+        avatar->setVisible(avatar->info.isOwn() || !g_hiddenOtherPlayers);
+}
+
+}  // namespace ink
