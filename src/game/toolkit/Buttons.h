@@ -42,7 +42,7 @@ public:
     TextButton(const ButtonArt& art, std::string_view text, Callback onTap, Size size = USUAL_SIZE);
 };
 
-/// A button of a tab row: put it in an `NXSingleMenu`.
+/// A button of a tab row: `TabRow` lays them out.
 class TabButton : public TextButton {
 public:
     static constexpr Size USUAL_SIZE{68, 24};

@@ -1,6 +1,6 @@
 #include "game/toolkit/Window.h"
 
-#include "platform/shell/Menus.h"
+#include "game/toolkit/TabRow.h"
 
 namespace ink {
 
@@ -56,20 +56,17 @@ void Dialog::addOkAndCancel(std::function<void()> onOk) {
 
 BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames,
                        std::function<void(int)> onTab)
-    : Dialog(FRAME, "UI/ui_13_14.png"), tabs(panel().add<NXSingleMenu>()) {
+    : Dialog(FRAME, "UI/ui_13_14.png") {
     if (!titlePicture.empty()) setTitlePicture(titlePicture);
-    if (tabNames.empty()) return;
-
     constexpr Size TAB{TabButton::USUAL_SIZE.width, 21};
     constexpr double ROW_BOTTOM = FRAME.height - 45;
+    tabs = panel().add<TabRow>(TAB, TAB.width).at(20 + TAB.width / 2, ROW_BOTTOM + TAB.height / 2);
+    if (tabNames.empty()) return;
+
     int position = 0;
     for (const std::string& name : tabNames) {
-        const double left = 20 + position++ * TAB.width;
-        tabs->add<TabButton>(
-                name, [onTab, position] { onTab(position); }, TAB)
-            .anchored(Anchor::BottomLeft)
-            .at(left, ROW_BOTTOM)
-            .tagged(position);
+        ++position;
+        tabs->addTab(name, [onTab, position] { onTab(position); }).tagged(position);
     }
     panel()
         .add<DynamicSprite>("UI/ui_13_15.png")

@@ -16,6 +16,7 @@
 namespace ink {
 
 class NXSingleMenu;
+class TabRow;
 
 /// A screen or a page of one. Its questions end with it.
 class Screen : public Layer {
@@ -74,7 +75,7 @@ public:
     static constexpr double contentTop() { return FRAME.height - 48; }
 
 private:
-    Handle<NXSingleMenu> tabs;
+    Handle<TabRow> tabs;
 };
 
 }  // namespace ink

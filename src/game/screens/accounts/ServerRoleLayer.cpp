@@ -11,9 +11,9 @@
 #include "game/state/LoginChecks.h"
 #include "game/state/LoginState.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/TabRow.h"
 #include "platform/shell/Credentials.h"
 #include "platform/shell/Device.h"
-#include "platform/shell/Menus.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -86,12 +86,10 @@ ServerRoleLayer::ServerRoleLayer(bool isAnimation, bool isFromMainLayer)
 
 void ServerRoleLayer::addTabs() {
     constexpr Size TAB{88, 24};
-    auto& tabs = panel->add<NXSingleMenu>().at(LEFT + TAB.width / 2, 274);
-    tabs.add<TabButton>(
-        commonText("common.label.cmdServer"), [this] { showRecommended(); }, TAB);
-    auto& all = tabs.add<TabButton>(
-        commonText("common.label.allCmdServer"), [this] { showAllServers(); }, TAB);
-    tabs.singleSelectItem(all.at(TAB.width + 2, 0));
+    auto& tabs = panel->add<TabRow>(TAB, TAB.width + 2).at(LEFT + TAB.width / 2, 274);
+    tabs.addTab(commonText("common.label.cmdServer"), [this] { showRecommended(); });
+    tabs.addTab(commonText("common.label.allCmdServer"), [this] { showAllServers(); });
+    tabs.mark(1);
     panel->add<DynamicSprite>("UI/ui_13_15.png").sized(ServerRow::WIDTH, 2).at(FRAME.width / 2, 261);
 }
 
