@@ -61,7 +61,7 @@ TEST_F(HeroRules, TheTavernListsTheDismissedFirstAndNoFormerFormOfAnOwnedHero) {
 TEST_F(HeroRules, RecruitmentIsRefusedInOrder) {
     const auto expectRefusal = [&](const std::string& key) {
         EXPECT_FALSE(checkRecruitment(TOKEN_HERO));
-        EXPECT_TRUE(reads(tips.back(), key)) << tips.back();
+        EXPECT_TRUE(reads(raisedTips.back(), key)) << raisedTips.back();
     };
     g_leadHero.money = 31'999;
     expectRefusal("recurite.money.unenough");
@@ -98,7 +98,7 @@ TEST_F(HeroRules, TheLeadHeroAndTheCompanionKeepTheirCells) {
     placeHero(STRONGMAN, 1, 3);
     takeDown(1);
     placeHero(STRONGMAN, 4, 3);
-    EXPECT_THAT(tips,
+    EXPECT_THAT(raisedTips,
                 ElementsAre(commonText("R_90"), commonText("R_90"), commonText("formation.tip.cantDownFormation")));
     EXPECT_FALSE(isHeroFight(STRONGMAN));
 
@@ -145,8 +145,8 @@ TEST_F(HeroRules, AnUpgradePassesItemsAndSkillsToTheNewForm) {
     tryGold();
     g_leadHero.prestige = offer.upgrade.prestige;
     tryGold();
-    EXPECT_THAT(tips, ElementsAre(commonText("common.label.notEnoughGold"), commonText("text.pristage.unenough"),
-                                  commonText("text.vip.upgrade")));
+    EXPECT_THAT(raisedTips, ElementsAre(commonText("common.label.notEnoughGold"), commonText("text.pristage.unenough"),
+                                        commonText("text.vip.upgrade")));
 
     bookHeroUpgrade({STRONGMAN, UPGRADED_STRONGMAN, {}, UpgradeHeroResult::Upgraded, 40, STRONGMAN_CARD, 3});
     EXPECT_TRUE(isHeroFight(UPGRADED_STRONGMAN));

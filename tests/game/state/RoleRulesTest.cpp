@@ -26,7 +26,7 @@ constexpr int BAG_CELL_ITEM = 401030;
 TEST_F(RoleRules, GainsAreTippedInOrderAndStaminaStopsAtItsCap) {
     g_leadHero.stamina_max = 10;
     updateRewardData({.gold = 5, .money = 1e15, .antecedents = -3, .prestige = 0, .xiuwei = 2, .stamina = 99});
-    EXPECT_THAT(tips, ElementsAre("元宝 * 5", "银两 * 1000000000000000", "修为 * 2"));
+    EXPECT_THAT(raisedTips, ElementsAre("元宝 * 5", "银两 * 1000000000000000", "修为 * 2"));
     EXPECT_EQ(g_leadHero.antecedents, 0);
     EXPECT_EQ(g_leadHero.stamina_cur, 10);
 }
@@ -35,7 +35,7 @@ TEST_F(RoleRules, ALowerTotalIsRedrawnWithoutATip) {
     g_leadHero.golds = g_leadHero.money = 100;
     updateTotalRewardData({.gold = 40, .money = 130, .gangContri = 7});
     EXPECT_EQ(g_leadHero.golds, 40);
-    EXPECT_THAT(tips, ElementsAre("银两 * 30"));
+    EXPECT_THAT(raisedTips, ElementsAre("银两 * 30"));
     EXPECT_THAT(redrawn, ElementsAre(RoleValue::Gold, RoleValue::Money));
 
     g_leadHero.iGangId = 3;
@@ -91,7 +91,7 @@ TEST_F(RoleRules, ItemCountsUseTheFirstPermanentStack) {
     updateItemCountAfterSell(1, 9);
     updateItemCountByID(3, 0);
     EXPECT_TRUE(allEquipments.empty());
-    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(raisedTips.empty());
 }
 
 TEST_F(RoleRules, ItemGainsAreTippedUnlessAScreenShowsItsOwn) {
@@ -105,7 +105,7 @@ TEST_F(RoleRules, ItemGainsAreTippedUnlessAScreenShowsItsOwn) {
     updateItemCountByID(2, 1);
 
     const std::string name = g_items.at(BAG_CELL_ITEM).itemName;
-    EXPECT_THAT(tips, ElementsAre(name + " * 4", name));
+    EXPECT_THAT(raisedTips, ElementsAre(name + " * 4", name));
     EXPECT_EQ(getCurrentItemCount(BAG_CELL_ITEM), 10);
 }
 

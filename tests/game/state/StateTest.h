@@ -19,12 +19,13 @@ protected:
         launchBare();
         storeLeadRole({.roleid = 1, .hero_id = LEAD, .level = 1});
         allHeros = {{.id = LEAD, .pos = 4, .recruited = true}};
-        tipRaised.connect(listener, [this](const std::string& text, Color) { tips.push_back(text); });
+        tipRaised.connect(listener, [this](const std::string& text, Color) { raisedTips.push_back(text); });
         roleValueChanged.connect(listener, [this](RoleValue value) { redrawn.push_back(value); });
     }
 
     Owner listener;
-    std::vector<std::string> tips;
+    /// Every tip that the rules raised, in order; the journey's `tips` holds those that `tipped` has not counted.
+    std::vector<std::string> raisedTips;
     std::vector<RoleValue> redrawn;
 };
 
