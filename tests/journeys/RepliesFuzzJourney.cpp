@@ -96,13 +96,14 @@ protected:
         EXPECT_GT(sent, 0);
     }
 
-    /// Time for every wait to run out, then the way out of whatever the replies opened.
+    /// Time for every wait to run out, then the way out of whatever the replies opened: back closes every dialog.
     void expectNothingLockedForGood() {
         advance(2 * PATIENCE);
         EXPECT_FALSE(ProgressHUD::isOpen());
         EXPECT_FALSE(shows(a<LoadingNode>()));
         for (int press = 0; press < 40 && shows(a<ModalScreen>()); ++press) pressBack();
         for (int press = 0; press < 40 && shows(a<Dialog>()); ++press) pressBack();
+        EXPECT_FALSE(shows(a<Dialog>()));
     }
 
 private:

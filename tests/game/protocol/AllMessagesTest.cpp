@@ -33,12 +33,14 @@ TEST(AllMessages, AHandledOrSentMessageJoinsTheList) {
 
 TEST(AllMessages, FuzzedBodiesReadBackAsWrittenAndCutOnesAreRefused) {
     std::mt19937 random(1);
+    int readBack = 0;
     for (const MessageKind* kind : allMessageKinds()) {
         SCOPED_TRACE(kind->name());
         for (int round = 0; round < rounds(); ++round) {
             const auto written = rewritten(*kind, plausibleBody(random));
             if (!written || written->empty()) continue;
             ASSERT_EQ(rewritten(*kind, *written), written);
+            ++readBack;
 
             // A cut body can be a valid shorter one, where rows run to its end, but nothing may be made up.
             const std::string cut = written->substr(0, random() % written->size());
@@ -46,6 +48,8 @@ TEST(AllMessages, FuzzedBodiesReadBackAsWrittenAndCutOnesAreRefused) {
             ASSERT_TRUE(!shorter || shorter->size() <= cut.size());
         }
     }
+    // Most bodies are read: a reader that refused them all would check nothing here.
+    EXPECT_GT(readBack, static_cast<int>(allMessageKinds().size()) * rounds() / 2);
 }
 
 }  // namespace
