@@ -1,15 +1,12 @@
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/Budget.h"
+#include "bench/game/BenchJourney.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/Scenes.h"
-#include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
 #include "sandbox/Inventory.h"
-#include "tests/support/Journey.h"
 
 namespace ink::bench {
 namespace {
@@ -19,7 +16,7 @@ constexpr int ROUNDS = 60;
 constexpr double FRAME_BUDGET_MS = 16;
 
 /// A veteran whose bag is filled up with equipment, and who has looked at every page of it once.
-class FullBag : public test::Journey {
+class FullBag : public BenchJourney {
 public:
     FullBag() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -40,28 +37,18 @@ public:
     double millisecondsToOpen() {
         closeScreen<BaseLayer>();
         director().step();
-        return timed(open);
+        return millisecondsOfFrame(open);
     }
 
     /// Far enough that the page has to be built.
     double millisecondsToTurnTo(int page) {
         ItemPager& pages = pager();
-        return timed([&] { pages.showPage(2 + page % (pages.pageCount() - 2), 0.15); });
+        return millisecondsOfFrame([&] { pages.showPage(2 + page % (pages.pageCount() - 2), 0.15); });
     }
 
 private:
-    void TestBody() override {}
-
     static void open() { BaseLayer::show(Page::GeneralInfo); }
     ItemPager& pager() { return waitFor<ItemPager>(); }
-
-    static double timed(const std::function<void()>& work) {
-        Clock::advance(Director::FRAME_SECONDS);
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        director().step();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
 };
 
 void fullBag(benchmark::State& state) {

@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Budget.h"
+#include "bench/game/BenchJourney.h"
 #include "game/screens/battle/ResultPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
-#include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
 #include "sandbox/FightScript.h"
 #include "sandbox/Fights.h"
-#include "tests/support/Journey.h"
 
 namespace ink::bench {
 namespace {
@@ -16,7 +15,7 @@ constexpr int FIRST_TAVERN_HERO = 100005;
 constexpr int PARSES = 500;
 
 /// Nine against nine, each side with its pet and its god weapon.
-class FullFight : public test::Journey {
+class FullFight : public BenchJourney {
 public:
     FullFight() { enterGameAsVeteran(); }
 
@@ -40,9 +39,6 @@ public:
     }
 
     static bool isOver() { return findOpen<BattleViewer>()->findChild<ResultPopup>() != nullptr; }
-
-private:
-    void TestBody() override {}
 };
 
 void fightFrames(benchmark::State& state) {
@@ -51,8 +47,7 @@ void fightFrames(benchmark::State& state) {
     std::vector<double> frames;
     for ([[maybe_unused]] auto once : state) {
         while (!FullFight::isOver()) {
-            Clock::advance(Director::FRAME_SECONDS);
-            frames.push_back(millisecondsOf([] { director().step(); }));
+            frames.push_back(millisecondsOfFrame());
         }
     }
     budget("a frame of a fight of 18 with effects, 99th percentile", percentile(frames, 0.99), 1, "ms");

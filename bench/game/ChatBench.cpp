@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Budget.h"
+#include "bench/game/BenchJourney.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/chat/ChatLayer.h"
-#include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
-#include "tests/support/Journey.h"
 
 namespace ink::bench {
 namespace {
@@ -15,7 +14,7 @@ constexpr int LINES = 2000;
 constexpr int SAMPLE = 100;
 
 /// The chat window over a city, whose banner shows every line too.
-class OpenChat : public test::Journey {
+class OpenChat : public BenchJourney {
 public:
     OpenChat() {
         enterGameAsVeteran();
@@ -33,9 +32,6 @@ public:
                  .sender_name = "燕归人",
                  .message = words.str()}};
     }
-
-private:
-    void TestBody() override {}
 };
 
 /// From the packet to the end of the frame that shows it.
@@ -44,11 +40,7 @@ void arrivingLines(benchmark::State& state) {
     std::vector<double> costs;
     for ([[maybe_unused]] auto once : state) {
         const ProtocolPacket packet = encode(OpenChat::line(static_cast<int>(costs.size()) + 1));
-        Clock::advance(Director::FRAME_SECONDS);
-        costs.push_back(millisecondsOf([&] {
-            s2c_dispatch_all.dispatch(packet);
-            director().step();
-        }));
+        costs.push_back(millisecondsOfFrame([&] { s2c_dispatch_all.dispatch(packet); }));
     }
     budget("an arriving chat line, median of the first 100", percentile({costs.begin(), costs.begin() + SAMPLE}, 0.5),
            1, "ms");

@@ -1,13 +1,10 @@
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/Budget.h"
+#include "bench/game/BenchJourney.h"
 #include "game/screens/city/SceneLayer.h"
-#include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
 #include "sandbox/Townsfolk.h"
-#include "tests/support/Journey.h"
 
 namespace ink::bench {
 namespace {
@@ -16,7 +13,7 @@ constexpr int FRAMES = 3000;
 constexpr int OTHER_PLAYERS = SceneLayer::MAX_HERO_COUNT - 1;
 
 /// The main city under all its bars, with as many figures as it shows, and all of them walking.
-class CrowdedCity : public test::Journey {
+class CrowdedCity : public BenchJourney {
 public:
     CrowdedCity() {
         const std::vector<MapRoleInfo> cast = sandbox::Townsfolk::cast();
@@ -32,19 +29,14 @@ public:
         director().setDrawing(Drawing::WithoutRasterising);
     }
 
-    double secondsOfFrame() {
+    double millisecondsOfWalking() {
         keepWalking();
-        Clock::advance(Director::FRAME_SECONDS);
-        const auto start = std::chrono::steady_clock::now();
-        director().step();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return millisecondsOfFrame();
     }
 
     static std::size_t figureCount() { return FigureMap::current()->g_role_list().size(); }
 
 private:
-    void TestBody() override {}
-
     static void keepWalking() {
         for (const auto& [id, figure] : FigureMap::current()->g_role_list()) {
             if (figure->isWalking()) continue;
@@ -58,9 +50,8 @@ void crowdedCity(benchmark::State& state) {
     CrowdedCity city;
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto frame : state) {
-        const double seconds = city.secondsOfFrame();
-        milliseconds.push_back(1000 * seconds);
-        state.SetIterationTime(seconds);
+        milliseconds.push_back(city.millisecondsOfWalking());
+        state.SetIterationTime(milliseconds.back() / 1000);
     }
     budget("figures missing from the full city", static_cast<double>(SceneLayer::MAX_HERO_COUNT - city.figureCount()),
            0, "figures");
