@@ -9,6 +9,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/YesOrNo.h"
 
 namespace ink {
@@ -64,7 +65,7 @@ void ShakeLayer::shake() {
     };
     if (getCurrentItemCount(SHAKE_CARD) > 0) return shakeOnce();
 
-    const std::string price = formatNumber(shakePrice()) + " " + commonText("common.label.gold");
+    const std::string price = goldAmount(shakePrice());
     const auto payAndShake = [shakeOnce] {
         if (g_leadHero.golds < shakePrice()) return showTip("common.label.notEnoughGold");
         shakeOnce();

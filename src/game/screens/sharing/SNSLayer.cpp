@@ -1,6 +1,7 @@
 #include "game/screens/sharing/SNSLayer.h"
 
 #include "game/screens/sharing/ShareSNSLayer.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 
 namespace ink {
@@ -63,7 +64,7 @@ void SNSLayer::addNetwork(SnsNetwork network, double y) {
 }
 
 void SNSLayer::addRewardLine() {
-    const TextRun gold{std::to_string(BIND_REWARD_GOLD) + commonText("common.label.gold"), Color::YELLOW};
+    const TextRun gold = goldPrice(BIND_REWARD_GOLD);
     // The reward's placeholder is the second.
     panel()
         .add<Label>(coloredText("sns.label.bind", Color::GREEN, {{}, gold}), 11)
