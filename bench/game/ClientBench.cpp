@@ -7,33 +7,14 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/Budget.h"
 #include "game/app/App.h"
-#include "game/screens/bag/MainHeroAttrLayer.h"
-#include "game/screens/bars/NoticeLayer.h"
-#include "game/screens/boards/CityTaskLayer.h"
-#include "game/screens/boards/DailyTaskLayer.h"
-#include "game/screens/chat/ChatLayer.h"
-#include "game/screens/forge/EquipCompositeLayer.h"
-#include "game/screens/friends/FriendLayer.h"
-#include "game/screens/friends/NearbyPlayerLayer.h"
-#include "game/screens/heroes/GodHeroLayer.h"
-#include "game/screens/heroes/HeroPubLayer.h"
-#include "game/screens/heroes/UpgradeHeroLayer.h"
-#include "game/screens/instances/ChallengeCopyLayer.h"
-#include "game/screens/mail/MailLayer.h"
-#include "game/screens/settings/AccountInfoLayer.h"
-#include "game/screens/settings/ContactUsLayer.h"
-#include "game/screens/settings/SettingLayer.h"
-#include "game/screens/settings/SystemSettingLayer.h"
-#include "game/screens/welfare/FestivalLayer.h"
-#include "game/screens/welfare/LoginRewardLayer.h"
-#include "game/screens/welfare/OfflineRewardLayer.h"
-#include "game/screens/welfare/SignInLayer.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
@@ -57,15 +38,6 @@ constexpr int WARM_ROUNDS = 10;
 /// Rounds after those, timed without rasterising: what is left of a frame is the game's work and its waits.
 constexpr int TIMED_ROUNDS = 20;
 constexpr int FRAMES_PER_SCREEN = 4;
-
-/// Every screen that opens with nothing chosen before.
-const std::vector<std::function<void()>> SCREENS{
-    MainHeroAttrLayer::show,  NoticeLayer::show,         CityTaskLayer::show,    DailyTaskLayer::show,
-    ChatLayer::show,          EquipCompositeLayer::show, FriendLayer::show,      NearbyPlayerLayer::show,
-    GodHeroLayer::show,       HeroPubLayer::show,        UpgradeHeroLayer::show, ChallengeCopyLayer::show,
-    MailLayer::show,          AccountInfoLayer::show,    ContactUsLayer::show,   SettingLayer::show,
-    SystemSettingLayer::show, FestivalLayer::show,       LoginRewardLayer::show, OfflineRewardLayer::show,
-    SignInLayer::show};
 
 void useTheSoftwareRenderer() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -192,11 +164,11 @@ public:
         return milliseconds;
     }
 
-    /// Opens every screen and closes it again; gives the length of each frame.
+    /// Opens every listed screen and closes it again; gives the length of each frame.
     std::vector<double> openAndCloseEveryScreen() {
         std::vector<double> frames;
-        for (const auto& show : SCREENS) {
-            frames.push_back(millisecondsOfFrame(show));
+        for (const ScreenEntry& screen : listedScreens()) {
+            frames.push_back(millisecondsOfFrame(screen.open));
             for (int frame = 1; frame < FRAMES_PER_SCREEN; ++frame) frames.push_back(millisecondsOfFrame());
             frames.push_back(millisecondsOfFrame([] {
                 for (Node* child : director().runningScene().children()) {
@@ -229,7 +201,8 @@ int openEveryScreen(int argc, char** argv) {
         if (round == 1) tell("resident once every screen has been open", residentMegabytes(), 150, "MB");
         if (round == WARM_ROUNDS) warm = residentMegabytes();
     }
-    tell(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS - WARM_ROUNDS, SCREENS.size()),
+    tell(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS - WARM_ROUNDS,
+                     listedScreens().size()),
          residentMegabytes() - warm, 1, "MB");
 
     director().setDrawing(Drawing::WithoutRasterising);

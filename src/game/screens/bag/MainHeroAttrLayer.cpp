@@ -18,6 +18,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -33,6 +34,8 @@ constexpr double POTENTIAL_X = 212;
 constexpr double TITLES_X = 316;
 
 }  // namespace
+
+const ListedScreen<MainHeroAttrLayer> listed;
 
 void MainHeroAttrLayer::show() {
     Download::downloadFilesList(Download::missingAmong({BAR_TRACK, BAR_FILL}), runningScene(),

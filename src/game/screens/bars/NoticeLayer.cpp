@@ -1,6 +1,7 @@
 #include "game/screens/bars/NoticeLayer.h"
 
 #include "game/state/EventStore.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
 
 namespace ink {
@@ -39,6 +40,8 @@ Node& addBoard(Node& parent, double width, const ListStyle& style) {
 }
 
 }  // namespace
+
+const ListedScreen<NoticeLayer> listed;
 
 void NoticeLayer::show() {
     openScreen<NoticeLayer>();

@@ -9,6 +9,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -52,6 +53,8 @@ std::vector<TextRun> priceQuestion(double gold, std::string_view purposeKey) {
 }
 
 }  // namespace
+
+const ListedScreen<CityTaskLayer> listed;
 
 void CityTaskLayer::show() {
     if (!isLayerExit<CityTaskLayer>()) openScreen<CityTaskLayer>();

@@ -11,6 +11,7 @@
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -69,6 +70,8 @@ void playEffect(Node& parent, const std::string& effect, std::function<void()> d
 }
 
 }  // namespace
+
+const ListedScreen<DailyTaskLayer> listed;
 
 void DailyTaskLayer::show() {
     if (dailyTaskData.result != DailyResult::Error && !isLayerExit<DailyTaskLayer>()) openScreen<DailyTaskLayer>();

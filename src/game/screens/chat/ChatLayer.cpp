@@ -7,6 +7,7 @@
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/state/ChatTyping.h"
 #include "game/tables/xml_KeyWord.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/Slider.h"
 #include "platform/shell/Menus.h"
@@ -39,6 +40,8 @@ bool isOnSelectedTab(const ChatMessage& line) {
 }
 
 }  // namespace
+
+const ListedScreen<ChatLayer> listed;
 
 void ChatLayer::show() {
     openScreen<ChatLayer>();

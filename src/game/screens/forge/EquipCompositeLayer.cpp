@@ -21,6 +21,7 @@
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
 
 namespace ink {
@@ -46,6 +47,8 @@ void showDetails(std::int64_t itemId) {
 }
 
 }  // namespace
+
+const ListedScreen<EquipCompositeLayer> listed;
 
 void EquipCompositeLayer::show() {
     openScreen<EquipCompositeLayer>();

@@ -7,6 +7,7 @@
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
 
 namespace ink {
@@ -25,6 +26,8 @@ void addSummary(Node& panel, const FriendInfo& player) {
 }
 
 }  // namespace
+
+const ListedScreen<FriendLayer> listed;
 
 void FriendLayer::show() {
     openScreen<FriendLayer>();

@@ -7,6 +7,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/shell/Menus.h"
 
 namespace ink {
@@ -20,6 +21,8 @@ constexpr int COLUMNS = 5;
 constexpr int LEFT_COLUMNS = 3;
 
 }  // namespace
+
+const ListedScreen<NearbyPlayerLayer> listed;
 
 void NearbyPlayerLayer::show() {
     openScreen<NearbyPlayerLayer>().getUserByPage(1);

@@ -20,6 +20,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Style.h"
 
 namespace ink {
@@ -57,6 +58,8 @@ void addChain(Node& page, Point corner) {
 }
 
 }  // namespace
+
+const ListedScreen<GodHeroLayer> listed;
 
 void GodHeroLayer::show() {
     openScreen<GodHeroLayer>();

@@ -15,6 +15,7 @@
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -40,6 +41,8 @@ void openTreasureHunt() {
 }
 
 }  // namespace
+
+const ListedScreen<HeroPubLayer> listed;
 
 void HeroPubLayer::show() {
     withResources({"UI/ui_13_673.png", "UI/ui_13_674.png", "UI/ui_13_675_1.png", "UI/ui_13_675_2.png",

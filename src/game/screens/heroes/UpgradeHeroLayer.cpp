@@ -20,6 +20,7 @@
 #include "game/tables/xml_skillconfig.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Style.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -77,6 +78,8 @@ bool isOnCityOrOpenMap() {
 }
 
 }  // namespace
+
+const ListedScreen<UpgradeHeroLayer> listed;
 
 void UpgradeHeroLayer::show() {
     openScreen<UpgradeHeroLayer>();

@@ -10,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TeamStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -19,6 +20,8 @@ bool isUnlocked(const TeamCopyConfig& copy) {
 }
 
 }  // namespace
+
+const ListedScreen<ChallengeCopyLayer> listed;
 
 void ChallengeCopyLayer::show() {
     const TeamCopyConfig* latest = g_copyConfig->team.find(1);

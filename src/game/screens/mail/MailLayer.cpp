@@ -4,6 +4,7 @@
 #include "game/screens/mail/MailLetter.h"
 #include "game/toolkit/Pager.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -14,6 +15,8 @@ constexpr double BUTTON_ROW = 30;
 constexpr Size WIDE_BUTTON{84, 26};
 
 }  // namespace
+
+const ListedScreen<MailLayer> listed;
 
 void MailLayer::show() {
     openScreen<MailLayer>();

@@ -13,6 +13,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "game/tables/xml_heroRun.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/shell/NXChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -44,6 +45,8 @@ void exitAccount() {
 }
 
 }  // namespace
+
+const ListedScreen<AccountInfoLayer> listed;
 
 void AccountInfoLayer::show() {
     openScreen<AccountInfoLayer>();

@@ -5,6 +5,7 @@
 #include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/Menus.h"
@@ -26,6 +27,8 @@ auto& draft = runStore<Draft>();
 auto& lastDelivery = runStore<std::optional<std::int64_t>>();
 
 }  // namespace
+
+const ListedScreen<ContactUsLayer> listed;
 
 void ContactUsLayer::show() {
     openScreen<ContactUsLayer>();

@@ -8,6 +8,7 @@
 #include "game/screens/settings/SystemSettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/sharing/ShareSNSLayer.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/NXChannel_Help.h"
 
@@ -55,6 +56,8 @@ std::unique_ptr<Node> entryFace(const std::string& background, const std::string
 }
 
 }  // namespace
+
+const ListedScreen<SettingLayer> listed;
 
 void SettingLayer::show() {
     openScreen<SettingLayer>();

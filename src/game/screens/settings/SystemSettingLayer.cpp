@@ -3,6 +3,7 @@
 #include "game/screens/map/NXHero.h"
 #include "game/state/BattleSettings.h"
 #include "game/state/MapSettings.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TickBox.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Slider.h"
@@ -10,6 +11,8 @@
 #include "platform/shell/Preferences.h"
 
 namespace ink {
+
+const ListedScreen<SystemSettingLayer> listed;
 
 void SystemSettingLayer::show() {
     openScreen<SystemSettingLayer>();

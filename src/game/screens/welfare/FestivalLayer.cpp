@@ -11,6 +11,7 @@
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -49,6 +50,8 @@ void fitRow(Node& row) {
 }
 
 }  // namespace
+
+const ListedScreen<FestivalLayer> listed;
 
 void FestivalLayer::show() {
     if (g_kFestival) openScreen<FestivalLayer>(*g_kFestival);

@@ -5,8 +5,11 @@
 #include "game/screens/welfare/LoginDayTrack.h"
 #include "game/screens/welfare/TopVipCardPanel.h"
 #include "game/screens/welfare/VipDailyPanel.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
+
+const ListedScreen<LoginRewardLayer> listed;
 
 void LoginRewardLayer::show() {
     openScreen<LoginRewardLayer>();

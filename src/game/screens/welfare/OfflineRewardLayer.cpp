@@ -12,6 +12,7 @@
 #include "game/tables/xml_offlineReward.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -66,6 +67,8 @@ void addOption(Node& row, int option, const OfflineRewardChoice& choice, const O
 }
 
 }  // namespace
+
+const ListedScreen<OfflineRewardLayer> listed;
 
 void OfflineRewardLayer::show() {
     if (allRewards.offlineRewards) openScreen<OfflineRewardLayer>(*allRewards.offlineRewards);

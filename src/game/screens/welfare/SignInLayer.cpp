@@ -6,6 +6,7 @@
 #include "game/state/RewardPackStore.h"
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -18,6 +19,8 @@ std::string onlineRewardCountdown() {
 }
 
 }  // namespace
+
+const ListedScreen<SignInLayer> listed;
 
 void SignInLayer::show() {
     openScreen<SignInLayer>();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+namespace ink {
+
+/// A screen that a player can open from a main scene with nothing chosen first.
+struct ScreenEntry {
+    const std::type_info* type;
+    /// Its own way in, requests and all.
+    std::function<void()> open;
+};
+
+void listScreen(const std::type_info& type, std::function<void()> open);
+
+/// Every listed screen, in no set order. Whatever must open all screens reads this, as the memory bench does.
+const std::vector<ScreenEntry>& listedScreens();
+
+/// A screen joins the list with one of these in its own source file, and is opened by its `show()`:
+///     const ListedScreen<MailLayer> listed;
+template <typename T>
+struct ListedScreen {
+    ListedScreen() {
+        listScreen(typeid(T), [] { T::show(); });
+    }
+};
+
+}  // namespace ink
