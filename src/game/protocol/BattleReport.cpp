@@ -132,7 +132,9 @@ void PKProcessHead::fields(Wire& wire) {
 void PKReward::fields(Wire& wire) {
     wire(money, antecedent);
     wire.list<std::uint8_t>(hero);
-    wire.list<std::uint8_t>(item, MAX_REWARD_ITEM_COUNT);
+    // The report's last block: no more than 18 items are read, and no field follows that a larger count could misplace.
+    const std::size_t itemCount = wire.count<std::uint8_t>(item);
+    wire.rows(item, std::min<std::size_t>(itemCount, MAX_REWARD_ITEM_COUNT));
 }
 
 const PKRoleinfo* SingleReport::roleAt(int position) const {

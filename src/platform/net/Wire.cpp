@@ -23,9 +23,17 @@ void Wire::number(void* value, std::size_t width) {
     packet.readBytes(value, width);
 }
 
-std::size_t Wire::bounded(std::int64_t size, std::size_t max) const {
+std::size_t Wire::nonNegative(std::int64_t size) const {
     if (size < 0) throw WireError(fmt::format("message {}: a length or count of {}", packet.type(), size));
-    return std::min(static_cast<std::size_t>(size), max);
+    return static_cast<std::size_t>(size);
+}
+
+std::size_t Wire::atMost(std::size_t size, std::size_t max) const {
+    if (size > max) {
+        throw WireError(fmt::format("message {}: a length or count of {} above its maximum of {}", packet.type(), size,
+                                    max));
+    }
+    return size;
 }
 
 }  // namespace ink

@@ -15,7 +15,8 @@ namespace ink {
 /// Runs a record's one field list, `void fields(Wire&)`, in either direction.
 ///
 /// A number or an enum takes the width of its type. `Length` and `Count` name the integer type of the length or
-/// count that travels before a text or a list; that number is never a member of the record.
+/// count that travels before a text or a list; that number is never a member of the record. A writer cuts a text or a
+/// list to its `max`; a reader refuses one above it, since the fields after it would be read from the wrong bytes.
 class Wire {
 public:
     static constexpr std::size_t UNBOUNDED = std::numeric_limits<std::size_t>::max();
@@ -49,10 +50,11 @@ public:
         fixedText(value, length<Length>(value, max));
     }
 
-    /// A length, then a field of `width` bytes whatever the length.
+    /// A length, then a field of `width` bytes whatever the length. A longer length reads as `width`: the field still
+    /// ends where it should.
     template <typename Length = std::int16_t>
     void paddedText(std::string& value, std::size_t width) {
-        const std::size_t used = length<Length>(value, width);
+        const std::size_t used = std::min(textLength<Length>(value, width), width);
         fixedText(value, width);
         if (isReading && used < value.size()) value.resize(used);
     }
@@ -65,7 +67,7 @@ public:
     /// A text's length alone, for when other fields lie between it and the `fixedText`.
     template <typename Length = std::int16_t>
     std::size_t length(const std::string& value, std::size_t max = UNBOUNDED) {
-        return size<Length>(cutToBytes(value, std::min(max, largest<Length>())).size(), max);
+        return atMost(textLength<Length>(value, max), max);
     }
 
     /// A count, then that many rows, but no more than `max`.
@@ -80,10 +82,10 @@ public:
         rows(values, count<Count>(values, max), each);
     }
 
-    /// A count, then `capacity` rows whatever the count.
+    /// A count, then `capacity` rows whatever the count. A larger count reads as `capacity`.
     template <typename Count, typename Row>
     void paddedList(std::vector<Row>& values, std::size_t capacity) {
-        const std::size_t used = count<Count>(values, capacity);
+        const std::size_t used = std::min(size<Count>(values.size(), capacity), capacity);
         rows(values, capacity);
         values.resize(used);
     }
@@ -91,7 +93,7 @@ public:
     /// A list's count alone, for when other fields lie between it and the `rows`.
     template <typename Count, typename Row>
     std::size_t count(const std::vector<Row>& values, std::size_t max = UNBOUNDED) {
-        return size<Count>(values.size(), max);
+        return atMost(size<Count>(values.size(), max), max);
     }
 
     /// Exactly `count` rows, with no count before them. A second pass over the same list fills further members.
@@ -151,15 +153,22 @@ private:
         return std::numeric_limits<Size>::max();
     }
 
+    /// Writes `held`, cut to `max`, or reads a length or count, which may be larger.
     template <typename Size>
     std::size_t size(std::size_t held, std::size_t max) {
         auto sent = static_cast<Size>(std::min({held, max, largest<Size>()}));
         field(sent);
-        return bounded(sent, max);
+        return nonNegative(sent);
+    }
+
+    template <typename Length>
+    std::size_t textLength(const std::string& value, std::size_t max) {
+        return size<Length>(cutToBytes(value, std::min(max, largest<Length>())).size(), max);
     }
 
     void number(void* value, std::size_t width);
-    std::size_t bounded(std::int64_t size, std::size_t max) const;
+    std::size_t nonNegative(std::int64_t size) const;
+    std::size_t atMost(std::size_t size, std::size_t max) const;
 
     ProtocolPacket& packet;
     bool isReading;

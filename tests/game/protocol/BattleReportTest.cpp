@@ -48,7 +48,7 @@ std::string singleFight(int version) {
     body.b({version, 2}).i({1220001});
     body.i({0x40202}).i({100000, 9, 80, 90, 50, 4, 12}).i({200001, 1, 2, 3, 4, 5, 6});
     body.b({0x10}).i({1, 100000}).s({25, 39}).b({-3}).i({180});
-    body.i({0x2}).s({11, 200}).text(std::string(180, 'n')).i({2});
+    body.i({0x2}).s({11, 180}).text(std::string(180, 'n')).i({2});
     if (version >= 4) body.b({3});
     if (version >= 5) body.i({101, 400});
     if (version >= 6) body.i({120});
@@ -57,6 +57,7 @@ std::string singleFight(int version) {
     body.step(2, 0x200, 5, 1, 1).i({6}).b({1, 1}).i({0, 33}).b({8});
     body.i({15, 0x400, 0x202}).s({-25}).i({-7, 70}).i({500253}).b({2}).i({0x200}).b({0x82}).i({100, -8});
     body.step(0, 0, 0, 0).b({2, 0x9A, 3}).i({500, 6}).b({1}).i({100000, 77}).b({20});
+    // A count of 20 items, of which the report holds the first 18.
     for (int item = 0; item < 18; ++item) body.i({400000 + item}).b({2}).s({300});
     return body.bytes;
 }
@@ -117,6 +118,9 @@ TEST(BattleReport, RefusesWhatIsOldUnknownShortOrForged) {
     EXPECT_FALSE(parse(std::string(whole).replace(1, 1, "\x08")));
     for (const int count : {-1, 0x7FFFFFFF})
         EXPECT_FALSE(parse(Body().b({6, 3}).i({1, count, 0, 0}).b({2, 0, 0}).bytes));
+    // A name over 180 bytes would leave the fields after it to be read from its bytes.
+    const std::size_t nameLength = whole.find(std::string(180, 'n')) - 2;
+    EXPECT_FALSE(parse(std::string(whole).replace(nameLength, 2, Body().s({200}).bytes)));
 }
 
 TEST(BattleReport, SharesAStepsEffectsAmongItsSkills) {

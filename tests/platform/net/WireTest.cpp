@@ -58,6 +58,39 @@ TEST(Wire, ThrowsOnACutBodyAndOnANegativeLength) {
     EXPECT_THROW(decode<Sample>(ProtocolPacket(Sample::MESSAGE, "\0\0\0\0\0\xff\xff"s + body)), WireError);
 }
 
+TEST(Wire, RefusesALengthOrCountAboveItsMaximumUnlessItsFieldIsPadded) {
+    struct Bounded {
+        std::string name;
+        std::vector<std::int8_t> rows;
+        std::int8_t after{};
+
+        void fields(Wire& wire) {
+            wire.text<std::int8_t>(name, 2);
+            wire.list<std::int8_t>(rows, 2);
+            wire(after);
+        }
+    };
+    const auto read = [](const std::string& body) {
+        ProtocolPacket packet(1, body);
+        return readRecord<Bounded>(packet);
+    };
+    const Bounded whole = read("\2ab\2\1\2\7"s);
+    EXPECT_EQ(whole.name, "ab");
+    EXPECT_THAT(whole.rows, testing::ElementsAre(1, 2));
+    EXPECT_EQ(whole.after, 7);
+    // Read up to their maximum, they would leave the fields after them to be read from their bytes.
+    EXPECT_THROW(read("\3abc\0\7"s), WireError);
+    EXPECT_THROW(read("\0\3\1\2\3\7"s), WireError);
+
+    // A padded field ends where it should whatever its length or count says.
+    std::string padded = encode(SAMPLE).buffer();
+    padded[9] = '\x09';
+    padded[19] = '\x05';
+    const auto sample = decode<Sample>(ProtocolPacket(Sample::MESSAGE, padded));
+    EXPECT_EQ(sample.padded, "墨");
+    EXPECT_THAT(sample.slots, testing::ElementsAre(0x0102, 0));
+}
+
 TEST(ProtocolPacket, JoinsTheUnreadBytesAndEndsATextAtItsFirstZero) {
     ProtocolPacket first(1, "\7a\0"s);
     ProtocolPacket second(1, "\7bc");
