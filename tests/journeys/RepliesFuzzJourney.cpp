@@ -19,7 +19,8 @@ namespace ink::test {
 namespace {
 
 // Every reply that the client handles, thrown at it in three situations: whole ones that nobody asked for, ones cut at
-// every byte, and ones with extreme numbers in every place. Nothing may crash, hang, leak or block the screen for good.
+// every byte, and ones with extreme numbers in every place. Nothing may crash, hang, leak or block the screen for good,
+// and since none of them was asked for, none may open a screen.
 // A short run in `./dev test`; `./dev fuzz` raises INK_FUZZ_ROUNDS for more bodies and every extreme at every place.
 
 constexpr std::size_t PLAUSIBLE_BODY = 256;
@@ -71,6 +72,7 @@ protected:
         int sent = 0;
         for (const MessageKind* kind : replyKinds()) {
             SCOPED_TRACE(kind->name());
+            const std::multiset<std::string> screens = openScreens();
             for (const std::string& body : wellFormedBodies(*kind, random)) {
                 deliver(*kind, body);
                 for (std::size_t length = 0; length < body.size(); ++length) deliver(*kind, body.substr(0, length));
@@ -87,6 +89,9 @@ protected:
             }
             try {
                 advance(0.1);
+                for (const std::string& screen : openScreens()) {
+                    EXPECT_TRUE(screens.contains(screen)) << kind->name() << " opens " << screen;
+                }
                 restore();
             } catch (const std::exception&) {
                 ADD_FAILURE() << "after " << kind->name();
@@ -107,6 +112,12 @@ protected:
     }
 
 private:
+    std::multiset<std::string> openScreens() const {
+        std::multiset<std::string> classes;
+        for (const Node* node : a<Screen>().all()) classes.insert(typeName(typeid(*node)));
+        return classes;
+    }
+
     /// A reply that sends requests is answered before the next, as the client handles one message a frame.
     void deliver(const MessageKind& kind, const std::string& body) {
         const auto sent = [] {

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 
 namespace ink {
 
 /// The login name of the latest login request.
 inline auto& g_loginUserID = loginStore<std::string>();
+/// The login flow's requests that wait for their answers. An answer that nobody asked for changes nothing.
+inline auto& pendingLogin = loginStore<PendingRequest<Packet_C2S_Login>>();
+inline auto& pendingRoleRecord = loginStore<PendingRequest<Packet_C2S_GetRoleInfo>>();
 inline auto& g_isFirstLoginGame = loginStore<bool>(true);
 /// From the first scene of a login until the logout; a lost connection leaves it set.
 inline auto& g_isLoginInGame = runStore<bool>();

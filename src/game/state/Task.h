@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/state/PendingRequest.h"
 #include "game/state/Progress.h"
 #include "game/tables/xml_tasks.h"
 #include "platform/base/Signal.h"
@@ -14,6 +15,8 @@ struct StoryCopyConfig;
 inline auto& haskillednum = roleStore<int>();
 /// The hand-in has begun, so a second hand-in talk does nothing. Accepting a task or opening a city clears it.
 inline auto& isGetReward = roleStore<bool>();
+/// The task whose reward has been asked for and not yet paid. A reward that nobody asked for moves nothing on.
+inline auto& pendingTaskReward = roleStore<PendingRequest<QuestPosition>>();
 /// The step, the kill count or the role's level has changed: markers, NPCs and gates may have to follow.
 inline Signal<> taskChanged;
 /// The player is to be told the level that the current task needs.

@@ -38,6 +38,7 @@ void transaction_QueryRoleResult(const Packet_S2C_QueryRoleResult& page) {
 }
 
 void transaction_LoginResult(const Packet_S2C_LoginResult& reply) {
+    if (!pendingLogin.take()) return;
     ProgressHUD::close();
     ProgressHUD::closeForever();
     if (reply.result != LoginResult::Accepted) return;
@@ -46,10 +47,11 @@ void transaction_LoginResult(const Packet_S2C_LoginResult& reply) {
     if (storedAccountType() == AccountType::Publisher)
         curl_dromel_history_server(preferences().getString(pref::SER_ID));
     if (std::exchange(g_isFirstLoginGame, false)) return GameLoadingLayer::show();
-    send(Packet_C2S_GetRoleInfo{});
+    askForRoleRecord();
 }
 
 void transaction_RoleInfoNtf(const Packet_S2C_RoleInfoNtf& notice) {
+    if (!pendingRoleRecord.take()) return;
     GAME_LOG("transaction_RoleInfoNtf");
     initAllUserData();
     send(Packet_C2S_Change_Default_Recharge_account{preferences().getInteger(pref::ROLE_ID),

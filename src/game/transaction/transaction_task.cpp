@@ -21,6 +21,7 @@ void transaction_TaskCurrentResult(const Packet_S2C_TaskCurrentResult& reply) {
 }
 
 void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
+    if (!pendingTaskReward.take()) return;
     RewardData gains{.money = reply.money, .antecedents = reply.antecedent, .xiuwei = reply.xiuwei};
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
     updateRewardData(gains);

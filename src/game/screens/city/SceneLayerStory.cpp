@@ -34,6 +34,7 @@ void reportTalkDone(int npcId) {
 }
 
 void claimTaskReward() {
+    if (!pendingTaskReward.begin(currentTask.position())) return;
     sendAndWait(Packet_C2S_GetTaskReward{});
 }
 

@@ -105,8 +105,12 @@ void userLogin() {
     if (login.loginname.empty()) return;
 
     login.ticket = loginTicket(login, settings().text("loginSalt"));
-    send(login);
+    if (pendingLogin.begin(login)) send(login);
     g_loginUserID = login.loginname;
+}
+
+void askForRoleRecord() {
+    if (pendingRoleRecord.begin({})) send(Packet_C2S_GetRoleInfo{});
 }
 
 }  // namespace ink

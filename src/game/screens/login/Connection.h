@@ -15,5 +15,7 @@ void disconnectServer();
 
 /// Resets the login's stores and asks to log in as the stored role. Without a stored login name nothing is sent.
 void userLogin();
+/// Asks for the role's record, which resets the role's stores when it comes.
+void askForRoleRecord();
 
 }  // namespace ink

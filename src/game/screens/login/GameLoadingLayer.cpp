@@ -4,6 +4,7 @@
 #include "game/channel/Reports.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/screens/login/Connection.h"
 #include "game/state/LoginState.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_loadingTip.h"
@@ -99,7 +100,7 @@ void GameLoadingLayer::addPlainBar() {
 }
 
 void GameLoadingLayer::onEnter() {
-    send(Packet_C2S_GetRoleInfo{});
+    askForRoleRecord();
     if (g_platform.orgURL) {
         tipLine->setColor(Color::YELLOW);
         return tipLine->setText(replaceAll(commonText("loading.tip.text"), "{1}", *g_platform.orgURL));
