@@ -23,6 +23,17 @@ void Wire::number(void* value, std::size_t width) {
     packet.readBytes(value, width);
 }
 
+void Wire::numbers(void* first, std::size_t count, std::size_t width) {
+    if (count > 0) number(first, count * width);
+}
+
+void Wire::expectRoom(std::size_t count, std::size_t width) const {
+    if (count > remaining() / width) {
+        throw WireError(fmt::format("message {}: {} numbers of {} bytes in the {} bytes left", packet.type(), count,
+                                    width, remaining()));
+    }
+}
+
 std::size_t Wire::nonNegative(std::int64_t size) const {
     if (size < 0) throw WireError(fmt::format("message {}: a length or count of {}", packet.type(), size));
     return static_cast<std::size_t>(size);
@@ -30,8 +41,8 @@ std::size_t Wire::nonNegative(std::int64_t size) const {
 
 std::size_t Wire::atMost(std::size_t size, std::size_t max) const {
     if (size > max) {
-        throw WireError(fmt::format("message {}: a length or count of {} above its maximum of {}", packet.type(), size,
-                                    max));
+        throw WireError(
+            fmt::format("message {}: a length or count of {} above its maximum of {}", packet.type(), size, max));
     }
     return size;
 }

@@ -108,13 +108,26 @@ public:
 
     template <typename Row>
     void rows(std::vector<Row>& values, std::size_t count) {
-        rows(values, count, [this](Row& row) { field(row); });
+        if constexpr (isNumber<Row>) {
+            // Numbers are copied as they stand, all at once; a count that the body cannot fill throws first.
+            if (isReading) expectRoom(count, sizeof(Row));
+            if (values.size() < count) values.resize(count);
+            numbers(values.data(), count, sizeof(Row));
+        } else {
+            rows(values, count, [this](Row& row) { field(row); });
+        }
     }
 
     /// Rows up to the end of the body.
     template <typename Row>
     void restList(std::vector<Row>& values) {
         if (!isReading) return rows(values, values.size());
+        if constexpr (isNumber<Row>) {
+            const std::size_t start = values.size();
+            values.resize(start + remaining() / sizeof(Row));
+            numbers(values.data() + start, values.size() - start, sizeof(Row));
+        }
+        // A part of a row at the end throws, as a cut body does.
         while (remaining() > 0) field(values.emplace_back());
     }
 
@@ -134,9 +147,12 @@ private:
     Wire(ProtocolPacket& packet, bool isReading) : packet(packet), isReading(isReading) {}
 
     template <typename Field>
+    static constexpr bool isNumber = std::is_arithmetic_v<Field> || std::is_enum_v<Field>;
+
+    template <typename Field>
     void field(Field& value) {
         static_assert(!std::is_same_v<Field, bool>, "a bool has no width of its own: use as<>()");
-        if constexpr (std::is_arithmetic_v<Field> || std::is_enum_v<Field>) {
+        if constexpr (isNumber<Field>) {
             number(&value, sizeof value);
         } else {
             value.fields(*this);
@@ -167,6 +183,10 @@ private:
     }
 
     void number(void* value, std::size_t width);
+    /// `count` numbers of `width` bytes each, read or written at once.
+    void numbers(void* first, std::size_t count, std::size_t width);
+    /// Throws unless the body holds `count` numbers of `width` bytes.
+    void expectRoom(std::size_t count, std::size_t width) const;
     std::size_t nonNegative(std::int64_t size) const;
     std::size_t atMost(std::size_t size, std::size_t max) const;
 
