@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 // A fuzz target is a function of raw bytes that must neither crash nor leak, whatever the bytes are. Each file defines
@@ -10,7 +12,19 @@ namespace ink::fuzz {
 
 void replayCorpus(std::string_view name, void (*target)(std::string_view input));
 
+/// Ends the program on an input that breaks a property: libFuzzer keeps that input, and a replay of the corpus fails.
+[[noreturn]] inline void broken(const char* property) {
+    std::fprintf(stderr, "broken: %s\n", property);
+    std::abort();
+}
+
 }  // namespace ink::fuzz
+
+/// A property that every input must keep.
+#define INK_FUZZ_EXPECT(property)                        \
+    do {                                                 \
+        if (!(property)) ::ink::fuzz::broken(#property); \
+    } while (false)
 
 #ifdef INK_LIBFUZZER
 #include <cstddef>

@@ -35,8 +35,8 @@ std::vector<int> activenessTasksOfTab(int tab, const std::function<int(int)>& ti
         if (tab == ALL_ACTIVENESS_TABS || tab == id) tasks.insert(tasks.end(), row.str.begin(), row.str.end());
     }
     std::erase_if(tasks, [](int task) { return !g_activeness->task.contains(task); });
-    std::ranges::stable_partition(tasks,
-                                  [&](int task) { return timesDone(task) < g_activeness->task.at(task).maxTimes; });
+    std::stable_partition(tasks.begin(), tasks.end(),
+                          [&](int task) { return timesDone(task) < g_activeness->task.at(task).maxTimes; });
     return tasks;
 }
 

@@ -1,7 +1,5 @@
 #include "game/state/BattleFigure.h"
 
-#include <ranges>
-
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
@@ -105,7 +103,7 @@ void BattleFigure::receiveBuff(const PKBuff& record, int skillLevel) {
 
 BuffTick BattleFigure::tickBuffs() {
     BuffTick tick;
-    for (BuffState& state : buff | std::views::values) {
+    for (auto& [id, state] : buff) {
         --state.count;
         tick.lifeGained += valueOf(state, BUFF_LIFE_GAINED);
         tick.lifeLost += valueOf(state, BUFF_LIFE_LOST);
@@ -152,7 +150,7 @@ bool isWinFor(const PKResult& result, std::optional<BattleSide> side) {
 
 std::optional<BattleFigure> spokesmanOf(const SingleReport& report, BattleSide side) {
     std::optional<int> chosen;
-    for (const int position : report.pk_hero | std::views::keys) {
+    for (const auto& [position, hero] : report.pk_hero) {
         if (sideOfPosition(position) != side) continue;
         if (!chosen || report.roleAt(position) || !report.roleAt(*chosen)) chosen = position;
     }

@@ -7,14 +7,16 @@
 #include "game/formulas/Colors.h"
 #include "game/formulas/itemAttributes.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
 
 namespace ink {
 namespace {
 
 /// Readers turn each single quote of a payload into a double one and parse it as JSON, so a text may hold neither.
+/// JSON holds only whole characters, so a broken one is replaced, as it is when shown.
 std::string payloadText(std::string_view text) {
     std::string escaped;
-    for (const char character : text) {
+    for (const char character : toUtf8(toCodePoints(text))) {
         const auto byte = static_cast<unsigned char>(character);
         if (byte < ' ' || byte == '\'' || byte == '"' || byte == '\\') {
             escaped += fmt::format("\\u{:04x}", byte);
@@ -42,6 +44,8 @@ Markup::Markup(std::string_view plainText) {
             case '>': markup += "&gt;"; break;
             case '"': markup += "&quot;"; break;
             case '\'': markup += "&apos;"; break;
+            // A parser reads a bare carriage return as a line feed.
+            case '\r': markup += "&#13;"; break;
             default: markup += character;
         }
     }

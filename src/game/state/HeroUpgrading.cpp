@@ -1,7 +1,6 @@
 #include "game/state/HeroUpgrading.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "game/formulas/HeroKinds.h"
 #include "game/protocol/Dispatch.h"
@@ -88,7 +87,8 @@ void bookHeroUpgrade(const Packet_S2C_UpgradeHeroResult& reply) {
 }
 
 std::optional<int> instanceDropping(int cardId) {
-    for (const int instanceId : completedInstance | std::views::reverse) {
+    for (auto latest = completedInstance.rbegin(); latest != completedInstance.rend(); ++latest) {
+        const int instanceId = *latest;
         const StoryCopyConfig* instance = g_copyConfig->story.find(instanceId);
         if (instance && drops(instanceId, cardId) && checkLevelAndTaskCondition(ANY_LEVEL, instance->opensAt)) {
             return instanceId;

@@ -1,6 +1,7 @@
 #include "game/state/SubTaskStore.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/state/HeroStore.h"
 #include "game/state/Progress.h"
@@ -68,8 +69,9 @@ void bookSubTaskProgress(const Packet_S2C_SubTask_Complete& notice) {
 }
 
 void sortSubTasks() {
-    const auto others = std::ranges::stable_partition(subTaskInfo, &SubTaskEntry::isDone);
-    std::reverse(subTaskInfo.begin(), others.begin());
+    const auto others =
+        std::stable_partition(subTaskInfo.begin(), subTaskInfo.end(), std::mem_fn(&SubTaskEntry::isDone));
+    std::reverse(subTaskInfo.begin(), others);
 }
 
 }  // namespace ink

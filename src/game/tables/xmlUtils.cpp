@@ -1,7 +1,6 @@
 #include "game/tables/xmlUtils.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "game/tables/xml_dailyRecharge.h"
 #include "game/tables/xml_discount.h"
@@ -12,19 +11,22 @@ namespace ink {
 
 namespace {
 
+// Plain loops, since clang 14 cannot build libstdc++'s range adaptors, and the fuzzers need these tables.
 template <typename Row>
 const Row* lastRowWith(const List<Row>& rows, int Row::*key, int wanted) {
-    for (const Row& row : rows | std::views::reverse) {
-        if (row.*key == wanted) return &row;
+    const Row* last = nullptr;
+    for (const Row& row : rows) {
+        if (row.*key == wanted) last = &row;
     }
-    return nullptr;
+    return last;
 }
 
 const DiscountGood* lastGoodFor(const List<DiscountGroup>& groups, int itemId) {
-    for (const DiscountGroup& group : groups | std::views::reverse) {
-        if (const DiscountGood* good = lastRowWith(group.discount, &DiscountGood::item, itemId)) return good;
+    const DiscountGood* last = nullptr;
+    for (const DiscountGroup& group : groups) {
+        if (const DiscountGood* good = lastRowWith(group.discount, &DiscountGood::item, itemId)) last = good;
     }
-    return nullptr;
+    return last;
 }
 
 }  // namespace
