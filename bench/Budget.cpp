@@ -11,8 +11,8 @@ namespace ink::bench {
 namespace {
 
 struct Figure {
-    double value;
-    double limit;
+    double value{};
+    double limit{};
     std::string unit;
 };
 

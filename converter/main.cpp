@@ -5,7 +5,7 @@
 
 #include "converter/XMLToData.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string sources;
     std::string output;
     std::string glossary;
@@ -21,17 +21,15 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (!print && output.empty()) return app.exit(CLI::RequiredError("OUTPUT or --print"));
 
-    try {
-        const ink::convert::RunInput input{sources, glossary};
-        std::ostringstream unseen;
-        if (print) {
-            ink::convert::XML_TO_DATA(input, std::cout);
-        } else {
-            ink::convert::XML_TO_DATA_2(input, output, quiet ? static_cast<std::ostream&>(unseen) : std::cout);
-        }
-    } catch (const std::exception& error) {
-        std::cerr << "inkblade-convert: error: " << error.what() << '\n';
-        return EXIT_FAILURE;
+    const ink::convert::RunInput input{sources, glossary};
+    std::ostringstream unseen;
+    if (print) {
+        ink::convert::XML_TO_DATA(input, std::cout);
+    } else {
+        ink::convert::XML_TO_DATA_2(input, output, quiet ? static_cast<std::ostream&>(unseen) : std::cout);
     }
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "inkblade-convert: error: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/formulas/godWeapons.h"
 #include "game/formulas/pets.h"

@@ -58,7 +58,7 @@ void GamePort::accept() {
 }
 
 void GamePort::read(Client& client) {
-    std::array<char, 16384> chunk;
+    std::array<char, 16384> chunk{};
     while (true) {
         std::error_code error;
         const std::size_t size = client.socket.read_some(asio::buffer(chunk), error);

@@ -40,8 +40,9 @@ AttrList rollAttributes(int modelId, int quality, int roll) {
     for (AttrEntry& attr : attrs) attr.val = std::ceil(attr.val);
 
     AttrList extras;
-    for (std::int16_t type = ATTR_CRIT; type < model.bounds.size(); ++type) {
-        const AttributeBounds bounds = model.bounds.at(type);
+    for (int index = ATTR_CRIT; index < model.bounds.size(); ++index) {
+        const AttributeBounds bounds = model.bounds.at(index);
+        const auto type = static_cast<std::int16_t>(index);
         if (bounds.max > 0) extras.push_back({type, valueWithin(bounds, roll + type)});
     }
     const int count = std::min<int>(extraAttrLimit(quality), std::ssize(extras));

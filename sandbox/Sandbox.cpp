@@ -40,7 +40,7 @@ void Sandbox::poll(std::chrono::milliseconds wait) {
     game.poll();
 }
 
-void Sandbox::addAnswer(TypedHandler handler) {
+void Sandbox::addAnswer(const TypedHandler& handler) {
     if (!answers.insert(handler).second) contestedTypes.push_back(handler.first);
 }
 

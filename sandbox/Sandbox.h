@@ -151,7 +151,7 @@ private:
                 [handler](Session& from, const ProtocolPacket& packet) { handler(from, decode<Request>(packet)); }};
     }
 
-    void addAnswer(TypedHandler handler);
+    void addAnswer(const TypedHandler& handler);
     void serve(Session& from, const ProtocolPacket& packet);
     void runDueTimers();
     const ProtocolPacket& lastOf(MessageType type) const;

@@ -1,5 +1,7 @@
 #include "sandbox/Session.h"
 
+#include <utility>
+
 #include "platform/base/Log.h"
 #include "sandbox/Sandbox.h"
 
@@ -32,7 +34,7 @@ std::optional<std::string> takeRelayHeader(std::string& bytes) {
 
 }  // namespace
 
-void Session::send(ProtocolPacket packet) {
+void Session::send(const ProtocolPacket& packet) {
     if (!isOpen()) return;
     held += encodeFrame(packet);
     if (!sandbox.holdsReplies()) release();

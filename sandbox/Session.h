@@ -22,9 +22,9 @@ public:
     /// A joined reply leaves in its chunks.
     template <typename Message>
     void send(const Message& message) {
-        for (ProtocolPacket& packet : packetsOf(message)) send(std::move(packet));
+        for (const ProtocolPacket& packet : packetsOf(message)) send(packet);
     }
-    void send(ProtocolPacket packet);
+    void send(const ProtocolPacket& packet);
 
     /// The role that logged in here; until one has, the sandbox's player.
     Role& role();

@@ -1,6 +1,7 @@
 #include "sandbox/WebHost.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "sandbox/WebListener.h"
 
+#include <utility>
+
 #include <httplib.h>
 
 namespace ink::sandbox {
@@ -60,7 +62,8 @@ std::vector<std::shared_ptr<WebExchange>> WebListener::take(std::chrono::millise
 }
 
 WebReply WebListener::handOver(WebRequest request) {
-    const auto exchange = std::make_shared<WebExchange>(std::move(request));
+    const auto exchange = std::make_shared<WebExchange>();
+    exchange->request = std::move(request);
     std::future<WebReply> reply = exchange->reply.get_future();
     {
         const std::scoped_lock lock(mutex);

@@ -24,18 +24,15 @@ constexpr std::chrono::milliseconds IDLE_WAIT{5};
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App program("Stands in for Inkblade's servers on the loopback interface, until it is stopped.");
     std::string folder;
     bool veteran = false;
     program.add_option("--dir", folder, "Where to write settings.json for the client")->required();
     program.add_flag("--veteran", veteran, "Play a role that has every function open");
     CLI11_PARSE(program, argc, argv);
-
-    try {
-        serve(folder, veteran);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "inkblade-sandbox: {}\n", error.what());
-        return 1;
-    }
+    serve(folder, veteran);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "inkblade-sandbox: {}\n", error.what());
+    return 1;
 }

@@ -21,8 +21,6 @@
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
 
-extern char** environ;
-
 namespace ink::bench {
 namespace {
 
@@ -103,7 +101,7 @@ std::string toldByChild(const char* role, std::vector<std::string> words) {
 }
 
 void tellParent(char** argv, int argc, std::string_view words) {
-    const int pipe = std::atoi(argv[argc - 1]);
+    const int pipe = std::stoi(argv[argc - 1]);
     if (write(pipe, words.data(), words.size()) != static_cast<ssize_t>(words.size())) _exit(1);
 }
 

@@ -73,7 +73,7 @@ void startUpTables(benchmark::State& state) {
 
     std::vector<double> tableTimes;
     std::vector<double> jsonTimes;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto once : state) {
         resetTables();
         tableTimes.push_back(millisecondsOf(loadStartUpTables));
         state.SetIterationTime(tableTimes.back() / 1000);

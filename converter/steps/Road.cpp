@@ -6,7 +6,7 @@ namespace ink::convert {
 
 namespace {
 
-constexpr std::size_t WALK_GRID_CELLS = 26 * 16;
+constexpr std::size_t WALK_GRID_CELLS = std::size_t{26} * 16;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ struct Moment {
     const Order& order;
     Dice dice;
     Color color;
-    double time;
+    double time{};
     Box box = canvas.box();
     Point centre = box.centre();
     double radius = box.side() / 2;
@@ -134,8 +134,9 @@ void flame(Moment& m) {
 void swirl(Moment& m) {
     m.canvas.glow(m.centre, m.radius, m.color.alpha(0.7));
     for (int arm = 0; arm < 9; ++arm) {
-        const double angle = (m.time + arm) * TURN / 3 + (arm / 3) * 0.8;
-        m.canvas.arc(m.centre, m.radius * (0.28 + (arm / 3) * 0.24), angle, angle + 1.3);
+        const int ring = arm / 3;
+        const double angle = (m.time + arm) * TURN / 3 + ring * 0.8;
+        m.canvas.arc(m.centre, m.radius * (0.28 + ring * 0.24), angle, angle + 1.3);
         m.shine(m.radius * 0.04, 0.9);
     }
 }
@@ -150,8 +151,9 @@ void portal(Moment& m) {
         m.canvas.circle({}, reach).fill(INK.alpha(0.35)).stroke(GOLD, 2);
         m.canvas.glow({}, reach * 1.3, m.color.alpha(0.9));
         for (int arm = 0; arm < 6; ++arm) {
-            const double angle = (m.time + arm) * TURN / 3 + (arm / 3) * 0.9;
-            m.canvas.arc({}, reach * (0.42 + (arm / 3) * 0.36), angle, angle + 1.3);
+            const int ring = arm / 3;
+            const double angle = (m.time + arm) * TURN / 3 + ring * 0.9;
+            m.canvas.arc({}, reach * (0.42 + ring * 0.36), angle, angle + 1.3);
             m.shine(reach * 0.07, 0.9);
         }
     }

@@ -28,10 +28,10 @@ struct Pixels {
         : width(static_cast<unsigned>(cairo_image_surface_get_width(canvas.surface()))),
           height(static_cast<unsigned>(cairo_image_surface_get_height(canvas.surface()))) {
         cairo_surface_flush(canvas.surface());
-        argb = {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(canvas.surface())), width * height};
+        argb = {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(canvas.surface())), std::size_t{width} * height};
     }
 
-    std::span<std::uint32_t> row(unsigned y) const { return argb.subspan(y * width, width); }
+    std::span<std::uint32_t> row(unsigned y) const { return argb.subspan(std::size_t{y} * width, width); }
 
     /// Red, green, blue and alpha bytes with straight alpha.
     std::vector<std::uint32_t> rgba() const {

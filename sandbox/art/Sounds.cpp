@@ -15,7 +15,8 @@ std::size_t sampleAt(double seconds) {
 double pitch(int step) {
     constexpr std::array SEMITONES = {0, 2, 4, 7, 9};
     constexpr double LOW_D = 146.83;
-    return LOW_D * std::exp2(step / 5 + SEMITONES.at(static_cast<std::size_t>(step % 5)) / 12.0);
+    const int octave = step / 5;
+    return LOW_D * std::exp2(octave + SEMITONES.at(static_cast<std::size_t>(step % 5)) / 12.0);
 }
 
 /// A recording that notes are added to. What rings past its end wraps to its start, so music loops cleanly.

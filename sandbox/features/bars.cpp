@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "game/formulas/config.h"
 #include "game/protocol/protocol_c2s_hero.h"

@@ -20,7 +20,7 @@ using enum CityTaskResult;
 using enum CityTaskStatus;
 
 void sendInfo(Session& session, const Packet_C2S_CityTask_Query&) {
-    session.send(Packet_S2C_CityTask_Info(session.state<CityBoard>()));
+    session.send<Packet_S2C_CityTask_Info>(session.state<CityBoard>());
 }
 
 CityTask* taskThatIs(CityTaskStatus status, Session& session, int index) {

@@ -17,7 +17,7 @@ using enum DailyResult;
 using enum DailyStatus;
 
 void sendInfo(Session& session, const Packet_c2s_DailyTask_Query&) {
-    session.send(Packet_s2c_DailyTask_Info(session.state<DailyBoard>()));
+    session.send<Packet_s2c_DailyTask_Info>(session.state<DailyBoard>());
 }
 
 DailyResult payRefresh(Session& session, DailyRefresh kind) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_friends.h"

@@ -40,8 +40,8 @@ struct Mailbox {
         }
     }
 
-    void post(std::string sender, std::string title, std::string content, ResourceReward attached = {}) {
-        constexpr int SECONDS_A_DAY = 86'400;
+    void post(std::string sender, std::string title, std::string content, const ResourceReward& attached = {}) {
+        constexpr std::int64_t SECONDS_A_DAY = 86'400;
         const int age = static_cast<int>(letters.size());
         const bool hasReward = attached.gold > 0;
         letters.push_back({{.mail_id = 900 - age,

@@ -2,6 +2,7 @@
 #include "game/formulas/openMaps.h"
 
 #include <set>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_openscene.h"

@@ -1,4 +1,6 @@
 // The boxes of an instance reward: the first is free, the others cost gold.
+#include <utility>
+
 #include "game/formulas/config.h"
 #include "game/tables/xml_goldconfig.h"
 #include "sandbox/Fights.h"

@@ -29,7 +29,7 @@ struct Collection {
         if (role.isVeteran()) words.add(1);
     }
 
-    Countdown ends = Countdown::startingNow((2 * 24 + 5) * 60 * 60);
+    Countdown ends = Countdown::startingNow(std::int64_t{2 * 24 + 5} * 60 * 60);
     WordSet words;
     std::size_t shakes = 0;
     std::vector<IconReward> rewards{

@@ -1,4 +1,6 @@
 // The townsfolk lead the open teams, answer a call for players, and start the battle of a team that the role joins.
+#include <utility>
+
 #include "game/formulas/instanceCosts.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/protocol_c2s_chat.h"

@@ -1,5 +1,6 @@
 // The online, offline, login and top-VIP rewards, festivals and gift codes.
 #include <set>
+#include <utility>
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/OfflineReward.h"
@@ -151,7 +152,7 @@ void sellTopVipCard(Session& session, const Packet_C2S_BuyTopVip& request) {
     if (!card || !role.payGold(g_goldconfig.at(TOP_VIP_CARD_PRICES + request.id))) {
         return session.send(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Failed});
     }
-    role.top_vip_expire = saturatingAdd(role.top_vip_expire, card->duration * DAY);
+    role.top_vip_expire = saturatingAdd(role.top_vip_expire, std::int64_t{card->duration} * DAY);
     session.send(Packet_S2C_BuyTopVipResult{.gold = role.golds, .end_time = role.top_vip_expire});
 }
 
