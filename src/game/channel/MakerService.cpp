@@ -1,5 +1,7 @@
 #include "game/channel/MakerService.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
@@ -57,14 +59,15 @@ void curl_vesk_login(Owner& owner, const std::string& userID, const std::string&
                                                              {"agent", g_platform.agent},
                                                              {"recommond", "0"}});
     const Header authorization{"Authorization", credential(userID, password)};
-    askService(owner, get(path, {FORM_CONTENT, signature("GET", path), authorization}), readMakerReply, done);
+    askService(owner, get(path, {FORM_CONTENT, signature("GET", path), authorization}), readMakerReply,
+               std::move(done));
 }
 
 void curl_vesk_register(Owner& owner, const std::string& userID, const std::string& password,
                         OnReply<AccountReply> done) {
     const std::string path = pathOf("/restnew/player?agent={}", g_platform.agent);
     const std::string form = urlQuery({{"name", userID}, {"password", password}});
-    askService(owner, post(path, form, {FORM_CONTENT, signature("POST", path)}), readMakerReply, done);
+    askService(owner, post(path, form, {FORM_CONTENT, signature("POST", path)}), readMakerReply, std::move(done));
 }
 
 void curl_vesk_bind(Owner& owner, const std::string& userID, const std::string& password, const std::string& loginID,
@@ -76,11 +79,11 @@ void curl_vesk_bind(Owner& owner, const std::string& userID, const std::string& 
     headers.emplace_back("Authorization", credential(userID, password));
 
     const std::string form = urlQuery({{"login_name", loginID}, {"game", g_platform.game}});
-    askService(owner, post(path, form, headers), readMakerReply, done);
+    askService(owner, post(path, form, headers), readMakerReply, std::move(done));
 }
 
 void curl_vesk_change_pwd(Owner& owner, const std::string& userID, const std::string& password,
-                          const std::string& newPassword, OnReply<AccountReply> done) {
+                          const std::string& newPassword, const OnReply<AccountReply>& done) {
     const std::string path = pathOf("/restnew/playerEx/{}?agent={}", userID, g_platform.agent);
     const Header authorization{"AUTHORIZATION", credential(userID, password)};
     HttpRequest request = post(path, urlQuery({{"password", newPassword}}), {FORM_CONTENT, authorization});
@@ -94,7 +97,7 @@ void curl_vesk_change_pwd(Owner& owner, const std::string& userID, const std::st
     });
 }
 
-void curl_get_recent_logined_servers(Owner& owner, std::function<void(bool answered)> done) {
+void curl_get_recent_logined_servers(Owner& owner, const std::function<void(bool answered)>& done) {
     const std::string query = urlQuery({{"fcm", std::to_string(g_platform.fcm)},
                                         {"flag", g_platform.flag},
                                         {"timestamp", timeStampText()},
@@ -108,13 +111,13 @@ void curl_get_recent_logined_servers(Owner& owner, std::function<void(bool answe
 
 void curl_check_bind_phone(Owner& owner, const std::string& userID, OnReply<PhoneState> done) {
     const std::string path = pathOf("/restnew/checkBindPhone/username/{}/gameid/{}/", userID, g_platform.game);
-    askService(owner, get(path), readPhoneState, done);
+    askService(owner, get(path), readPhoneState, std::move(done));
 }
 
 void curl_get_phone_code(Owner& owner, const std::string& userID, const std::string& phoneNum,
                          OnReply<PhoneCodeReply> done) {
     askService(owner, get(pathOf("/restnew/getPhoneCode/username/{}/mobile/{}", userID, phoneNum)), readPhoneCode,
-               done);
+               std::move(done));
 }
 
 void curl_bind_phone(Owner& owner, const PhoneBinding& binding, OnReply<AccountReply> done) {
@@ -125,7 +128,7 @@ void curl_bind_phone(Owner& owner, const PhoneBinding& binding, OnReply<AccountR
     const std::string path = pathOf(
         "/restnew/bindPhone/username/{}/gameid/{}/login_name/{}/server_id/{}/sign/{}/mobile/{}/vdcode/{}/smsid/{}",
         userID, game, loginID, serverID, sign, phoneNum, vdcode, smsid);
-    askService(owner, get(path), readMakerReply, done);
+    askService(owner, get(path), readMakerReply, std::move(done));
 }
 
 }  // namespace ink

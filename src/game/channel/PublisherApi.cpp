@@ -1,5 +1,7 @@
 #include "game/channel/PublisherApi.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
@@ -37,7 +39,7 @@ void curl_dromel_login(Owner& owner, const std::string& userID, const std::strin
                                         {"gameid", GAME_ID},
                                         {"time", time},
                                         {"sign", sign({APP_ID, userID, passwordDigest, time})}});
-    askService(owner, serviceGet(apiUrl("login?") + query), readPublisherAccount, done);
+    askService(owner, serviceGet(apiUrl("login?") + query), readPublisherAccount, std::move(done));
 }
 
 void curl_dromel_register(Owner& owner, const std::string& userID, const std::string& password,
@@ -50,7 +52,7 @@ void curl_dromel_register(Owner& owner, const std::string& userID, const std::st
                                        {"time", time},
                                        {"sign", sign({APP_ID, userID, digest, time})},
                                        {"aid", std::to_string(g_platform.aid.value_or(0))}});
-    askService(owner, servicePost(apiUrl("register"), form), readPublisherAccount, done);
+    askService(owner, servicePost(apiUrl("register"), form), readPublisherAccount, std::move(done));
 }
 
 void curl_dromel_change_pwd(Owner& owner, const std::string& userID, const std::string& password,
@@ -64,7 +66,7 @@ void curl_dromel_change_pwd(Owner& owner, const std::string& userID, const std::
                                        {"newpwd", newDigest},
                                        {"time", time},
                                        {"sign", sign({APP_ID, userID, oldDigest, newDigest, time})}});
-    askService(owner, servicePost(apiUrl("password"), form), readPublisherReply, done);
+    askService(owner, servicePost(apiUrl("password"), form), readPublisherReply, std::move(done));
 }
 
 void curl_dromel_history_server(const std::string& serverID) {

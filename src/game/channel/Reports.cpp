@@ -94,7 +94,7 @@ void reportLevelReached(int level) {
     reportStep(std::int64_t{level} + LEVEL_STEPS_BASE);
 }
 
-void sendFeedback(Owner& owner, const Feedback& feedback, std::function<void(bool delivered)> done) {
+void sendFeedback(Owner& owner, const Feedback& feedback, const std::function<void(bool delivered)>& done) {
     const std::string server = parseNumber(feedback.serverID) ? "ink-server-" + feedback.serverID : feedback.serverID;
     const std::string form = urlQuery({{"group", std::to_string(feedback.group)},
                                        {"serverid", server},

@@ -1,5 +1,7 @@
 #include "game/channel/ServerLists.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
@@ -39,7 +41,7 @@ std::string makerRolesPath(const std::string& serverID, const std::string& userI
 }
 
 void askGameServerForRoles(Owner& owner, const std::string& serverID, const std::string& serverHost,
-                           OnReply<RoleListReply> done) {
+                           const OnReply<RoleListReply>& done) {
     const std::string loginID = preferences().getString(pref::LOGIN_ID);
     const std::string url = fmt::format("http://{}:{}/public/account_query/loginname?{}", serverHost,
                                         settings().integerOr("roleQueryPort", USUAL_ROLE_QUERY_PORT),
@@ -60,7 +62,7 @@ std::optional<std::string> ServerEntry::refusal() const {
 void curl_server_list(Owner& owner, OnReply<ServerList> done) {
     const AccountType service = storedAccountType();
     const auto read = [service](std::string_view body) { return readServerList(body, service); };
-    askService(owner, serversRequest(service, false), read, done);
+    askService(owner, serversRequest(service, false), read, std::move(done));
 }
 
 void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done) {
@@ -68,11 +70,11 @@ void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done) {
     const auto read = [service](std::string_view body) { return readRecommendedServer(body, service); };
     HttpRequest request = serversRequest(service, true);
     request.timeOut = RECOMMENDATION_TIME_OUT;
-    askService(owner, std::move(request), read, done);
+    askService(owner, std::move(request), read, std::move(done));
 }
 
 void curl_role_list(Owner& owner, const std::string& serverID, const std::string& userID, const std::string& serverHost,
-                    OnReply<RoleListReply> done) {
+                    const OnReply<RoleListReply>& done) {
     if (storedAccountType() == AccountType::Publisher) return askGameServerForRoles(owner, serverID, serverHost, done);
     const std::string url = g_platform.serverHost + makerRolesPath(serverID, userID) + socialProof(userID);
     askService(owner, serviceGet(url), readMakerRoles, done);
@@ -82,7 +84,8 @@ void curl_server_list_vi(Owner& owner, const std::string& client, const std::str
                          OnReply<std::vector<ViServerEntry>> done) {
     const std::string query =
         urlQuery({{"client", client}, {"channel", channel}, {"UserName", preferences().getString(pref::USER_ID)}});
-    askService(owner, serviceGet(settings().text("viListHost") + "/serverlist.php?" + query), readViServerList, done);
+    askService(owner, serviceGet(settings().text("viListHost") + "/serverlist.php?" + query), readViServerList,
+               std::move(done));
 }
 
 }  // namespace ink

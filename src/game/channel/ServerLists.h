@@ -49,7 +49,7 @@ void curl_server_list(Owner& owner, OnReply<ServerList> done);
 void curl_recommended_server(Owner& owner, OnReply<ServerEntry> done);
 /// The maker's service goes by `serverID` and `userID`; a publisher account asks `serverHost` with its stored login id.
 void curl_role_list(Owner& owner, const std::string& serverID, const std::string& userID, const std::string& serverHost,
-                    OnReply<RoleListReply> done);
+                    const OnReply<RoleListReply>& done);
 
 /// A server of the Vietnamese edition.
 struct ViServerEntry : ServerEntry {

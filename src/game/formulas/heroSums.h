@@ -24,8 +24,8 @@ struct HeroSources {
     void wear(int modelId, const AttrList& attrs, int strengthening);
 };
 
-AttrMap sumHeroAttributes(const HeroSources& sources);
-double sumHeroPotential(const HeroSources& sources);
+AttrMap sumHeroAttributes(const HeroSources& from);
+double sumHeroPotential(const HeroSources& from);
 
 /// The companion has only her feeling and her training.
 AttrMap getBeautySumAttr(const BeautyRecord& beauty, int level);

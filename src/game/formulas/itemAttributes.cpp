@@ -53,8 +53,9 @@ int extraAttrLimit(int quality) {
 AttrList getBaseAttr(const ItemConfig& model, int quality) {
     AttrList preview;
     int extrasLeft = extraAttrLimit(quality);
-    for (std::int16_t type = 0; type < model.bounds.size(); ++type) {
-        const auto [min, max] = model.bounds.at(type);
+    for (int index = 0; index < model.bounds.size(); ++index) {
+        const auto [min, max] = model.bounds.at(index);
+        const auto type = static_cast<std::int16_t>(index);
         if (!isExtraAttr(type)) {
             if (min > 0) preview.push_back({type, min * rollOf(quality).multiplier});
         } else if (min + max > 0 && extrasLeft-- > 0) {

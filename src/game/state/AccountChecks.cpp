@@ -66,11 +66,11 @@ bool lacksRequiredAccount() {
     return storedUserID().empty() || readCredential().empty();
 }
 
-void checkAccountAndServerIsInvalid(Owner& owner, CheckCallback done, CheckScope scope) {
+void checkAccountAndServerIsInvalid(Owner& owner, const CheckCallback& done, CheckScope scope) {
     check(owner, AccountType::Maker, done, scope);
 }
 
-void checkDromelAccountAndServerIsInvalid(Owner& owner, CheckCallback done, CheckScope scope) {
+void checkDromelAccountAndServerIsInvalid(Owner& owner, const CheckCallback& done, CheckScope scope) {
     check(owner, AccountType::Publisher, done, scope);
 }
 

@@ -11,11 +11,11 @@ namespace ink {
 
 /// A button of the daily events menu.
 struct DailyEvent {
-    ActivityButton button;
-    Destination destination;
+    ActivityButton button{};
+    Destination destination{};
     /// The number of its emblem, and its drawn name.
-    int icon;
-    const char* word;
+    int icon{};
+    const char* word{};
 
     // It is offered while both hold, as far as it has them.
     std::optional<GameFunction> gate;

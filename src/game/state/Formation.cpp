@@ -25,7 +25,7 @@ bool sendOff(OwnedHero& hero) {
 }  // namespace
 
 std::vector<int> formationCells(int fightingLimit) {
-    const std::vector<int> middleRow{1, 4, 7};
+    std::vector<int> middleRow{1, 4, 7};
     if (fightingLimit <= std::ssize(middleRow)) return middleRow;
     return {0, 1, 2, 3, 4, 5, 6, 7, 8};
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "game/state/HeroStore.h"
 #include "game/state/RewardData.h"

@@ -125,7 +125,7 @@ namespace ink {
 
 /// Names a screen where data has to, as the steps of the guide do. Code finds an open screen by its type instead.
 enum ScreenTag : int {
-#define INK_DEFINE_TAG(name, value) name = value,
+#define INK_DEFINE_TAG(name, value) name = (value),
     INK_SCREEN_TAGS(INK_DEFINE_TAG)
 #undef INK_DEFINE_TAG
 };

@@ -21,6 +21,6 @@ struct BattlefieldNpc {
 };
 
 void readCell(const Cell& cell, BattlefieldAreas& areas);
-void readCell(const Cell& cell, BattlefieldNpc& npc);
+void readCell(const Cell& cell, BattlefieldNpc& row);
 
 }  // namespace ink

@@ -19,7 +19,7 @@ struct EstateShopLevel {
 
 using EstateShopLevels = TableMap<EstateShopLevel>;
 
-void readCell(const Cell& cell, ProduceGrade& grade);
-void readCell(const Cell& cell, EstateShopLevel& level);
+void readCell(const Cell& cell, ProduceGrade& row);
+void readCell(const Cell& cell, EstateShopLevel& row);
 
 }  // namespace ink

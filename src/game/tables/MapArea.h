@@ -32,7 +32,7 @@ struct MapArea {
     bool operator==(const MapArea&) const = default;
 };
 
-void readCell(const Cell& cell, MapSpot& spot);
+void readCell(const Cell& cell, MapSpot& row);
 
 /// The area that a row stores flat, as `<name>_left`, `<name>_top` and so on.
 MapArea readFlatArea(const Cell& row, const std::string& name);

@@ -32,7 +32,7 @@ struct RoleProgress {
 };
 
 /// Reads the fields `chapter` and `task`.
-void readCell(const Cell& cell, QuestPosition& position);
+void readCell(const Cell& cell, QuestPosition& row);
 
 /// Reads the fields `<prefix>chapterid`, `<prefix>taskid` and `<prefix>stepid`.
 QuestPosition readQuestGate(const Cell& row, std::string_view prefix);

@@ -29,7 +29,7 @@ struct InnerForceNeed {
     }
 };
 
-void readCell(const Cell& cell, UseGain& gain);
-void readCell(const Cell& cell, InnerForceNeed& need);
+void readCell(const Cell& cell, UseGain& row);
+void readCell(const Cell& cell, InnerForceNeed& row);
 
 }  // namespace ink

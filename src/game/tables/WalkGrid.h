@@ -31,7 +31,7 @@ public:
     friend void readCell(const Cell& cell, WalkGrid& grid);
 
 private:
-    std::bitset<CELL_COL_NUM * CELL_ROW_NUM> walkable;
+    std::bitset<std::size_t{CELL_COL_NUM} * CELL_ROW_NUM> walkable;
 };
 
 /// The ground of an instance and the point where the player enters. All is blocked where a source gives none.
@@ -50,6 +50,6 @@ struct FloorPortal {
     int floor{};
 };
 
-void readCell(const Cell& cell, FloorPortal& portal);
+void readCell(const Cell& cell, FloorPortal& row);
 
 }  // namespace ink

@@ -38,7 +38,8 @@ public:
     void as(Member& member) {
         auto sent = static_cast<Sent>(member);
         field(sent);
-        if (isReading) member = static_cast<Member>(sent);
+        // An 8-bit number on the wire is signed; widening it keeps its sign, as it should.
+        if (isReading) member = static_cast<Member>(sent);  // NOLINT(bugprone-signed-char-misuse)
     }
 
     /// Bytes that mean nothing: skipped, or written as zeros.
