@@ -25,6 +25,7 @@ std::vector<int> displayOrder(std::vector<ListedHero> heroes, bool placeBeauty) 
     });
 
     std::vector<int> ids;
+    ids.reserve(heroes.size() + 1);
     for (const ListedHero& hero : heroes) ids.push_back(hero.id);
     if (placeBeauty) ids.insert(ids.begin() + (ids.empty() ? 0 : 1), BEAUTY_HERO_ID);
     return ids;

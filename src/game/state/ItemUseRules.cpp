@@ -100,12 +100,12 @@ Refusal refuseFruit(const ItemUse& use) {
     return whenUsedUp(use);
 }
 
-int itemsToCatchUp(const ItemUse& use) {
+int itemsToCatchUp(const ItemUse& use, int experienceEach) {
     const OwnedHero* hero = findOwnedHero(use.heroId);
     if (!hero) return 0;
     const double behind = static_cast<double>(getNeedExperienceToNewLevel(hero->level, g_leadHero.level)) +
                           g_leadHero.exp_cur - hero->exp;
-    return floorToInt(std::ceil(behind / *use.model().afterusingobtainedexp));
+    return floorToInt(std::ceil(behind / experienceEach));
 }
 
 }  // namespace
@@ -149,9 +149,11 @@ std::optional<std::string> refusalOf(const ItemUse& use) {
 
 std::optional<int> useLimitOf(const ItemUse& use) {
     const ItemConfig& model = use.model();
-    if (givesExperience(model)) return itemsToCatchUp(use);
-    if (givesStamina(model))
-        return floorToInt((1.0 * g_leadHero.stamina_max - g_leadHero.stamina_cur) / *model.afterusingobtainedstamina);
+    if (givesExperience(model)) return itemsToCatchUp(use, model.afterusingobtainedexp.value_or(0));
+    if (givesStamina(model)) {
+        const int staminaEach = model.afterusingobtainedstamina.value_or(0);
+        return floorToInt((1.0 * g_leadHero.stamina_max - g_leadHero.stamina_cur) / staminaEach);
+    }
 
     switch (model.itemType) {
         case ItemType::DriftTicket: return MAX_DRIFT_INCOMES - g_leadHero.drift_rest_income;

@@ -16,9 +16,10 @@ bool isLoginRewardOffered() {
 }
 
 bool hasLoginReward() {
-    if (!isLoginRewardOffered()) return false;
-    if (g_leadHero.top_vip_expire > 0 && g_kLoginReward->daily_reward_status == DAILY_REWARD_UNCLAIMED) return true;
-    return g_kLoginReward->day_count >= nextLoginRewardDay(g_kLoginReward->index);
+    const LoginRewardStatus status = loginRewardStatus();
+    if (status.index == LoginRewardStatus::UNKNOWN) return false;
+    if (g_leadHero.top_vip_expire > 0 && status.daily_reward_status == DAILY_REWARD_UNCLAIMED) return true;
+    return status.day_count >= nextLoginRewardDay(status.index);
 }
 
 const ResourceReward& vipDailyReward() {
