@@ -28,7 +28,8 @@ struct Pixels {
         : width(static_cast<unsigned>(cairo_image_surface_get_width(canvas.surface()))),
           height(static_cast<unsigned>(cairo_image_surface_get_height(canvas.surface()))) {
         cairo_surface_flush(canvas.surface());
-        argb = {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(canvas.surface())), std::size_t{width} * height};
+        argb = {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(canvas.surface())),
+                std::size_t{width} * height};
     }
 
     std::span<std::uint32_t> row(unsigned y) const { return argb.subspan(std::size_t{y} * width, width); }
