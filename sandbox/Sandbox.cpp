@@ -126,6 +126,7 @@ int Sandbox::countOf(MessageType type) const {
 
 std::vector<MessageType> Sandbox::receivedTypes() const {
     std::vector<MessageType> types;
+    types.reserve(history.size());
     for (const ProtocolPacket& packet : history) types.push_back(packet.type());
     return types;
 }

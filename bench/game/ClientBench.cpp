@@ -57,6 +57,7 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 /// Starts a program and waits for its end. Throws when it cannot start or fails.
 double millisecondsToRun(std::vector<std::string> words) {
     std::vector<char*> args;
+    args.reserve(words.size() + 1);
     for (std::string& word : words) args.push_back(word.data());
     args.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
@@ -82,6 +83,7 @@ std::string toldByChild(const char* role, std::vector<std::string> words) {
     words.insert(words.begin(), {"/proc/self/exe", role});
     words.push_back(std::to_string(ends[1]));
     std::vector<char*> args;
+    args.reserve(words.size() + 1);
     for (std::string& word : words) args.push_back(word.data());
     args.push_back(nullptr);
 

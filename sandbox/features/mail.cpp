@@ -21,6 +21,7 @@ struct Letter {
 
 std::string rewardText(const ResourceReward& reward) {
     std::vector<std::string> items;
+    items.reserve(reward.item.size());
     for (const ItemReward& item : reward.item)
         items.push_back(fmt::format("[{},{},{}]", item.id, item.quality, item.count));
     return fmt::format(R"({{"gold":{},"money":{},"items":[{}]}})", reward.gold, reward.money, fmt::join(items, ","));

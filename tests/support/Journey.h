@@ -34,6 +34,9 @@ namespace ink::test {
 class Journey : public testing::Test {
     friend class Player;
 
+public:
+    ~Journey() override;
+
 protected:
     using Where = Target::Where;
 
@@ -47,7 +50,6 @@ protected:
     static constexpr const char* SERVER_ID = "1";
 
     Journey();
-    ~Journey() override;
 
     // The client's life
 
@@ -201,6 +203,7 @@ private:
 }  // namespace ink::test
 
 /// Like TEST_F, but played once in each edition.
+// NOLINTBEGIN(bugprone-macro-parentheses): a base class cannot stand in parentheses.
 #define TEST_BOTH_EDITIONS(Fixture, Name)     \
     class Fixture##_##Name : public Fixture { \
     protected:                                \
@@ -214,3 +217,4 @@ private:
         play();                               \
     }                                         \
     void Fixture##_##Name::play()
+// NOLINTEND(bugprone-macro-parentheses)
