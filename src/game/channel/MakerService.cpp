@@ -83,13 +83,13 @@ void curl_vesk_bind(Owner& owner, const std::string& userID, const std::string& 
 }
 
 void curl_vesk_change_pwd(Owner& owner, const std::string& userID, const std::string& password,
-                          const std::string& newPassword, const OnReply<AccountReply>& done) {
+                          const std::string& newPassword, OnReply<AccountReply> done) {
     const std::string path = pathOf("/restnew/playerEx/{}?agent={}", userID, g_platform.agent);
     const Header authorization{"AUTHORIZATION", credential(userID, password)};
     HttpRequest request = post(path, urlQuery({{"password", newPassword}}), {FORM_CONTENT, authorization});
 
     // Here silence is consent, and any words are a refusal.
-    sendToService(owner, std::move(request), [done](const HttpResponse& response) {
+    sendToService(owner, std::move(request), [done = std::move(done)](const HttpResponse& response) {
         if (response.succeeded && response.body.empty()) return done(AccountReply{.accepted = true});
         auto refusal = readMakerReply(response.body);
         if (refusal) refusal->accepted = false;
@@ -97,7 +97,7 @@ void curl_vesk_change_pwd(Owner& owner, const std::string& userID, const std::st
     });
 }
 
-void curl_get_recent_logined_servers(Owner& owner, const std::function<void(bool answered)>& done) {
+void curl_get_recent_logined_servers(Owner& owner, std::function<void(bool answered)> done) {
     const std::string query = urlQuery({{"fcm", std::to_string(g_platform.fcm)},
                                         {"flag", g_platform.flag},
                                         {"timestamp", timeStampText()},
@@ -106,7 +106,7 @@ void curl_get_recent_logined_servers(Owner& owner, const std::function<void(bool
                                         {"type", "2"},
                                         {"game", g_platform.game}});
     sendToService(owner, get("/restnew/getBindServers?" + query),
-                  [done](const HttpResponse& response) { done(!response.body.empty()); });
+                  [done = std::move(done)](const HttpResponse& response) { done(!response.body.empty()); });
 }
 
 void curl_check_bind_phone(Owner& owner, const std::string& userID, OnReply<PhoneState> done) {

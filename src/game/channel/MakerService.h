@@ -15,10 +15,10 @@ void curl_vesk_register(Owner& owner, const std::string& userID, const std::stri
 void curl_vesk_bind(Owner& owner, const std::string& userID, const std::string& password, const std::string& loginID,
                     const std::string& serverID, OnReply<AccountReply> done);
 void curl_vesk_change_pwd(Owner& owner, const std::string& userID, const std::string& password,
-                          const std::string& newPassword, const OnReply<AccountReply>& done);
+                          const std::string& newPassword, OnReply<AccountReply> done);
 
 /// The reply's content is of no use to the client: `done` learns whether one came.
-void curl_get_recent_logined_servers(Owner& owner, const std::function<void(bool answered)>& done);
+void curl_get_recent_logined_servers(Owner& owner, std::function<void(bool answered)> done);
 
 enum class PhoneState { Unbound, Bound, Unknown };
 

@@ -1,5 +1,7 @@
 #include "game/channel/Reports.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
@@ -94,7 +96,7 @@ void reportLevelReached(int level) {
     reportStep(std::int64_t{level} + LEVEL_STEPS_BASE);
 }
 
-void sendFeedback(Owner& owner, const Feedback& feedback, const std::function<void(bool delivered)>& done) {
+void sendFeedback(Owner& owner, const Feedback& feedback, std::function<void(bool delivered)> done) {
     const std::string server = parseNumber(feedback.serverID) ? "ink-server-" + feedback.serverID : feedback.serverID;
     const std::string form = urlQuery({{"group", std::to_string(feedback.group)},
                                        {"serverid", server},
@@ -102,7 +104,7 @@ void sendFeedback(Owner& owner, const Feedback& feedback, const std::function<vo
                                        {"title", feedback.title},
                                        {"content", feedback.content}});
     sendToService(owner, servicePost(settings().text("feedbackHost") + "/game/feedback?", form),
-                  [done](const HttpResponse& response) { done(response.succeeded); });
+                  [done = std::move(done)](const HttpResponse& response) { done(response.succeeded); });
 }
 
 void curlFetch(Owner& owner, std::string url, HttpCompletion done) {

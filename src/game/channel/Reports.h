@@ -28,7 +28,7 @@ struct Feedback {
     std::string serverID, rolename, title, content;
 };
 
-void sendFeedback(Owner& owner, const Feedback& feedback, const std::function<void(bool delivered)>& done);
+void sendFeedback(Owner& owner, const Feedback& feedback, std::function<void(bool delivered)> done);
 
 /// A GET of a complete address.
 void curlFetch(Owner& owner, std::string url, HttpCompletion done);
