@@ -1,6 +1,7 @@
 #include "game/state/RewardBoxes.h"
 
 #include <set>
+#include <utility>
 
 #include "game/formulas/config.h"
 #include "game/protocol/Dispatch.h"

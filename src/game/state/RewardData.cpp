@@ -14,7 +14,7 @@ template <typename Amount>
 struct Currency {
     std::string_view labelKey;
     Amount LeadRole::*field;
-    RoleValue shownAs;
+    RoleValue shownAs{};
 
     void gain(std::optional<Amount> amount) const {
         if (!amount || !(*amount > 0)) return;

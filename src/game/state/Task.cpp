@@ -1,5 +1,7 @@
 #include "game/state/Task.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/formulas/instances.h"

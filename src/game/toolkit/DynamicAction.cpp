@@ -1,6 +1,7 @@
 #include "game/toolkit/DynamicAction.h"
 
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "game/toolkit/DynamicSprite.h"
 
+#include <utility>
+
 #include "game/toolkit/Download.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Assets.h"
@@ -18,10 +20,11 @@ void PictureOnDemand::show(Sprite& sprite, std::string path, std::function<void(
     if (wanted.empty()) return sprite.setFrame({});
     if (TexturePtr texture = findPicture(wanted)) return sprite.setFrame(SpriteFrame(std::move(texture)));
 
-    Download::downloadFile(wanted, wait.emplace(), [&sprite, path = wanted, onArrival](bool stored) {
-        if (!stored || sprite.isRemoved()) return;
-        if (sprite.setPicture(path) && onArrival) onArrival();
-    });
+    Download::downloadFile(wanted, wait.emplace(),
+                           [&sprite, path = wanted, onArrival = std::move(onArrival)](bool stored) {
+                               if (!stored || sprite.isRemoved()) return;
+                               if (sprite.setPicture(path) && onArrival) onArrival();
+                           });
 }
 
 DynamicSprite::DynamicSprite(std::string path, Size placeholder) {

@@ -58,7 +58,8 @@ void ItemPager::buildPage(int page) {
     const Point middle = grid.page.center() + Point{page * grid.page.width, 0};
     for (int index = first; index < std::min(first + cellsPerPage(), cellCount); ++index) {
         const double column = (index - first) % grid.columns - (grid.columns - 1) / 2.0;
-        const double row = (index - first) / grid.columns - (grid.rows - 1) / 2.0;
+        const int rowIndex = (index - first) / grid.columns;
+        const double row = rowIndex - (grid.rows - 1) / 2.0;
         Node& cell = strip->add().at(middle + Point{column * grid.pitch.width, -row * grid.pitch.height});
         cells[index] = cell;
         fillCell(cell, index);

@@ -1,5 +1,7 @@
 #include "game/toolkit/Messages.h"
 
+#include <utility>
+
 #include "game/state/Notices.h"
 #include "platform/shell/NXAlertLayer.h"
 #include "platform/shell/NXTipLayer.h"
@@ -10,9 +12,10 @@ namespace {
 /// The question is a text or a node.
 template <typename Question>
 void ask(const Owner& owner, Question question, std::function<void()> onYes, Answers answers, AlertOptions options) {
-    options.firstLabel = answers.yesLabel;
-    options.secondLabel = answers.noLabel;
-    const auto onButton = [asker = Witness(owner), onYes, onNo = answers.onNo](AlertButton button) {
+    options.firstLabel = std::move(answers.yesLabel);
+    options.secondLabel = std::move(answers.noLabel);
+    const auto onButton = [asker = Witness(owner), onYes = std::move(onYes),
+                           onNo = std::move(answers.onNo)](AlertButton button) {
         const auto& answer = button == AlertButton::First ? onYes : onNo;
         if (asker.alive() && answer) answer();
     };

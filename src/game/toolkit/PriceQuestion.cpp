@@ -1,5 +1,7 @@
 #include "game/toolkit/PriceQuestion.h"
 
+#include <utility>
+
 #include "game/formulas/Formatting.h"
 #include "platform/shell/NXAlertLayer.h"
 
@@ -26,7 +28,7 @@ void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun
 
     auto content = std::make_unique<Label>(std::move(question));
     content->wrapped(WIDTH, Align::Center);
-    const auto onButton = [asker = Witness(owner), &choice, onYes](AlertButton button) {
+    const auto onButton = [asker = Witness(owner), &choice, onYes = std::move(onYes)](AlertButton button) {
         if (button != AlertButton::First) return choice.setAsks(true);
         if (asker.alive()) onYes();
     };

@@ -66,6 +66,7 @@ TipLayer& TipLayer::show(const std::string& text, Color color, TipStyle style) {
 
 TipLayer& TipLayer::showMsgListTip(const std::vector<TextRun>& lines, TipStyle style) {
     std::vector<Line> onePieceEach;
+    onePieceEach.reserve(lines.size());
     for (const TextRun& line : lines) onePieceEach.push_back({line});
     return runningScene().add<TipLayer>(onePieceEach, style);
 }

@@ -1,6 +1,7 @@
 #include "game/toolkit/XmlListConfig.h"
 
 #include <map>
+#include <utility>
 
 #include "game/state/Store.h"
 #include "game/toolkit/LoadingNode.h"
@@ -35,10 +36,12 @@ void parseXMLFileList(const std::vector<std::string>& fileNames, std::function<v
     LoadingNode& box = LoadingNode::show(commonText("common.label.loadingTip"));
     box.bar().setPercent(10);
     box.bar().setPercentInDelay(90, 0.2, 0.02);
-    box.add<Loader>().thread.parseXMLListInThread(paths, [&box, batch, callback](const auto& loaded) {
-        for (std::size_t index = 0; index < batch.size(); ++index) documents[batch[index]] = loaded.at(index);
-        box.finish(callback);
-    });
+    box.add<Loader>().thread.parseXMLListInThread(paths,
+                                                  [&box, batch, callback = std::move(callback)](const auto& loaded) {
+                                                      for (std::size_t index = 0; index < batch.size(); ++index)
+                                                          documents[batch[index]] = loaded.at(index);
+                                                      box.finish(callback);
+                                                  });
 }
 
 void checkXMLisParsed(const std::string& name, std::function<void()> callback) {

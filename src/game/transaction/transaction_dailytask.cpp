@@ -1,4 +1,6 @@
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/screens/mail/MailLayer.h"
 #include "game/state/MailStore.h"
