@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "platform/engine/Callback.h"
 #include "platform/engine/Director.h"

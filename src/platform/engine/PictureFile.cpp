@@ -34,10 +34,10 @@ constexpr std::array PIXEL_LAYOUTS{
 };
 
 struct PvrHeader {
-    std::uint32_t width;
-    std::uint32_t height;
-    SDL_PixelFormatEnum format;
-    std::size_t pixelsAt;
+    std::uint32_t width{};
+    std::uint32_t height{};
+    SDL_PixelFormatEnum format{};
+    std::size_t pixelsAt{};
     bool premultiplied = false;
 };
 
@@ -101,7 +101,7 @@ SDL_Surface* decodePvr(std::string pvr) {
     const PvrHeader header = readHeader(pvr);
     require(header.width > 0 && header.width <= MAX_SIDE && header.height > 0 && header.height <= MAX_SIDE,
             "the texture's size is out of range");
-    const std::size_t pitch = header.width * SDL_BYTESPERPIXEL(header.format);
+    const std::size_t pitch = std::size_t{header.width} * SDL_BYTESPERPIXEL(header.format);
     require(pvr.size() >= header.pixelsAt + pitch * header.height, "the texture's pixels are cut off");
 
     // Metadata may have left the pixels unaligned.

@@ -41,7 +41,7 @@ Texture::~Texture() {
 
 Color Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= pixels->w || y >= pixels->h) return {0, 0, 0, 0};
-    const Uint8* rgba = rowOf(*pixels, y) + 4 * x;
+    const Uint8* rgba = rowOf(*pixels, y) + std::ptrdiff_t{4} * x;
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 

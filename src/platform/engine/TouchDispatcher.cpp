@@ -1,6 +1,7 @@
 #include "platform/engine/TouchDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Callback.h"
 

@@ -1,13 +1,13 @@
 #include "platform/shell/UpdatePackage.h"
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <zip.h>
 
