@@ -1,7 +1,7 @@
 """A layer includes only the layers that CMakeLists.txt lets it use, and only the engine draws."""
 import re
 
-from sources import ROOT, finish, sources
+from sources import finish, layers, sources
 
 # These layers stand on the shell, which stands on the engine, yet must work with no screen.
 WITHOUT_ENGINE = ("channel", "state")
@@ -10,11 +10,7 @@ WITH_SDL = ("engine",)
 
 def read_layers():
     """Maps a layer's name to its folder and to the names of all layers that it may include."""
-    folders, reach = {}, {}
-    for name, folder, rest in re.findall(r"^ink_layer\((\w+)\s+(\S+)(.*)\)", (ROOT / "CMakeLists.txt").read_text(), re.M):
-        uses = re.search(r"USES((?: [a-z]+\b)+)", rest)
-        folders[name] = folder + "/"
-        reach[name] = {name}.union(*(reach[used] for used in (uses[1].split() if uses else [])))
+    folders, reach = layers()
     for name in WITHOUT_ENGINE:
         reach[name].discard("engine")
     return folders, reach

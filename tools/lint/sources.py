@@ -1,5 +1,6 @@
 """What the lint checks share."""
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -11,6 +12,16 @@ def sources(*folders):
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix in (".h", ".cpp"):
                 yield path.relative_to(ROOT).as_posix(), path.read_text(encoding="utf-8")
+
+
+def layers():
+    """Maps each layer of CMakeLists.txt to its folder, and to its own name and those of all layers below it."""
+    folders, reach = {}, {}
+    for name, folder, rest in re.findall(r"^ink_layer\((\w+)\s+(\S+)(.*)\)", (ROOT / "CMakeLists.txt").read_text(), re.M):
+        uses = re.search(r"USES((?: [a-z]+\b)+)", rest)
+        folders[name] = folder + "/"
+        reach[name] = {name}.union(*(reach[used] for used in (uses[1].split() if uses else [])))
+    return folders, reach
 
 
 def finish(problems):
