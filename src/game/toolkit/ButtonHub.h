@@ -27,14 +27,14 @@ public:
         double foot = 0;
     };
 
-    explicit ButtonHub(const Layout& layout);
+    explicit ButtonHub(const Layout& wanted);
 
     /// Empties it, makes room for so many buttons and scrolls to the top.
     void reset(int count);
     /// The next button in its place. With a red dot, it shows the ring while the dot is raised.
     Button& addButton(int icon, const std::string& word, std::optional<ActivityButton> mark, Button::Callback onTap);
     /// False when no button has that red dot.
-    bool showMark(ActivityButton mark, bool marked);
+    bool showMark(ActivityButton mark, bool shown);
 
 private:
     Layout layout;

@@ -34,7 +34,7 @@ public:
     T& addFace(Face state, Args&&... args) {
         return static_cast<T&>(setFace(state, std::make_unique<T>(std::forward<Args>(args)...)));
     }
-    Node& setFace(Face state, std::unique_ptr<Node> face);
+    Node& setFace(Face state, std::unique_ptr<Node> node);
     Node* face(Face state) const;
 
     /// Sets the text in the middle, which shrinks to fit the button.

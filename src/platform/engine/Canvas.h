@@ -9,7 +9,7 @@ namespace ink {
 /// A transparent picture to paint pixel by pixel, counted from its top left.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int wide, int high);
 
     /// Paints over what is there; `coverage` is from 0 to 255. Pixels outside the picture are ignored.
     void blend(int x, int y, Color color, int coverage);

@@ -55,7 +55,7 @@ public:
 
     /// The same as `boxed`, keeping the alignment.
     void setSize(Size box) override;
-    void setColor(Color color) override;
+    void setColor(Color tint) override;
     std::string shownText() const override { return text_; }
 
 protected:

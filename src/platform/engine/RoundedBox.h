@@ -17,7 +17,7 @@ struct BoxStyle {
 /// A panel that needs no picture, anchored at its centre.
 class RoundedBox : public Node {
 public:
-    RoundedBox(Size size, const BoxStyle& style);
+    RoundedBox(Size size, const BoxStyle& look);
 
     void setSize(Size size) override;
 

@@ -27,7 +27,7 @@ public:
     Point minOffset() const;
     Point maxOffset() const;
     /// Held within the limits; it glides there when given seconds.
-    void setOffset(Point offset, double seconds = 0);
+    void setOffset(Point wanted, double seconds = 0);
     /// The top left, and the bottom right.
     void scrollToStart(double seconds = 0);
     void scrollToEnd(double seconds = 0);
@@ -41,7 +41,7 @@ public:
     /// Counted from 0.
     int page() const;
     int pageCount() const;
-    void showPage(int page, double seconds = 0);
+    void showPage(int index, double seconds = 0);
 
     /// Off: only code scrolls it. Its buttons go on working.
     void setDraggable(bool draggable) { draggable_ = draggable; }
@@ -63,13 +63,13 @@ protected:
 
 private:
     Point alongAxes(Point step) const;
-    Point withinLimits(Point offset, double slack = 0) const;
+    Point withinLimits(Point wanted, double slack = 0) const;
     double pageLength() const;
     /// How far an offset lies from the start along the paging axis.
-    double travelled(Point offset) const;
-    Point pageOffset(int page) const;
+    double travelled(Point at) const;
+    Point pageOffset(int index) const;
     void keepTopLeft();
-    void place(Point offset);
+    void place(Point at);
     void glideTo(Point target, double seconds);
     void halt();
     void settle();

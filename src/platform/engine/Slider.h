@@ -11,9 +11,9 @@ public:
     using Callback = std::function<void(double fraction)>;
 
     /// Drawn in ink, without pictures.
-    Slider(double length, Callback onChange);
-    Slider(std::string_view track, std::string_view fill, std::string_view knob, Callback onChange);
-    Slider(std::unique_ptr<Node> track, std::unique_ptr<Node> fill, std::unique_ptr<Node> knob, Callback onChange);
+    Slider(double length, Callback callback);
+    Slider(std::string_view track, std::string_view fill, std::string_view knobPicture, Callback callback);
+    Slider(std::unique_ptr<Node> track, std::unique_ptr<Node> fill, std::unique_ptr<Node> knobNode, Callback callback);
 
 protected:
     Claim onTouchBegan(const Touch& touch) override;

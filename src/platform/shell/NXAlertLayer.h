@@ -34,7 +34,7 @@ public:
     static void setDefaultLabels(std::string first, std::string second);
 
     /// For callers that add the box themselves. It grows around its content.
-    NXAlertLayer(std::unique_ptr<Node> content, Callback onButton, const AlertOptions& options = {});
+    NXAlertLayer(std::unique_ptr<Node> content, Callback callback, const AlertOptions& options = {});
 
 protected:
     void onEnter() override;
