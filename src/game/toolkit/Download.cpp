@@ -97,7 +97,7 @@ void Download::downloadFile(const std::string& path) {
 }
 
 void Download::downloadFilesList(const std::vector<std::string>& paths, const Owner& owner,
-                                 std::function<void()> done) {
+                                 const std::function<void()>& done) {
     if (paths.empty()) return done();
     const auto fileCount = std::make_shared<std::size_t>(paths.size());
     for (const std::string& path : paths) {

@@ -25,7 +25,7 @@ struct Download {
 
     /// `done` runs once every request has ended, well or not; for an empty list, at once.
     static void downloadFilesList(const std::vector<std::string>& paths, const Owner& owner,
-                                  std::function<void()> done);
+                                  const std::function<void()>& done);
 
     /// Those of the files that neither the cache nor the app package holds.
     static std::vector<std::string> missingAmong(std::vector<std::string> paths);

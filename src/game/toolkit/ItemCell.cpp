@@ -9,10 +9,10 @@
 
 namespace ink {
 
-ItemCell::ItemCell(const ItemInstance& item, Callback onTap)
-    : ItemCell(item.model_id, item.qnt_type, item.stone_id, std::move(onTap)) {}
+ItemCell::ItemCell(const ItemInstance& item, const Callback& onTap)
+    : ItemCell(item.model_id, item.qnt_type, item.stone_id, onTap) {}
 
-ItemCell::ItemCell(int modelId, int quality, int stoneId, Callback onTap) : Button(onTap) {
+ItemCell::ItemCell(int modelId, int quality, int stoneId, const Callback& onTap) : Button(onTap) {
     setTouchEnabled(onTap != nullptr);
     addFace<Node>(Face::Normal, SIZE);
     addFace<Node>(Face::Selected, SIZE).add<DynamicSprite>("UI/ui_4_19.png").sized(52, 52).at(SIZE.center());

@@ -11,8 +11,8 @@ class ItemCell : public Button {
 public:
     static constexpr Size SIZE{40, 40};
 
-    explicit ItemCell(const ItemInstance& item, Callback onTap = {});
-    ItemCell(int modelId, int quality, int stoneId, Callback onTap = {});
+    explicit ItemCell(const ItemInstance& item, const Callback& onTap = {});
+    ItemCell(int modelId, int quality, int stoneId, const Callback& onTap = {});
 
     /// Writes in the bottom right corner.
     void addCount(std::string_view text);

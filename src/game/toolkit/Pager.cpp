@@ -8,7 +8,7 @@
 
 namespace ink {
 
-Pager::Pager(std::function<void(int)> onTurn, PagerLook look)
+Pager::Pager(const std::function<void(int)>& onTurn, PagerLook look)
     : Node({look.width, look.arrowSize}), greysAtEnds(look.greysAtEnds) {
     setAnchor(Anchor::Center);
     const Size arrow{look.arrowSize, look.arrowSize};

@@ -20,7 +20,7 @@ struct PagerLook {
 class Pager : public Node {
 public:
     /// An arrow only asks for its page: `setPage` shows it, at once or when the server has answered.
-    explicit Pager(std::function<void(int page)> onTurn, PagerLook look = {});
+    explicit Pager(const std::function<void(int page)>& onTurn, PagerLook look = {});
 
     void setPage(int page, int pageCount);
     int page() const { return current; }

@@ -1,5 +1,7 @@
 #include "game/toolkit/Window.h"
 
+#include <utility>
+
 #include "game/toolkit/TabRow.h"
 
 namespace ink {
@@ -50,12 +52,13 @@ void Dialog::addOkAndCancel(std::function<void()> onOk) {
     const ButtonArt art{"UI/ui_7_9_1.png", "UI/ui_7_9_2.png"};
     const auto leave = [this] { close(); };
     const double quarter = panel().width() / 4;
-    panel().add<TextButton>(art, commonText("common.label.ok"), onOk ? onOk : leave).at(quarter, 20);
+    if (!onOk) onOk = leave;
+    panel().add<TextButton>(art, commonText("common.label.ok"), std::move(onOk)).at(quarter, 20);
     panel().add<TextButton>(art, commonText("common.label.cancel"), leave).at(3 * quarter, 20);
 }
 
 BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames,
-                       std::function<void(int)> onTab)
+                       const std::function<void(int)>& onTab)
     : Dialog(FRAME, "UI/ui_13_14.png") {
     if (!titlePicture.empty()) setTitlePicture(titlePicture);
     constexpr Size TAB{TabButton::USUAL_SIZE.width, 21};

@@ -67,7 +67,7 @@ public:
 
     /// `onTab` gets the position of the tapped tab, from 1. An empty title is none.
     explicit BaseDialog(const std::string& titlePicture, const std::vector<std::string>& tabNames = {},
-                        std::function<void(int)> onTab = {});
+                        const std::function<void(int)>& onTab = {});
 
     /// Marks a tab as the current one, without calling `onTab`.
     void selectTab(int position);
