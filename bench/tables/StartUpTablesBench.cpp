@@ -23,7 +23,10 @@ const std::set<std::string_view> START_UP_MODULES = {
 /// A chapter has 6 tasks, so 117 chapters hold 702.
 const std::map<std::string, std::size_t> SCALED_ROWS = {{"g_items", 5000}, {"g_npcList", 5000}, {"g_tasksConfig", 117}};
 
-constexpr int ROUNDS = 15;
+/// Enough rounds that the median passes over the moments when a shared machine is slow.
+constexpr int ROUNDS = 31;
+/// The first loads grow the heap; they are left out.
+constexpr int WARM_UP_ROUNDS = 2;
 constexpr double LIMIT_MS = 150;
 
 /// Repeats the rows of a table under new ids until it has `rowCount`.
@@ -71,19 +74,28 @@ void startUpTables(benchmark::State& state) {
     const std::string json = writeScaledModules(folder.path());
     setTableFolders({}, folder.path());
 
+    // The parsed data is freed after the clock stops, as the tables are.
+    const auto parseJson = [&] {
+        nlohmann::json parsed;
+        return millisecondsOf([&] { parsed = nlohmann::json::parse(json); });
+    };
+    for (int round = 0; round < WARM_UP_ROUNDS; ++round) {
+        resetTables();
+        loadStartUpTables();
+        parseJson();
+    }
+
+    // Round by round, so that the machine's other work weighs on both alike.
     std::vector<double> tableTimes;
-    std::vector<double> jsonTimes;
+    std::vector<double> ratios;
     for ([[maybe_unused]] auto once : state) {
         resetTables();
         tableTimes.push_back(millisecondsOf(loadStartUpTables));
         state.SetIterationTime(tableTimes.back() / 1000);
-
-        nlohmann::json parsed;
-        jsonTimes.push_back(millisecondsOf([&] { parsed = nlohmann::json::parse(json); }));
+        ratios.push_back(tableTimes.back() / parseJson());
     }
-    const double median = percentile(tableTimes, 0.5);
-    budget("start-up tables", median, LIMIT_MS, "ms");
-    budget("start-up tables against parsing them as JSON", median, percentile(jsonTimes, 0.5), "ms");
+    budget("start-up tables, median", percentile(tableTimes, 0.5), LIMIT_MS, "ms");
+    budget("start-up tables against parsing them as JSON, median", percentile(ratios, 0.5), 1, "times");
 }
 
 BENCHMARK(startUpTables)->Iterations(ROUNDS)->UseManualTime()->Unit(benchmark::kMillisecond);
