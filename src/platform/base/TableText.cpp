@@ -138,9 +138,12 @@ private:
     std::string readText() {
         expect('"');
         std::string result;
-        // Most texts hold no escape, so they are copied a run at a time.
+        // Most texts hold no escape, so they are copied a run at a time. The run is found by a plain scan, since
+        // find_first_of looks each character up in its set with a call of its own.
+        const auto endsRun = [](char c) { return c == '"' || c == '\\' || c == '\n'; };
         for (;;) {
-            const std::size_t stop = std::min(text.find_first_of("\"\\\n", position), text.size());
+            std::size_t stop = position;
+            while (stop < text.size() && !endsRun(text[stop])) ++stop;
             result.append(text.substr(position, stop - position));
             position = stop;
             if (nextInText() == '"') return result;
