@@ -158,6 +158,14 @@ private:
         return key;
     }
 
+    /// A key with its '=', or the next position for a value without a key.
+    TableKey readPairKey(std::int64_t& nextPosition) {
+        const bool hasKey = peek() == '[' || startsName(peek());
+        TableKey key = hasKey ? readKey() : TableKey(nextPosition++);
+        if (hasKey) expect('=');
+        return key;
+    }
+
     TableValue readValue(int depth) {
         if (peek() == '{') return readTable(depth + 1);
         if (peek() == '"') return readText();
@@ -170,11 +178,8 @@ private:
         const std::size_t first = openPairs.size();
         std::int64_t nextPosition = 1;
         while (!accept('}')) {
-            const bool hasKey = peek() == '[' || startsName(peek());
-            TableKey key = hasKey ? readKey() : TableKey(nextPosition++);
-            if (hasKey) expect('=');
-            TableValue value = readValue(depth);
-            openPairs.push_back({std::move(key), std::move(value)});
+            // The parts of a braced list are read in order, key first, and each is made right in the pair.
+            openPairs.push_back({readPairKey(nextPosition), readValue(depth)});
             if (peek() != '}') expect(',');
         }
         const auto begin = openPairs.begin() + static_cast<std::ptrdiff_t>(first);
