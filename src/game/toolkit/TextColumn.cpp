@@ -8,7 +8,21 @@ TextColumn::TextColumn(Size view, double margin)
     : ScrollView(view, Scrolling::Vertical), rightMargin(margin), texts(content().add()) {}
 
 Label& TextColumn::addText(const std::string& text, double fontSize, Color color, double indent, double gapBelow) {
-    Label& label = texts->add<Label>(text, fontSize, color).anchored(Anchor::TopLeft).at(indent, -depth);
+    return place(texts->add<Label>(text, fontSize, color), indent, gapBelow);
+}
+
+Label& TextColumn::addText(std::vector<TextRun> runs, double fontSize, double indent, double gapBelow) {
+    return place(texts->add<Label>(std::move(runs), fontSize), indent, gapBelow);
+}
+
+Node& TextColumn::addSpace(double height, double gapBelow) {
+    Node& space = texts->add(Size{width(), height}).anchored(Anchor::TopLeft).at(0, -depth);
+    depth += height + gapBelow;
+    return space;
+}
+
+Label& TextColumn::place(Label& label, double indent, double gapBelow) {
+    label.anchored(Anchor::TopLeft).at(indent, -depth);
     depth += label.wrapped(width() - indent - rightMargin).height() + gapBelow;
     return label;
 }

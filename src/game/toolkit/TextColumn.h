@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
@@ -19,8 +20,12 @@ public:
 
     /// A text whose left edge lies `indent` from the view's, with `gapBelow` of room under it.
     Label& addText(const std::string& text, double fontSize, Color color, double indent, double gapBelow);
+    Label& addText(std::vector<TextRun> runs, double fontSize, double indent, double gapBelow);
     /// Room before the next text.
     void skip(double room) { depth += room; }
+    /// Room in the column for what is not a text: a node as wide as the view and `height` tall, whose origin is its
+    /// bottom left.
+    Node& addSpace(double height, double gapBelow);
 
     /// For what goes beside a text, in the same coordinates: the top of the column is at 0, and the texts go down.
     Node& column() const { return *texts; }
@@ -29,6 +34,8 @@ public:
     void finish();
 
 private:
+    Label& place(Label& label, double indent, double gapBelow);
+
     double rightMargin;
     Handle<Node> texts;
     double depth = 0;

@@ -8,6 +8,7 @@
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScrollHints.h"
+#include "game/toolkit/TextColumn.h"
 #include "platform/shell/Menus.h"
 
 namespace ink {
@@ -35,10 +36,9 @@ const std::array<CalendarEvent, 5> CALENDAR{{
     {BTN_TREASUREWAR, "UI/664_5.png", {ITEM_MONEY}},
 }};
 
-// The detail is stacked upwards. Each part is given its bottom, and returns that of the next.
-
-double addRewards(Node& page, double y, const std::vector<int>& rewards) {
-    Node& strip = page.add();
+void addRewards(TextColumn& column, const std::vector<int>& rewards) {
+    Node& space = column.addSpace(62, 0);
+    Node& strip = space.add();
     for (const int item : rewards) {
         if (item == ITEM_MONEY) {
             strip.add<ItemIcon>(item, REWARD_QUALITY);
@@ -46,22 +46,20 @@ double addRewards(Node& page, double y, const std::vector<int>& rewards) {
             strip.add<TooltipItemButton>(item, REWARD_QUALITY);
         }
     }
-    arrangeInRow(strip, {VIEW.width / 2, y + 22}, 21);
-    page.add<DynamicSprite>("UI/612.png").at(VIEW.width / 2, y + 54);
-    return y + 62 + SPACING;
+    arrangeInRow(strip, {VIEW.width / 2, 22}, 21);
+    space.add<DynamicSprite>("UI/612.png").at(VIEW.width / 2, 54);
 }
 
-double addText(Node& page, double y, std::vector<TextRun> runs) {
-    Label& label = page.add<Label>(std::move(runs), 11).anchored(Anchor::BottomLeft).at(MARGIN, y);
-    return y + label.wrapped(SCENE_PICTURE.width).height() + SPACING;
+void addText(TextColumn& column, std::vector<TextRun> runs) {
+    column.addText(std::move(runs), 11, MARGIN, SPACING);
 }
 
-double addScene(Node& page, double y, const CalendarEvent& event) {
-    const Point middle{VIEW.width / 2, y + SCENE_PICTURE.height / 2};
+void addScene(TextColumn& column, const CalendarEvent& event) {
+    Node& space = column.addSpace(SCENE_PICTURE.height, SPACING);
+    const Point middle = space.size().center();
     const auto enter = [destination = findDailyEvent(event.button).value().destination] { goTo(destination); };
-    page.add<DynamicSprite>(event.scenePicture).sized(SCENE_PICTURE).at(middle);
-    page.add<PictureButton>(buttonPair("UI/ui_7_230"), Size{63, 59}, enter).at(middle);
-    return y + SCENE_PICTURE.height + SPACING;
+    space.add<DynamicSprite>(event.scenePicture).sized(SCENE_PICTURE).at(middle);
+    space.add<PictureButton>(buttonPair("UI/ui_7_230"), Size{63, 59}, enter).at(middle);
 }
 
 }  // namespace
@@ -87,20 +85,15 @@ void DailyActivityLayer::showEvent(int number) {
     constexpr Color TIME_COLOR{0, 255, 255};
     const CalendarEvent& event = CALENDAR.at(number - 1);
     detail->removeAllChildren();
-    auto& view = detail->add<ScrollView>(VIEW.size()).at(VIEW.origin());
-    Node& page = view.content();
-
-    double y = addRewards(page, 0, event.rewards);
-    y = addText(page, y, {{numberedText("daily.label.activityRuleContent_", number), PALE_YELLOW}});
-    y = addText(page, y, {{commonText("daily.label.activityRule") + " ", PALE_YELLOW}});
-    y = addScene(page, y, event);
-    y = addText(page, y,
-                {{commonText("daily.label.activityTime") + " ", PALE_YELLOW},
-                 {numberedText("daily.label.activityTimeContent_", number), TIME_COLOR}});
-
-    view.setContentSize({VIEW.width, y - SPACING});
-    view.scrollToStart();
-    addScrollHints(view, 5);
+    auto& column = detail->add<TextColumn>(VIEW.size(), MARGIN).at(VIEW.origin());
+    addText(column, {{commonText("daily.label.activityTime") + " ", PALE_YELLOW},
+                     {numberedText("daily.label.activityTimeContent_", number), TIME_COLOR}});
+    addScene(column, event);
+    addText(column, {{commonText("daily.label.activityRule") + " ", PALE_YELLOW}});
+    addText(column, {{numberedText("daily.label.activityRuleContent_", number), PALE_YELLOW}});
+    addRewards(column, event.rewards);
+    column.finish();
+    addScrollHints(column, 5);
 }
 
 }  // namespace ink

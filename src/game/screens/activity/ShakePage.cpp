@@ -10,6 +10,7 @@
 #include "game/state/ShakeStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/TextColumn.h"
 
 namespace ink {
 namespace {
@@ -91,12 +92,14 @@ void ShakePage::addWordRow() {
 }
 
 void ShakePage::addRules() {
-    double y = 98;
-    for (int rule = 1; rule <= 3; ++rule) {
-        Label& line = add<Label>(numberedText("shake.label.rule", rule), 9, TEXT_DESCRIPTION);
-        line.anchored(Anchor::TopLeft).at(18, y);
-        y -= line.wrapped(265).height() + 2;
-    }
+    // The view reaches past the texts on every side, so that it clips neither their outlines nor their accents.
+    constexpr double PAD = 2;
+    constexpr Rect AREA{18 - PAD, 20, 265 + 2 * PAD, 78 + PAD};
+    auto& rules = add<TextColumn>(AREA.size(), PAD).at(AREA.origin());
+    rules.skip(PAD);
+    for (int rule = 1; rule <= 3; ++rule)
+        rules.addText(numberedText("shake.label.rule", rule), 9, TEXT_DESCRIPTION, PAD, 2);
+    rules.finish();
 }
 
 void ShakePage::addButtons(const Controls& controls) {
