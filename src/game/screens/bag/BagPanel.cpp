@@ -45,7 +45,7 @@ void addCount(ItemCell& icon, const BagCell& cell, const ItemConfig& model, BagT
 }  // namespace
 
 BagPanel::BagPanel() : Node(SIZE) {
-    add<DynamicScale9Sprite>("UI/ui_13_17.png", SIZE).at(SIZE.center());
+    addBacking(*this, "UI/ui_13_17.png");
     addTabs();
     scrollView = add<ItemPager>(GRID).at((SIZE.width - GRID.page.width) / 2, 45);
     countLabel = add<Label>("", 9, TEXT_PLAIN).anchored(Anchor::Left).at(12, STATUS_Y).fitted(40);

@@ -46,7 +46,7 @@ Point heartMarkPlace(const Node& box) {
 
 HeroFigureBox::HeroFigureBox(double width) : Node({width, HEIGHT}) {
     const double middle = width / 2;
-    add<DynamicScale9Sprite>("UI/ui_13_19.png", size()).at(size().center()).z(-2);
+    addBacking(*this, "UI/ui_13_19.png").z(-2);
     Button& heartButton = add<Button>(Size{60, 60}, nullptr).at(heartMarkPlace(*this));
     heartButton.setOnTap([this, &heartButton] { showHeartMethodTip(heartButton); });
 

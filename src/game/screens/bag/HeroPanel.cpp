@@ -48,7 +48,7 @@ bool isCanInherite(int heroId) {
 }
 
 HeroPanel::HeroPanel() : Node(SIZE) {
-    add<DynamicScale9Sprite>("UI/ui_13_17.png", SIZE).at(SIZE.center());
+    addBacking(*this, "UI/ui_13_17.png");
     box = add<HeroFigureBox>(BOX_WIDTH).at(4, SIZE.height - 4 - HeroFigureBox::HEIGHT);
     gaveMark = box->add<DynamicSprite>("UI/ui_4_198.png").at(58, 146).visible(false);
     tookMark = box->add<DynamicSprite>("UI/ui_4_197.png").at(58, 126).visible(false);

@@ -44,7 +44,7 @@ SwapPopup::SwapPopup(int heroId) {
         y += LINE_PITCH;
     }
     Node::setSize({widest + 2 * MARGIN, y + MARGIN});
-    add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).at(size().center()).z(-1);
+    addBacking(*this, "UI/ui_13_237.png").z(-1);
 }
 
 }  // namespace ink

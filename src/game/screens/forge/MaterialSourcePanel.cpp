@@ -43,7 +43,7 @@ MaterialSourcePanel::MaterialSourcePanel(const CompositeMaterial& material, Node
     sized(covered.size()).anchored(covered.anchor()).at(covered.position());
     covered.setVisible(false);
 
-    add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).at(size().center());
+    addBacking(*this, "UI/ui_13_237.png");
     add<ItemIcon>(material.id).at(26, height() - 28);
 
     const Size box{width() - 56, height() - 42};

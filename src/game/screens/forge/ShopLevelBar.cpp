@@ -22,7 +22,7 @@ constexpr int PAID_LEVEL_VIP_LEVEL = 2;
 
 ShopLevelBar::ShopLevelBar(const EstateShop& shop, double width) : Node({width, HEIGHT}), shop(shop) {
     at(8, 245);
-    add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).at(size().center());
+    addBacking(*this, "UI/ui_13_237.png");
     add<DynamicSprite>("UI/forge_level.png").sized(24, 24).at(16, ROW);
     level = add<Label>("", 10, Color::YELLOW).at(16, ROW).fitted(18);
 
