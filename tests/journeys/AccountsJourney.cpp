@@ -64,8 +64,6 @@ protected:
         tap(picture(entryCaption));
     }
 
-    void closeTopWindow() { tap(picture("UI/ui_5_1_1.png")); }
-
     sandbox::MakerAccount& addMakerAccount() {
         return server.state<sandbox::MakerAccounts>().byName["li"] = {.password = PASSWORD};
     }
@@ -113,7 +111,7 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     tap("common.label.ok");
     EXPECT_EQ(readCredential(), PASSWORD);
     EXPECT_THAT(readFile(preferences().path()).value(), Not(HasSubstr(PASSWORD)));
-    closeTopWindow();
+    tapClose();
 
     openSettings("UI/476_1.png");
     fill<AccountSafeLayer>({PASSWORD, "13800000000", "000000"});
@@ -129,11 +127,11 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     EXPECT_TRUE(tipped("verify.tip.error0"));
     jump(60);
     EXPECT_TRUE(shows("account.label.getPhoneCode"));
-    tap(a<CloseButton>().in(a<AccountSafeLayer>()));
+    tapClose(a<AccountSafeLayer>());
     openSettings("UI/476_1.png");
     waitFor("account.label.safeTip4");
     screenshot("accounts/phone_bound");
-    tap(a<CloseButton>().in(a<AccountSafeLayer>()));
+    tapClose(a<AccountSafeLayer>());
 
     openSettings("UI/544_1.png");
     screenshot("accounts/contact");
@@ -252,7 +250,7 @@ TEST_F(AccountsJourney, TheChooserPagesALongListAndShowsTheStoredServer) {
     EXPECT_TRUE(shows("S150"));
     tap(picture("UI/597_1.png"));
     EXPECT_TRUE(shows("S2"));
-    closeTopWindow();
+    tapClose();
     waitUntilGone(a<ServerRoleLayer>());
 }
 
@@ -329,7 +327,7 @@ TEST_BOTH_EDITIONS(AccountsJourney, APlayerVerifiesTheirNameAndTheVolumesSurvive
     EXPECT_TRUE(g_hiddenOtherPlayers);
     advance(3);
     screenshot("accounts/system");
-    closeTopWindow();
+    tapClose();
 
     quit();
     audio().setMusicVolume(1);

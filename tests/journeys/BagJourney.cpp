@@ -62,8 +62,6 @@ protected:
         openBag();
     }
 
-    void closeBag() { tap(findOpen<BaseLayer>()->closeButton()); }
-
     void pick(int heroId) {
         const HeroHead& head = *waitFor<GeneralListLayer>().findHead(heroId);
         head.findAncestor<ScrollView>()->reveal(head);
@@ -152,7 +150,7 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     EXPECT_TRUE(shows(formatWhole(getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_LIFE])));
     advance(4);
     screenshot("bag/attributes");
-    tap(waitFor<HeroAttrInfoLayer>().closeButton());
+    tapClose(a<HeroAttrInfoLayer>());
     tap("ROLE_DETAIL_PROP");
     waitFor<MainHeroAttrLayer>();
     screenshot("bag/role");
@@ -273,7 +271,7 @@ TEST_F(BagJourney, LateRepliesAreBookedByWhatWasSent) {
     advance(3.1);
     pick(NOVICE);
     tap("item.add.capacity");
-    closeBag();
+    tapClose(a<BaseLayer>());
     server.releaseReplies();
     settle();
 
@@ -345,7 +343,7 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     EXPECT_EQ(getTargetHeroProperptyByID(lead), getHeroPropertyByID(lead).attrs);
     tap("GENERAL_DETAIL_PROP");
     EXPECT_TRUE(shows(formatWhole(getTargetHeroProperptyByID(lead)[ATTR_ATK])));
-    tap(waitFor<TargetHeroAttrInfoLayer>().closeButton());
+    tapClose(a<TargetHeroAttrInfoLayer>());
     tapAt({20, 160});
     EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
 }

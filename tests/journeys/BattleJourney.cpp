@@ -213,9 +213,9 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     EXPECT_TRUE(tipped("action.tip.timeStamp"));
     EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
     tap("battle.label.shareReport");
-    tap(a<CloseButton>().in(a<SNSLayer>()));
+    tapClose(a<SNSLayer>());
     tap(picture("UI/ui_4_81.png"));
-    tap(a<CloseButton>().in(a<BaseLayer>()));
+    tapClose(a<BaseLayer>());
     tapAt({20, 160});
     EXPECT_THAT(outcomes, testing::ElementsAre("lost"));
 

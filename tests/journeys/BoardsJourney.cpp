@@ -44,11 +44,6 @@ protected:
     static Target glowingShortcut() { return picture("UI/ui_4_158.png"); }
     static Target tickBox() { return text("common.alert.notip"); }
 
-    template <typename Screen>
-    void close() {
-        tap(a<CloseButton>().in(a<Screen>()));
-    }
-
     void rollWith(const char* button) {
         tap(button);
         waitWhileBusy();
@@ -70,10 +65,10 @@ TEST_F(BoardsJourney, ASideTaskOpensWithTheStoryAndIsClaimedAsTheGuideSays) {
 
     tap(shortcut());
     tap(containing("(0/5)"));
-    close<BaseLayer>();
+    tapClose(a<BaseLayer>());
     sandbox::countSideTask(server.session(), SideTaskType::Strengthening, 5);
     settle();
-    close<SubTaskLayer>();
+    tapClose(a<SubTaskLayer>());
     screenshot("boards/guide-shortcut");
     tap(glowingShortcut());
     EXPECT_TRUE(shows(a<GuideBubble>().in(a<SubTaskLayer>())));

@@ -104,7 +104,7 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     tap(text("chat.label.channel2").nth(0));
     EXPECT_FALSE(shows(inList("[宝物]")));
     EXPECT_EQ(countOf(a<EditBox>()), 1);
-    tap(a<CloseButton>().in(a<ChatLayer>()));
+    tapClose(a<ChatLayer>());
     EXPECT_TRUE(shows(picture("UI/ui_4_183_1.png").in(a<ChatMapLayer>())));
     screenshot("chat/banner");
 }

@@ -182,7 +182,7 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     screenshot("city/welcome");
     tapAt({240, 70});
     EXPECT_TRUE(shows(a<NPCTalkDialog>()));
-    tap(a<CloseButton>().in(a<NPCTalkDialog>()));
+    tapClose(a<NPCTalkDialog>());
     tap("common.label.yes");
     EXPECT_EQ(g_leadHero.guid_step, -1);
 
@@ -190,7 +190,7 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     EXPECT_TRUE(shows(picture("Effect/1320043_1").in(giver)));
     screenshot("city/village");
     tap(giver);
-    tap(a<CloseButton>().in(a<NPCTalkDialog>()));
+    tapClose(a<NPCTalkDialog>());
     EXPECT_EQ(currentTask.task_step, TASK_STEP_ACCEPT);
 
     tap(giver);

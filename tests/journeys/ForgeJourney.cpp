@@ -59,8 +59,6 @@ protected:
         settle();
     }
 
-    void close() { tap(a<CloseButton>()); }
-
     static Target icon(int modelId) { return picture(g_items.at(modelId).iconPath()); }
     static Target listed(int index) { return a<ItemCell>().in(a<EquipmentList>()).nth(index); }
     static Target owned(int modelId) { return icon(modelId).in(a<ItemPager>()); }
@@ -139,7 +137,7 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_EQ(server.last<Packet_C2S_ReplaceEquipAttr>().attrs, 1 << before.begin()->first);
     EXPECT_TRUE(shows(picture("UI/ui_4_84.png")));
     screenshot("forge/refine");
-    close();
+    tapClose();
     tap("common.label.no");
     tap(picture("UI/383.png"));
     const AttrMap after = extraAttrsOf(worn(0).attach_attr);
@@ -200,7 +198,7 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     screenshot("forge/composed");
     tap(picture("UI/260.png"));
     tapAt({200, 300});
-    close();
+    tapClose();
     ChatLayer::show();
     settle();
     tap(containing("[" + g_items.at(ORANGE_SWORD).itemName + "]").in(a<ChatLayer>()));
@@ -256,7 +254,7 @@ TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
         server.holdReplies();
         act();
         if (ProgressHUD::isOpen()) jump(ProgressHUD::USUAL_TIMEOUT + 1);
-        close();
+        tapClose();
         if (shows("equip.alert.saveNewAttr")) tap("common.label.yes");
         server.releaseReplies();
         settle();
@@ -332,7 +330,7 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     tap("text.lower.label");
     EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 2);
     EXPECT_EQ(worn(0).lvl, level);
-    close();
+    tapClose();
     EXPECT_EQ(g_leadHero.guid_step, 1);
 }
 

@@ -89,7 +89,7 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     tap("friend.label.shield");
     EXPECT_TRUE(tipped("friend.label.addBlackSuc"));
     EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "秦望北");
-    tap(a<CloseButton>().in(a<NearbyPlayerLayer>()));
+    tapClose(a<NearbyPlayerLayer>());
 
     advance(3);
     g_teamInstanceInviteInfo = {3};

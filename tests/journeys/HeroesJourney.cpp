@@ -44,10 +44,6 @@ Target ofHero(int heroId) {
             }};
 }
 
-Target closeButtonOf(const Target& window) {
-    return a<CloseButton>().in(window);
-}
-
 class HeroesJourney : public Journey {
 protected:
     void enterTavern() {
@@ -103,7 +99,7 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     EXPECT_TRUE(shows(text("21").in(a<TavernPurse>())));
     advance(3);
     screenshot("heroes/exchange");
-    tap(closeButtonOf(a<TokenExchangeLayer>()));
+    tapClose(a<TokenExchangeLayer>());
 
     tap(a<PictureButton>().in(scrollToCard(100120)));
     screenshot("heroes/card");
@@ -127,7 +123,7 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     drag(cell(7), {20, 10});
     EXPECT_TRUE(shows("3 / 4"));
     expectBooksAgree();
-    tap(closeButtonOf(a<BaseLayer>()));
+    tapClose(a<BaseLayer>());
 
     int picked = 0;
     auto& host = openScreen<BaseDialog>("");
@@ -197,7 +193,7 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     EXPECT_FALSE(shows("innerforce.tip.got"));
     advance(4);
     screenshot("heroes/upgrade-top");
-    tap(closeButtonOf(a<UpgradeHeroLayer>()));
+    tapClose(a<UpgradeHeroLayer>());
 
     InheritLayer::show(GUIDE_HERO_ID);
     tap(text("inherit.label.text").in(a<TextButton>()));
@@ -230,12 +226,12 @@ TEST_F(HeroesJourney, RepliesAreBookedByWhatWasSentAfterTheirScreensHaveClosed) 
     EXPECT_EQ(server.count<Packet_c2s_InheritRequest>(), 1);
     tap(a<Toggle>());
     chooseReceiver(STRONGMAN);
-    tap(closeButtonOf(a<InheritLayer>()));
+    tapClose(a<InheritLayer>());
 
     UpgradeHeroLayer::show();
     tap("upgradeHero.label.withCards");
     tap("common.label.yes");
-    tap(closeButtonOf(a<UpgradeHeroLayer>()));
+    tapClose(a<UpgradeHeroLayer>());
 
     HeroPubLayer::recruitedHeroByID(TOKEN_HERO);
     tap("common.label.ok");

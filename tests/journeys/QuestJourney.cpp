@@ -16,7 +16,6 @@
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
-#include "game/toolkit/Buttons.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
@@ -141,7 +140,7 @@ TEST_F(QuestJourney, ThePlayersLinesAreSpokenByTheRoleThatPlaysThem) {
         const std::string head = g_playerTypesInfo->cHeadPic.at(g_leadHero.hero_id);
         EXPECT_TRUE(shows(text(name).in(a<NPCTalkDialog>())));
         EXPECT_TRUE(shows(picture(fmt::format("TaskHead/{}.png", head)).in(a<NPCTalkDialog>())));
-        tap(a<CloseButton>().in(a<NPCTalkDialog>()));
+        tapClose(a<NPCTalkDialog>());
     };
 
     expectSpeaker(g_leadHero.rolename);

@@ -99,7 +99,7 @@ protected:
     template <typename Window>
     void closeWindow() {
         for (int layer = 0; layer < 3 && shows(a<Window>()); ++layer) {
-            tap(a<CloseButton>().in(a<Window>()));
+            tapClose(a<Window>());
             advance(0.5);
         }
         waitUntilGone(a<Window>());
@@ -175,11 +175,11 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, HeroesBagAndItems) {
     tap("GENERAL_DETAIL_PROP");
     waitFor<HeroAttrInfoLayer>();
     photograph("bag-attributes");
-    tap(waitFor<HeroAttrInfoLayer>().closeButton());
+    tapClose(a<HeroAttrInfoLayer>());
     tap("ROLE_DETAIL_PROP");
     waitFor<MainHeroAttrLayer>();
     photograph("bag-role");
-    tap(waitFor<MainHeroAttrLayer>().closeButton());
+    tapClose(a<MainHeroAttrLayer>());
     tap("common.text.swapFast");
     waitFor<SwapPopup>();
     photograph("bag-swap");
@@ -244,7 +244,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheForge) {
     settle();
     tap(g_equipComposite->layer.at(2).name);
     photograph("forge-composite");
-    tap(a<CloseButton>());
+    tapClose();
 
     BaseLayer::show(Page::Blacksmith);
     settle();
@@ -348,12 +348,12 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ChatFriendsMailAndSharing) {
     waitFor<ChannelPopup>();
     photograph("chat-channels");
     tap("chat.label.channel6");
-    tap(a<CloseButton>().in(a<ChatLayer>()));
+    tapClose(a<ChatLayer>());
 
     tap(a<FriendNoticeButton>());
     waitFor<FriendNoticeLayer>();
     photograph("friend-applicants");
-    tap(a<CloseButton>().in(a<FriendNoticeLayer>()));
+    tapClose(a<FriendNoticeLayer>());
 
     FriendLayer::show();
     settle();
@@ -444,7 +444,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, WelfareAndSettings) {
     tap(picture("UI/003.png"));
     waitFor<SignInLayer>();
     photograph("welfare");
-    tap(a<CloseButton>().in(a<SignInLayer>()));
+    tapClose(a<SignInLayer>());
 
     jump(60);
     fromHub("UI/061.png");

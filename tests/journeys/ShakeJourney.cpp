@@ -84,7 +84,7 @@ TEST_F(ShakeJourney, ABatchNeverPaysForMoreThanWasChosen) {
     server.answerWith<Packet_c2s_ShakeReward_Start>(Packet_s2c_ShakeReward_Start{.reward = {.icon_id = 7}});
     server.holdReplies();
     startBatch("50");
-    tap(a<CloseButton>().in(a<ShakeLayer>()));
+    tapClose(a<ShakeLayer>());
     tap("common.label.yes");
     server.releaseReplies();
     advance(5);

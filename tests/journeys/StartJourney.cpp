@@ -357,7 +357,7 @@ TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
     waitFor<SceneLayer>();
 
     restart();
-    tap(a<CloseButton>().in(a<ServerListLayer>()));
+    tapClose(a<ServerListLayer>());
     waitUntilGone(a<ServerListLayer>());
     tap(loginButton());
     waitFor<SceneLayer>();

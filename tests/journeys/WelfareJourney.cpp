@@ -55,18 +55,13 @@ protected:
         tap(inHub(word));
     }
 
-    template <typename Window>
-    void closeWindow() {
-        tap(waitFor<Window>().closeButton());
-    }
-
     /// The request of this tap is answered only after the player has given up and closed the window.
     template <typename Window>
     void tapAndLeaveBeforeTheReply(const Target& target) {
         server.holdReplies();
         tap(target);
         waitWhileBusy();
-        closeWindow<Window>();
+        tapClose(a<Window>());
         server.releaseReplies();
         settle();
     }
@@ -186,7 +181,7 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     tap(picture("UI/413_1.png").nth(3));
     EXPECT_TRUE(shows(commonText("common.label.gold") + " * 30"));
     screenshot("welfare/online-time");
-    closeWindow<OnlineActivityLayer>();
+    tapClose(a<OnlineActivityLayer>());
 
     openFromHub(FESTIVAL);
     screenshot("welfare/festival");
@@ -314,7 +309,7 @@ TEST_F(WelfareJourney, ThePopupListsExplainsAndClaimsOnceInThreeSeconds) {
 
     int polls = 0;
     RewardLayer::show(RewardBundle{}, claim).holdClaimUntil([&polls] { return ++polls < 0; });
-    closeWindow<RewardLayer>();
+    tapClose(a<RewardLayer>());
     const int pollsWhenClosed = polls;
     advance(3);
     tapAt(SCREEN_CENTER);

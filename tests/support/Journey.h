@@ -110,6 +110,10 @@ protected:
     void tapMenu(MenuSlot slot);
     /// Waits for a figure's talk and taps through it to its end.
     void hearOut();
+    /// Taps the close button of the topmost of those screens, or that of a page or a panel open on top inside it.
+    void tapClose(const Target& screen);
+    /// Taps the topmost close button on screen.
+    void tapClose(Where where = Where::current());
     /// A figure of the city, by its id in the figure table.
     static Target cityNpc(int id);
 

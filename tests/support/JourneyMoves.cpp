@@ -9,6 +9,7 @@
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Buttons.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
@@ -52,6 +53,14 @@ void Journey::tapMenu(MenuSlot slot) {
 void Journey::hearOut() {
     waitFor<NPCTalkDialog>();
     while (findOpen<NPCTalkDialog>()) tapAt(SCREEN_CENTER);
+}
+
+void Journey::tapClose(const Target& screen) {
+    tap(a<CloseButton>(screen.where).in(screen));
+}
+
+void Journey::tapClose(Where where) {
+    tap(a<CloseButton>(where));
 }
 
 Target Journey::cityNpc(int id) {
