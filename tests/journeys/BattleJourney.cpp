@@ -78,7 +78,7 @@ protected:
         EXPECT_FALSE(BattleViewer::isOpen());
     }
 
-    void offerBoxes(PassGateReward reward) {
+    void offerBoxes(const PassGateReward& reward) {
         push(Packet_S2C_PassGateRewardNtf{sandbox::offerBoxes(server.player(), reward)});
     }
 

@@ -94,6 +94,7 @@ protected:
 
         const auto summary = [](const std::vector<ItemInstance>& items) {
             std::vector<std::tuple<std::int64_t, int, int, int, AttrMap>> rows;
+            rows.reserve(items.size());
             for (const auto& item : items)
                 rows.emplace_back(item.id, item.count, item.lvl, item.qnt_type, itemAttrTable(item.attach_attr));
             return rows;

@@ -78,6 +78,7 @@ protected:
     void expectBooksAgree() {
         const auto describe = [](const std::vector<OwnedHero>& heroes) {
             std::vector<std::array<int, 6>> rows;
+            rows.reserve(heroes.size());
             for (const OwnedHero& h : heroes)
                 rows.push_back({h.id, h.level, h.exp, h.pos, h.recruited, h.inherit_state});
             return rows;

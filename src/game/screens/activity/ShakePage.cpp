@@ -127,7 +127,7 @@ void ShakePage::showRewards(const Rewards& rewards) {
     for (std::size_t index = 0; index < rewards.size(); ++index) showReward(*rewardSlots[index], rewards[index]);
 }
 
-void ShakePage::reveal(const ShakeReward& reward, std::function<void()> done) {
+void ShakePage::reveal(const ShakeReward& reward, const std::function<void()>& done) {
     revealWord(reward.icon_id);
     updateChangeAction();
     for (std::size_t index = 0; index < rewardSlots.size(); ++index) {

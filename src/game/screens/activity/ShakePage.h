@@ -24,7 +24,7 @@ public:
     void showRun(const ShakeRun& shakes);
     void showRewards(const Rewards& rewards);
     /// `done` runs when the last reward shows, unless the page or a further reveal has cut that short.
-    void reveal(const ShakeReward& reward, std::function<void()> done);
+    void reveal(const ShakeReward& reward, const std::function<void()>& done);
 
 private:
     Node& addSlot(Point place, Size area);

@@ -1,6 +1,7 @@
 #include "game/screens/bag/BagPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 

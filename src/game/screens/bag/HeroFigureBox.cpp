@@ -1,6 +1,7 @@
 #include "game/screens/bag/HeroFigureBox.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
