@@ -1,5 +1,7 @@
 #include "game/screens/accounts/LoginAccountLayer.h"
 
+#include <algorithm>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/MakerService.h"
 #include "game/screens/accounts/RegisterAccountLayer.h"

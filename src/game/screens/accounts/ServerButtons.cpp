@@ -1,5 +1,7 @@
 #include "game/screens/accounts/ServerButtons.h"
 
+#include <utility>
+
 #include "game/formulas/serverPages.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/Menus.h"

@@ -1,5 +1,7 @@
 #include "game/screens/battle/BattleAnimations.h"
 
+#include <utility>
+
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
 #include "platform/engine/Assets.h"

@@ -1,6 +1,7 @@
 #include "game/screens/battle/BattleField.h"
 
 #include <ranges>
+#include <utility>
 
 #include <fmt/format.h>
 

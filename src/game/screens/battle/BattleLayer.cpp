@@ -1,5 +1,7 @@
 #include "game/screens/battle/BattleLayer.h"
 
+#include <utility>
+
 #include "game/screens/battle/BattleField.h"
 #include "game/screens/battle/BattleStage.h"
 #include "game/screens/battle/BattleSteps.h"

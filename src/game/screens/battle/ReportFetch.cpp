@@ -1,5 +1,7 @@
 #include "game/screens/battle/ReportFetch.h"
 
+#include <fmt/format.h>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/battle/BattleAnimations.h"
 #include "game/toolkit/Download.h"

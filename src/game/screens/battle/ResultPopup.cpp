@@ -1,5 +1,7 @@
 #include "game/screens/battle/ResultPopup.h"
 
+#include <utility>
+
 #include "game/formulas/battle.h"
 #include "game/screens/battle/ResultRows.h"
 #include "game/toolkit/DynamicAction.h"

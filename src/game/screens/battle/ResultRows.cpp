@@ -1,5 +1,7 @@
 #include "game/screens/battle/ResultRows.h"
 
+#include <utility>
+
 #include "game/formulas/Colors.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/HeroSummary.h"

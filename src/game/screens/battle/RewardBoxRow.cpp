@@ -1,5 +1,7 @@
 #include "game/screens/battle/RewardBoxRow.h"
 
+#include <utility>
+
 #include "game/screens/battle/ResultRows.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ConfirmChoices.h"

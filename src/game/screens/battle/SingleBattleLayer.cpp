@@ -1,5 +1,9 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "game/formulas/Colors.h"
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/ReportFetch.h"

@@ -1,6 +1,7 @@
 #include "game/screens/heroes/FormationInfoLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "game/screens/heroes/GeneralListLayer.h"
 
+#include <utility>
+
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/Dismissal.h"
 #include "game/state/HeroStore.h"

@@ -1,6 +1,8 @@
 // The lobby's frame, its list of open teams, and the ways into a team.
 #include "game/screens/instances/ChallengeCopyLayer.h"
 
+#include <utility>
+
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"

@@ -1,4 +1,6 @@
 // The player's own team in the lobby, from its first member notice to the battle.
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/screens/battle/TeamBattleLayer.h"

@@ -1,6 +1,8 @@
 // The course of a hang-up: start, countdown, acceleration, stop, and resuming after a login.
 #include "game/screens/instances/HangUpLayer.h"
 
+#include <utility>
+
 #include "game/formulas/Formatting.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"

@@ -1,5 +1,7 @@
 #include "game/screens/instances/StrategyLayer.h"
 
+#include <fmt/format.h>
+
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/toolkit/BadgedName.h"

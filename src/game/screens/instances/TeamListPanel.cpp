@@ -1,5 +1,7 @@
 #include "game/screens/instances/TeamListPanel.h"
 
+#include <fmt/format.h>
+
 #include "game/state/RoleStore.h"
 #include "game/state/TeamStore.h"
 #include "game/toolkit/BadgedName.h"

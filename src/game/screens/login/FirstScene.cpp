@@ -1,5 +1,7 @@
 #include "game/screens/login/FirstScene.h"
 
+#include <utility>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/accounts/FCMTipLayer.h"
 #include "game/screens/bars/SystemNTFLayer.h"

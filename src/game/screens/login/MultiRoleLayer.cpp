@@ -1,6 +1,7 @@
 #include "game/screens/login/MultiRoleLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/formulas/Colors.h"
 #include "game/screens/login/Connection.h"

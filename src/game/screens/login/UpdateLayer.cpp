@@ -1,5 +1,7 @@
 #include "game/screens/login/UpdateLayer.h"
 
+#include <fmt/format.h>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/login/SystemAlert.h"
 #include "game/screens/start/AppStartLayer.h"
