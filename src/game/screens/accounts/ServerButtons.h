@@ -18,7 +18,7 @@ class ServerRow : public Node {
 public:
     static constexpr double WIDTH = 447;
 
-    ServerRow(ButtonArt art, OnServer onTap);
+    ServerRow(ButtonArt pictures, OnServer callback);
 
     void show(std::span<const ServerEntry> servers);
     /// The marked button, or null when that server is not listed here.
@@ -36,7 +36,7 @@ public:
     explicit ServerGrid(OnServer onTap);
 
     /// Opens the first title, which lists them all.
-    void show(ServerList servers);
+    void show(ServerList all);
     void highlight(const std::string& serverID);
 
 private:

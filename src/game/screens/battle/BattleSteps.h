@@ -15,8 +15,8 @@ struct SkillConfig;
 /// field, so the chain ends with it.
 class BattleSteps : public Node {
 public:
-    BattleSteps(BattleField& field, BattleResources& resources, std::shared_ptr<const SingleReport> report,
-                std::function<void()> onEnd);
+    BattleSteps(BattleField& ground, BattleResources& files, std::shared_ptr<const SingleReport> fight,
+                std::function<void()> atEnd);
 
     /// The current step plays out, and no other starts.
     void stop() { stopped = true; }

@@ -18,7 +18,7 @@ public:
     static bool isOpen() { return findOpen<BattleViewer>() != nullptr; }
 
 protected:
-    explicit BattleViewer(ReportRequest request);
+    explicit BattleViewer(ReportRequest asked);
 
     /// Plays from the start.
     virtual void play() = 0;

@@ -35,7 +35,7 @@ public:
 protected:
     static constexpr double RUN_SECONDS = 0.2;
 
-    Combatant(BattleSide side, std::string model, Point home);
+    Combatant(BattleSide side, std::string modelPath, Point place);
 
     // Each pose ends the move that the figure was making, and what was to follow it.
     void idle(double frameSeconds, std::function<void(const SpriteFrame&)> onShown = {});

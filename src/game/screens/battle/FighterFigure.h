@@ -13,7 +13,7 @@ enum class StatePicture { Critical, Dodge, Counter };
 /// A fighter on the field. It shows what happens to it, and reels, recovers or falls by itself.
 class FighterFigure : public Combatant {
 public:
-    explicit FighterFigure(BattleFigure fighter);
+    explicit FighterFigure(BattleFigure listed);
 
     const BattleFigure& state() const { return fighter; }
     bool isAlive() const { return fighter.isAlive(); }

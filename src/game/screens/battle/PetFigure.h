@@ -8,7 +8,7 @@ namespace ink {
 /// A pet in a fight. It waits above its side, and pounces on the other side's front.
 class PetFigure : public Combatant {
 public:
-    explicit PetFigure(BattlePet pet);
+    explicit PetFigure(BattlePet listed);
 
     const BattlePet& state() const { return pet; }
     /// A fighter of its side has struck.

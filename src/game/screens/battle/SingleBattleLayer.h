@@ -10,7 +10,7 @@ public:
     /// Fetches the report behind the loading box, and plays it. A later call supersedes a fetch that is under way.
     static void playReport(ReportRequest request);
 
-    SingleBattleLayer(ReportRequest request, std::shared_ptr<const SingleReport> report);
+    SingleBattleLayer(ReportRequest asked, std::shared_ptr<const SingleReport> fight);
 
 private:
     void play() override;

@@ -14,7 +14,7 @@ public:
     /// the boxes of `passGateReward`.
     static void loadTeamReport(ReportRequest request);
 
-    TeamBattleLayer(ReportRequest request, std::shared_ptr<const TeamFight> reports);
+    TeamBattleLayer(ReportRequest asked, std::shared_ptr<const TeamFight> reports);
 
 private:
     void play() override;

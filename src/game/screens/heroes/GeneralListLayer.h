@@ -30,7 +30,7 @@ struct HeroListOptions {
 ///     list = add<GeneralListLayer>(HeroListOptions{.onPicked = [this](int heroId) { showHero(heroId); }});
 class GeneralListLayer : public HeroStrip {
 public:
-    explicit GeneralListLayer(HeroListOptions options);
+    explicit GeneralListLayer(HeroListOptions wanted);
 
     /// Nothing while the bag is shown.
     std::optional<int> heroId() const { return picked; }

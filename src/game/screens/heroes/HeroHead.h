@@ -11,7 +11,7 @@ class HeroHead : public Button {
 public:
     static constexpr Size SIZE{40, 40};
 
-    HeroHead(HeroSummary hero, Callback onTap);
+    HeroHead(HeroSummary shown, Callback onTap);
 
     int heroId() const { return hero.id; }
     /// Opens the tip with the name, the level and the party types beside the head.
