@@ -22,7 +22,7 @@ void GuestBindingForm::addMainButton(const std::string& captionPicture, std::fun
 }
 
 void GuestBindingForm::addLink(const std::string& text, std::function<void()> openOtherForm) {
-    const auto follow = [this, openOtherForm] {
+    const auto follow = [this, openOtherForm = std::move(openOtherForm)] {
         close();
         openOtherForm();
     };

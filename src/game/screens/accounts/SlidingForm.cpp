@@ -27,7 +27,7 @@ void SlidingForm::slideOut(Point to, std::function<void()> next) {
     fields->setBoxesShown(false);
     panel->setTouchEnabled(false);
     stopAllActions();
-    run(sequence(moveTo(SLIDE_SECONDS, to), call([this, next] {
+    run(sequence(moveTo(SLIDE_SECONDS, to), call([this, next = std::move(next)] {
                      removeFromParent();
                      if (next) next();
                  })));

@@ -23,8 +23,8 @@ void BattleLayer::playReport(std::shared_ptr<const SingleReport> report, Options
     isShowResult = false;
     field = add<BattleField>(*report);
     steps = field->add<BattleSteps>(*field, resources, std::move(report),
-                                    [this, next = options.reportEnd] { finish(next); });
-    const auto skip = [this, next = options.showResult] { finish(next); };
+                                    [this, next = std::move(options.reportEnd)] { finish(next); });
+    const auto skip = [this, next = std::move(options.showResult)] { finish(next); };
     showResultItem =
         field->add<TextButton>(buttonPair("UI/ui_7_9"), commonText("battle.label.result"), skip, Size{78, 26})
             .at(SCREEN.width - 50, 15)

@@ -45,7 +45,7 @@ void BattleViewer::replay() {
     play();
 }
 
-void BattleViewer::close(std::function<void()> next) {
+void BattleViewer::close(const std::function<void()>& next) {
     removeFromParent();
     if (request.showType == ReportShowType::OwnScene) {
         director().popScene();

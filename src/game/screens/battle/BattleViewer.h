@@ -36,7 +36,7 @@ protected:
 
 private:
     void replay();
-    void close(std::function<void()> next);
+    void close(const std::function<void()>& next);
 };
 
 }  // namespace ink

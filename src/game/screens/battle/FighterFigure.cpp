@@ -69,7 +69,7 @@ void FighterFigure::attack(int angerSpent, Then then) {
     fighter.anger -= angerSpent;
     changed.emit();
     attacking = true;
-    swing([=, this] {
+    swing([this, then = std::move(then)] {
         attacking = false;
         then();
     });
@@ -77,19 +77,19 @@ void FighterFigure::attack(int angerSpent, Then then) {
 
 void FighterFigure::takeCounterAttack(int damage, Then then) {
     changeLife(damage, 0);
-    reel([=, this] { isAlive() ? then() : fall(then); });
+    reel([this, then = std::move(then)] { isAlive() ? then() : fall(then); });
 }
 
 void FighterFigure::returnBack(bool running, Then then) {
-    const auto arrive = [=, this] {
+    auto arrive = [this, then = std::move(then)] {
         setZOrder(fighterOrder(fighter.index));
         standIdle();
         if (then) then();
     };
-    if (running) return runWith(moveTo(RUN_SECONDS, home), arrive);
+    if (running) return runWith(moveTo(RUN_SECONDS, home), std::move(arrive));
     stopAllActions();
     setPosition(home);
-    run(sequence(delay(RUN_SECONDS), call(arrive)));
+    run(sequence(delay(RUN_SECONDS), call(std::move(arrive))));
 }
 
 void FighterFigure::standIdle() {
@@ -97,7 +97,7 @@ void FighterFigure::standIdle() {
 }
 
 void FighterFigure::fall(Then then) {
-    perform(Pose::FALL, SLOW_FRAME_SECONDS, [=, this] {
+    perform(Pose::FALL, SLOW_FRAME_SECONDS, [this, then = std::move(then)] {
         setVisible(false);
         if (then) then();
     });

@@ -29,11 +29,12 @@ void PetFigure::pounce(Then strike, Then then) {
     changed.emit();
     const int prey = MIDDLE_OF_FRONT + (side() == BattleSide::Attacker ? POSITIONS_PER_SIDE : 0);
     setZOrder(fighterOrder(prey));
-    runWith(moveTo(RUN_SECONDS, NPC_FORMATION_POSITION(prey)), [=, this] {
-        swing([=, this] { flyHome(then); });
-        playEffectSound(pet.sound);
-        strike();
-    });
+    runWith(moveTo(RUN_SECONDS, NPC_FORMATION_POSITION(prey)),
+            [this, strike = std::move(strike), then = std::move(then)] {
+                swing([=, this] { flyHome(then); });
+                playEffectSound(pet.sound);
+                strike();
+            });
 }
 
 void PetFigure::flyHome(const Then& then) {

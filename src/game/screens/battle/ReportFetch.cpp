@@ -39,13 +39,14 @@ template <typename Report>
 void download(LoadingNode& box, std::string url, std::function<void(Report)> onRead) {
     if (box.isRemoved()) return;
     if (url.empty()) return fail(box);
-    httpClient().send(
-        box, {.url = std::move(url), .priority = REPORT_PRIORITY}, [&box, onRead](const HttpResponse& response) {
-            auto parsed = response.succeeded ? parseReportPacket(ProtocolPacket(0, response.body)) : std::nullopt;
-            Report* report = parsed ? std::get_if<Report>(&*parsed) : nullptr;
-            if (!report) return fail(box);
-            onRead(std::move(*report));
-        });
+    auto onResponse = [&box, onRead = std::move(onRead)](const HttpResponse& response) {
+        auto parsed = response.succeeded ? parseReportPacket(ProtocolPacket(0, response.body)) : std::nullopt;
+        Report* report = parsed ? std::get_if<Report>(&*parsed) : nullptr;
+        if (!report) return fail(box);
+        onRead(std::move(*report));
+    };
+    HttpRequest request{.url = std::move(url), .priority = REPORT_PRIORITY};
+    httpClient().send(box, std::move(request), std::move(onResponse));
 }
 
 /// A font that does not come stops nothing.
@@ -68,7 +69,7 @@ void fetchSingleReport(const ReportRequest& request, std::function<void(std::sha
     box.bar().setPercentInDelay(75);
     const bool hasOwnAddress = request.isChampion || !request.reportURL.empty();
     const std::string url = hasOwnAddress ? request.reportURL : reportAddress(request.id);
-    download<SingleReport>(box, url, [&box, onReady](SingleReport read) {
+    download<SingleReport>(box, url, [&box, onReady = std::move(onReady)](SingleReport read) {
         finishWithFonts(box, std::bind(onReady, std::make_shared<const SingleReport>(std::move(read))));
     });
 }
@@ -77,7 +78,7 @@ void fetchTeamReport(ReportID id, std::function<void(std::shared_ptr<const TeamF
     LoadingNode& box = showLoadingBox();
     box.bar().setPercent(5);
     box.bar().setPercentInDelay(30, 5);
-    download<TeamReport>(box, reportAddress(id), [&box, onReady](TeamReport read) {
+    download<TeamReport>(box, reportAddress(id), [&box, onReady = std::move(onReady)](TeamReport read) {
         if (read.reportList.empty()) return fail(box);
         box.bar().setPercentInDelay(50);
         const auto team = std::make_shared<TeamFight>(TeamFight{.report = std::move(read)});

@@ -31,7 +31,7 @@ TextRun sideName(const SingleReport& report, BattleSide side) {
 
 }  // namespace
 
-void SingleBattleLayer::playReport(ReportRequest request) {
+void SingleBattleLayer::playReport(const ReportRequest& request) {
     fetchSingleReport(request, [request](std::shared_ptr<const SingleReport> report) {
         auto viewer = std::make_unique<SingleBattleLayer>(request, std::move(report));
         if (request.showType != ReportShowType::OwnScene) {

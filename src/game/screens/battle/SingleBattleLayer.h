@@ -8,7 +8,7 @@ namespace ink {
 class SingleBattleLayer : public BattleViewer {
 public:
     /// Fetches the report behind the loading box, and plays it. A later call supersedes a fetch that is under way.
-    static void playReport(ReportRequest request);
+    static void playReport(const ReportRequest& request);
 
     SingleBattleLayer(ReportRequest asked, std::shared_ptr<const SingleReport> fight);
 

@@ -87,7 +87,7 @@ void addTrajectory(Node& field, const FighterFigure& caster, FighterFigure* targ
 }
 
 void showTrick(Node& field, const Trickster& trickster, int skillId, std::function<void()> onBanner) {
-    const auto afterShine = [=, &field] {
+    const auto afterShine = [=, &field, onBanner = std::move(onBanner)] {
         flyBannerIn(field, trickster, skillId);
         if (onBanner) onBanner();
     };

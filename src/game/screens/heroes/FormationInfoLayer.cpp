@@ -96,7 +96,7 @@ void FormationInfoLayer::addGrid() {
 Label& FormationInfoLayer::addCaption(std::string_view textKey, Color valueColor, double y,
                                       std::vector<std::string> tipLines) {
     auto& button = grid->add<Button>(Size{90, 20}, nullptr).anchored(Anchor::Left).at(6, y);
-    button.setOnTap([&button, tipLines] {
+    button.setOnTap([&button, tipLines = std::move(tipLines)] {
         std::vector<TextRun> lines;
         for (const std::string& line : tipLines) lines.push_back({line, Color::WHITE});
         TipLayer::showMsgListTip(lines)

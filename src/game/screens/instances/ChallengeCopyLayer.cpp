@@ -33,7 +33,7 @@ void ChallengeCopyLayer::show() {
     if (latest) openScreen<ChallengeCopyLayer>(*latest);
 }
 
-void ChallengeCopyLayer::joinTeam(int copyId, ReportID teamId, std::function<void()> onOpened) {
+void ChallengeCopyLayer::joinTeam(int copyId, ReportID teamId, const std::function<void()>& onOpened) {
     const std::optional<int> position = teamCopyPosition(copyId);
     if (!position || isLayerExit<ChallengeCopyLayer>()) return;
     const TeamCopyConfig& copy = g_copyConfig->team.at(*position);

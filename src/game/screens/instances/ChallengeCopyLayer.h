@@ -16,7 +16,7 @@ public:
     /// Opens it on the last instance that is open to the player.
     static void show();
     /// Follows a team link. `onOpened` runs when the lobby opens on that team's instance.
-    static void joinTeam(int copyId, ReportID teamId, std::function<void()> onOpened);
+    static void joinTeam(int copyId, ReportID teamId, const std::function<void()>& onOpened);
 
     /// It asks to join `linkedTeam` when the list of teams has arrived.
     explicit ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional<ReportID> linkedTeam = {});

@@ -30,7 +30,10 @@ Label& HangUpLayer::addField(std::string_view key, double y, double valueWidth) 
 
 void HangUpLayer::addOrderForm() {
     const auto addButton = [this](std::string_view key, double y, Button::Callback onTap) -> Button& {
-        return panel().add<TextButton>(commonText(key), onTap, SMALL_BUTTON).anchored(Anchor::Right).at(RIGHT, y);
+        return panel()
+            .add<TextButton>(commonText(key), std::move(onTap), SMALL_BUTTON)
+            .anchored(Anchor::Right)
+            .at(RIGHT, y);
     };
     name = addField("battle.label.instance", 272, 94);
     chooseButton = panel()

@@ -42,7 +42,7 @@ StoryOpponent::StoryOpponent(const CopyNpc& npc, Callback onTap) : Button(TOUCH_
 
 void StoryOpponent::dropIn(std::function<void()> landed) {
     setVisible(true);
-    run(sequence(moveBy(DROP_SECONDS, {0, -SCREEN.height}), call([this, landed] {
+    run(sequence(moveBy(DROP_SECONDS, {0, -SCREEN.height}), call([this, landed = std::move(landed)] {
                      setTouchEnabled(true);
                      middle().add<DynamicActionSprite>("Effect/1320030").anchored(Anchor::Bottom).at(0, 0.7 * height());
                      landed();
@@ -50,7 +50,7 @@ void StoryOpponent::dropIn(std::function<void()> landed) {
 }
 
 void StoryOpponent::vanish(std::function<void()> gone) {
-    middle().add<Sprite>().run(sequence(vanishingEffect(), call([this, gone] {
+    middle().add<Sprite>().run(sequence(vanishingEffect(), call([this, gone = std::move(gone)] {
                                             setVisible(false);
                                             setTouchEnabled(false);
                                             gone();

@@ -17,7 +17,7 @@ constexpr double DROP_PITCH = 46;
 
 }  // namespace
 
-TeamInstancePicker::TeamInstancePicker(std::function<void(const TeamCopyConfig&)> onPicked) : Node(SIZE) {
+TeamInstancePicker::TeamInstancePicker(const std::function<void(const TeamCopyConfig&)>& onPicked) : Node(SIZE) {
     auto& upper = add<HeadedWell>(Size{SIZE.width, 196}, commonText("challengeCopy.label.selectScene")).at(0, 78);
     auto& lower = add<HeadedWell>(Size{SIZE.width, 74}, commonText("challengeCopy.label.dropThing"));
     grid = upper.add<ScrollView>(PAGE, Scrolling::Horizontal).at((SIZE.width - PAGE.width) / 2, 6);

@@ -15,7 +15,7 @@ public:
     static constexpr Size SIZE{226, 274};
 
     /// `onPicked` runs for a tap on any other instance than the marked one.
-    explicit TeamInstancePicker(std::function<void(const TeamCopyConfig&)> onPicked);
+    explicit TeamInstancePicker(const std::function<void(const TeamCopyConfig&)>& onPicked);
 
     void mark(const TeamCopyConfig& copy);
     /// An instance without a tile has no count.

@@ -38,7 +38,7 @@ Node& addBlock(Node& page, const ChatCont& piece) {
     label->wrapped(TEXT_WIDTH);
     if (piece.href.empty()) return page.addChild(std::move(label));
     return page.add<Button>(std::move(label), [href = piece.href] {
-        if (auto request = reportOfMailLink(href)) SingleBattleLayer::playReport(std::move(*request));
+        if (const auto request = reportOfMailLink(href)) SingleBattleLayer::playReport(*request);
     });
 }
 
