@@ -31,12 +31,13 @@ ServerRow::ServerRow(ButtonArt pictures, OnServer callback) : art(std::move(pict
 void ServerRow::show(std::span<const ServerEntry> servers) {
     removeAllChildren();
     buttons.clear();
-    const auto rowCount = static_cast<double>((servers.size() + COLUMNS - 1) / COLUMNS);
-    setSize({WIDTH, std::max(0.0, rowCount * (BUTTON.height + GAP) - GAP)});
+    const std::size_t rowCount = (servers.size() + COLUMNS - 1) / COLUMNS;
+    setSize({WIDTH, std::max(0.0, static_cast<double>(rowCount) * (BUTTON.height + GAP) - GAP)});
 
     for (const ServerEntry& server : servers) {
         const auto column = static_cast<double>(buttons.size() % COLUMNS);
-        const auto row = static_cast<double>(buttons.size() / COLUMNS);
+        const std::size_t rowIndex = buttons.size() / COLUMNS;
+        const auto row = static_cast<double>(rowIndex);
         Button& button = add<PictureButton>(art, BUTTON, [this, server] { onTap(server); })
                              .anchored(Anchor::TopLeft)
                              .at(column * (BUTTON.width + GAP), height() - row * (BUTTON.height + GAP))

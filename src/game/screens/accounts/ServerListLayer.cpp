@@ -43,12 +43,14 @@ void ServerListLayer::onEnter() {
 }
 
 void ServerListLayer::showServers(const std::vector<ViServerEntry>& servers) {
-    const auto rows = static_cast<double>((servers.size() + 1) / COLUMNS.size());
+    const std::size_t rowCount = (servers.size() + COLUMNS.size() - 1) / COLUMNS.size();
+    const auto rows = static_cast<double>(rowCount);
     const double height = std::max(VIEW.height, rows * BUTTON.height + (rows + 1) * GAP);
     list->setContentSize({VIEW.width, height});
 
     for (std::size_t i = 0; i < servers.size(); ++i) {
-        const auto row = static_cast<double>(i / COLUMNS.size());
+        const std::size_t rowIndex = i / COLUMNS.size();
+        const auto row = static_cast<double>(rowIndex);
         list->content()
             .add<PictureButton>(buttonPair("UI/server_wide"), BUTTON, [server = servers[i]] { enter(server); })
             .at(COLUMNS[i % COLUMNS.size()], height - GAP - BUTTON.height / 2 - row * (BUTTON.height + GAP))

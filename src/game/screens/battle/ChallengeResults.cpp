@@ -41,6 +41,7 @@ std::vector<HeroCell> firstAttackers(const TeamFight& team) {
 
 std::vector<WonItem> itemsOf(const ResourceReward& prize) {
     std::vector<WonItem> items;
+    items.reserve(prize.item.size());
     for (const ItemReward& item : prize.item) {
         items.push_back({item.id, static_cast<std::uint8_t>(item.quality), static_cast<std::int16_t>(item.count)});
     }

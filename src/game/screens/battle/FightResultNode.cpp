@@ -54,6 +54,7 @@ std::vector<HeroCell> heroesOf(const SingleReport& report, std::optional<BattleS
 /// "A has beaten B", with the winner's side first.
 void writeVerdict(Node& line, const SingleReport& report) {
     std::vector<PKRoleinfo> roles;
+    roles.reserve(report.main_hero.size());
     for (const auto& [position, role] : report.main_hero) roles.push_back(role);
     if (!report.result.attackerWon()) std::ranges::reverse(roles);
 

@@ -48,12 +48,15 @@ void FighterPlate::layoutBuff(const BattleFigure& fighter) {
     int shown = 0;
     for (const auto& [id, buff] : fighter.buff) {
         if (!buff.icon) continue;
+        const int row = shown / ICONS_PER_ROW;
         buffBar->add<DynamicSprite>(fmt::format("Buff/{}.png", *buff.icon))
             .sized(ICON, ICON)
-            .at(ICON * (shown % ICONS_PER_ROW), -ICON * (shown / ICONS_PER_ROW));
+            .at(ICON * (shown % ICONS_PER_ROW), -ICON * row);
         ++shown;
     }
-    lifted->setY(ICON * (std::max(shown - 1, 0) / ICONS_PER_ROW));
+    // Each further row of icons lifts the whole plate by a row.
+    const int rowsAbove = std::max(shown - 1, 0) / ICONS_PER_ROW;
+    lifted->setY(ICON * rowsAbove);
 }
 
 Point FighterPlate::barPosition() const {

@@ -108,7 +108,8 @@ void HeroPubLayer::updateHeroList() {
     view->setContentSize({VIEW.width, height});
 
     for (int index = 0; index < count; ++index) {
-        const Point topLeft{index % COLUMNS * CARD_PITCH.width, height - 2 - index / COLUMNS * CARD_PITCH.height};
+        const int column = index % COLUMNS, row = index / COLUMNS;
+        const Point topLeft{column * CARD_PITCH.width, height - 2 - row * CARD_PITCH.height};
         view->content().add<TavernCard>(heroList[index], orderType).anchored(Anchor::TopLeft).at(topLeft);
     }
 }
