@@ -4,7 +4,6 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
-#include "platform/base/Numbers.h"
 #include "platform/engine/FrameList.h"
 #include "platform/engine/PictureFile.h"
 
@@ -19,10 +18,6 @@ constexpr std::string_view SHEET_TEXTURE = ".pvr.ccz";
 
 std::string withEnding(std::string_view base, std::string_view ending) {
     return std::string(base).append(ending);
-}
-
-std::size_t bytesOf(const Texture& texture) {
-    return static_cast<std::size_t>(floorToInt64(4 * texture.pixelSize().width * texture.pixelSize().height));
 }
 
 bool isFile(const Path& path) {
@@ -126,14 +121,14 @@ void Assets::evictUnused(std::size_t keepBytes) {
 
     std::size_t bytes = 0;
     for (const auto entry : unused) {
-        bytes += bytesOf(*entry->second.texture);
+        bytes += entry->second.texture->bytesInMemory();
         if (bytes > keepBytes) cache.erase(entry);
     }
 }
 
 std::size_t Assets::cachedBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [path, entry] : cache) bytes += bytesOf(*entry.texture);
+    for (const auto& [path, entry] : cache) bytes += entry.texture->bytesInMemory();
     return bytes;
 }
 

@@ -14,6 +14,15 @@ std::shared_ptr<SDL_Surface> copyAsRgba(SDL_Surface& surface) {
                       "convert a picture");
 }
 
+std::size_t bytesOf(const SDL_Surface& surface) {
+    return static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+}
+
+bool keepsTexturesInMemory(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 std::shared_ptr<SDL_Surface> greyCopy(SDL_Surface& surface) {
     auto copy = copyAsRgba(surface);
     changePixels(*copy, [](SDL_Color& pixel) {
@@ -50,10 +59,16 @@ void Texture::savePng(const std::string& file) const {
     if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) throwSdlError("write " + file);
 }
 
+std::size_t Texture::bytesInMemory() const {
+    const std::size_t copies = uploadedInMemory && !uploadedTo.expired() ? (colored ? 1 : 0) + (greyed ? 1 : 0) : 0;
+    return (1 + copies) * bytesOf(*pixels);
+}
+
 SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& device, bool grey) const {
     if (uploadedTo.expired()) {
         colored = greyed = nullptr;
         uploadedTo = device;
+        uploadedInMemory = keepsTexturesInMemory(device.get());
     }
     SDL_Texture*& uploaded = grey ? greyed : colored;
     if (uploaded) return uploaded;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace ink {
 
 inline constexpr double PICTURE_PIXELS_PER_UNIT = 2;
 
-/// Pixels to draw from. They go to the graphics card when they are first drawn.
+/// Pixels to draw from. They go to the graphics card when they are first drawn; a software renderer keeps what it is
+/// given in the machine's memory instead, as a copy of its own.
 class Texture {
 public:
     /// Takes the surface over; throws when it is null.
@@ -31,6 +33,8 @@ public:
     Color pixel(int x, int y) const;
     /// Throws when the file cannot be written.
     void savePng(const std::string& file) const;
+    /// What the picture takes of the machine's memory: its pixels, and each copy that a software renderer holds.
+    std::size_t bytesInMemory() const;
 
 private:
     friend class Renderer;
@@ -43,6 +47,8 @@ private:
     std::string name;
     // A device frees its textures with itself, and a cached picture may outlive it.
     mutable std::weak_ptr<SDL_Renderer> uploadedTo;
+    /// The device keeps its copies beside ours, not on a graphics card.
+    mutable bool uploadedInMemory = false;
     mutable SDL_Texture* colored = nullptr;
     mutable SDL_Texture* greyed = nullptr;
 };

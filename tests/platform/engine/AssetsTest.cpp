@@ -137,6 +137,23 @@ TEST_F(AssetsTest, EvictionDropsTheOldestOfWhatNothingShows) {
     EXPECT_EQ(assets().cachedBytes(), 0u);
 }
 
+TEST_F(AssetsTest, TheCopiesThatTheSoftwareRendererDrawsFromCountAgainstTheLimit) {
+    constexpr std::size_t EACH = 20 * 20 * 4;
+    put("shown", squares({"R"}));
+    auto& sprite = runningScene().add<Sprite>("shown");
+    EXPECT_EQ(assets().cachedBytes(), EACH) << "not drawn yet";
+    stage.screenshot();
+    EXPECT_EQ(assets().cachedBytes(), 2 * EACH);
+    sprite.setGrey(true);
+    stage.screenshot();
+    EXPECT_EQ(assets().cachedBytes(), 3 * EACH);
+
+    sprite.removeFromParent();
+    stage.step();
+    assets().evictUnused(2 * EACH);
+    EXPECT_EQ(assets().cachedBytes(), 0u);
+}
+
 class AudioTest : public AssetsTest {
 protected:
     AudioTest() {
