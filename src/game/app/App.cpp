@@ -2,6 +2,7 @@
 
 #include "game/app/StartUp.h"
 #include "game/state/Store.h"
+#include "platform/base/Memory.h"
 
 namespace ink {
 namespace {
@@ -15,6 +16,7 @@ Settings settingsOf(const AppOptions& options) {
 }  // namespace
 
 App::App(const AppOptions& options) : shell(settingsOf(options), options.dataFolder), stage(options.display) {
+    giveLargeBlocksPagesOfTheirOwn();
     scheduler().everyFrame(subscriptions, [this](double) { pollShell(); });
     stage.minimised.connect(subscriptions, [](bool inBackground) {
         if (inBackground) nx_gameState(1);
