@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace ink {
@@ -18,13 +19,16 @@ void listScreen(const std::type_info& type, std::function<void()> open);
 /// Every listed screen, in no set order. Whatever must open all screens reads this, as the memory bench does.
 const std::vector<ScreenEntry>& listedScreens();
 
-/// A screen joins the list with one of these in its own source file, and is opened by its `show()`:
+/// A screen joins the list with one of these in its own source file, and is opened by its `show()`, or by the way in
+/// that is given:
 ///     const ListedScreen<MailLayer> listed;
+///     const ListedScreen<ActivenessLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Reward); }};
 template <typename T>
 struct ListedScreen {
     ListedScreen() {
         listScreen(typeid(T), [] { T::show(); });
     }
+    explicit ListedScreen(std::function<void()> open) { listScreen(typeid(T), std::move(open)); }
 };
 
 }  // namespace ink

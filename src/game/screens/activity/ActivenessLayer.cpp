@@ -5,6 +5,7 @@
 #include "game/screens/activity/AssistantLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/bars/NoticeLayer.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -17,6 +18,8 @@ std::vector<std::string> tabNames() {
 }
 
 }  // namespace
+
+const ListedScreen<ActivenessLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Reward); }};
 
 ActivenessLayer::ActivenessLayer(Tab first)
     : BaseDialog("UI/471.png", tabNames(), [this](int tab) { showTab(static_cast<Tab>(tab)); }) {

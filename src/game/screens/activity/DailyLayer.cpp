@@ -5,6 +5,7 @@
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 
 namespace ink {
@@ -20,6 +21,8 @@ constexpr Color COUNTDOWN_COLOR{255, 80, 64};
 const GuidedScreen<DailyLayer> guided{"DailyLayer"};
 
 }  // namespace
+
+const ListedScreen<DailyLayer> listed;
 
 DailyLayer::DailyLayer() : Dialog(PANEL, "UI/ui_13_105.png") {
     panel().add<DynamicSprite>("UI/004.png").at(PANEL.width / 2, PANEL.height - 17);

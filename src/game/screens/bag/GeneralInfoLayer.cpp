@@ -3,6 +3,7 @@
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/HeroPanel.h"
 #include "game/screens/bag/ItemGestures.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideSeries.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
@@ -16,6 +17,7 @@ namespace ink {
 namespace {
 
 const PageOf<GeneralInfoLayer> page{Page::GeneralInfo};
+const ListedPage<GeneralInfoLayer> listed{Page::GeneralInfo};
 const GuidedScreen<GeneralInfoLayer> guided{"GeneralInfoLayer"};
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/state/SubTaskStore.h"
 #include "game/state/TaskBoards.h"
 #include "game/tables/xml_scene.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/Menus.h"
 
@@ -38,6 +39,8 @@ bool gangHoldsCity() {
 }
 
 }  // namespace
+
+const ListedScreen<SubTaskLayer> listed;
 
 void SubTaskLayer::update() {
     if (auto* panel = findOpen<SubTaskLayer>()) panel->listCurrentTasks();

@@ -2,6 +2,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/screens/forge/ShopLevelBar.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ItemStore.h"
@@ -22,6 +23,7 @@ constexpr double TAB_ROW = 229;
 constexpr Color LACKING{54, 54, 54};
 
 const PageOf<BlacksmithShopLayer> blacksmithPage{Page::Blacksmith};
+const ListedPage<BlacksmithShopLayer> listed{Page::Blacksmith};
 
 void buildItem(const BlacksmithProduct& product) {
     const ItemInstance* first = findBuildGood(product.good.at(1));

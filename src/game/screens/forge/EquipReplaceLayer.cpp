@@ -5,6 +5,7 @@
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/forge/RefinePanel.h"
 #include "game/screens/forge/WorkButton.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ScreenTags.h"
@@ -25,6 +26,7 @@ constexpr double HEADER_ROW = 244, TABLE_ROW = 141, COST_ROW = 52, BUTTON_ROW = 
 constexpr const char* STONE_ICON = "UI/ui_4_163.png";
 
 const PageOf<EquipReplaceLayer> refinePage{Page::Refine};
+const ListedPage<EquipReplaceLayer> listed{Page::Refine};
 
 const char* markOf(AttrChange change) {
     switch (change) {

@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/forge/EquipmentList.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/items/EquipmentDetailInfoLayer.h"
@@ -26,6 +27,7 @@ constexpr Point SLOT = MIDDLE + Point{0, 25};
 constexpr int BEST_BAG_FRAME = 4;
 
 const PageOf<EquipStrengthenLayer> strengthenPage{Page::Strengthen};
+const ListedPage<EquipStrengthenLayer> listed{Page::Strengthen};
 const GuidedScreen<EquipStrengthenLayer> guided{"EquipStrengthenLayer"};
 
 void refuse(std::string_view textKey) {

@@ -31,6 +31,7 @@ constexpr Point SIDE_PANEL{332, 7};
 constexpr double SIDE_WIDTH = 134;
 
 const PageOf<FoundryShopLayer> foundryPage{Page::Foundry};
+const ListedPage<FoundryShopLayer> listed{Page::Foundry};
 
 std::string wearerName(int heroId) {
     if (heroId == g_leadHero.hero_id) return g_leadHero.rolename;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/screens/frame/FramePage.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 
@@ -41,6 +42,13 @@ private:
     std::map<Page, Handle<Button>> tabs;
     std::optional<Page> current;
     Handle<FramePage> content;
+};
+
+/// A page joins the list of screens as the frame opened at it, with one of these beside its `PageOf`:
+///     const ListedPage<FormationInfoLayer> listed{Page::Formation};
+template <typename T>
+struct ListedPage : ListedScreen<T> {
+    explicit ListedPage(Page page) : ListedScreen<T>([page] { BaseLayer::show(page); }) {}
 };
 
 }  // namespace ink

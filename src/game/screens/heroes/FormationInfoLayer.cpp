@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/recruitment.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroHead.h"
 #include "game/state/Formation.h"
@@ -22,6 +23,7 @@ namespace ink {
 namespace {
 
 const PageOf<FormationInfoLayer> formationPage{Page::Formation};
+const ListedPage<FormationInfoLayer> listed{Page::Formation};
 
 constexpr Size LIST{94, 264}, GRID{364, 258}, CELL_BASE{58, 22};
 constexpr int ROWS = 3;

@@ -15,6 +15,7 @@
 #include "game/toolkit/ItemInfoTip.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -56,6 +57,8 @@ void addCountdown(Node& head, const SceneBossCountdown& info) {
 }
 
 }  // namespace
+
+const ListedScreen<InstanceListLayer> listed;
 
 InstanceListLayer::InstanceListLayer() {
     add<ColorLayer>(Color::BLACK);

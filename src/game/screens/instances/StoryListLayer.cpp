@@ -7,6 +7,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -24,6 +25,8 @@ bool isTaskTarget(int copyId) {
 }
 
 }  // namespace
+
+const ListedScreen<StoryListLayer> listed;
 
 StoryListLayer::StoryListLayer() : BaseDialog("UI/instance_title.png") {
     auto& well = panel().add<HeadedWell>(STRIP_WELL, commonText("common.label.storyInstance")).at(8, 60);

@@ -9,6 +9,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/Credentials.h"
 
@@ -65,6 +66,8 @@ void showStatusTip(std::string_view stem, int status) {
 }
 
 }  // namespace
+
+const ListedScreen<AccountSafeLayer> listed;
 
 void AccountSafeLayer::show() {
     ProgressHUD::show(CHECK_PATIENCE);

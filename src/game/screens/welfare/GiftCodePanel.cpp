@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/Device.h"
 
@@ -17,6 +18,8 @@ constexpr Point FIELD_CENTER{180, 74};
 constexpr Size BUTTON{80, 24};
 
 }  // namespace
+
+const ListedScreen<GiftCodePanel> listed;
 
 void GiftCodePanel::show() {
     openScreen<GiftCodePanel>();

@@ -4,6 +4,7 @@
 
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_login_reward.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -51,6 +52,8 @@ Node& addRow(Node& list, int level) {
 }
 
 }  // namespace
+
+const ListedScreen<RewardInfoLayer> listed;
 
 void RewardInfoLayer::show() {
     openScreen<RewardInfoLayer>().z(Z_POPUP);
