@@ -30,9 +30,10 @@ namespace {
 constexpr const char* FIRST_FRAME_ROLE = "--first-frame";
 constexpr const char* EVERY_SCREEN_ROLE = "--every-screen";
 constexpr int STARTS = 5;
-constexpr int ROUNDS = 200;
 /// Rounds before the memory is first taken, for the caches and the allocator to find their size.
 constexpr int WARM_ROUNDS = 10;
+/// Rounds after those, over which the memory may not grow.
+constexpr int ROUNDS = 200;
 /// Rounds after those, timed without rasterising: what is left of a frame is the game's work and its waits.
 constexpr int TIMED_ROUNDS = 20;
 constexpr int FRAMES_PER_SCREEN = 4;
@@ -196,13 +197,12 @@ int openEveryScreen(int argc, char** argv) {
     tell("resident in the city, software renderer, sandbox included", residentMegabytes(), 150, "MB");
 
     double warm = 0;
-    for (int round = 1; round <= ROUNDS; ++round) {
+    for (int round = 1; round <= WARM_ROUNDS + ROUNDS; ++round) {
         city.openAndCloseEveryScreen();
         if (round == 1) tell("resident once every screen has been open", residentMegabytes(), 150, "MB");
         if (round == WARM_ROUNDS) warm = residentMegabytes();
     }
-    tell(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS - WARM_ROUNDS,
-                     listedScreens().size()),
+    tell(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS, listedScreens().size()),
          residentMegabytes() - warm, 1, "MB");
 
     director().setDrawing(Drawing::WithoutRasterising);
