@@ -126,6 +126,12 @@ void Assets::evictUnused(std::size_t keepBytes) {
     }
 }
 
+void Assets::releaseUnusedCopies() {
+    for (const auto& [path, entry] : cache) {
+        if (!entry.inUse()) entry.texture->releaseCopiesInMemory();
+    }
+}
+
 std::size_t Assets::cachedBytes() const {
     std::size_t bytes = 0;
     for (const auto& [path, entry] : cache) bytes += entry.texture->bytesInMemory();

@@ -42,6 +42,9 @@ public:
     /// Drops what no node shows, least recently asked for first, until that is at most `keepBytes`.
     void evictUnused(std::size_t keepBytes = 0);
     std::size_t cachedBytes() const;
+    /// Lets the software renderer's copies of what no node shows go. That renderer remakes a copy at the next draw in
+    /// the time of copying the pixels, so a cached picture that waits for a screen to open again needs only its own.
+    void releaseUnusedCopies();
 
     /// The path of a picture or sheet that could not be shown.
     Signal<const std::string&> missing;

@@ -6,6 +6,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/engine/ActionRunner.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Callback.h"
 #include "platform/engine/SceneStack.h"
@@ -63,6 +64,7 @@ void Director::step() {
     if (focusedInput && !(focusedField && focusedField->isShown())) clearTextFocus();
     applySceneChanges();
     scenes->endFrame(now);
+    assets().releaseUnusedCopies();
 
     if (hidden || drawing == Drawing::Nothing) return;
     drawFrame(drawing == Drawing::Everything);

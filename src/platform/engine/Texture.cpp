@@ -64,6 +64,14 @@ std::size_t Texture::bytesInMemory() const {
     return (1 + copies) * bytesOf(*pixels);
 }
 
+void Texture::releaseCopiesInMemory() const {
+    if (!uploadedInMemory || uploadedTo.expired()) return;
+    for (SDL_Texture** copy : {&colored, &greyed}) {
+        if (*copy) SDL_DestroyTexture(*copy);
+        *copy = nullptr;
+    }
+}
+
 SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& device, bool grey) const {
     if (uploadedTo.expired()) {
         colored = greyed = nullptr;

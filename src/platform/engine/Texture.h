@@ -35,6 +35,8 @@ public:
     void savePng(const std::string& file) const;
     /// What the picture takes of the machine's memory: its pixels, and each copy that a software renderer holds.
     std::size_t bytesInMemory() const;
+    /// Lets a software renderer's copies go; the next draw makes them again from the pixels.
+    void releaseCopiesInMemory() const;
 
 private:
     friend class Renderer;

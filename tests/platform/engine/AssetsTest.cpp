@@ -119,7 +119,7 @@ TEST_F(AssetsTest, FramesAreInNumericOrderAndBrokenListsAreRefused) {
 }
 
 TEST_F(AssetsTest, EvictionDropsTheOldestOfWhatNothingShows) {
-    constexpr std::size_t EACH = 20 * 20 * 4;
+    constexpr std::size_t EACH = std::size_t{20} * 20 * 4;
     for (const char* path : {"old", "recent", "run.pvr.ccz"}) put(path, squares({"R"}));
     put("run.plist", frameList(frameEntry("1", "{{0,0},{20,20}}")));
     auto& sprite = runningScene().add<Sprite>(assets().sheet("run")->frames.at(0));
@@ -137,8 +137,8 @@ TEST_F(AssetsTest, EvictionDropsTheOldestOfWhatNothingShows) {
     EXPECT_EQ(assets().cachedBytes(), 0u);
 }
 
-TEST_F(AssetsTest, TheCopiesThatTheSoftwareRendererDrawsFromCountAgainstTheLimit) {
-    constexpr std::size_t EACH = 20 * 20 * 4;
+TEST_F(AssetsTest, TheSoftwareRenderersCopiesCountAndGoWithTheLastNodeThatShowsThem) {
+    constexpr std::size_t EACH = std::size_t{20} * 20 * 4;
     put("shown", squares({"R"}));
     auto& sprite = runningScene().add<Sprite>("shown");
     EXPECT_EQ(assets().cachedBytes(), EACH) << "not drawn yet";
@@ -150,8 +150,10 @@ TEST_F(AssetsTest, TheCopiesThatTheSoftwareRendererDrawsFromCountAgainstTheLimit
 
     sprite.removeFromParent();
     stage.step();
-    assets().evictUnused(2 * EACH);
-    EXPECT_EQ(assets().cachedBytes(), 0u);
+    EXPECT_EQ(assets().cachedBytes(), EACH);
+    runningScene().add<Sprite>("shown");
+    stage.screenshot();
+    EXPECT_EQ(assets().cachedBytes(), 2 * EACH) << "made again";
 }
 
 class AudioTest : public AssetsTest {
