@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -34,18 +35,19 @@ MATCHER_P(LooksLike, color, "") {
 
 /// A headless director on the driven clock, with an empty folder of files. A trapped error fails the test.
 class EngineTest : public testing::Test {
-protected:
-    EngineTest() {
-        Clock::drive(1'700'000'000);
-        assets().setSearchFolders({files.path()});
-        observeTrappedErrors([this](std::string_view message) { errors.emplace_back(message); });
-    }
-
+public:
     ~EngineTest() override {
         EXPECT_THAT(errors, testing::IsEmpty());
         observeTrappedErrors({});
         assets().setSearchFolders({});
         Clock::release();
+    }
+
+protected:
+    EngineTest() {
+        Clock::drive(1'700'000'000);
+        assets().setSearchFolders({files.path()});
+        observeTrappedErrors([this](std::string_view message) { errors.emplace_back(message); });
     }
 
     /// One frame, however long.
@@ -61,7 +63,7 @@ protected:
 
     /// A callback that leaves its mark in `events`.
     std::function<void()> note(std::string event) {
-        return [this, event] { events.push_back(event); };
+        return [this, event = std::move(event)] { events.push_back(event); };
     }
 
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }

@@ -12,9 +12,9 @@ namespace {
 enum class FrameType { Hero, Production, Equipment, InnerForce };
 
 struct Tab {
-    Page page;
-    FrameType frame;
-    const char* textKey;
+    Page page{};
+    FrameType frame{};
+    const char* textKey = nullptr;
     /// The tab is in the row once this function is open.
     std::optional<GameFunction> gate;
 };

@@ -12,7 +12,7 @@ namespace ink {
 struct GuideSeries {
     QuestPosition startsAt;
     /// The bubble on the city that leads to the series' screen. The step after it is the one stored.
-    int firstBubble;
+    int firstBubble{};
     /// The menu's button that the bubble stands above. Without one it points at the daily events.
     std::optional<MenuSlot> button;
 };

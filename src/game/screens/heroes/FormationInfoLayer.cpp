@@ -100,6 +100,7 @@ Label& FormationInfoLayer::addCaption(std::string_view textKey, Color valueColor
     auto& button = grid->add<Button>(Size{90, 20}, nullptr).anchored(Anchor::Left).at(6, y);
     button.setOnTap([&button, tipLines = std::move(tipLines)] {
         std::vector<TextRun> lines;
+        lines.reserve(tipLines.size());
         for (const std::string& line : tipLines) lines.push_back({line, Color::WHITE});
         TipLayer::showMsgListTip(lines)
             .anchored(Anchor::TopLeft)
