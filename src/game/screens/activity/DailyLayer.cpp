@@ -31,8 +31,7 @@ DailyLayer::DailyLayer() : Dialog(PANEL, "UI/ui_13_105.png") {
                .at((PANEL.width - ButtonHub::VIEW.width) / 2, 18);
     updateBtn();
     addScrollHints(*grid, ButtonHub::PITCH.height / 2);
-    btnActionChanged.connect(*this,
-                             [this](ActivityButton button, bool marked) { updateBtnAction_new(button, marked); });
+    btnActionChanged.connect(*this, [this](ActivityButton mark, bool shown) { updateBtnAction_new(mark, shown); });
 }
 
 void DailyLayer::onEnter() {
@@ -57,10 +56,10 @@ void DailyLayer::addButton(const DailyEvent& event) {
     grid->content().add<TickingLabel>(timeLeft, 9, COUNTDOWN_COLOR).at(place.x, place.y - 27.5).z(1);
 }
 
-void DailyLayer::updateBtnAction_new(ActivityButton button, bool marked) {
-    if (grid->showMark(button, marked)) return;
+void DailyLayer::updateBtnAction_new(ActivityButton mark, bool shown) {
+    if (grid->showMark(mark, shown)) return;
     // Its event has just begun.
-    if (marked && groupOf(button) == ButtonGroup::Daily) updateBtn();
+    if (shown && groupOf(mark) == ButtonGroup::Daily) updateBtn();
 }
 
 void DailyLayer::choose(const DailyEvent& event) {

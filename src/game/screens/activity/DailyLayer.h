@@ -20,7 +20,7 @@ protected:
 private:
     void updateBtn();
     void addButton(const DailyEvent& event);
-    void updateBtnAction_new(ActivityButton button, bool marked);
+    void updateBtnAction_new(ActivityButton mark, bool shown);
     void choose(const DailyEvent& event);
 
     Handle<ButtonHub> grid;
