@@ -1,11 +1,27 @@
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "platform/base/Numbers.h"
 #include "platform/engine/Director.h"
 #include "tests/platform/widgets/WidgetGallery.h"
+
+namespace {
+
+/// "WIDTHxHEIGHT", both whole and above 0.
+std::optional<ink::Size> windowSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = ink::parseInteger(text.substr(0, cross));
+    const auto height = ink::parseInteger(text.substr(cross + 1));
+    if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+    return ink::Size{static_cast<double>(*width), static_cast<double>(*height)};
+}
+
+}  // namespace
 
 /// Shows every widget in a window: in Chinese, or in Vietnamese when given "vi"; "pictures" opens the page of pictures
 /// and actions.
@@ -22,15 +38,15 @@ int main(int argc, char** argv) {
     for (int index = 1; index < argc; ++index) {
         const std::string_view word = argv[index];
         const bool hasValue = index + 1 < argc;
-        int width = 0;
-        int height = 0;
+        const std::optional<ink::Size> window =
+            word == "--window" && hasValue ? windowSize(argv[index + 1]) : std::nullopt;
         if (word == "vi") {
             vietnamese = true;
         } else if (word == "pictures") {
             pictures = true;
-        } else if (word == "--window" && hasValue && std::sscanf(argv[++index], "%dx%d", &width, &height) == 2 &&
-                   width > 0 && height > 0) {
-            display.window = {static_cast<double>(width), static_cast<double>(height)};
+        } else if (window) {
+            display.window = *window;
+            ++index;
         } else if (word == "--screenshot" && hasValue) {
             screenshot = argv[++index];
         } else {

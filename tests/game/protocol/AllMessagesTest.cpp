@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <random>
 #include <thread>
@@ -23,8 +23,7 @@ int rounds() {
 
 /// As many as the tests may run side by side.
 int workers() {
-    const char* jobs = std::getenv("INK_JOBS");
-    return std::max(1, jobs ? std::atoi(jobs) : static_cast<int>(std::thread::hardware_concurrency()));
+    return std::max(1, numberFromEnvironment("INK_JOBS", static_cast<int>(std::thread::hardware_concurrency())));
 }
 
 /// Mostly zeros and small numbers, so that counts stay short and both sides of most conditions come up.
@@ -69,8 +68,10 @@ TEST(AllMessages, FuzzedBodiesReadBackAsWrittenAndCutOnesAreRefused) {
         for (int round = done; round < std::min(rounds(), done + BATCH); ++round)
             bodies.push_back(plausibleBody(random));
         std::atomic<std::size_t> next = 0;
+        const int workerCount = workers();
         std::vector<std::jthread> threads;
-        for (int thread = 0; thread < workers(); ++thread) {
+        threads.reserve(workerCount);
+        for (int thread = 0; thread < workerCount; ++thread) {
             threads.emplace_back([&] {
                 for (std::size_t kind = next++; kind < kinds.size(); kind = next++)
                     checkBodies(*kinds[kind], bodies, readBack);
