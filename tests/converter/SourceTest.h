@@ -15,9 +15,10 @@ namespace ink::test {
 
 /// For tests of one source, given as the XML inside its root element.
 class SourceTest : public testing::Test {
-protected:
+public:
     ~SourceTest() override { setTableFolders({}, packagedTables("zh")); }
 
+protected:
     void write(std::string_view file, std::string_view xml) const {
         writeFile(folder.path() / fmt::format("{}.xml", file), fmt::format("<root>{}</root>", xml));
     }

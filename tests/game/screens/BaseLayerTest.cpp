@@ -19,6 +19,11 @@ struct DraftPage : FramePage {
 };
 
 class TabbedFrame : public Journey {
+public:
+    ~TabbedFrame() override {
+        for (const auto& [page, build] : realPages) registerPage(page, build);
+    }
+
 protected:
     TabbedFrame() {
         for (const Page page : {Page::GeneralInfo, Page::Meridian, Page::Title, Page::Strengthen, Page::Refine}) {
@@ -28,10 +33,6 @@ protected:
         launchBare();
         g_leadHero.level = 80;
         currentTask.chapter_id = 201;
-    }
-
-    ~TabbedFrame() override {
-        for (const auto& [page, build] : realPages) registerPage(page, build);
     }
 
     BaseLayer& open(Page page) {

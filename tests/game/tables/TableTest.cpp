@@ -36,9 +36,11 @@ TEST(Tables, EveryPackagedTableHasATypeAndLoadsInBothEditions) {
 }
 
 class TableLoading : public testing::Test {
+public:
+    ~TableLoading() override { useTables("zh"); }
+
 protected:
     TableLoading() { setTableFolders(cache.path(), packagedTables("zh")); }
-    ~TableLoading() override { useTables("zh"); }
 
     void putInCache(const std::string& module, std::string_view text) {
         writeFile(cache.path() / (module + ".table"), text);

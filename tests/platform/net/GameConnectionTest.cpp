@@ -36,9 +36,10 @@ TEST(Framing, JoinsAStreamSplitAtAnyByte) {
 }
 
 class GameConnectionTest : public testing::Test {
-protected:
+public:
     ~GameConnectionTest() override { GameConnection::closeGameConnection(); }
 
+protected:
     GameConnection& open() {
         GameConnection& connection = GameConnection::create("127.0.0.1", port);
         connection.connect();

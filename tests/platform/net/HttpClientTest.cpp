@@ -17,6 +17,13 @@ using httplib::Request;
 using httplib::Response;
 
 class HttpClientTest : public testing::Test {
+public:
+    ~HttpClientTest() override {
+        client.cancelAll();
+        server.stop();
+        Clock::release();
+    }
+
 protected:
     HttpClientTest() {
         Clock::drive(0);
@@ -40,12 +47,6 @@ protected:
         host = "127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::jthread([this] { server.listen_after_bind(); });
         pumpUntil([this] { return server.is_running(); });
-    }
-
-    ~HttpClientTest() override {
-        client.cancelAll();
-        server.stop();
-        Clock::release();
     }
 
     void finishAll() {
@@ -116,8 +117,8 @@ TEST_F(HttpClientTest, CompletionsEndWithTheirOwnerAndFailAlone) {
         closedWindow.expire();
         throw std::runtime_error("a faulty handler");
     });
-    client.get(closedWindow, host + "/text", [&](const HttpResponse&) { calls.push_back("closed"); });
-    client.get(owner, host + "/text", [&](const HttpResponse&) { calls.push_back("open"); });
+    client.get(closedWindow, host + "/text", [&](const HttpResponse&) { calls.emplace_back("closed"); });
+    client.get(owner, host + "/text", [&](const HttpResponse&) { calls.emplace_back("open"); });
     finishAll();
     EXPECT_THAT(calls, testing::ElementsAre("open"));
 }
