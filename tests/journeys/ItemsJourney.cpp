@@ -229,6 +229,7 @@ protected:
         settle();
         const auto stacksOf = [](const std::vector<ItemInstance>& items) {
             std::vector<std::tuple<std::int64_t, int, bool>> stacks;
+            stacks.reserve(items.size());
             for (const ItemInstance& item : items) stacks.emplace_back(item.id, item.count, item.isInBag());
             return stacks;
         };

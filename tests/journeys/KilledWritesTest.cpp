@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -132,6 +133,7 @@ TEST(KilledWrites, TheNextStartFindsTheOldOrTheNewUpdate) {
     killWhileWriting({.write =
                           [&](int version) {
                               std::vector<sandbox::ZipEntry> entries;
+                              entries.reserve(FILES);
                               for (int file = 0; file < FILES; ++file) {
                                   entries.push_back({fmt::format("UI/{}.png", file), pieces(version, PIECES)});
                               }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/base/Clock.h"
 #include "platform/net/GameConnection.h"
 #include "platform/net/HttpClient.h"

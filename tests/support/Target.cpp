@@ -77,12 +77,14 @@ Target::Target(const Node& node, Where caller)
           caller) {}
 
 Target::Target(std::string name, Test matches, Where caller)
-    : description(std::move(name)), where(caller), search([matches] { return visibleNodes(matches); }) {}
+    : description(std::move(name)),
+      where(caller),
+      search([matches = std::move(matches)] { return visibleNodes(matches); }) {}
 
 Target Target::refined(const std::string& detail, std::function<std::vector<Node*>(std::vector<Node*>)> narrow) const {
     Target narrower = *this;
     narrower.description += detail;
-    narrower.search = [wider = search, narrow] { return narrow(wider()); };
+    narrower.search = [wider = search, narrow = std::move(narrow)] { return narrow(wider()); };
     return narrower;
 }
 

@@ -49,8 +49,8 @@ TEST(Prices, RiseUpToTheirCaps) {
 
 TEST(Reroll, CostsStonesWhileTheyLastAndLocksAreFew) {
     const struct {
-        int level, locks;
-        double score;
+        int level{}, locks{};
+        double score{};
         RerollCost cost;
     } cases[] = {
         {45, 0, 200, {4500, 200, 0}},      {46, 0, 1000, {4600, 350, 0}},   {120, 0, 1e6, {12000, 2000, 0}},

@@ -42,7 +42,7 @@ TEST(CityWalk, CorrectsBlockedTargets) {
         {"nothing is walkable", {}, inside(9, 2), {}, inside(9, 2)},
     };
     for (const Case& each : cases) {
-        std::string path(CELL_COL_NUM * CELL_ROW_NUM, '0');
+        std::string path(std::size_t{CELL_COL_NUM} * CELL_ROW_NUM, '0');
         for (const auto& [row, column] : each.walkable) path[row * CELL_COL_NUM + column - 1] = '1';
         const TableValue source(path);
         const auto grid = Cell(source, "test", "path").as<WalkGrid>();

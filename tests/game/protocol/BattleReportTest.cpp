@@ -144,6 +144,7 @@ TEST(BattleReport, SharesAStepsEffectsAmongItsSkills) {
             EXPECT_EQ(step.effectsOf(combo).size(), expected.played[combo]);
         }
         std::vector<int> levels;
+        levels.reserve(step.effects.size());
         for (const PKEffect& effect : step.effects) levels.push_back(step.buffLevelOf(effect));
         EXPECT_EQ(levels, expected.levels);
     }

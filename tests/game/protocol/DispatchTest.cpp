@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ void bookStamina(const Stamina& notice) {
 }
 
 auto note(std::string name) {
-    return [name](const auto&) { calls.push_back(name); };
+    return [name = std::move(name)](const auto&) { calls.push_back(name); };
 }
 
 class Dispatch : public testing::Test {

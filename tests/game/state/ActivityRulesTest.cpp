@@ -72,8 +72,8 @@ TEST_F(ActivityRules, ATapClearsAFlagUnlessItsEventStillCalls) {
 TEST_F(ActivityRules, TheGangsJumpsFollowItsCityAndItsWars) {
     using To = Destination;
     const struct {
-        Deed deed;
-        int gang, city, wrestWar, treasureWar;
+        Deed deed{};
+        int gang{}, city{}, wrestWar{}, treasureWar{};
         DeedJump expected;
     } cases[] = {
         {Deed::TreasureWar, 0, 0, 1, 1, {To::TreasureGuard, true, {"BRISK_6"}}},

@@ -90,7 +90,7 @@ TEST_F(ForgeRules, ListsStonesFirstAndKeepsTheFirstStone) {
 
 TEST_F(ForgeRules, OddsGoByTheBracketOfTheUseLevel) {
     const struct {
-        int useLevel, score;
+        int useLevel{}, score{};
         FoundingOdds odds;
     } cases[] = {{52, 29, {0, 100}},   {52, 30, {1, 100}}, {59, 45, {2, 25}},  {52, 601, {4, 100}},
                  {49, 9999, {3, 100}}, {19, 17, {2, 100}}, {0, 9999, {0, 100}}};

@@ -49,7 +49,7 @@ TEST_F(QuestRules, TheLoginReplyLeadsToTheStepAtWhichPlayGoesOn) {
 TEST_F(QuestRules, KillsMoveOnlyARunningFightOnAnOpenMapToItsHandIn) {
     struct Case {
         QuestPosition before;
-        int map, count, stepAfter;
+        int map{}, count{}, stepAfter{};
     };
     for (const Case& each : std::initializer_list<Case>{
              {{4, 2, 1}, 900001, 2, 1},

@@ -25,6 +25,7 @@ class TaskBoards : public StateTest {
 protected:
     static std::vector<int> order() {
         std::vector<int> indexes;
+        indexes.reserve(subTaskInfo.size());
         for (const SubTaskEntry& task : subTaskInfo) indexes.push_back(task.task_index);
         return indexes;
     }
@@ -95,7 +96,7 @@ TEST_F(TaskBoards, ASideTaskIsAskedForOnceItIsOpenAndItsTypeIsFree) {
 TEST_F(TaskBoards, EachKindOfSideTaskHasItsOwnTestOfBeingDone) {
     struct Case {
         Packet_S2C_SubTask_Complete notice;
-        SubTaskStatus before, after;
+        SubTaskStatus before{}, after{};
     };
     g_leadHero.inner_force_lvl = 4;
     allHeros.emplace_back().id = 100027;

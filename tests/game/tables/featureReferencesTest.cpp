@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/formulas/gangRules.h"
 #include "game/formulas/hallOfFame.h"
 #include "game/tables/xml_MountainVilla.h"

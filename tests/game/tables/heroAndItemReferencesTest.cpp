@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/tables/xml_buffs.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_copy.h"

@@ -43,8 +43,8 @@ void expectFighters(const List<BattlePosition>& positions, std::string_view refe
     for (const BattlePosition& position : positions) EXPECT_ROW(g_npcList, position.npc) << referrer;
 }
 
-void expectNpcIn(int city, int npc, NpcFunction function) {
-    EXPECT_EQ(g_sceneConfig.at(city).npc.at(npc).fun, function) << npc;
+void expectNpcIn(int map, int npc, NpcFunction function) {
+    EXPECT_EQ(g_sceneConfig.at(map).npc.at(npc).fun, function) << npc;
 }
 
 TEST(References, Scenes) {

@@ -118,8 +118,8 @@ TEST_F(ShellTest, TheCredentialIsReadableOnlyUntouchedAndWithItsKey) {
 TEST_F(ShellTest, TheBridgeAnswersALoginLaterAsTheSettingsScriptIt) {
     NXChannel_Help& bridge = NXChannel_Help::sharedInstance();
     std::vector<std::string> events;
-    bridge.insertFuncForKey(screen, BridgeEvent::NotLogin, [&] { events.push_back("replaced"); });
-    bridge.insertFuncForKey(screen, BridgeEvent::NotLogin, [&] { events.push_back("cancelled"); });
+    bridge.insertFuncForKey(screen, BridgeEvent::NotLogin, [&] { events.emplace_back("replaced"); });
+    bridge.insertFuncForKey(screen, BridgeEvent::NotLogin, [&] { events.emplace_back("cancelled"); });
     bridge.insertFuncForKey(screen, BridgeEvent::LoginSuccessed,
                             [&] { events.push_back(preferences().getString(pref::LOGIN_ID)); });
     bridge.login();

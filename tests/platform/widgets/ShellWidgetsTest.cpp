@@ -17,13 +17,13 @@ using ShellWidgets = WidgetTest;
 
 TEST_F(ShellWidgets, AlertOutranksEverythingAndClosesBeforeItAnswers) {
     const auto answer = [&](AlertButton button) {
-        events.push_back(button == AlertButton::First ? "first" : "second");
+        events.emplace_back(button == AlertButton::First ? "first" : "second");
         EXPECT_FALSE(findOpen<NXAlertLayer>());
     };
     NXAlertLayer::showAlert("?", answer, {.secondLabel = "no", .checkBoxText = "never", .onCheck = [&](bool on) {
-                                              events.push_back(on ? "on" : "off");
+                                              events.emplace_back(on ? "on" : "off");
                                           }});
-    runningScene().add<Button>(SCREEN, [&] { events.push_back("behind"); }).at(SCREEN_CENTER).setTouchPriority(-500);
+    runningScene().add<Button>(SCREEN, [&] { events.emplace_back("behind"); }).at(SCREEN_CENTER).setTouchPriority(-500);
     nx_showProgress();
     nx_showProgress();
 
