@@ -1,5 +1,7 @@
 #include "sandbox/Accounts.h"
 
+#include <algorithm>
+
 #include "platform/base/Digest.h"
 #include "sandbox/Sandbox.h"
 
@@ -7,21 +9,31 @@ namespace ink::sandbox {
 
 GameServers::GameServers(Sandbox& sandbox) {
     list = {
-        {.id = "4", .name = "四服 塞外孤烟", .viName = "S4 Tái Ngoại"},
-        {.id = "3",
-         .name = "三服 华山论剑",
-         .viName = "S3 Hoa Sơn",
-         .isCompatible = false,
-         .message = "请先更新客户端"},
-        {.id = "2", .name = "二服 烟雨江南", .viName = "S2 Giang Nam", .state = 1, .message = "服务器维护中"},
-        {.id = "1", .name = "一服 初入江湖", .viName = "S1 Giang Hồ"},
+        {.id = "4", .name = "四服 塞外孤烟"},
+        {.id = "3", .name = "三服 华山论剑", .isCompatible = false, .message = "请先更新客户端"},
+        {.id = "2", .name = "二服 烟雨江南", .state = 1, .message = "服务器维护中"},
+        {.id = "1", .name = "一服 初入江湖"},
     };
-    for (GameServer& server : list) {
-        server.host = "127.0.0.1";
-        server.port = sandbox.gamePort();
+    viList = {
+        {.id = "104", .name = "S4 Tái Ngoại"},
+        {.id = "103", .name = "S3 Hoa Sơn"},
+        {.id = "102", .name = "S2 Giang Nam"},
+        {.id = "101", .name = "S1 Giang Hồ"},
+    };
+    for (auto* servers : {&list, &viList}) {
+        for (GameServer& server : *servers) {
+            server.host = "127.0.0.1";
+            server.port = sandbox.gamePort();
+        }
     }
     // A publisher's role query tells servers apart by their hosts alone.
     list.front().host = "localhost";
+}
+
+Edition GameServers::editionOf(std::string_view serverId) const {
+    const bool isVietnamese =
+        std::ranges::any_of(viList, [&](const GameServer& server) { return server.id == serverId; });
+    return isVietnamese ? Edition::Vietnamese : Edition::Chinese;
 }
 
 PublisherAccount& PublisherAccounts::add(const std::string& name, const std::string& passwordDigest) {

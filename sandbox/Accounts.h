@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tables/Edition.h"
 #include "sandbox/WebHost.h"
 
 /// What the account services know. Reach each with `sandbox.state<T>()`.
@@ -12,7 +13,7 @@ namespace ink::sandbox {
 class Sandbox;
 
 struct GameServer {
-    std::string id, name, viName, host;
+    std::string id, name, host;
     int port{};
     std::string iswalled = "0";
     int state{};
@@ -22,13 +23,18 @@ struct GameServer {
 };
 
 struct GameServers {
-    /// Two that are open, a closed one and one for a newer client; all lead to the sandbox's one game port.
+    /// Two that are open, a closed one and one for a newer client, and four in the Vietnamese edition's list, which
+    /// tells neither; all lead to the sandbox's one game port.
     explicit GameServers(Sandbox& sandbox);
 
     const GameServer& recommended() const { return list.back(); }
 
-    /// The newest first.
-    std::vector<GameServer> list;
+    /// The edition whose list holds the server. Ids that no list holds are the Chinese edition's.
+    Edition editionOf(std::string_view serverId) const;
+
+    /// The newest first: the Chinese edition's, which the maker's and the publisher's lists show, and those of the
+    /// Vietnamese edition's own list. Each edition's servers have ids of their own, as they are servers of their own.
+    std::vector<GameServer> list, viList;
 };
 
 struct MakerAccount {

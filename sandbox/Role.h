@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/tables/Edition.h"
 #include "sandbox/States.h"
 
 namespace ink::sandbox {
@@ -31,6 +32,8 @@ public:
     Sandbox& sandbox;
     const std::int64_t id;
     const RoleKind kind;
+    /// That of the game server that it lives on, as its registration there sets it: the language of what it is sent.
+    Edition edition = Edition::Chinese;
 
 private:
     States states;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "sandbox/Accounts.h"
+#include "sandbox/Sandbox.h"
+
 namespace ink::sandbox {
 
 void RoleRegistry::add(std::string loginName, std::string serverId, Role& role) {
+    role.edition = role.sandbox.state<GameServers>().editionOf(serverId);
     entries.push_back({std::move(loginName), std::move(serverId), &role});
 }
 

@@ -10,6 +10,7 @@ namespace ink::sandbox {
 /// Which roles each login name holds on each game server. Reach it with `sandbox.state<RoleRegistry>()`.
 class RoleRegistry {
 public:
+    /// Also gives the role the edition of that server.
     void add(std::string loginName, std::string serverId, Role& role);
 
     /// Oldest first. The empty server id stands for every server.

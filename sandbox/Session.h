@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/protocol/Chunks.h"
+#include "game/tables/Edition.h"
 #include "platform/base/Owner.h"
 #include "platform/net/Framing.h"
 #include "platform/net/Wire.h"
@@ -49,6 +50,8 @@ public:
 
     Sandbox& sandbox;
     const int clientPort;
+    /// That of the game server that the login names, as its list gave it: the language of what the session is sent.
+    Edition edition = Edition::Chinese;
 
 private:
     friend class GamePort;

@@ -4,6 +4,7 @@
 
 #include "game/protocol/LoginTicket.h"
 #include "game/protocol/protocol_s2c_login.h"
+#include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/RoleRegistry.h"
 #include "sandbox/Sandbox.h"
@@ -44,6 +45,7 @@ void answerLogin(Session& session, const Packet_C2S_Login& login) {
         return session.send(Packet_S2C_LoginResult{.result = LoginResult::Refused});
     }
     sandbox.state<Gate>().logins[session.clientPort] = login;
+    session.edition = sandbox.state<GameServers>().editionOf(login.serverid);
     Role* role = roleFor(sandbox, login);
     if (role) session.logInAs(*role);
     session.send(Packet_S2C_LoginResult{.isnew = role != nullptr});

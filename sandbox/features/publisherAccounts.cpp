@@ -115,9 +115,9 @@ std::string listRoles(Sandbox& sandbox, const WebRequest& request) {
 
 std::string listViServers(Sandbox& sandbox, const WebRequest& request) {
     json rows = json::array();
-    for (const GameServer& server : sandbox.state<GameServers>().list) {
+    for (const GameServer& server : sandbox.state<GameServers>().viList) {
         rows.push_back({{"serverID", server.id},
-                        {"serverName", server.viName},
+                        {"serverName", server.name},
                         {"serverHost", server.host},
                         {"serverPort", std::to_string(server.port)},
                         {"channelId", request.param("channel")}});

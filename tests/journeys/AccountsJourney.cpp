@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_login.h"
@@ -145,7 +147,8 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     EXPECT_TRUE(tipped("contact.us.success"));
     const auto feedback = server.web.requests("feedback").at(1);
     EXPECT_THAT(feedback.body,
-                testing::MatchesRegex("group=3&serverid=ink%2Dserver%2D1&rolename=.+&title=a%26b&content=.+"));
+                testing::MatchesRegex(
+                    fmt::format("group=3&serverid=ink%2Dserver%2D{}&rolename=.+&title=a%26b&content=.+", serverId())));
     tap("battle.label.sendreport");
     EXPECT_TRUE(tipped("contact.us.tipCD"));
     tap("common.label.close");
@@ -161,7 +164,7 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
 
 TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
     sandbox::MakerAccount& account = addMakerAccount();
-    for (const char* name : {"A", "B", "C"}) addRole(account, name, SERVER_ID);
+    for (const char* name : {"A", "B", "C"}) addRole(account, name, serverId());
     enterOn(MAKER_CHANNEL);
     openSettings("UI/315_1.png");
     fill<AccountLoginLayer>({"li", PASSWORD});
@@ -178,8 +181,8 @@ TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
 
 TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone) {
     sandbox::MakerAccount& account = addMakerAccount();
-    account.bindings.push_back({SERVER_ID, LOGIN_NAME});
-    addRole(account, "柳如烟", SERVER_ID);
+    account.bindings.push_back({serverId(), LOGIN_NAME});
+    addRole(account, "柳如烟", serverId());
     enterOn(MAKER_CHANNEL);
     storeMakerAccount("li", PASSWORD);
     g_isFirstLoginGame = false;
@@ -213,8 +216,8 @@ TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole)
     enterGame();
     const int uid = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD)).uid;
     auto& registry = server.state<sandbox::RoleRegistry>();
-    registry.add(std::to_string(uid), SERVER_ID, server.createRole(sandbox::RoleKind::New));
-    registry.add(std::to_string(uid), SERVER_ID, server.player());
+    registry.add(std::to_string(uid), serverId(), server.createRole(sandbox::RoleKind::New));
+    registry.add(std::to_string(uid), serverId(), server.player());
     storePublisherAccount({.uid = std::to_string(uid), .username = "li"}, PASSWORD);
     const std::int64_t roleId = server.player().id;
 
@@ -230,7 +233,7 @@ TEST_F(AccountsJourney, BackingOutOfANewServerReturnsAPublisherAccountToItsRole)
     preferences().setInteger(pref::SER_PORT, 1);
     tap("mail.label.cancel");
     waitUntilGone(a<RegisterLayer>());
-    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, SERVER_ID);
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, roleId);
     EXPECT_EQ(preferences().getString(pref::SER_HOST), "127.0.0.1");
     EXPECT_EQ(preferences().getString(pref::SER_NAME), "S1");
@@ -261,7 +264,7 @@ TEST_F(AccountsJourney, TheVietnameseListConnectsToTheTappedServer) {
     tap(picture("UI/325.png"));
     screenshot("accounts/list");
     tap("S4 Tái Ngoại");
-    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, "4");
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, "104");
     EXPECT_EQ(preferences().getString(pref::USER_CHANNEL), g_platform.cp);
 }
 

@@ -34,7 +34,7 @@ TEST_BOTH_EDITIONS(FirstHourJourney, PlaysTheFirstTwoChapters) {
     // A guest plays at once: the Chinese start screen offers the recommended server and a name, the Vietnamese
     // its list of servers and an empty field.
     if (edition == Edition::Vietnamese) {
-        tap(server.state<sandbox::GameServers>().list.back().viName);
+        tap(server.state<sandbox::GameServers>().viList.back().name);
         type(waitFor<EditBox>(), "MinhAn");
     } else {
         tap(picture("UI/ui_7_35_1.png"));

@@ -44,7 +44,7 @@ protected:
         sandbox::Role& role = server.createRole(RoleKind::New);
         role.state<RoleRecord>().rolename = name;
         role.state<RoleRecord>().hero_id = heroId;
-        server.state<sandbox::RoleRegistry>().add(LOGIN_NAME, SERVER_ID, role);
+        server.state<sandbox::RoleRegistry>().add(LOGIN_NAME, serverId(), role);
         return role;
     }
 };
@@ -226,7 +226,7 @@ TEST_F(LoginJourney, BackingOutOfRoleCreationReturnsWhereThePlayerCameFrom) {
     beginNewRole(true);
     tap("mail.label.cancel");
     EXPECT_EQ(server.last<Packet_C2S_Login>().loginname, LOGIN_NAME);
-    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, SERVER_ID);
+    EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
     EXPECT_EQ(server.session().relayTarget(), "");
     EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 2);
 

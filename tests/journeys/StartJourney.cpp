@@ -96,7 +96,7 @@ TEST_P(EveryChannel, LeadsFromItsStartScreenToTheLoginRequest) {
     }
 
     if (g_platform.isVi()) {
-        tap(recommendedServer().viName);
+        tap(server.state<sandbox::GameServers>().viList.back().name);
     } else if (g_platform.id == CHANNEL_XY) {
         tap(picture(NEW_ROLE_CARD));
     } else {
@@ -177,7 +177,7 @@ TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
     tap("common.label.ok");
     EXPECT_TRUE(shows("server.tip.noServer")) << "the check runs again";
     EXPECT_EQ(storedLoginID(), guest);
-    EXPECT_EQ(storedServerID(), SERVER_ID);
+    EXPECT_EQ(storedServerID(), serverId());
 }
 
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
@@ -247,8 +247,8 @@ TEST_F(StartJourney, WdjEntersOnlyAnOpenServerRecommendedInThisRun) {
 
 TEST_F(StartJourney, BackingOutOfANewRoleReturnsToTheRoleThatWasPlayed) {
     auto& account = server.state<sandbox::MakerAccounts>().byName["li"];
-    account = {.password = PASSWORD, .bindings = {{SERVER_ID, "older"}, {SERVER_ID, LOGIN_NAME}}};
-    server.state<sandbox::RoleRegistry>().add("older", SERVER_ID, server.createRole(sandbox::RoleKind::New));
+    account = {.password = PASSWORD, .bindings = {{serverId(), "older"}, {serverId(), LOGIN_NAME}}};
+    server.state<sandbox::RoleRegistry>().add("older", serverId(), server.createRole(sandbox::RoleKind::New));
     enterGame();
     storeMakerAccount("li", PASSWORD);
     ServerRoleLayer::Show(false, true);
@@ -352,7 +352,7 @@ TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
 
     settings().set("bridge.account", std::string(SDK_ACCOUNT));
     tap(loginButton());
-    tap(recommendedServer().viName);
+    tap(server.state<sandbox::GameServers>().viList.back().name);
     createRole("LongNữ");
     waitFor<SceneLayer>();
 

@@ -47,7 +47,8 @@ protected:
 
     /// What `storeSandboxLogin` stores.
     static constexpr const char* LOGIN_NAME = "journey_player";
-    static constexpr const char* SERVER_ID = "1";
+    /// The first server of the edition's list: each edition has servers of its own.
+    const char* serverId() const { return edition == Edition::Vietnamese ? "101" : "1"; }
 
     Journey();
 

@@ -14,12 +14,12 @@ namespace ink::test {
 void Journey::storeSandboxLogin() {
     preferences().setString(pref::LOGIN_ID, LOGIN_NAME);
     SaveServerInfoToLocal(
-        {.id = SERVER_ID, .originalID = SERVER_ID, .name = "S1", .host = "127.0.0.1", .port = server.gamePort()});
+        {.id = serverId(), .originalID = serverId(), .name = "S1", .host = "127.0.0.1", .port = server.gamePort()});
 }
 
 void Journey::enterGame() {
     auto& registry = server.state<sandbox::RoleRegistry>();
-    if (!registry.holds(server.player())) registry.add(LOGIN_NAME, SERVER_ID, server.player());
+    if (!registry.holds(server.player())) registry.add(LOGIN_NAME, serverId(), server.player());
 
     boot();
     storeSandboxLogin();
