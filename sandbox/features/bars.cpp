@@ -14,6 +14,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/Language.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -50,10 +51,12 @@ void tellOfUnclaimedBoxes(Session& session, const Packet_C2S_GetUnreceivedReward
 void scheduleNotice(Session& session, const Packet_C2S_LoginCompleteNtf&) {
     constexpr double QUIET_SECONDS = 90;
     session.after(QUIET_SECONDS, [](Session& later) {
-        const SystemNotice welcome{.id = 1,
-                                   .play_interval = 120,
-                                   .play_time = 600,
-                                   .content = "<font color='#ffff00'>欢迎来到江湖！</font>Chào mừng đến với giang hồ!"};
+        const SystemNotice welcome{
+            .id = 1,
+            .play_interval = 120,
+            .play_time = 600,
+            .content = inLanguageOf(later.edition, "<font color='#ffff00'>欢迎来到江湖！</font>祝您游戏愉快。",
+                                    "<font color='#ffff00'>Chào mừng đến với giang hồ!</font> Chúc bạn chơi vui vẻ.")};
         later.send(Packet_S2C_SystemNoticeNtf{.notices = {welcome}});
     });
 }

@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Language.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
@@ -29,7 +30,8 @@ void answerWhisper(Session& session, const Packet_C2S_ChatMsg& said) {
                                  .sender_name = player.name,
                                  .if_lvl = player.neigong_lvl,
                                  .innerForceRound = player.innerForceRound,
-                                 .message = "幸会幸会，改日一起切磋！/smile:01"};
+                                 .message = inLanguageOf(session.edition, "幸会幸会，改日一起切磋！/smile:01",
+                                                         "Hân hạnh được gặp, hôm nào cùng luận võ nhé!/smile:01")};
         session.after(2, [answer](Session& later) { later.send(Packet_S2C_ChatMsg{answer}); });
     }
 }

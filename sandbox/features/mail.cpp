@@ -7,6 +7,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -31,12 +32,21 @@ std::string rewardText(const ResourceReward& reward) {
 struct Mailbox {
     explicit Mailbox(Role& role) {
         if (!role.isVeteran()) return;
-        post("驿站", "维护补偿", "少侠久等了。\n\n奉上薄礼一份，还请笑纳。",
+        const auto say = [&role](const char* chinese, const char* vietnamese) {
+            return inLanguageOf(role.edition, chinese, vietnamese);
+        };
+        post(say("驿站", "Trạm Dịch"), say("维护补偿", "Bồi thường bảo trì"),
+             say("少侠久等了。\n\n奉上薄礼一份，还请笑纳。",
+                 "Để thiếu hiệp chờ lâu rồi.\n\nXin gửi chút quà mọn, mong thiếu hiệp nhận cho."),
              {.money = 20000, .gold = 50, .item = {{402100, 1, 5}, {402031, 3, 1}}});
-        post("竞技场", "有人向您发起了挑战", "铁无双向您发起挑战，被您击退。<a href='event:1,1001'>[观看战报]</a>");
+        post(say("竞技场", "Đấu Trường"), say("有人向您发起了挑战", "Có người khiêu chiến bạn"),
+             say("铁无双向您发起挑战，被您击退。<a href='event:1,1001'>[观看战报]</a>",
+                 "铁无双 khiêu chiến bạn và đã bị bạn đánh lui. <a href='event:1,1001'>[Xem chiến báo]</a>"));
         for (int day = 5; day >= 1; --day) {
-            post("江湖快报", fmt::format("江湖快报第{}期", day),
-                 "近日城外<font color='#ff8000'>山贼出没</font>，请结伴而行。");
+            post(say("江湖快报", "Tin Nhanh Giang Hồ"),
+                 fmt::format(fmt::runtime(say("江湖快报第{}期", "Tin Nhanh Giang Hồ số {}")), day),
+                 say("近日城外<font color='#ff8000'>山贼出没</font>，请结伴而行。",
+                     "Gần đây ngoài thành có <font color='#ff8000'>sơn tặc lộng hành</font>, hãy đi theo nhóm."));
             letters.back().info.is_open = 1;
         }
     }

@@ -4,6 +4,7 @@
 #include "game/tables/xml_goldconfig.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -47,13 +48,13 @@ void tellStatus(Session& session, const Packet_c2s_Activity_Check_Status&) {
 
 void tellInfo(Session& session, const Packet_c2s_ShakeReward_QueryInfo&) {
     const Collection& collection = session.state<Collection>();
-    session.send(
-        Packet_s2c_ShakeReward_Infos{{.cost_gold = floorToInt(g_goldconfig.at(SHAKE_PRICE)),
-                                      .icon_id = {9001, 9002, 9003, 9004, 9005, 9006, 9007},
-                                      .icon_status = collection.words,
-                                      .exchange_icon = "shake_emblem",
-                                      .exchange_icon_prompt = "集齐七字可兑换大奖\nGom đủ bảy chữ để đổi quà lớn",
-                                      .left_time = collection.ends.left()}});
+    session.send(Packet_s2c_ShakeReward_Infos{
+        {.cost_gold = floorToInt(g_goldconfig.at(SHAKE_PRICE)),
+         .icon_id = {9001, 9002, 9003, 9004, 9005, 9006, 9007},
+         .icon_status = collection.words,
+         .exchange_icon = "shake_emblem",
+         .exchange_icon_prompt = inLanguageOf(session.edition, "集齐七字可兑换大奖", "Gom đủ bảy chữ để đổi quà lớn"),
+         .left_time = collection.ends.left()}});
 }
 
 void tellRewards(Session& session, const Packet_c2s_ShakeReward_QueryIconReward&) {

@@ -52,7 +52,7 @@ void answerAnnouncementStatus(Session& session, const Packet_c2s_announcement_ch
 }
 
 void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&) {
-    session.send(Packet_S2C_Announcements{session.sandbox.state<Announcements>().json});
+    session.send(Packet_S2C_Announcements{session.sandbox.state<Announcements>().of(session.edition)});
 }
 
 const Feature startOfPlay([](Sandbox& sandbox) {

@@ -22,6 +22,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -41,7 +42,7 @@ struct Welfare {
         login = {.index = 1, .day_count = 5};
         festival = {.iActiveId = 1,
                     .iEndCountDown = 2 * DAY,
-                    .sActiveName = "端午节",
+                    .sActiveName = inLanguageOf(role.edition, "端午节", "Tết Đoan Ngọ"),
                     .iGold = 88,
                     .iMoney = 50'000,
                     .iPrestige = 300,

@@ -10,6 +10,8 @@
 #include "game/state/LoginState.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ServerState.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
@@ -52,6 +54,18 @@ TEST_BOTH_EDITIONS(FirstHourJourney, PlaysTheFirstTwoChapters) {
     playUntil({3, 1});
     advance(5);
     screenshot("first-hour/chapter-3");
+
+    // The city's notice comes from the edition's own servers, in its language alone.
+    ASSERT_FALSE(g_systemNotice.empty());
+    for (const SystemNotice& notice : g_systemNotice) {
+        const std::u32string letters = toCodePoints(notice.content);
+        const bool hasHan =
+            std::ranges::any_of(letters, [](char32_t letter) { return letter >= 0x4E00 && letter <= 0x9FFF; });
+        const bool hasVietnamese =
+            std::ranges::any_of(letters, [](char32_t letter) { return letter >= 0xC0 && letter <= 0x1EF9; });
+        EXPECT_EQ(hasHan, edition == Edition::Chinese) << notice.content;
+        EXPECT_EQ(hasVietnamese, edition == Edition::Vietnamese) << notice.content;
+    }
 
     // The two chapters' rewards and lessons show on the player, as the server booked them.
     const auto& record = server.player().state<sandbox::RoleRecord>();

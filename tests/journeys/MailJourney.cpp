@@ -6,6 +6,7 @@
 #include "game/state/MailStore.h"
 #include "game/state/RedDots.h"
 #include "game/toolkit/Pager.h"
+#include "sandbox/Language.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -16,12 +17,14 @@ using testing::ElementsAre;
 
 TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     enterGameAsVeteran();
+    // The letters come in the language of the edition's servers.
+    const std::string compensation = sandbox::inLanguageOf(edition, "维护补偿", "Bồi thường bảo trì");
     EXPECT_TRUE(isButtonMarked(BTN_MAIL));
     tap(a<Button>().in(a<SystemNTFLayer>()));
     EXPECT_TRUE(shows(commonText("mail.label.unreadTips", 2)));
     screenshot("mail/list");
 
-    tap("维护补偿");
+    tap(compensation);
     tap(a<ItemButton>().nth(0));
     EXPECT_TRUE(shows(commonText("common.label.gold") + " × 50"));
     screenshot("mail/letter");
@@ -35,17 +38,17 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
 
     tap("mail.label.next");
     EXPECT_FALSE(isButtonMarked(BTN_MAIL));
-    tap("[观看战报]");
+    tap(sandbox::inLanguageOf(edition, "[观看战报]", "[Xem chiến báo]"));
     waitFor<SingleBattleLayer>();
     tap("battle.label.result");
     tap("common.label.conform");
 
     tap("mail.label.cancel");
-    tap("维护补偿");
+    tap(compensation);
     EXPECT_EQ(server.count<Packet_C2S_Mail_Read>(), 2);
     tap("common.label.delete");
     tap("common.label.ok");
-    EXPECT_FALSE(shows("维护补偿"));
+    EXPECT_FALSE(shows(compensation));
     tap(picture("UI/pager_next_1.png"));
     EXPECT_TRUE(shows("2/2"));
     tap("mail.label.deleteAll");

@@ -75,6 +75,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
 #include "sandbox/Fights.h"
+#include "sandbox/Language.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -380,7 +381,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ChatFriendsMailAndSharing) {
     tap(a<Button>().in(a<SystemNTFLayer>()));
     waitFor<MailLayer>();
     photograph("mail");
-    tap("维护补偿");
+    tap(sandbox::inLanguageOf(edition, "维护补偿", "Bồi thường bảo trì"));
     waitFor<MailLetter>();
     photograph("mail-letter");
     tap("mail.label.cancel");

@@ -58,7 +58,9 @@ Journey::DrivenTime::~DrivenTime() {
 
 Journey::Journey() {
     // Their popup would cover the screen of every journey after two seconds.
-    server.state<sandbox::Announcements>().json.clear();
+    auto& announcements = server.state<sandbox::Announcements>();
+    announcements.json.clear();
+    announcements.viJson.clear();
     observeTrappedErrors([this](std::string_view message) { errors.emplace_back(message); });
     textMissing.connect(watcher, [this](std::string_view key) { missing.push_back(fmt::format("text {}", key)); });
     assets().missing.connect(watcher, [this](const std::string& path) { missing.push_back("picture " + path); });
