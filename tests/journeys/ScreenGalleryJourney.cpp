@@ -63,6 +63,7 @@
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/EventStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
@@ -74,6 +75,7 @@
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
+#include "sandbox/Announcements.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Language.h"
 #include "tests/support/Journey.h"
@@ -110,6 +112,9 @@ protected:
         waitUntil([] { return findOpen<SceneLayer>() && FigureMap::current()->ownAvatar(); }, 30);
         settle();
     }
+
+    /// Journeys start with no announcements, so that none opens on its own; the gallery shows the sandbox's.
+    void hearAnnouncements() { g_noticeInfo = parseAnnouncements(sandbox::Announcements{}.of(edition)).value(); }
 
     void hearSystem(const std::string& words) {
         push(Packet_S2C_ChatMsg{
@@ -154,6 +159,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheCityItsBarsAndTheWorld) {
     photograph("chat-banner-menu");
     tap(picture("UI/ui_7_25_1.png"));
 
+    hearAnnouncements();
     NoticeLayer::show();
     settle();
     photograph("announcements");
@@ -411,6 +417,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ActivitiesAndBoards) {
     photograph("assistant");
     tap("daily.label.activity");
     photograph("calendar");
+    hearAnnouncements();
     tap("daily.label.announcement");
     photograph("announcement-tab");
     closeWindow<ActivenessLayer>();
