@@ -5,71 +5,74 @@
 
 namespace ink {
 
+// The groups of a player's record stand outside it. Nested in it, their default initialisers would be read only
+// once the record is complete, but each optional of a group asks before then whether the group can be made with
+// no arguments: clang answers no, keeps that answer for the whole file, and then rejects the optional's emplace().
+struct PlayerInnerForce {
+    std::int16_t innerForceLvl{};
+    std::int8_t innerForceRound{};
+
+    void fields(Wire& wire) { wire(innerForceLvl, innerForceRound); }
+};
+
+struct PlayerPet {
+    std::int32_t pet_suit_id{}, pet_id{};
+    std::int16_t pet_lvl{};
+
+    void fields(Wire& wire) { wire(pet_suit_id, pet_id, pet_lvl); }
+};
+
+struct PlayerPlace {
+    std::int16_t x{}, y{};
+
+    void fields(Wire& wire) { wire(x, y); }
+};
+
+struct PlayerHealth {
+    std::int8_t hp{}, dead{};
+
+    void fields(Wire& wire) { wire(hp, dead); }
+};
+
+struct PlayerCooldowns {
+    std::uint8_t revive_cd{}, atk_cd{}, recover_cd{};
+
+    void fields(Wire& wire) { wire(revive_cd, atk_cd, recover_cd); }
+};
+
+struct PlayerGang {
+    std::int32_t gang_id{};
+    std::string totems;
+
+    void fields(Wire& wire) {
+        wire(gang_id);
+        wire.text<std::int8_t>(totems);
+    }
+};
+
+struct PlayerTitle {
+    std::int16_t title_id{}, type_id{};
+
+    void fields(Wire& wire) { wire(title_id, type_id); }
+};
+
 /// What a map tells of one player. Only the groups that changed are present.
 struct BroadcastPlayerInfo {
-    struct InnerForce {
-        std::int16_t innerForceLvl{};
-        std::int8_t innerForceRound{};
-
-        void fields(Wire& wire) { wire(innerForceLvl, innerForceRound); }
-    };
-
-    struct Pet {
-        std::int32_t pet_suit_id{}, pet_id{};
-        std::int16_t pet_lvl{};
-
-        void fields(Wire& wire) { wire(pet_suit_id, pet_id, pet_lvl); }
-    };
-
-    struct Place {
-        std::int16_t x{}, y{};
-
-        void fields(Wire& wire) { wire(x, y); }
-    };
-
-    struct Health {
-        std::int8_t hp{}, dead{};
-
-        void fields(Wire& wire) { wire(hp, dead); }
-    };
-
-    struct Cooldowns {
-        std::uint8_t revive_cd{}, atk_cd{}, recover_cd{};
-
-        void fields(Wire& wire) { wire(revive_cd, atk_cd, recover_cd); }
-    };
-
-    struct Gang {
-        std::int32_t gang_id{};
-        std::string totems;
-
-        void fields(Wire& wire) {
-            wire(gang_id);
-            wire.text<std::int8_t>(totems);
-        }
-    };
-
-    struct Title {
-        std::int16_t title_id{}, type_id{};
-
-        void fields(Wire& wire) { wire(title_id, type_id); }
-    };
-
     std::int64_t charac_id{};
     std::optional<std::string> serverName;
     std::optional<std::int32_t> hero_id;
-    std::optional<InnerForce> innerForce;
+    std::optional<PlayerInnerForce> innerForce;
     std::optional<std::string> name;
     std::optional<std::int8_t> league_id;
-    std::optional<Pet> pet;
-    std::optional<Place> src, dst;
+    std::optional<PlayerPet> pet;
+    std::optional<PlayerPlace> src, dst;
     std::optional<std::int32_t> evil_val;
     std::optional<std::int16_t> suit_effect;
     std::optional<std::int32_t> potential;
-    std::optional<Health> health;
-    std::optional<Cooldowns> cooldowns;
-    std::optional<Gang> gang;
-    std::optional<CountedList<std::int8_t, Title>> titles;
+    std::optional<PlayerHealth> health;
+    std::optional<PlayerCooldowns> cooldowns;
+    std::optional<PlayerGang> gang;
+    std::optional<CountedList<std::int8_t, PlayerTitle>> titles;
     std::optional<std::int8_t> fashion_id;
 
     void fields(Wire& wire) {
