@@ -1,5 +1,9 @@
 #include "game/screens/friends/FriendLayer.h"
 
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/friends/AddFriendPanel.h"

@@ -1,5 +1,7 @@
 #include "game/screens/map/NPCTalkDialog.h"
 
+#include <fmt/format.h>
+
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Strings.h"

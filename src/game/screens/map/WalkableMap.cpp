@@ -1,6 +1,7 @@
 #include "game/screens/map/WalkableMap.h"
 
 #include <limits>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/state/Constants.h"

@@ -1,5 +1,7 @@
 #include "game/screens/sharing/SNSLayer.h"
 
+#include <fmt/format.h>
+
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
