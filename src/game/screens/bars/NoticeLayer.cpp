@@ -13,7 +13,7 @@ constexpr double LIST_HEIGHT = 152;
 
 struct ListStyle {
     Color title, text;
-    double textIndent;
+    double textIndent{};
 };
 
 void addEntries(Node& parent, const Rect& area, const ListStyle& style) {

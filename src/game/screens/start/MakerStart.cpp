@@ -13,8 +13,8 @@
 namespace ink {
 
 struct MakerStart::Member {
-    StartScreen screen;
-    double welcomeWidth;
+    StartScreen screen{};
+    double welcomeWidth{};
     unsigned traits = 0;
 };
 

@@ -9,7 +9,7 @@
 namespace ink {
 
 struct SdkServerStart::Member {
-    StartScreen screen;
+    StartScreen screen{};
     /// Whose services list the servers; with none, the stored choice stands.
     std::optional<AccountType> accountType;
     unsigned traits = 0;

@@ -15,9 +15,9 @@ struct SdkStart::Member {
     enum class LoginTest { NoLoginID, NoLoginData, SignedOutOrNoLoginData };
     enum class Welcome { None, GuestsOnly, ByLoginID, AlwaysGuest, ByUserID };
 
-    StartScreen screen;
-    LoginTest loginTest;
-    Welcome welcome;
+    StartScreen screen{};
+    LoginTest loginTest{};
+    Welcome welcome{};
     unsigned traits = 0;
 };
 
