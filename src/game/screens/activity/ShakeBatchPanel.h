@@ -10,8 +10,8 @@ class IconLabel;
 /// Asks how many shakes a batch is to have.
 class ShakeBatchPanel : public Dialog {
 public:
-    /// `onStart` gets a count that the player can pay for.
-    explicit ShakeBatchPanel(std::function<void(int)> onStart);
+    /// `startBatch` gets a count that the player can pay for.
+    explicit ShakeBatchPanel(std::function<void(int)> startBatch);
 
 private:
     int typedCount() const;

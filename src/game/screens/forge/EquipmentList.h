@@ -22,7 +22,7 @@ public:
         std::optional<int> bagQualityCap;
     };
 
-    explicit EquipmentList(Options options);
+    explicit EquipmentList(Options wanted);
 
     void showHero(int heroId);
     void showBag();

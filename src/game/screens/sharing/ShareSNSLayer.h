@@ -10,7 +10,7 @@ class ShareSNSLayer : public Dialog {
 public:
     static void show(const SnsShareRequest& request);
 
-    explicit ShareSNSLayer(SnsShareRequest request);
+    explicit ShareSNSLayer(SnsShareRequest shared);
 
 private:
     void share();
