@@ -26,15 +26,15 @@ void getReward(int rewardId) {
 
 std::vector<IconGridReward> prizesOf(const IconReward& reward) {
     using Kind = IconGridReward::Kind;
-    std::vector<IconGridReward> prizes;
-    for (const auto& [id, quality, count] : reward.items) prizes.push_back({Kind::Item, count, id, quality});
-    for (const auto& [id, count] : reward.crystals) prizes.push_back({Kind::Crystal, count, id});
-
     const IconGridReward amounts[] = {{Kind::Gold, reward.gold},
                                       {Kind::Money, reward.money},
                                       {Kind::Prestige, reward.prestige},
                                       {Kind::Xiuwei, reward.xiuwei},
                                       {Kind::Exp, reward.exp}};
+    std::vector<IconGridReward> prizes;
+    prizes.reserve(reward.items.size() + reward.crystals.size() + std::size(amounts));
+    for (const auto& [id, quality, count] : reward.items) prizes.push_back({Kind::Item, count, id, quality});
+    for (const auto& [id, count] : reward.crystals) prizes.push_back({Kind::Crystal, count, id});
     std::ranges::copy_if(amounts, std::back_inserter(prizes), [](const auto& prize) { return prize.count != 0; });
     prizes.resize(std::min(prizes.size(), PRIZES_SHOWN));
     return prizes;

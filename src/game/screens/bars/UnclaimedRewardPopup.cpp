@@ -8,6 +8,7 @@ namespace ink {
 UnclaimedRewardPopup::UnclaimedRewardPopup(const UnreceivedReward& reward, std::function<void()> onLeft)
     : ResultPopup(Frame::Small, "UI/366.png") {
     std::vector<WonItem> boxes;
+    boxes.reserve(reward.items.size());
     for (const GrantedItem& item : reward.items) {
         boxes.push_back({item.id, static_cast<std::uint8_t>(item.quality), item.count});
     }

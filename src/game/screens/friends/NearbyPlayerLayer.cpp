@@ -17,6 +17,8 @@ constexpr Size FRAME{410, 214};
 constexpr Size HEAD{48, 48};
 constexpr Size CELL{76, 82};
 constexpr int COLUMNS = 5;
+/// The column whose heads stand at the middle of the frame.
+constexpr int MIDDLE_COLUMN = COLUMNS / 2;
 /// The panel of a head in one of these opens to the right.
 constexpr int LEFT_COLUMNS = 3;
 
@@ -33,6 +35,7 @@ NearbyPlayerLayer::NearbyPlayerLayer() : Dialog(FRAME), heads(panel().add<PassMe
     marker = panel().add<DynamicSprite>("UI/ui_4_19.png").sized(HEAD * 1.1).visible(false);
     s2c_dispatch_all.listen<Packet_S2C_MapUserInfo>(*this, [this](const Packet_S2C_MapUserInfo& reply) {
         std::vector<NearbyPlayer> users;
+        users.reserve(reply.users.size());
         for (const MapUser& user : reply.users) users.push_back({user.model_id, user.role_name});
         players.updateUsersList(reply.current_page, users);
         updateShowList();
@@ -55,7 +58,7 @@ void NearbyPlayerLayer::addHead(const NearbyPlayer& player, int place) {
     const int column = place % COLUMNS;
     const int row = place / COLUMNS;
     auto& head = heads->add<PictureButton>(ButtonArt{"UI/ui_4_20.png"}, HEAD, nullptr)
-                     .at(FRAME.width / 2 + (column - COLUMNS / 2) * CELL.width, 148 - row * CELL.height);
+                     .at(FRAME.width / 2 + (column - MIDDLE_COLUMN) * CELL.width, 148 - row * CELL.height);
     head.withPicture(fmt::format("HeroHeads/{}.png", roleHeadPicture(player.model_id)));
     head.add<Label>(player.role_name, 10, Color{255, 255, 153}).at(HEAD.width / 2, -10).fitted(CELL.width - 4);
     head.setOnTap([this, &head, column, name = player.role_name] {
