@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
@@ -33,10 +34,10 @@ constexpr Point ROW_AWAY{SCREEN.width, 0};
 constexpr Point COLUMN_AWAY{0, -SCREEN.height};
 
 struct Entry {
-    MenuSlot slot;
+    MenuSlot slot{};
     std::optional<GameFunction> gate;
-    const char* normal;
-    const char* pressed;
+    const char* normal{};
+    const char* pressed{};
 
     bool isOpen() const { return !gate || functionIsOpen(*gate); }
 };
@@ -157,7 +158,7 @@ void ExpandMenuLayer::addPetPop(Point petButton) {
     petPop->add<DynamicSprite>("UI/ui_13_745_2.png").anchored(Anchor::TopLeft).at(90, 2);
 
     const auto addChoice = [this](std::string_view stem, Point place, std::function<void()> opener) {
-        const auto choose = [this, opener] {
+        const auto choose = [this, opener = std::move(opener)] {
             tellScene();
             opener();
             showPetPop(false);

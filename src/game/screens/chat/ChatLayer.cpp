@@ -71,7 +71,7 @@ void ChatLayer::callPlayer(const Markup& call) {
     sendChatMarkup(call, ChatChannel::Broadcast);
 }
 
-void ChatLayer::showChatChnnel(std::function<void(ChatChannel)> onChosen) {
+void ChatLayer::showChatChnnel(const std::function<void(ChatChannel)>& onChosen) {
     auto& popup = openScreen<ChannelPopup>(ChatChannel::Alliance, Handle<Node>());
     popup.anchored(Anchor::Center).at(SCREEN_CENTER).z(Z_OVER_CHAT).offerChoice(onChosen);
 }

@@ -28,7 +28,7 @@ public:
     /// Sends a team's call for players to everyone.
     static void callPlayer(const Markup& call);
     /// Asks for one of the public channels.
-    static void showChatChnnel(std::function<void(ChatChannel)> onChosen);
+    static void showChatChnnel(const std::function<void(ChatChannel)>& onChosen);
 
     static inline Signal<> closed;
 

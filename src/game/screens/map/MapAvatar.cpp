@@ -26,7 +26,7 @@ std::vector<OwnedTitle> shownTitles(const AvatarInfo& role) {
 
 }  // namespace
 
-MapAvatar::MapAvatar(AvatarInfo role, AvatarOptions options)
+MapAvatar::MapAvatar(AvatarInfo role, const AvatarOptions& options)
     : Button(Size{WIDTH, figureHeight(role.hero_id)}, options.onTap),
       info(std::move(role)),
       isShowHP(options.isShowHP) {

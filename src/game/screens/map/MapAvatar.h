@@ -24,7 +24,7 @@ class MapAvatar : public Button {
 public:
     static constexpr double USUAL_STEP_SECONDS = 0.05;
 
-    explicit MapAvatar(AvatarInfo role, AvatarOptions options = {});
+    explicit MapAvatar(AvatarInfo role, const AvatarOptions& options = {});
 
     /// Whoever changes it calls the matching `show` below.
     AvatarInfo info;

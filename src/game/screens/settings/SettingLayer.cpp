@@ -100,7 +100,7 @@ void SettingLayer::addEntry(std::string_view iconStem, const ButtonArt& caption,
 }
 
 std::function<void()> SettingLayer::leavingFor(std::function<void()> openScreen) {
-    return [this, openScreen] {
+    return [this, openScreen = std::move(openScreen)] {
         close();
         openScreen();
     };

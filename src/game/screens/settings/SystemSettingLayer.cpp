@@ -43,7 +43,7 @@ void SystemSettingLayer::close() {
 void SystemSettingLayer::addVolume(const std::string& label, double y, double& volume,
                                    std::function<void(double)> apply) {
     panel().add<Label>(label, 13, TEXT_PLAIN).anchored(Anchor::Right).at(116, y).fitted(90);
-    const auto onSlide = [&volume, apply](double fraction) {
+    const auto onSlide = [&volume, apply = std::move(apply)](double fraction) {
         volume = fraction;
         apply(fraction);
     };

@@ -78,7 +78,7 @@ bool RecommendingStart::mayEnterRecommended() const {
 }
 
 CheckCallback RecommendingStart::connectOr(std::function<void()> retry) {
-    return [this, retry](bool usable, const std::string& message) {
+    return [this, retry = std::move(retry)](bool usable, const std::string& message) {
         ProgressHUD::close();
         if (usable) return connectServer();
         showNotice(*this, message, retry);

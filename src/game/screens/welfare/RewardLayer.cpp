@@ -47,7 +47,7 @@ RewardLayer& RewardLayer::show(const RewardBundle& reward, std::function<void()>
     return runningScene().add<RewardLayer>(reward, std::move(onClaim), closing);
 }
 
-RewardLayer& RewardLayer::show(const std::optional<RewardBundle>& reward, std::function<void()> onClaim,
+RewardLayer& RewardLayer::show(const std::optional<RewardBundle>& reward, const std::function<void()>& onClaim,
                                Closing closing) {
     RewardLayer& popup = show(reward.value_or(RewardBundle{}), onClaim, closing);
     if (!reward && onClaim) onClaim();

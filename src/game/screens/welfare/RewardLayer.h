@@ -16,7 +16,7 @@ public:
     static RewardLayer& show(const RewardBundle& reward, std::function<void()> onClaim,
                              Closing closing = Closing::Allowed);
     /// Without a reward the list stays empty, and `onClaim` runs at once.
-    static RewardLayer& show(const std::optional<RewardBundle>& reward, std::function<void()> onClaim,
+    static RewardLayer& show(const std::optional<RewardBundle>& reward, const std::function<void()>& onClaim,
                              Closing closing = Closing::Allowed);
     /// Closes the newest popup, if one is open. With `fly`, its icons fly off to the bars.
     static void afterReward(bool fly);
