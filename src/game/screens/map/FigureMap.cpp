@@ -37,9 +37,9 @@ MapAvatar* FigureMap::ownAvatar() const {
     return findAvatar(g_leadHero.roleid);
 }
 
-MapAvatar& FigureMap::addHero(AvatarInfo role, Point position, AvatarOptions options) {
+MapAvatar& FigureMap::addHero(AvatarInfo role, Point position, const AvatarOptions& options) {
     loginOut(role.id);
-    auto& avatar = figureLayer->add<MapAvatar>(std::move(role), std::move(options)).at(position).z(depthOf(position));
+    auto& avatar = figureLayer->add<MapAvatar>(std::move(role), options).at(position).z(depthOf(position));
     avatar.setVisible(avatar.info.isOwn() || !g_hiddenOtherPlayers);
     avatars[avatar.info.id] = avatar;
     return avatar;

@@ -45,7 +45,7 @@ public:
     MapAvatar* ownAvatar() const;
 
     /// Puts a figure on a point of the ground, in place of the role's earlier one.
-    MapAvatar& addHero(AvatarInfo role, Point position, AvatarOptions options = {});
+    MapAvatar& addHero(AvatarInfo role, Point position, const AvatarOptions& options = {});
     /// False when the role has no figure.
     bool loginOut(std::int64_t roleId);
 

@@ -31,8 +31,7 @@ SignInLayer::SignInLayer() : Dialog(FRAME, "UI/ui_13_105.png") {
     grid = panel().add<ButtonHub>(ButtonHub::Layout{.first = {30, -20}}).at(15, 16);
     updateBtn();
 
-    btnActionChanged.connect(*this,
-                             [this](ActivityButton button, bool marked) { updateBtnAction_new(button, marked); });
+    btnActionChanged.connect(*this, [this](ActivityButton mark, bool shown) { updateBtnAction_new(mark, shown); });
     s2c_dispatch_all.listen<Packet_s2c_OnlineActivityUpdate>(*this, [this](const auto&) { updateBtn(); });
 }
 
@@ -52,10 +51,10 @@ void SignInLayer::addButton(const WelfareEntry& entry) {
     }
 }
 
-void SignInLayer::updateBtnAction_new(ActivityButton button, bool marked) {
-    if (groupOf(button) != ButtonGroup::Welfare) return;
+void SignInLayer::updateBtnAction_new(ActivityButton mark, bool shown) {
+    if (groupOf(mark) != ButtonGroup::Welfare) return;
     // Its button may have become due.
-    if (!grid->showMark(button, marked) && marked) updateBtn();
+    if (!grid->showMark(mark, shown) && shown) updateBtn();
 }
 
 }  // namespace ink

@@ -19,7 +19,7 @@ public:
 private:
     void updateBtn();
     void addButton(const WelfareEntry& entry);
-    void updateBtnAction_new(ActivityButton button, bool marked);
+    void updateBtnAction_new(ActivityButton mark, bool shown);
 
     Handle<ButtonHub> grid;
 };
