@@ -5,7 +5,7 @@
 namespace ink::test {
 namespace {
 
-/// What opens every screen, as the memory bench does, finds each one open from the city and closes it again.
+/// What opens every screen, as the memory bench does, finds each one open from the city, shown, and closes it again.
 class ScreenListJourney : public Journey {};
 
 TEST_F(ScreenListJourney, EveryListedScreenOpensFromTheCityAndCloses) {
@@ -14,6 +14,8 @@ TEST_F(ScreenListJourney, EveryListedScreenOpensFromTheCityAndCloses) {
     for (const ScreenEntry& screen : listedScreens()) {
         SCOPED_TRACE(typeName(*screen.type));
         screen.open();
+        // Some open on a reply, or once their pictures are at hand.
+        waitFor(Target(typeName(*screen.type), screen.isOne));
         settle();
         EXPECT_TRUE(shows(a<ModalScreen>()));
         for (Node* child : runningScene().children()) {

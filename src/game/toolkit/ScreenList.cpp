@@ -10,8 +10,8 @@ std::vector<ScreenEntry>& screens() {
 
 }  // namespace
 
-void listScreen(const std::type_info& type, std::function<void()> open) {
-    screens().push_back({&type, std::move(open)});
+void listScreen(ScreenEntry entry) {
+    screens().push_back(std::move(entry));
 }
 
 const std::vector<ScreenEntry>& listedScreens() {

@@ -7,14 +7,18 @@
 
 namespace ink {
 
+class Node;
+
 /// A screen that a player can open from a main scene with nothing chosen first.
 struct ScreenEntry {
     const std::type_info* type;
     /// Its own way in, requests and all.
     std::function<void()> open;
+    /// Whether a node of the scene is this screen.
+    bool (*isOne)(const Node& node);
 };
 
-void listScreen(const std::type_info& type, std::function<void()> open);
+void listScreen(ScreenEntry entry);
 
 /// Every listed screen, in no set order. Whatever must open all screens reads this, as the memory bench does.
 const std::vector<ScreenEntry>& listedScreens();
@@ -25,10 +29,11 @@ const std::vector<ScreenEntry>& listedScreens();
 ///     const ListedScreen<ActivenessLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Reward); }};
 template <typename T>
 struct ListedScreen {
-    ListedScreen() {
-        listScreen(typeid(T), [] { T::show(); });
+    ListedScreen() : ListedScreen([] { T::show(); }) {}
+    explicit ListedScreen(std::function<void()> open) {
+        listScreen(
+            {&typeid(T), std::move(open), [](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; }});
     }
-    explicit ListedScreen(std::function<void()> open) { listScreen(typeid(T), std::move(open)); }
 };
 
 }  // namespace ink
