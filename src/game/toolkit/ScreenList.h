@@ -21,6 +21,13 @@ struct ScreenEntry {
 void listScreen(ScreenEntry entry);
 
 /// Every listed screen, in no set order. Whatever must open all screens reads this, as the memory bench does.
+///
+/// Left out, as they do not open from a main scene on their own: the open map's side panel and its auto fight, which
+/// belong to that scene; the battle's screens and the story instance's strategies, which need their scenes; the
+/// screens before the city (login, accounts, start); the bars, menus and tips that are parts of a main scene, and the
+/// pages and panels inside listed screens; and those that need a thing chosen or given first: a hero to inherit from,
+/// a team instance or an estate to invite to, another player's heroes, a reward, an NPC's line, an opened function,
+/// an item to count.
 const std::vector<ScreenEntry>& listedScreens();
 
 /// A screen joins the list with one of these in its own source file, and is opened by its `show()`, or by the way in

@@ -9,6 +9,7 @@
 #include "game/state/HeroStore.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 
@@ -49,6 +50,8 @@ std::vector<HeroSummary> viewedHeroes() {
 }
 
 }  // namespace
+
+const ListedScreen<HeroAttrInfoLayer> listed;
 
 HeroAttrPopup::HeroAttrPopup(const std::vector<HeroSummary>& heroes, std::optional<int> first,
                              std::function<AttrMap(int)> sumsOf)

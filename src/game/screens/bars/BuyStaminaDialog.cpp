@@ -8,13 +8,23 @@
 #include "game/state/Vip.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
 
 constexpr Size PANEL{245.5, 147};
 
+double priceOf(int amount) {
+    return calcBuyStaminaPrice(amount, g_leadHero.stamina_purchased, g_leadHero.golds,
+                               g_goldconfig.at(STAMINA_BASE_PRICE));
+}
+
 }  // namespace
+
+/// Whatever the stamina, the offer of the most that one purchase sells.
+const ListedScreen<BuyStaminaDialog> listed{
+    [] { openScreen<BuyStaminaDialog>(config.stamina_buy_max_value, priceOf(config.stamina_buy_max_value)); }};
 
 void BuyStaminaDialog::offer() {
     const int missing = g_leadHero.stamina_max - g_leadHero.stamina_cur;
@@ -24,8 +34,7 @@ void BuyStaminaDialog::offer() {
     if (leftToday <= 0) return showTip("hero.label.cannotBuy");
 
     const int amount = std::min({config.stamina_buy_max_value, missing, leftToday});
-    const double price = calcBuyStaminaPrice(amount, g_leadHero.stamina_purchased, g_leadHero.golds,
-                                             g_goldconfig.at(STAMINA_BASE_PRICE));
+    const double price = priceOf(amount);
     if (price <= 0) return showTip("common.label.notEnoughGold");
 
     openScreen<BuyStaminaDialog>(amount, price);

@@ -4,6 +4,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -27,6 +28,9 @@ constexpr GainRow GAIN_ROWS[] = {
 };
 
 }  // namespace
+
+/// As a level gained shows it.
+const ListedScreen<LevelUpCelebration> listed{[] { runningScene().add<LevelUpCelebration>(g_leadHero.level - 1); }};
 
 LevelUpCelebration::LevelUpCelebration(int oldLevel) : ModalScreen(Z_TIP) {
     add<DynamicActionSprite>("Effect/1320031", AnimationOptions{.delay = 0.1, .forever = false}).at(EFFECT_PLACE);

@@ -4,18 +4,9 @@
 #include "game/state/FriendStore.h"
 
 namespace ink {
-namespace {
-
-void openApplicants() {
-    FriendNoticeLayer::hideNotice();
-    openScreen<FriendNoticeLayer>();
-    FriendNoticeLayer::qurryApplieds();
-}
-
-}  // namespace
 
 FriendNoticeButton::FriendNoticeButton()
-    : PictureButton(buttonPair("UI/friends_notice"), {34.5, 34.5}, openApplicants) {
+    : PictureButton(buttonPair("UI/friends_notice"), {34.5, 34.5}, FriendNoticeLayer::show) {
     at(200, 85).visible(!AllApplyeds.empty());
 }
 

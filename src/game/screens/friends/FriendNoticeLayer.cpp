@@ -6,6 +6,7 @@
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -27,6 +28,14 @@ void addAnswerButton(Node& row, const std::string& label, std::int64_t applicant
 }
 
 }  // namespace
+
+const ListedScreen<FriendNoticeLayer> listed;
+
+void FriendNoticeLayer::show() {
+    hideNotice();
+    openScreen<FriendNoticeLayer>();
+    qurryApplieds();
+}
 
 void FriendNoticeLayer::showNotice() {
     if (auto* button = findOpen<FriendNoticeButton>()) button->setVisible(true);

@@ -9,6 +9,8 @@ class PlayerList;
 /// The players who have asked to become friends.
 class FriendNoticeLayer : public Dialog {
 public:
+    /// Opens the list of applicants and asks for it anew.
+    static void show();
     static void showNotice();
     static void hideNotice();
     static void qurryApplieds();

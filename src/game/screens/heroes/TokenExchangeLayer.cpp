@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/screens/heroes/TavernScreen.h"
 #include "game/state/Recruitment.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -13,6 +14,9 @@ constexpr Size PANEL{348, 232}, ROW{320, 41};
 constexpr int TITLE_TEXT = 78;
 
 }  // namespace
+
+/// As the tavern opens it, with nothing to refresh on the way back.
+const ListedScreen<TokenExchangeLayer> listed{[] { openScreen<TokenExchangeLayer>([] {}); }};
 
 TokenExchangeLayer::TokenExchangeLayer(std::function<void()> onClosed)
     : Dialog(PANEL, "UI/ui_13_679.png"), onClosed(std::move(onClosed)) {

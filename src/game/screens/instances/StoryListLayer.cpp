@@ -27,6 +27,12 @@ bool isTaskTarget(int copyId) {
 }  // namespace
 
 const ListedScreen<StoryListLayer> listed;
+/// As this list opens it, for the city's first cleared instance.
+const ListedScreen<HangUpLayer> listedHangUp{[] {
+    for (const StoryCopyConfig* copy : listedCopiesOfCity(g_leadHero.map_id, completedInstance)) {
+        if (completedInstance.contains(copy->id)) return HangUpLayer::show(copy->id);
+    }
+}};
 
 StoryListLayer::StoryListLayer() : BaseDialog("UI/instance_title.png") {
     auto& well = panel().add<HeadedWell>(STRIP_WELL, commonText("common.label.storyInstance")).at(8, 60);

@@ -5,6 +5,7 @@
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -22,6 +23,8 @@ void showBindResult(const SnsResult& result) {
 }
 
 }  // namespace
+
+const ListedScreen<SNSLayer> listed;
 
 void SNSLayer::show(const SnsShareRequest& request) {
     openScreen<SNSLayer>(request);

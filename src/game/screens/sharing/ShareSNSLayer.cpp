@@ -2,6 +2,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/toolkit/Download.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/shell/Device.h"
 
 namespace ink {
@@ -22,6 +23,9 @@ std::string drawPicture() {
 }
 
 }  // namespace
+
+/// As the settings open it for a bound network.
+const ListedScreen<ShareSNSLayer> listed{[] { ShareSNSLayer::show({.sns = SnsNetwork::SNS_SINA}); }};
 
 void tipSnsResult(const SnsResult& result) {
     if (!result.message.empty()) showTipText(result.message);

@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/screens/activity/ShakeLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
 #include "game/screens/later/Arena.h"
@@ -21,6 +22,7 @@
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/screens/welfare/OfflineRewardLayer.h"
+#include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
@@ -35,6 +37,7 @@
 #include "game/state/ShakeStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -104,6 +107,10 @@ Opener clearing(ActivityButton mark, Opener open) {
 }
 
 }  // namespace
+
+// These open on the server's answer, as their welfare entries open them.
+const ListedScreen<ShakeLayer> listedShake{openShake};
+const ListedScreen<OnlineActivityLayer> listedOnlineActivity{requestAndWait<Packet_c2s_OnlineActivityDetailInfo>};
 
 std::vector<WelfareEntry> dueWelfareEntries() {
     constexpr bool ALWAYS = true;
