@@ -137,7 +137,7 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
 
     openSettings("UI/544_1.png");
     screenshot("accounts/contact");
-    tap(a<Button>().in(a<NXSingleMenu>().in(a<SettingsDialog>())).nth(2));
+    tap(a<Button>().in(a<InkSingleMenu>().in(a<SettingsDialog>())).nth(2));
     fill<SettingsDialog>({"a&b", "more = better"});
     server.web.fail("feedback");
     tap("battle.label.sendreport");

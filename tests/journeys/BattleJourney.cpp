@@ -27,7 +27,7 @@
 #include "game/tables/xml_npc.h"
 #include "game/toolkit/LoadingNode.h"
 #include "platform/engine/Director.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 #include "sandbox/Fights.h"
 #include "tests/support/Journey.h"
 
@@ -274,7 +274,7 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     EXPECT_FALSE(shows("battle.label.leaveInstance"));
     tap(picture("UI/072.png").nth(2));
     EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 2);
-    waitUntilGone(a<Label>().in(a<NXTipLayer>()));  // the tips of what the free box held
+    waitUntilGone(a<Label>().in(a<InkTipLayer>()));  // the tips of what the free box held
     tap(picture("UI/072.png").nth(0));
     screenshot("battle/boxPrice");
     tap("common.label.yes");

@@ -42,7 +42,7 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     enterGameAsVeteran();
     openChat();
     const std::string& banned = g_regexList->at(1);
-    const std::string masked = "别信" + std::string(nx_stringLength(banned), '*');
+    const std::string masked = "别信" + std::string(ink_stringLength(banned), '*');
     type(textInput(), "别信" + banned);
     tap("chat.label.face");
     tap(picture("Face/Face02").in(a<FaceLayer>()));

@@ -5,7 +5,7 @@
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
-#include "game/screens/map/NXHero.h"
+#include "game/screens/map/InkHero.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/world/WorldMapPlace.h"
 #include "game/state/AutoFindWay.h"
@@ -154,24 +154,24 @@ TEST_F(CityJourney, KeepsItsCrowdInOrder) {
     advance(0.2);
     ASSERT_TRUE(own().isWalking());
     EXPECT_FALSE(shows(a<NPCTalkDialog>()));
-    EXPECT_LT(NXHero::find(STRANGER)->zOrder(), NXHero::find(STRANGER + 2)->zOrder());
+    EXPECT_LT(InkHero::find(STRANGER)->zOrder(), InkHero::find(STRANGER + 2)->zOrder());
     hearOut();
 
     push(Packet_S2C_ResetPetSuitNtf{g_leadHero.roleid, COMBAT_PET_ID, 11});
     EXPECT_TRUE(shows(picture("NPCModel/" + g_combatPet->petList.at(COMBAT_PET_ID).runModels.at(2)).in(own())));
     push(Packet_S2C_DressPetSuitNtf{g_leadHero.roleid, 1});
     EXPECT_EQ(g_leadHero.pet_suit_id, 1);
-    NXHero::resetGang(STRANGER, "刀");
+    InkHero::resetGang(STRANGER, "刀");
     push(Packet_S2C_MapRoleTotemColorResult{STRANGER, 3});
     EXPECT_EQ(dynamic_cast<Label&>(waitFor("刀·P0")).runs().front().color, Color::RED);
 
-    NXHero::setPlayerChangeRound("P0", 2, 41);
-    EXPECT_THAT(NXHero::find(STRANGER)->sprite().picturePath(), testing::EndsWith("_2_dj"));
-    NXHero::setPlayerChangeRound("<a href='x'>", 1, 0);
+    InkHero::setPlayerChangeRound("P0", 2, 41);
+    EXPECT_THAT(InkHero::find(STRANGER)->sprite().picturePath(), testing::EndsWith("_2_dj"));
+    InkHero::setPlayerChangeRound("<a href='x'>", 1, 0);
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("&lt;a href"));
 
     g_hiddenOtherPlayers = true;
-    NXHero::showOrHideOtherPlayers();
+    InkHero::showOrHideOtherPlayers();
     EXPECT_EQ(countOf(a<MapAvatar>()), 1);
 }
 
@@ -273,7 +273,7 @@ TEST_F(CityJourney, FindsItsWayToAnNpcOfAnotherCity) {
     waitFor<WorldMapLayer>();
     // The city that was left hears no more of the map's traffic.
     push(Packet_S2C_MapRoleLoginNtf{stranger(), 600, 600});
-    EXPECT_FALSE(NXHero::find(STRANGER));
+    EXPECT_FALSE(InkHero::find(STRANGER));
     waitFor<NPCTalkDialog>();
     EXPECT_TRUE(shows(g_sceneConfig.at(HENGSHAN).npc.at(300011).dialog));
     hearOut();

@@ -133,7 +133,7 @@ TEST_F(FriendsJourney, BindsANetworkAndSharesADefeat) {
     tap("battle.label.sendreport");
 
     EXPECT_FALSE(shows(a<ShareSNSLayer>()));
-    const auto& bridge = dynamic_cast<DesktopBridge&>(NXChannel_Help::sharedInstance());
+    const auto& bridge = dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance());
     EXPECT_THAT(bridge.requests().back(),
                 testing::ContainsRegex(
                     "莫以成败.*【甲】对战【乙】 @second 2024/06/1. [0-9:]{8} , UI/sns_[123].jpg, http://example"));

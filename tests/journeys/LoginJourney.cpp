@@ -114,7 +114,7 @@ TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect)
     EXPECT_FALSE(ProgressHUD::isOpen() || shows(a<GameLoadingLayer>()));
 
     // Back from the background it does not ask.
-    nx_gameState(1);
+    ink_gameState(1);
     server.dropConnections();
     settle();
     EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 3);
@@ -154,7 +154,7 @@ TEST_F(LoginJourney, ARefusalOrAnEarlyLossFreesTheScreen) {
 
     server.refuseConnections();
     for (const int gameState : {1, 0}) {
-        nx_gameState(gameState);
+        ink_gameState(gameState);
         ProgressHUD::showForever();
         connect();
         EXPECT_FALSE(ProgressHUD::isOpen());

@@ -17,7 +17,7 @@
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/NativeProgress.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -73,11 +73,11 @@ protected:
     int logins() { return server.count<Packet_C2S_Login>(); }
 
     static auto sdkRequests(const std::string& request) {
-        return std::ranges::count(dynamic_cast<DesktopBridge&>(NXChannel_Help::sharedInstance()).requests(), request);
+        return std::ranges::count(dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests(), request);
     }
 
     void report(BridgeEvent event) {
-        NXChannel_Help::sharedInstance().report(event);
+        InkChannel_Help::sharedInstance().report(event);
         settle();
     }
 };
@@ -236,7 +236,7 @@ TEST_F(StartJourney, WdjEntersOnlyAnOpenServerRecommendedInThisRun) {
     tap(loginButton());
     advance(1);
     EXPECT_EQ(logins(), 0);
-    EXPECT_FALSE(shows(a<NXAlertLayer>()));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
 
     server.web.release();
     report(BridgeEvent::NotLogin);
@@ -306,7 +306,7 @@ TEST_F(StartJourney, TheGuardLetsOneTapThroughUntilTheSdkAnswers) {
     AppStartLayer::show(true);
     settle();
     EXPECT_EQ(sdkRequests("login(0)"), 0);
-    NXChannel_Help::sharedInstance().clearFuncForKey(BridgeEvent::NotLogin);
+    InkChannel_Help::sharedInstance().clearFuncForKey(BridgeEvent::NotLogin);
     settings().set("bridge.account", std::string());
     tap(loginButton());
     tap(loginButton());
@@ -315,7 +315,7 @@ TEST_F(StartJourney, TheGuardLetsOneTapThroughUntilTheSdkAnswers) {
 
     channel = CHANNEL_SOCIAL;
     openStartScreen();
-    NXChannel_Help::sharedInstance().report(SnsEvent::SNS_BIND_RESULT, {.success = false, .message = "cancelled"});
+    InkChannel_Help::sharedInstance().report(SnsEvent::SNS_BIND_RESULT, {.success = false, .message = "cancelled"});
     settle();
     EXPECT_TRUE(tipped("cancelled"));
     EXPECT_EQ(storedLoginID(), "");

@@ -51,7 +51,7 @@ TEST_F(StartUpJourney, InstallsNothingOfABrokenPackage) {
         launch();
         offer("2.0.0.1", package);
         waitForTheStartScreen();
-        EXPECT_FALSE(nx_isFileExist(cachePath() / "news.txt") || nx_isFileExist(dataFolder() / "out"));
+        EXPECT_FALSE(ink_isFileExist(cachePath() / "news.txt") || ink_isFileExist(dataFolder() / "out"));
         EXPECT_EQ(g_platform.versionCode, "1.3.5.5");
     }
     EXPECT_EQ(server.web.count("update.zip"), 2);

@@ -2,7 +2,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/NXUpdate.h"
+#include "platform/shell/InkUpdate.h"
 #include "platform/shell/UpdatePackage.h"
 #include "sandbox/Zip.h"
 #include "tests/support/Journey.h"
@@ -24,10 +24,10 @@ protected:
     bool update(const std::string& package) {
         server.web.route("/update.zip", [package](const auto&) { return package; });
         std::optional<bool> nothingInstalled;
-        const NXUpdate updater{.packageUrl = server.web.address() + "/update.zip",
-                               .targetFolder = root.path() / "Caches/",
-                               .onPercent = [this](double share) { percent = share; },
-                               .onPackageDown = [&](bool nothing) { nothingInstalled = nothing; }};
+        const InkUpdate updater{.packageUrl = server.web.address() + "/update.zip",
+                                .targetFolder = root.path() / "Caches/",
+                                .onPercent = [this](double share) { percent = share; },
+                                .onPackageDown = [&](bool nothing) { nothingInstalled = nothing; }};
         updater.downloadPackage(runningScene());
         settle();
         return !nothingInstalled.value();

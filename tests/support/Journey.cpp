@@ -11,7 +11,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/EditBox.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 #include "sandbox/Announcements.h"
 #include "tests/support/Traffic.h"
 
@@ -97,7 +97,7 @@ void Journey::boot() {
     options.display.headless = !windowed;
     server.writeSettings(options.settingsFile);
     app = std::make_unique<App>(options);
-    NXTipLayer::sharedTip().shown.connect(watcher, [this](const auto& tip) { tips.emplace_back(tip); });
+    InkTipLayer::sharedTip().shown.connect(watcher, [this](const auto& tip) { tips.emplace_back(tip); });
 }
 
 void Journey::launch() {

@@ -6,8 +6,8 @@
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 #include "platform/shell/Device.h"
-#include "platform/shell/NXChannel_Help.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkChannel_Help.h"
+#include "platform/shell/InkTipLayer.h"
 #include "platform/shell/Preferences.h"
 #include "tests/support/Journey.h"
 
@@ -86,7 +86,7 @@ TEST_F(Harness, TypesAndDragsThroughTheRealWidgets) {
     launchBare();
     auto& field = runningScene().add<EditBox>(Size{100, 20}).at(100, 280);
     field.setText("旧名字");
-    field.ended.connect(field, [&field] { NXTipLayer::sharedTip().showText(field.text(), Color::YELLOW); });
+    field.ended.connect(field, [&field] { InkTipLayer::sharedTip().showText(field.text(), Color::YELLOW); });
     type(field, "Kiếm");
     advance(10);
     EXPECT_TRUE(tipped("Kiếm"));
@@ -113,13 +113,13 @@ TEST_F(Harness, ARestartKeepsTheDataFolderAndNothingElse) {
     counter = 1;
     preferences().setString("name", "li");
     plate("old");
-    NXChannel_Help::sharedInstance().restartGame();
+    InkChannel_Help::sharedInstance().restartGame();
     settle();
 
     EXPECT_EQ(preferences().getString("name"), "li");
     EXPECT_EQ(counter, 0);
     EXPECT_FALSE(shows("old"));
-    nx_exitGame();
+    ink_exitGame();
     settle();
     EXPECT_TRUE(hasExited());
 }

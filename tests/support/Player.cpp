@@ -20,7 +20,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/Button.h"
-#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/InkAlertLayer.h"
 
 namespace ink::test {
 namespace {
@@ -76,7 +76,7 @@ struct Progress {
 
 std::string Player::move() {
     Journey& play = journey;
-    if (const Node* alert = a<NXAlertLayer>().find()) {
+    if (const Node* alert = a<InkAlertLayer>().find()) {
         // A question of the guide's own step is answered yes; the first button is that one.
         const std::vector<Node*> buttons = a<Button>().in(Target(*alert)).all();
         if (!buttons.empty()) {

@@ -19,7 +19,7 @@ App::App(const AppOptions& options) : shell(settingsOf(options), options.dataFol
     giveLargeBlocksPagesOfTheirOwn();
     scheduler().everyFrame(subscriptions, [this](double) { pollShell(); });
     stage.minimised.connect(subscriptions, [](bool inBackground) {
-        if (inBackground) nx_gameState(1);
+        if (inBackground) ink_gameState(1);
     });
 
     initAllRunData();

@@ -6,7 +6,7 @@
 
 #include "game/channel/ChannelTable.h"
 #include "game/channel/ServiceCall.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/Settings.h"
 
 namespace ink {
@@ -208,7 +208,7 @@ ChannelRecord makeChannelRecord(int id) {
 }
 
 void selectChannel() {
-    g_platform = makeChannelRecord(NXChannel_Help::getChannelID());
+    g_platform = makeChannelRecord(InkChannel_Help::getChannelID());
     g_platform.version = std::max(g_platform.version, installedVersion().value_or(Version{}));
     g_platform.versionCode = versionText(g_platform.version);
     BATTLE_QUERY_PATH = g_platform.battlePath;

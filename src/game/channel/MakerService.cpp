@@ -7,7 +7,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/ServiceBodies.h"
 #include "game/channel/ServiceCall.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -19,11 +19,11 @@ using Header = std::pair<std::string, std::string>;
 const Header FORM_CONTENT{"Content-Type", "application/x-www-form-urlencoded"};
 
 Header signature(std::string_view method, const std::string& path) {
-    return {"signature", NXChannel_Help::sharedInstance().appAuth(method, path)};
+    return {"signature", InkChannel_Help::sharedInstance().appAuth(method, path)};
 }
 
 std::string credential(const std::string& userID, const std::string& password) {
-    return NXChannel_Help::sharedInstance().basicAuth(userID + ":" + password);
+    return InkChannel_Help::sharedInstance().basicAuth(userID + ":" + password);
 }
 
 /// Encodes each value as one segment of the path.
@@ -48,7 +48,7 @@ HttpRequest post(const std::string& path, std::string form, std::vector<Header> 
 
 std::string socialProof(const std::string& userID) {
     if (preferences().getString(pref::SNS_ID).empty()) return {};
-    return "&" + urlQuery({{"oauth", "1"}, {"sign", NXChannel_Help::sharedInstance().snsOauth(userID)}});
+    return "&" + urlQuery({{"oauth", "1"}, {"sign", InkChannel_Help::sharedInstance().snsOauth(userID)}});
 }
 
 void curl_vesk_login(Owner& owner, const std::string& userID, const std::string& password, OnReply<AccountReply> done) {

@@ -8,7 +8,7 @@
 #include "game/channel/ServiceCall.h"
 #include "platform/base/Numbers.h"
 #include "platform/shell/Device.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 #include "platform/shell/Settings.h"
@@ -27,9 +27,9 @@ void postToMaker(const std::string& path, std::string form) {
 
 void reportInstall(const std::string& path) {
     if (g_platform.id != CHANNEL_APPSTORE) return;
-    std::string mac = nx_mac_addr();
+    std::string mac = ink_mac_addr();
     if (mac.empty()) mac = UNKNOWN_MAC;
-    const std::string idfa = nx_guid_idfa();
+    const std::string idfa = ink_guid_idfa();
     postToMaker(path, urlQuery({{"appid", STORE_APP_ID},
                                 {"mac", mac},
                                 {"idfa", idfa},
@@ -38,7 +38,7 @@ void reportInstall(const std::string& path) {
 }
 
 void reportAppStoreActivation(const std::string& mac, const std::string& idfa, const std::string& time) {
-    if (NXChannel_Help::sharedInstance().getVersion() == UNCOUNTED_BUNDLE) return;
+    if (InkChannel_Help::sharedInstance().getVersion() == UNCOUNTED_BUNDLE) return;
     postToMaker("/datacount/IosDeviceVerifyEx/", urlQuery({{"mac_a", mac},
                                                            {"guid", idfa},
                                                            {"timestamp", time},
@@ -84,8 +84,8 @@ void curl_domon_register() {
 }
 
 void curl_app_activity() {
-    if (g_platform.id == CHANNEL_APPSTORE) reportAppStoreActivation(nx_mac_addr(), nx_guid_idfa(), timeStampText());
-    if (g_platform.id == CHANNEL_KUAIYONG) reportPartnerActivation(nx_mac_addr(), nx_guid_idfa(), timeStampText());
+    if (g_platform.id == CHANNEL_APPSTORE) reportAppStoreActivation(ink_mac_addr(), ink_guid_idfa(), timeStampText());
+    if (g_platform.id == CHANNEL_KUAIYONG) reportPartnerActivation(ink_mac_addr(), ink_guid_idfa(), timeStampText());
 }
 
 void curl_send_game_state(GameStep step) {

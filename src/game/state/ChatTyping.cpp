@@ -24,7 +24,7 @@ std::optional<std::string_view> chatRefusal(ChatChannel channel, std::string_vie
     if (channel == ChatChannel::Private && receiver.empty()) return "chat.label.enterUserName";
     if (channel == ChatChannel::Private && receiver == g_leadHero.rolename) return "chat.label.talkForbidden";
     if (text.empty()) return "chat.label.enterContent";
-    if (nx_stringLength(text) > MAX_CHAT_TEXT_LENGTH) return "chat.label.maxWordLength";
+    if (ink_stringLength(text) > MAX_CHAT_TEXT_LENGTH) return "chat.label.maxWordLength";
     return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 
 namespace ink {
 

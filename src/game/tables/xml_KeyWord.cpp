@@ -17,7 +17,7 @@ const std::string* findBannedWord(std::string_view text) {
 
 std::string maskBannedWords(std::string text) {
     for (const std::string& word : g_regexList) {
-        if (!word.empty()) text = replaceAll(text, word, std::string(nx_stringLength(word), '*'));
+        if (!word.empty()) text = replaceAll(text, word, std::string(ink_stringLength(word), '*'));
     }
     return text;
 }

@@ -72,8 +72,8 @@ void request(const std::string& path) {
 
 void initCacheResourceDirector(std::string host) {
     resourceHost = std::move(host);
-    nx_create_dir(cachePath());
-    for (const char* kind : KIND_FOLDERS) nx_create_dir(cachePath() / kind);
+    ink_create_dir(cachePath());
+    for (const char* kind : KIND_FOLDERS) ink_create_dir(cachePath() / kind);
 }
 
 const std::string& FTP_HOST() {
@@ -114,7 +114,7 @@ std::vector<std::string> Download::missingAmong(std::vector<std::string> paths) 
 
 bool Download::discard(const std::string& path) {
     const std::optional<Path> file = pathInside(cachePath(), path);
-    return file && nx_isFileExist(*file) && nx_remove_file(*file);
+    return file && ink_isFileExist(*file) && ink_remove_file(*file);
 }
 
 }  // namespace ink

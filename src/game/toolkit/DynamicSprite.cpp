@@ -54,7 +54,7 @@ Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name
 
     // The package's copy only stands in: the host's is the one to show.
     const auto cached = pathInside(cachePath(), name);
-    if (cached && !nx_isFileExist(*cached) && assets().resolve(name).has_value()) {
+    if (cached && !ink_isFileExist(*cached) && assets().resolve(name).has_value()) {
         Download::downloadFile(name, background, [&background, name](bool stored) {
             if (!stored) return;
             assets().forget(name);

@@ -6,7 +6,7 @@ namespace ink {
 
 LoadingNode::LoadingNode() : ModalScreen(Z_LOADING) {
     auto& box = add<DynamicSprite>("UI/ui_13_6.png").sized(256, 55).at(SCREEN_CENTER);
-    loadingBar = box.add<NXLoadingBar>("UI/ui_4_13.png", "UI/ui_4_14.png").at(128, 19);
+    loadingBar = box.add<InkLoadingBar>("UI/ui_4_13.png", "UI/ui_4_14.png").at(128, 19);
     tipLabel = box.add<Label>("", 12, TEXT_PLAIN).anchored(Anchor::Left).at(10, 38).fitted(236);
 }
 

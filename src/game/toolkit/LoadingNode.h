@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/toolkit/Window.h"
-#include "platform/shell/NXLoadingBar.h"
+#include "platform/shell/InkLoadingBar.h"
 
 namespace ink {
 
@@ -19,14 +19,14 @@ public:
     LoadingNode();
 
     void setTip(std::string_view text) { tipLabel->setText(text); }
-    NXLoadingBar& bar() const { return *loadingBar; }
+    InkLoadingBar& bar() const { return *loadingBar; }
 
     /// The work has ended: runs the bar to its end, removes the box, and then calls `next`.
     void finish(std::function<void()> next);
 
 private:
     Handle<Label> tipLabel;
-    Handle<NXLoadingBar> loadingBar;
+    Handle<InkLoadingBar> loadingBar;
 };
 
 /// Runs `next` once the files have been asked for, behind the loading box; at once if none is missing.

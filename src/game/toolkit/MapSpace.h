@@ -15,10 +15,10 @@ Point changeTouchPointToWeb(const Node& layer, Point touch);
 /// Where a figure that walks from `walker` stops in front of `target`.
 Point getMoveToDesPoint(Point walker, Point target);
 
-inline double nx_percent_rate_x(double percent) {
+inline double ink_percent_rate_x(double percent) {
     return SCREEN.width * percent / 100;
 }
-inline double nx_percent_rate_y(double percent) {
+inline double ink_percent_rate_y(double percent) {
     return SCREEN.height * percent / 100;
 }
 

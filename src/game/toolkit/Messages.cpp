@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/state/Notices.h"
-#include "platform/shell/NXAlertLayer.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkAlertLayer.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -19,13 +19,13 @@ void ask(const Owner& owner, Question question, std::function<void()> onYes, Ans
         const auto& answer = button == AlertButton::First ? onYes : onNo;
         if (asker.alive() && answer) answer();
     };
-    NXAlertLayer::showAlert(std::move(question), onButton, options);
+    InkAlertLayer::showAlert(std::move(question), onButton, options);
 }
 
 }  // namespace
 
 void showTipText(const std::string& text, Color color) {
-    NXTipLayer::sharedTip().showText(text, color);
+    InkTipLayer::sharedTip().showText(text, color);
 }
 
 void showClaimTip(bool isGranted) {
@@ -63,7 +63,7 @@ void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& quest
 }
 
 void initMessages(const Owner& app) {
-    NXAlertLayer::setDefaultLabels(commonText("common.label.ok"), commonText("common.label.cancel"));
+    InkAlertLayer::setDefaultLabels(commonText("common.label.ok"), commonText("common.label.cancel"));
     tipRaised.connect(app, showTipText);
 }
 

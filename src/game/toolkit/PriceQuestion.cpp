@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/formulas/Formatting.h"
-#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/InkAlertLayer.h"
 
 namespace ink {
 
@@ -32,11 +32,11 @@ void confirmPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun
         if (button != AlertButton::First) return choice.setAsks(true);
         if (asker.alive()) onYes();
     };
-    NXAlertLayer::showAlert(std::move(content), onButton,
-                            {.firstLabel = commonText(yesKey),
-                             .secondLabel = commonText(noKey),
-                             .checkBoxText = commonText("common.alert.notip"),
-                             .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
+    InkAlertLayer::showAlert(std::move(content), onButton,
+                             {.firstLabel = commonText(yesKey),
+                              .secondLabel = commonText(noKey),
+                              .checkBoxText = commonText("common.alert.notip"),
+                              .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
 }
 
 }  // namespace ink

@@ -14,7 +14,7 @@ namespace ink {
 ///     tabs = panel().add<TabRow>(Size{78, 24}, 79).at(51, 242);
 ///     tabs->addTab(commonText("friend.label.friend"), [this] { showFriends(); });
 ///     tabs->mark(0);
-class TabRow : public NXSingleMenu {
+class TabRow : public InkSingleMenu {
 public:
     /// `pitch` is from the middle of one tab to that of the next.
     TabRow(Size tab, double pitch);

@@ -15,7 +15,7 @@
 /// The frames that screens are built on. This header also brings what nearly every screen uses.
 namespace ink {
 
-class NXSingleMenu;
+class InkSingleMenu;
 class TabRow;
 
 /// A screen or a page of one. Its questions end with it.

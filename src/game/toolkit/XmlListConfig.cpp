@@ -10,12 +10,12 @@
 namespace ink {
 namespace {
 
-auto& documents = runStore<std::map<std::string, NXThread::Document>>();
+auto& documents = runStore<std::map<std::string, InkThread::Document>>();
 
 /// The load ends with its box.
 class Loader : public Node {
 public:
-    NXThread thread;
+    InkThread thread;
 };
 
 }  // namespace
@@ -48,7 +48,7 @@ void checkXMLisParsed(const std::string& name, std::function<void()> callback) {
     parseXMLFileList({name + ".xml"}, std::move(callback));
 }
 
-NXThread::Document parsedXML(const std::string& name) {
+InkThread::Document parsedXML(const std::string& name) {
     const auto found = documents.find(name + ".xml");
     return found == documents.end() ? nullptr : found->second;
 }

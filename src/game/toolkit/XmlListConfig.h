@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shell/NXThread.h"
+#include "platform/shell/InkThread.h"
 
 /// XML sources that are read on a background thread, behind the loading box. File names have their ".xml" ending.
 namespace ink {
@@ -15,6 +15,6 @@ void parseXMLFileList(const std::vector<std::string>& fileNames, std::function<v
 void checkXMLisParsed(const std::string& name, std::function<void()> callback);
 
 /// Null for a source that has not been loaded, is missing or is malformed.
-NXThread::Document parsedXML(const std::string& name);
+InkThread::Document parsedXML(const std::string& name);
 
 }  // namespace ink

@@ -15,7 +15,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Numbers.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -32,9 +32,9 @@ void showChangeTip(const AttrMap& before, const AttrMap& after) {
         const double change = attrValue(after, type) - attrValue(before, type);
         if (change == 0) continue;
         const Color color = change > 0 ? Color::GREEN : Color::RED;
-        return NXTipLayer::sharedTip().showColorLabel({{attrName(type), {255, 255, 153}},
-                                                       {change > 0 ? " + " : " - ", color},
-                                                       {formatWhole(std::abs(change)), color}});
+        return InkTipLayer::sharedTip().showColorLabel({{attrName(type), {255, 255, 153}},
+                                                        {change > 0 ? " + " : " - ", color},
+                                                        {formatWhole(std::abs(change)), color}});
     }
 }
 

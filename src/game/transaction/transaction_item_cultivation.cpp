@@ -9,7 +9,7 @@
 #include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/screens/bag/GeneralInfoLayer.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/map/NXHero.h"
+#include "game/screens/map/InkHero.h"
 #include "game/state/ChatBus.h"
 #include "game/state/FashionStore.h"
 #include "game/state/HeartMethodStore.h"
@@ -23,7 +23,7 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "game/transaction/ItemUseReplies.h"
 #include "platform/base/Clock.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -53,7 +53,7 @@ void transaction_UsePetItemResult(const Packet_S2C_UsePetItemResult& reply) {
     g_leadHero.pet_suit_id = 0;
     g_leadHero.pet_id = COMBAT_PET_ID;
     g_leadHero.pet_lvl = 1;
-    NXHero::resetPetSuit(g_leadHero.roleid, g_leadHero.pet_id, g_leadHero.pet_lvl);
+    InkHero::resetPetSuit(g_leadHero.roleid, g_leadHero.pet_id, g_leadHero.pet_lvl);
     send(Packet_c2s_PetQueryInfo{});
     useUp(*use);
     showTip("got.pet.success");
@@ -74,7 +74,7 @@ void transaction_UsePetSuitItemResult(const Packet_S2C_UsePetSuitItemResult& rep
     const PetSuitConfig* suit = g_rewardSuit.find(use->model().petSuitId.value_or(0));
     if (!suit) return;
     for (const auto& [type, gain] : petSuitLevelUpGains(*suit, level))
-        NXTipLayer::sharedTip().showColorLabel(
+        InkTipLayer::sharedTip().showColorLabel(
             {{attrName(type), Color::YELLOW}, {" + " + formatWhole(gain), Color::GREEN}});
 }
 

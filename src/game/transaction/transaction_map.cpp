@@ -2,7 +2,7 @@
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/later/Arena.h"
-#include "game/screens/map/NXHero.h"
+#include "game/screens/map/InkHero.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapStore.h"
@@ -50,7 +50,7 @@ void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
 }
 
 void transaction_MapRoleTotemColorResult(const Packet_S2C_MapRoleTotemColorResult& reply) {
-    NXHero::setTotemColor(reply.charac_id, reply.totem_color);
+    InkHero::setTotemColor(reply.charac_id, reply.totem_color);
 }
 
 void transaction_OpenSceneEquipDemoteNtf(const Packet_S2C_OpenSceneEquipDemoteNtf& notice) {
@@ -61,11 +61,11 @@ void transaction_OpenSceneEquipDemoteNtf(const Packet_S2C_OpenSceneEquipDemoteNt
 }
 
 void transaction_ResetPetSuitNtf(const Packet_S2C_ResetPetSuitNtf& notice) {
-    NXHero::resetPetSuit(notice.role_id, notice.pet_id, notice.pet_lvl);
+    InkHero::resetPetSuit(notice.role_id, notice.pet_id, notice.pet_lvl);
 }
 
 void transaction_DressPetSuitNtf(const Packet_S2C_DressPetSuitNtf& notice) {
-    NXHero::dressPetSuit(notice.role_id, notice.pet_suit_id);
+    InkHero::dressPetSuit(notice.role_id, notice.pet_suit_id);
 }
 
 void transaction_MapQueryFirstRankResult(const Packet_s2c_MapQueryFirstRankResult& reply) {

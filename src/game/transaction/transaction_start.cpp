@@ -1,7 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/screens/bars/NoticeLayer.h"
-#include "game/screens/map/NXHero.h"
+#include "game/screens/map/InkHero.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/EventStore.h"
@@ -27,7 +27,7 @@ void transaction_Titles(const Packet_S2C_Titles& reply) {
 
 void transaction_TitlesChanged(const Packet_S2C_TitlesChanged& notice) {
     g_titleInfo = notice.titles;
-    NXHero::setHeroTitle(g_leadHero.roleid);
+    InkHero::setHeroTitle(g_leadHero.roleid);
 }
 
 void transaction_HeroCulture(const Packet_S2C_HeroCulture& reply) {
@@ -45,7 +45,7 @@ void transaction_Fashions(const Packet_S2C_Fashions& reply) {
 
 void transaction_FashionsChanged(const Packet_S2C_FashionsChanged& notice) {
     storeFashions(notice.fashions);
-    NXHero::setHeroFashion(g_leadHero.roleid);
+    InkHero::setHeroFashion(g_leadHero.roleid);
 }
 
 void transaction_GodWeapons(const Packet_S2C_GodWeapons& reply) {

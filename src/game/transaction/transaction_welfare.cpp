@@ -10,7 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -33,9 +33,9 @@ void announceGift(std::string_view currencyKey, int amount) {
 void announceGift(const GrantedItem& gift) {
     const ItemConfig* item = g_items.find(gift.id);
     if (!item) return;
-    NXTipLayer::sharedTip().showColorLabel({{commonText("common.label.getReward") + " ", Color::YELLOW},
-                                            {item->itemName, qualityColor(gift.quality)},
-                                            {fmt::format(" * {}", gift.count), Color::YELLOW}});
+    InkTipLayer::sharedTip().showColorLabel({{commonText("common.label.getReward") + " ", Color::YELLOW},
+                                             {item->itemName, qualityColor(gift.quality)},
+                                             {fmt::format(" * {}", gift.count), Color::YELLOW}});
 }
 
 void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult& reply) {

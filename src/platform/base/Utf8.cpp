@@ -22,11 +22,11 @@ std::string toUtf8(std::u32string_view codePoints) {
     return utf8::utf32to8(codePoints);
 }
 
-int nx_stringLength(std::string_view text) {
+int ink_stringLength(std::string_view text) {
     return static_cast<int>(toCodePoints(text).size());
 }
 
-std::string nx_subString(std::string_view text, int start, int count) {
+std::string ink_subString(std::string_view text, int start, int count) {
     const std::u32string codePoints = toCodePoints(text);
     const int first = std::clamp(start, 0, static_cast<int>(codePoints.size()));
     return toUtf8(std::u32string_view(codePoints).substr(first, std::max(count, 0)));

@@ -9,9 +9,9 @@ namespace ink {
 std::u32string toCodePoints(std::string_view text);
 std::string toUtf8(std::u32string_view codePoints);
 
-int nx_stringLength(std::string_view text);
+int ink_stringLength(std::string_view text);
 /// `count` characters from character `start`, counted from 0.
-std::string nx_subString(std::string_view text, int start, int count);
+std::string ink_subString(std::string_view text, int start, int count);
 
 /// The longest start of `text` that fits into `maxBytes` and splits no character.
 std::string_view cutToBytes(std::string_view text, std::size_t maxBytes);

@@ -28,7 +28,7 @@ unsigned char* bytesOf(std::string& text) {
 }
 
 Path keyFile() {
-    return nx_library_path() / "credential.key";
+    return ink_library_path() / "credential.key";
 }
 
 std::optional<std::string> storedKey() {

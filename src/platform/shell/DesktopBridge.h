@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/base/Owner.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 
 namespace ink {
 
 /// Stands in for a channel's SDK on the desktop. The "bridge." settings script how its logins end; payments and
 /// shares are logged and never reported as done.
-class DesktopBridge : public NXChannel_Help {
+class DesktopBridge : public InkChannel_Help {
 public:
     void login(int mode) override;
     bool isLogined() const override { return signedIn; }

@@ -36,23 +36,23 @@ DeviceTraits& deviceTraits() {
     return traits;
 }
 
-PlatformType nx_get_platform_type() {
+PlatformType ink_get_platform_type() {
     return deviceTraits().platform;
 }
 
-bool nx_isWifiNetwork() {
+bool ink_isWifiNetwork() {
     return deviceTraits().wifi;
 }
 
-bool nx_is_ios_ipad() {
+bool ink_is_ios_ipad() {
     return deviceTraits().ipad;
 }
 
-bool nx_is_ios_iphone5() {
+bool ink_is_ios_iphone5() {
     return deviceTraits().iphone5;
 }
 
-std::string nx_makeUUID() {
+std::string ink_makeUUID() {
     std::string bytes = randomBytes(16);
     // The version (4: random) and variant bits of RFC 4122.
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);
@@ -62,24 +62,24 @@ std::string nx_makeUUID() {
     return digits;
 }
 
-std::string nx_guid_idfa() {
+std::string ink_guid_idfa() {
     constexpr std::string_view KEY = "installation_id";
     if (preferences().getString(KEY).empty()) {
-        preferences().setString(KEY, nx_makeUUID());
+        preferences().setString(KEY, ink_makeUUID());
         preferences().flush();
     }
     return preferences().getString(KEY);
 }
 
-std::string nx_mac_addr() {
-    const std::string digits = md5(nx_guid_idfa());
+std::string ink_mac_addr() {
+    const std::string digits = md5(ink_guid_idfa());
     // 02 marks an address that no manufacturer assigned.
     std::string address = "02";
     for (std::size_t octet = 0; octet < 5; ++octet) address += ":" + digits.substr(octet * 2, 2);
     return address;
 }
 
-void nx_openURL(std::string_view url) {
+void ink_openURL(std::string_view url) {
     if (!isWebAddress(url)) return logWarning("refused to open an address that is not http or https");
     if (urlOpener) return urlOpener(std::string(url));
     openInBrowser(std::string(url));
@@ -89,11 +89,11 @@ void setUrlOpener(std::function<void(const std::string&)> opener) {
     urlOpener = std::move(opener);
 }
 
-int nx_gameState() {
+int ink_gameState() {
     return gameState;
 }
 
-void nx_gameState(int state) {
+void ink_gameState(int state) {
     gameState = state;
 }
 
@@ -105,7 +105,7 @@ void setRunRequest(RunRequest request) {
     pendingRequest = request;
 }
 
-void nx_exitGame() {
+void ink_exitGame() {
     setRunRequest(RunRequest::Exit);
 }
 

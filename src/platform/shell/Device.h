@@ -17,24 +17,24 @@ struct DeviceTraits {
 };
 DeviceTraits& deviceTraits();
 
-PlatformType nx_get_platform_type();
-bool nx_isWifiNetwork();
-bool nx_is_ios_ipad();
-bool nx_is_ios_iphone5();
+PlatformType ink_get_platform_type();
+bool ink_isWifiNetwork();
+bool ink_is_ios_ipad();
+bool ink_is_ios_iphone5();
 
-std::string nx_makeUUID();
+std::string ink_makeUUID();
 /// Identifiers for install reports. Both are made up once per installation and tell nothing of the hardware.
-std::string nx_mac_addr();
-std::string nx_guid_idfa();
+std::string ink_mac_addr();
+std::string ink_guid_idfa();
 
 /// Opens an http or https page in the system's browser, and refuses any other address.
-void nx_openURL(std::string_view url);
+void ink_openURL(std::string_view url);
 /// Puts another function in the browser's place; an empty one puts the browser back.
 void setUrlOpener(std::function<void(const std::string&)> opener);
 
 /// 1 once the app has been in the background: a connection lost then is re-established without asking.
-int nx_gameState();
-void nx_gameState(int state);
+int ink_gameState();
+void ink_gameState(int state);
 
 /// What the main loop is to do when this frame is over.
 enum class RunRequest { Continue, Exit, Restart };
@@ -42,6 +42,6 @@ RunRequest runRequest();
 void setRunRequest(RunRequest request);
 
 /// Quits the app when this frame is over.
-void nx_exitGame();
+void ink_exitGame();
 
 }  // namespace ink

@@ -22,7 +22,7 @@ fs::path environmentPath(const char* name) {
 
 }  // namespace
 
-const fs::path& nx_library_path() {
+const fs::path& ink_library_path() {
     return libraryPath();
 }
 
@@ -37,7 +37,7 @@ fs::path defaultLibraryPath() {
 }
 
 fs::path cachePath() {
-    return nx_library_path() / "Caches";
+    return ink_library_path() / "Caches";
 }
 
 fs::path findResource(std::string_view relative) {
@@ -45,27 +45,27 @@ fs::path findResource(std::string_view relative) {
     return assets().resolve(relative).value_or("");
 }
 
-bool nx_isFileExist(const fs::path& path) {
+bool ink_isFileExist(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error);
 }
 
-bool nx_create_dir(const fs::path& path) {
+bool ink_create_dir(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return !error;
 }
 
-bool nx_create_file(const fs::path& path) {
+bool ink_create_file(const fs::path& path) {
     return std::ofstream(path).good();
 }
 
-bool nx_remove_file(const fs::path& path) {
+bool ink_remove_file(const fs::path& path) {
     std::error_code error;
     return fs::remove(path, error);
 }
 
-bool nx_remove_dir(const fs::path& path) {
+bool ink_remove_dir(const fs::path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return !error;

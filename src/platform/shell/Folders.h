@@ -6,7 +6,7 @@
 namespace ink {
 
 /// The writable data folder: preferences, credential key, log and Caches/.
-const std::filesystem::path& nx_library_path();
+const std::filesystem::path& ink_library_path();
 void setLibraryPath(const std::filesystem::path& folder);
 /// $XDG_DATA_HOME/inkblade.
 std::filesystem::path defaultLibraryPath();
@@ -17,10 +17,10 @@ std::filesystem::path cachePath();
 std::filesystem::path findResource(std::string_view relative);
 
 // These report a failure by their result and never throw.
-bool nx_isFileExist(const std::filesystem::path& path);
-bool nx_create_dir(const std::filesystem::path& path);
-bool nx_create_file(const std::filesystem::path& path);
-bool nx_remove_file(const std::filesystem::path& path);
-bool nx_remove_dir(const std::filesystem::path& path);
+bool ink_isFileExist(const std::filesystem::path& path);
+bool ink_create_dir(const std::filesystem::path& path);
+bool ink_create_file(const std::filesystem::path& path);
+bool ink_remove_file(const std::filesystem::path& path);
+bool ink_remove_dir(const std::filesystem::path& path);
 
 }  // namespace ink

@@ -4,13 +4,13 @@
 
 namespace ink {
 
-Button* NXSingleMenu::selectedItem() const {
+Button* InkSingleMenu::selectedItem() const {
     const std::vector<Button*> buttons = items();
     const auto selected = std::ranges::find_if(buttons, &Button::isSelected);
     return selected == buttons.end() ? nullptr : *selected;
 }
 
-void NXSingleMenu::select(const Button* chosen) {
+void InkSingleMenu::select(const Button* chosen) {
     for (Button* item : items()) item->setSelected(item == chosen);
 }
 

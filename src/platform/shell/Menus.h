@@ -5,7 +5,7 @@
 namespace ink {
 
 /// Keeps at most one of its buttons selected: the last one tapped. For tab bars and grids of cells.
-class NXSingleMenu : public Menu {
+class InkSingleMenu : public Menu {
 public:
     /// Does not run the item's callback; `Button::activate` does both.
     void singleSelectItem(const Button& item) { select(&item); }

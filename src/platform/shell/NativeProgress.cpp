@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "platform/engine/Palette.h"
-#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/InkAlertLayer.h"
 
 namespace ink {
 namespace {
@@ -18,7 +18,7 @@ constexpr double SECONDS_PER_TURN = 1;
 }  // namespace
 
 NativeProgress::NativeProgress() {
-    setZOrder(NXAlertLayer::Z_ORDER - 1);
+    setZOrder(InkAlertLayer::Z_ORDER - 1);
     setModal(true);
     setTouchPriority(ALERT_TOUCH_PRIORITY + 1);
 
@@ -34,11 +34,11 @@ NativeProgress::NativeProgress() {
     ring.run(repeatForever(rotateBy(SECONDS_PER_TURN, 360)));
 }
 
-void nx_showProgress() {
+void ink_showProgress() {
     if (!findOpen<NativeProgress>()) runningScene().add<NativeProgress>();
 }
 
-void nx_closeProgress() {
+void ink_closeProgress() {
     if (auto* progress = findOpen<NativeProgress>()) progress->removeFromParent();
 }
 

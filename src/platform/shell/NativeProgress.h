@@ -11,7 +11,7 @@ public:
 };
 
 /// The start screens' busy indicator: one at most, and gone with its scene.
-void nx_showProgress();
-void nx_closeProgress();
+void ink_showProgress();
+void ink_closeProgress();
 
 }  // namespace ink

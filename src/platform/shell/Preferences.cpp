@@ -13,7 +13,7 @@ namespace {
 /// Moves a file to the first free name of "<name>.damaged", "<name>.damaged2" and so on.
 bool keepAside(const Path& file) {
     Path aside = file.string() + ".damaged";
-    for (int copy = 2; nx_isFileExist(aside); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
+    for (int copy = 2; ink_isFileExist(aside); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     return !error;
@@ -25,7 +25,7 @@ void Preferences::open(Path path) {
     file = std::move(path);
     values.clear();
     changed = false;
-    if (!nx_isFileExist(file)) return;
+    if (!ink_isFileExist(file)) return;
 
     try {
         values = parseFlatJson(readFile(file).value_or(""));

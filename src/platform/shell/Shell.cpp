@@ -6,7 +6,7 @@
 #include "platform/shell/CallQueue.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/Preferences.h"
 
 namespace ink {
@@ -14,15 +14,15 @@ namespace ink {
 Shell::Shell(Settings deployment, const std::filesystem::path& dataFolder) {
     settings() = std::move(deployment);
     // Asked for now, so that a missing one stops the start and not a login much later.
-    NXChannel_Help::getChannelID();
+    InkChannel_Help::getChannelID();
     for (const char* secret : {"loginSalt", "requestSigningKey", "socialSigningKey"}) settings().text(secret);
     httpClient().connectTo(settings().textOr("httpConnectTo", ""));
 
     setLibraryPath(dataFolder);
     std::filesystem::create_directories(cachePath());
-    setLogFile(nx_library_path() / "inkblade.log");
-    preferences().open(nx_library_path() / "preferences.json");
-    nx_gameState(0);
+    setLogFile(ink_library_path() / "inkblade.log");
+    preferences().open(ink_library_path() / "preferences.json");
+    ink_gameState(0);
     setRunRequest(RunRequest::Continue);
 }
 
@@ -30,7 +30,7 @@ Shell::~Shell() {
     GameConnection::closeGameConnection();
     httpClient().cancelAll();
     shellCalls().clear();
-    NXChannel_Help::install(nullptr);
+    InkChannel_Help::install(nullptr);
     preferences().flush();
     setLogFile("");
 }

@@ -125,10 +125,10 @@ void installPackage(std::string_view archive, const fs::path& target, std::uint6
         unpack(opened.get(), work / "next", maxSize);
         swapIn(work / "next", live, work / "old");
     } catch (...) {
-        nx_remove_dir(work);
+        ink_remove_dir(work);
         throw;
     }
-    nx_remove_dir(work);
+    ink_remove_dir(work);
 }
 
 }  // namespace ink

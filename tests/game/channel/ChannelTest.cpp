@@ -22,7 +22,7 @@ protected:
     Channels() { launchBare(); }
 
     static const std::vector<std::string>& sdkRequests() {
-        return dynamic_cast<DesktopBridge&>(NXChannel_Help::sharedInstance()).requests();
+        return dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests();
     }
 };
 

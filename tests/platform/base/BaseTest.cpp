@@ -62,9 +62,9 @@ TEST(Numbers, ParseOnlyWholeTexts) {
 }
 
 TEST(Utf8, CountsAndCutsByCharacters) {
-    EXPECT_EQ(nx_stringLength("墨刃 kiếm"), 7);
-    EXPECT_EQ(nx_subString("墨刃 kiếm", 1, 5), "刃 kiế");
-    EXPECT_EQ(nx_subString("墨刃", 5, 1), "");
+    EXPECT_EQ(ink_stringLength("墨刃 kiếm"), 7);
+    EXPECT_EQ(ink_subString("墨刃 kiếm", 1, 5), "刃 kiế");
+    EXPECT_EQ(ink_subString("墨刃", 5, 1), "");
     EXPECT_EQ(cutToBytes("墨刃", 5), "墨");
     EXPECT_EQ(toCodePoints("a\xE5\xA2"), U"a\uFFFD\uFFFD");
 }

@@ -7,7 +7,7 @@
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/NXThread.h"
+#include "platform/shell/InkThread.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 #include "platform/shell/Shell.h"
@@ -116,7 +116,7 @@ TEST_F(ShellTest, TheCredentialIsReadableOnlyUntouchedAndWithItsKey) {
 }
 
 TEST_F(ShellTest, TheBridgeAnswersALoginLaterAsTheSettingsScriptIt) {
-    NXChannel_Help& bridge = NXChannel_Help::sharedInstance();
+    InkChannel_Help& bridge = InkChannel_Help::sharedInstance();
     std::vector<std::string> events;
     bridge.insertFuncForKey(screen, BridgeEvent::NotLogin, [&] { events.emplace_back("replaced"); });
     bridge.insertFuncForKey(screen, BridgeEvent::NotLogin, [&] { events.emplace_back("cancelled"); });
@@ -137,7 +137,7 @@ TEST_F(ShellTest, TheBridgeAnswersALoginLaterAsTheSettingsScriptIt) {
 }
 
 TEST_F(ShellTest, TheBridgeSignsButNeverReportsAPaymentOrAShareAsDone) {
-    auto& bridge = dynamic_cast<DesktopBridge&>(NXChannel_Help::sharedInstance());
+    auto& bridge = dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance());
     std::optional<SnsResult> shared;
     bridge.insertFuncForKey(screen, SnsEvent::SNS_SHARE_RESULT, [&](const SnsResult& result) { shared = result; });
     bridge.recharge(1, 30, {{"VIP", "2"}});
@@ -155,7 +155,7 @@ TEST_F(ShellTest, OpensOnlyWebPages) {
     setUrlOpener([&](const std::string& url) { opened.push_back(url); });
     for (const char* url :
          {"https://a.example/?x=$(id)", "file:///etc/passwd", "--help", "http://a b", "http://", ""}) {
-        nx_openURL(url);
+        ink_openURL(url);
     }
     setUrlOpener({});
     EXPECT_THAT(opened, ElementsAre("https://a.example/?x=$(id)"));
@@ -164,26 +164,26 @@ TEST_F(ShellTest, OpensOnlyWebPages) {
 TEST_F(ShellTest, FileHelpersTakeNamesLiterally) {
     writeFile(cachePath() / "UI/kept.png", "");
     writeFile(cachePath() / "* ; x/deep/file", "");
-    EXPECT_TRUE(nx_remove_dir(cachePath() / "* ; x"));
+    EXPECT_TRUE(ink_remove_dir(cachePath() / "* ; x"));
 
-    EXPECT_FALSE(nx_isFileExist(cachePath() / "* ; x"));
-    EXPECT_TRUE(nx_isFileExist(cachePath() / "UI/kept.png"));
+    EXPECT_FALSE(ink_isFileExist(cachePath() / "* ; x"));
+    EXPECT_TRUE(ink_isFileExist(cachePath() / "UI/kept.png"));
 }
 
 TEST_F(ShellTest, IdentifiersAreFreshOrLastingAsPromised) {
-    EXPECT_THAT(nx_makeUUID(),
+    EXPECT_THAT(ink_makeUUID(),
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
-    EXPECT_NE(nx_makeUUID(), nx_makeUUID());
-    const std::string address = nx_mac_addr();
+    EXPECT_NE(ink_makeUUID(), ink_makeUUID());
+    const std::string address = ink_mac_addr();
     start();
-    EXPECT_EQ(nx_mac_addr(), address);
+    EXPECT_EQ(ink_mac_addr(), address);
 }
 
 TEST_F(ShellTest, BackgroundLoadsReportOnTheGamesThread) {
     writeFile(data / "sound.xml", "<rules/>");
     writeFile(data / "broken.xml", "<rules");
-    NXThread loader;
-    std::vector<NXThread::Document> loaded;
+    InkThread loader;
+    std::vector<InkThread::Document> loaded;
     loader.parseXMLListInThread({data / "sound.xml", data / "broken.xml"}, [&](const auto& all) { loaded = all; });
     loader.join();
     EXPECT_TRUE(loaded.empty());

@@ -1,9 +1,9 @@
 #include "platform/engine/Slider.h"
+#include "platform/shell/InkAlertLayer.h"
+#include "platform/shell/InkLoadingBar.h"
+#include "platform/shell/InkScissorLayer.h"
+#include "platform/shell/InkTipLayer.h"
 #include "platform/shell/Menus.h"
-#include "platform/shell/NXAlertLayer.h"
-#include "platform/shell/NXLoadingBar.h"
-#include "platform/shell/NXScissorLayer.h"
-#include "platform/shell/NXTipLayer.h"
 #include "platform/shell/NativeProgress.h"
 #include "platform/shell/ScreenShake.h"
 #include "tests/platform/widgets/WidgetGallery.h"
@@ -18,30 +18,30 @@ using ShellWidgets = WidgetTest;
 TEST_F(ShellWidgets, AlertOutranksEverythingAndClosesBeforeItAnswers) {
     const auto answer = [&](AlertButton button) {
         events.emplace_back(button == AlertButton::First ? "first" : "second");
-        EXPECT_FALSE(findOpen<NXAlertLayer>());
+        EXPECT_FALSE(findOpen<InkAlertLayer>());
     };
-    NXAlertLayer::showAlert("?", answer, {.secondLabel = "no", .checkBoxText = "never", .onCheck = [&](bool on) {
-                                              events.emplace_back(on ? "on" : "off");
-                                          }});
+    InkAlertLayer::showAlert("?", answer, {.secondLabel = "no", .checkBoxText = "never", .onCheck = [&](bool on) {
+                                               events.emplace_back(on ? "on" : "off");
+                                           }});
     runningScene().add<Button>(SCREEN, [&] { events.emplace_back("behind"); }).at(SCREEN_CENTER).setTouchPriority(-500);
-    nx_showProgress();
-    nx_showProgress();
+    ink_showProgress();
+    ink_showProgress();
 
     stage.tap({5, 5});
     tapOn("never");
     tapOn("never");
     tapOn("no");
-    NXAlertLayer::showAlert("!", answer, {.firstLabel = "ok", .secondLabel = "no", .singleButton = true});
+    InkAlertLayer::showAlert("!", answer, {.firstLabel = "ok", .secondLabel = "no", .singleButton = true});
     EXPECT_FALSE(showing("no"));
     tapOn("ok");
     stage.tap({5, 5});
-    nx_closeProgress();
+    ink_closeProgress();
     stage.tap({5, 5});
     EXPECT_THAT(events, ElementsAre("on", "off", "second", "first", "behind"));
 }
 
 TEST_F(ShellWidgets, TipsStayOnScreenWithoutOverlapAndGoByThemselves) {
-    NXTipLayer& tips = NXTipLayer::sharedTip();
+    InkTipLayer& tips = InkTipLayer::sharedTip();
     for (int tip = 0; tip < 20; ++tip) tips.showText(std::string(tip * 9 + 1, 'x'), Color::YELLOW, {470, 240});
     stage.replaceScene(std::make_unique<Scene>());
     play(0.1);
@@ -57,7 +57,7 @@ TEST_F(ShellWidgets, TipsStayOnScreenWithoutOverlapAndGoByThemselves) {
 }
 
 TEST_F(ShellWidgets, LoadingBarRunsToItsTargetAndReportsFullOnce) {
-    auto& bar = runningScene().add<NXLoadingBar>(Size{100, 10});
+    auto& bar = runningScene().add<InkLoadingBar>(Size{100, 10});
     int reports = 0;
     bar.setCallbackHandle([&] { ++reports; });
 
@@ -77,12 +77,12 @@ TEST_F(ShellWidgets, LoadingBarRunsToItsTargetAndReportsFullOnce) {
     bar.setCallbackHandle([&] { bar.removeFromParent(); });
     bar.setPercentInDelay(100, 4, 0.02);
     play(0.6);
-    EXPECT_FALSE(findOpen<NXLoadingBar>());
+    EXPECT_FALSE(findOpen<InkLoadingBar>());
 }
 
 TEST_F(ShellWidgets, ScissorLayerKeepsItsWindowWhereverItIsMoved) {
     int taps = 0;
-    auto& layer = runningScene().add<NXScissorLayer>(Rect{100, 100, 50, 50}).at(20, 0);
+    auto& layer = runningScene().add<InkScissorLayer>(Rect{100, 100, 50, 50}).at(20, 0);
     layer.add<ColorLayer>(Color::RED);
     layer.add<Button>(SCREEN, [&] { ++taps; }).at(SCREEN_CENTER);
 
@@ -135,7 +135,7 @@ TEST_F(ShellWidgets, GalleryAnswersToTouches) {
     play(0.5);
     drag({200, 150}, {60, 0});
     play(0.5);
-    EXPECT_EQ(findOpen<NXSingleMenu>()->selectedItem()->caption().text(), "Quyển 2");
+    EXPECT_EQ(findOpen<InkSingleMenu>()->selectedItem()->caption().text(), "Quyển 2");
 
     drag(findOpen<Slider>()->position(), {95, -40});
     EXPECT_EQ(findOpen<Slider>()->fraction(), 1);

@@ -3,8 +3,8 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/BitmapLabel.h"
 #include "platform/engine/Canvas.h"
+#include "platform/shell/InkColorLabel.h"
 #include "platform/shell/MarkupParser.h"
-#include "platform/shell/NXColorLabel.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
 namespace ink::test {
@@ -60,7 +60,8 @@ TEST_F(Text, LongTextShrinksToItsRoomAndShortTextDoesNot) {
 }
 
 TEST_F(Text, PartsKeepTheirColoursAndAreRasterisedAnewForALargerWindow) {
-    auto& label = runningScene().add<NXColorLabel>(std::vector<TextRun>{{"山", Color::YELLOW}, {"", Color::GREEN}}, 16);
+    auto& label =
+        runningScene().add<InkColorLabel>(std::vector<TextRun>{{"山", Color::YELLOW}, {"", Color::GREEN}}, 16);
     label.at(SCREEN_CENTER);
     stage.resizeWindow({240, 160});
     EXPECT_EQ(countPixels(*stage.screenshot(), Color::GREEN), 0);

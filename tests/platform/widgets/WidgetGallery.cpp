@@ -12,13 +12,13 @@
 #include "platform/engine/ProgressTimer.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Slider.h"
+#include "platform/shell/InkAlertLayer.h"
+#include "platform/shell/InkColorLabel.h"
+#include "platform/shell/InkLoadingBar.h"
+#include "platform/shell/InkScissorLayer.h"
+#include "platform/shell/InkTipLayer.h"
 #include "platform/shell/MarkupParser.h"
 #include "platform/shell/Menus.h"
-#include "platform/shell/NXAlertLayer.h"
-#include "platform/shell/NXColorLabel.h"
-#include "platform/shell/NXLoadingBar.h"
-#include "platform/shell/NXScissorLayer.h"
-#include "platform/shell/NXTipLayer.h"
 #include "platform/shell/NativeProgress.h"
 #include "platform/shell/ScreenShake.h"
 
@@ -82,7 +82,7 @@ Button& addPaperButton(Node& parent, std::string_view caption, Size size, Button
 }
 
 WidgetGallery::WidgetGallery(bool vietnamese) : isVietnamese(vietnamese) {
-    NXAlertLayer::setDefaultLabels(say("确定", "Đồng ý"), say("取消", "Hủy bỏ"));
+    InkAlertLayer::setDefaultLabels(say("确定", "Đồng ý"), say("取消", "Hủy bỏ"));
     add<RoundedBox>(SCREEN, BoxStyle{.top = {196, 180, 140}, .bottom = {84, 104, 92}, .radius = 0}).at(SCREEN_CENTER);
     addLabels();
     addButtons();
@@ -111,24 +111,25 @@ void WidgetGallery::addLabels() {
                                                  "Nhận được <font color='#ff8000'>Thanh Phong</font> x1"))) {
         parts.push_back({piece.text, piece.color.empty() ? Color::WHITE : Color::ORANGE});
     }
-    add<NXColorLabel>(parts, 11).at(8, 156).anchored(Anchor::Left);
+    add<InkColorLabel>(parts, 11).at(8, 156).anchored(Anchor::Left);
     parts.push_back({say("，战力大增，名震一方！", ", lực chiến tăng mạnh, danh chấn một phương!"), Color::GREEN});
-    add<NXMulColorLabel>(parts, 11, Size{144, 32}).at(80, 130);
+    add<InkMulColorLabel>(parts, 11, Size{144, 32}).at(80, 130);
 
-    Node& marquee = add<NXScissorLayer>(Rect{8, 4, 464, 16}).add<Label>(story, 10).at(8, 12).anchored(Anchor::Left);
+    Node& marquee = add<InkScissorLayer>(Rect{8, 4, 464, 16}).add<Label>(story, 10).at(8, 12).anchored(Anchor::Left);
     marquee.run(repeatForever(sequence(delay(2), moveBy(10, {-marquee.width(), 0}), moveTo(0, {8, 12}))));
 }
 
 void WidgetGallery::addButtons() {
     constexpr Size SIZE{70, 24};
     addPaperButton(*this, say("提示", "Gợi ý"), SIZE, [this] {
-        NXTipLayer::sharedTip().showText(say("元宝不足", "Nguyên bảo không đủ"));
-        NXTipLayer::sharedTip().showColorLabel({{say("获得银两 ", "Nhận bạc "), Color::WHITE}, {"+500", Color::GREEN}});
+        InkTipLayer::sharedTip().showText(say("元宝不足", "Nguyên bảo không đủ"));
+        InkTipLayer::sharedTip().showColorLabel(
+            {{say("获得银两 ", "Nhận bạc "), Color::WHITE}, {"+500", Color::GREEN}});
     }).at(200, 300);
     addPaperButton(*this, say("购买次数", "Mua lượt khiêu chiến"), SIZE, [this] { askToBuy(); }).at(276, 300);
     addPaperButton(*this, say("等待", "Chờ đợi"), SIZE, [this] {
-        nx_showProgress();
-        after(2, nx_closeProgress);
+        ink_showProgress();
+        after(2, ink_closeProgress);
     }).at(200, 272);
     addPaperButton(*this, say("震动", "Rung"), SIZE, [this] { run(ScreenShake::create(0.2, 0, 8)); }).at(276, 272);
 
@@ -140,13 +141,13 @@ void WidgetGallery::addButtons() {
 }
 
 void WidgetGallery::askToBuy() {
-    NXAlertLayer::showAlert(say("是否花费20元宝购买一次挑战机会？",
-                                "Bạn có muốn dùng 20 nguyên bảo để mua thêm một lượt khiêu chiến không?"),
-                            [this](AlertButton button) {
-                                if (button == AlertButton::First)
-                                    NXTipLayer::sharedTip().showText(say("购买成功", "Mua thành công"));
-                            },
-                            {.checkBoxText = say("不再提示", "Không nhắc lại nữa")});
+    InkAlertLayer::showAlert(say("是否花费20元宝购买一次挑战机会？",
+                                 "Bạn có muốn dùng 20 nguyên bảo để mua thêm một lượt khiêu chiến không?"),
+                             [this](AlertButton button) {
+                                 if (button == AlertButton::First)
+                                     InkTipLayer::sharedTip().showText(say("购买成功", "Mua thành công"));
+                             },
+                             {.checkBoxText = say("不再提示", "Không nhắc lại nữa")});
 }
 
 void WidgetGallery::addTabsAndPages() {
@@ -155,7 +156,7 @@ void WidgetGallery::addTabsAndPages() {
     pages.setContentSize({3 * PAGE.width, PAGE.height});
     pages.enablePaging();
 
-    auto& tabs = add<NXSingleMenu>();
+    auto& tabs = add<InkSingleMenu>();
     for (int page = 0; page < 3; ++page) {
         Node& sheet = pages.content().add<RoundedBox>(PAGE, Palette::INK_WASH);
         sheet.at(PAGE.center() + Point{page * PAGE.width, 0});
@@ -179,7 +180,7 @@ void WidgetGallery::addList() {
     for (int row = 1; row <= ROWS; ++row) {
         const std::string name = fmt::format("{} {}", say("侠客", "Hiệp khách"), row);
         addPaperButton(menu, name, {140, PITCH - 3}, [name] {
-            NXTipLayer::sharedTip().showText(name + "!");
+            InkTipLayer::sharedTip().showText(name + "!");
         }).at(72, (ROWS - row + 0.5) * PITCH);
     }
 }
@@ -197,9 +198,9 @@ void WidgetGallery::addFields() {
 }
 
 void WidgetGallery::addBars() {
-    auto& bar = add<NXLoadingBar>(Size{170, 12}).at(380, 50);
+    auto& bar = add<InkLoadingBar>(Size{170, 12}).at(380, 50);
     bar.setPercentInTime(60, 0.5);
-    bar.setCallbackHandle([this] { NXTipLayer::sharedTip().showText(say("加载完成", "Tải xong")); });
+    bar.setCallbackHandle([this] { InkTipLayer::sharedTip().showText(say("加载完成", "Tải xong")); });
     add<Slider>(170, [&bar](double fraction) { bar.setPercent(100 * fraction); }).at(380, 85).setFraction(0.6);
     addPaperButton(*this, say("图片", "Hình ảnh"), {90, 18}, [this] {
         director().pushScene(std::make_unique<PictureGallery>(isVietnamese), 0.3);

@@ -43,8 +43,8 @@ void LoginAccountLayer::show(Entry entry) {
 }
 
 LoginAccountLayer::LoginAccountLayer(Entry entry) : SlidingForm("UI/3200.png"), accountType(accountTypeOfChannel()) {
-    NXChannel_Help::sharedInstance().insertFuncForKey(*this, SnsEvent::SNS_BIND_RESULT,
-                                                      [this](const SnsResult& result) { onSocialResult(result); });
+    InkChannel_Help::sharedInstance().insertFuncForKey(*this, SnsEvent::SNS_BIND_RESULT,
+                                                       [this](const SnsResult& result) { onSocialResult(result); });
     fields->addName(accountLabel(accountType));
     fields->addPassword(commonText("common.label.password"));
 
@@ -96,7 +96,7 @@ void LoginAccountLayer::logIn() {
 void LoginAccountLayer::finishPasswordLogin() {
     preferences().setString(pref::SNS_ID, "");
     preferences().flush();
-    NXChannel_Help::sharedInstance().loginout();
+    InkChannel_Help::sharedInstance().loginout();
     finish();
 }
 
@@ -109,7 +109,7 @@ void LoginAccountLayer::finish() {
 void LoginAccountLayer::logInThrough(SnsNetwork network) {
     if (is360LoginUnderWay) return;
     is360LoginUnderWay = network == SnsNetwork::SNS_360;
-    NXChannel_Help::sharedInstance().bindSNS(network, true);
+    InkChannel_Help::sharedInstance().bindSNS(network, true);
 }
 
 void LoginAccountLayer::onSocialResult(const SnsResult& result) {

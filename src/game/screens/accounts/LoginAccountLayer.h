@@ -2,7 +2,7 @@
 
 #include "game/channel/AccountReply.h"
 #include "game/screens/accounts/SlidingForm.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 
 namespace ink {
 

@@ -76,7 +76,7 @@ void ServerGrid::highlight(const std::string& serverID) {
 
 void ServerGrid::addTitles() {
     titles->content().removeAllChildren();
-    auto& menu = titles->content().add<NXSingleMenu>();
+    auto& menu = titles->content().add<InkSingleMenu>();
     double x = 0;
     for (int title = 1; title <= serverPageCount(servers.size()); ++title) {
         const auto& [stem, width] = PAGE_TITLES[title - 1];

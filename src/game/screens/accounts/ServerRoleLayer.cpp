@@ -217,11 +217,11 @@ void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
     if (!canEnter(server)) return;
     // With no account to remember it, a login id that is replaced takes its roles with it.
     if (g_platform.isSingleUser || isUserDataInvalid()) {
-        return enterWithNewRole(server, storedLoginID().empty() ? nx_makeUUID() : storedLoginID());
+        return enterWithNewRole(server, storedLoginID().empty() ? ink_makeUUID() : storedLoginID());
     }
 
     // Until the bind has succeeded, the role in play keeps its connection and its place in the preferences.
-    const std::string loginID = nx_makeUUID();
+    const std::string loginID = ink_makeUUID();
     ProgressHUD::show(BIND_PATIENCE);
     curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id, [=, this](const auto& reply) {
         if (const auto failure = failureText(reply)) return showError(*failure);

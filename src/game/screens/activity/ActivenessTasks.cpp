@@ -77,7 +77,7 @@ ActivenessTasks::ActivenessTasks() {
 }
 
 void ActivenessTasks::addFilters() {
-    auto& filters = add<NXSingleMenu>();
+    auto& filters = add<InkSingleMenu>();
     double y = BOARD.top() - FILTER.height / 2 - 4;
     const auto addFilter = [&](int group, const std::string& name) -> Button& {
         const auto choose = [this, group] { update(group); };

@@ -120,7 +120,7 @@ AssistantLayer::AssistantLayer() {
     add<DynamicSprite>("UI/614.png").anchored(Anchor::BottomRight).at(464, 10);
     list = add();
 
-    auto& menu = add<NXSingleMenu>();
+    auto& menu = add<InkSingleMenu>();
     double y = BOARD.top() - WISH_BUTTON.height / 2;
     for (std::size_t index = 0; index < WISHES.size(); ++index, y -= WISH_BUTTON.height + 18) {
         const Wish& wish = WISHES[index];

@@ -68,7 +68,7 @@ DailyActivityLayer::DailyActivityLayer() {
     add<DynamicScale9Sprite>("UI/ui_13_735.png", BOARD.size()).at(BOARD.center());
     detail = add();
 
-    auto& menu = add<NXSingleMenu>();
+    auto& menu = add<InkSingleMenu>();
     for (int index = 0; index < std::ssize(CALENDAR); ++index) {
         const DailyEvent event = findDailyEvent(CALENDAR[index].button).value();
         const int column = index % 2;

@@ -22,7 +22,7 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/YesOrNo.h"
-#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/InkAlertLayer.h"
 
 namespace ink {
 namespace {
@@ -125,7 +125,7 @@ void useXinfaItem(const Owner& screen, const ItemUse& use) {
         if (!isKnown) NewGuideLayer::completeIfAt({752});
     };
     confirm(screen, question, study, yesOrNo());
-    NewGuideLayer::completeIfAt({751}, [] { NewGuideLayer::show(*findOpen<NXAlertLayer>(), 752); });
+    NewGuideLayer::completeIfAt({751}, [] { NewGuideLayer::show(*findOpen<InkAlertLayer>(), 752); });
 }
 
 }  // namespace

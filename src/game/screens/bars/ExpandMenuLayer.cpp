@@ -20,7 +20,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/Progress.h"
 #include "platform/base/ErrorTrap.h"
-#include "platform/shell/NXScissorLayer.h"
+#include "platform/shell/InkScissorLayer.h"
 
 namespace ink {
 namespace {
@@ -132,7 +132,7 @@ void ExpandMenuLayer::addToggle() {
 }
 
 void ExpandMenuLayer::addBottomRow() {
-    bottomRow = add<NXScissorLayer>(Rect{0, 0, TOGGLE.x, SCREEN.height}).add().at(ROW_AWAY);
+    bottomRow = add<InkScissorLayer>(Rect{0, 0, TOGGLE.x, SCREEN.height}).add().at(ROW_AWAY);
     leftEnd = lineUp(BOTTOM_ROW, {-PITCH, 0}, *bottomRow, items).x - 25;
 
     if (Button* pet = item(MenuSlot::Pet)) {
@@ -146,7 +146,7 @@ void ExpandMenuLayer::addBottomRow() {
 }
 
 void ExpandMenuLayer::addRightColumn() {
-    rightColumn = add<NXScissorLayer>(Rect{0, TOGGLE.top(), SCREEN.width, SCREEN.height}).add().at(COLUMN_AWAY);
+    rightColumn = add<InkScissorLayer>(Rect{0, TOGGLE.top(), SCREEN.width, SCREEN.height}).add().at(COLUMN_AWAY);
     lineUp(RIGHT_COLUMN, {0, PITCH}, *rightColumn, items);
 }
 

@@ -42,7 +42,7 @@ Color colorOf(const ChatCont& piece) {
 
 Node& addPiece(Node& line, const ChatCont& piece) {
     if (piece.href.empty()) return line.add<Label>(piece.text, FONT_SIZE, colorOf(piece));
-    return line.add<WordButton>(piece.text, FONT_SIZE, colorOf(piece), [link = piece.href] { nx_openURL(link); });
+    return line.add<WordButton>(piece.text, FONT_SIZE, colorOf(piece), [link = piece.href] { ink_openURL(link); });
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ SubTaskLayer::SubTaskLayer() {
     background->add<DynamicSprite>("UI/ui_4_113_1.png").sized(12, 9).at(PANEL.width / 2, LIST_BOTTOM + LIST.height + 2);
     background->add<DynamicSprite>("UI/ui_4_113_3.png").sized(12, 9).at(PANEL.width / 2, LIST_BOTTOM - 4);
 
-    tabRow = background->add<NXSingleMenu>();
+    tabRow = background->add<InkSingleMenu>();
     addTab(Tab::Current, "subtask.label.currentTask");
     addTab(Tab::City, "subtask.label.cityTask");
     addTab(Tab::Alliance, "subtask.label.alianceTask");

@@ -39,7 +39,7 @@ private:
     void addNote(std::string_view key, Button::Callback onTap = {});
 
     Handle<Node> background, firstClaimable;
-    Handle<NXSingleMenu> tabRow;
+    Handle<InkSingleMenu> tabRow;
     std::map<Tab, Handle<Button>> tabs;
     Handle<ScrollView> list;
     int rowCount = 0;

@@ -106,7 +106,7 @@ void ChatLayer::addMessageArea() {
 
 void ChatLayer::initTopTapBar() {
     const auto placeOf = [](int number) { return Point{40 + (number - 1) * 72, SCREEN.height - 18}; };
-    auto& tabs = add<NXSingleMenu>();
+    auto& tabs = add<InkSingleMenu>();
     for (int number = 1; number < CHANNEL_MAX; ++number) {
         const auto channel = static_cast<ChatChannel>(number);
         auto& tab = tabs.add<ChannelButton>(channel, [this, channel] {
@@ -201,7 +201,7 @@ void ChatLayer::showFaces() {
 void ChatLayer::appendFace(const std::string& code) {
     if (!hasRoomForFace(g_lastTalkContent)) return;
     const std::string longer = g_lastTalkContent + code;
-    if (nx_stringLength(longer) <= MAX_CHAT_TEXT_LENGTH) return setTypedText(longer);
+    if (ink_stringLength(longer) <= MAX_CHAT_TEXT_LENGTH) return setTypedText(longer);
     close();
     showTip("chat.label.maxWordLength");
 }

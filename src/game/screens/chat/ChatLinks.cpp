@@ -84,7 +84,7 @@ void joinInstanceTeam(const ChatLink& link) {
 }
 
 void openAddress(const ChatLink& link) {
-    if (const auto address = link.address()) nx_openURL(*address);
+    if (const auto address = link.address()) ink_openURL(*address);
 }
 
 void showNameCard(const ChatLink& link) {

@@ -12,7 +12,7 @@ AddFriendPanel::AddFriendPanel(Relation list) : Dialog({220, 130}), list(list) {
     panel().add<Label>(commonText("friend.label.inputUserName"), 11, TEXT_PLAIN).at(110, 90).fitted(200);
     nameInput = panel().add<EditBox>(Size{160, 24}).at(110, 63);
     nameInput->ended.connect(*this,
-                             [this] { nameInput->setText(nx_subString(nameInput->text(), 0, MAX_NAME_LENGTH)); });
+                             [this] { nameInput->setText(ink_subString(nameInput->text(), 0, MAX_NAME_LENGTH)); });
     panel().add<TextButton>(commonText("friend.label.add"), [this] { addByName(); }).at(60, 24);
     panel().add<TextButton>(commonText("common.label.cancel"), [this] { close(); }).at(160, 24);
 }

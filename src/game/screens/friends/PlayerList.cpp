@@ -15,7 +15,7 @@ Color textColorOf(const FriendInfo& player) {
 }  // namespace
 
 PlayerList::PlayerList(double width, int scrollsFrom)
-    : ScrollView({width, VIEW_HEIGHT}), rows(content().add<NXSingleMenu>()), scrollsFrom(scrollsFrom) {
+    : ScrollView({width, VIEW_HEIGHT}), rows(content().add<InkSingleMenu>()), scrollsFrom(scrollsFrom) {
     setAnchor(Anchor::Bottom);
     clear();
 }

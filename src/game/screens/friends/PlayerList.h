@@ -29,7 +29,7 @@ private:
     Size rowSize() const;
     void append(Node& row);
 
-    Handle<NXSingleMenu> rows;
+    Handle<InkSingleMenu> rows;
     int scrollsFrom;
     int count = 0;
 };

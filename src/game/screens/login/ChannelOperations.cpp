@@ -5,7 +5,7 @@
 #include "game/screens/later/Recharge.h"
 #include "game/screens/login/SystemAlert.h"
 #include "game/toolkit/Messages.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -27,7 +27,7 @@ void recharge() {
     }
     switch (g_platform.recharge) {
         case RechargeWay::SdkPayment:
-            return NXChannel_Help::sharedInstance().recharge(SDK_PAYMENT_KIND, SDK_PAYMENT_AMOUNT);
+            return InkChannel_Help::sharedInstance().recharge(SDK_PAYMENT_KIND, SDK_PAYMENT_AMOUNT);
         case RechargeWay::PackageList: return IAPLayer::showPackageList();
         case RechargeWay::AmountEntry: return IAPLayer::showAmountEntry();
         case RechargeWay::ScratchCard: return RechargeLayer::show();
@@ -42,7 +42,7 @@ bool isLimitedByAntiAddiction() {
 
 void antiAddiction(Scene& scene) {
     if (!isLimitedByAntiAddiction() || preferences().getInteger(pref::ANTI_ADDICTION) < 0) return;
-    const auto registerName = [] { NXChannel_Help::sharedInstance().antiAddiction(""); };
+    const auto registerName = [] { InkChannel_Help::sharedInstance().antiAddiction(""); };
     scene.add<SystemAlert>(commonText("antiAddiction.label.text"),
                            SystemAlert::Choice{commonText("antiAddiction.label.btn0"), registerName},
                            SystemAlert::Choice{commonText("antiAddiction.label.btn1")});

@@ -15,25 +15,25 @@ constexpr int IN_FOREGROUND = 0;
 constexpr int WAS_IN_BACKGROUND = 1;
 
 void reconnect() {
-    nx_gameState(IN_FOREGROUND);
+    ink_gameState(IN_FOREGROUND);
     ProgressHUD::showForever();
     connectServer();
 }
 
 struct NoNetworkAlert : SystemAlert {
-    NoNetworkAlert() : SystemAlert(commonText("network.tip.error2"), {commonText("common.label.exit"), nx_exitGame}) {}
+    NoNetworkAlert() : SystemAlert(commonText("network.tip.error2"), {commonText("common.label.exit"), ink_exitGame}) {}
 };
 
 struct LostConnectionAlert : SystemAlert {
     LostConnectionAlert()
         : SystemAlert(commonText("common.alert.serDisConn"), {commonText("common.label.connAgain"), reconnect},
-                      {commonText("common.label.exit"), nx_exitGame}) {}
+                      {commonText("common.label.exit"), ink_exitGame}) {}
 };
 
 struct ExitQuestion : SystemAlert {
     ExitQuestion()
         : SystemAlert(commonText("common.alert.exitGame"), {commonText("common.label.cancel")},
-                      {commonText("common.label.exit"), nx_exitGame}) {}
+                      {commonText("common.label.exit"), ink_exitGame}) {}
 };
 
 }  // namespace
@@ -43,7 +43,7 @@ void server_closed_connect() {
     ProgressHUD::closeForever();
     if (findOpen<LostConnectionAlert>() || findOpen<NoNetworkAlert>()) return;
     closeScreen<ExitQuestion>();
-    if (nx_gameState() == WAS_IN_BACKGROUND) return restartGame();
+    if (ink_gameState() == WAS_IN_BACKGROUND) return restartGame();
     runningScene().add<LostConnectionAlert>();
 }
 

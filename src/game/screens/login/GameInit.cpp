@@ -9,7 +9,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/toolkit/Sound.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -32,7 +32,7 @@ void GameInit::initData() {
     applyStoredVolumes();
     Task::initFuncIsOpened();
     gameStart();
-    if (g_platform.name == "91") NXChannel_Help::sharedInstance().showToolBar(true);
+    if (g_platform.name == "91") InkChannel_Help::sharedInstance().showToolBar(true);
 }
 
 void GameInit::gameStart() {

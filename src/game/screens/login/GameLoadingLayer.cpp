@@ -36,7 +36,7 @@ constexpr double LAST_PERCENT = 98;
 constexpr double TIP_SECONDS = 1;
 
 bool isCached(const char* path) {
-    return nx_isFileExist(cachePath() / path);
+    return ink_isFileExist(cachePath() / path);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
-#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -78,7 +78,7 @@ void RegisterLayer::onEnter() {
 void RegisterLayer::addNameBox() {
     add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{107, 36}).at(235, CONTROLS_Y);
     nameBox = add<EditBox>(Size{97, 28}, commonText("login.label.inputname")).at(235, CONTROLS_Y);
-    nameBox->ended.connect(*this, [this] { nameBox->setText(nx_subString(nameBox->text(), 0, MAX_NAME_CHARACTERS)); });
+    nameBox->ended.connect(*this, [this] { nameBox->setText(ink_subString(nameBox->text(), 0, MAX_NAME_CHARACTERS)); });
 }
 
 void RegisterLayer::addRandomNameControl() {
@@ -135,7 +135,7 @@ void RegisterLayer::returnToPublisherRole() {
     const auto logInAsKept = [](const std::optional<RoleListReply>& reply) {
         ProgressHUD::close();
         if (!reply) {
-            NXAlertLayer::showAlert(commonText("server.tip.noRole"));
+            InkAlertLayer::showAlert(commonText("server.tip.noRole"));
             return;
         }
         preferences().setInteger(pref::ROLE_ID, roleToReturnTo(reply->roles));

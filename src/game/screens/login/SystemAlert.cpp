@@ -11,7 +11,7 @@ std::unique_ptr<Node> message(std::string_view text) {
     return label;
 }
 
-NXAlertLayer::Callback chooseBetween(std::function<void()> first, std::function<void()> second) {
+InkAlertLayer::Callback chooseBetween(std::function<void()> first, std::function<void()> second) {
     return [first = std::move(first), second = std::move(second)](AlertButton button) {
         const auto& action = button == AlertButton::First ? first : second;
         if (action) action();
@@ -21,8 +21,8 @@ NXAlertLayer::Callback chooseBetween(std::function<void()> first, std::function<
 }  // namespace
 
 SystemAlert::SystemAlert(std::string_view text, const Choice& first, const Choice& second)
-    : NXAlertLayer(message(text), chooseBetween(first.action, second.action),
-                   {.firstLabel = first.label, .secondLabel = second.label, .singleButton = second.label.empty()}) {
+    : InkAlertLayer(message(text), chooseBetween(first.action, second.action),
+                    {.firstLabel = first.label, .secondLabel = second.label, .singleButton = second.label.empty()}) {
     setZOrder(Z_ORDER);
 }
 

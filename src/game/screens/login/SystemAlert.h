@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/InkAlertLayer.h"
 
 namespace ink {
 
 /// An alert in yellow about the connection or the app itself.
-class SystemAlert : public NXAlertLayer {
+class SystemAlert : public InkAlertLayer {
 public:
     struct Choice {
         std::string label;

@@ -13,8 +13,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/NXChannel_Help.h"
-#include "platform/shell/NXUpdate.h"
+#include "platform/shell/InkChannel_Help.h"
+#include "platform/shell/InkUpdate.h"
 
 namespace ink {
 namespace {
@@ -29,8 +29,8 @@ std::string updateAddress(std::string_view file) {
 
 void openStorePage() {
     const auto& page = g_platform.appURL ? g_platform.appURL : g_platform.gameURL;
-    if (!page) return nx_exitGame();
-    nx_openURL(*page);
+    if (!page) return ink_exitGame();
+    ink_openURL(*page);
 }
 
 void askToUpdate(Node& screen, const std::string& text, std::function<void()> update) {
@@ -47,19 +47,19 @@ UpdateLayer::UpdateLayer() {
 }
 
 void UpdateLayer::addBackground() {
-    if (nx_get_platform_type() != PlatformType::Ios) {
+    if (ink_get_platform_type() != PlatformType::Ios) {
         initBackgroungLayer(*this, "UI/478.jpg");
         return;
     }
-    const char* phone = nx_is_ios_iphone5() ? "UI/480.jpg" : "UI/478.jpg";
-    add<DynamicSprite>(nx_is_ios_ipad() ? "UI/479.jpg" : phone).at(SCREEN_CENTER);
+    const char* phone = ink_is_ios_iphone5() ? "UI/480.jpg" : "UI/478.jpg";
+    add<DynamicSprite>(ink_is_ios_ipad() ? "UI/479.jpg" : phone).at(SCREEN_CENTER);
 }
 
 void UpdateLayer::addVersionLines() {
     const auto addLine = [this](const std::string& text, double y, Color color) -> Label& {
         return add<Label>(text, 10, color).at(8, y).anchored(Anchor::Left);
     };
-    addLine(commonText("version.label.curBundle") + NXChannel_Help::sharedInstance().getVersion(), 308, TEXT_PLAIN);
+    addLine(commonText("version.label.curBundle") + InkChannel_Help::sharedInstance().getVersion(), 308, TEXT_PLAIN);
     addLine(commonText("version.label.curScript") + g_platform.versionCode, 294, TEXT_PLAIN);
     news = addLine("", 280, Color::YELLOW);
     news->run(repeatForever(sequence(fadeOut(1), fadeIn(1))));
@@ -91,7 +91,7 @@ void UpdateLayer::retryLater() {
 
 void UpdateLayer::follow(const UpdateManifest& offer) {
     manifest = offer;
-    if (manifest.hasBundleNewerThan(NXChannel_Help::sharedInstance().getVersion())) {
+    if (manifest.hasBundleNewerThan(InkChannel_Help::sharedInstance().getVersion())) {
         news->setText(commonText("version.label.newBundle") + manifest.bundleText);
         return askToUpdate(*this, commonText("update.label.tip"), openStorePage);
     }
@@ -104,15 +104,15 @@ void UpdateLayer::follow(const UpdateManifest& offer) {
 }
 
 void UpdateLayer::startDownload() {
-    if (g_platform.name == "xiaomi" && !nx_isWifiNetwork()) return askAboutMobileNetwork();
+    if (g_platform.name == "xiaomi" && !ink_isWifiNetwork()) return askAboutMobileNetwork();
     download();
 }
 
 void UpdateLayer::askAboutMobileNetwork() {
     const auto turnToWifi = [this] {
         confirm(
-            commonText("game.tip.continue"), [this] { startDownload(); }, yesOrNo(nx_exitGame));
-        NXChannel_Help::sharedInstance().gotoWifiSetting();
+            commonText("game.tip.continue"), [this] { startDownload(); }, yesOrNo(ink_exitGame));
+        InkChannel_Help::sharedInstance().gotoWifiSetting();
     };
     confirm(
         commonText("network.tip.isNotWIFI"), [this] { download(); }, yesOrNo(turnToWifi));
@@ -120,7 +120,7 @@ void UpdateLayer::askAboutMobileNetwork() {
 
 void UpdateLayer::download() {
     showProgress(0);
-    const NXUpdate update{
+    const InkUpdate update{
         .packageUrl = updateAddress(UpdateManifest::PACKAGE_NAME),
         .targetFolder = cachePath(),
         .onPercent = [this](double percent) { showProgress(percent); },
@@ -140,9 +140,9 @@ void UpdateLayer::restartApp() {
     const bool restarting = trap("restart", [this] {
         // A package that names no version, or an older one, would otherwise be fetched again for ever.
         if (installedVersion() < manifest.script) setInstalledVersion(*manifest.script);
-        NXChannel_Help::sharedInstance().restartGame();
+        InkChannel_Help::sharedInstance().restartGame();
     });
-    if (!restarting) showNotice(*this, commonText("update.tip.finished"), nx_exitGame);
+    if (!restarting) showNotice(*this, commonText("update.tip.finished"), ink_exitGame);
 }
 
 }  // namespace ink

@@ -1,6 +1,6 @@
 #include "game/screens/map/MapAvatar.h"
 
-#include "game/screens/map/NXNPC.h"
+#include "game/screens/map/InkNPC.h"
 #include "game/state/Constants.h"
 #include "game/state/FashionStore.h"
 #include "game/state/TitleStore.h"
@@ -120,8 +120,8 @@ void MapAvatar::showTitles() {
 
 void MapAvatar::showPet() {
     petSP->stop();
-    if (info.pet_suit_id == 0) return NXNPC::resetSuit(*petSP, info.pet_id, info.pet_lvl);
-    NXNPC::dressSuit(*petSP, info.pet_suit_id);
+    if (info.pet_suit_id == 0) return InkNPC::resetSuit(*petSP, info.pet_id, info.pet_lvl);
+    InkNPC::dressSuit(*petSP, info.pet_suit_id);
 }
 
 void MapAvatar::showSuitEffect() {

@@ -29,7 +29,7 @@
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Sound.h"
 #include "platform/base/Log.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -156,7 +156,7 @@ void OpenInstanceLayer::showPVPTip() {
 }
 
 void OpenInstanceLayer::showHighTip(const std::string& text) {
-    NXTipLayer::sharedTip().showText(text, Color::YELLOW, HIGH_TIP);
+    InkTipLayer::sharedTip().showText(text, Color::YELLOW, HIGH_TIP);
 }
 
 void OpenInstanceLayer::addCallBossButton() {

@@ -7,7 +7,7 @@
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 
@@ -180,9 +180,9 @@ void OpenInstanceLayer::showRewardLock() {
     const OpenSceneBossReward* reward = chest == boss_rewards.end() ? nullptr : &chest->second.reward;
     const int secondsLocked = reward ? CDTime(reward->lock_count_down, reward->timeStamp) : 0;
     if (secondsLocked <= 0) return showHighTip(commonText("battle.tip.notAllowRevReward"));
-    NXTipLayer::sharedTip().showColorLabel({{std::to_string(secondsLocked), Color{0, 255, 255}},
-                                            {commonText("battle.tip.getRewardLocked"), Color::YELLOW}},
-                                           HIGH_TIP);
+    InkTipLayer::sharedTip().showColorLabel({{std::to_string(secondsLocked), Color{0, 255, 255}},
+                                             {commonText("battle.tip.getRewardLocked"), Color::YELLOW}},
+                                            HIGH_TIP);
 }
 
 }  // namespace ink

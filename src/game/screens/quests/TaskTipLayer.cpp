@@ -10,8 +10,8 @@
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PublicWidget.h"
+#include "platform/shell/InkTipLayer.h"
 #include "platform/shell/Menus.h"
-#include "platform/shell/NXTipLayer.h"
 
 namespace ink {
 namespace {
@@ -28,7 +28,7 @@ constexpr Color GOAL_NAME{110, 190, 255};
 auto& isOnRightEdge = runStore<bool>();
 
 void tipNeededLevel(int level) {
-    NXTipLayer::sharedTip().showColorLabel(
+    InkTipLayer::sharedTip().showColorLabel(
         {{commonText("common.label.needLevel") + " ", Color::YELLOW}, {std::to_string(level), Color::RED}});
 }
 

@@ -14,7 +14,7 @@
 #include "game/state/StoredAccount.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/ScreenList.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -28,7 +28,7 @@ void chooseServer() {
 
 /// Where no start screen opens here, the channel's SDK leads back to one.
 void exitAccount() {
-    NXChannel_Help& bridge = NXChannel_Help::sharedInstance();
+    InkChannel_Help& bridge = InkChannel_Help::sharedInstance();
     if (g_platform.id == CHANNEL_DROMEL_WDJ || g_platform.id == CHANNEL_WDJ) {
         bridge.loginout();
         return bridge.insertFuncForKey(Owner::forever(), BridgeEvent::LoginoutSuccessed,

@@ -61,7 +61,7 @@ ContactUsLayer::ContactUsLayer() : SettingsDialog("UI/545.png") {
 }
 
 void ContactUsLayer::addCategories() {
-    categories = panel().add<NXSingleMenu>();
+    categories = panel().add<InkSingleMenu>();
     for (int category = 0; category < CATEGORY_COUNT; ++category) {
         const double x = FIELD_LEFT + 9 + 72 * category;
         constexpr Size MARK{16, 16};

@@ -20,7 +20,7 @@ private:
     void showDraft();
     void send();
 
-    Handle<NXSingleMenu> categories;
+    Handle<InkSingleMenu> categories;
     Handle<EditBox> titleBox, contentBox;
 };
 

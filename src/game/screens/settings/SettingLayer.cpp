@@ -10,7 +10,7 @@
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/shell/Device.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 
 namespace ink {
 namespace {
@@ -26,8 +26,8 @@ struct ShareTarget {
 constexpr ShareTarget SHARE_TARGETS[] = {{SnsNetwork::SNS_TENCENT, "UI/264_1.png"},
                                          {SnsNetwork::SNS_SINA, "UI/265_1.png"}};
 
-NXChannel_Help& bridge() {
-    return NXChannel_Help::sharedInstance();
+InkChannel_Help& bridge() {
+    return InkChannel_Help::sharedInstance();
 }
 
 void manageAccount() {
@@ -69,11 +69,11 @@ SettingLayer::SettingLayer() : SettingsDialog("UI/313.png") {
     addEntry("UI/ui_7_116", buttonPair("UI/315"), leavingFor(manageAccount));
     addEntry("UI/ui_7_115", buttonPair("UI/314"), leavingFor(SystemSettingLayer::show));
     if (channel.bugURL) addEntry("UI/ui_7_158", buttonPair("UI/496"), [] { bridge().bugReport(); });
-    if (channel.gameURL) addEntry("UI/ui_7_139", {"UI/419.png"}, [page = *channel.gameURL] { nx_openURL(page); });
+    if (channel.gameURL) addEntry("UI/ui_7_139", {"UI/419.png"}, [page = *channel.gameURL] { ink_openURL(page); });
     if (!channel.sns.empty()) addEntry("UI/ui_7_140", {"UI/418.png"}, leavingFor([] { SNSLayer::show({}); }));
     if (channel.accountSafe) addEntry("UI/ui_7_156", buttonPair("UI/476"), leavingFor(secureAccount));
     if (channel.reviewURL)
-        addEntry("UI/ui_7_175", buttonPair("UI/543"), [page = *channel.reviewURL] { nx_openURL(page); });
+        addEntry("UI/ui_7_175", buttonPair("UI/543"), [page = *channel.reviewURL] { ink_openURL(page); });
     if (!channel.contactUs.empty()) addEntry("UI/ui_7_176", buttonPair("UI/544"), leavingFor(ContactUsLayer::show));
 
     addShareButtons();

@@ -1,6 +1,6 @@
 #include "game/screens/settings/SystemSettingLayer.h"
 
-#include "game/screens/map/NXHero.h"
+#include "game/screens/map/InkHero.h"
 #include "game/state/BattleSettings.h"
 #include "game/state/MapSettings.h"
 #include "game/toolkit/ScreenList.h"
@@ -27,7 +27,7 @@ SystemSettingLayer::SystemSettingLayer()
               [](double level) { audio().setEffectsVolume(level); });
     addChoice(commonText("common.lanel.showPlayer"), 105, g_hiddenOtherPlayers, [](bool ticked) {
         g_hiddenOtherPlayers = ticked;
-        NXHero::showOrHideOtherPlayers();
+        InkHero::showOrHideOtherPlayers();
     });
     addChoice(commonText("report.tip.isShowEffect"), 65, !g_isNotShowReportEffect,
               [](bool ticked) { g_isNotShowReportEffect = !ticked; });

@@ -13,8 +13,8 @@ namespace {
 constexpr Size FRAME{280, 210};
 constexpr int BIND_REWARD_GOLD = 50;
 
-NXChannel_Help& bridge() {
-    return NXChannel_Help::sharedInstance();
+InkChannel_Help& bridge() {
+    return InkChannel_Help::sharedInstance();
 }
 
 void showBindResult(const SnsResult& result) {

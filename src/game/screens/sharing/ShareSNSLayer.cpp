@@ -14,7 +14,7 @@ const std::vector<std::string> PICTURES{"UI/sns_1.jpg", "UI/sns_2.jpg", "UI/sns_
 
 /// There the SDK reads the picture from the cache.
 bool needsCachedPicture() {
-    return nx_get_platform_type() == PlatformType::Android;
+    return ink_get_platform_type() == PlatformType::Android;
 }
 
 std::string drawPicture() {
@@ -53,14 +53,14 @@ ShareSNSLayer::ShareSNSLayer(SnsShareRequest shared)
             commonText("common.label.close"), [this] { close(); }, BUTTON)
         .at(FRAME.width - 90, 25);
 
-    NXChannel_Help::sharedInstance().insertFuncForKey(Owner::forever(), SnsEvent::SNS_SHARE_RESULT, tipSnsResult);
+    InkChannel_Help::sharedInstance().insertFuncForKey(Owner::forever(), SnsEvent::SNS_SHARE_RESULT, tipSnsResult);
     if (!needsCachedPicture()) return;
     for (const std::string& picture : Download::missingAmong(PICTURES)) Download::downloadFile(picture);
 }
 
 void ShareSNSLayer::share() {
     const std::string link = request.type == ShareType::Game ? g_platform.gameURL.value_or("") : request.reportURL;
-    NXChannel_Help::sharedInstance().shareSNS(content, drawPicture(), link, request.sns);
+    InkChannel_Help::sharedInstance().shareSNS(content, drawPicture(), link, request.sns);
     ProgressHUD::show(SHARE_WAIT_SECONDS);
     close();
 }

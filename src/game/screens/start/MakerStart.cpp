@@ -6,7 +6,7 @@
 #include "game/state/StoredAccount.h"
 #include "platform/shell/Credentials.h"
 #include "platform/shell/Device.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -41,7 +41,7 @@ constexpr double WELCOME_DELAY = 1;
 constexpr double SDK_CHANNEL_PATIENCE = 15;
 
 void openSdkLogin() {
-    NXChannel_Help::sharedInstance().login(0);
+    InkChannel_Help::sharedInstance().login(0);
 }
 
 void storeLoginID(const std::string& loginID) {
@@ -144,7 +144,7 @@ void MakerStart::logInWithoutAccount() {
     if (has(HAS_SDK)) return openSdkLogin();
     if (!mayEnterRecommended()) return;
     // The login id is a guest's only key to their role.
-    if (storedLoginID().empty()) storeLoginID(nx_makeUUID());
+    if (storedLoginID().empty()) storeLoginID(ink_makeUUID());
     connectAndWait();
 }
 
@@ -163,7 +163,7 @@ void MakerStart::enterAs(const std::vector<RoleEntry>& roles, RoleWanted wanted)
 }
 
 void MakerStart::bindNewLoginID() {
-    const std::string loginID = nx_makeUUID();
+    const std::string loginID = ink_makeUUID();
     ProgressHUD::show(PATIENCE);
     curl_vesk_bind(requests(), storedUserID(), readCredential(), loginID, storedServerID(),
                    [this, loginID](const auto& reply) {

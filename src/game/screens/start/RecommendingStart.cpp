@@ -12,7 +12,7 @@ namespace ink {
 RecommendingStart::RecommendingStart() {
     connectionBegun.connect(*this, [this] {
         pendingRequests.emplace();
-        nx_closeProgress();
+        ink_closeProgress();
     });
 }
 
@@ -56,7 +56,7 @@ void RecommendingStart::fetchServerAndWait() {
 void RecommendingStart::takeServer(const std::optional<ServerEntry>& server) {
     if (!layer) return;
     ProgressHUD::closeQuietly();
-    nx_closeProgress();
+    ink_closeProgress();
     if (!server) return showNotice(commonText("server.tip.noServer"));
 
     recommended = server;

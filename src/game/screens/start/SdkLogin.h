@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 
 namespace ink {
 
@@ -25,12 +25,12 @@ public:
 
     void arm() { armed = true; }
 
-    static void switchAccount() { NXChannel_Help::sharedInstance().switchAccount(); }
+    static void switchAccount() { InkChannel_Help::sharedInstance().switchAccount(); }
 
 private:
     void open(int mode) {
         armed = false;
-        NXChannel_Help::sharedInstance().login(mode);
+        InkChannel_Help::sharedInstance().login(mode);
     }
 
     bool guarded;

@@ -64,7 +64,7 @@ void SdkServerStart::show(bool isNotLogin) {
 }
 
 void SdkServerStart::listenToBridge() {
-    NXChannel_Help& bridge = NXChannel_Help::sharedInstance();
+    InkChannel_Help& bridge = InkChannel_Help::sharedInstance();
     bridge.insertFuncForKey(*this, BridgeEvent::LoginSuccessed, [this] { onAccountStored(); });
     bridge.insertFuncForKey(*this, BridgeEvent::NotLogin, [this] { onNotLogin(); });
     if (!has(SOCIAL_LOGIN)) return;

@@ -53,7 +53,7 @@ constexpr SdkStart::Member MEMBERS[] = {
 };
 
 void showToolBar(bool shown) {
-    NXChannel_Help::sharedInstance().showToolBar(shown);
+    InkChannel_Help::sharedInstance().showToolBar(shown);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ bool SdkStart::has(unsigned trait) const {
 
 void SdkStart::show(bool isNotLogin) {
     recommended.reset();
-    NXChannel_Help& bridge = NXChannel_Help::sharedInstance();
+    InkChannel_Help& bridge = InkChannel_Help::sharedInstance();
     bridge.insertFuncForKey(*this, BridgeEvent::LoginSuccessed, [this] { onAccountStored(); });
     bridge.insertFuncForKey(*this, BridgeEvent::NotLogin, [this] { buildScene(); });
     if (has(REPORTS_LOGOUT)) {
@@ -100,7 +100,7 @@ void SdkStart::buildScene() {
 
 void SdkStart::onSceneEntered() {
     if (has(SHOWS_TOOL_BAR)) showToolBar(true);
-    has(CHECKS_SERVER) ? ProgressHUD::show() : nx_showProgress();
+    has(CHECKS_SERVER) ? ProgressHUD::show() : ink_showProgress();
     fetchServer();
 }
 
@@ -123,7 +123,7 @@ void SdkStart::onServerStored(const ServerEntry&) {
 bool SdkStart::needsLogin() const {
     if (member.loginTest == LoginTest::NoLoginID) return storedLoginID().empty();
     if (member.loginTest == LoginTest::NoLoginData) return isLoginDataInvalid();
-    return !NXChannel_Help::sharedInstance().isLogined() || isLoginDataInvalid();
+    return !InkChannel_Help::sharedInstance().isLogined() || isLoginDataInvalid();
 }
 
 void SdkStart::onLoginButton() {

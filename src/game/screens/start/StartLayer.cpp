@@ -3,7 +3,7 @@
 #include "game/screens/start/StartArt.h"
 #include "platform/engine/Palette.h"
 #include "platform/engine/RoundedBox.h"
-#include "platform/shell/NXColorLabel.h"
+#include "platform/shell/InkColorLabel.h"
 
 namespace ink {
 namespace {
@@ -45,7 +45,7 @@ void StartLayer::addWelcomeLine(double tapWidth) {
     welcomeLine = add().visible(false);
     welcomeLine->add<RoundedBox>(PLATE, Palette::INK_WASH).anchored(Anchor::Right).at(238, PLATE_Y);
     welcomeLine->add<DynamicSprite>("UI/ui_4_69.png").at(12, TOP_LINE);
-    welcomeLabel = welcomeLine->add<NXColorLabel>(std::vector<TextRun>(), 12).anchored(Anchor::Left).at(22, TOP_LINE);
+    welcomeLabel = welcomeLine->add<InkColorLabel>(std::vector<TextRun>(), 12).anchored(Anchor::Left).at(22, TOP_LINE);
     welcomeLabel->fitted(210);
     welcomeItem = welcomeLine->add<Button>(Size{tapWidth, TAP_HEIGHT}, Callback())
                       .anchored(Anchor::TopLeft)

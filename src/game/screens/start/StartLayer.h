@@ -7,7 +7,7 @@
 
 namespace ink {
 
-class NXColorLabel;
+class InkColorLabel;
 
 /// The title screen of the channels that recommend a server. It only shows and reports taps; a `StartFlow` decides.
 class StartLayer : public Screen {
@@ -42,7 +42,7 @@ private:
 
     Handle<Node> serverPlate, welcomeLine;
     Handle<Label> serverTipLabel, serverNameLabel;
-    Handle<NXColorLabel> welcomeLabel;
+    Handle<InkColorLabel> welcomeLabel;
     Handle<Button> welcomeItem;
 };
 

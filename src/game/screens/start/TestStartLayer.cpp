@@ -10,8 +10,8 @@
 #include "platform/engine/RoundedBox.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/NXAlertLayer.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkAlertLayer.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -38,7 +38,7 @@ void TestStart::show(bool /*isNotLogin*/) {
     auto scene = std::make_unique<Scene>();
     scene->add<TestStartLayer>();
     runAppScene(std::move(scene), FADE_SECONDS);
-    if (g_platform.startScreen == StartScreen::Xinma) NXChannel_Help::sharedInstance().login(0);
+    if (g_platform.startScreen == StartScreen::Xinma) InkChannel_Help::sharedInstance().login(0);
 }
 
 TestStartLayer::TestStartLayer() {
@@ -61,8 +61,8 @@ TestStartLayer::TestStartLayer() {
     addResetButton();
 
     if (g_platform.startScreen != StartScreen::Xinma) return;
-    NXChannel_Help::sharedInstance().insertFuncForKey(*this, BridgeEvent::LoginSuccessed,
-                                                      [this] { accountField->setText(storedLoginID()); });
+    InkChannel_Help::sharedInstance().insertFuncForKey(*this, BridgeEvent::LoginSuccessed,
+                                                       [this] { accountField->setText(storedLoginID()); });
 }
 
 EditBox& TestStartLayer::addServerField(const char* label, int row, const std::string& text) {
@@ -120,10 +120,10 @@ void TestStartLayer::resetGame() {
     accountField->setVisible(false);
     const auto onAnswer = [field = accountField](AlertButton button) {
         if (button == AlertButton::First) return field->setVisible(true);
-        nx_remove_dir(cachePath());
-        nx_exitGame();
+        ink_remove_dir(cachePath());
+        ink_exitGame();
     };
-    NXAlertLayer::showAlert(
+    InkAlertLayer::showAlert(
         "reset game?", onAnswer,
         {.firstLabel = commonText("common.label.cancel"), .secondLabel = commonText("common.label.ok")});
 }

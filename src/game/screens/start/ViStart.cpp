@@ -8,7 +8,7 @@
 #include "game/state/StoredAccount.h"
 #include "platform/engine/Palette.h"
 #include "platform/engine/RoundedBox.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -21,7 +21,7 @@ constexpr Point SERVER_PLACE{310 + SERVER_BUTTON.width / 2, 145};
 constexpr Point LOGIN_PLACE{345, 100};
 
 void requestLogin() {
-    NXChannel_Help::sharedInstance().login(0);
+    InkChannel_Help::sharedInstance().login(0);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void ViStart::show(bool /*isNotLogin*/) {
     preferences().setInteger(pref::ROLE_ID, NO_ROLE);
     if (g_platform.isAutoLogin && !isUserDataInvalid() && !isLoginDataInvalid()) return connectServer();
 
-    NXChannel_Help::sharedInstance().insertFuncForKey(*this, BridgeEvent::ViLoginSuccessed, [this] {
+    InkChannel_Help::sharedInstance().insertFuncForKey(*this, BridgeEvent::ViLoginSuccessed, [this] {
         hasLoggedInThisRun = true;
         showServerList();
     });

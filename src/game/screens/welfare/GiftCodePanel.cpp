@@ -36,7 +36,7 @@ GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png") {
     const auto redeemCode = [this] { redeem(); };
     buttons.add<TextButton>(commonText("gift.label.getGift"), redeemCode, BUTTON);
     if (g_platform.giftUrl) {
-        const auto openGiftPage = [page = *g_platform.giftUrl] { nx_openURL(page); };
+        const auto openGiftPage = [page = *g_platform.giftUrl] { ink_openURL(page); };
         buttons.add<TextButton>(commonText("gift.label.newGet"), openGiftPage, BUTTON);
     }
     arrangeInRow(buttons, {FRAME.width / 2, 30}, 24);

@@ -77,7 +77,7 @@ TopVipCardPanel::TopVipCardPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA
 }
 
 void TopVipCardPanel::addCards() {
-    auto& menu = add<NXSingleMenu>();
+    auto& menu = add<InkSingleMenu>();
     for (int card = 1; card <= CARD_DAYS.size(); ++card) {
         const ButtonArt art{"UI/vip_card_1.png", "UI/vip_card_chosen.png"};
         auto& button = menu.add<PictureButton>(art, CARD, [this, card] { chosenCard = card; });

@@ -14,7 +14,7 @@
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/YesOrNo.h"
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 
 namespace ink {
 namespace {
@@ -25,7 +25,7 @@ constexpr int CHANNEL_WITH_OWN_GUEST_FORM = 10011;
 constexpr int FORT_GANG_LEVEL = 3;
 
 void bindAccount() {
-    if (g_platform.id == CHANNEL_WITH_OWN_GUEST_FORM) return NXChannel_Help::sharedInstance().guestRegister();
+    if (g_platform.id == CHANNEL_WITH_OWN_GUEST_FORM) return InkChannel_Help::sharedInstance().guestRegister();
     AccountRegisterLayer::show();
 }
 

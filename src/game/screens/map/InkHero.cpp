@@ -1,4 +1,4 @@
-#include "game/screens/map/NXHero.h"
+#include "game/screens/map/InkHero.h"
 
 #include "game/formulas/Colors.h"
 #include "game/screens/map/FigureMap.h"
@@ -12,7 +12,7 @@ namespace {
 /// Stores a value on the role's figure, if it has one, and shows it.
 template <typename Value>
 void change(std::int64_t roleId, Value AvatarInfo::*field, const Value& value, void (MapAvatar::*show)()) {
-    MapAvatar* avatar = NXHero::find(roleId);
+    MapAvatar* avatar = InkHero::find(roleId);
     if (!avatar) return;
     avatar->info.*field = value;
     (avatar->*show)();
@@ -36,12 +36,12 @@ void announceRound(const std::string& name, int innerForceRound, int innerForceL
 
 }  // namespace
 
-MapAvatar* NXHero::find(std::int64_t roleId) {
+MapAvatar* InkHero::find(std::int64_t roleId) {
     const FigureMap* map = FigureMap::current();
     return map ? map->findAvatar(roleId) : nullptr;
 }
 
-void NXHero::resetPetSuit(std::int64_t roleId, int petId, int petLevel) {
+void InkHero::resetPetSuit(std::int64_t roleId, int petId, int petLevel) {
     MapAvatar* avatar = find(roleId);
     if (!avatar) return;
     avatar->info.pet_id = petId;
@@ -53,42 +53,42 @@ void NXHero::resetPetSuit(std::int64_t roleId, int petId, int petLevel) {
     dressPetSuit(roleId, 0);
 }
 
-void NXHero::dressPetSuit(std::int64_t roleId, int petSuitId) {
+void InkHero::dressPetSuit(std::int64_t roleId, int petSuitId) {
     if (roleId == g_leadHero.roleid && find(roleId)) g_leadHero.pet_suit_id = petSuitId;
     change(roleId, &AvatarInfo::pet_suit_id, petSuitId, &MapAvatar::showPet);
 }
 
-void NXHero::setTotemColor(std::int64_t roleId, int totemColor) {
+void InkHero::setTotemColor(std::int64_t roleId, int totemColor) {
     MapAvatar* avatar = find(roleId);
     const Color* color = GangColorList.find(totemColor);
     if (avatar && color) avatar->setTotemColor(*color);
 }
 
-void NXHero::resetAlliance(std::int64_t roleId, int alliID) {
+void InkHero::resetAlliance(std::int64_t roleId, int alliID) {
     change(roleId, &AvatarInfo::alliID, alliID, &MapAvatar::showName);
 }
 
-void NXHero::resetGang(std::int64_t roleId, const std::string& gangName) {
+void InkHero::resetGang(std::int64_t roleId, const std::string& gangName) {
     change(roleId, &AvatarInfo::gangName, gangName, &MapAvatar::showName);
 }
 
-void NXHero::setRoleNameByIfLvl(std::int64_t roleId, int innerForceLevel) {
+void InkHero::setRoleNameByIfLvl(std::int64_t roleId, int innerForceLevel) {
     change(roleId, &AvatarInfo::innerLvl, innerForceLevel, &MapAvatar::showName);
 }
 
-void NXHero::setRoleSuitEffect(std::int64_t roleId, int suitEffectId) {
+void InkHero::setRoleSuitEffect(std::int64_t roleId, int suitEffectId) {
     change(roleId, &AvatarInfo::suit_effect, suitEffectId, &MapAvatar::showSuitEffect);
 }
 
-void NXHero::setHeroTitle(std::int64_t roleId) {
+void InkHero::setHeroTitle(std::int64_t roleId) {
     if (MapAvatar* avatar = find(roleId)) avatar->showTitles();
 }
 
-void NXHero::setHeroFashion(std::int64_t roleId, int fashionId) {
+void InkHero::setHeroFashion(std::int64_t roleId, int fashionId) {
     change(roleId, &AvatarInfo::fashion_id, fashionId, &MapAvatar::showFashion);
 }
 
-void NXHero::setPlayerChangeRound(const std::string& name, int innerForceRound, int innerForceLevel) {
+void InkHero::setPlayerChangeRound(const std::string& name, int innerForceRound, int innerForceLevel) {
     announceRound(name, innerForceRound, innerForceLevel);
     MapAvatar* avatar = findByName(name);
     if (!avatar) return;
@@ -98,7 +98,7 @@ void NXHero::setPlayerChangeRound(const std::string& name, int innerForceRound, 
     avatar->showFashion();
 }
 
-void NXHero::showOrHideOtherPlayers() {
+void InkHero::showOrHideOtherPlayers() {
     const FigureMap* map = FigureMap::current();
     if (!map) return;
     for (const auto& [id, avatar] : map->g_role_list())

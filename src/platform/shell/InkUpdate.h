@@ -9,7 +9,7 @@ namespace ink {
 class Owner;
 
 /// Downloads an update package and installs all of it or nothing.
-struct NXUpdate {
+struct InkUpdate {
     std::string packageUrl;
     std::filesystem::path targetFolder;
     /// Told the progress from 0 to 100, repeatedly.

@@ -1,4 +1,4 @@
-#include "platform/shell/NXAlertLayer.h"
+#include "platform/shell/InkAlertLayer.h"
 
 #include <algorithm>
 
@@ -50,22 +50,22 @@ void addCheckBox(Node& panel, const AlertOptions& options) {
 
 }  // namespace
 
-NXAlertLayer& NXAlertLayer::showAlert(std::string_view text, Callback onButton, const AlertOptions& options) {
+InkAlertLayer& InkAlertLayer::showAlert(std::string_view text, Callback onButton, const AlertOptions& options) {
     auto label = std::make_unique<Label>(text, DEFAULT_FONT_SIZE, Palette::PARCHMENT);
     label->wrapped(SMALLEST_CONTENT.width, Align::Center);
     if (label->height() > HIGHEST_TEXT) label->boxed({SCREEN.width - 10 * MARGIN, HIGHEST_TEXT}, Align::Left);
     return showAlert(std::move(label), std::move(onButton), options);
 }
 
-NXAlertLayer& NXAlertLayer::showAlert(std::unique_ptr<Node> content, Callback onButton, const AlertOptions& options) {
-    return runningScene().add<NXAlertLayer>(std::move(content), std::move(onButton), options);
+InkAlertLayer& InkAlertLayer::showAlert(std::unique_ptr<Node> content, Callback onButton, const AlertOptions& options) {
+    return runningScene().add<InkAlertLayer>(std::move(content), std::move(onButton), options);
 }
 
-void NXAlertLayer::setDefaultLabels(std::string first, std::string second) {
+void InkAlertLayer::setDefaultLabels(std::string first, std::string second) {
     defaultLabels() = {std::move(first), std::move(second)};
 }
 
-NXAlertLayer::NXAlertLayer(std::unique_ptr<Node> content, Callback callback, const AlertOptions& options)
+InkAlertLayer::InkAlertLayer(std::unique_ptr<Node> content, Callback callback, const AlertOptions& options)
     : onButton(std::move(callback)) {
     setZOrder(Z_ORDER);
     setModal(true);
@@ -91,7 +91,7 @@ NXAlertLayer::NXAlertLayer(std::unique_ptr<Node> content, Callback callback, con
     addButton(panel, AlertButton::Second, orDefault(options.secondLabel, defaultLabels().second), spread);
 }
 
-void NXAlertLayer::addButton(Node& panel, AlertButton which, std::string_view label, double fromMiddle) {
+void InkAlertLayer::addButton(Node& panel, AlertButton which, std::string_view label, double fromMiddle) {
     auto& button = panel.add<Button>([this, which] {
         removeFromParent();
         if (onButton) onButton(which);
@@ -103,7 +103,7 @@ void NXAlertLayer::addButton(Node& panel, AlertButton which, std::string_view la
     button.captioned(label, DEFAULT_FONT_SIZE, isFirst ? Palette::PARCHMENT : Palette::INK);
 }
 
-void NXAlertLayer::onEnter() {
+void InkAlertLayer::onEnter() {
     // Keys must not go on reaching a field that the box covers.
     director().clearTextFocus();
 }

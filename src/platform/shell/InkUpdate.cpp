@@ -1,4 +1,4 @@
-#include "platform/shell/NXUpdate.h"
+#include "platform/shell/InkUpdate.h"
 
 #include "platform/base/Log.h"
 #include "platform/net/HttpClient.h"
@@ -25,7 +25,7 @@ bool install(const HttpResponse& response, const std::filesystem::path& target) 
 
 }  // namespace
 
-void NXUpdate::downloadPackage(Owner& owner) const {
+void InkUpdate::downloadPackage(Owner& owner) const {
     HttpRequest request{.url = packageUrl, .maxBodySize = MAX_PACKAGE_SIZE};
     if (onPercent) request.onProgress = [report = onPercent](double share) { report(share * 100); };
 

@@ -1,4 +1,4 @@
-#include "platform/shell/NXTipLayer.h"
+#include "platform/shell/InkTipLayer.h"
 
 #include <algorithm>
 
@@ -24,21 +24,21 @@ double keptInside(double center, double length, double limit) {
 
 }  // namespace
 
-NXTipLayer& NXTipLayer::sharedTip() {
+InkTipLayer& InkTipLayer::sharedTip() {
     Node& overlay = director().overlay();
-    if (auto* layer = overlay.findChild<NXTipLayer>()) return *layer;
-    return overlay.add<NXTipLayer>().z(TIP_Z);
+    if (auto* layer = overlay.findChild<InkTipLayer>()) return *layer;
+    return overlay.add<InkTipLayer>().z(TIP_Z);
 }
 
-void NXTipLayer::showText(std::string_view text, Color color, Point center) {
+void InkTipLayer::showText(std::string_view text, Color color, Point center) {
     show(std::make_unique<Label>(text, DEFAULT_FONT_SIZE, color), center);
 }
 
-void NXTipLayer::showColorLabel(std::vector<TextRun> parts, Point center) {
+void InkTipLayer::showColorLabel(std::vector<TextRun> parts, Point center) {
     show(std::make_unique<Label>(std::move(parts)), center);
 }
 
-void NXTipLayer::show(std::unique_ptr<Label> label, Point center) {
+void InkTipLayer::show(std::unique_ptr<Label> label, Point center) {
     const std::string text = label->text();
     if (text.empty()) return;
 
@@ -58,7 +58,7 @@ void NXTipLayer::show(std::unique_ptr<Label> label, Point center) {
     shown.emit(text);
 }
 
-Point NXTipLayer::freePlace(Point center, Size size) const {
+Point InkTipLayer::freePlace(Point center, Size size) const {
     std::vector<Node*> tips = children();
     std::ranges::sort(tips, std::greater{}, [](const Node* tip) { return tip->position().y; });
     for (const Node* tip : tips) {

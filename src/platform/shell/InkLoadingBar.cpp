@@ -1,4 +1,4 @@
-#include "platform/shell/NXLoadingBar.h"
+#include "platform/shell/InkLoadingBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,29 +6,29 @@
 
 namespace ink {
 
-void NXLoadingBar::setPercent(double percent) {
+void InkLoadingBar::setPercent(double percent) {
     running.cancel();
     show(percent);
 }
 
-void NXLoadingBar::setPercentInDelay(double target, double step, double interval) {
+void InkLoadingBar::setPercentInDelay(double target, double step, double interval) {
     if (step <= 0) step = DEFAULT_STEP;
     if (interval <= 0) interval = DEFAULT_INTERVAL;
     runTo(target, [step, interval](double seconds) { return step * std::floor(seconds / interval); });
 }
 
-void NXLoadingBar::setPercentInTime(double target, double seconds) {
+void InkLoadingBar::setPercentInTime(double target, double seconds) {
     if (seconds <= 0) return setPercent(target);
     const double pace = std::abs(target - percent()) / seconds;
     runTo(target, [pace](double elapsed) { return pace * elapsed; });
 }
 
-void NXLoadingBar::setCallbackHandle(std::function<void()> callback) {
+void InkLoadingBar::setCallbackHandle(std::function<void()> callback) {
     onFull = std::move(callback);
     reported = false;
 }
 
-void NXLoadingBar::runTo(double target, std::function<double(double)> covered) {
+void InkLoadingBar::runTo(double target, std::function<double(double)> covered) {
     running.cancel();
     running = everyFrame([this, from = percent(), to = std::clamp(target, 0.0, FULL), covered = std::move(covered),
                           elapsed = 0.0](double frameSeconds) mutable {
@@ -39,7 +39,7 @@ void NXLoadingBar::runTo(double target, std::function<double(double)> covered) {
     });
 }
 
-void NXLoadingBar::show(double percent) {
+void InkLoadingBar::show(double percent) {
     setFraction(percent / FULL);
     const bool wasReported = std::exchange(reported, percent >= FULL);
     if (!reported || wasReported) return;

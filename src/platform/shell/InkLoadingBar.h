@@ -5,7 +5,7 @@
 namespace ink {
 
 /// A bar that runs from 0 to 100 and tells when it is full. Each order to move replaces the one before.
-class NXLoadingBar : public Gauge {
+class InkLoadingBar : public Gauge {
 public:
     using Gauge::Gauge;
 

@@ -6,9 +6,9 @@ namespace ink {
 
 /// Shows its children only inside a rectangle of the screen, wherever the layer itself is moved.
 /// Unlike in a `ClippingLayer`, the children are not positioned from that rectangle's corner.
-class NXScissorLayer : public Layer {
+class InkScissorLayer : public Layer {
 public:
-    explicit NXScissorLayer(const Rect& onScreen) : window(onScreen) { setClipsChildren(true); }
+    explicit InkScissorLayer(const Rect& onScreen) : window(onScreen) { setClipsChildren(true); }
 
     Rect clipArea() const override { return toScreenTransform().inverse()(window); }
 

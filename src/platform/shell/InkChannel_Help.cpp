@@ -1,4 +1,4 @@
-#include "platform/shell/NXChannel_Help.h"
+#include "platform/shell/InkChannel_Help.h"
 
 #include <limits>
 
@@ -10,8 +10,8 @@
 namespace ink {
 namespace {
 
-std::unique_ptr<NXChannel_Help>& installedBridge() {
-    static std::unique_ptr<NXChannel_Help> bridge;
+std::unique_ptr<InkChannel_Help>& installedBridge() {
+    static std::unique_ptr<InkChannel_Help> bridge;
     return bridge;
 }
 
@@ -29,58 +29,58 @@ void call(Registration<Args...> registration, std::type_identity_t<Args>... args
 
 }  // namespace
 
-struct NXChannel_Help::Callbacks : Owner {
+struct InkChannel_Help::Callbacks : Owner {
     std::map<BridgeEvent, Registration<>> account;
     std::map<SnsEvent, Registration<const SnsResult&>> social;
 };
 
-NXChannel_Help& NXChannel_Help::sharedInstance() {
+InkChannel_Help& InkChannel_Help::sharedInstance() {
     if (!installedBridge()) install(std::make_unique<DesktopBridge>());
     return *installedBridge();
 }
 
-void NXChannel_Help::install(std::unique_ptr<NXChannel_Help> bridge) {
+void InkChannel_Help::install(std::unique_ptr<InkChannel_Help> bridge) {
     installedBridge() = std::move(bridge);
 }
 
-int NXChannel_Help::getChannelID() {
+int InkChannel_Help::getChannelID() {
     const std::int64_t id = settings().integer("channel");
     if (id <= 0 || id > std::numeric_limits<int>::max())
         throw SettingsError("the setting \"channel\" is no channel id");
     return static_cast<int>(id);
 }
 
-NXChannel_Help::NXChannel_Help() : callbacks(std::make_unique<Callbacks>()) {}
+InkChannel_Help::InkChannel_Help() : callbacks(std::make_unique<Callbacks>()) {}
 
-NXChannel_Help::~NXChannel_Help() = default;
+InkChannel_Help::~InkChannel_Help() = default;
 
-void NXChannel_Help::insertFuncForKey(Owner& owner, BridgeEvent key, std::function<void()> callback) {
+void InkChannel_Help::insertFuncForKey(Owner& owner, BridgeEvent key, std::function<void()> callback) {
     callbacks->account[key] = {Witness(owner), std::move(callback)};
 }
 
-void NXChannel_Help::insertFuncForKey(Owner& owner, SnsEvent key, std::function<void(const SnsResult&)> callback) {
+void InkChannel_Help::insertFuncForKey(Owner& owner, SnsEvent key, std::function<void(const SnsResult&)> callback) {
     callbacks->social[key] = {Witness(owner), std::move(callback)};
 }
 
-void NXChannel_Help::clearFuncForKey(BridgeEvent key) {
+void InkChannel_Help::clearFuncForKey(BridgeEvent key) {
     callbacks->account.erase(key);
 }
 
-void NXChannel_Help::clearFuncForKey(SnsEvent key) {
+void InkChannel_Help::clearFuncForKey(SnsEvent key) {
     callbacks->social.erase(key);
 }
 
-bool NXChannel_Help::hasFuncForKey(BridgeEvent key) const {
+bool InkChannel_Help::hasFuncForKey(BridgeEvent key) const {
     return callbacks->account[key].owner.alive();
 }
 
-void NXChannel_Help::report(BridgeEvent event) {
+void InkChannel_Help::report(BridgeEvent event) {
     shellCalls().post([registered = Handle(*callbacks), event] {
         if (registered) call(registered->account[event]);
     });
 }
 
-void NXChannel_Help::report(SnsEvent event, SnsResult result) {
+void InkChannel_Help::report(SnsEvent event, SnsResult result) {
     shellCalls().post([registered = Handle(*callbacks), event, result = std::move(result)] {
         if (registered) call(registered->social[event], result);
     });

@@ -15,7 +15,7 @@ class xml_document;
 namespace ink {
 
 /// Loads XML files on a background thread. Its callbacks run on the game's thread, unless it has ended by then.
-class NXThread : public Owner {
+class InkThread : public Owner {
 public:
     /// Null for a file that is missing or malformed.
     using Document = std::shared_ptr<const pugi::xml_document>;

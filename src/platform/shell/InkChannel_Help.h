@@ -33,15 +33,15 @@ struct SnsResult {
 using RechargeInfo = std::map<std::string, std::string>;
 
 /// The bridge to the distribution channel's SDK. Its callbacks run on a later frame, never inside the call.
-class NXChannel_Help {
+class InkChannel_Help {
 public:
     /// The installed bridge; the desktop one unless another was installed.
-    static NXChannel_Help& sharedInstance();
-    static void install(std::unique_ptr<NXChannel_Help> bridge);
+    static InkChannel_Help& sharedInstance();
+    static void install(std::unique_ptr<InkChannel_Help> bridge);
     static int getChannelID();
 
-    NXChannel_Help();
-    virtual ~NXChannel_Help();
+    InkChannel_Help();
+    virtual ~InkChannel_Help();
 
     /// One function per key, which ends with its owner. Registering again replaces it.
     void insertFuncForKey(Owner& owner, BridgeEvent key, std::function<void()> callback);

@@ -8,7 +8,7 @@ namespace ink {
 class MapAvatar;
 
 /// Changes the figure of a role on the map that is shown. Each does nothing for a role that has none.
-struct NXHero {
+struct InkHero {
     static MapAvatar* find(std::int64_t roleId);
 
     static void resetPetSuit(std::int64_t roleId, int petId, int petLevel);

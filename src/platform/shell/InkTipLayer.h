@@ -7,11 +7,11 @@ namespace ink {
 
 /// Floating notices that go away by themselves. They lie above every scene, take no touches, and stack downwards
 /// when several are up at once.
-class NXTipLayer : public Node {
+class InkTipLayer : public Node {
 public:
     static constexpr Point DEFAULT_PLACE{240, 200};
 
-    static NXTipLayer& sharedTip();
+    static InkTipLayer& sharedTip();
 
     void showText(std::string_view text, Color color = Color::YELLOW, Point center = DEFAULT_PLACE);
     void showColorLabel(std::vector<TextRun> parts, Point center = DEFAULT_PLACE);

@@ -5,9 +5,9 @@
 namespace ink {
 
 /// One line of coloured parts.
-class NXColorLabel : public Label {
+class InkColorLabel : public Label {
 public:
-    explicit NXColorLabel(std::vector<TextRun> parts, double fontSize = DEFAULT_FONT_SIZE)
+    explicit InkColorLabel(std::vector<TextRun> parts, double fontSize = DEFAULT_FONT_SIZE)
         : Label(std::move(parts), fontSize) {}
 
     /// Parts count from 0; one that does not exist is ignored.
@@ -15,9 +15,9 @@ public:
 };
 
 /// Coloured parts wrapped into a box.
-class NXMulColorLabel : public NXColorLabel {
+class InkMulColorLabel : public InkColorLabel {
 public:
-    explicit NXMulColorLabel(std::vector<TextRun> parts, double fontSize = DEFAULT_FONT_SIZE, Size box = {240, 100});
+    explicit InkMulColorLabel(std::vector<TextRun> parts, double fontSize = DEFAULT_FONT_SIZE, Size box = {240, 100});
 };
 
 }  // namespace ink

@@ -1,4 +1,4 @@
-#include "game/screens/map/NXNPC.h"
+#include "game/screens/map/InkNPC.h"
 
 #include "game/formulas/pets.h"
 #include "game/toolkit/DynamicAction.h"
@@ -12,13 +12,13 @@ void showPetModel(DynamicActionSprite& sprite, const std::string& model) {
 
 }  // namespace
 
-void NXNPC::resetSuit(DynamicActionSprite& sprite, int petId, int petLevel) {
+void InkNPC::resetSuit(DynamicActionSprite& sprite, int petId, int petLevel) {
     const CombatPetConfig* pet = petId == 0 ? nullptr : g_combatPet->petList.find(petId);
     if (!pet) return;
     if (const std::string* model = pet->runModels.find(petStage(petLevel))) showPetModel(sprite, *model);
 }
 
-void NXNPC::dressSuit(DynamicActionSprite& sprite, int petSuitId) {
+void InkNPC::dressSuit(DynamicActionSprite& sprite, int petSuitId) {
     if (const PetSuitConfig* suit = findPetSuit(petSuitId)) showPetModel(sprite, suit->run_model);
 }
 
