@@ -13,13 +13,7 @@ namespace {
 
 constexpr int TEMP_PACKAGE_SECONDS = 24 * 3600;
 constexpr int VETERAN_STACK = 20;
-constexpr int TOP_QUALITY = 5;
 constexpr RecruitTokens GOD_HERO_PRICE{.id = 4, .count = 50};
-
-/// The sample world has a set of equipment for each quality.
-constexpr int setPiece(int quality, int slot) {
-    return 402000 + 10 * quality + slot;
-}
 
 NewItemEntry entryOf(const ItemInstance& item) {
     return {item.id, item.model_id, item.qnt_type, item.count, item.expire_time, item.lvl, item.attach_attr};

@@ -15,6 +15,13 @@ struct ItemGift {
     std::optional<int> quality;
 };
 
+inline constexpr int TOP_QUALITY = 5;
+
+/// The sample world has a set of equipment for each quality: this is its piece for that slot.
+constexpr int setPiece(int quality, int slot) {
+    return 402000 + 10 * quality + slot;
+}
+
 /// The role's items. Nothing here tells the client: `ItemNotices.h` does. A pointer lasts until an item comes or goes.
 /// The veteran wears a set, and holds equipment of every slot and quality and a stack of every other model.
 struct Inventory {

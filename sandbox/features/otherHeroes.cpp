@@ -1,12 +1,25 @@
+#include <algorithm>
+#include <array>
+#include <numeric>
+
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Townsfolk.h"
 
 namespace ink::sandbox {
 namespace {
 
 constexpr std::size_t ITEMS_PER_PAGE = 4;
+/// The companions that the scripted players recruit, a few each by their ids.
+constexpr std::array COMPANIONS{100007, 100008, 100009, 100010, 100011, 100012, 100013,
+                                100014, 100015, 100016, 100017, 100018, 100019, 100020};
+/// One strengthening for so many levels of the wearer.
+constexpr int STRENGTHENING_PER_LEVELS = 8;
 
 OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     const RoleRecord& record = role.state<RoleRecord>();
@@ -29,14 +42,85 @@ Packet_S2C_GetTargetHeroesItemsResult wornItemsOf(Role& role) {
     return worn;
 }
 
-/// Whoever is asked for turns out to be a veteran.
-void showHeroes(Session& session, const Packet_C2S_GetTargetHeroesDetailByName& request) {
-    Role stranger(session.sandbox, 0, RoleKind::Veteran);
-    session.send(Packet_S2C_GetTargetHeroesInfoResult{heroesOf(stranger, request.charac_name)});
-    for (const auto& page :
-         cutIntoPages(wornItemsOf(stranger), &Packet_S2C_GetTargetHeroesItemsResult::items, ITEMS_PER_PAGE)) {
+std::optional<FriendInfo> listedPlayer(const std::string& name) {
+    for (FriendInfo& player : otherPlayers()) {
+        if (player.charac_name == name) return std::move(player);
+    }
+    return std::nullopt;
+}
+
+int roleTypeOf(const FriendInfo& player) {
+    for (const MapRoleInfo& walker : Townsfolk::cast()) {
+        if (walker.charac_id == player.charac_id) return walker.hero_id;
+    }
+    return FIRST_ROLE_HERO_ID + static_cast<int>(player.charac_id % ROLE_TYPE_COUNT);
+}
+
+/// The player as the lists show him: his own figure and level, and a formation whose powers add up to his.
+OtherPlayerHeroes heroesOf(const FriendInfo& listed) {
+    OtherPlayerHeroes player{.innerforce_lvl = listed.if_lvl,
+                             .alliID = listed.gang_id,
+                             .gang_name = listed.gang_name,
+                             .charac_name = listed.charac_name,
+                             .innerForceRound = listed.innerForceRound};
+    const int level = std::max(listed.lvl, 1);
+    player.heroes.push_back({.hero_id = roleTypeOf(listed), .lvl = level, .pos = 4});
+    const auto first = static_cast<std::size_t>(listed.charac_id % COMPANIONS.size());
+    constexpr std::array<std::int16_t, 3> CELLS{1, 7, -1};
+    for (std::size_t index = 0; index < CELLS.size(); ++index) {
+        const int companion = COMPANIONS.at((first + index) % COMPANIONS.size());
+        const int behind = CELLS.at(index) < 0 ? level / 2 : 5 * static_cast<int>(index + 1);
+        player.heroes.push_back({.hero_id = companion, .lvl = std::max(level - behind, 1), .pos = CELLS.at(index)});
+    }
+
+    // Shared by level; the lead takes what the rounding leaves.
+    const auto fights = [](const OtherPlayerHero& hero) { return hero.pos >= 0; };
+    const int levels = std::accumulate(player.heroes.begin(), player.heroes.end(), 0,
+                                       [&](int sum, const auto& hero) { return fights(hero) ? sum + hero.lvl : sum; });
+    int shared = 0;
+    for (std::size_t index = 1; index < player.heroes.size(); ++index) {
+        OtherPlayerHero& hero = player.heroes[index];
+        hero.potential = static_cast<std::int32_t>(static_cast<std::int64_t>(listed.fight) * hero.lvl / levels);
+        if (fights(hero)) shared += hero.potential;
+    }
+    player.heroes.front().potential = listed.fight - shared;
+    return player;
+}
+
+/// The best set that the lead's level can wear, strengthened as far as that level goes.
+Packet_S2C_GetTargetHeroesItemsResult wornItemsOf(const OtherPlayerHeroes& player) {
+    const OtherPlayerHero& lead = player.heroes.front();
+    int set = TOP_QUALITY;
+    while (set > 0 && g_items.at(setPiece(set, 0)).useLevel > lead.lvl) --set;
+    Packet_S2C_GetTargetHeroesItemsResult worn;
+    for (int slot = 0; slot <= EARRING_EQUIP_TYPE; ++slot) {
+        const int modelId = setPiece(set, slot);
+        const int quality = g_items.at(modelId).quality;
+        worn.items.push_back({.model_id = modelId,
+                              .lvl = lead.lvl / STRENGTHENING_PER_LEVELS,
+                              .hero_id = lead.hero_id,
+                              .quality = static_cast<std::int8_t>(quality),
+                              .attach_attr = rollAttributes(modelId, quality, slot)});
+    }
+    return worn;
+}
+
+void sendHeroes(Session& session, OtherPlayerHeroes heroes, const Packet_S2C_GetTargetHeroesItemsResult& worn) {
+    session.send(Packet_S2C_GetTargetHeroesInfoResult{std::move(heroes)});
+    for (const auto& page : cutIntoPages(worn, &Packet_S2C_GetTargetHeroesItemsResult::items, ITEMS_PER_PAGE)) {
         session.send(page);
     }
+}
+
+/// One of the scripted players is shown as the lists show him; whoever else is asked for turns out to be a veteran.
+void showHeroes(Session& session, const Packet_C2S_GetTargetHeroesDetailByName& request) {
+    if (const std::optional<FriendInfo> listed = listedPlayer(request.charac_name)) {
+        OtherPlayerHeroes heroes = heroesOf(*listed);
+        const Packet_S2C_GetTargetHeroesItemsResult worn = wornItemsOf(heroes);
+        return sendHeroes(session, std::move(heroes), worn);
+    }
+    Role stranger(session.sandbox, 0, RoleKind::Veteran);
+    sendHeroes(session, heroesOf(stranger, request.charac_name), wornItemsOf(stranger));
 }
 
 const Feature otherHeroes([](Sandbox& sandbox) { sandbox.on(showHeroes); });

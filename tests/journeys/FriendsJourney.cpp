@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/friends/AddFriendPanel.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
@@ -15,7 +18,10 @@
 #include "game/state/EstateHallStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/GangStore.h"
+#include "game/state/HeroStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/TeamInvites.h"
+#include "game/tables/xml_items.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
 #include "tests/support/Journey.h"
@@ -73,6 +79,38 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     tap("common.label.delete");
     EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Enemy);
     EXPECT_FALSE(shows(text("燕归人").in(a<FriendLayer>())));
+}
+
+TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    advance(1);
+    const FriendInfo shown = *std::ranges::max_element(AllFriends, {}, &FriendInfo::lvl);
+    tap(shown.charac_name);
+    tap("friend.label.showInfo");
+    waitFor<TargetHeroInfoLayer>();
+    settle();
+    screenshot("friends/viewed");
+
+    // Their own figure leads at the level that the list gives, and the powers of their formation add up to theirs.
+    const OtherPlayerHeroes& viewed = *g_otherHeroInfo;
+    const int lead = ownCharacterOf(viewed);
+    EXPECT_NE(lead, g_leadHero.hero_id);
+    EXPECT_TRUE(shows(fmt::format("{}:{}", commonText("common.text.level"), shown.lvl)));
+    int power = 0;
+    for (const OtherPlayerHero& hero : viewed.heroes) {
+        if (hero.pos >= 0) power += hero.potential;
+    }
+    EXPECT_EQ(power, shown.fight);
+    // And they wear what suits their level, not what the player wears.
+    ASSERT_FALSE(g_otherHeroItemsInfo.empty());
+    for (const OtherPlayerItem& item : g_otherHeroItemsInfo) {
+        EXPECT_EQ(item.hero_id, lead);
+        EXPECT_LE(g_items.at(item.model_id).useLevel, shown.lvl);
+        EXPECT_FALSE(std::ranges::any_of(allEquipments, [&item](const ItemInstance& own) {
+            return own.isWorn() && own.model_id == item.model_id;
+        })) << item.model_id;
+    }
 }
 
 TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
