@@ -1,7 +1,10 @@
 #include "sandbox/Belongings.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "game/formulas/heroSums.h"
+#include "game/formulas/innerForce.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -103,16 +106,24 @@ int heroPotential(const OwnedHero& hero) {
     return hero.level * PER_LEVEL;
 }
 
+/// As the hero screen sums it up, from the levels, the inner force and what is worn.
 int formationPotential(Role& role) {
-    constexpr int PER_STRENGTHENING = 20;
-    int potential = 0;
+    const RoleRecord& record = role.state<RoleRecord>();
+    UsesByItem pills;
+    for (const auto& [model, remaining] : record.xisui) pills[model] = usesMade(model, remaining);
+    double potential = 0;
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
-        if (hero.recruited && hero.isInFormation()) potential += heroPotential(hero);
+        if (!hero.recruited || !hero.isInFormation() || hero.id == BEAUTY_HERO_ID) continue;
+        HeroSources sources{.heroId = hero.id, .level = hero.level};
+        const HeroConfig* row = g_heroes.find(hero.id);
+        if (row && hero.id == record.hero_id)
+            sources.innerForce = innerForceAttributes(*row, record.inner_force_round, record.inner_force_lvl, pills);
+        for (const ItemInstance& item : role.state<Inventory>().items) {
+            if (item.hero_id == hero.id) sources.wear(item.model_id, item.attach_attr, item.lvl);
+        }
+        potential += sumHeroPotential(sources);
     }
-    for (const ItemInstance& item : role.state<Inventory>().items) {
-        if (item.isWorn()) potential += item.lvl * PER_STRENGTHENING;
-    }
-    return potential;
+    return static_cast<int>(std::floor(potential));
 }
 
 }  // namespace ink::sandbox

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
@@ -325,6 +327,20 @@ TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
     screenshot("bag/guide-question");
     tapAt(spot() + Point{0, 10});
     EXPECT_EQ(ownedHeartMethods.size(), 1u);
+}
+
+TEST_F(BagJourney, TheStatusBarHasThePowerThatTheHeroPanelSumsUp) {
+    server.playerKind = sandbox::RoleKind::New;
+    record().level = server.player().state<sandbox::Roster>().heroes.front().level = 4;
+    for (int slot = 0; slot <= EARRING_EQUIP_TYPE; ++slot) {
+        ItemInstance& worn = serverItems().create(sandbox::setPiece(0, slot));
+        worn.hero_id = record().hero_id;
+        worn.lvl = 3;
+    }
+    enterBag();
+    const double shown = getHeroPropertyByID(g_leadHero.hero_id).potential;
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(g_leadHero.potential, std::lround(shown));
 }
 
 TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
