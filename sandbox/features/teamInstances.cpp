@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/tables/xml_copy.h"
+#include "game/tables/xml_npc.h"
 #include "game/tables/xml_rulecfg.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
@@ -110,7 +111,16 @@ void offerTeamReward(Session& session, const TeamCopyConfig& copy) {
     session.send(Packet_S2C_PassGateRewardNtf{offerBoxes(session.role(), reward)});
 }
 
-/// Nobody wins alone.
+/// The stronger side wins: the levels of the team, the role's included, against those of the defenders.
+bool outweighs(const RoleRecord& role, const TeamFightPlan& plan) {
+    int team = role.level, defence = 0;
+    for (const Rival& mate : plan.mates) team += mate.level;
+    for (const int id : plan.defenders) {
+        if (const NpcConfig* defender = g_npcList.find(id)) defence += defender->level;
+    }
+    return team >= defence;
+}
+
 void fight(Session& session, const Packet_C2S_TeamBattle&) {
     TeamLobby& lobby = session.state<TeamLobby>();
     if (!lobby.own()) return;
@@ -120,7 +130,8 @@ void fight(Session& session, const Packet_C2S_TeamBattle&) {
     for (const InstanceTeamMember& member : lobby.own()->members) {
         if (member.role_id != session.role().id) plan.mates.push_back({member.name, member.hero_id, member.level});
     }
-    plan.won = !plan.mates.empty() && session.state<RoleRecord>().payStamina(TEAM_BATTLE_STAMINA);
+    RoleRecord& record = session.state<RoleRecord>();
+    plan.won = outweighs(record, plan) && record.payStamina(TEAM_BATTLE_STAMINA);
     if (plan.won) offerTeamReward(session, copy);
     session.send(Packet_S2C_TeamBattleResult{plan.won ? InstanceFightResult::Won : InstanceFightResult::Lost,
                                              recordTeamFight(session.role(), plan)});

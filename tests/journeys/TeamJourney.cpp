@@ -1,5 +1,6 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_instance.h"
+#include "game/screens/battle/ChallengeResults.h"
 #include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/friends/InviteFriendLayer.h"
@@ -85,7 +86,8 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     tap("battle.label.kick");
     EXPECT_FALSE(shows(text(companion.charac_name).in(a<TeamMembersPanel>())));
 
-    // Alone the battle is lost, which ends the automatic start.
+    // A weak role alone loses the battle, which ends the automatic start.
+    record().level = 1;
     tap("battle.label.startTeam");
     tap("battle.label.result");
     tap("common.label.conform");
@@ -94,6 +96,26 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     EXPECT_FALSE(isInTeam());
     tap(picture("ui_5_2_1.png"));
     EXPECT_EQ(server.count<Packet_C2S_LeaveTeamInstanceNtf>(), 1);
+}
+
+TEST_BOTH_EDITIONS(TeamJourney, AStrongRoleWinsAloneWhatAWeakOneLoses) {
+    openLobby();
+    const auto fightAlone = [this] {
+        tap("battle.label.createTeam");
+        tap("battle.label.startTeam");
+        tap("battle.label.result");
+    };
+    fightAlone();
+    EXPECT_TRUE(shows(a<TeamInstanceWonPopup>()));
+    EXPECT_FALSE(shows(a<ChallengeLostPopup>()));
+    screenshot("team/won-alone");
+    tap(picture("ui_4_35.png").in(a<TeamBattleLayer>()));
+    tap("battle.label.leaveInstance");
+
+    record().level = 1;
+    fightAlone();
+    EXPECT_TRUE(shows(a<ChallengeLostPopup>()));
+    screenshot("team/lost-alone");
 }
 
 TEST_F(TeamJourney, JoinsLeavesAndIsKicked) {
