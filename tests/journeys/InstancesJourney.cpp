@@ -150,13 +150,21 @@ TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
     advance(3);
     EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 0);
 
+    const double silver = g_leadHero.money;
     tap(a<StoryOpponent>());
     waitFor<SingleBattleLayer>();
     EXPECT_NE(g_leadHero.guid_step, 202);
     waitFor("common.label.conform", 60);
+    // Each panel announces what it pays, and the two add up to what the server booked.
+    const double forTheFight = g_leadHero.money - silver;
+    EXPECT_GT(forTheFight, 0);
+    EXPECT_TRUE(shows(containing(fmt::format("* {}", formatWhole(forTheFight)))));
     tap("common.label.conform");
+    waitFor<InstancePassPopup>();
+    EXPECT_TRUE(shows(containing(fmt::format("* {}", formatWhole(g_leadHero.money - silver - forTheFight)))));
     tap("battle.label.leaveInstance");
     waitFor<SceneLayer>();
+    expectBooksAgree();
     EXPECT_TRUE(completedInstance.contains(BAMBOO_GROVE));
     EXPECT_EQ(currentTask.task_step, TASK_STEP_HAND_IN);
 }
