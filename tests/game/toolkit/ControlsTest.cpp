@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/Ornaments.h"
+#include "platform/engine/Director.h"
+#include "tests/game/toolkit/ToolkitTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAreArray;
+
+std::vector<std::string> picturesOf(const Node& node) {
+    std::vector<std::string> paths;
+    for (const Node* child : node.children()) paths.push_back(child->picturePath());
+    return paths;
+}
+
+TEST_F(Toolkit, PictureNumbersNameTheirDigitsZerosAndMarks) {
+    start();
+    allowMissing("digits/");
+    using Zero = NumberPictures::Zero;
+    using Naming = NumberPictures::Naming;
+    const NumberPictures plain{.prefix = "digits/a_", .slash = "digits/slash.png", .point = "digits/point.png"};
+    struct Case {
+        NumberPictures pictures;
+        std::function<void(PictureNumber&)> set;
+        std::string text;
+        std::vector<std::string> paths;
+    };
+    const auto withZero = [&](Zero zero, Naming naming = Naming::Plain, int leastDigits = 1) {
+        NumberPictures pictures = plain;
+        pictures.zero = zero;
+        pictures.naming = naming;
+        pictures.leastDigits = leastDigits;
+        return pictures;
+    };
+    const std::vector<Case> cases{
+        {plain, [](auto& n) { n.setNumber(105); }, "105", {"digits/a_1.png", "digits/a_10.png", "digits/a_5.png"}},
+        {withZero(Zero::Itself), [](auto& n) { n.setNumber(0); }, "0", {"digits/a_0.png"}},
+        {withZero(Zero::Itself, Naming::TwoDigits),
+         [](auto& n) { n.setNumber(30); },
+         "30",
+         {"digits/a_03.png", "digits/a_00.png"}},
+        {withZero(Zero::Ten, Naming::TwoDigits), [](auto& n) { n.setNumber(-4); }, "0", {"digits/a_10.png"}},
+        {withZero(Zero::Itself, Naming::Plain, 2),
+         [](auto& n) { n.setNumber(5); },
+         "05",
+         {"digits/a_0.png", "digits/a_5.png"}},
+        {withZero(Zero::Itself, Naming::Plain, 2),
+         [](auto& n) { n.setNumber(123); },
+         "123",
+         {"digits/a_1.png", "digits/a_2.png", "digits/a_3.png"}},
+        {plain,
+         [](auto& n) { n.setRatio(3, 10); },
+         "3/10",
+         {"digits/a_3.png", "digits/slash.png", "digits/a_1.png", "digits/a_10.png"}},
+        {plain,
+         [](auto& n) { n.setDecimal(2.46, 1); },
+         "2.5",
+         {"digits/a_2.png", "digits/point.png", "digits/a_5.png"}},
+        {plain,
+         [](auto& n) { n.setDecimal(-1, 1); },
+         "0.0",
+         {"digits/a_10.png", "digits/point.png", "digits/a_10.png"}},
+    };
+    for (const Case& c : cases) {
+        auto& number = runningScene().add<PictureNumber>(c.pictures);
+        c.set(number);
+        EXPECT_EQ(number.shownText(), c.text);
+        EXPECT_THAT(picturesOf(number), ElementsAreArray(c.paths)) << c.text;
+    }
+
+    NumberPictures spaced = plain;
+    spaced.digitWidth = 29;
+    auto& multiplier = runningScene().add<PictureNumber>(spaced);
+    multiplier.setDecimal(1, 1);
+    EXPECT_DOUBLE_EQ(multiplier.width(), 29 + 6.5 + 29) << "a digit takes its advance, the point its own";
+    EXPECT_DOUBLE_EQ(multiplier.children()[2]->position().x, 29 + 6.5);
+}
+
+TEST_F(Toolkit, ACountFieldHoldsItsMostWhileTypingAndItsLeastAtTheEnd) {
+    start();
+    struct Case {
+        int least, most;
+        bool isBlankAtZero;
+        std::string typed, whileTyping, atEnd;
+    };
+    const std::vector<Case> cases{
+        {1, 20, true, "50", "20", "20"}, {1, 20, true, "0", "", "1"},           {1, 20, true, "", "", "1"},
+        {1, 999, false, "0", "0", "1"},  {1, 999, false, "007", "7", "7"},      {0, 3, false, "12", "3", "3"},
+        {0, 0, false, "5", "0", "0"},    {1, 999, false, "5000", "500", "500"},
+    };
+    for (const Case& c : cases) {
+        auto& field = runningScene().add<CountField>(Size{60, 20}, 3).at(240, 160).between(c.least, c.most);
+        if (c.isBlankAtZero) field.blankAtZero();
+        std::vector<int> heard;
+        field.changed.connect(field, [&] { heard.push_back(field.count()); });
+        field.ended.connect(field, [&] { heard.push_back(field.count()); });
+        field.setCount(9);
+        tap(field);
+        director().pressKey(Key::Backspace);
+        for (const char key : c.typed) director().typeText(std::string(1, key));
+        EXPECT_EQ(field.text(), c.whileTyping) << c.typed;
+        director().clearTextFocus();
+        settle();
+        EXPECT_EQ(field.text(), c.atEnd) << c.typed;
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(std::to_string(heard.back()), c.atEnd.empty() ? "0" : c.atEnd) << "listeners see the field as shown";
+        field.removeFromParent();
+    }
+
+    int most = 4;
+    auto& purse = runningScene().add<CountField>(Size{60, 20}, 4).at(240, 160).between(1, [&] { return most; });
+    type(purse, "9");
+    EXPECT_EQ(purse.count(), 4);
+    most = 7;
+    type(purse, "9");
+    EXPECT_EQ(purse.count(), 7) << "the most follows its source";
+}
+
+}  // namespace
+}  // namespace ink::test
