@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/Gestures.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/engine/Director.h"
 #include "tests/game/toolkit/ToolkitTest.h"
@@ -118,6 +119,130 @@ TEST_F(Toolkit, ACountFieldHoldsItsMostWhileTypingAndItsLeastAtTheEnd) {
     most = 7;
     type(purse, "9");
     EXPECT_EQ(purse.count(), 7) << "the most follows its source";
+}
+
+/// Two items side by side whose touches go to one reader, as a screen's own touch handler feeds it.
+class TwoItems : public Node {
+public:
+    explicit TwoItems(GestureReader::Rules rules) : reader(add<GestureReader>(rules)) { setSize({200, 100}); }
+
+    std::vector<std::string> heard;
+    Handle<GestureReader> reader;
+    Handle<DragIcon> drag;
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override {
+        if (!hitTest(touch.location)) return Claim::Pass;
+        const std::string item = toLocal(touch.location).x < 100 ? "left" : "right";
+        reader->began(touch, {.onSingle = [this, item] { heard.push_back("single " + item); },
+                              .onDouble = [this, item] { heard.push_back("double " + item); },
+                              .onHold =
+                                  [this, item](Point start) {
+                                      heard.push_back("hold " + item);
+                                      drag = DragIcon::lift(*this, start);
+                                  }});
+        return Claim::Share;
+    }
+    void onTouchMoved(const Touch& touch) override {
+        if (reader->moved(touch) && drag) drag->follow(touch.location);
+    }
+    void onTouchEnded(const Touch&) override {
+        reader->ended();
+        if (drag) drag->removeFromParent();
+    }
+};
+
+TEST_F(Toolkit, TheGestureReaderTellsTapsDoubleTapsHoldsAndStrays) {
+    start();
+    const Point left{190, 150}, right{290, 150};
+    struct Case {
+        std::string name;
+        GestureReader::Rules rules;
+        std::function<void()> touches;
+        std::vector<std::string> heard;
+    };
+    const GestureReader::Rules usual{};
+    const GestureReader::Rules foundry{.holdSeconds = 0, .countsDownward = false};
+    const auto quickTap = [&](Point at) {
+        director().touchDown(at);
+        director().touchUp(at);
+        advance(0.1);
+    };
+    const std::vector<Case> cases{
+        {"a tap shows after its time, also once lifted", usual, [&] { quickTap(left); }, {"single left"}},
+        {"a second touch acts on its own item",
+         usual,
+         [&] {
+             quickTap(left);
+             quickTap(right);
+         },
+         {"double right"}},
+        {"holding still picks up and shows nothing",
+         usual,
+         [&] {
+             director().touchDown(left);
+             advance(0.25);
+             EXPECT_EQ(countOf(a<DragIcon>()), 1);
+             director().touchUp(left);
+         },
+         {"hold left"}},
+        {"five units is still",
+         usual,
+         [&] {
+             director().touchDown(left);
+             director().touchMove(left + Point{5, -5});
+             director().touchUp(left + Point{5, -5});
+         },
+         {"single left"}},
+        {"more than five calls both off",
+         usual,
+         [&] {
+             director().touchDown(left);
+             director().touchMove(left + Point{0, -5.5});
+             advance(0.25);
+             director().touchUp(left + Point{0, -5.5});
+         },
+         {}},
+        {"where downward does not count, sliding down still taps",
+         foundry,
+         [&] {
+             director().touchDown(left);
+             director().touchMove(left + Point{0, -20});
+             advance(0.25);
+             director().touchUp(left + Point{0, -20});
+         },
+         {"single left"}},
+        {"and sliding up does not",
+         foundry,
+         [&] {
+             director().touchDown(left);
+             director().touchMove(left + Point{0, 6});
+             director().touchUp(left + Point{0, 6});
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        auto& items = runningScene().add<TwoItems>(c.rules).at(140, 100);
+        c.touches();
+        advance(0.5);
+        EXPECT_EQ(items.heard, c.heard) << c.name;
+        EXPECT_EQ(countOf(a<DragIcon>()), 0) << c.name;
+        items.removeFromParent();
+        settle();
+    }
+
+    auto& items = runningScene().add<TwoItems>(usual).at(140, 100);
+    director().touchDown(left);
+    advance(0.25);
+    director().touchMove(left + Point{40, 30});
+    settle();
+    ASSERT_TRUE(items.drag);
+    EXPECT_EQ(items.drag->position(), left + Point(40, 30)) << "the icon follows the finger";
+    EXPECT_GT(items.drag->zOrder(), 0);
+    items.removeFromParent();
+    settle();
+    EXPECT_EQ(countOf(a<DragIcon>()), 0) << "the icon goes with its owner";
+    director().touchUp(left);
 }
 
 }  // namespace

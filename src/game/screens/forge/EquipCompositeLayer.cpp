@@ -56,7 +56,7 @@ void EquipCompositeLayer::show() {
 }
 
 EquipCompositeLayer::EquipCompositeLayer() : BaseDialog("UI/261.png") {
-    taps = add<TapCounter>();
+    taps = add<GestureReader>(WORK_CELL_TAPS);
     buildRecipeList();
     buildItemPanel();
     buildSmith();
