@@ -3,7 +3,10 @@
 
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Gestures.h"
+#include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/WheelPicker.h"
 #include "platform/engine/Director.h"
 #include "tests/game/toolkit/ToolkitTest.h"
 
@@ -243,6 +246,122 @@ TEST_F(Toolkit, TheGestureReaderTellsTapsDoubleTapsHoldsAndStrays) {
     settle();
     EXPECT_EQ(countOf(a<DragIcon>()), 0) << "the icon goes with its owner";
     director().touchUp(left);
+}
+
+/// A key of the open keypad. Its grid runs row by row from the top left, and OK alone has a picture of its own.
+Target numbered(NumberKeypad::Key key) {
+    if (key == NumberKeypad::Key::Ok) return picture("UI/ui_7_229_1.png");
+    return picture("UI/ui_7_228_1.png").nth(static_cast<int>(key));
+}
+
+TEST_BOTH_EDITIONS(Toolkit, TheKeypadAppendsUpToItsLimitAndClosesOutsideWithoutAWord) {
+    start();
+    using Key = NumberKeypad::Key;
+    struct Case {
+        std::string start;
+        std::int64_t limit;
+        std::vector<Key> keys;
+        std::int64_t value;
+    };
+    const std::vector<Case> cases{
+        {"1", 99, {Key::Five}, 15},
+        {"0", 999, {Key::Zero, Key::Seven}, 7},
+        {"999", 999, {Key::Nine}, 999},
+        {"5", 3, {}, 5},
+        {"5", 3, {Key::One}, 3},
+        {"12", 0, {Key::Four}, 0},
+        {"7", 99, {Key::Delete, Key::Delete}, 0},
+        {"99999999999999999999", 40, {Key::Two}, 40},
+        {"", 99, {Key::Three}, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int64_t> handed;
+        popUpKeyboardDialog(c.start, c.limit, [&](std::int64_t value) { handed.push_back(value); });
+        settle();
+        const auto& keypad = *runningScene().findChild<NumberKeypad>();
+        for (const Key key : c.keys) tap(numbered(key));
+        EXPECT_EQ(keypad.value(), c.value) << c.start;
+        tap(numbered(Key::Ok));
+        EXPECT_EQ(handed, std::vector{c.value}) << c.start;
+        EXPECT_EQ(countOf(a<NumberKeypad>()), 0);
+    }
+
+    int called = 0;
+    popUpKeyboardDialog("4", 9, [&](std::int64_t) { ++called; });
+    settle();
+    tap(numbered(Key::Two));
+    screenshot("toolkit/keypad");
+    tapAt({20, 20});
+    EXPECT_EQ(countOf(a<NumberKeypad>()), 0);
+    EXPECT_EQ(called, 0) << "a touch outside closes it and tells nobody";
+}
+
+TEST_F(Toolkit, ACountdownLabelCountsDownAndCallsBackOnceAtTheEnd) {
+    start();
+    int over = 0;
+    auto& label = runningScene().add<CountdownLabel>(Countdown::startingNow(3)).at(240, 160);
+    label.whenOver([&] { ++over; });
+    EXPECT_EQ(label.shownText(), "00:00:03");
+    advance(1);
+    EXPECT_EQ(label.shownText(), "00:00:02");
+    advance(3);
+    EXPECT_EQ(label.shownText(), "00:00:00");
+    advance(3);
+    EXPECT_EQ(over, 1);
+
+    label.worded([](int seconds) { return std::to_string(seconds) + "s"; });
+    label.restart(Countdown::startingNow(2));
+    EXPECT_EQ(label.shownText(), "2s");
+    advance(2);
+    EXPECT_EQ(over, 2);
+    label.restart(Countdown::startingNow(0));
+    advance(2);
+    EXPECT_EQ(label.shownText(), "0s");
+    EXPECT_EQ(over, 2) << "one that is over from the start stays still";
+}
+
+TEST(WheelPicker, SnapsWrapsAndHoldsToItsPositions) {
+    struct Case {
+        int position, count;
+        double inView;
+        bool isDownward;
+        int landed;
+    };
+    for (const Case& c : {Case{1, 4, 0.9, true, 4},
+                          {4, 4, 4.1, false, 1},
+                          {2, 4, 2.4, false, 3},
+                          {2, 4, 2.39, false, 2},
+                          {2, 4, 3.45, false, 4},
+                          {3, 4, 2.5, true, 2},
+                          {3, 4, 2.6, true, 3},
+                          {2, 4, 2, false, 2},
+                          {3, 4, 0.2, true, 1},
+                          {2, 4, 9, false, 4},
+                          {1, 1, 0.4, true, 1},
+                          {1, 1, 1.5, false, 1}}) {
+        EXPECT_EQ(wheelPositionAfter(c.position, c.count, c.inView, c.isDownward), c.landed)
+            << c.position << " of " << c.count << " seen at " << c.inView << (c.isDownward ? " down" : " up");
+    }
+}
+
+TEST_F(Toolkit, AWheelFollowsTheFingerAndTurnsOnlyWhenItMay) {
+    start();
+    allowMissing("wheel/");
+    std::vector<int> turns;
+    auto& wheel = runningScene().add<WheelPicker>(std::vector<std::string>{"wheel/1.png", "wheel/2.png", "wheel/3.png"},
+                                                  Size{40, 43}, 2, [&](int position) { turns.push_back(position); });
+    wheel.at(220, 140);
+    const Point middle = wheel.toScreen(wheel.size().center());
+    drag(middle, middle + Point(0, 20));
+    EXPECT_EQ(wheel.position(), 3) << "up by half a position moves on";
+    drag(middle, middle + Point(0, 5));
+    EXPECT_EQ(wheel.position(), 1) << "up from the last wraps";
+    drag(middle, middle + Point(0, -1));
+    EXPECT_EQ(wheel.position(), 3) << "down from the first wraps";
+    wheel.setTurnable(false);
+    drag(middle, middle + Point(0, -30));
+    EXPECT_EQ(wheel.position(), 3);
+    EXPECT_EQ(turns, (std::vector{3, 1, 3}));
 }
 
 }  // namespace
