@@ -18,8 +18,8 @@ public:
     CountField(Size size, int digits, double fontSize = DEFAULT_FONT_SIZE);
 
     /// The most is asked at each change, so that it may follow the purse; without one, only the digits limit.
-    CountField& between(int least, std::function<int()> most = {});
-    CountField& between(int least, int most);
+    CountField& between(int leastCount, std::function<int()> mostCount = {});
+    CountField& between(int leastCount, int mostCount);
     /// A count of 0 shows an empty field while the player types, rather than "0".
     CountField& blankAtZero();
     CountField& aligned(Align align);

@@ -72,9 +72,12 @@ NumberKeypad::NumberKeypad(std::string_view boughtCount, std::int64_t upperLimit
 
     constexpr double LEFT = (PAD.width - 3 * KEY_STEP_X) / 2;
     constexpr double TOP_ROW = PAD.height - 50;
+    constexpr int COLUMNS = 4;
     for (int index = 0; index < 12; ++index) {
         const auto key = static_cast<Key>(index);
-        const Point place{LEFT + (index % 4) * KEY_STEP_X, TOP_ROW - (index / 4) * KEY_STEP_Y};
+        const int row = index / COLUMNS;
+        const int column = index % COLUMNS;
+        const Point place{LEFT + column * KEY_STEP_X, TOP_ROW - row * KEY_STEP_Y};
         const bool isOk = key == Key::Ok;
         KeyFace face{key};
         face.face = pad->add<DynamicSprite>(isOk ? "UI/ui_7_229_1.png" : "UI/ui_7_228_1.png").sized(KEY).at(place);

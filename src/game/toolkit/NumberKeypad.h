@@ -35,7 +35,7 @@ protected:
 
 private:
     struct KeyFace {
-        Key key;
+        Key key{};
         Handle<DynamicSprite> face, glyph;
     };
 

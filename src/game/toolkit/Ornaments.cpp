@@ -52,16 +52,16 @@ std::string wholeDigits(std::int64_t number, int leastDigits) {
 }  // namespace
 
 void PictureNumber::setNumber(std::int64_t number) {
-    draw(wholeDigits(number, pictures.leastDigits));
+    drawCharacters(wholeDigits(number, pictures.leastDigits));
 }
 
 void PictureNumber::setRatio(std::int64_t shown, std::int64_t whole) {
-    draw(wholeDigits(shown, pictures.leastDigits) + "/" + wholeDigits(whole, pictures.leastDigits));
+    drawCharacters(wholeDigits(shown, pictures.leastDigits) + "/" + wholeDigits(whole, pictures.leastDigits));
 }
 
 void PictureNumber::setDecimal(double value, int decimals) {
     const bool isNumber = std::isfinite(value) && value > 0;
-    draw(fmt::format("{:.{}f}", isNumber ? value : 0.0, std::clamp(decimals, 0, 6)));
+    drawCharacters(fmt::format("{:.{}f}", isNumber ? value : 0.0, std::clamp(decimals, 0, 6)));
 }
 
 std::string PictureNumber::pictureOf(char character) const {
@@ -72,7 +72,7 @@ std::string PictureNumber::pictureOf(char character) const {
     return fmt::format("{}{:0{}}.png", pictures.prefix, picture, pictures.naming == Naming::Plain ? 1 : 2);
 }
 
-void PictureNumber::draw(std::string characters) {
+void PictureNumber::drawCharacters(std::string characters) {
     removeAllChildren();
     text = std::move(characters);
     double x = 0;

@@ -65,7 +65,7 @@ public:
     std::string shownText() const override { return text; }
 
 private:
-    void draw(std::string characters);
+    void drawCharacters(std::string characters);
     std::string pictureOf(char character) const;
 
     NumberPictures pictures;

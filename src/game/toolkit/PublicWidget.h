@@ -52,10 +52,10 @@ class CountdownLabel : public Label {
 public:
     explicit CountdownLabel(Countdown countdown, double fontSize = 10, Color color = Color::WHITE);
 
-    CountdownLabel& worded(std::function<std::string(int secondsLeft)> words);
-    CountdownLabel& whenOver(std::function<void()> onOver);
+    CountdownLabel& worded(std::function<std::string(int secondsLeft)> newWords);
+    CountdownLabel& whenOver(std::function<void()> callback);
 
-    void restart(Countdown countdown);
+    void restart(Countdown newCountdown);
     int left() const { return countdown.left(); }
 
 private:

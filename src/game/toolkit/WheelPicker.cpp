@@ -34,14 +34,14 @@ WheelPicker::WheelPicker(const std::vector<std::string>& pictures, Size window, 
         const double middleY = window.height * (count - index - 0.5);
         strip->add<DynamicSprite>(pictures[index]).at(window.width / 2, middleY);
     }
-    setPosition(position);
+    turnTo(position);
 }
 
 double WheelPicker::restingY(int position) const {
     return -height() * (count - position);
 }
 
-void WheelPicker::setPosition(int position) {
+void WheelPicker::turnTo(int position) {
     current = std::clamp(position, 1, count);
     strip->stopAllActions();
     strip->setPosition({0, restingY(current)});
@@ -62,12 +62,12 @@ void WheelPicker::onTouchMoved(const Touch& touch) {
 void WheelPicker::onTouchEnded(const Touch& touch) {
     const bool isDownward = touch.location.y < touch.start.y;
     const double inView = (strip->height() + strip->position().y) / height();
-    setPosition(wheelPositionAfter(current, count, inView, isDownward));
+    turnTo(wheelPositionAfter(current, count, inView, isDownward));
     if (onTurn) onTurn(current);
 }
 
 void WheelPicker::onTouchCancelled(const Touch&) {
-    setPosition(current);
+    turnTo(current);
 }
 
 }  // namespace ink

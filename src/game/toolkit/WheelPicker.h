@@ -23,9 +23,9 @@ class WheelPicker : public Node {
 public:
     WheelPicker(const std::vector<std::string>& pictures, Size window, int position, std::function<void(int)> onTurn);
 
-    int position() const { return current; }
+    int chosen() const { return current; }
     /// Held within 1 and the count, and shown at once; calls nothing.
-    void setPosition(int position);
+    void turnTo(int position);
     void setTurnable(bool turnable) { isTurnable = turnable; }
     void setGrey(bool grey);
 

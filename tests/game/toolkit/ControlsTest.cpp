@@ -353,14 +353,14 @@ TEST_F(Toolkit, AWheelFollowsTheFingerAndTurnsOnlyWhenItMay) {
     wheel.at(220, 140);
     const Point middle = wheel.toScreen(wheel.size().center());
     drag(middle, middle + Point(0, 20));
-    EXPECT_EQ(wheel.position(), 3) << "up by half a position moves on";
+    EXPECT_EQ(wheel.chosen(), 3) << "up by half a position moves on";
     drag(middle, middle + Point(0, 5));
-    EXPECT_EQ(wheel.position(), 1) << "up from the last wraps";
+    EXPECT_EQ(wheel.chosen(), 1) << "up from the last wraps";
     drag(middle, middle + Point(0, -1));
-    EXPECT_EQ(wheel.position(), 3) << "down from the first wraps";
+    EXPECT_EQ(wheel.chosen(), 3) << "down from the first wraps";
     wheel.setTurnable(false);
     drag(middle, middle + Point(0, -30));
-    EXPECT_EQ(wheel.position(), 3);
+    EXPECT_EQ(wheel.chosen(), 3);
     EXPECT_EQ(turns, (std::vector{3, 1, 3}));
 }
 
