@@ -21,6 +21,7 @@
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -132,7 +133,7 @@ void EquipCompositeLayer::updateItemInformation() {
     highCompositeButton->setEnabled(false);
     if (!bench->isComplete()) return;
     bench->queryOdds();
-    ProgressHUD::show();
+    waitFor<Packet_S2C_EquipCompositeProbResult>();
 }
 
 void EquipCompositeLayer::fillSlot(Node& place, int slot) {
@@ -201,7 +202,7 @@ void EquipCompositeLayer::showMaterialInfo(const CompositeMaterial& material, co
 
 void EquipCompositeLayer::compose(std::optional<int> price) {
     if (price && g_leadHero.golds < *price) return showTip("common.label.notEnoughGold");
-    if (bench->isComplete() && bench->compose(price)) ProgressHUD::show();
+    if (bench->isComplete() && bench->compose(price)) waitFor<Packet_S2C_EquipCompositeResult>();
 }
 
 void EquipCompositeLayer::askHighComposite() {

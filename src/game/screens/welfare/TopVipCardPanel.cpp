@@ -90,7 +90,7 @@ void TopVipCardPanel::addCards() {
 void TopVipCardPanel::buy() {
     if (g_leadHero.golds < priceOf(chosenCard)) return showTip("vip.label.notEnoughGolds");
 
-    const auto buyCard = [card = chosenCard] { sendAndWait(Packet_C2S_BuyTopVip{card}); };
+    const auto buyCard = [card = chosenCard] { sendAndWait<Packet_S2C_BuyTopVipResult>(Packet_C2S_BuyTopVip{card}); };
     confirm(*this, purchaseQuestion(chosenCard), buyCard, yesOrNo());
 }
 
