@@ -254,7 +254,7 @@ TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
     const auto closeBeforeReply = [this](const std::function<void()>& act) {
         server.holdReplies();
         act();
-        if (ProgressHUD::isOpen()) jump(ProgressHUD::USUAL_TIMEOUT + 1);
+        if (ProgressHUD::isOpen()) jump(REPLY_TIMEOUT + 1);
         tapClose();
         if (shows("equip.alert.saveNewAttr")) tap("common.label.yes");
         server.releaseReplies();

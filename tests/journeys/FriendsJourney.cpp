@@ -140,7 +140,7 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     screenshot("friends/teamInvitation");
     tap("battle.label.invite");
     const std::int64_t invited = server.last<Packet_C2S_TeamInstanceInviteFriend>().charac_id;
-    EXPECT_EQ(invited, AllFriends.at(1).charac_id);
+    EXPECT_EQ(invited, std::ranges::find(AllFriends, "燕归人", &FriendInfo::charac_name)->charac_id);
 
     Hall_visitor = {{invited}};
     AllGangMembers = {{g_leadHero.roleid, g_leadHero.rolename, 120}, {5, "帮众", 31}};

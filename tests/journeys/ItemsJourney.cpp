@@ -15,6 +15,7 @@
 #include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Window.h"
 #include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
@@ -254,8 +255,7 @@ TEST_F(ItemNotices, GiftsOverflowIntoTheTemporaryPackageAndArePickedUp) {
     auto& role = server.player().state<sandbox::RoleRecord>();
     role.bag_count -= inventory().freeCells();
     const std::int64_t waiting = sandbox::giveItem(server.session(), PINE_SWORD, 1, 4);
-    send(Packet_C2S_PickUpEquip{waiting});
-    ProgressHUD::show();
+    sendAndWait<Packet_S2C_PickUpEquipResult>(Packet_C2S_PickUpEquip{waiting});
     expectBothSidesAgree();
     EXPECT_TRUE(tipped("tip.enter.tempPackage"));
     EXPECT_TRUE(tipped("common.label.getFailed"));

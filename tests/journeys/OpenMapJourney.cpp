@@ -367,7 +367,7 @@ TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
     enterGame();
     server.holdReplies();
     InstanceListLayer::show();
-    advance(ProgressHUD::USUAL_TIMEOUT + 1);
+    advance(REPLY_TIMEOUT + 1);
     tap("openmap.label.enter");
     EXPECT_TRUE(shows(a<InstanceListLayer>()));
     server.releaseReplies();

@@ -89,4 +89,15 @@ struct Handlers {
     }
 };
 
+/// A screen's file opens its screen on a reply with one of these, after the handlers have booked it:
+///     const ReplyListener<Packet_S2C_ArenaRankResult> showRanks{[](const auto& reply) { RankLayer::show(reply.ranks);
+///     }};
+template <typename Message>
+struct ReplyListener {
+    template <typename Call>
+    explicit ReplyListener(Call call) {
+        s2c_dispatch_all.listen<Message>(Owner::forever(), std::move(call));
+    }
+};
+
 }  // namespace ink

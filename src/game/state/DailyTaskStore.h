@@ -5,12 +5,15 @@
 
 #include "game/formulas/dailyTasks.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
 /// The last information reply, as patched by the later ones. Until the first, its result keeps the board shut.
 using DailyTaskState = Packet_s2c_DailyTask_Info;
 inline auto& dailyTaskData = roleStore<DailyTaskState>();
+/// A new task is on offer. The board shows it after an effect; every other change emits `taskBoardsChanged`.
+inline Signal<> dailyTaskRolled;
 
 /// The board is open to the role, and the day has a task left.
 bool isDailyTaskAvailable();

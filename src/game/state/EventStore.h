@@ -4,6 +4,7 @@
 
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -13,6 +14,8 @@ struct NoticeEntry {
 
 /// The server's announcements.
 inline auto& g_noticeInfo = roleStore<std::vector<NoticeEntry>>();
+/// New announcements have arrived.
+inline Signal<> noticesArrived;
 
 /// Nothing for a text that holds no list of them.
 std::optional<std::vector<NoticeEntry>> parseAnnouncements(std::string_view json);

@@ -4,17 +4,22 @@
 
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
 using RelationList = std::vector<FriendInfo>;
 
-// The first three are fetched by the screen that shows them, and are empty otherwise.
+// Each is fetched afresh when a screen shows it, and kept, with the changes that replies make, for the role.
 inline auto& AllFriends = roleStore<RelationList>();
 inline auto& AllEnemies = roleStore<RelationList>();
 inline auto& AllBlackLists = roleStore<RelationList>();
 /// Those who have asked to become the role's friends.
 inline auto& AllApplyeds = roleStore<RelationList>();
+/// A list of friends, enemies or blacklisted players has changed.
+inline Signal<> relationsChanged;
+/// The list of applicants has changed.
+inline Signal<> applicantsChanged;
 
 /// The applicants whose answer the server has yet to confirm, oldest first: its result does not name them.
 inline auto& answeredApplicants = roleStore<std::deque<std::int64_t>>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/formulas/Attributes.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -15,5 +16,8 @@ HeroProperty getHeroPropertyByID(int heroId);
 
 /// The sums of a hero of the player in `g_otherHeroInfo`.
 AttrMap getTargetHeroProperptyByID(int heroId);
+
+/// A used item has raised the lead hero's attributes by so much; the hero's page tells of it.
+inline Signal<const AttrMap&> leadHeroAttrsRaised;
 
 }  // namespace ink

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -12,6 +14,10 @@ namespace ink {
 inline auto& g_loginUserID = loginStore<std::string>();
 /// The login flow's requests that wait for their answers. An answer that nobody asked for changes nothing.
 inline auto& pendingLogin = loginStore<PendingRequest<Packet_C2S_Login>>();
+/// The server has answered the pending login.
+inline Signal<const Packet_S2C_LoginResult&> loginAnswered;
+/// The account's roles, as the last role query listed them.
+inline auto& g_roleAccount = runStore<std::vector<QueriedRole>>();
 inline auto& pendingRoleRecord = loginStore<PendingRequest<Packet_C2S_GetRoleInfo>>();
 inline auto& g_isFirstLoginGame = loginStore<bool>(true);
 /// From the first scene of a login until the logout; a lost connection leaves it set.

@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -22,5 +23,6 @@ struct WorldMapState {
 
 inline auto& worldMap = roleStore<WorldMapState>();
 inline auto& firstRankData = roleStore<std::optional<FirstRankData>>();
+inline Signal<> firstRankChanged;
 
 }  // namespace ink

@@ -7,16 +7,17 @@
 
 namespace ink {
 
+/// How long a request waits for its reply before the player may go on: the busy indicator's time-out, and a pending
+/// request's.
+inline constexpr double REPLY_TIMEOUT = 10;
+
 /// What was sent and is not answered yet. It lives in the feature's store, so that the reply is booked by what was
 /// asked for, whatever the screen shows by then.
 template <typename Request>
 class PendingRequest {
 public:
-    /// As long as the busy indicator usually waits.
-    static constexpr double USUAL_TIMEOUT = 10;
-
     /// Remembers the request. False, and nothing must be sent, while an earlier one waits for its reply.
-    [[nodiscard]] bool begin(Request sent, double timeout = USUAL_TIMEOUT) {
+    [[nodiscard]] bool begin(Request sent, double timeout = REPLY_TIMEOUT) {
         if (isWaiting()) return false;
         request = std::move(sent);
         deadline = Clock::now() + timeout;

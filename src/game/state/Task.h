@@ -19,6 +19,8 @@ inline auto& isGetReward = roleStore<bool>();
 inline auto& pendingTaskReward = roleStore<PendingRequest<QuestPosition>>();
 /// The step, the kill count or the role's level has changed: markers, NPCs and gates may have to follow.
 inline Signal<> taskChanged;
+/// The reward of a task that was handed in has been booked; the city starts the next one.
+inline Signal<> taskRewarded;
 /// The player is to be told the level that the current task needs.
 inline Signal<int> taskLevelLacking;
 

@@ -5,11 +5,13 @@
 #include "game/formulas/instanceCosts.h"
 #include "game/protocol/InstanceRecords.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
 /// The open teams of the instance selected in the lobby; nothing until they have arrived.
 inline auto& g_teamInstanceList = roleStore<std::optional<std::vector<InstanceTeamEntry>>>();
+inline Signal<> teamListChanged;
 /// The members of the player's last team, until its friends have been invited again.
 inline auto& g_challengecopy_members = roleStore<std::vector<InstanceTeamMember>>();
 

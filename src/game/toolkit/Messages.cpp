@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "game/state/Notices.h"
+#include "platform/base/Numbers.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/InkTipLayer.h"
 
@@ -26,6 +29,13 @@ void ask(const Owner& owner, Question question, std::function<void()> onYes, Ans
 
 void showTipText(const std::string& text, Color color) {
     InkTipLayer::sharedTip().showText(text, color);
+}
+
+void showGrowthTips(double life, double attack, double defence) {
+    // The defence tip has no space before its plus sign, as the game has always shown it.
+    showTipText(fmt::format("{} + {}", commonText("item.text.life"), formatWhole(life)));
+    showTipText(fmt::format("{} + {}", commonText("item.text.atk"), formatWhole(attack)));
+    showTipText(fmt::format("{}+ {}", commonText("item.text.def"), formatWhole(defence)));
 }
 
 void showClaimTip(bool isGranted) {

@@ -14,6 +14,8 @@ namespace ink {
 class Node;
 
 void showTipText(const std::string& text, Color color = Color::YELLOW);
+/// What a hero's life, attack and defence have gained, a tip each.
+void showGrowthTips(double life, double attack, double defence);
 
 /// A floating yellow tip with the text of a key.
 template <typename... Values>

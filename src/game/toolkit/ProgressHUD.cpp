@@ -32,13 +32,15 @@ ProgressHUD::ProgressHUD(Look look) {
     add<DynamicActionSprite>("Effect/1320168_1", 0.1).at(SCREEN_CENTER);
 }
 
-void ProgressHUD::show(double timeout, Look look, std::function<void()> onClosed) {
+ProgressHUD& ProgressHUD::show(double timeout, Look look, std::function<void()> onClosed) {
     close();
     // The old indicator's callback may have shown one of its own.
     closeQuietly();
-    current.indicator = runningScene().add<ProgressHUD>(look);
+    auto& indicator = runningScene().add<ProgressHUD>(look);
+    current.indicator = indicator;
     current.onClosed = std::move(onClosed);
     if (timeout != NO_TIMEOUT) current.timeout = scheduler().after(Owner::forever(), timeout, close);
+    return indicator;
 }
 
 void ProgressHUD::close() {

@@ -2,20 +2,22 @@
 
 #include <functional>
 
+#include "game/state/PendingRequest.h"
 #include "platform/engine/Scene.h"
 
 namespace ink {
 
-/// The busy indicator: keeps touches from the screen while a request is under way. There is one at a time.
+/// The busy indicator: keeps touches from the screen while a request is under way. There is one at a time. A game
+/// request shows it through `sendAndWait` or `waitFor` (`Requests.h`), which close it on the reply.
 class ProgressHUD : public Layer {
 public:
-    static constexpr double USUAL_TIMEOUT = 10;
     static constexpr double NO_TIMEOUT = 0;
 
     enum class Look { Dimmed, Hidden };
 
     /// `onClosed` runs once: at the time-out, at `close`, or at the next `show`.
-    static void show(double timeout = USUAL_TIMEOUT, Look look = Look::Dimmed, std::function<void()> onClosed = {});
+    static ProgressHUD& show(double timeout = REPLY_TIMEOUT, Look look = Look::Dimmed,
+                             std::function<void()> onClosed = {});
     static void close();
     /// Closes it without running `onClosed`.
     static void closeQuietly();

@@ -25,11 +25,4 @@ inline void useUp(const ItemUse& use) {
     updateItemCount(use.itemId, use.count);
 }
 
-/// The defence tip has no space before its plus sign, as the game has always shown it.
-inline void showGrowthTips(double life, double attack, double defence) {
-    showTipText(fmt::format("{} + {}", commonText("item.text.life"), formatWhole(life)));
-    showTipText(fmt::format("{} + {}", commonText("item.text.atk"), formatWhole(attack)));
-    showTipText(fmt::format("{}+ {}", commonText("item.text.def"), formatWhole(defence)));
-}
-
 }  // namespace ink

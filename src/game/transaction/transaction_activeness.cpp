@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_activeness.h"
 #include "game/state/Activeness.h"
 #include "game/state/Progress.h"
 #include "game/state/RedDots.h"
-#include "game/toolkit/ProgressHUD.h"
 
 namespace ink {
 namespace {
@@ -27,7 +27,6 @@ void transaction_ActivenessTaskFinished(const Packet_s2c_ActivenessTaskFinished&
 }
 
 void transaction_ActivenessGetReward(const Packet_s2c_ActivenessGetReward& reply) {
-    ProgressHUD::close();
     if (reply.result != ActivenessResult::Accepted) return;
 
     activenessInfo.rewards.push_back({reply.rewardID, ActivenessInfo::RewardInfo::Status::Claimed});

@@ -1,12 +1,11 @@
 #include "game/protocol/Dispatch.h"
-#include "game/screens/accounts/FCMAuthLayer.h"
+#include "game/protocol/protocol_s2c.h"
 
 namespace ink {
 namespace {
 
-void transaction_AvoidSystemAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply) {
-    FCMAuthLayer::showAuthResult(reply);
-}
+/// The form of identity follows it itself.
+void transaction_AvoidSystemAuthResult(const Packet_S2C_AvoidSystemAuthResult&) {}
 
 const Handlers handlers{transaction_AvoidSystemAuthResult};
 

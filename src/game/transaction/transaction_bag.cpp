@@ -4,16 +4,13 @@
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_item.h"
-#include "game/screens/bag/GeneralInfoLayer.h"
-#include "game/screens/frame/BaseLayer.h"
-#include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/BagStore.h"
 #include "game/state/HeartMethodStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Messages.h"
 #include "platform/base/Numbers.h"
 #include "platform/shell/InkTipLayer.h"
 
@@ -53,7 +50,6 @@ void transaction_BuyPosResult(const Packet_S2C_BuyPosResult& reply) {
 void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
     bagRequests.sale.take();
     if (sale.result != ItemResult::RESULT_OK) return;
-    ProgressHUD::close();
 
     const ItemConfig* model = g_items.find(getItemModelId(sale.equip_id));
     const std::int64_t score = model ? std::int64_t{model->sell_score.value_or(0)} * sale.count : 0;
@@ -76,8 +72,6 @@ void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
 void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {
     const auto sent = bagRequests.wearing.take();
     if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
-    ProgressHUD::close();
-    NewGuideLayer::completeIfAt({251, 301, 302, 351, 352, 353, 354, 355, 615, 616, 617, 618, 619, 620, 621, 622});
 
     setWearer(sent->new_equip_id, sent->hero_id);
     setWearer(sent->old_equip_id, 0);
@@ -88,7 +82,6 @@ void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {
 void transaction_TakeOffHeroResult(const Packet_S2C_TakeOffHeroResult& reply) {
     const auto sent = bagRequests.takingOff.take();
     if (!sent || reply.result != EquipResult::RET_EQUIP_OK) return;
-    ProgressHUD::close();
 
     setWearer(sent->equip_id, 0);
     itemsChanged.emit();
@@ -111,7 +104,6 @@ void transaction_SwapHeroItem(const Packet_s2c_SwapHeroItem& reply) {
         }
     }
     itemsChanged.emit();
-    if (BaseLayer::findPage<GeneralInfoLayer>()) showTip("tip.swap.success");
 }
 
 const Handlers handlers{transaction_BuyPosResult, transaction_SellEquipResult, transaction_EquipHeroResult,

@@ -2,22 +2,21 @@
 #include <utility>
 
 #include "game/protocol/Dispatch.h"
-#include "game/screens/boards/DailyTaskLayer.h"
-#include "game/screens/boards/SubTaskLayer.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/state/Activeness.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TaskBoards.h"
 #include "game/tables/xml_dailytask.h"
+#include "game/toolkit/Messages.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
 
 void setStatus(DailyStatus status) {
     dailyTaskData.status = status;
-    SubTaskLayer::update();
     taskBoardsChanged.emit();
-    if (auto* board = findOpen<DailyTaskLayer>()) board->refreshButton();
 }
 
 void transaction_DailyTask_Info(const Packet_s2c_DailyTask_Info& reply) {
@@ -28,8 +27,7 @@ void transaction_DailyTask_Info(const Packet_s2c_DailyTask_Info& reply) {
 void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     const bool withTokens = reply.result == DailyResult::OkWithTokens;
     if (reply.result != DailyResult::Ok && !withTokens) {
-        showTip("dailytask.label.createFail");
-        return ProgressHUD::close();
+        return showTip("dailytask.label.createFail");
     }
 
     dailyTaskData.result = reply.result;
@@ -37,12 +35,10 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     dailyTaskData.refresh_type = reply.refresh_type;
     dailyTaskData.status = DailyStatus::Offered;
     payDailyRefresh(reply.refresh_type, withTokens);
-    if (auto* board = findOpen<DailyTaskLayer>()) return board->playCreateAnimate();
-    ProgressHUD::close();
+    dailyTaskRolled.emit();
 }
 
 void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
-    ProgressHUD::close();
     if (reply.result != DailyResult::Ok) return;
     dailyTaskData.complete = 0;
     setStatus(DailyStatus::Accepted);
@@ -50,7 +46,6 @@ void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
 }
 
 void transaction_DailyTask_Cancel(const Packet_s2c_DailyTask_Cancel& reply) {
-    ProgressHUD::close();
     if (reply.result != DailyResult::Ok) return;
     setStatus(DailyStatus::Offered);
     showTip("dailytask.label.giveupSuc");
@@ -62,11 +57,10 @@ void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice)
     const DailyTaskQuality* grade = dailyTaskGrade(dailyTaskData.task);
     const bool isReached = grade && notice.complete >= grade->count;
     if (isReached && dailyTaskData.status != DailyStatus::HandedIn) return setStatus(DailyStatus::TargetReached);
-    SubTaskLayer::update();
+    taskBoardsChanged.emit();
 }
 
 void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
-    ProgressHUD::close();
     if (reply.result != DailyResult::Ok) return;
 
     const int oldPoint = std::exchange(dailyTaskData.point, reply.point);
@@ -75,7 +69,6 @@ void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
     if (reply.submitType == DailySubmit::QuickFinish) spendGold(dailyQuickFinishPrice());
     setStatus(DailyStatus::HandedIn);
     grantDailyRewards(oldPoint);
-    if (auto* board = findOpen<DailyTaskLayer>()) board->refreshTaskSuccess(oldPoint);
     Activeness::finishTask(Deed::DailyTask);
 }
 
@@ -89,15 +82,13 @@ void transaction_DailyTask_BuyTimes(const Packet_s2c_DailyTask_BuyTimes& reply) 
         dailyTaskData.left = saturatingAdd(dailyTaskData.left, 1);
         dailyTaskData.buy_times = saturatingAdd(dailyTaskData.buy_times, 1);
     }
-    if (auto* board = findOpen<DailyTaskLayer>()) board->refreshBuyTime();
     taskBoardsChanged.emit();
 }
 
 void transaction_DailyTask_Reset(const Packet_s2c_DailyTask_Reset& reply) {
     if (reply.result != DailyResult::Ok) return;
     dailyTaskData.point = dailyTaskData.complete = dailyTaskData.day_score = 0;
-    openScreen<DailyTaskLayer>();
-    ProgressHUD::close();
+    taskBoardsChanged.emit();
 }
 
 const Handlers handlers{transaction_DailyTask_Info,     transaction_DailyTask_Create,   transaction_DailyTask_Accept,

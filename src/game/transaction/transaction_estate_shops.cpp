@@ -5,7 +5,6 @@
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_blacksmithshop.h"
-#include "game/toolkit/ProgressHUD.h"
 
 namespace ink {
 
@@ -22,7 +21,6 @@ void transaction_GetEstateInfoResult(const Packet_S2C_GetEstateInfoResult& reply
 // The goods and the new item are booked by the item notices.
 void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
     if (reply.result != BuildResult::Built) return;
-    ProgressHUD::close();
     if (const auto* product = g_blacksmithshop->produce_item.find(reply.new_model_id)) {
         blacksmithShop().gainExp(product->exp);
     }

@@ -8,7 +8,7 @@
 #include "game/state/Refining.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Strengthening.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -67,12 +67,9 @@ void transaction_SaveEquipAttrResult(const Packet_S2C_SaveEquipAttrResult& reply
     rerollSaved.emit(saved->itemId);
 }
 
-void transaction_EquipCompositeProbResult(const Packet_S2C_EquipCompositeProbResult&) {
-    ProgressHUD::close();
-}
+void transaction_EquipCompositeProbResult(const Packet_S2C_EquipCompositeProbResult&) {}
 
 void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& reply) {
-    ProgressHUD::close();
     const auto order = pendingComposite.take();
     if (!order || reply.result != ItemResult::RESULT_OK) return;
     for (const std::int64_t material : order->materials) setCurrentItemCount(material, -1);
@@ -80,7 +77,6 @@ void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& rep
 }
 
 void transaction_GetFoundEquipResult(const Packet_S2C_GetFoundEquipResult& reply) {
-    ProgressHUD::close();
     if (ItemInstance* item = findOwnedItem(reply.equip_id)) {
         item->lvl = reply.item_lvl;
         item->qnt_type = reply.quality_type;

@@ -1,11 +1,9 @@
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
-#include "game/screens/friends/FriendLayer.h"
-#include "game/screens/friends/FriendNoticeLayer.h"
-#include "game/screens/friends/InviteFriendLayer.h"
-#include "game/screens/friends/InviteListLayer.h"
+#include "game/protocol/protocol_s2c_friends.h"
 #include "game/state/ChatBus.h"
 #include "game/state/FriendStore.h"
+#include "game/toolkit/Messages.h"
 
 namespace ink {
 namespace {
@@ -14,31 +12,30 @@ namespace {
 template <typename Page>
 bool receivePage(RelationList& list, const Page& page) {
     mergePage(list, page.header, page.info);
-    if (page.header.isLast()) ProgressHUD::close();
     return page.header.isLast();
 }
 
+template <typename Page>
+void receiveRelations(RelationList& list, const Page& page) {
+    if (!receivePage(list, page)) return;
+    sortOnlineFirst(list);
+    relationsChanged.emit();
+}
+
 void transaction_Friends_Info_Friends(const Packet_S2C_Friends_Info_Friends& page) {
-    if (!receivePage(AllFriends, page)) return;
-    if (auto* picker = findOpen<InviteListLayer>()) picker->getGangAndFriendsMemberResult();
-    if (auto* screen = findOpen<FriendLayer>()) {
-        sortOnlineFirst(AllFriends);
-        screen->updateFriendList();
-    }
-    if (auto* picker = findOpen<InviteFriendLayer>()) picker->updateFriendList();
+    receiveRelations(AllFriends, page);
 }
 
 void transaction_Friends_Info_Enemies(const Packet_S2C_Friends_Info_Enemies& page) {
-    if (receivePage(AllEnemies, page)) sortOnlineFirst(AllEnemies);
+    receiveRelations(AllEnemies, page);
 }
 
 void transaction_Friends_Info_Blacklisters(const Packet_S2C_Friends_Info_Blacklisters& page) {
-    if (receivePage(AllBlackLists, page)) sortOnlineFirst(AllBlackLists);
+    receiveRelations(AllBlackLists, page);
 }
 
 void transaction_Friends_Info_Applyeds(const Packet_S2C_Friends_Info_Applyeds& page) {
-    if (!receivePage(AllApplyeds, page)) return;
-    if (auto* applicants = findOpen<FriendNoticeLayer>()) applicants->updateFriendList();
+    if (receivePage(AllApplyeds, page)) applicantsChanged.emit();
 }
 
 void tipAddResult(FriendResult result, Relation relation) {
@@ -58,56 +55,41 @@ void tipAddResult(FriendResult result, Relation relation) {
 }
 
 void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) {
-    ProgressHUD::close();
     const bool isNotice = reply.action == RelationCause::OtherPlayer;
     if (!isNotice) tipAddResult(reply.result, reply.relation);
     if (reply.result != FriendResult::Ok) return;
 
     if (isNotice && reply.relation != Relation::Enemy && reply.relation != Relation::Blacklist) {
         showTipText(reply.player.charac_name + commonText("friend.label.applyAdd"));
-        FriendNoticeLayer::qurryApplieds();
-        FriendNoticeLayer::showNotice();
     }
-    // Without the screen no list is held: it fetches them when it opens.
-    auto* screen = findOpen<FriendLayer>();
-    if (!screen) return;
-    screen->closeAddPanel();
     addRelation(reply.relation, reply.player);
-    if (reply.relation != Relation::Application) screen->updateFriendList();
+    relationsChanged.emit();
 }
 
 void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) {
-    ProgressHUD::close();
     if (reply.result == FriendResult::Failed) return showTip("friend.label.deleteFail");
     if (reply.result != FriendResult::Ok) return showTip("common.label.unknowError");
 
     showTip("friend.label.deleteSuccess");
-    auto* screen = findOpen<FriendLayer>();
-    if (!screen) return;
     removeRelation(relationList(reply.relation), reply.charac_id);
-    screen->updateFriendList();
+    relationsChanged.emit();
 }
 
 template <typename Reply>
 void transaction_Friends_AnswerOne(const Reply& reply) {
-    ProgressHUD::close();
     if (answeredApplicants.empty()) return;
     const std::int64_t applicant = answeredApplicants.front();
     answeredApplicants.pop_front();
     if (reply.result != FriendResult::Ok) return;
 
     removeRelation(AllApplyeds, applicant);
-    auto* applicants = findOpen<FriendNoticeLayer>();
-    if (!applicants) return;
-    if (AllApplyeds.empty()) return applicants->close();
-    applicants->updateFriendList();
+    applicantsChanged.emit();
 }
 
 template <typename Reply>
 void transaction_Friends_AnswerAll(const Reply&) {
-    ProgressHUD::close();
     AllApplyeds.clear();
-    closeScreen<FriendNoticeLayer>();
+    applicantsChanged.emit();
 }
 
 void postAnswer(std::string_view key, const FriendInfo& player) {

@@ -1,12 +1,10 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
-#include "game/screens/bag/TargetHeroInfoLayer.h"
-#include "game/screens/heroes/UpgradeHeroLayer.h"
 #include "game/state/HeroStore.h"
 #include "game/state/HeroUpgrading.h"
 #include "game/state/Recruitment.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Messages.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -19,7 +17,6 @@ void transaction_GetAllHeroResult(const Packet_S2C_GetAllHeroResult& roster) {
 
 void transaction_HeroRecruiteResult(const Packet_S2C_HeroRecruiteResult& reply) {
     if (reply.ret != RecruitResult::Recruited) return;
-    ProgressHUD::close();
     recruitHeroResult(reply.hero_id, reply.recruited_time);
 }
 
@@ -27,8 +24,6 @@ void transaction_UpgradeHeroResult(const Packet_S2C_UpgradeHeroResult& reply) {
     if (reply.result != UpgradeHeroResult::Upgraded) return;
     bookHeroUpgrade(reply);
     showTip("tip.upgradeHero.upgradeSuccess");
-    // Opened anew, it shows the new form.
-    if (isLayerExit<UpgradeHeroLayer>()) UpgradeHeroLayer::show();
 }
 
 void transaction_UpdateStaminaNtf(const Packet_S2C_UpdateStaminaNtf& notice) {
@@ -37,7 +32,6 @@ void transaction_UpdateStaminaNtf(const Packet_S2C_UpdateStaminaNtf& notice) {
 }
 
 void transaction_BuyStaminaResult(const Packet_S2C_BuyStaminaResult& reply) {
-    ProgressHUD::close();
     g_leadHero.stamina_cur = saturatingAdd(g_leadHero.stamina_cur, reply.stamina);
     g_leadHero.stamina_purchased = saturatingAdd(g_leadHero.stamina_purchased, reply.stamina);
     updateStamina();
@@ -50,9 +44,6 @@ void transaction_GetTargetHeroesInfoResult(const Packet_S2C_GetTargetHeroesInfoR
 
 void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItemsResult& page) {
     mergePage(g_otherHeroItemsInfo, page.header, page.items);
-    if (!page.header.isLast()) return;
-    ProgressHUD::close();
-    TargetHeroInfoLayer::show();
 }
 
 const Handlers handlers{

@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
-#include "game/screens/heroes/InheritLayer.h"
+#include "game/protocol/protocol_s2c_inherit.h"
 #include "game/state/Inheritance.h"
+#include "game/toolkit/Messages.h"
 
 namespace ink {
 namespace {
@@ -15,7 +16,6 @@ void transaction_InheritStart(const Packet_s2c_InheritStart& reply) {
 
     bookInheritance(*sent, reply.use_gold);
     showTip("inherit.tip.success");
-    closeScreen<InheritLayer>();
 }
 
 const Handlers handlers{transaction_InheritInfo, transaction_InheritStart};

@@ -1,31 +1,22 @@
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_instance.h"
-#include "game/screens/instances/HangUpLayer.h"
-#include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/state/Activeness.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/ProgressHUD.h"
 
 namespace ink {
 namespace {
 
 void transaction_SingleInstanceFightResult(const Packet_S2C_SingleInstanceFightResult& reply) {
-    ProgressHUD::close();
     bookStoryFight(reply.result);
-    if (auto* story = findOpen<StoryInstanceLayer>()) story->showReport(reply);
 }
 
-void transaction_InstanceNpcGuideResult(const Packet_S2C_InstanceNpcGuideResult& reply) {
-    if (auto* story = findOpen<StoryInstanceLayer>()) story->queryStrategyResult(reply);
-}
-
-void transaction_HangUpResult(const Packet_S2C_HangUpResult& reply) {
-    if (auto* screen = findOpen<HangUpLayer>()) screen->hangUpResult(reply.result);
-}
+// The story instance and the hang-up screen follow these themselves.
+void transaction_InstanceNpcGuideResult(const Packet_S2C_InstanceNpcGuideResult&) {}
+void transaction_HangUpResult(const Packet_S2C_HangUpResult&) {}
 
 void transaction_GetCompletedInstanceResult(const Packet_S2C_GetCompletedInstanceResult& page) {
     if (page.header.isFirst()) completedInstance.clear();
@@ -38,16 +29,13 @@ void transaction_HangUpLoginNtf(const Packet_S2C_HangUpLoginNtf& notice) {
 
 void transaction_HangUpNtf(const Packet_S2C_HangUpNtf& notice) {
     costStamina(notice.stamina);
-    if (auto* screen = findOpen<HangUpLayer>()) screen->hangUpNtf(notice);
 }
 
 void transaction_HangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
-    ProgressHUD::close();
     if (reply.result == HangUpAcceleration::Done) {
         spendGold(reply.gold);
         costStamina(reply.used_stamina);
     }
-    if (auto* screen = findOpen<HangUpLayer>()) screen->hangUpAccResult(reply);
 }
 
 void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {
@@ -57,7 +45,6 @@ void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {
 }
 
 void transaction_HangUpDataNtf(const Packet_S2C_HangUpDataNtf& page) {
-    if (auto* screen = findOpen<HangUpLayer>()) screen->hangUpDataNtf(page.reward);
     mergePage(loginHangUpData, page.header, page.reward);
     if (!hungUpInstance) return;
     for (const HangUpRewardRound& run : page.reward) creditRun(g_copyConfig->story.at(*hungUpInstance), run);

@@ -7,9 +7,6 @@
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
-#include "game/screens/bag/GeneralInfoLayer.h"
-#include "game/screens/frame/BaseLayer.h"
-#include "game/screens/map/InkHero.h"
 #include "game/state/ChatBus.h"
 #include "game/state/FashionStore.h"
 #include "game/state/HeartMethodStore.h"
@@ -20,9 +17,10 @@
 #include "game/tables/xml_fashion.h"
 #include "game/tables/xml_innerforce.h"
 #include "game/tables/xml_pet_suit.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Messages.h"
 #include "game/transaction/ItemUseReplies.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 #include "platform/shell/InkTipLayer.h"
 
 namespace ink {
@@ -53,7 +51,6 @@ void transaction_UsePetItemResult(const Packet_S2C_UsePetItemResult& reply) {
     g_leadHero.pet_suit_id = 0;
     g_leadHero.pet_id = COMBAT_PET_ID;
     g_leadHero.pet_lvl = 1;
-    InkHero::resetPetSuit(g_leadHero.roleid, g_leadHero.pet_id, g_leadHero.pet_lvl);
     send(Packet_c2s_PetQueryInfo{});
     useUp(*use);
     showTip("got.pet.success");
@@ -61,7 +58,6 @@ void transaction_UsePetItemResult(const Packet_S2C_UsePetItemResult& reply) {
 }
 
 void transaction_UsePetSuitItemResult(const Packet_S2C_UsePetSuitItemResult& reply) {
-    ProgressHUD::close();
     const auto use = takeUse(ItemType::PetCostume, reply.result);
     if (reply.result != ItemResult::RESULT_OK) showTip("R_55");
     if (!use) return;
@@ -79,7 +75,6 @@ void transaction_UsePetSuitItemResult(const Packet_S2C_UsePetSuitItemResult& rep
 }
 
 void transaction_UseFashionItemResult(const Packet_S2C_UseFashionItemResult& reply) {
-    ProgressHUD::close();
     showFailure(COSTUME_FAILURES, reply.result);
     const auto use = takeUse(ItemType::Costume, reply.result);
     if (!use) return;
@@ -111,14 +106,13 @@ void bookLimitedUse(const ItemUse& use, std::vector<ItemUseLimit>& limits, const
     heroesChanged.emit();
     postNotice(ChatChannel::System, markupText("WASH_4", use.count, use.model().itemName) + gains);
 
-    if (use.heroId != g_leadHero.hero_id || !BaseLayer::findPage<GeneralInfoLayer>()) return;
+    if (use.heroId != g_leadHero.hero_id) return;
     AttrMap change = getHeroPropertyByID(g_leadHero.hero_id).attrs;
     addAttrs(change, before, -1);
-    showGrowthTips(change[ATTR_LIFE], change[ATTR_ATK], change[ATTR_DEF]);
+    leadHeroAttrsRaised.emit(change);
 }
 
 void transaction_UseXisuidanItemResult(const Packet_S2C_UseXisuidanItemResult& reply) {
-    ProgressHUD::close();
     const auto use = takeUse(ItemType::MarrowPill, reply.result);
     if (!use) return;
 
@@ -131,7 +125,6 @@ void transaction_UseXisuidanItemResult(const Packet_S2C_UseXisuidanItemResult& r
 }
 
 void transaction_UseZhuguoItemResult(const Packet_S2C_UseZhuguoItemResult& reply) {
-    ProgressHUD::close();
     const auto use = takeUse(ItemType::PetFruit, reply.result);
     if (!use) return;
 

@@ -1,14 +1,12 @@
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
-#include "game/screens/quests/NewTipLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemTips.h"
 #include "game/state/Notices.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_reel.h"
-#include "game/toolkit/ProgressHUD.h"
 
 namespace ink {
 namespace {
@@ -31,7 +29,6 @@ void transaction_BuyEquipResult(const Packet_S2C_BuyEquipResult& reply) {
 }
 
 void transaction_PickUpEquipResult(const Packet_S2C_PickUpEquipResult& reply) {
-    ProgressHUD::close();
     if (reply.res != ItemResult::RESULT_OK) return raiseTipText(commonText("common.label.getFailed"), LIGHT_YELLOW);
     applyCosts(reply.changes);
     for (NewItemEntry item : reply.changes.new_items) {
@@ -48,8 +45,6 @@ void transaction_AutoCompositeNtf(const Packet_S2C_AutoCompositeNtf& notice) {
         if (item.expiredDays != 0) raiseTip("tip.enter.tempPackage");
         showAddItemRewardTip(item.new_model_id, item.new_count);
     }
-    if (!arrivals.empty() && showGetItemTip(arrivals.front().new_item_id))
-        NewTipLayer::show(arrivals.front().new_item_id);
 }
 
 // Read and let go: the client keeps nothing of these.

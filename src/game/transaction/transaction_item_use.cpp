@@ -8,9 +8,6 @@
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_skill.h"
-#include "game/screens/frame/BaseLayer.h"
-#include "game/screens/guide/NewGuideLayer.h"
-#include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/ChatBus.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/DailyTaskStore.h"
@@ -23,9 +20,9 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_skillconfig.h"
 #include "game/tables/xml_suitStone.h"
-#include "game/toolkit/ProgressHUD.h"
-#include "game/toolkit/Scenes.h"
+#include "game/toolkit/Messages.h"
 #include "game/transaction/ItemUseReplies.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -37,7 +34,6 @@ void showGainTip(std::int64_t amount, std::string_view textKey) {
 }
 
 void updateHeroLevelAndExperience(std::int64_t exp, int heroId) {
-    NewGuideLayer::completeIfAt({604});
     OwnedHero* hero = findOwnedHero(heroId);
     if (!hero) return;
     const LevelAndExp reached = getUpLevel({hero->level, hero->exp}, exp, g_leadHero.level);
@@ -88,16 +84,14 @@ void transaction_OpenInviteHeroItemResult(const Packet_S2C_OpenInviteHeroItemRes
     if (!use) return;
     useUp(*use);
     const int heroId = use->model().inviteHeroID.value_or(0);
-    const HeroConfig& hero = g_heroes.at(heroId);
+    // A hero that the tables do not know joins nobody.
+    g_heroes.at(heroId);
 
     allHeros.push_back({.id = heroId});
     learnInnateSkill(heroId);
     heroesChanged.emit();
     if (recruitedHeroCount() < MAX_COUNT_RECRUITE_HEROES) send(Packet_C2S_HeroRecruit{.hero_id = heroId});
-
-    closeScreen<BaseLayer>();
-    const auto showFormation = [] { BaseLayer::show(Page::Formation); };
-    NPCTalkDialog::show({hero.bodyPic, hero.name, hero.text}, {.onContinue = showFormation, .onClose = showFormation});
+    heroInvited.emit(heroId);
 }
 
 void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& learnt) {
@@ -112,13 +106,11 @@ void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& lea
     const auto* skill = g_skillconfig.find(learnt.skill_id);
     showTipText(commonText("general.tip.kunfu") + (skill ? skill->name : "") + commonText("general.tip.studysuccess"));
     useUp(*use);
-    NewGuideLayer::completeIfAt({551});
     postNotice(ChatChannel::System,
                markupText("NOTICE_USE_SKILL_BOOK", summarizeHero(learnt.hero_id).name, use->model().itemName));
 }
 
 void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemResult& reply) {
-    ProgressHUD::close();
     const auto use = takeUse(ItemType::TowerStone, reply.result);
     if (reply.result != ItemResult::RESULT_OK) showTip("tower.label.useItemFailed");
     if (!use) return;

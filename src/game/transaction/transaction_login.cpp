@@ -4,10 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_util.h"
-#include "game/screens/login/Connection.h"
-#include "game/screens/login/GameLoadingLayer.h"
-#include "game/screens/login/MultiRoleLayer.h"
-#include "game/screens/login/RegisterLayer.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/state/FestivalStore.h"
 #include "game/state/LoginState.h"
 #include "game/state/RedDots.h"
@@ -22,32 +19,19 @@
 namespace ink {
 namespace {
 
-constexpr std::int8_t ROLE_EXISTS = 1;
-
+/// Outside a test build the login screens log in on this.
 void transaction_GateState(const Packet_S2C_GateState&) {
-    if (!g_platform.isTestBuild()) return userLogin();
+    if (!g_platform.isTestBuild()) return;
     const std::string loginName = preferences().getString(pref::LOGIN_ID);
     if (!loginName.empty()) send(Packet_C2S_QueryRole{loginName});
 }
 
 void transaction_QueryRoleResult(const Packet_S2C_QueryRoleResult& page) {
     mergePage(g_roleAccount, page.header, page.roles);
-    if (!page.header.isLast()) return;
-    ProgressHUD::close();
-    MultiRoleLayer::show();
 }
 
 void transaction_LoginResult(const Packet_S2C_LoginResult& reply) {
-    if (!pendingLogin.take()) return;
-    ProgressHUD::close();
-    ProgressHUD::closeForever();
-    if (reply.result != LoginResult::Accepted) return;
-    if (reply.isnew != ROLE_EXISTS) return RegisterLayer::show();
-
-    if (storedAccountType() == AccountType::Publisher)
-        curl_dromel_history_server(preferences().getString(pref::SER_ID));
-    if (std::exchange(g_isFirstLoginGame, false)) return GameLoadingLayer::show();
-    askForRoleRecord();
+    if (pendingLogin.take()) loginAnswered.emit(reply);
 }
 
 void transaction_RoleInfoNtf(const Packet_S2C_RoleInfoNtf& notice) {
@@ -85,19 +69,13 @@ void transaction_FestivalActiveEndNtf(const Packet_S2C_FestivalActiveEndNtf& not
 void transaction_BreakWallSuccessed(const Packet_S2C_RelayAck&) {}
 
 // Role creation and the leaderboards follow these replies themselves while they are open.
-void transaction_LoginGenRandName(const Packet_S2C_LoginGenRandName&) {
-    ProgressHUD::close();
-}
+void transaction_LoginGenRandName(const Packet_S2C_LoginGenRandName&) {}
 
-void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult&) {
-    ProgressHUD::close();
-}
+void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult&) {}
 
 void transaction_RankQuerySelfRankResult(const Packet_S2C_RankQuerySelfRankResult&) {}
 
-void transaction_RankQueryRankResult(const Packet_S2C_RankQueryRankResult&) {
-    ProgressHUD::close();
-}
+void transaction_RankQueryRankResult(const Packet_S2C_RankQueryRankResult&) {}
 
 const Handlers handlers{
     transaction_GateState,

@@ -1,49 +1,35 @@
-#include <utility>
-
 #include "game/protocol/Dispatch.h"
-#include "game/screens/mail/MailLayer.h"
+#include "game/protocol/protocol_s2c_mail.h"
 #include "game/state/MailStore.h"
 
 namespace ink {
 namespace {
 
 void transaction_Mail_Count(const Packet_s2c_Mail_Count& reply) {
-    auto* mailbox = findOpen<MailLayer>();
-    const bool showsNewMail = mailbox && std::exchange(mailCounts.receivedNew, false);
-    if (showsNewMail) mailCounts.page = 1;
+    // New mail takes the mailbox back to its first page, which `receivedNew` keeps until the mailbox has shown it.
+    if (mailCounts.receivedNew) mailCounts.page = 1;
     storeMailCount(reply.total, reply.unread);
-    if (showsNewMail) mailbox->createMailListLayer();
-    if (mailbox) mailbox->updateMailTips();
 }
 
 void transaction_Mail_Query(const Packet_S2C_Mail_Query& page) {
     if (page.header.isFirst()) g_kAllMail.clear();
     for (const MailInfo& info : page.info) g_kAllMail.push_back({info});
-    if (auto* mailbox = findOpen<MailLayer>(); mailbox && page.header.isLast()) mailbox->showQueryResult();
 }
 
 void transaction_Mail_Read(const Packet_S2C_Mail_Read& reply) {
-    ProgressHUD::close();
-    Mail* mail = findMail(reply.mail_id);
-    if (!mail) return;
-    mail->body = reply.body;
-    if (auto* mailbox = findOpen<MailLayer>()) mailbox->openMail(reply.mail_id);
+    if (Mail* mail = findMail(reply.mail_id)) mail->body = reply.body;
 }
 
 void transaction_Mail_Del(const Packet_S2C_Mail_Del& reply) {
-    ProgressHUD::close();
     if (reply.result != MailResult::Ok) return;
     mailCounts.page = 1;
-    if (auto* mailbox = findOpen<MailLayer>()) mailbox->createMailListLayer();
     sendMailCount();
 }
 
 void transaction_Mail_GetReward(const Packet_s2c_Mail_GetReward& reply) {
-    ProgressHUD::close();
     Mail* mail = findMail(reply.mail_id);
     if (reply.result != MailResult::Ok || !mail) return;
     mail->is_rewarded = 0;
-    if (auto* mailbox = findOpen<MailLayer>()) mailbox->showGetRewardResult(reply.mail_id);
 }
 
 void transaction_Mail_New(const Packet_S2C_Mail_New&) {

@@ -1,12 +1,10 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
-#include "game/screens/city/SceneLayer.h"
-#include "game/screens/later/Arena.h"
-#include "game/screens/map/InkHero.h"
-#include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
+#include "platform/base/Numbers.h"
 
 // The traffic of a walkable map, and what concerns only an open map, the instance list or the drift war, is handled by
 // those screens while they are open. Here it is only read, so that a malformed body is logged whichever screen is up.
@@ -34,24 +32,19 @@ void transaction_WordMapUpdateNtf(const Packet_S2C_WordMapUpdateNtf& notice) {
     for (const WorldMapChange& change : notice.enter) worldMap.enter[change.id] = change.value;
 }
 
-void transaction_MoveMapResult(const Packet_S2C_MoveMapResult& reply) {
-    ProgressHUD::close();
-    if (reply.result == MoveMapResult::Moved) WorldMapLayer::moveMapSuccessed(reply.mapid);
-    if (reply.result == MoveMapResult::Refused) WorldMapLayer::moveMapFailed();
-}
-
-void transaction_MapUserInfo(const Packet_S2C_MapUserInfo&) {
-    ProgressHUD::close();
-}
+// The world map follows the move's result, and the nearby players' list the list.
+void transaction_MoveMapResult(const Packet_S2C_MoveMapResult&) {}
+void transaction_MapUserInfo(const Packet_S2C_MapUserInfo&) {}
 
 void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
     g_leadHero.map_id = notice.sceneId;
     g_leadHero.floor_id = notice.floorId;
 }
 
-void transaction_MapRoleTotemColorResult(const Packet_S2C_MapRoleTotemColorResult& reply) {
-    InkHero::setTotemColor(reply.charac_id, reply.totem_color);
-}
+// The figures on the map follow these notices themselves.
+void transaction_MapRoleTotemColorResult(const Packet_S2C_MapRoleTotemColorResult&) {}
+void transaction_ResetPetSuitNtf(const Packet_S2C_ResetPetSuitNtf&) {}
+void transaction_DressPetSuitNtf(const Packet_S2C_DressPetSuitNtf&) {}
 
 void transaction_OpenSceneEquipDemoteNtf(const Packet_S2C_OpenSceneEquipDemoteNtf& notice) {
     ItemInstance* item = findOwnedItem(notice.item_id);
@@ -60,27 +53,16 @@ void transaction_OpenSceneEquipDemoteNtf(const Packet_S2C_OpenSceneEquipDemoteNt
     itemsChanged.emit();
 }
 
-void transaction_ResetPetSuitNtf(const Packet_S2C_ResetPetSuitNtf& notice) {
-    InkHero::resetPetSuit(notice.role_id, notice.pet_id, notice.pet_lvl);
-}
-
-void transaction_DressPetSuitNtf(const Packet_S2C_DressPetSuitNtf& notice) {
-    InkHero::dressPetSuit(notice.role_id, notice.pet_suit_id);
-}
-
 void transaction_MapQueryFirstRankResult(const Packet_s2c_MapQueryFirstRankResult& reply) {
     firstRankData = reply.first;
 }
 
-void transaction_MapQueryTenRankResult(const Packet_s2c_MapQueryTenRankResult& reply) {
-    ProgressHUD::close();
-    RankingLayer::show(reply.places);
-}
+// The city opens the top ten on this reply.
+void transaction_MapQueryTenRankResult(const Packet_s2c_MapQueryTenRankResult&) {}
 
 void transaction_MapFirstRankChangeNtf(const Packet_s2c_MapFirstRankChangeNtf& notice) {
     firstRankData = notice.first;
-    // The city may lie under a battle's scene.
-    if (auto* city = dynamic_cast<SceneLayer*>(FigureMap::current())) city->createFirstPlayerMenuItem();
+    firstRankChanged.emit();
 }
 
 const Handlers handlers{transaction_GetWordMapResult,

@@ -1,5 +1,5 @@
 #include "game/protocol/Dispatch.h"
-#include "game/screens/later/Meridians.h"
+#include "game/protocol/protocol_s2c_meridian.h"
 #include "game/state/MeridianStore.h"
 
 namespace ink {
@@ -10,17 +10,10 @@ void transaction_HeroMeridianInfo(const Packet_s2c_HeroMeridianInfo& reply) {
     meridiansChanged.emit();
 }
 
-void transaction_HeroMeridianUpdate(const Packet_s2c_HeroMeridianUpdate& reply) {
-    MeridianInfoLayer::updateHeroMeridianResult(reply.result);
-}
-
-void transaction_HeroMeridianReset(const Packet_s2c_HeroMeridianReset& reply) {
-    MeridianLayer::resetHeroMeridianResult(reply);
-}
-
-void transaction_HeroMeridianActive(const Packet_s2c_HeroMeridianActive& reply) {
-    MeridianLayer::activateHeroMeridianResult(reply);
-}
+// The meridian screens follow these themselves.
+void transaction_HeroMeridianUpdate(const Packet_s2c_HeroMeridianUpdate&) {}
+void transaction_HeroMeridianReset(const Packet_s2c_HeroMeridianReset&) {}
+void transaction_HeroMeridianActive(const Packet_s2c_HeroMeridianActive&) {}
 
 const Handlers handlers{transaction_HeroMeridianInfo, transaction_HeroMeridianUpdate, transaction_HeroMeridianReset,
                         transaction_HeroMeridianActive};

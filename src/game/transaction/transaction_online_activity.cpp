@@ -1,9 +1,11 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
-#include "game/screens/welfare/OnlineActivityLayer.h"
+#include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/state/QuietCredit.h"
 #include "game/state/RedDots.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 namespace {
@@ -19,10 +21,8 @@ void transaction_OnlineActivityUpdate(const Packet_s2c_OnlineActivityUpdate& sta
 }
 
 void transaction_OnlineActivityDetailInfo(const Packet_s2c_OnlineActivityDetailInfo& reply) {
-    ProgressHUD::close();
     Daily_Reward& day = g_online_activity_detail.emplace(reply.reward);
     for (BoxReward& box : day.rewards) box.timeStamp = Clock::seconds();
-    if (reply.header.isLast()) OnlineActivityLayer::show(day);
 }
 
 void creditBox(const BoxReward& box) {
@@ -33,7 +33,6 @@ void creditBox(const BoxReward& box) {
 }
 
 void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetReward& reply) {
-    ProgressHUD::close();
     const std::optional<BoxReward> box = claimedOnlineBox.take();
     const bool isGranted = reply.result == OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
     showClaimTip(isGranted);
@@ -44,8 +43,7 @@ void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetRewar
     if (box) creditBox(*box);
 
     send(Packet_c2s_OnlineActivityBaseInfo{});
-    send(Packet_c2s_OnlineActivityDetailInfo{});
-    ProgressHUD::show();
+    sendAndWait<Packet_s2c_OnlineActivityDetailInfo>(Packet_c2s_OnlineActivityDetailInfo{});
 }
 
 const Handlers handlers{

@@ -4,7 +4,6 @@
 #include "game/state/Activeness.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/ProgressHUD.h"
 
 namespace ink {
 namespace {
@@ -24,7 +23,6 @@ void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& f
 }
 
 void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {
-    ProgressHUD::close();
     if (claim.result == BossRewardResult::Received) updateRewardData(rewardOf(claim.money, claim.hero));
 }
 

@@ -1,7 +1,7 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/state/RewardBoxes.h"
 #include "game/toolkit/Messages.h"
-#include "game/toolkit/ProgressHUD.h"
 
 namespace ink {
 namespace {
@@ -12,7 +12,6 @@ void transaction_PassGateRewardNtf(const Packet_S2C_PassGateRewardNtf& notice) {
 
 void transaction_ForceApplyRewardResult(const Packet_S2C_ForceApplyRewardResult& reply) {
     constexpr Color LIGHT_YELLOW{255, 255, 153};
-    ProgressHUD::close();
     forceOpenBoxResult(reply.result);
     if (reply.result != ForceApplyResult::Opened)
         showTipText(commonText("battle.label.forceOpenBoxFailed"), LIGHT_YELLOW);

@@ -2,8 +2,6 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_reward.h"
-#include "game/screens/welfare/OfflineRewardLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/LoginRewardStore.h"
 #include "game/state/Progress.h"
@@ -12,6 +10,7 @@
 #include "game/state/RewardData.h"
 #include "game/state/RewardPackStore.h"
 #include "game/tables/xml_login_reward.h"
+#include "game/toolkit/Messages.h"
 
 namespace ink {
 namespace {
@@ -32,10 +31,8 @@ void transaction_OfflineRewardStatus_1_2_7(const Packet_S2C_OfflineRewardStatus_
 }
 
 void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& reply) {
-    ProgressHUD::close();
     if (reply.result != RET_OK) return;
 
-    RewardLayer::afterReward(true);
     for (const CostItemEntry& change : reply.changes.cost_items) updateItemCountByID(change.cost_item_id, change.count);
     for (const NewItemEntry& item : reply.changes.new_items) appendNewItem(item);
     updateRewardData({.gold = reply.gold, .money = reply.money});
@@ -43,15 +40,11 @@ void transaction_GetOnlineRewardResult(const Packet_S2C_GetOnlineRewardResult& r
 }
 
 void transaction_GetOfflineRewardResult(const Packet_S2C_GetOfflineRewardResult& reply) {
-    ProgressHUD::close();
     switch (reply.result) {
         case RET_ERR: return showTip("common.label.getFailed");
         case RET_FCM: return showTip("antiAddiction.label.title");
         case RET_GOLD_NOT_ENOUGH: return showTip("common.label.notEnoughGold");
-        case RET_OK:
-            closeScreen<OfflineRewardLayer>();
-            allRewards.offlineRewards.reset();
-            updateBtnAction(BTN_OFFLINEREWARD, false);
+        case RET_OK: allRewards.offlineRewards.reset(); updateBtnAction(BTN_OFFLINEREWARD, false);
     }
 }
 
@@ -62,7 +55,6 @@ void transaction_RewardSystemStatus(const Packet_S2C_RewardSystemStatus& status)
 }
 
 void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& reply) {
-    ProgressHUD::close();
     g_kLoginReward = loginRewardStatus();
     g_kLoginReward->index = reply.index;
     const LoginDayReward* row = g_login_reward->login_reward.find(reply.index);
@@ -71,7 +63,6 @@ void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& rep
 }
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {
-    ProgressHUD::close();
     if (reply.result != RET_OK) return;
 
     g_kLoginReward = loginRewardStatus();

@@ -7,7 +7,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_c2s_start.h"
-#include "game/screens/activity/ShakeLayer.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Constants.h"
@@ -20,10 +20,8 @@ namespace ink {
 namespace {
 
 void transaction_ShakeReward_Infos(const Packet_s2c_ShakeReward_Infos& reply) {
-    ProgressHUD::close();
     g_shake_infos = RunningShakeInfo{reply, Countdown::startingNow(reply.left_time)};
     if (!isPlainFileName(reply.exchange_icon)) g_shake_infos->exchange_icon.clear();
-    if (g_bShowShake) ShakeLayer::show();
 }
 
 void transaction_ShakeReward_IconRewards(const Packet_s2c_ShakeReward_IconRewards& reply) {
@@ -31,12 +29,10 @@ void transaction_ShakeReward_IconRewards(const Packet_s2c_ShakeReward_IconReward
 }
 
 void transaction_ShakeReward_Start(const Packet_s2c_ShakeReward_Start& reply) {
-    ProgressHUD::close();
     if (reply.result == ShakeOutcome::Granted && g_shake_infos) g_shake_infos->icon_status.add(reply.reward.icon_id);
 }
 
 void transaction_ShakeReward_GetReward(const Packet_s2c_ShakeReward_GetReward& reply) {
-    ProgressHUD::close();
     const std::optional<int> claimed = pendingShakeClaim.take();
     if (!claimed || reply.result != ShakeOutcome::Granted) return;
     const auto reward = std::ranges::find(g_shake_icon, *claimed, &IconReward::id);

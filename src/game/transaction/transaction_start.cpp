@@ -1,7 +1,5 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_start.h"
-#include "game/screens/bars/NoticeLayer.h"
-#include "game/screens/map/InkHero.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/EventStore.h"
@@ -19,15 +17,12 @@
 namespace ink {
 namespace {
 
-constexpr double ANNOUNCE_AFTER_SECONDS = 2;
-
 void transaction_Titles(const Packet_S2C_Titles& reply) {
     g_titleInfo = reply.titles;
 }
 
 void transaction_TitlesChanged(const Packet_S2C_TitlesChanged& notice) {
     g_titleInfo = notice.titles;
-    InkHero::setHeroTitle(g_leadHero.roleid);
 }
 
 void transaction_HeroCulture(const Packet_S2C_HeroCulture& reply) {
@@ -45,7 +40,6 @@ void transaction_Fashions(const Packet_S2C_Fashions& reply) {
 
 void transaction_FashionsChanged(const Packet_S2C_FashionsChanged& notice) {
     storeFashions(notice.fashions);
-    InkHero::setHeroFashion(g_leadHero.roleid);
 }
 
 void transaction_GodWeapons(const Packet_S2C_GodWeapons& reply) {
@@ -90,7 +84,7 @@ void transaction_Announcements(const Packet_S2C_Announcements& reply) {
     auto entries = parseAnnouncements(reply.json);
     if (!entries) return;
     g_noticeInfo = std::move(*entries);
-    runFunctionAfeterDelay(NoticeLayer::show, ANNOUNCE_AFTER_SECONDS);
+    noticesArrived.emit();
 }
 
 const Handlers handlers{

@@ -1,8 +1,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_subtask.h"
-#include "game/screens/boards/SubTaskLayer.h"
-#include "game/screens/welfare/RewardLayer.h"
+#include "game/protocol/protocol_s2c_subtask.h"
 #include "game/state/RewardData.h"
 #include "game/state/SubTaskStore.h"
 #include "game/state/TaskBoards.h"
@@ -12,11 +11,6 @@ namespace ink {
 namespace {
 
 auto& listChunks = loginStore<ChunkAssembly>();
-
-void showSideTasks() {
-    SubTaskLayer::update();
-    taskBoardsChanged.emit();
-}
 
 void transaction_SubTask_Infos(const Packet_S2C_SubTask_Infos& reply) {
     const ProtocolPacket chunk(S2C_SUBTASK_INFOS, {reply.chunk.begin(), reply.chunk.end()});
@@ -31,7 +25,6 @@ void transaction_SubTask_Infos(const Packet_S2C_SubTask_Infos& reply) {
 }
 
 void transaction_SubTask_Add_Result(const Packet_S2C_SubTask_Add_Result& reply) {
-    ProgressHUD::close();
     if (reply.result == SubTaskResult::Ok) send(Packet_C2S_SubTask_Accept{reply.task_index});
 }
 
@@ -40,26 +33,24 @@ void transaction_SubTask_Accept_Result(const Packet_S2C_SubTask_Accept_Result& r
     // A task that the list had as not taken would hide the new entry from every later notice.
     std::erase_if(subTaskInfo, [&](const SubTaskEntry& listed) { return listed.task_index == reply.task_index; });
     subTaskInfo.push_back({.task_index = reply.task_index, .status = SubTaskStatus::Running});
-    showSideTasks();
+    taskBoardsChanged.emit();
 }
 
 void transaction_SubTask_Complete(const Packet_S2C_SubTask_Complete& notice) {
     bookSubTaskProgress(notice);
-    showSideTasks();
+    taskBoardsChanged.emit();
 }
 
 void transaction_SubTask_Submit_Result(const Packet_S2C_SubTask_Submit_Result& reply) {
-    ProgressHUD::close();
     if (reply.result != SubTaskResult::Ok) return;
 
-    RewardLayer::afterReward(true);
     updateRewardData(
         {.gold = reply.gold, .money = reply.money, .antecedents = reply.antecedent, .prestige = reply.prestige});
     if (SubTaskEntry* task = findSubTask(reply.task_index)) {
         if (reply.next_index != 0) send(Packet_C2S_SubTask_Add_Task{reply.next_index});
         task->status = SubTaskStatus::HandedIn;
     }
-    showSideTasks();
+    taskBoardsChanged.emit();
 }
 
 const Handlers handlers{transaction_SubTask_Infos, transaction_SubTask_Add_Result, transaction_SubTask_Accept_Result,

@@ -2,8 +2,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_task.h"
-#include "game/screens/city/SceneLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/Progress.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
@@ -16,8 +14,6 @@ namespace {
 void transaction_TaskCurrentResult(const Packet_S2C_TaskCurrentResult& reply) {
     currentTask = {reply.chapter_id, reply.task_id, reply.task_step, reply.task_status};
     Task::init();
-    GameInit::initData();
-    send(Packet_c2s_announcement_check_status{});
 }
 
 void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
@@ -25,7 +21,7 @@ void transaction_GetRewardResult(const Packet_S2C_GetRewardResult& reply) {
     RewardData gains{.money = reply.money, .antecedents = reply.antecedent, .xiuwei = reply.xiuwei};
     for (const HeroExpGain& hero : reply.hero) gains.hero.push_back({hero.hero_id, hero.exp});
     updateRewardData(gains);
-    if (auto* city = findOpen<SceneLayer>()) return city->newTaskStart();
+    taskRewarded.emit();
     // The reply is so late that the player has left the city.
     if (currentTask.task_step == TASK_STEP_HAND_IN) Task::nextStep();
 }

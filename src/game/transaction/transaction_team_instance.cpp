@@ -1,78 +1,59 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
-#include "game/screens/friends/InviteFriendLayer.h"
-#include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
+#include "game/toolkit/Messages.h"
 #include "platform/base/List.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
 
-/// Most of the team traffic only matters to an open lobby.
-template <auto operation, typename Message>
-void toLobby(const Message& message) {
-    if (auto* lobby = findOpen<ChallengeCopyLayer>()) (lobby->*operation)(message);
-}
-
 void transaction_EnterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page) {
     if (!g_teamInstanceList) g_teamInstanceList.emplace();
     mergePage(*g_teamInstanceList, page.header, page.team);
-    if (!page.header.isLast()) return;
-    ProgressHUD::close();
-    toLobby<&ChallengeCopyLayer::enterTeamInstanceResult>(page);
+    if (page.header.isLast()) teamListChanged.emit();
 }
 
 void transaction_TeamBattleResult(const Packet_S2C_TeamBattleResult& reply) {
     if (reply.result == InstanceFightResult::Won) costStamina(TEAM_BATTLE_STAMINA);
-    toLobby<&ChallengeCopyLayer::teamBattleResult>(reply);
-}
-
-void transaction_CreateInstanceTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
-    toLobby<&ChallengeCopyLayer::createTeamResult>(reply);
-}
-
-void transaction_JoinInstanceTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply) {
-    toLobby<&ChallengeCopyLayer::joinTeamResult>(reply);
-}
-
-void transaction_TeamMemberChangedNtf(const Packet_S2C_TeamMemberChangedNtf& notice) {
-    toLobby<&ChallengeCopyLayer::teamMemberChangeNTF>(notice);
-}
-
-void transaction_TeamDismissNtf(const Packet_S2C_TeamDismissNtf& notice) {
-    toLobby<&ChallengeCopyLayer::dismissTeamNTF>(notice);
 }
 
 void transaction_AddTeamNtf(const Packet_S2C_AddTeamNtf& notice) {
-    toLobby<&ChallengeCopyLayer::addTeamNTF>(notice);
+    if (!g_teamInstanceList) return;
+    g_teamInstanceList->push_back(notice.team);
+    teamListChanged.emit();
 }
 
 void transaction_DecTeamNtf(const Packet_S2C_DecTeamNtf& notice) {
-    toLobby<&ChallengeCopyLayer::decTeamNTF>(notice);
+    if (!g_teamInstanceList) return;
+    for (const ReportID closed : notice.team_id) {
+        std::erase_if(*g_teamInstanceList, [closed](const InstanceTeamEntry& team) { return team.team_id == closed; });
+    }
+    teamListChanged.emit();
 }
 
 void transaction_TeamChangedNtf(const Packet_S2C_TeamChangedNtf& notice) {
-    toLobby<&ChallengeCopyLayer::teamChangeNTF>(notice);
+    if (InstanceTeamEntry* team = findListedTeam(notice.team_id)) team->memberCount = notice.member_count;
+    teamListChanged.emit();
 }
 
-void transaction_KickTeamMemberNtf(const Packet_S2C_KickTeamMemberNtf& notice) {
-    toLobby<&ChallengeCopyLayer::kickTeamMemberNTF>(notice);
-}
-
-void transaction_TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice) {
-    toLobby<&ChallengeCopyLayer::TeamCountChangeNtf>(notice);
-}
+// The lobby follows its own team, and the count of teams by instance, while it is open.
+void transaction_CreateInstanceTeamResult(const Packet_S2C_CreateInstanceTeamResult&) {}
+void transaction_JoinInstanceTeamResult(const Packet_S2C_JoinInstanceTeamResult&) {}
+void transaction_TeamMemberChangedNtf(const Packet_S2C_TeamMemberChangedNtf&) {}
+void transaction_TeamDismissNtf(const Packet_S2C_TeamDismissNtf&) {}
+void transaction_KickTeamMemberNtf(const Packet_S2C_KickTeamMemberNtf&) {}
+void transaction_TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf&) {}
 
 void transaction_TeamInstanceInviteInfoResult(const Packet_S2C_TeamInstanceInviteInfoResult& reply) {
     g_teamInstanceInviteInfo = reply.quota;
-    if (auto* picker = findOpen<InviteFriendLayer>()) picker->updateRestInvite();
+    teamInvitesChanged.emit();
 }
 
 void transaction_TeamInstanceInviteFriendResult(const Packet_S2C_TeamInstanceInviteFriendResult& reply) {
-    ProgressHUD::close();
     switch (reply.result) {
         case TeamInviteResult::LevelTooLow: return showTip("challengeCopy.label.levelLimit");
         case TeamInviteResult::InTeam: return showTip("challengeCopy.label.inTeam");

@@ -7,13 +7,12 @@
 #include "game/state/RewardNotices.h"
 #include "game/state/ScrollStore.h"
 #include "game/state/ServerState.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
 
 void transaction_ServerTimeResult(const Packet_S2C_ServerTimeResult& reply) {
-    ProgressHUD::close();
     g_server_time = ServerTimeSample{reply.server_time, Clock::seconds()};
 }
 

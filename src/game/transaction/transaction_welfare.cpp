@@ -3,12 +3,13 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_hero.h"
-#include "game/screens/welfare/GiftCodePanel.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/state/FestivalStore.h"
 #include "game/state/QuietCredit.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Messages.h"
 #include "platform/base/Clock.h"
 #include "platform/shell/InkTipLayer.h"
 
@@ -39,11 +40,9 @@ void announceGift(const GrantedItem& gift) {
 }
 
 void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGiftPayResult& reply) {
-    ProgressHUD::close();
     showTip(tipKeyOf(reply.result));
     if (reply.result != GiftCodeResult::Redeemed) return;
 
-    closeScreen<GiftCodePanel>();
     creditQuietly({.money = static_cast<double>(reply.money), .gold = static_cast<double>(reply.gold)});
     announceGift("common.label.gold", reply.gold);
     announceGift("common.label.money", reply.money);
@@ -51,7 +50,6 @@ void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGi
 }
 
 void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {
-    ProgressHUD::close();
     if (reply.result != BuyTopVipResult::Bought) return;
 
     setGold(reply.gold);
@@ -61,7 +59,6 @@ void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {
 }
 
 void transaction_RevFestivalActiveRewardResult(const Packet_S2C_RevFestivalActiveRewardResult& reply) {
-    ProgressHUD::close();
     if (reply.cResult != FestivalClaimResult::Claimed) return;
     if (!g_kFestival || g_kFestival->iActiveId != reply.iActiveId) return;
 

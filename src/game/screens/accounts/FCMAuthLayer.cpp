@@ -5,6 +5,7 @@
 #include "game/formulas/identityNumber.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/TextColumn.h"
@@ -13,6 +14,8 @@
 
 namespace ink {
 namespace {
+
+const ReplyListener<Packet_S2C_AvoidSystemAuthResult> authenticated{FCMAuthLayer::showAuthResult};
 
 constexpr Size FORM{415, 272.5};
 constexpr Size BUTTON{110, 26};
@@ -32,7 +35,6 @@ void FCMAuthLayer::show() {
 }
 
 void FCMAuthLayer::showAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply) {
-    ProgressHUD::close();
     if (reply.result != 0) return showTip("fcm.label.IDerror");
     g_leadHero.fcm = 0;
     closeScreen<FCMAuthLayer>();
@@ -77,7 +79,7 @@ void FCMAuthLayer::commit() {
     const Packet_C2S_AvoidSystemAuth request{.name = nameBox->text(), .idcard = numberBox->text()};
     if (request.name.empty() || !isAdultIdentityNumber(request.idcard, currentYear()))
         return showTip("fcm.label.IDerror");
-    sendAndWait(request);
+    sendAndWait<Packet_S2C_AvoidSystemAuthResult>(request);
 }
 
 }  // namespace ink

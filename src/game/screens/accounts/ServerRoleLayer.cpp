@@ -4,6 +4,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/MakerService.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/accounts/RoleStrip.h"
 #include "game/screens/accounts/ServerButtons.h"
 #include "game/screens/login/Connection.h"
@@ -11,6 +12,7 @@
 #include "game/state/LoginChecks.h"
 #include "game/state/LoginState.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/shell/Credentials.h"
 #include "platform/shell/Device.h"
@@ -63,7 +65,7 @@ bool isInPlay(const RoleEntry& role, AccountType accountType) {
 
 void logInTo(const ServerEntry& server) {
     SaveServerInfoToLocal(server);
-    ProgressHUD::show(LOGIN_PATIENCE);
+    waitFor<Packet_S2C_LoginResult>({.timeout = LOGIN_PATIENCE});
     connectServer();
 }
 

@@ -5,6 +5,7 @@
 #include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_s2c_activeness.h"
 #include "game/screens/activity/ActivityStyle.h"
 #include "game/screens/activity/Reveal.h"
 #include "game/state/Activeness.h"
@@ -24,7 +25,7 @@ constexpr Color CLAIMABLE{255, 126, 0};
 constexpr const char* OPENING = "Effect/1320006";
 
 void claim(int chest) {
-    sendAndWait(Packet_c2s_ActivenessGetReward{chest});
+    sendAndWait<Packet_s2c_ActivenessGetReward>(Packet_c2s_ActivenessGetReward{chest});
 }
 
 void claimAll() {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ShakePictures.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ShakeStore.h"
@@ -21,7 +22,7 @@ constexpr std::size_t PRIZES_SHOWN = 2;
 
 void getReward(int rewardId) {
     if (!pendingShakeClaim.begin(rewardId)) return;
-    sendAndWait(Packet_c2s_ShakeReward_GetReward{rewardId});
+    sendAndWait<Packet_s2c_ShakeReward_GetReward>(Packet_c2s_ShakeReward_GetReward{rewardId});
 }
 
 std::vector<IconGridReward> prizesOf(const IconReward& reward) {

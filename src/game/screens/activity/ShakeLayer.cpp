@@ -1,6 +1,7 @@
 #include "game/screens/activity/ShakeLayer.h"
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ShakeBatchPanel.h"
 #include "game/screens/activity/ShakeExchangePage.h"
 #include "game/state/ActivityStatus.h"
@@ -15,6 +16,11 @@
 
 namespace ink {
 namespace {
+
+/// The shake opens on its information when the player asked for it.
+const ReplyListener<Packet_s2c_ShakeReward_Infos> opens{[](const Packet_s2c_ShakeReward_Infos&) {
+    if (g_bShowShake) ShakeLayer::show();
+}};
 
 /// Between the shakes of a batch while the exchange page is shown.
 constexpr double PAUSE_SECONDS = 1;

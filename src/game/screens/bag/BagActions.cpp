@@ -5,6 +5,9 @@
 #include "game/formulas/config.h"
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/BagCells.h"
 #include "game/state/BagStore.h"
 #include "game/state/ConfirmChoices.h"
@@ -21,13 +24,19 @@ namespace {
 constexpr double EQUIP_TIMEOUT = 3;
 constexpr double CLAIM_TIMEOUT = 5;
 
+/// Putting on an item is a step of several guides.
+const ReplyListener<Packet_S2C_EquipHeroResult> guideOn{[](const Packet_S2C_EquipHeroResult& reply) {
+    if (reply.result != EquipResult::RET_EQUIP_OK) return;
+    NewGuideLayer::completeIfAt({251, 301, 302, 351, 352, 353, 354, 355, 615, 616, 617, 618, 619, 620, 621, 622});
+}};
+
 void buyCell(CellPurchase purchase) {
     if (bagRequests.purchase.begin(purchase)) send(Packet_C2S_BuyPos{});
 }
 
 void sell(const BagCell& cell) {
     const Packet_C2S_SellEquip request{.equip_id = cell.itemId, .count = cell.pieces};
-    if (bagRequests.sale.begin(request)) sendAndWait(request);
+    if (bagRequests.sale.begin(request)) sendAndWait<Packet_S2C_SellEquipResult>(request);
 }
 
 std::int64_t replacedItem(int heroId, int equipType, std::optional<int> slot) {
@@ -66,7 +75,7 @@ void sellItem(const Owner& screen, const BagCell& cell) {
 
 void drawItem(std::int64_t itemId) {
     if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
-    sendAndWait(Packet_C2S_PickUpEquip{.equip_id = itemId}, CLAIM_TIMEOUT);
+    sendAndWait<Packet_S2C_PickUpEquipResult>(Packet_C2S_PickUpEquip{.equip_id = itemId}, {.timeout = CLAIM_TIMEOUT});
 }
 
 void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
@@ -75,13 +84,17 @@ void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
 
     const Packet_C2S_EquipHeroNtf request{
         .hero_id = heroId, .new_equip_id = itemId, .old_equip_id = replacedItem(heroId, *model->equipType, slot)};
-    if (bagRequests.wearing.begin(request, EQUIP_TIMEOUT)) sendAndWait(request, EQUIP_TIMEOUT);
+    if (bagRequests.wearing.begin(request, EQUIP_TIMEOUT)) {
+        sendAndWait<Packet_S2C_EquipHeroResult>(request, {.timeout = EQUIP_TIMEOUT});
+    }
 }
 
 void takeoffGeneralEq(std::int64_t itemId) {
     if (freeBagCells() <= 0) return showTip("general.tip.bagfull");
     const Packet_C2S_TakeOffHeroNtf request{.equip_id = itemId};
-    if (bagRequests.takingOff.begin(request, EQUIP_TIMEOUT)) sendAndWait(request, EQUIP_TIMEOUT);
+    if (bagRequests.takingOff.begin(request, EQUIP_TIMEOUT)) {
+        sendAndWait<Packet_S2C_TakeOffHeroResult>(request, {.timeout = EQUIP_TIMEOUT});
+    }
 }
 
 void swapHeroItems(int heroId, int otherHeroId) {

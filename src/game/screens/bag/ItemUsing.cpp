@@ -8,18 +8,22 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_skill.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_skill.h"
 #include "game/screens/bag/BagActions.h"
 #include "game/screens/bag/CountPopups.h"
 #include "game/screens/bag/GeneralInfoLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/HeartMethodStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/HeroSummary.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
 #include "game/state/SkillStore.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/tables/xml_heroes.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -36,8 +40,35 @@ std::optional<double> busySeconds(ItemType kind) {
     if (kind == ItemType::Costume) return COSTUME_TIMEOUT;
     const bool blocks = kind == ItemType::PetCostume || kind == ItemType::TowerStone || kind == ItemType::MarrowPill ||
                         kind == ItemType::PetFruit;
-    return blocks ? std::optional(ProgressHUD::USUAL_TIMEOUT) : std::nullopt;
+    return blocks ? std::optional(REPLY_TIMEOUT) : std::nullopt;
 }
+
+void waitForUse(ItemType kind, double seconds) {
+    const Wait wait{.timeout = seconds};
+    switch (kind) {
+        case ItemType::Costume: return waitFor<Packet_S2C_UseFashionItemResult>(wait);
+        case ItemType::PetCostume: return waitFor<Packet_S2C_UsePetSuitItemResult>(wait);
+        case ItemType::TowerStone: return waitFor<Packet_S2C_UseAddTowerAtkItemResult>(wait);
+        case ItemType::MarrowPill: return waitFor<Packet_S2C_UseXisuidanItemResult>(wait);
+        case ItemType::PetFruit: return waitFor<Packet_S2C_UseZhuguoItemResult>(wait);
+        default: return;
+    }
+}
+
+// Using some items is a step of a guide, and an invitation brings its hero to the formation.
+const ReplyListener<Packet_S2C_UseItemResult> expGuide{[](const Packet_S2C_UseItemResult& gain) {
+    if (gain.result == ItemResult::RESULT_OK && gain.exp != 0) NewGuideLayer::completeIfAt({604});
+}};
+const ReplyListener<Packet_S2C_SkillBookStudyResult> skillGuide{
+    [](const Packet_S2C_SkillBookStudyResult&) { NewGuideLayer::completeIfAt({551}); }};
+
+void welcome(int heroId) {
+    const HeroConfig& hero = g_heroes.at(heroId);
+    closeScreen<BaseLayer>();
+    const auto showFormation = [] { BaseLayer::show(Page::Formation); };
+    NPCTalkDialog::show({hero.bodyPic, hero.name, hero.text}, {.onContinue = showFormation, .onClose = showFormation});
+}
+const int welcomesInvitedHeroes = (heroInvited.connect(Owner::forever(), welcome), 0);
 
 void sendRequest(const ItemUse& use) {
     const std::int64_t id = use.itemId;
@@ -71,8 +102,8 @@ void confirmUseItemWithID(ItemUse use, int count = 1) {
     use.count = count;
     const ItemType kind = use.model().itemType;
     const std::optional<double> busy = busySeconds(kind);
-    if (!bagRequests.use(kind).begin(use, busy.value_or(ProgressHUD::USUAL_TIMEOUT))) return;
-    if (busy) ProgressHUD::show(*busy);
+    if (!bagRequests.use(kind).begin(use, busy.value_or(REPLY_TIMEOUT))) return;
+    if (busy) waitForUse(kind, *busy);
     sendRequest(use);
 }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/HeroFigureBox.h"
 #include "game/screens/chat/ChatLayer.h"
@@ -19,6 +21,11 @@
 
 namespace ink {
 namespace {
+
+const ReplyListener<Packet_S2C_GetTargetHeroesItemsResult> arrived{
+    [](const Packet_S2C_GetTargetHeroesItemsResult& page) {
+        if (page.header.isLast()) TargetHeroInfoLayer::show();
+    }};
 
 constexpr Size SIZE{248, 296};
 constexpr Rect HERO_BOX{60, 21, 182, 240};

@@ -5,6 +5,7 @@
 #include "game/formulas/config.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/state/Purse.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_goldconfig.h"
@@ -68,7 +69,7 @@ BuyStaminaDialog::BuyStaminaDialog(int amount, double price) {
 
 void BuyStaminaDialog::buy(double price) {
     if (!canAfford(price)) return;
-    sendAndWait(Packet_C2S_BuyStamina{});
+    sendAndWait<Packet_S2C_BuyStaminaResult>(Packet_C2S_BuyStamina{});
     close();
 }
 

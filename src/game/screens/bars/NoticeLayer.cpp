@@ -1,11 +1,18 @@
 #include "game/screens/bars/NoticeLayer.h"
 
 #include "game/state/EventStore.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
 
 namespace ink {
 namespace {
+
+constexpr double ANNOUNCE_AFTER_SECONDS = 2;
+
+const int announces = (noticesArrived.connect(
+                           Owner::forever(), [] { runFunctionAfeterDelay(NoticeLayer::show, ANNOUNCE_AFTER_SECONDS); }),
+                       0);
 
 constexpr Size POPUP{324, 234};
 constexpr Size TAB_AREA{460.5, 290.5};

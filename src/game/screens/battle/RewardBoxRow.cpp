@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/screens/battle/ResultRows.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ConfirmChoices.h"
@@ -10,7 +11,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
-#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/Window.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -64,7 +65,7 @@ void RewardBoxRow::tapBox(int box) {
 
 void RewardBoxRow::payAndOpen(int box) {
     if (!canAfford(nextBoxPrice(reward))) return;
-    ProgressHUD::show();
+    waitFor<Packet_S2C_ForceApplyRewardResult>();
     requestPaidBox({reward, box});
 }
 

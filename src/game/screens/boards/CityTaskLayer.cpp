@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "game/formulas/cityTasks.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citytask.h"
+#include "game/protocol/protocol_s2c_citytask.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TaskBoards.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -75,6 +78,12 @@ CityTaskLayer::CityTaskLayer()
     instruction = addDetailLine("cityTask.label.taskTip", 39);
     reward = addDetailLine("cityTask.label.taskReward", 23);
     refreshTask();
+    taskBoardsChanged.connect(*this, [this] { refreshTask(); });
+    // A new day's list starts at its first task.
+    s2c_dispatch_all.listen<Packet_S2C_CityTask_Info>(*this, [this](const auto&) {
+        select(1);
+        refreshTask();
+    });
 }
 
 void CityTaskLayer::addHeading() {
@@ -153,22 +162,23 @@ void CityTaskLayer::addActions(int slot, const CityTask& task, Node& picture) {
 
 void CityTaskLayer::accept(int slot, std::int8_t index) {
     select(slot);
-    if (cityTaskAcceptance.begin(slot)) sendAndWait(Packet_C2S_CityTask_Accept{index});
+    if (cityTaskAcceptance.begin(slot)) sendAndWait<Packet_S2C_CityTask_Accept>(Packet_C2S_CityTask_Accept{index});
 }
 
 void CityTaskLayer::handIn(int slot, std::int8_t index) {
     select(slot);
-    sendAndWait(Packet_C2S_CityTask_Commit{index});
+    sendAndWait<Packet_S2C_CityTask_Commit>(Packet_C2S_CityTask_Commit{index});
 }
 
 void CityTaskLayer::giveUp(int slot, std::int8_t index) {
     select(slot);
-    confirm(commonText("dailytask.label.giveup"), [index] { sendAndWait(Packet_C2S_CityTask_Cancel{index}); });
+    confirm(commonText("dailytask.label.giveup"),
+            [index] { sendAndWait<Packet_S2C_CityTask_Cancel>(Packet_C2S_CityTask_Cancel{index}); });
 }
 
 void CityTaskLayer::quickFinish(std::int8_t index) {
     confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.quickOver"),
-                 [index] { sendAndWait(Packet_C2S_CityTask_Accelerate{index}); });
+                 [index] { sendAndWait<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index}); });
 }
 
 void CityTaskLayer::redraw() {
@@ -177,7 +187,7 @@ void CityTaskLayer::redraw() {
     if (!canAfford(price, "gang.label.goldNotEnough")) return;
 
     confirmPrice(*this, g_citytaskReset, priceQuestion(price, "cityTask.label.resetTask"),
-                 [] { sendAndWait(Packet_C2S_CityTask_Reset{}); });
+                 [] { sendAndWait<Packet_S2C_CityTask_Reset>(Packet_C2S_CityTask_Reset{}); });
 }
 
 void CityTaskLayer::buyHandIn() {
@@ -186,7 +196,8 @@ void CityTaskLayer::buyHandIn() {
 
     confirmPrice(
         *this, g_citytaskBuy, {{commonText("CITY_TASK_29", price), Color::YELLOW}},
-        [] { sendAndWait(Packet_C2S_CityTask_BuyCount{.count = 1}); }, "common.label.ok", "common.label.cancel");
+        [] { sendAndWait<Packet_S2C_CityTask_BuyCount>(Packet_C2S_CityTask_BuyCount{.count = 1}); }, "common.label.ok",
+        "common.label.cancel");
 }
 
 }  // namespace ink

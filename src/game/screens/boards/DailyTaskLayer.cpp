@@ -1,12 +1,15 @@
 #include "game/screens/boards/DailyTaskLayer.h"
 
 #include "game/formulas/taskBoards.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/screens/boards/DailyScoreBar.h"
 #include "game/screens/boards/DailyTaskCard.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TaskBoards.h"
 #include "game/tables/xml_dailytask.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -56,7 +59,8 @@ std::string discardQuestion(DailyRefresh kind) {
 }
 
 void roll(DailyRefresh kind) {
-    sendAndWait(Packet_c2s_DailyTask_Create{kind}, ProgressHUD::USUAL_TIMEOUT, ProgressHUD::Look::Hidden);
+    // The board closes the indicator once it shows the new task, after an effect.
+    sendAndWait(Packet_c2s_DailyTask_Create{kind}, {.look = ProgressHUD::Look::Hidden});
 }
 
 /// An effect whose files have not arrived takes no time.
@@ -69,6 +73,11 @@ void playEffect(Node& parent, const std::string& effect, std::function<void()> d
 }  // namespace
 
 const ListedScreen<DailyTaskLayer> listed;
+
+/// Resetting the boxes closes the board; it opens again on the reply.
+const ReplyListener<Packet_s2c_DailyTask_Reset> reopen{[](const Packet_s2c_DailyTask_Reset& reply) {
+    if (reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
+}};
 
 void DailyTaskLayer::show() {
     if (dailyTaskData.result != DailyResult::Error && !isLayerExit<DailyTaskLayer>()) openScreen<DailyTaskLayer>();
@@ -85,8 +94,11 @@ DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
 
     addTaskButtons();
     addScorePanel();
+    shownPoint = dailyTaskData.point;
     refreshButton();
     refreshBuyTime();
+    taskBoardsChanged.connect(*this, [this] { refresh(); });
+    dailyTaskRolled.connect(*this, [this] { playCreateAnimate(); });
 }
 
 void DailyTaskLayer::addRefreshButton(DailyRefresh kind, std::string_view art, Button::Callback onTap) {
@@ -107,11 +119,15 @@ void DailyTaskLayer::addRefreshButton(DailyRefresh kind, std::string_view art, B
 
 void DailyTaskLayer::addTaskButtons() {
     const auto giveUp = [this] {
-        confirm(commonText("dailytask.label.giveup"), [] { sendAndWait(Packet_c2s_DailyTask_Cancel{}); });
+        confirm(commonText("dailytask.label.giveup"),
+                [] { sendAndWait<Packet_s2c_DailyTask_Cancel>(Packet_c2s_DailyTask_Cancel{}); });
     };
     constexpr double X = 357;
-    acceptButton = addTaskButton("UI/259.png", X, [] { sendAndWait(Packet_c2s_DailyTask_Accept{}); });
-    claimButton = addTaskButton("UI/029.png", X, [] { sendAndWait(Packet_c2s_DailyTask_Submit{DailySubmit::Claim}); });
+    acceptButton =
+        addTaskButton("UI/259.png", X, [] { sendAndWait<Packet_s2c_DailyTask_Accept>(Packet_c2s_DailyTask_Accept{}); });
+    claimButton = addTaskButton("UI/029.png", X, [] {
+        sendAndWait<Packet_s2c_DailyTask_Submit>(Packet_c2s_DailyTask_Submit{DailySubmit::Claim});
+    });
     giveUpButton = addTaskButton("UI/308.png", X - 45, giveUp);
     quickButton = addTaskButton("UI/364.png", X + 45, [this] { quickFinish(); });
 
@@ -162,11 +178,14 @@ void DailyTaskLayer::playCreateAnimate() {
     playEffect(card->clearGiver(), "Effect/1320066", [this] {
         card->refresh();
         refreshButton();
+        refreshBuyTime();
         ProgressHUD::close();
     });
 }
 
-void DailyTaskLayer::refreshTaskSuccess(int oldPoint) {
+void DailyTaskLayer::refresh() {
+    refreshButton();
+    const int oldPoint = std::exchange(shownPoint, dailyTaskData.point);
     const int newBoxes =
         std::clamp(dailyTaskData.point, 0, DAILY_SCORE_BOXES) - std::clamp(oldPoint, 0, DAILY_SCORE_BOXES);
     if (newBoxes <= 0) return refreshScore();
@@ -202,7 +221,7 @@ void DailyTaskLayer::quickFinish() {
     confirmPrice(*this, g_quickOverIdentify, coloredText("task.label.askCost", Color::WHITE, {goldPrice(price)}),
                  [price] {
                      if (!canAfford(price)) return;
-                     sendAndWait(Packet_c2s_DailyTask_Submit{DailySubmit::QuickFinish});
+                     sendAndWait<Packet_s2c_DailyTask_Submit>(Packet_c2s_DailyTask_Submit{DailySubmit::QuickFinish});
                  });
 }
 
@@ -217,7 +236,7 @@ void DailyTaskLayer::buyTask() {
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
     close();
-    sendAndWait(Packet_c2s_DailyTask_Reset{}, RESET_TIMEOUT);
+    sendAndWait<Packet_s2c_DailyTask_Reset>(Packet_c2s_DailyTask_Reset{}, {.timeout = RESET_TIMEOUT});
 }
 
 }  // namespace ink

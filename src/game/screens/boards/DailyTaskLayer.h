@@ -16,15 +16,14 @@ public:
 
     DailyTaskLayer();
 
-    // The replies' handlers call these once the record has changed.
+private:
+    /// Redraws what the record holds, and celebrates each box reached since it last did.
+    void refresh();
     void refreshButton();
     void refreshBuyTime();
     /// Shows the new task after an effect, and then closes the busy indicator.
     void playCreateAnimate();
-    /// Celebrates each box reached after `oldPoint`.
-    void refreshTaskSuccess(int oldPoint);
 
-private:
     void addRefreshButton(DailyRefresh kind, std::string_view art, Button::Callback onTap);
     void addTaskButtons();
     Button& addTaskButton(const std::string& caption, double x, Button::Callback onTap);
@@ -43,6 +42,7 @@ private:
     Handle<DailyScoreBar> scoreBar;
     Handle<Node> refreshColumn, acceptButton, giveUpButton, quickButton, claimButton;
     Handle<Label> scoreLabel, leftLabel;
+    int shownPoint = 0;
 };
 
 }  // namespace ink

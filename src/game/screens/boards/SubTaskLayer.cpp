@@ -42,18 +42,6 @@ bool gangHoldsCity() {
 
 const ListedScreen<SubTaskLayer> listed;
 
-void SubTaskLayer::update() {
-    if (auto* panel = findOpen<SubTaskLayer>()) panel->listCurrentTasks();
-}
-
-void SubTaskLayer::updateCityTask() {
-    if (auto* panel = findOpen<SubTaskLayer>()) panel->listCityTask();
-}
-
-void SubTaskLayer::updateAllianceTask() {
-    if (auto* panel = findOpen<SubTaskLayer>()) panel->listAllianceTasks();
-}
-
 SubTaskLayer::SubTaskLayer() {
     background =
         add<DynamicScale9Sprite>("UI/ui_13_397.png", PANEL).anchored(Anchor::BottomRight).at(SCREEN.width - 10, 10);
@@ -67,6 +55,7 @@ SubTaskLayer::SubTaskLayer() {
     addTab(Tab::City, "subtask.label.cityTask");
     addTab(Tab::Alliance, "subtask.label.alianceTask");
     placeTabs();
+    taskBoardsChanged.connect(*this, [this] { openTab(shownTab); });
 }
 
 void SubTaskLayer::onEnter() {
@@ -111,6 +100,7 @@ void SubTaskLayer::placeTabs() {
 }
 
 void SubTaskLayer::openTab(Tab tab) {
+    shownTab = tab;
     tabRow->singleSelectItem(*tabs[tab]);
     switch (tab) {
         case Tab::Current: return listCurrentTasks();

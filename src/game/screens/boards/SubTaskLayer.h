@@ -13,11 +13,6 @@ class SubTaskLayer : public ModalScreen {
 public:
     static void show() { openScreen<SubTaskLayer>(); }
 
-    // Each puts its list into the open panel, whichever tab is marked.
-    static void update();
-    static void updateCityTask();
-    static void updateAllianceTask();
-
     SubTaskLayer();
     void close() override;
 
@@ -42,6 +37,7 @@ private:
     Handle<InkSingleMenu> tabRow;
     std::map<Tab, Handle<Button>> tabs;
     Handle<ScrollView> list;
+    Tab shownTab = Tab::Current;
     int rowCount = 0;
 };
 

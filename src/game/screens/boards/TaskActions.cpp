@@ -1,7 +1,9 @@
 #include "game/screens/boards/TaskActions.h"
 
 #include "game/formulas/sideTasks.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_subtask.h"
+#include "game/protocol/protocol_s2c_subtask.h"
 #include "game/screens/activity/Navigation.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/city/AutoWalk.h"
@@ -29,6 +31,11 @@ namespace {
 constexpr int WORKSHOP_TAB = 1;
 constexpr int BLACKSMITH_TAB = 2;
 
+/// A side task's reward stays up until its hand-in is booked.
+const ReplyListener<Packet_S2C_SubTask_Submit_Result> endReward{[](const Packet_S2C_SubTask_Submit_Result& reply) {
+    if (reply.result == SubTaskResult::Ok) RewardLayer::afterReward(true);
+}};
+
 void openPage(Page page) {
     BaseLayer::show(page);
 }
@@ -48,7 +55,7 @@ void claimSideTask(int index) {
     const ResourceReward* reward = g_subtaskConfig->xmlReward.find(index);
     NewGuideLayer::completeIfAt({GUIDE_STEP_TAP_SIDE_TASK});
     RewardLayer& popup = RewardLayer::show(reward ? toRewardBundle(*reward) : RewardBundle{}, [index] {
-        sendAndWait(Packet_C2S_SubTask_Commit_Task{index});
+        sendAndWait<Packet_S2C_SubTask_Submit_Result>(Packet_C2S_SubTask_Commit_Task{index});
         NewGuideLayer::completeIfAt({GUIDE_STEP_CLAIM_SIDE_TASK}, NewGuideLayer::popGuideCallBack);
     });
     if (NewGuideLayer::isAt({GUIDE_STEP_CLAIM_SIDE_TASK})) NewGuideLayer::show(popup, GUIDE_STEP_CLAIM_SIDE_TASK);

@@ -2,7 +2,9 @@
 #include "game/screens/city/SceneLayer.h"
 
 #include "game/formulas/cityWalk.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/state/AutoFindWay.h"
+#include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_scene.h"
@@ -25,6 +27,9 @@ SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneCo
     createTransPoint();
     isGetReward = false;
     taskChanged.connect(*this, [this] { updateNPCState(); });
+    // Also while a battle's scene lies over the city.
+    firstRankChanged.connect(*this, [this] { createFirstPlayerMenuItem(); });
+    taskRewarded.connect(*this, [this] { newTaskStart(); });
 }
 
 void SceneLayer::onEnter() {

@@ -3,10 +3,12 @@
 #include "game/formulas/unlocking.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/later/Arena.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapStore.h"
 #include "game/state/MerchantStore.h"
@@ -26,8 +28,11 @@ constexpr double TALK_REACH = 20;
 constexpr double TRANSPORT_REACH = 25;
 
 void askForTopTen() {
-    sendAndWait(Packet_C2S_MapQueryTenRank{});
+    sendAndWait<Packet_s2c_MapQueryTenRankResult>(Packet_C2S_MapQueryTenRank{});
 }
+
+const ReplyListener<Packet_s2c_MapQueryTenRankResult> topTen{
+    [](const Packet_s2c_MapQueryTenRankResult& reply) { RankingLayer::show(reply.places); }};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_task.h"
+#include "game/protocol/protocol_s2c_task.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
@@ -12,6 +13,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Stacking.h"
 #include "game/toolkit/YesOrNo.h"
 
 namespace ink {
@@ -35,7 +37,7 @@ void reportTalkDone(int npcId) {
 
 void claimTaskReward() {
     if (!pendingTaskReward.begin(currentTask.position())) return;
-    sendAndWait(Packet_C2S_GetTaskReward{});
+    sendAndWait<Packet_S2C_GetRewardResult>(Packet_C2S_GetTaskReward{});
 }
 
 }  // namespace
@@ -88,19 +90,18 @@ void SceneLayer::endTalk() {
 }
 
 void SceneLayer::taskFinished() {
-    // The popup follows the effect, or the time-out if its files never arrive.
+    // The popup follows the effect, or the time-out if its files never arrive. Until then the curtain holds touches.
     auto& curtain = runningScene().add<Layer>();
+    curtain.setZOrder(Z_BUSY);
+    curtain.setTouchPriority(TOUCH_BUSY);
+    curtain.setModal(true);
     const auto offerReward = [curtain = Handle<Node>(curtain), reward = toRewardBundle(Task::currentTask()->reward)] {
         if (!curtain) return;
         curtain->removeFromParent();
         RewardLayer::show(reward, claimTaskReward, RewardLayer::Closing::NotAllowed);
     };
-    ProgressHUD::show(ProgressHUD::USUAL_TIMEOUT, ProgressHUD::Look::Hidden);
-    curtain.after(ProgressHUD::USUAL_TIMEOUT, offerReward);
-    playEffectOnce(curtain, "Effect/1320005", 0.05, [offerReward] {
-        ProgressHUD::close();
-        offerReward();
-    }).at(SCREEN_CENTER);
+    curtain.after(REPLY_TIMEOUT, offerReward);
+    playEffectOnce(curtain, "Effect/1320005", 0.05, offerReward).at(SCREEN_CENTER);
 }
 
 void SceneLayer::newTaskStart() {
@@ -109,7 +110,6 @@ void SceneLayer::newTaskStart() {
             send(Packet_C2S_HeroInviteNtf{.hero_id = recruit.heroId});
     }
     RewardLayer::afterReward(true);
-    ProgressHUD::close();
     // Each check announces at most one function: one may open with the reward's level, and one with the next task.
     Task::checkFunctionIsOpen();
     Task::nextStep();

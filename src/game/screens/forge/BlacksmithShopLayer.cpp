@@ -1,6 +1,7 @@
 #include "game/screens/forge/BlacksmithShopLayer.h"
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/screens/forge/ShopLevelBar.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
@@ -29,7 +30,7 @@ void buildItem(const BlacksmithProduct& product) {
     const ItemInstance* first = findBuildGood(product.good.at(1));
     const ItemInstance* second = findBuildGood(product.good.at(2));
     if (!first || !second) return;
-    sendAndWait(Packet_C2S_BuildItem{product.id, first->id, second->id});
+    sendAndWait<Packet_S2C_BuildItemResult>(Packet_C2S_BuildItem{product.id, first->id, second->id});
 }
 
 void describeGood(int modelId, const Node& icon) {

@@ -22,6 +22,7 @@
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -133,7 +134,7 @@ void EquipCompositeLayer::updateItemInformation() {
     highCompositeButton->setEnabled(false);
     if (!bench->isComplete()) return;
     bench->queryOdds();
-    ProgressHUD::show();
+    waitFor<Packet_S2C_EquipCompositeProbResult>();
 }
 
 void EquipCompositeLayer::fillSlot(Node& place, int slot) {
@@ -202,7 +203,7 @@ void EquipCompositeLayer::showMaterialInfo(const CompositeMaterial& material, co
 
 void EquipCompositeLayer::compose(std::optional<int> price) {
     if (price && !canAfford(*price)) return;
-    if (bench->isComplete() && bench->compose(price)) ProgressHUD::show();
+    if (bench->isComplete() && bench->compose(price)) waitFor<Packet_S2C_EquipCompositeResult>();
 }
 
 void EquipCompositeLayer::askHighComposite() {

@@ -177,8 +177,7 @@ void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {
     demotionEquip(item.id, item.lvl - 1);
     demoteButton->setEnabled(false);
     demotionTimeout.cancel();
-    demotionTimeout =
-        after(PendingRequest<Demotion>::USUAL_TIMEOUT, [this] { demoteButton->setEnabled(selected != 0); });
+    demotionTimeout = after(REPLY_TIMEOUT, [this] { demoteButton->setEnabled(selected != 0); });
 }
 
 void EquipStrengthenLayer::demoteToLowest(const ItemInstance& item) {

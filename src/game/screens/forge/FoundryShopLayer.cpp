@@ -19,6 +19,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 
@@ -83,7 +84,7 @@ void FoundryShopLayer::buildFurnace() {
     add<Label>(commonText("foundryshop.stone.des"), 9, TEXT_DESCRIPTION).at(FURNACE, 66).boxed({126, 44});
 
     const auto recast = [this] {
-        if (bench.foundryEquip()) ProgressHUD::show();
+        if (bench.foundryEquip()) waitFor<Packet_S2C_GetFoundEquipResult>();
     };
     recastButton = add<WorkButton>("UI/forge_recast.png", recast).at(FURNACE, 26);
 }

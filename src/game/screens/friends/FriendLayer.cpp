@@ -6,6 +6,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_friends.h"
 #include "game/screens/friends/AddFriendPanel.h"
 #include "game/screens/friends/OperatePanel.h"
 #include "game/screens/friends/PlayerList.h"
@@ -47,6 +48,10 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
     panel()
         .add<TextButton>(commonText("friend.label.add"), [this] { addPanel = add<AddFriendPanel>(tab); })
         .at(FRAME.width / 2, 22);
+    relationsChanged.connect(*this, [this] { updateFriendList(); });
+    s2c_dispatch_all.listen<Packet_S2C_Friends_Add_Friend>(*this, [this](const Packet_S2C_Friends_Add_Friend& reply) {
+        if (reply.result == FriendResult::Ok) closeAddPanel();
+    });
 }
 
 void FriendLayer::addTabs() {
@@ -61,12 +66,6 @@ void FriendLayer::addTabs() {
     addTab(Relation::Enemy, "friend.label.enemy");
     addTab(Relation::Blacklist, "friend.label.blackList");
     tabs.mark(0);
-}
-
-void FriendLayer::onExit() {
-    AllFriends.clear();
-    AllEnemies.clear();
-    AllBlackLists.clear();
 }
 
 void FriendLayer::updateFriendList() {
@@ -100,7 +99,9 @@ void FriendLayer::showOperatePanel(const FriendInfo& player, const Node& row) {
 }
 
 void FriendLayer::deleteRelation(const FriendInfo& player) {
-    const auto request = [deletion = Packet_C2S_Friends_Del_Friend{player.charac_id, tab}] { sendAndWait(deletion); };
+    const auto request = [deletion = Packet_C2S_Friends_Del_Friend{player.charac_id, tab}] {
+        sendAndWait<Packet_S2C_Friends_Del_Friend>(deletion);
+    };
     if (tab != Relation::Friend) return request();
     confirm(commonText("friend.label.deleteTips", player.charac_name), request);
 }

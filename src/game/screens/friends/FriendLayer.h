@@ -14,13 +14,10 @@ public:
 
     FriendLayer();
 
+private:
     void updateFriendList();
     /// Closes the panel in which a name is typed.
     void closeAddPanel();
-
-private:
-    void onExit() override;
-
     void addTabs();
     void showOperatePanel(const FriendInfo& player, const Node& row);
     void deleteRelation(const FriendInfo& player);

@@ -1,6 +1,7 @@
 #include "game/screens/friends/FriendNoticeLayer.h"
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_friends.h"
 #include "game/screens/friends/FriendNoticeButton.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
@@ -13,16 +14,25 @@ namespace {
 
 constexpr Size FRAME{300, 274};
 
-template <typename Answer>
+/// Another player's request to become a friend fetches the applicants again and raises their button.
+const ReplyListener<Packet_S2C_Friends_Add_Friend> applied{[](const Packet_S2C_Friends_Add_Friend& reply) {
+    const bool isNotice = reply.action == RelationCause::OtherPlayer;
+    if (!isNotice || reply.result != FriendResult::Ok) return;
+    if (reply.relation == Relation::Enemy || reply.relation == Relation::Blacklist) return;
+    FriendNoticeLayer::qurryApplieds();
+    FriendNoticeLayer::showNotice();
+}};
+
+template <typename Answer, typename Reply>
 void answerAll() {
-    sendAndWait(Answer{});
+    sendAndWait<Reply>(Answer{});
 }
 
-template <typename Answer>
+template <typename Answer, typename Reply>
 void addAnswerButton(Node& row, const std::string& label, std::int64_t applicant, double fromRight) {
     const auto answer = [applicant] {
         answeredApplicants.push_back(applicant);
-        sendAndWait(Answer{applicant});
+        sendAndWait<Reply>(Answer{applicant});
     };
     row.add<TextButton>(label, answer, Size{58, 22}).at(row.width() - fromRight, row.height() / 2);
 }
@@ -59,25 +69,33 @@ FriendNoticeLayer::FriendNoticeLayer() : Dialog(FRAME) {
         .fitted(FRAME.width - 28);
     list = panel().add<PlayerList>(FRAME.width - 20).at(FRAME.width / 2, 44);
     panel()
-        .add<TextButton>(commonText("friend.label.allAgree"), answerAll<Packet_C2S_Friend_Agree_ALL>, BUTTON)
+        .add<TextButton>(commonText("friend.label.allAgree"),
+                         answerAll<Packet_C2S_Friend_Agree_ALL, Packet_S2C_Friends_AgreeAll>, BUTTON)
         .at(75, 22);
     panel()
-        .add<TextButton>(commonText("friend.label.allDisagree"), answerAll<Packet_C2S_Friend_Disagree_ALL>, BUTTON)
+        .add<TextButton>(commonText("friend.label.allDisagree"),
+                         answerAll<Packet_C2S_Friend_Disagree_ALL, Packet_S2C_Friends_DisagreeAll>, BUTTON)
         .at(FRAME.width - 75, 22);
+    applicantsChanged.connect(*this, [this] { updateFriendList(); });
+    // Answering the last applicant, or all of them, closes the list.
+    const auto closeWhenAnswered = [this](const auto& reply) {
+        if (reply.result == FriendResult::Ok && AllApplyeds.empty()) close();
+    };
+    s2c_dispatch_all.listen<Packet_S2C_Friends_Agree>(*this, closeWhenAnswered);
+    s2c_dispatch_all.listen<Packet_S2C_Friends_Disagree>(*this, closeWhenAnswered);
+    s2c_dispatch_all.listen<Packet_S2C_Friends_AgreeAll>(*this, [this](const auto&) { close(); });
+    s2c_dispatch_all.listen<Packet_S2C_Friends_DisagreeAll>(*this, [this](const auto&) { close(); });
 }
 
 void FriendNoticeLayer::updateFriendList() {
     list->clear();
     for (const FriendInfo& applicant : AllApplyeds) {
         Button& row = list->addPlayer(applicant);
-        addAnswerButton<Packet_C2S_Friend_Agree>(row, commonText("common.text.agree"), applicant.charac_id, 98);
-        addAnswerButton<Packet_C2S_Friend_Disagree>(row, commonText("common.text.disagree"), applicant.charac_id, 36);
+        addAnswerButton<Packet_C2S_Friend_Agree, Packet_S2C_Friends_Agree>(row, commonText("common.text.agree"),
+                                                                           applicant.charac_id, 98);
+        addAnswerButton<Packet_C2S_Friend_Disagree, Packet_S2C_Friends_Disagree>(
+            row, commonText("common.text.disagree"), applicant.charac_id, 36);
     }
-}
-
-void FriendNoticeLayer::close() {
-    AllApplyeds.clear();
-    Dialog::close();
 }
 
 }  // namespace ink

@@ -17,10 +17,9 @@ public:
 
     FriendNoticeLayer();
 
-    void updateFriendList();
-    void close() override;
-
 private:
+    void updateFriendList();
+
     Handle<PlayerList> list;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
@@ -34,6 +35,8 @@ InviteFriendLayer::InviteFriendLayer(int minimumLevel) : Dialog(FRAME), minimumL
     list = panel().add<PlayerList>(FRAME.width - 20).at(middle, 44);
     inviteButton = panel().add<TextButton>(commonText("battle.label.invite"), [this] { invite(); }).at(middle, 22);
     updateRestInvite();
+    relationsChanged.connect(*this, [this] { updateFriendList(); });
+    teamInvitesChanged.connect(*this, [this] { updateRestInvite(); });
 }
 
 void InviteFriendLayer::updateFriendList() {
@@ -55,7 +58,7 @@ void InviteFriendLayer::updateRestInvite() {
 void InviteFriendLayer::invite() {
     if (!chosen) return showTip("teamcopy.label.selFriend");
     close();
-    sendAndWait(Packet_C2S_TeamInstanceInviteFriend{*chosen});
+    sendAndWait<Packet_S2C_TeamInstanceInviteFriendResult>(Packet_C2S_TeamInstanceInviteFriend{*chosen});
 }
 
 }  // namespace ink

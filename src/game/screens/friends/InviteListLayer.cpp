@@ -3,6 +3,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_s2c_friends.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/EstateHallStore.h"
@@ -55,6 +56,11 @@ InviteListLayer::InviteListLayer(Tab marked) : Dialog(FRAME) {
     }
     tabs->mark(indexOf(marked));
     list = panel().add<PlayerList>(FRAME.width - 20, ROWS_THAT_SCROLL).at(FRAME.width / 2, 12);
+    s2c_dispatch_all.listen<Packet_S2C_Friends_Info_Friends>(*this,
+                                                             [this](const Packet_S2C_Friends_Info_Friends& page) {
+                                                                 if (page.header.isLast())
+                                                                     getGangAndFriendsMemberResult();
+                                                             });
 }
 
 void InviteListLayer::getGangAndFriendsMemberResult() {

@@ -43,7 +43,7 @@ NearbyPlayerLayer::NearbyPlayerLayer() : Dialog(FRAME), heads(panel().add<PassMe
 }
 
 void NearbyPlayerLayer::getUserByPage(int serverPage) {
-    sendAndWait(Packet_C2S_MapUserInfo{.map_id = g_leadHero.map_id, .page = serverPage});
+    sendAndWait<Packet_S2C_MapUserInfo>(Packet_C2S_MapUserInfo{.map_id = g_leadHero.map_id, .page = serverPage});
 }
 
 void NearbyPlayerLayer::updateShowList() {

@@ -2,6 +2,8 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_s2c_friends.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/later/Estate.h"
@@ -18,7 +20,7 @@ void showHeroDetails(const std::string& name) {
         BaseLayer::show(Page::GeneralInfo);
         return;
     }
-    sendAndWait(Packet_C2S_GetTargetHeroesDetailByName{name});
+    sendAndWait<Packet_S2C_GetTargetHeroesItemsResult>(Packet_C2S_GetTargetHeroesDetailByName{name});
 }
 
 std::string labelOf(Relation relation) {
@@ -59,11 +61,12 @@ PlayerAction unavailableAction(std::string label) {
 }
 
 void requestRelation(Relation relation, const std::string& name) {
-    sendAndWait(Packet_C2S_Friends_Search_Friend{relation, name});
+    sendAndWait<Packet_S2C_Friends_Add_Friend>(Packet_C2S_Friends_Search_Friend{relation, name});
 }
 
 void queryRelations(FriendListKind kind) {
-    sendAndWait(Packet_c2s_Friend_Qurry{kind});
+    sendAndWait<Packet_S2C_Friends_Info_Friends, Packet_S2C_Friends_Info_Enemies, Packet_S2C_Friends_Info_Blacklisters,
+                Packet_S2C_Friends_Info_Applyeds>(Packet_c2s_Friend_Qurry{kind});
 }
 
 }  // namespace ink

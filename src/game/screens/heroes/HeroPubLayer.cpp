@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_order_tokens.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/TavernCard.h"
@@ -15,6 +17,7 @@
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
@@ -54,7 +57,7 @@ void HeroPubLayer::recruitedHeroByID(int heroId) {
     if (!checkRecruitment(heroId)) return;
 
     const auto invite = [heroId] {
-        ProgressHUD::show();
+        waitFor<Packet_S2C_HeroRecruiteResult>();
         inviteHero(heroId);
         NewGuideLayer::removeGuideLaye();
     };

@@ -4,6 +4,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_inherit.h"
+#include "game/protocol/protocol_s2c_inherit.h"
 #include "game/screens/heroes/HeroHead.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
@@ -62,6 +63,10 @@ private:
 };
 
 namespace {
+
+const ReplyListener<Packet_s2c_InheritStart> inherited{[](const Packet_s2c_InheritStart& reply) {
+    if (reply.result == InheritResult::Done) closeScreen<InheritLayer>();
+}};
 
 constexpr Size FRAME{382, 261.5};
 constexpr double GIVER_COLUMN = 96, RECEIVER_COLUMN = FRAME.width - GIVER_COLUMN;

@@ -4,6 +4,8 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
@@ -80,6 +82,11 @@ bool isOnCityOrOpenMap() {
 }  // namespace
 
 const ListedScreen<UpgradeHeroLayer> listed;
+
+/// Opened anew, it shows the new form.
+const ReplyListener<Packet_S2C_UpgradeHeroResult> upgraded{[](const Packet_S2C_UpgradeHeroResult& reply) {
+    if (reply.result == UpgradeHeroResult::Upgraded && isLayerExit<UpgradeHeroLayer>()) UpgradeHeroLayer::show();
+}};
 
 void UpgradeHeroLayer::show() {
     openScreen<UpgradeHeroLayer>();

@@ -6,6 +6,7 @@
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/screens/instances/TeamInstancePicker.h"
 #include "game/screens/instances/TeamListPanel.h"
 #include "game/state/Progress.h"
@@ -48,7 +49,23 @@ ChallengeCopyLayer::ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional
     teamList = panel().add<TeamListPanel>([this](ReportID teamId) { joinChatTeam(teamId); }).at(238, 44);
     addButtons();
     setTeamMode(TeamMode::NoTeam);
+    followReplies();
     selectCopy(copy);
+}
+
+void ChallengeCopyLayer::followReplies() {
+    teamListChanged.connect(*this, [this] { refreshTeamList(); });
+    const auto follow = [this]<typename Message>(void (ChallengeCopyLayer::*act)(const Message&)) {
+        s2c_dispatch_all.listen<Message>(*this, [this, act](const Message& message) { (this->*act)(message); });
+    };
+    follow(&ChallengeCopyLayer::enterTeamInstanceResult);
+    follow(&ChallengeCopyLayer::TeamCountChangeNtf);
+    follow(&ChallengeCopyLayer::createTeamResult);
+    follow(&ChallengeCopyLayer::joinTeamResult);
+    follow(&ChallengeCopyLayer::teamMemberChangeNTF);
+    follow(&ChallengeCopyLayer::dismissTeamNTF);
+    follow(&ChallengeCopyLayer::kickTeamMemberNTF);
+    follow(&ChallengeCopyLayer::teamBattleResult);
 }
 
 void ChallengeCopyLayer::onExit() {
@@ -81,7 +98,7 @@ void ChallengeCopyLayer::setTeamMode(TeamMode mode) {
 void ChallengeCopyLayer::selectCopy(const TeamCopyConfig& copy) {
     data = &copy;
     picker->mark(copy);
-    sendAndWait(Packet_C2S_EnterTeamInstance{copy.id});
+    sendAndWait<Packet_S2C_EnterTeamInstanceResult>(Packet_C2S_EnterTeamInstance{copy.id});
 }
 
 void ChallengeCopyLayer::refreshTeamList() {
@@ -93,27 +110,7 @@ void ChallengeCopyLayer::refreshTeamList() {
 
 void ChallengeCopyLayer::enterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page) {
     if (!page.header.isLast()) return;
-    refreshTeamList();
     if (const auto linked = std::exchange(linkedTeam, std::nullopt)) joinChatTeam(*linked);
-}
-
-void ChallengeCopyLayer::addTeamNTF(const Packet_S2C_AddTeamNtf& notice) {
-    if (g_teamInstanceList) g_teamInstanceList->push_back(notice.team);
-    refreshTeamList();
-}
-
-void ChallengeCopyLayer::decTeamNTF(const Packet_S2C_DecTeamNtf& notice) {
-    if (!g_teamInstanceList) return;
-    for (const ReportID closed : notice.team_id) {
-        std::erase_if(*g_teamInstanceList, [closed](const InstanceTeamEntry& team) { return team.team_id == closed; });
-    }
-    refreshTeamList();
-}
-
-void ChallengeCopyLayer::teamChangeNTF(const Packet_S2C_TeamChangedNtf& notice) {
-    ProgressHUD::close();
-    if (InstanceTeamEntry* team = findListedTeam(notice.team_id)) team->memberCount = notice.member_count;
-    refreshTeamList();
 }
 
 void ChallengeCopyLayer::TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice) {
@@ -123,11 +120,11 @@ void ChallengeCopyLayer::TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf&
 void ChallengeCopyLayer::createTeam() {
     if (checkStaminaIsNotEnough(TEAM_BATTLE_STAMINA)) return showTip("battle.label.staminaTip");
     action = TeamMode::Leader;
-    sendAndWait(Packet_C2S_CreateInstanceTeam{.instance_id = data->id, .join_condition = TeamJoinCondition::Anyone});
+    sendAndWait<Packet_S2C_CreateInstanceTeamResult>(
+        Packet_C2S_CreateInstanceTeam{.instance_id = data->id, .join_condition = TeamJoinCondition::Anyone});
 }
 
 void ChallengeCopyLayer::createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
-    ProgressHUD::close();
     team_id = reply.team_id;
     if (leftTeam == team_id) leftTeam.reset();
 }
@@ -138,11 +135,11 @@ void ChallengeCopyLayer::joinChatTeam(ReportID teamId) {
     action = TeamMode::Member;
     team_id = teamId;
     if (leftTeam == team_id) leftTeam.reset();
-    sendAndWait(Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
+    sendAndWait<Packet_S2C_JoinInstanceTeamResult>(
+        Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
 }
 
 void ChallengeCopyLayer::joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply) {
-    ProgressHUD::close();
     if (reply.result == JoinTeamResult::Joined) return;
     if (!teamMember) team_id.reset();
     refreshTeamList();

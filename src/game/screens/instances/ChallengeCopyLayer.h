@@ -21,11 +21,9 @@ public:
     /// It asks to join `linkedTeam` when the list of teams has arrived.
     explicit ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional<ReportID> linkedTeam = {});
 
-    // The replies and notices, from the handlers while the lobby is open
+private:
+    void followReplies();
     void enterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page);
-    void addTeamNTF(const Packet_S2C_AddTeamNtf& notice);
-    void decTeamNTF(const Packet_S2C_DecTeamNtf& notice);
-    void teamChangeNTF(const Packet_S2C_TeamChangedNtf& notice);
     void TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice);
     void createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply);
     void joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply);
@@ -34,7 +32,6 @@ public:
     void kickTeamMemberNTF(const Packet_S2C_KickTeamMemberNtf& notice);
     void teamBattleResult(const Packet_S2C_TeamBattleResult& reply);
 
-private:
     enum class TeamMode { NoTeam, Leader, Member };
 
     void onExit() override;

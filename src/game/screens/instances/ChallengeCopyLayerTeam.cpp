@@ -3,6 +3,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
@@ -22,7 +23,6 @@ constexpr int SECONDS_BETWEEN_CALLS = 10;
 }  // namespace
 
 void ChallengeCopyLayer::teamMemberChangeNTF(const Packet_S2C_TeamMemberChangedNtf& notice) {
-    ProgressHUD::close();
     if (action != TeamMode::NoTeam && notice.team.team_id != leftTeam) showTeam(notice.team);
 }
 
@@ -38,12 +38,10 @@ void ChallengeCopyLayer::showTeam(InstanceTeamMembers team) {
 }
 
 void ChallengeCopyLayer::dismissTeamNTF(const Packet_S2C_TeamDismissNtf& notice) {
-    ProgressHUD::close();
     if (notice.team_id != leftTeam) forgetTeam();
 }
 
 void ChallengeCopyLayer::kickTeamMemberNTF(const Packet_S2C_KickTeamMemberNtf& notice) {
-    ProgressHUD::close();
     if (!teamMember || notice.team_id == leftTeam) return;
     if (notice.member_id == g_leadHero.roleid) return forgetTeam();
     std::erase_if(teamMember->members, [&](const auto& member) { return member.role_id == notice.member_id; });
@@ -58,15 +56,15 @@ void ChallengeCopyLayer::forgetTeam() {
 }
 
 void ChallengeCopyLayer::startBattle() {
-    sendAndWait(Packet_C2S_TeamBattle{});
+    sendAndWait<Packet_S2C_TeamBattleResult>(Packet_C2S_TeamBattle{});
 }
 
 void ChallengeCopyLayer::dismissTeam() {
-    sendAndWait(Packet_C2S_TeamDismissNtf{team_id.value()});
+    sendAndWait<Packet_S2C_TeamDismissNtf>(Packet_C2S_TeamDismissNtf{team_id.value()});
 }
 
 void ChallengeCopyLayer::leaveTeam() {
-    sendAndWait(Packet_C2S_LeaveTeamNtf{team_id.value()});
+    sendAndWait<Packet_S2C_TeamChangedNtf>(Packet_C2S_LeaveTeamNtf{team_id.value()});
     forgetTeam();
 }
 
@@ -80,7 +78,6 @@ void ChallengeCopyLayer::callForPlayers() {
 }
 
 void ChallengeCopyLayer::teamBattleResult(const Packet_S2C_TeamBattleResult& reply) {
-    ProgressHUD::close();
     setTeamMode(TeamMode::NoTeam);
     TeamBattleLayer::loadTeamReport({.id = reply.report_id,
                                      .isGetReward = true,
@@ -96,7 +93,7 @@ void ChallengeCopyLayer::regroup(bool hasWon) {
     createTeam();
     for (const InstanceTeamMember& member : std::exchange(g_challengecopy_members, {})) {
         if (!member.isFriend()) continue;
-        sendAndWait(Packet_C2S_TeamInstanceInviteFriend{member.role_id});
+        sendAndWait<Packet_S2C_TeamInstanceInviteFriendResult>(Packet_C2S_TeamInstanceInviteFriend{member.role_id});
     }
 }
 

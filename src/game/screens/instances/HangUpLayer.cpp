@@ -62,6 +62,14 @@ HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : BaseDialog("") {
         .at(423, 26);
     setRunning(false);
     select(copy);
+    followReplies();
+}
+
+void HangUpLayer::followReplies() {
+    s2c_dispatch_all.listen<Packet_S2C_HangUpResult>(*this, [this](const auto& reply) { hangUpResult(reply.result); });
+    s2c_dispatch_all.listen<Packet_S2C_HangUpNtf>(*this, [this](const auto& notice) { hangUpNtf(notice); });
+    s2c_dispatch_all.listen<Packet_S2C_HangUpAccResult>(*this, [this](const auto& reply) { hangUpAccResult(reply); });
+    s2c_dispatch_all.listen<Packet_S2C_HangUpDataNtf>(*this, [this](const auto& page) { hangUpDataNtf(page.reward); });
 }
 
 void HangUpLayer::hangUpDataNtf(const std::vector<HangUpRewardRound>& runs) {
@@ -135,7 +143,7 @@ void HangUpLayer::killAllCDTimes() {
     const auto accelerate = [this] {
         if (!isHangUping) return;
         if (!canAfford(accelerationPrice(totalTimes))) return;
-        sendAndWait(Packet_C2S_HangUpAcc{}, ACCELERATION_TIMEOUT);
+        sendAndWait<Packet_S2C_HangUpAccResult>(Packet_C2S_HangUpAcc{}, {.timeout = ACCELERATION_TIMEOUT});
     };
     const std::string question = commonText("common.alert.askCost") + goldAmount(accelerationPrice(totalTimes)) +
                                  commonText("common.alert.askCleanCD");

@@ -25,13 +25,13 @@ public:
     /// Asks first while the hang-up is under way.
     void close() override;
 
-    // The replies and notices, from the handlers while the screen is open
+private:
+    void followReplies();
     void hangUpResult(HangUpStart result);
     void hangUpNtf(const Packet_S2C_HangUpNtf& notice);
     void hangUpAccResult(const Packet_S2C_HangUpAccResult& reply);
     void hangUpDataNtf(const std::vector<HangUpRewardRound>& runs);
 
-private:
     // Building it
     Label& addField(std::string_view key, double y, double valueWidth);
     void addOrderForm();

@@ -111,7 +111,7 @@ void InstanceListLayer::select(const OpenMapConfig& map) {
     selectedCopy = &map;
     name->setText(map.name);
     picture->show(fmt::format("InstanceListIcon/{}.jpg", map.icon));
-    sendAndWait(Packet_c2s_MapGetSceneBossCD{.mapID = map.id});
+    sendAndWait<Packet_s2c_MapGetSceneBossCD>(Packet_c2s_MapGetSceneBossCD{.mapID = map.id});
     showRequirements();
     showDrops();
 }
@@ -154,7 +154,6 @@ void InstanceListLayer::showDrops() {
 }
 
 void InstanceListLayer::queryBossCDCallback(const std::vector<SceneBossCountdown>& bossInfos) {
-    ProgressHUD::close();
     if (!selectedCopy) return;
     std::vector<BossChoice> bosses;
     for (const auto& [id, floor] : selectedCopy->floor) {

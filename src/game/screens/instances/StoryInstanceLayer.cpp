@@ -5,6 +5,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
@@ -88,10 +89,13 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
     openNextNPC();
 
     s2c_dispatch_all.listen<Packet_S2C_PassGateRewardNtf>(*this, [this](const auto&) { showPassReward(); });
+    s2c_dispatch_all.listen<Packet_S2C_SingleInstanceFightResult>(*this,
+                                                                  [this](const auto& reply) { showReport(reply); });
+    s2c_dispatch_all.listen<Packet_S2C_InstanceNpcGuideResult>(
+        *this, [this](const auto& reply) { queryStrategyResult(reply); });
 }
 
 void StoryInstanceLayer::queryStrategyResult(const Packet_S2C_InstanceNpcGuideResult& reply) {
-    ProgressHUD::close();
     StrategyLayer::show(currentNPC().name, reply.players);
 }
 
@@ -187,7 +191,7 @@ void StoryInstanceLayer::offerPaidFight() {
 }
 
 void StoryInstanceLayer::fight(bool isPaid) {
-    if (requestStoryFight(copy.id, currentNPC().id, isPaid)) ProgressHUD::show();
+    if (requestStoryFight(copy.id, currentNPC().id, isPaid)) waitFor<Packet_S2C_SingleInstanceFightResult>();
 }
 
 void StoryInstanceLayer::showReport(const Packet_S2C_SingleInstanceFightResult& reply) {
@@ -220,7 +224,8 @@ void StoryInstanceLayer::fightFailed() {
 void StoryInstanceLayer::queryStrategy() {
     if (opponents.empty()) return;
     expandMenuCallback();
-    sendAndWait(Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id}, STRATEGY_TIMEOUT);
+    sendAndWait<Packet_S2C_InstanceNpcGuideResult>(
+        Packet_C2S_InstanceNpcGuide{.instance_id = copy.id, .npc_id = currentNPC().id}, {.timeout = STRATEGY_TIMEOUT});
 }
 
 /// Once the last opponent is gone and the reward has arrived, whichever comes later.

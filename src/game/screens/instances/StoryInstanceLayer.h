@@ -24,11 +24,9 @@ public:
     void expandMenuCallback();
     void backToCity();
 
-    // The replies, from the handlers while the scene is open
+private:
     void showReport(const Packet_S2C_SingleInstanceFightResult& reply);
     void queryStrategyResult(const Packet_S2C_InstanceNpcGuideResult& reply);
-
-private:
     void onEnter() override;
     Claim onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "game/channel/AccountReply.h"
+#include "game/channel/ChannelRecord.h"
+#include "game/channel/PublisherApi.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/LoginTicket.h"
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/login/ChannelOperations.h"
 #include "game/screens/login/ConnectionAlerts.h"
+#include "game/screens/login/GameLoadingLayer.h"
+#include "game/screens/login/RegisterLayer.h"
 #include "game/state/LoginState.h"
 #include "game/toolkit/Download.h"
 #include "platform/base/Clock.h"
@@ -108,6 +114,29 @@ void userLogin() {
     if (pendingLogin.begin(login)) send(login);
     g_loginUserID = login.loginname;
 }
+
+namespace {
+
+constexpr std::int8_t ROLE_EXISTS = 1;
+
+const ReplyListener<Packet_S2C_GateState> gateOpen{[](const Packet_S2C_GateState&) {
+    if (!g_platform.isTestBuild()) userLogin();
+}};
+
+/// A new role is created first; the first login of a run shows the loading before the role record.
+void enterAfterLogin(const Packet_S2C_LoginResult& reply) {
+    ProgressHUD::closeForever();
+    if (reply.result != LoginResult::Accepted) return;
+    if (reply.isnew != ROLE_EXISTS) return RegisterLayer::show();
+
+    if (storedAccountType() == AccountType::Publisher)
+        curl_dromel_history_server(preferences().getString(pref::SER_ID));
+    if (std::exchange(g_isFirstLoginGame, false)) return GameLoadingLayer::show();
+    askForRoleRecord();
+}
+const int entersAfterLogin = (loginAnswered.connect(Owner::forever(), enterAfterLogin), 0);
+
+}  // namespace
 
 void askForRoleRecord() {
     if (pendingRoleRecord.begin({})) send(Packet_C2S_GetRoleInfo{});

@@ -2,6 +2,9 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/MapIds.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_start.h"
+#include "game/protocol/protocol_s2c_task.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/later/Alliances.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
@@ -15,6 +18,12 @@
 
 namespace ink {
 namespace {
+
+/// The last step of the login.
+const ReplyListener<Packet_S2C_TaskCurrentResult> loggedIn{[](const Packet_S2C_TaskCurrentResult&) {
+    GameInit::initData();
+    send(Packet_c2s_announcement_check_status{});
+}};
 
 void rememberRole() {
     Preferences& stored = preferences();

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/login/Connection.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/Requests.h"
 #include "platform/base/Numbers.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -22,6 +25,10 @@ constexpr Size DISPLAY{307.5, 68.5};
 constexpr Point VIEW_CORNER{14, 30};
 constexpr double FADE_SECONDS = 0.5;
 constexpr double LOGIN_TIMEOUT = 15;
+
+const ReplyListener<Packet_S2C_QueryRoleResult> listed{[](const Packet_S2C_QueryRoleResult& page) {
+    if (page.header.isLast()) MultiRoleLayer::show();
+}};
 
 void logInAs(std::int64_t roleId) {
     preferences().setInteger(pref::ROLE_ID, roleId);
@@ -84,7 +91,7 @@ MultiRoleLayer::MultiRoleLayer(std::vector<QueriedRole> accountRoles) : roles(st
 
     const ButtonArt art = buttonTrio("UI/ui_7_39");
     const auto start = [this] {
-        ProgressHUD::show(LOGIN_TIMEOUT);
+        waitFor<Packet_S2C_LoginResult>({.timeout = LOGIN_TIMEOUT});
         logInAs(roles[current].id);
     };
     add<PictureButton>(art, Size{115, 30}, start).at(375, 48).withPicture("UI/499.png");

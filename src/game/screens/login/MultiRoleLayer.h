@@ -1,14 +1,10 @@
 #pragma once
 
-#include "game/protocol/protocol_s2c_login.h"
-#include "game/state/Store.h"
+#include "game/state/LoginState.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
-
-/// The account's roles, as the last role query listed them.
-inline auto& g_roleAccount = runStore<std::vector<QueriedRole>>();
 
 /// A test build's choice among an account's roles: the one in the middle of the list is picked.
 class MultiRoleLayer : public ModalScreen {

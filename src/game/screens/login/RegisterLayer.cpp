@@ -8,6 +8,7 @@
 #include "game/channel/ServerLists.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/login/Connection.h"
 #include "game/screens/login/GameLoadingLayer.h"
 #include "game/screens/login/RoleSelector.h"
@@ -82,7 +83,7 @@ void RegisterLayer::addNameBox() {
 }
 
 void RegisterLayer::addRandomNameControl() {
-    const auto askForName = [] { sendAndWait(Packet_C2S_LoginGenRandName{}); };
+    const auto askForName = [] { sendAndWait<Packet_S2C_LoginGenRandName>(Packet_C2S_LoginGenRandName{}); };
     add<PictureButton>(buttonPair("UI/random_name"), Size{32, 32}, askForName).at(310, CONTROLS_Y);
     send(Packet_C2S_LoginGenRandName{});
 }
@@ -92,7 +93,7 @@ void RegisterLayer::createRole() {
 
     requestedName = cutToBytes(nameBox->text(), MAX_ROLE_NAME_LEN);
     const OfferedHero& hero = selector->selectedHero();
-    sendAndWait(Packet_C2S_CreateRole{
+    sendAndWait<Packet_S2C_CreateRoleResult>(Packet_C2S_CreateRole{
         .reg_time = static_cast<std::int32_t>(Clock::seconds()),
         .headid = hero.headId,
         .heroid = hero.heroId,

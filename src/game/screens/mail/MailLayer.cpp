@@ -1,6 +1,9 @@
 #include "game/screens/mail/MailLayer.h"
 
+#include <utility>
+
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_mail.h"
 #include "game/screens/mail/MailLetter.h"
 #include "game/toolkit/Pager.h"
 #include "game/toolkit/Requests.h"
@@ -29,11 +32,24 @@ MailLayer::MailLayer() : BaseDialog("UI/mail_title.png", {commonText("mail.label
     tipsLine = panel().add<Label>("", 11, Color::GREEN).anchored(Anchor::Right).at(FRAME.width - 40, contentTop() + 13);
     content = panel().add();
     createMailListLayer();
+    followReplies();
 }
 
-void MailLayer::onExit() {
-    mailCounts.receivedNew = false;
-    g_kAllMail.clear();
+void MailLayer::followReplies() {
+    s2c_dispatch_all.listen<Packet_s2c_Mail_Count>(*this, [this](const auto&) {
+        if (std::exchange(mailCounts.receivedNew, false)) createMailListLayer();
+        updateMailTips();
+    });
+    s2c_dispatch_all.listen<Packet_S2C_Mail_Query>(*this, [this](const Packet_S2C_Mail_Query& page) {
+        if (page.header.isLast()) showQueryResult();
+    });
+    s2c_dispatch_all.listen<Packet_S2C_Mail_Read>(*this, [this](const auto& reply) { openMail(reply.mail_id); });
+    s2c_dispatch_all.listen<Packet_S2C_Mail_Del>(*this, [this](const Packet_S2C_Mail_Del& reply) {
+        if (reply.result == MailResult::Ok) createMailListLayer();
+    });
+    s2c_dispatch_all.listen<Packet_s2c_Mail_GetReward>(*this, [this](const Packet_s2c_Mail_GetReward& reply) {
+        if (reply.result == MailResult::Ok) showGetRewardResult(reply.mail_id);
+    });
 }
 
 void MailLayer::updateMailTips() {
@@ -100,7 +116,7 @@ void MailLayer::openMail(int mailId) {
     Mail* mail = findMail(mailId);
     if (!mail) return;
     if (mail->body) return createMailContentLayer(*mail);
-    sendAndWait(Packet_C2S_Mail_Read{mailId});
+    sendAndWait<Packet_S2C_Mail_Read>(Packet_C2S_Mail_Read{mailId});
 }
 
 void MailLayer::showGetRewardResult(int mailId) {
@@ -121,7 +137,7 @@ void MailLayer::createMailContentLayer(Mail& mail) {
     addButton(1, commonText("mail.label.next"), [this] { lastOrNextLetter(1); });
     if (mail.hasRewardToClaim()) {
         const Packet_c2s_Mail_GetReward claim{mail.mail_id, mail.body->reward_type};
-        addButton(2, commonText("mail.label.getReward"), [claim] { sendAndWait(claim); });
+        addButton(2, commonText("mail.label.getReward"), [claim] { sendAndWait<Packet_s2c_Mail_GetReward>(claim); });
     } else {
         addButton(2, commonText("common.label.delete"), deletionOf({mail}));
     }
@@ -148,7 +164,8 @@ Button::Callback MailLayer::deletionOf(const std::vector<Mail>& mails) {
     Packet_C2S_Mail_Del request{.mail_type = mails.front().mail_type};
     for (const Mail& mail : mails) request.mail_id.push_back(mail.mail_id);
     return [this, request] {
-        confirm(commonText("mail.label.deleteTip", request.mail_id.size()), [request] { sendAndWait(request); });
+        confirm(commonText("mail.label.deleteTip", request.mail_id.size()),
+                [request] { sendAndWait<Packet_S2C_Mail_Del>(request); });
     };
 }
 

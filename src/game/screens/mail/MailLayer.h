@@ -14,6 +14,8 @@ public:
 
     MailLayer();
 
+private:
+    void followReplies();
     void createMailListLayer();
     void updateMailTips();
     void showQueryResult();
@@ -21,9 +23,6 @@ public:
     void openMail(int mailId);
     /// Shows the mail anew if it is the one being read.
     void showGetRewardResult(int mailId);
-
-private:
-    void onExit() override;
 
     void createMailContentLayer(Mail& mail);
     void addMailRow(const Mail& mail, double y);

@@ -1,6 +1,10 @@
 #include "game/screens/map/InkHero.h"
 
 #include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_start.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/state/ChatBus.h"
 #include "game/state/MapSettings.h"
@@ -33,6 +37,25 @@ void announceRound(const std::string& name, int innerForceRound, int innerForceL
         markupText("chat.msg.changeRound", "", colored(name, colorByInnerLevel(innerForceLevel)), innerForceRound);
     postNotice(ChatChannel::System, text);
 }
+
+// The figures follow what the server says of them, on whichever map is shown.
+const ReplyListener<Packet_S2C_MapRoleTotemColorResult> totem{[](const Packet_S2C_MapRoleTotemColorResult& reply) {
+    InkHero::setTotemColor(reply.charac_id, reply.totem_color);
+}};
+const ReplyListener<Packet_S2C_ResetPetSuitNtf> pet{[](const Packet_S2C_ResetPetSuitNtf& notice) {
+    InkHero::resetPetSuit(notice.role_id, notice.pet_id, notice.pet_lvl);
+}};
+const ReplyListener<Packet_S2C_DressPetSuitNtf> petSuit{
+    [](const Packet_S2C_DressPetSuitNtf& notice) { InkHero::dressPetSuit(notice.role_id, notice.pet_suit_id); }};
+const ReplyListener<Packet_S2C_TitlesChanged> title{
+    [](const Packet_S2C_TitlesChanged&) { InkHero::setHeroTitle(g_leadHero.roleid); }};
+const ReplyListener<Packet_S2C_FashionsChanged> fashion{
+    [](const Packet_S2C_FashionsChanged&) { InkHero::setHeroFashion(g_leadHero.roleid); }};
+const ReplyListener<Packet_S2C_UsePetItemResult> newPet{[](const Packet_S2C_UsePetItemResult& reply) {
+    if (reply.result == ItemResult::RESULT_OK) {
+        InkHero::resetPetSuit(g_leadHero.roleid, g_leadHero.pet_id, g_leadHero.pet_lvl);
+    }
+}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Fights against monsters, bosses and other players, and the auto fight.
 #include "game/protocol/protocol_c2s_openscene.h"
+#include "game/protocol/protocol_s2c_openscene.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/openmap/AutoFightNPCLayer.h"
@@ -44,8 +45,8 @@ void OpenInstanceLayer::attack(const MapNpc& npc) {
 
 void OpenInstanceLayer::killCallback(const MapNpc& npc) {
     if (checkStaminaIsNotEnough(OPEN_SCENE_FIGHT_STAMINA)) return showTip("battle.label.staminaTip");
-    sendAndWait(Packet_C2S_MapOpenScenePVE{.is_boss = npc.info.isBoss, .npc_id = npc.info.index}, 0.5,
-                ProgressHUD::Look::Hidden);
+    sendAndWait(Packet_C2S_MapOpenScenePVE{.is_boss = npc.info.isBoss, .npc_id = npc.info.index},
+                {.timeout = 0.5, .look = ProgressHUD::Look::Hidden});
 }
 
 void OpenInstanceLayer::PVEResult(const Packet_S2C_MapOpenScenePVEResult& fight) {
@@ -127,7 +128,7 @@ void OpenInstanceLayer::killHeroCallback(std::int64_t roleId) {
     if (!gang.empty() && gang == ownAvatar()->info.gangName)
         return showHighTip(commonText("battle.tip.notAllowPVPTip4"));
 
-    sendAndWait(Packet_C2S_MapOpenScenePVP{.role_id = roleId}, 1, ProgressHUD::Look::Hidden);
+    sendAndWait(Packet_C2S_MapOpenScenePVP{.role_id = roleId}, {.timeout = 1, .look = ProgressHUD::Look::Hidden});
 }
 
 void OpenInstanceLayer::PVPResult(const Packet_S2C_MapOpenScenePVPResult& fight) {

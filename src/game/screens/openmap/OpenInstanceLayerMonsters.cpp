@@ -1,6 +1,7 @@
 // The floor's monsters and bosses, and the chests that bosses leave.
 #include "game/formulas/openMaps.h"
 #include "game/protocol/protocol_c2s_openscene.h"
+#include "game/protocol/protocol_s2c_openscene.h"
 #include "game/screens/openmap/BossBar.h"
 #include "game/screens/openmap/MapNpc.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
@@ -156,7 +157,9 @@ void OpenInstanceLayer::showRewardList(int bossId) {
     RewardBundle bundle{.money = static_cast<double>(reward.money), .exp = reward.exp};
     for (const auto& item : reward.item) bundle.item.push_back({.id = item.id, .count = item.count});
     rewardID = bossId;
-    RewardLayer::show(bundle, [bossId] { sendAndWait(Packet_C2S_MapOpenSceneRecReward{.boss_id = bossId}); });
+    RewardLayer::show(bundle, [bossId] {
+        sendAndWait<Packet_S2C_MapOpenSceneRecRewardResult>(Packet_C2S_MapOpenSceneRecReward{.boss_id = bossId});
+    });
 }
 
 void OpenInstanceLayer::receiveRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {

@@ -1,14 +1,24 @@
 #include "game/screens/quests/NewTipLayer.h"
 
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
+#include "game/state/ItemTips.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemIcon.h"
 
 namespace ink {
 namespace {
+
+/// An item that has just been composed may be worth a word.
+const ReplyListener<Packet_S2C_AutoCompositeNtf> composed{[](const Packet_S2C_AutoCompositeNtf& notice) {
+    const std::vector<NewItemEntry>& arrivals = notice.changes.new_items;
+    if (!arrivals.empty() && showGetItemTip(arrivals.front().new_item_id))
+        NewTipLayer::show(arrivals.front().new_item_id);
+}};
 
 constexpr double SHOWN_SECONDS = 2;
 constexpr double MIDDLE = ItemCard::SIZE.width / 2;

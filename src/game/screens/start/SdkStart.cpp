@@ -100,7 +100,11 @@ void SdkStart::buildScene() {
 
 void SdkStart::onSceneEntered() {
     if (has(SHOWS_TOOL_BAR)) showToolBar(true);
-    has(CHECKS_SERVER) ? ProgressHUD::show() : ink_showProgress();
+    if (has(CHECKS_SERVER)) {
+        ProgressHUD::show();
+    } else {
+        ink_showProgress();
+    }
     fetchServer();
 }
 

@@ -1,9 +1,11 @@
 #include "game/screens/start/TestStartLayer.h"
 
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/login/Connection.h"
 #include "game/screens/start/StartArt.h"
 #include "game/screens/start/TypedAddress.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/Palette.h"
@@ -84,7 +86,7 @@ void TestStartLayer::loginGame() {
     if (!takeHost() || !takePort() || !takeBattlePort()) return;
     if (accountField->text().empty()) return showTip("user.tip.emptyLoginID");
 
-    ProgressHUD::show(LOGIN_PATIENCE);
+    waitFor<Packet_S2C_QueryRoleResult, Packet_S2C_LoginResult>({.timeout = LOGIN_PATIENCE});
     preferences().setString(pref::LOGIN_ID, accountField->text());
     preferences().flush();
     connectServer();

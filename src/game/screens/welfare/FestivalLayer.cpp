@@ -5,6 +5,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/welfare/RewardTips.h"
 #include "game/state/FestivalStore.h"
 #include "game/toolkit/DynamicAction.h"
@@ -86,7 +87,9 @@ void FestivalLayer::addBox(const FestivalActivity& festival) {
     claimedMarker->setEnabled(false);
     if (festival.cIsPicked == FESTIVAL_REWARD_PICKED) return;
 
-    const auto sendClaim = [id = festival.iActiveId] { sendAndWait(Packet_C2S_RevFestivalActiveReward{id}); };
+    const auto sendClaim = [id = festival.iActiveId] {
+        sendAndWait<Packet_S2C_RevFestivalActiveRewardResult>(Packet_C2S_RevFestivalActiveReward{id});
+    };
     claimedMarker->setVisible(false);
     claim = panel().add<PictureButton>(art, BUTTON, sendClaim).at(BUTTON_PLACE).withPicture("UI/090.png");
     claim->middle().add<DynamicActionSprite>("Effect/1320077_3", FRAME_SECONDS);

@@ -3,6 +3,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -11,6 +12,11 @@
 
 namespace ink {
 namespace {
+
+const ReplyListener<Packet_S2C_ExternalAccountGiftPayResult> redeemed{
+    [](const Packet_S2C_ExternalAccountGiftPayResult& reply) {
+        if (reply.result == GiftCodeResult::Redeemed) closeScreen<GiftCodePanel>();
+    }};
 
 constexpr Size FRAME{300, 150};
 constexpr Size FIELD{204, 27.5};
@@ -48,7 +54,7 @@ void GiftCodePanel::redeem() {
     // Cut to the request's field, it would be another code.
     if (std::ssize(code) > MAX_GIFT_TICKET_LEN) return showTip("gift.label.illegal");
 
-    sendAndWait(Packet_C2S_ExternalAccountGiftPay{code});
+    sendAndWait<Packet_S2C_ExternalAccountGiftPayResult>(Packet_C2S_ExternalAccountGiftPay{code});
 }
 
 }  // namespace ink

@@ -18,7 +18,7 @@ constexpr Size BOX{54, 64};
 
 void claimRow(int row) {
     if (row - 1 != loginRewardStatus().index) return showTip("loginReward.label.lowFirst");
-    sendAndWait(Packet_C2S_GetLoginReward{});
+    sendAndWait<Packet_S2C_GetLoginRewardResult>(Packet_C2S_GetLoginReward{});
 }
 
 void listReward(const ResourceReward& reward, const Node& box) {

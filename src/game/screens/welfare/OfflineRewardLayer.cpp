@@ -5,6 +5,7 @@
 #include "game/formulas/rewards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_reward.h"
+#include "game/protocol/protocol_s2c_reward.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
@@ -16,6 +17,10 @@
 
 namespace ink {
 namespace {
+
+const ReplyListener<Packet_S2C_GetOfflineRewardResult> claimed{[](const Packet_S2C_GetOfflineRewardResult& reply) {
+    if (reply.result == RewardPackResult::RET_OK) closeScreen<OfflineRewardLayer>();
+}};
 
 constexpr Size FRAME{440, 270};
 constexpr Size COLUMN{134, 202};
@@ -61,7 +66,9 @@ void addOption(Node& row, int option, const OfflineRewardChoice& choice, const O
         y -= 18;
     }
 
-    const auto claim = [option] { sendAndWait(Packet_C2S_GetOfflineReward{static_cast<std::int16_t>(option)}); };
+    const auto claim = [option] {
+        sendAndWait<Packet_S2C_GetOfflineRewardResult>(Packet_C2S_GetOfflineReward{static_cast<std::int16_t>(option)});
+    };
     column.add<TextButton>(commonText("OFFLINE_REWARD_4"), claim).at(MIDDLE, 37).setEnabled(isAllowed(choice));
     column.add<Label>(termsOf(option, choice), 10, Color::YELLOW).at(MIDDLE, 14).fitted(120);
 }

@@ -7,6 +7,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
+#include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/screens/welfare/RewardTips.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/toolkit/PublicWidget.h"
@@ -15,6 +16,10 @@
 
 namespace ink {
 namespace {
+
+const ReplyListener<Packet_s2c_OnlineActivityDetailInfo> opens{[](const Packet_s2c_OnlineActivityDetailInfo& page) {
+    if (page.header.isLast() && g_online_activity_detail) OnlineActivityLayer::show(*g_online_activity_detail);
+}};
 
 constexpr Size FRAME{356, 253.5};
 constexpr Size PAGE{242.5, 170};
@@ -87,7 +92,7 @@ private:
 
     void claim() const {
         if (!claimedOnlineBox.begin(box)) return;
-        sendAndWait(Packet_c2s_OnlineActivityGetReward{box.reward_id});
+        sendAndWait<Packet_s2c_OnlineActivityGetReward>(Packet_c2s_OnlineActivityGetReward{box.reward_id});
     }
 
     BoxReward box;

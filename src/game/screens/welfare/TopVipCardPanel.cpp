@@ -91,7 +91,7 @@ void TopVipCardPanel::addCards() {
 void TopVipCardPanel::buy() {
     if (!canAfford(priceOf(chosenCard), "vip.label.notEnoughGolds")) return;
 
-    const auto buyCard = [card = chosenCard] { sendAndWait(Packet_C2S_BuyTopVip{card}); };
+    const auto buyCard = [card = chosenCard] { sendAndWait<Packet_S2C_BuyTopVipResult>(Packet_C2S_BuyTopVip{card}); };
     confirm(*this, purchaseQuestion(chosenCard), buyCard, yesOrNo());
 }
 

@@ -32,7 +32,7 @@ std::string amountsOf(const ResourceReward& tier) {
 }
 
 void getDailyReward() {
-    sendAndWait(Packet_C2S_GetDailyReward{});
+    sendAndWait<Packet_S2C_GetDailyRewardResult>(Packet_C2S_GetDailyReward{});
 }
 
 }  // namespace

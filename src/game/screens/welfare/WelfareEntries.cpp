@@ -11,6 +11,9 @@
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_online_activity.h"
+#include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ShakeLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
@@ -58,16 +61,21 @@ bool isFundDue() {
     return bought && (bought->current_day_id < bought->day_count || g_fund_reward_status == FundRewardStatus::Waiting);
 }
 
-/// For a request without fields, as a button's callback.
-template <typename Request>
+const ReplyListener<Packet_S2C_GetOnlineRewardResult> onlineRewardClaimed{
+    [](const Packet_S2C_GetOnlineRewardResult& reply) {
+        if (reply.result == RewardPackResult::RET_OK) RewardLayer::afterReward(true);
+    }};
+
+/// For a request without fields, as a button's callback. Without `Replies` the indicator waits for its time-out.
+template <typename Request, typename... Replies>
 void requestAndWait() {
-    sendAndWait(Request{});
+    sendAndWait<Replies...>(Request{});
 }
 
 void openShake() {
     g_bShowShake = true;
     send(Packet_c2s_ShakeReward_QueryInfo{});
-    requestAndWait<Packet_c2s_ShakeReward_QueryIconReward>();
+    requestAndWait<Packet_c2s_ShakeReward_QueryIconReward, Packet_s2c_ShakeReward_Infos>();
 }
 
 void openFund() {
@@ -76,7 +84,8 @@ void openFund() {
 }
 
 void offerOnlineReward() {
-    RewardLayer::show(getOnlineRewardsMsg(), requestAndWait<Packet_C2S_GetOnlineReward>)
+    RewardLayer::show(getOnlineRewardsMsg(),
+                      requestAndWait<Packet_C2S_GetOnlineReward, Packet_S2C_GetOnlineRewardResult>)
         .holdClaimUntil(isOnlineRewardsCanGet);
 }
 
@@ -110,7 +119,8 @@ Opener clearing(ActivityButton mark, Opener open) {
 
 // These open on the server's answer, as their welfare entries open them.
 const ListedScreen<ShakeLayer> listedShake{openShake};
-const ListedScreen<OnlineActivityLayer> listedOnlineActivity{requestAndWait<Packet_c2s_OnlineActivityDetailInfo>};
+const ListedScreen<OnlineActivityLayer> listedOnlineActivity{
+    requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>};
 
 std::vector<WelfareEntry> dueWelfareEntries() {
     constexpr bool ALWAYS = true;
@@ -122,7 +132,7 @@ std::vector<WelfareEntry> dueWelfareEntries() {
         {ALWAYS, 37, "UI/555_1.png", {}, FriendLayer::show},
         {g_kActivity.hasEvents(), 16, "UI/065.png", BTN_ACTIVITY, WonderfulActivityLayer::show, HUB_STAYS},
         {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY,
-         requestAndWait<Packet_c2s_OnlineActivityDetailInfo>},
+         requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>},
         {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD, openShake},
         {isFundDue(), 35, "UI/515_1.png", BTN_FUND, openFund},
         {activityIsRunning(ACTIVITY_GOLDEGG), 36, "UI/519_1.png", BTN_GOLDEGG,

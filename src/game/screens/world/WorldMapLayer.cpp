@@ -3,6 +3,7 @@
 #include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/later/Alliances.h"
 #include "game/screens/login/GameInit.h"
@@ -35,6 +36,11 @@ int entryOfLeadHero() {
     return g_leadHero.map_id;
 }
 
+const ReplyListener<Packet_S2C_MoveMapResult> moved{[](const Packet_S2C_MoveMapResult& reply) {
+    if (reply.result == MoveMapResult::Moved) WorldMapLayer::moveMapSuccessed(reply.mapid);
+    if (reply.result == MoveMapResult::Refused) WorldMapLayer::moveMapFailed();
+}};
+
 }  // namespace
 
 void WorldMapLayer::loadWorldMap() {
@@ -44,7 +50,7 @@ void WorldMapLayer::loadWorldMap() {
 }
 
 void WorldMapLayer::enterCity(int cityID) {
-    sendAndWait(Packet_C2S_MoveMap{.curmapid = g_leadHero.map_id, .mapid = cityID});
+    sendAndWait<Packet_S2C_MoveMapResult>(Packet_C2S_MoveMap{.curmapid = g_leadHero.map_id, .mapid = cityID});
 }
 
 void WorldMapLayer::moveMapSuccessed(int mapID) {
