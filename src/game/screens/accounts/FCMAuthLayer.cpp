@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
@@ -79,5 +80,7 @@ void FCMAuthLayer::commit() {
         return showTip("fcm.label.IDerror");
     sendAndWait(request);
 }
+
+const ListedScreen<FCMAuthLayer> listed;
 
 }  // namespace ink

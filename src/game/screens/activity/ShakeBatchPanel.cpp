@@ -5,6 +5,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ShakeStore.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/EditBox.h"
 
@@ -64,5 +65,8 @@ void ShakeBatchPanel::start() {
     close();
     onStart(count);
 }
+
+const UnlistedScreen<ShakeBatchPanel> unlisted{"asks for the shake page that opens it",
+                                               [] { runningScene().add<ShakeBatchPanel>([](int) {}); }};
 
 }  // namespace ink

@@ -9,6 +9,7 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ShakeStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 
 namespace ink {
@@ -104,5 +105,7 @@ void ShakeExchangePage::updateExchangeUI() {
     }
     grid = cells;
 }
+
+const UnlistedScreen<ShakeExchangePage> unlisted{"the second page of the shake activity, opened from the first"};
 
 }  // namespace ink

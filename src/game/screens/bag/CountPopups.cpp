@@ -6,6 +6,7 @@
 
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/EditBox.h"
 
@@ -18,6 +19,8 @@ constexpr double WIDTH = 220;
 constexpr double MIDDLE = WIDTH / 2;
 constexpr double FIELD_Y = 58;
 constexpr double BUTTONS_Y = 24;
+/// A stack of it stands for the player's choice when a check opens the popups alone.
+constexpr int SOME_MATERIAL = 402100;
 
 }  // namespace
 
@@ -81,5 +84,12 @@ ExchangePopup::ExchangePopup(const ItemConfig& item, int most, OnCount onCount)
     panel().add<Label>(commonText("PROMPT_USE_ITEM6"), 10, TEXT_DESCRIPTION).at(MIDDLE, 90).boxed({WIDTH - 24, 28});
     panel().add<TextButton>(commonText("common.label.composit"), [this] { submit(); }).at(MIDDLE, BUTTONS_Y);
 }
+
+const UnlistedScreen<ExchangePopup> unlistedExchangePopup{
+    "counts the item that the bag has chosen",
+    [] { openScreen<ExchangePopup>(g_items.at(SOME_MATERIAL), 20, [](int) {}); }};
+const UnlistedScreen<UseCountPopup> unlistedUseCountPopup{
+    "counts the item that the bag has chosen",
+    [] { openScreen<UseCountPopup>(g_items.at(SOME_MATERIAL), 5, 20, [](int) {}); }};
 
 }  // namespace ink
