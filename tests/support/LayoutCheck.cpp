@@ -47,7 +47,7 @@ std::string branch(const Node& window, const Node& node) {
     std::string path;
     for (const Node* above = node.parent(); above; above = above->parent()) {
         const std::string name = className(*above);
-        if (name != "Node" || above == &window) path = path.empty() ? name : name + " > " + path;
+        if (name != "Node" || above == &window) path = path.empty() ? name : fmt::format("{} > {}", name, path);
         if (above == &window) break;
     }
     return path;
@@ -74,8 +74,6 @@ bool overlap(const Rect& one, const Rect& other) {
 
 class Collector {
 public:
-    explicit Collector(const Node& window) : window(window) {}
-
     void walk(const Node& node, Rect room, std::optional<Rect> clip, std::optional<Rect> panel) {
         if (!node.isVisible() || node.opacity() == 0 || node.scaleX() == 0 || node.scaleY() == 0) return;
         // The names over figures may meet as the figures walk.
@@ -113,14 +111,12 @@ private:
         const std::string shown = node.shownText();
         texts.push_back({&node, shown, letters, seen, room, panel, spills});
     }
-
-    const Node& window;
 };
 
 }  // namespace
 
 std::vector<std::string> layoutFaults(const Node& window) {
-    Collector collector(window);
+    Collector collector;
     collector.walk(window, {{}, SCREEN}, std::nullopt, std::nullopt);
     const std::vector<ShownText>& texts = collector.texts;
 

@@ -22,6 +22,10 @@ constexpr double BUTTONS_Y = 24;
 /// A stack of it stands for the player's choice when a check opens the popups alone.
 constexpr int SOME_MATERIAL = 402100;
 
+const ItemConfig& someMaterial() {
+    return g_items.at(SOME_MATERIAL);
+}
+
 }  // namespace
 
 CountPopup::CountPopup(Size size, int most, int initial, OnCount onCount)
@@ -86,10 +90,8 @@ ExchangePopup::ExchangePopup(const ItemConfig& item, int most, OnCount onCount)
 }
 
 const UnlistedScreen<ExchangePopup> unlistedExchangePopup{
-    "counts the item that the bag has chosen",
-    [] { openScreen<ExchangePopup>(g_items.at(SOME_MATERIAL), 20, [](int) {}); }};
+    "counts the item that the bag has chosen", [] { openScreen<ExchangePopup>(someMaterial(), 20, [](int) {}); }};
 const UnlistedScreen<UseCountPopup> unlistedUseCountPopup{
-    "counts the item that the bag has chosen",
-    [] { openScreen<UseCountPopup>(g_items.at(SOME_MATERIAL), 5, 20, [](int) {}); }};
+    "counts the item that the bag has chosen", [] { openScreen<UseCountPopup>(someMaterial(), 5, 20, [](int) {}); }};
 
 }  // namespace ink
