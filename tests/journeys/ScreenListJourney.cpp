@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/login/GameInit.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "tests/support/Journey.h"
@@ -22,6 +26,27 @@ TEST_F(ScreenListJourney, EveryListedScreenOpensFromTheCityAndCloses) {
             if (auto* window = dynamic_cast<ModalScreen*>(child)) window->close();
         }
         settle();
+        EXPECT_FALSE(shows(a<ModalScreen>()));
+    }
+}
+
+TEST_F(ScreenListJourney, EveryUnlistedScreenSaysWhyAndItsMadeUpWayInOpensIt) {
+    enterGameAsVeteran();
+    for (const UnlistedEntry& screen : unlistedScreens()) {
+        SCOPED_TRACE(typeName(*screen.type));
+        EXPECT_FALSE(screen.why.empty());
+        EXPECT_FALSE(std::ranges::any_of(listedScreens(), [&](const ScreenEntry& listed) {
+            return *listed.type == *screen.type;
+        })) << "is listed too";
+        if (!screen.fixture) continue;
+        screen.fixture();
+        waitFor(Target(typeName(*screen.type), screen.isOne));
+        for (Node* child : runningScene().children()) {
+            if (auto* window = dynamic_cast<ModalScreen*>(child)) window->close();
+        }
+        settle();
+        if (!findOpen<SceneLayer>()) GameInit::gameStart();
+        waitUntil([] { return findOpen<SceneLayer>() != nullptr; });
         EXPECT_FALSE(shows(a<ModalScreen>()));
     }
 }

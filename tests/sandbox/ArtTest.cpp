@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <future>
 
@@ -84,6 +86,30 @@ TEST_F(ArtTest, APathGetsItsOwnRowThenTheLongestPatternAndElseNothing) {
     }
     for (const char* path : {"", "UI/.png", "UI/b.jpg", "UI/../b.png", "Effect/1", "Effect/1.png", "Look/1"}) {
         EXPECT_FALSE(art.file(path, Edition::Chinese)) << path;
+    }
+}
+
+TEST_F(ArtTest, MaterialsThatLieSideBySideInTheBagAreToldApartByColour) {
+    constexpr std::pair<const char*, const char*> PAIRS[] = {
+        {"Equipment/402100.png", "Equipment/402101.png"},  // cold iron and copper
+    };
+    const Art art(sandbox::contentFolder());
+    const auto meanColour = [&](const char* path) {
+        fetch(art, {path});
+        const auto picture = assets().texture(path);
+        double r = 0, g = 0, b = 0, weight = 0;
+        for (int y = 0; y < static_cast<int>(picture->pixelSize().height); ++y) {
+            for (int x = 0; x < static_cast<int>(picture->pixelSize().width); ++x) {
+                const Color pixel = picture->pixel(x, y);
+                r += pixel.r * pixel.a, g += pixel.g * pixel.a, b += pixel.b * pixel.a, weight += pixel.a;
+            }
+        }
+        return std::array{r / weight, g / weight, b / weight};
+    };
+    for (const auto& [one, other] : PAIRS) {
+        const auto first = meanColour(one), second = meanColour(other);
+        const double distance = std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
+        EXPECT_GT(distance, 20) << one << " and " << other;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/toolkit/LoadingNode.h"
 
 #include "game/toolkit/Download.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 
@@ -36,5 +37,7 @@ void withResources(const std::vector<std::string>& paths, std::function<void()> 
     box.bar().setPercentInDelay(80);
     Download::downloadFilesList(missing, box, [&box, next = std::move(next)] { box.finish(next); });
 }
+
+const UnlistedScreen<LoadingNode> unlisted{"stands in for a screen whose pictures are on their way"};
 
 }  // namespace ink

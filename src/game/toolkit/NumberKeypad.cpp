@@ -6,6 +6,7 @@
 
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
@@ -148,5 +149,8 @@ void NumberKeypad::showPressed(const KeyFace* pressed) {
         }
     }
 }
+
+const UnlistedScreen<NumberKeypad> unlisted{"opened by a count field, which gives it a start and a most",
+                                            [] { popUpKeyboardDialog("12", 99, [](std::int64_t) {}); }};
 
 }  // namespace ink

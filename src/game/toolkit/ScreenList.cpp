@@ -8,6 +8,11 @@ std::vector<ScreenEntry>& screens() {
     return listed;
 }
 
+std::vector<UnlistedEntry>& unlisted() {
+    static std::vector<UnlistedEntry> entries;
+    return entries;
+}
+
 }  // namespace
 
 void listScreen(ScreenEntry entry) {
@@ -16,6 +21,14 @@ void listScreen(ScreenEntry entry) {
 
 const std::vector<ScreenEntry>& listedScreens() {
     return screens();
+}
+
+void unlistScreen(UnlistedEntry entry) {
+    unlisted().push_back(std::move(entry));
+}
+
+const std::vector<UnlistedEntry>& unlistedScreens() {
+    return unlisted();
 }
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -21,14 +22,21 @@ struct ScreenEntry {
 void listScreen(ScreenEntry entry);
 
 /// Every listed screen, in no set order. Whatever must open all screens reads this, as the memory bench does.
-///
-/// Left out, as they do not open from a main scene on their own: the open map's side panel and its auto fight, which
-/// belong to that scene; the battle's screens and the story instance's strategies, which need their scenes; the
-/// screens before the city (login, accounts, start); the bars, menus and tips that are parts of a main scene, and the
-/// pages and panels inside listed screens; and those that need a thing chosen or given first: a hero to inherit from,
-/// a team instance or an estate to invite to, another player's heroes, a reward, an NPC's line, an opened function,
-/// an item to count.
 const std::vector<ScreenEntry>& listedScreens();
+
+/// A screen that does not open from a main scene on its own, and why. Every screen class is either listed or one
+/// of these; the lint step fails on one that is neither. Only the classes that others derive from are spared.
+struct UnlistedEntry {
+    const std::type_info* type;
+    std::string_view why;
+    /// Where it is cheap, a way to open it over the city on made-up data, which the layout check takes; or none.
+    std::function<void()> fixture;
+    bool (*isOne)(const Node& node);
+};
+
+void unlistScreen(UnlistedEntry entry);
+
+const std::vector<UnlistedEntry>& unlistedScreens();
 
 /// A screen joins the list with one of these in its own source file, and is opened by its `show()`, or by the way in
 /// that is given:
@@ -40,6 +48,16 @@ struct ListedScreen {
     explicit ListedScreen(std::function<void()> open) {
         listScreen(
             {&typeid(T), std::move(open), [](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; }});
+    }
+};
+
+/// A screen that stays out of the list says so in its own source file:
+///     const UnlistedScreen<InheritLayer> unlisted{"needs a hero to inherit from", [] { InheritLayer::show(...); }};
+template <typename T>
+struct UnlistedScreen {
+    explicit UnlistedScreen(std::string_view why, std::function<void()> fixture = {}) {
+        unlistScreen({&typeid(T), why, std::move(fixture),
+                      [](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; }});
     }
 };
 

@@ -194,10 +194,28 @@ Point Label::characterPosition(std::size_t index) const {
     return lineCorner(line) + Point{before, -layout_.fontSize * LINE_HEIGHT / 2};
 }
 
+Rect Label::linesArea() const {
+    const Point corner{(width() - layout_.width) * leadingShare(align_), lineCorner(0).y - layout_.height()};
+    return {corner, Size{layout_.width, layout_.height()}};
+}
+
 Rect Label::paintedArea() const {
     const double margin = layout_.fontSize * OVERHANG;
-    const Point corner{(width() - layout_.width) * leadingShare(align_), lineCorner(0).y - layout_.height()};
-    return {corner - Point{margin, margin}, Size{layout_.width + 2 * margin, layout_.height() + 2 * margin}};
+    const Rect lines = linesArea();
+    return {lines.origin() - Point{margin, margin}, Size{lines.width + 2 * margin, lines.height + 2 * margin}};
+}
+
+Rect Label::letterArea() const {
+    const double leading = (LINE_HEIGHT - 1) * layout_.fontSize;
+    const Rect lines = linesArea();
+    return {lines.origin() + Point{0, leading / 2}, Size{lines.width, lines.height - leading}};
+}
+
+bool Label::spillsOutOfBox() const {
+    if (shape_ == Shape::Free) return false;
+    const double inkedHeight = layout_.height() - (LINE_HEIGHT - 1) * layout_.fontSize;
+    const bool tooHigh = shape_ == Shape::Boxed && inkedHeight > limit_.height + ROUNDING_SLACK;
+    return tooHigh || layout_.width > limit_.width + ROUNDING_SLACK;
 }
 
 void Label::draw(Renderer& renderer) {

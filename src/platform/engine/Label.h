@@ -50,6 +50,13 @@ public:
 
     /// Its lines, and the font size after any shrinking.
     const TextLayout& layout() const { return layout_; }
+    /// Where its lines' characters stand, from the top of the first line's letters to the foot of the last's, in its
+    /// own coordinates.
+    Rect letterArea() const;
+    /// Whether its lines are larger than its box even at the smallest size, so that they spill out of it.
+    bool spillsOutOfBox() const;
+    /// The size that it was asked for, before any shrinking.
+    double askedFontSize() const { return fontSize_; }
     /// The left edge of a character, or the end of the text, at half the height of its line.
     Point characterPosition(std::size_t index) const;
 
@@ -68,6 +75,8 @@ private:
     void arrange();
     /// The top left corner of a line.
     Point lineCorner(std::size_t line) const;
+    /// The lines' full height and their longest width, in its own coordinates.
+    Rect linesArea() const;
     Rect paintedArea() const;
     void rasterise(double pixelsPerUnit);
     void paintGlyphs(Canvas& canvas, double density, int outline) const;

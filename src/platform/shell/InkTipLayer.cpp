@@ -49,7 +49,7 @@ void InkTipLayer::show(std::unique_ptr<Label> label, Point center) {
 
     center = {keptInside(center.x, size.width, SCREEN.width), keptInside(center.y, size.height, SCREEN.height)};
     // When the screen is full, the oldest tips make room.
-    while (freePlace(center, size).y < size.height / 2) children().front()->removeFromParent();
+    while (freePlace(center, size).y < size.height / 2 && !children().empty()) children().front()->removeFromParent();
     const Point place = freePlace(center, size);
 
     Node& tip = add<RoundedBox>(size, Palette::INK_WASH).at(place);
@@ -58,12 +58,25 @@ void InkTipLayer::show(std::unique_ptr<Label> label, Point center) {
     shown.emit(text);
 }
 
-Point InkTipLayer::freePlace(Point center, Size size) const {
+void InkTipLayer::keepClearOf(const Node& node) {
+    std::erase_if(keptClear, [](const Handle<const Node>& kept) { return !kept; });
+    keptClear.emplace_back(node);
     std::vector<Node*> tips = children();
     std::ranges::sort(tips, std::greater{}, [](const Node* tip) { return tip->position().y; });
-    for (const Node* tip : tips) {
-        if (tip->bounds().intersects({center - size.center(), size}))
-            center.y = tip->bounds().y - GAP - size.height / 2;
+    for (Node* tip : tips) tip->setPosition(freePlace(tip->position(), tip->size(), tip));
+}
+
+Point InkTipLayer::freePlace(Point center, Size size, const Node* self) const {
+    std::vector<Rect> taken;
+    for (const Node* tip : children()) {
+        if (tip != self) taken.push_back(tip->bounds());
+    }
+    for (const Handle<const Node>& kept : keptClear) {
+        if (kept && !kept->isRemoved()) taken.push_back(kept->screenBounds());
+    }
+    std::ranges::sort(taken, std::greater{}, &Rect::top);
+    for (const Rect& area : taken) {
+        if (area.intersects({center - size.center(), size})) center.y = area.y - GAP - size.height / 2;
     }
     return center;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/base/Owner.h"
 #include "platform/base/Signal.h"
 #include "platform/engine/Label.h"
 
@@ -15,13 +18,19 @@ public:
 
     void showText(std::string_view text, Color color = Color::YELLOW, Point center = DEFAULT_PLACE);
     void showColorLabel(std::vector<TextRun> parts, Point center = DEFAULT_PLACE);
+    /// Tips stand clear of the node until it is removed, as they stand clear of each other, and those already up move
+    /// out of its way: the rows of a celebration, say.
+    void keepClearOf(const Node& node);
 
     /// The text of each tip as it appears.
     Signal<const std::string&> shown;
 
 private:
     void show(std::unique_ptr<Label> label, Point center);
-    Point freePlace(Point center, Size size) const;
+    /// The nearest place at or below `center` that meets neither a tip nor a node kept clear, but `self`.
+    Point freePlace(Point center, Size size, const Node* self = nullptr) const;
+
+    std::vector<Handle<const Node>> keptClear;
 };
 
 }  // namespace ink

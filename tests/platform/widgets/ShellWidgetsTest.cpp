@@ -56,6 +56,25 @@ TEST_F(ShellWidgets, TipsStayOnScreenWithoutOverlapAndGoByThemselves) {
     EXPECT_TRUE(tips.children().empty());
 }
 
+TEST_F(ShellWidgets, TipsStandClearOfAKeptNodeUntilItIsRemoved) {
+    InkTipLayer& tips = InkTipLayer::sharedTip();
+    tips.showText("before");
+    auto& rows = runningScene().add().sized(200, 80).at(140, 150);
+    tips.keepClearOf(rows);
+    tips.showText("after");
+    play(0.1);
+
+    ASSERT_EQ(tips.children().size(), 2U);
+    for (const Node* tip : tips.children()) {
+        EXPECT_FALSE(tip->bounds().intersects(rows.screenBounds())) << tip->bounds().y;
+        for (const Node* other : tips.children()) EXPECT_EQ(tip->bounds().intersects(other->bounds()), tip == other);
+    }
+    rows.removeFromParent();
+    play(0.1);
+    tips.showText("later");
+    EXPECT_EQ(tips.children().back()->position(), InkTipLayer::DEFAULT_PLACE);
+}
+
 TEST_F(ShellWidgets, LoadingBarRunsToItsTargetAndReportsFullOnce) {
     auto& bar = runningScene().add<InkLoadingBar>(Size{100, 10});
     int reports = 0;

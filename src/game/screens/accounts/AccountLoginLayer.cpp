@@ -4,6 +4,7 @@
 #include "game/channel/MakerService.h"
 #include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 
@@ -36,5 +37,7 @@ void AccountLoginLayer::bindIfThereIsRoom(const std::string& userID, const std::
         bind(userID, password);
     });
 }
+
+const ListedScreen<AccountLoginLayer> listed;
 
 }  // namespace ink

@@ -2,6 +2,7 @@
 
 #include "game/channel/MakerService.h"
 #include "game/screens/accounts/AccountLoginLayer.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 
@@ -25,5 +26,7 @@ void AccountRegisterLayer::submit() {
         if (fields->wentThrough(reply)) bind(userID, password);
     });
 }
+
+const ListedScreen<AccountRegisterLayer> listed;
 
 }  // namespace ink

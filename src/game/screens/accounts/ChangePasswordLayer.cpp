@@ -2,6 +2,7 @@
 
 #include "game/channel/MakerService.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 
@@ -42,5 +43,7 @@ void ChangePasswordLayer::submit() {
         });
     });
 }
+
+const ListedScreen<ChangePasswordLayer> listed;
 
 }  // namespace ink

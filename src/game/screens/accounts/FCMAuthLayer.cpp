@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
@@ -81,5 +82,7 @@ void FCMAuthLayer::commit() {
         return showTip("fcm.label.IDerror");
     sendAndWait<Packet_S2C_AvoidSystemAuthResult>(request);
 }
+
+const ListedScreen<FCMAuthLayer> listed;
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #include "game/screens/accounts/FCMTipLayer.h"
 
 #include "game/screens/accounts/FCMAuthLayer.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -26,5 +27,8 @@ FCMTipLayer::FCMTipLayer() : Dialog(PROMPT, "UI/ui_13_51.png", Z_TIP) {
             commonText("fcm.label.notAuth"), [this] { close(); }, BUTTON)
         .at(PROMPT.width - 100, 34);
 }
+
+const UnlistedScreen<FCMTipLayer> unlisted{"asks only a player under the play-time rules, as the game starts",
+                                           [] { runningScene().add<FCMTipLayer>(); }};
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 #include "game/screens/accounts/RegisterAccountLayer.h"
 #include "game/screens/start/AppStartLayer.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Digest.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -122,5 +123,7 @@ void LoginAccountLayer::onSocialResult(const SnsResult& result) {
     if (result.network == SnsNetwork::SNS_360) after(PAUSE_AFTER_360, [this] { is360LoginUnderWay = false; });
     if (result.success) finish();
 }
+
+const UnlistedScreen<LoginAccountLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

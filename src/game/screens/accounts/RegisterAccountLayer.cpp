@@ -5,6 +5,7 @@
 #include "game/screens/accounts/LoginAccountLayer.h"
 #include "game/screens/start/AppStartLayer.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 
@@ -50,5 +51,7 @@ void RegisterAccountLayer::finish() {
     slideOut(BELOW, AppStartLayer::refreashCMDServer);
     AppStartLayerLoginAccountSuccessed();
 }
+
+const UnlistedScreen<RegisterAccountLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

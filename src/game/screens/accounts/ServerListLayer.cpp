@@ -3,6 +3,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/login/Connection.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -57,5 +58,7 @@ void ServerListLayer::showServers(const std::vector<ViServerEntry>& servers) {
             .captioned(servers[i].name, 12, SERVER_NAME);
     }
 }
+
+const UnlistedScreen<ServerListLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

@@ -13,6 +13,7 @@
 #include "game/state/LoginState.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/shell/Credentials.h"
 #include "platform/shell/Device.h"
@@ -239,5 +240,7 @@ void ServerRoleLayer::enterWithNewRole(const ServerEntry& server, const std::str
     if (isFromGame) preferences().setBool(pref::ROLE_STORE_TEMPORARY, true);
     logInTo(server);
 }
+
+const UnlistedScreen<ServerRoleLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

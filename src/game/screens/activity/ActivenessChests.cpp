@@ -13,6 +13,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TipLayer.h"
 
 namespace ink {
@@ -107,5 +108,7 @@ void ActivenessChests::addPoints() {
     Button& area = add<Button>(Size{70, 32}, nullptr).at(POINTS_X, 247);
     area.setOnTap([&area] { TipLayer::show(commonText("BRISK_5")).placeNear(area); });
 }
+
+const UnlistedScreen<ActivenessChests> unlisted{"a part of the activeness tab, which is listed"};
 
 }  // namespace ink

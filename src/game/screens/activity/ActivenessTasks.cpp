@@ -8,6 +8,7 @@
 #include "game/screens/activity/Navigation.h"
 #include "game/state/DeedJumps.h"
 #include "game/tables/xml_activeness.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 #include "platform/shell/Menus.h"
@@ -104,5 +105,7 @@ void ActivenessTasks::update(int group) {
     });
     addScrollHints(rows, ROW.height);
 }
+
+const UnlistedScreen<ActivenessTasks> unlisted{"a part of the activeness tab, which is listed"};
 
 }  // namespace ink

@@ -8,6 +8,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -61,5 +62,7 @@ void ActivitiesLayer::updateCDState() {
         updateBtnAction(BTN_ONLINEREWARD, true);
     });
 }
+
+const UnlistedScreen<ActivitiesLayer> unlisted{"a bar of the main scenes, which the layout check looks at in the city"};
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
 #include "game/screens/activity/Navigation.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 #include "platform/shell/Menus.h"
@@ -145,5 +146,7 @@ void AssistantLayer::showWish(std::size_t index) {
     });
     addScrollHints(rows, ROW.height);
 }
+
+const ListedScreen<AssistantLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Assistant); }};
 
 }  // namespace ink

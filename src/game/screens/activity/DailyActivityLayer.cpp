@@ -1,5 +1,6 @@
 #include "game/screens/activity/DailyActivityLayer.h"
 
+#include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
 #include "game/screens/activity/Navigation.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -7,6 +8,7 @@
 #include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/TextColumn.h"
 #include "platform/shell/Menus.h"
@@ -95,5 +97,7 @@ void DailyActivityLayer::showEvent(int number) {
     column.finish();
     addScrollHints(column, 5);
 }
+
+const ListedScreen<DailyActivityLayer> listed{[] { ActivenessLayer::open(ActivenessLayer::Tab::Activity); }};
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 #include "game/state/ShakeStore.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -66,5 +67,8 @@ void ShakeBatchPanel::start() {
     close();
     onStart(count);
 }
+
+const UnlistedScreen<ShakeBatchPanel> unlisted{"asks for the shake page that opens it",
+                                               [] { runningScene().add<ShakeBatchPanel>([](int) {}); }};
 
 }  // namespace ink

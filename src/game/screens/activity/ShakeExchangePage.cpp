@@ -10,6 +10,7 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ShakeStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 
 namespace ink {
@@ -105,5 +106,7 @@ void ShakeExchangePage::updateExchangeUI() {
     }
     grid = cells;
 }
+
+const UnlistedScreen<ShakeExchangePage> unlisted{"the second page of the shake activity, opened from the first"};
 
 }  // namespace ink

@@ -10,6 +10,7 @@
 #include "game/state/ShakeStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
 
 namespace ink {
@@ -156,5 +157,7 @@ void ShakePage::revealWord(int word) {
 void ShakePage::updateChangeAction() {
     glow->setVisible(canExchangeAny());
 }
+
+const UnlistedScreen<ShakePage> unlisted{"the first page of the shake activity, which is listed"};
 
 }  // namespace ink

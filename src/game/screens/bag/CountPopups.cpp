@@ -7,6 +7,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -17,6 +18,12 @@ constexpr double WIDTH = 220;
 constexpr double MIDDLE = WIDTH / 2;
 constexpr double FIELD_Y = 58;
 constexpr double BUTTONS_Y = 24;
+/// A stack of it stands for the player's choice when a check opens the popups alone.
+constexpr int SOME_MATERIAL = 402100;
+
+const ItemConfig& someMaterial() {
+    return g_items.at(SOME_MATERIAL);
+}
 
 }  // namespace
 
@@ -68,5 +75,10 @@ ExchangePopup::ExchangePopup(const ItemConfig& item, int most, OnCount onCount)
     panel().add<Label>(commonText("PROMPT_USE_ITEM6"), 10, TEXT_DESCRIPTION).at(MIDDLE, 90).boxed({WIDTH - 24, 28});
     panel().add<TextButton>(commonText("common.label.composit"), [this] { submit(); }).at(MIDDLE, BUTTONS_Y);
 }
+
+const UnlistedScreen<ExchangePopup> unlistedExchangePopup{
+    "counts the item that the bag has chosen", [] { openScreen<ExchangePopup>(someMaterial(), 20, [](int) {}); }};
+const UnlistedScreen<UseCountPopup> unlistedUseCountPopup{
+    "counts the item that the bag has chosen", [] { openScreen<UseCountPopup>(someMaterial(), 5, 20, [](int) {}); }};
 
 }  // namespace ink

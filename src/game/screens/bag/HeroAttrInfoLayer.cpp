@@ -132,4 +132,7 @@ void TargetHeroAttrInfoLayer::show() {
 TargetHeroAttrInfoLayer::TargetHeroAttrInfoLayer()
     : HeroAttrPopup(viewedHeroes(), std::nullopt, getTargetHeroProperptyByID) {}
 
+const UnlistedScreen<TargetHeroAttrInfoLayer> unlisted{
+    "shows another player's hero, as the server sends it for a look"};
+
 }  // namespace ink

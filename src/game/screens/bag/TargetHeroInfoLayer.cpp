@@ -17,6 +17,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
@@ -98,5 +99,8 @@ void TargetHeroInfoLayer::showWornItems(int heroId) {
         box->slot(slot).add<ItemCell>(item.model_id, item.quality, item.stone_id, describe);
     }
 }
+
+const UnlistedScreen<TargetHeroInfoLayer> unlisted{
+    "shows another player's heroes, as the server sends them for a look"};
 
 }  // namespace ink

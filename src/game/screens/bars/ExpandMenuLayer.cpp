@@ -19,6 +19,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Progress.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/ErrorTrap.h"
 #include "platform/shell/InkScissorLayer.h"
 
@@ -198,5 +199,7 @@ void ExpandMenuLayer::showPetPop(bool shown) {
 void ExpandMenuLayer::tellScene() const {
     if (beforeOpening) trap("function menu", beforeOpening);
 }
+
+const UnlistedScreen<ExpandMenuLayer> unlisted{"a bar of the main scenes, which the layout check looks at in the city"};
 
 }  // namespace ink

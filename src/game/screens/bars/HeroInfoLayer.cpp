@@ -14,6 +14,7 @@
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 
@@ -140,5 +141,7 @@ void HeroInfoLayer::celebrate(int oldLevel) {
         if (findOpen<HeroInfoLayer>() == this) runningScene().add<LevelUpCelebration>(oldLevel);
     });
 }
+
+const UnlistedScreen<HeroInfoLayer> unlisted{"a bar of the main scenes, which the layout check looks at in the city"};
 
 }  // namespace ink

@@ -5,12 +5,14 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
 
 constexpr Point EFFECT_PLACE{SCREEN_CENTER.x, SCREEN.height * 0.8};
 constexpr double SLIDE_DISTANCE = 200;
+constexpr Size ROW{187, 20.5};
 
 struct GainRow {
     double InnerForceAttributes::*perLevel;
@@ -36,6 +38,11 @@ LevelUpCelebration::LevelUpCelebration(int oldLevel) : ModalScreen(Z_TIP) {
     add<DynamicActionSprite>("Effect/1320031", AnimationOptions{.delay = 0.1, .forever = false}).at(EFFECT_PLACE);
     figures = add();
     showLevelUpProTip(g_leadHero.level - oldLevel);
+    // Where the rows come to rest, which floating tips leave free while they are up.
+    const double lowest = SCREEN.height * GAIN_ROWS[std::size(GAIN_ROWS) - 1].height - ROW.height / 2;
+    const double highest = SCREEN.height * GAIN_ROWS[0].height + ROW.height / 2;
+    InkTipLayer::sharedTip().keepClearOf(
+        figures->add().sized(ROW.width, highest - lowest).at(SCREEN_CENTER.x - ROW.width / 2, lowest));
 
     const auto showLevel = [this, level = std::to_string(g_leadHero.level)] {
         auto& plate =
@@ -49,7 +56,7 @@ LevelUpCelebration::LevelUpCelebration(int oldLevel) : ModalScreen(Z_TIP) {
 void LevelUpCelebration::showLevelUpProTip(int levelsGained) {
     const InnerForceAttributes growth = getInnerForcePropertySumValue();
     for (const GainRow& gain : GAIN_ROWS) {
-        auto& row = figures->add<DynamicSprite>("UI/ui_13_388.png").sized(187, 20.5);
+        auto& row = figures->add<DynamicSprite>("UI/ui_13_388.png").sized(ROW);
         row.at(SCREEN_CENTER.x - SLIDE_DISTANCE, SCREEN.height * gain.height);
         row.add<DynamicSprite>(gain.title).at(48, 11);
         row.add<DynamicSprite>("UI/290.png").at(84, 11);

@@ -8,6 +8,7 @@
 #include "game/state/MailStore.h"
 #include "game/state/UnreceivedRewards.h"
 #include "game/toolkit/EmblemButton.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -75,5 +76,7 @@ void SystemNTFLayer::loadSystemNTFInfo() {
         case VisitorMessageType::Silent: return;
     }
 }
+
+const UnlistedScreen<SystemNTFLayer> unlisted{"a bar of the main scenes, which the layout check looks at in the city"};
 
 }  // namespace ink

@@ -2,6 +2,7 @@
 
 #include "game/screens/battle/RewardBoxRow.h"
 #include "game/state/UnreceivedRewards.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 
@@ -20,5 +21,7 @@ UnclaimedRewardPopup::UnclaimedRewardPopup(const UnreceivedReward& reward, std::
     };
     slideIn();
 }
+
+const UnlistedScreen<UnclaimedRewardPopup> unlisted{"offers a reward left unopened in an earlier login"};
 
 }  // namespace ink

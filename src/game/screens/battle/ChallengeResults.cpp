@@ -11,6 +11,7 @@
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_godWeapon.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -107,5 +108,9 @@ ChallengeLostPopup::ChallengeLostPopup(int estimate, const ResultControls& contr
     addMainButton("common.label.conform");
     addReplayButton(controls.replay);
 }
+
+const UnlistedScreen<ChallengeLostPopup> unlistedChallengeLostPopup{"ends a fight, in the battle's scene"};
+const UnlistedScreen<GraveWonPopup> unlistedGraveWonPopup{"ends a fight, in the battle's scene"};
+const UnlistedScreen<TeamInstanceWonPopup> unlistedTeamInstanceWonPopup{"ends a fight, in the battle's scene"};
 
 }  // namespace ink

@@ -12,6 +12,7 @@
 #include "game/tables/xml_functionOpen.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -150,5 +151,9 @@ ChampionResultPopup::ChampionResultPopup(const SingleReport& report, const Resul
     addReplayButton(controls.replay);
     slideIn(QUICK_SLIDE_SECONDS);
 }
+
+const UnlistedScreen<ChampionResultPopup> unlistedChampionResultPopup{"ends a fight, in the battle's scene"};
+const UnlistedScreen<FightLostPopup> unlistedFightLostPopup{"ends a fight, in the battle's scene"};
+const UnlistedScreen<FightWonPopup> unlistedFightWonPopup{"ends a fight, in the battle's scene"};
 
 }  // namespace ink

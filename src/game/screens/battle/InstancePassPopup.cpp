@@ -6,6 +6,7 @@
 #include "game/state/RewardBoxes.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -39,5 +40,7 @@ InstancePassPopup::InstancePassPopup(const PassGateReward& reward, std::function
     closeOnAnyTouch();
     slideIn();
 }
+
+const UnlistedScreen<InstancePassPopup> unlisted{"ends a fight, in the battle's scene"};
 
 }  // namespace ink

@@ -9,6 +9,7 @@
 #include "game/state/Task.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
 
 namespace ink {
@@ -84,5 +85,8 @@ void SceneLayer::resumeWayFinding() {
     if (way.isAutoFindNPC) return autoFindNPC();
     if (way.isAutoFindInstance || way.isOpenInstanceList) moveToTransPoint();
 }
+
+const UnlistedScreen<SceneLayer> unlisted{
+    "the city itself, under every listed screen; the layout check looks at it as it is"};
 
 }  // namespace ink

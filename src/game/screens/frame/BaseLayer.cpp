@@ -4,6 +4,7 @@
 #include "game/state/Progress.h"
 #include "game/state/ScreenTags.h"
 #include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/NotBuilt.h"
 
 namespace ink {
@@ -122,5 +123,7 @@ void BaseLayer::close() {
     NewGuideLayer::onFrameClosed();
     if (onClosed) onClosed();
 }
+
+const UnlistedScreen<BaseLayer> unlisted{"the frame of its pages, which are listed each"};
 
 }  // namespace ink

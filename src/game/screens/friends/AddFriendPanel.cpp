@@ -2,6 +2,7 @@
 
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/FriendStore.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/EditBox.h"
 
 namespace ink {
@@ -32,5 +33,8 @@ void AddFriendPanel::addByName() {
     nameInput->setVisible(false);
     confirm(commonText("friend.label.deleteTips", name), endFriendship, {.onNo = showInput});
 }
+
+const UnlistedScreen<AddFriendPanel> unlisted{"adds to the list that the friends screen has chosen",
+                                              [] { runningScene().add<AddFriendPanel>(Relation::Friend); }};
 
 }  // namespace ink

@@ -9,6 +9,7 @@
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_rulecfg.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -60,5 +61,8 @@ void InviteFriendLayer::invite() {
     close();
     sendAndWait<Packet_S2C_TeamInstanceInviteFriendResult>(Packet_C2S_TeamInstanceInviteFriend{*chosen});
 }
+
+const UnlistedScreen<InviteFriendLayer> unlisted{"invites to the team instance that is being formed",
+                                                 [] { InviteFriendLayer::show(24); }};
 
 }  // namespace ink

@@ -9,6 +9,7 @@
 #include "game/state/EstateHallStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/GangStore.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
 
 namespace ink {
@@ -94,5 +95,8 @@ void InviteListLayer::addRow(std::int64_t roleId, const std::string& name, int l
         .at(row.width() - 36, middle)
         .setEnabled(!isMyGuest(roleId) && !isMyMaster(roleId));
 }
+
+const UnlistedScreen<InviteListLayer> unlisted{"invites to the estate, which opens it",
+                                               [] { InviteListLayer::show(); }};
 
 }  // namespace ink

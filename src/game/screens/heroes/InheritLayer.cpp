@@ -11,6 +11,7 @@
 #include "game/state/ScreenTags.h"
 #include "game/state/Vip.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -195,5 +196,7 @@ void InheritLayer::inheritRequest() {
     confirm(
         choice, question, [order] { requestInheritance(order); }, yesOrAskAgain(choice));
 }
+
+const UnlistedScreen<InheritLayer> unlisted{"needs a hero to inherit from", [] { InheritLayer::show(GUIDE_HERO_ID); }};
 
 }  // namespace ink

@@ -32,6 +32,7 @@
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/YesOrNo.h"
 
@@ -259,5 +260,7 @@ void StoryInstanceLayer::giveUp() {
     }
     leave();
 }
+
+const UnlistedScreen<StoryInstanceLayer> unlisted{"a scene of its own, entered from the story list"};
 
 }  // namespace ink

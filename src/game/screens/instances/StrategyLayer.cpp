@@ -5,6 +5,7 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/toolkit/BadgedName.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -52,5 +53,7 @@ StrategyLayer::StrategyLayer(const std::string& opponent, const std::vector<Stra
         .at(FRAME.width / 2, 24)
         .captioned(commonText("common.label.exit"), 12, LIGHT_YELLOW);
 }
+
+const UnlistedScreen<StrategyLayer> unlisted{"belongs to the story instance's scene"};
 
 }  // namespace ink

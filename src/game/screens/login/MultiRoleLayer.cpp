@@ -11,6 +11,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -138,5 +139,7 @@ void MultiRoleLayer::updateSelRole() {
         display->add<DynamicActionSprite>(idleAnimation(*hero, role.innerForceRound), 0.3).at(369, 58).scaled(1.7);
     }
 }
+
+const UnlistedScreen<MultiRoleLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

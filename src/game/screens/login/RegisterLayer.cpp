@@ -16,6 +16,7 @@
 #include "game/state/LoginChecks.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Clock.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -148,5 +149,7 @@ void RegisterLayer::returnToPublisherRole() {
     curl_role_list(*this, stored.getString(pref::SER_ID), storedUserID(), stored.getString(pref::SER_HOST),
                    logInAsKept);
 }
+
+const UnlistedScreen<RegisterLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

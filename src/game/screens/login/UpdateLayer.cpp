@@ -7,6 +7,7 @@
 #include "game/screens/start/AppStartLayer.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/base/ErrorTrap.h"
 #include "platform/base/Strings.h"
@@ -144,5 +145,7 @@ void UpdateLayer::restartApp() {
     });
     if (!restarting) showNotice(*this, commonText("update.tip.finished"), ink_exitGame);
 }
+
+const UnlistedScreen<UpdateLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

@@ -4,6 +4,7 @@
 
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
@@ -41,5 +42,7 @@ Claim NPCTalkDialog::onTouchBegan(const Touch& touch) {
     if (options.onContinue) options.onContinue();
     return Claim::Swallow;
 }
+
+const UnlistedScreen<NPCTalkDialog> unlisted{"speaks a line of the NPC that was tapped"};
 
 }  // namespace ink

@@ -4,6 +4,7 @@
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/EditBox.h"
 
@@ -76,5 +77,7 @@ void AutoFightNPCLayer::startHangUp() {
     close();
     if (auto* map = findOpen<OpenInstanceLayer>()) map->startAutoFightNPC(true);
 }
+
+const UnlistedScreen<AutoFightNPCLayer> unlisted{"belongs to the open map's scene"};
 
 }  // namespace ink

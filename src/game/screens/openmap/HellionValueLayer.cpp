@@ -6,6 +6,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TickBox.h"
 
 namespace ink {
@@ -82,5 +83,7 @@ void HellionValueLayer::updateCooldowns() {
     restoreCD->setText(dateFormate(role.hr_cd));
     restoreCD->parent()->setVisible(role.hr_cd > 0);
 }
+
+const UnlistedScreen<HellionValueLayer> unlisted{"belongs to the open map's scene"};
 
 }  // namespace ink

@@ -27,6 +27,7 @@
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
 #include "platform/base/Log.h"
 #include "platform/shell/InkTipLayer.h"
@@ -243,5 +244,7 @@ void OpenInstanceLayer::backToCity() {
     if (isGangMap) return WorldMapLayer::enterCity(GANG_CITY_MAP);
     WorldMapLayer::loadWorldMap();
 }
+
+const UnlistedScreen<OpenInstanceLayer> unlisted{"a scene of its own, reached through the world map"};
 
 }  // namespace ink

@@ -6,6 +6,7 @@
 #include "game/screens/later/Alliances.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
@@ -75,5 +76,11 @@ void FuncOpenTipLayer::close() {
     removeFromParent();
     NewGuideLayer::checkGuid();
 }
+
+const UnlistedScreen<FuncOpenTipLayer> unlisted{
+    "announces a function at the moment it opens", [] {
+        runningScene().add<FuncOpenTipLayer>(
+            FunctionAnnouncement{GameFunction::Pub, "Pub", "UI/ui_4_263_1.png", MenuSlot::Tavern});
+    }};
 
 }  // namespace ink

@@ -10,6 +10,7 @@
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/shell/InkTipLayer.h"
 #include "platform/shell/Menus.h"
 
@@ -139,5 +140,7 @@ void TaskTipLayer::onTouchMoved(const Touch& touch) {
     column->setX(edgeX());
     update();
 }
+
+const UnlistedScreen<TaskTipLayer> unlisted{"a bar of the main scenes, which the layout check looks at in the city"};
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #include "game/screens/start/StartLayer.h"
 
 #include "game/screens/start/StartArt.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/engine/Palette.h"
 #include "platform/engine/RoundedBox.h"
 #include "platform/shell/InkColorLabel.h"
@@ -73,5 +74,7 @@ void StartLayer::setWelcome(const std::string& greeting, const std::string& name
     welcomeLabel->setRuns({{greeting, GREETING}, {name, GREETING}, {offer, Color::GREEN}});
     welcomeItem->setOnTap(std::move(onTap));
 }
+
+const UnlistedScreen<StartLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

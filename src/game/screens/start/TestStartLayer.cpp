@@ -6,6 +6,7 @@
 #include "game/screens/start/TypedAddress.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/Palette.h"
@@ -129,5 +130,7 @@ void TestStartLayer::resetGame() {
         "reset game?", onAnswer,
         {.firstLabel = commonText("common.label.cancel"), .secondLabel = commonText("common.label.ok")});
 }
+
+const UnlistedScreen<TestStartLayer> unlisted{"comes before the city"};
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 #include "game/formulas/Colors.h"
 #include "game/state/Store.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/ScrollView.h"
 
@@ -172,5 +173,7 @@ void RewardLayer::flyOff() const {
         copy.run(sequence(moveTo(seconds, row.itemId ? BAG : PURSE), removeSelf()));
     }
 }
+
+const UnlistedScreen<RewardLayer> unlisted{"lists the reward that its caller offers"};
 
 }  // namespace ink

@@ -16,6 +16,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/shell/Menus.h"
 
 namespace ink {
@@ -156,5 +157,8 @@ void WorldMapLayer::close() {
 void backToCity() {
     WorldMapLayer::enterCity(randomInt(0, 1) == 0 ? SECOND_MAIN_CITY_MAP : MAIN_CITY_MAP);
 }
+
+const UnlistedScreen<WorldMapLayer> unlisted{"a scene of its own, not a window over the city",
+                                             [] { WorldMapLayer::loadWorldMap(); }};
 
 }  // namespace ink

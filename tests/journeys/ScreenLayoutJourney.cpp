@@ -1,0 +1,86 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "game/screens/bars/LevelUpCelebration.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/login/GameInit.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/Window.h"
+#include "platform/shell/InkTipLayer.h"
+#include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace ink::test {
+namespace {
+
+/// Opens every listed screen, and every unlisted one that has a way to open on made-up data, as the veteran in the
+/// city, and checks its texts where they stand: inside the window and their panel, within their boxes, and clear of
+/// each other. A screen with faults leaves a screenshot in build/screens/layout/.
+class ScreenLayoutJourney : public Journey {
+protected:
+    void check(const std::string& name, const Node& window) {
+        const std::vector<std::string> faults = layoutFaults(window);
+        if (faults.empty()) return;
+        screenshot("layout/" + name);
+        ADD_FAILURE() << name << " has " << faults.size() << " texts out of place:\n  "
+                      << fmt::format("{}", fmt::join(faults, "\n  "));
+    }
+
+    void openAndCheck(const std::type_info& type, const std::function<void()>& open, bool (*isOne)(const Node&)) {
+        const std::string name = typeName(type);
+        open();
+        const Node& screen = waitFor(Target(name, isOne));
+        // Windows grow into place.
+        advance(1);
+        check(name.substr(name.rfind(':') + 1), windowOf(screen));
+        for (Node* child : runningScene().children()) {
+            if (auto* window = dynamic_cast<ModalScreen*>(child)) window->close();
+        }
+        settle();
+        if (!findOpen<SceneLayer>()) {
+            GameInit::gameStart();
+            waitUntil([] { return findOpen<SceneLayer>() != nullptr; });
+        }
+    }
+
+    /// The window that holds a screen or a page: the branch of the scene that it is on.
+    static const Node& windowOf(const Node& screen) {
+        const Node* window = &screen;
+        while (window->parent() && window->parent() != &runningScene()) window = window->parent();
+        return *window;
+    }
+};
+
+TEST_BOTH_EDITIONS(ScreenLayoutJourney, EveryScreenHasItsTextsInPlace) {
+    enterGameAsVeteran();
+    advance(1);
+    check("city", runningScene());
+    for (const ScreenEntry& screen : listedScreens()) openAndCheck(*screen.type, screen.open, screen.isOne);
+    for (const UnlistedEntry& screen : unlistedScreens()) {
+        if (screen.fixture) openAndCheck(*screen.type, screen.fixture, screen.isOne);
+    }
+}
+
+TEST_BOTH_EDITIONS(ScreenLayoutJourney, GainTipsStandClearOfTheLevelUpRows) {
+    enterGameAsVeteran();
+    // A task's reward raises its tips around the level that it brings.
+    raiseGainTip(commonText("common.label.money"), 2000);
+    auto& celebration = runningScene().add<LevelUpCelebration>(g_leadHero.level - 1);
+    raiseGainTip(commonText("common.label.gold"), 20);
+    advance(1);
+    screenshot("layout/level-up-with-tips");
+
+    const std::vector<Node*> tips = InkTipLayer::sharedTip().children();
+    ASSERT_EQ(tips.size(), 2U);
+    for (const Node* tip : tips) {
+        for (const Node* row : celebration.template findChild<Node>()->children()) {
+            EXPECT_FALSE(tip->screenBounds().intersects(row->screenBounds()))
+                << "a tip at " << tip->screenBounds().y << " meets a row at " << row->screenBounds().y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,148 @@
+#include "tests/support/LayoutCheck.h"
+
+#include <optional>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "game/screens/map/FigureMap.h"
+#include "game/screens/map/MapAvatar.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Window.h"
+#include "platform/engine/BitmapLabel.h"
+#include "platform/engine/Label.h"
+#include "tests/support/Target.h"
+
+namespace ink::test {
+namespace {
+
+/// Less than this, in design units, is the rounding of a picture's edge rather than a fault.
+constexpr double TOLERANCE = 1;
+
+/// A text as it stands on screen.
+struct ShownText {
+    const Node* node;
+    std::string text;
+    /// Its letters' box on screen.
+    Rect letters;
+    /// The part of it that its clipping ancestors leave.
+    Rect seen;
+    /// Where it must lie: the window, or the ground of a map, which scrolls.
+    Rect room;
+    /// The panel of the dialog that holds it, on screen, if one does.
+    std::optional<Rect> panel;
+    bool spills = false;
+};
+
+std::string className(const Node& node) {
+    std::string name = typeName(typeid(node));
+    constexpr std::string_view PLACED = "ink::Placed<";
+    if (name.starts_with(PLACED)) name = name.substr(PLACED.size(), name.size() - PLACED.size() - 1);
+    if (name.starts_with("ink::")) name.erase(0, 5);
+    return name;
+}
+
+/// The classes from the window down to the text, leaving out the plain nodes between them.
+std::string branch(const Node& window, const Node& node) {
+    std::string path;
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        const std::string name = className(*above);
+        if (name != "Node" || above == &window) path = path.empty() ? name : fmt::format("{} > {}", name, path);
+        if (above == &window) break;
+    }
+    return path;
+}
+
+std::string box(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", rect.x, rect.y, rect.width, rect.height);
+}
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n") == std::string_view::npos;
+}
+
+/// Whether `inner` lies within `outer`, but for the tolerance.
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - TOLERANCE && inner.y >= outer.y - TOLERANCE &&
+           inner.right() <= outer.right() + TOLERANCE && inner.top() <= outer.top() + TOLERANCE;
+}
+
+bool overlap(const Rect& one, const Rect& other) {
+    const Rect common = one.intersection(other);
+    return common.width > TOLERANCE && common.height > TOLERANCE;
+}
+
+class Collector {
+public:
+    void walk(const Node& node, Rect room, std::optional<Rect> clip, std::optional<Rect> panel) {
+        if (!node.isVisible() || node.opacity() == 0 || node.scaleX() == 0 || node.scaleY() == 0) return;
+        // The names over figures may meet as the figures walk.
+        if (dynamic_cast<const MapAvatar*>(&node) || dynamic_cast<const RoleName*>(&node)) return;
+
+        if (const auto* dialog = dynamic_cast<const Dialog*>(&node)) panel = dialog->panel().screenBounds();
+        if (const auto* map = dynamic_cast<const FigureMap*>(node.parent()); map && &map->ground() == &node) {
+            room = node.screenBounds();
+        }
+        add(node, room, clip, panel);
+        if (node.clipsChildren()) {
+            const Rect area = node.toScreenTransform()(node.clipArea());
+            clip = clip ? clip->intersection(area) : area;
+        }
+        for (const Node* child : node.children()) walk(*child, room, clip, panel);
+    }
+
+    std::vector<ShownText> texts;
+
+private:
+    void add(const Node& node, const Rect& room, const std::optional<Rect>& clip, const std::optional<Rect>& panel) {
+        Rect letters;
+        bool spills = false;
+        if (const auto* label = dynamic_cast<const Label*>(&node)) {
+            if (isBlank(label->text()) || label->color().a == 0) return;
+            letters = node.toScreenTransform()(label->letterArea());
+            spills = label->spillsOutOfBox();
+        } else if (dynamic_cast<const BitmapLabel*>(&node) && !isBlank(node.shownText())) {
+            letters = node.screenBounds();
+        } else {
+            return;
+        }
+        const Rect seen = clip ? letters.intersection(*clip) : letters;
+        if (seen.empty()) return;
+        const std::string shown = node.shownText();
+        texts.push_back({&node, shown, letters, seen, room, panel, spills});
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(const Node& window) {
+    Collector collector;
+    collector.walk(window, {{}, SCREEN}, std::nullopt, std::nullopt);
+    const std::vector<ShownText>& texts = collector.texts;
+
+    const auto named = [&window](const ShownText& text) {
+        return fmt::format("\"{}\" at {} in {}", text.text, box(text.letters), branch(window, *text.node));
+    };
+    std::vector<std::string> faults;
+    for (std::size_t one = 0; one < texts.size(); ++one) {
+        const ShownText& text = texts[one];
+        if (!within(text.seen, text.room)) {
+            faults.push_back(named(text) + (text.room == Rect{{}, SCREEN} ? " lies outside the window"
+                                                                          : " lies outside its map " + box(text.room)));
+        }
+        if (text.panel && !within(text.seen, *text.panel)) {
+            faults.push_back(named(text) + " lies outside its panel " + box(*text.panel));
+        }
+        if (text.spills) {
+            faults.push_back(named(text) + fmt::format(" spills out of its box {}", box(text.node->screenBounds())));
+        }
+        for (std::size_t other = one + 1; other < texts.size(); ++other) {
+            if (overlap(text.seen, texts[other].seen)) {
+                faults.push_back(named(text) + " overlaps " + named(texts[other]));
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace ink::test
