@@ -174,7 +174,8 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     // Who wears a title stands still where the title hides nothing; the others take the places that are left.
     std::vector<Figure> there{Figure(own)};
     std::vector<MapRoleInfo> walkers;
-    for (const MapRoleInfo& player : session.sandbox.state<Townsfolk>().players) {
+    for (const MapRoleInfo& townsman : session.sandbox.state<Townsfolk>().players) {
+        const MapRoleInfo player = Townsfolk::inLanguageOf(session.edition, townsman);
         if (player.titles.empty()) {
             walkers.push_back(player);
             continue;
@@ -202,14 +203,14 @@ void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
 }
 
 void tellChampion(Session& session, const Packet_C2S_MapQueryFirstRank&) {
-    const MapRoleInfo champion = Townsfolk::cast().front();
+    const MapRoleInfo champion = Townsfolk::cast(session.edition).front();
     session.send(Packet_s2c_MapQueryFirstRankResult{
         {.heroId = champion.hero_id, .innerForceLevel = champion.neigong_lvl, .name = champion.name}});
 }
 
 void tellTopTen(Session& session, const Packet_C2S_MapQueryTenRank&) {
     Packet_s2c_MapQueryTenRankResult reply;
-    for (const MapRoleInfo& player : Townsfolk::cast())
+    for (const MapRoleInfo& player : Townsfolk::cast(session.edition))
         reply.places.push_back(
             {player.potential, 90, player.neigong_lvl, player.name, player.totems, player.innerForceRound});
     session.send(reply);

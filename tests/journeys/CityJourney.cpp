@@ -133,6 +133,12 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     EXPECT_EQ(countOf(a<MapAvatar>()), 6);
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<MapAvatar>())));
     EXPECT_TRUE(shows(picture("Body/100001.png")));
+    for (const MapRoleInfo& townsman : sandbox::Townsfolk::cast()) {
+        EXPECT_TRUE(shows(containing(townsName(townsman.name)).in(a<MapAvatar>())));
+        if (edition == Edition::Vietnamese) {
+            EXPECT_FALSE(shows(containing(townsman.name)));
+        }
+    }
     expectTheCrowdToHideNothing();
 
     const int withoutMerchant = countOf(a<CityNpc>());
