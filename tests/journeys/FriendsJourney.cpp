@@ -16,6 +16,7 @@
 #include "game/state/FriendStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/TeamInvites.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
 #include "tests/support/Journey.h"
@@ -62,6 +63,12 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     tap("friend.label.add");
     type(a<EditBox>(), "一二三四五六七八");
     EXPECT_TRUE(shows("一二三四五六"));
+    tap(a<EditBox>());
+    director().typeText("七八");
+    EXPECT_EQ(dynamic_cast<const EditBox&>(*a<EditBox>().find()).text(), "一二三四五六")
+        << "it takes no more than is sent";
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "一二三四五六");
     advance(3);
     screenshot("friends/add");
     type(a<EditBox>(), townsName("燕归人"));
