@@ -59,7 +59,7 @@ struct Area {
 /// A player's figure: its body, and its name with a line of titles above, which is wider. A name may lie over the
 /// legs of a figure behind, but not over another name, and bodies do not stand in each other.
 struct Figure {
-    Area body, name;
+    Area body{}, name{};
 
     explicit Figure(Spot feet, std::size_t titles = 0) {
         constexpr double BODY_HALF_WIDTH = 45, BODY_HEIGHT = 185, NAME_HALF_WIDTH = 105, NAME_HEIGHT = 34;

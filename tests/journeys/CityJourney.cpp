@@ -77,7 +77,7 @@ protected:
         std::vector<Rect> names, faces;
         for (const Node* npc : a<CityNpc>().in(city()).all()) {
             const Rect box = npc->screenBounds();
-            faces.push_back({box.x, box.y + box.height / 2, box.width, box.height / 2});
+            faces.emplace_back(box.x, box.y + box.height / 2, box.width, box.height / 2);
             for (const Rect& name : labelsOf(*npc)) faces.push_back(name);
         }
         if (const Node* tracker = a<TaskTipLayer>().find()) faces.push_back(drawnArea(*tracker));
