@@ -41,8 +41,9 @@ void windowPanel(Canvas& canvas, Box box, Color color) {
     drawCorners(canvas, box.inset(2), std::min(11.0, box.side() / 5), GOLD);
 }
 
+/// Opaque, as every panel is: what lies behind a window must not show through it.
 void boxPanel(Canvas& canvas, Box box, Color color) {
-    canvas.rect(box.inset(0.75), 2).shade({color.darker(0.15).alpha(0.95), color.darker(0.45).alpha(0.95)});
+    canvas.rect(box.inset(0.75), 2).shade({color.darker(0.15), color.darker(0.45)});
     canvas.stroke(INK, 1.5).stroke(GOLD.darker(0.2), 0.7);
 }
 

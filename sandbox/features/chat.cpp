@@ -23,7 +23,7 @@ void echoLine(Session& session, const Packet_C2S_ChatMsg& said) {
 
 /// One of the townsfolk answers whatever is said to them in private.
 void answerWhisper(Session& session, const Packet_C2S_ChatMsg& said) {
-    for (const MapRoleInfo& player : Townsfolk::cast()) {
+    for (const MapRoleInfo& player : Townsfolk::cast(session.edition)) {
         if (said.channel_id != ChatChannel::Private || said.receiveUser != player.name) continue;
         const ChatMessage answer{.channel_id = ChatChannel::Private,
                                  .sender_type = ChatSender::Whisperer,

@@ -19,7 +19,7 @@ constexpr double SECONDS_TO_ANSWER = 3;
 struct Relations {
     explicit Relations(Role& role) {
         if (!role.isVeteran()) return;
-        const Players others = otherPlayers();
+        const Players others = otherPlayers(role.edition);
         friends = {others[6], others[0], others[5], others[7], others[9], others[10]};
         enemies = {others[2]};
         blacklist = {others[12]};
@@ -61,7 +61,7 @@ void tellList(Session& session, const Packet_c2s_Friend_Qurry& query) {
 /// Everyone agrees to an application after a moment.
 void addByName(Session& session, const Packet_C2S_Friends_Search_Friend& request) {
     const auto refuse = [&](FriendResult why) { session.send(Packet_S2C_Friends_Add_Friend{why}); };
-    const Players others = otherPlayers();
+    const Players others = otherPlayers(session.edition);
     const auto player = std::ranges::find(others, request.name, &FriendInfo::charac_name);
     auto& held = session.state<Relations>();
     if (request.name == session.state<RoleRecord>().rolename) return refuse(FriendResult::Oneself);
@@ -119,7 +119,7 @@ void tellNearbyPlayers(Session& session, const Packet_C2S_MapUserInfo& query) {
     constexpr int ROLE_TYPES = 4;
     const RoleRecord& role = session.state<RoleRecord>();
     std::vector<MapUser> everyone{{role.roleid, role.hero_id, role.rolename}};
-    for (const FriendInfo& player : otherPlayers()) {
+    for (const FriendInfo& player : otherPlayers(session.edition)) {
         const int roleType = FIRST_ROLE_TYPE + static_cast<int>(everyone.size() - 1) % ROLE_TYPES;
         everyone.push_back({player.charac_id, roleType, player.charac_name});
     }

@@ -86,7 +86,7 @@ void listStrategies(Session& session, const Packet_C2S_InstanceNpcGuide& request
     const StoryCopyConfig& copy = g_copyConfig->story.at(request.instance_id);
     const CopyNpc& npc = opponentOf(copy, request.npc_id);
     Packet_S2C_InstanceNpcGuideResult reply;
-    for (const MapRoleInfo& player : Townsfolk::cast()) {
+    for (const MapRoleInfo& player : Townsfolk::cast(session.edition)) {
         const auto level = static_cast<std::int16_t>(npc.level + std::ssize(reply.players));
         Fight plan = fightAgainst(copy, npc);
         plan.attacker = Rival{player.name, player.hero_id, level};

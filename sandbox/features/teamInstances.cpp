@@ -143,7 +143,7 @@ void listTeams(Session& session, const Packet_C2S_EnterTeamInstance& request) {
     TeamLobby& lobby = session.state<TeamLobby>();
     lobby.copyId = request.instance_id;
     lobby.teams.clear();
-    const std::vector<FriendInfo> players = otherPlayers();
+    const std::vector<FriendInfo> players = otherPlayers(session.edition);
     Packet_S2C_EnterTeamInstanceResult reply;
     for (int leader = 1; leader < teamCopyPosition(lobby.copyId).value(); ++leader) {
         InstanceTeamMembers& team =
@@ -215,7 +215,7 @@ void answerCall(Session& session, const Packet_C2S_ChatMsg& said) {
     session.after(SECONDS_TO_ANSWER_A_CALL, [](Session& later) {
         InstanceTeamMembers* team = later.state<TeamLobby>().own();
         if (!team || sizeOf(*team) == MAX_TEAM_MEMBER) return;
-        const std::vector<FriendInfo> players = otherPlayers();
+        const std::vector<FriendInfo> players = otherPlayers(later.edition);
         admit(later, *team, memberOf(players.at(holds(*team, players.at(3).charac_id) ? 4 : 3)));
     });
 }
@@ -230,7 +230,7 @@ TeamInviteResult judgeInvitation(TeamLobby& lobby, const FriendInfo& player) {
 
 void invite(Session& session, const Packet_C2S_TeamInstanceInviteFriend& request) {
     TeamLobby& lobby = session.state<TeamLobby>();
-    const std::vector<FriendInfo> players = otherPlayers();
+    const std::vector<FriendInfo> players = otherPlayers(session.edition);
     const auto player = std::ranges::find(players, request.charac_id, &FriendInfo::charac_id);
     if (player == players.end() || !lobby.own() || sizeOf(*lobby.own()) == MAX_TEAM_MEMBER)
         return session.send(Packet_S2C_TeamInstanceInviteFriendResult{TeamInviteResult::InTeam});

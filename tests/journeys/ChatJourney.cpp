@@ -55,20 +55,21 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
         EXPECT_TRUE(shows(picture("Face/Face02").in(display)));
     }
 
-    push(Packet_S2C_ChatTitleNtf{{{.name = "燕归人"}}});
+    push(Packet_S2C_ChatTitleNtf{{{.name = townsName("燕归人")}}});
     push(Packet_S2C_ChatMsg{
         {.serverId = "s1005",
          .channel_id = ChatChannel::Alliance,
          .sender_type = ChatSender::Player,
-         .sender_name = "燕归人",
+         .sender_name = townsName("燕归人"),
          .if_lvl = 44,
          .vip = 6,
          .mark = "absent.png",
          .message = "今晚戌时在边境集合，各位带足伤药和干粮，迟到的罚酒三碗，不见不散！/smile:04到时见"}});
     EXPECT_TRUE(shows(inList("rank.label.rangking1")));
     EXPECT_TRUE(shows(inList("[VIP6]")));
-    hear("铁无双", Markup("看看这个") + ChatItemLink({.modelId = 402031, .quality = 3}, "[宝物]"), ChatChannel::Gang);
-    hear("苏挽月", reportLink(1001, "[战报]"));
+    hear(townsName("铁无双"), Markup("看看这个") + ChatItemLink({.modelId = 402031, .quality = 3}, "[宝物]"),
+         ChatChannel::Gang);
+    hear(townsName("苏挽月"), reportLink(1001, "[战报]"));
     tap(inList("[宝物]"));
     EXPECT_TRUE(shows(a<ChatEquipDetailInfoLayer>()));
     EXPECT_FALSE(shows(a<EditBox>()));
@@ -79,20 +80,20 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     tap("battle.label.result");
     tap("common.label.conform");
 
-    tap(inList("苏挽月"));
+    tap(inList(townsName("苏挽月")));
     screenshot("chat/window");
     tap("friend.label.addFriend");
     EXPECT_TRUE(tipped("friend.label.addSuccess"));
-    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "苏挽月");
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, townsName("苏挽月"));
     EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, Relation::Application);
     waitUntil([] { return g_chatMsg.back().channel_id == ChatChannel::System; });
     EXPECT_EQ(g_chatMsg.back().msg.at(0).color, "#66ff33");
 
     type(textInput(), "久仰");
-    tap(inList("铁无双"));
+    tap(inList(townsName("铁无双")));
     tap("friend.label.talk");
     tap("chat.label.send");
-    EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().receiveUser, "铁无双");
+    EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().receiveUser, townsName("铁无双"));
     waitFor(inList("chat.label.private3"));
     tap("chat.label.channel6");
     tap(text("chat.label.channel3").in(a<ChannelPopup>()));

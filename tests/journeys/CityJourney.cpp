@@ -6,6 +6,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/map/InkHero.h"
+#include "game/screens/quests/TaskTipLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/world/WorldMapPlace.h"
 #include "game/state/AutoFindWay.h"
@@ -39,9 +40,66 @@ std::pair<int, const TaskConfig*> firstHunt() {
     throw std::logic_error("the sample story has no hunt");
 }
 
+Rect united(const Rect& one, const Rect& other) {
+    if (one.empty()) return other;
+    if (other.empty()) return one;
+    const double x = std::min(one.x, other.x), y = std::min(one.y, other.y);
+    return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
+}
+
+/// Where what the node carries is drawn; a layer as large as the screen counts for nothing itself.
+Rect drawnArea(const Node& node) {
+    const bool isLayer = node.size() == SCREEN || node.size().width <= 0 || node.size().height <= 0;
+    Rect area = isLayer ? Rect{} : node.screenBounds();
+    for (const Node* child : node.children()) {
+        if (child->isVisible()) area = united(area, drawnArea(*child));
+    }
+    return area;
+}
+
+std::string shown(const Rect& one, const Rect& other) {
+    return fmt::format(" at {},{} {}x{} over {},{} {}x{}", one.x, one.y, one.width, one.height, other.x, other.y,
+                       other.width, other.height);
+}
+
+std::vector<Rect> labelsOf(const Node& node) {
+    std::vector<Rect> areas;
+    for (const Node* label : a<Label>().in(node).all()) areas.push_back(label->screenBounds());
+    return areas;
+}
+
 class CityJourney : public Journey {
 protected:
     void inviteTownsfolk() { server.state<sandbox::Townsfolk>().players = sandbox::Townsfolk::cast(); }
+
+    /// The strollers that stand hide no name and no NPC's face, and stay out from under the task tracker.
+    static void expectTheCrowdToHideNothing() {
+        std::vector<Rect> names, faces;
+        for (const Node* npc : a<CityNpc>().in(city()).all()) {
+            const Rect box = npc->screenBounds();
+            faces.emplace_back(box.x, box.y + box.height / 2, box.width, box.height / 2);
+            for (const Rect& name : labelsOf(*npc)) faces.push_back(name);
+        }
+        if (const Node* tracker = a<TaskTipLayer>().find()) faces.push_back(drawnArea(*tracker));
+        for (const Rect& name : labelsOf(own())) names.push_back(name);
+
+        for (Node* node : a<MapAvatar>().in(city()).all()) {
+            const auto& stroller = dynamic_cast<const MapAvatar&>(*node);
+            if (&stroller == &own() || stroller.isWalking()) continue;
+            const std::vector<Rect> own = labelsOf(stroller);
+            for (const Rect& name : own) {
+                for (const Rect& other : names)
+                    EXPECT_FALSE(name.intersects(other)) << stroller.info.name << shown(name, other);
+            }
+            std::vector<Rect> covered = own;
+            covered.push_back(stroller.screenBounds());
+            for (const Rect& area : covered) {
+                for (const Rect& face : faces)
+                    EXPECT_FALSE(area.intersects(face)) << stroller.info.name << shown(area, face);
+            }
+            names.insert(names.end(), own.begin(), own.end());
+        }
+    }
 
     static SceneLayer& city() { return *findOpen<SceneLayer>(); }
     static MapAvatar& own() { return *FigureMap::current()->ownAvatar(); }
@@ -75,6 +133,13 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     EXPECT_EQ(countOf(a<MapAvatar>()), 6);
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<MapAvatar>())));
     EXPECT_TRUE(shows(picture("Body/100001.png")));
+    for (const MapRoleInfo& townsman : sandbox::Townsfolk::cast()) {
+        EXPECT_TRUE(shows(containing(townsName(townsman.name)).in(a<MapAvatar>())));
+        if (edition == Edition::Vietnamese) {
+            EXPECT_FALSE(shows(containing(townsman.name)));
+        }
+    }
+    expectTheCrowdToHideNothing();
 
     const int withoutMerchant = countOf(a<CityNpc>());
     g_kMerchant = {.scene_id = MAIN_CITY_MAP, .rest_time = 60};
@@ -102,6 +167,7 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     EXPECT_EQ(server.last<Packet_C2S_MoveMap>().curmapid, MAIN_CITY_MAP);
     EXPECT_EQ(g_leadHero.back_scene_id, HENGSHAN);
     EXPECT_EQ(server.count<Packet_C2S_MapQueryFirstRank>(), 1);
+    expectTheCrowdToHideNothing();
     screenshot("city/second");
 }
 
@@ -176,6 +242,7 @@ TEST_F(CityJourney, KeepsItsCrowdInOrder) {
 }
 
 TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
+    inviteTownsfolk();
     record().guid_step = 0;
     enterGame();
     EXPECT_TRUE(shows(containing(" " + g_leadHero.rolename + " ")));
@@ -188,6 +255,7 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
 
     const Target giver = cityNpc(Task::currentStep()->npcid);
     EXPECT_TRUE(shows(picture("Effect/1320043_1").in(giver)));
+    expectTheCrowdToHideNothing();
     screenshot("city/village");
     tap(giver);
     tapClose(a<NPCTalkDialog>());

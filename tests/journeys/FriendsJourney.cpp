@@ -22,6 +22,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_items.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
 #include "tests/support/Journey.h"
@@ -42,11 +43,11 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     const FriendInfo newcomer{.charac_id = 1, .charac_name = "新人"};
     push(Packet_S2C_Friends_Info_Applyeds{.info = {newcomer, AllApplyeds[0], AllApplyeds[1], AllApplyeds[2]}});
     push(Packet_S2C_Friends_Agree{FriendResult::Ok});
-    EXPECT_TRUE(shows("陆长风"));
-    EXPECT_FALSE(shows("莫问天"));
+    EXPECT_TRUE(shows(townsName("陆长风")));
+    EXPECT_FALSE(shows(townsName("莫问天")));
     server.restore<Packet_C2S_Friend_Agree>();
 
-    tap(text("common.text.agree").near("小铃铛"));
+    tap(text("common.text.agree").near(townsName("小铃铛")));
     tap("friend.label.allDisagree");
     EXPECT_FALSE(shows(a<FriendNoticeLayer>()));
     EXPECT_FALSE(shows(a<FriendNoticeButton>()));
@@ -57,28 +58,34 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     FriendLayer::show();
     advance(3);
     EXPECT_FALSE(AllFriends.back().isOnline());
-    tap("小铃铛");
+    tap(townsName("小铃铛"));
     screenshot("friends/list");
     tap("common.label.delete");
     tap("common.label.ok");
     EXPECT_TRUE(tipped("friend.label.deleteSuccess"));
-    EXPECT_FALSE(shows("小铃铛"));
+    EXPECT_FALSE(shows(townsName("小铃铛")));
 
     tap("friend.label.enemy");
     tap("friend.label.add");
     type(a<EditBox>(), "一二三四五六七八");
     EXPECT_TRUE(shows("一二三四五六"));
+    tap(a<EditBox>());
+    director().typeText("七八");
+    EXPECT_EQ(dynamic_cast<const EditBox&>(*a<EditBox>().find()).text(), "一二三四五六")
+        << "it takes no more than is sent";
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "一二三四五六");
     advance(3);
     screenshot("friends/add");
-    type(a<EditBox>(), "燕归人");
+    type(a<EditBox>(), townsName("燕归人"));
     tap(text("friend.label.add").in(a<AddFriendPanel>()));
     tap("common.label.ok");
     EXPECT_TRUE(tipped("friend.label.addEnemySuc"));
-    EXPECT_FALSE(isFriend("燕归人"));
-    tap("燕归人");
+    EXPECT_FALSE(isFriend(townsName("燕归人")));
+    tap(townsName("燕归人"));
     tap("common.label.delete");
     EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Enemy);
-    EXPECT_FALSE(shows(text("燕归人").in(a<FriendLayer>())));
+    EXPECT_FALSE(shows(text(townsName("燕归人")).in(a<FriendLayer>())));
 }
 
 TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {
@@ -120,13 +127,13 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_FALSE(shows(a<OperatePanel>()));
     for (int swipe = 0; swipe < 3; ++swipe) drag({380, 150}, {100, 150});
     EXPECT_EQ(server.last<Packet_C2S_MapUserInfo>().page, 2);
-    EXPECT_EQ(countOf("韩铁衣"), 1);
+    EXPECT_EQ(countOf(townsName("韩铁衣")), 1);
     drag({100, 150}, {380, 150});
     tapAt({392, 200});
     screenshot("friends/nearby");
     tap("friend.label.shield");
     EXPECT_TRUE(tipped("friend.label.addBlackSuc"));
-    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "秦望北");
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, townsName("秦望北"));
     tapClose(a<NearbyPlayerLayer>());
 
     advance(3);
@@ -135,18 +142,18 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     tap("battle.label.invite");
     EXPECT_TRUE(tipped("teamcopy.label.selFriend"));
     EXPECT_TRUE(shows("17/20"));
-    tap("燕归人");
+    tap(townsName("燕归人"));
     advance(3);
     screenshot("friends/teamInvitation");
     tap("battle.label.invite");
     const std::int64_t invited = server.last<Packet_C2S_TeamInstanceInviteFriend>().charac_id;
-    EXPECT_EQ(invited, std::ranges::find(AllFriends, "燕归人", &FriendInfo::charac_name)->charac_id);
+    EXPECT_EQ(invited, std::ranges::find(AllFriends, townsName("燕归人"), &FriendInfo::charac_name)->charac_id);
 
     Hall_visitor = {{invited}};
     AllGangMembers = {{g_leadHero.roleid, g_leadHero.rolename, 120}, {5, "帮众", 31}};
     InviteListLayer::show();
     const Target invite = text("estate.invite.title").in(a<InviteListLayer>());
-    tap(invite.near("燕归人"));
+    tap(invite.near(townsName("燕归人")));
     EXPECT_EQ(server.count<Packet_C2S_CreateVisitorRelation>(), 0);
     screenshot("friends/estateInvitation");
     tap("estate.gang.title");

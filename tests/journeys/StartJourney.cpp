@@ -14,6 +14,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "platform/base/Digest.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Folders.h"
@@ -129,6 +130,11 @@ TEST_F(StartJourney, ANewMakerAccountLogsInByItselfAfterARestart) {
 
     createRole("大侠外挂");
     EXPECT_TRUE(tipped("user.tip.invalidUserName"));
+    // The box takes no more than the name that is sent, even while it is being typed; the refusal left "大侠" in it.
+    const Target nameBox = a<EditBox>().in(a<RegisterLayer>());
+    tap(nameBox);
+    director().typeText("李寻风李寻风李寻风");
+    EXPECT_EQ(dynamic_cast<const EditBox&>(*nameBox.find()).text(), "大侠李寻风李");
     createRole("李寻风");
     waitFor<SceneLayer>();
 

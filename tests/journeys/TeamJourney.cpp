@@ -60,7 +60,7 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
     waitFor("battle.label.kick");
 
-    const FriendInfo companion = sandbox::otherPlayers().front();
+    const FriendInfo companion = sandbox::otherPlayers(edition).front();
     tap("battle.label.invite");
     EXPECT_TRUE(shows("20/20"));
     tap(text(companion.charac_name).in(a<InviteFriendLayer>()));

@@ -47,6 +47,16 @@ TEST_F(ArtTest, PicturesReachTheEngineAtTheirSizeAndColour) {
     EXPECT_TRUE(readFile(files.path() / "UI/a.jpg")->starts_with("\xff\xd8"));
 }
 
+TEST_F(ArtTest, PanelsAreOpaqueUnlessTheirRowAsksForAVeil) {
+    fetch(artOf("UI/box.png panel 32x32 style=box\n"
+                "UI/window.png panel 64x64\n"
+                "UI/row.png panel 64x16 style=row\n"),
+          {"UI/box.png", "UI/window.png", "UI/row.png"});
+    for (const char* path : {"UI/box.png", "UI/window.png", "UI/row.png"}) {
+        EXPECT_EQ(assets().texture(path)->pixel(10, 10).a, 255) << path;
+    }
+}
+
 TEST_F(ArtTest, AFighterStandsOnItsMarkStrikesToTheLeftAndFalls) {
     const Art art(sandbox::contentFolder());
     const auto framesOf = [&](const std::string& action) {

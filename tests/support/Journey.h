@@ -14,6 +14,7 @@
 #include "platform/base/Files.h"
 #include "platform/engine/Scene.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Townsfolk.h"
 #include "tests/support/Target.h"
 
 namespace ink {
@@ -49,6 +50,8 @@ protected:
     static constexpr const char* LOGIN_NAME = "journey_player";
     /// The first server of the edition's list: each edition has servers of its own.
     const char* serverId() const { return edition == Edition::Vietnamese ? "101" : "1"; }
+    /// A scripted player's name as the edition's servers give it, from the Chinese one.
+    std::string townsName(const std::string& chinese) const { return sandbox::townWord(edition, chinese); }
 
     Journey();
 

@@ -11,7 +11,8 @@ AddFriendPanel::AddFriendPanel(Relation list) : Dialog({220, 130}), list(list) {
     constexpr int MAX_NAME_LENGTH = 6;
     setTitle(commonText("friend.label.addFriend"));
     panel().add<Label>(commonText("friend.label.inputUserName"), 11, TEXT_PLAIN).at(110, 90).fitted(200);
-    nameInput = panel().add<EditBox>(Size{160, 24}).at(110, 63);
+    // Typing stops at the longest name, so that the box never shows more than is asked for.
+    nameInput = panel().add<EditBox>(Size{160, 24}).at(110, 63).limited(MAX_NAME_LENGTH);
     nameInput->ended.connect(*this,
                              [this] { nameInput->setText(ink_subString(nameInput->text(), 0, MAX_NAME_LENGTH)); });
     panel().add<TextButton>(commonText("friend.label.add"), [this] { addByName(); }).at(60, 24);

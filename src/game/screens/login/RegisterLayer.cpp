@@ -79,7 +79,10 @@ void RegisterLayer::onEnter() {
 
 void RegisterLayer::addNameBox() {
     add<DynamicScale9Sprite>("UI/ui_13_237.png", Size{107, 36}).at(235, CONTROLS_Y);
-    nameBox = add<EditBox>(Size{97, 28}, commonText("login.label.inputname")).at(235, CONTROLS_Y);
+    // Typing stops at the longest name, so that the box never shows more than the role will be called.
+    nameBox = add<EditBox>(Size{97, 28}, commonText("login.label.inputname"))
+                  .at(235, CONTROLS_Y)
+                  .limited(MAX_NAME_CHARACTERS);
     nameBox->ended.connect(*this, [this] { nameBox->setText(ink_subString(nameBox->text(), 0, MAX_NAME_CHARACTERS)); });
 }
 
