@@ -51,6 +51,15 @@ double residentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// The most that the process has held at once since it started.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -204,6 +213,7 @@ int openEveryScreen(int argc, char** argv) {
     }
     tell(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS, listedScreens().size()),
          residentMegabytes() - warm, 1, "MB");
+    tell("the peak resident over all those rounds", peakResidentMegabytes(), 150, "MB");
 
     director().setDrawing(Drawing::WithoutRasterising);
     std::vector<double> frames;
