@@ -4,16 +4,20 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/Budget.h"
 #include "game/app/App.h"
+#include "game/screens/settings/SettingLayer.h"
+#include "game/screens/start/StartLayer.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/base/Clock.h"
@@ -29,6 +33,9 @@ namespace {
 
 constexpr const char* FIRST_FRAME_ROLE = "--first-frame";
 constexpr const char* EVERY_SCREEN_ROLE = "--every-screen";
+constexpr const char* STILL_SCREENS_ROLE = "--still-screens";
+/// Seconds over which a screen's use of the processor is taken, after as many for it to settle.
+constexpr double CPU_SECONDS = 4;
 constexpr int STARTS = 5;
 /// Rounds before the memory is first taken, for the caches and the allocator to find their size.
 constexpr int WARM_ROUNDS = 10;
@@ -49,6 +56,15 @@ double residentMegabytes() {
     long size = 0, resident = 0;
     statm >> size >> resident;
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The most that the process has held at once since it started.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -204,6 +220,7 @@ int openEveryScreen(int argc, char** argv) {
     }
     tell(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS, listedScreens().size()),
          residentMegabytes() - warm, 1, "MB");
+    tell("the peak resident over all those rounds", peakResidentMegabytes(), 150, "MB");
 
     director().setDrawing(Drawing::WithoutRasterising);
     std::vector<double> frames;
@@ -217,17 +234,99 @@ int openEveryScreen(int argc, char** argv) {
 }
 const bool everyScreenRole = addChildRole(EVERY_SCREEN_ROLE, openEveryScreen);
 
-/// In a process of its own, so that no other benchmark's memory counts.
-void everyScreen(benchmark::State& state) {
-    for ([[maybe_unused]] auto once : state) {
-        std::istringstream lines(toldByChild(EVERY_SCREEN_ROLE, {}));
-        double figure = 0, limit = 0;
-        std::string unit, what;
-        while (lines >> figure >> limit >> unit && std::getline(lines >> std::ws, what))
-            budget(what, figure, limit, unit);
+double processorSeconds() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+/// The client in a window of the software renderer, its frames paced as its own loop paces them.
+class PacedClient : public test::Journey {
+public:
+    PacedClient() {
+        useTheSoftwareRenderer();
+        windowed = true;
     }
+
+    /// Where a boat sails and nothing else moves.
+    double onTheTitleScreen() {
+        launch();
+        waitFor<StartLayer>();
+        return shareOfACore();
+    }
+
+    /// The settings over the city: the window stands still, and what moves is the city around it.
+    double onTheSettings() {
+        enterGameAsVeteran();
+        for (const ScreenEntry& screen : listedScreens()) {
+            if (*screen.type == typeid(SettingLayer)) screen.open();
+        }
+        waitFor<SettingLayer>();
+        settle();
+        return shareOfACore();
+    }
+
+private:
+    /// The processor time of the whole process over the wall time, in percent of a core, once it has settled.
+    double shareOfACore() {
+        runFor(CPU_SECONDS);
+        const double before = processorSeconds();
+        const double wall = runFor(CPU_SECONDS);
+        return 100 * (processorSeconds() - before) / wall;
+    }
+
+    /// As `Director::run` does, on the driven clock, with the sandbox answering between frames.
+    double runFor(double seconds) {
+        using Pace = std::chrono::steady_clock;
+        const auto frame = std::chrono::ceil<Pace::duration>(std::chrono::duration<double>(Director::FRAME_SECONDS));
+        const auto start = Pace::now();
+        for (auto next = start; Pace::now() - start < std::chrono::duration<double>(seconds);
+             std::this_thread::sleep_until(next)) {
+            test::carryTraffic(server);
+            Clock::advance(Director::FRAME_SECONDS);
+            director().step();
+            next = std::max(next + frame, Pace::now());
+        }
+        return std::chrono::duration<double>(Pace::now() - start).count();
+    }
+
+    void TestBody() override {}
+};
+
+/// In a child process: the processor's share on the title screen, where a boat sails, and with a still window open over
+/// the city.
+int measureStillScreens(int argc, char** argv) {
+    std::string figures;
+    const auto tell = [&](std::string_view what, double figure, double limit, std::string_view unit) {
+        figures += fmt::format("{} {} {} {}\n", figure, limit, unit, what);
+    };
+    PacedClient client;
+    tell("the title screen, processor time over wall time", client.onTheTitleScreen(), 10, "%");
+    tell("the settings over the city, processor time over wall time", client.onTheSettings(), 2, "%");
+    tellParent(argv, argc, figures);
+    _exit(0);
+}
+const bool stillScreensRole = addChildRole(STILL_SCREENS_ROLE, measureStillScreens);
+
+/// Runs a child role in a process of its own, so that no other benchmark's memory or work counts, and records the
+/// figures it tells.
+void figuresOfChild(const char* role) {
+    std::istringstream lines(toldByChild(role, {}));
+    double figure = 0, limit = 0;
+    std::string unit, what;
+    while (lines >> figure >> limit >> unit && std::getline(lines >> std::ws, what)) budget(what, figure, limit, unit);
+}
+
+void everyScreen(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state) figuresOfChild(EVERY_SCREEN_ROLE);
 }
 BENCHMARK(everyScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void stillScreens(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state) figuresOfChild(STILL_SCREENS_ROLE);
+}
+BENCHMARK(stillScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ink::bench

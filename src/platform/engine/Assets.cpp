@@ -10,9 +10,6 @@
 namespace ink {
 namespace {
 
-/// Pictures that nothing shows are kept up to this much, as the next screen often wants them again.
-constexpr std::size_t UNUSED_BYTES_KEPT = 64 << 20;
-
 constexpr std::string_view FRAME_LIST = ".plist";
 constexpr std::string_view SHEET_TEXTURE = ".pvr.ccz";
 
@@ -62,10 +59,11 @@ const Assets::Entry* Assets::lookUp(std::string_view key, Load load) {
             logWarning("{} is broken: {}", key, error.what());
         }
         if (!loaded.texture) return nullptr;
-        evictUnused(UNUSED_BYTES_KEPT);
+        trim(loaded.texture->bytesInMemory());
         found = cache.emplace(key, std::move(loaded)).first;
     }
     found->second.lastUse = ++lookups;
+    ++found->second.uses;
     return &found->second;
 }
 
@@ -117,7 +115,9 @@ void Assets::evictUnused(std::size_t keepBytes) {
     for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
         if (!entry->second.inUse()) unused.push_back(entry);
     }
-    std::ranges::sort(unused, std::greater{}, [](auto entry) { return entry->second.lastUse; });
+    // Screens come back in turns longer than the room holds; what many of them share is what comes back most often.
+    std::ranges::sort(unused, std::greater{},
+                      [](auto entry) { return std::pair(entry->second.uses, entry->second.lastUse); });
 
     std::size_t bytes = 0;
     for (const auto entry : unused) {
@@ -127,9 +127,21 @@ void Assets::evictUnused(std::size_t keepBytes) {
 }
 
 void Assets::releaseUnusedCopies() {
+    std::size_t bytes = 0;
     for (const auto& [path, entry] : cache) {
         if (!entry.inUse()) entry.texture->releaseCopiesInMemory();
+        bytes += entry.texture->bytesInMemory();
     }
+    // Drawing makes copies of what is shown, and those may have pushed the cache past its room.
+    if (bytes > roomBytes) trim(0);
+}
+
+void Assets::trim(std::size_t arriving) {
+    std::size_t shown = arriving;
+    for (const auto& [path, entry] : cache) {
+        if (entry.inUse()) shown += entry.texture->bytesInMemory();
+    }
+    evictUnused(roomBytes > shown ? roomBytes - shown : 0);
 }
 
 std::size_t Assets::cachedBytes() const {

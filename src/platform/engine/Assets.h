@@ -39,11 +39,18 @@ public:
 
     /// Makes the next lookup read the file again.
     void forget(std::string_view path);
-    /// Drops what no node shows, least recently asked for first, until that is at most `keepBytes`.
+    /// Drops what no node shows, the least often asked for first and among those the least recently, until that is at
+    /// most `keepBytes`.
     void evictUnused(std::size_t keepBytes = 0);
+    /// The whole cache, shown pictures and others, is kept within this many bytes, so that what pictures take does not
+    /// grow with the number of screens that have been open. What no node shows fills the room that the shown pictures
+    /// leave, as the next screen often wants it again; what nodes show stays, however much it is.
+    void setRoom(std::size_t bytes) { roomBytes = bytes; }
+    std::size_t room() const { return roomBytes; }
     std::size_t cachedBytes() const;
-    /// Lets the software renderer's copies of what no node shows go. That renderer remakes a copy at the next draw in
-    /// the time of copying the pixels, so a cached picture that waits for a screen to open again needs only its own.
+    /// Lets the software renderer's copies of what no node shows go, and then drops what no node shows while the cache
+    /// is over its room. That renderer remakes a copy at the next draw in the time of copying the pixels, so a cached
+    /// picture that waits for a screen to open again needs only its own. At the end of each frame.
     void releaseUnusedCopies();
 
     /// The path of a picture or sheet that could not be shown.
@@ -54,6 +61,7 @@ private:
         TexturePtr texture;
         SheetPtr sheet;
         std::size_t lastUse = 0;
+        std::size_t uses = 0;
 
         bool inUse() const;
     };
@@ -62,10 +70,13 @@ private:
     const Entry* lookUp(std::string_view key, Load load);
     std::optional<std::string> read(std::string_view path) const;
     void report(std::string_view path);
+    /// Drops what no node shows until the cache, with `arriving` bytes more, fits its room or holds only what is shown.
+    void trim(std::size_t arriving);
 
     std::vector<std::string> searchFolders;
     std::map<std::string, Entry, std::less<>> cache;
     std::size_t lookups = 0;
+    std::size_t roomBytes = std::size_t{48} << 20;
 };
 
 Assets& assets();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/base/Clock.h"
 #include "platform/engine/ActionRunner.h"
@@ -67,9 +68,10 @@ void Director::step() {
     assets().releaseUnusedCopies();
 
     if (hidden || drawing == Drawing::Nothing) return;
-    drawFrame(drawing == Drawing::Everything);
-    if (drawing == Drawing::Everything) window->present();
-    ++drawnFrames;
+    // A frame that looks like the last one is neither painted nor shown, so a still screen costs little.
+    const bool drawn = drawFrame(drawing == Drawing::Everything ? Painting::Changes : Painting::Nothing);
+    if (drawing == Drawing::Everything && (drawn || std::exchange(exposed, false))) window->present();
+    if (drawn) ++drawnFrames;
 }
 
 Scene& Director::runningScene() {
@@ -107,9 +109,18 @@ Node& Director::overlay() {
     return scenes->overlay();
 }
 
-void Director::drawFrame(bool rasterise) {
-    window->renderer().beginFrame(window->pixelSize(), rasterise);
-    scenes->draw(window->renderer());
+bool Director::drawFrame(Painting amount) {
+    Renderer& renderer = window->renderer();
+    const bool kept = amount != Painting::Nothing && window->prepareTarget();
+    renderer.beginFrame(window->pixelSize());
+    scenes->draw(renderer);
+    switch (amount) {
+        case Painting::Nothing: return true;
+        // Where the last frame is not kept, a changed one is painted whole.
+        case Painting::Changes: return kept ? renderer.paint(false) : renderer.hasChanged() && renderer.paint(true);
+        case Painting::Current: return renderer.paint(!kept);
+    }
+    return false;
 }
 
 void Director::resizeWindow(Size size) {
@@ -117,7 +128,7 @@ void Director::resizeWindow(Size size) {
 }
 
 TexturePtr Director::screenshot() {
-    drawFrame(true);
+    drawFrame(Painting::Current);
     return window->readPixels();
 }
 

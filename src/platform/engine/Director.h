@@ -86,6 +86,7 @@ public:
     /// Draws the present state, letterbox included.
     TexturePtr screenshot();
     void saveScreenshot(const std::string& pngFile);
+    /// Frames worked out and drawn: with `Drawing::Everything`, those that looked different from the one before.
     long framesDrawn() const { return drawnFrames; }
 
 private:
@@ -95,7 +96,11 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
-    void drawFrame(bool rasterise);
+    /// How much of a worked out frame is painted: none; what changed, to be shown; or what the target needs to hold
+    /// it, to be read.
+    enum class Painting { Nothing, Changes, Current };
+    /// True when a pixel was painted, and with `Nothing` always.
+    bool drawFrame(Painting amount);
 
     std::unique_ptr<Window> window;
     std::unique_ptr<SceneStack> scenes;
@@ -105,6 +110,8 @@ private:
     Drawing drawing;
     long drawnFrames = 0;
     bool hidden = false;
+    /// The window must be shown again, though nothing in it has changed.
+    bool exposed = false;
     bool quitting = false;
 };
 

@@ -105,6 +105,8 @@ void Director::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return quit();
         case SDL_WINDOWEVENT: return handleWindowEvent(event);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return window->renderer().forgetPainted();
         case SDL_KEYDOWN: return handleKey(event);
         case SDL_TEXTINPUT: return typeText(event.text.text);
         case SDL_TEXTEDITING: return composeText(event.edit.text);
@@ -142,7 +144,8 @@ void Director::handleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_HIDDEN: return setHidden(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return setHidden(false);
+        case SDL_WINDOWEVENT_SHOWN: exposed = true; return setHidden(false);
+        case SDL_WINDOWEVENT_EXPOSED: exposed = true; return;
         case SDL_WINDOWEVENT_FOCUS_LOST: return cancelTouch();
         default: return;
     }

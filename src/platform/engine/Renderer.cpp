@@ -31,7 +31,52 @@ SDL_FPoint toFloats(Point point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
 
+bool operator==(const SDL_Rect& one, const SDL_Rect& other) {
+    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
+}
+
+bool same(const SDL_Vertex& one, const SDL_Vertex& other) {
+    return one.position.x == other.position.x && one.position.y == other.position.y &&
+           one.tex_coord.x == other.tex_coord.x && one.tex_coord.y == other.tex_coord.y &&
+           one.color.r == other.color.r && one.color.g == other.color.g && one.color.b == other.color.b &&
+           one.color.a == other.color.a;
+}
+
+/// Grows `area` to take in `more`.
+void addTo(SDL_Rect& area, const SDL_Rect& more) {
+    if (SDL_RectEmpty(&area)) {
+        area = more;
+    } else {
+        SDL_UnionRect(&area, &more, &area);
+    }
+}
+
 }  // namespace
+
+/// One call that paints: what it needs to be painted again, and what tells it apart from another.
+struct Renderer::Shape {
+    enum class Kind : std::uint8_t { Copy, Fill, Triangle };
+
+    Kind kind{};
+    /// Read only while the frame that noted it is painted; its serial tells it apart afterwards.
+    const Texture* texture = nullptr;
+    std::uint64_t picture = 0;
+    SDL_Rect from{};  ///< a copy's source, in texture pixels
+    SDL_Rect to{};    ///< a copy's or a fill's target, in window pixels
+    std::array<SDL_Vertex, 3> corners{};
+    Color color;
+    bool grey = false;
+    std::uint8_t flip = SDL_FLIP_NONE;
+    SDL_Rect clip{};
+    /// What it may paint: within the clip, in window pixels.
+    SDL_Rect bounds{};
+
+    bool operator==(const Shape& other) const {
+        return kind == other.kind && picture == other.picture && from == other.from && to == other.to &&
+               std::ranges::equal(corners, other.corners, same) && color == other.color && grey == other.grey &&
+               flip == other.flip && clip == other.clip;
+    }
+};
 
 Transform letterbox(Size window) {
     const double scale = std::min(window.width / SCREEN.width, window.height / SCREEN.height);
@@ -41,15 +86,16 @@ Transform letterbox(Size window) {
             .ty = (window.height + SCREEN.height * scale) / 2};
 }
 
-void Renderer::beginFrame(Size windowPixels, bool rasterise) {
-    painting = rasterise;
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> target) : device(std::move(target)) {}
+Renderer::~Renderer() = default;
+Renderer::Renderer(Renderer&&) noexcept = default;
+Renderer& Renderer::operator=(Renderer&&) noexcept = default;
+
+void Renderer::beginFrame(Size windowPixels) {
+    windowSize = windowPixels;
     screenToWindow = letterbox(windowPixels);
     state = {.toWindow = screenToWindow};
-    if (painting) {
-        SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(device.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(device.get());
-    }
+    noted.clear();
     setClip(screenToWindow(Rect{{}, SCREEN}));
 }
 
@@ -82,13 +128,11 @@ void Renderer::drawSelf(Node& node) {
 
 void Renderer::setClip(const Rect& clip) {
     const SDL_Rect pixels = toPixels(clip);
-    // Kept in whole pixels, because SDL takes a rectangle of none as no clipping at all.
     state.clip = {pixels.x, pixels.y, pixels.w, pixels.h};
-    if (painting) SDL_RenderSetClipRect(device.get(), &pixels);
 }
 
-bool Renderer::admit(const Rect& inWindow) {
-    return painting && inWindow.intersects(state.clip);
+bool Renderer::admit(const Rect& inWindow) const {
+    return inWindow.intersects(state.clip);
 }
 
 Color Renderer::faded(Color color) const {
@@ -107,14 +151,17 @@ void Renderer::draw(const Texture& texture, const Rect& source, const Rect& targ
 
     const SDL_Rect from = toPixels(source);
     const SDL_Rect to = toPixels(inWindow);
-    SDL_Texture* picture = texture.upload(device, paint.grey);
-    if (!picture || SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
-
-    const Color color = faded(paint.color);
-    SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(picture, color.a);
+    if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
     const int flip = (map.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.d > 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(device.get(), picture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    note({.kind = Shape::Kind::Copy,
+          .texture = &texture,
+          .picture = texture.serial(),
+          .from = from,
+          .to = to,
+          .color = faded(paint.color),
+          .grey = paint.grey,
+          .flip = static_cast<std::uint8_t>(flip),
+          .bounds = to});
 }
 
 void Renderer::drawTriangle(const Texture& texture, std::span<const Vertex, 3> corners, const Paint& paint) {
@@ -130,15 +177,10 @@ void Renderer::fill(const Rect& target, Color color) {
 
     const SDL_Rect pixels = toPixels(inWindow);
     if (SDL_RectEmpty(&pixels)) return;
-    color = faded(color);
-    SDL_SetRenderDrawColor(device.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(device.get(), &pixels);
+    note({.kind = Shape::Kind::Fill, .to = pixels, .color = faded(color), .bounds = pixels});
 }
 
 void Renderer::drawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint) {
-    SDL_Texture* picture = texture ? texture->upload(device, paint.grey) : nullptr;
-    if (texture && !picture) return;
-
     const Size extent = texture ? texture->pixelSize() : Size{1, 1};
     const Color color = faded(paint.color);
     std::array<SDL_Vertex, 4> vertices{};
@@ -149,10 +191,124 @@ void Renderer::drawPolygon(const Texture* texture, std::span<const Vertex> corne
         return SDL_Vertex{
             toFloats(state.toWindow(corner.position)), {color.r, color.g, color.b, color.a}, toFloats(texel)};
     });
-    // A call for each triangle: SDL's software renderer turns a pair into a plain copy, and loses a quarter turn.
+    // A shape for each triangle: SDL's software renderer turns a pair into a plain copy, and loses a quarter turn.
     for (std::size_t last = 2; last < corners.size(); ++last) {
         const std::array triangle{vertices[0], vertices[last - 1], vertices[last]};
-        SDL_RenderGeometry(device.get(), picture, triangle.data(), triangle.size(), nullptr, 0);
+        const auto [left, right] =
+            std::minmax({triangle[0].position.x, triangle[1].position.x, triangle[2].position.x});
+        const auto [top, bottom] =
+            std::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
+        // A pixel more on each side, for edges that the rasteriser rounds outwards.
+        const int x = floorToInt(left) - 1;
+        const int y = floorToInt(top) - 1;
+        note({.kind = Shape::Kind::Triangle,
+              .texture = texture,
+              .picture = texture ? texture->serial() : 0,
+              .corners = triangle,
+              .color = color,
+              .grey = paint.grey,
+              .bounds = {x, y, floorToInt(right) + 2 - x, floorToInt(bottom) + 2 - y}});
+    }
+}
+
+void Renderer::note(Shape shape) {
+    if (shape.color.a == 0) return;
+    const SDL_Rect clip = toPixels(state.clip);
+    shape.clip = clip;
+    if (SDL_IntersectRect(&shape.bounds, &clip, &shape.bounds)) noted.push_back(shape);
+}
+
+SDL_Rect Renderer::wholeScaledCopies(SDL_Rect area) const {
+    for (bool grown = !SDL_RectEmpty(&area); grown;) {
+        grown = false;
+        for (const Shape& shape : noted) {
+            if (shape.kind != Shape::Kind::Copy || (shape.from.w == shape.to.w && shape.from.h == shape.to.h)) continue;
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&shape.bounds, &area, &both) || both == shape.bounds) continue;
+            SDL_UnionRect(&area, &shape.bounds, &area);
+            grown = true;
+        }
+    }
+    return area;
+}
+
+bool Renderer::hasChanged() const {
+    const SDL_Rect changed = changedArea();
+    return !SDL_RectEmpty(&changed);
+}
+
+void Renderer::forgetPainted() {
+    paintedSize = {};
+}
+
+SDL_Rect Renderer::changedArea() const {
+    if (paintedSize != windowSize) return toPixels({{}, windowSize});
+    // What lies before the first difference and after the last one is the same in both.
+    const std::size_t common = std::min(noted.size(), painted.size());
+    std::size_t first = 0;
+    while (first < common && noted[first] == painted[first]) ++first;
+    std::size_t after = 0;
+    while (after < common - first && noted[noted.size() - 1 - after] == painted[painted.size() - 1 - after]) ++after;
+
+    SDL_Rect changed{};
+    if (noted.size() == painted.size()) {
+        // Shapes that moved or took another look, each in its place.
+        for (std::size_t index = first; index < noted.size() - after; ++index) {
+            if (noted[index] == painted[index]) continue;
+            addTo(changed, noted[index].bounds);
+            addTo(changed, painted[index].bounds);
+        }
+        return changed;
+    }
+    for (std::size_t index = first; index < noted.size() - after; ++index) addTo(changed, noted[index].bounds);
+    for (std::size_t index = first; index < painted.size() - after; ++index) addTo(changed, painted[index].bounds);
+    return changed;
+}
+
+bool Renderer::paint(bool whole) {
+    const SDL_Rect area = whole ? toPixels({{}, windowSize}) : wholeScaledCopies(changedArea());
+    // A copy rather than a swap: in steady frames both lists keep their room, and nothing is allocated.
+    painted = noted;
+    paintedSize = windowSize;
+    if (SDL_RectEmpty(&area)) return false;
+
+    SDL_Renderer* target = device.get();
+    SDL_RenderSetClipRect(target, &area);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(target, &area);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+
+    SDL_Rect clipped = area;
+    for (const Shape& shape : painted) {
+        SDL_Rect clip{};
+        if (!SDL_HasIntersection(&shape.bounds, &area) || !SDL_IntersectRect(&shape.clip, &area, &clip)) continue;
+        // Never empty here, which SDL would take for no clipping at all.
+        if (!(clip == clipped)) SDL_RenderSetClipRect(target, &clip);
+        clipped = clip;
+        paintShape(shape);
+    }
+    return true;
+}
+
+void Renderer::paintShape(const Shape& shape) {
+    SDL_Texture* picture = shape.texture ? shape.texture->upload(device, shape.grey) : nullptr;
+    if (shape.texture && !picture) return;
+    const Color color = shape.color;
+    switch (shape.kind) {
+        case Shape::Kind::Fill:
+            SDL_SetRenderDrawColor(device.get(), color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(device.get(), &shape.to);
+            return;
+        case Shape::Kind::Copy:
+            SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(picture, color.a);
+            SDL_RenderCopyEx(device.get(), picture, &shape.from, &shape.to, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(shape.flip));
+            return;
+        case Shape::Kind::Triangle:
+            SDL_RenderGeometry(device.get(), picture, shape.corners.data(), 3, nullptr, 0);
+            return;
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Texture.h"
+
+struct SDL_Rect;
 
 namespace ink {
 
@@ -23,9 +26,15 @@ struct Vertex {
 };
 
 /// Draws a node tree. Inside `Node::draw` coordinates are the node's own and its opacity is already applied.
+///
+/// A frame is first noted down, shape by shape, and then painted: whole, or only where it differs from the frame that
+/// was painted before, which the target still shows. A frame that looks like the last one costs no painting at all.
 class Renderer {
 public:
-    explicit Renderer(std::shared_ptr<SDL_Renderer> target) : device(std::move(target)) {}
+    explicit Renderer(std::shared_ptr<SDL_Renderer> target);
+    ~Renderer();
+    Renderer(Renderer&&) noexcept;
+    Renderer& operator=(Renderer&&) noexcept;
 
     /// `source` is in texture pixels from the top left.
     void draw(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint = {});
@@ -36,9 +45,16 @@ public:
     /// Window pixels to one unit of the screen: the resolution to rasterise text at.
     double pixelsPerUnit() const { return screenToWindow.a; }
 
-    /// Clears a window of that many pixels. Without `rasterise` everything is worked out and nothing is painted.
-    void beginFrame(Size windowPixels, bool rasterise);
+    /// Starts to note a frame for a window of that many pixels.
+    void beginFrame(Size windowPixels);
     void drawTree(Node& node);
+    /// Paints the frame noted since `beginFrame`, all of it or only what changed since the last painted frame, and
+    /// tells whether any pixel was painted. Left unpainted, a frame has cost only its working out.
+    bool paint(bool whole);
+    /// Whether the noted frame looks any different from the painted one.
+    bool hasChanged() const;
+    /// The target no longer shows the last painted frame: the next is painted whole.
+    void forgetPainted();
 
 private:
     struct State {
@@ -46,18 +62,31 @@ private:
         double opacity = 1;
         Rect clip;
     };
+    struct Shape;
 
     void drawSelf(Node& node);
     void setClip(const Rect& clip);
-    /// True when a shape is to be painted: this frame paints, and the shape is not clipped away.
-    bool admit(const Rect& inWindow);
+    /// True when a shape is not clipped away.
+    bool admit(const Rect& inWindow) const;
     Color faded(Color color) const;
     void drawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint);
 
+    void note(Shape shape);
+    /// Where the noted frame differs from the painted one, in window pixels; empty where it does not.
+    SDL_Rect changedArea() const;
+    /// Grows an area to take in each scaled copy that it cuts: where SDL clips one, it samples the picture afresh, and
+    /// the part painted again would not meet the rest.
+    SDL_Rect wholeScaledCopies(SDL_Rect area) const;
+    void paintShape(const Shape& shape);
+
     std::shared_ptr<SDL_Renderer> device;
     Transform screenToWindow;
+    Size windowSize;
     State state;
-    bool painting = true;
+    std::vector<Shape> noted;
+    std::vector<Shape> painted;
+    /// The window size of the painted frame; nothing painted is known while it is empty.
+    Size paintedSize;
 };
 
 /// Fits the screen into the middle of a window, whose y grows downwards.

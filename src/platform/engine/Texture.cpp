@@ -1,5 +1,6 @@
 #include "platform/engine/Texture.h"
 
+#include <atomic>
 #include <filesystem>
 
 #include <SDL_image.h>
@@ -8,6 +9,9 @@
 
 namespace ink {
 namespace {
+
+/// Pictures are decoded on other threads too.
+std::atomic<std::uint64_t> pictures = 0;
 
 std::shared_ptr<SDL_Surface> copyAsRgba(SDL_Surface& surface) {
     return ownOrThrow(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface,
@@ -38,7 +42,8 @@ Texture::Texture(SDL_Surface* surface, double pixelsPerUnit, std::string path)
     : pixels(ownOrThrow(surface, SDL_FreeSurface, "make a picture")),
       extent(surface->w, surface->h),
       density(pixelsPerUnit),
-      name(std::move(path)) {
+      name(std::move(path)),
+      number(++pictures) {
     if (pixels->format->format != SDL_PIXELFORMAT_RGBA32) pixels = copyAsRgba(*pixels);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     Size size() const { return extent / density; }
     double pixelsPerUnit() const { return density; }
     const std::string& path() const { return name; }
+    /// Tells pictures apart, one made where another was freed too.
+    std::uint64_t serial() const { return number; }
     /// Counted from the top left; transparent outside the picture.
     Color pixel(int x, int y) const;
     /// Throws when the file cannot be written.
@@ -47,6 +50,7 @@ private:
     Size extent;
     double density;
     std::string name;
+    std::uint64_t number;
     // A device frees its textures with itself, and a cached picture may outlive it.
     mutable std::weak_ptr<SDL_Renderer> uploadedTo;
     /// The device keeps its copies beside ours, not on a graphics card.

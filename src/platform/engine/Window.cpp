@@ -51,7 +51,30 @@ void Window::resize(Size size) {
     canvas = std::move(resized);
 }
 
+bool Window::prepareTarget() {
+    SDL_RendererInfo info{};
+    if (!desktop || (SDL_GetRendererInfo(device.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)) {
+        return true;
+    }
+    SDL_SetRenderTarget(device.get(), nullptr);
+    const Size size = pixelSize();
+    if (!frame || size != frameSize) {
+        const SDL_Rect pixels = toPixels({{}, size});
+        frame.reset(
+            SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h),
+            SDL_DestroyTexture);
+        if (frame) SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+        frameSize = size;
+        drawer->forgetPainted();
+    }
+    return frame && SDL_SetRenderTarget(device.get(), frame.get()) == 0;
+}
+
 void Window::present() {
+    if (SDL_GetRenderTarget(device.get())) {
+        SDL_SetRenderTarget(device.get(), nullptr);
+        SDL_RenderCopy(device.get(), frame.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(device.get());
 }
 

@@ -21,6 +21,9 @@ public:
     /// On a HiDPI display this is more than the size in the desktop's own points.
     Size pixelSize() const;
     void resize(Size size);
+    /// Readies the target for a frame, and tells whether it keeps what was painted from one frame to the next. An
+    /// accelerated window may lose that at each present, so painting goes into a picture of its own that is copied.
+    bool prepareTarget();
     void present();
     /// What has been drawn and not yet presented.
     TexturePtr readPixels() const;
@@ -39,6 +42,9 @@ private:
     std::shared_ptr<SDL_Window> desktop;
     std::shared_ptr<SDL_Surface> canvas;
     std::shared_ptr<SDL_Renderer> device;
+    /// Where an accelerated device paints; a software one keeps its pixels itself.
+    std::shared_ptr<SDL_Texture> frame;
+    Size frameSize;
     std::optional<Renderer> drawer;
 };
 

@@ -137,6 +137,32 @@ TEST_F(AssetsTest, EvictionDropsTheOldestOfWhatNothingShows) {
     EXPECT_EQ(assets().cachedBytes(), 0u);
 }
 
+TEST_F(AssetsTest, TheCacheStaysWithinItsRoomWithWhatIsShownFirstAndWhatIsOftenAskedForNext) {
+    constexpr std::size_t EACH = std::size_t{20} * 20 * 4;
+    for (const char* path : {"shown", "often", "recent", "next"}) put(path, squares({"R"}));
+    const std::size_t room = assets().room();
+    assets().setRoom(3 * EACH);
+    runningScene().add<Sprite>("shown");
+    const std::weak_ptr often = assets().texture("often");
+    assets().texture("often");
+    const std::weak_ptr recent = assets().texture("recent");
+    const std::weak_ptr next = assets().texture("next");
+    EXPECT_TRUE(recent.expired()) << "asked for once, and room for one more";
+    EXPECT_FALSE(often.expired());
+    EXPECT_EQ(assets().cachedBytes(), 3 * EACH);
+
+    stage.screenshot();
+    stage.step();
+    EXPECT_TRUE(next.expired()) << "the copy that drawing made takes its room";
+    EXPECT_EQ(assets().cachedBytes(), 3 * EACH);
+
+    runningScene().add<Sprite>("next");
+    runningScene().add<Sprite>("recent");
+    EXPECT_TRUE(often.expired());
+    EXPECT_EQ(assets().cachedBytes(), 4 * EACH) << "what is shown stays beyond the room";
+    assets().setRoom(room);
+}
+
 TEST_F(AssetsTest, TheSoftwareRenderersCopiesCountAndGoWithTheLastNodeThatShowsThem) {
     constexpr std::size_t EACH = std::size_t{20} * 20 * 4;
     put("shown", squares({"R"}));

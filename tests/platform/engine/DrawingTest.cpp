@@ -1,3 +1,4 @@
+#include "platform/engine/Canvas.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/ProgressTimer.h"
 #include "tests/platform/engine/EngineTest.h"
@@ -127,6 +128,57 @@ TEST_F(DrawingTest, TheScreenIsLetterboxedAndPicturesSurviveAResize) {
     EXPECT_EQ(shot->pixel(100, 10), Color::RED);
     EXPECT_EQ(shot->pixel(579, 310), Color::WHITE);
     EXPECT_EQ(shot->pixel(580, 310), Color::BLACK);
+}
+
+TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
+    Canvas noise(64, 48);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            noise.blend(x, y, {std::uint8_t(x * 37), std::uint8_t(y * 53), std::uint8_t(x * y), 255}, 200);
+        }
+    }
+    const SpriteFrame picture(noise.toTexture(PICTURE_PIXELS_PER_UNIT));
+    // Pictures keep their pixels in the first window; in the second every one is scaled, and shows a shift.
+    for (const Size window : {Size{960, 640}, Size{1280, 800}}) {
+        scene.removeAllChildren();
+        stage.resizeWindow(window);
+        for (double x = 0; x < SCREEN.width; x += picture.size.width) {
+            for (double y = 0; y < SCREEN.height; y += picture.size.height) {
+                scene.add<Sprite>(picture).at(x, y).anchored(Anchor::BottomLeft);
+            }
+        }
+        auto& moving = scene.add<Sprite>(picture).at(100, 100);
+        auto& turning = scene.add<Sprite>(picture).at(300, 200);
+        auto& fading = scene.add<Sprite>(picture).at(400, 80);
+        auto& clipped = scene.add<Node>(Size{50, 50}).at(200, 40);
+        clipped.setClipsChildren(true);
+        auto& inside = clipped.add<Sprite>(picture).at(10, 10).scaled(1.7);
+        stage.screenshot();
+
+        const std::function<void()> changes[] = {
+            [&] {
+                moving.setPosition({101.3, 100.7});
+            },
+            [&] { turning.setRotation(30); },
+            [&] { fading.setOpacity(100); },
+            [&] {
+                inside.setPosition({30, 20});
+            },
+            [&] { moving.removeFromParent(); },
+            [&] { scene.add<Sprite>(picture).at(50, 250).scaled(0.7); },
+        };
+        for (const auto& change : changes) {
+            change();
+            const TexturePtr partly = stage.screenshot();
+            stage.resizeWindow(window);
+            const TexturePtr whole = stage.screenshot();
+            int differing = 0;
+            for (int y = 0; y < window.height; ++y) {
+                for (int x = 0; x < window.width; ++x) differing += partly->pixel(x, y) == whole->pixel(x, y) ? 0 : 1;
+            }
+            EXPECT_EQ(differing, 0) << window.width;
+        }
+    }
 }
 
 }  // namespace

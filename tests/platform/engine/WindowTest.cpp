@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 #include <SDL.h>
 
@@ -60,6 +61,37 @@ TEST_F(WindowTest, WhileMinimisedTheLoopDrawsNothingAndKeepsItsPace) {
 
     deliver({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
     EXPECT_EQ(stage.framesDrawn(), 1);
+}
+
+TEST_F(WindowTest, AFrameIsPaintedOnlyWhenItLooksDifferent) {
+    auto& square = runningScene().add<ColorLayer>(Color::RED, Size{40, 40});
+    runningScene().every(0, [] {});
+    stage.step();
+    // Two window pixels to a unit.
+    const std::pair<std::function<void()>, long> changes[] = {
+        {[] {}, 0},
+        {[&] {
+             square.setPosition({0.2, 0});
+         },
+         0},
+        {[&] {
+             square.setPosition({0.3, 0});
+         },
+         1},
+        {[&] { square.setColor(Color::RED.withAlpha(254)); }, 1},
+        {[&] { square.setOpacity(0); }, 1},
+        {[&] {
+             square.setPosition({100, 100});
+         },
+         0},
+        {[&] { square.setOpacity(255); }, 1},
+    };
+    for (const auto& [change, painted] : changes) {
+        const long before = stage.framesDrawn();
+        change();
+        stage.step();
+        EXPECT_EQ(stage.framesDrawn() - before, painted) << square.position().x;
+    }
 }
 
 }  // namespace
