@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/screens/accounts/FCMTipLayer.h"
 #include "game/screens/login/Connection.h"
 #include "game/screens/login/ConnectionAlerts.h"
@@ -125,6 +126,16 @@ TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect)
     EXPECT_FALSE(shows("common.alert.serDisConn"));
     tap("common.label.exit");
     EXPECT_TRUE(hasExited());
+}
+
+TEST_F(LoginJourney, ABurstThatOutlastsTwoKeepAlivesIsNoLoss) {
+    enterGameAsVeteran();
+    // Worked off one a frame, they hold the answer to the keep-alive back past the next tick.
+    for (int message = 0; message < 1000; ++message) server.push(Packet_S2C_PeerStateNtf{});
+    advance(100);
+    EXPECT_FALSE(shows("common.alert.serDisConn"));
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 1);
+    EXPECT_GE(server.count<Packet_C2S_KeepLive>(), 3);
 }
 
 TEST_F(LoginJourney, ALostNetworkOutranksALostConnectionAndTheBackKeyAsksOnce) {

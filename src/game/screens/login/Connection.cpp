@@ -1,6 +1,7 @@
 #include "game/screens/login/Connection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/LoginTicket.h"
@@ -25,6 +26,9 @@ constexpr std::int32_t PREAMBLE = 2;
 
 /// Owns the dispatcher's timer and the keep-alive's.
 auto& timers = runStore<std::unique_ptr<Owner>>();
+/// Whether a message has been handled since the last keep-alive went out. Under a burst the keep-alive's answer waits
+/// behind the backlog, which is worked off one message a frame, so a connection that delivers is alive.
+auto& heardSinceKeepLive = runStore<bool>();
 
 std::string relayHeader(const std::string& host, int port) {
     const std::string target = fmt::format("{}:{}", host, port);
@@ -56,11 +60,15 @@ void receive_and_dispatch_all_Packet() {
     GameConnection* connection = GameConnection::sharedGameConnection();
     if (!connection) return timers.reset();
     if (isLost(connection->getState())) return loseConnection();
-    if (auto packet = connection->getPacket()) s2c_dispatch_all.dispatch(std::move(*packet));
+    if (auto packet = connection->getPacket()) {
+        heardSinceKeepLive = true;
+        s2c_dispatch_all.dispatch(std::move(*packet));
+    }
 }
 
 void keepLive() {
-    if (g_isLoginInGame && g_keepLiveTimeOut) return loseConnection();
+    const bool delivering = std::exchange(heardSinceKeepLive, false);
+    if (g_isLoginInGame && g_keepLiveTimeOut && !delivering) return loseConnection();
     send(Packet_C2S_KeepLive{});
     g_keepLiveTimeOut = true;
 }
@@ -80,6 +88,7 @@ void connectServer() {
 
     s2c_dispatch_all.forgetChunks();
     g_keepLiveTimeOut = false;
+    heardSinceKeepLive = false;
     timers = std::make_unique<Owner>();
     scheduler().everyFrame(*timers, [](double) { receive_and_dispatch_all_Packet(); });
     scheduler().every(*timers, KEEP_LIVE_SECONDS, keepLive);
