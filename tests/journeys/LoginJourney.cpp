@@ -1,3 +1,7 @@
+#include <cstdlib>
+
+#include <SDL.h>
+
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_login.h"
@@ -171,6 +175,23 @@ TEST_F(LoginJourney, ARefusalOrAnEarlyLossFreesTheScreen) {
         EXPECT_FALSE(ProgressHUD::isOpen());
         EXPECT_EQ(countOf("common.alert.serDisConn"), gameState == 0 ? 1 : 0);
     }
+}
+
+TEST_F(LoginJourney, AWindowThatIsShownAgainIsNoLongerInTheBackground) {
+    // Without a window manager the window is shown, hidden and shown again as it opens.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    windowed = true;
+    prepare();
+    for (const auto event : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+        SDL_Event shown{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(event)}};
+        SDL_PushEvent(&shown);
+    }
+    settle();
+    EXPECT_EQ(ink_gameState(), 0);
+
+    server.refuseConnections();
+    connect();
+    EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
 }
 
 TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
