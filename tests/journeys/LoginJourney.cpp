@@ -177,6 +177,33 @@ TEST_F(LoginJourney, ARefusalOrAnEarlyLossFreesTheScreen) {
     }
 }
 
+TEST_F(LoginJourney, AServerThatSaysNothingBeforeTheLoginEndsInTheAlertAndTheRetryGoesIn) {
+    prepare();
+    for (const bool gateComes : {false, true}) {
+        SCOPED_TRACE(gateComes ? "the login goes unanswered" : "the gate notice never comes");
+        if (gateComes) {
+            server.ignore<Packet_C2S_Login>();
+        } else {
+            server.holdReplies();
+        }
+        ProgressHUD::showForever();
+        connect();
+        advance(29);
+        EXPECT_TRUE(ProgressHUD::isOpen());
+        EXPECT_FALSE(shows("common.alert.serDisConn"));
+        advance(2);
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
+
+        server.restore<Packet_C2S_Login>();
+        server.releaseReplies();
+        tap("common.label.connAgain");
+        EXPECT_TRUE(shows(a<RegisterLayer>()));
+        EXPECT_FALSE(ProgressHUD::isOpen() || shows("common.alert.serDisConn"));
+        disconnectServer();
+    }
+}
+
 TEST_F(LoginJourney, AWindowThatIsShownAgainIsNoLongerInTheBackground) {
     // Without a window manager the window is shown, hidden and shown again as it opens.
     setenv("SDL_VIDEODRIVER", "dummy", 1);

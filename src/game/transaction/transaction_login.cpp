@@ -25,6 +25,7 @@ namespace {
 constexpr std::int8_t ROLE_EXISTS = 1;
 
 void transaction_GateState(const Packet_S2C_GateState&) {
+    g_awaitingGate = false;
     if (!g_platform.isTestBuild()) return userLogin();
     const std::string loginName = preferences().getString(pref::LOGIN_ID);
     if (!loginName.empty()) send(Packet_C2S_QueryRole{loginName});
