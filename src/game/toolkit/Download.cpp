@@ -1,6 +1,8 @@
 #include "game/toolkit/Download.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "game/state/Store.h"
@@ -8,6 +10,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/PictureFile.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
 #include "platform/shell/CallQueue.h"
@@ -21,6 +24,8 @@ constexpr const char* KIND_FOLDERS[] = {
     "SkillName", "Buff",   "TaskHead", "HeroHeads", "InnerForce",       "NPCModel",  "RoleHeads",
     "NPCBody",   "Effect", "Skill",    "Scene",     "MainRole",         "Boss",      "CallBoss",
     "Face",      "Body",   "Trick",    "Pet",       "suitStone",        "Reel"};
+
+constexpr std::string_view PICTURE_ENDINGS[] = {".png", ".jpg", ".jpeg", ".pvr.ccz"};
 
 struct Waiter {
     Witness owner;
@@ -37,7 +42,20 @@ struct Fetch {
 auto& resourceHost = runStore<std::string>();
 auto& fetchByPath = runStore<std::map<std::string, Fetch>>();
 
-bool store(const Path& file, const std::string& body) {
+bool isPicture(std::string_view path) {
+    return std::ranges::any_of(PICTURE_ENDINGS, [path](std::string_view ending) { return path.ends_with(ending); });
+}
+
+/// A host may answer with a whole status and a cut or foreign body: only a picture that decodes is kept.
+bool store(const std::string& path, const Path& file, const std::string& body) {
+    if (isPicture(path)) {
+        try {
+            static_cast<void>(decodePicture(body, path));
+        } catch (const std::exception& error) {
+            logWarning("{} arrived damaged and is not kept: {}", path, error.what());
+            return false;
+        }
+    }
     try {
         writeFile(file, body);
         return true;
@@ -65,7 +83,7 @@ void request(const std::string& path) {
 
     httpClient().get(
         Owner::forever(), resourceHost + "/" + urlEncodePath(path),
-        [path, file](const HttpResponse& reply) { finish(path, reply.succeeded && store(*file, reply.body)); });
+        [path, file](const HttpResponse& reply) { finish(path, reply.succeeded && store(path, *file, reply.body)); });
 }
 
 }  // namespace
