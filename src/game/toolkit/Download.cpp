@@ -47,7 +47,7 @@ bool isPicture(std::string_view path) {
 }
 
 /// A host may answer with a whole status and a cut or foreign body: only a picture that decodes is kept.
-bool store(const std::string& path, const Path& file, const std::string& body) {
+bool store(const std::string& path, const std::string& body) {
     if (isPicture(path)) {
         try {
             static_cast<void>(decodePicture(body, path));
@@ -57,9 +57,10 @@ bool store(const std::string& path, const Path& file, const std::string& body) {
         }
     }
     try {
-        writeFile(file, body);
+        // A link inside the cache would lead the file out of it.
+        writeFileInside(cachePath(), path, body);
         return true;
-    } catch (const std::system_error& error) {
+    } catch (const std::exception& error) {
         logWarning("{}", error.what());
         return false;
     }
@@ -78,12 +79,10 @@ void finish(const std::string& path, bool stored) {
 }
 
 void request(const std::string& path) {
-    const std::optional<Path> file = pathInside(cachePath(), path);
-    if (!file) return shellCalls().post([path] { finish(path, false); });
+    if (!pathInside(cachePath(), path)) return shellCalls().post([path] { finish(path, false); });
 
-    httpClient().get(
-        Owner::forever(), resourceHost + "/" + urlEncodePath(path),
-        [path, file](const HttpResponse& reply) { finish(path, reply.succeeded && store(path, *file, reply.body)); });
+    httpClient().get(Owner::forever(), resourceHost + "/" + urlEncodePath(path),
+                     [path](const HttpResponse& reply) { finish(path, reply.succeeded && store(path, reply.body)); });
 }
 
 }  // namespace
@@ -131,8 +130,7 @@ std::vector<std::string> Download::missingAmong(std::vector<std::string> paths) 
 }
 
 bool Download::discard(const std::string& path) {
-    const std::optional<Path> file = pathInside(cachePath(), path);
-    return file && ink_isFileExist(*file) && ink_remove_file(*file);
+    return removeFileInside(cachePath(), path);
 }
 
 }  // namespace ink

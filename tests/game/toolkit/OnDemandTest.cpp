@@ -111,6 +111,19 @@ TEST_F(Toolkit, APictureThatArrivesCutIsNotKept) {
     }
 }
 
+TEST_F(Toolkit, ALinkInsideTheCacheLeadsNoDownloadOut) {
+    start();
+    allowMissing(PANEL);
+    const TemporaryFolder outside;
+    std::filesystem::remove_all(cachePath() / "UI");
+    std::filesystem::create_directory_symlink(outside.path(), cachePath() / "UI");
+    std::optional<bool> stored;
+    Download::downloadFile(PANEL, runningScene(), [&](bool done) { stored = done; });
+    settle();
+    EXPECT_EQ(stored, false);
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+}
+
 TEST_F(Toolkit, OnlyTheMissingHalfOfAnAnimationIsFetchedAndEachNodeKeepsItsOptions) {
     start();
     Download::downloadFile(RING + ".plist");
