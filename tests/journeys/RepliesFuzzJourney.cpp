@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/MessageCatalogue.h"
 #include "game/screens/battle/BattleField.h"
+#include "game/screens/battle/BattleViewer.h"
+#include "game/screens/battle/ResultPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/toolkit/LoadingNode.h"
@@ -60,6 +64,9 @@ std::set<std::string> wellFormedBodies(const MessageKind& kind, std::mt19937& ra
 
 class RepliesFuzz : public Journey {
 protected:
+    /// The result that a fight shows when it has been played to its end.
+    static Target fightResults() { return a<ResultPopup>().in(a<BattleViewer>()); }
+
     RepliesFuzz() {
         // Extreme ids name rows, pictures and texts that no table has; the traps log them and carry on.
         expectError("");
@@ -112,9 +119,14 @@ protected:
     }
 
 private:
+    /// The screens that replies may have opened. A fight that runs to its end while they come opens its own result,
+    /// which is the fight's doing: a long run passes enough frames for that.
     std::multiset<std::string> openScreens() const {
+        const std::vector<Node*> fightsOwn = fightResults().all();
         std::multiset<std::string> classes;
-        for (const Node* node : a<Screen>().all()) classes.insert(typeName(typeid(*node)));
+        for (const Node* node : a<Screen>().all()) {
+            if (std::ranges::find(fightsOwn, node) == fightsOwn.end()) classes.insert(typeName(typeid(*node)));
+        }
         return classes;
     }
 
@@ -142,7 +154,8 @@ TEST_F(RepliesFuzz, InAFight) {
     enterGameAsVeteran();
     const ReportID report = sandbox::recordFight(server.player(), {.opponents = {BANDIT, WOLF}, .money = 70});
     const auto watch = [this, report] {
-        if (shows(a<BattleField>())) return;
+        if (shows(a<BattleField>()) && !shows(fightResults())) return;
+        if (auto* ended = findOpen<BattleViewer>()) ended->removeFromParent();
         SingleBattleLayer::playReport({.id = report});
         settle();
     };

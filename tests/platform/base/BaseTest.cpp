@@ -1,5 +1,8 @@
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <stdexcept>
+#include <system_error>
 
 #include <gmock/gmock.h>
 
@@ -90,6 +93,29 @@ TEST(Files, OutsideNamesStayInsideTheFolder) {
     EXPECT_EQ(pathInside("cache", "UI/a..b.png"), "cache/UI/a..b.png");
     for (const char* name : {"", "/etc/passwd", "..", "UI/../../x", "a\\b"})
         EXPECT_FALSE(pathInside("cache", name)) << name;
+}
+
+TEST(Files, WritesInsideAFolderFollowNoLinkBelowIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder cache, outside;
+    writeFile(outside.path() / "kept.png", "outside");
+    fs::create_directory_symlink(outside.path(), cache.path() / "UI");
+    fs::create_symlink(outside.path() / "kept.png", cache.path() / "linked.png");
+
+    EXPECT_THROW(writeFileInside(cache.path(), "UI/new.png", "in"), std::system_error);
+    EXPECT_THROW(writeFileInside(cache.path(), "UI/kept.png", "in"), std::system_error);
+    EXPECT_FALSE(removeFileInside(cache.path(), "UI/kept.png"));
+    // A link in the file's own place is replaced, not written through.
+    writeFileInside(cache.path(), "linked.png", "in");
+    EXPECT_FALSE(fs::is_symlink(cache.path() / "linked.png"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), {}), 1);
+    EXPECT_EQ(readFile(outside.path() / "kept.png"), "outside");
+
+    writeFileInside(cache.path(), "Map/a/b.jpg", "in");
+    EXPECT_EQ(readFile(cache.path() / "Map/a/b.jpg"), "in");
+    EXPECT_TRUE(removeFileInside(cache.path(), "Map/a/b.jpg"));
+    EXPECT_FALSE(removeFileInside(cache.path(), "Map/a/b.jpg"));
+    EXPECT_THROW(writeFileInside(cache.path(), "../x", "out"), std::invalid_argument);
 }
 
 TEST(List, CountsFromItsBase) {
