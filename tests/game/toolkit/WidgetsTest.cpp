@@ -52,7 +52,7 @@ TEST_F(Toolkit, TheBusyIndicatorBlocksTouchesAndCallsBackOnce) {
 TEST_F(Toolkit, TheBusyIndicatorClosesOnlyForItsOwnAnswerAndStaysWhileHeld) {
     start();
     std::vector<std::string> events;
-    const auto note = [&](std::string event) { return [&events, event] { events.push_back(event); }; };
+    const auto note = [&](const std::string& event) { return [&events, event] { events.push_back(event); }; };
 
     // A web completion closes its indicator before it runs; one that comes after the time-out closes no later one.
     auto answered = busyUntilDone({.timeout = 5, .onTimeout = note("timed out")}, [&](int value) {
