@@ -17,6 +17,7 @@
 #include "game/screens/login/RegisterLayer.h"
 #include "game/state/LoginState.h"
 #include "game/toolkit/Download.h"
+#include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scheduler.h"
@@ -120,6 +121,16 @@ void connectServer() {
     scheduler().everyFrame(*timers, [](double) { receive_and_dispatch_all_Packet(); });
     scheduler().every(*timers, KEEP_LIVE_SECONDS, keepLive);
     connectionBegun.emit();
+}
+
+void connectUnderLoginIndicator() {
+    ProgressHUD::showForever();
+    connectServer();
+}
+
+void connectAndWaitForLogin(double timeout) {
+    waitFor<Packet_S2C_LoginResult>({.timeout = timeout});
+    connectServer();
 }
 
 void disconnectServer() {
