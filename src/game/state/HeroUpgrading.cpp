@@ -9,6 +9,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Notices.h"
 #include "game/state/Progress.h"
+#include "game/state/Purse.h"
 #include "game/state/SkillStore.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_copy.h"
@@ -66,7 +67,7 @@ bool offersGoldUpgrade(int heroId) {
 
 void requestUpgrade(const UpgradeOffer& offer, HeroUpgradePayment payment) {
     const bool withGold = payment == HeroUpgradePayment::GoldForMissingCards;
-    if (withGold && g_leadHero.golds < offer.goldCost) return raiseTip("common.label.notEnoughGold");
+    if (withGold && !canAfford(offer.goldCost)) return;
     if (g_leadHero.prestige < offer.upgrade.prestige) return raiseTip("text.pristage.unenough");
     if (withGold && g_leadHero.vip_level < GOLD_UPGRADE_VIP_LEVEL) return raiseTip("text.vip.upgrade");
     send(Packet_C2S_UpgradeHero{offer.heroId, offer.upgrade.id, payment});

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Notices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 
@@ -33,7 +34,7 @@ std::vector<int> inheritCandidates(int giver) {
 
 void requestInheritance(const InheritOrder& order) {
     const int price = order.withGold ? inheritGoldPrice() : 0;
-    if (order.withGold && g_leadHero.golds < price) return raiseTip("common.label.notEnoughGold");
+    if (order.withGold && !canAfford(price)) return;
     if (inheritance.order.begin(order)) send(Packet_c2s_InheritRequest{order.giver, order.receiver, price});
 }
 

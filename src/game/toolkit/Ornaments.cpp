@@ -1,5 +1,8 @@
 #include "game/toolkit/Ornaments.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
@@ -33,19 +36,52 @@ RoleName::RoleName(const RoleNameInfo& role) {
         add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", role.innerForceRound)).at(edge + 10, 0);
 }
 
-PictureNumber::PictureNumber(std::string prefix, std::int64_t number, Naming naming, double digitWidth)
-    : prefix(std::move(prefix)), naming(naming), digitWidth(digitWidth) {
+PictureNumber::PictureNumber(NumberPictures pictures, std::int64_t number) : pictures(std::move(pictures)) {
     setNumber(number);
 }
 
+PictureNumber::PictureNumber(std::string prefix, std::int64_t number, Naming naming, double digitWidth)
+    : PictureNumber({.prefix = std::move(prefix), .naming = naming, .digitWidth = digitWidth}, number) {}
+
+namespace {
+
+std::string wholeDigits(std::int64_t number, int leastDigits) {
+    return fmt::format("{:0{}}", std::max<std::int64_t>(number, 0), std::max(leastDigits, 1));
+}
+
+}  // namespace
+
 void PictureNumber::setNumber(std::int64_t number) {
+    draw(wholeDigits(number, pictures.leastDigits));
+}
+
+void PictureNumber::setRatio(std::int64_t shown, std::int64_t whole) {
+    draw(wholeDigits(shown, pictures.leastDigits) + "/" + wholeDigits(whole, pictures.leastDigits));
+}
+
+void PictureNumber::setDecimal(double value, int decimals) {
+    const bool isNumber = std::isfinite(value) && value > 0;
+    draw(fmt::format("{:.{}f}", isNumber ? value : 0.0, std::clamp(decimals, 0, 6)));
+}
+
+std::string PictureNumber::pictureOf(char character) const {
+    if (character == '/') return pictures.slash;
+    if (character == '.') return pictures.point;
+    const int digit = character - '0';
+    const int picture = digit == 0 && pictures.zero == NumberPictures::Zero::Ten ? 10 : digit;
+    return fmt::format("{}{:0{}}.png", pictures.prefix, picture, pictures.naming == Naming::Plain ? 1 : 2);
+}
+
+void PictureNumber::draw(std::string characters) {
     removeAllChildren();
-    digits = std::to_string(std::max<std::int64_t>(number, 0));
+    text = std::move(characters);
     double x = 0;
-    for (const char digit : digits) {
-        const int picture = digit == '0' ? 10 : digit - '0';
-        const std::string path = fmt::format("{}{:0{}}.png", prefix, picture, naming == Naming::Plain ? 1 : 2);
-        x += std::max(add<DynamicSprite>(path).anchored(Anchor::Left).at(x, 0).width(), digitWidth);
+    for (const char character : text) {
+        const bool isDigit = character >= '0' && character <= '9';
+        const std::string path = pictureOf(character);
+        if (path.empty()) continue;
+        const double width = add<DynamicSprite>(path).anchored(Anchor::Left).at(x, 0).width();
+        x += isDigit ? std::max(width, pictures.digitWidth) : pictures.markWidth;
     }
     Node::setSize({x, 0});
 }

@@ -23,22 +23,53 @@ public:
     explicit RoleName(const RoleNameInfo& role);
 };
 
-/// A whole number from 0 up, drawn with a picture for each digit. The digits start at the node's position.
+/// How a `PictureNumber` names its pictures. Digit 7 is `prefix` + "7.png", or "07.png" with two-digit names.
+struct NumberPictures {
+    enum class Naming { Plain, TwoDigits };
+    enum class Zero {
+        Ten,     ///< digit 0 is "10.png"
+        Itself,  ///< digit 0 is "0.png", or "00.png" with two-digit names
+    };
+
+    std::string prefix;
+    Naming naming = Naming::Plain;
+    Zero zero = Zero::Ten;
+    /// The least advance of a digit; a wider picture takes its own width.
+    double digitWidth = 12;
+    /// Leading zeros up to this many digits: 5 is drawn "05" with 2.
+    int leastDigits = 1;
+    /// The pictures of the "/" of "3/10" and of the decimal point, each with its advance.
+    std::string slash, point;
+    double markWidth = 6.5;
+};
+
+/// A number from 0 up, drawn with a picture for each character. It starts at the node's position.
+///
+///     add<PictureNumber>(NumberPictures{.prefix = "UI/652_", .zero = NumberPictures::Zero::Itself}, gold);
+///     ratio.setRatio(shown, full);     // with .slash = "UI/083_11.png"
+///     multiplier.setDecimal(2.5, 1);   // with .point = "UI/162.png"
 class PictureNumber : public Node {
 public:
-    enum class Naming { Plain, TwoDigits };
+    using Naming = NumberPictures::Naming;
 
-    /// Digit 7 is `prefix` + "7.png" or "07.png"; digit 0 is `prefix` + "10.png".
+    explicit PictureNumber(NumberPictures pictures, std::int64_t number = 0);
     explicit PictureNumber(std::string prefix, std::int64_t number = 0, Naming naming = Naming::Plain,
                            double digitWidth = 12);
 
+    /// Below 0 counts as 0.
     void setNumber(std::int64_t number);
-    std::string shownText() const override { return digits; }
+    /// "a/b", with the slash picture between.
+    void setRatio(std::int64_t shown, std::int64_t whole);
+    /// With `decimals` places after the point picture, rounded to the nearest.
+    void setDecimal(double value, int decimals);
+    std::string shownText() const override { return text; }
 
 private:
-    std::string prefix, digits;
-    Naming naming;
-    double digitWidth;
+    void draw(std::string characters);
+    std::string pictureOf(char character) const;
+
+    NumberPictures pictures;
+    std::string text;
 };
 
 /// The ring that circles a button with something to claim.

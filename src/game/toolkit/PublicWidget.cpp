@@ -30,6 +30,36 @@ TickingLabel::TickingLabel(std::function<std::string()> text, double fontSize, C
     every(1, [this] { refresh(); });
 }
 
+CountdownLabel::CountdownLabel(Countdown countdown, double fontSize, Color color)
+    : Label("", fontSize, color), words([](int seconds) { return dateFormate(seconds); }) {
+    restart(countdown);
+}
+
+CountdownLabel& CountdownLabel::worded(std::function<std::string(int secondsLeft)> newWords) {
+    words = std::move(newWords);
+    setText(words(left()));
+    return *this;
+}
+
+CountdownLabel& CountdownLabel::whenOver(std::function<void()> callback) {
+    onOver = std::move(callback);
+    return *this;
+}
+
+void CountdownLabel::restart(Countdown newCountdown) {
+    countdown = newCountdown;
+    ticking.cancel();
+    setText(words(left()));
+    if (countdown.isRunning()) ticking = every(1, [this] { tick(); });
+}
+
+void CountdownLabel::tick() {
+    setText(words(left()));
+    if (countdown.isRunning()) return;
+    ticking.cancel();
+    if (onOver) onOver();
+}
+
 std::vector<TextRun> coloredText(std::string_view key, Color wording, const std::vector<TextRun>& values) {
     const std::string pattern = commonText(key);
     std::vector<TextRun> runs;

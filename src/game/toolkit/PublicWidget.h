@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/formulas/Formatting.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "platform/engine/Label.h"
 
@@ -41,6 +42,29 @@ public:
 
 private:
     std::function<std::string()> currentText;
+};
+
+/// A label that counts a server's countdown down once a second, as "00:02:05" unless it is given its own words, and
+/// calls back once when it reaches 0. One that is over when it starts or restarts shows its words and stays still.
+///
+///     add<CountdownLabel>(event.ends, 10, Color::GREEN).worded(countdownText).whenOver([this] { close(); });
+class CountdownLabel : public Label {
+public:
+    explicit CountdownLabel(Countdown countdown, double fontSize = 10, Color color = Color::WHITE);
+
+    CountdownLabel& worded(std::function<std::string(int secondsLeft)> words);
+    CountdownLabel& whenOver(std::function<void()> onOver);
+
+    void restart(Countdown countdown);
+    int left() const { return countdown.left(); }
+
+private:
+    void tick();
+
+    Countdown countdown;
+    std::function<std::string(int)> words;
+    std::function<void()> onOver;
+    Timer ticking;
 };
 
 /// The text of a key in coloured pieces: its wording in one colour, and each placeholder's value in its own.

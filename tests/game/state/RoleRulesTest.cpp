@@ -7,6 +7,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/ItemTips.h"
 #include "game/state/LoginRewardStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RewardData.h"
 #include "game/state/SuitStones.h"
 #include "game/tables/xml_exp.h"
@@ -29,6 +30,35 @@ TEST_F(RoleRules, GainsAreTippedInOrderAndStaminaStopsAtItsCap) {
     EXPECT_THAT(raisedTips, ElementsAre("元宝 * 5", "银两 * 1000000000000000", "修为 * 2"));
     EXPECT_EQ(g_leadHero.antecedents, 0);
     EXPECT_EQ(g_leadHero.stamina_cur, 10);
+}
+
+TEST_F(RoleRules, APriceAboveThePurseIsRefusedWithItsTip) {
+    g_leadHero.golds = 20;
+    g_leadHero.money = 500;
+    struct Case {
+        bool isMoney;
+        double price;
+        std::string_view refusal;
+        bool affordable;
+    };
+    for (const Case& c : std::vector<Case>{{false, 20, {}, true},
+                                           {false, 20.5, {}, false},
+                                           {false, 21, "gang.label.goldNotEnough", false},
+                                           {false, 0, {}, true},
+                                           {true, 500, {}, true},
+                                           {true, 500.01, {}, false},
+                                           {true, 501, "recurite.money.unenough", false}}) {
+        raisedTips.clear();
+        const bool affordable = c.isMoney
+                                    ? (c.refusal.empty() ? canAffordMoney(c.price) : canAffordMoney(c.price, c.refusal))
+                                    : (c.refusal.empty() ? canAfford(c.price) : canAfford(c.price, c.refusal));
+        EXPECT_EQ(affordable, c.affordable) << c.price;
+        const std::string_view usual = c.isMoney ? "common.label.notEnoughMoney" : "common.label.notEnoughGold";
+        if (c.affordable)
+            EXPECT_THAT(raisedTips, testing::IsEmpty());
+        else
+            EXPECT_THAT(raisedTips, ElementsAre(commonText(c.refusal.empty() ? usual : c.refusal))) << c.price;
+    }
 }
 
 TEST_F(RoleRules, ALowerTotalIsRedrawnWithoutATip) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShakeStore.h"
+#include "game/toolkit/CountField.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/base/Numbers.h"
-#include "platform/engine/EditBox.h"
 
 namespace ink {
 namespace {
@@ -29,7 +30,8 @@ ShakeBatchPanel::ShakeBatchPanel(std::function<void(int)> startBatch) : Dialog(P
         .fitted(58);
     cost = board.add<IconLabel>("UI/ui_4_2.png", "", 11).at(78, COST_Y);
 
-    countBox = board.add<EditBox>(Size{48, 22}).at(142, COUNT_Y).limited(3).digitsOnly().aligned(Align::Center);
+    countBox =
+        board.add<CountField>(Size{48, 22}, 3).at(142, COUNT_Y).between(1, MAX_BATCH_SHAKES).aligned(Align::Center);
     countBox->changed.connect(*this, [this] { showCount(typedCount()); });
     countBox->ended.connect(*this, [this] { setCount(typedCount()); });
     setCount(USUAL_COUNT);
@@ -46,7 +48,7 @@ ShakeBatchPanel::ShakeBatchPanel(std::function<void(int)> startBatch) : Dialog(P
 }
 
 int ShakeBatchPanel::typedCount() const {
-    return static_cast<int>(parseInteger(countBox->text()).value_or(0));
+    return countBox->count();
 }
 
 void ShakeBatchPanel::showCount(int count) {
@@ -60,7 +62,7 @@ void ShakeBatchPanel::setCount(double count) {
 
 void ShakeBatchPanel::start() {
     const int count = std::max(typedCount(), 1);
-    if (g_leadHero.golds < count * shakePrice()) return showTip("common.label.notEnoughGold");
+    if (!canAfford(count * shakePrice())) return;
     close();
     onStart(count);
 }

@@ -4,7 +4,7 @@
 
 namespace ink {
 
-class EditBox;
+class CountField;
 class IconLabel;
 
 /// Asks how many shakes a batch is to have.
@@ -21,7 +21,7 @@ private:
     void start();
 
     std::function<void(int)> onStart;
-    Handle<EditBox> countBox;
+    Handle<CountField> countBox;
     Handle<IconLabel> cost;
 };
 

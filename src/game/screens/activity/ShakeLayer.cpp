@@ -7,6 +7,7 @@
 #include "game/state/ConfirmChoices.h"
 #include "game/state/Constants.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -67,7 +68,7 @@ void ShakeLayer::shake() {
 
     const std::string price = goldAmount(shakePrice());
     const auto payAndShake = [shakeOnce] {
-        if (g_leadHero.golds < shakePrice()) return showTip("common.label.notEnoughGold");
+        if (!canAfford(shakePrice())) return;
         shakeOnce();
     };
     confirm(g_bShake, commonText("shake.label.noCard", g_items.at(SHAKE_CARD).itemName, price), payAndShake, yesOrNo());

@@ -9,6 +9,7 @@
 #include "game/state/BagStore.h"
 #include "game/state/ConfirmChoices.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
@@ -41,7 +42,7 @@ void addCapacity(const Owner& screen) {
     if (getCurrentItemId(BAG_CELL_ITEM)) return buyCell({.isCostBagItem = true});
 
     const double price = nextBagCellPrice(g_leadHero.bag_count, g_leadHero.vip_level);
-    if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+    if (!canAfford(price)) return;
     confirm(screen, g_addPositionTip, commonText("general.B_14", price), [price] { buyCell({.costMoney = price}); },
             {.yesLabel = commonText("common.text.yes"),
              .noLabel = commonText("common.text.no"),

@@ -5,9 +5,8 @@
 #include <fmt/format.h>
 
 #include "game/tables/xml_items.h"
+#include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
-#include "platform/base/Numbers.h"
-#include "platform/engine/EditBox.h"
 
 namespace ink {
 namespace {
@@ -29,32 +28,20 @@ CountPopup::CountPopup(Size size, int most, int initial, OnCount onCount)
         .anchored(Anchor::Right)
         .at(70, FIELD_Y)
         .fitted(58);
-    field = panel().add<EditBox>(Size{70, 20}).at(MIDDLE, FIELD_Y).limited(MAX_DIGITS).digitsOnly();
+    field = panel().add<CountField>(Size{70, 20}, MAX_DIGITS).at(MIDDLE, FIELD_Y).between(1, most).blankAtZero();
     panel()
         .add<TextButton>(
             commonText("common.label.max"), [this, most] { setCount(most); }, Size{50, 22})
         .at(177, FIELD_Y);
     setCount(initial);
-
-    field->changed.connect(*this, [this, most] {
-        if (typed() > most) setCount(most);
-        if (typed() == 0) field->setText("");
-    });
-    field->ended.connect(*this, [this] {
-        if (typed() == 0) setCount(1);
-    });
-}
-
-std::int64_t CountPopup::typed() const {
-    return parseInteger(field->text()).value_or(0);
 }
 
 void CountPopup::setCount(int count) {
-    field->setText(std::to_string(count));
+    field->setCount(count);
 }
 
 void CountPopup::submit() {
-    const std::int64_t count = typed();
+    const int count = field->count();
     close();
     if (count >= 1 && count <= most) onCount(static_cast<int>(count));
 }

@@ -4,7 +4,7 @@
 
 namespace ink {
 
-class EditBox;
+class CountField;
 struct ItemConfig;
 
 /// Asks for a number from 1 to a maximum. With any other, confirming only closes it.
@@ -18,12 +18,11 @@ protected:
     void submit();
 
 private:
-    std::int64_t typed() const;
     void setCount(int count);
 
     int most;
     OnCount onCount;
-    Handle<EditBox> field;
+    Handle<CountField> field;
 };
 
 /// How many pieces of a cell to use.

@@ -1,7 +1,5 @@
 #include "game/screens/bag/ItemGestures.h"
 
-#include <cmath>
-
 #include "game/screens/bag/BagActions.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/HeroPanel.h"
@@ -15,18 +13,8 @@
 #include "game/toolkit/ItemPager.h"
 
 namespace ink {
-namespace {
 
-constexpr double TAP_SECONDS = 0.3;
-constexpr double HOLD_SECONDS = 0.2;
-/// A finger that strays no further is holding still.
-constexpr double STILL = 5;
-constexpr double DRAGGED_SCALE = 1.5;
-constexpr int DRAGGED_OPACITY = 160;
-
-}  // namespace
-
-ItemGestures::ItemGestures(HeroPanel& hero, BagPanel& bag) : hero(hero), bag(bag) {}
+ItemGestures::ItemGestures(HeroPanel& hero, BagPanel& bag) : hero(hero), bag(bag), gestures(add<GestureReader>()) {}
 
 std::optional<ItemGestures::Touched> ItemGestures::selectAt(Point location) {
     if (const auto cell = bag->selectAt(location)) return Touched{*cell};
@@ -39,40 +27,27 @@ std::optional<ItemGestures::Touched> ItemGestures::selectAt(Point location) {
 Claim ItemGestures::onTouchBegan(const Touch& touch) {
     touched = selectAt(touch.location);
     if (!touched) return Claim::Pass;
-
-    if (tapTimer.active()) {
-        stopTimers();
-        act();
-    } else {
-        tapTimer = after(TAP_SECONDS, [this] { showDetails(); });
-        dragTimer = after(HOLD_SECONDS, [this, start = touch.location] { beginDrag(start); });
-    }
+    gestures->began(touch, {.onSingle = [this] { showDetails(); },
+                            .onDouble = [this] { act(); },
+                            .onHold = [this](Point start) { beginDrag(start); }});
     return Claim::Share;
 }
 
 void ItemGestures::onTouchMoved(const Touch& touch) {
-    const Point moved = touch.location - touch.start;
-    if (std::abs(moved.x) <= STILL && std::abs(moved.y) <= STILL) return;
-    stopTimers();
-    if (moveSprite) moveSprite->setPosition(toLocal(touch.location));
+    if (gestures->moved(touch) && drag) drag->follow(touch.location);
 }
 
 void ItemGestures::onTouchEnded(const Touch& touch) {
-    dragTimer.cancel();
-    if (!moveSprite) return;
+    gestures->ended();
+    if (!drag) return;
     endDrag();
     const bool hasCrossed = touched->isWorn ? bag->pager().hitTest(touch.location) : hero->hitTest(touch.location);
     if (hasCrossed) act(hero->decorationSlotAt(touch.location));
 }
 
 void ItemGestures::onTouchCancelled(const Touch&) {
-    stopTimers();
+    gestures->cancel();
     endDrag();
-}
-
-void ItemGestures::stopTimers() {
-    tapTimer.cancel();
-    dragTimer.cancel();
 }
 
 void ItemGestures::act(std::optional<int> slot) {
@@ -90,20 +65,16 @@ void ItemGestures::showDetails() const {
 }
 
 void ItemGestures::beginDrag(Point location) {
-    tapTimer.cancel();
     const ItemInstance* item = touched ? findOwnedItem(touched->cell.itemId) : nullptr;
     if (!item) return;
     bag->pager().setSwipeable(false);
-    moveSprite = add<CommonItemIcon>(item->qnt_type, g_items.at(item->model_id))
-                     .anchored(Anchor::Bottom)
-                     .at(toLocal(location))
-                     .scaled(DRAGGED_SCALE);
-    moveSprite->setOpacity(DRAGGED_OPACITY);
+    drag = DragIcon::lift(*this, location);
+    drag->add<CommonItemIcon>(item->qnt_type, g_items.at(item->model_id)).anchored(Anchor::Bottom);
 }
 
 void ItemGestures::endDrag() {
     bag->pager().setSwipeable(true);
-    if (moveSprite) moveSprite->removeFromParent();
+    if (drag) drag->removeFromParent();
 }
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/state/BagLists.h"
+#include "game/toolkit/Gestures.h"
 #include "platform/engine/Node.h"
 
 namespace ink {
@@ -29,7 +30,6 @@ private:
     };
 
     std::optional<Touched> selectAt(Point location);
-    void stopTimers();
     void showDetails() const;
     void beginDrag(Point location);
     void endDrag();
@@ -38,9 +38,8 @@ private:
     Handle<HeroPanel> hero;
     Handle<BagPanel> bag;
     std::optional<Touched> touched;
-    /// While the tap timer runs, a first tap waits for a second.
-    Timer tapTimer, dragTimer;
-    Handle<Node> moveSprite;
+    Handle<GestureReader> gestures;
+    Handle<DragIcon> drag;
 };
 
 }  // namespace ink

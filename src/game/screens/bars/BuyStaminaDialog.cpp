@@ -5,6 +5,7 @@
 #include "game/formulas/config.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/state/Purse.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/Requests.h"
@@ -66,7 +67,7 @@ BuyStaminaDialog::BuyStaminaDialog(int amount, double price) {
 }
 
 void BuyStaminaDialog::buy(double price) {
-    if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+    if (!canAfford(price)) return;
     sendAndWait(Packet_C2S_BuyStamina{});
     close();
 }

@@ -5,6 +5,7 @@
 #include "game/screens/battle/ResultRows.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ConfirmChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
@@ -62,7 +63,7 @@ void RewardBoxRow::tapBox(int box) {
 }
 
 void RewardBoxRow::payAndOpen(int box) {
-    if (g_leadHero.golds < nextBoxPrice(reward)) return showTip("common.label.notEnoughGold");
+    if (!canAfford(nextBoxPrice(reward))) return;
     ProgressHUD::show();
     requestPaidBox({reward, box});
 }

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_citytask.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
@@ -173,7 +174,7 @@ void CityTaskLayer::quickFinish(std::int8_t index) {
 void CityTaskLayer::redraw() {
     if (isCityTasksEnd()) return showTip("cityTask.label.taskOver");
     const double price = cityTaskRedrawPrice();
-    if (g_leadHero.golds < price) return showTip("gang.label.goldNotEnough");
+    if (!canAfford(price, "gang.label.goldNotEnough")) return;
 
     confirmPrice(*this, g_citytaskReset, priceQuestion(price, "cityTask.label.resetTask"),
                  [] { sendAndWait(Packet_C2S_CityTask_Reset{}); });
@@ -181,7 +182,7 @@ void CityTaskLayer::redraw() {
 
 void CityTaskLayer::buyHandIn() {
     const double price = cityTaskBuyPrice(cityTaskInfo.buy_count);
-    if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+    if (!canAfford(price)) return;
 
     confirmPrice(
         *this, g_citytaskBuy, {{commonText("CITY_TASK_29", price), Color::YELLOW}},

@@ -5,6 +5,7 @@
 #include "game/screens/boards/DailyTaskCard.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_dailytask.h"
 #include "game/toolkit/DynamicAction.h"
@@ -38,14 +39,10 @@ bool hasTokensFor(DailyRefresh kind) {
 bool refusesRoll(DailyRefresh kind) {
     if (dailyTaskData.left <= 0) {
         showTip("dailytask.label.over");
-    } else if (kind == Visit && g_leadHero.money < dailyRefreshMoney(g_leadHero.level)) {
-        showTip("common.label.notEnoughMoney");
-    } else if (kind != Visit && !hasTokensFor(kind) && g_leadHero.golds < dailyRefreshPrice(kind).gold) {
-        showTip("common.label.notEnoughGold");
-    } else {
-        return false;
+        return true;
     }
-    return true;
+    if (kind == Visit) return !canAffordMoney(dailyRefreshMoney(g_leadHero.level));
+    return !hasTokensFor(kind) && !canAfford(dailyRefreshPrice(kind).gold);
 }
 
 /// The task on offer came from a dearer roll than this one.
@@ -204,7 +201,7 @@ void DailyTaskLayer::quickFinish() {
     const double price = dailyQuickFinishPrice();
     confirmPrice(*this, g_quickOverIdentify, coloredText("task.label.askCost", Color::WHITE, {goldPrice(price)}),
                  [price] {
-                     if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+                     if (!canAfford(price)) return;
                      sendAndWait(Packet_c2s_DailyTask_Submit{DailySubmit::QuickFinish});
                  });
 }

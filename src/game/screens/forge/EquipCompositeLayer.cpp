@@ -16,6 +16,7 @@
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
@@ -55,7 +56,7 @@ void EquipCompositeLayer::show() {
 }
 
 EquipCompositeLayer::EquipCompositeLayer() : BaseDialog("UI/261.png") {
-    taps = add<TapCounter>();
+    taps = add<GestureReader>(WORK_CELL_TAPS);
     buildRecipeList();
     buildItemPanel();
     buildSmith();
@@ -200,7 +201,7 @@ void EquipCompositeLayer::showMaterialInfo(const CompositeMaterial& material, co
 }
 
 void EquipCompositeLayer::compose(std::optional<int> price) {
-    if (price && g_leadHero.golds < *price) return showTip("common.label.notEnoughGold");
+    if (price && !canAfford(*price)) return;
     if (bench->isComplete() && bench->compose(price)) ProgressHUD::show();
 }
 

@@ -8,7 +8,7 @@
 namespace ink {
 
 class ItemPager;
-class TapCounter;
+class GestureReader;
 struct Packet_S2C_EquipCompositeProbResult;
 
 /// The city's smith, who makes an item from the materials of a recipe.
@@ -35,7 +35,7 @@ private:
     void askHighComposite();
     void onComposed(std::int64_t newItemId);
 
-    Handle<TapCounter> taps;
+    Handle<GestureReader> taps;
     Handle<Node> resultIcon, hint, smithWords;
     Handle<Label> nameLine;
     std::vector<Handle<Node>> slots;

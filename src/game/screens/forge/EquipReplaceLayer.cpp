@@ -8,6 +8,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_items.h"
@@ -46,8 +47,7 @@ void showRules(const Node& link) {
 }
 
 void payWithGold(const RerollOrder& order) {
-    if (order.cost.gold > g_leadHero.golds) return showTip("common.label.notEnoughGold");
-    if (order.cost.money > g_leadHero.money) return showTip("recurite.money.unenough");
+    if (!canAfford(order.cost.gold) || !canAffordMoney(order.cost.money, "recurite.money.unenough")) return;
     replaceEquipAttr(order);
 }
 

@@ -48,7 +48,7 @@ void addSource(Node& panel, std::string_view textKey, double y, void (*go)()) {
 }  // namespace
 
 FoundryShopLayer::FoundryShopLayer() {
-    taps = add<TapCounter>();
+    taps = add<GestureReader>(WORK_CELL_TAPS);
     add<ShopLevelBar>(foundryShop(), 458);
     buildList();
     buildFurnace();

@@ -8,7 +8,7 @@
 namespace ink {
 
 class ItemPager;
-class TapCounter;
+class GestureReader;
 class WorkCell;
 struct ItemInstance;
 
@@ -30,7 +30,7 @@ private:
     void showOutcome();
     void showRecast(std::int64_t itemId);
 
-    Handle<TapCounter> taps;
+    Handle<GestureReader> taps;
     Handle<ItemPager> pager;
     /// The equipment's, then the stones'.
     std::array<Handle<Node>, 3> slots;

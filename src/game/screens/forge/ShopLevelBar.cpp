@@ -4,6 +4,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/state/EstateStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/TipLayer.h"
@@ -64,7 +65,7 @@ void ShopLevelBar::easetBuildingLevelupByGoldRequest() {
 
     const double price = shop.levelUpPrice();
     const auto buy = [price, building = shop.building] {
-        if (price > g_leadHero.golds) return showTip("gang.label.goldNotEnough");
+        if (!canAfford(price, "gang.label.goldNotEnough")) return;
         send(Packet_c2s_EstateBuildingLevelupByGold{building});
     };
     confirm(*this, shop.paidLevelUp, commonText("MOUNTAIN_VILLA_136", commonText(shop.nameKey), price), buy,

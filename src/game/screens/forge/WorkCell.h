@@ -1,21 +1,12 @@
 #pragma once
 
+#include "game/toolkit/Gestures.h"
 #include "game/toolkit/ItemCell.h"
 
 namespace ink {
 
-/// Tells double taps from single ones for all the cells of a screen: the two taps need not hit the same cell.
-class TapCounter : public Node {
-public:
-    static constexpr double DOUBLE_TAP_SECONDS = 0.3;
-
-    /// A finger has come down. Either callback may be empty.
-    void count(const Button::Callback& onSingle, const Button::Callback& onDouble);
-    void forget() { firstTap.cancel(); }
-
-private:
-    Timer firstTap;
-};
+/// The foundry's reading of taps: no holds, and a finger that slides downward alone still taps.
+inline constexpr GestureReader::Rules WORK_CELL_TAPS{.holdSeconds = 0, .countsDownward = false};
 
 struct WorkCellTaps {
     /// At once, when a finger comes down.
@@ -30,8 +21,8 @@ struct WorkCellTaps {
 /// An item that a double tap moves into or out of a screen's work slots.
 class WorkCell : public ItemCell {
 public:
-    WorkCell(TapCounter& counter, int modelId, int quality, int stoneId, WorkCellTaps taps);
-    WorkCell(TapCounter& counter, const ItemInstance& item, WorkCellTaps taps);
+    WorkCell(GestureReader& reader, int modelId, int quality, int stoneId, WorkCellTaps taps);
+    WorkCell(GestureReader& reader, const ItemInstance& item, WorkCellTaps taps);
 
 protected:
     Claim onTouchBegan(const Touch& touch) override;
@@ -39,7 +30,7 @@ protected:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    Handle<TapCounter> counter;
+    Handle<GestureReader> reader;
     WorkCellTaps taps;
 };
 

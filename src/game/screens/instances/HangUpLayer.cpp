@@ -11,11 +11,12 @@
 #include "game/screens/instances/HangUpRunList.h"
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/state/InstanceStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/CountField.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/YesOrNo.h"
-#include "platform/engine/EditBox.h"
 
 namespace ink {
 namespace {
@@ -133,7 +134,7 @@ void HangUpLayer::killAllCDTimes() {
     if (totalTimes <= 0) return;
     const auto accelerate = [this] {
         if (!isHangUping) return;
-        if (g_leadHero.golds < accelerationPrice(totalTimes)) return showTip("common.label.notEnoughGold");
+        if (!canAfford(accelerationPrice(totalTimes))) return;
         sendAndWait(Packet_C2S_HangUpAcc{}, ACCELERATION_TIMEOUT);
     };
     const std::string question = commonText("common.alert.askCost") + goldAmount(accelerationPrice(totalTimes)) +

@@ -4,7 +4,7 @@
 
 namespace ink {
 
-class EditBox;
+class CountField;
 class HangUpRunList;
 enum class HangUpStart : std::int8_t;
 struct HangUpLoginState;
@@ -71,7 +71,7 @@ private:
     Timer statusTimer, countdownTimer;
 
     Handle<Label> status, name, stamina, staminaWarning, expectedTime, expLabel, moneyLabel;
-    Handle<EditBox> countBox;
+    Handle<CountField> countBox;
     Handle<Button> chooseButton, maxButton, startButton, accelerateButton;
     Handle<HangUpRunList> runList;
     Handle<Node> dropDown;

@@ -5,7 +5,7 @@
 #include "game/state/InstanceStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
-#include "platform/engine/EditBox.h"
+#include "game/toolkit/CountField.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -42,7 +42,9 @@ void HangUpLayer::addOrderForm() {
                        .at(RIGHT, 272);
 
     addField("battle.label.times", 248, 1);
-    countBox = panel().add<EditBox>(Size{62, 18}).anchored(Anchor::Left).at(VALUES, 248).limited(4).digitsOnly();
+    countBox = panel().add<CountField>(Size{62, 18}, 4).anchored(Anchor::Left).at(VALUES, 248).between(0, [this] {
+        return affordableRuns();
+    });
     countBox->changed.connect(*this, [this] { changeTimes(); });
     countBox->ended.connect(*this, [this] { typedTimes() < 1 ? initData() : changeTimes(); });
     maxButton = addButton("common.label.max", 248, [this] { setMaxTimes(); });
@@ -141,7 +143,7 @@ void HangUpLayer::changeTimes() {
 }
 
 int HangUpLayer::typedTimes() const {
-    return static_cast<int>(parseInteger(countBox->text()).value_or(0));
+    return countBox->count();
 }
 
 int HangUpLayer::affordableRuns() const {

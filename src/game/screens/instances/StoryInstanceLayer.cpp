@@ -21,6 +21,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/Purse.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
@@ -179,7 +180,7 @@ void StoryInstanceLayer::offerPaidFight() {
     });
     question->wrapped(200, Align::Center);
     const auto payAndFight = [this] {
-        if (g_leadHero.golds < paidFightPrice()) return showTip("common.label.notEnoughGold");
+        if (!canAfford(paidFightPrice())) return;
         fight(true);
     };
     confirm(std::move(question), payAndFight, yesOrNo());

@@ -5,6 +5,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_topvip.h"
@@ -88,7 +89,7 @@ void TopVipCardPanel::addCards() {
 }
 
 void TopVipCardPanel::buy() {
-    if (g_leadHero.golds < priceOf(chosenCard)) return showTip("vip.label.notEnoughGolds");
+    if (!canAfford(priceOf(chosenCard), "vip.label.notEnoughGolds")) return;
 
     const auto buyCard = [card = chosenCard] { sendAndWait(Packet_C2S_BuyTopVip{card}); };
     confirm(*this, purchaseQuestion(chosenCard), buyCard, yesOrNo());

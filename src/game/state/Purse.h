@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace ink {
+
+/// Whether the player holds at least `gold` (exactly enough is enough). If not, the tip of `refusal` floats up.
+///
+///     if (!canAfford(price)) return;
+///     if (!canAfford(price, "gang.label.goldNotEnough")) return;
+[[nodiscard]] bool canAfford(double gold, std::string_view refusal = "common.label.notEnoughGold");
+
+/// The same for money.
+[[nodiscard]] bool canAffordMoney(double money, std::string_view refusal = "common.label.notEnoughMoney");
+
+}  // namespace ink

@@ -1,0 +1,368 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/Gestures.h"
+#include "game/toolkit/NumberKeypad.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/WheelPicker.h"
+#include "platform/engine/Director.h"
+#include "tests/game/toolkit/ToolkitTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAreArray;
+
+std::vector<std::string> picturesOf(const Node& node) {
+    std::vector<std::string> paths;
+    for (const Node* child : node.children()) paths.push_back(child->picturePath());
+    return paths;
+}
+
+TEST_F(Toolkit, PictureNumbersNameTheirDigitsZerosAndMarks) {
+    start();
+    allowMissing("digits/");
+    using Zero = NumberPictures::Zero;
+    using Naming = NumberPictures::Naming;
+    const NumberPictures plain{.prefix = "digits/a_", .slash = "digits/slash.png", .point = "digits/point.png"};
+    struct Case {
+        NumberPictures pictures;
+        std::function<void(PictureNumber&)> set;
+        std::string text;
+        std::vector<std::string> paths;
+    };
+    const auto withZero = [&](Zero zero, Naming naming = Naming::Plain, int leastDigits = 1) {
+        NumberPictures pictures = plain;
+        pictures.zero = zero;
+        pictures.naming = naming;
+        pictures.leastDigits = leastDigits;
+        return pictures;
+    };
+    const std::vector<Case> cases{
+        {plain, [](auto& n) { n.setNumber(105); }, "105", {"digits/a_1.png", "digits/a_10.png", "digits/a_5.png"}},
+        {withZero(Zero::Itself), [](auto& n) { n.setNumber(0); }, "0", {"digits/a_0.png"}},
+        {withZero(Zero::Itself, Naming::TwoDigits),
+         [](auto& n) { n.setNumber(30); },
+         "30",
+         {"digits/a_03.png", "digits/a_00.png"}},
+        {withZero(Zero::Ten, Naming::TwoDigits), [](auto& n) { n.setNumber(-4); }, "0", {"digits/a_10.png"}},
+        {withZero(Zero::Itself, Naming::Plain, 2),
+         [](auto& n) { n.setNumber(5); },
+         "05",
+         {"digits/a_0.png", "digits/a_5.png"}},
+        {withZero(Zero::Itself, Naming::Plain, 2),
+         [](auto& n) { n.setNumber(123); },
+         "123",
+         {"digits/a_1.png", "digits/a_2.png", "digits/a_3.png"}},
+        {plain,
+         [](auto& n) { n.setRatio(3, 10); },
+         "3/10",
+         {"digits/a_3.png", "digits/slash.png", "digits/a_1.png", "digits/a_10.png"}},
+        {plain,
+         [](auto& n) { n.setDecimal(2.46, 1); },
+         "2.5",
+         {"digits/a_2.png", "digits/point.png", "digits/a_5.png"}},
+        {plain,
+         [](auto& n) { n.setDecimal(-1, 1); },
+         "0.0",
+         {"digits/a_10.png", "digits/point.png", "digits/a_10.png"}},
+    };
+    for (const Case& c : cases) {
+        auto& number = runningScene().add<PictureNumber>(c.pictures);
+        c.set(number);
+        EXPECT_EQ(number.shownText(), c.text);
+        EXPECT_THAT(picturesOf(number), ElementsAreArray(c.paths)) << c.text;
+    }
+
+    NumberPictures spaced = plain;
+    spaced.digitWidth = 29;
+    auto& multiplier = runningScene().add<PictureNumber>(spaced);
+    multiplier.setDecimal(1, 1);
+    EXPECT_DOUBLE_EQ(multiplier.width(), 29 + 6.5 + 29) << "a digit takes its advance, the point its own";
+    EXPECT_DOUBLE_EQ(multiplier.children()[2]->position().x, 29 + 6.5);
+}
+
+TEST_F(Toolkit, ACountFieldHoldsItsMostWhileTypingAndItsLeastAtTheEnd) {
+    start();
+    struct Case {
+        int least, most;
+        bool isBlankAtZero;
+        std::string typed, whileTyping, atEnd;
+    };
+    const std::vector<Case> cases{
+        {1, 20, true, "50", "20", "20"}, {1, 20, true, "0", "", "1"},           {1, 20, true, "", "", "1"},
+        {1, 999, false, "0", "0", "1"},  {1, 999, false, "007", "7", "7"},      {0, 3, false, "12", "3", "3"},
+        {0, 0, false, "5", "0", "0"},    {1, 999, false, "5000", "500", "500"},
+    };
+    for (const Case& c : cases) {
+        auto& field = runningScene().add<CountField>(Size{60, 20}, 3).at(240, 160).between(c.least, c.most);
+        if (c.isBlankAtZero) field.blankAtZero();
+        std::vector<int> heard;
+        field.changed.connect(field, [&] { heard.push_back(field.count()); });
+        field.ended.connect(field, [&] { heard.push_back(field.count()); });
+        field.setCount(9);
+        tap(field);
+        director().pressKey(Key::Backspace);
+        for (const char key : c.typed) director().typeText(std::string(1, key));
+        EXPECT_EQ(field.text(), c.whileTyping) << c.typed;
+        director().clearTextFocus();
+        settle();
+        EXPECT_EQ(field.text(), c.atEnd) << c.typed;
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(std::to_string(heard.back()), c.atEnd.empty() ? "0" : c.atEnd) << "listeners see the field as shown";
+        field.removeFromParent();
+    }
+
+    int most = 4;
+    auto& purse = runningScene().add<CountField>(Size{60, 20}, 4).at(240, 160).between(1, [&] { return most; });
+    type(purse, "9");
+    EXPECT_EQ(purse.count(), 4);
+    most = 7;
+    type(purse, "9");
+    EXPECT_EQ(purse.count(), 7) << "the most follows its source";
+}
+
+/// Two items side by side whose touches go to one reader, as a screen's own touch handler feeds it.
+class TwoItems : public Node {
+public:
+    explicit TwoItems(GestureReader::Rules rules) : reader(add<GestureReader>(rules)) { setSize({200, 100}); }
+
+    std::vector<std::string> heard;
+    Handle<GestureReader> reader;
+    Handle<DragIcon> drag;
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override {
+        if (!hitTest(touch.location)) return Claim::Pass;
+        const std::string item = toLocal(touch.location).x < 100 ? "left" : "right";
+        reader->began(touch, {.onSingle = [this, item] { heard.push_back("single " + item); },
+                              .onDouble = [this, item] { heard.push_back("double " + item); },
+                              .onHold =
+                                  [this, item](Point start) {
+                                      heard.push_back("hold " + item);
+                                      drag = DragIcon::lift(*this, start);
+                                  }});
+        return Claim::Share;
+    }
+    void onTouchMoved(const Touch& touch) override {
+        if (reader->moved(touch) && drag) drag->follow(touch.location);
+    }
+    void onTouchEnded(const Touch&) override {
+        reader->ended();
+        if (drag) drag->removeFromParent();
+    }
+};
+
+TEST_F(Toolkit, TheGestureReaderTellsTapsDoubleTapsHoldsAndStrays) {
+    start();
+    const Point left{190, 150}, right{290, 150};
+    struct Case {
+        std::string name;
+        GestureReader::Rules rules;
+        std::function<void()> touches;
+        std::vector<std::string> heard;
+    };
+    const GestureReader::Rules usual{};
+    const GestureReader::Rules foundry{.holdSeconds = 0, .countsDownward = false};
+    const auto quickTap = [&](Point at) {
+        director().touchDown(at);
+        director().touchUp(at);
+        advance(0.1);
+    };
+    const std::vector<Case> cases{
+        {"a tap shows after its time, also once lifted", usual, [&] { quickTap(left); }, {"single left"}},
+        {"a second touch acts on its own item",
+         usual,
+         [&] {
+             quickTap(left);
+             quickTap(right);
+         },
+         {"double right"}},
+        {"holding still picks up and shows nothing",
+         usual,
+         [&] {
+             director().touchDown(left);
+             advance(0.25);
+             EXPECT_EQ(countOf(a<DragIcon>()), 1);
+             director().touchUp(left);
+         },
+         {"hold left"}},
+        {"five units is still",
+         usual,
+         [&] {
+             director().touchDown(left);
+             director().touchMove(left + Point{5, -5});
+             director().touchUp(left + Point{5, -5});
+         },
+         {"single left"}},
+        {"more than five calls both off",
+         usual,
+         [&] {
+             director().touchDown(left);
+             director().touchMove(left + Point{0, -5.5});
+             advance(0.25);
+             director().touchUp(left + Point{0, -5.5});
+         },
+         {}},
+        {"where downward does not count, sliding down still taps",
+         foundry,
+         [&] {
+             director().touchDown(left);
+             director().touchMove(left + Point{0, -20});
+             advance(0.25);
+             director().touchUp(left + Point{0, -20});
+         },
+         {"single left"}},
+        {"and sliding up does not",
+         foundry,
+         [&] {
+             director().touchDown(left);
+             director().touchMove(left + Point{0, 6});
+             director().touchUp(left + Point{0, 6});
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        auto& items = runningScene().add<TwoItems>(c.rules).at(140, 100);
+        c.touches();
+        advance(0.5);
+        EXPECT_EQ(items.heard, c.heard) << c.name;
+        EXPECT_EQ(countOf(a<DragIcon>()), 0) << c.name;
+        items.removeFromParent();
+        settle();
+    }
+
+    auto& items = runningScene().add<TwoItems>(usual).at(140, 100);
+    director().touchDown(left);
+    advance(0.25);
+    director().touchMove(left + Point{40, 30});
+    settle();
+    ASSERT_TRUE(items.drag);
+    EXPECT_EQ(items.drag->position(), left + Point(40, 30)) << "the icon follows the finger";
+    EXPECT_GT(items.drag->zOrder(), 0);
+    items.removeFromParent();
+    settle();
+    EXPECT_EQ(countOf(a<DragIcon>()), 0) << "the icon goes with its owner";
+    director().touchUp(left);
+}
+
+/// A key of the open keypad. Its grid runs row by row from the top left, and OK alone has a picture of its own.
+Target numbered(NumberKeypad::Key key) {
+    if (key == NumberKeypad::Key::Ok) return picture("UI/ui_7_229_1.png");
+    return picture("UI/ui_7_228_1.png").nth(static_cast<int>(key));
+}
+
+TEST_BOTH_EDITIONS(Toolkit, TheKeypadAppendsUpToItsLimitAndClosesOutsideWithoutAWord) {
+    start();
+    using Key = NumberKeypad::Key;
+    struct Case {
+        std::string start;
+        std::int64_t limit;
+        std::vector<Key> keys;
+        std::int64_t value;
+    };
+    const std::vector<Case> cases{
+        {"1", 99, {Key::Five}, 15},
+        {"0", 999, {Key::Zero, Key::Seven}, 7},
+        {"999", 999, {Key::Nine}, 999},
+        {"5", 3, {}, 5},
+        {"5", 3, {Key::One}, 3},
+        {"12", 0, {Key::Four}, 0},
+        {"7", 99, {Key::Delete, Key::Delete}, 0},
+        {"99999999999999999999", 40, {Key::Two}, 40},
+        {"", 99, {Key::Three}, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int64_t> handed;
+        popUpKeyboardDialog(c.start, c.limit, [&](std::int64_t value) { handed.push_back(value); });
+        settle();
+        const auto& keypad = *runningScene().findChild<NumberKeypad>();
+        for (const Key key : c.keys) tap(numbered(key));
+        EXPECT_EQ(keypad.value(), c.value) << c.start;
+        tap(numbered(Key::Ok));
+        EXPECT_EQ(handed, std::vector{c.value}) << c.start;
+        EXPECT_EQ(countOf(a<NumberKeypad>()), 0);
+    }
+
+    int called = 0;
+    popUpKeyboardDialog("4", 9, [&](std::int64_t) { ++called; });
+    settle();
+    tap(numbered(Key::Two));
+    screenshot("toolkit/keypad");
+    tapAt({20, 20});
+    EXPECT_EQ(countOf(a<NumberKeypad>()), 0);
+    EXPECT_EQ(called, 0) << "a touch outside closes it and tells nobody";
+}
+
+TEST_F(Toolkit, ACountdownLabelCountsDownAndCallsBackOnceAtTheEnd) {
+    start();
+    int over = 0;
+    auto& label = runningScene().add<CountdownLabel>(Countdown::startingNow(3)).at(240, 160);
+    label.whenOver([&] { ++over; });
+    EXPECT_EQ(label.shownText(), "00:00:03");
+    advance(1);
+    EXPECT_EQ(label.shownText(), "00:00:02");
+    advance(3);
+    EXPECT_EQ(label.shownText(), "00:00:00");
+    advance(3);
+    EXPECT_EQ(over, 1);
+
+    label.worded([](int seconds) { return std::to_string(seconds) + "s"; });
+    label.restart(Countdown::startingNow(2));
+    EXPECT_EQ(label.shownText(), "2s");
+    advance(2);
+    EXPECT_EQ(over, 2);
+    label.restart(Countdown::startingNow(0));
+    advance(2);
+    EXPECT_EQ(label.shownText(), "0s");
+    EXPECT_EQ(over, 2) << "one that is over from the start stays still";
+}
+
+TEST(WheelPicker, SnapsWrapsAndHoldsToItsPositions) {
+    struct Case {
+        int position, count;
+        double inView;
+        bool isDownward;
+        int landed;
+    };
+    for (const Case& c : {Case{1, 4, 0.9, true, 4},
+                          {4, 4, 4.1, false, 1},
+                          {2, 4, 2.4, false, 3},
+                          {2, 4, 2.39, false, 2},
+                          {2, 4, 3.45, false, 4},
+                          {3, 4, 2.5, true, 2},
+                          {3, 4, 2.6, true, 3},
+                          {2, 4, 2, false, 2},
+                          {3, 4, 0.2, true, 1},
+                          {2, 4, 9, false, 4},
+                          {1, 1, 0.4, true, 1},
+                          {1, 1, 1.5, false, 1}}) {
+        EXPECT_EQ(wheelPositionAfter(c.position, c.count, c.inView, c.isDownward), c.landed)
+            << c.position << " of " << c.count << " seen at " << c.inView << (c.isDownward ? " down" : " up");
+    }
+}
+
+TEST_F(Toolkit, AWheelFollowsTheFingerAndTurnsOnlyWhenItMay) {
+    start();
+    allowMissing("wheel/");
+    std::vector<int> turns;
+    auto& wheel = runningScene().add<WheelPicker>(std::vector<std::string>{"wheel/1.png", "wheel/2.png", "wheel/3.png"},
+                                                  Size{40, 43}, 2, [&](int position) { turns.push_back(position); });
+    wheel.at(220, 140);
+    const Point middle = wheel.toScreen(wheel.size().center());
+    drag(middle, middle + Point(0, 20));
+    EXPECT_EQ(wheel.position(), 3) << "up by half a position moves on";
+    drag(middle, middle + Point(0, 5));
+    EXPECT_EQ(wheel.position(), 1) << "up from the last wraps";
+    drag(middle, middle + Point(0, -1));
+    EXPECT_EQ(wheel.position(), 3) << "down from the first wraps";
+    wheel.setTurnable(false);
+    drag(middle, middle + Point(0, -30));
+    EXPECT_EQ(wheel.position(), 3);
+    EXPECT_EQ(turns, (std::vector{3, 1, 3}));
+}
+
+}  // namespace
+}  // namespace ink::test
