@@ -56,6 +56,22 @@ bool isHaveSubskill(int skillId) {
     return g_subSkill.find(skillId) != nullptr;
 }
 
+bool isSubSkillActive(int heroId, int skillId, int index) {
+    const SubSkillSlots* slots = findSubSkillSlots(heroId, skillId);
+    return slots && std::ranges::find(slots->sub_info, index, &SlottedScroll::index) != slots->sub_info.end();
+}
+
+std::vector<HeroSkill> skillShowingOrder() {
+    std::vector<const LearntSkill*> known, unknown;
+    for (const LearntSkill& skill : allSkillInfo) (skill.learn_time == 0 ? unknown : known).push_back(&skill);
+    std::ranges::stable_sort(known, {}, &LearntSkill::learn_time);
+    std::vector<HeroSkill> order;
+    for (const auto* list : {&known, &unknown}) {
+        for (const LearntSkill* skill : *list) order.push_back({skill->hero_id, skill->model_id});
+    }
+    return order;
+}
+
 void learnInnateSkill(int heroId) {
     const HeroConfig* hero = g_heroes.find(heroId);
     if (!hero || hero->skill_id == 0) return;
@@ -83,33 +99,33 @@ const LearntSkill* skillInSlot(int heroId, SkillSlot slot) {
     return skillShownIn(allSkillInfo, heroId, slot);
 }
 
-void equipSkill(int heroId, int skillId, SkillSlot slot) {
+void equipSkill(int heroId, int skillId, SkillSlot slot, ScrollHandover handover) {
     LearntSkill* placed = findLearntSkill(heroId, skillId);
     if (!placed) return;
     send(Packet_C2S_SkillEquipNtf{.hero_id = heroId, .skill_id = skillId, .pos = slot});
     const LearntSkill* displaced = placeSkill(allSkillInfo, *placed, slot);
-    if (displaced && carriesScrolls(heroId, displaced->model_id)) {
+    if (handover == ScrollHandover::Asked && displaced && carriesScrolls(heroId, displaced->model_id)) {
         const ScrollReplace replace{heroId, skillId, displaced->model_id};
         send(Packet_c2s_SubSkillScrollReplace{.heroID = static_cast<std::uint32_t>(replace.heroId),
                                               .skillModelID = static_cast<std::uint32_t>(replace.placedSkill),
                                               .skillModelID2 = static_cast<std::uint32_t>(replace.displacedSkill)});
         skillRequests.replaces.push_back(replace);
     }
-    skillsChanged.emit();
+    skillsChanged.emit(SkillChange::Slots);
 }
 
 void moveEquipSkill(int heroId, SkillSlot from, SkillSlot to) {
     if (from == to || !skillInSlot(heroId, from)) return;
     send(Packet_C2S_SkillMovePosNtf{.hero_id = heroId, .from_pos = from, .to_pos = to});
     moveSkill(allSkillInfo, heroId, from, to);
-    skillsChanged.emit();
+    skillsChanged.emit(SkillChange::Slots);
 }
 
 void unequipSkill(int heroId, SkillSlot slot) {
     if (!skillInSlot(heroId, slot)) return;
     send(Packet_C2S_SkillUnEquipNtf{.hero_id = heroId, .pos = slot});
     takeOutSkill(allSkillInfo, heroId, slot);
-    skillsChanged.emit();
+    skillsChanged.emit(SkillChange::Slots);
 }
 
 bool swapSubSkillScrolls(const ScrollReplace& replace) {
@@ -124,7 +140,7 @@ void bookScrollReplace(bool succeeded) {
     if (skillRequests.replaces.empty()) return;
     const ScrollReplace replace = skillRequests.replaces.front();
     skillRequests.replaces.pop_front();
-    if (succeeded && swapSubSkillScrolls(replace)) skillsChanged.emit();
+    if (succeeded && swapSubSkillScrolls(replace)) skillsChanged.emit(SkillChange::Scrolls);
 }
 
 void forgetSkill(int heroId, int skillId) {
@@ -134,7 +150,7 @@ void forgetSkill(int heroId, int skillId) {
 
 void bookSkillForget(bool succeeded) {
     if (skillRequests.forgets.empty()) return;
-    const SkillForget forgotten = skillRequests.forgets.front();
+    const HeroSkill forgotten = skillRequests.forgets.front();
     skillRequests.forgets.pop_front();
     LearntSkill* skill = succeeded ? findLearntSkill(forgotten.heroId, forgotten.skillId) : nullptr;
     if (!skill) return;
@@ -145,7 +161,7 @@ void bookSkillForget(bool succeeded) {
         subSkillInfo.erase(subSkillInfo.begin() + (slots - subSkillInfo.data()));
     }
     refundBook(forgotten.skillId);
-    skillsChanged.emit();
+    skillsChanged.emit(SkillChange::Learnt);
 }
 
 }  // namespace ink

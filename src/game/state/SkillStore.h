@@ -26,8 +26,11 @@ struct SubSkillSlots {
 
 inline auto& subSkillInfo = roleStore<std::vector<SubSkillSlots>>();
 
-struct SkillForget {
+/// A skill of one hero.
+struct HeroSkill {
     std::int32_t heroId{}, skillId{};
+
+    bool operator==(const HeroSkill&) const = default;
 };
 
 /// A skill placed over another that carries scrolls: the two swap scrolls once the server agrees.
@@ -37,20 +40,33 @@ struct ScrollReplace {
 
 /// Requests whose replies name no skill, oldest first: each reply answers the front one.
 struct SkillRequests {
-    std::deque<SkillForget> forgets;
+    std::deque<HeroSkill> forgets;
     std::deque<ScrollReplace> replaces;
 };
 
 inline auto& skillRequests = roleStore<SkillRequests>();
 
-/// The learnt skills, their slots or their scrolls have changed.
-inline Signal<> skillsChanged;
+enum class SkillChange {
+    /// Skills were learnt or forgotten.
+    Learnt,
+    Levels,
+    Slots,
+    /// Which stones fill the sub-skill slots.
+    Scrolls,
+};
+
+inline Signal<SkillChange> skillsChanged;
 
 /// Null when the hero has not learnt the skill.
 LearntSkill* findLearntSkill(int heroId, int skillId);
 /// Null when the skill has no sub-skills, or the hero no slots for it.
 SubSkillSlots* findSubSkillSlots(int heroId, int skillId);
 bool isHaveSubskill(int skillId);
+/// Whether a stone fills the slot of the sub-skill `index` (1 to 3) of a hero's skill.
+bool isSubSkillActive(int heroId, int skillId, int index);
+
+/// Every learnt skill of all heroes, in the order in which they were learnt; those of no known time come last.
+std::vector<HeroSkill> skillShowingOrder();
 
 /// Gives a hero who has just joined its own skill, in the first slot.
 void learnInnateSkill(int heroId);
@@ -63,9 +79,11 @@ void returnSlottedScrolls(int heroId);
 
 /// The skill that a hero's slot shows: of his skills that fill it, the last in the store.
 const LearntSkill* skillInSlot(int heroId, SkillSlot slot);
+enum class ScrollHandover { Asked, NotAsked };
+
 /// Puts the hero's skill into a slot, out of which the skill shown there goes; the placed skill keeps its other
-/// slots. When the skill that goes out carries scrolls, asks that they pass to the placed one.
-void equipSkill(int heroId, int skillId, SkillSlot slot);
+/// slots. When the skill that goes out carries scrolls, asks that they pass to the placed one, unless told not to.
+void equipSkill(int heroId, int skillId, SkillSlot slot, ScrollHandover handover = ScrollHandover::Asked);
 /// Moves the skill shown in `from` to `to`; a skill shown there takes its place.
 void moveEquipSkill(int heroId, SkillSlot from, SkillSlot to);
 /// Takes the skill shown in the slot out of it.

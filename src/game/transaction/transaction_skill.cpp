@@ -14,7 +14,7 @@ void transaction_SkillAllInfo(const Packet_S2C_SkillAllInfo& page) {
                                       .skillModelID = static_cast<std::uint32_t>(skill.model_id)});
     }
     mergePage(allSkillInfo, page.header, page.skills);
-    skillsChanged.emit();
+    skillsChanged.emit(SkillChange::Learnt);
 }
 
 // Skills are learnt from books; the server's answer to a plain study changes nothing here.
@@ -25,7 +25,7 @@ void transaction_SkillLevelUpRet(const Packet_S2C_SkillLevelUpRet& reply) {
     if (LearntSkill* skill = findLearntSkill(reply.hero_id, reply.skill_id)) ++skill->level;
     g_leadHero.money -= reply.money;
     updateTotalMoney();
-    skillsChanged.emit();
+    skillsChanged.emit(SkillChange::Levels);
 }
 
 void transaction_SkillFastLevelUpRet(const Packet_S2C_SkillFastLevelUpRet& reply) {
@@ -33,7 +33,7 @@ void transaction_SkillFastLevelUpRet(const Packet_S2C_SkillFastLevelUpRet& reply
     if (LearntSkill* skill = findLearntSkill(reply.hero_id, reply.skill_id)) skill->level = reply.cur_level;
     g_leadHero.money = reply.cur_money;
     updateTotalMoney();
-    skillsChanged.emit();
+    skillsChanged.emit(SkillChange::Levels);
 }
 
 void transaction_s2c_SkillDelete(const Packet_s2c_SkillDelete& reply) {
