@@ -138,6 +138,32 @@ TEST_F(SkillsJourney, LockedSlotsTakeNoSkillButAnySlotCanBeEmptied) {
     EXPECT_EQ(maskOf(OWN_SKILL), SkillSlotMask{1});
 }
 
+TEST_F(SkillsJourney, BothLevelUpsAskOnlyForTheFirstStepsMoney) {
+    auto& role = server.player().state<sandbox::RoleRecord>();
+    role.level = 3;
+    role.money = 136;
+    enterGame();
+    openTab();
+    EXPECT_TRUE(shows("LV.1"));
+    EXPECT_TRUE(shows("292"));
+    EXPECT_TRUE(isEnabled("kunfu.button.levelUp"));
+    EXPECT_TRUE(isEnabled("kunfu.button.fastLevelUp"));
+
+    g_leadHero.money = 135;
+    tap(gridSkill(OWN_SKILL));
+    EXPECT_FALSE(isEnabled("kunfu.button.levelUp"));
+    EXPECT_FALSE(isEnabled("kunfu.button.fastLevelUp"));
+    EXPECT_EQ(waitFor(text("136")).color(), Color::RED);
+    EXPECT_EQ(waitFor(text("292")).color(), Color::RED);
+
+    g_leadHero.money = 136;
+    tap(gridSkill(OWN_SKILL));
+    tap("kunfu.button.fastLevelUp");
+    tap("common.label.ok");
+    EXPECT_TRUE(shows("LV.2"));
+    expectSamePurse();
+}
+
 TEST_F(SkillsJourney, TheGuidePutsItsSkillIntoTheFirstSlot) {
     server.player().state<sandbox::RoleRecord>().guid_step = 552;
     server.player().state<sandbox::LearntSkills>().learn(LEAD, GUIDE_SKILL, 1);

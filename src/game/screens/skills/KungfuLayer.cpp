@@ -91,6 +91,7 @@ void KungfuLayer::loadHeroSkills(int heroId) {
     const bool isKunfuNotConfigured = std::ranges::none_of(
         allSkillInfo, [&](const LearntSkill& skill) { return skill.hero_id == heroId && !skill.pos.isEmpty(); });
     skillBoard->showSkills(heroId, skills);
+    if (skills.empty()) detail->clear();
     if (isKunfuNotConfigured && !skills.empty()) select(skills.front());
     loadSkillConfig();
 }

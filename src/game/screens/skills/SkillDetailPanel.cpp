@@ -54,7 +54,15 @@ SkillDetailPanel::SkillDetailPanel() : Node(SIZE) {
     levelUp = addButton("kunfu.button.levelUp", LEVEL_UP, [this] { upLevelSkill(); });
     fastLevelUp = addButton("kunfu.button.fastLevelUp", {180, LEVEL_UP.y}, [this] { upLevelSkillFast(); });
 
-    for (Button* button : {&*forget, &*activateButton}) button->setEnabled(false);
+    clear();
+}
+
+void SkillDetailPanel::clear() {
+    skillId.reset();
+    icon->removeAllChildren();
+    subSkills->removeAllChildren();
+    for (Label* label : {&*title, &*levelLabel, &*description}) label->setText("");
+    for (Button* button : {&*forget, &*activateButton, &*levelUp, &*fastLevelUp}) button->setEnabled(false);
     for (const CostLine& line : {stepCost, fastCost}) line.line->setVisible(false);
     needLevel->setVisible(false);
 }

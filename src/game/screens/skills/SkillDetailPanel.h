@@ -17,6 +17,8 @@ public:
 
     /// A skill of the picked hero.
     void loadSkillDetail(int heroId, int skillId);
+    /// For a hero who has learnt nothing.
+    void clear();
     std::optional<int> skill() const { return skillId; }
     /// After a level up: the animation over the icon.
     void celebrate();
