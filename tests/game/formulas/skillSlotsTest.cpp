@@ -11,12 +11,14 @@ constexpr SkillSlot FIRST = SkillSlot::First, SECOND = SkillSlot::Second, THIRD 
 
 std::vector<LearntSkill> learnt(std::initializer_list<std::pair<int, std::uint8_t>> masks) {
     std::vector<LearntSkill> skills;
+    skills.reserve(masks.size());
     for (const auto& [skill, mask] : masks) skills.push_back({.model_id = skill, .hero_id = HERO, .pos = {mask}});
     return skills;
 }
 
 std::vector<int> masksOf(const std::vector<LearntSkill>& skills) {
     std::vector<int> masks;
+    masks.reserve(skills.size());
     for (const LearntSkill& skill : skills) masks.push_back(skill.pos.bits);
     return masks;
 }

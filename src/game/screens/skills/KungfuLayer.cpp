@@ -190,7 +190,7 @@ void KungfuLayer::guideEquipSkill(int skillId) {
 
     ProgressHUD::show(GUIDE_WAIT);
     const Point slot = skillBoard->slotOnScreen(SkillSlot::First);
-    const auto place = [this, lead, skillId] {
+    const auto place = [lead, skillId] {
         ink::equipSkill(lead, skillId, SkillSlot::First, ScrollHandover::NotAsked);
         ProgressHUD::close();
         if (g_leadHero.guid_step != GUIDE_OFF) NewGuideLayer::newGuideComplete_c2s();

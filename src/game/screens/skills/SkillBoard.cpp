@@ -18,7 +18,8 @@ constexpr Rect SLOT_AREA{{4, 4}, {156, 60}};
 
 Point cellPlace(int index) {
     const int onPage = index % PER_PAGE;
-    return FIRST_CELL + Point{SkillBoard::SLOT_PITCH * (onPage % COLUMNS), -ROW_PITCH * (onPage / COLUMNS)};
+    const int column = onPage % COLUMNS, row = onPage / COLUMNS;
+    return FIRST_CELL + Point{SkillBoard::SLOT_PITCH * column, -ROW_PITCH * row};
 }
 
 Point slotPlace(SkillSlot slot) {

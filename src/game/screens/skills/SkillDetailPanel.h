@@ -34,7 +34,7 @@ private:
 
     CostLine addCostLine(Point place);
     Button& addButton(std::string_view textKey, Point place, Button::Callback onTap);
-    void showCosts(int level, int heroLevel, double cost, double summedCost);
+    void showCosts(int skillLevel, int ofHero, double stepPrice, double summedPrice);
     void showSubSkills(int heroId, int skillId);
 
     void upLevelSkill();
