@@ -164,6 +164,32 @@ TEST_F(SkillsJourney, BothLevelUpsAskOnlyForTheFirstStepsMoney) {
     expectSamePurse();
 }
 
+TEST_F(SkillsJourney, TheArrowsTurnThePagesOfMoreThanNineSkills) {
+    auto& learnt = server.player().state<sandbox::LearntSkills>();
+    // All learnt before the hero's own skill, which he brought along when the role was made.
+    for (int index = 0; index < 8; ++index) learnt.learn(LEAD, 600002 + index, 10 + index);
+    enterGame();
+    openTab();
+    EXPECT_FALSE(shows(picture("UI/kungfu_next_1.png")));
+    closeScreen<BaseLayer>();
+
+    learnt.learn(LEAD, 600010, 100);
+    push(Packet_S2C_SkillAllInfo{.skills = learnt.skills});
+    openTab();
+    const int firstPage = 600002;
+    EXPECT_TRUE(shows(gridSkill(firstPage)));
+    EXPECT_FALSE(shows(gridSkill(OWN_SKILL)));
+    tap(picture("UI/kungfu_previous_1.png"));
+    EXPECT_TRUE(shows(gridSkill(firstPage)));
+    for (int turn = 0; turn < 2; ++turn) {
+        tap(picture("UI/kungfu_next_1.png"));
+        EXPECT_TRUE(shows(gridSkill(OWN_SKILL)));
+        EXPECT_FALSE(shows(gridSkill(firstPage)));
+    }
+    tap(picture("UI/kungfu_previous_1.png"));
+    EXPECT_TRUE(shows(gridSkill(firstPage)));
+}
+
 TEST_F(SkillsJourney, TheGuidePutsItsSkillIntoTheFirstSlot) {
     server.player().state<sandbox::RoleRecord>().guid_step = 552;
     server.player().state<sandbox::LearntSkills>().learn(LEAD, GUIDE_SKILL, 1);

@@ -36,6 +36,16 @@ TEST_F(SkillRules, TheFirstPageOfTheListReplacesItAndLaterOnesAppend) {
     EXPECT_THAT(allSkillInfo, IsEmpty());
 }
 
+TEST_F(SkillRules, SkillsShowInTheOrderLearntWithUnknownTimesLast) {
+    allSkillInfo = {{.model_id = 1, .hero_id = LEAD, .learn_time = 0},
+                    {.model_id = 2, .hero_id = OTHER_HERO, .learn_time = 9},
+                    {.model_id = 3, .hero_id = LEAD, .learn_time = 5},
+                    {.model_id = 4, .hero_id = LEAD, .learn_time = 9},
+                    {.model_id = 5, .hero_id = LEAD, .learn_time = 0}};
+    EXPECT_THAT(skillShowingOrder(), ElementsAre(HeroSkill{LEAD, 3}, HeroSkill{OTHER_HERO, 2}, HeroSkill{LEAD, 4},
+                                                 HeroSkill{LEAD, 1}, HeroSkill{LEAD, 5}));
+}
+
 TEST_F(SkillRules, OnlyASuccessfulLevelUpRaisesTheSkillNamedByTheReply) {
     allSkillInfo = {skillIn(SWORD_SKILL, 0), skillIn(SWORD_SKILL, 0, OTHER_HERO)};
     g_leadHero.money = 1000;
