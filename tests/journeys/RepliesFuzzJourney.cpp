@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::size_t PLAUSIBLE_BODY = 256;
 constexpr int BANDIT = 200001, WOLF = 200003;
+constexpr int FIGHT_ROUNDS = 60;
 
 /// Little-endian bytes that stand for the extremes of one-, two-, four- and eight-byte numbers.
 const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
@@ -152,7 +153,9 @@ TEST_F(RepliesFuzz, InTheCity) {
 
 TEST_F(RepliesFuzz, InAFight) {
     enterGameAsVeteran();
-    const ReportID report = sandbox::recordFight(server.player(), {.opponents = {BANDIT, WOLF}, .money = 70});
+    // Long enough to outlast the replies: its own end would open the popup of a won fight.
+    const ReportID report =
+        sandbox::recordFight(server.player(), {.opponents = {BANDIT, WOLF}, .money = 70, .rounds = FIGHT_ROUNDS});
     const auto watch = [this, report] {
         if (shows(a<BattleField>()) && !shows(fightResults())) return;
         if (auto* ended = findOpen<BattleViewer>()) ended->removeFromParent();

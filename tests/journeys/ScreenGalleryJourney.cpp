@@ -224,6 +224,11 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, HeroesBagAndItems) {
     photograph("formation");
     closeWindow<BaseLayer>();
 
+    BaseLayer::show(Page::Kungfu);
+    settle();
+    photograph("kungfu");
+    closeWindow<BaseLayer>();
+
     HeroCardInfoLayer::show(STRONGMAN_CARD);
     settle();
     photograph("hero-card");

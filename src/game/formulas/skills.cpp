@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "game/tables/xml_books.h"
 #include "game/tables/xml_buffs.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_reel.h"
 #include "game/tables/xml_skillconfig.h"
 #include "game/tables/xml_subSkill.h"
@@ -33,6 +35,19 @@ double skillLevelUpCost(const SkillConfig& skill, int level, int targetLevel) {
         cost += skill.initialversus + next * next * skill.versuscoefficient;
     }
     return cost;
+}
+
+double skillStepCost(const SkillConfig& skill, int level) {
+    return skillLevelUpCost(skill, level, level + 1);
+}
+
+std::optional<int> bookTeaching(int skillId) {
+    std::optional<int> teaching;
+    for (const auto& [bookId, book] : g_books->books) {
+        const ItemConfig* item = g_items.find(bookId);
+        if (item && item->skillID == skillId) teaching = bookId;
+    }
+    return teaching;
 }
 
 int skillQuality(int skillId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,12 @@ struct SkillConfig;
 
 /// Money to raise a skill from `level` to `targetLevel`.
 double skillLevelUpCost(const SkillConfig& skill, int level, int targetLevel);
+
+/// The money of one level step from `level`, as the skill tab shows it.
+double skillStepCost(const SkillConfig& skill, int level);
+
+/// The book that teaches a skill, by its item model. None for a skill that no book teaches, such as a hero's own.
+std::optional<int> bookTeaching(int skillId);
 
 /// The quality that a skill is shown in.
 int skillQuality(int skillId);

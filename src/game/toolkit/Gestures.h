@@ -54,15 +54,17 @@ private:
     Timer tapTimer, holdTimer;
 };
 
-/// What a finger carries, above the running scene: 1.5 times the size of what is added to it and translucent,
-/// standing on its bottom middle at the finger. It goes when `owner` goes.
+/// What a finger carries, above the running scene: larger than what is added to it (1.5 times unless said) and
+/// translucent, standing on its bottom middle at the finger. It goes when `owner` goes.
 ///
 ///     drag = DragIcon::lift(*this, touch.start);
 ///     drag->add<CommonItemIcon>(quality, item).anchored(Anchor::Bottom);
 class DragIcon : public Node {
 public:
     explicit DragIcon(Node& owner);
-    static DragIcon& lift(Node& owner, Point onScreen);
+    static constexpr double USUAL_SCALE = 1.5;
+
+    static DragIcon& lift(Node& owner, Point onScreen, double scale = USUAL_SCALE);
 
     void follow(Point onScreen) { setPosition(onScreen); }
 

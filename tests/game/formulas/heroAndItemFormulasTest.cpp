@@ -108,6 +108,15 @@ TEST(Skills, CostsAndProbabilities) {
     EXPECT_EQ(skillLevelUpCost(g_skillconfig.at(600492), 1, 3), 136 + 156);
     EXPECT_DOUBLE_EQ(subSkillProbability(600291, 2, {601, exchangeStoneId(0, 2, 8), 0}), 0.6);
     EXPECT_EQ(subSkillProbability(600291, 2, {0, 708, 801}), 0);
+    EXPECT_EQ(skillStepCost(g_skillconfig.at(600492), 2), 156);
+}
+
+TEST(Skills, OnlyBookSkillsHaveABook) {
+    EXPECT_EQ(bookTeaching(600291), 402205);
+    EXPECT_EQ(bookTeaching(600106), 402201);
+    // Taught by a book that the book house does not sell, and a hero's own skill.
+    EXPECT_EQ(bookTeaching(600017), std::nullopt);
+    EXPECT_EQ(bookTeaching(600001), std::nullopt);
 }
 
 TEST(Skills, DescriptionsShowTheValuesOfALevel) {

@@ -1,0 +1,11 @@
+#include "game/screens/skills/SubSkillLayer.h"
+
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+
+void SubSkillLayer::show(int, int) {
+    notBuilt("sub skills");
+}
+
+}  // namespace ink
