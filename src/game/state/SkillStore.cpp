@@ -1,6 +1,7 @@
 #include "game/state/SkillStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/state/ScrollStore.h"
 #include "game/tables/xml_heroes.h"
@@ -52,6 +53,27 @@ void returnSlottedScrolls(int heroId) {
         for (const SlottedScroll& scroll : slots.sub_info) addScrolls({scroll.modelID, 1});
         slots.sub_info.clear();
     }
+}
+
+bool swapSubSkillScrolls(const ScrollReplace& replace) {
+    const auto slotsOf = [&replace](int skillId) {
+        const auto found = std::ranges::find_if(subSkillInfo, [&](const SubSkillSlots& slots) {
+            return slots.heroID == replace.heroId && slots.skillID == skillId;
+        });
+        return found == subSkillInfo.end() ? nullptr : &*found;
+    };
+    SubSkillSlots* placed = slotsOf(replace.placedSkill);
+    SubSkillSlots* displaced = slotsOf(replace.displacedSkill);
+    if (!placed || !displaced) return false;
+    std::swap(placed->sub_info, displaced->sub_info);
+    return true;
+}
+
+void bookScrollReplace(bool succeeded) {
+    if (skillRequests.replaces.empty()) return;
+    const ScrollReplace replace = skillRequests.replaces.front();
+    skillRequests.replaces.pop_front();
+    if (succeeded) swapSubSkillScrolls(replace);
 }
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "game/state/Store.h"
@@ -40,5 +41,22 @@ void learnInnateSkill(int heroId);
 void openSubSkillSlots(int heroId);
 /// Empties the hero's slots into the scroll store.
 void returnSlottedScrolls(int heroId);
+
+/// A skill placed over another that carries scrolls: the two swap scrolls once the server agrees.
+struct ScrollReplace {
+    std::int32_t heroId{}, placedSkill{}, displacedSkill{};
+};
+
+/// Requests whose replies name no skill, oldest first: each reply answers the front one.
+struct SkillRequests {
+    std::deque<ScrollReplace> replaces;
+};
+
+inline auto& skillRequests = roleStore<SkillRequests>();
+
+/// Swaps the filled scroll slots of a hero's two skills. Only when both skills have slot rows; gives whether it did.
+bool swapSubSkillScrolls(const ScrollReplace& replace);
+/// Books the reply to the oldest scroll replace: on success its two skills swap their scrolls.
+void bookScrollReplace(bool succeeded);
 
 }  // namespace ink
