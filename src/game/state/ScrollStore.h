@@ -15,6 +15,9 @@ namespace ink {
 inline auto& g_scrollInfo = roleStore<std::vector<ScrollStack>>();
 inline auto& g_scrollScore = roleStore<int>();
 
+/// Whether the sub-skill screen lists only the stones of its skill's quality. It stays as the player left it.
+inline auto& stoneQualityFilter = roleStore<bool>();
+
 /// The held scrolls, the score or the scrolls in a slot have changed.
 inline Signal<> scrollsChanged;
 
