@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -143,6 +145,51 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     EXPECT_TRUE(shows(stone(606, true)));
     EXPECT_FALSE(isUpgradingScroll());
     EXPECT_EQ(bag().score, static_cast<std::uint32_t>(g_scrollScore)) << "client and server agree";
+}
+
+TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
+    openStones();
+    doubleTap(stone(1, false));
+    EXPECT_TRUE(tipped(commonText("stone.kufu.canOnlyEquip") + commonText("stone.kufu.color2") +
+                       commonText("stone.kufu.index1")));
+    doubleTap(stone(601, false));
+    EXPECT_TRUE(tipped("stone.kufu.alreadyEquiped"));
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollEquip>(), 0);
+
+    // A slotted stone whose model is not also held cannot be sold.
+    tap(stone(605, true));
+    tap(text("item.text.sell").in(a<StoneBagPanel>()));
+    EXPECT_TRUE(tipped("text.select.skillstone"));
+
+    tap(picture("SkillIcon/600372.png"));
+    EXPECT_TRUE(shows(text("common.already.activate")));
+    EXPECT_TRUE(shows(text(fmt::format("Lv.{}", g_reel->items.at(605).level))));
+    screenshot("stones/sub-skill-tip");
+    tap(picture("SkillIcon/600374.png"));
+    EXPECT_FALSE(shows(text("common.already.activate"))) << "the touch closed the first tooltip and opened the next";
+    EXPECT_TRUE(shows(text("onlineActivity.label.notAct")));
+    advance(1);
+
+    // The filter keeps the stones of the skill's quality, whichever skill is shown, until it is turned off again.
+    tap(picture("UI/stone_filter_1.png"));
+    EXPECT_FALSE(shows(stone(1, false)));
+    EXPECT_TRUE(shows(stone(601, false)));
+    tap(picture("SkillIcon/600867.png"));
+    EXPECT_TRUE(shows(stone(1, false)));
+    EXPECT_FALSE(shows(stone(601, false)));
+    tap(picture("UI/stone_filter_1.png"));
+    EXPECT_TRUE(shows(stone(601, false)));
+
+    // The top level of orange stones costs more than the score: the count falls to what it pays, at least one.
+    tap(text("stone.kufu.exchange").in(a<StoneBagPanel>()));
+    auto& exchange = waitFor<SkillStoneExchangeLayer>();
+    tap(text("color.skill.index3").in(exchange));
+    for (int level = 1; level < 10; ++level) tap(text("+").in(exchange).nth(0));
+    type(a<CountField>().in(exchange).nth(0), "9999");
+    EXPECT_EQ(dynamic_cast<CountField&>(waitFor(a<CountField>().in(exchange).nth(0))).count(), 1);
+    tap(text("shake.label.exchange").in(exchange).nth(0));
+    EXPECT_TRUE(tipped("skill.scroll.notEnough"));
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollExchange>(), 0);
 }
 
 }  // namespace
