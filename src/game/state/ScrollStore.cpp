@@ -196,7 +196,6 @@ void bookScrollUnequip(bool done) {
     addScrolls({taken->modelID, 1});
     slots->sub_info.erase(taken);
     scrollsChanged.emit();
-    if (!isStep) scrollUnslotted.emit(*sent);
 }
 
 void bookScrollExchange(bool done) {
@@ -209,7 +208,6 @@ void bookScrollExchange(bool done) {
     addScrolls({sent->modelId, sent->count});
     g_scrollScore = saturatingAdd(g_scrollScore, -std::int64_t{sent->count} * priceOf(sent->modelId));
     scrollsChanged.emit();
-    if (!sent->isUpgradeStep) scrollsBought.emit(*sent);
 }
 
 void bookScrollSale(bool done, int total) {
@@ -223,7 +221,6 @@ void bookScrollSale(bool done, int total) {
     takeScrolls(sent.modelId, sent.count);
     g_scrollScore = total;
     scrollsChanged.emit();
-    if (!sent.isUpgradeStep) scrollsSold.emit(sent);
 }
 
 void bookScrollMerge(bool done) {

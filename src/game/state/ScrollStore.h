@@ -77,12 +77,8 @@ struct ScrollRequests {
 
 inline auto& scrollRequests = roleStore<ScrollRequests>();
 
-/// A scroll went into or out of a slot, by a reply of the server: the screens show the effect there.
+/// A scroll went into a slot, by a reply of the server: the screens show the effect there.
 inline Signal<const ScrollEquip&> scrollSlotted;
-inline Signal<const ScrollUnequip&> scrollUnslotted;
-/// A sale has been booked; not for a step of raising a scroll.
-inline Signal<const ScrollTrade&> scrollsSold;
-inline Signal<const ScrollTrade&> scrollsBought;
 inline Signal<const ScrollMerge&> scrollsMerged;
 /// Raising a slotted scroll at once has ended, done or not.
 inline Signal<bool> scrollUpgradeEnded;

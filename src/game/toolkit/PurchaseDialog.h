@@ -40,14 +40,14 @@ struct PurchaseOffer {
 ///                                              .canPay = [](double total) { return canAfford(total); }, ...});
 class PurchaseDialog : public Dialog {
 public:
-    explicit PurchaseDialog(PurchaseOffer offer);
+    explicit PurchaseDialog(PurchaseOffer purchase);
 
     int count() const;
 
 private:
-    void showCount(int count);
+    void showCount(int shown);
     /// Held within the least and the most.
-    void setCount(double count);
+    void setCount(double wanted);
     void confirmPurchase();
 
     PurchaseOffer offer;

@@ -37,10 +37,10 @@ TEST(SkillStones, PricesAndPercentsAreWhole) {
 TEST(SkillStones, ASubSkillShowsItsStoneAndItsChain) {
     struct Case {
         List<int> stones;
-        int slot;
-        int level;
-        bool activated;
-        bool based;
+        int slot{};
+        int level{};
+        bool activated{};
+        bool based{};
     };
     const Case cases[] = {
         {{0, 0, 0}, 1, 1, false, false},   {{605, 0, 0}, 1, 5, true, true},     {{0, 703, 0}, 2, 3, true, false},

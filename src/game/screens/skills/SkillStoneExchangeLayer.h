@@ -17,7 +17,7 @@ public:
     /// `onClosed` runs after its close button; it may be empty.
     static void show(std::function<void()> onClosed);
 
-    explicit SkillStoneExchangeLayer(std::function<void()> onClosed);
+    explicit SkillStoneExchangeLayer(std::function<void()> closed);
     void close() override;
 
     /// Rebuilds the rows of a tab (1 to 3) at level 1 and count 1.

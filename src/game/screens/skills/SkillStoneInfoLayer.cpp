@@ -31,7 +31,7 @@ public:
 
 private:
     void fill(const ReelStone& stone) {
-        const auto line = [this](double y) -> Point { return {MARGIN, PANEL.height - y}; };
+        const auto line = [](double y) -> Point { return {MARGIN, PANEL.height - y}; };
         add<Label>(stone.name, 11, qualityColor(stone.quality)).anchored(Anchor::Left).at(line(12)).fitted(90);
         add<Label>(fmt::format("Lv.{}", stone.level), 10, Color::YELLOW).anchored(Anchor::Left).at(line(28));
         if (stone.probability > 0) {

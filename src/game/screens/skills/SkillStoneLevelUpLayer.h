@@ -12,11 +12,11 @@ class SkillStoneLevelUpLayer : public Dialog {
 public:
     static void show(int modelId);
 
-    explicit SkillStoneLevelUpLayer(int modelId);
+    explicit SkillStoneLevelUpLayer(int stoneId);
 
 private:
     /// A stone that describes itself when tapped; nothing for a model without a row.
-    void addStoneItem(Node& parent, int modelId, Point place);
+    void addStoneItem(Node& parent, int stoneId, Point place);
     void upLevel(int stoneId, int count);
 
     int modelId;

@@ -50,9 +50,9 @@ std::optional<int> StoneBagPanel::showStones(std::optional<int> quality, std::op
     pager->setCells(static_cast<int>(listed.size()), [this, selected](Node& cell, int index) {
         const int stone = listed.at(static_cast<std::size_t>(index));
         cell.add<StoneCell>(*reader, stone, heldScrollCount(stone),
-                            StoneTaps{.onTouch = [this, stone] { calls.onTouch(stone); },
-                                      .onSingle = [this, stone] { calls.onSingle(stone); },
-                                      .onDouble = [this, stone] { calls.onDouble(stone); }})
+                            GestureTaps{.onTouch = [this, stone] { calls.onTouch(stone); },
+                                        .onSingle = [this, stone] { calls.onSingle(stone); },
+                                        .onDouble = [this, stone] { calls.onDouble(stone); }})
             .setSelected(selected == stone);
     });
     pager->showPage(0);

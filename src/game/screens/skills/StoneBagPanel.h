@@ -24,7 +24,7 @@ public:
         std::function<void()> onSell, onExchange, onFilter, onMerge;
     };
 
-    StoneBagPanel(GestureReader& reader, Calls calls);
+    StoneBagPanel(GestureReader& gestures, Calls panelCalls);
 
     /// Lists the held stones in the grid's order, only those of `quality` when given; opens on the first page.
     /// Gives the first stone listed.

@@ -26,38 +26,14 @@ StonePicture::StonePicture(int modelId, std::optional<int> count)
     }
 }
 
-StoneCell::StoneCell(GestureReader& gestures, int modelId, std::optional<int> count, StoneTaps stoneTaps)
-    : Button(nullptr), reader(gestures), model(modelId), taps(std::move(stoneTaps)) {
-    setTouchEnabled(true);
+StoneCell::StoneCell(GestureReader& gestures, int modelId, std::optional<int> count, GestureTaps stoneTaps)
+    : GestureButton(gestures, std::move(stoneTaps), nullptr), model(modelId) {
     addFace<Node>(Face::Normal, QualityFrame::SIZE);
     addFace<Node>(Face::Selected, QualityFrame::SIZE)
         .add<DynamicSprite>("UI/ui_4_19.png")
         .sized(52, 52)
         .at(QualityFrame::SIZE.center());
     middle().add<StonePicture>(modelId, count);
-}
-
-Claim StoneCell::onTouchBegan(const Touch& touch) {
-    const Claim claim = Button::onTouchBegan(touch);
-    if (claim == Claim::Pass) return claim;
-    if (taps.onTouch) taps.onTouch();
-    reader->began(touch, {.onSingle = taps.onSingle, .onDouble = taps.onDouble});
-    return claim;
-}
-
-void StoneCell::onTouchMoved(const Touch& touch) {
-    reader->moved(touch);
-    Button::onTouchMoved(touch);
-}
-
-void StoneCell::onTouchEnded(const Touch& touch) {
-    reader->ended();
-    Button::onTouchEnded(touch);
-}
-
-void StoneCell::onTouchCancelled(const Touch& touch) {
-    if (reader) reader->cancel();
-    Button::onTouchCancelled(touch);
 }
 
 }  // namespace ink

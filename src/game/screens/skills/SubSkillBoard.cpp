@@ -74,11 +74,11 @@ void SubSkillBoard::show(int hero, std::optional<int> skill, std::optional<int> 
         }
         const int stone = slotted.at(slot);
         if (stone == 0) continue;
-        auto& cell =
-            stones[index]->add<StoneCell>(*reader, stone, std::nullopt,
-                                          StoneTaps{.onTouch = [this, slot, stone] { calls.onTouch(slot, stone); },
-                                                    .onSingle = [this, stone] { calls.onSingle(stone); },
-                                                    .onDouble = [this, slot, stone] { calls.onDouble(slot, stone); }});
+        auto& cell = stones[index]->add<StoneCell>(
+            *reader, stone, std::nullopt,
+            GestureTaps{.onTouch = [this, slot, stone] { calls.onTouch(slot, stone); },
+                        .onSingle = [this, stone] { calls.onSingle(stone); },
+                        .onDouble = [this, slot, stone] { calls.onDouble(slot, stone); }});
         cell.setSelected(selectedStone == stone);
     }
     refreshUpgrades();

@@ -26,10 +26,10 @@ public:
         std::function<void(int slot)> onUpgrade;
     };
 
-    SubSkillBoard(GestureReader& reader, Calls calls);
+    SubSkillBoard(GestureReader& gestures, Calls boardCalls);
 
     /// Shows the hero's skill, or nothing.
-    void show(int heroId, std::optional<int> skillId, std::optional<int> selectedStone);
+    void show(int hero, std::optional<int> skill, std::optional<int> selectedStone);
     /// Shows or hides the marks that raise a stone at once, by the score.
     void refreshUpgrades();
     /// Where a slot's sub-skill icon stands, for an effect over it.

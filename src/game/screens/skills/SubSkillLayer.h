@@ -20,13 +20,13 @@ class SubSkillLayer : public BaseDialog {
 public:
     static void show(int heroId, int skillId);
 
-    SubSkillLayer(int heroId, int skillId);
+    SubSkillLayer(int shownHero, int shownSkill);
     void close() override;
 
 private:
     void loadHeroList(int shownHero, int shownSkill);
     /// The hero's skills with sub-skills; `skillId` is selected, or the first.
-    void loadSkillList(int hero, std::optional<int> skillId);
+    void loadSkillList(int hero, std::optional<int> shownSkill);
     void loadSubList(std::optional<int> skill);
     void loadStoneList();
     void refresh();
@@ -41,7 +41,7 @@ private:
     void upgradeStoneLevel(int slot);
     void describeStone(int modelId);
     void describeSubSkill(int subSkillId);
-    void showEffectOver(int heroId, int skillId, int slot);
+    void showEffectOver(int hero, int skill, int slot);
 
     Handle<GestureReader> taps;
     Handle<TouchPoint> touches;
