@@ -84,6 +84,12 @@ void SubSkillBoard::show(int hero, std::optional<int> skill, std::optional<int> 
     refreshUpgrades();
 }
 
+void SubSkillBoard::select(std::optional<int> modelId) {
+    for (const auto& place : stones) {
+        if (auto* cell = place->findChild<StoneCell>()) cell->setSelected(cell->modelId() == modelId);
+    }
+}
+
 void SubSkillBoard::refreshUpgrades() {
     const List<int> slotted = skillId ? slottedScrolls(heroId, *skillId) : List<int>{0, 0, 0};
     for (int slot = 1; slot <= 3; ++slot) {

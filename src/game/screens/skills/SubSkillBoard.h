@@ -30,6 +30,8 @@ public:
 
     /// Shows the hero's skill, or nothing.
     void show(int hero, std::optional<int> skill, std::optional<int> selectedStone);
+    /// Frames the slotted stone of that model, and no other.
+    void select(std::optional<int> modelId);
     /// Shows or hides the marks that raise a stone at once, by the score.
     void refreshUpgrades();
     /// Where a slot's sub-skill icon stands, for an effect over it.

@@ -171,6 +171,7 @@ void SubSkillLayer::refresh() {
 void SubSkillLayer::select(int modelId) {
     selectedStone = modelId;
     bag->select(modelId);
+    board->select(modelId);
 }
 
 void SubSkillLayer::shield() {
