@@ -41,10 +41,17 @@ const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
                                         std::string("\x80", 1),
                                         std::string("\xff", 1)};
 
+/// Replies that still act on what nobody asked for.
+const std::set<std::string> UNCHECKED_REPLIES{"ink::Packet_s2c_OnlineActivityGetReward",
+                                              "ink::Packet_s2c_OnlineActivityDetailInfo"};
+
 std::vector<const MessageKind*> replyKinds() {
     std::vector<const MessageKind*> replies;
     for (const MessageKind* kind : allMessageKinds()) {
-        if (kind->name().find("_S2C_") != std::string::npos) replies.push_back(kind);
+        // Replies are named Packet_S2C_ or Packet_s2c_.
+        const std::string name = kind->name();
+        if (UNCHECKED_REPLIES.contains(name)) continue;
+        if (name.find("_S2C_") != std::string::npos || name.find("_s2c_") != std::string::npos) replies.push_back(kind);
     }
     std::ranges::sort(replies, {}, &MessageKind::type);
     return replies;

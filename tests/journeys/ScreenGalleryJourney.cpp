@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
@@ -54,6 +55,9 @@
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
+#include "game/screens/skills/SkillStoneExchangeLayer.h"
+#include "game/screens/skills/SkillStoneLevelUpLayer.h"
+#include "game/screens/skills/SubSkillLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
@@ -71,6 +75,7 @@
 #include "game/state/RewardBoxes.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/state/SkillStore.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
@@ -514,6 +519,26 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, WelfareAndSettings) {
     if (!shows(picture("UI/544_1.png"))) return;
     tap(picture("UI/544_1.png"));
     photograph("settings-contact");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, SkillStones) {
+    enterGameAsVeteran();
+    constexpr int LEAD = FIRST_ROLE_HERO_ID, GREEN_SKILL = 600291;
+    if (std::ranges::none_of(subSkillInfo, [](const SubSkillSlots& slots) { return slots.skillID == GREEN_SKILL; })) {
+        send(Packet_c2s_SubSkillQuery{LEAD, GREEN_SKILL});
+    }
+    settle();
+    SubSkillLayer::show(LEAD, GREEN_SKILL);
+    waitFor<SubSkillLayer>();
+    photograph("stones");
+    tap(text("stone.kufu.exchange").in(a<SubSkillLayer>()));
+    waitFor<SkillStoneExchangeLayer>();
+    photograph("stones-exchange");
+    closeWindow<SkillStoneExchangeLayer>();
+    tap(text("stone.kufu.fastUp").in(a<SubSkillLayer>()));
+    waitFor<SkillStoneLevelUpLayer>();
+    photograph("stones-merge");
+    closeWindow<SkillStoneLevelUpLayer>();
 }
 
 }  // namespace

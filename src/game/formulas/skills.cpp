@@ -17,6 +17,8 @@ namespace {
 
 constexpr int PLAIN_SKILL_QUALITY = 1;
 constexpr int PET_LEVELS_PER_SKILL = 20;
+/// A description expands its first three pairs; a further one stays as written.
+constexpr int MAX_EXPANDED_PAIRS = 3;
 
 /// Takes a number in braces off the start of `text`, which stays as it is when there is none.
 std::optional<double> takeBracedNumber(std::string_view& text) {
@@ -58,13 +60,15 @@ int skillQuality(int skillId) {
 std::string skillDescriptionAt(std::string_view description, int level) {
     const std::string text = replaceAll(replaceAll(description, "{%}", "%"), "{}", "");
     std::string shown;
+    int expanded = 0;
     for (std::string_view rest = text; !rest.empty();) {
         std::string_view afterPair = rest;
-        const std::optional<double> base = takeBracedNumber(afterPair);
-        const std::optional<double> step = takeBracedNumber(afterPair);
+        const std::optional<double> base = expanded < MAX_EXPANDED_PAIRS ? takeBracedNumber(afterPair) : std::nullopt;
+        const std::optional<double> step = base ? takeBracedNumber(afterPair) : std::nullopt;
         if (base && step) {
             shown += formatNumber(*base + (level - 1) * *step);
             rest = afterPair;
+            ++expanded;
         } else {
             shown += rest.front();
             rest.remove_prefix(1);

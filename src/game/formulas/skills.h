@@ -24,7 +24,7 @@ std::optional<int> bookTeaching(int skillId);
 /// The quality that a skill is shown in.
 int skillQuality(int skillId);
 
-/// A description with each "{base}{step}{}" replaced by its value at a level.
+/// A description with its first three "{base}{step}{}" replaced by their values at a level.
 std::string skillDescriptionAt(std::string_view description, int level);
 
 /// The chance that the sub-skill in `slot` (1 to 3) acts. `stones` holds each slot's stone, or 0.
