@@ -524,10 +524,6 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, WelfareAndSettings) {
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, SkillStones) {
     enterGameAsVeteran();
     constexpr int LEAD = FIRST_ROLE_HERO_ID, GREEN_SKILL = 600291;
-    if (std::ranges::none_of(subSkillInfo, [](const SubSkillSlots& slots) { return slots.skillID == GREEN_SKILL; })) {
-        send(Packet_c2s_SubSkillQuery{LEAD, GREEN_SKILL});
-    }
-    settle();
     SubSkillLayer::show(LEAD, GREEN_SKILL);
     waitFor<SubSkillLayer>();
     photograph("stones");

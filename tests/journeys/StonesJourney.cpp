@@ -34,15 +34,12 @@ class StonesJourney : public Journey {
 protected:
     void openStones() {
         enterGameAsVeteran();
-        // The skill list asks for each skill's slots; ask here for any that have not come.
+        // The skill list that the login brings asks for each skill's slots.
         for (const int skill : {GREEN_SKILL, PURPLE_SKILL}) {
-            const bool has = std::ranges::any_of(subSkillInfo, [&](const SubSkillSlots& slots) {
+            EXPECT_TRUE(std::ranges::any_of(subSkillInfo, [&](const SubSkillSlots& slots) {
                 return slots.heroID == LEAD && slots.skillID == skill;
-            });
-            if (!has)
-                send(Packet_c2s_SubSkillQuery{static_cast<std::uint32_t>(LEAD), static_cast<std::uint32_t>(skill)});
+            })) << skill;
         }
-        settle();
         SubSkillLayer::show(LEAD, GREEN_SKILL);
         waitFor<SubSkillLayer>();
         advance(1);
