@@ -20,6 +20,8 @@ constexpr double TEXT_WIDTH = 263.5;
 constexpr double TEXT_TOP = 116;
 constexpr double TEXT_HEIGHT = 95;
 constexpr double TEXT_HEIGHT_OVER_ATTACHMENTS = 50;
+/// The room that a block leaves for each empty line of its text, beyond what the label measures.
+constexpr double EMPTY_LINE_ROOM = 13;
 
 std::tm localTimeOf(std::int64_t time) {
     constexpr std::int64_t END_OF_YEAR_9999 = 253'402'214'400;
@@ -40,6 +42,13 @@ Node& addBlock(Node& page, const ChatCont& piece) {
     return page.add<Button>(std::move(label), [href = piece.href] {
         if (const auto request = reportOfMailLink(href)) SingleBattleLayer::playReport(*request);
     });
+}
+
+/// A run of k line breaks holds k - 1 empty lines.
+int emptyLinesIn(std::string_view text) {
+    int count = 0;
+    for (std::size_t at = 1; at < text.size(); ++at) count += text[at] == '\n' && text[at - 1] == '\n' ? 1 : 0;
+    return count;
 }
 
 }  // namespace
@@ -75,7 +84,8 @@ void MailLetter::addText(std::string_view markup, double viewHeight) {
     Node& page = view.content().add();
     double textHeight = 0;
     for (const ChatCont& piece : parseMarkup(markup)) {
-        textHeight += addBlock(page, piece).anchored(Anchor::TopLeft).at(0, -textHeight).height();
+        textHeight += addBlock(page, piece).anchored(Anchor::TopLeft).at(0, -textHeight).height() +
+                      EMPTY_LINE_ROOM * emptyLinesIn(piece.text);
     }
     page.setY(textHeight);
     view.setContentSize({TEXT_WIDTH, textHeight});
