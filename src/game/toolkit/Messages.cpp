@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/state/ConfirmChoice.h"
 #include "game/state/Notices.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/InkTipLayer.h"

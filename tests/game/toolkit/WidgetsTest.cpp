@@ -1,5 +1,6 @@
 #include "game/screens/frame/CommonTipLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ShopChoices.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/MapSpace.h"

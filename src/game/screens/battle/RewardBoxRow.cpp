@@ -4,7 +4,7 @@
 
 #include "game/screens/battle/ResultRows.h"
 #include "game/screens/items/ItemsInformationLayer.h"
-#include "game/state/ConfirmChoices.h"
+#include "game/state/BattleChoices.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"

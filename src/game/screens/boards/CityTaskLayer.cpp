@@ -4,6 +4,7 @@
 
 #include "game/formulas/cityTasks.h"
 #include "game/protocol/protocol_c2s_citytask.h"
+#include "game/state/BoardChoices.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
 #include "game/state/RoleStore.h"

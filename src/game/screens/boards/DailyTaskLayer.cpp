@@ -3,6 +3,7 @@
 #include "game/formulas/taskBoards.h"
 #include "game/screens/boards/DailyScoreBar.h"
 #include "game/screens/boards/DailyTaskCard.h"
+#include "game/state/BoardChoices.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
