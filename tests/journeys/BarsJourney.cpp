@@ -125,8 +125,8 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     };
     // Each tip stands on its lower left corner, below the bar.
     struct FlagTip {
-        int flag;
-        const char* line;
+        int flag{};
+        const char* line{};
         Point corner;
     };
     for (const auto& [flag, line, corner] : {FlagTip{143, "hero.label.freeStaminaTips1", {70, 210}},

@@ -20,7 +20,7 @@ struct MessageKind {
     Record (*read)(ProtocolPacket packet);
     ProtocolPacket (*write)(const void* record);
     /// The bytes that each chunk repeats after its header, for `Chunking::JoinedAfterPrefix`.
-    std::size_t chunkPrefix = 0;
+    std::size_t chunkPrefix;
 
     std::string name() const;
 };

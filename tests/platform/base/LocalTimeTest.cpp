@@ -36,6 +36,7 @@ private:
 
 // 2014-05-06 02:00:00 UTC.
 constexpr std::int64_t MAY_6_2014_0200_UTC = 1'399'341'600;
+constexpr std::int64_t HOUR = 3600, DAY = 24 * HOUR;
 
 TEST_F(LocalTime, ShowsAnInstantOnTheZonesCalendar) {
     inZone("CST-8");
@@ -50,7 +51,7 @@ TEST_F(LocalTime, ShowsAnInstantOnTheZonesCalendar) {
 TEST_F(LocalTime, CountsCalendarDaysAtLocalMidnight) {
     inZone("CST-8");
     // 16:00 UTC is midnight in the zone.
-    const std::int64_t lastSecondOfMay6 = MAY_6_2014_0200_UTC + 14 * 3600 - 1;
+    const std::int64_t lastSecondOfMay6 = MAY_6_2014_0200_UTC + 14 * HOUR - 1;
     EXPECT_TRUE(isSameLocalDay(MAY_6_2014_0200_UTC, lastSecondOfMay6));
     EXPECT_FALSE(isSameLocalDay(lastSecondOfMay6, lastSecondOfMay6 + 1));
     EXPECT_EQ(localDayNumber(lastSecondOfMay6 + 1) - localDayNumber(lastSecondOfMay6), 1);
@@ -65,8 +66,8 @@ TEST_F(LocalTime, ReadsADateTimeTextAsStandardTime) {
 
     // In summer this zone moves its clocks an hour on; the text is read as though it did not.
     inZone("EST5EDT,M3.2.0,M11.1.0");
-    EXPECT_EQ(parseLocalDateTime("2014-05-06 10:00:00"), MAY_6_2014_0200_UTC + 13 * 3600);
-    EXPECT_EQ(parseLocalDateTime("2014-01-06 10:00:00"), MAY_6_2014_0200_UTC + 13 * 3600 - 120 * 86400);
+    EXPECT_EQ(parseLocalDateTime("2014-05-06 10:00:00"), MAY_6_2014_0200_UTC + 13 * HOUR);
+    EXPECT_EQ(parseLocalDateTime("2014-01-06 10:00:00"), MAY_6_2014_0200_UTC + 13 * HOUR - 120 * DAY);
 }
 
 TEST_F(LocalTime, ReadsNothingFromATextOfAnotherForm) {
