@@ -68,6 +68,26 @@ TEST_F(Toolkit, ALateDownloadDoesNotCoverANewerPicture) {
     EXPECT_EQ(sprite.size(), Size(197, 1));
 }
 
+TEST_F(Toolkit, APackageCopyThatStandsInGivesWayToTheHostsOnce) {
+    const std::string BACKDROP = "UI/478.jpg";
+    start();
+    auto& packaged = runningScene().add<DynamicSprite>(BACKDROP);
+    auto& full = runningScene().add<DynamicSprite>(BACKDROP, Size{2, 2}, PackageCopy::StandsIn);
+    EXPECT_EQ(full.frame().texture, packaged.frame().texture) << "the package's copy shows at once";
+
+    settle();
+    EXPECT_EQ(server.web.count(BACKDROP), 1);
+    EXPECT_TRUE(ink_isFileExist(cachePath() / BACKDROP));
+    EXPECT_NE(full.frame().texture, packaged.frame().texture);
+    ASSERT_TRUE(full.frame().texture);
+
+    // From the cache on, nothing is fetched again.
+    start();
+    EXPECT_TRUE(runningScene().add<DynamicSprite>(BACKDROP, Size{2, 2}, PackageCopy::StandsIn).hasPicture());
+    settle();
+    EXPECT_EQ(server.web.count(BACKDROP), 1);
+}
+
 TEST_F(Toolkit, BrokenCachedFilesOfEveryKindAreFetchedAgain) {
     start();
     for (const std::string& file : {PANEL, RING + ".plist", RING + ".pvr.ccz", std::string("Sound/skill1.mp3")})

@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/screens/frame/CommonTipLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ShopChoices.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/MapSpace.h"

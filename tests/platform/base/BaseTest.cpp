@@ -58,6 +58,22 @@ TEST(Numbers, ConvertWithoutOverflow) {
     EXPECT_EQ(formatWhole(123456789012345.9), "123456789012345");
 }
 
+TEST(Numbers, DivideTowardMinusInfinity) {
+    struct Case {
+        std::int64_t dividend, divisor, quotient, remainder;
+    };
+    for (const auto& [dividend, divisor, quotient, remainder] : {Case{7, 2, 3, 1},
+                                                                 {-7, 2, -4, 1},
+                                                                 {7, -2, -4, -1},
+                                                                 {-7, -2, 3, -1},
+                                                                 {-86400, 86400, -1, 0},
+                                                                 {-5, 86400, -1, 86395},
+                                                                 {0, 3, 0, 0}}) {
+        EXPECT_EQ(floorDiv(dividend, divisor), quotient) << dividend << " / " << divisor;
+        EXPECT_EQ(floorMod(dividend, divisor), remainder) << dividend << " % " << divisor;
+    }
+}
+
 TEST(Numbers, ParseOnlyWholeTexts) {
     EXPECT_EQ(parseNumber(" +1.5e2 "), 150);
     EXPECT_EQ(parseInteger("9007199254740993"), 9007199254740993);
