@@ -44,7 +44,8 @@ void openCityWar() {
 }
 
 void openGodWeapons() {
-    if (godWeaponInfo.godWeapons.empty()) return ui_Dialog_MagicArmsLayerGrave_Create(0);
+    if (!godWeaponInfo) return;
+    if (godWeaponInfo->godWeapons.empty()) return ui_Dialog_MagicArmsLayerGrave_Create(0);
     ui_Dialog_MagicArmsLayer_Create();
 }
 
