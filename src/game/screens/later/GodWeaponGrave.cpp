@@ -12,8 +12,4 @@ void MagicArmsLayerGrave::initLayerData() {
     notBuilt("god weapons");
 }
 
-void ui_Dialog_MagicArmsLayer_Create() {
-    notBuilt("god weapons");
-}
-
 }  // namespace ink

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/base/NotBuilt.h"
 
 namespace ink {
@@ -11,7 +13,8 @@ struct MagicArmsLayerGrave {
     static void initLayerData();
 };
 
-inline void ui_Dialog_MagicArmsLayerGrave_Create(int /*weaponsOwned*/) {
+/// Without a count of owned weapons it has a way back to the weapons; with 0, none.
+inline void ui_Dialog_MagicArmsLayerGrave_Create(std::optional<int> /*weaponsOwned*/ = std::nullopt) {
     notBuilt("god weapons");
 }
 
