@@ -1,9 +1,14 @@
 #include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/ChallengeResults.h"
+#include "game/screens/godweapon/GraveStrategyDialog.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
+#include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/godweapon/SacrificeDialog.h"
 #include "game/state/GodWeaponStore.h"
+#include "game/state/GraveStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xmlUtils.h"
@@ -85,6 +90,63 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt)
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     EXPECT_EQ(server.count<c2S_SuppressGodWeapon>(), 1);
+}
+
+TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapon) {
+    enterGameAsVeteran();
+    openGodWeapons();
+    tap("godWeapon.label.grave");
+    waitFor<MagicArmsLayerGrave>();
+    EXPECT_EQ(server.count<c2S_QueryGodWeaponGrave>(), 1);
+    EXPECT_TRUE(shows(text(data_Utils_xmlUtils_getGodWeaponById(2)->name)));
+    EXPECT_TRUE(shows("godWeapon.label.back"));
+    EXPECT_FALSE(shows("godWeapon.label.pullOut"));
+    screenshot("godweapon/grave");
+
+    // Someone else's fight changes nothing.
+    tap("boss.label.fightMethod");
+    waitFor<GraveStrategyDialog>();
+    screenshot("godweapon/strategies");
+    tap(text("godWeapon.label.view").nth(0));
+    tap("battle.label.result");
+    waitFor<GraveWonPopup>();
+    tap("battle.label.leaveInstance");
+    waitFor<MagicArmsLayerGrave>();
+    EXPECT_EQ(server.last<c2S_GodWeaponQueryStrategy>().seal_level, 3);
+
+    for (int seal = 3; seal <= 4; ++seal) {
+        tap("GOD_WEAPON_0");
+        EXPECT_EQ(server.last<c2S_OpenGodWeaponGrave>().seal_level, seal);
+        tap("battle.label.result");
+        tap("battle.label.leaveInstance");
+        waitFor<MagicArmsLayerGrave>();
+    }
+    EXPECT_FALSE(shows("GOD_WEAPON_0"));
+    screenshot("godweapon/unsealed");
+    tap("godWeapon.label.pullOut");
+    EXPECT_EQ(server.last<c2S_OpenGodWeaponGrave>().seal_level, 5);
+    tap("battle.label.result");
+    tap("battle.label.leaveInstance");
+    waitFor<MagicArmsLayer>();
+    EXPECT_FALSE(findOpen<MagicArmsLayerGrave>());
+    EXPECT_TRUE(tipped("GOD_WEAPON_23"));
+    ASSERT_EQ(godWeaponInfo->godWeapons.size(), 3U);
+    EXPECT_EQ(godWeaponInfo->godWeapons.back().god_weapon_id, 2);
+    EXPECT_TRUE(shows(picture("UI/weaponIcon_2.png")));
+}
+
+TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsIgnored) {
+    enterGame();
+    server.holdReplies();
+    ui_Dialog_MagicArmsLayerGrave_Create(0);
+    waitFor<MagicArmsLayerGrave>();
+    EXPECT_FALSE(shows("godWeapon.label.back"));
+    MagicArmsLayerGrave::closeCallBack();
+    server.releaseReplies();
+    settle();
+    push(Packet_S2C_GodWeaponQueryStrategy{});
+    EXPECT_FALSE(findOpen<MagicArmsLayerGrave>() || findOpen<GraveStrategyDialog>());
+    EXPECT_FALSE(graveVisit);
 }
 
 }  // namespace
