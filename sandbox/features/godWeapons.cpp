@@ -1,4 +1,6 @@
 // The role's god weapons, the suppression and sacrifice that raise them, and the grave in which they are won.
+#include "game/formulas/godWeapons.h"
+
 #include <algorithm>
 
 #include "game/protocol/protocol_c2s_godweapon.h"
@@ -9,6 +11,7 @@
 #include "game/tables/xml_godWeapon.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/GodWeapons.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
 #include "sandbox/Sandbox.h"
@@ -54,11 +57,6 @@ void gainExp(OwnedGodWeapon& weapon, int exp) {
         ++weapon.gold_weapon_level;
     }
     weapon.exp = 0;
-}
-
-int suppressPrice(int suppressed) {
-    constexpr int STEP = 5, CAP = 30;
-    return suppressed == 0 ? 0 : std::min(CAP, STEP + STEP * ((suppressed - 1) / STEP));
 }
 
 void answerGodWeapons(Session& session, const c2S_QueryGodWeapon&) {
@@ -163,4 +161,17 @@ const Feature godWeapons([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+std::vector<HeroEffect> godWeaponEffects(Role& role) {
+    AttrMap sum;
+    for (const OwnedGodWeapon& owned : role.state<GodWeapons>().owned.godWeapons) {
+        const GodWeaponConfig* config = data_Utils_xmlUtils_getGodWeaponById(owned.god_weapon_id);
+        if (!config) continue;
+        for (const auto& [type, value] : godWeaponGains(*config, owned.gold_weapon_level)) sum[type] += value;
+    }
+    std::vector<HeroEffect> effects;
+    for (const auto& [type, value] : sum) effects.push_back({static_cast<std::int8_t>(type), value});
+    return effects;
+}
+
 }  // namespace ink::sandbox

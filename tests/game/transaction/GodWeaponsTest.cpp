@@ -96,8 +96,8 @@ TEST_F(GodWeapons, TheGraveCountsItsRepliesOnlyWhileItIsOpen) {
     push(Packet_S2C_QueryGodWeaponGrave{1, 2});
     // Only a won fight moves the seal; the weapon is the reply's whatever the outcome.
     const struct {
-        BattleResult outcome;
-        int weapon, seal;
+        BattleResult outcome{};
+        int weapon{}, seal{};
         GraveSealState after;
     } fightsInTurn[] = {
         {BattleResult::BATTLE_RESULT_TARGET_WIN, 1, 3, {1, 2}},

@@ -1,5 +1,7 @@
 #include "game/screens/godweapon/GraveStrategyDialog.h"
 
+#include <fmt/format.h>
+
 #include "game/formulas/Colors.h"
 #include "game/state/GraveStore.h"
 #include "game/toolkit/ScreenList.h"

@@ -38,7 +38,6 @@ constexpr Point FOLLOW_PLACE{215, 70};
 constexpr double TOP_EFFECT_SCALE = 1.5, TOP_EFFECT_DROP = 45;
 constexpr double EFFECT_FRAME_SECONDS = 0.1;
 constexpr Wait SLOW_REPLY{.timeout = 30};
-constexpr int SUPPRESS_STEP = 5, SUPPRESS_PRICE_CAP = 30;
 
 /// The caption of each line of gains, and the value of a level, or none where the level lacks it.
 const struct {
@@ -55,11 +54,6 @@ const struct {
     {"GOD_WEAPON_13", [](const GodWeaponLevel& row) { return row.antiCritValue; }},
     {"GOD_WEAPON_14", [](const GodWeaponLevel& row) { return row.hit; }},
 };
-
-/// The first suppression of a weapon is free; then five at a time cost five gold more, up to a cap.
-int suppressPrice(int suppressed) {
-    return std::min(SUPPRESS_PRICE_CAP, SUPPRESS_STEP + SUPPRESS_STEP * ((suppressed - 1) / SUPPRESS_STEP));
-}
 
 void sendSuppression(int weaponId, int price) {
     if (!canAfford(price)) return;
@@ -182,7 +176,7 @@ void MagicArmsLayer::addAttributes() {
     double y = TOP;
     for (const auto& line : ATTRIBUTE_LINES) {
         panel().add<Label>(commonText(line.caption), 10, TEXT_PLAIN).anchored(Anchor::Left).at(LEFT, y).fitted(70);
-        values.push_back(panel().add<Label>("+0", 10, Color::GREEN).anchored(Anchor::Right).at(FRAME.width - 16, y));
+        values.emplace_back(panel().add<Label>("+0", 10, Color::GREEN).anchored(Anchor::Right).at(FRAME.width - 16, y));
         y -= STEP;
     }
 }

@@ -1,5 +1,7 @@
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 
+#include <fmt/format.h>
+
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/screens/battle/TeamBattleLayer.h"
@@ -20,8 +22,8 @@ constexpr int DIM = 90;
 
 /// Each seal's guardian, in seal order, and its still picture's pose.
 const struct {
-    int model;
-    const char* pose;
+    int model{};
+    const char* pose{};
     Point place;
 } SEAL_LOOKS[MagicArmsLayerGrave::SEALS] = {
     {1020380, "dj", {100, 200}},
