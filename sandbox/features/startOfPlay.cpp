@@ -28,10 +28,6 @@ void answerTraining(Session& session, const Packet_C2S_HeroCultureQuery&) {
     session.send(Packet_S2C_HeroCulture{{{.pos = 1}, {.pos = 2}, {.pos = 3}}});
 }
 
-void answerGodWeapons(Session& session, const c2S_QueryGodWeapon&) {
-    session.send(Packet_S2C_GodWeapons{});
-}
-
 void answerDiscounts(Session& session, const Packet_C2S_DiscountQuery&) {
     session.send(Packet_S2C_DiscountEvent{});
 }
@@ -59,7 +55,6 @@ const Feature startOfPlay([](Sandbox& sandbox) {
     sandbox.on(answerTitles);
     sandbox.on(answerCostumes);
     sandbox.on(answerTraining);
-    sandbox.on(answerGodWeapons);
     sandbox.on(answerDiscounts);
     sandbox.on(answerDropActivity);
     sandbox.on(answerChampionship);

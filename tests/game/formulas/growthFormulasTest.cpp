@@ -45,6 +45,11 @@ TEST(InnerForceRules, RoundsAndLevelsHaveTheirGates) {
     EXPECT_FALSE(need.isMetBy(1, 19) || need.isMetBy(0, 50));
 }
 
+TEST(GodWeaponRules, SuppressionCostsRiseByFiveEveryFiveUpToThirty) {
+    const std::pair<int, int> prices[] = {{0, 0}, {1, 5}, {5, 5}, {6, 10}, {10, 10}, {25, 25}, {26, 30}, {400, 30}};
+    for (const auto& [suppressed, price] : prices) EXPECT_EQ(suppressPrice(suppressed), price) << suppressed;
+}
+
 TEST(GodWeaponRules, OptionalAttributesAndTheSkillComeWithTheLevel) {
     const GodWeaponConfig& sword = g_godWeapon->godWeapon.at(1);
     EXPECT_EQ(godWeaponGains(sword, 1), (AttrMap{{ATTR_ATK, 120}, {ATTR_DEF, 60}, {ATTR_LIFE, 400}}));
