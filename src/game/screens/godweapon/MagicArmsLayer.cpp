@@ -8,7 +8,7 @@
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/godweapon/SacrificeDialog.h"
-#include "game/state/ConfirmChoices.h"
+#include "game/state/CultivationChoices.h"
 #include "game/state/GodWeaponStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
@@ -37,7 +37,7 @@ constexpr double BAR_WIDTH = 134;
 constexpr Point FOLLOW_PLACE{215, 70};
 constexpr double TOP_EFFECT_SCALE = 1.5, TOP_EFFECT_DROP = 45;
 constexpr double EFFECT_FRAME_SECONDS = 0.1;
-constexpr Wait SLOW_REPLY{.timeout = 30};
+const Wait SLOW_REPLY{.timeout = 30};
 
 /// The caption of each line of gains, and the value of a level, or none where the level lacks it.
 const struct {

@@ -16,7 +16,7 @@
 namespace ink {
 namespace {
 
-constexpr Wait SLOW_REPLY{.timeout = 30};
+const Wait SLOW_REPLY{.timeout = 30};
 constexpr double MIDDLE = MagicArmsLayerGrave::FRAME.width / 2;
 constexpr int DIM = 90;
 
