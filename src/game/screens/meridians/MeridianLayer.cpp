@@ -28,8 +28,8 @@ namespace {
 const PageOf<MeridianLayer> page{Page::Meridian};
 const ListedPage<MeridianLayer> listed{Page::Meridian};
 
-constexpr Point CHART{10, 46};
-constexpr Size CHART_SIZE{280, 210};
+constexpr Point CHART{62, 46};
+constexpr Size CHART_SIZE{236, 210};
 constexpr Point INFO{300, 46};
 constexpr Size POINT{22, 22}, MAJOR_POINT{30, 30};
 constexpr Point THROUGH_PLACE{148, 162};
@@ -51,73 +51,73 @@ std::string pointIcon(const MeridianPointConfig& point, bool activated, bool pre
 }  // namespace
 
 const std::map<int, std::vector<Point>> MeridianLayer::positions{
-    {1, {{24, 120}, {53, 99}, {82, 157}, {111, 85}, {140, 100}, {169, 121}, {198, 63}, {227, 135}, {256, 120}}},
+    {1, {{20, 120}, {44, 99}, {69, 157}, {94, 85}, {118, 100}, {142, 121}, {167, 63}, {192, 135}, {216, 120}}},
     {2,
-     {{24, 103},
-      {43, 88},
-      {63, 154},
-      {82, 87},
-      {101, 100},
-      {121, 115},
-      {140, 55},
-      {159, 132},
-      {179, 128},
-      {198, 119},
-      {217, 182},
-      {237, 105},
-      {256, 103}}},
+     {{20, 103},
+      {36, 88},
+      {53, 154},
+      {69, 87},
+      {85, 100},
+      {102, 115},
+      {118, 55},
+      {134, 132},
+      {151, 128},
+      {167, 119},
+      {183, 182},
+      {200, 105},
+      {216, 103}}},
     {3,
-     {{24, 92},
-      {41, 91},
-      {57, 124},
-      {74, 97},
-      {90, 160},
-      {107, 110},
-      {123, 185},
-      {140, 118},
-      {157, 188},
-      {173, 114},
-      {190, 165},
-      {206, 102},
-      {223, 128},
-      {239, 93},
-      {256, 92}}},
+     {{20, 92},
+      {34, 91},
+      {48, 124},
+      {62, 97},
+      {76, 160},
+      {90, 110},
+      {104, 185},
+      {118, 118},
+      {132, 188},
+      {146, 114},
+      {160, 165},
+      {174, 102},
+      {188, 128},
+      {202, 93},
+      {216, 92}}},
     {4,
-     {{24, 98},
-      {42, 101},
-      {60, 166},
-      {78, 112},
-      {95, 185},
-      {113, 121},
-      {131, 140},
-      {149, 121},
-      {167, 69},
-      {185, 111},
-      {202, 34},
-      {220, 100},
-      {238, 64},
-      {256, 98}}},
+     {{20, 98},
+      {35, 101},
+      {50, 166},
+      {66, 112},
+      {80, 185},
+      {95, 121},
+      {110, 140},
+      {126, 121},
+      {141, 69},
+      {156, 111},
+      {170, 34},
+      {186, 100},
+      {201, 64},
+      {216, 98}}},
     {5,
-     {{24, 115},
-      {42, 116},
-      {60, 189},
-      {78, 120},
-      {95, 139},
-      {113, 122},
-      {131, 51},
-      {149, 110},
-      {167, 66},
-      {185, 90},
-      {202, 145},
-      {220, 89},
-      {238, 148},
-      {256, 115}}},
+     {{20, 115},
+      {35, 116},
+      {50, 189},
+      {66, 120},
+      {80, 139},
+      {95, 122},
+      {110, 51},
+      {126, 110},
+      {141, 66},
+      {156, 90},
+      {170, 145},
+      {186, 89},
+      {201, 148},
+      {216, 115}}},
 };
 
 MeridianLayer::MeridianLayer() {
     setTag(MERIDIAN_LAYER_TAG);
     setTouchedBeforeChildren(true);
-    add<DynamicScale9Sprite>("UI/ui_13_72.png", Size{410, 214}).anchored(Anchor::BottomLeft).at(4, 44);
+    add<DynamicScale9Sprite>("UI/ui_13_72.png", Size{356, 214}).anchored(Anchor::BottomLeft).at(58, 44);
     chart = add<Node>().sized(CHART_SIZE).anchored(Anchor::BottomLeft).at(CHART);
     info = add<Node>().sized(110, 210).anchored(Anchor::BottomLeft).at(INFO);
     buttons = add<Node>().anchored(Anchor::BottomLeft).at(14, 4);
@@ -224,7 +224,7 @@ void MeridianLayer::addPoint(int meridianId, int pointId, Point at) {
 void MeridianLayer::loadMeridiansButton(int meridianId) {
     buttons->removeAllChildren();
     const int level = meridianHeroLevel(meridianRequests.currentHero.value_or(0));
-    double x = 20;
+    double x = 70;
     for (const int id : meridiansForHeroLevel(level)) {
         if (!positions.contains(id)) continue;
         auto& button =
