@@ -234,6 +234,11 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, HeroesBagAndItems) {
     photograph("kungfu");
     closeWindow<BaseLayer>();
 
+    BaseLayer::show(Page::Meridian);
+    settle();
+    photograph("meridian");
+    closeWindow<BaseLayer>();
+
     HeroCardInfoLayer::show(STRONGMAN_CARD);
     settle();
     photograph("hero-card");
