@@ -1,5 +1,4 @@
 #include "sandbox/Belongings.h"
-#include "sandbox/Meridians.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "sandbox/Meridians.h"
 
 namespace ink::sandbox {
 namespace {

@@ -32,6 +32,7 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
                                  .lvl = hero.level,
                                  .pos = hero.pos,
                                  .potential = heroPotential(hero),
+                                 .effects = hero.effects,
                                  .gw_effects = godWeaponEffects(role)});
     }
     return player;

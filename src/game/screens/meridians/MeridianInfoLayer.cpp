@@ -6,7 +6,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/screens/meridians/MeridianLayer.h"
-#include "game/state/ConfirmChoices.h"
+#include "game/state/CultivationChoices.h"
 #include "game/state/MeridianStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"

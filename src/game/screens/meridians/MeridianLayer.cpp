@@ -6,7 +6,7 @@
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/later/Travel.h"
 #include "game/screens/meridians/MeridianInfoLayer.h"
-#include "game/state/ConfirmChoices.h"
+#include "game/state/CultivationChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MeridianStore.h"
 #include "game/state/Progress.h"
