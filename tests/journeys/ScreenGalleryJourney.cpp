@@ -36,6 +36,8 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/godweapon/MagicArmsLayer.h"
+#include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/heroes/HeroPubLayer.h"
@@ -540,6 +542,18 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, SkillStones) {
     waitFor<SkillStoneLevelUpLayer>();
     photograph("stones-merge");
     closeWindow<SkillStoneLevelUpLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, GodWeapons) {
+    enterGameAsVeteran();
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    waitFor<DailyLayer>();
+    tap(picture("UI/654_1.png"));
+    waitFor<MagicArmsLayer>();
+    photograph("godweapon");
+    tap("godWeapon.label.grave");
+    waitFor<MagicArmsLayerGrave>();
+    photograph("godweapon-grave");
 }
 
 }  // namespace
