@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/MessageCatalogue.h"
 #include "game/screens/battle/BattleField.h"
+#include "game/screens/battle/ResultPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/toolkit/LoadingNode.h"
@@ -114,7 +115,10 @@ protected:
 private:
     std::multiset<std::string> openScreens() const {
         std::multiset<std::string> classes;
-        for (const Node* node : a<Screen>().all()) classes.insert(typeName(typeid(*node)));
+        for (const Node* node : a<Screen>().all()) {
+            // The fight comes to its end while the replies fly, whatever their number, and shows its result.
+            if (!dynamic_cast<const ResultPopup*>(node)) classes.insert(typeName(typeid(*node)));
+        }
         return classes;
     }
 
@@ -142,7 +146,7 @@ TEST_F(RepliesFuzz, InAFight) {
     enterGameAsVeteran();
     const ReportID report = sandbox::recordFight(server.player(), {.opponents = {BANDIT, WOLF}, .money = 70});
     const auto watch = [this, report] {
-        if (shows(a<BattleField>())) return;
+        if (shows(a<BattleField>()) && !shows(a<ResultPopup>())) return;
         SingleBattleLayer::playReport({.id = report});
         settle();
     };
