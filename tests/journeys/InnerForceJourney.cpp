@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "game/protocol/protocol_c2s_innerforce.h"
 #include "game/protocol/protocol_c2s_training.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideSeries.h"
@@ -9,6 +12,7 @@
 #include "game/screens/innerforce/InnerForceBatchPopup.h"
 #include "game/screens/innerforce/InnerForceLayer.h"
 #include "game/screens/innerforce/InnerForceTexts.h"
+#include "game/state/ChatBus.h"
 #include "game/state/InnerForceStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
@@ -93,6 +97,12 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     EXPECT_EQ(g_leadHero.inner_force_round, 1);
     EXPECT_TRUE(shows(containing("1" + commonText("innerforce.text.round"))));
     screenshot("innerforce/next-round");
+
+    // Another player's round reaches the chat, whatever is open.
+    push(Packet_S2C_BroadcastPlayerChangeRound{"远行客", 2, 12});
+    settle();
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_THAT(g_chatMsg.back().msg, testing::Contains(testing::Field(&ChatMessagePart::text, "远行客")));
 
     tap(onTab("common.text.figure"));
     waitFor<FigureLayer>();

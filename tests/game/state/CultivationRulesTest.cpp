@@ -67,10 +67,10 @@ TEST_F(InnerForceRules, ARefusedOrUnaskedPracticeChangesNothing) {
 
 TEST_F(InnerForceRules, PracticeIsRefusedAtTheTopForWantOfLevelAndForWantOfMeans) {
     const struct {
-        int level, exp, roleLevel, pills;
-        double gold;
-        PracticeKind kind;
-        int count;
+        int level{}, exp{}, roleLevel{}, pills{};
+        double gold{};
+        PracticeKind kind{};
+        int count{};
         std::optional<std::string_view> refusal;
     } cases[] = {
         {50, 0, 99, 10, 1000, PracticeKind::Pills, 1, "innerforce.tip.maxlevel"},

@@ -70,10 +70,11 @@ void InnerForceLayer::buildButtons() {
     add<TextButton>(
         commonText("common.text.figure"), [] { FigureLayer::show(); }, Size{60, 22})
         .at(42, 248);
-    add<TextButton>(
-        commonText("innerforce.label.wash"),
-        [this] { TipLayer::showMsgListTip(marrowWashLines(), {.fontSize = 10}).placeNear(*this); }, Size{60, 22})
-        .at(194, 248);
+    washButton = add<TextButton>(
+                     commonText("innerforce.label.wash"),
+                     [this] { TipLayer::showMsgListTip(marrowWashLines(), {.fontSize = 10}).placeNear(*washButton); },
+                     Size{60, 22})
+                     .at(194, 248);
     nextRoundButton = add<TextButton>(
                           commonText("innerforce.label.nextRound"), [this] { changeLife(); }, Size{64, 24})
                           .at(FIGURE)

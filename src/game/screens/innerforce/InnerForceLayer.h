@@ -39,7 +39,7 @@ private:
     Handle<Label> levelLabel, expLabel;
     Handle<PictureBar> expBar;
     Handle<LevelValuesPanel> current, next;
-    Handle<Button> nextRoundButton;
+    Handle<Button> nextRoundButton, washButton;
     bool hasGoldButton = false;
     /// The change level of the next round, once its button has been evaluated.
     std::optional<int> changeLevel;

@@ -32,9 +32,9 @@ LevelValuesPanel::LevelValuesPanel(std::string_view heading) {
     add<Label>(heading, 11, TEXT_HEADING).at(SIZE.width / 2, SIZE.height - 14).fitted(SIZE.width - 8);
     for (std::size_t line = 0; line < std::size(VALUE_NAMES); ++line) {
         const double y = SIZE.height - 40 - LINE_PITCH * static_cast<double>(line);
-        labels.push_back(
+        labels.emplace_back(
             add<Label>(commonText(VALUE_NAMES[line]), 9, TEXT_DESCRIPTION).anchored(Anchor::Left).at(6, y).fitted(56));
-        labels.push_back(add<Label>("", 9, Color::GREEN).anchored(Anchor::Left).at(64, y).fitted(34));
+        labels.emplace_back(add<Label>("", 9, Color::GREEN).anchored(Anchor::Left).at(64, y).fitted(34));
     }
     topMark = add<DynamicSprite>("UI/innerforce_top.png").sized(80, 40).at(SIZE.width / 2, SIZE.height / 2);
     topMark->setVisible(false);

@@ -6,6 +6,7 @@
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -18,9 +19,11 @@ void practiseInnerForce(const Owner& asker, PracticeKind kind, int count) {
             sendAndWait<Packet_S2C_PracticeInnerForceResult>(request, {.timeout = PRACTICE_TIMEOUT});
     };
     if (kind == PracticeKind::Pills) return practise();
-    confirmPrice(asker, g_goldPractiseTip,
-                 goldQuestion(goldPracticeTotal(count), {{commonText("inner.text.pratise"), Color::WHITE}}), practise,
-                 "common.text.yes", "common.text.no");
+    const std::vector<TextRun> question{
+        {commonText("item.is.cost"), Color::WHITE},
+        {formatWhole(goldPracticeTotal(count)) + commonText("item.text.gold"), Color::YELLOW},
+        {commonText("inner.text.pratise"), Color::WHITE}};
+    confirmPrice(asker, g_goldPractiseTip, question, practise, "common.text.yes", "common.text.no");
 }
 
 }  // namespace ink

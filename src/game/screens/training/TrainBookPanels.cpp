@@ -70,7 +70,7 @@ TrainingAttributes::TrainingAttributes() {
             .anchored(Anchor::Left)
             .at(6, y)
             .fitted(62);
-        values.push_back(add<Label>("", 9, rowColor(row)).anchored(Anchor::Left).at(70, y).fitted(40));
+        values.emplace_back(add<Label>("", 9, rowColor(row)).anchored(Anchor::Left).at(70, y).fitted(40));
         y -= ROW_PITCH;
     }
 }
@@ -100,7 +100,7 @@ void TierMarks::light(int marks) {
         playEffectOnce(*lit, "Effect/1320192_3", 0.1).at(10 + (marks - 1) * SIZE.width / MARKS, SIZE.height / 2);
 }
 
-TrainingHeroPicker::TrainingHeroPicker(std::function<void(int heroId)> onPicked) : Dialog({300, 150}) {
+TrainingHeroPicker::TrainingHeroPicker(const std::function<void(int heroId)>& onPicked) : Dialog({300, 150}) {
     setTitle(commonText("trainbook_change_select"));
     std::vector<int> heroes = sortRecuritedHeroes();
     // The lead hero trains by his inner force instead.
@@ -108,8 +108,10 @@ TrainingHeroPicker::TrainingHeroPicker(std::function<void(int heroId)> onPicked)
     if (heroes.size() > MAX_COUNT_RECRUITE_HEROES) heroes.resize(MAX_COUNT_RECRUITE_HEROES);
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         const int heroId = heroes[index];
-        const Point place{46 + 52 * static_cast<double>(index % HEADS_PER_ROW),
-                          88 - 50 * static_cast<double>(index / HEADS_PER_ROW)};
+        const std::size_t rowIndex = index / HEADS_PER_ROW;
+        const auto column = static_cast<double>(index % HEADS_PER_ROW);
+        const auto row = static_cast<double>(rowIndex);
+        const Point place{46 + 52 * column, 88 - 50 * row};
         panel()
             .add<HeroHead>(summarizeHero(heroId),
                            [this, heroId, onPicked] {

@@ -39,7 +39,7 @@ private:
 /// The heroes that may go into a training slot, those of other slots too.
 class TrainingHeroPicker : public Dialog {
 public:
-    explicit TrainingHeroPicker(std::function<void(int heroId)> onPicked);
+    explicit TrainingHeroPicker(const std::function<void(int heroId)>& onPicked);
 };
 
 /// The texts of the three detail tips, a line each.
