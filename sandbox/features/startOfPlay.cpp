@@ -24,10 +24,6 @@ void answerCostumes(Session& session, const Packet_C2S_FashionQuery&) {
     session.send(reply);
 }
 
-void answerTraining(Session& session, const Packet_C2S_HeroCultureQuery&) {
-    session.send(Packet_S2C_HeroCulture{{{.pos = 1}, {.pos = 2}, {.pos = 3}}});
-}
-
 void answerDiscounts(Session& session, const Packet_C2S_DiscountQuery&) {
     session.send(Packet_S2C_DiscountEvent{});
 }
@@ -54,7 +50,6 @@ void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&)
 const Feature startOfPlay([](Sandbox& sandbox) {
     sandbox.on(answerTitles);
     sandbox.on(answerCostumes);
-    sandbox.on(answerTraining);
     sandbox.on(answerDiscounts);
     sandbox.on(answerDropActivity);
     sandbox.on(answerChampionship);

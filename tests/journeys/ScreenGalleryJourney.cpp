@@ -44,6 +44,9 @@
 #include "game/screens/heroes/InheritLayer.h"
 #include "game/screens/heroes/TokenExchangeLayer.h"
 #include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/screens/innerforce/FigureLayer.h"
+#include "game/screens/innerforce/InnerForceBatchPopup.h"
+#include "game/screens/innerforce/InnerForceLayer.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
@@ -60,6 +63,8 @@
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
+#include "game/screens/training/TrainBookLayer.h"
+#include "game/screens/training/TrainBookPanels.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
@@ -275,6 +280,32 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheForge) {
     photograph("forge-blacksmith");
     tap("common.text.foundry");
     photograph("forge-foundry");
+    closeWindow<BaseLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, InnerForceAndTraining) {
+    enterGameAsVeteran();
+    BaseLayer::showInnerForce();
+    waitFor<InnerForceLayer>();
+    photograph("innerforce");
+    tap(text("innerforce.label.wash").in(a<InnerForceLayer>()));
+    photograph("innerforce-wash");
+    tapAt({20, 160});
+    tap(text("innerforce.label.batch").in(a<InnerForceLayer>()));
+    waitFor<InnerForceBatchPopup>();
+    photograph("innerforce-batch");
+    tapClose(a<InnerForceBatchPopup>());
+    tap(text("common.text.figure").in(a<InnerForceLayer>()));
+    waitFor<FigureLayer>();
+    photograph("innerforce-figures");
+    tapClose(a<FigureLayer>());
+    tap("INNERFORCE_31");
+    waitFor<TrainBookLayer>();
+    photograph("training");
+    tap(text("trainbook_change").in(a<TrainBookLayer>()));
+    waitFor<TrainingHeroPicker>();
+    photograph("training-heroes");
+    tapClose(a<TrainingHeroPicker>());
     closeWindow<BaseLayer>();
 }
 

@@ -42,6 +42,10 @@ TEST(Prices, RiseUpToTheirCaps) {
         EXPECT_EQ(calcInnerforceCost(times, 20, 100), cost) << times;
     }
     EXPECT_EQ(calcInnerforceCostTotal(3, 4, 20, 100), 120);
+    EXPECT_EQ(calcInnerforceCostTotal(7, 14, 20, 100), 3 * 40 + 5 * 60 + 5 * 80 + 100);
+    // A count that a reply names can be any 32-bit number, or more once it is added to those made.
+    constexpr std::int64_t MANY = 5'000'000'000;
+    EXPECT_EQ(calcInnerforceCostTotal(0, MANY, 20, 100), 5 * (20 + 40 + 60 + 80) + 100.0 * (MANY - 20));
     EXPECT_EQ(nextBagCellPrice(50, 0), 5);
     EXPECT_EQ(nextBagCellPrice(55, 1), 10);
     EXPECT_EQ(nextBagCellPrice(90, 0), 50);
