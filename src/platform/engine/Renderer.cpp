@@ -95,10 +95,11 @@ void addArea(std::vector<SDL_Rect>& areas, SDL_Rect more) {
     addArea(areas, joined);
 }
 
-std::vector<SDL_Rect> joinedAreas(std::vector<SDL_Rect> areas) {
-    std::vector<SDL_Rect> joined;
-    for (const SDL_Rect& area : areas) addArea(joined, area);
-    return joined;
+/// Adds the areas of `from` to `to` again, which joins those that have come to lie near; `from` is left empty.
+void joinAreas(std::vector<SDL_Rect>& from, std::vector<SDL_Rect>& to) {
+    to.clear();
+    for (const SDL_Rect& area : from) addArea(to, area);
+    from.clear();
 }
 
 }  // namespace
@@ -318,7 +319,7 @@ SDL_Rect Renderer::wholeScaledCopies(SDL_Rect area) const {
 
 void Renderer::endFrame() {
     // From the top down: what an opaque shape above covers whole is never seen, and neither paints nor tells a change.
-    std::vector<SDL_Rect> covers;
+    covers.clear();
     std::size_t kept = noted.size();
     for (std::size_t index = noted.size(); index-- > 0;) {
         const Shape& shape = noted[index];
@@ -335,16 +336,23 @@ void Renderer::endFrame() {
     noted.erase(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
-bool Renderer::hasChanged() const {
-    return !changedAreas().empty();
+bool Renderer::hasChanged() {
+    findChangedAreas();
+    return !areas.empty();
 }
 
 void Renderer::forgetPainted() {
     paintedSize = {};
 }
 
-std::vector<SDL_Rect> Renderer::changedAreas() const {
-    if (paintedSize != windowSize) return {toPixels({{}, windowSize})};
+void Renderer::findChangedAreas() {
+    // The lists keep their room from frame to frame, so that steady frames allocate nothing.
+    std::vector<SDL_Rect>& changed = areas;
+    changed.clear();
+    if (paintedSize != windowSize) {
+        changed.push_back(toPixels({{}, windowSize}));
+        return;
+    }
     // What lies before the first difference and after the last one is the same in both.
     const std::size_t common = std::min(noted.size(), painted.size());
     std::size_t first = 0;
@@ -352,7 +360,6 @@ std::vector<SDL_Rect> Renderer::changedAreas() const {
     std::size_t after = 0;
     while (after < common - first && noted[noted.size() - 1 - after] == painted[painted.size() - 1 - after]) ++after;
 
-    std::vector<SDL_Rect> changed;
     if (noted.size() == painted.size()) {
         // Shapes that moved or took another look, each in its place.
         for (std::size_t index = first; index < noted.size() - after; ++index) {
@@ -373,13 +380,18 @@ std::vector<SDL_Rect> Renderer::changedAreas() const {
             grown = grown || !(whole == area);
             area = whole;
         }
-        if (grown) changed = joinedAreas(std::move(changed));
+        if (!grown) continue;
+        std::swap(changed, joining);
+        joinAreas(joining, changed);
     }
-    return changed;
 }
 
 bool Renderer::paint(bool whole) {
-    const std::vector<SDL_Rect> areas = whole ? std::vector{toPixels({{}, windowSize})} : changedAreas();
+    if (whole) {
+        areas.assign(1, toPixels({{}, windowSize}));
+    } else {
+        findChangedAreas();
+    }
     // A copy rather than a swap: in steady frames both lists keep their room, and nothing is allocated.
     painted = noted;
     paintedSize = windowSize;

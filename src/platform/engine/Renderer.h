@@ -54,7 +54,7 @@ public:
     /// tells whether any pixel was painted. Left unpainted, a frame has cost only its working out.
     bool paint(bool whole);
     /// Whether the noted frame looks any different from the painted one.
-    bool hasChanged() const;
+    bool hasChanged();
     /// The target no longer shows the last painted frame: the next is painted whole.
     void forgetPainted();
 
@@ -76,9 +76,9 @@ private:
     void note(Shape shape);
     /// Whether a shape paints every pixel it covers opaque.
     static bool opaque(const Shape& shape);
-    /// Where the noted frame differs from the painted one, in window pixels: a few areas, which may overlap; none where
-    /// it does not.
-    std::vector<SDL_Rect> changedAreas() const;
+    /// Finds where the noted frame differs from the painted one, in window pixels: a few areas in `areas`, which may
+    /// overlap; none where it does not.
+    void findChangedAreas();
     void paintArea(const SDL_Rect& area);
     /// Grows an area to take in each scaled copy that it cuts: where SDL clips one, it samples the picture afresh, and
     /// the part painted again would not meet the rest.
@@ -90,6 +90,9 @@ private:
     Size windowSize;
     State state;
     std::vector<Shape> noted;
+    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect> joining;
+    std::vector<SDL_Rect> covers;
     /// The last noted shape that hides the whole screen, if any.
     std::size_t hiding = 0;
     /// The child that held such a shape, this frame and the last one: as a mark only, never followed.
