@@ -27,7 +27,7 @@ constexpr std::uint32_t MAX_SIDE = 8192;
 constexpr std::uint32_t MAX_UNPACKED_BYTES = 128 << 20;
 /// Pictures of this many pixels and more are decoded on the loader thread: a screen that opens with its pictures long
 /// gone from the cache would otherwise wait for tens of them. Smaller ones take microseconds.
-constexpr std::uint32_t PIXELS_DECODED_APART = 64 * 64;
+constexpr std::uint32_t PIXELS_DECODED_APART = 32 * 32;
 
 struct PixelLayout {
     std::uint32_t pvr2Code;

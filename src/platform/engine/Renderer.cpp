@@ -46,12 +46,12 @@ bool same(const SDL_Vertex& one, const SDL_Vertex& other) {
 /// At most this many areas are painted apart; past that, the two that waste least when joined are joined.
 constexpr std::size_t MOST_AREAS = 8;
 /// Two areas are painted as one where that paints no more than this many pixels besides theirs.
-constexpr long JOINED_WASTE = 64 * 64;
+constexpr long JOINED_WASTE = 64L * 64;
 
 constexpr std::size_t NOTHING_HIDES = ~std::size_t{0};
 
 /// Opaque shapes as large as this hide what they cover whole, up to this many of them.
-constexpr long LEAST_COVER = 128 * 128;
+constexpr long LEAST_COVER = 128L * 128;
 constexpr std::size_t MOST_COVERS = 16;
 
 long pixelsOf(const SDL_Rect& area) {
@@ -137,7 +137,12 @@ Transform letterbox(Size window) {
             .ty = (window.height + SCREEN.height * scale) / 2};
 }
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> target) : device(std::move(target)) {}
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> target) : device(std::move(target)) {
+    // As many as a frame can hold at once, so that no frame allocates them.
+    areas.reserve(MOST_AREAS + 1);
+    joining.reserve(MOST_AREAS + 1);
+    covers.reserve(MOST_COVERS);
+}
 Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
