@@ -16,6 +16,7 @@
 
 #include "bench/Budget.h"
 #include "game/app/App.h"
+#include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/start/StartLayer.h"
 #include "game/toolkit/ScreenList.h"
@@ -124,6 +125,22 @@ void tellParent(char** argv, int argc, std::string_view words) {
     if (write(pipe, words.data(), words.size()) != static_cast<ssize_t>(words.size())) _exit(1);
 }
 
+/// What a child process measures, a line each as "value limit unit what", for its parent to weigh.
+class Figures {
+public:
+    void tell(std::string_view what, double figure, double limit, std::string_view unit) {
+        lines += fmt::format("{} {} {} {}\n", figure, limit, unit, what);
+    }
+    /// Sends them down the pipe that the parent named last on the command line, and ends the child.
+    [[noreturn]] void send(int argc, char** argv) const {
+        tellParent(argv, argc, lines);
+        _exit(0);
+    }
+
+private:
+    std::string lines;
+};
+
 /// In a child process: from the entry into `main` to the end of the client's first frame, in a window.
 int drawFirstFrame(int argc, char** argv) {
     if (argc != 5) return 2;
@@ -204,10 +221,8 @@ private:
 /// In a child process, which holds only the client and its sandbox: the figures, a line each, as "value limit unit
 /// what".
 int openEveryScreen(int argc, char** argv) {
-    std::string figures;
-    const auto tell = [&](std::string_view what, double figure, double limit, std::string_view unit) {
-        figures += fmt::format("{} {} {} {}\n", figure, limit, unit, what);
-    };
+    Figures figures;
+    const auto tell = std::bind_front(&Figures::tell, &figures);
     WindowedCity city;
     for (int frame = 0; frame < 60; ++frame) city.millisecondsOfFrame();
     tell("resident in the city, software renderer, sandbox included", residentMegabytes(), 150, "MB");
@@ -229,8 +244,7 @@ int openEveryScreen(int argc, char** argv) {
         frames.insert(frames.end(), more.begin(), more.end());
     }
     tell("the longest frame as screens open and close, warm cache, unrasterised", percentile(frames, 1), 16, "ms");
-    tellParent(argv, argc, figures);
-    _exit(0);
+    figures.send(argc, argv);
 }
 const bool everyScreenRole = addChildRole(EVERY_SCREEN_ROLE, openEveryScreen);
 
@@ -256,18 +270,30 @@ public:
         return shareOfACore();
     }
 
-    /// The settings over the city: the window stands still, and what moves is the city around it.
-    double onTheSettings() {
+    /// A screen where nothing moves.
+    double onTheTavern() {
         enterGameAsVeteran();
-        for (const ScreenEntry& screen : listedScreens()) {
-            if (*screen.type == typeid(SettingLayer)) screen.open();
-        }
-        waitFor<SettingLayer>();
-        settle();
-        return shareOfACore();
+        return onListed<HeroPubLayer>();
     }
 
+    /// The settings over the city: the window stands still, and what moves is the city around it.
+    double onTheSettings() { return onListed<SettingLayer>(); }
+
 private:
+    /// Opens a listed screen as a player would, and closes it once it has been measured.
+    template <class Screen>
+    double onListed() {
+        for (const ScreenEntry& screen : listedScreens()) {
+            if (*screen.type == typeid(Screen)) screen.open();
+        }
+        auto& open = waitFor<Screen>();
+        settle();
+        const double share = shareOfACore();
+        open.close();
+        settle();
+        return share;
+    }
+
     /// The processor time of the whole process over the wall time, in percent of a core, once it has settled.
     double shareOfACore() {
         runFor(CPU_SECONDS);
@@ -294,18 +320,16 @@ private:
     void TestBody() override {}
 };
 
-/// In a child process: the processor's share on the title screen, where a boat sails, and with a still window open over
-/// the city.
+/// In a child process: the processor's share on the title screen, where a boat sails; on a screen where nothing moves;
+/// and with a window over the city, where figures walk beside it.
 int measureStillScreens(int argc, char** argv) {
-    std::string figures;
-    const auto tell = [&](std::string_view what, double figure, double limit, std::string_view unit) {
-        figures += fmt::format("{} {} {} {}\n", figure, limit, unit, what);
-    };
+    Figures figures;
     PacedClient client;
-    tell("the title screen, processor time over wall time", client.onTheTitleScreen(), 10, "%");
-    tell("the settings over the city, processor time over wall time", client.onTheSettings(), 2, "%");
-    tellParent(argv, argc, figures);
-    _exit(0);
+    figures.tell("the title screen, processor time over wall time", client.onTheTitleScreen(), 10, "%");
+    figures.tell("the tavern, where nothing moves, processor time over wall time", client.onTheTavern(), 2, "%");
+    figures.tell("the settings over the city, where figures walk, processor time over wall time",
+                 client.onTheSettings(), 10, "%");
+    figures.send(argc, argv);
 }
 const bool stillScreensRole = addChildRole(STILL_SCREENS_ROLE, measureStillScreens);
 

@@ -1,6 +1,8 @@
 #include "platform/engine/Assets.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -69,8 +71,8 @@ const Assets::Entry* Assets::lookUp(std::string_view key, Load load) {
 
 TexturePtr Assets::findTexture(std::string_view path) {
     const Entry* entry = lookUp(path, [&] {
-        const auto bytes = read(path);
-        return bytes ? Entry{.texture = decodePicture(*bytes, std::string(path))} : Entry{};
+        auto bytes = read(path);
+        return bytes ? Entry{.texture = decodePictureSoon(std::move(*bytes), std::string(path))} : Entry{};
     });
     return entry ? entry->texture : nullptr;
 }
@@ -79,9 +81,9 @@ SheetPtr Assets::findSheet(std::string_view base) {
     const std::string listPath = withEnding(base, FRAME_LIST);
     const Entry* entry = lookUp(listPath, [&] {
         const auto list = read(listPath);
-        const auto bytes = read(withEnding(base, SHEET_TEXTURE));
+        auto bytes = read(withEnding(base, SHEET_TEXTURE));
         if (!list || !bytes) return Entry{};
-        const TexturePtr texture = decodePicture(*bytes, std::string(base));
+        const TexturePtr texture = decodePictureSoon(std::move(*bytes), std::string(base));
         return Entry{.texture = texture, .sheet = std::make_shared<const Sheet>(parseFrameList(*list, texture))};
     });
     return entry ? entry->sheet : nullptr;
@@ -126,7 +128,11 @@ void Assets::evictUnused(std::size_t keepBytes) {
     }
 }
 
-void Assets::releaseUnusedCopies() {
+void Assets::releaseUnusedCopies(long framesPainted) {
+    // A still screen costs no walk over the cache: where no frame was painted, no copy made and no picture asked for
+    // since the last time, nothing that a player could see has let a picture go.
+    const auto seen = std::tuple(framesPainted, lookups, Texture::copiesMade());
+    if (std::exchange(seenAtRelease, seen) == seen) return;
     std::size_t bytes = 0;
     for (const auto& [path, entry] : cache) {
         if (!entry.inUse()) entry.texture->releaseCopiesInMemory();

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Signal.h"
@@ -45,13 +48,18 @@ public:
     /// The whole cache, shown pictures and others, is kept within this many bytes, so that what pictures take does not
     /// grow with the number of screens that have been open. What no node shows fills the room that the shown pictures
     /// leave, as the next screen often wants it again; what nodes show stays, however much it is.
-    void setRoom(std::size_t bytes) { roomBytes = bytes; }
+    void setRoom(std::size_t bytes) {
+        roomBytes = bytes;
+        seenAtRelease = {-1, 0, 0};
+    }
     std::size_t room() const { return roomBytes; }
     std::size_t cachedBytes() const;
     /// Lets the software renderer's copies of what no node shows go, and then drops what no node shows while the cache
     /// is over its room. That renderer remakes a copy at the next draw in the time of copying the pixels, so a cached
-    /// picture that waits for a screen to open again needs only its own. At the end of each frame.
-    void releaseUnusedCopies();
+    /// picture that waits for a screen to open again needs only its own. At the end of each frame, given the frames
+    /// painted so far: where none was painted, no copy made and no picture asked for since the last call, it does
+    /// nothing.
+    void releaseUnusedCopies(long framesPainted = 0);
 
     /// The path of a picture or sheet that could not be shown.
     Signal<const std::string&> missing;
@@ -76,6 +84,8 @@ private:
     std::vector<std::string> searchFolders;
     std::map<std::string, Entry, std::less<>> cache;
     std::size_t lookups = 0;
+    /// The frames painted, the lookups and the copies made when the last copies were let go.
+    std::tuple<long, std::size_t, std::uint64_t> seenAtRelease{-1, 0, 0};
     std::size_t roomBytes = std::size_t{48} << 20;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Callback.h"
+#include "platform/engine/PictureFile.h"
 #include "platform/engine/SceneStack.h"
 #include "platform/engine/TouchDispatcher.h"
 #include "platform/engine/Window.h"
@@ -65,7 +66,7 @@ void Director::step() {
     if (focusedInput && !(focusedField && focusedField->isShown())) clearTextFocus();
     applySceneChanges();
     scenes->endFrame(now);
-    assets().releaseUnusedCopies();
+    assets().releaseUnusedCopies(drawnFrames);
 
     if (hidden || drawing == Drawing::Nothing) return;
     // A frame that looks like the last one is neither painted nor shown, so a still screen costs little.
@@ -114,6 +115,7 @@ bool Director::drawFrame(Painting amount) {
     const bool kept = amount != Painting::Nothing && window->prepareTarget();
     renderer.beginFrame(window->pixelSize());
     scenes->draw(renderer);
+    renderer.endFrame();
     switch (amount) {
         case Painting::Nothing: return true;
         // Where the last frame is not kept, a changed one is painted whole.
@@ -128,6 +130,8 @@ void Director::resizeWindow(Size size) {
 }
 
 TexturePtr Director::screenshot() {
+    // What is read is the whole state, big pictures included.
+    awaitPictures();
     drawFrame(Painting::Current);
     return window->readPixels();
 }

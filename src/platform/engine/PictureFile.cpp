@@ -1,11 +1,17 @@
 #include "platform/engine/PictureFile.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Sdl.h"
 
 namespace ink {
@@ -15,10 +21,14 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view CONTAINER_MAGIC = "CCZ!";
 constexpr std::string_view JPEG_END = "\xff\xd9";
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
 constexpr std::size_t CONTAINER_HEADER_BYTES = 16;
 constexpr std::size_t PVR_HEADER_BYTES = 52;
 constexpr std::uint32_t MAX_SIDE = 8192;
 constexpr std::uint32_t MAX_UNPACKED_BYTES = 128 << 20;
+/// Pictures of this many pixels and more are decoded on the loader thread: a screen that opens with its pictures long
+/// gone from the cache would otherwise wait for tens of them. Smaller ones take microseconds.
+constexpr std::uint32_t PIXELS_DECODED_APART = 32 * 32;
 
 struct PixelLayout {
     std::uint32_t pvr2Code;
@@ -135,6 +145,60 @@ void requireWholePng(std::string_view png) {
     }
 }
 
+/// A JPEG's size, from its frame header; nothing where the markers before it do not hold together.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> jpegSize(std::string_view jpeg) {
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(jpeg[at]); };
+    const auto half = [&](std::size_t at) { return static_cast<std::uint32_t>(byte(at) << 8 | byte(at + 1)); };
+    for (std::size_t at = 2; at + 9 <= jpeg.size() && byte(at) == 0xFF;) {
+        const std::uint8_t marker = byte(at + 1);
+        // The frame headers: C0 to CF but for the Huffman tables (C4), the arithmetic ones (CC) and C8.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return std::pair(half(at + 7), half(at + 5));
+        if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return std::nullopt;
+        at += 2 + half(at + 2);
+    }
+    return std::nullopt;
+}
+
+/// The start of a container's content, enough for the texture's header; what does not unpack is left out.
+std::string unpackedHeader(std::string_view container) {
+    if (container.size() <= CONTAINER_HEADER_BYTES || container.substr(4, 2) != "\0\0"sv) return {};
+    container.remove_prefix(CONTAINER_HEADER_BYTES);
+    std::string header(PVR_HEADER_BYTES, '\0');
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(container.data()));
+    stream.avail_in = static_cast<uInt>(container.size());
+    stream.next_out = reinterpret_cast<Bytef*>(header.data());
+    stream.avail_out = static_cast<uInt>(header.size());
+    const int result = inflate(&stream, Z_SYNC_FLUSH);
+    header.resize(header.size() - stream.avail_out);
+    inflateEnd(&stream);
+    return result == Z_OK || result == Z_STREAM_END ? header : std::string();
+}
+
+/// A picture's size as its header gives it; nothing where the header does not tell it.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> headerSize(std::string_view bytes) {
+    if (bytes.starts_with(CONTAINER_MAGIC)) {
+        const std::string header = unpackedHeader(bytes);
+        if (header.size() < PVR_HEADER_BYTES) return std::nullopt;
+        try {
+            const PvrHeader pvr = readHeader(header);
+            return std::pair(pvr.width, pvr.height);
+        } catch (const std::runtime_error&) {
+            // Decoded at once, and told as it is.
+            return std::nullopt;
+        }
+    }
+    constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        requireWholePng(bytes);
+        return std::pair(SDL_SwapBE32(rawWord(bytes, 16)), SDL_SwapBE32(rawWord(bytes, 20)));
+    }
+    if (bytes.starts_with(JPEG_SIGNATURE)) return jpegSize(bytes);
+    return std::nullopt;
+}
+
 SDL_Surface* decodePngOrJpeg(std::string_view bytes) {
     const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
@@ -149,11 +213,129 @@ SDL_Surface* decodePngOrJpeg(std::string_view bytes) {
     return IMG_LoadJPG_RW(stream.get());
 }
 
+/// One thread that decodes pictures in the order they are given, so that the game's own thread never waits for them.
+class Loader {
+public:
+    // An SDL thread, as SDL frees what it keeps for a thread (its error text) only for its own.
+    Loader()
+        : worker(SDL_CreateThread(
+              [](void* loader) {
+                  static_cast<Loader*>(loader)->work();
+                  return 0;
+              },
+              "pictures", this)) {
+        if (!worker) throwSdlError("start the picture loader");
+    }
+    ~Loader() {
+        {
+            const std::scoped_lock locked(lock);
+            stopping = true;
+        }
+        changed.notify_all();
+        SDL_WaitThread(worker, nullptr);
+    }
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+
+    void give(std::packaged_task<DecodedPixels()> task) {
+        {
+            const std::scoped_lock locked(lock);
+            tasks.push_back(std::move(task));
+        }
+        changed.notify_all();
+    }
+
+    void awaitAll() {
+        std::unique_lock locked(lock);
+        changed.wait(locked, [this] { return tasks.empty() && !busy; });
+    }
+
+private:
+    void work() {
+        std::unique_lock locked(lock);
+        for (;;) {
+            changed.wait(locked, [this] { return stopping || !tasks.empty(); });
+            if (stopping) return;
+            auto task = std::move(tasks.front());
+            tasks.pop_front();
+            busy = true;
+            locked.unlock();
+            task();
+            locked.lock();
+            busy = false;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::packaged_task<DecodedPixels()>> tasks;
+    bool busy = false;
+    bool stopping = false;
+    SDL_Thread* worker;
+};
+
+Loader& loader() {
+    static Loader instance;
+    return instance;
+}
+
+bool everyPixelOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint8* row = rowOf(surface, y);
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[std::ptrdiff_t{4} * x + 3] != SDL_ALPHA_OPAQUE) return false;
+        }
+    }
+    return true;
+}
+
+/// The pixels in the layout that textures keep, or transparent ones of the size that the header promised.
+DecodedPixels decodeApart(const std::string& bytes, const std::string& path, std::uint32_t width,
+                          std::uint32_t height) {
+    std::shared_ptr<SDL_Surface> surface;
+    try {
+        surface.reset(bytes.starts_with(CONTAINER_MAGIC) ? decodePvr(unpack(bytes)) : decodePngOrJpeg(bytes),
+                      SDL_FreeSurface);
+    } catch (const std::runtime_error&) {
+        // Told below, as pixels that do not decode.
+    }
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (surface && std::cmp_equal(surface->w, width) && std::cmp_equal(surface->h, height))
+        return {surface, everyPixelOpaque(*surface)};
+    logWarning("{} is broken: its pixels do not decode", path);
+    return {{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                            SDL_PIXELFORMAT_RGBA32),
+             SDL_FreeSurface}};
+}
+
 }  // namespace
 
 TexturePtr decodePicture(std::string_view bytes, std::string path) {
     SDL_Surface* surface = bytes.starts_with(CONTAINER_MAGIC) ? decodePvr(unpack(bytes)) : decodePngOrJpeg(bytes);
-    return std::make_shared<const Texture>(surface, PICTURE_PIXELS_PER_UNIT, std::move(path));
+    // A JPEG holds no transparency.
+    const bool opaque = bytes.starts_with(JPEG_SIGNATURE);
+    return std::make_shared<const Texture>(surface, PICTURE_PIXELS_PER_UNIT, std::move(path), opaque);
+}
+
+TexturePtr decodePictureSoon(std::string bytes, std::string path) {
+    const auto size = headerSize(bytes);
+    if (!size || size->first == 0 || size->first > MAX_SIDE || size->second == 0 || size->second > MAX_SIDE ||
+        size->first * size->second < PIXELS_DECODED_APART) {
+        return decodePicture(bytes, std::move(path));
+    }
+    const auto [width, height] = *size;
+    std::packaged_task<DecodedPixels()> task(
+        [bytes = std::move(bytes), path, width, height] { return decodeApart(bytes, path, width, height); });
+    std::shared_future<DecodedPixels> pixels = task.get_future().share();
+    loader().give(std::move(task));
+    return std::make_shared<const Texture>(std::move(pixels), Size(width, height), PICTURE_PIXELS_PER_UNIT,
+                                           std::move(path));
+}
+
+void awaitPictures() {
+    loader().awaitAll();
 }
 
 }  // namespace ink

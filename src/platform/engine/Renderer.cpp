@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/base/ErrorTrap.h"
 #include "platform/engine/Node.h"
@@ -42,13 +43,63 @@ bool same(const SDL_Vertex& one, const SDL_Vertex& other) {
            one.color.a == other.color.a;
 }
 
-/// Grows `area` to take in `more`.
-void addTo(SDL_Rect& area, const SDL_Rect& more) {
-    if (SDL_RectEmpty(&area)) {
-        area = more;
-    } else {
-        SDL_UnionRect(&area, &more, &area);
+/// At most this many areas are painted apart; past that, the two that waste least when joined are joined.
+constexpr std::size_t MOST_AREAS = 8;
+/// Two areas are painted as one where that paints no more than this many pixels besides theirs.
+constexpr long JOINED_WASTE = 64L * 64;
+
+constexpr std::size_t NOTHING_HIDES = ~std::size_t{0};
+
+/// Opaque shapes as large as this hide what they cover whole, up to this many of them.
+constexpr long LEAST_COVER = 128L * 128;
+constexpr std::size_t MOST_COVERS = 16;
+
+long pixelsOf(const SDL_Rect& area) {
+    return static_cast<long>(area.w) * area.h;
+}
+
+/// What joining two areas paints besides them.
+long wasteOfJoining(const SDL_Rect& one, const SDL_Rect& other) {
+    SDL_Rect both{};
+    SDL_UnionRect(&one, &other, &both);
+    return pixelsOf(both) - pixelsOf(one) - pixelsOf(other);
+}
+
+/// Adds an area to the few to paint: joined with one near it, or apart while there is room.
+void addArea(std::vector<SDL_Rect>& areas, SDL_Rect more) {
+    if (SDL_RectEmpty(&more)) return;
+    for (auto near = areas.begin(); near != areas.end();) {
+        if (wasteOfJoining(*near, more) > JOINED_WASTE) {
+            ++near;
+            continue;
+        }
+        // The joined area may now lie near another one.
+        SDL_UnionRect(&more, &*near, &more);
+        areas.erase(near);
+        near = areas.begin();
     }
+    areas.push_back(more);
+    if (areas.size() <= MOST_AREAS) return;
+    std::pair<std::size_t, std::size_t> cheapest{0, 1};
+    for (std::size_t one = 0; one < areas.size(); ++one) {
+        for (std::size_t other = one + 1; other < areas.size(); ++other) {
+            if (wasteOfJoining(areas[one], areas[other]) <
+                wasteOfJoining(areas[cheapest.first], areas[cheapest.second]))
+                cheapest = {one, other};
+        }
+    }
+    SDL_Rect joined{};
+    SDL_UnionRect(&areas[cheapest.first], &areas[cheapest.second], &joined);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+    addArea(areas, joined);
+}
+
+/// Adds the areas of `from` to `to` again, which joins those that have come to lie near; `from` is left empty.
+void joinAreas(std::vector<SDL_Rect>& from, std::vector<SDL_Rect>& to) {
+    to.clear();
+    for (const SDL_Rect& area : from) addArea(to, area);
+    from.clear();
 }
 
 }  // namespace
@@ -86,7 +137,12 @@ Transform letterbox(Size window) {
             .ty = (window.height + SCREEN.height * scale) / 2};
 }
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> target) : device(std::move(target)) {}
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> target) : device(std::move(target)) {
+    // As many as a frame can hold at once, so that no frame allocates them.
+    areas.reserve(MOST_AREAS + 1);
+    joining.reserve(MOST_AREAS + 1);
+    covers.reserve(MOST_COVERS);
+}
 Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
@@ -97,6 +153,8 @@ void Renderer::beginFrame(Size windowPixels) {
     state = {.toWindow = screenToWindow};
     noted.clear();
     setClip(screenToWindow(Rect{{}, SCREEN}));
+    lastHidingNode = std::exchange(hidingNode, nullptr);
+    hiding = NOTHING_HIDES;
 }
 
 void Renderer::drawTree(Node& node) {
@@ -111,7 +169,26 @@ void Renderer::drawTree(Node& node) {
         std::size_t next = 0;
         for (; next < children.size() && children[next]->zOrder_ < 0; ++next) drawTree(*children[next]);
         drawSelf(node);
-        for (; next < children.size(); ++next) drawTree(*children[next]);
+        // A child that hid the whole screen in the last frame most likely hides the children before it in this one:
+        // those are noted only where it turns out not to.
+        const std::size_t first = next;
+        const auto hider = std::find_if(children.begin() + static_cast<std::ptrdiff_t>(next), children.end(),
+                                        [&](const auto& child) { return child.get() == lastHidingNode; });
+        const auto skippedTo = static_cast<std::size_t>(hider - children.begin());
+        if (hider != children.end()) next = skippedTo;
+        for (; next < children.size(); ++next) {
+            const std::size_t from = noted.size();
+            drawTree(*children[next]);
+            const bool hides = hiding != NOTHING_HIDES && hiding >= from;
+            // The outermost wins, as its call ends last.
+            if (hides && next > first) hidingNode = children[next].get();
+            if (hides || next != skippedTo || skippedTo == first) continue;
+            const std::size_t at = noted.size();
+            for (std::size_t skipped = first; skipped < skippedTo; ++skipped) drawTree(*children[skipped]);
+            std::rotate(noted.begin() + static_cast<std::ptrdiff_t>(from),
+                        noted.begin() + static_cast<std::ptrdiff_t>(at), noted.end());
+            if (hiding != NOTHING_HIDES && hiding >= at) hiding = from + (hiding - at);
+        }
     }
 
     if (node.clips_) setClip(outer.clip);
@@ -149,6 +226,8 @@ void Renderer::draw(const Texture& texture, const Rect& source, const Rect& targ
     if (!admit(inWindow)) return;
     if (paint.rotated || !isUpright(map)) return drawPolygon(&texture, quad(target, source, paint.rotated), paint);
 
+    // A picture still being decoded is left out; the frame after it is ready differs, and is painted where it lies.
+    if (!texture.decoded()) return;
     const SDL_Rect from = toPixels(source);
     const SDL_Rect to = toPixels(inWindow);
     if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
@@ -181,6 +260,7 @@ void Renderer::fill(const Rect& target, Color color) {
 }
 
 void Renderer::drawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint) {
+    if (texture && !texture->decoded()) return;
     const Size extent = texture ? texture->pixelSize() : Size{1, 1};
     const Color color = faded(paint.color);
     std::array<SDL_Vertex, 4> vertices{};
@@ -215,7 +295,17 @@ void Renderer::note(Shape shape) {
     if (shape.color.a == 0) return;
     const SDL_Rect clip = toPixels(state.clip);
     shape.clip = clip;
-    if (SDL_IntersectRect(&shape.bounds, &clip, &shape.bounds)) noted.push_back(shape);
+    if (!SDL_IntersectRect(&shape.bounds, &clip, &shape.bounds)) return;
+    noted.push_back(shape);
+    if (!opaque(shape)) return;
+    const SDL_Rect screen = toPixels(screenToWindow(Rect{{}, SCREEN}));
+    SDL_Rect both{};
+    if (SDL_IntersectRect(&shape.bounds, &screen, &both) && both == screen) hiding = noted.size() - 1;
+}
+
+bool Renderer::opaque(const Shape& shape) {
+    return shape.color.a == SDL_ALPHA_OPAQUE && shape.kind != Shape::Kind::Triangle &&
+           (shape.kind == Shape::Kind::Fill || shape.texture->opaque());
 }
 
 SDL_Rect Renderer::wholeScaledCopies(SDL_Rect area) const {
@@ -232,17 +322,42 @@ SDL_Rect Renderer::wholeScaledCopies(SDL_Rect area) const {
     return area;
 }
 
-bool Renderer::hasChanged() const {
-    const SDL_Rect changed = changedArea();
-    return !SDL_RectEmpty(&changed);
+void Renderer::endFrame() {
+    // From the top down: what an opaque shape above covers whole is never seen, and neither paints nor tells a change.
+    covers.clear();
+    std::size_t kept = noted.size();
+    for (std::size_t index = noted.size(); index-- > 0;) {
+        const Shape& shape = noted[index];
+        const bool hidden = std::ranges::any_of(covers, [&](const SDL_Rect& cover) {
+            SDL_Rect both{};
+            return SDL_IntersectRect(&cover, &shape.bounds, &both) && both == shape.bounds;
+        });
+        if (hidden) continue;
+        if (covers.size() < MOST_COVERS && pixelsOf(shape.bounds) >= LEAST_COVER && opaque(shape)) {
+            covers.push_back(shape.bounds);
+        }
+        noted[--kept] = shape;
+    }
+    noted.erase(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
+bool Renderer::hasChanged() {
+    findChangedAreas();
+    return !areas.empty();
 }
 
 void Renderer::forgetPainted() {
     paintedSize = {};
 }
 
-SDL_Rect Renderer::changedArea() const {
-    if (paintedSize != windowSize) return toPixels({{}, windowSize});
+void Renderer::findChangedAreas() {
+    // The lists keep their room from frame to frame, so that steady frames allocate nothing.
+    std::vector<SDL_Rect>& changed = areas;
+    changed.clear();
+    if (paintedSize != windowSize) {
+        changed.push_back(toPixels({{}, windowSize}));
+        return;
+    }
     // What lies before the first difference and after the last one is the same in both.
     const std::size_t common = std::min(noted.size(), painted.size());
     std::size_t first = 0;
@@ -250,28 +365,47 @@ SDL_Rect Renderer::changedArea() const {
     std::size_t after = 0;
     while (after < common - first && noted[noted.size() - 1 - after] == painted[painted.size() - 1 - after]) ++after;
 
-    SDL_Rect changed{};
     if (noted.size() == painted.size()) {
         // Shapes that moved or took another look, each in its place.
         for (std::size_t index = first; index < noted.size() - after; ++index) {
             if (noted[index] == painted[index]) continue;
-            addTo(changed, noted[index].bounds);
-            addTo(changed, painted[index].bounds);
+            addArea(changed, noted[index].bounds);
+            addArea(changed, painted[index].bounds);
         }
-        return changed;
+    } else {
+        for (std::size_t index = first; index < noted.size() - after; ++index) addArea(changed, noted[index].bounds);
+        for (std::size_t index = first; index < painted.size() - after; ++index)
+            addArea(changed, painted[index].bounds);
     }
-    for (std::size_t index = first; index < noted.size() - after; ++index) addTo(changed, noted[index].bounds);
-    for (std::size_t index = first; index < painted.size() - after; ++index) addTo(changed, painted[index].bounds);
-    return changed;
+    // Each area takes in the scaled copies it cuts, and areas that have come to lie close are joined again.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (SDL_Rect& area : changed) {
+            const SDL_Rect whole = wholeScaledCopies(area);
+            grown = grown || !(whole == area);
+            area = whole;
+        }
+        if (!grown) continue;
+        std::swap(changed, joining);
+        joinAreas(joining, changed);
+    }
 }
 
 bool Renderer::paint(bool whole) {
-    const SDL_Rect area = whole ? toPixels({{}, windowSize}) : wholeScaledCopies(changedArea());
+    if (whole) {
+        areas.assign(1, toPixels({{}, windowSize}));
+    } else {
+        findChangedAreas();
+    }
     // A copy rather than a swap: in steady frames both lists keep their room, and nothing is allocated.
     painted = noted;
     paintedSize = windowSize;
-    if (SDL_RectEmpty(&area)) return false;
+    // Areas may overlap: each is painted afresh from black, so what two share comes out the same from either.
+    for (const SDL_Rect& area : areas) paintArea(area);
+    return !areas.empty();
+}
 
+void Renderer::paintArea(const SDL_Rect& area) {
     SDL_Renderer* target = device.get();
     SDL_RenderSetClipRect(target, &area);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
@@ -288,7 +422,6 @@ bool Renderer::paint(bool whole) {
         clipped = clip;
         paintShape(shape);
     }
-    return true;
 }
 
 void Renderer::paintShape(const Shape& shape) {

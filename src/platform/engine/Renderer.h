@@ -48,11 +48,13 @@ public:
     /// Starts to note a frame for a window of that many pixels.
     void beginFrame(Size windowPixels);
     void drawTree(Node& node);
+    /// Ends the noting of a frame: leaves out what an opaque shape above covers.
+    void endFrame();
     /// Paints the frame noted since `beginFrame`, all of it or only what changed since the last painted frame, and
     /// tells whether any pixel was painted. Left unpainted, a frame has cost only its working out.
     bool paint(bool whole);
     /// Whether the noted frame looks any different from the painted one.
-    bool hasChanged() const;
+    bool hasChanged();
     /// The target no longer shows the last painted frame: the next is painted whole.
     void forgetPainted();
 
@@ -72,8 +74,12 @@ private:
     void drawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint);
 
     void note(Shape shape);
-    /// Where the noted frame differs from the painted one, in window pixels; empty where it does not.
-    SDL_Rect changedArea() const;
+    /// Whether a shape paints every pixel it covers opaque.
+    static bool opaque(const Shape& shape);
+    /// Finds where the noted frame differs from the painted one, in window pixels: a few areas in `areas`, which may
+    /// overlap; none where it does not.
+    void findChangedAreas();
+    void paintArea(const SDL_Rect& area);
     /// Grows an area to take in each scaled copy that it cuts: where SDL clips one, it samples the picture afresh, and
     /// the part painted again would not meet the rest.
     SDL_Rect wholeScaledCopies(SDL_Rect area) const;
@@ -84,6 +90,14 @@ private:
     Size windowSize;
     State state;
     std::vector<Shape> noted;
+    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect> joining;
+    std::vector<SDL_Rect> covers;
+    /// The last noted shape that hides the whole screen, if any.
+    std::size_t hiding = 0;
+    /// The child that held such a shape, this frame and the last one: as a mark only, never followed.
+    const Node* hidingNode = nullptr;
+    const Node* lastHidingNode = nullptr;
     std::vector<Shape> painted;
     /// The window size of the painted frame; nothing painted is known while it is empty.
     Size paintedSize;

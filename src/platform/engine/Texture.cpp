@@ -1,6 +1,7 @@
 #include "platform/engine/Texture.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 
 #include <SDL_image.h>
@@ -12,6 +13,7 @@ namespace {
 
 /// Pictures are decoded on other threads too.
 std::atomic<std::uint64_t> pictures = 0;
+std::uint64_t copies = 0;
 
 std::shared_ptr<SDL_Surface> copyAsRgba(SDL_Surface& surface) {
     return ownOrThrow(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface,
@@ -38,13 +40,41 @@ std::shared_ptr<SDL_Surface> greyCopy(SDL_Surface& surface) {
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, double pixelsPerUnit, std::string path)
+Texture::Texture(SDL_Surface* surface, double pixelsPerUnit, std::string path, bool opaque)
     : pixels(ownOrThrow(surface, SDL_FreeSurface, "make a picture")),
+      opaquePixels(opaque),
       extent(surface->w, surface->h),
       density(pixelsPerUnit),
       name(std::move(path)),
       number(++pictures) {
     if (pixels->format->format != SDL_PIXELFORMAT_RGBA32) pixels = copyAsRgba(*pixels);
+}
+
+Texture::Texture(std::shared_future<DecodedPixels> decoding, Size pixelSize, double pixelsPerUnit, std::string path)
+    : decoding(std::move(decoding)),
+      opaquePixels(false),
+      extent(pixelSize),
+      density(pixelsPerUnit),
+      name(std::move(path)),
+      number(++pictures) {}
+
+bool Texture::decoded() const {
+    return pixels || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+SDL_Surface& Texture::surface() const {
+    if (!pixels) {
+        const DecodedPixels& decoded = decoding.get();
+        pixels = decoded.surface;
+        opaquePixels = decoded.opaque;
+        decoding = {};
+    }
+    return *pixels;
+}
+
+bool Texture::opaque() const {
+    surface();
+    return opaquePixels;
 }
 
 Texture::~Texture() {
@@ -54,19 +84,26 @@ Texture::~Texture() {
 }
 
 Color Texture::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= pixels->w || y >= pixels->h) return {0, 0, 0, 0};
-    const Uint8* rgba = rowOf(*pixels, y) + std::ptrdiff_t{4} * x;
+    const SDL_Surface& picture = surface();
+    if (x < 0 || y < 0 || x >= picture.w || y >= picture.h) return {0, 0, 0, 0};
+    const Uint8* rgba = rowOf(picture, y) + std::ptrdiff_t{4} * x;
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 void Texture::savePng(const std::string& file) const {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) throwSdlError("write " + file);
+    if (IMG_SavePNG(&surface(), file.c_str()) != 0) throwSdlError("write " + file);
 }
 
 std::size_t Texture::bytesInMemory() const {
     const std::size_t copies = uploadedInMemory && !uploadedTo.expired() ? (colored ? 1 : 0) + (greyed ? 1 : 0) : 0;
-    return (1 + copies) * bytesOf(*pixels);
+    // Until they are decoded, the pixels take what the decoder will give them.
+    const std::size_t bytes = pixels ? bytesOf(*pixels) : 4 * static_cast<std::size_t>(extent.width * extent.height);
+    return (1 + copies) * bytes;
+}
+
+std::uint64_t Texture::copiesMade() {
+    return copies;
 }
 
 void Texture::releaseCopiesInMemory() const {
@@ -86,8 +123,10 @@ SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& device, bool g
     SDL_Texture*& uploaded = grey ? greyed : colored;
     if (uploaded) return uploaded;
 
-    uploaded = SDL_CreateTextureFromSurface(device.get(), (grey ? greyCopy(*pixels) : pixels).get());
+    SDL_Surface& colours = surface();
+    uploaded = SDL_CreateTextureFromSurface(device.get(), grey ? greyCopy(colours).get() : &colours);
     if (!uploaded) return nullptr;
+    ++copies;
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     return uploaded;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -15,12 +16,23 @@ namespace ink {
 
 inline constexpr double PICTURE_PIXELS_PER_UNIT = 2;
 
+/// Pixels as a decoder gives them, and whether every one of them is opaque.
+struct DecodedPixels {
+    std::shared_ptr<SDL_Surface> surface;
+    bool opaque = false;
+};
+
 /// Pixels to draw from. They go to the graphics card when they are first drawn; a software renderer keeps what it is
 /// given in the machine's memory instead, as a copy of its own.
 class Texture {
 public:
     /// Takes the surface over; throws when it is null.
-    explicit Texture(SDL_Surface* surface, double pixelsPerUnit = PICTURE_PIXELS_PER_UNIT, std::string path = {});
+    /// `opaque` tells that every pixel is.
+    explicit Texture(SDL_Surface* surface, double pixelsPerUnit = PICTURE_PIXELS_PER_UNIT, std::string path = {},
+                     bool opaque = false);
+    /// Pixels that another thread is still decoding, of a picture whose size is known already: its nodes take their
+    /// size at once and show it once it is ready. What would read the pixels before then waits for them.
+    Texture(std::shared_future<DecodedPixels> decoding, Size pixelSize, double pixelsPerUnit, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -32,6 +44,10 @@ public:
     const std::string& path() const { return name; }
     /// Tells pictures apart, one made where another was freed too.
     std::uint64_t serial() const { return number; }
+    /// False while its pixels are being decoded; drawing leaves it out until then.
+    bool decoded() const;
+    /// True where every pixel is known to be opaque, so that what lies under the picture is not seen.
+    bool opaque() const;
     /// Counted from the top left; transparent outside the picture.
     Color pixel(int x, int y) const;
     /// Throws when the file cannot be written.
@@ -40,13 +56,19 @@ public:
     std::size_t bytesInMemory() const;
     /// Lets a software renderer's copies go; the next draw makes them again from the pixels.
     void releaseCopiesInMemory() const;
+    /// How many copies drawing has made of any picture, so far.
+    static std::uint64_t copiesMade();
 
 private:
     friend class Renderer;
 
     SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& device, bool grey) const;
+    /// The pixels, once decoded.
+    SDL_Surface& surface() const;
 
-    std::shared_ptr<SDL_Surface> pixels;
+    mutable std::shared_future<DecodedPixels> decoding;
+    mutable std::shared_ptr<SDL_Surface> pixels;
+    mutable bool opaquePixels;
     Size extent;
     double density;
     std::string name;

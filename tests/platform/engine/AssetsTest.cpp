@@ -59,6 +59,24 @@ TEST_F(AssetsTest, ReadsEveryPictureFormat) {
     EXPECT_EQ(jpeg->size(), SCREEN);
 }
 
+TEST_F(AssetsTest, ABigPictureIsDecodedApartAndADamagedOneStaysTransparent) {
+    // A screenshot is as big as the screen's backgrounds, which are decoded on the loader thread.
+    std::string png = redPng();
+    const TexturePtr whole = decode(png);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size(), SCREEN);
+    EXPECT_EQ(whole->pixel(100, 100), Color::RED);
+    EXPECT_TRUE(whole->decoded());
+
+    // The chunks hold together, but the compressed pixels are noise.
+    const std::size_t pixelsAt = png.find("IDAT") + 4;
+    for (std::size_t at = pixelsAt + 2; at < pixelsAt + 200; ++at) png[at] = static_cast<char>(at * 131);
+    const TexturePtr damaged = decode(png);
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->size(), SCREEN);
+    EXPECT_EQ(damaged->pixel(100, 100), (Color{0, 0, 0, 0}));
+}
+
 TEST_F(AssetsTest, RefusesBrokenPictures) {
     const std::string pvr = pvr3("rgba\10\10\10\10", 0, "\1\2\3\4");
     for (std::size_t length = 0; length < pvr.size(); ++length) {

@@ -153,6 +153,8 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
         auto& clipped = scene.add<Node>(Size{50, 50}).at(200, 40);
         clipped.setClipsChildren(true);
         auto& inside = clipped.add<Sprite>(picture).at(10, 10).scaled(1.7);
+        auto& far = scene.add<Sprite>(picture).at(30, 30);
+        Node* cover = nullptr;
         stage.screenshot();
 
         const std::function<void()> changes[] = {
@@ -166,6 +168,30 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
             },
             [&] { moving.removeFromParent(); },
             [&] { scene.add<Sprite>(picture).at(50, 250).scaled(0.7); },
+            // Changes far apart, painted as areas of their own.
+            [&] {
+                far.setPosition({440, 290});
+                turning.setRotation(45);
+                fading.setOpacity(60);
+            },
+            // What an opaque panel covers changes unseen, and shows as it is once the panel goes.
+            [&] {
+                cover = &scene.add<ColorLayer>(Color::BLUE, Size{250, 200}).at(20, 20);
+            },
+            [&] {
+                far.setPosition({60, 60});
+                inside.setPosition({25, 25});
+            },
+            [&] { cover->removeFromParent(); },
+            // A screen that hides all: what lies under it is not even noted, until it goes.
+            [&] { cover = &scene.add<ColorLayer>(Color::BLUE); },
+            [&] {
+                far.setPosition({200, 200});
+            },
+            [&] {
+                far.setPosition({210, 190});
+                cover->removeFromParent();
+            },
         };
         for (const auto& change : changes) {
             change();
