@@ -12,18 +12,6 @@ namespace {
 
 constexpr std::uint32_t DAY = 24 * 60 * 60;
 
-void answerTitles(Session& session, const Packet_c2s_Title_Query&) {
-    Packet_S2C_Titles reply;
-    if (session.role().isVeteran()) reply.titles = {{.title_id = 1, .type_id = 1}};
-    session.send(reply);
-}
-
-void answerCostumes(Session& session, const Packet_C2S_FashionQuery&) {
-    Packet_S2C_Fashions reply;
-    if (session.role().isVeteran()) reply.fashions = {{.fashion_id = 1, .expire_time = 30 * DAY}};
-    session.send(reply);
-}
-
 void answerTraining(Session& session, const Packet_C2S_HeroCultureQuery&) {
     session.send(Packet_S2C_HeroCulture{{{.pos = 1}, {.pos = 2}, {.pos = 3}}});
 }
@@ -56,8 +44,6 @@ void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&)
 }
 
 const Feature startOfPlay([](Sandbox& sandbox) {
-    sandbox.on(answerTitles);
-    sandbox.on(answerCostumes);
     sandbox.on(answerTraining);
     sandbox.on(answerGodWeapons);
     sandbox.on(answerDiscounts);
