@@ -39,7 +39,9 @@ const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
 std::vector<const MessageKind*> replyKinds() {
     std::vector<const MessageKind*> replies;
     for (const MessageKind* kind : allMessageKinds()) {
-        if (kind->name().find("_S2C_") != std::string::npos) replies.push_back(kind);
+        // Both spellings name replies.
+        const std::string name = kind->name();
+        if (name.find("_S2C_") != std::string::npos || name.find("_s2c_") != std::string::npos) replies.push_back(kind);
     }
     std::ranges::sort(replies, {}, &MessageKind::type);
     return replies;
@@ -66,8 +68,9 @@ protected:
         allowMissing("");
     }
 
-    /// Throws every reply at the client, calling `restore` after each type in case the situation has gone.
-    void throwEveryReply(const std::function<void()>& restore) {
+    /// Throws every reply at the client, calling `restore` after each type in case the situation has gone. A screen
+    /// that the situation opens by itself, such as the result of a fight that has run its course, is named in `own`.
+    void throwEveryReply(const std::function<void()>& restore, const std::vector<std::string>& own = {}) {
         std::mt19937 random(7);
         int sent = 0;
         for (const MessageKind* kind : replyKinds()) {
@@ -90,7 +93,9 @@ protected:
             try {
                 advance(0.1);
                 for (const std::string& screen : openScreens()) {
-                    EXPECT_TRUE(screens.contains(screen)) << kind->name() << " opens " << screen;
+                    const bool isOwn = std::ranges::any_of(
+                        own, [&](const std::string& name) { return screen.find(name) != std::string::npos; });
+                    EXPECT_TRUE(isOwn || screens.contains(screen)) << kind->name() << " opens " << screen;
                 }
                 restore();
             } catch (const std::exception&) {
@@ -148,7 +153,7 @@ TEST_F(RepliesFuzz, InAFight) {
     };
     watch();
     waitFor<BattleField>();
-    throwEveryReply(watch);
+    throwEveryReply(watch, {"FightWonPopup"});
     expectNothingLockedForGood();
 }
 
