@@ -70,7 +70,7 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     waitFor<XinfaAdvanceLayer>();
     advance(1);
     screenshot("xinfa/advance");
-    tap(text("text.suit.upgrade").in(a<XinfaAdvanceLayer>()));
+    tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_c2s_XinFa_Upgrade>().xinfa_id, 1);
     waitUntilGone(a<XinfaAdvanceLayer>());

@@ -53,7 +53,8 @@ XinfaAdvanceLayer::XinfaAdvanceLayer() : Dialog(SIZE) {
     description = box.add<Label>("", 8, Color::GREEN).at(80, 120).anchored(Anchor::Left).fitted(SIZE.width - 100);
     box.add<Label>(commonText("HEART_METHOD_39"), 9, TEXT_HEADING).at(SIZE.width / 2, 100);
     candidates = box.add<ScrollView>(LIST, Scrolling::Horizontal).at((SIZE.width - LIST.width) / 2, 43);
-    advanceButton = box.add<TextButton>(commonText("text.suit.upgrade"), [this] { advance(); }).at(SIZE.width / 2, 22);
+    advanceButton =
+        box.add<TextButton>(commonText("xinfa.label.advance"), [this] { advance(); }).at(SIZE.width / 2, 22);
     advanceButton->setEnabled(false);
 
     const std::vector<int> ids = getAdvanceList();

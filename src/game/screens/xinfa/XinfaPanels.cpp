@@ -100,11 +100,23 @@ void XinfaCultivation::showUpdate(const OwnedHeartMethod& worn, bool isMultiple)
     } else if (worn.lvl % HEART_METHOD_LEVELS_PER_STEP == 0) {
         lightMark(reached, *method, true);
     }
+    if (const HeartMethodStep* step = heartMethodStepReachedAt(*method, worn.lvl)) createUpdateTip(worn.lvl, *step);
     // Only a new level of exactly 55 changes the emblem here; a full redraw shows the second tier above 50.
     if (worn.lvl == 55)
         emblem->play(heartMethodAnimation(*method, HeartMethodLook::Worn, worn.lvl), {.delay = FRAME_SECONDS});
     playEffectOnce(*this, "Effect/xfts", FRAME_SECONDS).at(SLOT);
     changeFeichu(&worn);
+}
+
+void XinfaCultivation::createUpdateTip(int level, const HeartMethodStep& step) {
+    constexpr double RISE = 30;
+    const int mark = (level / HEART_METHOD_LEVELS_PER_STEP - 1) % MARKS + 1;
+    auto& tip = add<Label>(std::vector<TextRun>{{commonText("xinfa.label.xinfaTip", level), Color::GREEN},
+                                                {triggerText(step), Color::YELLOW}},
+                           9)
+                    .at(markPlace(mark))
+                    .z(2);
+    tip.run(sequence(moveBy(0.7, {0, RISE}), delay(0.5), removeSelf()));
 }
 
 void XinfaCultivation::lightMark(int step, const HeartMethodConfig& method, bool burst) {
@@ -239,6 +251,16 @@ void XinfaTips::toggleDetail() {
     detail->setVisible(true);
 }
 
+namespace {
+
+/// Two steps to a row.
+double rowOf(int step) {
+    const int row = step / 2;
+    return row;
+}
+
+}  // namespace
+
 void XinfaTips::buildDetail(const HeartMethodConfig& method, int level) {
     constexpr int PLAIN_STEPS = 10;
     constexpr double ROW = 11;
@@ -259,7 +281,7 @@ void XinfaTips::buildDetail(const HeartMethodConfig& method, int level) {
         const HeartMethodStep* plain = method.trigger.find(step);
         if (!plain) continue;
         rows.at(step) = box.add<Label>(triggerText(*plain), 7, step + 1 <= active ? Color::YELLOW : TEXT_PLAIN)
-                            .at(10 + (step % 2) * 95, 100 - (step / 2) * ROW)
+                            .at(10 + (step % 2) * 95, 100 - ROW * rowOf(step))
                             .anchored(Anchor::Left)
                             .fitted(90);
         // The second-tier form of a step takes its row once it is active.

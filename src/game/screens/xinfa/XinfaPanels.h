@@ -12,6 +12,7 @@
 namespace ink {
 
 struct HeartMethodConfig;
+struct HeartMethodStep;
 
 /// How the value of an attribute reads: a fraction as a percentage, anything else whole.
 std::string heartMethodValueText(double value);
@@ -27,7 +28,7 @@ public:
         std::function<void()> takeOff, practiseOnce, practiseTen, openAdvancement;
     };
 
-    explicit XinfaCultivation(Actions actions);
+    explicit XinfaCultivation(Actions wanted);
 
     /// A full redraw for the method that the hero wears, or for none.
     void showUI(const OwnedHeartMethod* worn);
@@ -44,6 +45,8 @@ public:
 
 private:
     void lightMark(int step, const HeartMethodConfig& method, bool burst);
+    /// The floating line of the attribute that a level has just switched on.
+    void createUpdateTip(int level, const HeartMethodStep& step);
     void showNeeds(const OwnedHeartMethod* worn);
 
     Actions actions;
