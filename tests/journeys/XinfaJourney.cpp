@@ -6,9 +6,12 @@
 #include "game/screens/xinfa/XinfaPanels.h"
 #include "game/state/HeartMethodStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
+#include "sandbox/Story.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Player.h"
 
 namespace ink::test {
 namespace {
@@ -81,6 +84,24 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_c2s_XinFa_Exit>(), 1);
+}
+
+TEST_BOTH_EDITIONS(XinfaJourney, PlaysTheHeartMethodSeries) {
+    server.playerKind = sandbox::RoleKind::New;
+    record().level = server.player().state<sandbox::Roster>().heroes.front().level = 12;
+    // The task before the series gives the method's item and the first cultivation points.
+    server.player().state<sandbox::StoryPlace>().moveTo({5, 4});
+    record().guid_step = GUIDE_BETWEEN_SERIES;
+    enterGame();
+    Player player{*this};
+    player.playUntil([] { return g_leadHero.guid_step != GUIDE_BETWEEN_SERIES; });
+    player.playSeries();
+    EXPECT_EQ(record().guid_step, GUIDE_BETWEEN_SERIES);
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Equip>().hero_id, g_leadHero.hero_id);
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Update>().updateTimes, 1);
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Exit>(), 1);
+    EXPECT_EQ(findWornHeartMethod(g_leadHero.hero_id)->lvl, 2);
+    expectSameAsServer();
 }
 
 }  // namespace

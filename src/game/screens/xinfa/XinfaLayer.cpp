@@ -5,6 +5,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroStrip.h"
 #include "game/screens/later/DriftWar.h"
 #include "game/screens/login/GameInit.h"
@@ -14,6 +15,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
@@ -47,10 +49,27 @@ constexpr double FREE_PITCH = 62;
 constexpr double SWIPE_LEFT_EDGE = 300;
 constexpr double SWIPE_LENGTH = 25;
 constexpr double FRAME_SECONDS = 0.1;
+constexpr int OPEN_HEART_METHODS = 754, PICK_LEAD = 755, EQUIP = 756, PRACTISE = 757, GO_BACK = 758;
+
+/// The middle of the side of a widget that faces the bubble, where its arrow ends.
+Point facingBubble(const Node& node, int step) {
+    const Rect place = node.screenBounds();
+    const GuideStep* row = g_newGuid.find(step);
+    switch (row ? row->direction : GuideDirection::Above) {
+        case GuideDirection::Below: return {place.center().x, place.y};
+        case GuideDirection::Above: return {place.center().x, place.top()};
+        case GuideDirection::Right: return {place.right(), place.center().y};
+        case GuideDirection::Left: return {place.x, place.center().y};
+    }
+    return place.center();
+}
+
+const GuidedScreen<XinfaLayer> guided{"XinfaLayer"};
 
 }  // namespace
 
 void XinfaLayer::scene() {
+    NewGuideLayer::completeIfAt({OPEN_HEART_METHODS});
     openAsScene<XinfaLayer>(true);
 }
 
@@ -70,7 +89,7 @@ XinfaLayer::XinfaLayer(bool ownScene) : ownScene(ownScene), currentHeroId(g_lead
                       .at(64, 66);
     tips = add<XinfaTips>([this] { getXiuwei(); }).at(252, 104);
     freeList = add<ScrollView>(FREE_VIEW, Scrolling::Horizontal).at(64, 1);
-    add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { back(); }).at(455, 24);
+    backButton = add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { back(); }).at(455, 24);
     add<PictureButton>(ButtonArt{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, Size{43.5, 44.5}, [this] {
         openHeroWindow();
     }).at(408, 24);
@@ -90,6 +109,16 @@ XinfaLayer::XinfaLayer(bool ownScene) : ownScene(ownScene), currentHeroId(g_lead
 void XinfaLayer::onEnter() {
     ModalScreen::onEnter();
     send(Packet_c2s_XinFa_Enter{});
+    showGuideStep(g_leadHero.guid_step);
+}
+
+void XinfaLayer::showGuideStep(int step) {
+    const Node* target = nullptr;
+    if (step == PICK_LEAD) target = heroes->findHead(g_leadHero.hero_id);
+    if (step == EQUIP) target = firstFree.get();
+    if (step == PRACTISE) target = &cultivation->practiseButton();
+    if (step == GO_BACK) target = backButton.get();
+    if (target) NewGuideLayer::showGuidePop(*this, step, facingBubble(*target, step));
 }
 
 void XinfaLayer::onExit() {
@@ -113,6 +142,7 @@ void XinfaLayer::showHero() {
 }
 
 void XinfaLayer::pickHero(int heroId) {
+    if (heroId == g_leadHero.hero_id) NewGuideLayer::completeIfAt({PICK_LEAD}, [this] { showGuideStep(EQUIP); });
     currentHeroId = heroId;
     heroes->select(heroId);
     showUI();
@@ -127,6 +157,7 @@ void XinfaLayer::showUI() {
 
 void XinfaLayer::showFeichu() {
     freeList->content().removeAllChildren();
+    firstFree = {};
     std::vector<OwnedHeartMethod> free;
     for (const OwnedHeartMethod& method : ownedHeartMethods) {
         if (method.hero_id == 0 && g_xinfa->find(method.id)) free.push_back(method);
@@ -142,6 +173,7 @@ void XinfaLayer::showFeichu() {
             freeList->content()
                 .add<PictureButton>(ButtonArt{"UI/ui_4_20.png"}, Size{44, 44}, [this, id = method.id] { equip(id); })
                 .at(x, 40);
+        if (index == 0) firstFree = icon;
         icon.add<DynamicActionSprite>(heartMethodAnimation(config, HeartMethodLook::Listed, method.lvl), FRAME_SECONDS)
             .at(icon.size().center());
         freeList->content()
@@ -183,7 +215,8 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
 void XinfaLayer::equip(int methodId) {
     if (freeList->isMoving()) return;
     waitFor<Packet_s2c_XinFa_Equip>();
-    equipHeartMethod(methodId, currentHeroId);
+    if (equipHeartMethod(methodId, currentHeroId))
+        NewGuideLayer::completeIfAt({EQUIP}, [this] { showGuideStep(PRACTISE); });
 }
 
 void XinfaLayer::takeOff() {
@@ -196,7 +229,9 @@ void XinfaLayer::takeOff() {
 void XinfaLayer::practise(bool tenTimes) {
     const OwnedHeartMethod* method = worn();
     if (!method || method->lvl >= HEART_METHOD_TOP_LEVEL) return;
-    if (practiseHeartMethod(method->id, tenTimes ? tenPracticeLevels(method->lvl) : 1)) cultivation->disablePractise();
+    if (!practiseHeartMethod(method->id, tenTimes ? tenPracticeLevels(method->lvl) : 1)) return;
+    cultivation->disablePractise();
+    if (!tenTimes) NewGuideLayer::completeIfAt({PRACTISE}, [this] { showGuideStep(GO_BACK); });
 }
 
 void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
@@ -231,6 +266,7 @@ void XinfaLayer::openHeroWindow() {
 }
 
 void XinfaLayer::back() {
+    NewGuideLayer::completeIfAt({GO_BACK});
     if (ownScene) return GameInit::gameStart();
     removeFromParent();
 }

@@ -32,6 +32,7 @@ protected:
     void onTouchEnded(const Touch& touch) override;
 
 private:
+    void showGuideStep(int step);
     void showHero();
     void pickHero(int heroId);
     void showUI();
@@ -51,7 +52,9 @@ private:
     Handle<XinfaCultivation> cultivation;
     Handle<XinfaTips> tips;
     Handle<ScrollView> freeList;
-    Handle<Button> xiuweiButton;
+    Handle<Button> xiuweiButton, backButton;
+    /// The first of the free methods, where the guide points.
+    Handle<Node> firstFree;
 };
 
 }  // namespace ink
