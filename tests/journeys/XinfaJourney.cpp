@@ -64,6 +64,8 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     EXPECT_TRUE(shows(picture("UI/105.png")));
 
     tap(text("xinfa.label.remove").near(picture("Effect/xf001_2_1")));
+    advance(1);
+    screenshot("xinfa/remove");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_c2s_XinFa_Remove>().xinfa_id, 1);
     EXPECT_EQ(findHeartMethod(1)->lvl, 1);

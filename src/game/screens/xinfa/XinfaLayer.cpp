@@ -244,10 +244,16 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
         removeHeartMethod(id);
     };
     if (!g_removeXinfaItemIdentify.asks()) return remove();
-    const std::string question = commonText("xinfa.label.removeTip1") + commonText("xinfa.label.removeTip2") +
-                                 commonText("xinfa.label.oneLevel") + "," + commonText("xinfa.label.removeTip3") +
-                                 "【" + config->name + "】？";
-    confirm(g_removeXinfaItemIdentify, question, remove, yesOrAskAgain(g_removeXinfaItemIdentify));
+    const std::string plain = commonText("xinfa.label.removeTip2") + commonText("xinfa.label.oneLevel") + ",";
+    auto question =
+        std::make_unique<Label>(std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},
+                                                     {plain, Color::WHITE},
+                                                     {commonText("xinfa.label.removeTip3") + "【", Color::WHITE},
+                                                     {config->name, qualityColor(config->quality)},
+                                                     {"】？", Color::WHITE}},
+                                11);
+    question->wrapped(230);
+    confirm(g_removeXinfaItemIdentify, std::move(question), remove, yesOrAskAgain(g_removeXinfaItemIdentify));
 }
 
 void XinfaLayer::getXiuwei() {
