@@ -9,6 +9,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "sandbox/Meridians.h"
 
 namespace ink::sandbox {
 namespace {
@@ -83,6 +84,7 @@ Roster::Roster(Role& role) {
     const RoleRecord& record = role.state<RoleRecord>();
     heroes.push_back({.id = record.hero_id, .level = record.level, .pos = CENTRE_CELL, .recruited = true});
     if (!role.isVeteran()) return;
+    heroes.front().effects = veteranMeridianEffects();
 
     heroes.push_back({.id = 100005, .level = VETERAN_LEVEL - 5, .pos = 1, .recruited = true});
     heroes.push_back({.id = 100006, .level = VETERAN_LEVEL - 10, .pos = 7, .recruited = true});

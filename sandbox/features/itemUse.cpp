@@ -21,6 +21,7 @@
 #include "sandbox/HeartMethods.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Skills.h"
 
 namespace ink::sandbox {
 namespace {
@@ -108,9 +109,11 @@ void invite(Session& session, const Packet_C2S_OpenInviteHeroItem& request) {
 }
 
 void study(Session& session, const Packet_C2S_SkillBookStudy& request) {
-    if (const ItemConfig* book = g_items.find(spend(session, request.item_id, 1)))
-        session.send(Packet_S2C_SkillBookStudyResult{request.hero_id, book->skillID,
-                                                     static_cast<std::int32_t>(Clock::seconds())});
+    const ItemConfig* book = g_items.find(spend(session, request.item_id, 1));
+    if (!book) return;
+    const auto now = static_cast<std::int32_t>(Clock::seconds());
+    session.state<LearntSkills>().learn(request.hero_id, book->skillID, now);
+    session.send(Packet_S2C_SkillBookStudyResult{request.hero_id, book->skillID, now});
 }
 
 void learnHeartMethod(Session& session, const Packet_c2s_XinFa_Add& request) {

@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::uint32_t DAY = 24 * 60 * 60;
 
-void answerTraining(Session& session, const Packet_C2S_HeroCultureQuery&) {
-    session.send(Packet_S2C_HeroCulture{{{.pos = 1}, {.pos = 2}, {.pos = 3}}});
-}
-
-void answerGodWeapons(Session& session, const c2S_QueryGodWeapon&) {
-    session.send(Packet_S2C_GodWeapons{});
-}
-
 void answerDiscounts(Session& session, const Packet_C2S_DiscountQuery&) {
     session.send(Packet_S2C_DiscountEvent{});
 }
@@ -44,8 +36,6 @@ void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&)
 }
 
 const Feature startOfPlay([](Sandbox& sandbox) {
-    sandbox.on(answerTraining);
-    sandbox.on(answerGodWeapons);
     sandbox.on(answerDiscounts);
     sandbox.on(answerDropActivity);
     sandbox.on(answerChampionship);

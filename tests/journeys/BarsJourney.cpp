@@ -16,6 +16,7 @@
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
+#include "game/screens/map/FigureMap.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/ChatBus.h"
@@ -116,16 +117,32 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
 
     // A flag that comes later gets a place of its own, so each of them can be tapped.
     push(Packet_S2C_RoleFreeStaminaNtf{.free_stamina = 5});
-    for (const auto& [flag, line] : {std::pair{143, "hero.label.freeStaminaTips1"},
-                                     {121, "vip.label.topVipTips"},
-                                     {142, "discount.tip.rule2"},
-                                     {141, "getcount.tip.rule1"},
-                                     {210, "LEAGUE_87"},
-                                     {252, "DISCOUNT_2"}}) {
+    // A tip covers the row; a touch where the figure stands closes it and leaves the figure where it is.
+    const auto closeTip = [this] {
+        const MapAvatar& figure = *FigureMap::current()->ownAvatar();
+        tapAt(figure.parent()->toScreen(figure.position()));
+        EXPECT_FALSE(shows(a<TipLayer>()));
+    };
+    // Each tip stands on its lower left corner, below the bar.
+    struct FlagTip {
+        int flag{};
+        const char* line{};
+        Point corner;
+    };
+    for (const auto& [flag, line, corner] : {FlagTip{143, "hero.label.freeStaminaTips1", {70, 210}},
+                                             {121, "vip.label.topVipTips", {160, 210}},
+                                             {142, "discount.tip.rule2", {140, 210}},
+                                             {141, "getcount.tip.rule1", {120, 210}},
+                                             {210, "LEAGUE_87", {70, 210}},
+                                             {252, "DISCOUNT_2", {70, 210}}}) {
+        closeTip();
         tap(picture(fmt::format("UI/ui_7_{}_1.png", flag)));
         EXPECT_TRUE(shows(text(line).in(a<TipLayer>())));
+        const Rect tip = waitFor(a<TipLayer>()).screenBounds();
+        EXPECT_EQ(Point(tip.x, tip.y), corner) << flag;
     }
     EXPECT_TRUE(shows(commonText("DISCOUNT_TYPE_1", "8.5")));
+    closeTip();
     tap(picture("UI/ui_7_213_1.png"));
     screenshot("bars/drop-tip");
 

@@ -323,8 +323,9 @@ TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
     EXPECT_TRUE(shows(formatWhole(data_Utils_xmlUtils_getGodWeaponById(1)->sealRewards.at(5).money)));
     tap("battle.label.leaveInstance");
     EXPECT_TRUE(tipped("GOD_WEAPON_23"));
-    ASSERT_EQ(godWeaponInfo.godWeapons.size(), 1U);
-    EXPECT_EQ(godWeaponInfo.godWeapons[0].god_weapon_id, 1);
+    ASSERT_TRUE(godWeaponInfo);
+    ASSERT_EQ(godWeaponInfo->godWeapons.size(), 1U);
+    EXPECT_EQ(godWeaponInfo->godWeapons[0].god_weapon_id, 1);
 
     godWeaponInfoTemp = GraveSealState{2, 1};
     skipTeamFight({.won = false});

@@ -11,6 +11,8 @@
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ServerState.h"
+#include "game/state/SkillStore.h"
+#include "game/tables/xml_items.h"
 #include "platform/base/Utf8.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Accounts.h"
@@ -19,6 +21,9 @@
 
 namespace ink::test {
 namespace {
+
+/// The book that the skill lesson of the second chapter has the player read.
+constexpr int GUIDE_SKILL_BOOK = 400420;
 
 class FirstHourJourney : public Journey {
 protected:
@@ -76,6 +81,10 @@ TEST_BOTH_EDITIONS(FirstHourJourney, PlaysTheFirstTwoChapters) {
     EXPECT_TRUE(std::ranges::any_of(allEquipments, [](const ItemInstance& item) {
         return item.isWorn() && item.lvl > 1;
     })) << "the strengthening lessons raised the worn items";
+    const LearntSkill* bookSkill = findLearntSkill(g_leadHero.hero_id, g_items.at(GUIDE_SKILL_BOOK).skillID);
+    EXPECT_TRUE(bookSkill && bookSkill->pos.has(SkillSlot::First)) << "the skill lesson put the book's skill in a slot";
+    EXPECT_TRUE(std::ranges::any_of(allSkillInfo, [](const LearntSkill& skill) { return skill.level > 1; }))
+        << "the skill lessons raised a skill";
 }
 
 }  // namespace

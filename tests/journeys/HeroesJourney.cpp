@@ -16,6 +16,7 @@
 #include "game/screens/heroes/TavernPurse.h"
 #include "game/screens/heroes/TokenExchangeLayer.h"
 #include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/state/HeroChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
 #include "game/state/ItemStore.h"

@@ -1,6 +1,11 @@
+#include <cstdlib>
+
+#include <SDL.h>
+
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/screens/accounts/FCMTipLayer.h"
 #include "game/screens/login/Connection.h"
 #include "game/screens/login/ConnectionAlerts.h"
@@ -127,6 +132,16 @@ TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect)
     EXPECT_TRUE(hasExited());
 }
 
+TEST_F(LoginJourney, ABurstThatOutlastsTwoKeepAlivesIsNoLoss) {
+    enterGameAsVeteran();
+    // Worked off one a frame, they hold the answer to the keep-alive back past the next tick.
+    for (int message = 0; message < 1000; ++message) server.push(Packet_S2C_PeerStateNtf{});
+    advance(100);
+    EXPECT_FALSE(shows("common.alert.serDisConn"));
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 1);
+    EXPECT_GE(server.count<Packet_C2S_KeepLive>(), 3);
+}
+
 TEST_F(LoginJourney, ALostNetworkOutranksALostConnectionAndTheBackKeyAsksOnce) {
     prepare();
     connect();
@@ -160,6 +175,50 @@ TEST_F(LoginJourney, ARefusalOrAnEarlyLossFreesTheScreen) {
         EXPECT_FALSE(ProgressHUD::isOpen());
         EXPECT_EQ(countOf("common.alert.serDisConn"), gameState == 0 ? 1 : 0);
     }
+}
+
+TEST_F(LoginJourney, AServerThatSaysNothingBeforeTheLoginEndsInTheAlertAndTheRetryGoesIn) {
+    prepare();
+    for (const bool gateComes : {false, true}) {
+        SCOPED_TRACE(gateComes ? "the login goes unanswered" : "the gate notice never comes");
+        if (gateComes) {
+            server.ignore<Packet_C2S_Login>();
+        } else {
+            server.holdReplies();
+        }
+        ProgressHUD::showForever();
+        connect();
+        advance(29);
+        EXPECT_TRUE(ProgressHUD::isOpen());
+        EXPECT_FALSE(shows("common.alert.serDisConn"));
+        advance(2);
+        EXPECT_FALSE(ProgressHUD::isOpen());
+        EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
+
+        server.restore<Packet_C2S_Login>();
+        server.releaseReplies();
+        tap("common.label.connAgain");
+        EXPECT_TRUE(shows(a<RegisterLayer>()));
+        EXPECT_FALSE(ProgressHUD::isOpen() || shows("common.alert.serDisConn"));
+        disconnectServer();
+    }
+}
+
+TEST_F(LoginJourney, AWindowThatIsShownAgainIsNoLongerInTheBackground) {
+    // Without a window manager the window is shown, hidden and shown again as it opens.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    windowed = true;
+    prepare();
+    for (const auto event : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+        SDL_Event shown{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(event)}};
+        SDL_PushEvent(&shown);
+    }
+    settle();
+    EXPECT_EQ(ink_gameState(), 0);
+
+    server.refuseConnections();
+    connect();
+    EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
 }
 
 TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
@@ -36,12 +37,17 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/godweapon/MagicArmsLayer.h"
+#include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/heroes/InheritLayer.h"
 #include "game/screens/heroes/TokenExchangeLayer.h"
 #include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/screens/innerforce/FigureLayer.h"
+#include "game/screens/innerforce/InnerForceBatchPopup.h"
+#include "game/screens/innerforce/InnerForceLayer.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
@@ -55,7 +61,12 @@
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
+#include "game/screens/skills/SkillStoneExchangeLayer.h"
+#include "game/screens/skills/SkillStoneLevelUpLayer.h"
+#include "game/screens/skills/SubSkillLayer.h"
 #include "game/screens/titles/TitleLayer.h"
+#include "game/screens/training/TrainBookLayer.h"
+#include "game/screens/training/TrainBookPanels.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
@@ -75,6 +86,7 @@
 #include "game/state/RewardBoxes.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/state/SkillStore.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_items.h"
@@ -228,6 +240,16 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, HeroesBagAndItems) {
     photograph("formation");
     closeWindow<BaseLayer>();
 
+    BaseLayer::show(Page::Kungfu);
+    settle();
+    photograph("kungfu");
+    closeWindow<BaseLayer>();
+
+    BaseLayer::show(Page::Meridian);
+    settle();
+    photograph("meridian");
+    closeWindow<BaseLayer>();
+
     HeroCardInfoLayer::show(STRONGMAN_CARD);
     settle();
     photograph("hero-card");
@@ -262,6 +284,32 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheForge) {
     photograph("forge-blacksmith");
     tap("common.text.foundry");
     photograph("forge-foundry");
+    closeWindow<BaseLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, InnerForceAndTraining) {
+    enterGameAsVeteran();
+    BaseLayer::showInnerForce();
+    waitFor<InnerForceLayer>();
+    photograph("innerforce");
+    tap(text("innerforce.label.wash").in(a<InnerForceLayer>()));
+    photograph("innerforce-wash");
+    tapAt({20, 160});
+    tap(text("innerforce.label.batch").in(a<InnerForceLayer>()));
+    waitFor<InnerForceBatchPopup>();
+    photograph("innerforce-batch");
+    tapClose(a<InnerForceBatchPopup>());
+    tap(text("common.text.figure").in(a<InnerForceLayer>()));
+    waitFor<FigureLayer>();
+    photograph("innerforce-figures");
+    tapClose(a<FigureLayer>());
+    tap("INNERFORCE_31");
+    waitFor<TrainBookLayer>();
+    photograph("training");
+    tap(text("trainbook_change").in(a<TrainBookLayer>()));
+    waitFor<TrainingHeroPicker>();
+    photograph("training-heroes");
+    tapClose(a<TrainingHeroPicker>());
     closeWindow<BaseLayer>();
 }
 
@@ -539,6 +587,34 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, HeartMethodsCostumesAndTitles) {
     tap("R_88");
     waitFor<TitleLayer>();
     photograph("titles");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, SkillStones) {
+    enterGameAsVeteran();
+    constexpr int LEAD = FIRST_ROLE_HERO_ID, GREEN_SKILL = 600291;
+    SubSkillLayer::show(LEAD, GREEN_SKILL);
+    waitFor<SubSkillLayer>();
+    photograph("stones");
+    tap(text("stone.kufu.exchange").in(a<SubSkillLayer>()));
+    waitFor<SkillStoneExchangeLayer>();
+    photograph("stones-exchange");
+    closeWindow<SkillStoneExchangeLayer>();
+    tap(text("stone.kufu.fastUp").in(a<SubSkillLayer>()));
+    waitFor<SkillStoneLevelUpLayer>();
+    photograph("stones-merge");
+    closeWindow<SkillStoneLevelUpLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, GodWeapons) {
+    enterGameAsVeteran();
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    waitFor<DailyLayer>();
+    tap(picture("UI/654_1.png"));
+    waitFor<MagicArmsLayer>();
+    photograph("godweapon");
+    tap("godWeapon.label.grave");
+    waitFor<MagicArmsLayerGrave>();
+    photograph("godweapon-grave");
 }
 
 }  // namespace

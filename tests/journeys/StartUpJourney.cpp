@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/login/UpdateLayer.h"
 #include "platform/shell/Device.h"
@@ -60,6 +62,35 @@ TEST_F(StartUpJourney, InstallsNothingOfABrokenPackage) {
 TEST_F(StartUpJourney, AMissingSecretStopsTheStartRatherThanALogin) {
     server.settings.erase("gameStateKey");
     EXPECT_THROW(launch(), SettingsError);
+}
+
+TEST_F(StartUpJourney, TheStartAsksForTheServiceSettingsThatItsChannelUses) {
+    constexpr int MAKER = 10003, STORE = 10001, PUBLISHER = 20012, VIETNAMESE = 20006, SDK = 20001;
+    const struct {
+        int channel;
+        const char* key;
+        bool needed;
+    } cases[] = {
+        {MAKER, "phoneBindingKey", true},      {MAKER, "feedbackHost", true},
+        {MAKER, "publisherHost", false},       {MAKER, "viListHost", false},
+        {MAKER, "activationKey", false},       {STORE, "activationKey", true},
+        {PUBLISHER, "publisherHost", true},    {PUBLISHER, "publisherSigningKey", true},
+        {PUBLISHER, "phoneBindingKey", false}, {VIETNAMESE, "viListHost", true},
+        {VIETNAMESE, "publisherHost", false},  {VIETNAMESE, "feedbackHost", false},
+        {SDK, "publisherSigningKey", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("channel {} without {}", each.channel, each.key));
+        channel = each.channel;
+        auto kept = server.settings.extract(each.key);
+        ASSERT_FALSE(kept.empty());
+        if (each.needed) {
+            EXPECT_THROW(launch(), SettingsError);
+        } else {
+            EXPECT_NO_THROW(launch());
+        }
+        server.settings.insert(std::move(kept));
+    }
 }
 
 TEST_F(StartUpJourney, RetriesTheCheckAndComplainsOnce) {

@@ -155,15 +155,17 @@ TEST_F(SandboxTest, HeldRequestsWaitByPriorityUntilReleasedOrTimedOut) {
     for (int index = 0; index < 8; ++index) get(fmt::format("a.example/test/{}", index), index == 7 ? -1 : 0);
     advance(29);
     EXPECT_THAT(replies, IsEmpty());
+    // The usual ones leave two of the six slots free for those ahead of them.
     EXPECT_EQ(server.web.count("/test/7"), 1);
-    EXPECT_EQ(server.web.count("/test/6"), 0);
+    EXPECT_EQ(server.web.count("/test/2"), 1);
+    EXPECT_EQ(server.web.count("/test/3"), 0);
 
     advance(1);
-    EXPECT_EQ(replies, std::vector<std::string>(6, "0 "));
+    EXPECT_EQ(replies, std::vector<std::string>(4, "0 "));
     replies.clear();
     server.web.release();
     settle();
-    EXPECT_THAT(replies, ElementsAre("200 late", "200 late"));
+    EXPECT_EQ(replies, std::vector<std::string>(4, "200 late"));
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ Settings settingsOf(const AppOptions& options) {
 App::App(const AppOptions& options) : shell(settingsOf(options), options.dataFolder), stage(options.display) {
     giveLargeBlocksPagesOfTheirOwn();
     scheduler().everyFrame(subscriptions, [this](double) { pollShell(); });
-    stage.minimised.connect(subscriptions, [](bool inBackground) {
-        if (inBackground) ink_gameState(1);
-    });
+    // The state follows the window as it is now: a window may be hidden and shown again before anything is lost,
+    // as it is at start on a desktop without a window manager.
+    stage.minimised.connect(subscriptions, [](bool inBackground) { ink_gameState(inBackground ? 1 : 0); });
 
     initAllRunData();
     prepareGame(subscriptions);

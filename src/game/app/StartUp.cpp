@@ -16,12 +16,10 @@
 namespace ink {
 namespace {
 
-/// These are read only when they are used. A deployment that lacks one stops here, not in the middle of a login.
+/// These are read only when they are used. A deployment that lacks one that its channel uses stops here, not in the
+/// middle of a login.
 void requireServiceSettings() {
-    for (const char* key : {"publisherHost", "viListHost", "feedbackHost", "phoneBindingKey", "publisherSigningKey",
-                            "activationKey", "gameStateKey"}) {
-        settings().text(key);
-    }
+    for (const std::string_view key : serviceSettingsOf(g_platform)) settings().text(key);
 }
 
 /// An update in the cache takes the place of what the app package holds.
@@ -40,8 +38,8 @@ void loadEdition(Edition edition) {
 }  // namespace
 
 void prepareGame(Owner& app) {
-    requireServiceSettings();
     selectChannel();
+    requireServiceSettings();
     loadEdition(g_platform.edition);
     initCacheResourceDirector(g_platform.ftpPath);
     initMessages(app);

@@ -207,6 +207,20 @@ ChannelRecord makeChannelRecord(int id) {
     return record;
 }
 
+std::vector<std::string_view> serviceSettingsOf(const ChannelRecord& record) {
+    const auto row = std::ranges::find(channelTable(), record.id, &ChannelRow::id);
+    // Every channel reports the steps of its logins.
+    std::vector<std::string_view> keys{"gameStateKey"};
+    if (row != channelTable().end() && row->family == ChannelFamily::Publisher) {
+        keys.insert(keys.end(), {"publisherHost", "publisherSigningKey"});
+    }
+    if (row != channelTable().end() && row->family == ChannelFamily::Vietnamese) keys.emplace_back("viListHost");
+    if (!record.contactUs.empty()) keys.emplace_back("feedbackHost");
+    if (record.accountSafe || record.accountSafe_temp) keys.emplace_back("phoneBindingKey");
+    if (record.id == CHANNEL_APPSTORE || record.id == CHANNEL_KUAIYONG) keys.emplace_back("activationKey");
+    return keys;
+}
+
 void selectChannel() {
     g_platform = makeChannelRecord(InkChannel_Help::getChannelID());
     g_platform.version = std::max(g_platform.version, installedVersion().value_or(Version{}));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/channel/Version.h"
@@ -129,5 +130,8 @@ ChannelRecord makeChannelRecord(int id);
 
 /// Sets `g_platform` by the bridge's channel id.
 void selectChannel();
+
+/// The keys of the settings that a channel's services read, beyond the hosts and secrets that every channel needs.
+std::vector<std::string_view> serviceSettingsOf(const ChannelRecord& record);
 
 }  // namespace ink

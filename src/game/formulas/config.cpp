@@ -36,13 +36,24 @@ double calcBuyStaminaPrice(int hopedStamina, int todayBoughtStamina, double role
     return -std::floor(roleGold / currentPrice);
 }
 
-double calcInnerforceCost(int curTimes, double base_price, double max_price) {
-    return std::min(base_price * (std::floor(curTimes / PRACTICES_PER_STEP) + 1), max_price);
+double calcInnerforceCost(std::int64_t curTimes, double base_price, double max_price) {
+    return std::min(base_price * (std::floor(static_cast<double>(curTimes) / PRACTICES_PER_STEP) + 1), max_price);
 }
 
-double calcInnerforceCostTotal(int curTimes, int times, double base_price, double max_price) {
+double calcInnerforceCostTotal(std::int64_t curTimes, std::int64_t times, double base_price, double max_price) {
+    // A reply may name any count, so the prices are added a step of five at a time, and all at once from the cap on.
+    constexpr auto STEP = static_cast<std::int64_t>(PRACTICES_PER_STEP);
     double total = 0;
-    for (int i = 0; i < times; ++i) total += calcInnerforceCost(curTimes + i, base_price, max_price);
+    std::int64_t next = std::max<std::int64_t>(curTimes, 0);
+    std::int64_t left = std::max<std::int64_t>(times, 0);
+    while (left > 0) {
+        const double price = calcInnerforceCost(next, base_price, max_price);
+        const std::int64_t atThisPrice =
+            price >= max_price || base_price <= 0 ? left : std::min(left, STEP - next % STEP);
+        total += price * static_cast<double>(atThisPrice);
+        next += atThisPrice;
+        left -= atThisPrice;
+    }
     return total;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace ink {
 
 /// Built-in game constants; times are in seconds. They are separate from the table `g_rulecfg`.
@@ -85,8 +87,9 @@ double calcForceOpenCost(int open_idx, double price);
 double calcBuyStaminaPrice(int hopedStamina, int todayBoughtStamina, double roleGold, double base_price);
 
 /// Gold for the next inner-force practice, after `curTimes` today.
-double calcInnerforceCost(int curTimes, double base_price, double max_price);
-double calcInnerforceCostTotal(int curTimes, int times, double base_price, double max_price);
+double calcInnerforceCost(std::int64_t curTimes, double base_price, double max_price);
+/// The gold for `times` practices after `curTimes`.
+double calcInnerforceCostTotal(std::int64_t curTimes, std::int64_t times, double base_price, double max_price);
 
 double calcGoldToMoney(double gold);
 

@@ -32,6 +32,11 @@ GodWeaponSkills godWeaponSkills(const GodWeaponConfig& weapon, int level) {
     return {.current = skillAt(level), .next = skillAt(level + 1)};
 }
 
+int suppressPrice(int suppressed) {
+    constexpr int STEP = 5, CAP = 30;
+    return suppressed <= 0 ? 0 : std::min(CAP, STEP + STEP * ((suppressed - 1) / STEP));
+}
+
 int graveWeaponCount() {
     return static_cast<int>(std::ranges::count_if(g_godWeapon->godWeapon, &GodWeaponConfig::isWonInGrave));
 }

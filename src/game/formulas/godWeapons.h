@@ -16,6 +16,9 @@ struct GodWeaponSkills {
 
 GodWeaponSkills godWeaponSkills(const GodWeaponConfig& weapon, int level);
 
+/// The gold that the next suppression of a weapon costs: the first is free, then each five cost five more, up to 30.
+int suppressPrice(int suppressed);
+
 /// How many weapons the grave can yield.
 int graveWeaponCount();
 

@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include "platform/base/Strings.h"
+
 namespace ink {
+
+std::string withRoleName(std::string_view line, std::string_view roleName) {
+    return replaceAll(line, "[name]", " " + std::string(roleName) + " ");
+}
 
 std::optional<TaskGoal> goalOfTrackText(std::string_view trackstr) {
     std::vector<std::string> pieces;

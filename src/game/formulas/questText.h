@@ -13,6 +13,9 @@ struct TaskGoal {
     bool operator==(const TaskGoal&) const = default;
 };
 
+/// A talk line with "[name]" filled in: the role's name, with one blank before and one after it.
+std::string withRoleName(std::string_view line, std::string_view roleName);
+
 /// The last two pieces of a text such as "go to [a place], defeat [a name]", which is cut at up to four brackets.
 /// Nothing unless that gives two, four or five pieces.
 std::optional<TaskGoal> goalOfTrackText(std::string_view trackstr);

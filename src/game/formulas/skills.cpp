@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "game/tables/xml_books.h"
 #include "game/tables/xml_buffs.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_reel.h"
 #include "game/tables/xml_skillconfig.h"
 #include "game/tables/xml_subSkill.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int PLAIN_SKILL_QUALITY = 1;
 constexpr int PET_LEVELS_PER_SKILL = 20;
+/// A description expands its first three pairs; a further one stays as written.
+constexpr int MAX_EXPANDED_PAIRS = 3;
 
 /// Takes a number in braces off the start of `text`, which stays as it is when there is none.
 std::optional<double> takeBracedNumber(std::string_view& text) {
@@ -35,6 +39,19 @@ double skillLevelUpCost(const SkillConfig& skill, int level, int targetLevel) {
     return cost;
 }
 
+double skillStepCost(const SkillConfig& skill, int level) {
+    return skillLevelUpCost(skill, level, level + 1);
+}
+
+std::optional<int> bookTeaching(int skillId) {
+    std::optional<int> teaching;
+    for (const auto& [bookId, book] : g_books->books) {
+        const ItemConfig* item = g_items.find(bookId);
+        if (item && item->skillID == skillId) teaching = bookId;
+    }
+    return teaching;
+}
+
 int skillQuality(int skillId) {
     const SubSkillConfig* master = g_subSkill.find(skillId);
     return master ? master->quality : PLAIN_SKILL_QUALITY;
@@ -43,13 +60,15 @@ int skillQuality(int skillId) {
 std::string skillDescriptionAt(std::string_view description, int level) {
     const std::string text = replaceAll(replaceAll(description, "{%}", "%"), "{}", "");
     std::string shown;
+    int expanded = 0;
     for (std::string_view rest = text; !rest.empty();) {
         std::string_view afterPair = rest;
-        const std::optional<double> base = takeBracedNumber(afterPair);
-        const std::optional<double> step = takeBracedNumber(afterPair);
+        const std::optional<double> base = expanded < MAX_EXPANDED_PAIRS ? takeBracedNumber(afterPair) : std::nullopt;
+        const std::optional<double> step = base ? takeBracedNumber(afterPair) : std::nullopt;
         if (base && step) {
             shown += formatNumber(*base + (level - 1) * *step);
             rest = afterPair;
+            ++expanded;
         } else {
             shown += rest.front();
             rest.remove_prefix(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,16 @@ struct SkillConfig;
 /// Money to raise a skill from `level` to `targetLevel`.
 double skillLevelUpCost(const SkillConfig& skill, int level, int targetLevel);
 
+/// The money of one level step from `level`, as the skill tab shows it.
+double skillStepCost(const SkillConfig& skill, int level);
+
+/// The book that teaches a skill, by its item model. None for a skill that no book teaches, such as a hero's own.
+std::optional<int> bookTeaching(int skillId);
+
 /// The quality that a skill is shown in.
 int skillQuality(int skillId);
 
-/// A description with each "{base}{step}{}" replaced by its value at a level.
+/// A description with its first three "{base}{step}{}" replaced by their values at a level.
 std::string skillDescriptionAt(std::string_view description, int level);
 
 /// The chance that the sub-skill in `slot` (1 to 3) acts. `stones` holds each slot's stone, or 0.

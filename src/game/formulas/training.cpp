@@ -1,6 +1,7 @@
 #include "game/formulas/training.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ink {
 
@@ -34,6 +35,34 @@ const BreakthroughConfig* nextBreakthrough(const TrainingPositionConfig& positio
 const std::string& trainingStageName(const TrainingPositionConfig& position, int breakLevel) {
     const BreakthroughConfig* last = position.breachs.find(breakLevel);
     return last ? last->info : position.breachs.info;
+}
+
+int litTierMarks(const TrainingPositionConfig& position, int totalExp, int breakLevel) {
+    std::int64_t reached = 0;
+    for (int level = 1; level <= position.levels.size(); ++level) {
+        reached += position.levels.at(level);
+        if (reached == totalExp) {
+            if (level == breakLevel) return 0;
+            return level % TRAINING_LEVELS_PER_BREAK == 0 ? TRAINING_LEVELS_PER_BREAK
+                                                          : level % TRAINING_LEVELS_PER_BREAK;
+        }
+        if (reached > totalExp) return (level - 1) % TRAINING_LEVELS_PER_BREAK;
+    }
+    return 0;
+}
+
+std::optional<int> trainingBookModel(int breakLevel) {
+    // One book for each fifty levels of breakthroughs.
+    constexpr int BOOKS[] = {400996, 400997, 400998, 400999};
+    constexpr int BREAKS_PER_BOOK = 50;
+    if (breakLevel < 0 || breakLevel >= TRAINING_LAST_BREAK_LEVEL) return std::nullopt;
+    return BOOKS[breakLevel / BREAKS_PER_BOOK];
+}
+
+const TrainingItemConfig* findTrainingItem(int modelId) {
+    const TableMap<TrainingItemConfig>& items = g_training->items;
+    const auto row = std::ranges::find(items, modelId, [](const auto& entry) { return entry.second.modelid; });
+    return row == items.end() ? nullptr : &row->second;
 }
 
 const TrainingItemConfig& trainingItemAt(const TrainingPositionConfig& position, int breakLevel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/formulas/Attributes.h"
 #include "game/tables/xml_training.h"
 
@@ -25,6 +27,15 @@ AttrMap trainingGains(const TrainingPositionConfig& position, int level, int bre
 const BreakthroughConfig* nextBreakthrough(const TrainingPositionConfig& position, int breakLevel);
 
 const std::string& trainingStageName(const TrainingPositionConfig& position, int breakLevel);
+
+/// The tier marks lit, 0 to 10: ten when the tier is done and waits for its breakthrough, none right after it.
+int litTierMarks(const TrainingPositionConfig& position, int totalExp, int breakLevel);
+
+/// The book that trains a slot at a break level; nothing at the last one.
+std::optional<int> trainingBookModel(int breakLevel);
+
+/// The training row of a book; null for an item that trains nothing.
+const TrainingItemConfig* findTrainingItem(int modelId);
 
 /// The item that trains the position at a break level.
 const TrainingItemConfig& trainingItemAt(const TrainingPositionConfig& position, int breakLevel);

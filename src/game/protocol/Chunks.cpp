@@ -6,7 +6,7 @@
 
 namespace ink {
 
-std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunking chunking) {
+std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunking chunking, std::size_t prefixBytes) {
     if (chunking == Chunking::None) return chunk;
 
     const auto header = readRecord<PacketSegmentHeader>(chunk);
@@ -21,14 +21,21 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
     // Not every paged reply marks its last page reliably, so only a joined one ends there.
     if (chunking == Chunking::Paged) return ProtocolPacket(chunk.type(), chunk.buffer());
 
+    // The first chunk's prefix begins the body; a later chunk's repeats it.
+    if (chunking == Chunking::JoinedAfterPrefix && !header.isFirst()) {
+        chunk.readString(static_cast<std::int64_t>(prefixBytes));
+    }
     joined.JoinPacket(chunk);
     if (!header.isLast()) return std::nullopt;
     hasBegun = false;
     return std::exchange(joined, ProtocolPacket());
 }
 
-std::vector<ProtocolPacket> cutIntoChunks(const ProtocolPacket& whole, std::size_t bytesPerChunk) {
-    const std::string_view body = whole.buffer();
+std::vector<ProtocolPacket> cutIntoChunks(const ProtocolPacket& whole, std::size_t bytesPerChunk,
+                                          std::size_t prefixBytes) {
+    const std::string_view all = whole.buffer();
+    const std::string_view prefix = all.substr(0, prefixBytes);
+    const std::string_view body = all.substr(prefix.size());
     std::vector<ProtocolPacket> chunks;
     for (std::size_t offset = 0; offset == 0 || offset < body.size(); offset += bytesPerChunk) {
         const std::string_view data = body.substr(offset, bytesPerChunk);
@@ -36,6 +43,7 @@ std::vector<ProtocolPacket> cutIntoChunks(const ProtocolPacket& whole, std::size
         writeRecord(chunk, PacketSegmentHeader{.is_end = offset + data.size() == body.size(),
                                                .offset = static_cast<std::int32_t>(offset),
                                                .data_len = static_cast<std::int16_t>(data.size())});
+        chunk.writeString(prefix);
         chunk.writeString(data);
     }
     return chunks;

@@ -15,6 +15,9 @@ enum class Chunking {
     Joined,
     /// Each page holds whole rows. The field list starts with a `header`, and the handler runs for each page.
     Paged,
+    /// Joined, but every chunk repeats the first `CHUNK_PREFIX` bytes of the body after its header. The field list
+    /// describes the body with the prefix once, as the first chunk has it.
+    JoinedAfterPrefix,
 };
 
 template <typename Message>
@@ -23,6 +26,17 @@ constexpr Chunking chunkingOf() {
         return Message::CHUNKING;
     } else {
         return Chunking::None;
+    }
+}
+
+/// The bytes that each chunk of a `JoinedAfterPrefix` reply repeats, as `static constexpr std::size_t CHUNK_PREFIX`.
+template <typename Message>
+constexpr std::size_t chunkPrefixOf() {
+    if constexpr (chunkingOf<Message>() == Chunking::JoinedAfterPrefix) {
+        static_assert(Message::CHUNK_PREFIX > 0, "a prefix that each chunk repeats has a width");
+        return Message::CHUNK_PREFIX;
+    } else {
+        return 0;
     }
 }
 
@@ -42,7 +56,8 @@ struct PacketSegmentHeader {
 class ChunkAssembly {
 public:
     /// The packet to parse now. Nothing while a joined body is incomplete, or for a later chunk with no first one.
-    std::optional<ProtocolPacket> accept(ProtocolPacket chunk, Chunking chunking);
+    /// `prefixBytes` is the width of the prefix that each chunk of a `JoinedAfterPrefix` reply repeats.
+    std::optional<ProtocolPacket> accept(ProtocolPacket chunk, Chunking chunking, std::size_t prefixBytes = 0);
 
 private:
     bool hasBegun = false;
@@ -56,8 +71,9 @@ void mergePage(std::vector<Row>& held, const PacketSegmentHeader& header, const 
     held.insert(held.end(), page.begin(), page.end());
 }
 
-/// The sender's side of a joined reply.
-std::vector<ProtocolPacket> cutIntoChunks(const ProtocolPacket& whole, std::size_t bytesPerChunk);
+/// The sender's side of a joined reply: the body after its first `prefixBytes` is cut, and each chunk repeats those.
+std::vector<ProtocolPacket> cutIntoChunks(const ProtocolPacket& whole, std::size_t bytesPerChunk,
+                                          std::size_t prefixBytes = 0);
 
 /// The sender's side of a paged reply: copies of `whole` that share out its `rows`. There is always a first page.
 template <typename Message, typename Row>
@@ -76,8 +92,8 @@ std::vector<Message> cutIntoPages(const Message& whole, std::vector<Row> Message
 /// The packets that carry a message: one, or the chunks of a joined reply.
 template <typename Message>
 std::vector<ProtocolPacket> packetsOf(const Message& message, [[maybe_unused]] std::size_t bytesPerChunk = 1024) {
-    if constexpr (chunkingOf<Message>() == Chunking::Joined) {
-        return cutIntoChunks(encode(message), bytesPerChunk);
+    if constexpr (chunkingOf<Message>() == Chunking::Joined || chunkingOf<Message>() == Chunking::JoinedAfterPrefix) {
+        return cutIntoChunks(encode(message), bytesPerChunk, chunkPrefixOf<Message>());
     } else {
         return {encode(message)};
     }

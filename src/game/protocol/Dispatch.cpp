@@ -45,7 +45,7 @@ void DispatchTable::dispatch(ProtocolPacket packet) {
     const std::string what = fmt::format("message {}", packet.type());
     MessageKind::Record record;
     trap(what, [&] {
-        auto body = entry.chunks.accept(std::move(packet), entry.kind->chunking);
+        auto body = entry.chunks.accept(std::move(packet), entry.kind->chunking, entry.kind->chunkPrefix);
         if (body) record = entry.kind->read(std::move(*body));
     });
     if (!record || isMuted(found->first)) return;

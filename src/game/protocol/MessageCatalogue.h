@@ -19,6 +19,8 @@ struct MessageKind {
     /// Throws WireError when the body holds no such record.
     Record (*read)(ProtocolPacket packet);
     ProtocolPacket (*write)(const void* record);
+    /// The bytes that each chunk repeats after its header, for `Chunking::JoinedAfterPrefix`.
+    std::size_t chunkPrefix;
 
     std::string name() const;
 };
@@ -35,7 +37,8 @@ struct CatalogueEntry {
     }
     static ProtocolPacket write(const void* record) { return encode(*static_cast<const Message*>(record)); }
 
-    static constexpr MessageKind KIND{Message::MESSAGE, chunkingOf<Message>(), &typeid(Message), read, write};
+    static constexpr MessageKind KIND{Message::MESSAGE,        chunkingOf<Message>(), &typeid(Message), read, write,
+                                      chunkPrefixOf<Message>()};
     static inline const bool isListed = addMessageKind(KIND);
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "game/protocol/protocol_base.h"
@@ -31,13 +30,7 @@ struct Packet_s2c_XinFa_Info {
     static constexpr MessageType MESSAGE = S2C_XINFA_INFO;
     std::vector<OwnedHeartMethod> methods;
 
-    /// A longer list is not refused: its first rows are read and the rest is left.
-    void fields(Wire& wire) {
-        auto count = static_cast<std::int32_t>(methods.size());
-        wire(count);
-        if (count < 0) throw WireError("a negative count of heart methods");
-        wire.rows(methods, std::min<std::size_t>(count, MAX_XINFA_COUNT));
-    }
+    void fields(Wire& wire) { wire.list<std::int32_t>(methods, MAX_XINFA_COUNT); }
 };
 
 enum class HeartMethodAddResult : std::int8_t { Failed = 0, Learnt = 10, AlreadyKnown = 11 };

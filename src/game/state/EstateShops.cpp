@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/state/EstateStore.h"
+#include "game/state/ForgeChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Notices.h"
 #include "game/tables/xml_blacksmithshop.h"

@@ -5,7 +5,7 @@
 #include "game/formulas/estateShops.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
-#include "game/state/ConfirmChoices.h"
+#include "game/state/ConfirmChoice.h"
 #include "platform/base/Signal.h"
 
 namespace ink {

@@ -1,10 +1,26 @@
 #pragma once
 
+#include <optional>
+
 #include "game/protocol/CultivationRecords.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
-inline auto& godWeaponInfo = roleStore<GodWeaponState>();
+/// The role's god weapons; absent until the server has sent them after the login.
+inline auto& godWeaponInfo = roleStore<std::optional<GodWeaponState>>();
+
+/// A reply has changed the record of this weapon, or followed it. 0 when no weapon is followed any more.
+inline Signal<int> godWeaponChanged;
+
+/// The owned weapon of that id, or null.
+inline OwnedGodWeapon* findOwnedGodWeapon(int godWeaponId) {
+    if (!godWeaponInfo) return nullptr;
+    for (OwnedGodWeapon& weapon : godWeaponInfo->godWeapons) {
+        if (weapon.god_weapon_id == godWeaponId) return &weapon;
+    }
+    return nullptr;
+}
 
 }  // namespace ink

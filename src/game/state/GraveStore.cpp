@@ -22,13 +22,23 @@ const ResourceReward* graveFightReward() {
 
 const GodWeaponConfig* gainFreedGodWeapon(const GraveBattleResult& fight) {
     const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(fight.god_weapon_id - 1);
-    if (weapon) godWeaponInfo.godWeapons.push_back({.god_weapon_id = weapon->id, .gold_weapon_level = 1});
+    if (!weapon) return nullptr;
+    // The grave opens only once the owned weapons have come; a freed weapon is kept all the same.
+    if (!godWeaponInfo) godWeaponInfo.emplace();
+    godWeaponInfo->godWeapons.push_back({.god_weapon_id = weapon->id, .gold_weapon_level = 1});
     return weapon;
 }
 
 void forgetGraveFight() {
     godWeaponInfoTemp.reset();
     resultObj.reset();
+}
+
+void replayGraveStrategy(ReportID report) {
+    if (!graveVisit || !graveVisit->godWeaponGraveInfo) return;
+    godWeaponInfoTemp = graveVisit->godWeaponGraveInfo;
+    resultObj.reset();
+    graveFightReady.emit(report);
 }
 
 }  // namespace ink

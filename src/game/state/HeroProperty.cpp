@@ -87,7 +87,8 @@ AttrMap getCurrentHeroTrainAttr(int heroId) {
 AttrMap getGodWeaponProperty() {
     const auto& weapons = g_godWeapon->godWeapon;
     AttrMap sum;
-    for (const OwnedGodWeapon& owned : godWeaponInfo.godWeapons) {
+    if (!godWeaponInfo) return sum;
+    for (const OwnedGodWeapon& owned : godWeaponInfo->godWeapons) {
         const auto weapon = std::ranges::find(weapons, owned.god_weapon_id, &GodWeaponConfig::id);
         if (weapon != weapons.end()) addAttrs(sum, godWeaponGains(*weapon, owned.gold_weapon_level));
     }

@@ -22,6 +22,8 @@ inline auto& pendingRoleRecord = loginStore<PendingRequest<Packet_C2S_GetRoleInf
 inline auto& g_isFirstLoginGame = loginStore<bool>(true);
 /// From the first scene of a login until the logout; a lost connection leaves it set.
 inline auto& g_isLoginInGame = runStore<bool>();
+/// From the connect until the server's gate notice opens the conversation.
+inline auto& g_awaitingGate = runStore<bool>();
 /// Set with each keep-alive, cleared by its reply.
 inline auto& g_keepLiveTimeOut = runStore<bool>();
 

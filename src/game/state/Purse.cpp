@@ -18,6 +18,10 @@ bool canAfford(double gold, std::string_view refusal) {
     return holds(g_leadHero.golds, gold, refusal);
 }
 
+bool canAffordFrom(double held, double price, std::string_view refusal) {
+    return holds(held, price, refusal);
+}
+
 bool canAffordMoney(double money, std::string_view refusal) {
     return holds(g_leadHero.money, money, refusal);
 }

@@ -10,6 +10,9 @@ namespace ink {
 ///     if (!canAfford(price, "gang.label.goldNotEnough")) return;
 [[nodiscard]] bool canAfford(double gold, std::string_view refusal = "common.label.notEnoughGold");
 
+/// The same for what the caller holds of another currency, such as a score.
+[[nodiscard]] bool canAffordFrom(double held, double price, std::string_view refusal);
+
 /// The same for money.
 [[nodiscard]] bool canAffordMoney(double money, std::string_view refusal = "common.label.notEnoughMoney");
 

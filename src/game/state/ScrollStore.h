@@ -1,7 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+
 #include "game/protocol/protocol_s2c_util.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/List.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -9,9 +15,95 @@ namespace ink {
 inline auto& g_scrollInfo = roleStore<std::vector<ScrollStack>>();
 inline auto& g_scrollScore = roleStore<int>();
 
+/// Whether the sub-skill screen lists only the stones of its skill's quality. It stays as the player left it.
+inline auto& stoneQualityFilter = roleStore<bool>();
+
+/// The held scrolls, the score or the scrolls in a slot have changed.
+inline Signal<> scrollsChanged;
+
 void addScrolls(const ScrollStack& gained);
+/// Takes `count` of a model off the held scrolls; a record that falls to 0 or below goes.
+void takeScrolls(int modelId, int count);
+/// 0 when none is held.
+int heldScrollCount(int modelId);
 
 /// Books both gains, with a tip for the score and one for each kind of scroll.
 void gainScrollsAndScore(const std::vector<ScrollStack>& scrolls, std::optional<int> score);
+
+/// The scroll in each slot of a hero's skill, 1 to 3, or 0.
+List<int> slottedScrolls(int heroId, int skillId);
+
+// Requests on scrolls, each remembered as it was sent, so that its reply is booked by it.
+
+struct ScrollEquip {
+    int heroId{}, skillId{}, modelId{};
+    /// The slot that the scroll fits.
+    int slot{};
+};
+
+struct ScrollUnequip {
+    int heroId{}, skillId{}, slot{}, modelId{};
+};
+
+/// A sale or a purchase.
+struct ScrollTrade {
+    int modelId{}, count{};
+    /// A step of raising a slotted scroll at once.
+    bool isUpgradeStep{};
+};
+
+struct ScrollMerge {
+    int modelId{}, count{}, nextId{};
+};
+
+/// Raising the scroll of a slot a level at once: taken out, sold, the next level bought and put in.
+struct ScrollUpgrade {
+    int heroId{}, skillId{}, slot{}, oldModel{}, newModel{};
+    /// Where the slot stood among the filled ones, so that it returns there.
+    std::size_t place{};
+    double deadline{};
+};
+
+struct ScrollRequests {
+    PendingRequest<ScrollEquip> equip;
+    PendingRequest<ScrollUnequip> unequip;
+    PendingRequest<ScrollTrade> exchange;
+    /// No busy indicator covers these, so several may wait: each reply answers the oldest.
+    std::deque<ScrollTrade> sales;
+    std::deque<ScrollMerge> merges;
+    /// While raising a slotted scroll at once, until its last step, a refusal or the time-out.
+    std::optional<ScrollUpgrade> upgrade;
+};
+
+inline auto& scrollRequests = roleStore<ScrollRequests>();
+
+/// A scroll went into a slot, by a reply of the server: the screens show the effect there.
+inline Signal<const ScrollEquip&> scrollSlotted;
+inline Signal<const ScrollMerge&> scrollsMerged;
+/// Raising a slotted scroll at once has ended, done or not.
+inline Signal<bool> scrollUpgradeEnded;
+
+/// The busy indicator's wait for putting a scroll in and taking it out, and for raising one.
+inline constexpr double SCROLL_SLOT_TIMEOUT = 10;
+inline constexpr double SCROLL_EXCHANGE_TIMEOUT = 5;
+
+/// Each sends at once, unless the same kind of request still waits (false).
+bool requestScrollEquip(const ScrollEquip& equip);
+bool requestScrollUnequip(const ScrollUnequip& unequip);
+bool requestScrollExchange(int modelId, int count);
+void requestScrollSale(int modelId, int count);
+void requestScrollMerge(int modelId, int count, int nextId);
+/// Sends the four steps of raising the scroll in a slot. False when the slot is empty or another request waits.
+bool requestScrollUpgrade(int heroId, int skillId, int slot);
+
+/// Whether a slotted scroll is being raised; the time-out ends it.
+bool isUpgradingScroll();
+
+// The replies, booked in the stores.
+void bookScrollEquip(bool done);
+void bookScrollUnequip(bool done);
+void bookScrollExchange(bool done);
+void bookScrollSale(bool done, int total);
+void bookScrollMerge(bool done);
 
 }  // namespace ink

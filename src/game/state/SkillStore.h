@@ -1,21 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <vector>
 
+#include "game/protocol/protocol_s2c_skill.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
-struct LearntSkill {
-    std::int32_t model_id{}, hero_id{};
-    /// A bit for each slot that holds it; 0 while it is in none.
-    std::int8_t pos{};
-    std::int32_t level = 1;
-    std::int32_t learn_time{};
-};
-
-/// A dismissed hero keeps its rows.
+/// A dismissed hero keeps his rows.
 inline auto& allSkillInfo = roleStore<std::vector<LearntSkill>>();
 
 struct SlottedScroll {
@@ -30,9 +26,47 @@ struct SubSkillSlots {
 
 inline auto& subSkillInfo = roleStore<std::vector<SubSkillSlots>>();
 
+/// A skill of one hero.
+struct HeroSkill {
+    std::int32_t heroId{}, skillId{};
+
+    bool operator==(const HeroSkill&) const = default;
+};
+
+/// A skill placed over another that carries scrolls: the two swap scrolls once the server agrees.
+struct ScrollReplace {
+    std::int32_t heroId{}, placedSkill{}, displacedSkill{};
+};
+
+/// Requests whose replies name no skill, oldest first: each reply answers the front one.
+struct SkillRequests {
+    std::deque<HeroSkill> forgets;
+    std::deque<ScrollReplace> replaces;
+};
+
+inline auto& skillRequests = roleStore<SkillRequests>();
+
+enum class SkillChange {
+    /// Skills were learnt or forgotten.
+    Learnt,
+    Levels,
+    Slots,
+    /// Which stones fill the sub-skill slots.
+    Scrolls,
+};
+
+inline Signal<SkillChange> skillsChanged;
+
 /// Null when the hero has not learnt the skill.
 LearntSkill* findLearntSkill(int heroId, int skillId);
+/// Null when the skill has no sub-skills, or the hero no slots for it.
+SubSkillSlots* findSubSkillSlots(int heroId, int skillId);
 bool isHaveSubskill(int skillId);
+/// Whether a stone fills the slot of the sub-skill `index` (1 to 3) of a hero's skill.
+bool isSubSkillActive(int heroId, int skillId, int index);
+
+/// Every learnt skill of all heroes, in the order in which they were learnt; those of no known time come last.
+std::vector<HeroSkill> skillShowingOrder();
 
 /// Gives a hero who has just joined its own skill, in the first slot.
 void learnInnateSkill(int heroId);
@@ -40,5 +74,30 @@ void learnInnateSkill(int heroId);
 void openSubSkillSlots(int heroId);
 /// Empties the hero's slots into the scroll store.
 void returnSlottedScrolls(int heroId);
+
+// The skill slots. Each change is sent as a notice, which has no reply, and booked at once.
+
+/// The skill that a hero's slot shows: of his skills that fill it, the last in the store.
+const LearntSkill* skillInSlot(int heroId, SkillSlot slot);
+enum class ScrollHandover { Asked, NotAsked };
+
+/// Puts the hero's skill into a slot, out of which the skill shown there goes; the placed skill keeps its other
+/// slots. When the skill that goes out carries scrolls, asks that they pass to the placed one, unless told not to.
+void equipSkill(int heroId, int skillId, SkillSlot slot, ScrollHandover handover = ScrollHandover::Asked);
+/// Moves the skill shown in `from` to `to`; a skill shown there takes its place.
+void moveEquipSkill(int heroId, SkillSlot from, SkillSlot to);
+/// Takes the skill shown in the slot out of it.
+void unequipSkill(int heroId, SkillSlot slot);
+
+/// Swaps the filled scroll slots of a hero's two skills. Only when both skills have slot rows; gives whether it did.
+bool swapSubSkillScrolls(const ScrollReplace& replace);
+/// Books the reply to the oldest scroll replace: on success its two skills swap their scrolls.
+void bookScrollReplace(bool succeeded);
+
+/// Asks to forget a hero's skill.
+void forgetSkill(int heroId, int skillId);
+/// Books the reply to the oldest forget: on success the skill goes, its scrolls return to the held ones and its
+/// book's price returns to the book house.
+void bookSkillForget(bool succeeded);
 
 }  // namespace ink

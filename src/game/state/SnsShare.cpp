@@ -2,10 +2,11 @@
 
 #include <array>
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -38,8 +39,8 @@ const SocialNetwork* channelNetwork(SnsNetwork network) {
 
 std::string composeShareText(const SnsShareRequest& request) {
     const SocialNetwork* network = channelNetwork(request.sns);
-    return fmt::format("{} {} {:%Y/%m/%d %H:%M:%S} ", sloganOf(request), network ? network->key : "",
-                       fmt::localtime(Clock::seconds()));
+    return fmt::format("{} {} {} ", sloganOf(request), network ? network->key : "",
+                       formatLocalTime(Clock::seconds(), "%Y/%m/%d %H:%M:%S"));
 }
 
 }  // namespace ink

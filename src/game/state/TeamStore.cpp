@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_instance.h"
 #include "game/state/RoleStore.h"
 
 namespace ink {
+
+void leaveTeamLobby() {
+    send(Packet_C2S_LeaveTeamInstanceNtf{});
+    g_teamInstanceList.reset();
+    teamListChanged.emit();
+}
 
 InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId) {
     if (!teamId || !g_teamInstanceList) return nullptr;

@@ -9,7 +9,7 @@
 
 namespace ink {
 
-/// The open teams of the instance selected in the lobby; nothing until they have arrived.
+/// The open teams of the instance selected in the lobby; nothing until they have arrived, or once the lobby is left.
 inline auto& g_teamInstanceList = roleStore<std::optional<std::vector<InstanceTeamEntry>>>();
 inline Signal<> teamListChanged;
 /// The members of the player's last team, until its friends have been invited again.
@@ -19,6 +19,9 @@ inline auto& g_challengecopy_members = roleStore<std::vector<InstanceTeamMember>
 inline auto& isAutoStartFight = runStore<bool>();
 /// The leader's switch: after a battle, create a new team and invite the friends of the old one.
 inline auto& isAutoCreate = runStore<bool>();
+
+/// Tells the server that the player has left the lobby, so that its list of teams is no longer kept up; the list goes.
+void leaveTeamLobby();
 
 /// Null when the list does not hold it.
 InstanceTeamEntry* findListedTeam(std::optional<ReportID> teamId);

@@ -1,13 +1,38 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "game/protocol/CultivationRecords.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
-/// The training slots.
+/// The training slots, in the order that they came: find one by its `pos`.
 inline auto& g_HeroCultrue = roleStore<std::vector<HeroCultureSlot>>();
+
+/// A hero sent into a slot, until the server answers.
+struct TrainingChange {
+    int pos{};
+    int heroId{};
+};
+
+struct TrainingState {
+    /// The change replies name only the slot, and the tab stays usable meanwhile: each reply takes the oldest change
+    /// of its slot.
+    std::deque<TrainingChange> pendingChanges;
+};
+inline auto& training = roleStore<TrainingState>();
+
+enum class TrainingEvent { Trained, Broken, HeroChanged };
+/// A slot has changed; its number comes along.
+inline Signal<TrainingEvent, int> trainingChanged;
+
+/// Null for a slot that the server has not sent.
+HeroCultureSlot* findTrainingSlot(int pos);
+
+/// Remembers a change that is about to be sent.
+void beginTrainingChange(int pos, int heroId);
 
 }  // namespace ink

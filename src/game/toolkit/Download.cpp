@@ -1,6 +1,8 @@
 #include "game/toolkit/Download.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "game/state/Store.h"
@@ -8,6 +10,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/PictureFile.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
 #include "platform/shell/CallQueue.h"
@@ -21,6 +24,8 @@ constexpr const char* KIND_FOLDERS[] = {
     "SkillName", "Buff",   "TaskHead", "HeroHeads", "InnerForce",       "NPCModel",  "RoleHeads",
     "NPCBody",   "Effect", "Skill",    "Scene",     "MainRole",         "Boss",      "CallBoss",
     "Face",      "Body",   "Trick",    "Pet",       "suitStone",        "Reel"};
+
+constexpr std::string_view PICTURE_ENDINGS[] = {".png", ".jpg", ".jpeg", ".pvr.ccz"};
 
 struct Waiter {
     Witness owner;
@@ -37,11 +42,25 @@ struct Fetch {
 auto& resourceHost = runStore<std::string>();
 auto& fetchByPath = runStore<std::map<std::string, Fetch>>();
 
-bool store(const Path& file, const std::string& body) {
+bool isPicture(std::string_view path) {
+    return std::ranges::any_of(PICTURE_ENDINGS, [path](std::string_view ending) { return path.ends_with(ending); });
+}
+
+/// A host may answer with a whole status and a cut or foreign body: only a picture that decodes is kept.
+bool store(const std::string& path, const std::string& body) {
+    if (isPicture(path)) {
+        try {
+            static_cast<void>(decodePicture(body, path));
+        } catch (const std::exception& error) {
+            logWarning("{} arrived damaged and is not kept: {}", path, error.what());
+            return false;
+        }
+    }
     try {
-        writeFile(file, body);
+        // A link inside the cache would lead the file out of it.
+        writeFileInside(cachePath(), path, body);
         return true;
-    } catch (const std::system_error& error) {
+    } catch (const std::exception& error) {
         logWarning("{}", error.what());
         return false;
     }
@@ -60,12 +79,10 @@ void finish(const std::string& path, bool stored) {
 }
 
 void request(const std::string& path) {
-    const std::optional<Path> file = pathInside(cachePath(), path);
-    if (!file) return shellCalls().post([path] { finish(path, false); });
+    if (!pathInside(cachePath(), path)) return shellCalls().post([path] { finish(path, false); });
 
-    httpClient().get(
-        Owner::forever(), resourceHost + "/" + urlEncodePath(path),
-        [path, file](const HttpResponse& reply) { finish(path, reply.succeeded && store(*file, reply.body)); });
+    httpClient().get(Owner::forever(), resourceHost + "/" + urlEncodePath(path),
+                     [path](const HttpResponse& reply) { finish(path, reply.succeeded && store(path, reply.body)); });
 }
 
 }  // namespace
@@ -113,8 +130,7 @@ std::vector<std::string> Download::missingAmong(std::vector<std::string> paths) 
 }
 
 bool Download::discard(const std::string& path) {
-    const std::optional<Path> file = pathInside(cachePath(), path);
-    return file && ink_isFileExist(*file) && ink_remove_file(*file);
+    return removeFileInside(cachePath(), path);
 }
 
 }  // namespace ink

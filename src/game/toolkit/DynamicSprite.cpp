@@ -14,26 +14,43 @@ TexturePtr findPicture(const std::string& path) {
     return Download::discard(path) ? assets().findTexture(path) : nullptr;
 }
 
-void PictureOnDemand::show(Sprite& sprite, std::string path, std::function<void()> onArrival) {
+namespace {
+
+/// True while the picture is in the package but not yet in the cache.
+bool onlyInPackage(const std::string& path) {
+    const auto cached = pathInside(cachePath(), path);
+    return cached && !ink_isFileExist(*cached) && assets().resolve(path).has_value();
+}
+
+}  // namespace
+
+void PictureOnDemand::show(Sprite& sprite, std::string path, std::function<void()> onArrival, PackageCopy packageCopy) {
     wanted = std::move(path);
     wait.reset();
     if (wanted.empty()) return sprite.setFrame({});
-    if (TexturePtr texture = findPicture(wanted)) return sprite.setFrame(SpriteFrame(std::move(texture)));
+    const bool replacesPackageCopy = packageCopy == PackageCopy::StandsIn && onlyInPackage(wanted);
+    if (TexturePtr texture = findPicture(wanted)) {
+        sprite.setFrame(SpriteFrame(std::move(texture)));
+        if (!replacesPackageCopy) return;
+    }
 
-    Download::downloadFile(wanted, wait.emplace(),
-                           [&sprite, path = wanted, onArrival = std::move(onArrival)](bool stored) {
-                               if (!stored || sprite.isRemoved()) return;
-                               if (sprite.setPicture(path) && onArrival) onArrival();
-                           });
+    Download::downloadFile(
+        wanted, wait.emplace(),
+        [&sprite, path = wanted, replacesPackageCopy, onArrival = std::move(onArrival)](bool stored) {
+            if (!stored || sprite.isRemoved()) return;
+            // The cache comes first in the search, so the next read finds the host's copy.
+            if (replacesPackageCopy) assets().forget(path);
+            if (sprite.setPicture(path) && onArrival) onArrival();
+        });
 }
 
-DynamicSprite::DynamicSprite(std::string path, Size placeholder) {
+DynamicSprite::DynamicSprite(std::string path, Size placeholder, PackageCopy packageCopy) {
     setPlaceholderSize(placeholder);
-    if (!path.empty()) show(std::move(path));
+    if (!path.empty()) show(std::move(path), {}, packageCopy);
 }
 
-void DynamicSprite::show(std::string path, std::function<void()> onArrival) {
-    picture.show(*this, std::move(path), std::move(onArrival));
+void DynamicSprite::show(std::string path, std::function<void()> onArrival, PackageCopy packageCopy) {
+    picture.show(*this, std::move(path), std::move(onArrival), packageCopy);
 }
 
 DynamicScale9Sprite::DynamicScale9Sprite(std::string path, Size area, std::function<void()> onDone) {
@@ -50,17 +67,8 @@ Placed<DynamicScale9Sprite>& addBacking(Node& node, std::string picture) {
 Placed<DynamicSprite>& initBackgroungLayer(Node& parent, const std::string& name, const std::string& smallName) {
     auto& background = parent.add<DynamicSprite>().sized(SCREEN).at(SCREEN_CENTER);
     if (!smallName.empty()) background.setFrame(SpriteFrame(findPicture(smallName)));
-    background.show(name);
-
     // The package's copy only stands in: the host's is the one to show.
-    const auto cached = pathInside(cachePath(), name);
-    if (cached && !ink_isFileExist(*cached) && assets().resolve(name).has_value()) {
-        Download::downloadFile(name, background, [&background, name](bool stored) {
-            if (!stored) return;
-            assets().forget(name);
-            if (background.picturePath() == name) background.show(name);
-        });
-    }
+    background.show(name, {}, PackageCopy::StandsIn);
     return background;
 }
 

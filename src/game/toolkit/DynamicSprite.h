@@ -11,11 +11,16 @@ namespace ink {
 /// The picture from the cache or the app package, or null. A cached file that is no picture is deleted.
 TexturePtr findPicture(const std::string& path);
 
+/// Whether a copy of a picture in the app package is the picture, or only stands in for the host's until that has been
+/// fetched into the cache.
+enum class PackageCopy { IsThePicture, StandsIn };
+
 /// Gives any sprite a picture: at once if it is on this machine, or else when it has arrived, and then calls
 /// `onArrival`. What the sprite was still waiting for is called off.
 class PictureOnDemand {
 public:
-    void show(Sprite& sprite, std::string path, std::function<void()> onArrival = {});
+    void show(Sprite& sprite, std::string path, std::function<void()> onArrival = {},
+              PackageCopy packageCopy = PackageCopy::IsThePicture);
     const std::string& path() const { return wanted; }
 
 private:
@@ -28,10 +33,12 @@ private:
 class DynamicSprite : public Sprite {
 public:
     DynamicSprite() = default;
-    explicit DynamicSprite(std::string path, Size placeholder = {2, 2});
+    explicit DynamicSprite(std::string path, Size placeholder = {2, 2},
+                           PackageCopy packageCopy = PackageCopy::IsThePicture);
 
     /// Changes the picture; the old one stays until the new one is there. The empty path shows nothing.
-    void show(std::string path, std::function<void()> onArrival = {});
+    void show(std::string path, std::function<void()> onArrival = {},
+              PackageCopy packageCopy = PackageCopy::IsThePicture);
 
     std::string picturePath() const override { return picture.path(); }
 

@@ -8,7 +8,6 @@
 namespace ink {
 namespace {
 
-constexpr double DRAGGED_SCALE = 1.5;
 constexpr int DRAGGED_OPACITY = 160;
 constexpr int DRAGGED_Z = 2;
 
@@ -51,8 +50,8 @@ DragIcon::DragIcon(Node& owner) : owner(owner) {
     });
 }
 
-DragIcon& DragIcon::lift(Node& owner, Point onScreen) {
-    auto& icon = runningScene().add<DragIcon>(owner).at(onScreen).scaled(DRAGGED_SCALE).z(DRAGGED_Z);
+DragIcon& DragIcon::lift(Node& owner, Point onScreen, double scale) {
+    auto& icon = runningScene().add<DragIcon>(owner).at(onScreen).scaled(scale).z(DRAGGED_Z);
     icon.setOpacity(DRAGGED_OPACITY);
     return icon;
 }

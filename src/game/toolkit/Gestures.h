@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
+#include "platform/engine/Button.h"
 #include "platform/engine/Node.h"
 
 namespace ink {
@@ -54,15 +56,62 @@ private:
     Timer tapTimer, holdTimer;
 };
 
-/// What a finger carries, above the running scene: 1.5 times the size of what is added to it and translucent,
-/// standing on its bottom middle at the finger. It goes when `owner` goes.
+/// What touches on an item of a `GestureReader` do; any may be empty.
+struct GestureTaps {
+    /// At once, when a finger comes down.
+    Button::Callback onTouch;
+    /// When no second touch has followed in time, and the finger has not strayed.
+    Button::Callback onSingle;
+    /// When this touch is the second of two.
+    Button::Callback onDouble;
+};
+
+/// A button of kind `Base` whose touches a screen's reader tells apart, as single and double taps; no holds.
+///
+///     class StoneCell : public GestureButton<Button> { ... };
+///     StoneCell(GestureReader& reader, GestureTaps taps) : GestureButton(reader, std::move(taps), nullptr) {}
+template <typename Base>
+class GestureButton : public Base {
+public:
+    template <typename... BaseArgs>
+    GestureButton(GestureReader& gestures, GestureTaps itemTaps, BaseArgs&&... baseArgs)
+        : Base(std::forward<BaseArgs>(baseArgs)...), reader(gestures), taps(std::move(itemTaps)) {
+        this->setTouchEnabled(true);
+    }
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override {
+        const Claim claim = Base::onTouchBegan(touch);
+        if (claim == Claim::Pass) return claim;
+        if (taps.onTouch) taps.onTouch();
+        reader->began(touch, {.onSingle = taps.onSingle, .onDouble = taps.onDouble});
+        return claim;
+    }
+    void onTouchMoved(const Touch& touch) override {
+        reader->moved(touch);
+        Base::onTouchMoved(touch);
+    }
+    void onTouchCancelled(const Touch& touch) override {
+        if (reader) reader->cancel();
+        Base::onTouchCancelled(touch);
+    }
+
+private:
+    Handle<GestureReader> reader;
+    GestureTaps taps;
+};
+
+/// What a finger carries, above the running scene: larger than what is added to it (1.5 times unless said) and
+/// translucent, standing on its bottom middle at the finger. It goes when `owner` goes.
 ///
 ///     drag = DragIcon::lift(*this, touch.start);
 ///     drag->add<CommonItemIcon>(quality, item).anchored(Anchor::Bottom);
 class DragIcon : public Node {
 public:
     explicit DragIcon(Node& owner);
-    static DragIcon& lift(Node& owner, Point onScreen);
+    static constexpr double USUAL_SCALE = 1.5;
+
+    static DragIcon& lift(Node& owner, Point onScreen, double scale = USUAL_SCALE);
 
     void follow(Point onScreen) { setPosition(onScreen); }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/state/ConfirmChoice.h"
 #include "game/state/Notices.h"
 #include "platform/base/Numbers.h"
 #include "platform/shell/InkAlertLayer.h"

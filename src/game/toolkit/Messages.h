@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "game/state/ConfirmChoices.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Color.h"
 
 /// Short ways to tell the player something, or to ask.
 namespace ink {
 
+class ConfirmChoice;
 class Node;
 
 void showTipText(const std::string& text, Color color = Color::YELLOW);

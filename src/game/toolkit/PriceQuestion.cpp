@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/formulas/Formatting.h"
+#include "game/state/ConfirmChoice.h"
 #include "platform/shell/InkAlertLayer.h"
 
 namespace ink {

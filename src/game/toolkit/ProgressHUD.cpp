@@ -17,6 +17,7 @@ struct Wait {
     Handle<ProgressHUD> indicator;
     Timer timeout;
     std::function<void()> onClosed;
+    bool isHeld = false;
 };
 
 auto& current = runStore<Wait>();
@@ -57,6 +58,21 @@ void ProgressHUD::closeQuietly() {
 
 bool ProgressHUD::isOpen() {
     return findOpen<ProgressHUD>() != nullptr;
+}
+
+ProgressHUD::Hold ProgressHUD::holdPastReply() {
+    current.isHeld = static_cast<bool>(current.indicator);
+    Hold hold;
+    hold.indicator = current.indicator;
+    return hold;
+}
+
+bool ProgressHUD::isHeld() {
+    return current.isHeld;
+}
+
+void ProgressHUD::Hold::release() const {
+    if (indicator) closeQuietly();
 }
 
 void ProgressHUD::showForever() {

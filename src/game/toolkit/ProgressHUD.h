@@ -23,6 +23,21 @@ public:
     static void closeQuietly();
     static bool isOpen();
 
+    /// Keeps the indicator past the reply that it waits for, until `release`: a screen that shows the reply after an
+    /// effect holds it over the effect, so that no touch comes before the end. The time-out still closes it.
+    class Hold {
+    public:
+        /// Closes the indicator, if it is still the one that was held.
+        void release() const;
+
+    private:
+        friend class ProgressHUD;
+        Handle<ProgressHUD> indicator;
+    };
+    /// Holds the indicator that is open, or none.
+    static Hold holdPastReply();
+    static bool isHeld();
+
     /// The indicator of a login or a reconnect. It has no time-out, ignores `close`, and goes with its scene.
     static void showForever();
     static void closeForever();

@@ -25,6 +25,10 @@ void IconLabel::setText(std::string_view text) {
     Node::setSize({label->bounds().right(), height()});
 }
 
+void IconLabel::setTextColor(Color color) {
+    label->setColor(color);
+}
+
 TickingLabel::TickingLabel(std::function<std::string()> text, double fontSize, Color color)
     : Label(text(), fontSize, color), currentText(std::move(text)) {
     every(1, [this] { refresh(); });

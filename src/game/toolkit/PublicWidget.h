@@ -28,6 +28,7 @@ public:
     IconLabel(const std::string& icon, std::string_view text, double fontSize = 10, Color color = Color::WHITE);
 
     void setText(std::string_view text);
+    void setTextColor(Color color);
 
 private:
     Handle<Label> label;

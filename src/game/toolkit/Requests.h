@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/toolkit/ProgressHUD.h"
 
@@ -9,6 +11,8 @@ namespace ink {
 struct Wait {
     double timeout = REPLY_TIMEOUT;
     ProgressHUD::Look look = ProgressHUD::Look::Dimmed;
+    /// Runs when the indicator ends without its answer: at the time-out, or when another takes its place.
+    std::function<void()> onTimeout = {};
 };
 
 /// A reply that comes in pages answers with its last one.
@@ -22,14 +26,17 @@ bool answersRequest(const Reply& reply) {
 }
 
 /// Shows the busy indicator until one of `Replies` has been booked, or until the time-out. This is for a request that
-/// a store's rule sends; `sendAndWait` sends one itself.
+/// a store's rule sends; `sendAndWait` sends one itself. A screen that shows the reply after an effect keeps the
+/// indicator over it with `ProgressHUD::holdPastReply`.
 template <typename... Replies>
 void waitFor(Wait wait = {}) {
-    ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look);
+    ProgressHUD& indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
     // The listeners go with the indicator, so a reply that comes after the time-out closes nothing.
     (s2c_dispatch_all.listen<Replies>(indicator,
                                       [](const Replies& reply) {
-                                          if (answersRequest(reply)) ProgressHUD::close();
+                                          if (answersRequest(reply) && !ProgressHUD::isHeld()) {
+                                              ProgressHUD::closeQuietly();
+                                          }
                                       }),
      ...);
 }
@@ -38,8 +45,20 @@ void waitFor(Wait wait = {}) {
 ///     sendAndWait<Packet_S2C_BuyStaminaResult>(Packet_C2S_BuyStamina{});
 template <typename... Replies, typename Request>
 void sendAndWait(const Request& request, Wait wait = {}) {
-    waitFor<Replies...>(wait);
+    waitFor<Replies...>(std::move(wait));
     send(request);
+}
+
+/// The same for a request to a web service: shows the busy indicator, and turns `done` into the request's completion,
+/// which closes the indicator before it runs. A completion that comes after the time-out closes no later indicator.
+///     curl_server_list(*this, busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& servers) { ... }));
+template <typename Done>
+auto busyUntilDone(Wait wait, Done done) {
+    const Handle<ProgressHUD> indicator = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
+    return [indicator, done = std::move(done)](const auto&... results) {
+        if (indicator) ProgressHUD::closeQuietly();
+        done(results...);
+    };
 }
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/state/ConfirmChoice.h"
 #include "game/toolkit/Messages.h"
 
 namespace ink {

@@ -10,7 +10,6 @@
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ServerState.h"
-#include "game/toolkit/ProgressHUD.h"
 
 namespace ink {
 namespace {
@@ -37,7 +36,6 @@ void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
     const bool isCleared = reply.result == ClearCDResult::Cleared;
     raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
     spendGold(reply.gold);
-    if (reply.cd_id == CD_BOSS_CHALLENGE || reply.cd_id == CD_ESTATE_WING) ProgressHUD::close();
     if (!isCleared) return;
 
     if (allCDTime.contains(reply.cd_id)) setCooldown(reply.cd_id, 0);

@@ -21,6 +21,7 @@ namespace {
 
 /// Outside a test build the login screens log in on this.
 void transaction_GateState(const Packet_S2C_GateState&) {
+    g_awaitingGate = false;
     if (!g_platform.isTestBuild()) return;
     const std::string loginName = preferences().getString(pref::LOGIN_ID);
     if (!loginName.empty()) send(Packet_C2S_QueryRole{loginName});

@@ -1,3 +1,4 @@
+#include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
@@ -32,8 +33,14 @@ void transaction_WordMapUpdateNtf(const Packet_S2C_WordMapUpdateNtf& notice) {
     for (const WorldMapChange& change : notice.enter) worldMap.enter[change.id] = change.value;
 }
 
-// The world map follows the move's result, and the nearby players' list the list.
-void transaction_MoveMapResult(const Packet_S2C_MoveMapResult&) {}
+/// The world map loads the map that the role has moved to; a city is where it returns to from an open map.
+void transaction_MoveMapResult(const Packet_S2C_MoveMapResult& reply) {
+    if (reply.result != MoveMapResult::Moved) return;
+    g_leadHero.map_id = reply.mapid;
+    if (mapKindOf(reply.mapid) == MapKind::City) g_leadHero.back_scene_id = reply.mapid;
+}
+
+// The nearby players' list follows the list.
 void transaction_MapUserInfo(const Packet_S2C_MapUserInfo&) {}
 
 void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {

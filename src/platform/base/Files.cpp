@@ -1,9 +1,15 @@
 #include "platform/base/Files.h"
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +33,59 @@ bool writeAndClose(int descriptor, std::string_view content, mode_t mode) {
         sound = written >= 0 || errno == EINTR;
     }
     return close(descriptor) == 0 && sound;
+}
+
+/// A descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int opened) : descriptor(opened) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (descriptor >= 0) close(descriptor);
+    }
+    int get() const { return descriptor; }
+    /// Takes `next` in place of the one held, keeping errno as the call that made `next` left it.
+    void replace(int next) {
+        const int error = errno;
+        if (descriptor >= 0) close(descriptor);
+        descriptor = next;
+        errno = error;
+    }
+
+private:
+    int descriptor;
+};
+
+/// A file's place inside a folder: the folder that holds it, opened through no symbolic link, and its name.
+struct PlaceInside {
+    Descriptor holder;
+    std::string name;
+    Path path;
+};
+
+/// Throws when the name could leave the folder or a link lies on the way; makes the missing folders if asked.
+PlaceInside placeInside(const Path& folder, std::string_view relative, bool makeFolders) {
+    const std::optional<Path> path = pathInside(folder, relative);
+    std::vector<std::string_view> names = split(relative, '/');
+    std::erase_if(names, [](std::string_view name) { return name.empty() || name == "."; });
+    if (!path || names.empty()) throw std::invalid_argument("not a name inside a folder: " + std::string(relative));
+    const std::string name(names.back());
+    names.pop_back();
+
+    if (makeFolders) std::filesystem::create_directories(folder);
+    Descriptor holder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const std::string_view step : names) {
+        if (holder.get() < 0) break;
+        const std::string each(step);
+        if (makeFolders && mkdirat(holder.get(), each.c_str(), 0755) != 0 && errno != EEXIST) {
+            holder.replace(-1);
+        } else {
+            holder.replace(openat(holder.get(), each.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        }
+    }
+    if (holder.get() < 0) fail(errno, "cannot reach", *path);
+    return {std::move(holder), name, *path};
 }
 
 }  // namespace
@@ -62,6 +121,35 @@ std::optional<Path> pathInside(const Path& folder, std::string_view relative) {
         if (name == "..") return std::nullopt;
     }
     return folder / relative;
+}
+
+void writeFileInside(const Path& folder, std::string_view relative, std::string_view content) {
+    const PlaceInside place = placeInside(folder, relative, true);
+    const int at = place.holder.get();
+
+    // Beside its place, under a name that no one else takes.
+    static std::atomic<unsigned> drafts = 0;
+    std::string draft;
+    int descriptor = -1;
+    do {
+        draft = fmt::format("{}.part-{}-{}", place.name, getpid(), drafts++);
+        descriptor = openat(at, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    } while (descriptor < 0 && errno == EEXIST);
+    if (descriptor < 0) fail(errno, "cannot write", place.path);
+
+    if (writeAndClose(descriptor, content, 0644) && renameat(at, draft.c_str(), at, place.name.c_str()) == 0) return;
+    const int error = errno;
+    unlinkat(at, draft.c_str(), 0);
+    fail(error, "cannot write", place.path);
+}
+
+bool removeFileInside(const Path& folder, std::string_view relative) {
+    try {
+        const PlaceInside place = placeInside(folder, relative, false);
+        return unlinkat(place.holder.get(), place.name.c_str(), 0) == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 Path appPackageFolder() {

@@ -21,6 +21,12 @@ void writeFile(const Path& path, std::string_view content, FileAccess access = F
 /// `folder / relative` for a name from outside; nothing when it is empty, absolute or could leave the folder.
 std::optional<Path> pathInside(const Path& folder, std::string_view relative);
 
+/// Writes as writeFile does, at a name that pathInside allows, and follows no symbolic link below `folder`: a link on
+/// the way is an error, and one in the file's place is replaced. Throws on failure.
+void writeFileInside(const Path& folder, std::string_view relative, std::string_view content);
+/// Removes such a file, following no link below `folder` either. False when there was none to remove.
+bool removeFileInside(const Path& folder, std::string_view relative);
+
 /// The folder of the files that ship with the programs: share/inkblade beside the running program's folder.
 Path appPackageFolder();
 

@@ -60,6 +60,15 @@ std::optional<double> parseNumber(std::string_view text) {
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+std::int64_t floorDiv(std::int64_t dividend, std::int64_t divisor) {
+    const std::int64_t quotient = dividend / divisor;
+    return quotient - (dividend % divisor != 0 && (dividend < 0) != (divisor < 0) ? 1 : 0);
+}
+
+std::int64_t floorMod(std::int64_t dividend, std::int64_t divisor) {
+    return dividend - floorDiv(dividend, divisor) * divisor;
+}
+
 std::optional<std::int64_t> parseInteger(std::string_view text, int base) {
     return parseWholeText<std::int64_t>(text, base);
 }

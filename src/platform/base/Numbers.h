@@ -11,6 +11,11 @@ namespace ink {
 int floorToInt(double value);
 std::int64_t floorToInt64(double value);
 
+/// Whole division that rounds toward minus infinity, as counts of days and hours do: -5 s is day -1. The remainder
+/// that goes with it has the divisor's sign: -5 s is 86395 s into that day. The divisor must not be 0.
+std::int64_t floorDiv(std::int64_t dividend, std::int64_t divisor);
+std::int64_t floorMod(std::int64_t dividend, std::int64_t divisor);
+
 /// A count after a change that came from outside, held to the range of its type.
 inline int saturatingAdd(int count, std::int64_t change) {
     return floorToInt(count + static_cast<double>(change));

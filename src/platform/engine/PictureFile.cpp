@@ -14,6 +14,7 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::string_view CONTAINER_MAGIC = "CCZ!";
+constexpr std::string_view JPEG_END = "\xff\xd9";
 constexpr std::size_t CONTAINER_HEADER_BYTES = 16;
 constexpr std::size_t PVR_HEADER_BYTES = 52;
 constexpr std::uint32_t MAX_SIDE = 8192;
@@ -143,6 +144,8 @@ SDL_Surface* decodePngOrJpeg(std::string_view bytes) {
         return IMG_LoadPNG_RW(stream.get());
     }
     require(IMG_isJPG(stream.get()), "the file is not a picture");
+    // The JPEG reader fills the rest of a cut file with grey; a whole one holds its end marker.
+    require(bytes.find(JPEG_END, 2) != std::string_view::npos, "the picture is cut off");
     return IMG_LoadJPG_RW(stream.get());
 }
 

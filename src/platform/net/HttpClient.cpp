@@ -15,6 +15,8 @@ namespace ink {
 namespace {
 
 constexpr std::size_t MAX_ACTIVE_TRANSFERS = 6;
+/// Slots that only requests ahead of the usual priority may take.
+constexpr std::size_t SLOTS_KEPT_FOR_URGENT = 2;
 constexpr long MAX_REDIRECTS = 5;
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -31,6 +33,7 @@ struct Transfer {
     HttpRequest request;
     HttpCompletion completion;
     HttpResponse response{};
+    double startedAt = 0;
     double lastHeardAt = 0;
     std::size_t reportedSize = 0;
     TextList headers{nullptr, curl_slist_free_all};
@@ -127,10 +130,12 @@ struct HttpClient::Impl {
     std::string connectTo;
 
     void startWaiting() {
-        while (!waiting.empty() && active.size() < MAX_ACTIVE_TRANSFERS) {
+        while (!waiting.empty()) {
             const auto next = std::ranges::min_element(waiting, {}, [](auto& each) { return each.request.priority; });
+            const bool urgent = next->request.priority < 0;
+            if (active.size() >= MAX_ACTIVE_TRANSFERS - (urgent ? 0 : SLOTS_KEPT_FOR_URGENT)) return;
             active.splice(active.end(), waiting, next);
-            next->lastHeardAt = Clock::now();
+            next->startedAt = next->lastHeardAt = Clock::now();
             next->easy.reset(curl_easy_init());
             configure(*next, connectTo);
             if (!isWellFormed(next->request)) {
@@ -150,13 +155,13 @@ struct HttpClient::Impl {
         }
     }
 
-    void dropSilent() {
-        const auto isSilent = [](const Transfer& each) {
-            return Clock::now() - each.lastHeardAt >= each.request.timeOut;
+    void dropOverdue() {
+        const auto isOverdue = [now = Clock::now()](const Transfer& each) {
+            return now - each.lastHeardAt >= each.request.timeOut || now - each.startedAt >= each.request.totalTimeOut;
         };
         for (auto each = active.begin(); each != active.end();) {
             const auto current = each++;
-            if (isSilent(*current)) finish(current, CURLE_OPERATION_TIMEDOUT);
+            if (isOverdue(*current)) finish(current, CURLE_OPERATION_TIMEDOUT);
         }
     }
 
@@ -193,7 +198,7 @@ void HttpClient::transfer(std::chrono::milliseconds wait) {
     int running = 0;
     curl_multi_perform(impl->multi.get(), &running);
     impl->collectFinished();
-    impl->dropSilent();
+    impl->dropOverdue();
     impl->startWaiting();
 }
 

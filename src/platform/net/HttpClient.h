@@ -20,10 +20,13 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::vector<std::pair<std::string, std::string>> headers{};
     std::string body{};
-    /// Among the requests that wait for a free slot, the lowest number goes first.
+    /// Among the requests that wait for a free slot, the lowest number goes first. Those below 0 are calls that the
+    /// player waits for: the others leave slots free for them, so that a slow host of pictures cannot hold them up.
     int priority = 0;
     /// The request fails when the server stays silent for this many seconds.
     double timeOut = 30;
+    /// It also fails when it has not ended this many seconds after it went out, however the bytes trickle.
+    double totalTimeOut = 120;
     std::size_t maxBodySize = std::size_t{32} << 20;
     /// Told the share of the body received so far, from 0 to 1, when the server announces its length.
     std::function<void(double)> onProgress{};

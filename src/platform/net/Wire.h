@@ -16,7 +16,9 @@ namespace ink {
 ///
 /// A number or an enum takes the width of its type. `Length` and `Count` name the integer type of the length or
 /// count that travels before a text or a list; that number is never a member of the record. A writer cuts a text or a
-/// list to its `max`; a reader refuses one above it, since the fields after it would be read from the wrong bytes.
+/// list to its `max`. A reader refuses a text above it, since the fields after it would be read from the wrong bytes.
+/// A list above it keeps its first `max` rows and leaves the rest unread: that is fine where it ends the message, and
+/// any field read after it is refused.
 class Wire {
 public:
     static constexpr std::size_t UNBOUNDED = std::numeric_limits<std::size_t>::max();
@@ -71,16 +73,20 @@ public:
         return atMost(textLength<Length>(value, max), max);
     }
 
-    /// A count, then that many rows, but no more than `max`.
+    /// A count, then that many rows. Of more than `max`, the first `max` are read.
     template <typename Count, typename Row>
     void list(std::vector<Row>& values, std::size_t max = UNBOUNDED) {
-        rows(values, count<Count>(values, max));
+        const std::size_t sent = size<Count>(values.size(), max);
+        rows(values, std::min(sent, max));
+        leaveUnread(sent, max);
     }
 
     /// The same for rows with another layout than their own: `each(row)` lists the fields.
     template <typename Count, typename Row, typename Each>
     void list(std::vector<Row>& values, std::size_t max, Each each) {
-        rows(values, count<Count>(values, max), each);
+        const std::size_t sent = size<Count>(values.size(), max);
+        rows(values, std::min(sent, max), each);
+        leaveUnread(sent, max);
     }
 
     /// A count, then `capacity` rows whatever the count. A larger count reads as `capacity`.
@@ -91,7 +97,7 @@ public:
         values.resize(used);
     }
 
-    /// A list's count alone, for when other fields lie between it and the `rows`.
+    /// A list's count alone, for when other fields lie between it and the `rows`. One above `max` is refused.
     template <typename Count, typename Row>
     std::size_t count(const std::vector<Row>& values, std::size_t max = UNBOUNDED) {
         return atMost(size<Count>(values.size(), max), max);
@@ -190,9 +196,14 @@ private:
     void expectRoom(std::size_t count, std::size_t width) const;
     std::size_t nonNegative(std::int64_t size) const;
     std::size_t atMost(std::size_t size, std::size_t max) const;
+    /// Notes the rows of a list that were sent beyond its `max`; a read after them throws.
+    void leaveUnread(std::size_t sent, std::size_t max);
+    void expectNothingUnread() const;
 
     ProtocolPacket& packet;
     bool isReading;
+    /// The count of a list that was read only in part, and its maximum.
+    std::size_t cutCount = 0, cutMax = 0;
 };
 
 /// Appends a record's fields to a body.

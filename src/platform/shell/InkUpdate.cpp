@@ -8,6 +8,8 @@ namespace ink {
 namespace {
 
 constexpr std::size_t MAX_PACKAGE_SIZE = std::size_t{256} << 20;
+/// A package of that size takes its time on a slow line; the silence limit still ends a line that has gone.
+constexpr double PACKAGE_TIME_OUT = 3600;
 
 bool install(const HttpResponse& response, const std::filesystem::path& target) {
     if (!response.succeeded) {
@@ -26,7 +28,7 @@ bool install(const HttpResponse& response, const std::filesystem::path& target) 
 }  // namespace
 
 void InkUpdate::downloadPackage(Owner& owner) const {
-    HttpRequest request{.url = packageUrl, .maxBodySize = MAX_PACKAGE_SIZE};
+    HttpRequest request{.url = packageUrl, .totalTimeOut = PACKAGE_TIME_OUT, .maxBodySize = MAX_PACKAGE_SIZE};
     if (onPercent) request.onProgress = [report = onPercent](double share) { report(share * 100); };
 
     httpClient().send(owner, std::move(request), [update = *this](const HttpResponse& response) {

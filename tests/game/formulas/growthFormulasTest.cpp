@@ -45,6 +45,11 @@ TEST(InnerForceRules, RoundsAndLevelsHaveTheirGates) {
     EXPECT_FALSE(need.isMetBy(1, 19) || need.isMetBy(0, 50));
 }
 
+TEST(GodWeaponRules, SuppressionCostsRiseByFiveEveryFiveUpToThirty) {
+    const std::pair<int, int> prices[] = {{0, 0}, {1, 5}, {5, 5}, {6, 10}, {10, 10}, {25, 25}, {26, 30}, {400, 30}};
+    for (const auto& [suppressed, price] : prices) EXPECT_EQ(suppressPrice(suppressed), price) << suppressed;
+}
+
 TEST(GodWeaponRules, OptionalAttributesAndTheSkillComeWithTheLevel) {
     const GodWeaponConfig& sword = g_godWeapon->godWeapon.at(1);
     EXPECT_EQ(godWeaponGains(sword, 1), (AttrMap{{ATTR_ATK, 120}, {ATTR_DEF, 60}, {ATTR_LIFE, 400}}));
@@ -106,6 +111,34 @@ TEST(TrainingRules, LevelsComeFromExperienceAndBreakthroughsAddUp) {
     EXPECT_EQ(trainingStageName(position, 0), position.breachs.info);
     EXPECT_EQ(trainingItemAt(position, 0).normalexp, 10);
     EXPECT_EQ(trainingItemAt(position, 60).normalexp, 30);
+}
+
+TEST(TrainingRules, TheMarksFillATierAndEmptyWithItsBreakthrough) {
+    const TrainingPositionConfig& position = g_training->positions.at(1);
+    constexpr int TEN_LEVELS = 10 + 12 + 14 + 16 + 18 + 20 + 22 + 24 + 26 + 28;
+    const struct {
+        int exp, breakLevel, marks;
+    } cases[] = {
+        {0, 0, 0},
+        {9, 0, 0},
+        {10, 0, 1},
+        {21, 0, 1},
+        {22, 0, 2},
+        {TEN_LEVELS - 1, 0, 9},
+        {TEN_LEVELS, 0, 10},
+        // Right after the breakthrough the next tier starts empty.
+        {TEN_LEVELS, 10, 0},
+        {TEN_LEVELS + 30, 10, 1},
+    };
+    for (const auto& [exp, breakLevel, marks] : cases)
+        EXPECT_EQ(litTierMarks(position, exp, breakLevel), marks) << exp << " at break level " << breakLevel;
+
+    // The book goes by break level alone, whatever the rows say.
+    for (const auto& [breakLevel, book] :
+         {std::pair{0, 400996}, {40, 400996}, {50, 400997}, {140, 400998}, {190, 400999}})
+        EXPECT_EQ(trainingBookModel(breakLevel), book) << breakLevel;
+    EXPECT_EQ(trainingBookModel(TRAINING_LAST_BREAK_LEVEL), std::nullopt);
+    EXPECT_EQ(findTrainingItem(400997)->normalexp, 30);
 }
 
 TEST(SuitStoneRules, SetsCountByModelAndLevelSum) {

@@ -42,6 +42,10 @@ TEST(Prices, RiseUpToTheirCaps) {
         EXPECT_EQ(calcInnerforceCost(times, 20, 100), cost) << times;
     }
     EXPECT_EQ(calcInnerforceCostTotal(3, 4, 20, 100), 120);
+    EXPECT_EQ(calcInnerforceCostTotal(7, 14, 20, 100), 3 * 40 + 5 * 60 + 5 * 80 + 100);
+    // A count that a reply names can be any 32-bit number, or more once it is added to those made.
+    constexpr std::int64_t MANY = 5'000'000'000;
+    EXPECT_EQ(calcInnerforceCostTotal(0, MANY, 20, 100), 5 * (20 + 40 + 60 + 80) + 100.0 * (MANY - 20));
     EXPECT_EQ(nextBagCellPrice(50, 0), 5);
     EXPECT_EQ(nextBagCellPrice(55, 1), 10);
     EXPECT_EQ(nextBagCellPrice(90, 0), 50);
@@ -108,6 +112,15 @@ TEST(Skills, CostsAndProbabilities) {
     EXPECT_EQ(skillLevelUpCost(g_skillconfig.at(600492), 1, 3), 136 + 156);
     EXPECT_DOUBLE_EQ(subSkillProbability(600291, 2, {601, exchangeStoneId(0, 2, 8), 0}), 0.6);
     EXPECT_EQ(subSkillProbability(600291, 2, {0, 708, 801}), 0);
+    EXPECT_EQ(skillStepCost(g_skillconfig.at(600492), 2), 156);
+}
+
+TEST(Skills, OnlyBookSkillsHaveABook) {
+    EXPECT_EQ(bookTeaching(600291), 402205);
+    EXPECT_EQ(bookTeaching(600106), 402201);
+    // Taught by a book that the book house does not sell, and a hero's own skill.
+    EXPECT_EQ(bookTeaching(600017), std::nullopt);
+    EXPECT_EQ(bookTeaching(600001), std::nullopt);
 }
 
 TEST(Skills, DescriptionsShowTheValuesOfALevel) {

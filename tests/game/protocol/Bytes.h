@@ -18,6 +18,16 @@ inline std::string hex(std::string_view spaced) {
     return replaceAll(spaced, " ", "");
 }
 
+/// The bytes that spaced hex digits stand for: "01 0a00" is three bytes.
+inline std::string bytesOf(std::string_view spaced) {
+    const std::string digits = hex(spaced);
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < digits.size(); at += 2) {
+        bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
+    }
+    return bytes;
+}
+
 inline std::string zeros(std::size_t bytes) {
     return std::string(2 * bytes, '0');
 }

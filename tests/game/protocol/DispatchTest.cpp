@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_item_list.h"
 #include "platform/base/ErrorTrap.h"
+#include "tests/game/protocol/Bytes.h"
 
 namespace ink::test {
 namespace {
@@ -84,6 +85,49 @@ TEST_F(Dispatch, JoinedChunksNeedTheirFirstAndArriveAsOneRecord) {
     ASSERT_EQ(arrived.size(), 1u);
     ASSERT_EQ(arrived[0].heroes.size(), 2u);
     EXPECT_EQ(arrived[0].heroes[1].effects.at(0).effect, 1.5);
+}
+
+/// A reply whose every chunk repeats its scene after the header, as a hang-up's sweeps do.
+struct SceneSweeps {
+    static constexpr MessageType MESSAGE = 7221;
+    static constexpr Chunking CHUNKING = Chunking::JoinedAfterPrefix;
+    static constexpr std::size_t CHUNK_PREFIX = 4;
+
+    struct Sweep {
+        std::int16_t floor{};
+        std::int32_t money{};
+
+        void fields(Wire& wire) { wire(floor, money); }
+    };
+
+    std::int32_t scene_id{};
+    std::vector<Sweep> sweeps;
+
+    void fields(Wire& wire) {
+        wire(scene_id);
+        wire.restList(sweeps);
+    }
+};
+
+TEST_F(Dispatch, AJoinedReplyMayRepeatAPrefixInEachChunk) {
+    std::vector<SceneSweeps> arrived;
+    table.listen<SceneSweeps>(screen, [&](const SceneSweeps& reply) { arrived.push_back(reply); });
+    // Header (last, offset, length), the scene, then the sweeps' bytes: the second sweep is split after its floor.
+    for (const std::string_view chunk :
+         {"00 00000000 0800 01000000 0100 0a000000 0200", "01 08000000 0400 01000000 14000000"}) {
+        table.dispatch(ProtocolPacket(SceneSweeps::MESSAGE, bytesOf(chunk)));
+    }
+    ASSERT_EQ(arrived.size(), 1U);
+    EXPECT_EQ(arrived[0].scene_id, 1);
+    ASSERT_EQ(arrived[0].sweeps.size(), 2U);
+    EXPECT_EQ(arrived[0].sweeps[1].floor, 2);
+    EXPECT_EQ(arrived[0].sweeps[1].money, 20);
+
+    // The sender's side cuts the same way.
+    std::vector<std::string> sent;
+    for (const ProtocolPacket& chunk : packetsOf(arrived[0], 8)) sent.push_back(toHex(chunk.buffer()));
+    EXPECT_THAT(sent, ElementsAre(hex("00 00000000 0800 01000000 0100 0a000000 0200"),
+                                  hex("01 08000000 0400 01000000 14000000")));
 }
 
 TEST_F(Dispatch, PagesAreHandledOneByOneAndAFirstPageStartsAnew) {

@@ -20,6 +20,12 @@ TEST(InstanceLayouts, GainsFollowOnlyASuccess) {
     EXPECT_EQ(hexOf(fight), hex("01 0700000000000000"));
     fight.result = InstanceFightResult::Won;
     EXPECT_EQ(hexOf(fight), hex("02 0700000000000000 01000000 02000000 01 03000000 04000000"));
+    // A win with 12 heroes lists the first 9, as many as a formation holds.
+    std::string twelve = "\2" + std::string(8, '\7') + std::string(8, '\0') + "\x0c";
+    for (char hero = 1; hero <= 12; ++hero) twelve += std::string{hero, 0, 0, 0, 5, 0, 0, 0};
+    const auto many = decode<Packet_S2C_SingleInstanceFightResult>(ProtocolPacket(fight.MESSAGE, twelve));
+    ASSERT_EQ(many.hero.size(), 9U);
+    EXPECT_EQ(many.hero.back().hero_id, 9);
     EXPECT_EQ(hexOf(Packet_S2C_HangUpAccResult{HangUpAcceleration::Refused, 1, 2, 3, 4}), "01");
     EXPECT_EQ(hexOf(Packet_S2C_HangUpAccResult{HangUpAcceleration::Done, 1, 2, 3, 4}),
               hex("00 01000000 02000000 03000000 0400"));

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/state/ConfirmChoices.h"
+#include "game/state/ArenaChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/PendingRequest.h"
@@ -9,6 +9,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/ServerState.h"
+#include "game/state/TravelChoices.h"
 
 namespace ink::test {
 namespace {

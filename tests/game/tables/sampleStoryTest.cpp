@@ -2,13 +2,16 @@
 
 #include "game/formulas/instances.h"
 #include "game/formulas/openMaps.h"
+#include "game/formulas/questText.h"
 #include "game/formulas/unlocking.h"
+#include "game/tables/Texts.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_sects.h"
 #include "game/tables/xml_tasks.h"
 #include "game/tables/xml_world.h"
+#include "platform/base/Files.h"
 #include "tests/game/tables/RulesTest.h"
 
 namespace ink::test {
@@ -100,6 +103,39 @@ TEST(SampleStory, StartsAndExitsLieOnWalkableGround) {
             for (const FloorPortal& exit : floor.entry) EXPECT_TRUE(floor.road.path.isWalkableAt(exit.x, exit.y)) << id;
         }
     }
+}
+
+/// The name goes into a talk line with a blank on each side, so a line says it between words: never at either end,
+/// and never beside a stop or a comma, which would leave a blank before them.
+TEST(SampleStory, TalkLinesSayTheRoleNameBetweenWords) {
+    const auto expectTidy = [](std::string_view line) {
+        if (line.find("[name]") == std::string_view::npos) return;
+        const std::string said = withRoleName(line, "Name");
+        EXPECT_NE(said.front(), ' ') << said;
+        EXPECT_NE(said.back(), ' ') << said;
+        EXPECT_EQ(said.find("  "), std::string::npos) << said;
+        for (const std::string_view stop : {" ,", " .", " !", " ?", " ，", " 。", " ！", " ？", "， ", "。 "}) {
+            EXPECT_EQ(said.find(stop), std::string::npos) << said;
+        }
+    };
+    for (const auto& [edition, language] : {std::pair{"zh", Edition::Chinese}, std::pair{"vi", Edition::Vietnamese}}) {
+        SCOPED_TRACE(edition);
+        useTables(edition);
+        loadTexts(language, {appPackageFolder()});
+        for (const auto& [chapterId, chapter] : g_tasksConfig) {
+            for (const auto& [taskId, task] : chapter.tasks) {
+                for (const auto& [stepId, step] : task.target.step) {
+                    for (const TalkLine& talk : step.dialog) expectTidy(talk.text);
+                }
+            }
+        }
+        for (const auto& [id, city] : g_sceneConfig) {
+            for (const auto& [npcId, npc] : city.npc) expectTidy(npc.dialog);
+        }
+        for (const char* key : {"guide.label.start", "guide.labe.ten"}) expectTidy(commonText(key));
+    }
+    useTables("zh");
+    loadTexts(Edition::Chinese, {appPackageFolder()});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/WheelPicker.h"
 #include "platform/engine/Director.h"
 #include "tests/game/toolkit/ToolkitTest.h"
@@ -362,6 +363,59 @@ TEST_F(Toolkit, AWheelFollowsTheFingerAndTurnsOnlyWhenItMay) {
     drag(middle, middle + Point(0, -30));
     EXPECT_EQ(wheel.chosen(), 3);
     EXPECT_EQ(turns, (std::vector{3, 1, 3}));
+}
+
+}  // namespace
+}  // namespace ink::test
+
+namespace ink::test {
+namespace {
+
+TEST_F(Toolkit, APurchaseDialogCountsWithinItsRangeAndPaysOnlyWhatIsHeld) {
+    start();
+    double held = 95;
+    std::vector<double> asked;
+    std::vector<int> bought;
+    const PurchaseOffer offer{.title = "buy",
+                              .countWords = "count",
+                              .unitWords = "each",
+                              .totalWords = "total",
+                              .currencyIcon = "UI/ui_4_2.png",
+                              .unitPrice = 20,
+                              .mostCount = 20,
+                              .step = 5,
+                              .held = [&] { return held; },
+                              .colorsTotal = true,
+                              .canPay =
+                                  [&](double total) {
+                                      asked.push_back(total);
+                                      return total <= held;
+                                  },
+                              .confirmWords = "ok",
+                              .cancelWords = "no",
+                              .onConfirm = [&](int count) { bought.push_back(count); }};
+    auto& dialog = runningScene().add<PurchaseDialog>(offer);
+    EXPECT_TRUE(shows(text("20").in(dialog))) << "the unit price";
+    tap(text("+5").in(dialog));
+    tap(text("+5").in(dialog));
+    EXPECT_EQ(dialog.count(), 11);
+    EXPECT_EQ(waitFor(text("220").in(dialog)).color(), Color::RED) << "more than is held";
+    tap(text("common.label.max").in(dialog));
+    EXPECT_EQ(dialog.count(), 4) << "as many as 95 pays for";
+    tap(text("-5").in(dialog));
+    EXPECT_EQ(dialog.count(), 1) << "never below the least";
+    type(a<CountField>().in(dialog), "3");
+    EXPECT_EQ(dialog.count(), 3);
+    for (int tap = 0; tap < 5; ++tap) this->tap(text("+5").in(dialog));
+    EXPECT_EQ(dialog.count(), 20) << "never above the most";
+
+    tap(text("ok").in(dialog));
+    EXPECT_THAT(asked, testing::ElementsAre(400));
+    EXPECT_TRUE(bought.empty()) << "refused: the dialog stays";
+    held = 1000;
+    tap(text("ok").in(dialog));
+    EXPECT_THAT(bought, testing::ElementsAre(20));
+    EXPECT_FALSE(shows(a<PurchaseDialog>()));
 }
 
 }  // namespace

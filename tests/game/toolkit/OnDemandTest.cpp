@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <optional>
+
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Sound.h"
@@ -65,6 +68,26 @@ TEST_F(Toolkit, ALateDownloadDoesNotCoverANewerPicture) {
     EXPECT_EQ(sprite.size(), Size(197, 1));
 }
 
+TEST_F(Toolkit, APackageCopyThatStandsInGivesWayToTheHostsOnce) {
+    const std::string BACKDROP = "UI/478.jpg";
+    start();
+    auto& packaged = runningScene().add<DynamicSprite>(BACKDROP);
+    auto& full = runningScene().add<DynamicSprite>(BACKDROP, Size{2, 2}, PackageCopy::StandsIn);
+    EXPECT_EQ(full.frame().texture, packaged.frame().texture) << "the package's copy shows at once";
+
+    settle();
+    EXPECT_EQ(server.web.count(BACKDROP), 1);
+    EXPECT_TRUE(ink_isFileExist(cachePath() / BACKDROP));
+    EXPECT_NE(full.frame().texture, packaged.frame().texture);
+    ASSERT_TRUE(full.frame().texture);
+
+    // From the cache on, nothing is fetched again.
+    start();
+    EXPECT_TRUE(runningScene().add<DynamicSprite>(BACKDROP, Size{2, 2}, PackageCopy::StandsIn).hasPicture());
+    settle();
+    EXPECT_EQ(server.web.count(BACKDROP), 1);
+}
+
 TEST_F(Toolkit, BrokenCachedFilesOfEveryKindAreFetchedAgain) {
     start();
     for (const std::string& file : {PANEL, RING + ".plist", RING + ".pvr.ccz", std::string("Sound/skill1.mp3")})
@@ -85,6 +108,40 @@ TEST_F(Toolkit, BrokenCachedFilesOfEveryKindAreFetchedAgain) {
     EXPECT_TRUE(ring.hasPicture());
     EXPECT_EQ(server.web.count("skill1"), 1);
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(Toolkit, APictureThatArrivesCutIsNotKept) {
+    start();
+    for (const std::string& file : {PANEL, std::string("UI/478.jpg"), RING + ".pvr.ccz"}) {
+        SCOPED_TRACE(file);
+        allowMissing(file);
+        Download::downloadFile(file);
+        settle();
+        const std::string whole = readFile(cachePath() / file).value_or("");
+        ASSERT_GT(whole.size(), 80);
+        ASSERT_TRUE(Download::discard(file));
+        for (const std::size_t kept : {std::size_t{40}, whole.size() / 2}) {
+            server.web.route("/ink/inkm/" + file, [cut = whole.substr(0, kept)](const auto&) { return cut; });
+            std::optional<bool> stored;
+            Download::downloadFile(file, runningScene(), [&](bool done) { stored = done; });
+            settle();
+            EXPECT_EQ(stored, false) << kept << " bytes";
+            EXPECT_FALSE(std::filesystem::exists(cachePath() / file)) << kept << " bytes";
+        }
+    }
+}
+
+TEST_F(Toolkit, ALinkInsideTheCacheLeadsNoDownloadOut) {
+    start();
+    allowMissing(PANEL);
+    const TemporaryFolder outside;
+    std::filesystem::remove_all(cachePath() / "UI");
+    std::filesystem::create_directory_symlink(outside.path(), cachePath() / "UI");
+    std::optional<bool> stored;
+    Download::downloadFile(PANEL, runningScene(), [&](bool done) { stored = done; });
+    settle();
+    EXPECT_EQ(stored, false);
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
 }
 
 TEST_F(Toolkit, OnlyTheMissingHalfOfAnAnimationIsFetchedAndEachNodeKeepsItsOptions) {

@@ -1,17 +1,24 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/protocol_s2c_util.h"
 #include "game/screens/frame/CommonTipLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ShopChoices.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Pager.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TipLayer.h"
 #include "tests/game/toolkit/ToolkitTest.h"
 
 namespace ink::test {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int STARTER_SWORD = 400001;
 
@@ -40,6 +47,40 @@ TEST_F(Toolkit, TheBusyIndicatorBlocksTouchesAndCallsBackOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(countOf(a<ProgressHUD>()), 1);
     ProgressHUD::closeForever();
+    EXPECT_FALSE(ProgressHUD::isOpen());
+}
+
+TEST_F(Toolkit, TheBusyIndicatorClosesOnlyForItsOwnAnswerAndStaysWhileHeld) {
+    start();
+    std::vector<std::string> events;
+    const auto note = [&](const std::string& event) { return [&events, event] { events.push_back(event); }; };
+
+    // A web completion closes its indicator before it runs; one that comes after the time-out closes no later one.
+    auto answered = busyUntilDone({.timeout = 5, .onTimeout = note("timed out")}, [&](int value) {
+        events.push_back("answer " + std::to_string(value) + (ProgressHUD::isOpen() ? " behind" : " in the open"));
+    });
+    answered(1);
+    auto late = busyUntilDone({.timeout = 5, .onTimeout = note("late one timed out")}, [&](int) {});
+    advance(6);
+    ProgressHUD::show(10);
+    late(2);
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    EXPECT_THAT(events, ElementsAre("answer 1 in the open", "late one timed out"));
+    ProgressHUD::close();
+
+    // A screen that shows the reply after an effect holds the indicator past it; a reply that nobody holds closes it.
+    std::optional<ProgressHUD::Hold> held;
+    const Owner screen;
+    s2c_dispatch_all.listen<Packet_S2C_ServerTimeResult>(screen, [&](const auto&) {
+        if (!held) held = ProgressHUD::holdPastReply();
+    });
+    ink::waitFor<Packet_S2C_ServerTimeResult>();
+    s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{1000});
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    held->release();
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    ink::waitFor<Packet_S2C_ServerTimeResult>();
+    s2c_dispatch_all.deliver(Packet_S2C_ServerTimeResult{1001});
     EXPECT_FALSE(ProgressHUD::isOpen());
 }
 

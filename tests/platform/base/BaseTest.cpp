@@ -1,5 +1,8 @@
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <stdexcept>
+#include <system_error>
 
 #include <gmock/gmock.h>
 
@@ -55,6 +58,22 @@ TEST(Numbers, ConvertWithoutOverflow) {
     EXPECT_EQ(formatWhole(123456789012345.9), "123456789012345");
 }
 
+TEST(Numbers, DivideTowardMinusInfinity) {
+    struct Case {
+        std::int64_t dividend, divisor, quotient, remainder;
+    };
+    for (const auto& [dividend, divisor, quotient, remainder] : {Case{7, 2, 3, 1},
+                                                                 {-7, 2, -4, 1},
+                                                                 {7, -2, -4, -1},
+                                                                 {-7, -2, 3, -1},
+                                                                 {-86400, 86400, -1, 0},
+                                                                 {-5, 86400, -1, 86395},
+                                                                 {0, 3, 0, 0}}) {
+        EXPECT_EQ(floorDiv(dividend, divisor), quotient) << dividend << " / " << divisor;
+        EXPECT_EQ(floorMod(dividend, divisor), remainder) << dividend << " % " << divisor;
+    }
+}
+
 TEST(Numbers, ParseOnlyWholeTexts) {
     EXPECT_EQ(parseNumber(" +1.5e2 "), 150);
     EXPECT_EQ(parseInteger("9007199254740993"), 9007199254740993);
@@ -90,6 +109,29 @@ TEST(Files, OutsideNamesStayInsideTheFolder) {
     EXPECT_EQ(pathInside("cache", "UI/a..b.png"), "cache/UI/a..b.png");
     for (const char* name : {"", "/etc/passwd", "..", "UI/../../x", "a\\b"})
         EXPECT_FALSE(pathInside("cache", name)) << name;
+}
+
+TEST(Files, WritesInsideAFolderFollowNoLinkBelowIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder cache, outside;
+    writeFile(outside.path() / "kept.png", "outside");
+    fs::create_directory_symlink(outside.path(), cache.path() / "UI");
+    fs::create_symlink(outside.path() / "kept.png", cache.path() / "linked.png");
+
+    EXPECT_THROW(writeFileInside(cache.path(), "UI/new.png", "in"), std::system_error);
+    EXPECT_THROW(writeFileInside(cache.path(), "UI/kept.png", "in"), std::system_error);
+    EXPECT_FALSE(removeFileInside(cache.path(), "UI/kept.png"));
+    // A link in the file's own place is replaced, not written through.
+    writeFileInside(cache.path(), "linked.png", "in");
+    EXPECT_FALSE(fs::is_symlink(cache.path() / "linked.png"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), {}), 1);
+    EXPECT_EQ(readFile(outside.path() / "kept.png"), "outside");
+
+    writeFileInside(cache.path(), "Map/a/b.jpg", "in");
+    EXPECT_EQ(readFile(cache.path() / "Map/a/b.jpg"), "in");
+    EXPECT_TRUE(removeFileInside(cache.path(), "Map/a/b.jpg"));
+    EXPECT_FALSE(removeFileInside(cache.path(), "Map/a/b.jpg"));
+    EXPECT_THROW(writeFileInside(cache.path(), "../x", "out"), std::invalid_argument);
 }
 
 TEST(List, CountsFromItsBase) {

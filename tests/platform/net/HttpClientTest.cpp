@@ -1,3 +1,7 @@
+#include <atomic>
+#include <optional>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -19,6 +23,7 @@ using httplib::Response;
 class HttpClientTest : public testing::Test {
 public:
     ~HttpClientTest() override {
+        hungUp = true;
         client.cancelAll();
         server.stop();
         Clock::release();
@@ -40,6 +45,13 @@ protected:
         });
         server.Get("/moved", [](const Request&, Response& reply) { reply.set_redirect("/text"); });
         server.Get("/to-file", [](const Request&, Response& reply) { reply.set_redirect("file:///etc/hostname"); });
+        // A picture sent a byte at a time, until the client hangs up.
+        server.Get("/trickle", [this](const Request&, Response& reply) {
+            reply.set_content_provider(1 << 20, "image/png", [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return !hungUp && sink.write("x", 1);
+            });
+        });
         server.Post("/echo", [](const Request& request, Response& reply) {
             reply.body = request.get_header_value("signature") + "|" + request.body;
         });
@@ -65,6 +77,7 @@ protected:
         return result.value();
     }
 
+    std::atomic<bool> hungUp = false;
     httplib::Server server;
     std::jthread thread;
     std::string host;
@@ -108,6 +121,36 @@ TEST_F(HttpClientTest, CompletesMoreRequestsThanItRunsAtOnceInTheOrderOfSending)
     }
     finishAll();
     EXPECT_THAT(completed, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(HttpClientTest, ASlowHostOfPicturesHoldsUpNoServiceCallAndMeetsItsDeadline) {
+    std::vector<HttpResponse> pictures;
+    for (int index = 0; index < 8; ++index) {
+        // Silence alone would never end them: each byte restarts it.
+        const HttpRequest picture{.url = fmt::format("{}/trickle?{}", host, index), .timeOut = 1000};
+        client.send(owner, picture, [&](const HttpResponse& response) { pictures.push_back(response); });
+    }
+    client.transfer();
+    std::optional<HttpResponse> service;
+    client.send(owner, {.url = host + "/text", .priority = -1}, [&](const HttpResponse& reply) { service = reply; });
+    pumpUntil([&] {
+        client.transfer(std::chrono::milliseconds(5));
+        client.deliver();
+        return service.has_value();
+    });
+    EXPECT_TRUE(service->succeeded);
+    EXPECT_EQ(client.activeUrls().size(), 4);
+
+    const auto passFor = [this](double seconds) {
+        Clock::advance(seconds);
+        for (int round = 0; round < 20; ++round) client.transfer(std::chrono::milliseconds(5));
+        client.deliver();
+    };
+    passFor(119);
+    EXPECT_TRUE(pictures.empty());
+    passFor(1);
+    ASSERT_EQ(pictures.size(), 4);
+    for (const HttpResponse& picture : pictures) EXPECT_FALSE(picture.succeeded);
 }
 
 TEST_F(HttpClientTest, CompletionsEndWithTheirOwnerAndFailAlone) {

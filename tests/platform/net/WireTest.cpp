@@ -91,6 +91,46 @@ TEST(Wire, RefusesALengthOrCountAboveItsMaximumUnlessItsFieldIsPadded) {
     EXPECT_THAT(sample.slots, testing::ElementsAre(0x0102, 0));
 }
 
+TEST(Wire, KeepsTheFirstRowsOfALongListThatEndsTheMessage) {
+    struct Last {
+        std::int8_t head{};
+        std::vector<std::int16_t> numbers;
+        std::vector<std::string> names;
+
+        void fields(Wire& wire) {
+            wire(head);
+            if (head == 0) return wire.list<std::int8_t>(numbers, 2);
+            wire.list<std::int8_t>(names, 2, [&](std::string& name) { wire.text<std::int8_t>(name); });
+        }
+    };
+    const auto read = [](const std::string& body) {
+        ProtocolPacket packet(1, body);
+        return readRecord<Last>(packet);
+    };
+    // Three numbers with room for two: the third stays unread, and so does whatever the sender cut from it.
+    EXPECT_THAT(read("\0\3\1\0\2\0\3\0"s).numbers, testing::ElementsAre(1, 2));
+    EXPECT_THAT(read("\0\5\1\0\2\0\3"s).numbers, testing::ElementsAre(1, 2));
+    EXPECT_THAT(read("\1\3\1a\2bc\1d"s).names, testing::ElementsAre("a", "bc"));
+    // The rows that are read must be whole, and a negative count is still refused.
+    EXPECT_THROW(read("\0\3\1\0\2"s), WireError);
+    EXPECT_THROW(read("\0\xff\1\0"s), WireError);
+
+    // A field after such a list would come from the unread rows: refused, even where it is optional.
+    struct Followed {
+        std::vector<std::int8_t> rows;
+        std::optional<std::int8_t> extra;
+
+        void fields(Wire& wire) {
+            wire.list<std::int8_t>(rows, 2);
+            wire.trailing(extra);
+        }
+    };
+    ProtocolPacket followed(1, "\3\1\2\3"s);
+    EXPECT_THROW(readRecord<Followed>(followed), WireError);
+    ProtocolPacket whole(1, "\2\1\2\3"s);
+    EXPECT_EQ(readRecord<Followed>(whole).extra, 3);
+}
+
 TEST(ProtocolPacket, JoinsTheUnreadBytesAndEndsATextAtItsFirstZero) {
     ProtocolPacket first(1, "\7a\0"s);
     ProtocolPacket second(1, "\7bc");

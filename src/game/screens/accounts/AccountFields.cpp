@@ -60,7 +60,6 @@ void AccountFields::setBoxesShown(bool shown) {
 }
 
 bool AccountFields::wentThrough(const std::optional<AccountReply>& reply) {
-    ProgressHUD::close();
     const auto failure = failureText(reply);
     if (failure) showFailure(*failure);
     return !failure;

@@ -33,7 +33,7 @@ public:
 
     /// Hidden boxes take no input.
     void setBoxesShown(bool shown);
-    /// Ends the wait for a reply, and shows its failure if it is one.
+    /// Shows the failure of a reply, if it is one.
     bool wentThrough(const std::optional<AccountReply>& reply);
     /// An alert, for as long as which the boxes are hidden.
     void showFailure(const std::string& message);

@@ -4,6 +4,7 @@
 #include "game/channel/MakerService.h"
 #include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -23,19 +24,20 @@ void AccountLoginLayer::logIn() {
     if (!fields->check()) return;
     const std::string userID = fields->name();
     const std::string password = fields->password();
-    ProgressHUD::show(AccountFields::PATIENCE);
-    curl_vesk_login(*this, userID, password, [=, this](const auto& reply) {
-        if (fields->wentThrough(reply)) bindIfThereIsRoom(userID, password);
-    });
+    curl_vesk_login(*this, userID, password,
+                    busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
+                        if (fields->wentThrough(reply)) bindIfThereIsRoom(userID, password);
+                    }));
 }
 
 void AccountLoginLayer::bindIfThereIsRoom(const std::string& userID, const std::string& password) {
-    ProgressHUD::show(AccountFields::PATIENCE);
-    curl_role_list(*this, storedServerID(), userID, {}, [=, this](const auto& reply) {
-        if (!fields->wentThrough(reply)) return;
-        if (reply->roles.size() >= MAX_ROLES_PER_SERVER) return fields->showFailure(commonText("account.tip.maxBind"));
-        bind(userID, password);
-    });
+    curl_role_list(*this, storedServerID(), userID, {},
+                   busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
+                       if (!fields->wentThrough(reply)) return;
+                       if (reply->roles.size() >= MAX_ROLES_PER_SERVER)
+                           return fields->showFailure(commonText("account.tip.maxBind"));
+                       bind(userID, password);
+                   }));
 }
 
 const ListedScreen<AccountLoginLayer> listed;

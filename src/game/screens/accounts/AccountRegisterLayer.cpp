@@ -2,6 +2,7 @@
 
 #include "game/channel/MakerService.h"
 #include "game/screens/accounts/AccountLoginLayer.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -21,10 +22,10 @@ void AccountRegisterLayer::submit() {
     if (!fields->check()) return;
     const std::string userID = fields->name();
     const std::string password = fields->password();
-    ProgressHUD::show(AccountFields::PATIENCE);
-    curl_vesk_register(*this, userID, password, [=, this](const auto& reply) {
-        if (fields->wentThrough(reply)) bind(userID, password);
-    });
+    curl_vesk_register(*this, userID, password,
+                       busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
+                           if (fields->wentThrough(reply)) bind(userID, password);
+                       }));
 }
 
 const ListedScreen<AccountRegisterLayer> listed;

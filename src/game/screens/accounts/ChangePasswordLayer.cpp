@@ -2,6 +2,7 @@
 
 #include "game/channel/MakerService.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -32,16 +33,16 @@ void ChangePasswordLayer::submit() {
     const bool isMaker = accountType == AccountType::Maker;
     const std::string password = newBox->text();
 
-    ProgressHUD::show(AccountFields::PATIENCE);
     const auto change = isMaker ? curl_vesk_change_pwd : curl_dromel_change_pwd;
-    change(*this, storedUserID(), oldBox->text(), password, [=, this](const auto& reply) {
-        if (!fields->wentThrough(reply)) return;
-        fields->setBoxesShown(false);
-        showNotice(*this, isMaker ? commonText("account.tip.changePwdSuc") : reply->info, [this, password] {
-            storePassword(accountType, password);
-            close();
-        });
-    });
+    change(*this, storedUserID(), oldBox->text(), password,
+           busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
+               if (!fields->wentThrough(reply)) return;
+               fields->setBoxesShown(false);
+               showNotice(*this, isMaker ? commonText("account.tip.changePwdSuc") : reply->info, [this, password] {
+                   storePassword(accountType, password);
+                   close();
+               });
+           }));
 }
 
 const ListedScreen<ChangePasswordLayer> listed;

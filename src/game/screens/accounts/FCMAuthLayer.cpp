@@ -1,7 +1,5 @@
 #include "game/screens/accounts/FCMAuthLayer.h"
 
-#include <ctime>
-
 #include "game/formulas/identityNumber.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
@@ -11,6 +9,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 #include "platform/engine/EditBox.h"
 
 namespace ink {
@@ -23,10 +22,7 @@ constexpr Size BUTTON{110, 26};
 constexpr Color EXAMPLE_GREY{170, 170, 170};
 
 int currentYear() {
-    const std::time_t now = Clock::seconds();
-    std::tm local{};
-    localtime_r(&now, &local);
-    return 1900 + local.tm_year;
+    return localDateTime(Clock::seconds()).year;
 }
 
 }  // namespace

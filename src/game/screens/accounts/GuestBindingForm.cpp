@@ -5,6 +5,7 @@
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 
@@ -30,13 +31,13 @@ void GuestBindingForm::addLink(const std::string& text, std::function<void()> op
 }
 
 void GuestBindingForm::bind(const std::string& userID, const std::string& password) {
-    ProgressHUD::show(AccountFields::PATIENCE);
-    curl_vesk_bind(*this, userID, password, storedLoginID(), storedServerID(), [=, this](const auto& reply) {
-        if (!fields->wentThrough(reply)) return;
-        storeMakerAccount(userID, password);
-        close();
-        AccountInfoLayer::show();
-    });
+    curl_vesk_bind(*this, userID, password, storedLoginID(), storedServerID(),
+                   busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
+                       if (!fields->wentThrough(reply)) return;
+                       storeMakerAccount(userID, password);
+                       close();
+                       AccountInfoLayer::show();
+                   }));
 }
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 #include "game/screens/accounts/RegisterAccountLayer.h"
 #include "game/screens/start/AppStartLayer.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/base/Digest.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -78,20 +79,22 @@ void LoginAccountLayer::logIn() {
     if (!fields->check()) return;
     const std::string name = fields->name();
     const std::string password = fields->password();
-    ProgressHUD::show(AccountFields::PATIENCE);
 
     if (accountType == AccountType::Maker) {
-        return curl_vesk_login(*this, name, password, [this, name, password](const auto& reply) {
-            if (!fields->wentThrough(reply)) return;
-            storeMakerAccount(name, password);
-            finishPasswordLogin();
-        });
+        return curl_vesk_login(
+            *this, name, password,
+            busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, name, password](const auto& reply) {
+                if (!fields->wentThrough(reply)) return;
+                storeMakerAccount(name, password);
+                finishPasswordLogin();
+            }));
     }
-    curl_dromel_login(*this, name, md5(password), [this, password](const auto& reply) {
-        if (!fields->wentThrough(reply)) return;
-        storePublisherAccount(*reply, password);
-        finishPasswordLogin();
-    });
+    curl_dromel_login(*this, name, md5(password),
+                      busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, password](const auto& reply) {
+                          if (!fields->wentThrough(reply)) return;
+                          storePublisherAccount(*reply, password);
+                          finishPasswordLogin();
+                      }));
 }
 
 void LoginAccountLayer::finishPasswordLogin() {

@@ -5,6 +5,7 @@
 #include "game/screens/accounts/LoginAccountLayer.h"
 #include "game/screens/start/AppStartLayer.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -29,22 +30,24 @@ void RegisterAccountLayer::submit() {
     if (!fields->check()) return;
     const std::string name = fields->name();
     const std::string password = fields->password();
-    ProgressHUD::show(AccountFields::PATIENCE);
 
     if (accountType == AccountType::Publisher) {
-        return curl_dromel_register(*this, name, password, [this, password](const auto& reply) {
-            if (!fields->wentThrough(reply)) return;
-            storePublisherAccount(*reply, password);
-            finish();
-        });
+        return curl_dromel_register(
+            *this, name, password,
+            busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, password](const auto& reply) {
+                if (!fields->wentThrough(reply)) return;
+                storePublisherAccount(*reply, password);
+                finish();
+            }));
     }
-    curl_vesk_register(*this, name, password, [this, name, password](const auto& reply) {
-        if (!fields->wentThrough(reply)) return;
-        storeMakerAccount(name, password);
-        finish();
-        curl_domon_register();
-        curl_wanpu_register();
-    });
+    curl_vesk_register(*this, name, password,
+                       busyUntilDone({.timeout = AccountFields::PATIENCE}, [this, name, password](const auto& reply) {
+                           if (!fields->wentThrough(reply)) return;
+                           storeMakerAccount(name, password);
+                           finish();
+                           curl_domon_register();
+                           curl_wanpu_register();
+                       }));
 }
 
 void RegisterAccountLayer::finish() {

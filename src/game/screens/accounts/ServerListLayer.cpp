@@ -3,6 +3,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/login/Connection.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -20,8 +21,7 @@ constexpr Color SERVER_NAME{255, 255, 51};
 void enter(const ViServerEntry& server) {
     preferences().setString(pref::USER_CHANNEL, server.channelId);
     SaveServerInfoToLocal(server);
-    ProgressHUD::showForever();
-    connectServer();
+    connectUnderLoginIndicator();
 }
 
 }  // namespace
@@ -35,12 +35,11 @@ ServerListLayer::ServerListLayer(bool isAnimation) : ChooserWindow(isAnimation) 
 }
 
 void ServerListLayer::onEnter() {
-    ProgressHUD::show(LIST_PATIENCE);
-    curl_server_list_vi(requests, g_platform.type, g_platform.cp.value_or(""), [this](const auto& servers) {
-        ProgressHUD::close();
-        if (!servers) return showNotice(commonText("server.tip.noServer"));
-        if (g_platform.isVi()) showServers(*servers);
-    });
+    curl_server_list_vi(requests, g_platform.type, g_platform.cp.value_or(""),
+                        busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& servers) {
+                            if (!servers) return showNotice(commonText("server.tip.noServer"));
+                            if (g_platform.isVi()) showServers(*servers);
+                        }));
 }
 
 void ServerListLayer::showServers(const std::vector<ViServerEntry>& servers) {

@@ -30,7 +30,6 @@ constexpr double LOGIN_PATIENCE = 15;
 constexpr double LEFT = (ChooserWindow::FRAME.width - ServerRow::WIDTH) / 2;
 
 void showError(const std::string& message) {
-    ProgressHUD::close();
     confirm(Owner::forever(), message, {});
 }
 
@@ -66,8 +65,7 @@ bool isInPlay(const RoleEntry& role, AccountType accountType) {
 
 void logInTo(const ServerEntry& server) {
     SaveServerInfoToLocal(server);
-    waitFor<Packet_S2C_LoginResult>({.timeout = LOGIN_PATIENCE});
-    connectServer();
+    connectAndWaitForLogin(LOGIN_PATIENCE);
 }
 
 void addHeader(Node& pane, const std::string& picture, double y) {
@@ -132,7 +130,7 @@ void ServerRoleLayer::showAllServers() {
 
     grid->show(*servers);
     const ServerEntry* server = findServer(*servers, current ? current->id : storedServerID());
-    if (!server) return ProgressHUD::close();
+    if (!server) return;
     grid->highlight(server->id);
     select(Place::Grid, *server);
 }
@@ -150,8 +148,7 @@ void ServerRoleLayer::showRecommended() {
     recentRow->show(recent);
     if (const ServerEntry* stored = findServer(recent, storedServerID())) return select(Place::Recent, *stored);
     if (!recent.empty()) return select(Place::Recent, recent.front());
-    if (!recommended.empty()) return select(Place::Recommended, recommended.front());
-    ProgressHUD::close();
+    if (!recommended.empty()) select(Place::Recommended, recommended.front());
 }
 
 void ServerRoleLayer::takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply) {
@@ -162,38 +159,38 @@ void ServerRoleLayer::takeList(std::optional<ServerList>& list, const std::optio
 }
 
 void ServerRoleLayer::fetchServers() {
-    ProgressHUD::show(LIST_PATIENCE);
-    curl_server_list(requests, [this](const auto& reply) { takeList(servers, reply); });
+    curl_server_list(
+        requests, busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& reply) { takeList(servers, reply); }));
 }
 
 void ServerRoleLayer::fetchRecentServers() {
-    ProgressHUD::show(LIST_PATIENCE);
     if (accountType == AccountType::Maker) {
-        return curl_get_recent_logined_servers(requests, [this](bool answered) {
-            takeList(recentServers, answered ? std::optional(recentOfMakerAccount(*servers)) : std::nullopt);
-        });
+        return curl_get_recent_logined_servers(
+            requests, busyUntilDone({.timeout = LIST_PATIENCE}, [this](bool answered) {
+                takeList(recentServers, answered ? std::optional(recentOfMakerAccount(*servers)) : std::nullopt);
+            }));
     }
     if (lacksRequiredAccount()) {
         clearStoredAccount();
         return showError(commonText("account.tip.wrongData"));
     }
-    curl_dromel_login(requests, storedUserID(), readCredential(), [this](const auto& reply) {
-        takeList(recentServers, reply ? std::optional(reply->servers) : std::nullopt);
-    });
+    curl_dromel_login(requests, storedUserID(), readCredential(),
+                      busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& reply) {
+                          takeList(recentServers, reply ? std::optional(reply->servers) : std::nullopt);
+                      }));
 }
 
 void ServerRoleLayer::select(Place place, const ServerEntry& server) {
     if (place != Place::Recent && !canEnter(server)) return;
 
-    ProgressHUD::show(LIST_PATIENCE);
     const std::string userID = g_platform.isSingleUser ? storedLoginID() : storedUserID();
     const int query = ++latestRoleQuery;
-    curl_role_list(requests, server.id, userID, server.host, [this, place, server, query](const auto& reply) {
-        if (query != latestRoleQuery) return;
-        if (!reply) return showError(commonText("server.tip.noRole"));
-        ProgressHUD::close();
-        showRoles(place, server, reply->roles);
-    });
+    curl_role_list(requests, server.id, userID, server.host,
+                   busyUntilDone({.timeout = LIST_PATIENCE}, [this, place, server, query](const auto& reply) {
+                       if (query != latestRoleQuery) return;
+                       if (!reply) return showError(commonText("server.tip.noRole"));
+                       showRoles(place, server, reply->roles);
+                   }));
 }
 
 void ServerRoleLayer::showRoles(Place place, const ServerEntry& server, const std::vector<RoleEntry>& roles) {
@@ -225,11 +222,11 @@ void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
 
     // Until the bind has succeeded, the role in play keeps its connection and its place in the preferences.
     const std::string loginID = ink_makeUUID();
-    ProgressHUD::show(BIND_PATIENCE);
-    curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id, [=, this](const auto& reply) {
-        if (const auto failure = failureText(reply)) return showError(*failure);
-        enterWithNewRole(server, loginID);
-    });
+    curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id,
+                   busyUntilDone({.timeout = BIND_PATIENCE}, [=, this](const auto& reply) {
+                       if (const auto failure = failureText(reply)) return showError(*failure);
+                       enterWithNewRole(server, loginID);
+                   }));
 }
 
 void ServerRoleLayer::enterWithNewRole(const ServerEntry& server, const std::string& loginID) {

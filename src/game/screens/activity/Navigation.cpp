@@ -7,6 +7,7 @@
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/AutoWalk.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/screens/later/Alliances.h"
 #include "game/screens/later/Arena.h"
@@ -17,7 +18,6 @@
 #include "game/screens/later/Estate.h"
 #include "game/screens/later/Gang.h"
 #include "game/screens/later/GangWars.h"
-#include "game/screens/later/GodWeaponGrave.h"
 #include "game/screens/later/MapEvents.h"
 #include "game/screens/later/Pets.h"
 #include "game/screens/later/Sects.h"
@@ -44,7 +44,8 @@ void openCityWar() {
 }
 
 void openGodWeapons() {
-    if (godWeaponInfo.godWeapons.empty()) return ui_Dialog_MagicArmsLayerGrave_Create(0);
+    if (!godWeaponInfo) return;
+    if (godWeaponInfo->godWeapons.empty()) return ui_Dialog_MagicArmsLayerGrave_Create(0);
     ui_Dialog_MagicArmsLayer_Create();
 }
 

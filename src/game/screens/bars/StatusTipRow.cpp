@@ -16,10 +16,9 @@ constexpr Point FIRST_FLAG{70, 3};
 constexpr double FLAG_PITCH = 20;
 constexpr Size FLAG{16.5, 17};
 
-void explainBelowBar(const std::vector<TextRun>& lines, double fontSize) {
-    constexpr Point TOP_LEFT{70, 244};
+void explainBelowBar(const std::vector<TextRun>& lines, double fontSize, Point corner) {
     TipLayer& tip = TipLayer::showMsgListTip(lines, {.fontSize = fontSize, .width = 300});
-    tip.at(TOP_LEFT.x, TOP_LEFT.y - tip.height());
+    tip.at(corner);
     tip.keepOnScreen();
 }
 
@@ -48,10 +47,10 @@ void StatusTipRow::rebuild() {
     flagCount = 0;
 
     if (g_leadHero.free_stamina != 0) addFlag("UI/ui_7_143", freeStaminaTip);
-    if (g_leadHero.top_vip_expire > 0) addFlag("UI/ui_7_121", topVipTip);
+    if (g_leadHero.top_vip_expire > 0) addFlag("UI/ui_7_121", topVipTip, 12, {160, 210});
     if (g_cityCaptureInfo.bHasCapture) {
-        addFlag("UI/ui_7_142", captureDiscountTip);
-        addFlag("UI/ui_7_141", captureAddCountTip);
+        addFlag("UI/ui_7_142", captureDiscountTip, 12, {140, 210});
+        addFlag("UI/ui_7_141", captureAddCountTip, 12, {120, 210});
     }
     if (isDropActivityRunning()) addFlag("UI/ui_7_213", dropActivityTip, 10);
     if (const auto seal = getSealResutType())
@@ -59,13 +58,15 @@ void StatusTipRow::rebuild() {
             flagOf(*seal), [seal] { return sealTip(*seal); }, 10);
 
     if (isDiscountEventOn()) {
-        const auto explain = [] { explainBelowBar(discountEventTip(), 10); };
+        const auto explain = [] { explainBelowBar(discountEventTip(), 10, TIP_CORNER); };
         add<PictureButton>(buttonPair("UI/ui_7_252"), Size{22, 22}, explain).at(207, 7);
     }
 }
 
-void StatusTipRow::addFlag(std::string_view stem, Explanation explain, double fontSize) {
-    const auto open = [explain = std::move(explain), fontSize] { explainBelowBar(explain(), fontSize); };
+void StatusTipRow::addFlag(std::string_view stem, Explanation explain, double fontSize, Point tipCorner) {
+    const auto open = [explain = std::move(explain), fontSize, tipCorner] {
+        explainBelowBar(explain(), fontSize, tipCorner);
+    };
     add<EmblemButton>("UI/ui_7_120", stem, FLAG, open).at(FIRST_FLAG + Point{FLAG_PITCH * flagCount++, 0});
 }
 

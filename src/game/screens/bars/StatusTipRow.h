@@ -14,8 +14,11 @@ public:
 private:
     using Explanation = std::function<std::vector<TextRun>()>;
 
+    /// Where an explanation's lower left corner stands, unless its flag says otherwise.
+    static constexpr Point TIP_CORNER{70, 210};
+
     void rebuild();
-    void addFlag(std::string_view stem, Explanation explain, double fontSize = 12);
+    void addFlag(std::string_view stem, Explanation explain, double fontSize = 12, Point tipCorner = TIP_CORNER);
 
     int flagCount = 0;
 };

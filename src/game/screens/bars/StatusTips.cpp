@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include <fmt/chrono.h>
 #include <fmt/ranges.h>
 
 #include "game/state/AllianceStore.h"
@@ -12,6 +11,7 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
 
 namespace ink {
 namespace {
@@ -28,13 +28,14 @@ std::vector<TextRun> whiteLines(std::initializer_list<std::string> texts) {
     return lines;
 }
 
-std::string dayAndTime(std::time_t time) {
-    const std::tm local = fmt::localtime(time);
-    return fmt::format("{0:%m}{1}{0:%d}{2}{0:%H:%M}", local, commonText("APP_M"), commonText("APP_D"));
+std::string dayAndTime(std::int64_t time) {
+    const LocalDateTime local = localDateTime(time);
+    return fmt::format("{:02}{}{:02}{}{:02}:{:02}", local.month, commonText("APP_M"), local.day, commonText("APP_D"),
+                       local.hour, local.minute);
 }
 
-std::string dateAndTime(std::time_t time) {
-    return fmt::format("{:%Y}{}{}", fmt::localtime(time), commonText("APP_Y"), dayAndTime(time));
+std::string dateAndTime(std::int64_t time) {
+    return fmt::format("{}{}{}", localDateTime(time).year, commonText("APP_Y"), dayAndTime(time));
 }
 
 std::string labelled(std::string_view key, const std::vector<std::string>& values) {
@@ -65,8 +66,8 @@ std::vector<TextRun> freeStaminaTip() {
 }
 
 std::vector<TextRun> topVipTip() {
-    const std::tm end = fmt::localtime(static_cast<std::time_t>(g_leadHero.top_vip_end));
-    const std::string time = fmt::format("{0:%Y}/{1}/{2} {0:%H:%M}", end, end.tm_mon + 1, end.tm_mday);
+    const LocalDateTime end = localDateTime(g_leadHero.top_vip_end);
+    const std::string time = fmt::format("{}/{}/{} {:02}:{:02}", end.year, end.month, end.day, end.hour, end.minute);
     return whiteLines({commonText("vip.label.topVipTips", time)});
 }
 

@@ -5,7 +5,7 @@
 #include "game/screens/battle/ReportFetch.h"
 #include "game/screens/battle/ResultRows.h"
 #include "game/screens/battle/RewardBoxRow.h"
-#include "game/screens/later/GodWeaponGrave.h"
+#include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/state/GraveStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/RewardBoxes.h"

@@ -5,7 +5,7 @@
 #include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/screens/battle/ResultRows.h"
 #include "game/screens/items/ItemsInformationLayer.h"
-#include "game/state/ConfirmChoices.h"
+#include "game/state/BattleChoices.h"
 #include "game/state/Purse.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"

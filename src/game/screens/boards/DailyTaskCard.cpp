@@ -75,7 +75,7 @@ void DailyTaskCard::showRewards() {
     card->add<DynamicSprite>("UI/ui_13_236.png").sized(TEXT_WIDTH, 2).at(CARD.width / 2, 62);
     addLine(commonText("dailytask.label.anyReward"), Color::GREEN);
     if (const DailyTaskQuality* grade = dailyTaskGrade(dailyTaskData.task)) {
-        addValue("common.label.stamina", grade->stamina);
+        addValue("general.tip.stamina", grade->stamina);
         addValue("common.label.prestige", grade->prestige);
     }
     addValue("dailytask.label.score", dailyTaskData.task.task_score);

@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c_dailytask.h"
 #include "game/screens/boards/DailyScoreBar.h"
 #include "game/screens/boards/DailyTaskCard.h"
+#include "game/state/BoardChoices.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
@@ -59,8 +60,8 @@ std::string discardQuestion(DailyRefresh kind) {
 }
 
 void roll(DailyRefresh kind) {
-    // The board closes the indicator once it shows the new task, after an effect.
-    sendAndWait(Packet_c2s_DailyTask_Create{kind}, {.look = ProgressHUD::Look::Hidden});
+    // A new task shows after an effect, which holds the indicator until the card is drawn.
+    sendAndWait<Packet_s2c_DailyTask_Create>(Packet_c2s_DailyTask_Create{kind}, {.look = ProgressHUD::Look::Hidden});
 }
 
 /// An effect whose files have not arrived takes no time.
@@ -175,11 +176,11 @@ void DailyTaskLayer::refreshScore() {
 }
 
 void DailyTaskLayer::playCreateAnimate() {
-    playEffect(card->clearGiver(), "Effect/1320066", [this] {
+    playEffect(card->clearGiver(), "Effect/1320066", [this, held = ProgressHUD::holdPastReply()] {
         card->refresh();
         refreshButton();
         refreshBuyTime();
-        ProgressHUD::close();
+        held.release();
     });
 }
 
@@ -195,7 +196,7 @@ void DailyTaskLayer::refresh() {
 void DailyTaskLayer::visit() {
     if (refusesRoll(Visit)) return;
     if (!wouldDiscardBetterTask(Visit)) return roll(Visit);
-    confirm(discardQuestion(Visit), [] { send(Packet_c2s_DailyTask_Create{Visit}); });
+    confirm(discardQuestion(Visit), [] { roll(Visit); });
 }
 
 void DailyTaskLayer::encounter() {

@@ -21,7 +21,7 @@ private:
     void refresh();
     void refreshButton();
     void refreshBuyTime();
-    /// Shows the new task after an effect, and then closes the busy indicator.
+    /// Shows the new task after an effect, which the busy indicator sees out.
     void playCreateAnimate();
 
     void addRefreshButton(DailyRefresh kind, std::string_view art, Button::Callback onTap);

@@ -15,6 +15,7 @@
 #include "game/screens/forge/WorkCell.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/ForgeChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"

@@ -7,6 +7,7 @@
 #include "game/screens/forge/WorkButton.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
+#include "game/state/ForgeChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/ScreenTags.h"

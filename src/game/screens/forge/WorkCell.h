@@ -19,19 +19,10 @@ struct WorkCellTaps {
 };
 
 /// An item that a double tap moves into or out of a screen's work slots.
-class WorkCell : public ItemCell {
+class WorkCell : public GestureButton<ItemCell> {
 public:
-    WorkCell(GestureReader& reader, int modelId, int quality, int stoneId, WorkCellTaps taps);
-    WorkCell(GestureReader& reader, const ItemInstance& item, WorkCellTaps taps);
-
-protected:
-    Claim onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchCancelled(const Touch& touch) override;
-
-private:
-    Handle<GestureReader> reader;
-    WorkCellTaps taps;
+    WorkCell(GestureReader& reader, int modelId, int quality, int stoneId, const WorkCellTaps& taps);
+    WorkCell(GestureReader& reader, const ItemInstance& item, const WorkCellTaps& taps);
 };
 
 }  // namespace ink

@@ -10,6 +10,7 @@
 #include "game/screens/heroes/TavernCard.h"
 #include "game/screens/heroes/TavernPurse.h"
 #include "game/screens/later/TreasureHunt.h"
+#include "game/state/HeroChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemTips.h"
 #include "game/state/Progress.h"

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_s2c_inherit.h"
 #include "game/screens/heroes/HeroHead.h"
+#include "game/state/HeroChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Inheritance.h"
 #include "game/state/ScreenTags.h"

@@ -15,6 +15,7 @@
 #include "game/screens/later/Recharge.h"
 #include "game/screens/later/Tower.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/state/HeroChoices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/SkillStore.h"

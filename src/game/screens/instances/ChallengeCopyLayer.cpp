@@ -69,8 +69,7 @@ void ChallengeCopyLayer::followReplies() {
 }
 
 void ChallengeCopyLayer::onExit() {
-    send(Packet_C2S_LeaveTeamInstanceNtf{});
-    g_teamInstanceList.reset();
+    leaveTeamLobby();
 }
 
 void ChallengeCopyLayer::addButtons() {

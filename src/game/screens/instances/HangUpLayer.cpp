@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/screens/instances/HangUpRunList.h"
 #include "game/screens/instances/InstanceWidgets.h"
+#include "game/state/InstanceChoices.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"

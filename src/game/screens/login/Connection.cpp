@@ -1,6 +1,8 @@
 #include "game/screens/login/Connection.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "game/channel/AccountReply.h"
 #include "game/channel/ChannelRecord.h"
@@ -15,8 +17,11 @@
 #include "game/screens/login/RegisterLayer.h"
 #include "game/state/LoginState.h"
 #include "game/toolkit/Download.h"
+#include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/net/GameConnection.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 #include "platform/shell/Settings.h"
@@ -25,12 +30,19 @@ namespace ink {
 namespace {
 
 constexpr double KEEP_LIVE_SECONDS = 30;
+/// How long the server may take to open the conversation once connected, and to answer the login.
+constexpr double ANSWER_PATIENCE = 30;
 constexpr std::int16_t RELAY_COMMAND = 2;
 constexpr std::int32_t RELAY_KIND = 1;
 constexpr std::int32_t PREAMBLE = 2;
 
 /// Owns the dispatcher's timer and the keep-alive's.
 auto& timers = runStore<std::unique_ptr<Owner>>();
+/// Whether a message has been handled since the last keep-alive went out. Under a burst the keep-alive's answer waits
+/// behind the backlog, which is worked off one message a frame, so a connection that delivers is alive.
+auto& heardSinceKeepLive = runStore<bool>();
+/// Owns the time-out of the gate notice or of the login's answer, whichever is awaited.
+auto& answerTimeout = runStore<std::unique_ptr<Owner>>();
 
 std::string relayHeader(const std::string& host, int port) {
     const std::string target = fmt::format("{}:{}", host, port);
@@ -54,7 +66,19 @@ std::string preamble() {
 
 void loseConnection() {
     timers.reset();
+    answerTimeout.reset();
     server_closed_connect();
+}
+
+/// A server that accepts and then says nothing is as lost as one that hangs up: the player is offered to try again.
+void awaitAnswer(bool (*stillWaiting)()) {
+    answerTimeout = std::make_unique<Owner>();
+    scheduler().after(*answerTimeout, ANSWER_PATIENCE, [stillWaiting] {
+        if (!stillWaiting()) return;
+        GAME_LOG("the game server has not answered for {} seconds", ANSWER_PATIENCE);
+        GameConnection::closeGameConnection();
+        loseConnection();
+    });
 }
 
 /// Handles one message a frame, so that a burst of replies cannot stall the picture.
@@ -62,11 +86,15 @@ void receive_and_dispatch_all_Packet() {
     GameConnection* connection = GameConnection::sharedGameConnection();
     if (!connection) return timers.reset();
     if (isLost(connection->getState())) return loseConnection();
-    if (auto packet = connection->getPacket()) s2c_dispatch_all.dispatch(std::move(*packet));
+    if (auto packet = connection->getPacket()) {
+        heardSinceKeepLive = true;
+        s2c_dispatch_all.dispatch(std::move(*packet));
+    }
 }
 
 void keepLive() {
-    if (g_isLoginInGame && g_keepLiveTimeOut) return loseConnection();
+    const bool delivering = std::exchange(heardSinceKeepLive, false);
+    if (g_isLoginInGame && g_keepLiveTimeOut && !delivering) return loseConnection();
     send(Packet_C2S_KeepLive{});
     g_keepLiveTimeOut = true;
 }
@@ -86,14 +114,28 @@ void connectServer() {
 
     s2c_dispatch_all.forgetChunks();
     g_keepLiveTimeOut = false;
+    heardSinceKeepLive = false;
+    g_awaitingGate = true;
+    awaitAnswer([] { return g_awaitingGate; });
     timers = std::make_unique<Owner>();
     scheduler().everyFrame(*timers, [](double) { receive_and_dispatch_all_Packet(); });
     scheduler().every(*timers, KEEP_LIVE_SECONDS, keepLive);
     connectionBegun.emit();
 }
 
+void connectUnderLoginIndicator() {
+    ProgressHUD::showForever();
+    connectServer();
+}
+
+void connectAndWaitForLogin(double timeout) {
+    waitFor<Packet_S2C_LoginResult>({.timeout = timeout});
+    connectServer();
+}
+
 void disconnectServer() {
     timers.reset();
+    answerTimeout.reset();
     GameConnection::closeGameConnection();
 }
 
@@ -111,7 +153,10 @@ void userLogin() {
     if (login.loginname.empty()) return;
 
     login.ticket = loginTicket(login, settings().text("loginSalt"));
-    if (pendingLogin.begin(login)) send(login);
+    if (pendingLogin.begin(login)) {
+        send(login);
+        awaitAnswer([] { return pendingLogin.peek() != nullptr; });
+    }
     g_loginUserID = login.loginname;
 }
 

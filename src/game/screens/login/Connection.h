@@ -10,6 +10,11 @@ namespace ink {
 void connectServer();
 inline Signal<> connectionBegun;
 
+/// Connects behind the lasting indicator of a login, which the login reply or a lost connection closes.
+void connectUnderLoginIndicator();
+/// Connects behind the busy indicator, which the login reply or the time-out closes.
+void connectAndWaitForLogin(double timeout);
+
 /// Closes the connection and stops its timers, as a logout does. Nothing is shown.
 void disconnectServer();
 

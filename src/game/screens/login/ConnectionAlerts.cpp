@@ -16,8 +16,7 @@ constexpr int WAS_IN_BACKGROUND = 1;
 
 void reconnect() {
     ink_gameState(IN_FOREGROUND);
-    ProgressHUD::showForever();
-    connectServer();
+    connectUnderLoginIndicator();
 }
 
 struct NoNetworkAlert : SystemAlert {

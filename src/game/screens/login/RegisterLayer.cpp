@@ -34,8 +34,7 @@ bool isPublisherAccount() {
 }
 
 void logInAgain() {
-    ProgressHUD::show(RETURN_TIMEOUT);
-    connectServer();
+    connectAndWaitForLogin(RETURN_TIMEOUT);
 }
 
 /// The role that was played, or else the account's first.
@@ -138,7 +137,6 @@ void RegisterLayer::backToLoginLayer() {
 
 void RegisterLayer::returnToPublisherRole() {
     const auto logInAsKept = [](const std::optional<RoleListReply>& reply) {
-        ProgressHUD::close();
         if (!reply) {
             InkAlertLayer::showAlert(commonText("server.tip.noRole"));
             return;
@@ -148,9 +146,8 @@ void RegisterLayer::returnToPublisherRole() {
         logInAgain();
     };
     const Preferences& stored = preferences();
-    ProgressHUD::show(RETURN_TIMEOUT);
     curl_role_list(*this, stored.getString(pref::SER_ID), storedUserID(), stored.getString(pref::SER_HOST),
-                   logInAsKept);
+                   busyUntilDone({.timeout = RETURN_TIMEOUT}, logInAsKept));
 }
 
 const UnlistedScreen<RegisterLayer> unlisted{"comes before the city"};

@@ -1,14 +1,13 @@
 #include "game/screens/mail/MailLetter.h"
 
-#include <algorithm>
-
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/LinkTargets.h"
 #include "game/toolkit/Window.h"
+#include "platform/base/LocalTime.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/MarkupParser.h"
 
@@ -20,16 +19,13 @@ constexpr double TEXT_WIDTH = 263.5;
 constexpr double TEXT_TOP = 116;
 constexpr double TEXT_HEIGHT = 95;
 constexpr double TEXT_HEIGHT_OVER_ATTACHMENTS = 50;
-
-std::tm localTimeOf(std::int64_t time) {
-    constexpr std::int64_t END_OF_YEAR_9999 = 253'402'214'400;
-    return fmt::localtime(std::clamp<std::time_t>(time, 0, END_OF_YEAR_9999));
-}
+/// The room that a block leaves for each empty line of its text, beyond what the label measures.
+constexpr double EMPTY_LINE_ROOM = 13;
 
 std::string sendingTime(std::int64_t time) {
-    const std::tm sent = localTimeOf(time);
-    return fmt::format("{:%Y}{}{}{}{}{} {:%H:%M}", sent, commonText("mail.label.year"), sent.tm_mon + 1,
-                       commonText("mail.label.month"), sent.tm_mday, commonText("mail.label.day"), sent);
+    const LocalDateTime sent = localDateTime(time);
+    return fmt::format("{}{}{}{}{}{} {:02}:{:02}", sent.year, commonText("mail.label.year"), sent.month,
+                       commonText("mail.label.month"), sent.day, commonText("mail.label.day"), sent.hour, sent.minute);
 }
 
 Node& addBlock(Node& page, const ChatCont& piece) {
@@ -42,10 +38,17 @@ Node& addBlock(Node& page, const ChatCont& piece) {
     });
 }
 
+/// A run of k line breaks holds k - 1 empty lines.
+int emptyLinesIn(std::string_view text) {
+    int count = 0;
+    for (std::size_t at = 1; at < text.size(); ++at) count += text[at] == '\n' && text[at - 1] == '\n' ? 1 : 0;
+    return count;
+}
+
 }  // namespace
 
 std::string mailDate(std::int64_t time) {
-    return fmt::format("{:%Y/%m/%d}", localTimeOf(time));
+    return formatLocalTime(time, "%Y/%m/%d");
 }
 
 MailLetter::MailLetter(const Mail& mail) : Node(SIZE) {
@@ -75,7 +78,8 @@ void MailLetter::addText(std::string_view markup, double viewHeight) {
     Node& page = view.content().add();
     double textHeight = 0;
     for (const ChatCont& piece : parseMarkup(markup)) {
-        textHeight += addBlock(page, piece).anchored(Anchor::TopLeft).at(0, -textHeight).height();
+        textHeight += addBlock(page, piece).anchored(Anchor::TopLeft).at(0, -textHeight).height() +
+                      EMPTY_LINE_ROOM * emptyLinesIn(piece.text);
     }
     page.setY(textHeight);
     view.setContentSize({TEXT_WIDTH, textHeight});

@@ -2,6 +2,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_start.h"
@@ -54,6 +55,10 @@ const ReplyListener<Packet_S2C_DressPetSuitNtf> petSuit{
     fashionsChanged.connect(Owner::forever(), [] { InkHero::setHeroFashion(g_leadHero.roleid); });
     return true;
 }();
+void transaction_BroadcastPlayerChangeRound(const Packet_S2C_BroadcastPlayerChangeRound& news) {
+    InkHero::setPlayerChangeRound(news.name, news.innerForceRound, news.innerForceLevel);
+}
+const ReplyListener<Packet_S2C_BroadcastPlayerChangeRound> newRound{transaction_BroadcastPlayerChangeRound};
 const ReplyListener<Packet_S2C_UsePetItemResult> newPet{[](const Packet_S2C_UsePetItemResult& reply) {
     if (reply.result == ItemResult::RESULT_OK) {
         InkHero::resetPetSuit(g_leadHero.roleid, g_leadHero.pet_id, g_leadHero.pet_lvl);

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/questText.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ScreenList.h"
-#include "platform/base/Strings.h"
 
 namespace ink {
 
@@ -22,7 +22,7 @@ NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions) : opt
     box = add<DynamicSprite>("UI/ui_13_7.png").sized(348, 103.5).at(SCREEN_CENTER);
     box->add<DynamicSprite>(fmt::format("TaskHead/{}.png", line.head)).anchored(Anchor::BottomLeft).at(-8, 7);
     box->add<Label>(line.name, 10, NAME_COLOR).anchored(Anchor::Left).at(143, 80).fitted(165);
-    box->add<Label>(replaceAll(line.text, "[name]", " " + g_leadHero.rolename + " "), 10, LINE_COLOR)
+    box->add<Label>(withRoleName(line.text, g_leadHero.rolename), 10, LINE_COLOR)
         .anchored(Anchor::TopLeft)
         .at(143, 70)
         .boxed({195, 46}, Align::Left, VerticalAlign::Top);

@@ -9,6 +9,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/Credentials.h"
@@ -52,10 +53,9 @@ std::vector<TextRun> stressBraces(const std::string& text) {
             {text.substr(close + 1), CALM}};
 }
 
-/// Ends the wait, and tells of a network failure.
+/// Tells of a network failure.
 template <typename Reply>
 bool hasArrived(const std::optional<Reply>& reply) {
-    ProgressHUD::close();
     if (!reply) showTip("network.tip.error1");
     return reply.has_value();
 }
@@ -70,10 +70,10 @@ void showStatusTip(std::string_view stem, int status) {
 const ListedScreen<AccountSafeLayer> listed;
 
 void AccountSafeLayer::show() {
-    ProgressHUD::show(CHECK_PATIENCE);
-    curl_check_bind_phone(runningScene(), storedUserID(), [](const auto& state) {
-        if (hasArrived(state)) openScreen<AccountSafeLayer>(*state);
-    });
+    curl_check_bind_phone(runningScene(), storedUserID(),
+                          busyUntilDone({.timeout = CHECK_PATIENCE}, [](const auto& state) {
+                              if (hasArrived(state)) openScreen<AccountSafeLayer>(*state);
+                          }));
 }
 
 AccountSafeLayer::AccountSafeLayer(PhoneState state) : SettingsDialog("UI/474.png", Z_POPUP) {
@@ -162,14 +162,14 @@ void AccountSafeLayer::showCountdown() {
 
 void AccountSafeLayer::requestCode() {
     if (phoneBox->text().empty()) return showTip("account.label.safeTip7");
-    ProgressHUD::show(CODE_PATIENCE);
     resendWait = Countdown::startingNow(RESEND_SECONDS);
     showCountdown();
-    curl_get_phone_code(*this, storedUserID(), phoneBox->text(), [this](const auto& reply) {
-        if (!hasArrived(reply)) return;
-        showStatusTip("phone.tip.error", reply->status);
-        if (reply->smsid) smsid = reply->smsid;
-    });
+    curl_get_phone_code(*this, storedUserID(), phoneBox->text(),
+                        busyUntilDone({.timeout = CODE_PATIENCE}, [this](const auto& reply) {
+                            if (!hasArrived(reply)) return;
+                            showStatusTip("phone.tip.error", reply->status);
+                            if (reply->smsid) smsid = reply->smsid;
+                        }));
 }
 
 bool AccountSafeLayer::checkFields() {
@@ -194,12 +194,11 @@ void AccountSafeLayer::checkPasswordAndBind() {
     if (!checkFields()) return;
     if (isSocialLogin()) return bind();
 
-    ProgressHUD::show();
-    curl_vesk_login(*this, storedUserID(), passwordBox->text(), [this](const auto& reply) {
+    curl_vesk_login(*this, storedUserID(), passwordBox->text(), busyUntilDone({}, [this](const auto& reply) {
         if (!hasArrived(reply)) return;
         if (!reply->accepted) return showTipText(reply->info);
         bind();
-    });
+    }));
 }
 
 void AccountSafeLayer::bind() {
@@ -210,10 +209,9 @@ void AccountSafeLayer::bind() {
                                .phoneNum = phoneBox->text(),
                                .vdcode = codeBox->text(),
                                .smsid = *smsid};
-    ProgressHUD::show();
-    curl_bind_phone(*this, binding, [](const auto& reply) {
+    curl_bind_phone(*this, binding, busyUntilDone({}, [](const auto& reply) {
         if (hasArrived(reply)) showStatusTip("verify.tip.error", reply->status);
-    });
+    }));
 }
 
 }  // namespace ink

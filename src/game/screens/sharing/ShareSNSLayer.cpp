@@ -61,6 +61,7 @@ ShareSNSLayer::ShareSNSLayer(SnsShareRequest shared)
 void ShareSNSLayer::share() {
     const std::string link = request.type == ShareType::Game ? g_platform.gameURL.value_or("") : request.reportURL;
     InkChannel_Help::sharedInstance().shareSNS(content, drawPicture(), link, request.sns);
+    // No reply comes to close it: it covers the hand-over to the share sheet for a while, and closes by itself.
     ProgressHUD::show(SHARE_WAIT_SECONDS);
     close();
 }

@@ -1,6 +1,7 @@
 #include "game/screens/start/MakerStart.h"
 
 #include "game/channel/MakerService.h"
+#include "game/screens/login/Connection.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
@@ -57,9 +58,8 @@ void fitRecordToAccount(bool isSdkAccount) {
     g_platform.accountSafe = !isSdkAccount && g_platform.accountSafe_temp;
 }
 
-/// Ends the wait for a reply, and shows its failure if it is one.
+/// Shows the failure of a reply, if it is one.
 bool wentThrough(const std::optional<AccountReply>& reply) {
-    ProgressHUD::close();
     const auto failure = failureText(reply);
     if (failure) showNotice(*failure);
     return !failure;
@@ -81,8 +81,9 @@ void MakerStart::show(bool /*isNotLogin*/) {
     if (isLoginDataInvalid()) return buildScene();
 
     const bool checksPassword = !has(HAS_SDK) && !isUserDataInvalid() && !isSocialLogin();
-    ProgressHUD::show(CHECK_PATIENCE);
-    checkAccountAndServerIsInvalid(requests(), connectOr([this] { show(false); }), {.account = checksPassword});
+    checkAccountAndServerIsInvalid(requests(),
+                                   busyUntilDone({.timeout = CHECK_PATIENCE}, connectOr([this] { show(false); })),
+                                   {.account = checksPassword});
 }
 
 void MakerStart::prepareRecord() {
@@ -131,7 +132,7 @@ void MakerStart::onLoginButton() {
     if (isServerDataInvalid()) return fetchServerAndWait();
     if (isUserDataInvalid()) return logInWithoutAccount();
     if (!mayEnterRecommended()) return;
-    if (isSdkAccount) return connectAndWait(SDK_CHANNEL_PATIENCE);
+    if (isSdkAccount) return connectAndWaitForLogin(SDK_CHANNEL_PATIENCE);
     askForRoles(RoleWanted::First);
 }
 
@@ -145,33 +146,32 @@ void MakerStart::logInWithoutAccount() {
     if (!mayEnterRecommended()) return;
     // The login id is a guest's only key to their role.
     if (storedLoginID().empty()) storeLoginID(ink_makeUUID());
-    connectAndWait();
+    connectUnderLoginIndicator();
 }
 
 void MakerStart::askForRoles(RoleWanted wanted) {
-    ProgressHUD::show(PATIENCE);
-    curl_role_list(requests(), storedServerID(), storedUserID(), {}, [this, wanted](const auto& reply) {
-        if (wentThrough(reply)) enterAs(reply->roles, wanted);
-    });
+    curl_role_list(requests(), storedServerID(), storedUserID(), {},
+                   busyUntilDone({.timeout = PATIENCE}, [this, wanted](const auto& reply) {
+                       if (wentThrough(reply)) enterAs(reply->roles, wanted);
+                   }));
 }
 
 void MakerStart::enterAs(const std::vector<RoleEntry>& roles, RoleWanted wanted) {
     if (roles.empty()) return bindNewLoginID();
     const bool holdsStoredRole = std::ranges::count(roles, storedLoginID(), &RoleEntry::loginID) > 0;
     if (wanted == RoleWanted::First || !holdsStoredRole) storeLoginID(roles.front().loginID);
-    connectAndWait();
+    connectUnderLoginIndicator();
 }
 
 void MakerStart::bindNewLoginID() {
     const std::string loginID = ink_makeUUID();
-    ProgressHUD::show(PATIENCE);
     curl_vesk_bind(requests(), storedUserID(), readCredential(), loginID, storedServerID(),
-                   [this, loginID](const auto& reply) {
+                   busyUntilDone({.timeout = PATIENCE}, [this, loginID](const auto& reply) {
                        if (!wentThrough(reply)) return;
                        // Stored any sooner, it would log in at the next start, to a role that the account cannot find.
                        storeLoginID(loginID);
-                       has(HAS_SDK) ? connectAndWait(SDK_CHANNEL_PATIENCE) : connectAndWait();
-                   });
+                       has(HAS_SDK) ? connectAndWaitForLogin(SDK_CHANNEL_PATIENCE) : connectUnderLoginIndicator();
+                   }));
 }
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #include "game/screens/start/PublisherStart.h"
 
+#include "game/screens/login/Connection.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
@@ -14,8 +15,9 @@ void PublisherStart::show(bool /*isNotLogin*/) {
     const bool hasRole = preferences().getInteger(pref::ROLE_ID) > 0;
     if (isLoginDataInvalid() || !hasRole || !g_platform.isAutoLogin) return buildScene();
 
-    ProgressHUD::show(PATIENCE);
-    checkDromelAccountAndServerIsInvalid(requests(), connectOr([this] { show(false); }), {.account = !isSocialLogin()});
+    checkDromelAccountAndServerIsInvalid(requests(),
+                                         busyUntilDone({.timeout = PATIENCE}, connectOr([this] { show(false); })),
+                                         {.account = !isSocialLogin()});
 }
 
 void PublisherStart::buildScene() {
@@ -47,17 +49,15 @@ void PublisherStart::onLoginButton() {
     if (isUserDataInvalid()) return openAccountForm();
     if (isServerDataInvalid()) return fetchServerAndWait();
     if (!mayEnterRecommended()) return;
-    ProgressHUD::show(PATIENCE);
     curl_role_list(requests(), storedServerID(), storedUserID(), preferences().getString(pref::SER_HOST),
-                   enterAsFirstRole);
+                   busyUntilDone({.timeout = PATIENCE}, enterAsFirstRole));
 }
 
 void PublisherStart::enterAsFirstRole(const std::optional<RoleListReply>& reply) {
-    ProgressHUD::close();
     if (!reply) return showNotice(commonText("server.tip.noRole"));
     preferences().setInteger(pref::ROLE_ID, reply->roles.empty() ? 0 : reply->roles.front().roleID);
     preferences().flush();
-    connectAndWait(PATIENCE);
+    connectAndWaitForLogin(PATIENCE);
 }
 
 }  // namespace ink

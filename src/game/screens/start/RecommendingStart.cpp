@@ -18,6 +18,7 @@ RecommendingStart::RecommendingStart() {
 
 void RecommendingStart::openLayer(const StartLayer::Options& options) {
     pendingRequests.emplace();
+    // None of the dropped replies will close it now.
     ProgressHUD::closeQuietly();
     auto scene = std::make_unique<Scene>();
     layer = scene->add<StartLayer>(
@@ -48,14 +49,17 @@ void RecommendingStart::fetchServer() {
 
 void RecommendingStart::fetchServerAndWait() {
     constexpr double FETCH_PATIENCE = 30;
+    fetchServerAndWait({.timeout = FETCH_PATIENCE, .onTimeout = [] { showNotice(commonText("network.tip.error1")); }});
+}
+
+void RecommendingStart::fetchServerAndWait(Wait wait) {
     if (!layer) return;
-    ProgressHUD::show(FETCH_PATIENCE, ProgressHUD::Look::Dimmed, [] { showNotice(commonText("network.tip.error1")); });
-    fetchServer();
+    curl_recommended_server(requests(),
+                            busyUntilDone(std::move(wait), [this](const auto& server) { takeServer(server); }));
 }
 
 void RecommendingStart::takeServer(const std::optional<ServerEntry>& server) {
     if (!layer) return;
-    ProgressHUD::closeQuietly();
     ink_closeProgress();
     if (!server) return showNotice(commonText("server.tip.noServer"));
 
@@ -79,20 +83,9 @@ bool RecommendingStart::mayEnterRecommended() const {
 
 CheckCallback RecommendingStart::connectOr(std::function<void()> retry) {
     return [this, retry = std::move(retry)](bool usable, const std::string& message) {
-        ProgressHUD::close();
         if (usable) return connectServer();
         showNotice(*this, message, retry);
     };
-}
-
-void RecommendingStart::connectAndWait() {
-    ProgressHUD::showForever();
-    connectServer();
-}
-
-void RecommendingStart::connectAndWait(double seconds) {
-    ProgressHUD::show(seconds);
-    connectServer();
 }
 
 }  // namespace ink

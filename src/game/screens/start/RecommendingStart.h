@@ -6,6 +6,7 @@
 #include "game/screens/start/StartFlow.h"
 #include "game/screens/start/StartLayer.h"
 #include "game/state/AccountChecks.h"
+#include "game/toolkit/Requests.h"
 
 namespace ink {
 
@@ -36,14 +37,12 @@ protected:
     void fetchServer();
     /// The same under a busy indicator, whose time-out is reported.
     void fetchServerAndWait();
+    void fetchServerAndWait(Wait wait);
     /// Tells the player why not, unless no server has been recommended yet.
     bool mayEnterRecommended() const;
 
     /// The answer to a check of the stored login: connects, or reports and runs `retry`.
     CheckCallback connectOr(std::function<void()> retry);
-    /// Connects under an indicator that stays until the scene changes.
-    static void connectAndWait();
-    static void connectAndWait(double seconds);
 
     /// Ends when a connection begins: a later reply would change the server or the login id under it.
     Owner& requests() { return *pendingRequests; }

@@ -118,8 +118,8 @@ void SdkServerStart::onLoginButton() {
     if (storedLoginID().empty()) return login.requestByTap();
     if (isServerDataInvalid()) return fetchServerAndWait();
     if (has(GUARDED)) return connectServer();
-    if (!has(CHECKS_SERVER)) return connectAndWait();
-    if (mayEnterRecommended()) connectAndWait(PATIENCE);
+    if (!has(CHECKS_SERVER)) return connectUnderLoginIndicator();
+    if (mayEnterRecommended()) connectAndWaitForLogin(PATIENCE);
 }
 
 void SdkServerStart::onServerName() {

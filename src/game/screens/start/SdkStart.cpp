@@ -1,5 +1,6 @@
 #include "game/screens/start/SdkStart.h"
 
+#include "game/screens/login/Connection.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
@@ -84,9 +85,9 @@ void SdkStart::onAccountStored() {
     if (has(CHECKS_SERVER)) preferences().setInteger(pref::ROLE_ID, NO_ROLE);
     if (isLoginDataInvalid()) return buildScene();
 
-    ProgressHUD::show(CHECK_PATIENCE);
     const auto retry = [this] { has(CHECKS_SERVER) ? buildScene() : show(false); };
-    checkAccountAndServerIsInvalid(requests(), connectOr(retry), {.account = false});
+    checkAccountAndServerIsInvalid(requests(), busyUntilDone({.timeout = CHECK_PATIENCE}, connectOr(retry)),
+                                   {.account = false});
 }
 
 void SdkStart::buildScene() {
@@ -100,11 +101,8 @@ void SdkStart::buildScene() {
 
 void SdkStart::onSceneEntered() {
     if (has(SHOWS_TOOL_BAR)) showToolBar(true);
-    if (has(CHECKS_SERVER)) {
-        ProgressHUD::show();
-    } else {
-        ink_showProgress();
-    }
+    if (has(CHECKS_SERVER)) return fetchServerAndWait(Wait{});
+    ink_showProgress();
     fetchServer();
 }
 
@@ -133,8 +131,8 @@ bool SdkStart::needsLogin() const {
 void SdkStart::onLoginButton() {
     if (isServerDataInvalid()) return fetchServerAndWait();
     if (needsLogin()) return login.requestByTap();
-    if (!has(CHECKS_SERVER)) return connectAndWait();
-    if (mayEnterRecommended()) connectAndWait(PATIENCE);
+    if (!has(CHECKS_SERVER)) return connectUnderLoginIndicator();
+    if (mayEnterRecommended()) connectAndWaitForLogin(PATIENCE);
 }
 
 void SdkStart::onServerName() {

@@ -57,8 +57,7 @@ bool ViStart::isSignedIn() const {
 
 void ViStart::loginGame() const {
     if (!isSignedIn() || isServerDataInvalid()) return showServerList();
-    ProgressHUD::showForever();
-    connectServer();
+    connectUnderLoginIndicator();
 }
 
 void ViStart::showServerList() const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
@@ -12,6 +12,7 @@
 #include "game/state/OnlineActivityStore.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "platform/base/LocalTime.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -102,15 +103,11 @@ private:
 };
 
 struct LocalMoment {
-    explicit LocalMoment(std::time_t time) {
-        const std::tm local = fmt::localtime(time);
-        month = local.tm_mon + 1;
-        day = local.tm_mday;
-        clock = fmt::format("{:%H:%M}", local);
-    }
+    explicit LocalMoment(std::int64_t time) : local(localDateTime(time)) {}
 
-    int month, day;
-    std::string clock;
+    std::string clock() const { return fmt::format("{:02}:{:02}", local.hour, local.minute); }
+
+    LocalDateTime local;
 };
 
 }  // namespace
@@ -129,8 +126,8 @@ OnlineActivityLayer::OnlineActivityLayer(const Daily_Reward& day) : Dialog(FRAME
 void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
     constexpr double SIDE = 54;
     const LocalMoment today(day.date_time), start(day.activity_start_time), end(day.activity_end_time);
-    const std::string date =
-        fmt::format("{}{}{}{}", today.month, commonText("mail.label.month"), today.day, commonText("mail.label.day"));
+    const std::string date = fmt::format("{}{}{}{}", today.local.month, commonText("mail.label.month"), today.local.day,
+                                         commonText("mail.label.day"));
     panel().add<CaptionedSprite>("UI/412.png", Size{76, 22}, date, 11, TEXT_HEADING).at(SIDE, 199);
     panel()
         .add<Label>(commonText("onlineActivity.label.tip1"), 10, TEXT_DESCRIPTION)
@@ -138,8 +135,8 @@ void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
         .boxed({74, 92}, Align::Left, VerticalAlign::Top);
     panel().add<DynamicSprite>("UI/404.png").at(SIDE, 64);
 
-    const std::string period =
-        commonText("onlineActivity.label.tip2", start.month, start.day, start.clock, end.month, end.day, end.clock);
+    const std::string period = commonText("onlineActivity.label.tip2", start.local.month, start.local.day,
+                                          start.clock(), end.local.month, end.local.day, end.clock());
     panel().add<Label>(period, 10, Color::GREEN).at(FRAME.width / 2, 22).fitted(320);
 }
 

@@ -56,11 +56,8 @@ void WorldMapLayer::enterCity(int cityID) {
 
 void WorldMapLayer::moveMapSuccessed(int mapID) {
     assets().evictUnused();
-    g_leadHero.map_id = mapID;
     if (mapKindOf(mapID) == MapKind::OpenMap) return OpenInstanceLayer::loadOpenInstance(1);
-    if (mapKindOf(mapID) != MapKind::City) return;
-    g_leadHero.back_scene_id = mapID;
-    MainCityLayer::loadMainCity();
+    if (mapKindOf(mapID) == MapKind::City) MainCityLayer::loadMainCity();
 }
 
 void WorldMapLayer::moveMapFailed() {

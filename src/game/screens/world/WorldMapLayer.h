@@ -15,6 +15,7 @@ public:
 
     /// Asks to be moved to a map. This and the two results need no open world map.
     static void enterCity(int cityID);
+    /// Loads the map that the role has been moved to, as the role's record now holds it.
     static void moveMapSuccessed(int mapID);
     static void moveMapFailed();
 

@@ -11,7 +11,7 @@
 #include "game/screens/login/GameInit.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaPanels.h"
-#include "game/state/ConfirmChoices.h"
+#include "game/state/CultivationChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"

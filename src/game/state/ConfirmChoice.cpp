@@ -1,4 +1,4 @@
-#include "game/state/ConfirmChoices.h"
+#include "game/state/ConfirmChoice.h"
 
 #include <set>
 

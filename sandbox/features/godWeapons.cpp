@@ -1,0 +1,177 @@
+// The role's god weapons, the suppression and sacrifice that raise them, and the grave in which they are won.
+#include "game/formulas/godWeapons.h"
+
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_c2s_start.h"
+#include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/protocol/protocol_s2c_start.h"
+#include "game/tables/xmlUtils.h"
+#include "game/tables/xml_godWeapon.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/GodWeapons.h"
+#include "sandbox/ItemNotices.h"
+#include "sandbox/Language.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int SUPPRESS_EXP = 20;
+constexpr int SACRIFICE_EXP = 20;
+/// Every tenth item strikes twice.
+constexpr int CRIT_EVERY = 10;
+constexpr int LAST_SEAL = 4;
+
+/// The veteran owns two weapons, follows the first and has broken two seals of the next one in the grave. A new
+/// role owns none and finds the first weapon in the grave.
+struct GodWeapons {
+    explicit GodWeapons(Role& role) {
+        if (!role.isVeteran()) return;
+        owned.followGodWeaponId = 1;
+        owned.godWeapons = {{.god_weapon_id = 1, .gold_weapon_level = 3, .exp = 450, .suppress_count = 2},
+                            {.god_weapon_id = 101, .gold_weapon_level = 10}};
+        grave = {2, 2};
+    }
+
+    OwnedGodWeapon* find(int id) {
+        const auto found = std::ranges::find(owned.godWeapons, id, &OwnedGodWeapon::god_weapon_id);
+        return found == owned.godWeapons.end() ? nullptr : &*found;
+    }
+
+    GodWeaponState owned;
+    /// The weapon in the grave and its broken seals, as the grave's query is answered.
+    Packet_S2C_QueryGodWeaponGrave grave{1, 0};
+};
+
+/// The server keeps the levels: experience beyond a level's need carries into the next.
+void gainExp(OwnedGodWeapon& weapon, int exp) {
+    const GodWeaponConfig* config = data_Utils_xmlUtils_getGodWeaponById(weapon.god_weapon_id);
+    weapon.exp += exp;
+    while (weapon.gold_weapon_level < GOD_WEAPON_TOP_LEVEL) {
+        const GodWeaponLevel* level = config ? config->findLevel(weapon.gold_weapon_level) : nullptr;
+        if (!level || level->exp <= 0 || weapon.exp < level->exp) return;
+        weapon.exp -= level->exp;
+        ++weapon.gold_weapon_level;
+    }
+    weapon.exp = 0;
+}
+
+void answerGodWeapons(Session& session, const c2S_QueryGodWeapon&) {
+    session.send(Packet_S2C_GodWeapons{session.state<GodWeapons>().owned});
+}
+
+void suppress(Session& session, const c2S_SuppressGodWeapon& request) {
+    OwnedGodWeapon* weapon = session.state<GodWeapons>().find(request.god_weapon_id);
+    if (!weapon || weapon->gold_weapon_level >= GOD_WEAPON_TOP_LEVEL)
+        return session.send(Packet_S2C_SuppressGodWeapon{SuppressResult{2}});
+    RoleRecord& record = session.state<RoleRecord>();
+    if (!record.payGold(suppressPrice(weapon->suppress_count))) {
+        return session.send(Packet_S2C_SuppressGodWeapon{SuppressResult::NotEnoughGold});
+    }
+    gainExp(*weapon, SUPPRESS_EXP);
+    ++weapon->suppress_count;
+    session.send(Packet_S2C_SuppressGodWeapon{
+        SuppressResult::Done, SuppressedWeapon{weapon->god_weapon_id, weapon->gold_weapon_level, weapon->exp,
+                                               static_cast<std::int32_t>(record.golds), weapon->suppress_count}});
+}
+
+void sacrifice(Session& session, const c2S_SacrificeGodWeapon& request) {
+    OwnedGodWeapon* weapon = session.state<GodWeapons>().find(request.god_weapon_id);
+    const int count = request.sacrifice_count;
+    if (!weapon || count <= 0 || request.item_id != SACRIFICE_ITEM_ID ||
+        weapon->gold_weapon_level >= GOD_WEAPON_TOP_LEVEL) {
+        return session.send(Packet_S2C_SacrificeGodWeapon{SacrificeResult{1}});
+    }
+    if (!takeItem(session, SACRIFICE_ITEM_ID, count)) {
+        return session.send(Packet_S2C_SacrificeGodWeapon{SacrificeResult::NotEnoughItems});
+    }
+    const int crits = count / CRIT_EVERY;
+    const int added = SACRIFICE_EXP * (count + crits);
+    gainExp(*weapon, added);
+    session.send(Packet_S2C_SacrificeGodWeapon{
+        SacrificeResult::Done, SacrificedWeapon{weapon->god_weapon_id, weapon->gold_weapon_level, SACRIFICE_ITEM_ID,
+                                                count, crits, added, weapon->exp}});
+}
+
+void follow(Session& session, const c2S_GodWeaponFollow& request) {
+    GodWeapons& weapons = session.state<GodWeapons>();
+    if (!weapons.find(request.god_weapon_id)) return;
+    std::int32_t& followed = weapons.owned.followGodWeaponId;
+    followed = followed == request.god_weapon_id ? 0 : request.god_weapon_id;
+    session.send(Packet_S2C_GodWeaponFollow{followed});
+}
+
+void queryGrave(Session& session, const c2S_QueryGodWeaponGrave&) {
+    const auto& grave = session.state<GodWeapons>().grave;
+    session.send(grave);
+}
+
+/// Each seal has its guardians; the last fight is against all of them.
+std::vector<int> guardiansOf(int seal) {
+    constexpr int GUARDIAN = 200401;
+    if (seal > LAST_SEAL) return {GUARDIAN, GUARDIAN + 1, GUARDIAN + 2};
+    return {GUARDIAN + (seal - 1) % 3};
+}
+
+void openGrave(Session& session, const c2S_OpenGodWeaponGrave& request) {
+    GodWeapons& weapons = session.state<GodWeapons>();
+    auto& grave = weapons.grave;
+    if (request.god_weapon_id != grave.god_weapon_id || request.seal_level != grave.seal_level + 1 ||
+        !data_Utils_xmlUtils_getGodWeaponById(grave.god_weapon_id)) {
+        return session.send(Packet_S2C_OpenGodWeaponGrave{GraveFightResult{1}});
+    }
+    const ReportID report = recordTeamFight(session.role(), {.defenders = guardiansOf(request.seal_level)});
+    if (request.seal_level > LAST_SEAL) {
+        weapons.owned.godWeapons.push_back({.god_weapon_id = grave.god_weapon_id, .gold_weapon_level = 1});
+        grave = {grave.god_weapon_id + 1, 0};
+    } else {
+        grave.seal_level = request.seal_level;
+    }
+    session.send(Packet_S2C_OpenGodWeaponGrave{
+        GraveFightResult::Fought,
+        GraveFight{BattleResult::BATTLE_RESULT_ATTACKER_WIN, report, grave.god_weapon_id, grave.seal_level}});
+}
+
+void queryStrategy(Session& session, const c2S_GodWeaponQueryStrategy& request) {
+    GraveStrategyList list{request.weapon_item_id, request.seal_level};
+    const char* names[][2] = {{"听雨客", "KháchMưa"}, {"青衫", "ÁoXanh"}};
+    std::int16_t level = 32;
+    for (const auto& [chinese, vietnamese] : names) {
+        const std::string name = inLanguageOf(session.edition, chinese, vietnamese);
+        const ReportID report = recordTeamFight(
+            session.role(), {.mates = {{name, 0, level}}, .defenders = guardiansOf(request.seal_level)});
+        list.plays.push_back({name, level, static_cast<std::int16_t>(level * 2), 1, report});
+        level += 5;
+    }
+    list.player_count = static_cast<std::int8_t>(list.plays.size());
+    session.send(Packet_S2C_GodWeaponQueryStrategy{list});
+}
+
+const Feature godWeapons([](Sandbox& sandbox) {
+    sandbox.on(answerGodWeapons);
+    sandbox.on(suppress);
+    sandbox.on(sacrifice);
+    sandbox.on(follow);
+    sandbox.on(queryGrave);
+    sandbox.on(openGrave);
+    sandbox.on(queryStrategy);
+});
+
+}  // namespace
+
+std::vector<HeroEffect> godWeaponEffects(Role& role) {
+    AttrMap sum;
+    for (const OwnedGodWeapon& owned : role.state<GodWeapons>().owned.godWeapons) {
+        const GodWeaponConfig* config = data_Utils_xmlUtils_getGodWeaponById(owned.god_weapon_id);
+        if (!config) continue;
+        for (const auto& [type, value] : godWeaponGains(*config, owned.gold_weapon_level)) sum[type] += value;
+    }
+    std::vector<HeroEffect> effects;
+    for (const auto& [type, value] : sum) effects.push_back({static_cast<std::int8_t>(type), value});
+    return effects;
+}
+
+}  // namespace ink::sandbox

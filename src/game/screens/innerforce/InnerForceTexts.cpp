@@ -1,0 +1,89 @@
+#include "game/screens/innerforce/InnerForceTexts.h"
+
+#include <algorithm>
+
+#include "game/formulas/HeroKinds.h"
+#include "game/formulas/innerForce.h"
+#include "game/state/InnerForceStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_items.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+namespace {
+
+constexpr WashAttribute WASHED[] = {WashAttribute::Attack,  WashAttribute::Defence, WashAttribute::Life,
+                                    WashAttribute::Knowing, WashAttribute::Crit,    WashAttribute::Dodge,
+                                    WashAttribute::Back};
+constexpr const char* WASHED_NAMES[] = {"item.atk.grow",  "item.def.grow",   "item.life.grow", "item.text.crit",
+                                        "item.crit.harm", "item.text.evade", "item.text.shock"};
+
+std::string stageText(int round, int pin, int chong) {
+    return std::to_string(round) + commonText("innerforce.text.round") + std::to_string(pin) +
+           commonText("innerforce.text.pin") + std::to_string(chong) + commonText("innerforce.text.chong");
+}
+
+}  // namespace
+
+std::string innerForceLevelText(int round, int level) {
+    const InnerForceStage stage = getInnerMeg(level);
+    return stageText(round, stage.grade, stage.step);
+}
+
+std::string nextRoundTip(int changeLevel) {
+    const InnerForceStage stage = getInnerMeg(changeLevel);
+    return commonText("innerforce.text.gotto") + std::to_string(stage.grade) + commonText("innerforce.text.pin") +
+           std::to_string(stage.step) + commonText("innerforce.text.chong") + commonText("innerforce.tip.change");
+}
+
+std::vector<std::string> practiceTips(const PracticeOutcome& outcome) {
+    const std::string gained = formatWhole(outcome.gain) + commonText("innerforce.tip.experience");
+    const std::string count = std::to_string(outcome.count);
+    const bool gold = outcome.kind == PracticeKind::Gold;
+    const std::string several = commonText("innerforce.tip.proceed") + count +
+                                commonText(gold ? "innerforce.tip.multigold" : "innerforce.tip.multidanyao");
+    const std::string single = commonText("innerforce.tip.practice") + gained;
+
+    // A single gold practice never reports its crit.
+    if (outcome.count <= 1 && (gold || outcome.crits == 0)) return {single};
+    if (outcome.crits != 0) {
+        return {several + commonText("innerforce.tip.greatlyadd"),
+                commonText("innerforce.tip.show") + std::to_string(outcome.crits) + commonText("innerforce.tip.crit") +
+                    commonText("innerforce.tip.got") + gained};
+    }
+    return {gold ? several + gained : several + commonText("innerforce.tip.got") + gained};
+}
+
+std::vector<TextRun> marrowWashLines() {
+    constexpr Color WHITE = Color::WHITE;
+    int usable = 0;
+    UsesByItem pills;
+    for (const ItemUseLimit& pill : g_leadHero.xisui) {
+        if (!g_items.find(pill.item_id)) continue;
+        usable += std::max(std::min(getCurrentItemCount(pill.item_id), pill.count_limit), 0);
+        if (const int used = usesMade(pill.item_id, pill.count_limit)) pills[pill.item_id] = used;
+    }
+    std::vector<TextRun> lines{{usable > 0 ? commonText("WASH_0", usable) : commonText("WASH_1"), WHITE}, {"", WHITE}};
+    if (pills.empty()) return lines;
+
+    for (std::size_t index = 0; index < std::size(WASHED); ++index) {
+        const UseGain gain = marrowWashGain(pills, WASHED[index]);
+        if (gain.percent == 0 && gain.value == 0) continue;
+        std::string line = commonText(WASHED_NAMES[index]);
+        if (gain.percent != 0) line += " +" + std::to_string(gain.percent) + "%";
+        if (gain.value != 0) line += " +" + std::to_string(gain.value);
+        lines.push_back({line, WHITE});
+    }
+    lines.push_back({"", WHITE});
+    lines.push_back({commonText("WASH_2"), WHITE});
+    for (const ItemUseLimit& pill : g_leadHero.xisui) {
+        if (!pills.contains(pill.item_id)) continue;
+        lines.push_back({g_items.at(pill.item_id).itemName + " * " + std::to_string(pill.count_limit),
+                         pill.count_limit > 0 ? Color::GREEN : WHITE});
+    }
+    return lines;
+}
+
+}  // namespace ink

@@ -1,0 +1,286 @@
+#include "game/screens/meridians/MeridianLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/screens/later/Travel.h"
+#include "game/screens/meridians/MeridianInfoLayer.h"
+#include "game/state/CultivationChoices.h"
+#include "game/state/ItemStore.h"
+#include "game/state/MeridianStore.h"
+#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Style.h"
+#include "game/toolkit/TipLayer.h"
+
+namespace ink {
+namespace {
+
+const PageOf<MeridianLayer> page{Page::Meridian};
+const ListedPage<MeridianLayer> listed{Page::Meridian};
+
+constexpr Point CHART{62, 46};
+constexpr Size CHART_SIZE{236, 210};
+constexpr Point INFO{300, 46};
+constexpr Size POINT{22, 22}, MAJOR_POINT{30, 30};
+constexpr Point THROUGH_PLACE{148, 162};
+constexpr int MAX_LEVEL = MERIDIAN_POINT_TOP_LEVEL;
+constexpr double BUTTON_STEP = 44;
+
+/// Kept while the app runs, so that reopening the tab on the same hero shows the meridian shown last.
+struct Shown {
+    int meridian = 1;
+    std::optional<int> lastHero;
+};
+auto& shown = runStore<Shown>();
+
+std::string pointIcon(const MeridianPointConfig& point, bool activated, bool pressed) {
+    return fmt::format("{}{}.png", point.isMajor() ? "UI/ui_4_218_" : "UI/ui_4_219_",
+                       (activated ? 3 : 1) + (pressed ? 1 : 0));
+}
+
+}  // namespace
+
+const std::map<int, std::vector<Point>> MeridianLayer::positions{
+    {1, {{20, 120}, {44, 99}, {69, 157}, {94, 85}, {118, 100}, {142, 121}, {167, 63}, {192, 135}, {216, 120}}},
+    {2,
+     {{20, 103},
+      {36, 88},
+      {53, 154},
+      {69, 87},
+      {85, 100},
+      {102, 115},
+      {118, 55},
+      {134, 132},
+      {151, 128},
+      {167, 119},
+      {183, 182},
+      {200, 105},
+      {216, 103}}},
+    {3,
+     {{20, 92},
+      {34, 91},
+      {48, 124},
+      {62, 97},
+      {76, 160},
+      {90, 110},
+      {104, 185},
+      {118, 118},
+      {132, 188},
+      {146, 114},
+      {160, 165},
+      {174, 102},
+      {188, 128},
+      {202, 93},
+      {216, 92}}},
+    {4,
+     {{20, 98},
+      {35, 101},
+      {50, 166},
+      {66, 112},
+      {80, 185},
+      {95, 121},
+      {110, 140},
+      {126, 121},
+      {141, 69},
+      {156, 111},
+      {170, 34},
+      {186, 100},
+      {201, 64},
+      {216, 98}}},
+    {5,
+     {{20, 115},
+      {35, 116},
+      {50, 189},
+      {66, 120},
+      {80, 139},
+      {95, 122},
+      {110, 51},
+      {126, 110},
+      {141, 66},
+      {156, 90},
+      {170, 145},
+      {186, 89},
+      {201, 148},
+      {216, 115}}},
+};
+
+MeridianLayer::MeridianLayer() {
+    setTag(MERIDIAN_LAYER_TAG);
+    setTouchedBeforeChildren(true);
+    add<DynamicScale9Sprite>("UI/ui_13_72.png", Size{356, 214}).anchored(Anchor::BottomLeft).at(58, 44);
+    chart = add<Node>().sized(CHART_SIZE).anchored(Anchor::BottomLeft).at(CHART);
+    info = add<Node>().sized(110, 210).anchored(Anchor::BottomLeft).at(INFO);
+    buttons = add<Node>().anchored(Anchor::BottomLeft).at(14, 4);
+
+    auto& counter = add<Button>(Size{120, 16}, [this] {
+        TipLayer::showMsgListTip({{commonText("ROLE_CHANNEL_29"), Color::WHITE}}).placeNear(*antecedents);
+    });
+    counter.anchored(Anchor::Left).at(300, 250);
+    antecedents = counter.add<Label>("", 10, TEXT_PLAIN).anchored(Anchor::Left).at(0, 8);
+    add<TextButton>(commonText("ROLE_CHANNEL_1"), [this] { resetHeroMeridianRequest(); }).at(355, 70);
+    add<TextButton>(commonText("ROLE_CHANNEL_12"), [this] { showMeridianAttrInfo(); }).at(355, 100);
+    add<TextButton>(commonText("ROLE_CHANNEL_30"), [] {
+        if (functionIsOpen(GameFunction::Travel)) return TravelLayer::loadTravel();
+        showTip("ROLE_CHANNEL_33");
+    }).at(355, 130);
+    refreshAntecedents();
+    followStores();
+}
+
+void MeridianLayer::onEnter() {
+    add<GeneralListLayer>(HeroListOptions{.onPicked = [](int heroId) { requestHeroMeridianInfo(heroId); }});
+}
+
+Claim MeridianLayer::onTouchBegan(const Touch& touch) {
+    touchStart = touch.location;
+    return Claim::Share;
+}
+
+int MeridianLayer::shownMeridian() const {
+    return shown.meridian;
+}
+
+void MeridianLayer::followStores() {
+    meridiansChanged.connect(*this, [this] {
+        if (meridianRequests.heldHero == meridianRequests.currentHero) inintMerdiansData();
+    });
+    meridianChanged.connect(*this, [this](const MeridianChange& change) {
+        if (change.event == MeridianEvent::Raised) celebrate(change.meridianId, change.pointId, change.openedThrough);
+    });
+    roleValueChanged.connect(*this, [this](RoleValue value) {
+        if (value == RoleValue::Antecedents) refreshAntecedents();
+    });
+}
+
+void MeridianLayer::inintMerdiansData() {
+    const std::optional<int> hero = meridianRequests.currentHero;
+    if (!hero) return;
+    if (shown.lastHero != hero) shown.meridian = 1;
+    loadMeridianInfo(shown.meridian);
+    loadMeridiansButton(shown.meridian);
+    shown.lastHero = hero;
+}
+
+void MeridianLayer::refreshAntecedents() {
+    antecedents->setText(fmt::format("{}:{}", commonText("ASSET_ANTECEDENT"), formatWhole(g_leadHero.antecedents)));
+}
+
+void MeridianLayer::loadMeridianInfo(int meridianId, bool asked) {
+    shown.meridian = meridianId;
+    chart->removeAllChildren();
+    info->removeAllChildren();
+    const MeridianConfig* meridian = g_meridian->meridians.find(meridianId);
+    const auto layout = positions.find(meridianId);
+    if (!meridian || layout == positions.end()) return;
+    chart->add<DynamicSprite>(fmt::format("UI/ui_13_564_{}.png", meridianId))
+        .at(CHART_SIZE.width / 2, CHART_SIZE.height / 2);
+    info->add<DynamicSprite>(fmt::format("UI/464_{}.png", meridianId)).at(55, 170);
+    for (int pointId = 1; pointId <= std::ssize(layout->second); ++pointId) {
+        addPoint(meridianId, pointId, layout->second[pointId - 1]);
+    }
+    if (asked && meridianId > 3 && !isMeridianActivated(meridianId) && meridian->activationItem) {
+        const ItemConfig* item = g_items.find(*meridian->activationItem);
+        const std::string name = (item ? item->itemName : std::string{}) + " * 1";
+        ink::confirm(*this, commonText("ROLE_CHANNEL_28", name), [this] { activateHeroMeridian(); },
+                     {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
+    }
+}
+
+void MeridianLayer::addPoint(int meridianId, int pointId, Point at) {
+    const MeridianPointConfig* point = g_meridian->meridians.at(meridianId).points.find(pointId);
+    if (!point) return;
+    const bool activated = isPointActivate(meridianId, pointId);
+    const Size size = point->isMajor() ? MAJOR_POINT : POINT;
+    auto& button = chart->add<PictureButton>(
+        ButtonArt{pointIcon(*point, activated, false), pointIcon(*point, activated, true)}, size,
+        [this, meridianId, pointId] {
+            if (const std::optional<int> hero = meridianRequests.currentHero) {
+                MeridianInfoLayer::show(Anchor::TopLeft, touchStart, meridianId, pointId, *hero);
+            }
+        });
+    button.setTag(pointId);
+    button.at(at);
+    if (const int level = getPointLevel(meridianId, pointId); level != 0) {
+        chart->add<Label>(level >= MAX_LEVEL ? std::string{"max"} : std::to_string(level), 9, Color::GREEN)
+            .anchored(Anchor::Left)
+            .at(at + Point{size.width / 2, -size.height / 2});
+    }
+    if (isMeridianActivated(meridianId) && !activated && checkPrePoint(point->pre, meridianId)) {
+        button.add<DynamicActionSprite>(point->isMajor() ? "Effect/1320137" : "Effect/1320136")
+            .at(size.width / 2, size.height / 2);
+    }
+}
+
+void MeridianLayer::loadMeridiansButton(int meridianId) {
+    buttons->removeAllChildren();
+    const int level = meridianHeroLevel(meridianRequests.currentHero.value_or(0));
+    double x = 70;
+    for (const int id : meridiansForHeroLevel(level)) {
+        if (!positions.contains(id)) continue;
+        auto& button =
+            buttons->add<PictureButton>(buttonPair(fmt::format("UI/ui_7_{}", id + 148)), Size{36, 36}, [this, id] {
+                loadMeridianInfo(id, true);
+                loadMeridiansButton(id);
+            });
+        button.at(x, 22);
+        auto& title = buttons->add<DynamicSprite>(fmt::format("UI/466_{}.png", id)).at(x, 2);
+        if (id > 3 && !isMeridianActivated(id)) {
+            setGray(button, true);
+            setGray(title, true);
+        }
+        if (id == meridianId) button.add<DynamicActionSprite>("Effect/1320144").at(18, 18);
+        x += BUTTON_STEP;
+    }
+}
+
+void MeridianLayer::activateHeroMeridian() {
+    const MeridianConfig* meridian = g_meridian->meridians.find(shown.meridian);
+    const std::optional<int> hero = meridianRequests.currentHero;
+    if (!meridian || !hero) return;
+    if (!meridian->activationItem || getCurrentItemCount(*meridian->activationItem) < 1) {
+        return showTip("ROLE_CHANNEL_23");
+    }
+    requestMeridianActivation({*hero, shown.meridian});
+}
+
+void MeridianLayer::resetHeroMeridianRequest() {
+    const std::optional<int> hero = meridianRequests.currentHero;
+    if (!hero || meridianRequests.heldHero != hero || !isHeroMeridianCanReset(shown.meridian)) {
+        return showTip("ROLE_CHANNEL_31");
+    }
+    const double cost = meridianResetCost(meridianHeroLevel(*hero));
+    if (cost > g_leadHero.money) return showTip("ROLE_CHANNEL_22");
+    const MeridianReset reset{*hero, shown.meridian, cost};
+    ink::confirm(*this, g_resetMeridian, commonText("ROLE_CHANNEL_4", formatWhole(cost)),
+                 [reset] { requestMeridianReset(reset); },
+                 {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
+}
+
+void MeridianLayer::showMeridianAttrInfo() {
+    if (meridianRequests.heldHero != meridianRequests.currentHero || !isHeroMeridianCanReset(shown.meridian)) return;
+    MeridianAttrInfoLayer::show(calculateSingleMerdianAddAttr(shown.meridian));
+}
+
+void MeridianLayer::celebrate(int meridianId, int pointId, bool openedThrough) {
+    if (meridianId != shown.meridian) return;
+    const auto layout = positions.find(meridianId);
+    const MeridianConfig* meridian = g_meridian->meridians.find(meridianId);
+    if (layout == positions.end() || !meridian || pointId < 1 || pointId > std::ssize(layout->second)) return;
+    const MeridianPointConfig* point = meridian->points.find(pointId);
+    const bool major = point && point->isMajor();
+    playEffectOnce(*chart, major ? "Effect/1320140" : "Effect/1320139", USUAL_FRAME_SECONDS)
+        .at(layout->second[pointId - 1]);
+    if (openedThrough) playEffectOnce(*this, "Effect/1320138", USUAL_FRAME_SECONDS).at(THROUGH_PLACE);
+}
+
+}  // namespace ink

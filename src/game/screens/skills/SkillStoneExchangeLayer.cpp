@@ -1,0 +1,191 @@
+#include "game/screens/skills/SkillStoneExchangeLayer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/formulas/skillStones.h"
+#include "game/state/Notices.h"
+#include "game/state/Purse.h"
+#include "game/state/ScrollStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_reel.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/TabRow.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
+
+namespace ink {
+
+namespace {
+
+constexpr Size PANEL{400, 262};
+constexpr int TOP_LEVEL = 10, MOST_COUNT = 9999;
+constexpr double ROW_HEIGHT = 56, FIRST_ROW_Y = 178;
+
+/// Word `position` (from 1) of a list separated by commas, or nothing.
+std::string wordOf(std::string_view words, int position) {
+    const std::vector<std::string_view> all = split(words, ',');
+    return position >= 1 && position <= static_cast<int>(all.size()) ? std::string(all[position - 1]) : "";
+}
+
+bool isIdeograph(char32_t character) {
+    return character >= U'\u2E80';
+}
+
+/// Words one after another: run together where both sides are ideographs, else with a blank between them.
+std::string runTogether(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        if (word.empty()) continue;
+        if (!joined.empty() && !(isIdeograph(toCodePoints(joined).back()) && isIdeograph(toCodePoints(word).front()))) {
+            joined += ' ';
+        }
+        joined += word;
+    }
+    return joined;
+}
+
+int priceOf(int modelId) {
+    const ReelStone* stone = g_reel->items.find(modelId);
+    return stone ? stone->exchange : 0;
+}
+
+}  // namespace
+
+/// One family of stones on a tab: its picture, name, level and count, what they cost and the button that buys them.
+class ExchangeRow : public Node {
+public:
+    ExchangeRow(int tab, int position, int firstId) : Node({PANEL.width - 20, ROW_HEIGHT}), firstStone(firstId) {
+        const double middle = height() / 2;
+        add<DynamicSprite>("UI/ui_13_680.png").sized(size()).at(size().center());
+        picture = add<DynamicSprite>("").sized(34, 34).at(26, middle);
+        const ReelSettings& words = g_reel->config;
+        add<Label>(runTogether({wordOf(words.trickqualitystr, tab + 2), wordOf(words.trickindexstr, position),
+                                words.tricktipname}),
+                   11)
+            .anchored(Anchor::Left)
+            .at(50, middle + 12)
+            .fitted(96);
+
+        add<Label>(commonText("APP_LV"), 10, TEXT_PLAIN).anchored(Anchor::Right).at(176, middle + 12).fitted(40);
+        add<TextButton>(
+            "-", [this] { changeLevel(-1); }, Size{20, 20})
+            .at(190, middle + 12);
+        levelLabel = add<Label>("", 11).at(214, middle + 12);
+        add<TextButton>(
+            "+", [this] { changeLevel(1); }, Size{20, 20})
+            .at(238, middle + 12);
+
+        add<Label>(commonText("hunt.label.num"), 10, TEXT_PLAIN)
+            .anchored(Anchor::Right)
+            .at(176, middle - 12)
+            .fitted(60);
+        countBox = add<CountField>(Size{68, 20}, 4).at(214, middle - 12).between(1, [this] {
+            return stonesAffordable(g_scrollScore, priceOf(stone()), MOST_COUNT);
+        });
+        countBox->aligned(Align::Center);
+        countBox->changed.connect(*this, [this] { showNeed(); });
+        countBox->ended.connect(*this, [this] { showNeed(); });
+
+        needWords =
+            add<Label>(commonText("text.need.skillStone"), 10).anchored(Anchor::Left).at(50, middle - 12).fitted(62);
+        need = add<Label>("", 10).anchored(Anchor::Left).at(114, middle - 12);
+        add<TextButton>(
+            commonText("shake.label.exchange"), [this] { exchange(); }, Size{70, 24})
+            .at(width() - 42, middle);
+        showLevel();
+        countBox->setCount(1);
+        showNeed();
+    }
+
+private:
+    int stone() const { return firstStone + level - 1; }
+
+    void changeLevel(int step) {
+        if (level + step < 1 || level + step > TOP_LEVEL) return;
+        level += step;
+        showLevel();
+        if (step > 0) {
+            const int most = std::max(1, stonesAffordable(g_scrollScore, priceOf(stone()), MOST_COUNT));
+            countBox->setCount(std::min(most, countBox->count()));
+        }
+        showNeed();
+    }
+
+    void showLevel() {
+        levelLabel->setText(std::to_string(level));
+        const ReelStone* shown = g_reel->items.find(stone());
+        picture->show(shown ? fmt::format("Reel/{}.png", shown->icon) : "");
+    }
+
+    void showNeed() {
+        const double cost = static_cast<double>(priceOf(stone())) * countBox->count();
+        need->setText(formatWhole(cost));
+        const Color color = g_scrollScore < cost ? Color::RED : Color::GREEN;
+        need->setColor(color);
+        needWords->setColor(color);
+    }
+
+    void exchange() {
+        const int count = countBox->count();
+        if (count == 0) return raiseTip("skill.scroll.notEnough");
+        if (!canAffordFrom(g_scrollScore, static_cast<double>(priceOf(stone())) * count, "skill.scroll.notEnough"))
+            return;
+        if (requestScrollExchange(stone(), count)) ProgressHUD::show(SCROLL_EXCHANGE_TIMEOUT);
+    }
+
+    int firstStone;
+    int level = 1;
+    Handle<DynamicSprite> picture;
+    Handle<Label> levelLabel, needWords, need;
+    Handle<CountField> countBox;
+};
+
+void SkillStoneExchangeLayer::show(std::function<void()> onClosed) {
+    openScreen<SkillStoneExchangeLayer>(std::move(onClosed));
+}
+
+SkillStoneExchangeLayer::SkillStoneExchangeLayer(std::function<void()> closed)
+    : Dialog(PANEL), onClosed(std::move(closed)) {
+    Node& board = panel();
+    score = board.add<IconLabel>("UI/ui_4_185.png", "", 11, Color::GREEN).at(20, PANEL.height - 22);
+    tabs = board.add<TabRow>(Size{TabButton::USUAL_SIZE.width, 22}, 76).at(60, PANEL.height - 50);
+    for (int tab = 1; tab <= 3; ++tab) {
+        tabs->addTab(numberedText("color.skill.index", tab), [this, tab] { loadExchangeItems(tab); });
+    }
+    tabs->mark(0);
+    loadExchangeItems(1);
+    showScore();
+    scrollsChanged.connect(*this, [this] { showScore(); });
+}
+
+void SkillStoneExchangeLayer::close() {
+    removeFromParent();
+    if (onClosed) onClosed();
+}
+
+void SkillStoneExchangeLayer::loadExchangeItems(int tab) {
+    const ReelExchange* offered = g_reel->exchanges.find(tab - 1);
+    for (int position = 1; position <= 3; ++position) {
+        auto& row = rows[static_cast<std::size_t>(position - 1)];
+        if (row) row->removeFromParent();
+        const int* first = offered ? offered->items.find(position) : nullptr;
+        if (!first) continue;
+        row = panel()
+                  .add<ExchangeRow>(tab, position, *first)
+                  .anchored(Anchor::Left)
+                  .at(10, FIRST_ROW_Y - (position - 1) * (ROW_HEIGHT + 4));
+    }
+}
+
+void SkillStoneExchangeLayer::showScore() {
+    score->setText(commonText("stone.kufu.score") + ":" + std::to_string(g_scrollScore));
+}
+
+const UnlistedScreen<SkillStoneExchangeLayer> unlisted{"opened by the sub-skill screen, which it tells when it closes",
+                                                       [] { SkillStoneExchangeLayer::show({}); }};
+
+}  // namespace ink

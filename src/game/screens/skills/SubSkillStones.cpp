@@ -1,0 +1,99 @@
+// What the sub-skill screen does with stones: into and out of slots, sold, merged and raised at once.
+#include <fmt/format.h>
+
+#include "game/formulas/skillStones.h"
+#include "game/formulas/skills.h"
+#include "game/screens/skills/SkillStoneInfoLayer.h"
+#include "game/screens/skills/SkillStoneLevelUpLayer.h"
+#include "game/screens/skills/SubSkillBoard.h"
+#include "game/screens/skills/SubSkillInfoLayer.h"
+#include "game/screens/skills/SubSkillLayer.h"
+#include "game/screens/skills/TouchPoint.h"
+#include "game/state/ScrollStore.h"
+#include "game/state/SkillChoices.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_reel.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ProgressHUD.h"
+
+namespace ink {
+namespace {
+
+constexpr Color TIP_COLOR{255, 255, 10};
+constexpr Point STONE_TIP_ANCHOR{1, 0.5};
+
+void showStoneTip(const std::string& text) {
+    showTipText(text, TIP_COLOR);
+}
+
+/// "green stones of the first slot", in the words of the screens.
+std::string stoneKind(int quality, int slot) {
+    return numberedText("stone.kufu.color", quality) + numberedText("stone.kufu.index", slot);
+}
+
+}  // namespace
+
+void SubSkillLayer::equipSubSkillStone(int modelId) {
+    const ReelStone* stone = g_reel->items.find(modelId);
+    if (!skillId || !stone) return;
+    const int quality = skillQuality(*skillId);
+    if (!stoneFitsSkill(*stone, quality)) {
+        return showStoneTip(commonText("stone.kufu.canOnlyEquip") + stoneKind(quality, stone->index));
+    }
+    if (slottedScrolls(heroId, *skillId).at(stone->index) != 0) {
+        return showStoneTip(commonText("stone.kufu.alreadyEquiped"));
+    }
+    if (requestScrollEquip({heroId, *skillId, modelId, stone->index})) ProgressHUD::show(SCROLL_SLOT_TIMEOUT);
+}
+
+void SubSkillLayer::unequipSubSkillStone(int slot, int modelId) {
+    if (!skillId) return;
+    if (requestScrollUnequip({heroId, *skillId, slot, modelId})) ProgressHUD::show(SCROLL_SLOT_TIMEOUT);
+}
+
+void SubSkillLayer::sellSubScroll() {
+    const int count = selectedStone ? heldScrollCount(*selectedStone) : 0;
+    const ReelStone* stone = selectedStone ? g_reel->items.find(*selectedStone) : nullptr;
+    if (count == 0 || !stone) return showStoneTip(commonText("text.select.skillstone"));
+
+    const std::string question = commonText("item.is.sell") + stoneKind(stone->quality, stone->index) +
+                                 fmt::format("Lv.{} *{}", stone->level, count);
+    confirm(g_sell_subskillStone, question, [modelId = *selectedStone, count] { requestScrollSale(modelId, count); },
+            {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
+}
+
+void SubSkillLayer::openLevelUp() {
+    if (!selectedStone || heldScrollCount(*selectedStone) == 0) {
+        return showStoneTip(commonText("text.select.skillstone"));
+    }
+    SkillStoneLevelUpLayer::show(*selectedStone);
+}
+
+void SubSkillLayer::askUpgrade(int slot) {
+    if (!skillId) return;
+    const ReelStone* stone = g_reel->items.find(slottedScrolls(heroId, *skillId).at(slot));
+    if (!stone) return;
+    // A blank between the words, which the Vietnamese edition needs and the Chinese one bears.
+    const std::string question = commonText("R_29") + commonText("common.text.need") + " " +
+                                 commonText("stone.kufu.score") + ":" + std::to_string(stone->exchange);
+    confirm(question, [this, slot] { upgradeStoneLevel(slot); });
+}
+
+void SubSkillLayer::upgradeStoneLevel(int slot) {
+    if (skillId && requestScrollUpgrade(heroId, *skillId, slot)) ProgressHUD::show(SCROLL_SLOT_TIMEOUT);
+}
+
+void SubSkillLayer::describeStone(int modelId) {
+    SkillStoneInfoLayer::show(STONE_TIP_ANCHOR, touches->last(), modelId);
+}
+
+void SubSkillLayer::describeSubSkill(int subSkillId) {
+    if (skillId) SubSkillInfoLayer::show(Anchor::TopRight, touches->last(), subSkillId, heroId, *skillId);
+}
+
+void SubSkillLayer::showEffectOver(int hero, int skill, int slot) {
+    if (hero != heroId || skill != skillId || slot < 1 || slot > 3) return;
+    playEffectOnce(board->iconOf(slot), "Effect/xfdr", USUAL_FRAME_SECONDS / 2).at(18, 18);
+}
+
+}  // namespace ink

@@ -1,0 +1,200 @@
+#include "game/state/MeridianStore.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_meridian.h"
+#include "game/state/HeroStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+
+namespace ink {
+namespace {
+
+constexpr int OPEN_MERIDIANS = 3;
+constexpr int LAST_ATTRIBUTE = 20;
+
+ListedMeridian* findListed(int meridianId) {
+    const auto found = std::ranges::find(meridians, meridianId, &ListedMeridian::meridianID);
+    return found == meridians.end() ? nullptr : &*found;
+}
+
+ListedMeridian& listedOrNew(int meridianId) {
+    if (ListedMeridian* listed = findListed(meridianId)) return *listed;
+    return meridians.emplace_back(ListedMeridian{.meridianID = static_cast<std::int8_t>(meridianId)});
+}
+
+bool holds(int heroId) {
+    return meridianRequests.heldHero == heroId;
+}
+
+void addEffect(int heroId, int type, double amount) {
+    OwnedHero* hero = findOwnedHero(heroId);
+    if (!hero) return;
+    const auto found =
+        std::ranges::find(hero->effects, type, [](const HeroEffect& effect) { return int{effect.type}; });
+    if (found != hero->effects.end()) {
+        found->effect += amount;
+    } else {
+        hero->effects.push_back({static_cast<std::int8_t>(type), amount});
+    }
+}
+
+std::string attributeName(int type) {
+    const auto key = g_attrKey.find(type);
+    return key == g_attrKey.end() ? std::string{} : commonText(key->second);
+}
+
+template <typename T>
+std::optional<T> takeFront(std::deque<T>& pending) {
+    if (pending.empty()) return std::nullopt;
+    T front = pending.front();
+    pending.pop_front();
+    return front;
+}
+
+}  // namespace
+
+bool isMeridianActivated(int meridianId) {
+    return (meridianId >= 1 && meridianId <= OPEN_MERIDIANS) || findListed(meridianId);
+}
+
+int getPointLevel(int meridianId, int pointId) {
+    const ListedMeridian* listed = findListed(meridianId);
+    if (!listed) return 0;
+    const auto point = std::ranges::find(listed->points, pointId, [](const OpenedPoint& p) { return int{p.pointID}; });
+    return point == listed->points.end() ? 0 : point->level;
+}
+
+bool isPointActivate(int meridianId, int pointId) {
+    const ListedMeridian* listed = findListed(meridianId);
+    return listed &&
+           std::ranges::any_of(listed->points, [pointId](const OpenedPoint& p) { return p.pointID == pointId; });
+}
+
+MeridianPointLevels meridianPointLevels(int meridianId) {
+    MeridianPointLevels levels;
+    if (const ListedMeridian* listed = findListed(meridianId)) {
+        for (const OpenedPoint& point : listed->points) {
+            if (point.pointID != 0) levels[point.pointID] = point.level;
+        }
+    }
+    return levels;
+}
+
+bool checkPrePoint(const std::vector<int>& pre, int meridianId) {
+    return std::ranges::any_of(pre, [meridianId](int id) { return id == 0 || isPointActivate(meridianId, id); });
+}
+
+bool isHeroMeridianCanReset(int meridianId) {
+    const ListedMeridian* listed = findListed(meridianId);
+    return listed && std::ranges::any_of(listed->points, [](const OpenedPoint& p) { return p.level > 0; });
+}
+
+AttrMap calculateSingleMerdianAddAttr(int meridianId) {
+    const MeridianConfig* meridian = g_meridian->meridians.find(meridianId);
+    if (!meridian || !findListed(meridianId)) return {};
+    return meridianGains(*meridian, meridianPointLevels(meridianId));
+}
+
+int meridianHeroLevel(int heroId) {
+    const OwnedHero* hero = findOwnedHero(heroId);
+    return hero ? hero->level : 1;
+}
+
+void requestHeroMeridianInfo(int heroId) {
+    meridianRequests.currentHero = heroId;
+    meridianRequests.infos.push_back(heroId);
+    send(Packet_c2s_HeroMeridianInfo{heroId});
+}
+
+void requestPointRaise(const PointRaise& raise) {
+    meridianRequests.raises.push_back(raise);
+    send(Packet_c2s_HeroMeridianUpdate{raise.heroId, static_cast<std::int8_t>(raise.meridianId),
+                                       static_cast<std::int8_t>(raise.pointId)});
+}
+
+void requestMeridianReset(const MeridianReset& reset) {
+    meridianRequests.resets.push_back(reset);
+    send(Packet_c2s_HeroMeridianReset{reset.heroId, static_cast<std::int8_t>(reset.meridianId)});
+}
+
+void requestMeridianActivation(const MeridianActivation& activation) {
+    meridianRequests.activations.push_back(activation);
+    send(Packet_c2s_HeroMeridianActive{activation.heroId, static_cast<std::int8_t>(activation.meridianId)});
+}
+
+void bookMeridianInfo(const Packet_s2c_HeroMeridianInfo& reply) {
+    meridianRequests.heldHero = takeFront(meridianRequests.infos);
+    meridians = reply.meridians;
+    meridiansChanged.emit();
+}
+
+void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
+    const std::optional<PointRaise> raise = takeFront(meridianRequests.raises);
+    if (!raise || reply.result != MeridianResult::Done) return;
+    const MeridianConfig* meridian = g_meridian->meridians.find(raise->meridianId);
+    const bool opensThrough = meridian && raise->level == 0 && raise->pointId == meridian->endPoint;
+    if (holds(raise->heroId)) {
+        ListedMeridian& listed = listedOrNew(raise->meridianId);
+        const auto point =
+            std::ranges::find(listed.points, raise->pointId, [](const OpenedPoint& p) { return int{p.pointID}; });
+        if (point != listed.points.end()) {
+            ++point->level;
+        } else {
+            listed.points.push_back({static_cast<std::int8_t>(raise->pointId), 1});
+        }
+    }
+    const double gain = raise->nextValue - raise->value;
+    addEffect(raise->heroId, raise->attribute, gain);
+    if (opensThrough) {
+        const MeridianThroughEffect& through = meridian->throughEffect;
+        addEffect(raise->heroId, through.id, through.value);
+        raiseTipText(commonText("ROLE_CHANNEL_5", fmt::format("{}{}", through.name, through.value)));
+        raiseTipText(fmt::format("{} + {}", through.name, through.value));
+    }
+    g_leadHero.antecedents -= raise->cost;
+    updateTotalAntecedents();
+    heroesChanged.emit();
+    meridiansChanged.emit();
+    meridianChanged.emit({MeridianEvent::Raised, raise->meridianId, raise->pointId, opensThrough});
+    raiseTipText(fmt::format("{} + {}", attributeName(raise->attribute), formatWhole(gain)));
+}
+
+void bookMeridianReset(const Packet_s2c_HeroMeridianReset& reply) {
+    const std::optional<MeridianReset> reset = takeFront(meridianRequests.resets);
+    if (!reset || reply.result != MeridianResult::Done) return;
+    if (holds(reset->heroId)) {
+        const AttrMap sums = calculateSingleMerdianAddAttr(reset->meridianId);
+        if (OwnedHero* hero = findOwnedHero(reset->heroId)) {
+            for (HeroEffect& effect : hero->effects) {
+                if (effect.type < 0 || effect.type > LAST_ATTRIBUTE) continue;
+                const double sum = attrValue(sums, effect.type);
+                if (sum == 0) continue;
+                effect.effect -= sum;
+                raiseTipText(fmt::format("{} - {}", attributeName(effect.type), formatWhole(sum)));
+            }
+        }
+        if (ListedMeridian* listed = findListed(reset->meridianId)) listed->points.clear();
+    }
+    g_leadHero.antecedents = reply.antecedents;
+    updateTotalAntecedents();
+    g_leadHero.money -= reset->cost;
+    updateTotalMoney();
+    heroesChanged.emit();
+    meridiansChanged.emit();
+    meridianChanged.emit({MeridianEvent::Reset, reset->meridianId});
+}
+
+void bookMeridianActivation(const Packet_s2c_HeroMeridianActive& reply) {
+    const std::optional<MeridianActivation> activation = takeFront(meridianRequests.activations);
+    if (!activation || reply.result != MeridianResult::Done) return;
+    setCurrentItemCount(reply.itemID, -1);
+    if (meridianRequests.currentHero == activation->heroId) requestHeroMeridianInfo(activation->heroId);
+}
+
+}  // namespace ink

@@ -1,0 +1,69 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/state/GodWeaponStore.h"
+#include "game/state/GraveStore.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+// The window's replies change the weapons also after it has closed; the grave's count only while it is open.
+
+void transaction_SuppressGodWeapon(const Packet_S2C_SuppressGodWeapon& reply) {
+    if (!reply.weapon) return;
+    const SuppressedWeapon& suppressed = *reply.weapon;
+    if (suppressed.current_gold != g_leadHero.golds) setGold(suppressed.current_gold);
+    OwnedGodWeapon* weapon = findOwnedGodWeapon(suppressed.god_weapon_id);
+    if (!weapon) return;
+    weapon->gold_weapon_level = suppressed.god_weapon_level;
+    weapon->exp = suppressed.god_weapon_exp;
+    weapon->suppress_count = suppressed.suppress_count;
+    godWeaponChanged.emit(weapon->god_weapon_id);
+}
+
+void transaction_SacrificeGodWeapon(const Packet_S2C_SacrificeGodWeapon& reply) {
+    if (!reply.weapon) return;
+    OwnedGodWeapon* weapon = findOwnedGodWeapon(reply.weapon->god_weapon_id);
+    if (!weapon) return;
+    weapon->exp = reply.weapon->god_weapon_current_exp;
+    weapon->gold_weapon_level = reply.weapon->god_weapon_level;
+    godWeaponChanged.emit(weapon->god_weapon_id);
+}
+
+void transaction_GodWeaponFollow(const Packet_S2C_GodWeaponFollow& reply) {
+    if (!godWeaponInfo) return;
+    godWeaponInfo->followGodWeaponId = reply.god_weapon_id;
+    godWeaponChanged.emit(reply.god_weapon_id);
+}
+
+void transaction_QueryGodWeaponGrave(const Packet_S2C_QueryGodWeaponGrave& reply) {
+    if (!graveVisit) return;
+    graveVisit->godWeaponGraveInfo = GraveSealState{reply.god_weapon_id, reply.seal_level};
+    graveChanged.emit();
+}
+
+void transaction_OpenGodWeaponGrave(const Packet_S2C_OpenGodWeaponGrave& reply) {
+    if (!reply.fight || !graveVisit || !graveVisit->godWeaponGraveInfo) return;
+    const GraveFight& fight = *reply.fight;
+    GraveSealState& grave = *graveVisit->godWeaponGraveInfo;
+    grave.god_weapon_id = fight.god_weapon_id;
+    resultObj = GraveBattleResult{fight.god_weapon_id, fight.battle_result, fight.seal_level};
+    if (fight.battle_result == BattleResult::BATTLE_RESULT_ATTACKER_WIN) grave.seal_level = fight.seal_level;
+    // Taken after the seal level has moved, so that the fight's result sees the seal just fought.
+    godWeaponInfoTemp = grave;
+    graveFightReady.emit(fight.report_id);
+}
+
+void transaction_GodWeaponQueryStrategy(const Packet_S2C_GodWeaponQueryStrategy& reply) {
+    if (!graveVisit) return;
+    graveVisit->strategyTable = reply.strategies;
+    graveStrategiesArrived.emit();
+}
+
+const Handlers handlers{
+    transaction_SuppressGodWeapon,   transaction_SacrificeGodWeapon, transaction_GodWeaponFollow,
+    transaction_QueryGodWeaponGrave, transaction_OpenGodWeaponGrave, transaction_GodWeaponQueryStrategy,
+};
+
+}  // namespace
+}  // namespace ink

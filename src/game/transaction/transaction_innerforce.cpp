@@ -1,0 +1,66 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
+#include "game/state/InnerForceStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/ItemUseRules.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceResult& reply) {
+    // Booked only as the answer to a practice that was sent; the reply names its own kind and count.
+    if (!innerForce.practice.take() || reply.ret != PracticeResult::Ok) return;
+
+    PracticeOutcome outcome{.kind = reply.prac_type,
+                            .count = std::max(reply.prac_count, 0),
+                            .crits = reply.crit_count,
+                            .gain = static_cast<double>(reply.inner_force_exp) - g_leadHero.inner_force_exp};
+    g_leadHero.inner_force_exp = reply.inner_force_exp;
+    if (reply.inner_force_lvl != g_leadHero.inner_force_lvl) {
+        outcome.gain += getNeedInnerForceExperiencebyLevel(g_leadHero.inner_force_lvl, reply.inner_force_lvl);
+        outcome.levelChanged = true;
+        g_leadHero.inner_force_lvl = reply.inner_force_lvl;
+    }
+
+    if (reply.prac_type == PracticeKind::Pills) {
+        setCurrentItemCountByModelId(INNER_FORCE_ITEM, -outcome.count);
+    } else if (reply.prac_type == PracticeKind::Gold) {
+        // The reply carries no price: it is reckoned from the practices made before this one.
+        spendGold(goldPracticeTotal(outcome.count));
+        updateTotalGold();
+        innerForce.times += outcome.count;
+    }
+    innerForcePractised.emit(outcome);
+}
+
+void transaction_OpenInnerForceTriggerResult(const Packet_S2C_OpenInnerForceTriggerResult& reply) {
+    g_leadHero.inner_force_lvl = reply.inner_force_lvl;
+    g_leadHero.inner_force_exp = reply.inner_force_exp;
+    innerForceChanged.emit(InnerForceEvent::Opened);
+}
+
+void transaction_ChangeToNextRoundResult(const Packet_S2C_ChangeToNextRoundResult& reply) {
+    if (reply.result == NextRoundResult::Refused || !reply.round) return;
+    g_leadHero.inner_force_round = reply.round->new_round;
+    g_leadHero.inner_force_lvl = static_cast<std::int16_t>(std::clamp<int>(reply.round->level, 0, INT16_MAX));
+    g_leadHero.inner_force_exp = reply.round->experience;
+    innerForceChanged.emit(InnerForceEvent::NewRound);
+}
+
+void transaction_InnerForceQuery(const Packet_S2C_InnerForceQuery& reply) {
+    innerForce.times = reply.count;
+    innerForceChanged.emit(InnerForceEvent::CountArrived);
+}
+
+const Handlers handlers{
+    transaction_PracticeInnerForceResult,
+    transaction_OpenInnerForceTriggerResult,
+    transaction_ChangeToNextRoundResult,
+    transaction_InnerForceQuery,
+};
+
+}  // namespace
+}  // namespace ink

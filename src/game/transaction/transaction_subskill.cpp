@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_sub_skill.h"
+#include "game/state/ScrollStore.h"
+#include "game/state/SkillStore.h"
+#include "game/tables/xml_reel.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+namespace {
+
+bool isDone(SubSkillResult result) {
+    return result == SubSkillResult::Done;
+}
+
+int scoreOf(std::uint32_t score) {
+    return saturatingAdd(0, score);
+}
+
+/// The busy indicator covers a request, or the whole of raising a slotted scroll, which ends at its last step or
+/// at a refusal.
+/// `covered`: whether the request that the reply answers waits under the busy indicator by itself.
+template <typename Book>
+void bookCovered(bool done, bool covered, Book book) {
+    const bool wasUpgrading = scrollRequests.upgrade.has_value();
+    book(done);
+    if (wasUpgrading ? !scrollRequests.upgrade : done && covered) ProgressHUD::close();
+}
+
+void transaction_SubSkillScrollInfo(const Packet_s2c_SubSkillScrollInfo& reply) {
+    g_scrollInfo.clear();
+    for (const PacketScrollInfo& scroll : reply.scrolls)
+        g_scrollInfo.push_back({scroll.modelID, scoreOf(scroll.count)});
+    scrollsChanged.emit();
+}
+
+void transaction_SubSkillScrollScoreInfo(const Packet_s2c_SubSkillScrollScoreInfo& reply) {
+    g_scrollScore = scoreOf(reply.score);
+    scrollsChanged.emit();
+}
+
+void transaction_SubSkillQuery(const Packet_s2c_SubSkillQuery& reply) {
+    if (!isDone(reply.result)) return;
+    SubSkillSlots& slots = subSkillInfo.emplace_back(SubSkillSlots{reply.heroID, reply.skillID, {}});
+    slots.sub_info.reserve(reply.infos.size());
+    for (const PacketSubSkillSlot& info : reply.infos) slots.sub_info.push_back({info.index, info.modelID});
+    scrollsChanged.emit();
+}
+
+void transaction_SubSkillScrollEquip(const Packet_s2c_SubSkillScrollEquip& reply) {
+    bookCovered(isDone(reply.result), scrollRequests.equip.peek() != nullptr, bookScrollEquip);
+}
+
+void transaction_SubSkillScrollUnequip(const Packet_s2c_SubSkillScrollUnequip& reply) {
+    bookCovered(isDone(reply.result), scrollRequests.unequip.peek() != nullptr, bookScrollUnequip);
+}
+
+void transaction_SubSkillScrollExchange(const Packet_s2c_SubSkillScrollExchange& reply) {
+    const ScrollTrade* sent = scrollRequests.exchange.peek();
+    const bool isPurchase = sent && !sent->isUpgradeStep;
+    bookCovered(isDone(reply.result), isPurchase, bookScrollExchange);
+    if (isDone(reply.result) && isPurchase) showTip("recurite.exchange.success");
+}
+
+void transaction_SubSkillScrollSell(const Packet_s2c_SubSkillScrollSell& reply) {
+    const std::optional<ScrollTrade> pending =
+        scrollRequests.sales.empty() ? std::nullopt : std::optional(scrollRequests.sales.front());
+    bookCovered(isDone(reply.result), false, [&reply](bool done) { bookScrollSale(done, scoreOf(reply.score)); });
+    if (!isDone(reply.result) || !pending || pending->isUpgradeStep) return;
+    const ReelStone* stone = g_reel->items.find(pending->modelId);
+    showTip("skill.scroll.sellSuccessTip",
+            formatWhole(static_cast<double>(pending->count) * (stone ? stone->exchange : 0)));
+}
+
+void transaction_SubSkillScrollLevelup(const Packet_s2c_SubSkillScrollLevelup& reply) {
+    bookScrollMerge(isDone(reply.result));
+}
+
+void transaction_SubSkillLevelup(const Packet_s2c_SubSkillLevelup&) {
+    // Nothing asks for it.
+}
+
+void transaction_SubSkillScrollReplace(const Packet_s2c_SubSkillScrollReplace& reply) {
+    bookScrollReplace(isDone(reply.result));
+    scrollsChanged.emit();
+}
+
+const Handlers handlers{transaction_SubSkillScrollInfo,    transaction_SubSkillScrollScoreInfo,
+                        transaction_SubSkillQuery,         transaction_SubSkillScrollEquip,
+                        transaction_SubSkillScrollUnequip, transaction_SubSkillScrollExchange,
+                        transaction_SubSkillScrollSell,    transaction_SubSkillScrollLevelup,
+                        transaction_SubSkillLevelup,       transaction_SubSkillScrollReplace};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <numeric>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_training.h"
+#include "game/state/Notices.h"
+#include "game/state/TrainingStore.h"
+
+namespace ink {
+namespace {
+
+void addExperience(int pos, std::int64_t gained) {
+    HeroCultureSlot* slot = findTrainingSlot(pos);
+    if (!slot) return;
+    slot->exp = static_cast<std::int32_t>(std::clamp<std::int64_t>(slot->exp + gained, INT32_MIN, INT32_MAX));
+    trainingChanged.emit(TrainingEvent::Trained, pos);
+}
+
+void transaction_HeroCultureTrainResult(const Packet_S2C_HeroCultureTrainResult& reply) {
+    if (reply.result == TrainingResult::Ok) addExperience(reply.pos, reply.exp_added);
+}
+
+void transaction_HeroCultureFastTrainResult(const Packet_S2C_HeroCultureFastTrainResult& reply) {
+    if (reply.result != TrainingResult::Ok) return;
+    addExperience(reply.pos,
+                  std::accumulate(reply.trainings.begin(), reply.trainings.end(), std::int64_t{0},
+                                  [](std::int64_t sum, const TrainingGain& one) { return sum + one.value; }));
+}
+
+void transaction_HeroCultureActiveResult(const Packet_S2C_HeroCultureActiveResult& reply) {
+    HeroCultureSlot* slot = findTrainingSlot(reply.pos);
+    if (reply.result != TrainingResult::Ok || !slot) return;
+    slot->break_level = reply.break_level;
+    trainingChanged.emit(TrainingEvent::Broken, reply.pos);
+}
+
+void transaction_HeroCultureChangeResult(const Packet_S2C_HeroCultureChangeResult& reply) {
+    auto& pending = training.pendingChanges;
+    const auto asked = std::ranges::find(pending, reply.pos, &TrainingChange::pos);
+    if (asked == pending.end()) return;
+    const TrainingChange change = *asked;
+    pending.erase(asked);
+
+    if (reply.result == TrainingResult::HeroRefused) return raiseTip("INNERFORCE_ERROR_12");
+    HeroCultureSlot* slot = findTrainingSlot(change.pos);
+    if (reply.result != TrainingResult::Ok || !slot) return;
+    // The hero leaves the slot that held him; both slots keep what they have gathered.
+    const auto before = std::ranges::find(g_HeroCultrue, change.heroId, &HeroCultureSlot::hero_id);
+    if (before != g_HeroCultrue.end()) before->hero_id = 0;
+    slot->hero_id = change.heroId;
+    trainingChanged.emit(TrainingEvent::HeroChanged, change.pos);
+}
+
+const Handlers handlers{
+    transaction_HeroCultureTrainResult,
+    transaction_HeroCultureFastTrainResult,
+    transaction_HeroCultureActiveResult,
+    transaction_HeroCultureChangeResult,
+};
+
+}  // namespace
+}  // namespace ink

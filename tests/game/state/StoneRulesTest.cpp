@@ -1,0 +1,165 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_sub_skill.h"
+#include "game/state/ScrollStore.h"
+#include "game/state/SkillStore.h"
+#include "game/tables/xml_reel.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using StoneRules = StateTest;
+
+constexpr int GREEN_SKILL = 600291, PURPLE_SKILL = 600867;
+constexpr SubSkillResult DONE = SubSkillResult::Done, REFUSED = SubSkillResult::Refused;
+
+template <typename Message>
+void receive(const Message& message) {
+    s2c_dispatch_all.deliver(message);
+}
+
+TEST_F(StoneRules, TheHeldListIsReplacedOnceItsLastChunkHasCome) {
+    g_scrollInfo = {{5, 1}};
+    const Packet_s2c_SubSkillScrollInfo whole{{{702, 5}, {1, 7}, {301, 70000}}};
+    const std::vector<ProtocolPacket> chunks = packetsOf(whole, 7);
+    ASSERT_GT(chunks.size(), 1U);
+    for (std::size_t chunk = 0; chunk + 1 < chunks.size(); ++chunk) s2c_dispatch_all.dispatch(chunks[chunk]);
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(5, 1)));
+    s2c_dispatch_all.dispatch(chunks.back());
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(702, 5), FieldsAre(1, 7), FieldsAre(301, 70000)));
+
+    receive(Packet_s2c_SubSkillScrollInfo{});
+    EXPECT_THAT(g_scrollInfo, IsEmpty());
+}
+
+TEST_F(StoneRules, ASlotQueryAppendsARowOnlyWhenDone) {
+    receive(Packet_s2c_SubSkillQuery{REFUSED, LEAD, GREEN_SKILL, {{1, 605}}});
+    receive(Packet_s2c_SubSkillQuery{DONE, LEAD, GREEN_SKILL, {{1, 605}, {2, 703}}});
+    receive(Packet_s2c_SubSkillQuery{DONE, LEAD, PURPLE_SKILL, {}});
+    ASSERT_EQ(subSkillInfo.size(), 2U);
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(1, 605), FieldsAre(2, 703)));
+    EXPECT_THAT(subSkillInfo[1].sub_info, IsEmpty());
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 0}));
+}
+
+// The replies name nothing: each books the request that it answers, whatever the screen shows by then.
+TEST_F(StoneRules, SlotRepliesBookTheirOwnRequests) {
+    subSkillInfo = {{LEAD, GREEN_SKILL, {{1, 605}}}, {LEAD, PURPLE_SKILL, {}}};
+    g_scrollInfo = {{702, 1}, {1, 2}};
+
+    ASSERT_TRUE(requestScrollEquip({LEAD, GREEN_SKILL, 702, 2}));
+    EXPECT_FALSE(requestScrollEquip({LEAD, PURPLE_SKILL, 1, 1}));
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(1, 605), FieldsAre(2, 702)));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 2)));
+
+    // Unasked, or refused: nothing changes.
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+    ASSERT_TRUE(requestScrollUnequip({LEAD, GREEN_SKILL, 1, 605}));
+    receive(Packet_s2c_SubSkillScrollUnequip{REFUSED});
+    EXPECT_EQ(subSkillInfo[0].sub_info.size(), 2U);
+
+    // Taking out the first leaves the second, whose chain is then broken.
+    ASSERT_TRUE(requestScrollUnequip({LEAD, GREEN_SKILL, 1, 605}));
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(2, 702)));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 2), FieldsAre(605, 1)));
+}
+
+TEST_F(StoneRules, SalesMergesAndPurchasesBookWhatWasSent) {
+    g_scrollInfo = {{602, 5}, {1, 7}};
+    g_scrollScore = 100;
+
+    // Two sales wait at once; each reply books its own.
+    requestScrollSale(602, 5);
+    requestScrollSale(1, 3);
+    receive(Packet_s2c_SubSkillScrollSell{DONE, 700});
+    receive(Packet_s2c_SubSkillScrollSell{REFUSED, 9999});
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 7)));
+    EXPECT_EQ(g_scrollScore, 700);
+
+    requestScrollMerge(1, 3, 2);
+    requestScrollMerge(1, 1, 2);
+    receive(Packet_s2c_SubSkillScrollLevelup{DONE});
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 1), FieldsAre(2, 3)));
+    receive(Packet_s2c_SubSkillScrollLevelup{DONE});
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(2, 4)));
+
+    ASSERT_TRUE(requestScrollExchange(102, 3));
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(2, 4), FieldsAre(102, 3)));
+    EXPECT_EQ(g_scrollScore, 700 - 3 * 40);
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_EQ(g_scrollScore, 580);
+}
+
+class StoneUpgrade : public StoneRules {
+protected:
+    void SetUp() override {
+        StoneRules::SetUp();
+        subSkillInfo = {{LEAD, GREEN_SKILL, {{1, 605}, {2, 703}}}};
+        g_scrollInfo = {{601, 3}};
+        g_scrollScore = 500;
+        scrollUpgradeEnded.connect(listener, [this](bool done) { ended.push_back(done); });
+        ASSERT_TRUE(requestScrollUpgrade(LEAD, GREEN_SKILL, 1));
+        EXPECT_TRUE(isUpgradingScroll());
+    }
+
+    std::vector<bool> ended;
+};
+
+TEST_F(StoneUpgrade, AllFourStepsLeaveTheNextLevelInTheSlot) {
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    receive(Packet_s2c_SubSkillScrollSell{DONE, 600});
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_TRUE(ended.empty());
+    receive(Packet_s2c_SubSkillScrollEquip{DONE});
+
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(1, 606), FieldsAre(2, 703)));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(601, 3)));
+    EXPECT_EQ(g_scrollScore, 600 - g_reel->items.at(606).exchange);
+    EXPECT_THAT(ended, ElementsAre(true));
+    EXPECT_FALSE(isUpgradingScroll());
+}
+
+// A refused step ends the upgrade at once, and what the server did before it stays booked.
+TEST_F(StoneUpgrade, ARefusedStepEndsItWithTheEarlierStepsBooked) {
+    receive(Packet_s2c_SubSkillScrollUnequip{DONE});
+    receive(Packet_s2c_SubSkillScrollSell{DONE, 600});
+    receive(Packet_s2c_SubSkillScrollExchange{REFUSED});
+    EXPECT_THAT(ended, ElementsAre(false));
+    EXPECT_FALSE(isUpgradingScroll());
+    receive(Packet_s2c_SubSkillScrollEquip{REFUSED});
+
+    EXPECT_THAT(subSkillInfo[0].sub_info, ElementsAre(FieldsAre(2, 703)));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(601, 3)));
+    EXPECT_EQ(g_scrollScore, 600);
+
+    // A later purchase is a purchase again.
+    ASSERT_TRUE(requestScrollExchange(601, 1));
+    receive(Packet_s2c_SubSkillScrollExchange{DONE});
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(601, 4)));
+}
+
+TEST_F(StoneUpgrade, TheTimeOutEndsIt) {
+    advance(SCROLL_SLOT_TIMEOUT + 1);
+    EXPECT_FALSE(isUpgradingScroll());
+    EXPECT_TRUE(requestScrollEquip({LEAD, GREEN_SKILL, 601, 1}));
+}
+
+TEST_F(StoneRules, AReplaceSwapsOnlyWhenBothSkillsHaveRows) {
+    subSkillInfo = {{LEAD, GREEN_SKILL, {{1, 605}}}, {LEAD, PURPLE_SKILL, {}}};
+    skillRequests.replaces = {{LEAD, PURPLE_SKILL, GREEN_SKILL}, {LEAD, PURPLE_SKILL, 600106}};
+    receive(Packet_s2c_SubSkillScrollReplace{DONE});
+    EXPECT_THAT(subSkillInfo[0].sub_info, IsEmpty());
+    EXPECT_THAT(subSkillInfo[1].sub_info, ElementsAre(FieldsAre(1, 605)));
+    receive(Packet_s2c_SubSkillScrollReplace{DONE});
+    EXPECT_THAT(subSkillInfo[1].sub_info, ElementsAre(FieldsAre(1, 605)));
+    EXPECT_THAT(skillRequests.replaces, IsEmpty());
+}
+
+}  // namespace
+}  // namespace ink::test

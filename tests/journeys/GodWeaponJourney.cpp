@@ -1,0 +1,153 @@
+#include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/ChallengeResults.h"
+#include "game/screens/godweapon/GraveStrategyDialog.h"
+#include "game/screens/godweapon/MagicArmsLayer.h"
+#include "game/screens/godweapon/MagicArmsLayerGrave.h"
+#include "game/screens/godweapon/SacrificeDialog.h"
+#include "game/state/GodWeaponStore.h"
+#include "game/state/GraveStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xmlUtils.h"
+#include "game/tables/xml_godWeapon.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/TipLayer.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class GodWeaponJourney : public Journey {
+protected:
+    void openGodWeapons() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        waitFor<DailyLayer>();
+        tap(picture("UI/654_1.png"));
+    }
+};
+
+TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt) {
+    enterGameAsVeteran();
+    openGodWeapons();
+    waitFor<MagicArmsLayer>();
+    EXPECT_TRUE(shows(text(data_Utils_xmlUtils_getGodWeaponById(1)->name)));
+    EXPECT_TRUE(shows("godWeapon.label.unfollow"));
+    EXPECT_TRUE(shows(text("450/900")));
+    screenshot("godweapon/window");
+
+    // A paid suppression asks first; the next price follows the server's count.
+    const double gold = g_leadHero.golds;
+    tap("GOD_WEAPON_24");
+    EXPECT_TRUE(shows(containing(commonText("GOD_WEAPON_4", 5))));
+    tap("common.label.no");
+    EXPECT_EQ(server.count<c2S_SuppressGodWeapon>(), 0);
+    tap("GOD_WEAPON_24");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<c2S_SuppressGodWeapon>().god_weapon_id, 1);
+    EXPECT_EQ(g_leadHero.golds, gold - 5);
+    EXPECT_TRUE(shows(text("470/900")));
+
+    // Twenty items cross the level: the dialog closes with the tip of what they gave.
+    const int held = getCurrentItemCount(SACRIFICE_ITEM_ID);
+    tap("GOD_WEAPON_5");
+    waitFor<SacrificeDialog>();
+    EXPECT_TRUE(shows(containing(std::to_string(held))));
+    screenshot("godweapon/sacrifice");
+    type(a<CountField>(), "999999");
+    EXPECT_TRUE(shows(text(std::to_string(held)).in(a<CountField>())));
+    type(a<CountField>(), "20");
+    tap("GOD_WEAPON_2");
+    waitUntilGone(a<SacrificeDialog>());
+    EXPECT_EQ(server.last<c2S_SacrificeGodWeapon>().sacrifice_count, 20);
+    EXPECT_TRUE(tipped(commonText("GOD_WEAPON_20", 20, g_items.at(SACRIFICE_ITEM_ID).itemName) +
+                       commonText("GOD_WEAPON_21", 2) + commonText("GOD_WEAPON_22", 440)));
+    EXPECT_TRUE(shows(picture("UI/ui_4_300_4.png")));
+    EXPECT_TRUE(shows(text("10/1600")));
+
+    tap("godWeapon.label.unfollow");
+    EXPECT_EQ(godWeaponInfo->followGodWeaponId, 0);
+    EXPECT_TRUE(shows("godWeapon.label.follow"));
+
+    // The top level has no bar and takes nothing more.
+    tap(picture("UI/weaponIcon_101.png"));
+    EXPECT_FALSE(shows("GOD_WEAPON_5"));
+    EXPECT_FALSE(shows(text("0/0")));
+    tap("godWeapon.label.buff");
+    EXPECT_TRUE(shows(a<TipLayer>()));
+    screenshot("godweapon/top");
+    tapAt({5, 5});
+
+    // Without the gold for a paid suppression nothing is sent.
+    tap(picture("UI/weaponIcon_1.png"));
+    setGold(0);
+    record().golds = 0;
+    tap("GOD_WEAPON_24");
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<c2S_SuppressGodWeapon>(), 1);
+}
+
+TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapon) {
+    enterGameAsVeteran();
+    openGodWeapons();
+    tap("godWeapon.label.grave");
+    waitFor<MagicArmsLayerGrave>();
+    EXPECT_EQ(server.count<c2S_QueryGodWeaponGrave>(), 1);
+    EXPECT_TRUE(shows(text(data_Utils_xmlUtils_getGodWeaponById(2)->name)));
+    EXPECT_TRUE(shows("godWeapon.label.back"));
+    EXPECT_FALSE(shows("godWeapon.label.pullOut"));
+    screenshot("godweapon/grave");
+
+    // Someone else's fight changes nothing.
+    tap("boss.label.fightMethod");
+    waitFor<GraveStrategyDialog>();
+    screenshot("godweapon/strategies");
+    tap(text("godWeapon.label.view").nth(0));
+    tap("battle.label.result");
+    waitFor<GraveWonPopup>();
+    tap("battle.label.leaveInstance");
+    waitFor<MagicArmsLayerGrave>();
+    EXPECT_EQ(server.last<c2S_GodWeaponQueryStrategy>().seal_level, 3);
+
+    for (int seal = 3; seal <= 4; ++seal) {
+        tap("GOD_WEAPON_0");
+        EXPECT_EQ(server.last<c2S_OpenGodWeaponGrave>().seal_level, seal);
+        tap("battle.label.result");
+        tap("battle.label.leaveInstance");
+        waitFor<MagicArmsLayerGrave>();
+    }
+    EXPECT_FALSE(shows("GOD_WEAPON_0"));
+    screenshot("godweapon/unsealed");
+    tap("godWeapon.label.pullOut");
+    EXPECT_EQ(server.last<c2S_OpenGodWeaponGrave>().seal_level, 5);
+    tap("battle.label.result");
+    tap("battle.label.leaveInstance");
+    waitFor<MagicArmsLayer>();
+    EXPECT_FALSE(findOpen<MagicArmsLayerGrave>());
+    EXPECT_TRUE(tipped("GOD_WEAPON_23"));
+    ASSERT_EQ(godWeaponInfo->godWeapons.size(), 3U);
+    EXPECT_EQ(godWeaponInfo->godWeapons.back().god_weapon_id, 2);
+    EXPECT_TRUE(shows(picture("UI/weaponIcon_2.png")));
+}
+
+TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsIgnored) {
+    enterGame();
+    server.holdReplies();
+    ui_Dialog_MagicArmsLayerGrave_Create(0);
+    waitFor<MagicArmsLayerGrave>();
+    EXPECT_FALSE(shows("godWeapon.label.back"));
+    MagicArmsLayerGrave::closeCallBack();
+    server.releaseReplies();
+    settle();
+    push(Packet_S2C_GodWeaponQueryStrategy{});
+    EXPECT_FALSE(findOpen<MagicArmsLayerGrave>() || findOpen<GraveStrategyDialog>());
+    EXPECT_FALSE(graveVisit);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,145 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/protocol/protocol_c2s_innerforce.h"
+#include "game/protocol/protocol_c2s_training.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/guide/GuideSeries.h"
+#include "game/screens/innerforce/FigureLayer.h"
+#include "game/screens/innerforce/InnerForceBatchPopup.h"
+#include "game/screens/innerforce/InnerForceLayer.h"
+#include "game/screens/innerforce/InnerForceTexts.h"
+#include "game/state/ChatBus.h"
+#include "game/state/InnerForceStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/ItemUseRules.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_NewGuidScript.h"
+#include "game/toolkit/CountField.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Inventory.h"
+#include "sandbox/Story.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Player.h"
+
+namespace ink::test {
+namespace {
+
+class InnerForce : public Journey {
+protected:
+    void openTab() {
+        ExpandMenuLayer::open(MenuSlot::InnerForce);
+        waitFor<InnerForceLayer>();
+        settle();
+    }
+
+    Target onTab(const std::string& textKey) { return text(textKey).in(a<InnerForceLayer>()); }
+    Target onPopup(const std::string& textKey) { return text(textKey).in(a<InnerForceBatchPopup>()); }
+};
+
+TEST_BOTH_EDITIONS(InnerForce, PractisesWithPillsThenWithGoldInABatch) {
+    enterGameAsVeteran();
+    openTab();
+    EXPECT_EQ(server.count<Packet_C2S_Innerforce_query_count>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_OpenInnerForceTrigger>(), 0) << "the veteran's inner force is open";
+    EXPECT_EQ(innerForce.times, 3);
+    screenshot("innerforce/tab");
+
+    const int pills = getCurrentItemCount(INNER_FORCE_ITEM);
+    tap(onTab("innerforce.danyao.practise"));
+    waitWhileBusy();
+    const auto single = server.last<Packet_C2S_PracticeInnerForce>();
+    EXPECT_EQ(single.type, PracticeKind::Pills);
+    EXPECT_EQ(single.count, 1);
+    EXPECT_EQ(getCurrentItemCount(INNER_FORCE_ITEM), pills - 1);
+    EXPECT_TRUE(tipped(commonText("innerforce.tip.practice") + "100" + commonText("innerforce.tip.experience")));
+
+    const double gold = g_leadHero.golds;
+    tap(onTab("innerforce.label.batch"));
+    waitFor<InnerForceBatchPopup>();
+    tap(onPopup("innerforce.gold.practise"));
+    type(a<CountField>(), "4");
+    EXPECT_TRUE(shows(containing("120")));
+    screenshot("innerforce/batch");
+    tap(onPopup("innerforce.text.practise"));
+    tap("common.text.yes");
+    waitWhileBusy();
+    const auto batch = server.last<Packet_C2S_PracticeInnerForce>();
+    EXPECT_EQ(batch.type, PracticeKind::Gold);
+    EXPECT_EQ(batch.count, 4);
+    EXPECT_EQ(g_leadHero.golds, gold - 120);
+    EXPECT_EQ(innerForce.times, 7);
+    expectSamePurse();
+    EXPECT_TRUE(a<InnerForceBatchPopup>().find()) << "a practice leaves the popup open";
+
+    tapClose();
+    EXPECT_EQ(g_leadHero.guid_step, GUIDE_OFF) << "a guide that is over stays over";
+}
+
+TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().inner_force_lvl = 41;
+    enterGameAsVeteran();
+    openTab();
+    tap(onTab("innerforce.label.nextRound"));
+    EXPECT_TRUE(tipped(nextRoundTip(42)));
+    EXPECT_EQ(server.count<Packet_C2S_ChangeToNextRound>(), 0);
+
+    record().inner_force_lvl = g_leadHero.inner_force_lvl = 42;
+    BaseLayer::show(Page::InnerForce);
+    waitFor<InnerForceLayer>();
+    tap(onTab("innerforce.label.nextRound"));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_ChangeToNextRound>(), 1);
+    EXPECT_EQ(g_leadHero.inner_force_round, 1);
+    EXPECT_TRUE(shows(containing("1" + commonText("innerforce.text.round"))));
+    screenshot("innerforce/next-round");
+
+    // Another player's round reaches the chat, whatever is open.
+    push(Packet_S2C_BroadcastPlayerChangeRound{"远行客", 2, 12});
+    settle();
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_THAT(g_chatMsg.back().msg, testing::Contains(testing::Field(&ChatMessagePart::text, "远行客")));
+
+    tap(onTab("common.text.figure"));
+    waitFor<FigureLayer>();
+    screenshot("innerforce/figures");
+    tapClose();
+}
+
+TEST_F(InnerForce, PlaysItsGuideSeriesToItsEnd) {
+    const auto series = std::ranges::find(guideSeries(), 650, &GuideSeries::firstBubble);
+    ASSERT_NE(series, guideSeries().end());
+    // The task before the one that starts it.
+    server.player().state<sandbox::StoryPlace>().moveTo({series->startsAt.chapter, series->startsAt.task - 1});
+    // What the story has given by then.
+    record().level = 10;
+    record().guid_step = GUIDE_BETWEEN_SERIES;
+    server.player().state<sandbox::Inventory>().create(INNER_FORCE_ITEM, 20);
+    enterGame();
+    Player player{*this};
+    player.playUntil([] { return g_leadHero.guid_step >= 651; });
+    player.playSeries();
+    EXPECT_EQ(server.player().state<sandbox::RoleRecord>().guid_step, GUIDE_BETWEEN_SERIES);
+    EXPECT_GE(server.count<Packet_C2S_PracticeInnerForce>(), 2);
+    EXPECT_EQ(server.count<Packet_C2S_OpenInnerForceTrigger>(), 1) << "the new role's inner force starts on the tab";
+    EXPECT_GT(g_leadHero.inner_force_exp, 0);
+}
+
+TEST_F(InnerForce, ClosingTheBatchMidwayGivesUpTheSeries) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().guid_step = 653;
+    enterGameAsVeteran();
+    openTab();
+    tap(onTab("innerforce.label.batch"));
+    waitFor<InnerForceBatchPopup>();
+    tapClose();
+    EXPECT_EQ(g_leadHero.guid_step, GUIDE_BETWEEN_SERIES);
+    EXPECT_EQ(record().guid_step, GUIDE_BETWEEN_SERIES);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,98 @@
+#include "game/formulas/meridians.h"
+#include "game/protocol/protocol_c2s_meridian.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/meridians/MeridianLayer.h"
+#include "game/state/HeroStore.h"
+#include "game/state/MeridianStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_heroes.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Meridians.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::FieldsAre;
+
+constexpr int LEAD = FIRST_ROLE_HERO_ID;
+/// The veteran's first meridian has points 1 to 4 open; point 5 follows point 3 or 4 and raises dodge.
+constexpr int NEXT_POINT = 5, DODGE = 8;
+constexpr int NEXT_POINT_COST = 700, NEXT_POINT_DODGE = 5;
+
+double effectOf(int heroId, int type) {
+    for (const HeroEffect& effect : findOwnedHero(heroId)->effects) {
+        if (effect.type == type) return effect.effect;
+    }
+    return 0;
+}
+
+class MeridiansJourney : public Journey {
+protected:
+    MeridianLayer& openTab() {
+        BaseLayer::show(Page::GeneralInfo);
+        tap("R_70");
+        auto& tab = waitFor<MeridianLayer>();
+        waitFor(tagged(NEXT_POINT).in(a<MeridianLayer>()));
+        return tab;
+    }
+};
+
+TEST_BOTH_EDITIONS(MeridiansJourney, OpensAHighlightedPointAndResetsTheMeridian) {
+    enterGameAsVeteran();
+    const MeridianLayer& tab = openTab();
+    EXPECT_EQ(server.last<Packet_c2s_HeroMeridianInfo>().heroID, LEAD);
+    EXPECT_EQ(tab.shownMeridian(), 1);
+    screenshot("meridians/tab");
+
+    const double antecedents = g_leadHero.antecedents, dodge = effectOf(LEAD, DODGE);
+    tap(tagged(NEXT_POINT).in(a<MeridianLayer>()));
+    waitFor(text("ROLE_CHANNEL_13"));
+    screenshot("meridians/point");
+    tap("ROLE_CHANNEL_27");
+    tap("common.label.yes");
+    settle();
+    EXPECT_THAT(server.last<Packet_c2s_HeroMeridianUpdate>(), FieldsAre(LEAD, 1, NEXT_POINT));
+    EXPECT_EQ(getPointLevel(1, NEXT_POINT), 1);
+    EXPECT_EQ(g_leadHero.antecedents, antecedents - NEXT_POINT_COST);
+    EXPECT_EQ(effectOf(LEAD, DODGE), dodge + NEXT_POINT_DODGE);
+
+    // Raising an open point asks nothing.
+    tap(tagged(NEXT_POINT).in(a<MeridianLayer>()));
+    tap("R_10");
+    settle();
+    EXPECT_EQ(getPointLevel(1, NEXT_POINT), 2);
+
+    const double money = g_leadHero.money;
+    const AttrMap sums = calculateSingleMerdianAddAttr(1);
+    tap("ROLE_CHANNEL_1");
+    tap("common.label.yes");
+    settle();
+    EXPECT_THAT(server.last<Packet_c2s_HeroMeridianReset>(), FieldsAre(LEAD, 1));
+    EXPECT_EQ(g_leadHero.money, money - meridianResetCost(findOwnedHero(LEAD)->level));
+    EXPECT_EQ(g_leadHero.antecedents, server.player().state<sandbox::RoleRecord>().antecedents);
+    EXPECT_FALSE(isHeroMeridianCanReset(1));
+    EXPECT_GT(attrValue(sums, DODGE), 0);
+    EXPECT_EQ(effectOf(LEAD, DODGE), dodge);
+    screenshot("meridians/reset");
+}
+
+TEST_BOTH_EDITIONS(MeridiansJourney, ARaiseAnsweredAfterAnotherHeroWasPickedLeavesHisStateAlone) {
+    enterGameAsVeteran();
+    openTab();
+    const double antecedents = g_leadHero.antecedents;
+    requestHeroMeridianInfo(100005);
+    requestPointRaise({.heroId = LEAD,
+                       .meridianId = 1,
+                       .pointId = NEXT_POINT,
+                       .attribute = DODGE,
+                       .nextValue = NEXT_POINT_DODGE,
+                       .cost = NEXT_POINT_COST});
+    settle();
+    EXPECT_EQ(meridianRequests.heldHero, 100005);
+    EXPECT_EQ(getPointLevel(1, NEXT_POINT), 0);
+    EXPECT_EQ(g_leadHero.antecedents, antecedents - NEXT_POINT_COST);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,214 @@
+#include "game/protocol/protocol_c2s_skill.h"
+#include "game/protocol/protocol_c2s_sub_skill.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/skills/KungfuLayer.h"
+#include "game/screens/skills/SkillBoard.h"
+#include "game/state/BookHouseStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ScrollStore.h"
+#include "game/state/SkillStore.h"
+#include "game/tables/xml_heroes.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Skills.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+constexpr int LEAD = FIRST_ROLE_HERO_ID;
+constexpr int OWN_SKILL = 600001, SWORD_SKILL = 600291, PALM_SKILL = 600106, GUIDE_SKILL = 600017;
+constexpr int FIRST_STONE = 601, SECOND_STONE = 701;
+constexpr SkillSlot FIRST = SkillSlot::First, SECOND = SkillSlot::Second, THIRD = SkillSlot::Third;
+
+Target gridSkill(int skillId) {
+    return {fmt::format("skill {}", skillId), [skillId](const Node& node) {
+                const auto* badge = dynamic_cast<const SkillBadge*>(&node);
+                const auto* tab = BaseLayer::findPage<KungfuLayer>();
+                return badge && tab && badge->skillId() == skillId &&
+                       tab->board().isInGrid(badge->screenBounds().center());
+            }};
+}
+
+class SkillsJourney : public Journey {
+protected:
+    KungfuLayer& openTab() {
+        BaseLayer::show(Page::GeneralInfo);
+        tap("general.tip.kunfu");
+        return waitFor<KungfuLayer>();
+    }
+
+    Point slot(SkillSlot which) { return waitFor<KungfuLayer>().board().slotOnScreen(which); }
+    Point icon(int skillId) { return waitFor(gridSkill(skillId)).screenBounds().center(); }
+
+    bool isEnabled(const std::string& caption) {
+        const Node* node = &waitFor(text(caption));
+        while (node && !dynamic_cast<const Button*>(node)) node = node->parent();
+        return node && dynamic_cast<const Button*>(node)->isEnabled();
+    }
+
+    SkillSlotMask maskOf(int skillId) { return findLearntSkill(LEAD, skillId)->pos; }
+    SkillSlotMask serverMaskOf(int skillId) {
+        return server.player().state<sandbox::LearntSkills>().find(LEAD, skillId)->pos;
+    }
+};
+
+TEST_BOTH_EDITIONS(SkillsJourney, DragsASkillIntoTheSlotsAndRaisesIt) {
+    enterGameAsVeteran();
+    const KungfuLayer& tab = openTab();
+    screenshot("skills/tab");
+
+    drag(icon(GUIDE_SKILL), slot(FIRST));
+    const auto& placed = server.last<Packet_C2S_SkillEquipNtf>();
+    EXPECT_THAT(placed, FieldsAre(LEAD, GUIDE_SKILL, FIRST));
+    EXPECT_EQ(tab.board().config()[0], GUIDE_SKILL);
+    EXPECT_EQ(maskOf(OWN_SKILL), SkillSlotMask{});
+
+    drag(slot(FIRST), slot(THIRD));
+    EXPECT_THAT(server.last<Packet_C2S_SkillMovePosNtf>(), FieldsAre(LEAD, FIRST, THIRD));
+    EXPECT_EQ(tab.board().config()[2], GUIDE_SKILL);
+    EXPECT_EQ(tab.board().config()[0], PALM_SKILL);
+    for (const int skill : {GUIDE_SKILL, PALM_SKILL, OWN_SKILL}) EXPECT_EQ(maskOf(skill), serverMaskOf(skill));
+
+    // A slotted skill let go outside the slots leaves its slot.
+    drag(slot(SECOND), icon(GUIDE_SKILL));
+    EXPECT_THAT(server.last<Packet_C2S_SkillUnEquipNtf>(), FieldsAre(LEAD, SECOND));
+    EXPECT_EQ(tab.board().config()[1], std::nullopt);
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollReplace>(), 0);
+
+    tap(gridSkill(GUIDE_SKILL));
+    tap("kunfu.button.levelUp");
+    EXPECT_THAT(server.last<Packet_C2S_SkillLevelUp>(), FieldsAre(LEAD, GUIDE_SKILL));
+    EXPECT_TRUE(shows("LV.2"));
+    expectSamePurse();
+
+    tap("kunfu.button.fastLevelUp");
+    screenshot("skills/fastLevelUp");
+    tap("common.label.ok");
+    EXPECT_THAT(server.last<Packet_C2S_SkillFastLevelUp>(), FieldsAre(LEAD, GUIDE_SKILL));
+    EXPECT_TRUE(shows("LV.80"));
+    EXPECT_TRUE(shows(containing("kunfu.text.needheroLevel")));
+    expectSamePurse();
+    screenshot("skills/raised");
+}
+
+// The reply names no skill: what goes is the skill that was asked for, whatever the tab has selected meanwhile.
+TEST_BOTH_EDITIONS(SkillsJourney, ForgetsABookSkillAndGetsItsStonesAndPriceBack) {
+    enterGameAsVeteran();
+    openTab();
+    subSkillInfo = {{LEAD, SWORD_SKILL, {{1, FIRST_STONE}, {2, SECOND_STONE}}}};
+    g_scrollInfo = {{FIRST_STONE, 3}};
+    g_pBookshouseInfo.kReses = {{5, 10}};
+
+    tap(gridSkill(OWN_SKILL));
+    EXPECT_FALSE(isEnabled("leave.kungfu.text"));
+    tap(gridSkill(SWORD_SKILL));
+    EXPECT_TRUE(isEnabled("leave.kungfu.text"));
+    tap("leave.kungfu.text");
+    screenshot("skills/forget");
+    server.holdReplies();
+    tap("common.label.yes");
+    EXPECT_THAT(server.last<Packet_c2s_SkillDelete>(), FieldsAre(LEAD, SWORD_SKILL));
+    tap(gridSkill(PALM_SKILL));
+    server.releaseReplies();
+    settle();
+
+    EXPECT_FALSE(shows(gridSkill(SWORD_SKILL)));
+    EXPECT_TRUE(shows(gridSkill(PALM_SKILL)));
+    EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(FIRST_STONE, 4), FieldsAre(SECOND_STONE, 1)));
+    EXPECT_THAT(g_pBookshouseInfo.kReses, ElementsAre(FieldsAre(5, 60), FieldsAre(6, 25)));
+    EXPECT_FALSE(server.player().state<sandbox::LearntSkills>().find(LEAD, SWORD_SKILL));
+}
+
+TEST_F(SkillsJourney, LockedSlotsTakeNoSkillButAnySlotCanBeEmptied) {
+    enterGame();
+    const KungfuLayer& tab = openTab();
+    drag(slot(FIRST), slot(SECOND));
+    drag(icon(OWN_SKILL), slot(THIRD));
+    EXPECT_EQ(server.count<Packet_C2S_SkillMovePosNtf>() + server.count<Packet_C2S_SkillEquipNtf>(), 0);
+    tap(picture("UI/ui_4_85.png"));
+    EXPECT_TRUE(shows("skill.unlock.pos"));
+
+    drag(slot(FIRST), {240, 300});
+    EXPECT_THAT(server.last<Packet_C2S_SkillUnEquipNtf>(), FieldsAre(LEAD, FIRST));
+    EXPECT_EQ(tab.board().config()[0], std::nullopt);
+    drag(icon(OWN_SKILL), slot(FIRST));
+    EXPECT_EQ(maskOf(OWN_SKILL), SkillSlotMask{1});
+}
+
+TEST_F(SkillsJourney, BothLevelUpsAskOnlyForTheFirstStepsMoney) {
+    auto& role = server.player().state<sandbox::RoleRecord>();
+    role.level = 3;
+    role.money = 136;
+    enterGame();
+    openTab();
+    EXPECT_TRUE(shows("LV.1"));
+    EXPECT_TRUE(shows("292"));
+    EXPECT_TRUE(isEnabled("kunfu.button.levelUp"));
+    EXPECT_TRUE(isEnabled("kunfu.button.fastLevelUp"));
+
+    g_leadHero.money = 135;
+    tap(gridSkill(OWN_SKILL));
+    EXPECT_FALSE(isEnabled("kunfu.button.levelUp"));
+    EXPECT_FALSE(isEnabled("kunfu.button.fastLevelUp"));
+    EXPECT_EQ(waitFor(text("136")).color(), Color::RED);
+    EXPECT_EQ(waitFor(text("292")).color(), Color::RED);
+
+    g_leadHero.money = 136;
+    tap(gridSkill(OWN_SKILL));
+    tap("kunfu.button.fastLevelUp");
+    tap("common.label.ok");
+    EXPECT_TRUE(shows("LV.2"));
+    expectSamePurse();
+}
+
+TEST_F(SkillsJourney, TheArrowsTurnThePagesOfMoreThanNineSkills) {
+    auto& learnt = server.player().state<sandbox::LearntSkills>();
+    // All learnt before the hero's own skill, which he brought along when the role was made.
+    for (int index = 0; index < 8; ++index) learnt.learn(LEAD, 600002 + index, 10 + index);
+    enterGame();
+    openTab();
+    EXPECT_FALSE(shows(picture("UI/kungfu_next_1.png")));
+    closeScreen<BaseLayer>();
+
+    learnt.learn(LEAD, 600010, 100);
+    push(Packet_S2C_SkillAllInfo{.skills = learnt.skills});
+    openTab();
+    const int firstPage = 600002;
+    EXPECT_TRUE(shows(gridSkill(firstPage)));
+    EXPECT_FALSE(shows(gridSkill(OWN_SKILL)));
+    tap(picture("UI/kungfu_previous_1.png"));
+    EXPECT_TRUE(shows(gridSkill(firstPage)));
+    for (int turn = 0; turn < 2; ++turn) {
+        tap(picture("UI/kungfu_next_1.png"));
+        EXPECT_TRUE(shows(gridSkill(OWN_SKILL)));
+        EXPECT_FALSE(shows(gridSkill(firstPage)));
+    }
+    tap(picture("UI/kungfu_previous_1.png"));
+    EXPECT_TRUE(shows(gridSkill(firstPage)));
+}
+
+TEST_F(SkillsJourney, TheGuidePutsItsSkillIntoTheFirstSlot) {
+    server.player().state<sandbox::RoleRecord>().guid_step = 552;
+    server.player().state<sandbox::LearntSkills>().learn(LEAD, GUIDE_SKILL, 1);
+    enterGame();
+    BaseLayer::show(Page::Kungfu);
+    waitFor<KungfuLayer>();
+    advance(1.5);
+    EXPECT_THAT(server.last<Packet_C2S_SkillEquipNtf>(), FieldsAre(LEAD, GUIDE_SKILL, FIRST));
+    EXPECT_EQ(maskOf(GUIDE_SKILL), SkillSlotMask{1});
+    EXPECT_EQ(maskOf(OWN_SKILL), SkillSlotMask{});
+    EXPECT_EQ(record().guid_step, 553);
+
+    // Once placed, it is left where it is.
+    closeScreen<BaseLayer>();
+    server.forgetReceived();
+    BaseLayer::show(Page::Kungfu);
+    advance(1.5);
+    EXPECT_EQ(server.count<Packet_C2S_SkillEquipNtf>(), 0);
+}
+
+}  // namespace
+}  // namespace ink::test

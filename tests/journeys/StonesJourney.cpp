@@ -1,0 +1,193 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_sub_skill.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/skills/SkillStoneExchangeLayer.h"
+#include "game/screens/skills/SkillStoneLevelUpLayer.h"
+#include "game/screens/skills/StoneBagPanel.h"
+#include "game/screens/skills/StoneCell.h"
+#include "game/screens/skills/SubSkillBoard.h"
+#include "game/screens/skills/SubSkillLayer.h"
+#include "game/state/ScrollStore.h"
+#include "game/state/SkillStore.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_reel.h"
+#include "game/toolkit/CountField.h"
+#include "sandbox/Stones.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int LEAD = FIRST_ROLE_HERO_ID;
+constexpr int GREEN_SKILL = 600291, PURPLE_SKILL = 600867;
+
+int priceOf(int modelId) {
+    return g_reel->items.at(modelId).exchange;
+}
+
+/// The veteran's lead hero has a green skill with stones in its first two slots, and green stones to spare.
+class StonesJourney : public Journey {
+protected:
+    void openStones() {
+        enterGameAsVeteran();
+        // The skill list that the login brings asks for each skill's slots.
+        for (const int skill : {GREEN_SKILL, PURPLE_SKILL}) {
+            EXPECT_TRUE(std::ranges::any_of(subSkillInfo, [&](const SubSkillSlots& slots) {
+                return slots.heroID == LEAD && slots.skillID == skill;
+            })) << skill;
+        }
+        SubSkillLayer::show(LEAD, GREEN_SKILL);
+        waitFor<SubSkillLayer>();
+        advance(1);
+    }
+
+    static Target stone(int modelId, bool isSlotted) {
+        return {"stone " + std::to_string(modelId), [modelId, isSlotted](const Node& node) {
+                    const auto* cell = dynamic_cast<const StoneCell*>(&node);
+                    return cell && cell->modelId() == modelId &&
+                           (cell->findAncestor<SubSkillBoard>() != nullptr) == isSlotted;
+                }};
+    }
+
+    sandbox::StoneBag& bag() { return server.player().state<sandbox::StoneBag>(); }
+};
+
+TEST_BOTH_EDITIONS(StonesJourney, PutsStonesInAndOutAndSellsThem) {
+    openStones();
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 0}));
+    EXPECT_TRUE(shows(stone(605, true)));
+    EXPECT_TRUE(shows(stone(601, false)));
+    screenshot("stones/board");
+
+    doubleTap(stone(801, false));
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollEquip>().modelID, 801);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollEquip>().skillID, static_cast<std::uint32_t>(GREEN_SKILL));
+    waitWhileBusy();
+    EXPECT_TRUE(shows(stone(801, true)));
+    EXPECT_FALSE(shows(stone(801, false))) << "the only one went into the slot";
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 801}));
+
+    doubleTap(stone(605, true));
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollUnequip>().subSkillIndex, 1);
+    waitWhileBusy();
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{0, 703, 801}));
+    EXPECT_TRUE(shows(stone(605, false)));
+    EXPECT_EQ(countOf(containing("0%").in(a<SubSkillBoard>())), 3) << "the chain is broken at its first link";
+
+    // A single tap describes the stone.
+    tap(stone(602, false));
+    advance(0.5);
+    EXPECT_TRUE(shows(text(g_reel->items.at(602).tipinfo)));
+    screenshot("stones/stone-tip");
+
+    const std::uint32_t score = bag().score;
+    tap(text("item.text.sell").in(a<StoneBagPanel>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollSell>().modelID, 602);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollSell>().count, 5);
+    settle();
+    EXPECT_EQ(g_scrollScore, static_cast<int>(score) + 5 * priceOf(602));
+    EXPECT_TRUE(shows(containing(std::to_string(g_scrollScore)).in(a<StoneBagPanel>())));
+    EXPECT_EQ(heldScrollCount(602), 0);
+
+    tapClose(a<SubSkillLayer>());
+    EXPECT_FALSE(shows(a<SubSkillLayer>()));
+    EXPECT_TRUE(findOpen<BaseLayer>()) << "the hero window comes back on its skill tab";
+}
+
+TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
+    openStones();
+    const int score = g_scrollScore;
+    tap(text("stone.kufu.exchange").in(a<StoneBagPanel>()));
+    auto& exchange = waitFor<SkillStoneExchangeLayer>();
+    tap(text("+").in(exchange).nth(0));
+    type(a<CountField>().in(exchange).nth(0), "3");
+    screenshot("stones/exchange");
+    tap(text("shake.label.exchange").in(exchange).nth(0));
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollExchange>().modelID, 602);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollExchange>().count, 3);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    EXPECT_EQ(g_scrollScore, score - 3 * priceOf(602));
+    EXPECT_EQ(heldScrollCount(602), 8);
+    tapClose(a<SkillStoneExchangeLayer>());
+
+    tap(stone(602, false));
+    tap(text("stone.kufu.fastUp").in(a<StoneBagPanel>()));
+    auto& merge = waitFor<SkillStoneLevelUpLayer>();
+    EXPECT_TRUE(shows(text("/4").in(merge)));
+    type(a<CountField>().in(merge), "2");
+    screenshot("stones/merge");
+    tap(text("estate.level.up").in(merge));
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollLevelup>().count, 2);
+    settle();
+    EXPECT_FALSE(shows(a<SkillStoneLevelUpLayer>()));
+    EXPECT_EQ(heldScrollCount(602), 4);
+    EXPECT_EQ(heldScrollCount(603), 2);
+
+    server.forgetReceived();
+    tap(picture("Effect/1320180").nth(0));
+    tap("common.label.ok");
+    waitWhileBusy();
+    const std::vector<MessageType> steps{C2S_SUB_SKILL_SCROLL_UNEQUIP, C2S_SUB_SKILL_SCROLL_SELL,
+                                         C2S_SUB_SKILL_SCROLL_EXCHANGE, C2S_SUB_SKILL_SCROLL_EQUIP};
+    std::vector<MessageType> sent = server.receivedTypes();
+    std::erase_if(sent, [&](MessageType type) { return std::ranges::find(steps, type) == steps.end(); });
+    EXPECT_EQ(sent, steps);
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{606, 703, 0}));
+    EXPECT_TRUE(shows(stone(606, true)));
+    EXPECT_FALSE(isUpgradingScroll());
+    EXPECT_EQ(bag().score, static_cast<std::uint32_t>(g_scrollScore)) << "client and server agree";
+}
+
+TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
+    openStones();
+    doubleTap(stone(1, false));
+    EXPECT_TRUE(tipped(commonText("stone.kufu.canOnlyEquip") + commonText("stone.kufu.color2") +
+                       commonText("stone.kufu.index1")));
+    doubleTap(stone(601, false));
+    EXPECT_TRUE(tipped("stone.kufu.alreadyEquiped"));
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollEquip>(), 0);
+
+    // A slotted stone whose model is not also held cannot be sold.
+    tap(stone(605, true));
+    tap(text("item.text.sell").in(a<StoneBagPanel>()));
+    EXPECT_TRUE(tipped("text.select.skillstone"));
+
+    tap(picture("SkillIcon/600372.png"));
+    EXPECT_TRUE(shows(text("common.already.activate")));
+    EXPECT_TRUE(shows(text(fmt::format("Lv.{}", g_reel->items.at(605).level))));
+    screenshot("stones/sub-skill-tip");
+    tap(picture("SkillIcon/600374.png"));
+    EXPECT_FALSE(shows(text("common.already.activate"))) << "the touch closed the first tooltip and opened the next";
+    EXPECT_TRUE(shows(text("onlineActivity.label.notAct")));
+    advance(1);
+
+    // The filter keeps the stones of the skill's quality, whichever skill is shown, until it is turned off again.
+    tap(picture("UI/stone_filter_1.png"));
+    EXPECT_FALSE(shows(stone(1, false)));
+    EXPECT_TRUE(shows(stone(601, false)));
+    tap(picture("SkillIcon/600867.png"));
+    EXPECT_TRUE(shows(stone(1, false)));
+    EXPECT_FALSE(shows(stone(601, false)));
+    tap(picture("UI/stone_filter_1.png"));
+    EXPECT_TRUE(shows(stone(601, false)));
+
+    // The top level of orange stones costs more than the score: the count falls to what it pays, at least one.
+    tap(text("stone.kufu.exchange").in(a<StoneBagPanel>()));
+    auto& exchange = waitFor<SkillStoneExchangeLayer>();
+    tap(text("color.skill.index3").in(exchange));
+    for (int level = 1; level < 10; ++level) tap(text("+").in(exchange).nth(0));
+    type(a<CountField>().in(exchange).nth(0), "9999");
+    EXPECT_EQ(dynamic_cast<CountField&>(waitFor(a<CountField>().in(exchange).nth(0))).count(), 1);
+    tap(text("shake.label.exchange").in(exchange).nth(0));
+    EXPECT_TRUE(tipped("skill.scroll.notEnough"));
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollExchange>(), 0);
+}
+
+}  // namespace
+}  // namespace ink::test

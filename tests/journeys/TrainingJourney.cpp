@@ -1,0 +1,73 @@
+#include "game/protocol/protocol_c2s_training.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/heroes/HeroHead.h"
+#include "game/screens/training/TrainBookLayer.h"
+#include "game/screens/training/TrainBookPanels.h"
+#include "game/state/HeroProperty.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TrainingStore.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int NEW_TRAINEE = 100027;
+
+class Training : public Journey {
+protected:
+    Target onTab(const std::string& textKey) { return text(textKey).in(a<TrainBookLayer>()); }
+};
+
+TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
+    enterGameAsVeteran();
+    BaseLayer::showInnerForce();
+    settle();
+    tap("INNERFORCE_31");
+    waitFor<TrainBookLayer>();
+    screenshot("training/tab");
+
+    const double untrained = getHeroPropertyByID(NEW_TRAINEE).potential;
+    tap(onTab("trainbook_change"));
+    waitFor<TrainingHeroPicker>();
+    const Target trainee{"the new trainee's head", [](const Node& node) {
+                             const auto* head = dynamic_cast<const HeroHead*>(&node);
+                             return head && head->heroId() == NEW_TRAINEE;
+                         }};
+    tap(trainee);
+    settle();
+    const auto change = server.last<Packet_C2S_HeroCultureChange>();
+    EXPECT_EQ(change.pos, 1);
+    EXPECT_EQ(change.hero_id, NEW_TRAINEE);
+    EXPECT_EQ(findTrainingSlot(1)->hero_id, NEW_TRAINEE);
+    EXPECT_TRUE(training.pendingChanges.empty());
+    EXPECT_GT(getHeroPropertyByID(NEW_TRAINEE).potential, untrained) << "the hero screen adds the slot's bonus";
+
+    const int before = findTrainingSlot(1)->exp;
+    tap(onTab("trainbook_up_400996"));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_HeroCultureTrain>().pos, 1);
+    EXPECT_EQ(findTrainingSlot(1)->exp, before + 10);
+    EXPECT_TRUE(tipped(commonText("INNERFORCE_32", 10)));
+
+    tap(onTab("stone.kufu.fastUp"));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+    // The tier is full: training gives way to the breakthrough.
+    EXPECT_FALSE(shows(onTab("stone.kufu.fastUp")));
+    screenshot("training/tier-full");
+
+    tap(onTab("trainbook_turn_text"));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureActive>(), 1);
+    EXPECT_EQ(findTrainingSlot(1)->break_level, 10);
+    EXPECT_TRUE(shows(onTab("stone.kufu.fastUp")));
+    screenshot("training/broken-through");
+
+    g_leadHero.vip_level = 3;
+    tap(onTab("stone.kufu.fastUp"));
+    EXPECT_TRUE(tipped("INNERFORCE_37"));
+    EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+}
+
+}  // namespace
+}  // namespace ink::test
