@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "game/formulas/heartMethods.h"
 #include "game/formulas/heroExperience.h"
@@ -16,8 +15,10 @@
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
+#include "sandbox/Adornments.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
+#include "sandbox/HeartMethods.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Skills.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int PIECES_PER_EXCHANGE = 3;
 
 struct UsedItems {
-    std::set<int> heartMethodItems;
     std::map<int, std::int8_t> petSuitLevels;
     int dailyTasksLeft = 10;
 };
@@ -122,7 +122,7 @@ void learnHeartMethod(Session& session, const Packet_c2s_XinFa_Add& request) {
     const std::optional<int> method = heartMethodTaughtBy(modelId);
     if (!method) return session.send(Packet_s2c_XinFa_Add{Failed, request.item_id});
 
-    const bool isNew = session.state<UsedItems>().heartMethodItems.insert(modelId).second;
+    const bool isNew = session.state<HeartMethodBook>().learn(*method);
     if (!isNew) session.state<RoleRecord>().xiuwei += g_xinfa->at(*method).price;
     session.send(Packet_s2c_XinFa_Add{isNew ? Learnt : AlreadyKnown, request.item_id});
 }
@@ -184,6 +184,12 @@ void useCounted(Session& session, const Request& request) {
     session.send(Reply{verdict(spend(session, request.item_id, request.count) != 0)});
 }
 
+void useCostume(Session& session, const Packet_C2S_UseFashionItem& request) {
+    const ItemConfig* model = g_items.find(spend(session, request.item_id, 1, LoweredBy::Server));
+    if (model && model->fashionId) session.state<Wardrobe>().give(*model->fashionId);
+    session.send(Packet_S2C_UseFashionItemResult{verdict(model != nullptr)});
+}
+
 template <typename Request, typename Reply>
 void useOne(Session& session, const Request& request) {
     session.send(Reply{verdict(spend(session, request.item_id, 1, LoweredBy::Server) != 0)});
@@ -207,7 +213,7 @@ const Feature itemUse([](Sandbox& sandbox) {
     sandbox.on(useCounted<Packet_C2S_UseAddTowerAtkItem, Packet_S2C_UseAddTowerAtkItemResult>);
     sandbox.on(useCounted<Packet_C2S_UseAddStoneItem, Packet_S2C_UseAddStoneItemResult>);
     sandbox.on(useCounted<Packet_C2S_UseAddCrystalItem, Packet_S2C_UseAddCrystalItemResult>);
-    sandbox.on(useOne<Packet_C2S_UseFashionItem, Packet_S2C_UseFashionItemResult>);
+    sandbox.on(useCostume);
     sandbox.on(useOne<Packet_C2S_UseGodWeaponItem, Packet_S2C_UseGodWeaponItemResult>);
 });
 

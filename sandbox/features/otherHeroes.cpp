@@ -8,6 +8,7 @@
 #include "game/tables/xml_items.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/GodWeapons.h"
+#include "sandbox/HeartMethods.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
@@ -28,12 +29,17 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     player.innerforce_lvl = static_cast<std::int16_t>(record.inner_force_lvl);
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.recruited) continue;
-        player.heroes.push_back({.hero_id = hero.id,
-                                 .lvl = hero.level,
-                                 .pos = hero.pos,
-                                 .potential = heroPotential(hero),
-                                 .effects = hero.effects,
-                                 .gw_effects = godWeaponEffects(role)});
+        OtherPlayerHero& listed = player.heroes.emplace_back(OtherPlayerHero{.hero_id = hero.id,
+                                                                             .lvl = hero.level,
+                                                                             .pos = hero.pos,
+                                                                             .potential = heroPotential(hero),
+                                                                             .effects = hero.effects,
+                                                                             .gw_effects = godWeaponEffects(role)});
+        for (const OwnedHeartMethod& method : role.state<HeartMethodBook>().methods) {
+            if (method.hero_id != hero.id) continue;
+            listed.xinfa_id = method.id;
+            listed.xinfa_lvl = static_cast<std::int16_t>(method.lvl);
+        }
     }
     return player;
 }

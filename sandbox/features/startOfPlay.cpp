@@ -12,18 +12,6 @@ namespace {
 
 constexpr std::uint32_t DAY = 24 * 60 * 60;
 
-void answerTitles(Session& session, const Packet_c2s_Title_Query&) {
-    Packet_S2C_Titles reply;
-    if (session.role().isVeteran()) reply.titles = {{.title_id = 1, .type_id = 1}};
-    session.send(reply);
-}
-
-void answerCostumes(Session& session, const Packet_C2S_FashionQuery&) {
-    Packet_S2C_Fashions reply;
-    if (session.role().isVeteran()) reply.fashions = {{.fashion_id = 1, .expire_time = 30 * DAY}};
-    session.send(reply);
-}
-
 void answerDiscounts(Session& session, const Packet_C2S_DiscountQuery&) {
     session.send(Packet_S2C_DiscountEvent{});
 }
@@ -48,8 +36,6 @@ void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&)
 }
 
 const Feature startOfPlay([](Sandbox& sandbox) {
-    sandbox.on(answerTitles);
-    sandbox.on(answerCostumes);
     sandbox.on(answerDiscounts);
     sandbox.on(answerDropActivity);
     sandbox.on(answerChampionship);

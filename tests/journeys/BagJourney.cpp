@@ -38,6 +38,7 @@
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
 #include "tests/support/Journey.h"
 
@@ -248,7 +249,8 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     EXPECT_EQ(EstateInfo.servantLvl, 13);
     EXPECT_EQ(g_leadHero.drift_rest_income, 9);
     EXPECT_EQ(g_towerInfo.rest_count, 2);
-    EXPECT_EQ(g_fashionInfo.size(), 1u);
+    // The veteran's two costumes, one of them for longer.
+    EXPECT_EQ(g_fashionInfo.size(), 2u);
 
     // The pill's tip is about the lead hero, whoever was summed last.
     const double attack = getHeroPropertyByID(g_leadHero.hero_id).attrs[ATTR_ATK];
@@ -308,6 +310,8 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
 }
 
 TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
+    // The method that the guide's item teaches is a new one.
+    server.player().state<sandbox::HeartMethodBook>().methods.clear();
     enterGame();
     const auto spot = [this] { return waitFor<GuideBubble>().toScreen({}); };
     const auto underBubble = [&] { return spot() - Point{0, 15}; };

@@ -28,6 +28,7 @@
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
+#include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/friends/FriendLayer.h"
@@ -63,6 +64,7 @@
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
+#include "game/screens/titles/TitleLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
 #include "game/screens/welfare/FestivalLayer.h"
@@ -73,6 +75,8 @@
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
+#include "game/screens/xinfa/XinfaAdvanceLayer.h"
+#include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/EventStore.h"
 #include "game/state/HeroStore.h"
@@ -557,6 +561,32 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, WelfareAndSettings) {
     if (!shows(picture("UI/544_1.png"))) return;
     tap(picture("UI/544_1.png"));
     photograph("settings-contact");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, HeartMethodsCostumesAndTitles) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::HeartMethod);
+    waitFor<XinfaLayer>();
+    photograph("heart-methods");
+    tap(picture("UI/ui_4_36_1.png"));
+    tap(picture("UI/106.png"));
+    photograph("heart-methods-detail");
+    tap(picture("UI/ui_7_124_1.png"));
+    waitFor<XinfaAdvanceLayer>();
+    photograph("heart-methods-advance");
+    closeWindow<XinfaAdvanceLayer>();
+    tap(picture("UI/ui_7_55_1.png"));
+    backToCity();
+
+    tapMenu(MenuSlot::Hero);
+    waitFor<BaseLayer>();
+    tap(picture("UI/bag_costume_1.png"));
+    waitFor<FashionLayer>();
+    photograph("costumes");
+    closeWindow<FashionLayer>();
+    tap("R_88");
+    waitFor<TitleLayer>();
+    photograph("titles");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, SkillStones) {

@@ -5,7 +5,8 @@
 /// What a role holds of titles, costumes, training and god weapons.
 namespace ink {
 
-enum class TitleWear : std::int16_t { Owned = 1, Worn = 2 };
+/// `Unusable`: held, but it may not be worn.
+enum class TitleWear : std::int16_t { Unusable = 0, Owned = 1, Worn = 2 };
 
 struct RoleTitle {
     std::int16_t title_id{}, type_id{};
@@ -14,7 +15,8 @@ struct RoleTitle {
     void fields(Wire& wire) { wire(title_id, state, type_id); }
 };
 
-enum class FashionWear : std::int32_t { Owned = 1, Worn = 2 };
+/// `NotOwned` is as good as no entry.
+enum class FashionWear : std::int32_t { NotOwned = 0, Owned = 1, Worn = 2 };
 
 struct FashionState {
     int fashion_id{};

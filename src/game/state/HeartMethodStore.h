@@ -4,17 +4,48 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
-struct OwnedHeartMethod {
-    std::int32_t id{}, lvl{};
-    /// The hero that wears it, or 0.
-    std::int32_t hero_id{};
+/// The owned heart methods, in the order of the server's list. A method is owned once.
+inline auto& ownedHeartMethods = roleStore<std::vector<OwnedHeartMethod>>();
+
+struct HeartMethodWearing {
+    std::int32_t xinfa_id{}, hero_id{};
 };
 
-inline auto& ownedHeartMethods = roleStore<std::vector<OwnedHeartMethod>>();
+/// The heart-method requests that wait for their replies, which are booked by what was sent.
+struct HeartMethodRequests {
+    PendingRequest<HeartMethodWearing> equip;
+    /// The method to take off, to practise, to set back to level 1, to advance.
+    PendingRequest<std::int32_t> unequip, practise, removal, advance;
+};
+inline auto& heartMethodRequests = roleStore<HeartMethodRequests>();
+
+/// What a reply has changed, for the screen to show.
+struct HeartMethodChange {
+    enum class Kind { Listed, Equipped, Unequipped, Practised, Removed, Advanced } kind{};
+    std::int32_t xinfa_id{};
+    /// Practised: the levels before and after. Advanced: the successor in `to`.
+    std::int32_t from{}, to{};
+    /// The cultivation points refunded or given.
+    std::int32_t xiuwei{};
+};
+inline Signal<const HeartMethodChange&> heartMethodsChanged;
+
+/// Null when the method is not owned.
+OwnedHeartMethod* findHeartMethod(int methodId);
+
+/// Null when the hero wears none.
+inline const OwnedHeartMethod* findWornHeartMethod(int heroId) {
+    if (heroId == 0) return nullptr;
+    const auto found = std::ranges::find(ownedHeartMethods, heroId, &OwnedHeartMethod::hero_id);
+    return found == ownedHeartMethods.end() ? nullptr : &*found;
+}
 
 /// Frees the heart methods of a hero who leaves the roster.
 inline void heroLeave(int heroId) {
@@ -23,10 +54,17 @@ inline void heroLeave(int heroId) {
     }
 }
 
-/// Null when the hero wears none.
-inline const OwnedHeartMethod* findWornHeartMethod(int heroId) {
-    const auto found = std::ranges::find(ownedHeartMethods, heroId, &OwnedHeartMethod::hero_id);
-    return found == ownedHeartMethods.end() ? nullptr : &*found;
-}
+/// Puts a method on a hero, who frees the one that he wore.
+void wearHeartMethod(int methodId, int heroId);
+
+/// The cultivation points that a practise from one level to another has cost; 0 for an unknown method.
+int practiseCost(int methodId, int fromLevel, int toLevel);
+
+// Each sends its request unless one of its kind waits for a reply. False when nothing was sent.
+bool equipHeartMethod(int methodId, int heroId);
+bool unequipHeartMethod(int methodId);
+bool practiseHeartMethod(int methodId, int levels);
+bool removeHeartMethod(int methodId);
+bool advanceHeartMethod(int methodId);
 
 }  // namespace ink

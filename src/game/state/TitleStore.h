@@ -4,11 +4,25 @@
 
 #include "game/protocol/CultivationRecords.h"
 #include "game/protocol/MapRoleInfo.h"
+#include "game/protocol/protocol_c2s_title.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
 inline auto& g_titleInfo = roleStore<std::vector<RoleTitle>>();
+
+/// How long a title's wear or take-off waits for its reply.
+inline constexpr double TITLE_TIMEOUT = 15;
+
+struct TitleRequests {
+    PendingRequest<TitleChoice> wear, takeoff;
+};
+inline auto& titleRequests = roleStore<TitleRequests>();
+
+/// The titles have changed: a new list, or one worn or taken off.
+inline Signal<> titlesChanged;
 
 inline std::vector<OwnedTitle> wornTitles() {
     std::vector<OwnedTitle> worn;
@@ -17,5 +31,12 @@ inline std::vector<OwnedTitle> wornTitles() {
     }
     return worn;
 }
+
+/// Null when the player does not hold it.
+const RoleTitle* getTitleinfo(int type_id, int title_id);
+
+// Each sends its request unless one of its kind waits for a reply. False when nothing was sent.
+bool wearTitle(TitleChoice title);
+bool takeOffTitle(TitleChoice title);
 
 }  // namespace ink

@@ -59,8 +59,11 @@ void confirm(const Owner& owner, std::unique_ptr<Node> question, std::function<v
     ask(owner, std::move(question), std::move(onYes), std::move(answers), {});
 }
 
-void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes,
-             Answers answers) {
+namespace {
+
+template <typename Question>
+void confirmUnlessDeclined(const Owner& owner, ConfirmChoice& choice, Question question, std::function<void()> onYes,
+                           Answers answers) {
     if (!choice.asks()) return onYes();
 
     // Otherwise the next tap would spend, unasked, what the player has just refused to.
@@ -69,8 +72,20 @@ void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& quest
         if (onNo) onNo();
     };
     std::string checkLabel = answers.checkLabel.empty() ? commonText("common.alert.notip") : answers.checkLabel;
-    ask(owner, question, std::move(onYes), std::move(answers),
+    ask(owner, std::move(question), std::move(onYes), std::move(answers),
         {.checkBoxText = std::move(checkLabel), .onCheck = [&choice](bool ticked) { choice.setAsks(!ticked); }});
+}
+
+}  // namespace
+
+void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& question, std::function<void()> onYes,
+             Answers answers) {
+    confirmUnlessDeclined(owner, choice, question, std::move(onYes), std::move(answers));
+}
+
+void confirm(const Owner& owner, ConfirmChoice& choice, std::unique_ptr<Node> question, std::function<void()> onYes,
+             Answers answers) {
+    confirmUnlessDeclined(owner, choice, std::move(question), std::move(onYes), std::move(answers));
 }
 
 void initMessages(const Owner& app) {

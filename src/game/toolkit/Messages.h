@@ -47,6 +47,8 @@ void confirm(const Owner& owner, ConfirmChoice& choice, const std::string& quest
 
 /// The same with a question that the caller has laid out, such as a label of coloured pieces.
 void confirm(const Owner& owner, std::unique_ptr<Node> question, std::function<void()> onYes, Answers answers = {});
+void confirm(const Owner& owner, ConfirmChoice& choice, std::unique_ptr<Node> question, std::function<void()> onYes,
+             Answers answers = {});
 
 /// Shows the tips that the stores raise, and gives the shell's alerts the edition's words. Once, at start-up.
 void initMessages(const Owner& app);

@@ -18,6 +18,11 @@ void Screen::confirm(std::unique_ptr<Node> question, std::function<void()> onYes
     ink::confirm(*this, std::move(question), std::move(onYes), std::move(answers));
 }
 
+void Screen::confirm(ConfirmChoice& choice, std::unique_ptr<Node> question, std::function<void()> onYes,
+                     Answers answers) {
+    ink::confirm(*this, choice, std::move(question), std::move(onYes), std::move(answers));
+}
+
 ModalScreen::ModalScreen(int z) {
     setZOrder(z);
     setTouchPriority(TOUCH_WINDOW);

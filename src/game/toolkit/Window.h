@@ -24,6 +24,8 @@ protected:
     void confirm(const std::string& question, std::function<void()> onYes, Answers answers = {});
     void confirm(ConfirmChoice& choice, const std::string& question, std::function<void()> onYes, Answers answers = {});
     void confirm(std::unique_ptr<Node> question, std::function<void()> onYes, Answers answers = {});
+    void confirm(ConfirmChoice& choice, std::unique_ptr<Node> question, std::function<void()> onYes,
+                 Answers answers = {});
 };
 
 /// A screen that keeps every touch from what lies under it.

@@ -12,7 +12,6 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_champion.h"
 #include "game/tables/xml_godWeapon.h"
-#include "platform/base/Clock.h"
 
 namespace ink {
 namespace {
@@ -23,15 +22,11 @@ void transaction_Titles(const Packet_S2C_Titles& reply) {
 
 void transaction_TitlesChanged(const Packet_S2C_TitlesChanged& notice) {
     g_titleInfo = notice.titles;
+    titlesChanged.emit();
 }
 
 void transaction_HeroCulture(const Packet_S2C_HeroCulture& reply) {
     g_HeroCultrue = reply.slots;
-}
-
-void storeFashions(const std::vector<FashionState>& fashions) {
-    g_fashionInfo = fashions;
-    for (FashionState& fashion : g_fashionInfo) fashion.time_stamp = Clock::seconds();
 }
 
 void transaction_Fashions(const Packet_S2C_Fashions& reply) {
@@ -40,6 +35,7 @@ void transaction_Fashions(const Packet_S2C_Fashions& reply) {
 
 void transaction_FashionsChanged(const Packet_S2C_FashionsChanged& notice) {
     storeFashions(notice.fashions);
+    fashionsChanged.emit();
 }
 
 void transaction_GodWeapons(const Packet_S2C_GodWeapons& reply) {

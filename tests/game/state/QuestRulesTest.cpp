@@ -123,7 +123,8 @@ TEST_F(QuestRules, TheGuideFollowsItsTableAndPassesOverScreensThatAreMissing) {
     EXPECT_EQ(stepAfter(-1), -1);
     EXPECT_EQ(stepAfter(403), 350);
     EXPECT_EQ(stepAfter(805), 850);
-    EXPECT_EQ(stepAfter(753), 1) << "no screen of heart methods has joined";
+    EXPECT_EQ(stepAfter(900), 1) << "no screen of the estate has joined";
+    EXPECT_EQ(stepAfter(753), 754) << "the heart methods have";
 
     auto& screen = runningScene().add<ColorLayer>(Color::BLACK);
     EXPECT_EQ(stepAfter(702), 703);

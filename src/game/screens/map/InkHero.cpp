@@ -8,8 +8,10 @@
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/state/ChatBus.h"
+#include "game/state/FashionStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TitleStore.h"
 
 namespace ink {
 namespace {
@@ -48,10 +50,11 @@ const ReplyListener<Packet_S2C_ResetPetSuitNtf> pet{[](const Packet_S2C_ResetPet
 }};
 const ReplyListener<Packet_S2C_DressPetSuitNtf> petSuit{
     [](const Packet_S2C_DressPetSuitNtf& notice) { InkHero::dressPetSuit(notice.role_id, notice.pet_suit_id); }};
-const ReplyListener<Packet_S2C_TitlesChanged> title{
-    [](const Packet_S2C_TitlesChanged&) { InkHero::setHeroTitle(g_leadHero.roleid); }};
-const ReplyListener<Packet_S2C_FashionsChanged> fashion{
-    [](const Packet_S2C_FashionsChanged&) { InkHero::setHeroFashion(g_leadHero.roleid); }};
+[[maybe_unused]] const bool followsOwnLooks = [] {
+    titlesChanged.connect(Owner::forever(), [] { InkHero::setHeroTitle(g_leadHero.roleid); });
+    fashionsChanged.connect(Owner::forever(), [] { InkHero::setHeroFashion(g_leadHero.roleid); });
+    return true;
+}();
 void transaction_BroadcastPlayerChangeRound(const Packet_S2C_BroadcastPlayerChangeRound& news) {
     InkHero::setPlayerChangeRound(news.name, news.innerForceRound, news.innerForceLevel);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+/// The lead hero's costumes: each with its attributes, where it is obtained and how long it is owned, worn or taken
+/// off by one button.
+class FashionLayer : public Dialog {
+public:
+    static constexpr Size SIZE{400, 260};
+    static constexpr int ENTRIES = 3;
+
+    /// `onClosed` runs when the popup closes.
+    static void show(const std::function<void()>& onClosed);
+
+    explicit FashionLayer(std::function<void()> onClosed);
+
+    /// The costume of an entry from 1, or none for the last.
+    static std::optional<int> fashionOf(int entry);
+
+    void close() override;
+
+private:
+    void select(int entry);
+    void updateLeftTime();
+    void act();
+    void showWornMarks();
+
+    std::function<void()> onClosed;
+    std::optional<int> selected;
+    std::array<Handle<Node>, ENTRIES> wornMarks;
+    Handle<Label> name, timeLeft, source;
+    std::array<Handle<Label>, 3> attributes;
+    Handle<Button> action;
+    Timer countdown;
+};
+
+}  // namespace ink

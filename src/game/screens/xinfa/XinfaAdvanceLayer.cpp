@@ -1,0 +1,108 @@
+#include "game/screens/xinfa/XinfaAdvanceLayer.h"
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/heartMethods.h"
+#include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/ItemStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/YesOrNo.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Size LIST{290, 50};
+constexpr double PITCH = 52;
+constexpr double PICTURE_SCALE = 1.9;
+constexpr double FRAME_SECONDS = 0.1;
+
+std::string listIcon(int methodId) {
+    const HeartMethodConfig* method = g_xinfa->find(methodId);
+    const OwnedHeartMethod* owned = findHeartMethod(methodId);
+    return method ? heartMethodAnimation(*method, HeartMethodLook::Listed, owned ? owned->lvl : 1) : "";
+}
+
+}  // namespace
+
+std::vector<int> getAdvanceList() {
+    std::vector<int> ids;
+    for (const OwnedHeartMethod& method : ownedHeartMethods) {
+        const HeartMethodAdvance* row = g_xinfa->advances.find(method.id);
+        if (row && !findHeartMethod(row->postid) && g_xinfa->find(row->postid)) ids.push_back(method.id);
+    }
+    return ids;
+}
+
+void XinfaAdvanceLayer::show() {
+    openScreen<XinfaAdvanceLayer>();
+}
+
+XinfaAdvanceLayer::XinfaAdvanceLayer() : Dialog(SIZE) {
+    setTitlePicture("UI/586.png");
+    Node& box = panel();
+    from = box.add<DynamicActionSprite>().at(90, 190).scaled(PICTURE_SCALE);
+    box.add<DynamicSprite>("UI/ui_4_36_1.png").at(SIZE.width / 2, 190);
+    to = box.add<DynamicActionSprite>().at(SIZE.width - 90, 190).scaled(PICTURE_SCALE);
+    box.add<Label>(commonText("common.text.cost") + ":", 9, TEXT_HEADING).at(20, 138).anchored(Anchor::Left);
+    need = box.add<Label>("", 9).at(80, 138).anchored(Anchor::Left).fitted(SIZE.width - 100);
+    box.add<Label>(commonText("RARE_TREASURE_10") + ":", 9, TEXT_HEADING).at(20, 120).anchored(Anchor::Left);
+    description = box.add<Label>("", 8, Color::GREEN).at(80, 120).anchored(Anchor::Left).fitted(SIZE.width - 100);
+    box.add<Label>(commonText("HEART_METHOD_39"), 9, TEXT_HEADING).at(SIZE.width / 2, 100);
+    candidates = box.add<ScrollView>(LIST, Scrolling::Horizontal).at((SIZE.width - LIST.width) / 2, 43);
+    advanceButton =
+        box.add<TextButton>(commonText("xinfa.label.advance"), [this] { advance(); }).at(SIZE.width / 2, 22);
+    advanceButton->setEnabled(false);
+
+    const std::vector<int> ids = getAdvanceList();
+    candidates->setContentSize({std::max(LIST.width, PITCH * static_cast<double>(ids.size())), LIST.height});
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        auto& entry = candidates->content()
+                          .add<PictureButton>(ButtonArt{"UI/ui_4_20.png"}, Size{44, 44},
+                                              [this, id = ids[index]] {
+                                                  if (!candidates->isMoving()) showAdvanceInfo(id);
+                                              })
+                          .at(PITCH * (static_cast<double>(index) + 0.5), LIST.height / 2);
+        entry.add<DynamicActionSprite>(listIcon(ids[index]), FRAME_SECONDS).at(entry.size().center());
+    }
+    if (!ids.empty()) showAdvanceInfo(ids.front());
+}
+
+void XinfaAdvanceLayer::showAdvanceInfo(int methodId) {
+    cur_id = methodId;
+    if (old_id == methodId) return;
+    old_id = methodId;
+    const HeartMethodAdvance* row = g_xinfa->advances.find(methodId);
+    const HeartMethodConfig* successor = row ? g_xinfa->find(row->postid) : nullptr;
+    const ItemConfig* item = row ? g_items.find(row->itemid) : nullptr;
+    if (!successor || !item) return;
+    from->play(listIcon(methodId), {.delay = FRAME_SECONDS});
+    to->play(heartMethodAnimation(*successor, HeartMethodLook::Listed), {.delay = FRAME_SECONDS});
+    const int have = getCurrentItemCount(row->itemid);
+    need->setText(item->itemName + " " + std::to_string(have) + "/" + std::to_string(row->count));
+    need->setColor(qualityColor(successor->quality));
+    description->setText(row->description);
+    advanceButton->setEnabled(have >= row->count);
+}
+
+void XinfaAdvanceLayer::advance() {
+    const HeartMethodAdvance* row = cur_id ? g_xinfa->advances.find(*cur_id) : nullptr;
+    const ItemConfig* item = row ? g_items.find(row->itemid) : nullptr;
+    if (!item) return;
+    const std::string cost = item->itemName + " *" + std::to_string(row->count);
+    confirm(
+        commonText("HEART_METHOD_44", cost),
+        [id = *cur_id] {
+            waitFor<Packet_s2c_XinFa_Upgrade>();
+            advanceHeartMethod(id);
+        },
+        yesOrNo());
+}
+
+const UnlistedScreen<XinfaAdvanceLayer> unlisted{"opens from the heart-method screen",
+                                                 [] { XinfaAdvanceLayer::show(); }};
+
+}  // namespace ink

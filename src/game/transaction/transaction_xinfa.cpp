@@ -1,0 +1,76 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/RoleStore.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+namespace {
+
+// Each reply is booked by the request that the store keeps, whether or not the heart-method screen is open.
+
+using enum HeartMethodChange::Kind;
+
+void addXiuwei(std::int64_t change) {
+    g_leadHero.xiuwei = saturatingAdd(g_leadHero.xiuwei, change);
+    updateTotalXiuwei();
+}
+
+void transaction_XinFa_Info(const Packet_s2c_XinFa_Info& reply) {
+    ownedHeartMethods = reply.methods;
+    heartMethodsChanged.emit({.kind = Listed});
+}
+
+void transaction_XinFa_Equip(const Packet_s2c_XinFa_Equip& reply) {
+    const auto sent = heartMethodRequests.equip.take();
+    if (!sent || reply.result != HeartMethodResult::Done || !findHeartMethod(sent->xinfa_id)) return;
+    // The reply's hero is not the one to trust: the method goes on the hero that the request named.
+    wearHeartMethod(sent->xinfa_id, sent->hero_id);
+    heartMethodsChanged.emit({.kind = Equipped, .xinfa_id = sent->xinfa_id});
+}
+
+void transaction_XinFa_Unequip(const Packet_s2c_XinFa_Unequip& reply) {
+    const auto sent = heartMethodRequests.unequip.take();
+    if (!sent || reply.result != HeartMethodResult::Done) return;
+    OwnedHeartMethod* method = findHeartMethod(*sent);
+    if (!method) return;
+    method->hero_id = 0;
+    heartMethodsChanged.emit({.kind = Unequipped, .xinfa_id = *sent});
+}
+
+void transaction_XinFa_Update(const Packet_s2c_XinFa_Update& reply) {
+    const auto sent = heartMethodRequests.practise.take();
+    if (!sent || reply.result != HeartMethodResult::Done) return;
+    OwnedHeartMethod* method = findHeartMethod(*sent);
+    if (!method) return;
+    const int from = method->lvl;
+    method->lvl = reply.lvl;
+    addXiuwei(-std::int64_t{practiseCost(*sent, from, reply.lvl)});
+    heartMethodsChanged.emit({.kind = Practised, .xinfa_id = *sent, .from = from, .to = reply.lvl});
+}
+
+void transaction_XinFa_Remove(const Packet_s2c_XinFa_Remove& reply) {
+    const auto sent = heartMethodRequests.removal.take();
+    if (!sent || reply.result != HeartMethodResult::Done) return;
+    OwnedHeartMethod* method = findHeartMethod(*sent);
+    if (!method) return;
+    method->lvl = 1;
+    addXiuwei(reply.ret_value);
+    heartMethodsChanged.emit({.kind = Removed, .xinfa_id = *sent, .xiuwei = reply.ret_value});
+}
+
+void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
+    if (reply.result != HeartMethodResult::Done) return;
+    const auto sent = heartMethodRequests.advance.take();
+    if (!sent) return;
+    std::erase_if(ownedHeartMethods, [&](const OwnedHeartMethod& method) { return method.id == *sent; });
+    if (!findHeartMethod(reply.new_xinfa_id)) ownedHeartMethods.push_back({.id = reply.new_xinfa_id, .lvl = 1});
+    addXiuwei(reply.xiuwei);
+    heartMethodsChanged.emit({.kind = Advanced, .xinfa_id = *sent, .to = reply.new_xinfa_id, .xiuwei = reply.xiuwei});
+}
+
+const Handlers handlers{transaction_XinFa_Info,   transaction_XinFa_Equip,  transaction_XinFa_Unequip,
+                        transaction_XinFa_Update, transaction_XinFa_Remove, transaction_XinFa_Upgrade};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,152 @@
+#include "game/formulas/heartMethods.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_fashion.h"
+#include "game/protocol/protocol_c2s_title.h"
+#include "game/protocol/protocol_c2s_xinfa.h"
+#include "game/protocol/protocol_s2c_fashion.h"
+#include "game/protocol/protocol_s2c_start.h"
+#include "game/protocol/protocol_s2c_title.h"
+#include "game/state/FashionStore.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/TitleStore.h"
+#include "platform/base/Clock.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+using CultivationReplies = StateTest;
+
+constexpr int STRONGMAN = 100005;
+constexpr auto DONE = HeartMethodResult::Done;
+constexpr auto FAILED = HeartMethodResult::Failed;
+
+TEST(CultivationLayouts, HoldTheirBytes) {
+    EXPECT_EQ(hexOf(Packet_c2s_XinFa_Equip{7, STRONGMAN}), hex("07000000 a5860100"));
+    EXPECT_EQ(hexOf(Packet_c2s_XinFa_Update{7, 10}), hex("07000000 0a"));
+    // The level is 32 bits in the list and 16 in the practise reply.
+    EXPECT_EQ(hexOf(Packet_s2c_XinFa_Info{{{1, 55, 3}}}), hex("01000000 01000000 37000000 03000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_XinFa_Update{DONE, 7, 55}), hex("01 07000000 3700"));
+    EXPECT_EQ(hexOf(Packet_s2c_XinFa_Upgrade{DONE, 1, 3, 90}), hex("01 01000000 03000000 5a000000"));
+    EXPECT_EQ(hexOf(Packet_c2s_Title_Wearon{{2, 3}}), hex("0200 0300"));
+    EXPECT_EQ(hexOf(Packet_C2S_Fashion_Takeoff{2}), "02");
+    // A costume's number is a signed byte.
+    EXPECT_EQ(decode<Packet_C2S_Fashion_Wear>(ProtocolPacket(C2S_FASHION_WEAR, "\xff")).fashion_id, -1);
+}
+
+TEST(CultivationLayouts, TheListOfHeartMethodsIsCutAtFifty) {
+    ProtocolPacket packet(S2C_XINFA_INFO);
+    writeRecord(packet, std::int32_t{51});
+    for (int row = 1; row <= 51; ++row) writeRecord(packet, OwnedHeartMethod{row, 1, 0});
+    const auto methods = readRecord<Packet_s2c_XinFa_Info>(packet).methods;
+    ASSERT_EQ(methods.size(), MAX_XINFA_COUNT);
+    EXPECT_EQ(methods.back().id, 50);
+}
+
+TEST_F(CultivationReplies, AnEquipIsBookedForTheHeroThatWasAskedForAlsoAfterTheTimeOut) {
+    ownedHeartMethods = {{1, 10, LEAD}, {2, 5, 0}, {4, 1, STRONGMAN}};
+    s2c_dispatch_all.deliver(Packet_s2c_XinFa_Equip{DONE, 2, LEAD});
+    EXPECT_EQ(ownedHeartMethods[1].hero_id, 0) << "nobody asked";
+
+    ASSERT_TRUE(equipHeartMethod(2, LEAD));
+    EXPECT_FALSE(equipHeartMethod(4, LEAD)) << "one at a time";
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_XinFa_Equip{DONE, 2, STRONGMAN});
+    EXPECT_THAT(ownedHeartMethods, ElementsAre(FieldsAre(1, 10, 0), FieldsAre(2, 5, LEAD), FieldsAre(4, 1, STRONGMAN)));
+
+    ASSERT_TRUE(unequipHeartMethod(4));
+    s2c_dispatch_all.deliver(Packet_s2c_XinFa_Unequip{FAILED, 4});
+    EXPECT_EQ(ownedHeartMethods[2].hero_id, STRONGMAN);
+    ASSERT_TRUE(unequipHeartMethod(4));
+    s2c_dispatch_all.deliver(Packet_s2c_XinFa_Unequip{DONE, 4});
+    EXPECT_EQ(ownedHeartMethods[2].hero_id, 0);
+}
+
+TEST_F(CultivationReplies, PractiseRemovalAndAdvancementMoveTheCultivationPoints) {
+    const HeartMethodConfig& first = g_xinfa->at(1);
+    ownedHeartMethods = {{1, 48, LEAD}, {2, 20, 0}};
+    g_leadHero.xiuwei = 100'000;
+
+    ASSERT_TRUE(practiseHeartMethod(1, 10));
+    s2c_dispatch_all.deliver(Packet_s2c_XinFa_Update{FAILED, 1, 58});
+    EXPECT_EQ(ownedHeartMethods[0].lvl, 48);
+    ASSERT_TRUE(practiseHeartMethod(1, 10));
+    s2c_dispatch_all.deliver(Packet_s2c_XinFa_Update{DONE, 1, 58});
+    EXPECT_EQ(ownedHeartMethods[0].lvl, 58);
+    EXPECT_EQ(g_leadHero.xiuwei, 100'000 - heartMethodCost(first, 48, 58));
+
+    const int before = g_leadHero.xiuwei;
+    ASSERT_TRUE(removeHeartMethod(2));
+    s2c_dispatch_all.deliver(Packet_s2c_XinFa_Remove{DONE, 2, 700});
+    EXPECT_EQ(ownedHeartMethods[1].lvl, 1);
+    EXPECT_EQ(g_leadHero.xiuwei, before + 700);
+
+    // The successor is worn by nobody: the lead hero wears nothing afterwards.
+    ASSERT_TRUE(advanceHeartMethod(1));
+    s2c_dispatch_all.deliver(Packet_s2c_XinFa_Upgrade{DONE, 1, 3, 50});
+    EXPECT_THAT(ownedHeartMethods, ElementsAre(FieldsAre(2, 1, 0), FieldsAre(3, 1, 0)));
+    EXPECT_EQ(findWornHeartMethod(LEAD), nullptr);
+    EXPECT_EQ(g_leadHero.xiuwei, before + 750);
+    EXPECT_EQ(redrawn.back(), RoleValue::Xiuwei);
+}
+
+TEST_F(CultivationReplies, ATitleReplyGoesToTheTitleOfItsRequest) {
+    g_titleInfo = {{1, 1, TitleWear::Owned}, {2, 2, TitleWear::Owned}, {1, 3, TitleWear::Unusable}};
+    int changes = 0;
+    titlesChanged.connect(listener, [&] { ++changes; });
+
+    ASSERT_TRUE(wearTitle({2, 2}));
+    EXPECT_FALSE(wearTitle({1, 1}));
+    Clock::advance(TITLE_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_Title_Wearon{TitleResult::Done});
+    EXPECT_EQ(getTitleinfo(2, 2)->state, TitleWear::Worn);
+    EXPECT_EQ(getTitleinfo(1, 1)->state, TitleWear::Owned);
+    s2c_dispatch_all.deliver(Packet_s2c_Title_Wearon{TitleResult::Done});
+    EXPECT_EQ(getTitleinfo(1, 1)->state, TitleWear::Owned) << "nobody asked";
+
+    for (const auto& [vip, tip] : {std::pair{9, "INNERFORCE_ERROR_5"}, std::pair{10, "TITLE_MAX_USE_COUNT_TIP"}}) {
+        g_leadHero.vip_level = vip;
+        ASSERT_TRUE(wearTitle({1, 1}));
+        s2c_dispatch_all.deliver(Packet_s2c_Title_Wearon{TitleResult::AtLimit});
+        EXPECT_TRUE(tipped(tip)) << vip;
+        EXPECT_EQ(getTitleinfo(1, 1)->state, TitleWear::Owned);
+    }
+
+    ASSERT_TRUE(takeOffTitle({2, 2}));
+    s2c_dispatch_all.deliver(Packet_s2c_Title_Takeoff{TitleResult::Done});
+    EXPECT_EQ(getTitleinfo(2, 2)->state, TitleWear::Owned);
+    EXPECT_EQ(changes, 2);
+    s2c_dispatch_all.deliver(Packet_S2C_TitlesChanged{{{3, 1, TitleWear::Worn}}});
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(wornTitles().size(), 1U);
+}
+
+TEST_F(CultivationReplies, CostumeRepliesAnswerTheirRequestsInOrder) {
+    g_fashionInfo = {{1, FashionWear::Worn, 100}, {2, FashionWear::Owned, 100}, {3, FashionWear::NotOwned, 0}};
+    wearFashion(2);
+    wearFashion(1);
+    s2c_dispatch_all.deliver(Packet_S2C_FashionWearResult{FashionResult::Done});
+    EXPECT_EQ(wornFashion()->fashion_id, 2);
+    EXPECT_EQ(fashionState(1), FashionWear::Owned);
+    EXPECT_EQ(fashionState(3), FashionWear::NotOwned);
+    s2c_dispatch_all.deliver(Packet_S2C_FashionWearResult{FashionResult::Failed});
+    EXPECT_EQ(wornFashion()->fashion_id, 2);
+    s2c_dispatch_all.deliver(Packet_S2C_FashionWearResult{FashionResult::Done});
+    EXPECT_EQ(wornFashion()->fashion_id, 2) << "nobody asked";
+
+    takeOffFashion(2);
+    s2c_dispatch_all.deliver(Packet_S2C_FashionTakeoffResult{FashionResult::Done});
+    EXPECT_EQ(wornFashion(), nullptr);
+    EXPECT_TRUE(tipped("FASHION_0"));
+
+    storeFashions({{1, FashionWear::Owned, 90}});
+    Clock::advance(100);
+    EXPECT_EQ(fashionTimeLeft(g_fashionInfo[0]), 0);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,85 @@
+#include "game/protocol/protocol_c2s_fashion.h"
+#include "game/protocol/protocol_c2s_title.h"
+#include "game/protocol/protocol_s2c_start.h"
+#include "game/screens/fashion/FashionLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/titles/TitleLayer.h"
+#include "game/state/FashionStore.h"
+#include "game/state/TitleStore.h"
+#include "game/tables/xml_titles.h"
+#include "game/toolkit/ItemIcon.h"
+#include "sandbox/Adornments.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class AdornmentsJourney : public Journey {
+protected:
+    AdornmentsJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    Target rowButton(int typeId, int titleId) {
+        return a<TextButton>().in(a<TitleLayer>()).near(text(g_titles.at(typeId).titles.at(titleId).desc));
+    }
+};
+
+TEST_BOTH_EDITIONS(AdornmentsJourney, WearsTitlesThatTheMapFigureShows) {
+    enterGame();
+    BaseLayer::show(Page::GeneralInfo);
+    tap("R_88");
+    TitleLayer& tab = waitFor<TitleLayer>();
+    EXPECT_EQ(countOf(a<TextButton>().in(tab)), 3);
+
+    tap(rowButton(1, 1));
+    EXPECT_EQ(server.last<Packet_c2s_Title_Wearon>().title, (TitleChoice{1, 1}));
+    EXPECT_EQ(getTitleinfo(1, 1)->state, TitleWear::Worn);
+    EXPECT_TRUE(shows(text("B_DOWN").near(text(g_titles.at(1).titles.at(1).desc))));
+
+    tap(a<PictureButton>().near(text(g_titles.at(3).name)));
+    EXPECT_EQ(tab.currentType(), 3);
+    EXPECT_EQ(countOf(a<TextButton>().in(tab)), 2);
+    EXPECT_FALSE(dynamic_cast<Button&>(waitFor(rowButton(3, 1))).isEnabled()) << "one that may not be worn";
+
+    // A notice while the tab shows the third kind rebuilds that kind.
+    push(Packet_S2C_TitlesChanged{{{1, 1, TitleWear::Worn}, {2, 3, TitleWear::Owned}}});
+    EXPECT_EQ(tab.currentType(), 3);
+    EXPECT_TRUE(dynamic_cast<Button&>(waitFor(rowButton(3, 2))).isEnabled());
+    advance(1);
+    screenshot("titles/tab");
+
+    tap(rowButton(3, 2));
+    EXPECT_EQ(server.last<Packet_c2s_Title_Wearon>().title, (TitleChoice{2, 3}));
+    EXPECT_EQ(wornTitles().size(), 1U) << "the server had not given that one";
+    tapClose(a<BaseLayer>());
+    EXPECT_TRUE(shows(picture("Effect/" + g_titles.at(1).titles.at(1).icon)));
+}
+
+TEST_BOTH_EDITIONS(AdornmentsJourney, WearsACostumeAndCountsItsTimeDown) {
+    enterGame();
+    BaseLayer::show(Page::GeneralInfo);
+    tap(picture("UI/bag_costume_1.png"));
+    waitFor<FashionLayer>();
+    advance(1.5);
+    EXPECT_TRUE(shows(containing(commonText("APP_TIAN"))));
+
+    tap("common.text.use");
+    EXPECT_EQ(server.last<Packet_C2S_Fashion_Wear>().fashion_id, 1);
+    EXPECT_EQ(wornFashion()->fashion_id, 1);
+    EXPECT_TRUE(tipped("FASHION_0"));
+    EXPECT_TRUE(shows(text("common.label.cancel").in(a<FashionLayer>())));
+    screenshot("fashion/worn");
+
+    // The second is worn in the first's place; the third entry has no costume and no button.
+    tap(a<ItemIcon>().in(a<FashionLayer>()).nth(1));
+    tap("common.text.use");
+    EXPECT_EQ(wornFashion()->fashion_id, 2);
+    EXPECT_EQ(fashionState(1), FashionWear::Owned);
+    tap(picture("UI/ui_4_280.png"));
+    EXPECT_FALSE(shows(text("common.label.cancel").in(a<FashionLayer>())));
+    EXPECT_EQ(g_fashionInfo.size(), server.player().state<sandbox::Wardrobe>().fashions.size());
+    tapClose(a<FashionLayer>());
+    waitUntilGone(a<FashionLayer>());
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,110 @@
+#include "game/protocol/protocol_c2s_xinfa.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/xinfa/XinfaAdvanceLayer.h"
+#include "game/screens/xinfa/XinfaLayer.h"
+#include "game/screens/xinfa/XinfaPanels.h"
+#include "game/state/HeartMethodStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_NewGuidScript.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/HeartMethods.h"
+#include "sandbox/Story.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Player.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+constexpr int STRONGMAN = 100005;
+
+class XinfaJourney : public Journey {
+protected:
+    XinfaJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    XinfaLayer& openXinfa() {
+        tapMenu(MenuSlot::HeartMethod);
+        return waitFor<XinfaLayer>();
+    }
+
+    void expectSameAsServer() {
+        EXPECT_EQ(g_leadHero.xiuwei, record().xiuwei);
+        EXPECT_EQ(ownedHeartMethods, server.player().state<sandbox::HeartMethodBook>().methods);
+    }
+};
+
+TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
+    enterGame();
+    const int lead = g_leadHero.hero_id;
+    openXinfa();
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Enter>(), 1);
+    advance(2);
+    screenshot("xinfa/scene");
+
+    tap(waitFor<XinfaCultivation>().tenTimesButton());
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Update>().updateTimes, 10);
+    EXPECT_EQ(findWornHeartMethod(lead)->lvl, 58);
+    expectSameAsServer();
+
+    // The free method goes on the lead hero, whose old one joins the free list.
+    tap(picture("Effect/xf002_2"));
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Equip>().hero_id, lead);
+    EXPECT_EQ(findWornHeartMethod(lead)->id, 2);
+    EXPECT_TRUE(shows(picture("Effect/xf001_2_1")));
+
+    // Taken off, the hero wears nothing: no practise, and the way to earn cultivation points instead.
+    tap(waitFor<XinfaCultivation>().centreSlot());
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Unequip>().xinfa_id, 2);
+    EXPECT_EQ(findWornHeartMethod(lead), nullptr);
+    EXPECT_FALSE(waitFor<XinfaCultivation>().practiseButton().isEnabled());
+    EXPECT_FALSE(shows(a<XinfaTips>()));
+    EXPECT_TRUE(shows(picture("UI/105.png")));
+
+    tap(text("xinfa.label.remove").near(picture("Effect/xf001_2_1")));
+    advance(1);
+    screenshot("xinfa/remove");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Remove>().xinfa_id, 1);
+    EXPECT_EQ(findHeartMethod(1)->lvl, 1);
+    expectSameAsServer();
+
+    tap(picture("UI/ui_7_124_1.png"));
+    waitFor<XinfaAdvanceLayer>();
+    advance(1);
+    screenshot("xinfa/advance");
+    tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Upgrade>().xinfa_id, 1);
+    waitUntilGone(a<XinfaAdvanceLayer>());
+    EXPECT_THAT(ownedHeartMethods, ElementsAre(FieldsAre(2, 20, 0), FieldsAre(4, 6, STRONGMAN), FieldsAre(3, 1, 0)));
+    EXPECT_TRUE(shows(picture("Effect/xf003_2")));
+    expectSameAsServer();
+
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Exit>(), 1);
+}
+
+TEST_BOTH_EDITIONS(XinfaJourney, PlaysTheHeartMethodSeries) {
+    server.playerKind = sandbox::RoleKind::New;
+    record().level = server.player().state<sandbox::Roster>().heroes.front().level = 12;
+    // The task before the series gives the method's item and the first cultivation points.
+    server.player().state<sandbox::StoryPlace>().moveTo({5, 4});
+    record().guid_step = GUIDE_BETWEEN_SERIES;
+    enterGame();
+    Player player{*this};
+    player.playUntil([] { return g_leadHero.guid_step != GUIDE_BETWEEN_SERIES; });
+    player.playSeries();
+    EXPECT_EQ(record().guid_step, GUIDE_BETWEEN_SERIES);
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Equip>().hero_id, g_leadHero.hero_id);
+    EXPECT_EQ(server.last<Packet_c2s_XinFa_Update>().updateTimes, 1);
+    EXPECT_EQ(server.count<Packet_c2s_XinFa_Exit>(), 1);
+    EXPECT_EQ(findWornHeartMethod(g_leadHero.hero_id)->lvl, 2);
+    expectSameAsServer();
+}
+
+}  // namespace
+}  // namespace ink::test
