@@ -110,6 +110,11 @@ void advance(Session& session, const Packet_c2s_XinFa_Upgrade& request) {
     session.send(Packet_s2c_XinFa_Upgrade{Done, request.xinfa_id, row->postid, refund});
 }
 
+/// Conversions are not part of this world: the sandbox refuses each.
+void convert(Session& session, const Packet_c2s_XinFa_Convert& request) {
+    session.send(Packet_s2c_XinFa_Convert{Failed, request.xinfa_model_id});
+}
+
 void noteEntry(Session&, const Packet_c2s_XinFa_Enter&) {}
 void noteExit(Session&, const Packet_c2s_XinFa_Exit&) {}
 
@@ -120,6 +125,7 @@ const Feature heartMethods([](Sandbox& sandbox) {
     sandbox.on(practise);
     sandbox.on(remove);
     sandbox.on(advance);
+    sandbox.on(convert);
     sandbox.on(noteEntry);
     sandbox.on(noteExit);
 });

@@ -10,6 +10,7 @@ inline constexpr MessageType C2S_XINFA_EQUIP = C2S_XINFA_SEGMENT + 2;
 inline constexpr MessageType C2S_XINFA_UNEQUIP = C2S_XINFA_SEGMENT + 3;
 inline constexpr MessageType C2S_XINFA_UPDATE = C2S_XINFA_SEGMENT + 4;
 inline constexpr MessageType C2S_XINFA_REMOVE = C2S_XINFA_SEGMENT + 5;
+inline constexpr MessageType C2S_XINFA_CONVERT = C2S_XINFA_SEGMENT + 6;
 inline constexpr MessageType C2S_XINFA_ENTRY_NTF = C2S_XINFA_SEGMENT + 7;
 inline constexpr MessageType C2S_XINFA_EXIT_NTF = C2S_XINFA_SEGMENT + 8;
 inline constexpr MessageType C2S_XINFA_UPGRADE = C2S_XINFA_SEGMENT + 9;
@@ -56,6 +57,14 @@ struct Packet_c2s_XinFa_Remove {
     std::int32_t xinfa_id{};
 
     void fields(Wire& wire) { wire(xinfa_id); }
+};
+
+/// Converts a method into points. The game never asks for it; the server still knows it.
+struct Packet_c2s_XinFa_Convert {
+    static constexpr MessageType MESSAGE = C2S_XINFA_CONVERT;
+    std::int32_t xinfa_model_id{};
+
+    void fields(Wire& wire) { wire(xinfa_model_id); }
 };
 
 /// The player has the heart-method screen open, or has left it. Neither has a reply.

@@ -12,6 +12,7 @@ inline constexpr MessageType S2C_XINFA_EQUIP = S2C_XINFA_SEGMENT + 2;
 inline constexpr MessageType S2C_XINFA_UNEQUIP = S2C_XINFA_SEGMENT + 3;
 inline constexpr MessageType S2C_XINFA_UPDATE = S2C_XINFA_SEGMENT + 4;
 inline constexpr MessageType S2C_XINFA_REMOVE = S2C_XINFA_SEGMENT + 5;
+inline constexpr MessageType S2C_XINFA_CONVERT = S2C_XINFA_SEGMENT + 6;
 inline constexpr MessageType S2C_XINFA_UPGRADE = S2C_XINFA_SEGMENT + 7;
 
 /// The most rows of the owned methods that are read; a longer list is cut.
@@ -90,6 +91,16 @@ struct Packet_s2c_XinFa_Upgrade {
     std::int32_t xiuwei{};
 
     void fields(Wire& wire) { wire(result, xinfa_id, new_xinfa_id, xiuwei); }
+};
+
+/// The answer to a conversion, which the game never asks for.
+struct Packet_s2c_XinFa_Convert {
+    static constexpr MessageType MESSAGE = S2C_XINFA_CONVERT;
+    HeartMethodResult result{};
+    std::int32_t xinfa_model_id{};
+    std::int32_t converted{};
+
+    void fields(Wire& wire) { wire(result, xinfa_model_id, converted); }
 };
 
 }  // namespace ink

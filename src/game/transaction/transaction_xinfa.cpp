@@ -69,8 +69,12 @@ void transaction_XinFa_Upgrade(const Packet_s2c_XinFa_Upgrade& reply) {
     heartMethodsChanged.emit({.kind = Advanced, .xinfa_id = *sent, .to = reply.new_xinfa_id, .xiuwei = reply.xiuwei});
 }
 
+/// No request of the game asks for a conversion, so its answer changes nothing.
+void transaction_XinFa_Convert(const Packet_s2c_XinFa_Convert&) {}
+
 const Handlers handlers{transaction_XinFa_Info,   transaction_XinFa_Equip,  transaction_XinFa_Unequip,
-                        transaction_XinFa_Update, transaction_XinFa_Remove, transaction_XinFa_Upgrade};
+                        transaction_XinFa_Update, transaction_XinFa_Remove, transaction_XinFa_Upgrade,
+                        transaction_XinFa_Convert};
 
 }  // namespace
 }  // namespace ink

@@ -32,6 +32,8 @@ TEST(CultivationLayouts, HoldTheirBytes) {
     EXPECT_EQ(hexOf(Packet_s2c_XinFa_Info{{{1, 55, 3}}}), hex("01000000 01000000 37000000 03000000"));
     EXPECT_EQ(hexOf(Packet_s2c_XinFa_Update{DONE, 7, 55}), hex("01 07000000 3700"));
     EXPECT_EQ(hexOf(Packet_s2c_XinFa_Upgrade{DONE, 1, 3, 90}), hex("01 01000000 03000000 5a000000"));
+    EXPECT_EQ(hexOf(Packet_c2s_XinFa_Convert{7}), hex("07000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_XinFa_Convert{DONE, 7, 40}), hex("01 07000000 28000000"));
     EXPECT_EQ(hexOf(Packet_c2s_Title_Wearon{{2, 3}}), hex("0200 0300"));
     EXPECT_EQ(hexOf(Packet_C2S_Fashion_Takeoff{2}), "02");
     // A costume's number is a signed byte.
