@@ -1,10 +1,10 @@
 #include "game/screens/forge/MaterialSourcePanel.h"
 
 #include "game/formulas/composition.h"
+#include "game/screens/estate/EstateLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/later/BossLadder.h"
 #include "game/screens/later/Championship.h"
-#include "game/screens/later/Estate.h"
 #include "game/screens/later/Tower.h"
 #include "game/state/ChampionStore.h"
 #include "game/tables/Texts.h"

@@ -25,6 +25,11 @@ struct MerchantLayer {
     static void show();
 };
 
+/// The estate merchant's daily goods at a discount.
+struct DiscountLayer {
+    static void show() { notBuilt("shops"); }
+};
+
 struct RouletteLayer {
     static void show();
 };
