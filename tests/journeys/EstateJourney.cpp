@@ -71,7 +71,7 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     expectSamePurse();
 
     // A steal from the workshop's bag counts against the day's thefts.
-    tap(picture("UI/ui_4_173.png"));
+    tap(picture("UI/ui_13_464.png"));
     waitWhileBusy();
     EXPECT_EQ(EstateInfo.filch_times, 3);
     EXPECT_TRUE(EstateInfo.filchCooldown.isRunning());
@@ -91,10 +91,20 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     EXPECT_TRUE(shows(picture("Effect/1320085")));
     expectSamePurse();
 
-    // Home, where the panel's booth line leads back.
+    // A raise of the hall redraws the own estate, and only while it is shown.
+    EstateInfo.hallLvl = 4;
+    estateChanged.emit();
+    settle();
+    EXPECT_TRUE(findOpen<OtherEstateLayer>());
+
     tap(picture("UI/134.png"));
     waitFor<SelfEstateLayer>();
     settle();
+    EXPECT_TRUE(shows(picture("Scene/003_4.jpg")));
+    EstateInfo.hallLvl = 3;
+    estateChanged.emit();
+    settle();
+    EXPECT_TRUE(shows(picture("Scene/003_3.jpg")));
     EXPECT_FALSE(findOpen<OtherEstateLayer>());
     EXPECT_TRUE(shows(text("estate.my.estate").in(a<EstateInfoPannel>())));
     screenshot("estate/home");

@@ -28,6 +28,12 @@
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
+#include "game/screens/estate/BoothDialog.h"
+#include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/ManageLayer.h"
+#include "game/screens/estate/MorePlayerLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -615,6 +621,35 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, GodWeapons) {
     tap("godWeapon.label.grave");
     waitFor<MagicArmsLayerGrave>();
     photograph("godweapon-grave");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    photograph("estate");
+    tap(picture("UI/ui_4_101_1.png").in(a<EstateInfoPannel>()));
+    photograph("estate-panel");
+    tap(picture("Effect/1320088"));
+    waitFor<BoothDialog>();
+    photograph("estate-booth");
+    closeWindow<BoothDialog>();
+    tap(picture("UI/132.png"));
+    waitFor<ManageLayer>();
+    photograph("estate-manage");
+    tap(text("estate.label.oddJobs").in(a<ManageLayer>()));
+    photograph("estate-odd-jobs");
+    tap(text("estate.booth.text").in(a<ManageLayer>()));
+    photograph("estate-booths");
+    closeWindow<ManageLayer>();
+    tap(picture("UI/ui_13_461.png"));
+    waitFor<MorePlayerLayer>();
+    photograph("estate-players");
+    tap(picture("HeroHeads/" + g_heroes.at(FIRST_ROLE_HERO_ID + 1).head + ".png").in(a<MorePlayerLayer>()));
+    photograph("estate-player-actions");
+    tap("friend.label.enterEstate");
+    waitFor<OtherEstateLayer>();
+    photograph("estate-visited");
 }
 
 }  // namespace

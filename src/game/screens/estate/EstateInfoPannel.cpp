@@ -29,6 +29,13 @@ std::string clock(int seconds) {
     return dateFormate(seconds);
 }
 
+/// Red while it counts, and in the usual colour once it is over.
+CountdownLabel& addCountdown(Node& parent, Countdown countdown, std::function<std::string(int)> words) {
+    auto& label = parent.add<CountdownLabel>(countdown, FONT, countdown.isRunning() ? COUNTING : Color::WHITE);
+    label.worded(std::move(words)).whenOver([&label] { label.setColor(Color::WHITE); });
+    return label;
+}
+
 }  // namespace
 
 EstateInfoPannel::EstateInfoPannel(std::optional<VisitedEstate> shown) : visit(std::move(shown)) {
@@ -138,8 +145,8 @@ void EstateInfoPannel::addOwnBooths(Node& parent, double y) {
         const BoothGoodsConfig* goods = boothGoods(booth.itemType);
         auto line = std::make_unique<Node>(Size{BOX.width - 2 * LEFT, LINE});
         line->add<Label>(goods ? goods->name : "", FONT).anchored(Anchor::Left).at(0, LINE / 2).fitted(50);
-        line->add<CountdownLabel>(Countdown{booth.cdTime, booth.timeStamp}, FONT, COUNTING)
-            .worded([](int seconds) { return seconds > 0 ? clock(seconds) : commonText("estate.label.boothCanGet"); })
+        addCountdown(*line, {booth.cdTime, booth.timeStamp},
+                     [](int seconds) { return seconds > 0 ? clock(seconds) : commonText("estate.label.boothCanGet"); })
             .anchored(Anchor::Left)
             .at(55, LINE / 2);
         auto& button = parent.add<Button>(std::move(line), [host = booth.targetID] { EstateLayer::visit(host); });

@@ -1,5 +1,7 @@
 #include "game/screens/estate/MorePlayerLayer.h"
 
+#include <algorithm>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/screens/estate/EstateLayer.h"
@@ -38,9 +40,12 @@ double stripWidth(std::size_t heads) {
 /// The two actions on a head, over the running scene; a touch elsewhere closes them.
 class PlayerActionsPopup : public Screen {
 public:
-    PlayerActionsPopup(std::int64_t roleId, Point at) {
+    /// Under the head, which lies at `head` on screen.
+    PlayerActionsPopup(std::int64_t roleId, Rect head) {
         setTouchPriority(TOUCH_OVER_WINDOWS);
-        box = add<Node>(Size{ACTION.width + 8, 2 * ACTION.height + 10}).anchored(Anchor::TopRight).at(at);
+        const Size size{ACTION.width + 8, 2 * ACTION.height + 10};
+        const double x = std::clamp(head.center().x, size.width / 2, SCREEN.width - size.width / 2);
+        box = add<Node>(size).anchored(Anchor::Top).at(x, head.y - 2);
         addBacking(*box, "UI/ui_13_237.png");
         box->add<WordButton>(
                commonText("MOUNTAIN_VILLA_15"), 10, NAME_COLOR, [this, roleId] { invite(roleId); }, ACTION)
@@ -131,6 +136,7 @@ void MorePlayerLayer::openList(EstateList list) {
     shown = list;
     tabs->mark(static_cast<int>(list) - 1);
     strip->content().removeAllChildren();
+    heads.clear();
     const std::optional<EstateMemberPage>& held = membersOf(list).held;
     if (!held) return;
     const std::vector<EstateMember>& members = held->members;
@@ -141,10 +147,9 @@ void MorePlayerLayer::openList(EstateList list) {
         const double x = FIRST_CELL + CELL_PITCH * static_cast<double>(index);
         auto& cell = strip->content()
                          .add<PictureButton>(ButtonArt{"UI/ui_4_115.png"}, CELL,
-                                             [this, id = member.charac_id, x] {
-                                                 showActions(id, strip->content().toScreen({x, 0}));
-                                             })
+                                             [this, id = member.charac_id] { showActions(id); })
                          .at(x, STRIP.height / 2 + 6);
+        heads[member.charac_id] = cell;
         const HeroConfig* hero = g_heroes->find(member.hero_model_id);
         if (hero) cell.add<DynamicSprite>("HeroHeads/" + hero->head + ".png", Size{40, 40}).at(CELL.center());
         if (member.is_boothable == 1) {
@@ -176,9 +181,10 @@ void MorePlayerLayer::askNextPage() {
     }
 }
 
-void MorePlayerLayer::showActions(std::int64_t roleId, Point at) {
-    if (strip->isDragging()) return;
-    runningScene().add<PlayerActionsPopup>(roleId, at).z(Z_TIP);
+void MorePlayerLayer::showActions(std::int64_t roleId) {
+    const Handle<Node>& head = heads[roleId];
+    if (strip->isDragging() || !head) return;
+    runningScene().add<PlayerActionsPopup>(roleId, head->screenBounds()).z(Z_TIP);
 }
 
 }  // namespace ink

@@ -29,7 +29,7 @@ private:
     void openList(EstateList list);
     void listArrived(EstateList list);
     void askNextPage();
-    void showActions(std::int64_t roleId, Point at);
+    void showActions(std::int64_t roleId);
 
     bool expanded = false;
     EstateList shown = EstateList::Friends;
@@ -38,6 +38,7 @@ private:
     Handle<Node> panel;
     Handle<ScrollView> strip;
     Handle<TabRow> tabs;
+    std::map<std::int64_t, Handle<Node>> heads;
 };
 
 }  // namespace ink

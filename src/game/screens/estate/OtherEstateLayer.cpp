@@ -29,7 +29,7 @@ OtherEstateLayer::OtherEstateLayer(const Packet_S2C_VisitResult& visited)
       visit(visited) {
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(visit.hallLvl);
     const MapSpot* bagSpot = hall ? hall->ObjPos.find("workshopPos") : nullptr;
-    workshopBag = add<PictureButton>(ButtonArt{"UI/ui_4_173.png"}, BAG, [this] {
+    workshopBag = add<PictureButton>(ButtonArt{"UI/ui_13_464.png"}, BAG, [this] {
                       filch();
                   }).at(changePointToMobile(bagSpot ? Point{bagSpot->x, bagSpot->y} : Point{}));
     addBottomButton("UI/134.png", 75, [] { EstateScene::showOwn(); });
