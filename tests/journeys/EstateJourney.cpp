@@ -4,7 +4,7 @@
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/screens/city/SceneLayer.h"
-#include "game/screens/estate/BoothDialog.h"
+#include "game/screens/estate/BoothInfoLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/MorePlayerLayer.h"
@@ -62,7 +62,7 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     // The player's own booth there: its dialog offers to take it back, which pays half of its goods' rewards.
     const double moneyBefore = g_leadHero.money;
     tap(picture("Effect/1320085"));
-    tap(text("estate.label.boothGet").in(a<BoothDialog>()));
+    tap(text("estate.label.boothGet").in(a<BoothInfoLayer>()));
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_EstateBoothRemove>().masterID, friendly.charac_id);
     EXPECT_GT(g_leadHero.money, moneyBefore);
@@ -123,7 +123,7 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     // Another player's litter: the estate's owner clears it for money.
     tap(picture("Effect/1320091_2"));
     screenshot("estate/litter");
-    tap(text("estate.label.clean").in(a<BoothDialog>()));
+    tap(text("estate.label.clean").in(a<BoothInfoLayer>()));
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_EstateBoothClean>().masterID, g_leadHero.roleid);
     EXPECT_FALSE(shows(picture("Effect/1320091_2")));
@@ -132,7 +132,7 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     // A selling booth is driven out, and then the cooldown asks for gold before the next.
     tap(picture("Effect/1320088"));
     screenshot("estate/boothDialog");
-    tap(text("estate.label.boothForce").in(a<BoothDialog>()));
+    tap(text("estate.label.boothForce").in(a<BoothInfoLayer>()));
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_EstateBoothForceRemove>().boothID, 1);

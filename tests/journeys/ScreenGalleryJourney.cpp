@@ -28,7 +28,7 @@
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
-#include "game/screens/estate/BoothDialog.h"
+#include "game/screens/estate/BoothInfoLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/MorePlayerLayer.h"
@@ -631,9 +631,9 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
     tap(picture("UI/ui_4_101_1.png").in(a<EstateInfoPannel>()));
     photograph("estate-panel");
     tap(picture("Effect/1320088"));
-    waitFor<BoothDialog>();
+    waitFor<BoothInfoLayer>();
     photograph("estate-booth");
-    closeWindow<BoothDialog>();
+    closeWindow<BoothInfoLayer>();
     tap(picture("UI/132.png"));
     waitFor<ManageLayer>();
     photograph("estate-manage");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/screens/estate/BoothDialog.h"
+#include "game/screens/estate/BoothInfoLayer.h"
 #include "game/state/EstateBooths.h"
 #include "game/tables/xml_estate.h"
 #include "game/toolkit/DynamicAction.h"
@@ -43,7 +43,7 @@ void EstateGround::drawBooths(const std::vector<EstateBoothInfo>& booths) {
     boothButtons.clear();
     for (const EstateBoothInfo& booth : booths) {
         if (booth.status == BoothStatus::Cleaned) continue;
-        auto& button = boothMenu->add<Button>(BOOTH_BUTTON, [this, booth] { BoothDialog::show(booth, host()); })
+        auto& button = boothMenu->add<Button>(BOOTH_BUTTON, [this, booth] { BoothInfoLayer::show(booth, host()); })
                            .anchored(Anchor::Left)
                            .at(boothPlace(booth.boothID));
         button.setScale(BOOTH_SCALE);

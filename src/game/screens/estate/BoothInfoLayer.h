@@ -11,12 +11,12 @@ class CountdownLabel;
 
 /// What a tap on a booth offers: its owner takes it back, the estate's owner drives it out, anyone else clears its
 /// litter once it has ended. While it sells, its time left counts down, and the dialog closes when it is over.
-class BoothDialog : public Dialog {
+class BoothInfoLayer : public Dialog {
 public:
     /// `host` owns the estate where the booth stands.
     static void show(const EstateBoothInfo& booth, std::int64_t host);
 
-    BoothDialog(const EstateBoothInfo& booth, std::int64_t host);
+    BoothInfoLayer(const EstateBoothInfo& booth, std::int64_t host);
 
 private:
     enum class Role { Owner, Host, Onlooker };

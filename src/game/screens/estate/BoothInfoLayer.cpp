@@ -1,4 +1,4 @@
-#include "game/screens/estate/BoothDialog.h"
+#include "game/screens/estate/BoothInfoLayer.h"
 
 #include <cmath>
 
@@ -24,9 +24,9 @@ constexpr Size FRAME{280, 150};
 constexpr double TEXT_WIDTH = 250;
 constexpr Color TIME_COLOR{255, 0, 0};
 
-const UnlistedScreen<BoothDialog> unlisted{
+const UnlistedScreen<BoothInfoLayer> unlisted{
     "opens on a booth of an estate",
-    [] { BoothDialog::show({.boothID = 1, .itemType = 1, .targetID = 2, .name = "甲", .cdTime = 600}, 3); }};
+    [] { BoothInfoLayer::show({.boothID = 1, .itemType = 1, .targetID = 2, .name = "甲", .cdTime = 600}, 3); }};
 
 /// The gold that ends the cooldown after driving a booth out: a gold for every minute begun.
 int forceCooldownPrice(int secondsLeft) {
@@ -40,11 +40,12 @@ std::string goodsName(int itemType) {
 
 }  // namespace
 
-void BoothDialog::show(const EstateBoothInfo& booth, std::int64_t host) {
-    openScreen<BoothDialog>(booth, host);
+void BoothInfoLayer::show(const EstateBoothInfo& booth, std::int64_t host) {
+    openScreen<BoothInfoLayer>(booth, host);
 }
 
-BoothDialog::BoothDialog(const EstateBoothInfo& booth, std::int64_t host) : Dialog(FRAME), booth(booth), host(host) {
+BoothInfoLayer::BoothInfoLayer(const EstateBoothInfo& booth, std::int64_t host)
+    : Dialog(FRAME), booth(booth), host(host) {
     if (booth.status == BoothStatus::Standing) {
         buildSelling();
     } else {
@@ -53,12 +54,12 @@ BoothDialog::BoothDialog(const EstateBoothInfo& booth, std::int64_t host) : Dial
 }
 
 // Whose booth it is counts first, so a booth of the player's own in the own estate is the owner's.
-BoothDialog::Role BoothDialog::roleOf() const {
+BoothInfoLayer::Role BoothInfoLayer::roleOf() const {
     if (booth.targetID == g_leadHero.roleid) return Role::Owner;
     return host == g_leadHero.roleid ? Role::Host : Role::Onlooker;
 }
 
-void BoothDialog::buildSelling() {
+void BoothInfoLayer::buildSelling() {
     const Countdown selling{booth.cdTime, booth.timeStamp};
     // The player's name is plain text: it goes into the sentence as a value.
     panel()
@@ -80,7 +81,7 @@ void BoothDialog::buildSelling() {
     }
 }
 
-void BoothDialog::buildLitter() {
+void BoothInfoLayer::buildLitter() {
     const std::string* litter = g_XmlMountainVilla->exectip.find("3");
     panel()
         .addChild(villaLabel(litter ? *litter : "", {booth.name, goodsName(booth.itemType)}, 11, TEXT_WIDTH))
@@ -94,7 +95,7 @@ void BoothDialog::buildLitter() {
     addButtons("estate.label.clean", [this] { sweep(); });
 }
 
-void BoothDialog::addButtons(std::string_view firstKey, std::function<void()> first) {
+void BoothInfoLayer::addButtons(std::string_view firstKey, std::function<void()> first) {
     panel()
         .add<TextButton>(commonText(firstKey),
                          [this, first = std::move(first)] {
@@ -107,18 +108,18 @@ void BoothDialog::addButtons(std::string_view firstKey, std::function<void()> fi
         .at(FRAME.width / 2 + 50, 24);
 }
 
-void BoothDialog::takeBack() {
+void BoothInfoLayer::takeBack() {
     const Packet_c2s_EstateBoothRemove request{.masterID = host, .boothID = booth.boothID};
     if (boothRequests.remove.begin(request)) sendAndWait<Packet_s2c_EstateBoothRemove>(request);
 }
 
-void BoothDialog::sweep() {
+void BoothInfoLayer::sweep() {
     const Packet_c2s_EstateBoothClean request{.masterID = host, .boothID = booth.boothID};
     if (boothRequests.clean.begin(request)) sendAndWait<Packet_s2c_EstateBoothClean>(request);
 }
 
 // The cooldown of the last drive-out must be over, or bought off first; the player taps again after that.
-void BoothDialog::forceOut() {
+void BoothInfoLayer::forceOut() {
     const Owner& asker = runningScene();
     if (const int left = EstateInfo.forceRemoveCooldown.left(); left > 0) {
         return ink::confirm(
