@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/screens/estate/DrawMoneyPanel.h"
 #include "platform/base/NotBuilt.h"
 
 namespace ink {
@@ -12,11 +13,6 @@ class Node;
 /// The estate's hall, where money is drawn and guests are kept.
 struct EstateHallLayer {
     static void show() { notBuilt("estate hall"); }
-};
-
-/// The draw of money that the own estate's ground offers beside the hall's.
-struct DrawMoneyPanel {
-    static void addTo(Node&) { notBuilt("estate hall"); }
 };
 
 /// The servant of the own estate, or of the visited one whose record is given.
