@@ -15,6 +15,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
+#include "sandbox/EstateHall.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 
@@ -31,34 +32,29 @@ constexpr int FIRST_GUEST_HERO = FIRST_ROLE_HERO_ID + 1;
 
 enum EventKind : std::int8_t { GetRes = 2, BeFilched = 4, BoothCreate = 28, SelfReward = 13, Found = 6 };
 
-/// The role's hall: what a draw gives, the day's draws, the guests and the masters. The veteran has guests in every
-/// post and one free, more than the hall shows, and is a guest in two halls.
-struct Hall {
-    explicit Hall(Role& role) {
-        if (!role.isVeteran()) {
-            leftFreeCount = DAILY_FREE_DRAWS;
-            return;
-        }
-        reward_money = 5000;
-        leftFreeCount = 12;
-        const std::vector<FriendInfo> others = otherPlayers(role.edition);
-        const auto relation = [&](std::size_t index, GuestPost post) {
-            const FriendInfo& player = others[index];
-            return HallRelation{.roleId = player.charac_id,
-                                .hero_model_id = FIRST_GUEST_HERO + static_cast<int>(index % 3),
-                                .position_type = post,
-                                .name = player.charac_name};
-        };
-        guests = {relation(7, GuestPost::Sweeper), relation(9, GuestPost::None), relation(11, GuestPost::Escort),
-                  relation(13, GuestPost::None)};
-        masters = {relation(6, GuestPost::None), relation(5, GuestPost::None)};
-    }
+}  // namespace
 
-    int reward_money = 1000;
-    int leftFreeCount{};
-    int rewardGoldTimes{};
-    std::vector<HallRelation> guests, masters;
-};
+Hall::Hall(Role& role) {
+    if (!role.isVeteran()) {
+        leftFreeCount = DAILY_FREE_DRAWS;
+        return;
+    }
+    reward_money = 5000;
+    leftFreeCount = 12;
+    const std::vector<FriendInfo> others = otherPlayers(role.edition);
+    const auto relation = [&](std::size_t index, GuestPost post) {
+        const FriendInfo& player = others[index];
+        return HallRelation{.roleId = player.charac_id,
+                            .hero_model_id = FIRST_GUEST_HERO + static_cast<int>(index % 3),
+                            .position_type = post,
+                            .name = player.charac_name};
+    };
+    guests = {relation(7, GuestPost::Sweeper), relation(9, GuestPost::None), relation(11, GuestPost::Escort),
+              relation(13, GuestPost::None)};
+    masters = {relation(6, GuestPost::None), relation(5, GuestPost::None)};
+}
+
+namespace {
 
 /// The estate's log, newest last. The veteran's has a few days behind it.
 struct EstateLog {

@@ -20,7 +20,8 @@ constexpr Size DRAW_BUTTON{41, 25};
 constexpr Point DRAW_AT{360, 160};
 constexpr Size PANEL{80, 30};
 constexpr Point PANEL_AT{360, 130};
-constexpr Point CLEAR_AT{382, 136};
+// Beside the panel, where it covers neither line.
+constexpr Point CLEAR_AT{412, 130};
 constexpr Size CLEAR_BUTTON{20, 20};
 constexpr double COIN_FRAME_SECONDS = 0.1;
 constexpr double DRAW_PATIENCE = 5;
@@ -71,7 +72,7 @@ DrawMoneyPanel::DrawMoneyPanel() {
                    .at(4, PANEL.height * 0.72)
                    .visible(false);
     cooldown->whenOver([this] { refreshCDstate(); });
-    clearButton = add<PictureButton>(ButtonArt{"UI/ui_4_116.png"}, CLEAR_BUTTON, [this] { killDrawCooldown(*this); })
+    clearButton = add<PictureButton>(ButtonArt{"UI/hall_clear.png"}, CLEAR_BUTTON, [this] { killDrawCooldown(*this); })
                       .at(CLEAR_AT)
                       .visible(false);
 

@@ -4,16 +4,12 @@
 
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/screens/estate/DrawMoneyPanel.h"
+#include "game/screens/estate/EstateHallLayer.h"
 #include "platform/base/NotBuilt.h"
 
 namespace ink {
 
 class Node;
-
-/// The estate's hall, where money is drawn and guests are kept.
-struct EstateHallLayer {
-    static void show() { notBuilt("estate hall"); }
-};
 
 /// The servant of the own estate, or of the visited one whose record is given.
 struct EstateSlaveryLayer {
