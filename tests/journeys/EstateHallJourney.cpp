@@ -1,12 +1,17 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
+#include "game/screens/estate/EstateEventLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
+#include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/EstateLevelUpLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/EstateHallStore.h"
+#include "game/state/EstateStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
@@ -122,6 +127,56 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     EXPECT_EQ(g_leadHero.golds, gold - 2);
     EXPECT_EQ(HallInfo->rewardGoldTimes, 1);
     expectSamePurse();
+}
+
+TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    tap(picture("UI/ui_4_101_1.png").in(a<EstateInfoPannel>()));
+    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+    auto& window = waitFor<EstateLevelUpLayer>();
+    EXPECT_TRUE(shows(picture("UI/127_4.png").in(window)));
+    screenshot("estate/levelUp");
+
+    // For money the buildings must have reached the next level's: the refusal names the workshop's.
+    tap(text("estate.level.up").in(window));
+    settle();
+    EXPECT_TRUE(tipped(commonText("common.text.need") + commonText("common.text.workshop") +
+                       commonText("common.label.level") + "30"));
+    EXPECT_TRUE(shows(a<EstateLevelUpLayer>()));
+
+    const double gold = g_leadHero.golds;
+    tap(text("estate.level.forceup").in(window));
+    EXPECT_TRUE(shows(containing(goldAmount(2000))));
+    tap("common.label.yes");
+    waitUntilGone(a<EstateLevelUpLayer>());
+    settle();
+    EXPECT_EQ(EstateInfo.hallLvl, 4);
+    EXPECT_EQ(g_leadHero.golds, gold - 2000);
+    EXPECT_TRUE(shows(picture("Scene/003_4.jpg").in(a<SelfEstateLayer>())));
+    expectSamePurse();
+
+    // At the top there is nothing more to raise.
+    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+    auto& top = waitFor<EstateLevelUpLayer>();
+    EXPECT_TRUE(shows(picture("UI/126.png").in(top)));
+    EXPECT_FALSE(shows(text("estate.level.forceup").in(top)));
+    screenshot("estate/levelTop");
+    tapClose(a<EstateLevelUpLayer>());
+
+    // The log opens empty, fills with the pages that follow the estate's record, and takes a theft as it comes.
+    tap(picture("UI/133.png"));
+    auto& log = waitFor<EstateEventLayer>();
+    settle();
+    const std::string stolen = g_items.at(400241).itemName;
+    EXPECT_EQ(countOf(containing(stolen).in(log)), 3);
+    screenshot("estate/log");
+    jump(25);
+    settle();
+    EXPECT_EQ(countOf(containing(stolen).in(log)), 4);
+    EXPECT_TRUE(shows(containing(nameOf(3)).in(log)));
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/EstateHallStore.h"
+#include "game/state/EstateLog.h"
 #include "game/state/EstateServant.h"
 #include "game/state/EstateStore.h"
 #include "game/state/EventStore.h"
+#include "game/tables/xml_estate.h"
+#include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "platform/base/Strings.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -174,6 +179,43 @@ TEST_F(EstateHallReplies, MoneyAndReductions) {
     EXPECT_EQ(servantMoneyText(250'000), "25" + commonText("estate.label.wan"));
     EXPECT_EQ(reductionText(0.9), "-10%");
     EXPECT_EQ(reductionText(1), "-0%");
+}
+
+TEST_F(EstateHallReplies, ALogLineFillsItsSlotsWithPlainWordsByTheirKinds) {
+    const std::string goods = g_XmlEstate->boothsItem.at(2).name;
+    const std::string item = g_items.at(400241).itemName;
+    const auto filled = [](std::string_view key, std::initializer_list<std::pair<const char*, std::string>> slots) {
+        std::string text = commonText(key);
+        for (const auto& [slot, value] : slots) text = replaceAll(text, slot, value);
+        return text;
+    };
+    struct Case {
+        std::int8_t kind;
+        std::string params, text;
+    };
+    const Case cases[] = {
+        {31, "4|2", filled("EVENT_TYPE_BOOTH_REMOVE", {{"#1#", goods}})},
+        {31, "1|400241", filled("EVENT_TYPE_BOOTH_REMOVE", {{"#1#", item}})},
+        {31, "3|a*b", filled("EVENT_TYPE_BOOTH_REMOVE", {{"#1#", "a"}})},
+        // An unpaired last piece is left out, and a slot without a value stays.
+        {32, "0|x|4", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "x"}})},
+        // A value is plain words: it is never read as a slot.
+        {32, "0|#2#|0|y", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "\x01"}, {"#2#", "y"}, {"\x01", "#2#"}})},
+        // Only the second value of a founding has the quality before it.
+        {6, "1|400241|0|3",
+         filled("EVENT_TYPE_FOUND", {{"#1#", item}, {"#2#", commonText("dig.label.quality") + "3"}})},
+        {9, "0|x", ""},
+    };
+    for (const Case& each : cases) {
+        const EstateEvent event{.eventTime = 86'400, .event_type = each.kind, .param_string = each.params};
+        EXPECT_EQ(eventLine(event), formatLocalTime(86'400, "%Y-%m-%d %H:%M:%S") + "  " + each.text) << each.params;
+    }
+
+    // Newest first; two at one time both show, in the order received.
+    estateEvents = {{5, 1, "a"}, {9, 2, ""}, {5, 3, ""}};
+    std::vector<int> kinds;
+    for (const EstateEvent* event : eventsNewestFirst()) kinds.push_back(event->event_type);
+    EXPECT_THAT(kinds, testing::ElementsAre(2, 1, 3));
 }
 
 }  // namespace

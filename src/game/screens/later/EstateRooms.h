@@ -4,7 +4,9 @@
 
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/screens/estate/DrawMoneyPanel.h"
+#include "game/screens/estate/EstateEventLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
+#include "game/screens/estate/EstateLevelUpLayer.h"
 #include "platform/base/NotBuilt.h"
 
 namespace ink {
@@ -14,14 +16,6 @@ class Node;
 /// The servant of the own estate, or of the visited one whose record is given.
 struct EstateSlaveryLayer {
     static void show(const std::optional<Packet_S2C_VisitResult>& = std::nullopt) { notBuilt("estate servant"); }
-};
-
-struct EstateEventLayer {
-    static void show() { notBuilt("estate log"); }
-};
-
-struct EstateLevelUpLayer {
-    static void show() { notBuilt("estate level-up"); }
 };
 
 /// Opens the wing on the running scene once its state has arrived.
