@@ -62,7 +62,7 @@ DrawMoneyPanel::DrawMoneyPanel() {
     button.add<DynamicActionSprite>("Effect/1320056", COIN_FRAME_SECONDS).at(DRAW_BUTTON.center());
     coins = button;
 
-    auto& panel = add<Node>(PANEL).at(PANEL_AT);
+    auto& panel = add<Node>(PANEL).anchored(Anchor::Center).at(PANEL_AT);
     addBacking(panel, "UI/ui_13_237.png");
     description =
         panel.add<Label>("", FONT, Color::YELLOW).at(PANEL.width / 2, PANEL.height * 0.72).fitted(PANEL.width - 4);

@@ -7,16 +7,12 @@
 #include "game/screens/estate/EstateEventLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
 #include "game/screens/estate/EstateLevelUpLayer.h"
+#include "game/screens/estate/EstateSlaveryLayer.h"
 #include "platform/base/NotBuilt.h"
 
 namespace ink {
 
 class Node;
-
-/// The servant of the own estate, or of the visited one whose record is given.
-struct EstateSlaveryLayer {
-    static void show(const std::optional<Packet_S2C_VisitResult>& = std::nullopt) { notBuilt("estate servant"); }
-};
 
 /// Opens the wing on the running scene once its state has arrived.
 struct EstateWingLayer {
