@@ -129,7 +129,7 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
                                 .status = BoothStatus::Standing,
                                 .cdTime = reply.cdTime,
                                 .heroID = g_leadHero.hero_id};
-    if (EstateInfo.hasArrived()) putBooth(EstateInfo.ownnerBooths, booth);
+    if (EstateInfo.hasArrived()) putBooth(EstateInfo.ownnerBooths, booth, true);
     if (estateVisits.visited && estateVisits.visited->owner() == sent->masterID) {
         EstateBoothInfo standing = booth;
         standing.targetID = g_leadHero.roleid;
