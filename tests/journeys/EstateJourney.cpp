@@ -7,6 +7,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/BoothInfoLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/MorePlayerLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
@@ -174,6 +175,27 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
     waitFor<SingleBattleLayer>();
     EXPECT_EQ(server.last<Packet_C2S_FilchResource>().object_characid, member.charac_id);
     EXPECT_EQ(EstateInfo.filch_times, 3);
+}
+
+TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
+    enterGameAsVeteran();
+    EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Management, 2);
+    auto& manage = waitFor<ManageLayer>();
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", 4)).in(manage))) << "the second tab";
+
+    // A visit inside the estate keeps the scene: the room stays where it was.
+    tapClose(a<ManageLayer>());
+    EstateLayer::visit(host().charac_id);
+    waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), 1);
+    EXPECT_FALSE(shows(a<ManageLayer>()));
+
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    enterOwnEstate();
+    EXPECT_FALSE(shows(a<ManageLayer>())) << "leaving forgot the room";
 }
 
 TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
