@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
@@ -11,6 +12,7 @@
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
 #include "sandbox/Language.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
@@ -24,6 +26,9 @@ constexpr double FORCED_OUT_SHARE = 0.2;
 constexpr double EARLY_TAKE_BACK_SHARE = 0.5;
 /// What the workshops of the others hold, to be stolen.
 constexpr int STOLEN_GOOD = 400241;
+constexpr int GUARD = 200003;
+/// A while after the veteran enters the estate, another player sets up a booth there.
+constexpr double BOOTH_ARRIVES = 30;
 
 /// Another player's estate, as a visit finds it. The booths of the played role are not among `booths`: they are
 /// those of its own record.
@@ -98,7 +103,23 @@ std::vector<EstateBoothInfo> boothsAt(Session& session, const OtherEstate& estat
     return booths;
 }
 
-void enter(Session&, const Packet_C2S_EnterEstateNtf&) {}
+void enter(Session& session, const Packet_C2S_EnterEstateNtf&) {
+    if (!session.role().isVeteran()) return;
+    session.after(BOOTH_ARRIVES, [](Session& later) {
+        auto& record = later.state<EstateRecord>();
+        constexpr std::int8_t FREE_PLACE = 2;
+        if (std::ranges::count(record.targetBooths, FREE_PLACE, &EstateBoothInfo::boothID) > 0) return;
+        const FriendInfo& seller = later.state<Neighbourhood>().others[15];
+        EstateBoothInfo& booth = record.targetBooths.emplace_back(EstateBoothInfo{.boothID = FREE_PLACE,
+                                                                                  .itemType = 2,
+                                                                                  .targetID = seller.charac_id,
+                                                                                  .name = seller.charac_name,
+                                                                                  .cdTime = 7200,
+                                                                                  .heroID = 100004});
+        later.send(Packet_s2c_EstateBoothCreateNTF{booth.boothID, booth.itemType, booth.cdTime, booth.targetID,
+                                                   booth.name, booth.heroID});
+    });
+}
 void leave(Session&, const Packet_C2S_ExitEstateNtf&) {}
 
 void visit(Session& session, const Packet_C2S_VisitEstate& request) {
@@ -123,7 +144,8 @@ void tellWorkshop(Session& session, const Packet_C2S_VisitWorkshopFinished& requ
         Packet_S2C_VisitWorkshopFinishedResult{.resource = estate ? estate->goods : std::vector<VisitedResource>{}});
 }
 
-/// A theft takes one of the first good; the cooldown then refuses the next.
+/// A theft takes one of the first good; the cooldown then refuses the next. The gang member's estate has a guard, who
+/// fights the thief and loses.
 void filch(Session& session, const Packet_C2S_FilchResource& request) {
     OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.object_characid);
     auto& record = session.state<EstateRecord>();
@@ -136,10 +158,14 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     ++record.filch_times;
     cooldown = Countdown::startingNow(FILCH_COOLDOWN);
     record.filch_cd_time = FILCH_COOLDOWN;
-    session.send(Packet_S2C_FilchResourceResult{.object_characid = request.object_characid,
-                                                .pos = static_cast<std::int16_t>(estate->goods.front().res_id),
-                                                .filch_times = record.filch_times,
-                                                .filch_cd_time = FILCH_COOLDOWN});
+    const bool guarded = estate->owner.charac_id == session.state<Neighbourhood>().others[ESTATE_HOSTS[2]].charac_id;
+    session.send(
+        Packet_S2C_FilchResourceResult{.result = guarded ? FilchResult::FightWon : FilchResult::Stolen,
+                                       .report_id = guarded ? recordFight(session.role(), {.opponents = {GUARD}}) : 0,
+                                       .object_characid = request.object_characid,
+                                       .pos = static_cast<std::int16_t>(estate->goods.front().res_id),
+                                       .filch_times = record.filch_times,
+                                       .filch_cd_time = FILCH_COOLDOWN});
 }
 
 template <typename Page>

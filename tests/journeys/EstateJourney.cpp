@@ -3,9 +3,11 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/BoothInfoLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/MorePlayerLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
@@ -15,6 +17,7 @@
 #include "game/state/FriendStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_heroes.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Estate.h"
 #include "tests/support/Journey.h"
@@ -152,6 +155,47 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_EstateManageManager>(), 1);
     expectSamePurse();
+}
+
+TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersWorkshop) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    EXPECT_FALSE(shows(picture("Effect/1320089")));
+    advance(31);
+    EXPECT_TRUE(shows(picture("Effect/1320089"))) << "set up while the player looks on";
+
+    tap(picture("UI/ui_13_461.png"));
+    advance(1);
+    const FriendInfo member = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[2]];
+    tap(picture("HeroHeads/" + g_heroes.at(FIRST_ROLE_HERO_ID + 3).head + ".png").in(a<MorePlayerLayer>()));
+    tap("friend.label.enterEstate");
+    waitUntil([&] { return findOpen<OtherEstateLayer>() && findOpen<OtherEstateLayer>()->host() == member.charac_id; });
+    settle();
+    tap(picture("UI/ui_13_464.png"));
+    waitFor<SingleBattleLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_FilchResource>().object_characid, member.charac_id);
+    EXPECT_EQ(EstateInfo.filch_times, 3);
+}
+
+TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
+    enterGameAsVeteran();
+    EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Management, 2);
+    auto& manage = waitFor<ManageLayer>();
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", 4)).in(manage))) << "the second tab";
+
+    // A visit inside the estate keeps the scene: the room stays where it was.
+    tapClose(a<ManageLayer>());
+    EstateLayer::visit(host().charac_id);
+    waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), 1);
+    EXPECT_FALSE(shows(a<ManageLayer>()));
+
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    enterOwnEstate();
+    EXPECT_FALSE(shows(a<ManageLayer>())) << "leaving forgot the room";
 }
 
 TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {

@@ -38,9 +38,11 @@ EstateBoothInfo* findBooth(std::vector<EstateBoothInfo>& booths, std::int8_t boo
     return first;
 }
 
-void putBooth(std::vector<EstateBoothInfo>& booths, EstateBoothInfo booth) {
+void putBooth(std::vector<EstateBoothInfo>& booths, EstateBoothInfo booth, bool byHost) {
     booth.timeStamp = Clock::seconds();
-    const auto same = std::ranges::find(booths, booth.boothID, &EstateBoothInfo::boothID);
+    const auto same = std::ranges::find_if(booths, [&booth, byHost](const EstateBoothInfo& held) {
+        return held.boothID == booth.boothID && (!byHost || held.targetID == booth.targetID);
+    });
     if (same != booths.end()) {
         *same = std::move(booth);
     } else {

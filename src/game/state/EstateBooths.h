@@ -27,8 +27,9 @@ enum class BoothChoice {
 EstateBoothInfo* findBooth(std::vector<EstateBoothInfo>& booths, std::int8_t boothID,
                            std::optional<std::int64_t> host = std::nullopt, BoothChoice choice = BoothChoice::First);
 
-/// Takes the place of the booth there, or joins the list. Stamps its selling time as received now.
-void putBooth(std::vector<EstateBoothInfo>& booths, EstateBoothInfo booth);
+/// Takes the place of the booth there, or joins the list. Stamps its selling time as received now. In the player's own
+/// list the booth's host tells one estate's place from another's.
+void putBooth(std::vector<EstateBoothInfo>& booths, EstateBoothInfo booth, bool byHost = false);
 
 /// Stamps booths that have just arrived.
 void stampBooths(std::vector<EstateBoothInfo>& booths);

@@ -2,55 +2,23 @@
 
 #include <algorithm>
 
-#include "game/formulas/Colors.h"
-#include "game/state/ChatMarkup.h"
-#include "game/tables/Texts.h"
-#include "platform/base/Strings.h"
-#include "platform/shell/MarkupParser.h"
-
 namespace ink {
 
 namespace {
 
-constexpr std::string_view BREAK = "<br>";
 constexpr double LINE_GAP = 2;
 
 }  // namespace
 
 std::vector<std::vector<TextRun>> villaLines(std::string_view pattern, std::initializer_list<std::string> values,
                                              Color plain) {
-    std::vector<TextValue> escaped;
-    for (const std::string& value : values) escaped.emplace_back(Markup(value).str());
     std::vector<std::vector<TextRun>> lines;
-    std::size_t start = 0;
-    while (start <= pattern.size()) {
-        const std::size_t end = std::min(pattern.find(BREAK, start), pattern.size());
-        std::string line;
-        // One pass over the table's own text: a value is never read as a placeholder or as markup.
-        const std::vector<TextPiece> pieces = cutAtPlaceholders(pattern.substr(start, end - start));
-        for (const TextPiece& piece : pieces) {
-            if (piece.valueIndex == TextPiece::WORDING) {
-                line += piece.text;
-            } else if (static_cast<std::size_t>(piece.valueIndex) < escaped.size()) {
-                line += escaped[static_cast<std::size_t>(piece.valueIndex)].text;
-            }
-        }
+    for (const std::vector<VillaPiece>& pieces : villaPieces(pattern, values)) {
         std::vector<TextRun>& runs = lines.emplace_back();
-        for (const ChatCont& part : parseMarkup(line)) {
-            const std::optional<Color> color = part.color.empty() ? std::nullopt : colorToccc3Type(part.color);
-            runs.push_back({part.text, color.value_or(plain)});
-        }
-        start = end + BREAK.size();
+        runs.reserve(pieces.size());
+        for (const VillaPiece& piece : pieces) runs.push_back({piece.text, piece.color.value_or(plain)});
     }
     return lines;
-}
-
-std::string villaPlainText(std::string_view pattern, std::initializer_list<std::string> values) {
-    std::string text;
-    for (const std::vector<TextRun>& line : villaLines(pattern, values)) {
-        for (const TextRun& run : line) text += run.text;
-    }
-    return text;
 }
 
 std::unique_ptr<Node> villaLabel(std::string_view pattern, std::initializer_list<std::string> values, double fontSize,

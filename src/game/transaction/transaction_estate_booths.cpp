@@ -6,6 +6,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/state/VillaTexts.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "platform/base/Numbers.h"
@@ -129,7 +130,7 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
                                 .status = BoothStatus::Standing,
                                 .cdTime = reply.cdTime,
                                 .heroID = g_leadHero.hero_id};
-    if (EstateInfo.hasArrived()) putBooth(EstateInfo.ownnerBooths, booth);
+    if (EstateInfo.hasArrived()) putBooth(EstateInfo.ownnerBooths, booth, true);
     if (estateVisits.visited && estateVisits.visited->owner() == sent->masterID) {
         EstateBoothInfo standing = booth;
         standing.targetID = g_leadHero.roleid;
@@ -147,7 +148,7 @@ void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
     if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
 
     const std::string* pay = g_XmlMountainVilla->execresult.find("clear_booths_money");
-    if (pay) raiseTipText(fillPlaceholders(*pay, {reply.money}));
+    if (pay) raiseTipText(villaPlainText(*pay, {std::to_string(reply.money)}));
     gainMoney(reply.money);
     // The litter is gone from the list too, so that a later redraw does not bring it back.
     if (isMe(sent->masterID) && EstateInfo.hasArrived()) {
@@ -191,7 +192,7 @@ void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply
     if (!hall) return;
     const ResourceReward& pay = hall->manage.manager;
     const std::string* found = g_XmlMountainVilla->execresult.find("dali_get");
-    const std::string leadIn = found ? *found : "";
+    const std::string leadIn = found ? villaPlainText(*found) : "";
     giveEstateGains({pay.money, static_cast<double>(pay.exp), pay.gold, static_cast<double>(pay.prestige),
                      static_cast<double>(pay.xiuwei)},
                     reply.rewardRatio,

@@ -5,6 +5,7 @@
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Notices.h"
+#include "game/state/VillaTexts.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_items.h"
 
@@ -13,9 +14,10 @@ namespace {
 
 constexpr Color VISIT_TIP{255, 255, 0};
 
-std::string villaResultText(std::string_view key) {
+/// A result text of the estate table, with its markup dropped, for a tip.
+std::string villaResultText(std::string_view key, std::initializer_list<std::string> values = {}) {
     const std::string* text = g_XmlMountainVilla->execresult.find(std::string(key));
-    return text ? *text : std::string();
+    return text ? villaPlainText(*text, values) : std::string();
 }
 
 /// A visit is booked only when it was asked for: an answer nobody waits for opens no estate.
@@ -61,7 +63,7 @@ void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply
     for (const VisitedResource& good : estateVisits.visited->workshop->resource) {
         if (good.res_id != reply.pos) continue;
         const ItemConfig* item = g_items->find(good.res_model_id);
-        raiseTipText(fillPlaceholders(villaResultText("Steal_success"), {1, item ? item->itemName : ""}), VISIT_TIP);
+        raiseTipText(villaResultText("Steal_success", {"1", item ? item->itemName : ""}), VISIT_TIP);
         break;
     }
 }

@@ -8,6 +8,7 @@ namespace {
 
 std::vector<std::string> wordsOf(const std::vector<TextRun>& line) {
     std::vector<std::string> words;
+    words.reserve(line.size());
     for (const TextRun& run : line) words.push_back(run.text);
     return words;
 }

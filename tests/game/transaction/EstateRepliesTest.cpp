@@ -91,6 +91,15 @@ TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Cleaned);
 
+    // A new booth at a place that the player also holds in another estate takes its own entry.
+    EstateInfo.ownnerBooths = {booth(1, HOST_A, BoothStatus::Ended)};
+    ASSERT_TRUE(boothRequests.create.begin({HOST_B, 2}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "b", 3600, 0});
+    ASSERT_EQ(EstateInfo.ownnerBooths.size(), 2U);
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].targetID, HOST_B);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].itemType, 2) << "the goods that were asked for";
+
     // A take-back is booked for the host that the request named, and only when one was sent.
     EstateInfo.ownnerBooths = {booth(1, HOST_A), booth(1, HOST_B)};
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 1, 1});
@@ -130,7 +139,11 @@ TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
     ASSERT_TRUE(visitEstate(HOST_A));
     EXPECT_FALSE(visitEstate(HOST_B)) << "one at a time";
     s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = VisitResult::Closed});
-    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("target.estate.closed")));
+    ASSERT_TRUE(visitEstate(HOST_A));
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = VisitResult{5}});
+    EXPECT_THAT(raisedTips,
+                testing::ElementsAre(commonText("target.estate.closed"), commonText("common.label.unknowError")));
+    EXPECT_EQ(shown, 0);
     ASSERT_TRUE(visitEstate(HOST_A));
     s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.charac_id = HOST_A, .targetBooths = {booth(1, SELLER)}});
     EXPECT_EQ(shown, 1);

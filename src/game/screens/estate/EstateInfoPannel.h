@@ -13,9 +13,9 @@ namespace ink {
 class EstateInfoPannel : public Screen {
 public:
     /// Nothing for the own estate.
-    explicit EstateInfoPannel(std::optional<VisitedEstate> visit);
+    explicit EstateInfoPannel(std::optional<VisitedEstate> shown);
 
-    void reshow(std::optional<VisitedEstate> visit);
+    void reshow(std::optional<VisitedEstate> shown);
 
 protected:
     Claim onTouchBegan(const Touch& touch) override;
@@ -24,8 +24,8 @@ private:
     void updateUI();
     void updateFoldUI();
     void updateUnFoldUI();
-    void addOwnBooths(Node& box, double y);
-    void addFilchLines(Node& box, double y);
+    void addOwnBooths(Node& parent, double y);
+    void addFilchLines(Node& parent, double y);
     void fold(bool unfolded);
 
     std::optional<VisitedEstate> visit;

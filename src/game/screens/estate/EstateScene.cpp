@@ -84,6 +84,7 @@ void build(bool visit) {
 void EstateScene::enter(bool visit) {
     send(Packet_C2S_EnterEstateNtf{});
     std::vector<std::string> pictures;
+    pictures.reserve(GOODS_PICTURES.size());
     for (const int id : GOODS_PICTURES) pictures.push_back("Equipment/" + std::to_string(id) + ".png");
     withResources(pictures, [visit] { build(visit); });
 }

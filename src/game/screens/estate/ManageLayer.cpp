@@ -135,9 +135,12 @@ void ManageLayer::showOddJobs() {
     if (!estateManage) return;
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(ownHallLevel());
     const int left = (hall ? hall->manage.maxTimes : 0) - estateManage->manageTimes;
-    for (int picture = 0; picture < 6; ++picture) {
+    constexpr int PICTURES = 6, IN_A_ROW = 3;
+    for (int picture = 0; picture < PICTURES; ++picture) {
+        const int row = picture / IN_A_ROW;
+        const int column = picture % IN_A_ROW;
         content->add<DynamicSprite>("UI/ui_13_462_" + std::to_string(picture + 1) + ".png", Size{44, 44})
-            .at(90 + 90 * (picture % 3), 165 - 50 * (picture / 3));
+            .at(90 + 90 * column, 165 - 50 * row);
     }
     oddJobButton =
         content

@@ -28,10 +28,10 @@ constexpr int MERCHANT_PLACE = 4;
 constexpr double MERCHANT_SHIFT = 20;
 
 struct Building {
-    GameFunction function;
-    const char* namePicture;
+    GameFunction function{};
+    const char* namePicture = "";
     Point at;
-    void (*open)();
+    void (*open)() = nullptr;
 };
 
 const Building BUILDINGS[] = {
@@ -50,7 +50,8 @@ SelfEstateLayer::SelfEstateLayer()
                        EstateSlaveryLayer::show();
                        NewGuideLayer::completeIfAt({SERVANT_STEP});
                    }),
-      drawnHallLevel(EstateInfo.hallLvl.value_or(1)) {
+      drawnHallLevel(EstateInfo.hallLvl.value_or(1)),
+      drawnServantLevel(EstateInfo.servantLvl) {
     addBuildings();
     addMerchant();
     addBottomButton("UI/133.png", 75, [] { EstateEventLayer::show(); });
@@ -61,7 +62,7 @@ SelfEstateLayer::SelfEstateLayer()
     redrawBooths();
 
     estateBoothsChanged.connect(*this, [this] { redrawBooths(); });
-    estateChanged.connect(*this, [this] { followHallLevel(); });
+    estateChanged.connect(*this, [this] { followLevels(); });
     s2c_dispatch_all.listen<Packet_s2c_EstateBoothClean>(*this, [this](const Packet_s2c_EstateBoothClean& reply) {
         if (reply.result == EstateResult::Ok && reply.masterID == g_leadHero.roleid) sweepBooth(reply.boothID);
     });
@@ -93,8 +94,10 @@ void SelfEstateLayer::redrawBooths() {
     drawBooths(EstateInfo.targetBooths);
 }
 
-void SelfEstateLayer::followHallLevel() {
-    if (EstateInfo.hallLvl.value_or(1) != drawnHallLevel) EstateScene::showOwn();
+void SelfEstateLayer::followLevels() {
+    if (EstateInfo.hallLvl.value_or(1) != drawnHallLevel || EstateInfo.servantLvl != drawnServantLevel) {
+        EstateScene::showOwn();
+    }
 }
 
 }  // namespace ink

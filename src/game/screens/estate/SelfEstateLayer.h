@@ -15,10 +15,12 @@ private:
     void addBuildings();
     void addMerchant();
     void redrawBooths();
-    /// The ground changes with the hall's level: a raise rebuilds it, and only while it is shown.
-    void followHallLevel();
+    /// The ground changes with the hall's level, and the figure with the servant's: a raise rebuilds it, and only
+    /// while it is shown.
+    void followLevels();
 
     int drawnHallLevel;
+    int drawnServantLevel;
 };
 
 }  // namespace ink
