@@ -8,9 +8,9 @@
 #include "game/state/EstateStore.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
+#include "game/state/VillaTexts.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
-#include "game/toolkit/VillaText.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {

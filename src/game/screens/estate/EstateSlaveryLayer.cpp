@@ -1,8 +1,6 @@
 #include "game/screens/estate/EstateSlaveryLayer.h"
 
 #include "game/screens/battle/SingleBattleLayer.h"
-#include "game/screens/estate/EstateScene.h"
-#include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/estate/ServantPopups.h"
 #include "game/state/EstateServant.h"
 #include "game/state/EstateStore.h"
@@ -47,8 +45,6 @@ std::string servantTip(std::string_view key) {
 // A raise ends with its effect and the new level's words, whichever screen is open when it is granted.
 const bool raisedFollowed = [] {
     servantRaised.connect(Owner::forever(), [] {
-        // The own ground's figure is the servant's of the new level.
-        if (findOpen<SelfEstateLayer>()) EstateScene::showOwn();
         if (auto* open = findOpen<EstateSlaveryLayer>()) open->removeFromParent();
         openScreen<ServantRaisedLayer>();
     });
