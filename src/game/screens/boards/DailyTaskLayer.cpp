@@ -8,6 +8,7 @@
 #include "game/state/BoardChoices.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TaskBoards.h"
@@ -75,9 +76,14 @@ void playEffect(Node& parent, const std::string& effect, std::function<void()> d
 
 const ListedScreen<DailyTaskLayer> listed;
 
-/// Resetting the boxes closes the board; it opens again on the reply.
+/// Resetting the boxes closes the board; it opens again on the reply to that reset, and on no other.
+struct BoxReset {
+    PendingRequest<bool> asked;
+};
+auto& boxReset = roleStore<BoxReset>();
+
 const ReplyListener<Packet_s2c_DailyTask_Reset> reopen{[](const Packet_s2c_DailyTask_Reset& reply) {
-    if (reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
+    if (boxReset.asked.take() && reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
 }};
 
 void DailyTaskLayer::show() {
@@ -236,6 +242,7 @@ void DailyTaskLayer::buyTask() {
 
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
+    if (!boxReset.asked.begin(true, RESET_TIMEOUT)) return;
     close();
     sendAndWait<Packet_s2c_DailyTask_Reset>(Packet_c2s_DailyTask_Reset{}, {.timeout = RESET_TIMEOUT});
 }

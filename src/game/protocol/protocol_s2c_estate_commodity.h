@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/protocol/EstateRecords.h"
+#include "game/protocol/protocol_c2s_estate_commodity.h"
+
+namespace ink {
+
+inline constexpr MessageType S2C_ESTATE_QUERY_COMMODITY_RESULT = S2C_ESTATE_SEGMENT + 69;
+inline constexpr MessageType S2C_ESTATE_BUY_COMMODITY_RESULT = S2C_ESTATE_SEGMENT + 70;
+
+/// The most goods that a day's list holds, and the most of them bought.
+inline constexpr std::size_t MAX_ESTATE_COMMODITY_COUNT = 10;
+inline constexpr std::size_t MAX_COMMODITY_RECORD_COUNT = 10;
+
+/// The goods on offer today, and those bought.
+struct Packet_S2C_EstateQueryCommodityResult {
+    static constexpr MessageType MESSAGE = S2C_ESTATE_QUERY_COMMODITY_RESULT;
+    /// Rows of the goods' table, in the order of the list.
+    std::vector<std::int8_t> ids;
+    /// The places in `ids` of the goods bought, counted from 0.
+    std::vector<std::int8_t> pos_ids;
+
+    void fields(Wire& wire) {
+        // More than the list holds are read whole, so that the bought ones still follow, and the first are kept.
+        wire.list<std::int8_t>(ids);
+        if (wire.reading() && ids.size() > MAX_ESTATE_COMMODITY_COUNT) ids.resize(MAX_ESTATE_COMMODITY_COUNT);
+        wire.list<std::int8_t>(pos_ids);
+        if (wire.reading() && pos_ids.size() > MAX_COMMODITY_RECORD_COUNT) pos_ids.resize(MAX_COMMODITY_RECORD_COUNT);
+    }
+};
+
+struct Packet_S2C_EstateBuyCommodityResult {
+    static constexpr MessageType MESSAGE = S2C_ESTATE_BUY_COMMODITY_RESULT;
+    /// Bought, or `DailyCommodityPosErr` or `DailyCommodityBuyLimit`.
+    EstateResult result{};
+
+    void fields(Wire& wire) { wire(result); }
+};
+
+}  // namespace ink
