@@ -102,6 +102,7 @@ std::string fillSlots(std::string_view text, const std::map<int, std::string>& v
 
 std::vector<const EstateEvent*> eventsNewestFirst() {
     std::vector<const EstateEvent*> events;
+    events.reserve(estateEvents.size());
     for (const EstateEvent& event : estateEvents) events.push_back(&event);
     std::ranges::stable_sort(events, std::greater{}, &EstateEvent::eventTime);
     return events;
@@ -118,7 +119,7 @@ std::string eventLine(const EstateEvent& event) {
     for (std::size_t pair = 0; pair + 1 < pieces.size(); pair += 2) {
         const int slot = static_cast<int>(pair / 2) + 1;
         std::string shown = shownValue(pieces[pair], pieces[pair + 1]);
-        if (event.event_type == FOUND && slot == 2) shown = commonText("dig.label.quality") + shown;
+        if (event.event_type == FOUND && slot == 2) shown.insert(0, commonText("dig.label.quality"));
         values[slot] = std::move(shown);
     }
     return formatLocalTime(event.eventTime, "%Y-%m-%d %H:%M:%S") + "  " + fillSlots(text, values);

@@ -4,7 +4,9 @@
 
 #include "game/state/EstateStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/VillaTexts.h"
 #include "game/tables/Texts.h"
+#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_goldconfig.h"
 #include "platform/base/Numbers.h"
@@ -41,6 +43,16 @@ bool canRaiseServant() {
     const ServantLevelConfig* row = servantRow(next);
     if (next > g_XmlEstate->servant.iMaxLvl || !row) return false;
     return row->cond_money <= g_leadHero.money || servantGoldPrice(next) <= g_leadHero.golds;
+}
+
+const std::string& servantPattern(std::string_view key) {
+    static const std::string none;
+    const std::string* text = g_XmlMountainVilla->Slavey_info.find(std::string(key));
+    return text ? *text : none;
+}
+
+std::string servantText(std::string_view key, std::initializer_list<std::string> values) {
+    return villaPlainText(servantPattern(key), values);
 }
 
 std::string servantMoneyText(double money) {

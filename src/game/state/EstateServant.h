@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
@@ -39,6 +41,11 @@ ServantServices servicesLeft();
 
 /// Whether the player can pay for the next level in money or in gold, below the top level.
 bool canRaiseServant();
+
+/// A servant's text of the estate table as it stands, with its markup; empty for a key that the table lacks.
+const std::string& servantPattern(std::string_view key);
+/// The same filled with plain values, as words without markup, for a tip.
+std::string servantText(std::string_view key, std::initializer_list<std::string> values = {});
 
 /// Money in ten-thousands, or hundred-millions once it reaches one.
 std::string servantMoneyText(double money);

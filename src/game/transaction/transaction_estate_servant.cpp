@@ -8,8 +8,6 @@
 #include "game/state/EstateStore.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
-#include "game/state/VillaTexts.h"
-#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "platform/base/Numbers.h"
 
@@ -17,11 +15,6 @@ namespace ink {
 namespace {
 
 constexpr Color PALE_YELLOW{255, 255, 153};
-
-std::string servantText(std::string_view key, std::initializer_list<std::string> values = {}) {
-    const std::string* text = g_XmlMountainVilla->Slavey_info.find(std::string(key));
-    return text ? villaPlainText(*text, values) : std::string();
-}
 
 void tipServant(std::string_view key, std::initializer_list<std::string> values = {}) {
     if (const std::string text = servantText(key, values); !text.empty()) raiseTipText(text, PALE_YELLOW);

@@ -108,6 +108,7 @@ TEST_F(EstateHallReplies, GuestsAndTheLogFollowTheirNotices) {
 
     const auto kinds = [] {
         std::vector<int> held;
+        held.reserve(estateEvents.size());
         for (const EstateEvent& event : estateEvents) held.push_back(event.event_type);
         return held;
     };

@@ -29,7 +29,6 @@ constexpr int DRAW_STEP = 901;
 constexpr double FONT = 9;
 constexpr Color CYAN{0, 255, 255};
 constexpr Color RED{255, 0, 0};
-constexpr int DRAWS_A_DAY_AT_MOST = 30;
 
 }  // namespace
 
@@ -113,7 +112,7 @@ void DrawMoneyPanel::updateDrawMoneyDes() {
     if (!HallInfo) return;
     const bool isFree = HallInfo->leftFreeCount > 0;
     description->setText(commonText(isFree ? "current.can.draw" : "estate.label.costGoldGet"));
-    count->setText(std::to_string(HallInfo->leftFreeCount) + "/" + std::to_string(DRAWS_A_DAY_AT_MOST));
+    count->setText(std::to_string(HallInfo->leftFreeCount) + "/" + std::to_string(FREE_DRAWS_AT_MOST));
     cooldown->setColor(drawCooldownColor());
 }
 

@@ -33,7 +33,6 @@ constexpr double SLOT_X[] = {55, 130, 205};
 constexpr double RIGHT_X = 345;
 constexpr double GUEST_PITCH = 33;
 constexpr double DRAW_PATIENCE = 5;
-constexpr int DRAWS_A_DAY_AT_MOST = 30;
 constexpr Color CAPTION{255, 204, 102};
 
 std::string headOf(int heroModel) {
@@ -139,7 +138,7 @@ void EstateHallLayer::addStewardArea() {
 void EstateHallLayer::updateDrawMoneyLabel() {
     if (!HallInfo) return;
     countLine->setText(commonText("estate.draw.panchan") + " " + std::to_string(HallInfo->leftFreeCount) + "/" +
-                       std::to_string(DRAWS_A_DAY_AT_MOST));
+                       std::to_string(FREE_DRAWS_AT_MOST));
     amountLine->setText(commonText("estate.got.money") + " " + formatWhole(HallInfo->reward_money));
     priceLine->setText(HallInfo->leftFreeCount > 0 ? commonText("estate.draw.free")
                                                    : commonText("draw.cost.gold", formatNumber(*paidDrawPrice())));

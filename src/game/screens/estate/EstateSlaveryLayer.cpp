@@ -4,11 +4,9 @@
 #include "game/screens/estate/ServantPopups.h"
 #include "game/state/EstateServant.h"
 #include "game/state/EstateStore.h"
-#include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ScreenList.h"
-#include "game/toolkit/VillaText.h"
 
 namespace ink {
 
@@ -37,11 +35,6 @@ ServantAction actionOf(EstateSlaveryLayer::Kind kind) {
     return {"UI/118_1.png", "UI/110.png"};
 }
 
-std::string servantTip(std::string_view key) {
-    const std::string* text = g_XmlMountainVilla->Slavey_info.find(std::string(key));
-    return text ? villaPlainText(*text) : std::string();
-}
-
 // A raise ends with its effect and the new level's words, whichever screen is open when it is granted.
 const bool raisedFollowed = [] {
     servantRaised.connect(Owner::forever(), [] {
@@ -53,11 +46,11 @@ const bool raisedFollowed = [] {
         SingleBattleLayer::playReport({.id = report,
                                        .winCallback =
                                            [] {
-                                               showTipText(servantTip("Molest_Result_Succeed"), {255, 255, 153});
+                                               showTipText(servantText("Molest_Result_Succeed"), {255, 255, 153});
                                            },
                                        .failedCallback =
                                            [] {
-                                               showTipText(servantTip("Molest_Result_Fail"), {255, 255, 153});
+                                               showTipText(servantText("Molest_Result_Fail"), {255, 255, 153});
                                            }});
     });
     return true;

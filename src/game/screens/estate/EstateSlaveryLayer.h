@@ -15,7 +15,7 @@ public:
 
     static void show(const std::optional<Packet_S2C_VisitResult>& visit = std::nullopt);
 
-    explicit EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> visit);
+    explicit EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> shown);
 
 private:
     void addActionButton(Kind kind, double y);

@@ -36,14 +36,8 @@ constexpr int TALK_LINES = 4;
 constexpr Color PALE_YELLOW{255, 255, 153};
 constexpr Color GREEN{0, 255, 0};
 
-const std::string& servantPattern(std::string_view key) {
-    static const std::string none;
-    const std::string* text = g_XmlMountainVilla->Slavey_info.find(std::string(key));
-    return text ? *text : none;
-}
-
 void tipServant(std::string_view key) {
-    showTipText(villaPlainText(servantPattern(key)), PALE_YELLOW);
+    showTipText(servantText(key), PALE_YELLOW);
 }
 
 /// A text's lines at its "<br>" breaks: an empty one between two counts, an empty last one does not.

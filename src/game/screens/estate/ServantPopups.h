@@ -15,7 +15,7 @@ class ServantActionPopup : public PopupPanel {
 public:
     using Kind = EstateSlaveryLayer::Kind;
 
-    ServantActionPopup(Kind kind, std::optional<Packet_S2C_VisitResult> visit);
+    ServantActionPopup(Kind kind, std::optional<Packet_S2C_VisitResult> shown);
 
 private:
     void showLevels();
