@@ -1,12 +1,42 @@
 #include "game/formulas/suitStones.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ink {
 
-const SuitStoneLevel* SuitStoneId::findLevel() const {
-    const SuitStoneConfig* stone = g_suitStone->stones.find(model);
-    return stone ? stone->levels.find(level) : nullptr;
+const SuitStoneConfig* findStoneModel(SuitStoneId stone) {
+    return g_suitStone->stones.find(stone.model);
+}
+
+const SuitStoneLevel* findStoneLevel(SuitStoneId stone) {
+    const SuitStoneConfig* model = findStoneModel(stone);
+    return model ? model->levels.find(stone.level) : nullptr;
+}
+
+int heldStones(const std::vector<StoneStack>& stacks, SuitStoneId stone) {
+    const auto found = std::ranges::find(stacks, stone, &StoneStack::stone_id);
+    return found == stacks.end() ? 0 : found->count;
+}
+
+bool takeStone(std::vector<StoneStack>& stacks, SuitStoneId stone) {
+    const auto found = std::ranges::find(stacks, stone, &StoneStack::stone_id);
+    if (found == stacks.end()) return false;
+    if (--found->count <= 0) stacks.erase(found);
+    return true;
+}
+
+void addStones(std::vector<StoneStack>& stacks, SuitStoneId stone, int count) {
+    if (count < 1) return;
+    const auto total = [](int held, int more) {
+        return static_cast<std::int16_t>(std::min(held + more, int{std::numeric_limits<std::int16_t>::max()}));
+    };
+    const auto found = std::ranges::find(stacks, stone, &StoneStack::stone_id);
+    if (found == stacks.end()) {
+        stacks.push_back({stone, total(0, count)});
+    } else {
+        found->count = total(found->count, count);
+    }
 }
 
 std::map<int, StoneSet> stoneSetsOf(std::span<const SuitStoneId> stones) {
