@@ -196,7 +196,8 @@ void useCostume(Session& session, const Packet_C2S_UseFashionItem& request) {
 void useStonePack(Session& session, const Packet_C2S_UseAddStoneItem& request) {
     const ItemConfig* model = g_items.find(spend(session, request.item_id, request.count));
     const ItemObtainEntry* gift = model ? model->obtain.find(0) : nullptr;
-    if (gift) addStones(session.state<StoneHoard>().loose, SuitStoneId::fromModel(gift->id), gift->count * request.count);
+    if (gift)
+        addStones(session.state<StoneHoard>().loose, SuitStoneId::fromModel(gift->id), gift->count * request.count);
     session.send(Packet_S2C_UseAddStoneItemResult{verdict(model != nullptr)});
 }
 

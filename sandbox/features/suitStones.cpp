@@ -1,6 +1,7 @@
+#include "game/formulas/suitStones.h"
+
 #include <algorithm>
 
-#include "game/formulas/suitStones.h"
 #include "game/protocol/protocol_c2s_suitstone.h"
 #include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/tables/xml_items.h"
@@ -170,8 +171,8 @@ void advance(Session& session, const Packet_C2S_SuitStoneAdvance& request) {
     addStones(hoard.loose, SuitStoneId::fromModel(row->postid));
     const int refund = request.stone_id.level == 0 ? 0 : degradeRefund(*model, request.stone_id.level).count;
     hoard.crystals[ADVANCE_REFUND_CRYSTAL] += refund;
-    session.send(Packet_S2C_SuitStoneAdvanceResult{Done, request.stone_id, static_cast<std::int16_t>(row->postid),
-                                                   refund});
+    session.send(
+        Packet_S2C_SuitStoneAdvanceResult{Done, request.stone_id, static_cast<std::int16_t>(row->postid), refund});
 }
 
 const Feature suitStones([](Sandbox& sandbox) {

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
+#include "game/formulas/itemAttributes.h"
+#include "game/tables/Texts.h"
+
 namespace ink {
 
 const SuitStoneConfig* findStoneModel(SuitStoneId stone) {
@@ -64,6 +69,16 @@ AttrMap suitStoneGains(std::span<const SuitStoneId> stones) {
         if (const SuitStoneConfig* stone = g_suitStone->stones.find(model)) addAttrs(gains, stoneSetGains(*stone, set));
     }
     return gains;
+}
+
+std::string stoneBonusText(int attribute, double value) {
+    const bool isFraction = attribute == ATTR_ATK_PER || attribute == ATTR_DEF_PER;
+    return "+" + (isFraction ? formatAttrValue(attribute, value) : formatNumber(value));
+}
+
+std::string stoneBonusStatus(int stones, StoneSet set) {
+    const std::string status = commonText(stones <= set.count ? "common.already.activate" : "common.text.activate");
+    return fmt::format("{}/{}{}", stones, FULL_STONE_SET, status);
 }
 
 int shownStoneSetSize(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/formulas/Attributes.h"
@@ -42,6 +43,11 @@ AttrMap suitStoneGains(std::span<const SuitStoneId> stones);
 
 /// The set popup lists the bonuses up to this many stones: the active ones and the next.
 int shownStoneSetSize(int count);
+
+/// "+2.5%" for the attack and defence shares, "+120" for the others: a set bonus's value.
+std::string stoneBonusText(int attribute, double value);
+/// "4/8" and whether it is active.
+std::string stoneBonusStatus(int stones, StoneSet set);
 
 /// The crystals that setting a stone back to level 0 returns.
 CrystalAmount degradeRefund(const SuitStoneConfig& stone, int level);

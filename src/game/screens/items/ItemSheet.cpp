@@ -24,16 +24,6 @@ constexpr double BONUS_FONT = 8;
 constexpr double BONUS_LEFT = ItemSheet::MARGIN + 22;
 constexpr double BONUS_GAP = 3;
 
-std::string bonusText(int type, double value) {
-    const bool isFraction = type == ATTR_ATK_PER || type == ATTR_DEF_PER;
-    return "+" + (isFraction ? formatAttrValue(type, value) : formatNumber(value));
-}
-
-std::string bonusStatus(int stones, StoneSet set) {
-    const std::string status = commonText(stones <= set.count ? "common.already.activate" : "common.text.activate");
-    return fmt::format("{}/{}{}", stones, FULL_STONE_SET, status);
-}
-
 }  // namespace
 
 double ShownItem::saleValue() const {
@@ -45,7 +35,8 @@ ShownItem shownItemOf(const ItemInstance& owned, const ItemConfig& model) {
 }
 
 StoneSet stoneSetOf(const ItemInstance& owned) {
-    return owned.isWorn() ? getSuitStoneCount(SuitStoneId::unpacked(owned.stone_id).model, owned.hero_id) : loneStone(owned.stone_id);
+    return owned.isWorn() ? getSuitStoneCount(SuitStoneId::unpacked(owned.stone_id).model, owned.hero_id)
+                          : loneStone(owned.stone_id);
 }
 
 StoneSet loneStone(int stoneId) {
@@ -145,8 +136,8 @@ ItemSheet::BonusColumns ItemSheet::bonusColumns(const SuitStoneConfig& stone, St
         if (!bonus) continue;
         widestName = std::max(widestName, textWidth(attrName(bonus->id), BONUS_FONT));
         if (const double* value = bonus->value.find(set.levelSum))
-            widestValue = std::max(widestValue, textWidth(bonusText(bonus->id, *value), BONUS_FONT));
-        widestStatus = std::max(widestStatus, textWidth(bonusStatus(stones, set), BONUS_FONT));
+            widestValue = std::max(widestValue, textWidth(stoneBonusText(bonus->id, *value), BONUS_FONT));
+        widestStatus = std::max(widestStatus, textWidth(stoneBonusStatus(stones, set), BONUS_FONT));
     }
     const double room = width() - MARGIN - BONUS_LEFT;
     const double needed = widestName + widestValue + widestStatus;
@@ -164,8 +155,8 @@ void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, StoneSet se
     };
     addColumn(attrName(bonus.id), activeName, 0, columns.value);
     if (const double* value = bonus.value.find(set.levelSum))
-        addColumn(bonusText(bonus.id, *value), Color::WHITE, columns.value, columns.status);
-    addColumn(bonusStatus(stones, set), Color::GREEN, columns.status, room + BONUS_GAP);
+        addColumn(stoneBonusText(bonus.id, *value), Color::WHITE, columns.value, columns.status);
+    addColumn(stoneBonusStatus(stones, set), Color::GREEN, columns.status, room + BONUS_GAP);
 }
 
 void ItemSheet::addRequirement(Color color, double fontSize) {
