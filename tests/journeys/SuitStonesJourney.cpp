@@ -3,13 +3,19 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/suitstones/StoneDetailInfoLayer.h"
 #include "game/screens/suitstones/SuitStoneCells.h"
+#include "game/screens/suitstones/SuitStoneEffectLayer.h"
 #include "game/screens/suitstones/SuitStoneLayer.h"
+#include "game/screens/suitstones/UpgradeStoneLayer.h"
+#include "game/state/CrystalStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Strengthening.h"
 #include "game/state/SuitStoneStore.h"
 #include "game/tables/xml_suitStone.h"
 #include "game/toolkit/ItemCell.h"
+#include "game/toolkit/ItemPager.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "platform/engine/Director.h"
 #include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 
@@ -28,7 +34,22 @@ protected:
 
     static Target listed(int index) { return a<ItemCell>().in(a<EquipmentList>()).nth(index); }
     static Target stone(int index) { return a<SuitStoneCell>().nth(index); }
+    static Target owned(int index) { return a<SuitStonePicture>().in(a<ItemPager>()).nth(index); }
     static ItemInstance& worn(int slot) { return *findOwnedItem(sortHeroEquipments(g_leadHero.hero_id).at(slot)); }
+
+    enum class Zone { Resolve, Degrade };
+
+    /// Holds a stone of the list until it is picked up, and drops it on a zone.
+    void carry(int index, Zone zone) {
+        auto& tab = waitFor<UpgradeStoneLayer>();
+        const Point from = tab.list().findCell(index)->findChild<SuitStonePicture>()->screenBounds().center();
+        const Point to = (zone == Zone::Resolve ? tab.resolveZone() : tab.degradeZone()).center();
+        director().touchDown(from);
+        advance(0.25);
+        director().touchMove(to);
+        director().touchUp(to);
+        settle();
+    }
 
     /// The client's loose stones are the server's.
     void expectSameStones() {
@@ -94,6 +115,51 @@ TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
     advance(0.3);
     EXPECT_TRUE(shows(containing("(LV.1)").in(a<StoneDetailInfoLayer>())));
     EXPECT_EQ(server.count<Packet_C2S_SuitStoneInlay>(), 0);
+}
+
+// The list holds the three inlaid stones first, then the loose ones from the highest id: two of model 12, one each of
+// (10, 8), (3, 9) and (2, 4), and three of (1, 0).
+TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
+    enterWithPage(Page::UpgradeStone);
+    EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 11);
+    EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
+
+    tap(owned(6));
+    EXPECT_TRUE(shows(text("text.suit.starFull"))) << "(3, 9) is at the top";
+    tap(owned(7));
+    const StoneUpgradeCost cost = *upgradeCost({2, 4});
+    const int crystals = heldCrystals(cost.crystal);
+    const double money = g_leadHero.money;
+    screenshot("suitstones/upgrade");
+    tap("suitStone.label.upgrade");
+    const auto& sent = server.last<Packet_C2S_SuitStoneUpgrade>();
+    EXPECT_EQ(std::tuple(sent.stone_id, sent.item_id), std::tuple(SuitStoneId{2, 4}, std::int64_t{0}));
+    EXPECT_EQ(heldCrystals(cost.crystal), crystals - cost.count);
+    EXPECT_DOUBLE_EQ(g_leadHero.money, money - cost.money);
+    EXPECT_TRUE(shows(text(std::to_string(crystals - cost.count)).in(a<UpgradeStoneLayer>())));
+    EXPECT_EQ(waitFor<UpgradeStoneLayer>().selection()->stone, (SuitStoneId{2, 5})) << "the raised stone stays chosen";
+    EXPECT_TRUE(shows(picture("Effect/1320023")));
+
+    // An inlaid stone cannot be resolved; a loose one can, once the player agrees.
+    carry(0, Zone::Resolve);
+    EXPECT_TRUE(tipped("tip.stone.haveSuited"));
+    carry(3, Zone::Resolve);
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneResolve>().stone_id, (SuitStoneId{12, 0}));
+    EXPECT_TRUE(tipped("tip.stone.resolveSuccess"));
+    EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 10);
+
+    carry(5, Zone::Degrade);
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneDegrade>().stone_id, (SuitStoneId{3, 9}));
+    EXPECT_EQ(g_stones.held({3, 0}), 1);
+    expectSameStones();
+
+    tap("castellan.label.lookup");
+    EXPECT_TRUE(shows(a<SuitStoneEffectLayer>()));
+    tap(text("Lv.80"));
+    EXPECT_TRUE(shows(containing("8/8").in(a<SuitStoneAttrLayer>())));
+    screenshot("suitstones/sets");
 }
 
 }  // namespace
