@@ -15,6 +15,7 @@
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Director.h"
 #include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
@@ -153,6 +154,15 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_SuitStoneDegrade>().stone_id, (SuitStoneId{3, 9}));
     EXPECT_EQ(g_stones.held({3, 0}), 1);
+
+    // The other stone of model 12 advances into model 13 for its item.
+    tap(owned(3));
+    tap(picture("UI/ui_7_124_1.png").in(a<Button>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneAdvance>().stone_id, (SuitStoneId{12, 0}));
+    EXPECT_EQ(g_stones.held(SuitStoneId::fromModel(13)), 1);
+    EXPECT_EQ(g_stones.held({12, 0}), 0);
+    EXPECT_TRUE(tipped("tip.upgradeHero.upgradeSuccess"));
     expectSameStones();
 
     tap("castellan.label.lookup");
