@@ -51,9 +51,10 @@ const ReplyListener<Packet_S2C_ResetPetSuitNtf> pet{[](const Packet_S2C_ResetPet
 }};
 const ReplyListener<Packet_S2C_DressPetSuitNtf> petSuit{
     [](const Packet_S2C_DressPetSuitNtf& notice) { InkHero::dressPetSuit(notice.role_id, notice.pet_suit_id); }};
-const ReplyListener<Packet_S2C_SuitStoneEffectNtf> suitEffect{[](const Packet_S2C_SuitStoneEffectNtf& notice) {
+void transaction_SuitStoneEffectNtf(const Packet_S2C_SuitStoneEffectNtf& notice) {
     InkHero::setRoleSuitEffect(notice.charac_id, notice.suit_effect);
-}};
+}
+const ReplyListener<Packet_S2C_SuitStoneEffectNtf> suitEffect{transaction_SuitStoneEffectNtf};
 [[maybe_unused]] const bool followsOwnLooks = [] {
     titlesChanged.connect(Owner::forever(), [] { InkHero::setHeroTitle(g_leadHero.roleid); });
     fashionsChanged.connect(Owner::forever(), [] { InkHero::setHeroFashion(g_leadHero.roleid); });
