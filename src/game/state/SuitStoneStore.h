@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_suitstone.h"
+#include "game/state/RequestQueue.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_suitStone.h"
 #include "platform/base/Signal.h"
@@ -76,15 +77,6 @@ struct SuitStoneChange {
     std::int64_t item{};
 };
 inline Signal<const SuitStoneChange&> suitStonesChanged;
-
-/// The oldest of a kind of request, once.
-template <typename Request>
-std::optional<Request> takeOldest(std::deque<Request>& pending) {
-    if (pending.empty()) return std::nullopt;
-    Request oldest = std::move(pending.front());
-    pending.pop_front();
-    return oldest;
-}
 
 /// The count of a crystal kind; 0 for a kind without an entry.
 int heldCrystals(int kind);
