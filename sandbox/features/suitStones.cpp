@@ -26,7 +26,8 @@ int StoneHoard::crystalsOf(int kind) const {
 
 bool StoneHoard::takeCrystals(int kind, int count) {
     if (crystalsOf(kind) < count) return false;
-    if ((crystals[kind] -= count) == 0) crystals.erase(kind);
+    crystals[kind] -= count;
+    if (crystals[kind] == 0) crystals.erase(kind);
     return true;
 }
 

@@ -73,7 +73,7 @@ void removeSuitStone(std::int64_t itemId) {
 
 void upgradeSuitStone(SuitStoneId stone, std::int64_t itemId) {
     const StoneUpgradeCost cost = upgradeCost(stone).value_or(StoneUpgradeCost{});
-    suitStoneRequests.upgrades.push_back({stone, itemId, cost, cost.money});
+    suitStoneRequests.upgrades.push_back({stone, itemId, {cost.crystal, cost.count}, cost.money});
     send(Packet_C2S_SuitStoneUpgrade{stone, itemId});
 }
 

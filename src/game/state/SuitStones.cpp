@@ -23,6 +23,7 @@ StoneSet setOf(const std::vector<SuitStoneId>& stones, int model) {
 
 std::vector<int> modelsOf(const std::vector<SuitStoneId>& stones) {
     std::vector<int> models;
+    models.reserve(stones.size());
     for (const SuitStoneId stone : stones) models.push_back(stone.model);
     return models;
 }

@@ -81,7 +81,8 @@ void addSetRows(Node& panel, const SuitStoneConfig& model, SuitStoneId stone, St
     const std::string filled = smallSuitStonePicture(stone.model);
     double widestName = 0;
     for (int slot = 1; slot <= slotsFor(set.count); ++slot) {
-        const double y = top - (slot - 1) / 2 * ROW_PITCH;
+        const int row = (slot - 1) / 2;
+        const double y = top - row * ROW_PITCH;
         addSlot(panel, slot <= set.count ? filled : "UI/ui_4_184_1.png", {MARGIN + 6 + (slot - 1) % 2 * 12, y});
         const SuitStoneBonus* bonus = slot % 2 == 0 ? model.conditions.find(slot) : nullptr;
         if (!bonus) continue;

@@ -157,7 +157,8 @@ SuitStoneAttrLayer::SuitStoneAttrLayer(int model, int levelSum) {
         .fitted(size.width - 14);
     const StoneSet full{FULL_STONE_SET, levelSum};
     for (int slot = 2; slot <= FULL_STONE_SET; slot += 2) {
-        const double y = size.height - 20 - ROW * (slot / 2 - 0.5);
+        const int row = slot / 2 - 1;
+        const double y = size.height - 28 - ROW * row;
         for (const double x : {14.0, 26.0}) {
             add<DynamicSprite>("UI/ui_13_413.png").sized(11, 11).at(x, y);
             add<DynamicSprite>(smallSuitStonePicture(model)).sized(9, 9).at(x, y);

@@ -19,7 +19,7 @@ public:
 
     SuitStoneEffectLayer();
 
-    void loadEffect(int model);
+    void loadEffect(int id);
     int currentModel() const { return model; }
 
 private:

@@ -58,6 +58,7 @@ std::vector<OwnedStone> ownedStones() {
                           -(model ? model->useLevel : 0), -item->qnt_type);
     };
     std::ranges::stable_sort(items, {}, order);
+    inlaid.reserve(items.size() + g_stones.stones.size());
     for (const ItemInstance* item : items)
         inlaid.push_back({SuitStoneId::unpacked(item->stone_id), item->hero_id, item->id});
 
@@ -91,10 +92,10 @@ void UpgradeStoneLayer::buildTop() {
     double x = 14 + caption.width();
     for (const auto& [kind, picture] : SHOWN_CRYSTALS) {
         add<DynamicSprite>(picture).sized(14, 14).at(x + 7, 264);
-        crystalCounts.push_back(add<Label>(std::to_string(heldCrystals(kind)), 9, Color::YELLOW)
-                                    .anchored(Anchor::Left)
-                                    .at(x + 16, 264)
-                                    .fitted(36));
+        crystalCounts.emplace_back(add<Label>(std::to_string(heldCrystals(kind)), 9, Color::YELLOW)
+                                       .anchored(Anchor::Left)
+                                       .at(x + 16, 264)
+                                       .fitted(36));
         x += 58;
     }
 
