@@ -64,6 +64,7 @@
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
+#include "game/screens/suitstones/SuitStoneEffectLayer.h"
 #include "game/screens/titles/TitleLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
@@ -271,6 +272,14 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheForge) {
     photograph("forge-strengthen");
     tap("text.equip.replace");
     photograph("forge-refine");
+    tap("text.suit.stone");
+    photograph("forge-suitstones");
+    tap("text.suit.upgrade");
+    photograph("forge-stone-upgrade");
+    tap("castellan.label.lookup");
+    waitFor<SuitStoneEffectLayer>();
+    photograph("suitstone-sets");
+    closeWindow<SuitStoneEffectLayer>();
     closeWindow<BaseLayer>();
 
     EquipCompositeLayer::show();

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_start.h"
+#include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/state/ChatBus.h"
 #include "game/state/FashionStore.h"
@@ -50,6 +51,10 @@ const ReplyListener<Packet_S2C_ResetPetSuitNtf> pet{[](const Packet_S2C_ResetPet
 }};
 const ReplyListener<Packet_S2C_DressPetSuitNtf> petSuit{
     [](const Packet_S2C_DressPetSuitNtf& notice) { InkHero::dressPetSuit(notice.role_id, notice.pet_suit_id); }};
+void transaction_SuitStoneEffectNtf(const Packet_S2C_SuitStoneEffectNtf& notice) {
+    InkHero::setRoleSuitEffect(notice.charac_id, notice.suit_effect);
+}
+const ReplyListener<Packet_S2C_SuitStoneEffectNtf> suitEffect{transaction_SuitStoneEffectNtf};
 [[maybe_unused]] const bool followsOwnLooks = [] {
     titlesChanged.connect(Owner::forever(), [] { InkHero::setHeroTitle(g_leadHero.roleid); });
     fashionsChanged.connect(Owner::forever(), [] { InkHero::setHeroFashion(g_leadHero.roleid); });
