@@ -116,7 +116,8 @@ void enterFloor(Session& session, const Packet_C2S_TowerFloorEnter& request) {
     if (!findTowerFloor(request.floor_id) || request.floor_id > climb.passed + 1)
         return session.send(Packet_S2C_TowerFloorEnterResult{FloorEnterResult{1}});
     climb.standing = request.floor_id;
-    const bool boxWaits = request.floor_id <= climb.passed && !climb.boxesClaimed.contains(request.floor_id);
+    // Every floor's box waits until it is claimed; the client offers it once the floor is passed.
+    const bool boxWaits = !climb.boxesClaimed.contains(request.floor_id);
     session.send(Packet_S2C_TowerFloorEnterResult{
         FloorEnterResult::Entered,
         FloorEntered{static_cast<std::int16_t>(climb.lastBeaten(request.floor_id)), std::int8_t{boxWaits}}});

@@ -1,5 +1,7 @@
 #include "game/state/TowerStore.h"
 
+#include <algorithm>
+
 #include "game/protocol/Dispatch.h"
 
 namespace ink {
@@ -41,6 +43,23 @@ void leaveTower() {
     if (g_towerInfo) g_towerInfo->floor_id = towerVisit->passMaxFloor_idx;
     towerVisit.reset();
     send(Packet_C2S_TowerFloorExit{});
+}
+
+SweepEstimate estimateSweep(SweepKind kind, FloorNumber start, FloorNumber end, int times) {
+    if (!g_towerInfo) return {};
+    const TowerProgress& progress = *g_towerInfo;
+    if (kind == SweepKind::FloorRange) {
+        SweepEstimate estimate;
+        for (int number = toInt(start); number <= toInt(end); ++number)
+            estimate.attacks += progress.hasEnemyStanding(idOf(FloorNumber{number})) ? 1 : 0;
+        return estimate;
+    }
+    const FloorId floor = idOf(start);
+    const int runs = std::min(times, progress.rest_count);
+    if (!findTowerFloor(floor) || runs <= 0) return {};
+    // The first run needs no reset while an enemy still stands.
+    const int resets = progress.hasEnemyStanding(floor) ? runs - 1 : runs;
+    return {runs, towerResetsCost(progress.purchased_reset_count, resets)};
 }
 
 void stopTowerSweep() {

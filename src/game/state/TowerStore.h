@@ -48,6 +48,8 @@ struct TowerVisit {
     FloorId passMaxFloor_idx = NO_FLOOR;
     /// Where the pending enter request leads.
     FloorId enterNextFloor = NO_FLOOR;
+    /// The scene that shows the visit; a newer visit of the tower takes its place.
+    const void* shownBy = nullptr;
     /// The first clearer of the floor shown; nothing for none.
     std::optional<FloorStatue> statue;
 
@@ -105,6 +107,17 @@ inline Signal<> towerSweepChanged;
 void enterTowerFloor(FloorId floor);
 /// Puts the highest floor passed back into the progress, forgets the visit and tells the server.
 void leaveTower();
+
+/// What a hang-up of those choices would take. Floors are numbers, as the player picks them.
+struct SweepEstimate {
+    int attacks{};
+    /// For the resets between repeated runs.
+    double gold{};
+
+    int seconds() const { return attacks * SECONDS_PER_SWEPT_ATTACK; }
+};
+
+SweepEstimate estimateSweep(SweepKind kind, FloorNumber start, FloorNumber end, int times);
 
 /// Stops the running hang-up, if any, and asks for the progress that it left.
 void stopTowerSweep();
