@@ -113,6 +113,40 @@ TEST_F(Tower, TheResetPriceClimbsByTheResetsBought) {
     EXPECT_EQ(floorToShow(highestTowerFloor()), highestTowerFloor());
 }
 
+TEST_F(Tower, TheSweepEstimateCountsStandingEnemiesAndTheResetsBetweenRuns) {
+    // Floors numbered 3 and 5 still have enemies standing; 2, 4 and 6 are cleared; 7 was reset.
+    g_towerInfo = TowerProgress{
+        .rest_count = 7,
+        .purchased_reset_count = 4,
+        .atked_floor = {{floorOf(1), 2}, {floorOf(2), 0}, {floorOf(3), 2}, {floorOf(5), 2}, {floorOf(6), NONE_BEATEN}}};
+    struct Case {
+        SweepKind kind;
+        int start, end, times;
+        int attacks;
+        double gold;
+    };
+    const Case cases[] = {
+        {SweepKind::FloorRange, 2, 6, 0, 2, 0},
+        {SweepKind::FloorRange, 6, 6, 0, 0, 0},
+        {SweepKind::FloorRange, 6, 2, 0, 0, 0},
+        // Resets number 5, 6 and 7 on a cleared floor; one fewer where an enemy stands.
+        {SweepKind::RepeatFloor, 2, 2, 3, 3, 50},
+        {SweepKind::RepeatFloor, 3, 3, 3, 3, 30},
+        {SweepKind::RepeatFloor, 7, 7, 1, 1, 0},
+        // Held to the attacks left, and nothing for none or for a floor that the table lacks.
+        {SweepKind::RepeatFloor, 2, 2, 9999, 7, 10 + 20 * 5 + 30},
+        {SweepKind::RepeatFloor, 2, 2, 0, 0, 0},
+        {SweepKind::RepeatFloor, 40, 40, 2, 0, 0},
+    };
+    for (const Case& test : cases) {
+        const SweepEstimate estimate =
+            estimateSweep(test.kind, FloorNumber{test.start}, FloorNumber{test.end}, test.times);
+        EXPECT_EQ(estimate.attacks, test.attacks) << test.start << "-" << test.end << " x" << test.times;
+        EXPECT_EQ(estimate.gold, test.gold) << test.start << "-" << test.end << " x" << test.times;
+    }
+    EXPECT_EQ(estimateSweep(SweepKind::FloorRange, FloorNumber{2}, FloorNumber{6}, 0).seconds(), 240);
+}
+
 TEST_F(Tower, FirstPassNamesAreEscapedAndEveryFifthFloorHasASecondLine) {
     const std::string name = "<font color='red'>假</font>";
     s2c_dispatch_all.deliver(Packet_S2C_TowerFirstPassFloor{name, floorOf(8), 20, 0});
