@@ -38,23 +38,14 @@ public:
                                                .suit_effect = -1});
         }
         advance(2);
-        keepWalking();
+        keepFiguresWalking(Rect{40, 60, 380, 120});
         settle();
         director().setDrawing(Drawing::WithoutRasterising);
     }
 
     double millisecondsOfWalking() {
-        keepWalking();
+        keepFiguresWalking(Rect{40, 60, 380, 120});
         return millisecondsOfFrame();
-    }
-
-private:
-    static void keepWalking() {
-        for (const auto& [id, figure] : FigureMap::current()->g_role_list()) {
-            if (figure->isWalking()) continue;
-            const Point goal{randomInt(40, 420), randomInt(60, 180)};
-            figure->walkTo(goal, (goal - figure->position()).length() / 110);
-        }
     }
 };
 
@@ -65,31 +56,44 @@ void crowdedFloor(benchmark::State& state) {
         milliseconds.push_back(floor.millisecondsOfWalking());
         state.SetIterationTime(milliseconds.back() / 1000);
     }
+    const auto shown = static_cast<double>(FigureMap::current()->g_role_list().size());
+    budget("players missing from the crowded tower floor", std::max(0.0, OTHER_PLAYERS + 1 - shown), 0, "players");
     budget("a frame of a tower floor with 30 walking players, 99th percentile", percentile(milliseconds, 0.99), 1,
            "ms");
 }
 BENCHMARK(crowdedFloor)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The hang-up panel takes in the rewards of a hundred swept floors, one notice a frame.
-void sweptFloors(benchmark::State& state) {
-    BenchJourney journey;
-    journey.enterGameAsVeteran();
-    TowerLayer::loadTower();
-    journey.waitFor<TowerLayer>();
-    journey.settle();
-    TowerHangUpLayer::show();
-    journey.settle();
-    double longest = 0;
-    for ([[maybe_unused]] auto round : state) {
+/// The hang-up panel of a tower floor, which takes in the rewards of a hundred swept floors, one notice a frame.
+class SweptFloors : public BenchJourney {
+public:
+    SweptFloors() {
+        enterGameAsVeteran();
+        TowerLayer::loadTower();
+        waitFor<TowerLayer>();
+        settle();
+        TowerHangUpLayer::show();
+        settle();
+    }
+
+    static double longestFrame() {
+        double longest = 0;
         for (int floor = 0; floor < SWEPT_FLOORS; ++floor) {
             const Packet_S2C_TowerHangUpAccumulateReward notice{
                 .cur_floor_id = FloorId{static_cast<std::int16_t>(floor)},
                 .money = 500,
                 .exp = 40,
                 .item = {{400241, 1, 0}}};
-            const double milliseconds = millisecondsOfFrame([&] { s2c_dispatch_all.deliver(notice); });
-            longest = std::max(longest, milliseconds);
+            longest = std::max(longest, millisecondsOfFrame([&] { s2c_dispatch_all.deliver(notice); }));
         }
+        return longest;
+    }
+};
+
+void sweptFloors(benchmark::State& state) {
+    SweptFloors panel;
+    double longest = 0;
+    for ([[maybe_unused]] auto round : state) {
+        longest = SweptFloors::longestFrame();
         state.SetIterationTime(longest / 1000);
     }
     budget("the longest frame of a hang-up's rewards of 100 floors", longest, 16, "ms");
