@@ -11,11 +11,14 @@
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TowerStore.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_goldconfig.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/Story.h"
 #include "sandbox/Townsfolk.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Player.h"
 
 namespace ink::test {
 namespace {
@@ -215,6 +218,22 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     waitFor<TowerLayer>();
     advance(1);
     EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(2));
+}
+
+TEST_BOTH_EDITIONS(TowerJourney, PlaysTheTowerSeries) {
+    server.playerKind = sandbox::RoleKind::New;
+    record().level = server.player().state<sandbox::Roster>().heroes.front().level = 20;
+    server.player().state<sandbox::StoryPlace>().moveTo({4, 1});
+    record().guid_step = GUIDE_BETWEEN_SERIES;
+    enterGame();
+    Player player{*this};
+    player.playUntil([] { return g_leadHero.guid_step != GUIDE_BETWEEN_SERIES; });
+    player.playSeries();
+    EXPECT_EQ(record().guid_step, GUIDE_BETWEEN_SERIES);
+    EXPECT_EQ(server.count<Packet_C2S_TowerAtkNpc>(), 3);
+    EXPECT_EQ(server.count<Packet_C2S_TowerRecvBOX>(), 1);
+    EXPECT_TRUE(g_towerInfo->isCleared(floorOf(0)));
+    EXPECT_TRUE(findOpen<SceneLayer>());
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(TowerLayouts, HoldTheirBytes) {
     many.item.resize(12, {400241, 1, 0});
     std::string body = encode(many).buffer();
     body[16] = 12;
-    body.append(2 * 8, '\1');
+    body.append(std::size_t{16}, '\1');
     EXPECT_EQ(decode<Packet_S2C_TowerHangUpAccumulateReward>(ProtocolPacket(S2C_TOWER_HANGUP_ACCUMULATE_REWARD, body))
                   .item.size(),
               10u);

@@ -139,7 +139,7 @@ Button& TowerHangUpLayer::addDropButton(Point at, std::function<void()> open) {
 }
 
 void TowerHangUpLayer::showChooseList(Point at, std::vector<std::pair<std::string, int>> entries,
-                                      std::function<void(int)> choose) {
+                                      const std::function<void(int)>& choose) {
     closeChooseList();
     timesButton->setVisible(false);
     maxButton->setVisible(false);

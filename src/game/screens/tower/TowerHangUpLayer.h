@@ -25,7 +25,8 @@ protected:
 private:
     void addRows();
     Button& addDropButton(Point at, std::function<void()> open);
-    void showChooseList(Point at, std::vector<std::pair<std::string, int>> entries, std::function<void(int)> choose);
+    void showChooseList(Point at, std::vector<std::pair<std::string, int>> entries,
+                        const std::function<void(int)>& choose);
     void closeChooseList();
     void applyMode(SweepKind kind);
     void editTimes();

@@ -10,6 +10,7 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/login/GameInit.h"
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/tower/TowerHangUpLayer.h"
@@ -39,6 +40,7 @@ constexpr Color STATE_GREEN{0, 255, 0}, STATE_RED{255, 0, 0};
 constexpr double SIDE_X = 446;
 
 const ChatMapScreen onMap{isLayerExit<TowerLayer>};
+const GuidedScreen<TowerLayer> guided{"TowerLayer"};
 
 /// Only the cache counts: the package's file of the same name is the placeholder.
 bool isCached(const std::string& path) {
@@ -66,6 +68,7 @@ void TowerLayer::loadTower(std::optional<FloorNumber> number) {
     towerVisit->shownBy = &layer;
     runAppScene(std::move(scene), FADE_SECONDS);
     enterTowerFloor(shown);
+    NewGuideLayer::completeIfAt({701});
 }
 
 TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
@@ -92,13 +95,14 @@ TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
         openNextNPC();
     });
     s2c_dispatch_all.listen<Packet_S2C_TowerRecvBoxResult>(*this, [this](const auto& reply) { recvBoxResult(reply); });
-    handle(&TowerLayer::createLoginInPlayer);
-    handle(&TowerLayer::freeLoginOutPlayer);
+    handle<TowerLayer, Packet_S2C_TowerFloorLoginNtf>(&TowerLayer::createLoginInPlayer);
+    handle<TowerLayer, Packet_S2C_TowerFloorLogoutNtf>(&TowerLayer::freeLoginOutPlayer);
 }
 
 void TowerLayer::onEnter() {
     WalkableMap::onEnter();
     playBackgroundMusic("Sound/mizongshandong.mp3");
+    NewGuideLayer::showCurrentStep(*this);
 }
 
 void TowerLayer::onExit() {
@@ -220,6 +224,7 @@ void TowerLayer::showBackground(bool full) {
 
 void TowerLayer::backToCity() {
     clearIntent();
+    NewGuideLayer::completeIfAt({706});
     GameInit::gameStart();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "game/protocol/protocol_s2c_tower.h"
@@ -16,7 +17,7 @@ struct TowerFloor;
 class TowerLayer : public WalkableMap {
 public:
     /// Opens the tower on that floor, or on the first one not passed yet. Nothing opens before the progress has come.
-    static void loadTower(std::optional<FloorNumber> floor = std::nullopt);
+    static void loadTower(std::optional<FloorNumber> number = std::nullopt);
     /// The floor list, or the next floor at once when the player stands on the highest one passed.
     static void showTowerListLayer();
 
@@ -25,7 +26,7 @@ public:
     /// Stops the own figure where it stands: a function of the menu is about to open.
     void expandMenuCallback();
     /// What the floor list sends the player off to: the figure leaves upward or downward, then the floor is asked for.
-    void leaveForFloor(FloorId floor);
+    void leaveForFloor(FloorId next);
 
 protected:
     void onEnter() override;
@@ -68,6 +69,9 @@ private:
     Point walkTarget(Point aim) const override;
     void createOtherPlayers(const Packet_S2C_MapRolePositions& positions) override;
     void mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) override;
+    // The tower's own notices of players who come onto the floor and leave it, beside the map's.
+    using WalkableMap::createLoginInPlayer;
+    using WalkableMap::freeLoginOutPlayer;
     void createLoginInPlayer(const Packet_S2C_TowerFloorLoginNtf& notice);
     void freeLoginOutPlayer(const Packet_S2C_TowerFloorLogoutNtf& notice);
     void createTransPoint();

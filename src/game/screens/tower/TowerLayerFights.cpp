@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/chat/ChatLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/instances/StrategyLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
@@ -83,6 +84,7 @@ void TowerLayer::closeCurrentNPC(std::function<void()> then) {
     if (beaten == enemies.end()) return then();
     Handle<Button> enemy = beaten->second;
     enemy->setEnabled(false);
+    NewGuideLayer::completeIfAt({702, 703, 704});
     playEffectOnce(*enemy, "Effect/1320019", 0.05, [enemy, then = std::move(then)] {
         if (enemy) enemy->setVisible(false);
         then();
@@ -151,7 +153,8 @@ void TowerLayer::showRewardBox() {
     const TowerFloor* shown = floor();
     if (!shown || !towerVisit || !towerVisit->towerInfo) return;
     if (g_towerInfo->floor_id > towerVisit->passMaxFloor_idx || towerVisit->towerInfo->is_box_exist != 1) return;
-    const Point place = shown->floorType == 0 ? Point{300, 140} : Point{180, 120};
+    // Beyond the last enemy, where the guide points at it.
+    const Point place = shown->floorType == 0 ? Point{370, 100} : Point{110, 100};
     box = ground()
               .add<PictureButton>(ButtonArt{"Effect/1320082_1_0001.png", "Effect/1320082_1_0003.png"}, Size{44, 40},
                                   [this] { openBox(); })
@@ -173,6 +176,7 @@ void TowerLayer::recvBoxResult(const Packet_S2C_TowerRecvBoxResult& reply) {
     if (!box) return;
     if (reply.result != TowerBoxResult::Claimed) return RewardLayer::afterReward(false);
     RewardLayer::afterReward(true);
+    NewGuideLayer::completeIfAt({705});
     Handle<Button> opened = box;
     playEffectOnce(*box, "Effect/1320082_2", 0.1, [opened] {
         if (opened) opened->removeFromParent();
@@ -259,6 +263,7 @@ void TowerLayer::queryStrategyResult(const Packet_S2C_TowerFloorQueryStrategy& r
     const TowerFloor* floor = findTowerFloor(reply.floor_id);
     const TowerEnemy* enemy = floor ? towerEnemy(*floor, reply.npc_idx) : nullptr;
     std::vector<StrategyEntry> players;
+    players.reserve(reply.players.size());
     for (const TowerStrategyPlayer& player : reply.players) {
         players.push_back({.name = player.name,
                            .role_lvl = player.role_lvl,

@@ -173,7 +173,9 @@ void TowerListLayer::showFloorReward(FloorId floor) {
     const double height = std::max(view.height, lines * ICON_STEP);
     icons.setContentSize({view.width, height});
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Point place{view.width / 4 * (i % 2 == 0 ? 1 : 3), height - ICON_STEP * (i / 2) - ICON_STEP / 2};
+        const std::size_t line = i / 2;
+        const Point place{view.width / 4 * (i % 2 == 0 ? 1 : 3),
+                          height - ICON_STEP * static_cast<double>(line) - ICON_STEP / 2};
         auto& icon = icons.content().add<ItemButton>(entries[i].icon, entries[i].quality).sized(ICON).at(place);
         icon.setOnTap([describe = entries[i].describe, icon = Handle<Node>(icon)] {
             if (icon) describe(*icon);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "game/protocol/TowerFloors.h"
@@ -17,7 +18,7 @@ public:
     /// Opens the list, or climbs to the next floor at once when the player stands on the highest one passed.
     static void show();
     /// The way into the tower from other screens, at a floor number or at the first floor not passed.
-    static void gotoFloor(std::optional<FloorNumber> floor);
+    static void gotoFloor(std::optional<FloorNumber> number);
 
     TowerListLayer();
 
