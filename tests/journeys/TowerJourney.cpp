@@ -214,10 +214,14 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(6));
     tap(picture("UI/008.png"));
     waitFor<SceneLayer>();
-    TowerListLayer::gotoFloor(FloorNumber{3});
+    TowerListLayer::gotoFloor(FloorNumber{5});
     waitFor<TowerLayer>();
     advance(1);
-    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(2));
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(4));
+    // Every fifth floor shows the statue of its first clearer.
+    tap(picture("Body/100001_1.png"));
+    EXPECT_TRUE(shows(containing(commonText("tower.label.FirstKillLvl"))));
+    screenshot("tower/statue");
 }
 
 TEST_BOTH_EDITIONS(TowerJourney, PlaysTheTowerSeries) {
