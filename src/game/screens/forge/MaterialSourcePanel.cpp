@@ -5,7 +5,7 @@
 #include "game/screens/later/BossLadder.h"
 #include "game/screens/later/Championship.h"
 #include "game/screens/later/Estate.h"
-#include "game/screens/later/Tower.h"
+#include "game/screens/tower/TowerListLayer.h"
 #include "game/state/ChampionStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_equipComposite.h"
