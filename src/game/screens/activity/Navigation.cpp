@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/boss/BossLayer.h"
 #include "game/screens/city/AutoWalk.h"
 #include "game/screens/digging/DigLayer.h"
 #include "game/screens/frame/BaseLayer.h"
