@@ -16,7 +16,6 @@
 namespace ink::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::FieldsAre;
 
 class BossLadderJourney : public Journey {

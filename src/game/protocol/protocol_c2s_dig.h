@@ -32,6 +32,11 @@ struct Packet_C2S_DigNormalGrow {
     static constexpr MessageType MESSAGE = C2S_DIG_NORMAL_GROW;
 };
 
+/// The server knows this identification, but no control of the client asks for it.
+struct Packet_C2S_DigAdvGrow {
+    static constexpr MessageType MESSAGE = C2S_DIG_ADV_GROW;
+};
+
 /// Identifies the crystal with one identify item.
 struct Packet_C2S_DigItemGrow {
     static constexpr MessageType MESSAGE = C2S_DIG_ITEM_GROW;

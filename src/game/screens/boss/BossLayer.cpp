@@ -216,16 +216,17 @@ void BossLayer::showTipLayer(TipType type) {
                         {.timeout = WAIT_SECONDS});
                 });
         case TipType::Refight:
-            return confirmPrice(
-                *this, g_acivateItemIdentify,
-                question(bossReactivePrice(bossInfo.vip_used), {words("boss.label.activate"), words("BOSS")}), [this] {
-                    if (g_leadHero.golds < bossReactivePrice(bossInfo.vip_used)) {
-                        return showTip("common.label.notEnoughGold");
-                    }
-                    if (askBossReactivation(selectedBoss)) {
-                        waitFor<Packet_S2C_BossVipReactive>({.timeout = WAIT_SECONDS});
-                    }
-                });
+            return confirmPrice(*this, g_acivateItemIdentify,
+                                question(bossReactivePrice(bossInfo.vip_used),
+                                         {words("boss.label.activate"), words("boss.label.activateBoss")}),
+                                [this] {
+                                    if (g_leadHero.golds < bossReactivePrice(bossInfo.vip_used)) {
+                                        return showTip("common.label.notEnoughGold");
+                                    }
+                                    if (askBossReactivation(selectedBoss)) {
+                                        waitFor<Packet_S2C_BossVipReactive>({.timeout = WAIT_SECONDS});
+                                    }
+                                });
     }
 }
 

@@ -66,10 +66,10 @@ BossItem::BossItem(int bossId, Callback onTap) : Button(SIZE, std::move(onTap)),
     frame->setVisible(false);
 }
 
-void BossItem::showMarks(bool locked, bool blessed, bool isKilledToday) {
+void BossItem::showMarks(bool locked, bool blessed, bool killedToday) {
     lock->setVisible(locked);
     blessing->setVisible(blessed);
-    killed->setVisible(isKilledToday);
+    killed->setVisible(killedToday);
 }
 
 void BossItem::setChosen(bool chosen) {
@@ -92,7 +92,7 @@ void BossItem::hideBlessingMark() {
     blessing->setVisible(false);
 }
 
-BossList::BossList(std::function<void(int)> onPicked) : Node(LIST) {
+BossList::BossList(const std::function<void(int)>& onPicked) : Node(LIST) {
     add<DynamicSprite>("UI/ui_13_145.png").sized(LIST).at(LIST.center());
     add<DynamicSprite>("UI/088.png").at(LIST.width / 2, LIST.height - 12);
     scroll = add<ScrollView>(VIEW, Scrolling::Horizontal).anchored(Anchor::BottomLeft).at(10, 18);
@@ -101,7 +101,8 @@ BossList::BossList(std::function<void(int)> onPicked) : Node(LIST) {
     scroll->setContentSize({PAGE_WIDTH * pages, VIEW.height});
     for (int boss = 1; boss <= count; ++boss) {
         const int inPage = (boss - 1) % PER_PAGE;
-        const double x = PAGE_PITCH * ((boss - 1) / PER_PAGE) + COLUMNS[inPage % 2];
+        const int page = (boss - 1) / PER_PAGE;
+        const double x = PAGE_PITCH * page + COLUMNS[inPage % 2];
         const double y = ROWS[inPage / 2];
         items[boss] = scroll->content().add<BossItem>(boss, [onPicked, boss] { onPicked(boss); }).at(x, y);
         if (inPage % 2 == 0) addLevelTip(scroll->content(), boss).at(x + 37, y + 33);

@@ -22,7 +22,7 @@ public:
     BossItem(int bossId, Callback onTap);
 
     int bossId() const { return boss; }
-    void showMarks(bool locked, bool blessing, bool killed);
+    void showMarks(bool locked, bool blessed, bool killedToday);
     void setChosen(bool chosen);
     bool isLocked() const;
     bool isKilled() const;
@@ -37,7 +37,7 @@ private:
 /// The ladder's bosses, six to a page in three rows of two, between two arrows.
 class BossList : public Node {
 public:
-    explicit BossList(std::function<void(int)> onPicked);
+    explicit BossList(const std::function<void(int)>& onPicked);
 
     BossItem* item(int bossId) const;
     /// Redraws every boss's marks from the ladder's state.

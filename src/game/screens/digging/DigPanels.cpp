@@ -74,8 +74,8 @@ void DigPurse::updateGold() {
 void DigPurse::updateIdentifyItem(int identifyType) {
     if (identifyType < 0 || identifyType >= IDENTIFY_TYPES) return;
     // The count is read when the redraw starts.
-    const std::string count = displayNum(identifyItemCount(identifyType));
-    blinkInto(*items[identifyType], [count] { return count; });
+    std::string count = displayNum(identifyItemCount(identifyType));
+    blinkInto(*items[identifyType], [count = std::move(count)] { return count; });
 }
 
 void DigPurse::detailInfo() {
