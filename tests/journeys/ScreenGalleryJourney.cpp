@@ -23,11 +23,15 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/boss/BossLayer.h"
+#include "game/screens/boss/BossPanels.h"
 #include "game/screens/chat/ChannelPopup.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
+#include "game/screens/digging/DigLayer.h"
+#include "game/screens/digging/DigPanels.h"
 #include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -624,6 +628,27 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, GodWeapons) {
     tap("godWeapon.label.grave");
     waitFor<MagicArmsLayerGrave>();
     photograph("godweapon-grave");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, CrystalDiggingAndTheBossLadder) {
+    enterGameAsVeteran();
+    DigLayer::loadDig();
+    waitFor<DigLayer>();
+    photograph("digging");
+    tap(a<DigPurse>());
+    photograph("digging-purse");
+    tap(picture("UI/ui_7_56_1.png"));
+    backToCity();
+
+    BossLayer::enter();
+    BossLayer& ladder = waitFor<BossLayer>();
+    photograph("boss-ladder");
+    tap(*ladder.list().item(1));
+    photograph("boss-ladder-info");
+    tapAt({460, 300});
+    photograph("boss-ladder-first-kill");
+    tap(picture("UI/ui_7_55_1.png"));
+    backToCity();
 }
 
 }  // namespace
