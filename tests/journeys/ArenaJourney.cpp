@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_arena.h"
 #include "game/screens/arena/ArenaExchangeLayer.h"
 #include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLadder.h"
@@ -107,6 +108,10 @@ TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooke
     jump(31);
     EXPECT_TRUE(shows(text("battle.label.AernaReportTip2").in(a<ArenaLayer>())));
     screenshot("arena/defended");
+
+    // A name is shown as it was sent, markup and placeholders included.
+    push(Packet_S2C_ArenaPKResultNtf{.pk_position = 300, .result = 1, .report_id = 9, .target_name = "<b>{0}</b>"});
+    EXPECT_TRUE(shows(text("<b>{0}</b>").in(a<ArenaLayer>())));
 
     // The cooldown is cleared by the server, and the next answer comes only once the player has given up waiting and
     // gone back to town.

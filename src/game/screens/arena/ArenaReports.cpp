@@ -83,6 +83,17 @@ std::string bracketed(std::string_view key) {
 
 ArenaReports::ArenaReports() {
     setSize({WIDTH, TOP_HEIGHT + OWN_HEIGHT + 20});
+    constexpr Size MARGIN{8, 6};
+    addBacking(add()
+                   .sized(WIDTH + MARGIN.width, TOP_HEIGHT + MARGIN.height)
+                   .anchored(Anchor::Center)
+                   .at(WIDTH / 2, height() - TOP_HEIGHT / 2),
+               "UI/ui_13_13.png");
+    addBacking(add()
+                   .sized(WIDTH + MARGIN.width, OWN_HEIGHT + MARGIN.height)
+                   .anchored(Anchor::Center)
+                   .at(WIDTH / 2, OWN_HEIGHT / 2),
+               "UI/ui_13_13.png");
     topList = add<ScrollView>(Size{WIDTH, TOP_HEIGHT}).anchored(Anchor::TopLeft).at(0, height());
     ownList = add<ScrollView>(Size{WIDTH, OWN_HEIGHT}).anchored(Anchor::BottomLeft).at(0, 0);
 }

@@ -12,7 +12,7 @@ class ScrollView;
 class ArenaReports : public Node {
 public:
     static constexpr double LINE_PITCH = 16;
-    static constexpr double WIDTH = 345;
+    static constexpr double WIDTH = 338;
 
     ArenaReports();
 

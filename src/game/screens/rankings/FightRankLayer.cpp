@@ -233,8 +233,9 @@ void FightRankLayer::showClaims(int day) {
         Place& place = places[index];
         const bool isBand = band && *band == static_cast<int>(index) + 1;
         place.claim->setEnabled(claim == DayClaim::NotOver || (claim == DayClaim::Claimable && isBand));
-        place.status->setVisible(isBand && (claim == DayClaim::Claimed || claim == DayClaim::Claimable));
-        place.status->setText(commonText(claim == DayClaim::Claimed ? "dailytask.label.got" : "MAIL_GET_REWARD"));
+        // The button's own picture reads "claim"; a claimed one says so over its greyed picture.
+        place.status->setVisible(isBand && claim == DayClaim::Claimed);
+        place.status->setText(commonText("dailytask.label.got"));
     }
 }
 

@@ -68,7 +68,10 @@ FightRankList::FightRankList(RankActivityDayInfo shown)
     // Further down, the own row opens with its top edge two rows above the bottom of the view.
     if (own && own->rank >= FIRST_PLACE_SCROLLED_TO) view->setOffset({0, -(ownTop - 2 * ROW_HEIGHT)});
     if (ranking.rankPlayers.size() > ROWS_WITHOUT_HINT)
-        panel().add<DynamicSprite>("UI/ui_4_113_3.png").sized(16, 12).at(PANEL.width / 2, headY - 10 - VIEW.height - 6);
+        panel()
+            .add<DynamicSprite>("UI/ui_4_113_3.png")
+            .sized(16, 12)
+            .at(PANEL.width - 14, headY - 10 - VIEW.height + 8);
     panel().add<TextButton>(commonText("common.label.close"), [this] { removeFromParent(); }).at(PANEL.width / 2, 20);
 }
 

@@ -50,11 +50,11 @@ void RankingLayer::show(const std::vector<TopTenPlace>& places) {
 
 RankingLayer::RankingLayer(const std::vector<TopTenPlace>& places) : Dialog(PANEL, "UI/ui_13_391.png") {
     setTitlePicture("UI/ui_13_395.png");
-    auto& rows = panel().add<DynamicScale9Sprite>("UI/ui_13_394.png", ROWS_PANEL).at(RIGHT_X, 112);
+    auto& rows = panel().add<DynamicScale9Sprite>("UI/ui_13_394.png", ROWS_PANEL).at(RIGHT_X, 132.5);
     for (std::size_t index = 0; index < places.size() && index < LAST_PLACE; ++index) {
         const int number = static_cast<int>(index) + 1;
         if (number == 1) addFirst(places[index]);
-        if (number > 1 && number <= FIRST_PLACES) addMedalled(places[index], number, 148 - MEDAL_PITCH * (number - 2));
+        if (number > 1 && number <= FIRST_PLACES) addMedalled(places[index], number, 142 - MEDAL_PITCH * (number - 2));
         if (number > FIRST_PLACES)
             addRow(rows, places[index], number, ROWS_PANEL.height - 12 - ROW_PITCH * (number - 4));
     }
@@ -68,7 +68,7 @@ Button& RankingLayer::addName(Node& parent, const TopTenPlace& place, double x, 
 }
 
 void RankingLayer::addFirst(const TopTenPlace& place) {
-    auto& block = panel().add<DynamicScale9Sprite>("UI/ui_13_392.png", FIRST_BLOCK).at(LEFT_X, 182);
+    auto& block = panel().add<DynamicScale9Sprite>("UI/ui_13_392.png", FIRST_BLOCK).at(LEFT_X, 190);
     addName(block, place, 8, 38, 90);
     block.add<Label>(captioned("rank.label.arena"), 9).anchored(Anchor::Left).fitted(50).at(110, 38);
     addMedal(block, 1, {block.width() - 18, 38});
