@@ -2,6 +2,8 @@
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
 #include "game/screens/arena/ArenaExchangeLayer.h"
 #include "game/screens/arena/ArenaExchangePopup.h"
 #include "game/screens/arena/ArenaLadder.h"
@@ -26,8 +28,12 @@ constexpr int OWN_RANKING = 120, RIVAL_ABOVE = 117, FIRST = 80;
 
 class ArenaJourney : public Journey {
 protected:
+    /// From the daily events, as a player goes there.
     ArenaLayer& openArena() {
-        ArenaLayer::enter();
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        waitFor<DailyLayer>();
+        tap(picture("UI/054.png").in(a<DailyLayer>()));
+        EXPECT_EQ(server.count<Packet_C2S_LoginArena>(), 1);
         return waitFor<ArenaLayer>();
     }
 

@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_rankactivity.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/FightRankList.h"
@@ -55,6 +56,7 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlaye
     tap(text(rival).in(a<RankLayer>()));
     settle();
     EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, rival);
+    waitFor<TargetHeroInfoLayer>();
 }
 
 TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPastOne) {

@@ -1,12 +1,10 @@
-#include <cstdlib>
-#include <ctime>
-
 #include <gtest/gtest.h>
 
 #include "game/formulas/arena.h"
 #include "game/formulas/rankActivity.h"
 #include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/tables/Texts.h"
+#include "tests/support/TimeZone.h"
 
 namespace ink::test {
 namespace {
@@ -71,31 +69,7 @@ TEST(RankActivityRules, BandsAndClaimsOfAPastDay) {
     EXPECT_FALSE(showsClaimMark(1, 2, 7, 1));
 }
 
-/// Runs a test in a zone of its own, and puts the machine's back afterwards.
-class RankActivityTimes : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* zone = std::getenv("TZ");
-        hadZone = zone != nullptr;
-        if (zone) previous = zone;
-    }
-    void TearDown() override {
-        if (hadZone) {
-            setenv("TZ", previous.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static void inZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-
-private:
-    std::string previous;
-    bool hadZone = false;
-};
+class RankActivityTimes : public TimeZoneTest {};
 
 // 2014-05-06 00:00:00 at UTC+8.
 constexpr std::int64_t START = 1'399'305'600;
