@@ -64,6 +64,7 @@ struct Arena {
 
     std::vector<ArenaPKObject> cards() const {
         std::vector<ArenaPKObject> shown;
+        shown.reserve(ladder.size());
         for (const auto& [ranking, entrant] : ladder) {
             shown.push_back({.target_id = entrant.id,
                              .hero_id = entrant.heroId,

@@ -22,7 +22,7 @@ constexpr std::size_t BOARD_LENGTH = 25;
 constexpr std::array<int, 6> OWN_PLACES{12, 8, 15, 40, 120, 3};
 constexpr int ACTIVITY_DAYS = 7;
 /// The veteran's server opened two days and a few hours ago; the third day runs.
-constexpr std::int64_t SERVER_AGE = 2 * SECONDS_PER_DAY + 5 * 3600;
+constexpr std::int64_t SERVER_AGE = 2 * SECONDS_PER_DAY + 5 * std::int64_t{3600};
 constexpr std::size_t ACTIVITY_RANKING = 30;
 constexpr int OWN_ACTIVITY_PLACE = 12;
 constexpr int FIGHT_RANK_ACTIVITY = 16;

@@ -27,9 +27,9 @@ TEST(ArenaFormulas, TitleByTheRunOfWinsAndBarByTheRanking) {
 
 TEST(ArenaFormulas, HowAnOwnFightReads) {
     struct Case {
-        std::int8_t result;
-        bool isAttack;
-        int attack, target;
+        std::int8_t result{};
+        bool isAttack{};
+        int attack{}, target{};
         OwnFightWords words;
     };
     const Case cases[]{

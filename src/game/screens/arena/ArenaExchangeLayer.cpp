@@ -60,7 +60,7 @@ void ArenaExchangeLayer::loadItemList() {
     view.setContentSize({VIEW.width, height});
     for (std::size_t index = 0; index < goods.size(); ++index) {
         const double column = static_cast<double>(index % PER_LINE);
-        const double line = static_cast<double>(index / PER_LINE);
+        const double line = std::floor(static_cast<double>(index) / PER_LINE);
         const Point place{2 + column * (CARD.width + CARD_GAP) + CARD.width / 2,
                           height - 2 - line * (CARD.height + CARD_GAP) - CARD.height / 2};
         addCard(view.content(), *goods[index], place, goods[index]->need > g_leadHero.prestige);

@@ -24,6 +24,9 @@ public:
 
     const ArenaLadder& opponents() const { return *ladder; }
 
+    /// Back to the world, by the role's map.
+    void close() override;
+
     /// The arena's music, which each fight's playback also gives back when its result closes.
     static void resumeBackgroundMusic();
     /// Plays a fight's report, and gives the music back after it.
@@ -45,7 +48,6 @@ private:
     void killPKCDTime();
     void clearPKCDResult(bool cleared);
     void offerReward();
-    void close();
 
     Handle<Label> winCount, ranking, prestige, challenges, gold;
     Handle<DynamicSprite> title;

@@ -13,7 +13,7 @@ class FightRankList : public Dialog {
 public:
     static constexpr double ROW_HEIGHT = 24.5;
 
-    explicit FightRankList(RankActivityDayInfo ranking);
+    explicit FightRankList(RankActivityDayInfo shown);
 
     ScrollView& list() const { return *view; }
 

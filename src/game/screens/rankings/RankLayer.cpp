@@ -54,6 +54,7 @@ std::string trendPicture(std::int8_t state) {
 
 std::vector<std::string> tabNames() {
     std::vector<std::string> names;
+    names.reserve(TABS.size());
     for (const Board& board : TABS) names.push_back(commonText(board.title));
     return names;
 }

@@ -20,7 +20,7 @@ public:
 private:
     void addFirst(const TopTenPlace& place);
     void addMedalled(const TopTenPlace& place, int number, double y);
-    void addRow(Node& panel, const TopTenPlace& place, int number, double y);
+    void addRow(Node& rows, const TopTenPlace& place, int number, double y);
     Button& addName(Node& parent, const TopTenPlace& place, double x, double y, double width);
 };
 
