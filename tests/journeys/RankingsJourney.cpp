@@ -100,5 +100,27 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     screenshot("rankings/activityList");
 }
 
+TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButtonsAlone) {
+    enterGameAsVeteran();
+    openFromHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    tap(*activity.dayButton(1));
+    server.holdReplies();
+    tap(activity.claimButton(4));
+    advance(31);
+    tap(*activity.dayButton(2));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(activity.shownDay(), 2);
+    EXPECT_FALSE(activity.showsClaimMark(1)) << "the claimed day's mark goes all the same";
+    EXPECT_EQ(countOf(text("dailytask.label.got").in(a<FightRankLayer>())), 1);
+    EXPECT_TRUE(shows(text("dailytask.label.got").in(activity.claimButton(5)))) << "day 2's own claim, of place 150";
+    EXPECT_FALSE(activity.claimButton(4).isEnabled());
+    tap(*activity.dayButton(1));
+    EXPECT_FALSE(activity.claimButton(4).isEnabled()) << "day 1 now shows its claim";
+    EXPECT_TRUE(shows(text("dailytask.label.got").in(a<FightRankLayer>())));
+}
+
 }  // namespace
 }  // namespace ink::test

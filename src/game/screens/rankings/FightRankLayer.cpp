@@ -30,7 +30,8 @@ constexpr double WAIT_SECONDS = 30;
 constexpr double DAY_PITCH = 32;
 constexpr Size DAY_BUTTON{70, 26};
 constexpr Color EMPTY_GREEN{0, 255, 0};
-constexpr Color PAST_GREY{80, 80, 80};
+constexpr Color DARKENED{110, 110, 110};
+constexpr Color TITLE_GREY{80, 80, 80};
 constexpr double TIP_FONT = 10;
 
 /// The five places: caption, claim button and the place whose reward the view link shows.
@@ -152,9 +153,11 @@ void FightRankLayer::initLeftTypeList() {
         const int type = infos->days[static_cast<std::size_t>(index - 1)].type;
         auto& button = days->add<PictureButton>(buttonTrio("UI/ui_7_9"), DAY_BUTTON,
                                                 [this, type] { changeRankActivityType(type); });
-        button.withPicture(fmt::format("UI/{}_2.png", 628 + index));
+        auto& title = button.add<DynamicSprite>(fmt::format("UI/{}_2.png", 628 + index)).at(DAY_BUTTON.center());
         button.at(days->width() / 2, days->height() - DAY_BUTTON.height / 2 - DAY_PITCH * (index - 1));
-        if (index < infos->cur_day) button.setColor(PAST_GREY);
+        // A past day is darkened and its title greyed; a day to come has a grey title.
+        if (index < infos->cur_day) button.setColor(DARKENED);
+        if (index != infos->cur_day) title.setColor(TITLE_GREY);
         const RankRewardStatus* status = dayStatus(type);
         auto& mark = button.add<DynamicActionSprite>("Effect/1320219", 0.1)
                          .at(DAY_BUTTON.width - 6, DAY_BUTTON.height - 6)
