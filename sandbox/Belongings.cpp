@@ -25,7 +25,10 @@ void furnishVeteran(LeadRole& role) {
     role.money = 5'000'000;
     role.golds = 50'000;
     role.antecedents = role.xiuwei = 200'000;
-    role.prestige = 650'000;
+    role.prestige = 2'500'000;
+    role.areaLvl = 120;
+    role.day_reward_state = 1;
+    role.day_reward_prestige = 600;
     role.foundry_score = role.foob = 5'000;
     role.vip_level = 6;
     role.vip_pay_sum = 10'000;

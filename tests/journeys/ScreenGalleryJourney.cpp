@@ -10,6 +10,8 @@
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/activity/ShakeLayer.h"
+#include "game/screens/arena/ArenaExchangeLayer.h"
+#include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/MainHeroAttrLayer.h"
 #include "game/screens/bag/SwapPopup.h"
@@ -63,6 +65,9 @@
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/rankings/FightRankLayer.h"
+#include "game/screens/rankings/RankLayer.h"
+#include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
@@ -649,6 +654,34 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, CrystalDiggingAndTheBossLadder) {
     photograph("boss-ladder-first-kill");
     tap(picture("UI/ui_7_55_1.png"));
     backToCity();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheArenaAndTheRankings) {
+    enterGameAsVeteran();
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    waitFor<DailyLayer>();
+    tap(picture("UI/054.png"));
+    waitFor<ArenaLayer>();
+    photograph("arena");
+    tap(picture("UI/669.png").in(a<ArenaLayer>()));
+    waitFor<ArenaExchangeLayer>();
+    photograph("arena-shop");
+    closeWindow<ArenaExchangeLayer>();
+    tap(picture("UI/ui_7_55_1.png").in(a<ArenaLayer>()));
+    backToCity();
+
+    RankingLayer::ask();
+    waitFor<RankingLayer>();
+    photograph("arena-top-ten");
+    closeWindow<RankingLayer>();
+    RankLayer::show();
+    waitFor<RankLayer>();
+    photograph("leaderboards");
+    closeWindow<RankLayer>();
+    FightRankLayer::show();
+    auto& activity = waitFor<FightRankLayer>();
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    photograph("ranking-activity");
 }
 
 }  // namespace
