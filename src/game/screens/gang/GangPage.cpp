@@ -1,0 +1,26 @@
+#include "game/screens/gang/GangPage.h"
+
+#include <map>
+
+namespace ink {
+namespace {
+
+std::map<GangTab, GangPageBuilder>& builders() {
+    static std::map<GangTab, GangPageBuilder> byTab;
+    return byTab;
+}
+
+}  // namespace
+
+const UnlistedScreen<GangPage> unlisted{"the frame of the gang window's tabs, which the window builds"};
+
+void registerGangPage(GangTab tab, GangPageBuilder build) {
+    builders()[tab] = build;
+}
+
+GangPageBuilder findGangPageBuilder(GangTab tab) {
+    const auto found = builders().find(tab);
+    return found == builders().end() ? nullptr : found->second;
+}
+
+}  // namespace ink
