@@ -6,10 +6,14 @@
 #include "game/screens/gang/GangInfoPage.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangListPage.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_scene.h"
 #include "game/toolkit/ItemPager.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
@@ -159,6 +163,41 @@ TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {
     EXPECT_EQ(server.last<Packet_C2S_GangAlterBoardcast>().sBoardCast, "明日午时集合");
     EXPECT_EQ(ownGang()->sBoardCast, "明日午时集合");
     EXPECT_TRUE(shows("明日午时集合"));
+}
+
+TEST_F(GangJourney, ARejoinCooldownHoldsBothButtonsAndCountsDown) {
+    server.player().state<sandbox::GangStanding>().rejoinUntil = Clock::seconds() + 3725;
+    server.player().state<sandbox::RoleRecord>().vip_level = 1;
+    enterGame();
+    openGangs();
+    const auto button = [this](const std::string& caption) { return waitFor(text(caption)).findAncestor<Button>(); };
+    EXPECT_EQ(countOf(text("01:02:05")), 2);
+    EXPECT_FALSE(button("01:02:05")->isEnabled());
+    advance(1);
+    EXPECT_EQ(countOf(text("01:02:04")), 2);
+    jump(3725);
+    advance(1);
+    EXPECT_TRUE(button("gang.label.create")->isEnabled());
+    EXPECT_TRUE(button("gang.label.apply")->isEnabled()) << "the first gang is chosen";
+}
+
+TEST_F(GangJourney, OnlyTheChairmanEditsAndAHeldCityLeadsThere) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().gang_position = GANG_POSITION_VICE_CHAIRMAN;
+    record().gangCityID = 9;
+    enterGame();
+    openGangs();
+    waitFor<GangInfoPage>();
+    EXPECT_EQ(countOf(a<EditBox>().in(a<GangInfoPage>())), 0);
+    EXPECT_FALSE(shows("gang.label.editDeclaration"));
+    EXPECT_TRUE(shows(ownGang()->sGangDeclare));
+    EXPECT_TRUE(shows("GANG_96"));
+    EXPECT_FALSE(shows("GANG_ATTACK"));
+
+    tap("GANG_CITY");
+    waitFor<WorldMapLayer>();
+    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity);
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, GANG_CITY_MAP);
 }
 
 }  // namespace
