@@ -10,6 +10,7 @@
 #include "game/screens/map/FigureMap.h"
 #include "game/state/ChatBus.h"
 #include "game/state/FashionStore.h"
+#include "game/state/GangStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
@@ -58,6 +59,8 @@ const ReplyListener<Packet_S2C_SuitStoneEffectNtf> suitEffect{transaction_SuitSt
 [[maybe_unused]] const bool followsOwnLooks = [] {
     titlesChanged.connect(Owner::forever(), [] { InkHero::setHeroTitle(g_leadHero.roleid); });
     fashionsChanged.connect(Owner::forever(), [] { InkHero::setHeroFashion(g_leadHero.roleid); });
+    leadGangChanged.connect(Owner::forever(),
+                            [](GangTab) { InkHero::resetGang(g_leadHero.roleid, g_leadHero.gang_flag); });
     return true;
 }();
 void transaction_BroadcastPlayerChangeRound(const Packet_S2C_BroadcastPlayerChangeRound& news) {
