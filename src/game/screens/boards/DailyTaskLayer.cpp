@@ -8,7 +8,6 @@
 #include "game/state/BoardChoices.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/state/ItemStore.h"
-#include "game/state/PendingRequest.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TaskBoards.h"
@@ -76,14 +75,10 @@ void playEffect(Node& parent, const std::string& effect, std::function<void()> d
 
 const ListedScreen<DailyTaskLayer> listed;
 
-/// Resetting the boxes closes the board; it opens again on the reply to that reset, and on no other.
-struct BoxReset {
-    PendingRequest<bool> asked;
-};
-auto& boxReset = roleStore<BoxReset>();
-
+/// Resetting the boxes closes the board; it opens again on the answer to the player's own request.
 const ReplyListener<Packet_s2c_DailyTask_Reset> reopen{[](const Packet_s2c_DailyTask_Reset& reply) {
-    if (boxReset.asked.take() && reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
+    const bool asked = dailyTaskReset.take().has_value();
+    if (asked && reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
 }};
 
 void DailyTaskLayer::show() {
@@ -242,7 +237,7 @@ void DailyTaskLayer::buyTask() {
 
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
-    if (!boxReset.asked.begin(true, RESET_TIMEOUT)) return;
+    if (!dailyTaskReset.begin({}, RESET_TIMEOUT)) return;
     close();
     sendAndWait<Packet_s2c_DailyTask_Reset>(Packet_c2s_DailyTask_Reset{}, {.timeout = RESET_TIMEOUT});
 }
