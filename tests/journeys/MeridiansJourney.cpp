@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/meridians.h"
 #include "game/protocol/protocol_c2s_meridian.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -139,6 +141,26 @@ TEST_BOTH_EDITIONS(MeridiansJourney, AMeridianAboveTheThirdIsActivatedForOneOfIt
     EXPECT_THAT(server.last<Packet_c2s_HeroMeridianUpdate>(), FieldsAre(LEAD, LOCKED, 1));
     EXPECT_EQ(getPointLevel(LOCKED, 1), 1);
     EXPECT_LT(g_leadHero.antecedents, antecedents);
+}
+
+TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
+    enterGameAsVeteran();
+    openTab();
+    for (int meridian = 1; meridian <= 5; ++meridian) {
+        SCOPED_TRACE(meridian);
+        tap(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>()));
+        if (shows(text("common.label.no"))) tap("common.label.no");
+        std::vector<Rect> points;
+        for (int point = 1; const Node* button = tagged(point).in(a<MeridianLayer>()).find(); ++point) {
+            points.push_back(button->screenBounds());
+        }
+        EXPECT_EQ(std::ssize(points), std::ssize(MeridianLayer::positions.at(meridian)));
+        for (std::size_t one = 0; one < points.size(); ++one) {
+            for (std::size_t other = one + 1; other < points.size(); ++other) {
+                EXPECT_FALSE(points[one].intersects(points[other])) << "points " << one + 1 << " and " << other + 1;
+            }
+        }
+    }
 }
 
 }  // namespace
