@@ -89,8 +89,10 @@ void SceneStack::draw(Renderer& renderer) {
 
 bool SceneStack::takeChanges() {
     // Every mark is taken, so that none is left over for the next frame.
-    const bool inTrees = running().takeChanges() | above->takeChanges();
-    return std::exchange(sceneChanged, false) | inTrees | fade.has_value();
+    const bool inScene = running().takeChanges();
+    const bool inOverlay = above->takeChanges();
+    const bool otherScene = std::exchange(sceneChanged, false);
+    return inScene || inOverlay || otherScene || fade.has_value();
 }
 
 void SceneStack::shutDown() {
