@@ -68,7 +68,7 @@ void applyToGang(const ChatLink& link) {
     const auto gangId = link.listedNumber(1);
     if (!gangId) return;
     if (g_kGangInfo.rejoinCD.isRunning()) return showTip("GANG_72", dateFormate(g_kGangInfo.rejoinCD.left()));
-    sendAndWait(Packet_C2S_GangApply{*gangId}, {.look = ProgressHUD::Look::Hidden});
+    sendAndWaitOutTimeout(Packet_C2S_GangApply{*gangId}, {.look = ProgressHUD::Look::Hidden});
 }
 
 void joinDriftTeam(const ChatLink& link) {
