@@ -1,11 +1,18 @@
+#include <fmt/format.h>
+
 #include "game/protocol/protocol_c2s_fashion.h"
 #include "game/protocol/protocol_c2s_title.h"
 #include "game/protocol/protocol_s2c_start.h"
+#include "game/screens/bag/HeroPanel.h"
 #include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/titles/TitleLayer.h"
 #include "game/state/FashionStore.h"
+#include "game/state/HeroLooks.h"
+#include "game/state/HeroProperty.h"
+#include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_titles.h"
 #include "game/toolkit/ItemIcon.h"
 #include "sandbox/Adornments.h"
@@ -79,6 +86,12 @@ TEST_BOTH_EDITIONS(AdornmentsJourney, WearsACostumeAndCountsItsTimeDown) {
     EXPECT_EQ(g_fashionInfo.size(), server.player().state<sandbox::Wardrobe>().fashions.size());
     tapClose(a<FashionLayer>());
     waitUntilGone(a<FashionLayer>());
+
+    // Behind it, the hero screen shows the lead hero in the costume he wears, and counts it in his power.
+    EXPECT_EQ(getMainHeroActionPre(), fmt::format("NPCModel/{}_02_dj", g_heroes.at(g_leadHero.hero_id).model));
+    EXPECT_TRUE(shows(picture(getMainHeroActionPre()).in(a<HeroPanel>())));
+    const std::string power = std::to_string(static_cast<int>(getHeroPropertyByID(g_leadHero.hero_id).potential));
+    EXPECT_TRUE(shows(text(power).in(a<HeroPanel>()))) << power;
 }
 
 }  // namespace

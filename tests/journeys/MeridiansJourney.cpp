@@ -1,12 +1,17 @@
+#include <fmt/format.h>
+
 #include "game/formulas/meridians.h"
 #include "game/protocol/protocol_c2s_meridian.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/meridians/MeridianLayer.h"
 #include "game/state/HeroStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/MeridianStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Inventory.h"
 #include "sandbox/Meridians.h"
 #include "tests/support/Journey.h"
 
@@ -19,6 +24,8 @@ constexpr int LEAD = FIRST_ROLE_HERO_ID;
 /// The veteran's first meridian has points 1 to 4 open; point 5 follows point 3 or 4 and raises dodge.
 constexpr int NEXT_POINT = 5, DODGE = 8;
 constexpr int NEXT_POINT_COST = 700, NEXT_POINT_DODGE = 5;
+/// The fourth meridian is locked until one of its maps is spent; the veteran holds a stack of them.
+constexpr int LOCKED = 4, LOCKED_MAP = 403540;
 
 double effectOf(int heroId, int type) {
     for (const HeroEffect& effect : findOwnedHero(heroId)->effects) {
@@ -92,6 +99,68 @@ TEST_BOTH_EDITIONS(MeridiansJourney, ARaiseAnsweredAfterAnotherHeroWasPickedLeav
     EXPECT_EQ(meridianRequests.heldHero, 100005);
     EXPECT_EQ(getPointLevel(1, NEXT_POINT), 0);
     EXPECT_EQ(g_leadHero.antecedents, antecedents - NEXT_POINT_COST);
+}
+
+TEST_BOTH_EDITIONS(MeridiansJourney, AMeridianAboveTheThirdIsActivatedForOneOfItsMaps) {
+    enterGameAsVeteran();
+    openTab();
+    const int maps = getCurrentItemCount(LOCKED_MAP);
+    const Target lockedButton = picture("UI/ui_7_152_1.png").in(a<MeridianLayer>());
+    const Target question = containing(commonText("ROLE_CHANNEL_28", g_items.at(LOCKED_MAP).itemName + " * 1"));
+
+    // Declined, it stays drawn and locked: nothing is sent and no point shines.
+    tap(lockedButton);
+    waitFor(question);
+    screenshot("meridians/activation");
+    tap("common.label.no");
+    settle();
+    EXPECT_EQ(waitFor<MeridianLayer>().shownMeridian(), LOCKED);
+    EXPECT_FALSE(isMeridianActivated(LOCKED));
+    EXPECT_EQ(countOf(picture("Effect/1320136").in(a<MeridianLayer>())), 0);
+    EXPECT_EQ(server.count<Packet_c2s_HeroMeridianActive>(), 0);
+
+    tap(lockedButton);
+    tap("common.label.yes");
+    settle();
+    EXPECT_THAT(server.last<Packet_c2s_HeroMeridianActive>(), FieldsAre(LEAD, LOCKED));
+    EXPECT_TRUE(isMeridianActivated(LOCKED));
+    EXPECT_EQ(getCurrentItemCount(LOCKED_MAP), maps - 1);
+    EXPECT_EQ(server.player().state<sandbox::Inventory>().countOf(LOCKED_MAP), maps - 1);
+    // The new state is drawn on the same meridian, which asks no more and offers its first points.
+    EXPECT_EQ(waitFor<MeridianLayer>().shownMeridian(), LOCKED);
+    EXPECT_FALSE(shows(question));
+    EXPECT_GT(countOf(picture("Effect/1320136").in(a<MeridianLayer>())), 0);
+    screenshot("meridians/activated");
+
+    // Points of the new meridian are raised as any other.
+    const double antecedents = g_leadHero.antecedents;
+    tap(tagged(1).in(a<MeridianLayer>()));
+    tap("ROLE_CHANNEL_27");
+    tap("common.label.yes");
+    settle();
+    EXPECT_THAT(server.last<Packet_c2s_HeroMeridianUpdate>(), FieldsAre(LEAD, LOCKED, 1));
+    EXPECT_EQ(getPointLevel(LOCKED, 1), 1);
+    EXPECT_LT(g_leadHero.antecedents, antecedents);
+}
+
+TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
+    enterGameAsVeteran();
+    openTab();
+    for (int meridian = 1; meridian <= 5; ++meridian) {
+        SCOPED_TRACE(meridian);
+        tap(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>()));
+        if (shows(text("common.label.no"))) tap("common.label.no");
+        std::vector<Rect> points;
+        for (int point = 1; const Node* button = tagged(point).in(a<MeridianLayer>()).find(); ++point) {
+            points.push_back(button->screenBounds());
+        }
+        EXPECT_EQ(std::ssize(points), std::ssize(MeridianLayer::positions.at(meridian)));
+        for (std::size_t one = 0; one < points.size(); ++one) {
+            for (std::size_t other = one + 1; other < points.size(); ++other) {
+                EXPECT_FALSE(points[one].intersects(points[other])) << "points " << one + 1 << " and " << other + 1;
+            }
+        }
+    }
 }
 
 }  // namespace

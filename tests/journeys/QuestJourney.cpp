@@ -126,6 +126,16 @@ TEST_BOTH_EDITIONS(QuestJourney, ANewItemBringsItsCardAndTheSeriesThatWaitedForI
     EXPECT_FALSE(shows(a<NewTipLayer>()));
 }
 
+TEST_BOTH_EDITIONS(QuestJourney, APressOnTheNewItemCardsButtonHoldsTheCardUntilItEnds) {
+    enterAt({1, 5}, 3, -1);
+    sandbox::giveItem(server.session(), 402003);
+    settle();
+    // Held past the time at which the card leaves by itself: the card waits, and the press opens the bag.
+    press(text("open.bag.text"), 2.5);
+    EXPECT_TRUE(shows(a<BaseLayer>()));
+    EXPECT_FALSE(shows(a<NewTipLayer>()));
+}
+
 TEST_F(QuestJourney, ThePlayersLinesAreSpokenByTheRoleThatPlaysThem) {
     enterAt({1, 1}, 1, -1);
     ASSERT_EQ(Task::currentStep()->dialog.at(2).head, 0) << "the second line is the player's";

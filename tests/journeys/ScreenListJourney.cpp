@@ -10,7 +10,15 @@ namespace ink::test {
 namespace {
 
 /// What opens every screen, as the memory bench does, finds each one open from the city, shown, and closes it again.
-class ScreenListJourney : public Journey {};
+class ScreenListJourney : public Journey {
+protected:
+    void closeWindows() {
+        for (Node* child : runningScene().children()) {
+            if (auto* window = dynamic_cast<ModalScreen*>(child)) window->close();
+        }
+        settle();
+    }
+};
 
 TEST_F(ScreenListJourney, EveryListedScreenOpensFromTheCityAndCloses) {
     enterGameAsVeteran();
@@ -22,10 +30,10 @@ TEST_F(ScreenListJourney, EveryListedScreenOpensFromTheCityAndCloses) {
         waitFor(Target(typeName(*screen.type), screen.isOne));
         settle();
         EXPECT_TRUE(shows(a<ModalScreen>()));
-        for (Node* child : runningScene().children()) {
-            if (auto* window = dynamic_cast<ModalScreen*>(child)) window->close();
-        }
-        settle();
+        closeWindows();
+        EXPECT_FALSE(shows(Target(typeName(*screen.type), screen.isOne)));
+        // One may bring back the window it is opened from, as the sub-skill screen brings back the skill tab.
+        closeWindows();
         EXPECT_FALSE(shows(a<ModalScreen>()));
     }
 }
@@ -41,10 +49,7 @@ TEST_F(ScreenListJourney, EveryUnlistedScreenSaysWhyAndItsMadeUpWayInOpensIt) {
         if (!screen.fixture) continue;
         screen.fixture();
         waitFor(Target(typeName(*screen.type), screen.isOne));
-        for (Node* child : runningScene().children()) {
-            if (auto* window = dynamic_cast<ModalScreen*>(child)) window->close();
-        }
-        settle();
+        closeWindows();
         if (!findOpen<SceneLayer>()) GameInit::gameStart();
         waitUntil([] { return findOpen<SceneLayer>() != nullptr; });
         EXPECT_FALSE(shows(a<ModalScreen>()));

@@ -41,11 +41,20 @@ void waitFor(Wait wait = {}) {
      ...);
 }
 
-/// Sends a request behind the busy indicator, which closes on the first of `Replies` or at the time-out:
+/// Sends a request behind the busy indicator, which closes on the first of the replies named or at the time-out:
 ///     sendAndWait<Packet_S2C_BuyStaminaResult>(Packet_C2S_BuyStamina{});
-template <typename... Replies, typename Request>
+/// At least one reply must be named; for a request that only holds the player off, see `sendAndWaitOutTimeout`.
+template <typename Reply, typename... Replies, typename Request>
 void sendAndWait(const Request& request, Wait wait = {}) {
-    waitFor<Replies...>(std::move(wait));
+    waitFor<Reply, Replies...>(std::move(wait));
+    send(request);
+}
+
+/// Sends a request behind the busy indicator, which no reply closes: it only waits out its time-out, so that the
+/// player cannot send the request again meanwhile.
+template <typename Request>
+void sendAndWaitOutTimeout(const Request& request, Wait wait = {}) {
+    waitFor<>(std::move(wait));
     send(request);
 }
 

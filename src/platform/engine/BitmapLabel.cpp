@@ -71,6 +71,7 @@ BitmapLabel::BitmapLabel(std::string_view text, std::string_view fontPath) : fon
 
 void BitmapLabel::setText(std::string_view text) {
     text_ = text;
+    markChanged();
     if (!font) {
         Label* plain = findChild<Label>();
         if (!plain) plain = &add<Label>("", FALLBACK_FONT_SIZE).anchored(Anchor::BottomLeft);

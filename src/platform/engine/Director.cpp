@@ -58,7 +58,8 @@ void Director::run() {
 
 void Director::step() {
     applySceneChanges();
-    if (!window->isHeadless()) pollEvents();
+    // Input may change what no node marks, such as the window's size.
+    if (!window->isHeadless() && pollEvents()) exposed = true;
 
     const double now = Clock::now();
     actionRunner().tick(now);
@@ -69,9 +70,13 @@ void Director::step() {
     assets().releaseUnusedCopies(drawnFrames);
 
     if (hidden || drawing == Drawing::Nothing) return;
-    // A frame that looks like the last one is neither painted nor shown, so a still screen costs little.
+    // A frame in which nothing can have changed is not even worked out; one that looks like the last one is neither
+    // painted nor shown. So a still screen costs next to nothing.
+    const bool changed = scenes->takeChanges();
+    const bool shownAgain = std::exchange(exposed, false);
+    if (!changed && !shownAgain && !window->renderer().awaitsPictures()) return;
     const bool drawn = drawFrame(drawing == Drawing::Everything ? Painting::Changes : Painting::Nothing);
-    if (drawing == Drawing::Everything && (drawn || std::exchange(exposed, false))) window->present();
+    if (drawing == Drawing::Everything && (drawn || shownAgain)) window->present();
     if (drawn) ++drawnFrames;
 }
 
@@ -125,8 +130,14 @@ bool Director::drawFrame(Painting amount) {
     return false;
 }
 
+void Director::setDrawing(Drawing amount) {
+    drawing = amount;
+    exposed = true;
+}
+
 void Director::resizeWindow(Size size) {
     window->resize(size);
+    exposed = true;
 }
 
 TexturePtr Director::screenshot() {

@@ -81,7 +81,7 @@ public:
 
     // Output
 
-    void setDrawing(Drawing amount) { drawing = amount; }
+    void setDrawing(Drawing amount);
     void resizeWindow(Size size);
     /// Draws the present state, letterbox included.
     TexturePtr screenshot();
@@ -92,7 +92,8 @@ public:
 private:
     friend class Node;
 
-    void pollEvents();
+    /// True when there were any.
+    bool pollEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
@@ -110,7 +111,7 @@ private:
     Drawing drawing;
     long drawnFrames = 0;
     bool hidden = false;
-    /// The window must be shown again, though nothing in it has changed.
+    /// The window must be worked out and shown again, though nothing in its trees has changed.
     bool exposed = false;
     bool quitting = false;
 };

@@ -97,8 +97,10 @@ Node* Director::textFocus() const {
     return focusedField.get();
 }
 
-void Director::pollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+bool Director::pollEvents() {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true) handle(event);
+    return any;
 }
 
 void Director::handle(const SDL_Event& event) {

@@ -139,12 +139,14 @@ Label& Label::boxed(Size box, Align align, VerticalAlign vertical) {
 Label& Label::aligned(Align align) {
     align_ = align;
     picture_.reset();
+    markChanged();
     return *this;
 }
 
 Label& Label::withoutOutline() {
     outlined_ = false;
     picture_.reset();
+    markChanged();
     return *this;
 }
 
@@ -168,6 +170,7 @@ Label& Label::reshape(Shape shape, Size limit) {
 
 void Label::arrange() {
     picture_.reset();
+    markChanged();
     switch (shape_) {
         case Shape::Free: layout_ = layoutText(characters_, fontSize_); break;
         case Shape::Fitted: layout_ = shrinkToWidth(characters_, fontSize_, limit_.width); break;

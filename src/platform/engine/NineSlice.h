@@ -14,7 +14,7 @@ public:
     NineSlice(std::string_view picture, Size area);
 
     /// The part that stretches, in units from the picture's top left; by default the middle third.
-    void setStretchedPart(const Rect& part) { stretched_ = part; }
+    void setStretchedPart(const Rect& part) { change(stretched_, std::optional(part)); }
 
 protected:
     void draw(Renderer& renderer) override;

@@ -45,9 +45,11 @@ void Node::insertByZOrder(std::unique_ptr<Node> child) {
     const auto place = std::ranges::upper_bound(children_, order(child), {}, order);
     child->parent_ = this;
     children_.insert(place, std::move(child));
+    markChanged();
 }
 
 std::unique_ptr<Node> Node::detach() {
+    parent_->markChanged();
     auto& siblings = parent_->children_;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> self = std::move(*place);
@@ -119,6 +121,7 @@ Node* Node::childByTag(int tag) const {
 void Node::setSize(Size size) {
     if (size == size_) return;
     size_ = size;
+    markChanged();
     if (parent_ && !isRemoved()) parent_->onChildResized(*this);
 }
 
@@ -213,7 +216,13 @@ bool Node::isShown() const {
 }
 
 void Node::setOpacity(int opacity) {
-    opacity_ = std::clamp(opacity, 0, 255);
+    change(opacity_, std::clamp(opacity, 0, 255));
+}
+
+void Node::markChanged() {
+    Node* root = this;
+    while (root->parent_) root = root->parent_;
+    root->treeChanged_ = true;
 }
 
 void Node::run(Action action, int tag) {

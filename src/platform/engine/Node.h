@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Owner.h"
@@ -74,12 +75,12 @@ public:
     // Placement
 
     Point position() const { return position_; }
-    void setPosition(Point position) { position_ = position; }
-    void setX(double x) { position_.x = x; }
-    void setY(double y) { position_.y = y; }
+    void setPosition(Point position) { change(position_, position); }
+    void setX(double x) { change(position_.x, x); }
+    void setY(double y) { change(position_.y, y); }
     /// Bottom left for plain nodes and layers, the centre for sprites.
     Point anchor() const { return anchor_; }
-    void setAnchor(Point anchor) { anchor_ = anchor; }
+    void setAnchor(Point anchor) { change(anchor_, anchor); }
     /// Before scaling.
     Size size() const { return size_; }
     double width() const { return size_.width; }
@@ -87,11 +88,11 @@ public:
     virtual void setSize(Size size);
     double scaleX() const { return scale_.x; }
     double scaleY() const { return scale_.y; }
-    void setScale(double scale) { scale_ = {scale, scale}; }
-    void setScale(double x, double y) { scale_ = {x, y}; }
+    void setScale(double scale) { change(scale_, Point{scale, scale}); }
+    void setScale(double x, double y) { change(scale_, Point{x, y}); }
     /// Degrees, clockwise.
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { rotation_ = degrees; }
+    void setRotation(double degrees) { change(rotation_, degrees); }
     /// Higher is drawn later, equals in the order added; below 0 is behind the parent.
     int zOrder() const { return zOrder_; }
     void setZOrder(int z);
@@ -122,7 +123,7 @@ public:
     // Looks
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool shown) { visible_ = shown; }
+    void setVisible(bool shown) { change(visible_, shown); }
     /// Running, and visible with all its ancestors.
     bool isShown() const;
     /// 0 to 255; fades the children too.
@@ -130,13 +131,13 @@ public:
     void setOpacity(int opacity);
     /// Multiplies what this node draws, not its children; its alpha makes a panel alone translucent.
     Color color() const { return color_; }
-    virtual void setColor(Color color) { color_ = color; }
+    virtual void setColor(Color color) { change(color_, color); }
     /// Mirrors what this node draws, not its children.
-    void setFlipX(bool flipped) { flipX_ = flipped; }
-    void setFlipY(bool flipped) { flipY_ = flipped; }
+    void setFlipX(bool flipped) { change(flipX_, flipped); }
+    void setFlipY(bool flipped) { change(flipY_, flipped); }
     /// Children are neither drawn nor touched outside the node's rectangle.
     bool clipsChildren() const { return clips_; }
-    void setClipsChildren(bool clips) { clips_ = clips; }
+    void setClipsChildren(bool clips) { change(clips_, clips); }
     /// That rectangle, in the node's own coordinates.
     virtual Rect clipArea() const { return {{}, size_}; }
 
@@ -178,6 +179,16 @@ protected:
     virtual void onExit() {}
     /// Lets a widget follow a part whose picture arrives later.
     virtual void onChildResized(Node&) {}
+    /// Tells the frame loop that what this node shows may have changed: a setter of a kind of node that draws state
+    /// of its own calls it, as the setters here do. A frame in whose trees nothing changed is not worked out at all.
+    void markChanged();
+    /// Sets a field that the node is drawn from; only a new value is a change.
+    template <class Value>
+    void change(Value& field, const Value& value) {
+        if (field == value) return;
+        field = value;
+        markChanged();
+    }
     /// Draws the node itself, in its own coordinates. Must not change the tree; headless runs seldom call it.
     virtual void draw(Renderer&) {}
 
@@ -195,6 +206,8 @@ private:
     friend class TouchDispatcher;
 
     enum class Stage : std::uint8_t { Built, Running, Removed };
+    /// On the root of a tree: whether anything in it changed since the last call.
+    bool takeChanges() { return std::exchange(treeChanged_, false); }
 
     void attach(std::unique_ptr<Node> child);
     void insertByZOrder(std::unique_ptr<Node> child);
@@ -226,6 +239,8 @@ private:
     bool touchEnabled_ = true;
     bool modal_ = false;
     bool touchedFirst_ = false;
+    /// Kept by the root alone, for the whole tree.
+    bool treeChanged_ = true;
 };
 
 /// What `Node::add` makes: a T whose placing calls give a T back, so a chain of them keeps the type.

@@ -325,7 +325,8 @@ TexturePtr decodePictureSoon(std::string bytes, std::string path) {
         size->first * size->second < PIXELS_DECODED_APART) {
         return decodePicture(bytes, std::move(path));
     }
-    const auto [width, height] = *size;
+    // Named apart, as clang cannot capture structured bindings.
+    const std::uint32_t width = size->first, height = size->second;
     std::packaged_task<DecodedPixels()> task(
         [bytes = std::move(bytes), path, width, height] { return decodeApart(bytes, path, width, height); });
     std::shared_future<DecodedPixels> pixels = task.get_future().share();

@@ -35,7 +35,7 @@ ProgressTimer& asTimer(Node& node) {
 }  // namespace
 
 void ProgressTimer::setPercent(double percent) {
-    percent_ = percent > 0 ? std::min(percent, 100.0) : 0;
+    change(percent_, percent > 0 ? std::min(percent, 100.0) : 0);
 }
 
 void ProgressTimer::draw(Renderer& renderer) {

@@ -17,7 +17,7 @@ public:
     /// 0 to 100, at first 0. Anything else is brought within, and NaN counts as 0.
     double percent() const { return percent_; }
     void setPercent(double percent);
-    void setSweep(Sweep sweep) { sweep_ = sweep; }
+    void setSweep(Sweep sweep) { change(sweep_, sweep); }
 
 protected:
     void draw(Renderer& renderer) override;

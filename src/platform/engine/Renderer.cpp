@@ -155,6 +155,7 @@ void Renderer::beginFrame(Size windowPixels) {
     setClip(screenToWindow(Rect{{}, SCREEN}));
     lastHidingNode = std::exchange(hidingNode, nullptr);
     hiding = NOTHING_HIDES;
+    leftOutPictures = false;
 }
 
 void Renderer::drawTree(Node& node) {
@@ -227,7 +228,10 @@ void Renderer::draw(const Texture& texture, const Rect& source, const Rect& targ
     if (paint.rotated || !isUpright(map)) return drawPolygon(&texture, quad(target, source, paint.rotated), paint);
 
     // A picture still being decoded is left out; the frame after it is ready differs, and is painted where it lies.
-    if (!texture.decoded()) return;
+    if (!texture.decoded()) {
+        leftOutPictures = true;
+        return;
+    }
     const SDL_Rect from = toPixels(source);
     const SDL_Rect to = toPixels(inWindow);
     if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
@@ -260,7 +264,10 @@ void Renderer::fill(const Rect& target, Color color) {
 }
 
 void Renderer::drawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint) {
-    if (texture && !texture->decoded()) return;
+    if (texture && !texture->decoded()) {
+        leftOutPictures = true;
+        return;
+    }
     const Size extent = texture ? texture->pixelSize() : Size{1, 1};
     const Color color = faded(paint.color);
     std::array<SDL_Vertex, 4> vertices{};

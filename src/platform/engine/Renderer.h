@@ -57,6 +57,8 @@ public:
     bool hasChanged();
     /// The target no longer shows the last painted frame: the next is painted whole.
     void forgetPainted();
+    /// Whether the noted frame left out a picture that was still being decoded: the next frame shows it.
+    bool awaitsPictures() const { return leftOutPictures; }
 
 private:
     struct State {
@@ -101,6 +103,7 @@ private:
     std::vector<Shape> painted;
     /// The window size of the painted frame; nothing painted is known while it is empty.
     Size paintedSize;
+    bool leftOutPictures = false;
 };
 
 /// Fits the screen into the middle of a window, whose y grows downwards.

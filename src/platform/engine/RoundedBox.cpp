@@ -34,6 +34,7 @@ RoundedBox::RoundedBox(Size size, const BoxStyle& look) : Node(size), style(look
 
 void RoundedBox::setSize(Size size) {
     picture.reset();
+    markChanged();
     Node::setSize(size);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -57,6 +58,7 @@ void SceneStack::apply(Request request) {
         dropReplaced();
     }
     running().enterTree();
+    sceneChanged = true;
 }
 
 void SceneStack::dropReplaced() {
@@ -67,7 +69,11 @@ void SceneStack::endFrame(double now) {
     if (fade) {
         fade->progress = std::max(now - fade->start + TIME_TOLERANCE, 0.0) / fade->seconds;
         if (fade->progress >= 0.5) dropReplaced();
-        if (fade->progress >= 1) fade.reset();
+        // The frame after the fade shows the scene without its black.
+        if (fade->progress >= 1) {
+            fade.reset();
+            sceneChanged = true;
+        }
     }
     Node::destroyRetired();
 }
@@ -79,6 +85,14 @@ void SceneStack::draw(Renderer& renderer) {
         renderer.fill({{}, SCREEN}, Color::BLACK.withAlpha(floorToInt(255 * darkness)));
     }
     renderer.drawTree(*above);
+}
+
+bool SceneStack::takeChanges() {
+    // Every mark is taken, so that none is left over for the next frame.
+    const bool inScene = running().takeChanges();
+    const bool inOverlay = above->takeChanges();
+    const bool otherScene = std::exchange(sceneChanged, false);
+    return inScene || inOverlay || otherScene || fade.has_value();
 }
 
 void SceneStack::shutDown() {

@@ -29,6 +29,9 @@ public:
     /// Moves the fade on and destroys the nodes removed during the frame.
     void endFrame(double now);
     void draw(Renderer& renderer);
+    /// Whether what `draw` shows may have changed since the last call: a fade, another scene, or a change in the
+    /// trees it draws. Changes in a covered scene wait until it is uncovered.
+    bool takeChanges();
     /// Makes everything exit. The scenes stay in place for exit handlers to look at.
     void shutDown();
 
@@ -55,6 +58,7 @@ private:
     std::deque<Request> requests;
     std::optional<Fade> fade;
     bool applying = false;
+    bool sceneChanged = true;
 };
 
 }  // namespace ink

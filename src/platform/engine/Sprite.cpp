@@ -26,6 +26,7 @@ bool Sprite::setPicture(std::string_view picture) {
 void Sprite::setFrame(SpriteFrame frame) {
     frame_ = std::move(frame);
     missingPath_.clear();
+    markChanged();
     setPlaceholderSize(frame_.size);
 }
 

@@ -29,7 +29,7 @@ public:
     void setPlaceholderSize(Size size);
 
     bool isGrey() const { return grey_; }
-    void setGrey(bool grey) { grey_ = grey; }
+    void setGrey(bool grey) { change(grey_, grey); }
 
     std::string picturePath() const override;
 

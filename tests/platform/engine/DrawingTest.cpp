@@ -1,4 +1,5 @@
 #include "platform/engine/Canvas.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/ProgressTimer.h"
 #include "tests/platform/engine/EngineTest.h"
@@ -205,6 +206,73 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
             EXPECT_EQ(differing, 0) << window.width;
         }
     }
+}
+
+TEST_F(DrawingTest, AFrameInWhichNothingChangedIsNotWorkedOut) {
+    auto& deep = scene.add<Node>().add<Node>().add<Sprite>("quarters").at(100, 100);
+    auto& label = scene.add<Label>("一").at(200, 200);
+    auto& bar = scene.add<ProgressTimer>("quarters").at(300, 100);
+    auto& mover = scene.add<Sprite>("quarters").at(50, 50);
+    int polls = 0;
+    scene.everyFrame([&](double) { ++polls; });
+    stage.setDrawing(Drawing::WithoutRasterising);
+    leap(0);
+
+    const std::pair<std::function<void()>, long> changes[] = {
+        {[] {}, 0},
+        {[&] {
+             deep.setPosition({100, 100});
+         },
+         0},
+        {[&] { label.setText("一"); }, 0},
+        {[&] { bar.setPercent(0); }, 0},
+        {[&] {
+             deep.setPosition({101, 100});
+         },
+         1},
+        {[&] { deep.setScale(2); }, 1},
+        {[&] { deep.setRotation(10); }, 1},
+        {[&] { deep.setColor(Color::RED); }, 1},
+        {[&] { deep.setOpacity(300); }, 0},
+        {[&] { deep.setOpacity(100); }, 1},
+        {[&] { deep.setVisible(false); }, 1},
+        {[&] { deep.setFlipX(true); }, 1},
+        {[&] { deep.setGrey(true); }, 1},
+        {[&] { deep.setZOrder(3); }, 1},
+        {[&] { label.setText("二"); }, 1},
+        {[&] { label.aligned(Align::Right); }, 1},
+        {[&] { bar.setPercent(40); }, 1},
+        {[&] { scene.add<Node>(); }, 1},
+        {[&] { deep.parent()->removeFromParent(); }, 1},
+        {[&] { stage.overlay().add<Node>(); }, 1},
+        // A covered scene waits: what changes in it shows once it is uncovered.
+        {[&] { stage.pushScene(std::make_unique<Scene>()); }, 1},
+        {[&] {
+             mover.setPosition({60, 60});
+         },
+         0},
+        {[&] { stage.popScene(); }, 1},
+        {[] {}, 0},
+    };
+    for (std::size_t index = 0; index < std::size(changes); ++index) {
+        const long before = stage.framesDrawn();
+        changes[index].first();
+        leap(Director::FRAME_SECONDS);
+        EXPECT_EQ(stage.framesDrawn() - before, changes[index].second) << "change " << index;
+    }
+    EXPECT_EQ(polls, static_cast<int>(std::size(changes)) + 1);
+
+    // What moves is worked out every frame, until it stops.
+    mover.run(moveBy(0.1, {10, 0}));
+    const long before = stage.framesDrawn();
+    play(0.5);
+    EXPECT_EQ(stage.framesDrawn() - before, 6);
+
+    // A fade is worked out in each of its frames, and in the one after it, which no longer darkens the new scene.
+    stage.replaceScene(std::make_unique<Scene>(), 0.1);
+    const long beforeTheFade = stage.framesDrawn();
+    play(0.5);
+    EXPECT_EQ(stage.framesDrawn() - beforeTheFade, 7);
 }
 
 }  // namespace

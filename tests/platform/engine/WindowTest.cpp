@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include "platform/engine/PictureFile.h"
+#include "platform/engine/Sprite.h"
 #include "tests/platform/engine/EngineTest.h"
+#include "tests/platform/engine/Pictures.h"
 
 namespace ink::test {
 namespace {
@@ -92,6 +95,22 @@ TEST_F(WindowTest, AFrameIsPaintedOnlyWhenItLooksDifferent) {
         stage.step();
         EXPECT_EQ(stage.framesDrawn() - before, painted) << square.position().x;
     }
+}
+
+TEST_F(WindowTest, APictureThatArrivesFromTheLoaderIsShownThoughNothingElseChanges) {
+    const TemporaryFolder files;
+    writeFile(files.path() / "backdrop", squares({"RGBWRGBWRGBW", "BWRGBWRGBWRG", "RGBWRGBWRGBW", "BWRGBWRGBWRG"}));
+    assets().setSearchFolders({files.path()});
+    stage.step();
+    runningScene().add<Sprite>("backdrop").at(SCREEN_CENTER);
+    const long before = stage.framesDrawn();
+    // The first frame leaves it out while it is decoded, or shows it at once if it is ready.
+    stage.step();
+    awaitPictures();
+    stage.step();
+    stage.step();
+    EXPECT_EQ(stage.framesDrawn() - before, 1);
+    assets().setSearchFolders({});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/screens/guide/GuideSeries.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
+#include "game/state/FashionStore.h"
 #include "game/state/HeroProperty.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
@@ -52,6 +53,8 @@ void GeneralInfoLayer::onEnter() {
     const auto reloadHero = [this] { hero->loadGeneralEqInfo(hero->heroId()); };
     heroesChanged.connect(*this, reloadHero);
     itemsChanged.connect(*this, reloadHero);
+    // A costume worn or taken off changes the lead hero's figure and every hero's sums.
+    fashionsChanged.connect(*this, reloadHero);
     itemsChanged.connect(*this, [this] { bag->reload(); });
     loadGuidePopCallBack();
 }

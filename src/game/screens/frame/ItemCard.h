@@ -16,7 +16,14 @@ public:
     ItemCard(std::string_view title, std::string_view buttonText, std::function<void()> action);
 
 protected:
+    /// Slides back out of the screen, and is then removed.
     void slideOut();
+
+private:
+    void slide(double seconds);
+
+    Handle<Button> button;
+    bool leaving = false;
 };
 
 }  // namespace ink

@@ -45,8 +45,8 @@ void OpenInstanceLayer::attack(const MapNpc& npc) {
 
 void OpenInstanceLayer::killCallback(const MapNpc& npc) {
     if (checkStaminaIsNotEnough(OPEN_SCENE_FIGHT_STAMINA)) return showTip("battle.label.staminaTip");
-    sendAndWait(Packet_C2S_MapOpenScenePVE{.is_boss = npc.info.isBoss, .npc_id = npc.info.index},
-                {.timeout = 0.5, .look = ProgressHUD::Look::Hidden});
+    sendAndWaitOutTimeout(Packet_C2S_MapOpenScenePVE{.is_boss = npc.info.isBoss, .npc_id = npc.info.index},
+                          {.timeout = 0.5, .look = ProgressHUD::Look::Hidden});
 }
 
 void OpenInstanceLayer::PVEResult(const Packet_S2C_MapOpenScenePVEResult& fight) {
@@ -128,7 +128,8 @@ void OpenInstanceLayer::killHeroCallback(std::int64_t roleId) {
     if (!gang.empty() && gang == ownAvatar()->info.gangName)
         return showHighTip(commonText("battle.tip.notAllowPVPTip4"));
 
-    sendAndWait(Packet_C2S_MapOpenScenePVP{.role_id = roleId}, {.timeout = 1, .look = ProgressHUD::Look::Hidden});
+    sendAndWaitOutTimeout(Packet_C2S_MapOpenScenePVP{.role_id = roleId},
+                          {.timeout = 1, .look = ProgressHUD::Look::Hidden});
 }
 
 void OpenInstanceLayer::PVPResult(const Packet_S2C_MapOpenScenePVPResult& fight) {

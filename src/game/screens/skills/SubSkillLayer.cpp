@@ -12,6 +12,7 @@
 #include "game/screens/skills/SubSkillBoard.h"
 #include "game/screens/skills/TouchPoint.h"
 #include "game/state/HeroStore.h"
+#include "game/state/RoleStore.h"
 #include "game/state/ScrollStore.h"
 #include "game/state/SkillStore.h"
 #include "game/tables/Texts.h"
@@ -180,7 +181,14 @@ void SubSkillLayer::shield() {
     loadStoneList();
 }
 
-const UnlistedScreen<SubSkillLayer> unlisted{
-    "needs a hero and a skill chosen on the skill tab, which it reopens as it closes"};
+/// Alone, it opens for the first recruited hero who has skills with sub-skills, on the first of them; as it closes, it
+/// brings back the skill tab, whoever opened it.
+const ListedScreen<SubSkillLayer> listed{[] {
+    for (const OwnedHero& hero : allHeros) {
+        const std::vector<int> skills = skillsWithSlots(hero.id);
+        if (hero.recruited && !skills.empty()) return SubSkillLayer::show(hero.id, skills.front());
+    }
+    SubSkillLayer::show(g_leadHero.hero_id, 0);
+}};
 
 }  // namespace ink

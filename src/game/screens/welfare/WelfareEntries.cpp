@@ -70,7 +70,11 @@ const ReplyListener<Packet_S2C_GetOnlineRewardResult> onlineRewardClaimed{
 /// For a request without fields, as a button's callback. Without `Replies` the indicator waits for its time-out.
 template <typename Request, typename... Replies>
 void requestAndWait() {
-    sendAndWait<Replies...>(Request{});
+    if constexpr (sizeof...(Replies) == 0) {
+        sendAndWaitOutTimeout(Request{});
+    } else {
+        sendAndWait<Replies...>(Request{});
+    }
 }
 
 void openShake() {

@@ -49,7 +49,7 @@ bool isGangFitForFort() {
 
 void applyForFort() {
     if (!isGangFitForFort()) return showTip("castelet.enter.tip4");
-    sendAndWait(Packet_C2S_WrestWarApply{});
+    sendAndWaitOutTimeout(Packet_C2S_WrestWarApply{});
 }
 
 void offerWarForFort(const Owner& screen) {
