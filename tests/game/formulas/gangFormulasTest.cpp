@@ -46,7 +46,7 @@ TEST(GangRules, CapsScoresAndRatios) {
 }
 
 TEST(GangRules, TheLevelComesFromTheTotalContribution) {
-    for (const auto [contris, level] :
+    for (const auto& [contris, level] :
          std::map<int, int>{{0, 1}, {49, 1}, {50, 2}, {149, 2}, {150, 3}, {252'499, 100}, {1'000'000, 100}, {-5, 1}}) {
         EXPECT_EQ(calulateGangLevel(contris), level) << contris;
     }
