@@ -52,6 +52,8 @@ std::vector<const MessageKind*> replyKinds() {
         const std::string name = kind->name();
         if (UNCHECKED_REPLIES.contains(name)) continue;
         if (name.find("_S2C_") != std::string::npos || name.find("_s2c_") != std::string::npos) replies.push_back(kind);
+        // Two gang replies carry no direction in their names.
+        if (name.starts_with("ink::Packet_Gang_")) replies.push_back(kind);
     }
     std::ranges::sort(replies, {}, &MessageKind::type);
     return replies;
