@@ -37,6 +37,9 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/gang/CreateGangPanel.h"
+#include "game/screens/gang/GangInfoPage.h"
+#include "game/screens/gang/GangListPage.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/heroes/GodHeroLayer.h"
@@ -615,6 +618,19 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, GodWeapons) {
     tap("godWeapon.label.grave");
     waitFor<MagicArmsLayerGrave>();
     photograph("godweapon-grave");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, Gangs) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Gang);
+    waitFor<GangInfoPage>();
+    photograph("gang-information");
+    tap("gang.label.brotherhood");
+    waitFor<GangListPage>();
+    photograph("gang-list");
+    CreateGangPanel::show();
+    waitFor<CreateGangPanel>();
+    photograph("gang-create");
 }
 
 }  // namespace

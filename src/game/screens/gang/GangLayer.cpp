@@ -3,6 +3,7 @@
 #include "game/screens/later/Alliances.h"
 #include "game/state/Progress.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/NotBuilt.h"
 
 namespace ink {

@@ -27,7 +27,4 @@ private:
     Handle<Node> content;
 };
 
-template <typename T>
-ListedGangPage<T>::ListedGangPage(GangTab tab) : ListedScreen<T>([tab] { GangLayer::show(tab); }) {}
-
 }  // namespace ink

@@ -12,8 +12,6 @@ std::map<GangTab, GangPageBuilder>& builders() {
 
 }  // namespace
 
-const UnlistedScreen<GangPage> unlisted{"the frame of the gang window's tabs, which the window builds"};
-
 void registerGangPage(GangTab tab, GangPageBuilder build) {
     builders()[tab] = build;
 }

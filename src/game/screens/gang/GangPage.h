@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/state/GangStore.h"
-#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -32,11 +31,7 @@ struct GangPageOf {
     }
 };
 
-/// And with one of these it joins the list of screens, as the window opened on it (the veteran is in a gang):
-///     const ListedGangPage<GangMembersPage> listed{GangTab::Chengyuan};
-template <typename T>
-struct ListedGangPage : ListedScreen<T> {
-    explicit ListedGangPage(GangTab tab);
-};
+/// And it joins the list of screens as the window opened on it, the veteran being in a gang:
+///     const ListedScreen<GangMembersPage> listed{[] { GangLayer::show(GangTab::Chengyuan); }};
 
 }  // namespace ink
