@@ -13,6 +13,7 @@
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/RatioRow.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/ScrollViewGenerator.h"
 
@@ -20,7 +21,7 @@ namespace ink {
 namespace {
 
 const GangPageOf<GangMembersPage> page{GangTab::Chengyuan};
-const ListedGangPage<GangMembersPage> listed{GangTab::Chengyuan};
+const ListedScreen<GangMembersPage> listed{[] { GangLayer::show(GangTab::Chengyuan); }};
 
 constexpr Size ROW{440, 29};
 constexpr int ROWS_SHOWN = 6;
