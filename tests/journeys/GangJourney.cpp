@@ -6,6 +6,8 @@
 #include "game/screens/gang/GangInfoPage.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangListPage.h"
+#include "game/screens/map/FigureMap.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
@@ -129,6 +131,8 @@ TEST_BOTH_EDITIONS(GangJourney, FoundsAGangAndReturnsOnItsInformation) {
     EXPECT_EQ(g_leadHero.gang_flag, "霁");
     EXPECT_TRUE(shows("新月楼阁"));
     EXPECT_EQ(g_leadHero.money, money - 5000);
+    ASSERT_TRUE(FigureMap::current() && FigureMap::current()->ownAvatar());
+    EXPECT_EQ(FigureMap::current()->ownAvatar()->info.gangName, "霁") << "the figure's name shows the flag";
     advance(1);
     screenshot("gang/founded");
 }
@@ -163,6 +167,12 @@ TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {
     EXPECT_EQ(server.last<Packet_C2S_GangAlterBoardcast>().sBoardCast, "明日午时集合");
     EXPECT_EQ(ownGang()->sBoardCast, "明日午时集合");
     EXPECT_TRUE(shows("明日午时集合"));
+}
+
+TEST(GangDrawing, EachTwentyLevelsRaiseThePlateUpToTheFifth) {
+    for (const auto& [level, plate] : std::map<int, int>{{1, 1}, {19, 1}, {20, 2}, {59, 3}, {80, 5}, {100, 5}}) {
+        EXPECT_EQ(gangLevelPlate(level), plate) << level;
+    }
 }
 
 TEST_F(GangJourney, ARejoinCooldownHoldsBothButtonsAndCountsDown) {

@@ -39,7 +39,7 @@ Packet_S2C_Gang_Info_Detial details(int gangId, int alliance = 1) {
             .flag_str = "f"};
 }
 
-Packet_S2C_Gang_Seg_GangPageInfos pageOf(std::vector<int> ids) {
+Packet_S2C_Gang_Seg_GangPageInfos pageOf(const std::vector<int>& ids) {
     Packet_S2C_Gang_Seg_GangPageInfos page;
     for (const int id : ids) page.rows.push_back({id, id + 100, "p", id * 10});
     return page;

@@ -1,5 +1,7 @@
 #include "game/screens/gang/CreateGangPanel.h"
 
+#include <functional>
+
 #include "game/formulas/Formatting.h"
 #include "game/formulas/gangRules.h"
 #include "game/screens/gang/GangDrawing.h"
@@ -43,25 +45,32 @@ CreateGangPanel::CreateGangPanel() : Dialog(PANEL, "UI/ui_13_55.png") {
     // A founding closes the panel with the window, which reloads.
     leadGangChanged.connect(*this, [this](GangTab) { close(); });
 
+    // A choice between two arrows, with its caption above: returns the holder of what is chosen.
+    const auto addChoice = [this](std::string_view caption, double x, std::function<void(int)> step) {
+        constexpr double ARROW_DISTANCE = 40, CHOICE_Y = 140;
+        panel().add<Label>(commonText(caption), 10, TEXT_HEADING).at(x, 172).fitted(120);
+        panel()
+            .add<PictureButton>(buttonPair("UI/pager_previous"), ARROW, [step] { step(-1); })
+            .at(x - ARROW_DISTANCE, CHOICE_Y);
+        panel()
+            .add<PictureButton>(buttonPair("UI/pager_next"), ARROW, [step] { step(1); })
+            .at(x + ARROW_DISTANCE, CHOICE_Y);
+        return Handle<Node>(panel().add().at(x, CHOICE_Y));
+    };
+
     m_pNameText = panel().add<EditBox>(Size{150, 22}, commonText("gang.label.gangName")).at(MIDDLE, 205);
     m_pNameText->limited(NAME_CHARACTERS);
     m_pNameText->ended.connect(
         *this, [this] { m_pNameText->setText(ink_subString(textLimited(m_pNameText->text()), 0, NAME_CHARACTERS)); });
 
-    panel().add<Label>(commonText("gang.label.flagView"), 10, TEXT_HEADING).at(60, 172).fitted(90);
-    m_pFlagSprite = panel().add().at(60, 140);
-    panel().add<PictureButton>(buttonPair("UI/pager_previous"), ARROW, [this] { stepFlag(-1); }).at(20, 140);
-    panel().add<PictureButton>(buttonPair("UI/pager_next"), ARROW, [this] { stepFlag(1); }).at(100, 140);
+    m_pFlagSprite = addChoice("gang.label.flagView", 60, [this](int step) { stepFlag(step); });
     panel().add<Label>(commonText("gang.label.gangFlag") + ":", 10, TEXT_HEADING).at(60, 100).fitted(90);
     m_pFlagText = panel().add<EditBox>(Size{40, 22}).at(60, 78);
     m_pFlagText->limited(FLAG_CHARACTERS);
     m_pFlagText->ended.connect(
         *this, [this] { m_pFlagText->setText(ink_subString(textLimited(m_pFlagText->text()), 0, FLAG_CHARACTERS)); });
 
-    panel().add<Label>(commonText("gang.label.gangSecret"), 10, TEXT_HEADING).at(210, 172).fitted(120);
-    skillIcon = panel().add().at(210, 140);
-    panel().add<PictureButton>(buttonPair("UI/pager_previous"), ARROW, [this] { stepSkill(-1); }).at(170, 140);
-    panel().add<PictureButton>(buttonPair("UI/pager_next"), ARROW, [this] { stepSkill(1); }).at(250, 140);
+    skillIcon = addChoice("gang.label.gangSecret", 210, [this](int step) { stepSkill(step); });
     skillName = panel().add<Label>("", 10, TEXT_PLAIN).at(210, 108).fitted(130);
     skillText = panel().add<Label>("", 9, TEXT_DESCRIPTION).at(210, 88).fitted(150);
 

@@ -88,6 +88,25 @@ void GangDetails::clear() {
     for (const Handle<Label>& label : values) label->setText("");
 }
 
+GangHeader::GangHeader(const std::string& declarationBackground, double valueRatio) {
+    constexpr Point FLAG{52, 224}, DETAILS{290, 224};
+    add<DynamicSprite>(GANG_FLAG_FRAME).sized(GangFlag::SIZE.width + 8, GangFlag::SIZE.height + 8).at(FLAG);
+    flagHolder = add().at(FLAG);
+    panel = add<GangDetails>(declarationBackground, Size{264, 18}, 2, valueRatio).at(DETAILS);
+}
+
+void GangHeader::show(const GangRecord* gang) {
+    flagHolder->removeAllChildren();
+    if (!gang) return panel->clear();
+    flagHolder->addChild(GangFlag::of(*gang));
+    panel->show(*gang);
+}
+
+Point GangHeader::declarationValueCenter() const {
+    return panel->position() - Point{GangDetails::SIZE.width / 2, GangDetails::SIZE.height / 2} +
+           panel->declarationValueCenter();
+}
+
 std::string allianceName(int allianceId) {
     return allianceId >= 1 && allianceId <= 3 ? numberedText("gang.label.allianceName", allianceId) : "";
 }

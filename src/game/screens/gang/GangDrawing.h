@@ -46,6 +46,23 @@ private:
     Point declarationCenter;
 };
 
+/// The upper part of the list and the information tabs: a gang's flag in its frame on the left, and its details. Its
+/// origin is the page's.
+class GangHeader : public Node {
+public:
+    GangHeader(const std::string& declarationBackground, double valueRatio);
+
+    /// Shows a gang, or nothing.
+    void show(const GangRecord* gang);
+    GangDetails& details() { return *panel; }
+    /// The middle of the declaration's value, in the page's coordinates.
+    Point declarationValueCenter() const;
+
+private:
+    Handle<Node> flagHolder;
+    Handle<GangDetails> panel;
+};
+
 /// The name of an alliance, 1 to 3; empty for any other.
 std::string allianceName(int allianceId);
 

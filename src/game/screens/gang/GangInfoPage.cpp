@@ -1,5 +1,6 @@
 #include "game/screens/gang/GangInfoPage.h"
 
+#include "game/screens/boards/TaskActions.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/gang/GangDrawing.h"
 #include "game/screens/gang/GangLayer.h"
@@ -39,9 +40,7 @@ const GangPageOf<GangInfoPage> page{GangTab::Xinxi};
 const ListedScreen<GangInfoPage> listed{[] { GangLayer::show(GangTab::Xinxi); }};
 
 GangInfoPage::GangInfoPage() {
-    add<DynamicSprite>(GANG_FLAG_FRAME).sized(GangFlag::SIZE.width + 8, GangFlag::SIZE.height + 8).at(52, UPPER_MIDDLE);
-    flagHolder = add().at(52, UPPER_MIDDLE);
-    details = add<GangDetails>("UI/ui_13_41.png", Size{264, 18}, 2, 9).at(290, UPPER_MIDDLE);
+    header = add<GangHeader>("UI/ui_13_41.png", 9);
 
     add<DynamicSprite>("UI/036.png").at(BOARD.center().x, BOARD.top() + 10);
     add<DynamicScale9Sprite>("UI/ui_13_354.png", BOARD.size()).at(BOARD.center());
@@ -93,17 +92,13 @@ GangInfoPage::GangInfoPage() {
 }
 
 void GangInfoPage::showGang() {
-    flagHolder->removeAllChildren();
     const GangRecord* gang = ownGang();
-    if (!gang) return details->clear();
-    flagHolder->addChild(GangFlag::of(*gang));
-    details->show(*gang);
+    header->show(gang);
+    if (!gang) return;
     if (m_pDeclareText) {
         // The chairman edits the declaration in the box over its row.
-        details->value(GangDetails::Declaration).setText("");
-        m_pDeclareText->setPosition(details->position() -
-                                    Point{GangDetails::SIZE.width / 2, GangDetails::SIZE.height / 2} +
-                                    details->declarationValueCenter());
+        header->details().value(GangDetails::Declaration).setText("");
+        m_pDeclareText->setPosition(header->declarationValueCenter());
     }
     if (!boardEditing) m_pBoardcastLabel->setText(gang->sBoardCast);
     note->setVisible(calulateGangLevel(gang->iContris) < CITY_LEVEL);
@@ -154,10 +149,7 @@ void GangInfoPage::goToGangCity() {
         showTip("GANG_CITY_TIP");
         return closeWindow();
     }
-    initAutoFindWay();
-    g_autoFindWayInfo.isAutoFindCity = true;
-    g_autoFindWayInfo.desCityID = GANG_CITY_MAP;
-    WorldMapLayer::loadWorldMap();
+    travelToGangCity();
 }
 
 void GangInfoPage::goToGangStation() {
@@ -169,10 +161,8 @@ void GangInfoPage::goToGangStation() {
         if (auto* city = findOpen<SceneLayer>()) city->moveToTransPoint();
         return;
     }
-    initAutoFindWay();
-    g_autoFindWayInfo.isAutoFindCity = true;
-    g_autoFindWayInfo.desCityID = GANG_CITY_MAP;
-    g_autoFindWayInfo.isOpenInstanceList = true;
+    // On arriving in the city the role walks on into the station.
+    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = GANG_CITY_MAP, .isOpenInstanceList = true};
     WorldMapLayer::loadWorldMap();
 }
 

@@ -5,7 +5,7 @@
 namespace ink {
 
 class EditBox;
-class GangDetails;
+class GangHeader;
 class Label;
 
 /// The own gang: its flag, details and board, the ways to its city and station, and for the chairman the editing
@@ -22,9 +22,9 @@ private:
     static void goToGangCity();
     static void goToGangStation();
 
-    Handle<Node> flagHolder, cityButtons;
+    Handle<GangHeader> header;
+    Handle<Node> cityButtons;
     bool boardEditing = false;
-    Handle<GangDetails> details;
     Handle<Label> m_pBoardcastLabel, note;
     Handle<EditBox> m_pDeclareText, m_pBoardcastText;
 };

@@ -18,7 +18,7 @@ namespace {
 
 constexpr PagerLayout FLAG_PAGES{{423, 117}, 7, 2, {61, 60}, 40};
 constexpr Point PAGER_CORNER{25.5, 46};
-constexpr double UPPER_MIDDLE = 224, BUTTON_Y = 22;
+constexpr double BUTTON_Y = 22;
 constexpr int SEARCH_CHARACTERS = 8;
 constexpr int FOUNDING_LEVEL = 20;
 /// The list's requests block touches and draw nothing while they wait.
@@ -41,9 +41,7 @@ const GangPageOf<GangListPage> page{GangTab::Jianghu};
 const ListedScreen<GangListPage> listed{[] { GangLayer::show(GangTab::Jianghu); }};
 
 GangListPage::GangListPage() {
-    add<DynamicSprite>(GANG_FLAG_FRAME).sized(GangFlag::SIZE.width + 8, GangFlag::SIZE.height + 8).at(52, UPPER_MIDDLE);
-    flagHolder = add().at(52, UPPER_MIDDLE);
-    details = add<GangDetails>("UI/ui_13_36.png", Size{264, 18}, 2, 12).at(290, UPPER_MIDDLE);
+    header = add<GangHeader>("UI/ui_13_36.png", 12);
 
     add<DynamicSprite>("UI/035.png").at(BaseDialog::FRAME.width / 2, PAGER_CORNER.y + FLAG_PAGES.page.height + 8);
     fullPager = add<ItemPager>(FLAG_PAGES).at(PAGER_CORNER);
@@ -86,7 +84,8 @@ GangListPage::GangListPage() {
 std::vector<int> GangListPage::shownGangs() const {
     if (searched) return searchResults;
     const auto& gangs = g_kGangInfo.kGangInfos;
-    const std::size_t loaded = std::min<std::size_t>(gangs.size(), g_kGangInfo.iShowedMaxPage * ONE_PAGE_GANG_COUNT);
+    const auto pages = static_cast<std::size_t>(std::max(g_kGangInfo.iShowedMaxPage, 0));
+    const std::size_t loaded = std::min(gangs.size(), pages * ONE_PAGE_GANG_COUNT);
     std::vector<int> ids;
     for (std::size_t at = 0; at < loaded; ++at) ids.push_back(gangs[at].iGangId);
     return ids;
@@ -120,12 +119,9 @@ void GangListPage::select(int gangId) {
 }
 
 void GangListPage::showChosen() {
-    flagHolder->removeAllChildren();
     const GangRecord* gang = selection() ? findListedGang(*selection()) : nullptr;
-    if (!gang) return details->clear();
-    details->show(*gang);
-    flagHolder->addChild(GangFlag::of(*gang));
-    if (!gang->detailed) {
+    header->show(gang);
+    if (gang && !gang->detailed) {
         sendAndWait<Packet_S2C_Gang_Info_Detial>(Packet_C2S_GangInfo{gang->iGangId}, hiddenWait());
     }
 }

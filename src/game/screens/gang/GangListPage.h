@@ -9,7 +9,7 @@ namespace ink {
 
 class Button;
 class EditBox;
-class GangDetails;
+class GangHeader;
 class ItemPager;
 class TextButton;
 
@@ -42,8 +42,7 @@ private:
     std::vector<int> searchResults;
     bool redrawing = false;
 
-    Handle<Node> flagHolder;
-    Handle<GangDetails> details;
+    Handle<GangHeader> header;
     Handle<ItemPager> fullPager, searchPager;
     Handle<EditBox> searchBox;
     Handle<TextButton> cancelButton, createButton, applyButton;
