@@ -260,7 +260,8 @@ void resetSkills(Session& session, const Packet_c2s_GangResetSkill&) {
     int refund = 0;
     for (auto& [skillId, level] : gang->skills) {
         const int base = skillId == gang->defSkill ? 1 : 0;
-        for (; level > base; --level) refund += g_gang->kSkillLvlupCost.at(level);
+        for (int raised = base + 1; raised <= level; ++raised) refund += g_gang->kSkillLvlupCost.at(raised);
+        level = std::min(level, base);
     }
     standing.points += refund;
     session.send(Packet_Gang_Reset_Skill{GANG_OK, standing.points, refund});

@@ -41,6 +41,7 @@ void ApplyListPannel::show() {
 ApplyListPannel::ApplyListPannel() : Dialog(PANEL, "UI/ui_13_58.png") {
     setTitle(commonText("gang.label.applyList"));
     std::vector<RatioRow::Column> heads;
+    heads.reserve(HEADS.size());
     for (const char* key : HEADS) heads.push_back({commonText(key), 1, TEXT_HEADING});
     panel().add<RatioRow>("", Size{ROW.width, 18}, heads).at(PANEL.width / 2, HEAD_Y);
     m_pApplyerList = panel().add<Node>();
@@ -63,7 +64,7 @@ ApplyListPannel::ApplyListPannel() : Dialog(PANEL, "UI/ui_13_58.png") {
 void ApplyListPannel::updateApplyerList() {
     m_pApplyerList->removeAllChildren();
     rows.clear();
-    const std::vector<GangApplicantRecord> shown = applicants();
+    const std::vector<GangApplicantRecord>& shown = applicants();
     const GridLayout layout{.totalNumber = static_cast<int>(shown.size()),
                             .cellsNumberExtendible = static_cast<int>(LIST_HEIGHT / (ROW.height + 3)),
                             .cellSize = ROW,

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "game/formulas/Colors.h"
 #include "game/formulas/gangRules.h"
 #include "game/formulas/gangTechnology.h"
@@ -56,53 +58,59 @@ int moneyDonationsMade() {
     return own ? own->iMoneyTimes : 0;
 }
 
-const DonationKind MONEY{
-    .picture = "UI/ui_13_51.png",
-    .title = "GANG_57_1",
-    .line = "GANG_58_1",
-    .costKey = "GANG_61_1",
-    .heldKey = "GANG_62_1",
-    .countKey = "GANG_59_1",
-    .donateKey = "GANG_57_1",
-    .shortKey = "common.label.notEnoughMoney",
-    .questionKey = "GANG_63_1",
-    .choice = g_bMoneyContriTip,
-    .yield = [] { return g_gang->contri_money_value; },
-    .points = MONEY_CONTRI_GET_VALUE,
-    .cost = [](int count) { return calcGangContriCostByMoney(moneyDonationsMade(), count); },
-    .held = [] { return g_leadHero.money; },
-    .send =
-        [](int count) {
-            if (!donateMoneyToGang(count)) return false;
-            waitFor<Packet_s2c_GangContriByMoney>();
-            return true;
-        },
-    .showsTimesMade = true,
-};
+const DonationKind& moneyKind() {
+    static const DonationKind kind{
+        .picture = "UI/ui_13_51.png",
+        .title = "GANG_57_1",
+        .line = "GANG_58_1",
+        .costKey = "GANG_61_1",
+        .heldKey = "GANG_62_1",
+        .countKey = "GANG_59_1",
+        .donateKey = "GANG_57_1",
+        .shortKey = "common.label.notEnoughMoney",
+        .questionKey = "GANG_63_1",
+        .choice = g_bMoneyContriTip,
+        .yield = [] { return g_gang->contri_money_value; },
+        .points = MONEY_CONTRI_GET_VALUE,
+        .cost = [](int count) { return calcGangContriCostByMoney(moneyDonationsMade(), count); },
+        .held = [] { return g_leadHero.money; },
+        .send =
+            [](int count) {
+                if (!donateMoneyToGang(count)) return false;
+                waitFor<Packet_s2c_GangContriByMoney>();
+                return true;
+            },
+        .showsTimesMade = true,
+    };
+    return kind;
+}
 
-const DonationKind GOLD{
-    .picture = "UI/ui_13_51.png",
-    .title = "gang.label.tribute",
-    .line = "gang.label.quickTribute",
-    .costKey = "gang.label.costTip",
-    .heldKey = "gang.label.hasTip",
-    .countKey = "gang.label.tributeTimes",
-    .donateKey = "gang.label.tribute",
-    .shortKey = "common.label.notEnoughGold",
-    .questionKey = "GANG_63",
-    .choice = g_bGoldContriTip,
-    .yield = [] { return g_gang->contri_gold_value; },
-    .points = GOLD_CONTRI_GET_VALUE,
-    .cost = [](int count) { return count * g_goldconfig.at(GOLD_DONATION_PRICE); },
-    .held = [] { return g_leadHero.golds; },
-    .send =
-        [](int count) {
-            if (!donateGoldToGang(count)) return false;
-            waitFor<Packet_s2c_GangContriByGold>();
-            return true;
-        },
-    .showsTimesMade = false,
-};
+const DonationKind& goldKind() {
+    static const DonationKind kind{
+        .picture = "UI/ui_13_51.png",
+        .title = "gang.label.tribute",
+        .line = "gang.label.quickTribute",
+        .costKey = "gang.label.costTip",
+        .heldKey = "gang.label.hasTip",
+        .countKey = "gang.label.tributeTimes",
+        .donateKey = "gang.label.tribute",
+        .shortKey = "common.label.notEnoughGold",
+        .questionKey = "GANG_63",
+        .choice = g_bGoldContriTip,
+        .yield = [] { return g_gang->contri_gold_value; },
+        .points = GOLD_CONTRI_GET_VALUE,
+        .cost = [](int count) { return count * g_goldconfig.at(GOLD_DONATION_PRICE); },
+        .held = [] { return g_leadHero.golds; },
+        .send =
+            [](int count) {
+                if (!donateGoldToGang(count)) return false;
+                waitFor<Packet_s2c_GangContriByGold>();
+                return true;
+            },
+        .showsTimesMade = false,
+    };
+    return kind;
+}
 
 }  // namespace
 
@@ -165,13 +173,13 @@ void MoneyContriPannel::show() {
     openScreen<MoneyContriPannel>();
 }
 
-MoneyContriPannel::MoneyContriPannel() : DonationPanel(MONEY) {}
+MoneyContriPannel::MoneyContriPannel() : DonationPanel(moneyKind()) {}
 
 void GoldContriPannel::show() {
     openScreen<GoldContriPannel>();
 }
 
-GoldContriPannel::GoldContriPannel() : DonationPanel(GOLD) {}
+GoldContriPannel::GoldContriPannel() : DonationPanel(goldKind()) {}
 
 void ContributionRecordsPanel::show() {
     openScreen<ContributionRecordsPanel>();
@@ -192,7 +200,7 @@ ContributionRecordsPanel::ContributionRecordsPanel() : Dialog({300, 250}, "UI/ui
         const std::string gain = commonText("gang.label.gangAddExp", "", "", gangExperienceOfGain(record.contri_value));
         list.content()
             .add<Label>(std::vector<TextRun>{{record.name, colorByInnerLevel(record.neigong_lvl)},
-                                             {" " + kind + "," + gain, Color::WHITE}},
+                                             {fmt::format(" {},{}", kind, gain), Color::WHITE}},
                         9)
             .anchored(Anchor::Left)
             .at(4, y)
