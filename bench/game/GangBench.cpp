@@ -9,7 +9,6 @@
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/engine/Director.h"
-#include "sandbox/Gangs.h"
 
 namespace ink::bench {
 namespace {
@@ -18,52 +17,48 @@ constexpr int MEMBERS = 100;
 constexpr int ROUNDS = 40;
 constexpr double FRAME_BUDGET_MS = 16;
 
-/// The veteran chairs a gang of 100 members, and has opened its members tab once.
+/// The whole member list of a gang of 100, in one page.
+Packet_S2C_Gang_Seg_MemberInfo hundredMembers() {
+    Packet_S2C_Gang_Seg_MemberInfo page;
+    page.header = {.is_end = 1, .offset = 0};
+    page.rows.push_back({.charac_id = g_leadHero.roleid, .name = g_leadHero.rolename, .position = 1, .isonline = 1});
+    for (int id = 1; std::ssize(page.rows) < MEMBERS; ++id) {
+        const int level = 30 + id % 50;
+        page.rows.push_back({.charac_id = 20'000 + id,
+                             .name = "成员" + std::to_string(id),
+                             .position = GANG_POSITION_COMMON,
+                             .level = level,
+                             .contribution = id * 37 % 997,
+                             .fightable = level * 900,
+                             .logout_time = id % 7 * 86'400,
+                             .isonline = static_cast<std::int8_t>(id % 3 == 0)});
+    }
+    return page;
+}
+
+/// The veteran chairs his gang, and has opened its members tab once.
 class FullGang : public BenchJourney {
 public:
     FullGang() {
-        server.playerKind = sandbox::RoleKind::Veteran;
-        sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID);
-        gang.cap = MEMBERS;
-        for (std::int64_t id = 20'000; std::ssize(gang.members) < MEMBERS - 1; ++id) {
-            const int level = static_cast<int>(30 + id % 50);
-            gang.members.push_back({{.charac_id = id,
-                                     .name = "成员" + std::to_string(id),
-                                     .position = GANG_POSITION_COMMON,
-                                     .level = level,
-                                     .contribution = static_cast<int>(id % 997),
-                                     .fightable = level * 900,
-                                     .logout_time = static_cast<int>(id % 7 * 86'400),
-                                     .isonline = static_cast<std::int8_t>(id % 3 == 0)},
-                                    "Thành viên " + std::to_string(id)});
-        }
-        enterGame();
-        gangChanged.connect(watch, [this](const GangChange& change) {
-            if (change.kind == GangChange::Kind::Members) listed = true;
-        });
-        open();
-        director().setDrawing(Drawing::WithoutRasterising);
-    }
-
-    /// The longest frame from the tap on the tab to the list drawn, the frame that shows it included.
-    double millisecondsToOpen() {
-        closeScreen<GangLayer>();
-        director().step();
-        listed = false;
-        double longest = millisecondsOfFrame([] { GangLayer::show(GangTab::Chengyuan); });
-        while (!listed) longest = std::max(longest, millisecondsOfFrame());
-        return std::max(longest, millisecondsOfFrame());
-    }
-
-private:
-    void open() {
+        enterGameAsVeteran();
+        list = encode(hundredMembers());
         GangLayer::show(GangTab::Chengyuan);
         waitFor<GangMembersPage>();
         settle();
+        director().setDrawing(Drawing::WithoutRasterising);
     }
 
-    Owner watch;
-    bool listed = false;
+    /// The longer of the frame that opens the tab and the one in which its list arrives and is drawn.
+    double millisecondsToOpen() {
+        closeScreen<GangLayer>();
+        director().step();
+        const double opening = millisecondsOfFrame([] { GangLayer::show(GangTab::Chengyuan); });
+        const double listing = millisecondsOfFrame([this] { s2c_dispatch_all.dispatch(list); });
+        return std::max(opening, listing);
+    }
+
+private:
+    ProtocolPacket list;
 };
 
 void fullGang(benchmark::State& state) {

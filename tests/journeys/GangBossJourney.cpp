@@ -47,7 +47,8 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     EXPECT_TRUE(shows(text("callboss.label.call")));
     screenshot("gang/boss");
 
-    panel.selectBossItem(2);
+    tap(findCallableBoss(callableGangBosses(), HALF_BOSS)->name);
+    EXPECT_EQ(panel.currentIndex(), 2);
     EXPECT_TRUE(shows(text("callboss.label.xiubu")));
     const double money = g_leadHero.money;
     const int points = ownGang()->iCurContris;
@@ -84,10 +85,11 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
 TEST_F(GangBossJourney, AfterTenContributionsGoldIsAskedForOnce) {
     server.answerWith<Packet_C2S_GangBossInfo>(
         Packet_s2c_GangBossInfo{.used_times = 12, .boss = {{FULL_BOSS, 20}, {LAST_BOSS, 0}}});
-    CallBossLayer& panel = openPanel();
+    const CallBossLayer& panel = openPanel();
     EXPECT_EQ(moneyBossContributionsLeft(), 0);
     // The last boss, whose score no single contribution fills.
-    panel.selectBossItem(4);
+    tap(findCallableBoss(callableGangBosses(), LAST_BOSS)->name);
+    EXPECT_EQ(panel.currentIndex(), 4);
     EXPECT_TRUE(shows(text("callboss.label.goldXiubu")));
     tap("callboss.label.goldXiubu");
     tap("common.alert.notip");

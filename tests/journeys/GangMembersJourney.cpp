@@ -1,5 +1,6 @@
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangMembersPage.h"
@@ -8,6 +9,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/GangMembers.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/TabRow.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
@@ -34,7 +36,8 @@ bool chatHas(std::string_view part) {
 class GangMembersJourney : public Journey {
 protected:
     GangMembersPage& openMembers() {
-        GangLayer::show(GangTab::Chengyuan);
+        tapMenu(MenuSlot::Gang);
+        tap(text("gang.label.member").in(a<TabRow>()));
         auto& page = waitFor<GangMembersPage>();
         waitWhileBusy();
         return page;

@@ -1,6 +1,7 @@
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/gang/GangDonationPanels.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangTechnologyPage.h"
@@ -9,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/TabRow.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
@@ -24,7 +26,8 @@ constexpr int STARTING_SKILL = 1, SECOND_SKILL = 2, SHUT_SKILL = 4;
 class GangTechnologyJourney : public Journey {
 protected:
     GangTechnologyPage& openTab() {
-        GangLayer::showTechnology();
+        tapMenu(MenuSlot::Gang);
+        tap(text("gang.label.technology").in(a<TabRow>()));
         auto& tab = waitFor<GangTechnologyPage>();
         settle();
         return tab;
