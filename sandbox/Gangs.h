@@ -33,8 +33,7 @@ struct ScriptedMember {
 
 struct SandboxGang {
     int id{};
-    Worded name;
-    std::string flag;
+    Worded name, flag;
     int icon = 1;
     /// The gang's total contribution.
     int contris{};

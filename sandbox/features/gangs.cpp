@@ -54,7 +54,7 @@ ScriptedMember member(std::int64_t id, const char* chinese, const char* vietname
 SandboxGang veteranGang() {
     SandboxGang gang{.id = VETERAN_GANG_ID,
                      .name = {"听澜阁", "Thính Lan"},
-                     .flag = VETERAN_GANG_FLAG,
+                     .flag = {VETERAN_GANG_FLAG, VETERAN_GANG_FLAG},
                      .icon = 7,
                      .contris = 1200,
                      .rank = 3,
@@ -86,7 +86,7 @@ SandboxGang scriptedGang(int id) {
     const auto* chairman = CHAIRMEN[at % 4];
     SandboxGang gang{.id = id,
                      .name = {std::string(head[0]) + tail[0], std::string(head[1]) + " " + tail[1]},
-                     .flag = FLAGS[at][0],
+                     .flag = {FLAGS[at][0], FLAGS[at][1]},
                      .icon = at % 40 + 1,
                      .contris = at * at * 300,
                      .rank = id,
@@ -105,7 +105,7 @@ GangWorld::GangWorld(Sandbox&) : nextId(LISTED_GANGS + 1) {
     for (int id = 2; id < LISTED_GANGS; ++id) gangs.push_back(scriptedGang(id));
     SandboxGang rogue = scriptedGang(LISTED_GANGS);
     rogue.name = {ROGUE_NAME, ROGUE_NAME};
-    rogue.flag = "<";
+    rogue.flag = {"<", "<"};
     gangs.push_back(std::move(rogue));
 }
 
@@ -121,7 +121,8 @@ SandboxGang* GangWorld::byName(const std::string& name) {
 }
 
 SandboxGang* GangWorld::byFlag(const std::string& flag) {
-    const auto found = std::ranges::find(gangs, flag, &SandboxGang::flag);
+    const auto found = std::ranges::find_if(
+        gangs, [&](const SandboxGang& gang) { return gang.flag.chinese == flag || gang.flag.vietnamese == flag; });
     return found == gangs.end() ? nullptr : &*found;
 }
 
@@ -136,7 +137,7 @@ void joinGang(Session& session, SandboxGang& gang, int position) {
     auto& record = session.state<RoleRecord>();
     record.iGangId = gang.id;
     record.gang_position = position;
-    record.gang_flag = gang.flag;
+    record.gang_flag = gang.flag.in(session.edition);
     gang.roles.push_back(record.roleid);
     std::erase_if(gang.applicants,
                   [&](const GangApplicantRecord& applicant) { return applicant.lCharacId == record.roleid; });
@@ -144,7 +145,7 @@ void joinGang(Session& session, SandboxGang& gang, int position) {
     const Update_Gang_Agree news{.charac_id = record.roleid,
                                  .gang_id = gang.id,
                                  .gang_name = gang.name.in(session.edition),
-                                 .flag = gang.flag,
+                                 .flag = gang.flag.in(session.edition),
                                  .charac_name = record.rolename,
                                  .position = position,
                                  .level = record.level,
@@ -200,7 +201,7 @@ void sendPages(Session& session, std::vector<Row> rows) {
 void answerList(Session& session, const Packet_c2s_GetGangListAll&) {
     std::vector<Gang_Info> rows;
     for (const SandboxGang& gang : session.sandbox.state<GangWorld>().gangs) {
-        rows.push_back({gang.id, gang.name.in(session.edition), gang.flag});
+        rows.push_back({gang.id, gang.name.in(session.edition), gang.flag.in(session.edition)});
     }
     sendPages<Packet_S2C_Gang_Seg_GangInfos>(session, std::move(rows));
 }
@@ -209,7 +210,7 @@ void answerPage(Session& session, const Packet_C2S_GangPageList& request) {
     Packet_S2C_Gang_Seg_GangPageInfos page;
     for (const int id : request.kGangId) {
         if (const SandboxGang* gang = session.sandbox.state<GangWorld>().find(id)) {
-            page.rows.push_back({gang->id, gang->icon, gang->flag, gang->contris});
+            page.rows.push_back({gang->id, gang->icon, gang->flag.in(session.edition), gang->contris});
         }
     }
     session.send(page);
@@ -228,7 +229,7 @@ void answerDetails(Session& session, const Packet_C2S_GangInfo& request) {
                                              .alliID = gang->alliance,
                                              .declear = gang->declaration.in(session.edition),
                                              .icon_id = gang->icon,
-                                             .flag_str = gang->flag});
+                                             .flag_str = gang->flag.in(session.edition)});
 }
 
 void answerSkills(Session& session, const Packet_c2s_GetSkillInfos&) {
@@ -276,7 +277,7 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
     auto& world = session.sandbox.state<GangWorld>();
     SandboxGang& gang = world.gangs.emplace_back(SandboxGang{.id = world.nextId++,
                                                              .name = {request.sName, request.sName},
-                                                             .flag = request.sFlag,
+                                                             .flag = {request.sFlag, request.sFlag},
                                                              .icon = request.iGangIcon,
                                                              .rank = static_cast<int>(world.gangs.size() + 1),
                                                              .owner = {record.rolename, record.rolename},
@@ -286,7 +287,7 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
                                                              .acceptsApplicants = false});
     record.iGangId = gang.id;
     record.gang_position = GANG_POSITION_CHAIRMAN;
-    record.gang_flag = gang.flag;
+    record.gang_flag = request.sFlag;
     session.send(Packet_S2C_RoleStatusNtf{record.money, floorToInt(record.golds)});
     session.send(Packet_S2C_Gang_Create{GANG_OK, gang.id});
     session.sandbox.push(wrapBroadcast(
@@ -295,7 +296,7 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
                                                 .creator_if_lvl = static_cast<std::int16_t>(record.inner_force_lvl),
                                                 .gang_name = gang.name.chinese,
                                                 .icon_id = gang.icon,
-                                                .flag = gang.flag}));
+                                                .flag = request.sFlag}));
 }
 
 void apply(Session& session, const Packet_C2S_GangApply& request) {

@@ -16,6 +16,11 @@ struct GangLevelProgress {
 
 GangLevelProgress gangLevelOf(int totalContribution);
 
+/// The gang level alone.
+inline int calulateGangLevel(int iContris) {
+    return gangLevelOf(iContris).level;
+}
+
 /// The contribution that leaving a skill level costs; nothing past the end of the list.
 std::optional<int> gangSkillPrice(int skillLevel);
 

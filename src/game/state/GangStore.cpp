@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/formulas/gangRules.h"
 #include "game/protocol/Dispatch.h"
 
 namespace ink {
@@ -16,10 +15,6 @@ GangRecord* findListedGang(int gangId) {
 const GangRecord* findGang(int gangId) {
     if (const GangRecord* own = ownGang(); own && own->iGangId == gangId) return own;
     return findListedGang(gangId);
-}
-
-int calulateGangLevel(int iContris) {
-    return gangLevelOf(iContris).level;
 }
 
 void reloadGangState(GangTab reopenOn) {

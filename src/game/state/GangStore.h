@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/state/PendingRequest.h"
@@ -153,9 +154,6 @@ GangRecord* findListedGang(int gangId);
 
 /// The gang whose details are known best: the own record for the own gang, else the list's.
 const GangRecord* findGang(int gangId);
-
-/// The gang level from a total contribution.
-int calulateGangLevel(int iContris);
 
 /// Empties the gang state and asks for all of it again: the cooldown, the own gang's details, skills and board, and
 /// the list. `reopenOn` is the window's tab to open once the list's first page has arrived.

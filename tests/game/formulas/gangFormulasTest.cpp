@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "game/formulas/gangRules.h"
-#include "game/state/GangStore.h"
 
 namespace ink::test {
 namespace {

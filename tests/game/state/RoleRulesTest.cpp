@@ -69,7 +69,7 @@ TEST_F(RoleRules, ALowerTotalIsRedrawnWithoutATip) {
     EXPECT_THAT(redrawn, ElementsAre(RoleValue::Gold, RoleValue::Money));
 
     g_leadHero.iGangId = 3;
-    g_kGangInfo.kGangInfos = {{.iGangId = 3}};
+    g_kGangInfo.own = GangRecord{.iGangId = 3};
     updateTotalRewardData({.gangContri = 7});
     EXPECT_EQ(ownGang()->iContris, 7);
 }

@@ -46,7 +46,7 @@ CreateGangPanel::CreateGangPanel() : Dialog(PANEL, "UI/ui_13_55.png") {
     leadGangChanged.connect(*this, [this](GangTab) { close(); });
 
     // A choice between two arrows, with its caption above: returns the holder of what is chosen.
-    const auto addChoice = [this](std::string_view caption, double x, std::function<void(int)> step) {
+    const auto addChoice = [this](std::string_view caption, double x, const std::function<void(int)>& step) {
         constexpr double ARROW_DISTANCE = 40, CHOICE_Y = 140;
         panel().add<Label>(commonText(caption), 10, TEXT_HEADING).at(x, 172).fitted(120);
         panel()

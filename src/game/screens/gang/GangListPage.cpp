@@ -113,9 +113,7 @@ void GangListPage::updateGangList() {
 
 void GangListPage::select(int gangId) {
     selection() = gangId;
-    const int page = shownPager().page();
     updateGangList();
-    shownPager().showPage(page);
 }
 
 void GangListPage::showChosen() {
