@@ -44,34 +44,40 @@ void transaction_GangSkillUpdate(const Packet_s2c_GangSkillUpdate& reply) {
     changed(Kind::Skills);
 }
 
+/// What both kinds of donation book: the tip, the gang's new total and the points gained.
+void bookGain(GangRecord& own, std::string_view tip, int total, int gained) {
+    raiseTip(tip, gained, gangExperienceOfGain(gained));
+    own.iContris = total;
+    own.iCurContris += gained;
+}
+
+/// The donations count toward the day's deeds, and the bar and the balance redraw.
+void donationsBooked(int donations) {
+    countDonations(donations);
+    changed(Kind::Level);
+    changed(Kind::Skills);
+}
+
 void transaction_GangContriByMoney(const Packet_s2c_GangContriByMoney& reply) {
     const auto times = gangRequests.moneyDonation.take();
     GangRecord* own = ownGang();
     if (!times || reply.cResult != GANG_OK || !own) return;
-    raiseTip("GANG_RESULT_100", reply.iGetContris, gangExperienceOfGain(reply.iGetContris));
-    own->iContris = reply.iContris;
-    own->iCurContris += reply.iGetContris;
+    bookGain(*own, "GANG_RESULT_100", reply.iContris, reply.iGetContris);
     own->iMoneyTimes += *times;
     spendMoney(reply.cost);
-    countDonations(*times);
-    changed(Kind::Level);
-    changed(Kind::Skills);
+    donationsBooked(*times);
 }
 
 void transaction_GangContriByGold(const Packet_s2c_GangContriByGold& reply) {
     const auto times = gangRequests.goldDonation.take();
     GangRecord* own = ownGang();
     if (!times || reply.cResult != GANG_OK || !own) return;
-    raiseTip("GANG_RESULT_101", reply.iGetContris, gangExperienceOfGain(reply.iGetContris));
-    own->iContris = reply.iContris;
-    own->iCurContris += reply.iGetContris;
+    bookGain(*own, "GANG_RESULT_101", reply.iContris, reply.iGetContris);
     // The reply tells the gain, not the gold: the donations are counted from the gain.
     const int donations = goldDonationsOfGain(reply.iGetContris, g_gang->contri_gold_value, *times);
     spendGold(donations * g_goldconfig.at(GOLD_DONATION_PRICE));
     own->iGoldTimes += donations;
-    countDonations(donations);
-    changed(Kind::Level);
-    changed(Kind::Skills);
+    donationsBooked(donations);
 }
 
 const Handlers handlers{transaction_GangSkillUpdate, transaction_GangContriByMoney, transaction_GangContriByGold};

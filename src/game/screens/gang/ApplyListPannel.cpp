@@ -14,11 +14,12 @@
 namespace ink {
 namespace {
 
+constexpr Size ROW = ApplyListPannel::ROW;
+
 const UnlistedScreen<ApplyListPannel> unlisted{"opens when the applicant list of the members tab arrives",
                                                [] { ApplyListPannel::show(); }};
 
 constexpr Size PANEL{241, 288.5};
-constexpr Size ROW{220, 24};
 constexpr double HEAD_Y = 246;
 constexpr double LIST_TOP = 234;
 constexpr double LIST_HEIGHT = 6.4 * (ROW.height + 3);
@@ -74,23 +75,19 @@ void ApplyListPannel::updateApplyerList() {
         const GangApplicantRecord& applicant = shown[index - 1];
         const std::vector<RatioRow::Column> columns{
             {applicant.sName, 1}, {std::to_string(applicant.iLevel), 1}, {std::to_string(applicant.fightable), 1}};
-        auto& row =
-            cell.add<Button>(ROW, [this, index] { applyerRowCallback(index); }).at(ROW.width / 2, ROW.height / 2);
-        row.add<RatioRow>(index % 2 == 1 ? "UI/ui_13_103.png" : "UI/ui_13_104.png", ROW, columns)
-            .at(ROW.width / 2, ROW.height / 2);
-        rows.emplace_back(&cell);
+        rows.add(cell, index % 2 == 1 ? "UI/ui_13_103.png" : "UI/ui_13_104.png", columns,
+                 [this, index] { applyerRowCallback(index); });
         return true;
     });
     addScrollHints(list, ROW.height);
     m_iCurApplyer.reset();
-    if (!rows.empty()) applyerRowCallback(1);
+    if (rows.count() > 0) applyerRowCallback(1);
 }
 
 void ApplyListPannel::applyerRowCallback(int row) {
-    if (row < 1 || row > std::ssize(rows)) return;
+    if (row < 1 || row > rows.count()) return;
     m_iCurApplyer = row;
-    if (frame) frame->removeFromParent();
-    frame = rows[row - 1]->add<DynamicScale9Sprite>("UI/ui_13_45.png", ROW).at(ROW.width / 2, ROW.height / 2);
+    rows.choose(row);
 }
 
 void ApplyListPannel::passCallback() {

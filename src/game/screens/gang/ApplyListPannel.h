@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
+#include "game/screens/gang/ChoosableRows.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -10,6 +10,8 @@ namespace ink {
 /// The players who applied to the own gang. Chairman, vice chairmen and elders accept or refuse them here.
 class ApplyListPannel : public Dialog {
 public:
+    static constexpr Size ROW{220, 24};
+
     /// Built anew each time the applicant list arrives.
     static void show();
 
@@ -26,8 +28,8 @@ private:
     void passAllCallback();
 
     std::optional<int> m_iCurApplyer;
-    std::vector<Handle<Node>> rows;
-    Handle<Node> m_pApplyerList, frame;
+    ChoosableRows rows{ROW};
+    Handle<Node> m_pApplyerList;
 };
 
 }  // namespace ink

@@ -23,7 +23,6 @@ namespace {
 const GangPageOf<GangMembersPage> page{GangTab::Chengyuan};
 const ListedScreen<GangMembersPage> listed{[] { GangLayer::show(GangTab::Chengyuan); }};
 
-constexpr Size ROW{440, 29};
 constexpr int ROWS_SHOWN = 6;
 constexpr double HEAD_Y = 252;
 constexpr double LIST_TOP = 240;
@@ -126,28 +125,24 @@ void GangMembersPage::updateMemberList() {
             {std::to_string(member.fightable), RATIOS[4]},
             loginColumn(member, RATIOS[5]),
         };
-        auto& row = cell.add<Button>(ROW, [this, index] { memRowCallback(index); }).at(ROW.width / 2, ROW.height / 2);
-        row.add<RatioRow>(index % 2 == 0 ? "UI/ui_13_100.png" : "UI/ui_13_99.png", ROW, columns)
-            .at(ROW.width / 2, ROW.height / 2);
-        rows.emplace_back(&cell);
+        rows.add(cell, index % 2 == 0 ? "UI/ui_13_100.png" : "UI/ui_13_99.png", columns,
+                 [this, index] { memRowCallback(index); });
         return true;
     });
     addScrollHints(list, ROW.height);
 
     m_iCurMem.reset();
-    if (!rows.empty()) {
+    if (rows.count() > 0) {
         m_iCurMem = 1;
-        m_pMemSelSprite =
-            rows.front()->add<DynamicScale9Sprite>("UI/ui_13_45.png", ROW).at(ROW.width / 2, ROW.height / 2);
+        rows.choose(1);
     }
     updateBtnState();
 }
 
 void GangMembersPage::memRowCallback(int row) {
-    if (row < 1 || row > std::ssize(rows) || !AllGangMembers || row > std::ssize(*AllGangMembers)) return;
+    if (row < 1 || row > rows.count() || !AllGangMembers || row > std::ssize(*AllGangMembers)) return;
     m_iCurMem = row;
-    if (m_pMemSelSprite) m_pMemSelSprite->removeFromParent();
-    m_pMemSelSprite = rows[row - 1]->add<DynamicScale9Sprite>("UI/ui_13_45.png", ROW).at(ROW.width / 2, ROW.height / 2);
+    rows.choose(row);
     updateBtnState();
     const GangMemberRecord& member = (*AllGangMembers)[row - 1];
     if (member.charac_id == g_leadHero.roleid) return showTip("friend.label.cannotTouchSelf");

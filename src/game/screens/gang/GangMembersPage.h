@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
+#include "game/screens/gang/ChoosableRows.h"
 #include "game/screens/gang/GangPage.h"
 
 namespace ink {
@@ -14,6 +14,8 @@ class ScrollViewGenerator;
 /// The members tab: the own gang's members with their posts, and what the player's post lets him do with them.
 class GangMembersPage : public GangPage {
 public:
+    static constexpr Size ROW{440, 29};
+
     GangMembersPage();
 
     /// The row chosen, from 1; nothing while the list is empty.
@@ -36,8 +38,8 @@ private:
     void invistCallback();
 
     std::optional<int> m_iCurMem;
-    std::vector<Handle<Node>> rows;
-    Handle<Node> listHolder, m_pMemSelSprite;
+    ChoosableRows rows{ROW};
+    Handle<Node> listHolder;
     Handle<Button> m_pTransBtn, m_pExitBtn, m_pExpelBtn, m_pDismissBtn, m_pPromoteBtn, m_pBecomeOwnerBtn,
         m_pApplyListBtn, m_pInvistBtn;
     /// The applicant list was asked for here: only then does its arrival open the panel.
