@@ -43,9 +43,15 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/gang/ApplyListPannel.h"
+#include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/gang/CreateGangPanel.h"
+#include "game/screens/gang/GangDonationPanels.h"
 #include "game/screens/gang/GangInfoPage.h"
+#include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangListPage.h"
+#include "game/screens/gang/GangMembersPage.h"
+#include "game/screens/gang/GangTechnologyPage.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/heroes/GodHeroLayer.h"
@@ -105,6 +111,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
 #include "sandbox/Announcements.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Language.h"
 #include "tests/support/Journey.h"
@@ -412,6 +419,42 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, InstancesAndOpenMaps) {
     photograph("openmap");
     tap("instance.label.set");
     photograph("openmap-settings");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, GangMembersAndTechnology) {
+    enterGameAsVeteran();
+    GangLayer::show(GangTab::Chengyuan);
+    waitFor<GangMembersPage>();
+    photograph("gang-members");
+    tap("gang.label.applyList");
+    waitFor<ApplyListPannel>();
+    photograph("gang-applicants");
+    closeWindow<ApplyListPannel>();
+    tap("gang.label.technology");
+    waitFor<GangTechnologyPage>();
+    photograph("gang-technology");
+    tap("GANG_57_1");
+    waitFor<MoneyContriPannel>();
+    photograph("gang-money-donation");
+    closeWindow<MoneyContriPannel>();
+    tap("gang.label.tribute");
+    waitFor<GoldContriPannel>();
+    photograph("gang-gold-donation");
+    closeWindow<GoldContriPannel>();
+    tap("gang.label.contriInfo");
+    waitFor<ContributionRecordsPanel>();
+    photograph("gang-records");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangStationsBosses) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = GANG_BOSS_MAP;
+    record().floor_id = 1;
+    enterGame();
+    waitUntil([] { return findOpen<OpenInstanceLayer>() && FigureMap::current()->ownAvatar(); }, 30);
+    tap(containing("BOSS"));
+    waitFor<CallBossLayer>();
+    photograph("gang-boss");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, ChatFriendsMailAndSharing) {
