@@ -20,6 +20,10 @@ double sellerPrice(const SellerGood& good, int count, int discount, int cityDisc
     return std::ceil(static_cast<double>(count) * good.gold * discount / 100 * (100.0 - cityDiscount) / 100);
 }
 
+double merchantPrice(int gold, int cityDiscount, double surcharge) {
+    return std::ceil(gold * (100.0 - cityDiscount) / 100) + surcharge;
+}
+
 bool isSellerOfferOn(std::int64_t startTime, std::int64_t endTime, std::int64_t serverTime) {
     return startTime == 0 || (startTime < serverTime && serverTime < endTime);
 }

@@ -85,6 +85,17 @@ TEST(Shops, TheSellerRoundsUpOnceAfterBothDiscounts) {
     EXPECT_EQ(merchantNpcOf(g_sceneConfig.at(700001)), 0);
 }
 
+TEST(Shops, TheMerchantRoundsUpTheCityDiscountBeforeTheSurcharge) {
+    struct Case {
+        int gold, cityDiscount;
+        double surcharge, price;
+    };
+    for (const Case& c :
+         {Case{100, 0, 0, 100}, {100, 5, 0, 95}, {25, 0, 0, 25}, {25, 5, 0, 24}, {25, 0, 5, 30}, {25, 5, 5, 29}}) {
+        EXPECT_EQ(merchantPrice(c.gold, c.cityDiscount, c.surcharge), c.price) << c.gold << " " << c.cityDiscount;
+    }
+}
+
 TEST(Shops, ThePrestigeListStopsAtTheFirstLockedRow) {
     EXPECT_EQ(listedPrestigeGoods(1499999).size(), 1U);
     EXPECT_EQ(listedPrestigeGoods(1500000).size(), 2U);

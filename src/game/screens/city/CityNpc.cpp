@@ -8,6 +8,7 @@
 #include "game/screens/later/GangWars.h"
 #include "game/screens/later/GrandMother.h"
 #include "game/screens/later/Shops.h"
+#include "game/screens/shops/MerchantLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 

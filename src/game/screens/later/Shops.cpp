@@ -8,10 +8,6 @@ void SellerLayer::show(const std::string&, const std::string&) {
     notBuilt("shops");
 }
 
-void MerchantLayer::show() {
-    notBuilt("shops");
-}
-
 void RouletteLayer::show() {
     notBuilt("shops");
 }

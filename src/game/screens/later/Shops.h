@@ -6,11 +6,6 @@
 
 namespace ink {
 
-/// The mall.
-struct MarketLayer {
-    static void show() { notBuilt("shops"); }
-};
-
 struct openServerRewardLayer {
     static void show() { notBuilt("shops"); }
 };
@@ -18,11 +13,6 @@ struct openServerRewardLayer {
 /// The city seller's shop.
 struct SellerLayer {
     static void show(const std::string& head, const std::string& greeting);
-};
-
-/// The travelling merchant's shop.
-struct MerchantLayer {
-    static void show();
 };
 
 struct RouletteLayer {
