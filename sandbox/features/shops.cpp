@@ -55,7 +55,7 @@ struct Merchant {
 /// The seller's offers: most goods always, and the veteran sees an activity good for a day, another one not yet.
 struct SellerStall {
     explicit SellerStall(Role& role) {
-        const auto now = static_cast<std::int32_t>(std::time(nullptr));
+        const auto now = static_cast<std::int32_t>(Clock::seconds());
         for (const auto& [id, good] : g_seller->kItem) {
             SellerOffer offer{.id = static_cast<std::int16_t>(id), .rest_count = -1, .discount = 100};
             if (good.is_activity) {

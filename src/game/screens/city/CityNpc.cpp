@@ -9,6 +9,7 @@
 #include "game/screens/later/GrandMother.h"
 #include "game/screens/later/Shops.h"
 #include "game/screens/shops/MerchantLayer.h"
+#include "game/screens/shops/SellerLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 

@@ -4,10 +4,6 @@
 
 namespace ink {
 
-void SellerLayer::show(const std::string&, const std::string&) {
-    notBuilt("shops");
-}
-
 void RouletteLayer::show() {
     notBuilt("shops");
 }

@@ -10,11 +10,6 @@ struct openServerRewardLayer {
     static void show() { notBuilt("shops"); }
 };
 
-/// The city seller's shop.
-struct SellerLayer {
-    static void show(const std::string& head, const std::string& greeting);
-};
-
 struct RouletteLayer {
     static void show();
 };
