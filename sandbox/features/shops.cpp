@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
+#include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/protocol/protocol_c2s_merchant.h"
+#include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "game/protocol/protocol_s2c_util.h"
+#include "game/tables/xml_dailyCommodity.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_market.h"
 #include "game/tables/xml_scene.h"
@@ -72,6 +76,43 @@ struct SellerStall {
 
     std::vector<SellerOffer> offers;
 };
+
+/// The estate's discount goods of the day: the veteran has bought the first already; an id that the rules lack
+/// leaves a hole at the third position.
+struct DiscountStall {
+    explicit DiscountStall(Role& role) {
+        if (role.isVeteran()) sold.insert(0);
+    }
+
+    std::vector<std::int8_t> ids{0, 3, 20, 8, 11, 1};
+    std::set<std::int8_t> sold;
+};
+
+void queryCommodities(Session& session, const Packet_C2S_QueryCommodity&) {
+    const DiscountStall& stall = session.state<DiscountStall>();
+    session.send(Packet_S2C_EstateQueryCommodityResult{stall.ids, {stall.sold.begin(), stall.sold.end()}});
+}
+
+/// The client takes the price off itself.
+void buyCommodity(Session& session, const Packet_C2S_EstateBuyCommodity& request) {
+    DiscountStall& stall = session.state<DiscountStall>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const auto answer = [&](EstateCommodityResult result) {
+        session.send(Packet_S2C_EstateBuyCommodityResult{result});
+    };
+    const bool known = request.position >= 0 && request.position < static_cast<int>(stall.ids.size());
+    const DailyCommodity* commodity =
+        known ? g_dailyCommodityConfig->itemList.find(stall.ids[request.position]) : nullptr;
+    if (!commodity) return answer(EstateCommodityResult::ESTATE_ERR_DAILY_COMMODITY_POS_ERR);
+    if (stall.sold.contains(request.position))
+        return answer(EstateCommodityResult::ESTATE_ERR_DAILY_COMMODITY_BUY_LIMIT);
+    const bool paid = commodity->cur_sell_gold > 0 ? record.payGold(commodity->cur_sell_gold)
+                                                   : record.payMoney(commodity->cur_sell_money);
+    if (!paid) return answer(static_cast<EstateCommodityResult>(0));
+    stall.sold.insert(request.position);
+    giveItem(session, commodity->item_id, commodity->item_count);
+    answer(EstateCommodityResult::ESTATE_OK);
+}
 
 void merchantExists(Session& session, const Packet_C2S_IsMerchantExist&) {
     const Merchant& merchant = session.state<Merchant>();
@@ -173,6 +214,8 @@ const Feature shops([](Sandbox& sandbox) {
     sandbox.on(sellerGoods);
     sandbox.on(buyFromSeller);
     sandbox.on(buyFromMall);
+    sandbox.on(queryCommodities);
+    sandbox.on(buyCommodity);
 });
 
 }  // namespace

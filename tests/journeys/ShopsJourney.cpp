@@ -1,7 +1,9 @@
+#include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/protocol/protocol_c2s_merchant.h"
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/shops/DiscountLayer.h"
 #include "game/screens/shops/MerchantLayer.h"
 #include "game/screens/shops/SellerLayer.h"
 #include "game/state/ChatBus.h"
@@ -9,6 +11,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_dailyCommodity.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/CountField.h"
 #include "tests/support/Journey.h"
@@ -129,6 +132,40 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     tap("common.label.no");
     EXPECT_EQ(server.count<Packet_C2S_SellerBuyItem>(), 2);
     EXPECT_EQ(seller.page(), 1);
+}
+
+// The estate's discount goods: one bought already, a hole where the rules lack a good, the positions after it keep
+// their numbers, and "don't ask again" spares the next question.
+TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
+    enterGame();
+    DiscountLayer::show();
+    DiscountLayer& shop = waitFor<DiscountLayer>();
+    waitWhileBusy();
+    DiscountLayer::show();
+    EXPECT_EQ(server.count<Packet_C2S_QueryCommodity>(), 1) << "opening it again does nothing";
+    EXPECT_GT(shop.secondsLeft(), 0);
+    EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 1);
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 4);
+    screenshot("shops/discount");
+
+    const double money = g_leadHero.money;
+    const double price = g_dailyCommodityConfig->itemList.at(3).cur_sell_money;
+    tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
+    EXPECT_TRUE(shows(containing(formatNumber(price))));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().position, 1);
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.money, money - price);
+    EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 2);
+    expectSamePurse();
+
+    // The fourth position lies past the hole, and goes out unasked.
+    tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
+    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().position, 3);
+    waitWhileBusy();
+    expectSamePurse();
+    expectSameItems();
 }
 
 }  // namespace

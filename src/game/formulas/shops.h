@@ -22,6 +22,9 @@ double sellerPrice(const SellerGood& good, int count, int discount, int cityDisc
 /// a purchase in the cooldown.
 double merchantPrice(int gold, int cityDiscount, double surcharge);
 
+/// The seconds from a local time of day until the discount goods change at the next 04:00, less one.
+int secondsUntilCommodityChange(int hour, int minute, int second);
+
 /// An offer without a start time always stands.
 bool isSellerOfferOn(std::int64_t startTime, std::int64_t endTime, std::int64_t serverTime);
 

@@ -96,6 +96,14 @@ TEST(Shops, TheMerchantRoundsUpTheCityDiscountBeforeTheSurcharge) {
     }
 }
 
+TEST(Shops, TheDiscountGoodsChangeAtFourInTheMorning) {
+    EXPECT_EQ(secondsUntilCommodityChange(4, 0, 0), 86'399);
+    EXPECT_EQ(secondsUntilCommodityChange(3, 59, 30), 29);
+    EXPECT_EQ(secondsUntilCommodityChange(0, 0, 0), 4 * 3600 - 1);
+    EXPECT_EQ(secondsUntilCommodityChange(23, 59, 59), 4 * 3600);
+    EXPECT_EQ(secondsUntilCommodityChange(12, 30, 0), 15 * 3600 + 30 * 60 - 1);
+}
+
 TEST(Shops, ThePrestigeListStopsAtTheFirstLockedRow) {
     EXPECT_EQ(listedPrestigeGoods(1499999).size(), 1U);
     EXPECT_EQ(listedPrestigeGoods(1500000).size(), 2U);

@@ -1,8 +1,10 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
+#include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Cooldowns.h"
+#include "game/state/DiscountShopStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/state/ServerState.h"
 #include "tests/game/state/StateTest.h"
@@ -147,6 +149,33 @@ TEST_F(ShopsReplies, TheMallTipIsNamedByTheCodeAndTheTabThatWasSent) {
         s2c_dispatch_all.deliver(each.reply);
         EXPECT_TRUE(tipped(each.tip)) << each.tip;
     }
+}
+
+// A discount purchase takes its price off and marks its position sold in the handler, with the shop closed, and by
+// the purchase that was asked for.
+TEST_F(ShopsReplies, ADiscountPurchaseIsBookedWithoutTheShop) {
+    g_leadHero.golds = 100;
+    g_leadHero.money = 9000;
+    s2c_dispatch_all.deliver(Packet_S2C_EstateQueryCommodityResult{{0, 3, 20}, {0}});
+    ASSERT_TRUE(discountShop.offer);
+    EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1}));
+    EXPECT_FALSE(discountShop.offer->commodityAt(3)) << "the rules lack commodity 20";
+    EXPECT_FALSE(discountShop.offer->commodityAt(4));
+
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateCommodityResult::ESTATE_OK});
+    EXPECT_EQ(g_leadHero.money, 9000) << "nobody asked";
+
+    const auto price = commodityPrice(*discountShop.offer->commodityAt(2), 2);
+    ASSERT_TRUE(price);
+    EXPECT_FALSE(price->inGold);
+    ASSERT_TRUE(buyCommodity(*price));
+    s2c_dispatch_all.deliver(
+        Packet_S2C_EstateBuyCommodityResult{EstateCommodityResult::ESTATE_ERR_DAILY_COMMODITY_BUY_LIMIT});
+    EXPECT_EQ(g_leadHero.money, 9000);
+    ASSERT_TRUE(buyCommodity(*price));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateCommodityResult::ESTATE_OK});
+    EXPECT_EQ(g_leadHero.money, 9000 - price->price);
+    EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1, 2}));
 }
 
 }  // namespace
