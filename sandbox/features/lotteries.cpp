@@ -4,7 +4,6 @@
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_util.h"
-#include "game/state/Constants.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
@@ -15,6 +14,8 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int GOLD_EGG_CARD = 400838;
+/// The gold eggs' entry in the table of activities.
+constexpr int GOLD_EGG_ACTIVITY = 4;
 constexpr int EGG_PRICE = 30;
 constexpr int EGG_DAYS = 3;
 
@@ -32,7 +33,7 @@ struct GoldEggEvent {
 
 void eggStatus(Session& session, const Packet_c2s_GoldEgg_CheckStatus&) {
     const GoldEggEvent& event = session.state<GoldEggEvent>();
-    session.send(Packet_s2c_Activity_Status{ACTIVITY_GOLDEGG, floorToInt(event.ends - Clock::seconds())});
+    session.send(Packet_s2c_Activity_Status{GOLD_EGG_ACTIVITY, floorToInt(event.ends - Clock::seconds())});
 }
 
 void eggInfos(Session& session, const Packet_c2s_GoldEgg_QueryInfos&) {
