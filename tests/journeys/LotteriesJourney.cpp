@@ -1,10 +1,13 @@
 #include "game/protocol/protocol_c2s_goldegg.h"
+#include "game/protocol/protocol_c2s_openserverreward.h"
 #include "game/screens/lotteries/GoldEggLayer.h"
 #include "game/screens/lotteries/GoldEggSeriesDialog.h"
+#include "game/screens/lotteries/OpenServerRewardLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GoldEggStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/OpenServerLottery.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/CountField.h"
@@ -90,6 +93,44 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     EXPECT_EQ(g_leadHero.golds, golds - 4 * EGG_PRICE);
     expectSamePurse();
     expectSameItems();
+}
+
+// The highlight jumps over the pool while the draw waits, the draw goes out three seconds later, and the reward won
+// is marked, its gold added by the client while the price comes by the server's totals.
+TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarked) {
+    enterGame();
+    openServerRewardLayer::show();
+    openServerRewardLayer& lottery = waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    ASSERT_TRUE(openServerLottery.infos);
+    const auto& rewards = openServerLottery.infos->reward;
+    ASSERT_EQ(rewards.size(), 12u);
+    EXPECT_TRUE(std::ranges::is_sorted(rewards, {}, &OpenServerReward::reward_id));
+    EXPECT_EQ(lotteryPool().size(), 10u) << "the veteran has won two";
+    EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 2);
+    advance(1.5);
+    EXPECT_TRUE(shows(containing(commonText("time.label.restTime", 4, "").substr(0, 6))));
+
+    const double golds = g_leadHero.golds;
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    tap("common.label.yes");
+    EXPECT_TRUE(lottery.isHighlightRunning());
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 0) << "the draw waits three seconds";
+    const int first = lottery.highlighted();
+    EXPECT_GT(first, 2) << "the highlight jumps only over the pool";
+    screenshot("lotteries/open-server-drawing");
+    advance(2.5);
+    EXPECT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
+    waitWhileBusy();
+    EXPECT_FALSE(lottery.isHighlightRunning());
+    // The third reward, 50 gold, is won.
+    EXPECT_EQ(lottery.highlighted(), 3);
+    EXPECT_TRUE(rewards[2].isWon());
+    EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 3);
+    EXPECT_EQ(g_leadHero.golds, golds);
+    expectSamePurse();
+    screenshot("lotteries/open-server-won");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/screens/later/Shops.h"
 #include "game/screens/later/Travel.h"
 #include "game/screens/later/TreasureHunt.h"
+#include "game/screens/lotteries/OpenServerRewardLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/GodWeaponStore.h"

@@ -6,10 +6,6 @@
 
 namespace ink {
 
-struct openServerRewardLayer {
-    static void show() { notBuilt("shops"); }
-};
-
 struct RouletteLayer {
     static void show();
 };
