@@ -38,6 +38,7 @@
 #include "game/state/Progress.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/RouletteStore.h"
 #include "game/state/ShakeStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/Requests.h"
