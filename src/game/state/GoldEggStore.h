@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/state/PendingRequest.h"

@@ -136,9 +136,9 @@ TEST_F(ShopsReplies, TheSellerListsWhatIsOnSaleAndRaisesItsBadge) {
 // The mall's tip is named by the code, with the second currency's own success text, and by the tab that was sent.
 TEST_F(ShopsReplies, TheMallTipIsNamedByTheCodeAndTheTabThatWasSent) {
     struct Case {
-        int tab;
+        int tab{};
         Packet_S2C_MaketBuyResult reply;
-        const char* tip;
+        const char* tip{};
     };
     const Case cases[]{{1, {}, "RESULT_4436_0"},
                        {2, {}, "RESULT_4436_9"},

@@ -22,7 +22,6 @@
 #include "game/screens/later/MapEvents.h"
 #include "game/screens/later/Pets.h"
 #include "game/screens/later/Sects.h"
-#include "game/screens/later/Shops.h"
 #include "game/screens/later/Travel.h"
 #include "game/screens/later/TreasureHunt.h"
 #include "game/screens/lotteries/OpenServerRewardLayer.h"

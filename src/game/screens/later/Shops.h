@@ -6,8 +6,9 @@
 
 namespace ink {
 
-struct RouletteLayer {
-    static void show();
+/// The roulette's score mall.
+struct ScoreMallLayer {
+    static void show() { notBuilt("shops"); }
 };
 
 }  // namespace ink

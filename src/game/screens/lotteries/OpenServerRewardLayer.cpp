@@ -67,7 +67,7 @@ openServerRewardLayer::openServerRewardLayer() : Dialog(PANEL) {
         .at(PANEL.width / 2, 64)
         .fitted(PANEL.width - 40);
     panel()
-        .add<PictureButton>(buttonTrio("UI/ui_7_66"), Size{80, 28}, [this] { draw(); })
+        .add<PictureButton>(buttonTrio("UI/ui_7_66"), Size{80, 28}, [this] { startDraw(); })
         .at(PANEL.width / 2, 30)
         .withPicture("UI/osr_start.png");
     lotteryListed.connect(*this, [this] { queryRewardInfo(); });
@@ -109,7 +109,7 @@ void openServerRewardLayer::addSlot(const OpenServerReward& reward, int position
     }
 }
 
-void openServerRewardLayer::draw() {
+void openServerRewardLayer::startDraw() {
     if (lotteryPool().empty()) return;
     const int price = openServerLottery.infos->cost_gold;
     confirm(

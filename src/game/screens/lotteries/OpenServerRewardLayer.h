@@ -26,7 +26,7 @@ public:
 private:
     void queryRewardInfo();
     void addSlot(const OpenServerReward& reward, int position);
-    void draw();
+    void startDraw();
     void purchase();
     void startRewardResult(std::optional<int> won);
     void jump();

@@ -81,7 +81,8 @@ void DiscountLayer::showOffer() {
         if (!commodity) continue;
         const int slot = position - 1;
         const double x = 14 + (slot % 2) * (CELL.width + 0);
-        const double y = FIRST_ROW - (slot / 2) * ROW_PITCH;
+        const int row = slot / 2;
+        const double y = FIRST_ROW - row * ROW_PITCH;
         Node& cell = cells->add().sized(CELL).anchored(Anchor::Left).at(x, y);
         addCell(cell, *commodity, position, offer.sold.contains(position));
     }

@@ -14,9 +14,11 @@
 namespace ink {
 namespace {
 
-const UnlistedScreen<MarketBuyDialog> unlisted{
-    "it sells a good that the mall has chosen",
-    [] { openScreen<MarketBuyDialog>(MarketTab::Gold, g_market->goldMarket.item.at(1), [](int) {}); }};
+void openForTheFirstGood() {
+    openScreen<MarketBuyDialog>(MarketTab::Gold, g_market->goldMarket.item.at(1), [](int) {});
+}
+
+const UnlistedScreen<MarketBuyDialog> unlisted{"it sells a good that the mall has chosen", openForTheFirstGood};
 
 constexpr Size PANEL{260, 200};
 constexpr double CAPTION_X = 28, VALUE_X = 120;

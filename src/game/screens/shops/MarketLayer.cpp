@@ -23,7 +23,7 @@ namespace {
 const ListedScreen<MarketLayer> listed;
 
 constexpr Size TILE{146, 66};
-constexpr double GRID_LEFT = 14, GRID_TOP = 262, COLUMNS = 3;
+constexpr double GRID_LEFT = 14, GRID_TOP = 262;
 
 const MarketTabLook GOLD_LOOK{"MARKET_4",
                               "UI/ui_4_88.png",
@@ -116,7 +116,8 @@ void MarketLayer::showGoods() {
     for (int position = first; position <= last; ++position) {
         const int slot = position - first;
         const double x = GRID_LEFT + (slot % 3) * (TILE.width + 4);
-        const double y = GRID_TOP - (slot / 3 + 1) * (TILE.height + 4);
+        const int row = slot / 3 + 1;
+        const double y = GRID_TOP - row * (TILE.height + 4);
         Node& tile = goods->add().sized(TILE).anchored(Anchor::BottomLeft).at(x, y);
         addTile(tile, section.item.at(position), position);
     }

@@ -96,7 +96,8 @@ void MerchantLayer::createGoodsList() {
     if (!g_kAllGoods) return;
     for (int position = 0; position < static_cast<int>(g_kAllGoods->size()); ++position) {
         const double x = GRID_LEFT + (position % 4) * (TILE.width + 3);
-        const double y = GRID_TOP - (position / 4 + 1) * (TILE.height + 3);
+        const int row = position / 4 + 1;
+        const double y = GRID_TOP - row * (TILE.height + 3);
         Node& tile = goods->add().sized(TILE).anchored(Anchor::BottomLeft).at(x, y);
         addTile(tile, (*g_kAllGoods)[position], position);
     }

@@ -26,11 +26,12 @@
 namespace ink {
 namespace {
 
-const UnlistedScreen<SellerLayer> unlisted{"he opens from his NPC, who greets the player", [] {
-                                               const SceneNpcConfig& seller =
-                                                   g_sceneConfig.at(MAIN_CITY_MAP).npc.at(SELLER_NPC);
-                                               SellerLayer::show(std::to_string(seller.headid), seller.dialog);
-                                           }};
+void openAtTheMainCity() {
+    const SceneNpcConfig& seller = g_sceneConfig.at(MAIN_CITY_MAP).npc.at(SELLER_NPC);
+    SellerLayer::show(std::to_string(seller.headid), seller.dialog);
+}
+
+const UnlistedScreen<SellerLayer> unlisted{"he opens from his NPC, who greets the player", openAtTheMainCity};
 
 constexpr Size PANEL{450, 300}, TILE{104, 94};
 constexpr double GRID_LEFT = 11, GRID_TOP = 218;
@@ -82,7 +83,8 @@ void SellerLayer::updateGoods(int page) {
     for (std::size_t at = first; at < std::min(first + PAGE_SIZE, onSale.size()); ++at) {
         const std::size_t slot = at - first;
         const double x = GRID_LEFT + static_cast<double>(slot % 4) * (TILE.width + 3);
-        const double y = GRID_TOP - static_cast<double>(slot / 4 + 1) * (TILE.height + 3);
+        const auto row = static_cast<int>(slot / 4) + 1;
+        const double y = GRID_TOP - row * (TILE.height + 3);
         addTile(goods->add().sized(TILE).anchored(Anchor::BottomLeft).at(x, y), onSale[at]);
     }
 }
