@@ -1,5 +1,6 @@
 #include "game/protocol/protocol_c2s_roulette.h"
 #include "game/screens/roulette/RouletteLayer.h"
+#include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
@@ -103,6 +104,42 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
     EXPECT_EQ(g_leadHero.xiuwei, serverRole().xiuwei);
     EXPECT_FALSE(rouletteRun.unsettled);
+}
+
+// The score mall sells for the roulette's score: the stock and both score labels drop, a sold-out good cannot be
+// bought, and the list is asked for once.
+TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
+    enterGame();
+    openRoulette();
+    EXPECT_EQ(rouletteRun.total_credits, 120);
+    tap(text("ROULETTE_2").in(a<RouletteLayer>()));
+    waitFor<ScoreMallLayer>();
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_MallQuery>(), 1);
+    ASSERT_TRUE(g_mallItemInfo);
+    EXPECT_TRUE(shows(commonText("EXCHANGE_SCORE_3") + "120"));
+    screenshot("roulette/score-mall");
+
+    tap(text("ROULETTE_MALL_1").in(a<ScoreMallLayer>()).nth(0));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_MallBuyCommodity>().commodity_idx, 0);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("RESULT_6663_0"));
+    EXPECT_EQ(g_mallItemInfo->items[0].current_count, 1);
+    EXPECT_EQ(rouletteRun.total_credits, 90);
+    EXPECT_TRUE(shows(commonText("EXCHANGE_SCORE_3") + "90"));
+    EXPECT_TRUE(shows(commonText("roulette.label.getScore", 90)));
+    expectSameItems();
+
+    // The third good is sold out.
+    EXPECT_TRUE(shows(picture("UI/ui_4_143.png").in(a<ScoreMallLayer>())));
+    tap(text("common.label.buy").in(a<ScoreMallLayer>()).nth(0));
+    EXPECT_FALSE(shows(text("common.label.yes"))) << "its button is off";
+
+    tapClose(a<ScoreMallLayer>());
+    ScoreMallLayer::show();
+    waitFor<ScoreMallLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_MallQuery>(), 1) << "the list is kept";
 }
 
 }  // namespace

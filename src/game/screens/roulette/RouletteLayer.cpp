@@ -8,7 +8,7 @@
 #include "game/formulas/Colors.h"
 #include "game/formulas/roulette.h"
 #include "game/protocol/Dispatch.h"
-#include "game/screens/later/Shops.h"
+#include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
