@@ -10,7 +10,7 @@ inline constexpr MessageType C2S_IS_MERCHANT_EXIST = C2S_MERCHANT_SEGMENT + 2;
 inline constexpr MessageType C2S_GET_MERCHANT_EXIST_TIME = C2S_MERCHANT_SEGMENT + 3;
 inline constexpr MessageType C2S_GET_SELLER_INFO = C2S_MERCHANT_SEGMENT + 20;
 inline constexpr MessageType C2S_SELLER_BUY_ITEM = C2S_MERCHANT_SEGMENT + 21;
-// C2S_MERCHANT_SEGMENT + 22 is the mall's older purchase without the tab, which nothing sends.
+inline constexpr MessageType C2S_MARKET_BUT_ITEM = C2S_MERCHANT_SEGMENT + 22;
 inline constexpr MessageType C2S_MARKET_BUT_ITEM_1_2_7 = C2S_MERCHANT_SEGMENT + 23;
 
 struct Packet_C2S_GetMerchantItems {
@@ -50,6 +50,15 @@ struct Packet_C2S_SellerBuyItem {
     std::int16_t count{};
 
     void fields(Wire& wire) { wire(npc_id, id, count); }
+};
+
+/// The mall's older purchase, without the tab, which nothing sends.
+struct Packet_C2S_MarketBuyItem {
+    static constexpr MessageType MESSAGE = C2S_MARKET_BUT_ITEM;
+    std::int32_t index{};
+    std::int32_t count{};
+
+    void fields(Wire& wire) { wire(index, count); }
 };
 
 /// A mall purchase: the tab (1 gold, 2 the second currency) and the good's position in it, from 0.

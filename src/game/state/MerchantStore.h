@@ -65,6 +65,8 @@ struct MerchantMove {
 inline Signal<const MerchantMove&> merchantMoved;
 /// The goods or their stock have changed.
 inline Signal<> merchantGoodsChanged;
+/// The seconds that the merchant still stays, as the server has just told them.
+inline Signal<int> merchantRestTimeTold;
 /// A purchase from the merchant went through and started the cooldown.
 inline Signal<> merchantBought;
 /// The seller's goods have been announced anew.

@@ -72,6 +72,11 @@ void transaction_MerchantAppearNtf(const Packet_S2C_MerchantAppearNtf& reply) {
     postMerchantAppeared();
 }
 
+// Only the merchant's screen shows it; the presence keeps what the appearance told.
+void transaction_GetMerchantExistTimeResult(const Packet_S2C_GetMerchantExistTimeResult& reply) {
+    merchantRestTimeTold.emit(reply.rest_time);
+}
+
 void transaction_MerchantDisappearNtf(const Packet_S2C_MerchantDisappearNtf&) {
     // The screen and the city hear of the scene that he leaves before it is forgotten.
     merchantMoved.emit({.arrived = false, .sceneId = g_kMerchant.scene_id});
@@ -112,11 +117,19 @@ void transaction_MaketBuyResult(const Packet_S2C_MaketBuyResult& reply) {
     mallPurchaseAnswered.emit(sent->tab);
 }
 
-const Handlers handlers{
-    transaction_GetMerchantItemsResult, transaction_MerchantExistResult, transaction_GetMerchantBuyItemResult,
-    transaction_GetMerchantUpdateNtf,   transaction_MerchantBuyItemNtf,  transaction_MerchantAppearNtf,
-    transaction_MerchantDisappearNtf,   transaction_GetSellerInfoResult, transaction_SellerBuyResult,
-    transaction_SellerItemsUpdateNtf,   transaction_SellerInfoAlter,     transaction_MaketBuyResult};
+const Handlers handlers{transaction_GetMerchantItemsResult,
+                        transaction_MerchantExistResult,
+                        transaction_GetMerchantBuyItemResult,
+                        transaction_GetMerchantUpdateNtf,
+                        transaction_MerchantBuyItemNtf,
+                        transaction_MerchantAppearNtf,
+                        transaction_GetMerchantExistTimeResult,
+                        transaction_MerchantDisappearNtf,
+                        transaction_GetSellerInfoResult,
+                        transaction_SellerBuyResult,
+                        transaction_SellerItemsUpdateNtf,
+                        transaction_SellerInfoAlter,
+                        transaction_MaketBuyResult};
 
 }  // namespace
 }  // namespace ink

@@ -43,6 +43,7 @@ TEST(ShopsLayouts, ConditionalFieldsAndFixedLists) {
     EXPECT_TRUE(notice.attrs.empty());
 
     EXPECT_EQ(hexOf(Packet_C2S_MarketBuyItem_1_2_7{2, 9, 3}), hex("02 09000000 03000000"));
+    EXPECT_EQ(hexOf(Packet_C2S_MarketBuyItem{9, 3}), hex("09000000 03000000"));
     EXPECT_EQ(hexOf(Packet_C2S_MerchantBuyItem{7, 1}), hex("0700 01"));
     EXPECT_EQ(hexOf(Packet_C2S_SellerBuyItem{300225, 4, 12}), hex("c1940400 0400 0c00"));
 }

@@ -75,8 +75,7 @@ MerchantLayer::MerchantLayer() : Dialog(PANEL) {
 
     merchantGoodsChanged.connect(*this, [this] { createGoodsList(); });
     merchantBought.connect(*this, [this] { setCDTime(); });
-    s2c_dispatch_all.listen<Packet_S2C_GetMerchantExistTimeResult>(
-        *this, [this](const auto& reply) { setRestTime(reply.rest_time); });
+    merchantRestTimeTold.connect(*this, [this](int seconds) { setRestTime(seconds); });
     send(Packet_C2S_GetMerchantItems{});
     send(Packet_C2S_GetMerchantExistTime{});
     if (purchaseCooldown().isRunning()) setCDTime();
