@@ -173,6 +173,8 @@ void RouletteLayer::startCallback() {
 }
 
 void RouletteLayer::showLotResult(SpinAnswer& answer) {
+    // The reward is the server's number: one that no slot holds is booked at once, with no turn of the wheel.
+    if (answer.spin.rewardId < 0 || answer.spin.rewardId >= ROULETTE_SLOTS) return;
     answer.wheelTurns = true;
     updateCardNum();
     start->setEnabled(false);
