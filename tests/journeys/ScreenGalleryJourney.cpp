@@ -70,6 +70,7 @@
 #include "game/screens/instances/StrategyLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/lotteries/OpenServerRewardLayer.h"
 #include "game/screens/mail/MailLayer.h"
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
@@ -77,8 +78,15 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
+}
+
+#include "game/screens/roulette/RouletteLayer.h"
+#include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
+#include "game/screens/shops/DiscountLayer.h"
+#include "game/screens/shops/MarketLayer.h"
+#include "game/screens/shops/MerchantLayer.h"
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
@@ -741,6 +749,34 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, Gangs) {
     CreateGangPanel::show();
     waitFor<CreateGangPanel>();
     photograph("gang-create");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, ShopsAndLotteries) {
+    enterGameAsVeteran();
+    MarketLayer::show();
+    waitFor<MarketLayer>();
+    photograph("mall");
+    closeWindow<MarketLayer>();
+    MerchantLayer::show();
+    waitFor<MerchantLayer>();
+    photograph("merchant");
+    closeWindow<MerchantLayer>();
+    DiscountLayer::show();
+    waitFor<DiscountLayer>();
+    photograph("discount-shop");
+    closeWindow<DiscountLayer>();
+    RouletteLayer::show();
+    waitFor<RouletteLayer>();
+    photograph("roulette");
+    ScoreMallLayer::show();
+    waitFor<ScoreMallLayer>();
+    photograph("score-mall");
+    closeWindow<ScoreMallLayer>();
+    closeWindow<RouletteLayer>();
+    openServerRewardLayer::show();
+    waitFor<openServerRewardLayer>();
+    photograph("open-server-lottery");
+    closeWindow<openServerRewardLayer>();
 }
 
 }  // namespace
