@@ -114,7 +114,9 @@ TEST_BOTH_EDITIONS(GangMembersJourney, AChairmanExpelsAMemberAndDecidesOnApplica
     EXPECT_TRUE(chatHas(gang().name.in(edition)));
     tap("gang.label.invist");
     settle();
-    EXPECT_TRUE(tipped(commonText("gang.label.waitNextInvist", 60)));
+    // The server counts down the minute from the first call; under a second of it has passed.
+    EXPECT_TRUE(tipped(commonText("gang.label.waitNextInvist", 60)) ||
+                tipped(commonText("gang.label.waitNextInvist", 59)));
 }
 
 TEST_F(GangMembersJourney, AnExpulsionAnsweredLateRemovesTheMemberThatWasNamed) {
