@@ -78,8 +78,6 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
-}
-
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/screens/settings/SettingLayer.h"
