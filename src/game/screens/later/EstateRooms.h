@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/screens/wing/EstateWingLayer.h"
+#include "game/screens/workshop/WorkshopBag.h"
 #include "platform/base/NotBuilt.h"
 
 namespace ink {
@@ -30,16 +32,6 @@ struct EstateEventLayer {
 
 struct EstateLevelUpLayer {
     static void show() { notBuilt("estate level-up"); }
-};
-
-/// Opens the wing on the running scene once its state has arrived.
-struct EstateWingLayer {
-    static void load() { notBuilt("estate wing"); }
-};
-
-/// The bag over the own workshop, shown while goods are ready to collect.
-struct WorkshopBag {
-    static void addTo(Node&) { notBuilt("workshop"); }
 };
 
 }  // namespace ink
