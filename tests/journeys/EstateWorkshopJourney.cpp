@@ -19,8 +19,8 @@
 namespace ink::test {
 namespace {
 
-/// The veteran's queue: a good of the first grade ready, one of the second producing and a long one waiting.
-constexpr int READY_GOOD = 400122, PRODUCING_GOOD = 400126, SECOND_GRADE_GOOD = 400127;
+/// The veteran's queue has a good of the first grade ready, one of the second producing and a long one waiting.
+constexpr int PRODUCING_GOOD = 400126, SECOND_GRADE_GOOD = 400127;
 
 class EstateWorkshopJourney : public Journey {
 protected:

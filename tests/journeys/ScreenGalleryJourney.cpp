@@ -80,6 +80,8 @@
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/screens/wing/EstateWingLayer.h"
+#include "game/screens/workshop/WorkshopLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
@@ -650,6 +652,20 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
     tap("friend.label.enterEstate");
     waitFor<OtherEstateLayer>();
     photograph("estate-visited");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    tap(picture("UI/135_01.png"));
+    waitFor<WorkshopLayer>();
+    photograph("estate-workshop");
+    closeWindow<BaseLayer>();
+    // The guests' notice button stands over the wing's middle.
+    tapAt({302, 216});
+    waitFor<EstateWingLayer>();
+    photograph("estate-wing");
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST(EstateWorkshopLayouts, HoldTheirBytes) {
     // Four boxes follow whatever the count says.
     Packet_S2C_EstateWingQueryBox boxes{.result = 1, .box_open_times = 1, .resource_count = 2};
     boxes.box_open_status[3] = {4, 1, 5};
-    EXPECT_EQ(hexOf(boxes), hex("01 01000000 02000000" + std::string(3 * 12 * 2, '0') + "04000000 01000000 05000000"));
+    const std::string threeClosedBoxes(std::size_t{72}, '0');
+    EXPECT_EQ(hexOf(boxes), hex("01 01000000 02000000" + threeClosedBoxes + "04000000 01000000 05000000"));
 }
 
 TEST_F(WorkshopReplies, TheQueueRunsOnTheClockAndABagCollectGainsItsExperience) {

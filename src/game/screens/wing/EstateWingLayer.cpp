@@ -130,7 +130,8 @@ void EstateWingLayer::onExit() {
 
 Point EstateWingLayer::cardPosition(int level) const {
     const int index = level - 1;
-    return {CARD_LEFT + CARD_PITCH_X * (index % 2), CARD_TOP - CARD_PITCH_Y * (index / 2)};
+    const int row = index / 2;
+    return {CARD_LEFT + CARD_PITCH_X * (index % 2), CARD_TOP - CARD_PITCH_Y * row};
 }
 
 void EstateWingLayer::initUI() {
