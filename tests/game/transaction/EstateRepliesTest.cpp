@@ -139,7 +139,11 @@ TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
     ASSERT_TRUE(visitEstate(HOST_A));
     EXPECT_FALSE(visitEstate(HOST_B)) << "one at a time";
     s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = VisitResult::Closed});
-    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("target.estate.closed")));
+    ASSERT_TRUE(visitEstate(HOST_A));
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = VisitResult{5}});
+    EXPECT_THAT(raisedTips,
+                testing::ElementsAre(commonText("target.estate.closed"), commonText("common.label.unknowError")));
+    EXPECT_EQ(shown, 0);
     ASSERT_TRUE(visitEstate(HOST_A));
     s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.charac_id = HOST_A, .targetBooths = {booth(1, SELLER)}});
     EXPECT_EQ(shown, 1);
