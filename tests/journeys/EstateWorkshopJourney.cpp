@@ -95,6 +95,15 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     EXPECT_EQ(g_kWorkShopInfo.queue->size(), 1U);
     expectSamePurse();
     screenshot("workshop/collected");
+
+    // The rest of the level bought with gold: the next level, from nothing.
+    const int level = EstateInfo.workshop.level;
+    tap(picture("UI/forge_levelup_1.png").in(a<WorkshopLayer>()));
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = level + 1}));
+    EXPECT_TRUE(tipped("REEL_19"));
+    expectSamePurse();
 }
 
 TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStoppedAndOpensABox) {

@@ -12,7 +12,6 @@
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateChoices.h"
 #include "game/state/EstateStore.h"
-#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Vip.h"
 #include "game/state/WingStore.h"
@@ -290,9 +289,7 @@ void EstateWingLayer::showTraining(bool practising) {
 
 void EstateWingLayer::clearCDCallback() {
     const double price = wingCooldownClearPrice();
-    if (!canAffordFrom(g_leadHero.golds, price, "")) {
-        return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
-    }
+    if (g_leadHero.golds < price) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
     const auto clear = [price] {
         sendAndWait<Packet_S2C_ClearCDTimeResult>(
             Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_WING, .gold = static_cast<std::uint32_t>(price)});
