@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/estateRules.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
@@ -39,7 +40,6 @@ constexpr Color OPEN_COOLDOWN{0, 255, 255};
 constexpr Color LOCKED_COOLDOWN{255, 0, 0};
 constexpr double AUTO_PRACTICE_DELAY = 0.5;
 constexpr int BOUGHT_LEVEL = 3;
-constexpr int SERVANT_LEVELS_PER_CARD = 3;
 
 const ListedScreen<EstateWingLayer> listed{[] { EstateWingLayer::load(); }};
 
@@ -221,12 +221,7 @@ void EstateWingLayer::createSlaveryCard(int level) {
     const bool active = wingStore.isActive(level);
     auto& button = cardLayer->add<Button>(CARD, [this, level] { slaveryCardCallback(level); }).at(cardPosition(level));
     card = button;
-    const WingLevelConfig* config = levelConfig(level);
-    const int servant = EstateInfo.servantLvl;
-    const int picture = servant >= SERVANT_LEVELS_PER_CARD * level       ? 3
-                        : servant >= SERVANT_LEVELS_PER_CARD * level - 1 ? 2
-                                                                         : 1;
-    const std::string name = config ? config->cardArray.at(picture) : std::string();
+    const std::string name = levelConfig(level) ? wingCardPicture(level, EstateInfo.servantLvl) : std::string();
     auto& face = button.add<DynamicSprite>("UI/" + name + "_1.png", Size{66, 96}).at(CARD.center());
     if (!active) face.tinted(GREY);
     const bool isCurrent = level == wingStore.current;
