@@ -60,8 +60,7 @@ void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
     if (workshop.queue) {
         const auto found = std::ranges::find(*workshop.queue, reply.res_id, &WorkshopEntry::res_id);
         if (found != workshop.queue->end()) {
-            raiseTipText(commonText("innerforce.tip.got") + itemName(found->res_model_id) + "*" +
-                         std::to_string(reply.res_count));
+            raiseTip("workshop.tip.collected", itemName(found->res_model_id), reply.res_count);
             workshop.queue->erase(found);
         }
     }
