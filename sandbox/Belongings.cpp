@@ -10,6 +10,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/Meridians.h"
 
 namespace ink::sandbox {
@@ -26,7 +27,10 @@ void furnishVeteran(LeadRole& role) {
     role.money = 5'000'000;
     role.golds = 50'000;
     role.antecedents = role.xiuwei = 200'000;
-    role.prestige = 650'000;
+    role.prestige = 2'500'000;
+    role.areaLvl = 120;
+    role.day_reward_state = 1;
+    role.day_reward_prestige = 600;
     role.foundry_score = role.foob = 5'000;
     role.vip_level = 6;
     role.vip_pay_sum = 10'000;
@@ -34,6 +38,9 @@ void furnishVeteran(LeadRole& role) {
     role.guid_step = -1;
     role.potential = 48'000;
     role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
+    role.iGangId = VETERAN_GANG_ID;
+    role.gang_position = GANG_POSITION_CHAIRMAN;
+    role.gang_flag = VETERAN_GANG_FLAG;
     for (const auto& [modelId, model] : g_items) {
         const ItemUseLimit unused{modelId, model.countlimit.value_or(0)};
         if (model.itemType == ItemType::MarrowPill) role.xisui.push_back(unused);

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "bench/Budget.h"
+#include "game/screens/map/FigureMap.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/Director.h"
 #include "tests/support/Journey.h"
 
@@ -22,6 +24,16 @@ inline double millisecondsOfFrame(const std::function<void()>& work = {}) {
         if (work) work();
         director().step();
     });
+}
+
+/// Sends each figure of the map on show that stands still off to a random point of the area, at 110 units a second.
+inline void keepFiguresWalking(Rect area) {
+    for (const auto& [id, figure] : FigureMap::current()->g_role_list()) {
+        if (figure->isWalking()) continue;
+        const Point goal{randomInt(static_cast<int>(area.x), static_cast<int>(area.right())),
+                         randomInt(static_cast<int>(area.y), static_cast<int>(area.top()))};
+        figure->walkTo(goal, (goal - figure->position()).length() / 110);
+    }
 }
 
 }  // namespace ink::bench

@@ -24,26 +24,17 @@ public:
         }
         enterGameAsVeteran();
         // Fetches the walking animations.
-        keepWalking();
+        keepFiguresWalking(Rect{30, 50, 420, 70});
         settle();
         director().setDrawing(Drawing::WithoutRasterising);
     }
 
     double millisecondsOfWalking() {
-        keepWalking();
+        keepFiguresWalking(Rect{30, 50, 420, 70});
         return millisecondsOfFrame();
     }
 
     static std::size_t figureCount() { return FigureMap::current()->g_role_list().size(); }
-
-private:
-    static void keepWalking() {
-        for (const auto& [id, figure] : FigureMap::current()->g_role_list()) {
-            if (figure->isWalking()) continue;
-            const Point goal{randomInt(30, 450), randomInt(50, 120)};
-            figure->walkTo(goal, (goal - figure->position()).length() / 110);
-        }
-    }
 };
 
 void crowdedCity(benchmark::State& state) {

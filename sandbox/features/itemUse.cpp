@@ -3,6 +3,7 @@
 
 #include "game/formulas/heartMethods.h"
 #include "game/formulas/heroExperience.h"
+#include "game/formulas/suitStones.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_c2s_skill.h"
@@ -22,6 +23,7 @@
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Skills.h"
+#include "sandbox/SuitStones.h"
 
 namespace ink::sandbox {
 namespace {
@@ -190,6 +192,23 @@ void useCostume(Session& session, const Packet_C2S_UseFashionItem& request) {
     session.send(Packet_S2C_UseFashionItemResult{verdict(model != nullptr)});
 }
 
+/// The pack's stones, at the first level, join the loose ones that the stone list gives next.
+void useStonePack(Session& session, const Packet_C2S_UseAddStoneItem& request) {
+    const ItemConfig* model = g_items.find(spend(session, request.item_id, request.count));
+    const ItemObtainEntry* gift = model ? model->obtain.find(0) : nullptr;
+    if (gift)
+        addStones(session.state<StoneHoard>().loose, SuitStoneId::fromModel(gift->id), gift->count * request.count);
+    session.send(Packet_S2C_UseAddStoneItemResult{verdict(model != nullptr)});
+}
+
+/// The client adds the pack's crystals by itself.
+void useCrystalPack(Session& session, const Packet_C2S_UseAddCrystalItem& request) {
+    const ItemConfig* model = g_items.find(spend(session, request.item_id, request.count));
+    if (const ItemObtainEntry* gift = model ? model->obtain.find(0) : nullptr)
+        session.state<StoneHoard>().crystals[gift->id] += gift->count * request.count;
+    session.send(Packet_S2C_UseAddCrystalItemResult{verdict(model != nullptr)});
+}
+
 template <typename Request, typename Reply>
 void useOne(Session& session, const Request& request) {
     session.send(Reply{verdict(spend(session, request.item_id, 1, LoweredBy::Server) != 0)});
@@ -211,8 +230,8 @@ const Feature itemUse([](Sandbox& sandbox) {
     sandbox.on(useLimited<Packet_C2S_UseXisuidanItem, Packet_S2C_UseXisuidanItemResult, &LeadRole::xisui>);
     sandbox.on(useLimited<Packet_C2S_UseZhuguoItem, Packet_S2C_UseZhuguoItemResult, &LeadRole::Zhuguo>);
     sandbox.on(useCounted<Packet_C2S_UseAddTowerAtkItem, Packet_S2C_UseAddTowerAtkItemResult>);
-    sandbox.on(useCounted<Packet_C2S_UseAddStoneItem, Packet_S2C_UseAddStoneItemResult>);
-    sandbox.on(useCounted<Packet_C2S_UseAddCrystalItem, Packet_S2C_UseAddCrystalItemResult>);
+    sandbox.on(useStonePack);
+    sandbox.on(useCrystalPack);
     sandbox.on(useCostume);
     sandbox.on(useOne<Packet_C2S_UseGodWeaponItem, Packet_S2C_UseGodWeaponItemResult>);
 });

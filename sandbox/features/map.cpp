@@ -8,6 +8,7 @@
 #include "game/tables/xml_scene.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Tower.h"
 #include "sandbox/Townsfolk.h"
 
 namespace ink::sandbox {
@@ -163,6 +164,7 @@ void enterScene(Session& session, const Packet_C2S_MapEnterScene&) {
 }
 
 void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
+    if (isInTower(session)) return;
     const SceneConfig* city = cityOf(session);
     if (!city) return;
     Visit& visit = session.state<Visit>();

@@ -7,6 +7,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/OtherPlayers.h"
@@ -27,6 +28,10 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     const RoleRecord& record = role.state<RoleRecord>();
     OtherPlayerHeroes player{.charac_name = name, .beauty = record.beauty};
     player.innerforce_lvl = static_cast<std::int16_t>(record.inner_force_lvl);
+    if (const SandboxGang* gang = role.sandbox.state<GangWorld>().find(record.iGangId)) {
+        player.gang_name = gang->name.in(role.edition);
+        for (const auto& [skill, level] : gang->skills) player.gang_skills.push_back({skill, level});
+    }
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.recruited) continue;
         OtherPlayerHero& listed = player.heroes.emplace_back(OtherPlayerHero{.hero_id = hero.id,
@@ -131,6 +136,7 @@ void showHeroes(Session& session, const Packet_C2S_GetTargetHeroesDetailByName& 
         return sendHeroes(session, std::move(heroes), worn);
     }
     Role stranger(session.sandbox, 0, RoleKind::Veteran);
+    stranger.edition = session.edition;
     sendHeroes(session, heroesOf(stranger, request.charac_name), wornItemsOf(stranger));
 }
 

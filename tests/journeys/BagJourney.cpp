@@ -240,6 +240,8 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
         doubleTap(cellOf(modelId));
         EXPECT_LT(getCurrentItemCount(modelId), held) << modelId;
     }
+    ASSERT_TRUE(g_towerInfo);
+    const int towerAttacks = g_towerInfo->rest_count;
     // Money, gold, box, ticket, tower stone, crystals, fruit.
     for (const int modelId : {400262, 400668, 400831, 400416, 400450, 401024, 403520}) {
         const int held = getCurrentItemCount(modelId);
@@ -248,7 +250,7 @@ TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     }
     EXPECT_EQ(EstateInfo.servantLvl, 13);
     EXPECT_EQ(g_leadHero.drift_rest_income, 9);
-    EXPECT_EQ(g_towerInfo.rest_count, 2);
+    EXPECT_EQ(g_towerInfo->rest_count, towerAttacks + 2);
     // The veteran's two costumes, one of them for longer.
     EXPECT_EQ(g_fashionInfo.size(), 2u);
 

@@ -131,7 +131,8 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     enterGameAsVeteran();
     EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_MAP_QUERY_FIRST_RANK, C2S_MAP_ENTER_SCENE}));
     EXPECT_EQ(countOf(a<MapAvatar>()), 6);
-    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<MapAvatar>())));
+    // The veteran's name carries his gang's flag.
+    EXPECT_TRUE(shows(text(g_leadHero.gang_flag + "·" + g_leadHero.rolename).in(a<MapAvatar>())));
     EXPECT_TRUE(shows(picture("Body/100001.png")));
     for (const MapRoleInfo& townsman : sandbox::Townsfolk::cast()) {
         EXPECT_TRUE(shows(containing(townsName(townsman.name)).in(a<MapAvatar>())));

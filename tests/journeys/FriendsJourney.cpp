@@ -17,14 +17,15 @@
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/FriendStore.h"
-#include "game/state/GangStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_items.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
+#include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -150,7 +151,9 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_EQ(invited, std::ranges::find(AllFriends, townsName("燕归人"), &FriendInfo::charac_name)->charac_id);
 
     Hall_visitor = {{invited}};
-    AllGangMembers = {{g_leadHero.roleid, g_leadHero.rolename, 120}, {5, "帮众", 31}};
+    // The veteran's gang lists the veteran and one member besides.
+    server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID)->members = {
+        {.row = {.charac_id = 5, .name = "帮众", .level = 31}, .vietnameseName = "帮众"}};
     InviteListLayer::show();
     const Target invite = text("estate.invite.title").in(a<InviteListLayer>());
     tap(invite.near(townsName("燕归人")));

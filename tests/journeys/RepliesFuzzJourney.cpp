@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/MessageCatalogue.h"
 #include "game/screens/battle/BattleField.h"
@@ -45,13 +46,19 @@ const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
 const std::set<std::string> UNCHECKED_REPLIES{"ink::Packet_s2c_OnlineActivityGetReward",
                                               "ink::Packet_s2c_OnlineActivityDetailInfo"};
 
+/// A broadcast that arrives inside the chat packet, under its inner type.
+bool isWrappedBroadcast(const MessageKind& kind) {
+    return kind.name().starts_with("ink::Update_") && chatBroadcastHandlers.contains(kind.type);
+}
+
 std::vector<const MessageKind*> replyKinds() {
     std::vector<const MessageKind*> replies;
     for (const MessageKind* kind : allMessageKinds()) {
         // Replies are named Packet_S2C_ or Packet_s2c_.
         const std::string name = kind->name();
         if (UNCHECKED_REPLIES.contains(name)) continue;
-        if (name.find("_S2C_") != std::string::npos || name.find("_s2c_") != std::string::npos) replies.push_back(kind);
+        const bool isReply = name.find("_S2C_") != std::string::npos || name.find("_s2c_") != std::string::npos;
+        if (isReply || isWrappedBroadcast(*kind)) replies.push_back(kind);
     }
     std::ranges::sort(replies, {}, &MessageKind::type);
     return replies;
@@ -145,7 +152,11 @@ private:
             return connection ? connection->traffic().bytesSent : 0;
         };
         const auto before = sent();
-        s2c_dispatch_all.dispatch(ProtocolPacket(kind.type, body));
+        if (isWrappedBroadcast(kind)) {
+            s2c_dispatch_all.deliver(Packet_S2C_ChatMsgData{ChatChannel::Gang, kind.type, {body.begin(), body.end()}});
+        } else {
+            s2c_dispatch_all.dispatch(ProtocolPacket(kind.type, body));
+        }
         if (sent() != before) settle();
     }
 };

@@ -10,6 +10,8 @@
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/activity/ShakeLayer.h"
+#include "game/screens/arena/ArenaExchangeLayer.h"
+#include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/MainHeroAttrLayer.h"
 #include "game/screens/bag/SwapPopup.h"
@@ -23,11 +25,15 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/boss/BossLayer.h"
+#include "game/screens/boss/BossPanels.h"
 #include "game/screens/chat/ChannelPopup.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
+#include "game/screens/digging/DigLayer.h"
+#include "game/screens/digging/DigPanels.h"
 #include "game/screens/estate/BoothInfoLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/ManageLayer.h"
@@ -43,6 +49,9 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/gang/CreateGangPanel.h"
+#include "game/screens/gang/GangInfoPage.h"
+#include "game/screens/gang/GangListPage.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/heroes/GodHeroLayer.h"
@@ -65,11 +74,15 @@
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/rankings/FightRankLayer.h"
+#include "game/screens/rankings/RankLayer.h"
+#include "game/screens/rankings/RankingLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
+#include "game/screens/suitstones/SuitStoneEffectLayer.h"
 #include "game/screens/titles/TitleLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
@@ -279,6 +292,14 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheForge) {
     photograph("forge-strengthen");
     tap("text.equip.replace");
     photograph("forge-refine");
+    tap("text.suit.stone");
+    photograph("forge-suitstones");
+    tap("text.suit.upgrade");
+    photograph("forge-stone-upgrade");
+    tap("castellan.label.lookup");
+    waitFor<SuitStoneEffectLayer>();
+    photograph("suitstone-sets");
+    closeWindow<SuitStoneEffectLayer>();
     closeWindow<BaseLayer>();
 
     EquipCompositeLayer::show();
@@ -623,6 +644,68 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, GodWeapons) {
     tap("godWeapon.label.grave");
     waitFor<MagicArmsLayerGrave>();
     photograph("godweapon-grave");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, CrystalDiggingAndTheBossLadder) {
+    enterGameAsVeteran();
+    DigLayer::loadDig();
+    waitFor<DigLayer>();
+    photograph("digging");
+    tap(a<DigPurse>());
+    photograph("digging-purse");
+    tap(picture("UI/ui_7_56_1.png"));
+    backToCity();
+
+    BossLayer::enter();
+    BossLayer& ladder = waitFor<BossLayer>();
+    photograph("boss-ladder");
+    tap(*ladder.list().item(1));
+    photograph("boss-ladder-info");
+    tapAt({460, 300});
+    photograph("boss-ladder-first-kill");
+    tap(picture("UI/ui_7_55_1.png"));
+    backToCity();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheArenaAndTheRankings) {
+    enterGameAsVeteran();
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    waitFor<DailyLayer>();
+    tap(picture("UI/054.png"));
+    waitFor<ArenaLayer>();
+    photograph("arena");
+    tap(picture("UI/669.png").in(a<ArenaLayer>()));
+    waitFor<ArenaExchangeLayer>();
+    photograph("arena-shop");
+    closeWindow<ArenaExchangeLayer>();
+    tap(picture("UI/ui_7_55_1.png").in(a<ArenaLayer>()));
+    backToCity();
+
+    RankingLayer::ask();
+    waitFor<RankingLayer>();
+    photograph("arena-top-ten");
+    closeWindow<RankingLayer>();
+    RankLayer::show();
+    waitFor<RankLayer>();
+    photograph("leaderboards");
+    closeWindow<RankLayer>();
+    FightRankLayer::show();
+    auto& activity = waitFor<FightRankLayer>();
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    photograph("ranking-activity");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, Gangs) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Gang);
+    waitFor<GangInfoPage>();
+    photograph("gang-information");
+    tap("gang.label.brotherhood");
+    waitFor<GangListPage>();
+    photograph("gang-list");
+    CreateGangPanel::show();
+    waitFor<CreateGangPanel>();
+    photograph("gang-create");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {

@@ -13,6 +13,12 @@ constexpr int CRYSTAL_VALUE_PRICE = 344;
 
 }  // namespace
 
+int crystalLevelValue(int level) {
+    const DigLevel* row = g_dig->kItems.find(level);
+    const ItemConfig* item = row ? g_items.find(row->item_id) : nullptr;
+    return item ? item->qualityUpgradeValue.value_or(0) : 0;
+}
+
 int crystalTargetValue(int level) {
     const DigLevel& next = g_dig->kItems.at(std::min(level, g_dig->kItems.size() - 1) + 1);
     return g_items.at(next.item_id).qualityUpgradeValue.value_or(0);

@@ -4,6 +4,9 @@
 
 namespace ink {
 
+/// The value at which a crystal reaches this level, from 1; 0 for a level that the table lacks.
+int crystalLevelValue(int level);
+
 /// The value at which a crystal leaves its level; at the top level, the value at which it is full.
 int crystalTargetValue(int level);
 

@@ -1,6 +1,8 @@
 #include "game/formulas/gangRules.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "game/tables/Texts.h"
 #include "game/tables/xml_league.h"
@@ -64,6 +66,62 @@ int steppedFoundingSkill(int position, int step) {
     const int count = g_gang->skills.kDefSkillsID.size();
     if (position + step < 1) return count;
     return position + step > count ? 1 : position + step;
+}
+
+double calcGangContriCostByMoney(int curTimes, int times) {
+    constexpr std::int64_t maxFreeTimes = 10, initCost = 2000, delta = 2000;
+    if (times <= 0) return 0;
+    const std::int64_t done = std::max(curTimes, 0);
+    const std::int64_t last = done + times;
+    const std::int64_t flat =
+        done + 1 <= maxFreeTimes ? std::min(maxFreeTimes - done, std::int64_t{times}) * initCost : 0;
+    if (last <= maxFreeTimes) return static_cast<double>(flat);
+
+    const std::int64_t start = std::max(done + 1, maxFreeTimes + 1);
+    const std::int64_t first = initCost + (start - maxFreeTimes) * delta;
+    const std::int64_t final = first + (last - start) * delta;
+    return static_cast<double>(flat) + static_cast<double>(first + final) * static_cast<double>(last - start + 1) / 2;
+}
+
+double calcAlliExitCost(int exitTimes, double base_price, double inc_price) {
+    return base_price + exitTimes * inc_price;
+}
+
+int calcMaxGangMembers(int gang_level) {
+    return std::min(20 + gang_level, 50);
+}
+
+int calcMaxGangPositionMembers(int gang_level, int position) {
+    const auto perStep = [gang_level](int step, int each) {
+        return floorToInt(std::ceil(static_cast<double>(gang_level) / step)) * each;
+    };
+    switch (position) {
+        case 1: return 1;
+        case 2: return 2;
+        case 3: return perStep(50, 4);
+        case 4: return perStep(20, 2);
+        case 5: return perStep(20, 4);
+        default: return -1;
+    }
+}
+
+double calcGangCovertContris(int contris) {
+    return contris / 100.0;
+}
+
+int calcCallBossScore(int type, int role_level) {
+    const double square = static_cast<double>(role_level) * role_level / 20;
+    if (type == 1) return floorToInt(std::ceil(square));
+    if (type == 2) return floorToInt(std::ceil(square * 4));
+    return 0;
+}
+
+double calcAlliCommissionRatio(int curItemCount, int initItemCount, int /*memberCount*/, int /*totalMemberCount*/) {
+    return initItemCount == 0 ? 1 : 0.7 * curItemCount / initItemCount;
+}
+
+double calcAlliPlayerRatio(double playerScore) {
+    return 0.16 * playerScore / 100;
 }
 
 std::string allianceTaskText(const AllianceTaskConfig& task, int progress) {

@@ -1,30 +1,30 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "game/formulas/Attributes.h"
+#include "game/protocol/SuitStoneRecords.h"
 #include "game/tables/xml_suitStone.h"
 
 namespace ink {
 
-inline constexpr int SUIT_STONE_TOP_LEVEL = 9;
 inline constexpr int FULL_STONE_SET = 8;
 
-/// A stone as the server names it: the model in the upper byte, the level in the lower.
-struct SuitStoneId {
-    int model{};
-    /// From 0; screens show one more.
-    int level{};
+/// Null when the table lacks the model.
+const SuitStoneConfig* findStoneModel(SuitStoneId stone);
+/// Null when the table lacks the model or the level.
+const SuitStoneLevel* findStoneLevel(SuitStoneId stone);
 
-    static constexpr SuitStoneId unpacked(int id) { return {id >> 8, id & 0xFF}; }
-    constexpr int packed() const { return model * 256 + level; }
-    constexpr int shownLevel() const { return level + 1; }
+// The loose stones, an entry per id with a count of at least 1.
 
-    /// Null when the table lacks the model or the level.
-    const SuitStoneLevel* findLevel() const;
-
-    auto operator<=>(const SuitStoneId&) const = default;
-};
+/// 0 for an id without an entry.
+int heldStones(const std::vector<StoneStack>& stacks, SuitStoneId stone);
+/// One fewer; the entry goes with its last stone. False, and nothing changed, for an id without an entry.
+bool takeStone(std::vector<StoneStack>& stacks, SuitStoneId stone);
+/// More, in a new entry at the end when there was none. A count below 1 adds nothing.
+void addStones(std::vector<StoneStack>& stacks, SuitStoneId stone, int count = 1);
 
 /// The stones of one model on one hero.
 struct StoneSet {
@@ -43,6 +43,11 @@ AttrMap suitStoneGains(std::span<const SuitStoneId> stones);
 
 /// The set popup lists the bonuses up to this many stones: the active ones and the next.
 int shownStoneSetSize(int count);
+
+/// "+2.5%" for the attack and defence shares, "+120" for the others: a set bonus's value.
+std::string stoneBonusText(int attribute, double value);
+/// "4/8" and whether it is active.
+std::string stoneBonusStatus(int stones, StoneSet set);
 
 /// The crystals that setting a stone back to level 0 returns.
 CrystalAmount degradeRefund(const SuitStoneConfig& stone, int level);

@@ -2,11 +2,44 @@
 
 #include <algorithm>
 
+#include "game/tables/xml_goldconfig.h"
+
 namespace ink {
 
 int towerFloorCount() {
     const TableMap<TowerFloor>& floors = g_tower->floorList;
     return floors.empty() ? 0 : std::prev(floors.end())->first + 1;
+}
+
+const TowerEnemy* towerEnemy(const TowerFloor& floor, EnemyIndex index) {
+    return floor.enemies.find(std::int64_t{index} + 1);
+}
+
+double towerResetGold(int bought) {
+    constexpr int FIRST_TIER_BOUND = 5, SECOND_TIER_BOUND = 10;
+    if (bought <= FIRST_TIER_BOUND) return g_goldconfig.at(3011);
+    return g_goldconfig.at(bought <= SECOND_TIER_BOUND ? 3012 : 3013);
+}
+
+double towerAttackGold() {
+    return g_goldconfig.at(TOWER_ATTACK_PRICE);
+}
+
+const TowerFloor* findTowerFloor(FloorId id) {
+    return g_tower->floorList.find(toInt(id));
+}
+
+FloorId highestTowerFloor() {
+    return FloorId{static_cast<std::int16_t>(towerFloorCount() - 1)};
+}
+
+int enemyCount(FloorId id) {
+    const TowerFloor* floor = findTowerFloor(id);
+    return floor ? static_cast<int>(floor->enemies.size()) : 0;
+}
+
+FloorId floorToShow(FloorId passed) {
+    return findTowerFloor(passed + 1) ? passed + 1 : passed;
 }
 
 int towerResetPrice(int reset) {

@@ -38,6 +38,10 @@ struct BeautyRecord {
 
 inline constexpr int GANG_POSITION_CHAIRMAN = 1;
 inline constexpr int GANG_POSITION_VICE_CHAIRMAN = 2;
+inline constexpr int GANG_POSITION_ELDER = 3;
+/// The hall master.
+inline constexpr int GANG_POSITION_TANG = 4;
+inline constexpr int GANG_POSITION_ELITE = 5;
 inline constexpr int GANG_POSITION_COMMON = 6;
 
 /// The logged-in player's role.

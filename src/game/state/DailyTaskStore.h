@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/formulas/dailyTasks.h"
+#include "game/protocol/protocol_c2s_dailytask.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -12,6 +14,8 @@ namespace ink {
 /// The last information reply, as patched by the later ones. Until the first, its result keeps the board shut.
 using DailyTaskState = Packet_s2c_DailyTask_Info;
 inline auto& dailyTaskData = roleStore<DailyTaskState>();
+/// The player's request to reset the boxes; its answer opens the board again.
+inline auto& dailyTaskReset = roleStore<PendingRequest<Packet_c2s_DailyTask_Reset>>();
 /// A new task is on offer. The board shows it after an effect; every other change emits `taskBoardsChanged`.
 inline Signal<> dailyTaskRolled;
 

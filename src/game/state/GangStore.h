@@ -1,51 +1,173 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/gangRules.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_s2c_gang.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
-inline constexpr int ONE_PAGE_GANG_COUNT = 14;
+/// The tabs of the gang window, by the number that the window and its reload remember.
+enum class GangTab { None = 0, Jianghu = 1, Xinxi = 2, Chengyuan = 3, Keji = 4 };
 
+/// The highest skill level that the store holds: the server's level plus 1.
+inline constexpr int GANG_TOP_STORED_SKILL_LEVEL = 101;
+
+/// One gang. Several replies fill it; the list alone gives id, name and flag.
 struct GangRecord {
     int iGangId{};
     std::string sGangName;
-    /// Empty until the gang's details have arrived.
-    std::string sOwnerName;
-    /// 1 to 3; 0 for none, -1 while waiting.
-    int alliID{};
-    /// The gang's total contribution, which gives its level.
+    std::string sFlag;
+    /// From the gang's page or its details; nothing before.
+    std::optional<int> iIconId;
+    /// The gang's total contribution, which gives its level; 0 until its page or details have arrived.
     int iContris{};
+    /// Whether the details have arrived: the fields below are empty before.
+    bool detailed = false;
+    int iMemCount{}, iTotalCount{}, iRank{};
+    std::string sOwnerName;
+    std::string sGangDeclare;
+    /// 1 to 3; 0 for none.
+    int alliID{};
+
+    // The own gang's alone.
+
+    /// The donations already made, as the server counts them.
+    int iMoneyTimes{}, iGoldTimes{};
     /// The contribution that the player can spend.
     int iCurContris{};
-    /// By skill id: the server's level plus 1.
+    /// The skill that the gang started with.
+    int iDefSkillID{};
+    /// By skill id: the server's level plus 1, so 0 is a skill not open; never above 101.
     std::map<int, int> kSkillsLevel;
+    std::string sBoardCast;
+    std::vector<GangApplicantRecord> kApplyInfos;
+    std::vector<GangContriRecord> kContrisInfos;
 };
 
 struct GangViewState {
-    /// In the server's order, except that the player's own gang comes first.
+    /// In the server's order; the own gang's own record is `own`.
     std::vector<GangRecord> kGangInfos;
-    /// How long a player who has left a gang must wait to join another.
-    Countdown rejoinCD;
+    /// The own gang, with what only it gets: details, skills, board, applicants, donations.
+    std::optional<GangRecord> own;
+    /// Whether the last chunk of the list has arrived.
+    bool bAllComplete = false;
+    /// The pages of `ONE_PAGE_GANG_COUNT` gangs whose icons, flags and contributions have arrived.
+    int iShowedMaxPage{};
+    /// The tab of the gang window to open once the first page of a new list has arrived.
+    GangTab bShowLayer = GangTab::None;
+    /// How long a player who has left a gang must wait to join or found one; nothing until it has arrived.
+    std::optional<Countdown> rejoinCD;
+    /// Set after all applicants were accepted: the next member list opens the applicant panel once.
+    bool bShowApplyList = false;
 };
 
-struct GangMemberRecord {
-    std::int64_t charac_id{};
-    std::string name;
-    int level{};
+/// The own gang's members; nothing before the first list has arrived.
+inline auto& AllGangMembers = roleStore<std::optional<std::vector<GangMemberRecord>>>();
+
+/// The gang bosses of the gang station, in the order of its configuration.
+struct GangBossProgress {
+    /// The contributions that the player has made, as the server counts them.
+    int used_times{};
+    std::vector<GangBossScore> boss;
 };
+inline auto& gangBossInfo = roleStore<std::optional<GangBossProgress>>();
 
 inline auto& g_kGangInfo = roleStore<GangViewState>();
-inline auto& AllGangMembers = roleStore<std::vector<GangMemberRecord>>();
 
-/// Null with no gang, or before its record has arrived.
+/// What a page request asked for: the page and its gangs.
+struct GangPageAsked {
+    int page{};
+    std::vector<int> ids;
+};
+
+struct GangCreationAsked {
+    std::string name, flag;
+};
+
+/// The gang requests that wait for their replies, which are booked by what was sent.
+struct GangRequests {
+    /// One page of the list at a time; a new list forgets it, so that its reply fills nothing.
+    PendingRequest<GangPageAsked> page;
+    PendingRequest<GangCreationAsked> create;
+    /// The gang applied to.
+    PendingRequest<int> apply;
+    /// The texts sent.
+    PendingRequest<std::string> declaration, board;
+    PendingRequest<bool> skillReset;
+    /// The role that each names.
+    PendingRequest<std::int64_t> expel, accept, refuse, transfer;
+    PendingRequest<bool> exit, disband, promote, acceptAll;
+    /// The skill to raise.
+    PendingRequest<int> skillUpgrade;
+    /// How many donations.
+    PendingRequest<int> moneyDonation, goldDonation;
+    /// The boss named.
+    PendingRequest<int> bossScore, bossCall;
+};
+inline auto& gangRequests = roleStore<GangRequests>();
+
+/// What changed in the gang state, for the screens to redraw.
+struct GangChange {
+    enum class Kind {
+        List,            ///< the list of gangs, after its last chunk
+        Page,            ///< a page of the list
+        Details,         ///< a gang's details, `gangId`
+        Skills,          ///< the own gang's skills and donation counts
+        SkillReset,      ///< the own gang's skills, set back
+        Board,           ///< the own gang's board text, fetched or changed
+        Declaration,     ///< the own gang's declaration, changed
+        RejoinCooldown,  ///< the rejoin cooldown
+        City,            ///< the city that the own gang holds
+        Members,         ///< the member list, after its last chunk
+        Applicants,      ///< the applicant list, after its last chunk
+        Contributions,   ///< the donation records, after their last chunk
+        Boss,            ///< the gang bosses' scores
+        Chairman,        ///< a new chairman of the own gang
+        Level,           ///< the own gang's total contribution
+    } kind{};
+    int gangId{};
+};
+inline Signal<const GangChange&> gangChanged;
+
+/// The lead role's gang or post changed (joined, founded, left, expelled): the gang state reloads, and the window
+/// with it. `reopenOn` is the window's tab to come back on; None keeps the tab that it shows.
+inline Signal<GangTab> leadGangChanged;
+
+/// The own gang's record, when the role has a gang and its details have arrived.
 inline GangRecord* ownGang() {
-    auto& gangs = g_kGangInfo.kGangInfos;
-    return g_leadHero.iGangId == 0 || gangs.empty() ? nullptr : &gangs.front();
+    auto& own = g_kGangInfo.own;
+    return own && g_leadHero.iGangId != 0 && own->iGangId == g_leadHero.iGangId ? &*own : nullptr;
 }
+
+/// The gang of the list with that id; null when the list lacks it.
+GangRecord* findListedGang(int gangId);
+
+/// The gang whose details are known best: the own record for the own gang, else the list's.
+const GangRecord* findGang(int gangId);
+
+/// Empties the gang state and asks for all of it again: the cooldown, the own gang's details, skills and board, and
+/// the list. `reopenOn` is the window's tab to open once the list's first page has arrived.
+void reloadGangState(GangTab reopenOn);
+
+/// Asks for the next page of the list, unless one waits for its reply or every page has arrived. False when nothing
+/// was sent.
+bool requestNextGangPage();
+
+// Each sends its request unless one of its kind waits for a reply. False when nothing was sent.
+bool createGang(const std::string& name, int icon, const std::string& flag, int skillId);
+bool applyToGang(int gangId);
+bool alterGangDeclaration(const std::string& text);
+bool alterGangBoard(const std::string& text);
+bool resetGangSkills();
 
 }  // namespace ink

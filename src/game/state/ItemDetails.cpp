@@ -44,7 +44,7 @@ bool isPlausible(const LinkedItem& link) {
     const auto isInRange = [](const AttrEntry& attr) { return std::abs(attr.val) <= MAX_LINKED_VALUE; };
     return g_items.find(link.modelId) && ItemColorList.find(link.quality) && link.level >= 0 &&
            link.level <= MAX_LINKED_LEVEL && std::ranges::all_of(link.attrs, isInRange) &&
-           (link.stoneId == NO_STONE || SuitStoneId::unpacked(link.stoneId).findLevel());
+           (link.stoneId == NO_STONE || findStoneLevel(SuitStoneId::unpacked(link.stoneId)));
 }
 
 }  // namespace ink

@@ -157,7 +157,10 @@ std::optional<int> useLimitOf(const ItemUse& use) {
 
     switch (model.itemType) {
         case ItemType::DriftTicket: return MAX_DRIFT_INCOMES - g_leadHero.drift_rest_income;
-        case ItemType::TowerStone: return MAX_TOWER_ATTACKS - g_towerInfo.rest_count;
+        case ItemType::TowerStone:
+            // Before the progress has come, the server alone knows the attacks held.
+            if (!g_towerInfo) return std::nullopt;
+            return MAX_TOWER_ATTACKS - g_towerInfo->rest_count;
         case ItemType::CrystalPack: return MAX_CRYSTAL_PACKS;
         case ItemType::MarrowPill: return usesLeft(g_leadHero.xisui, use.modelId);
         case ItemType::PetFruit: return usesLeft(g_leadHero.Zhuguo, use.modelId);

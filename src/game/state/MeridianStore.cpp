@@ -9,6 +9,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Notices.h"
+#include "game/state/RequestQueue.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 
@@ -47,14 +48,6 @@ void addEffect(int heroId, int type, double amount) {
 std::string attributeName(int type) {
     const auto key = g_attrKey.find(type);
     return key == g_attrKey.end() ? std::string{} : commonText(key->second);
-}
-
-template <typename T>
-std::optional<T> takeFront(std::deque<T>& pending) {
-    if (pending.empty()) return std::nullopt;
-    T front = pending.front();
-    pending.pop_front();
-    return front;
 }
 
 }  // namespace
@@ -129,13 +122,13 @@ void requestMeridianActivation(const MeridianActivation& activation) {
 }
 
 void bookMeridianInfo(const Packet_s2c_HeroMeridianInfo& reply) {
-    meridianRequests.heldHero = takeFront(meridianRequests.infos);
+    meridianRequests.heldHero = takeOldest(meridianRequests.infos);
     meridians = reply.meridians;
     meridiansChanged.emit();
 }
 
 void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
-    const std::optional<PointRaise> raise = takeFront(meridianRequests.raises);
+    const std::optional<PointRaise> raise = takeOldest(meridianRequests.raises);
     if (!raise || reply.result != MeridianResult::Done) return;
     const MeridianConfig* meridian = g_meridian->meridians.find(raise->meridianId);
     const bool opensThrough = meridian && raise->level == 0 && raise->pointId == meridian->endPoint;
@@ -166,7 +159,7 @@ void bookPointRaise(const Packet_s2c_HeroMeridianUpdate& reply) {
 }
 
 void bookMeridianReset(const Packet_s2c_HeroMeridianReset& reply) {
-    const std::optional<MeridianReset> reset = takeFront(meridianRequests.resets);
+    const std::optional<MeridianReset> reset = takeOldest(meridianRequests.resets);
     if (!reset || reply.result != MeridianResult::Done) return;
     if (holds(reset->heroId)) {
         const AttrMap sums = calculateSingleMerdianAddAttr(reset->meridianId);
@@ -191,7 +184,7 @@ void bookMeridianReset(const Packet_s2c_HeroMeridianReset& reply) {
 }
 
 void bookMeridianActivation(const Packet_s2c_HeroMeridianActive& reply) {
-    const std::optional<MeridianActivation> activation = takeFront(meridianRequests.activations);
+    const std::optional<MeridianActivation> activation = takeOldest(meridianRequests.activations);
     if (!activation || reply.result != MeridianResult::Done) return;
     setCurrentItemCount(reply.itemID, -1);
     if (meridianRequests.currentHero == activation->heroId) requestHeroMeridianInfo(activation->heroId);

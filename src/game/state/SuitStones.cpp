@@ -1,70 +1,49 @@
 #include "game/state/SuitStones.h"
 
-#include <set>
-
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
-#include "game/tables/xml_suitStone.h"
 
 namespace ink {
 namespace {
 
 template <typename Item>
-std::vector<int> stonesWorn(const std::vector<Item>& items, int heroId) {
-    std::vector<int> stoneIds;
+std::vector<SuitStoneId> stonesWorn(const std::vector<Item>& items, int heroId) {
+    std::vector<SuitStoneId> stones;
     for (const Item& item : items) {
-        if (item.hero_id == heroId && item.stone_id != NO_STONE) stoneIds.push_back(item.stone_id);
+        if (item.hero_id == heroId && item.stone_id != NO_STONE) stones.push_back(SuitStoneId::unpacked(item.stone_id));
     }
-    return stoneIds;
+    return stones;
 }
 
-SuitStoneTally tally(const std::vector<int>& stoneIds, int model) {
-    SuitStoneTally suit;
-    for (const int stoneId : stoneIds) {
-        if (stoneModelOf(stoneId) != model) continue;
-        ++suit.count;
-        suit.levelSum += stoneLevelOf(stoneId) + 1;
-    }
-    return suit;
+StoneSet setOf(const std::vector<SuitStoneId>& stones, int model) {
+    const auto sets = stoneSetsOf(stones);
+    const auto found = sets.find(model);
+    return found == sets.end() ? StoneSet{} : found->second;
 }
 
-std::vector<int> modelsOf(std::vector<int> stoneIds) {
-    for (int& stoneId : stoneIds) stoneId = stoneModelOf(stoneId);
-    return stoneIds;
+std::vector<int> modelsOf(const std::vector<SuitStoneId>& stones) {
+    std::vector<int> models;
+    models.reserve(stones.size());
+    for (const SuitStoneId stone : stones) models.push_back(stone.model);
+    return models;
 }
 
-/// Where two active slots name one attribute, the higher slot holds.
-AttrMap suitBonus(const SuitStoneConfig& stone, const SuitStoneTally& suit) {
-    AttrMap bonus;
-    for (const auto& [stonesNeeded, slot] : stone.conditions) {
-        const double* value = slot.value.find(suit.levelSum);
-        if (stonesNeeded <= suit.count && value) bonus[slot.id] = *value;
-    }
-    return bonus;
-}
-
-AttrMap sumBonuses(const std::vector<int>& stoneIds) {
+AttrMap sumBonuses(const std::vector<SuitStoneId>& stones) {
     AttrMap sum;
     for (int type = ATTR_ATK; type <= ATTR_AVOID_DAMAGE; ++type) sum[type] = 0;
-
-    const std::vector<int> models = modelsOf(stoneIds);
-    for (const int model : std::set(models.begin(), models.end())) {
-        const SuitStoneConfig* stone = g_suitStone->stones.find(model);
-        if (!stone) continue;
-        const AttrMap bonus = suitBonus(*stone, tally(stoneIds, model));
-        for (auto& [type, total] : sum) total += attrValue(bonus, type);
-    }
+    const AttrMap gains = suitStoneGains(stones);
+    for (auto& [type, total] : sum) total += attrValue(gains, type);
     return sum;
 }
 
 }  // namespace
 
-SuitStoneTally getSuitStoneCount(int stoneModel, int heroId) {
-    return tally(stonesWorn(allEquipments, heroId), stoneModel);
+StoneSet getSuitStoneCount(int stoneModel, int heroId) {
+    return setOf(stonesWorn(allEquipments, heroId), stoneModel);
 }
 
-SuitStoneTally getTargetSuitStoneCountAndLevl(int stoneModel, int heroId) {
-    return tally(stonesWorn(g_otherHeroItemsInfo, heroId), stoneModel);
+StoneSet getTargetSuitStoneCountAndLevl(int stoneModel, int heroId) {
+    return setOf(stonesWorn(g_otherHeroItemsInfo, heroId), stoneModel);
 }
 
 std::vector<int> getSuitStoneProperty(int heroId) {

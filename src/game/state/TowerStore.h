@@ -1,14 +1,125 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
+#include "game/formulas/Formatting.h"
+#include "game/formulas/tower.h"
+#include "game/protocol/protocol_c2s_tower.h"
+#include "game/protocol/protocol_s2c_tower.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
+/// How far the player has climbed, and the attacks in hand.
 struct TowerProgress {
-    /// The attacks left.
+    /// The highest floor passed; while the floor scene is open, the floor shown.
+    FloorId floor_id = NO_FLOOR;
     int rest_count{};
+    /// As the server counts them. The next reset's price follows from its count.
+    int purchased_atk_count{}, purchased_reset_count{};
+    /// The last enemy beaten on each floor fought; `NONE_BEATEN` after a reset.
+    std::map<FloorId, EnemyIndex> atked_floor;
+
+    /// `NONE_BEATEN` also for a floor not fought.
+    EnemyIndex lastBeaten(FloorId floor) const;
+    bool isCleared(FloorId floor) const;
+    /// Not fought, reset, or fought part-way.
+    bool hasEnemyStanding(FloorId floor) const;
+    void markCleared(FloorId floor);
 };
 
-inline auto& g_towerInfo = roleStore<TowerProgress>();
+/// Nothing until the first answer to the query after a login.
+inline auto& g_towerInfo = roleStore<std::optional<TowerProgress>>();
+
+/// A reset that was asked for, with what it costs.
+struct TowerReset {
+    FloorId floor{};
+    double price{};
+};
+
+/// What the tower holds from entering it to leaving it. Replies about a floor that come after are dropped.
+struct TowerVisit {
+    /// The last floor that the server let the player onto.
+    std::optional<FloorEntered> towerInfo;
+    /// The highest floor passed, raised as the next one is cleared.
+    FloorId passMaxFloor_idx = NO_FLOOR;
+    /// Where the pending enter request leads.
+    FloorId enterNextFloor = NO_FLOOR;
+    /// The scene that shows the visit; a newer visit of the tower takes its place.
+    const void* shownBy = nullptr;
+    /// The first clearer of the floor shown; nothing for none.
+    std::optional<FloorStatue> statue;
+
+    PendingRequest<FloorId> entering, statueQuery;
+    PendingRequest<Packet_C2S_TowerAtkNpc> attack;
+    PendingRequest<FloorId> box;
+    /// The price of an attack.
+    PendingRequest<double> purchase;
+    PendingRequest<TowerReset> reset;
+    PendingRequest<Packet_C2S_TowerQueryStrategy> strategy;
+
+    /// The floor shown, once one has been entered.
+    std::optional<FloorId> floorShown() const;
+    EnemyIndex lastBeaten() const { return towerInfo ? towerInfo->npc_idx : NONE_BEATEN; }
+};
+
+inline auto& towerVisit = roleStore<std::optional<TowerVisit>>();
+
+/// A hang-up as it was started: it counts down and sums up from this, whatever the panel shows meanwhile.
+struct TowerSweep {
+    Packet_C2S_TowerHangUpStart order;
+    int attacks{};
+    /// Less one for each attack that the server reports.
+    int attacksLeft{};
+    Countdown timeLeft;
+    /// An acceleration was asked for: the next reward notice sums up the rest.
+    bool accelerating = false;
+};
+
+struct TowerHangUp {
+    PendingRequest<TowerSweep> starting;
+    std::optional<TowerSweep> running;
+    /// Its cost.
+    PendingRequest<double> acceleration;
+};
+
+inline auto& towerHangUp = roleStore<TowerHangUp>();
+
+/// The progress, the floor shown or its enemies have changed.
+inline Signal<> towerChanged;
+/// The server let the player onto a floor: it is built anew.
+inline Signal<> towerFloorEntered;
+/// The statue of the floor shown has been answered.
+inline Signal<> towerStatueChanged;
+/// A fight of the player's to play; whether the playback offers to close by itself.
+inline Signal<ReportID, bool> towerFightReady;
+/// The enemies of the floor shown stand again.
+inline Signal<> towerFloorReset;
+/// Who has beaten the enemy asked about, and its name.
+inline Signal<const Packet_S2C_TowerFloorQueryStrategy&> towerStrategyArrived;
+/// A hang-up has started, stopped or moved on.
+inline Signal<> towerSweepChanged;
+
+/// Asks for the floor and its statue, which the floor scene shows when they come.
+void enterTowerFloor(FloorId floor);
+/// Puts the highest floor passed back into the progress, forgets the visit and tells the server.
+void leaveTower();
+
+/// What a hang-up of those choices would take. Floors are numbers, as the player picks them.
+struct SweepEstimate {
+    int attacks{};
+    /// For the resets between repeated runs.
+    double gold{};
+
+    int seconds() const { return attacks * SECONDS_PER_SWEPT_ATTACK; }
+};
+
+SweepEstimate estimateSweep(SweepKind kind, FloorNumber start, FloorNumber end, int times);
+
+/// Stops the running hang-up, if any, and asks for the progress that it left.
+void stopTowerSweep();
 
 }  // namespace ink

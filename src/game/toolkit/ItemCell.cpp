@@ -23,7 +23,7 @@ ItemCell::ItemCell(int modelId, int quality, int stoneId, const Callback& onTap)
         middle().add<QualityFrame>(quality);
     }
     if (stoneId != NO_STONE)
-        addMark(fmt::format("suitStone/stone_{}_18.png", stoneModelOf(stoneId)), Anchor::BottomRight);
+        addMark(fmt::format("suitStone/stone_{}_18.png", SuitStoneId::unpacked(stoneId).model), Anchor::BottomRight);
 }
 
 void ItemCell::addCount(std::string_view text) {

@@ -115,7 +115,8 @@ void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemRes
     if (reply.result != ItemResult::RESULT_OK) showTip("tower.label.useItemFailed");
     if (!use) return;
     useUp(*use);
-    g_towerInfo.rest_count = saturatingAdd(g_towerInfo.rest_count, use->count);
+    if (g_towerInfo) g_towerInfo->rest_count = saturatingAdd(g_towerInfo->rest_count, use->count);
+    towerChanged.emit();
     showTipText(fmt::format("{}+{}", commonText("tower.atk.add"), use->count));
 }
 

@@ -122,7 +122,7 @@ TEST_F(BagRules, RefusesWhatCannotBeUsed) {
     EXPECT_EQ(refusalOf({.modelId = 400253}), std::nullopt);
     EstateInfo.servantLvl = 18;
     EXPECT_EQ(refusalOf({.modelId = 400253}), commonText("MOUNTAIN_VILLA_153"));
-    g_towerInfo.rest_count = 27;
+    g_towerInfo = TowerProgress{.rest_count = 27};
     EXPECT_EQ(useLimitOf({.modelId = 400450}), 3);
 }
 

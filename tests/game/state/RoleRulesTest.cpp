@@ -69,7 +69,7 @@ TEST_F(RoleRules, ALowerTotalIsRedrawnWithoutATip) {
     EXPECT_THAT(redrawn, ElementsAre(RoleValue::Gold, RoleValue::Money));
 
     g_leadHero.iGangId = 3;
-    g_kGangInfo.kGangInfos = {{.iGangId = 3}};
+    g_kGangInfo.own = GangRecord{.iGangId = 3};
     updateTotalRewardData({.gangContri = 7});
     EXPECT_EQ(ownGang()->iContris, 7);
 }
@@ -141,7 +141,7 @@ TEST_F(RoleRules, ItemGainsAreTippedUnlessAScreenShowsItsOwn) {
 
 TEST_F(RoleRules, ASuitBonusFollowsTheCountAndLevelSumOfItsStones) {
     const auto stone = [](int heroId, int model, int level) {
-        return OtherPlayerItem{.hero_id = heroId, .stone_id = static_cast<std::int16_t>(makeStoneId(model, level))};
+        return OtherPlayerItem{.hero_id = heroId, .stone_id = SuitStoneId{model, level}.wire()};
     };
     g_otherHeroItemsInfo = {stone(1, 1, 0),  stone(1, 1, 1), stone(1, 1, 2),   stone(1, 2, 0),
                             stone(1, 99, 0), {.hero_id = 1}, stone(2, 1, 200), stone(2, 1, 200)};

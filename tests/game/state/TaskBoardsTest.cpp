@@ -134,7 +134,7 @@ TEST_F(TaskBoards, ADailyCountAboveTheTargetIsClaimableAndPaysOnceWithNoBoard) {
     g_leadHero.stamina_cur = 99;
     g_leadHero.stamina_max = 100;
     g_leadHero.iGangId = 7;
-    g_kGangInfo.kGangInfos = {{.iGangId = 7}};
+    g_kGangInfo.own = GangRecord{.iGangId = 7};
     s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Submit{.result = DailyResult::Ok, .point = 3, .score = 50});
     // Boxes 2 and 3, and the grade's own.
     EXPECT_EQ(g_leadHero.money, 20'000 + 30'000);

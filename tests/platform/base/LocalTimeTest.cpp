@@ -1,38 +1,12 @@
-#include <cstdlib>
-#include <ctime>
-
 #include <gtest/gtest.h>
 
 #include "platform/base/LocalTime.h"
+#include "tests/support/TimeZone.h"
 
 namespace ink {
 namespace {
 
-/// Runs a test in a zone of its own, and puts the machine's back afterwards.
-class LocalTime : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* zone = std::getenv("TZ");
-        if (zone) previous = zone;
-        hadZone = zone != nullptr;
-    }
-    void TearDown() override {
-        if (hadZone) {
-            setenv("TZ", previous.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static void inZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-
-private:
-    std::string previous;
-    bool hadZone = false;
-};
+class LocalTime : public test::TimeZoneTest {};
 
 // 2014-05-06 02:00:00 UTC.
 constexpr std::int64_t MAY_6_2014_0200_UTC = 1'399'341'600;

@@ -75,9 +75,10 @@ void playEffect(Node& parent, const std::string& effect, std::function<void()> d
 
 const ListedScreen<DailyTaskLayer> listed;
 
-/// Resetting the boxes closes the board; it opens again on the reply.
+/// Resetting the boxes closes the board; it opens again on the answer to the player's own request.
 const ReplyListener<Packet_s2c_DailyTask_Reset> reopen{[](const Packet_s2c_DailyTask_Reset& reply) {
-    if (reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
+    const bool asked = dailyTaskReset.take().has_value();
+    if (asked && reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
 }};
 
 void DailyTaskLayer::show() {
@@ -236,6 +237,7 @@ void DailyTaskLayer::buyTask() {
 
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
+    if (!dailyTaskReset.begin({}, RESET_TIMEOUT)) return;
     close();
     sendAndWait<Packet_s2c_DailyTask_Reset>(Packet_c2s_DailyTask_Reset{}, {.timeout = RESET_TIMEOUT});
 }

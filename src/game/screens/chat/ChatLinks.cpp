@@ -64,11 +64,12 @@ void replayReport(const ChatLink& link) {
     if (const auto id = link.report()) SingleBattleLayer::playReport({.id = *id, .showType = ReportShowType::OwnScene});
 }
 
-void applyToGang(const ChatLink& link) {
+void applyByLink(const ChatLink& link) {
     const auto gangId = link.listedNumber(1);
     if (!gangId) return;
-    if (g_kGangInfo.rejoinCD.isRunning()) return showTip("GANG_72", dateFormate(g_kGangInfo.rejoinCD.left()));
-    sendAndWait(Packet_C2S_GangApply{*gangId}, {.look = ProgressHUD::Look::Hidden});
+    const auto& cooldown = g_kGangInfo.rejoinCD;
+    if (cooldown && cooldown->isRunning()) return showTip("GANG_72", dateFormate(cooldown->left()));
+    if (applyToGang(*gangId)) waitFor<Packet_S2C_Gang_Apply>({.look = ProgressHUD::Look::Hidden});
 }
 
 void joinDriftTeam(const ChatLink& link) {
@@ -95,7 +96,7 @@ const ChatLinkAction actions[]{
     {LinkType::Item, LinkScope::Anywhere, showItem},
     {LinkType::Merchant, LinkScope::MapScreens, walkToMerchant},
     {LinkType::Report, LinkScope::MapScreens, replayReport},
-    {LinkType::GangApplication, LinkScope::Anywhere, applyToGang},
+    {LinkType::GangApplication, LinkScope::Anywhere, applyByLink},
     {LinkType::DriftTeam, LinkScope::MapScreens, joinDriftTeam},
     {LinkType::InstanceTeam, LinkScope::Anywhere, joinInstanceTeam},
     {LinkType::Address, LinkScope::Anywhere, openAddress},

@@ -8,7 +8,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/guide/NewGuideLayer.h"
-#include "game/screens/later/Arena.h"
+#include "game/screens/rankings/RankingLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapStore.h"
 #include "game/state/MerchantStore.h"
@@ -28,11 +28,8 @@ constexpr double TALK_REACH = 20;
 constexpr double TRANSPORT_REACH = 25;
 
 void askForTopTen() {
-    sendAndWait<Packet_s2c_MapQueryTenRankResult>(Packet_C2S_MapQueryTenRank{});
+    RankingLayer::ask();
 }
-
-const ReplyListener<Packet_s2c_MapQueryTenRankResult> topTen{
-    [](const Packet_s2c_MapQueryTenRankResult& reply) { RankingLayer::show(reply.places); }};
 
 }  // namespace
 

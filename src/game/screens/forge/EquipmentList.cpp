@@ -20,7 +20,7 @@ EquipmentList::EquipmentList(Options wanted) : Node(SIZE), options(std::move(wan
     pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, 46, options.snaps}).at(0, 76);
     pageLabel = add<Label>("", 10, TEXT_PLAIN).at(SIZE.width / 2, 68);
     pager->pageShown.connect(*this, [this] { pageLabel->setText(showsBag ? pager->pageText() : ""); });
-    add<Label>(commonText("text.select.equip"), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
+    add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
 }
 
 void EquipmentList::showHero(int heroId) {

@@ -20,6 +20,7 @@ public:
         bool snaps = true;
         /// The best quality that a frame of the bag shows.
         std::optional<int> bagQualityCap;
+        const char* captionKey = "text.select.equip";
     };
 
     explicit EquipmentList(Options wanted);

@@ -5,6 +5,8 @@
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
+#include "game/screens/boss/BossLayer.h"
+#include "game/screens/digging/DigLayer.h"
 #include "game/screens/forge/ShopLevelBar.h"
 #include "game/screens/forge/WorkButton.h"
 #include "game/screens/forge/WorkCell.h"
@@ -12,8 +14,6 @@
 #include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/EquipmentDetailInfoLayer.h"
-#include "game/screens/later/BossLadder.h"
-#include "game/screens/later/Digging.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroes.h"
@@ -96,7 +96,7 @@ void FoundryShopLayer::buildSources() {
                   .at(SIDE_PANEL);
     sources->add<Label>(commonText("foundry.stone.way"), 12, TEXT_HEADING).at(SIDE_WIDTH / 2, 218).fitted(124);
     addSource(*sources, "foundry.open.instance", 180, [] { InstanceListLayer::show(); });
-    addSource(*sources, "foundry.challenge.boss", 120, enterBossLadder);
+    addSource(*sources, "foundry.challenge.boss", 120, [] { BossLayer::enter(); });
     addSource(*sources, "foundry.dig.mine", 60, [] { DigLayer::loadDig(); });
 }
 

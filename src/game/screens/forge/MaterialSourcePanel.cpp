@@ -1,11 +1,11 @@
 #include "game/screens/forge/MaterialSourcePanel.h"
 
 #include "game/formulas/composition.h"
+#include "game/screens/boss/BossLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
-#include "game/screens/later/BossLadder.h"
 #include "game/screens/later/Championship.h"
-#include "game/screens/later/Tower.h"
+#include "game/screens/tower/TowerListLayer.h"
 #include "game/state/ChampionStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_equipComposite.h"
@@ -29,7 +29,7 @@ void goToSource(int kind) {
     switch (static_cast<Source>(kind)) {
         case Source::Blacksmith: return EstateLayer::show();
         case Source::Shop: return;
-        case Source::BossLadder: return enterBossLadder();
+        case Source::BossLadder: return BossLayer::enter();
         case Source::Championship: return g_isChampionshipStatrt ? ChampionshipLayer::load() : ChampionLayer::show();
     }
     InstanceListLayer::show();

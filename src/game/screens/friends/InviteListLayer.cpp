@@ -86,7 +86,8 @@ void InviteListLayer::openTab(Tab tab) {
         for (const FriendInfo& player : AllFriends) addRow(player.charac_id, player.charac_name, player.lvl);
         return;
     }
-    for (const GangMemberRecord& member : AllGangMembers) {
+    if (!AllGangMembers) return;
+    for (const GangMemberRecord& member : *AllGangMembers) {
         if (member.charac_id != g_leadHero.roleid) addRow(member.charac_id, member.name, member.level);
     }
 }

@@ -13,8 +13,8 @@
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/later/Championship.h"
 #include "game/screens/later/Recharge.h"
-#include "game/screens/later/Tower.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/tower/TowerListLayer.h"
 #include "game/state/HeroChoices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
@@ -184,7 +184,10 @@ void UpgradeHeroLayer::goForCards(const UpgradeOffer& offer) {
     if (isEventCard(cardId) || isGodHero(offer.heroId)) return showTip("UPGRADE_HERO_24");
 
     const ItemConfig* card = g_items.find(cardId);
-    if (card && card->towerFloorID != 0) return TowerListLayer::gotoFloor(card->towerFloorID);
+    if (card && card->towerFloorID != 0) {
+        const auto floor = card->towerFloorID ? std::optional(FloorNumber{*card->towerFloorID}) : std::nullopt;
+        return TowerListLayer::gotoFloor(floor);
+    }
 
     const std::optional<int> instanceId = instanceDropping(cardId);
     if (!instanceId) return showTip("text.upgradeHero.copy");

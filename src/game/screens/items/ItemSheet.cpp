@@ -24,16 +24,6 @@ constexpr double BONUS_FONT = 8;
 constexpr double BONUS_LEFT = ItemSheet::MARGIN + 22;
 constexpr double BONUS_GAP = 3;
 
-std::string bonusText(int type, double value) {
-    const bool isFraction = type == ATTR_ATK_PER || type == ATTR_DEF_PER;
-    return "+" + (isFraction ? formatAttrValue(type, value) : formatNumber(value));
-}
-
-std::string bonusStatus(int stones, SuitStoneTally set) {
-    const std::string status = commonText(stones <= set.count ? "common.already.activate" : "common.text.activate");
-    return fmt::format("{}/{}{}", stones, FULL_STONE_SET, status);
-}
-
 }  // namespace
 
 double ShownItem::saleValue() const {
@@ -44,12 +34,13 @@ ShownItem shownItemOf(const ItemInstance& owned, const ItemConfig& model) {
     return {model, owned.qnt_type, owned.lvl, owned.stone_id};
 }
 
-SuitStoneTally stoneSetOf(const ItemInstance& owned) {
-    return owned.isWorn() ? getSuitStoneCount(stoneModelOf(owned.stone_id), owned.hero_id) : loneStone(owned.stone_id);
+StoneSet stoneSetOf(const ItemInstance& owned) {
+    return owned.isWorn() ? getSuitStoneCount(SuitStoneId::unpacked(owned.stone_id).model, owned.hero_id)
+                          : loneStone(owned.stone_id);
 }
 
-SuitStoneTally loneStone(int stoneId) {
-    return {.count = 1, .levelSum = stoneLevelOf(stoneId) + 1};
+StoneSet loneStone(int stoneId) {
+    return {.count = 1, .levelSum = SuitStoneId::unpacked(stoneId).shownLevel()};
 }
 
 ItemSheet::ItemSheet(const ShownItem& shown, double width) : Node({width, 0}), item(shown), depth(HEAD_HEIGHT) {}
@@ -110,7 +101,7 @@ void ItemSheet::addDescription() {
     addParagraph(item.model.description, TEXT_DESCRIPTION);
 }
 
-void ItemSheet::addStoneSetOrDescription(SuitStoneTally set, StoneSetStyle style) {
+void ItemSheet::addStoneSetOrDescription(StoneSet set, StoneSetStyle style) {
     constexpr double SLOT_PITCH = 10;
     const SuitStoneId inlaid = SuitStoneId::unpacked(item.stoneId);
     const SuitStoneConfig* stone = item.hasStone() ? g_suitStone->stones.find(inlaid.model) : nullptr;
@@ -136,7 +127,7 @@ void ItemSheet::addStoneSetOrDescription(SuitStoneTally set, StoneSetStyle style
     }
 }
 
-ItemSheet::BonusColumns ItemSheet::bonusColumns(const SuitStoneConfig& stone, SuitStoneTally set) const {
+ItemSheet::BonusColumns ItemSheet::bonusColumns(const SuitStoneConfig& stone, StoneSet set) const {
     // Each column is as wide as its widest row; where the three do not fit, all shrink alike rather than the names
     // alone. What is left over goes to the names.
     double widestName = 0, widestValue = 0, widestStatus = 0;
@@ -145,8 +136,8 @@ ItemSheet::BonusColumns ItemSheet::bonusColumns(const SuitStoneConfig& stone, Su
         if (!bonus) continue;
         widestName = std::max(widestName, textWidth(attrName(bonus->id), BONUS_FONT));
         if (const double* value = bonus->value.find(set.levelSum))
-            widestValue = std::max(widestValue, textWidth(bonusText(bonus->id, *value), BONUS_FONT));
-        widestStatus = std::max(widestStatus, textWidth(bonusStatus(stones, set), BONUS_FONT));
+            widestValue = std::max(widestValue, textWidth(stoneBonusText(bonus->id, *value), BONUS_FONT));
+        widestStatus = std::max(widestStatus, textWidth(stoneBonusStatus(stones, set), BONUS_FONT));
     }
     const double room = width() - MARGIN - BONUS_LEFT;
     const double needed = widestName + widestValue + widestStatus;
@@ -155,7 +146,7 @@ ItemSheet::BonusColumns ItemSheet::bonusColumns(const SuitStoneConfig& stone, Su
     return {.value = status - BONUS_GAP - widestValue * scale, .status = status};
 }
 
-void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y,
+void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, StoneSet set, Color activeName, double y,
                             BonusColumns columns) {
     const double room = width() - MARGIN - BONUS_LEFT;
     const bool isActive = stones <= set.count;
@@ -164,8 +155,8 @@ void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTa
     };
     addColumn(attrName(bonus.id), activeName, 0, columns.value);
     if (const double* value = bonus.value.find(set.levelSum))
-        addColumn(bonusText(bonus.id, *value), Color::WHITE, columns.value, columns.status);
-    addColumn(bonusStatus(stones, set), Color::GREEN, columns.status, room + BONUS_GAP);
+        addColumn(stoneBonusText(bonus.id, *value), Color::WHITE, columns.value, columns.status);
+    addColumn(stoneBonusStatus(stones, set), Color::GREEN, columns.status, room + BONUS_GAP);
 }
 
 void ItemSheet::addRequirement(Color color, double fontSize) {

@@ -24,8 +24,8 @@ struct ShownItem {
 ShownItem shownItemOf(const ItemInstance& owned, const ItemConfig& model);
 
 /// The set that an owned item's stone belongs to: that of its wearer, or in the bag the stone alone.
-SuitStoneTally stoneSetOf(const ItemInstance& owned);
-SuitStoneTally loneStone(int stoneId);
+StoneSet stoneSetOf(const ItemInstance& owned);
+StoneSet loneStone(int stoneId);
 
 /// The lines of which every item popup is made. They flow downwards from its origin, below a head with the name and
 /// the icon; the popup says which ones, and in what order.
@@ -69,7 +69,7 @@ public:
     void addSchools(const std::string& caption, Color captionColor, Color nameColor);
     void addDescription();
     /// An inlaid stone's set takes the place of the description.
-    void addStoneSetOrDescription(SuitStoneTally set, StoneSetStyle style);
+    void addStoneSetOrDescription(StoneSet set, StoneSetStyle style);
     void addRequirement(Color color = Color::WHITE, double fontSize = FONT_SIZE);
     void addPrice();
     /// Both on one line; either may be left out.
@@ -106,8 +106,8 @@ private:
     struct BonusColumns {
         double value, status;
     };
-    BonusColumns bonusColumns(const SuitStoneConfig& stone, SuitStoneTally set) const;
-    void addSetBonus(const SuitStoneBonus& bonus, int stones, SuitStoneTally set, Color activeName, double y,
+    BonusColumns bonusColumns(const SuitStoneConfig& stone, StoneSet set) const;
+    void addSetBonus(const SuitStoneBonus& bonus, int stones, StoneSet set, Color activeName, double y,
                      BonusColumns columns);
 };
 

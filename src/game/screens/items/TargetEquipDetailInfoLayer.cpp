@@ -11,7 +11,7 @@ TargetEquipDetailInfoLayer::TargetEquipDetailInfoLayer(const OtherPlayerItem& it
 
     auto& sheet =
         add<CompactSheet>(ShownItem{*model, item.quality, item.lvl, item.stone_id}, item.attach_attr, item.lvl);
-    const SuitStoneTally set = getTargetSuitStoneCountAndLevl(stoneModelOf(item.stone_id), item.hero_id);
+    const StoneSet set = getTargetSuitStoneCountAndLevl(SuitStoneId::unpacked(item.stone_id).model, item.hero_id);
     sheet.addStoneSetOrDescription(set, {.showsCount = true});
     sheet.addRequirementFor(g_leadHero.level);
     sheet.addPrice();

@@ -4,10 +4,6 @@
 
 namespace ink {
 
-void GangLayer::show() {
-    notBuilt("gang");
-}
-
 void GangBossLayer::awaitInfo() {
     notBuilt("gang");
 }

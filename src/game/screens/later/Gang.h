@@ -4,12 +4,6 @@
 
 namespace ink {
 
-/// The own gang, or the list of gangs.
-struct GangLayer {
-    static void showTechnology() { notBuilt("gang"); }
-    static void show();
-};
-
 /// The panel on which a gang calls a boss.
 struct GangBossLayer {
     /// Shows the busy indicator until the reply to the boss info request opens the panel.

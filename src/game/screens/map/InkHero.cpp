@@ -6,9 +6,11 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_start.h"
+#include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/state/ChatBus.h"
 #include "game/state/FashionStore.h"
+#include "game/state/GangStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
@@ -50,9 +52,15 @@ const ReplyListener<Packet_S2C_ResetPetSuitNtf> pet{[](const Packet_S2C_ResetPet
 }};
 const ReplyListener<Packet_S2C_DressPetSuitNtf> petSuit{
     [](const Packet_S2C_DressPetSuitNtf& notice) { InkHero::dressPetSuit(notice.role_id, notice.pet_suit_id); }};
+void transaction_SuitStoneEffectNtf(const Packet_S2C_SuitStoneEffectNtf& notice) {
+    InkHero::setRoleSuitEffect(notice.charac_id, notice.suit_effect);
+}
+const ReplyListener<Packet_S2C_SuitStoneEffectNtf> suitEffect{transaction_SuitStoneEffectNtf};
 [[maybe_unused]] const bool followsOwnLooks = [] {
     titlesChanged.connect(Owner::forever(), [] { InkHero::setHeroTitle(g_leadHero.roleid); });
     fashionsChanged.connect(Owner::forever(), [] { InkHero::setHeroFashion(g_leadHero.roleid); });
+    leadGangChanged.connect(Owner::forever(),
+                            [](GangTab) { InkHero::resetGang(g_leadHero.roleid, g_leadHero.gang_flag); });
     return true;
 }();
 void transaction_BroadcastPlayerChangeRound(const Packet_S2C_BroadcastPlayerChangeRound& news) {

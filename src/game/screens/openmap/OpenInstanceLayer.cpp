@@ -15,6 +15,7 @@
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/later/Gang.h"
 #include "game/screens/login/FirstScene.h"
+#include "game/screens/map/BackToCity.h"
 #include "game/screens/openmap/BossBar.h"
 #include "game/screens/openmap/HellionValueLayer.h"
 #include "game/screens/openmap/MapNpc.h"
@@ -45,15 +46,6 @@ auto& enteredMaps = runStore<std::set<int>>();
 
 const ChatMapScreen onMap{isLayerExit<OpenInstanceLayer>};
 
-void createBackToCityMenu(Scene& scene, OpenInstanceLayer& map) {
-    constexpr Size FRAME{64.5, 63.5};
-    const Point center = Point{SCREEN.width, SCREEN.height} - FRAME.center();
-    scene.add<DynamicSprite>("UI/ui_13_3.png").sized(FRAME).at(center);
-    scene.add<PictureButton>(buttonPair("UI/ui_4_6"), Size{65, 64}, [map = Handle(map)] { map->backToCity(); })
-        .at(center)
-        .withPicture("UI/008.png");
-}
-
 void travelTo(int mapId) {
     g_autoFindWayInfo.desCityID = mapId;
     WorldMapLayer::loadWorldMap();
@@ -73,7 +65,7 @@ void OpenInstanceLayer::loadOpenInstance(int floorID) {
     scene->add<HeroInfoLayer>();
     ActivitiesLayer::addTo(*scene);
     scene->add<ExpandMenuLayer>([map = Handle(map)] { map->expandMenuCallback(); });
-    createBackToCityMenu(*scene, map);
+    createBackToCityMenu(*scene, [map = Handle(map)] { map->backToCity(); });
     scene->add<ChatMapLayer>();
 
     send(Packet_C2S_MapEnterScene{.floorId = floor->id});

@@ -1,7 +1,6 @@
 #include "game/screens/welfare/WelfareEntries.h"
 
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_c2s_goldegg.h"
@@ -17,10 +16,11 @@
 #include "game/screens/activity/ShakeLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
-#include "game/screens/later/Arena.h"
 #include "game/screens/later/Recharge.h"
 #include "game/screens/later/Shops.h"
 #include "game/screens/mail/MailLayer.h"
+#include "game/screens/rankings/FightRankLayer.h"
+#include "game/screens/rankings/RankLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
@@ -28,6 +28,7 @@
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ActivityStatus.h"
+#include "game/state/ArenaStore.h"
 #include "game/state/Constants.h"
 #include "game/state/FestivalStore.h"
 #include "game/state/FundStore.h"
@@ -90,8 +91,10 @@ void offerOnlineReward() {
 }
 
 void offerArenaReward() {
-    RewardLayer::show(RewardBundle{.prestige = g_leadHero.day_reward_prestige},
-                      requestAndWait<Packet_C2S_ReceiveRankingReward>);
+    RewardLayer::show(RewardBundle{.prestige = g_leadHero.day_reward_prestige}, [] {
+        waitFor<Packet_S2C_ReceiveRankingRewardResult>();
+        claimArenaReward();
+    });
 }
 
 void offerCityWarReward() {

@@ -1,0 +1,230 @@
+// The arena: a ladder of scripted rivals whose fights play as reports, with the cooldown, bought challenges, the daily
+// ranking reward and the prestige shop.
+#include "game/formulas/arena.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_s2c_arena.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_prestExchange.h"
+#include "game/tables/xml_vip.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/ItemNotices.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int ARENA_COOLDOWN = 5;
+constexpr int CHALLENGE_COOLDOWN_SECONDS = 600;
+constexpr int WIN_PRESTIGE = 60, LOSS_PRESTIGE = 20;
+constexpr int DAILY_EXCHANGES = 5;
+constexpr int DEFENCE_DELAY_SECONDS = 30;
+
+struct Entrant {
+    std::int64_t id{};
+    std::string name;
+    int heroId{}, level{};
+};
+
+/// The veteran stands at 120 with five rivals above and one below; a new role at 900 likewise.
+struct Arena {
+    explicit Arena(Role& role) {
+        const int own = role.isVeteran() ? 120 : 900;
+        const std::vector<FriendInfo> players = otherPlayers(role.edition);
+        const int offsets[] = {-40, -25, -15, -8, -3, 180};
+        for (std::size_t index = 0; index < std::size(offsets); ++index) {
+            const FriendInfo& player = players.at(index);
+            const int heroId = 100001 + static_cast<int>(index % 4);
+            ladder[own + offsets[index]] = {player.charac_id, player.charac_name, heroId, player.lvl};
+        }
+        const RoleRecord& record = role.state<RoleRecord>();
+        ladder[own] = {record.roleid, record.rolename, record.hero_id, record.level};
+        if (role.isVeteran()) {
+            const Entrant& champion = ladder.begin()->second;
+            topFights.push_back({.report_id = recordFight(role, {.rival = Rival{champion.name, champion.heroId}}),
+                                 .attack_id = champion.id,
+                                 .attack_name = champion.name,
+                                 .target_id = std::next(ladder.begin())->second.id,
+                                 .target_name = std::next(ladder.begin())->second.name});
+        }
+        for (const PrestigeGood& good : g_prestExchange) exchangesLeft.try_emplace(good.item_id, DAILY_EXCHANGES);
+    }
+
+    int rankingOf(std::int64_t roleId) const {
+        for (const auto& [ranking, entrant] : ladder) {
+            if (entrant.id == roleId) return ranking;
+        }
+        return 0;
+    }
+
+    std::vector<ArenaPKObject> cards() const {
+        std::vector<ArenaPKObject> shown;
+        shown.reserve(ladder.size());
+        for (const auto& [ranking, entrant] : ladder) {
+            shown.push_back({.target_id = entrant.id,
+                             .hero_id = entrant.heroId,
+                             .level = entrant.level,
+                             .ranking = ranking,
+                             .ui_pos = static_cast<std::int8_t>(shown.size()),
+                             .target_name = entrant.name});
+        }
+        return shown;
+    }
+
+    std::map<int, Entrant> ladder;
+    int winCount = 0, killCount = 0, used = 0, bought = 0;
+    std::vector<ArenaPKReport> fights;
+    std::vector<ArenaFirstReport> topFights;
+    std::map<int, int> exchangesLeft;
+    bool defended = false;
+};
+
+void openArena(Session& session, const Packet_C2S_LoginArena&) {
+    Arena& arena = session.state<Arena>();
+    RoleRecord& record = session.state<RoleRecord>();
+    record.areaLvl = arena.rankingOf(record.roleid);
+    session.send(Packet_S2C_LoginArenaResult{{.ranking = record.areaLvl,
+                                              .tail_ranking = arena.ladder.rbegin()->first,
+                                              .win_count = arena.winCount,
+                                              .day_reward_state = record.day_reward_state,
+                                              .prestige = record.day_reward_prestige,
+                                              .max_pk_count = static_cast<std::int8_t>(FREE_CHALLENGES + arena.bought),
+                                              .pk_count = static_cast<std::int8_t>(arena.used),
+                                              .kill_count = static_cast<std::int8_t>(arena.killCount),
+                                              .report_list = arena.fights,
+                                              .receiver_list = arena.cards(),
+                                              .first_report_list = arena.topFights}});
+}
+
+/// Someone ranked below tries the player, and loses.
+void defendLater(Session& session) {
+    session.after(DEFENCE_DELAY_SECONDS, [](Session& later) {
+        Arena& arena = later.state<Arena>();
+        const auto& [ranking, attacker] = *arena.ladder.rbegin();
+        if (attacker.id == later.state<RoleRecord>().roleid) return;
+        const Packet_S2C_ArenaPKResultNtf notice{
+            .pk_position = ranking,
+            .result = 1,
+            .report_id = recordFight(later.role(), {.won = true, .attacker = Rival{attacker.name, attacker.heroId}}),
+            .target_id = attacker.id,
+            .target_name = attacker.name};
+        arena.fights.push_back({.report_id = notice.report_id,
+                                .target_id = attacker.id,
+                                .attack_ranking = ranking,
+                                .target_ranking = arena.rankingOf(later.state<RoleRecord>().roleid),
+                                .result = notice.result,
+                                .target_name = attacker.name});
+        later.send(notice);
+    });
+}
+
+void challenge(Session& session, const Packet_C2S_ArenaPK& request) {
+    Arena& arena = session.state<Arena>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const int own = arena.rankingOf(record.roleid);
+    Countdown& cooldown = session.state<Cooldowns>().byId[ARENA_COOLDOWN];
+    const auto target = arena.ladder.find(request.pk_ranking);
+    Packet_S2C_ArenaPKResult reply{
+        .cd_id = ARENA_COOLDOWN, .cd_time = cooldown.left(), .pk_position = request.pk_ranking};
+    if (cooldown.isRunning()) reply.op_result = ArenaPKResult::CoolingDown;
+    if (target == arena.ladder.end() || request.pk_ranking == own || arena.used >= FREE_CHALLENGES + arena.bought)
+        reply.op_result = ArenaPKResult::CannotChallenge;
+    if (reply.op_result != ArenaPKResult::Fought) return session.send(reply);
+
+    const Entrant rival = target->second;
+    // The player beats everyone but the one at the top of the ladder.
+    const bool won = target != arena.ladder.begin();
+    reply.result = won ? ATTACKER_WON : 1;
+    reply.report_id = recordFight(session.role(), {.won = won, .rival = Rival{rival.name, rival.heroId, rival.level}});
+    reply.prestige = won ? WIN_PRESTIGE : LOSS_PRESTIGE;
+    reply.target_id = rival.id;
+    reply.target_name = rival.name;
+    if (won && request.pk_ranking < own) {
+        std::swap(arena.ladder[own], arena.ladder[request.pk_ranking]);
+        record.areaLvl = request.pk_ranking;
+    }
+    arena.fights.push_back({.report_id = reply.report_id,
+                            .target_id = rival.id,
+                            .prestige = reply.prestige,
+                            .attack_ranking = own,
+                            .target_ranking = request.pk_ranking,
+                            .is_attack = 1,
+                            .result = reply.result,
+                            .target_name = rival.name});
+    arena.winCount = won ? arena.winCount + 1 : 0;
+    arena.killCount += won ? 1 : 0;
+    ++arena.used;
+    record.prestige += reply.prestige;
+    cooldown = Countdown::startingNow(CHALLENGE_COOLDOWN_SECONDS);
+    reply.cd_time = CHALLENGE_COOLDOWN_SECONDS;
+    reply.receiver_list = arena.cards();
+    session.send(reply);
+    if (!arena.defended) {
+        arena.defended = true;
+        defendLater(session);
+    }
+}
+
+void buyChallenge(Session& session, const Packet_C2S_BuyChallengeCount&) {
+    Arena& arena = session.state<Arena>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const bool allowed = arena.bought < vipPrivilegeAt(record.vip_level, VipPrivilege::ArenaBuys);
+    const int cost = calcArenaBuyCost(arena.bought + 1, g_goldconfig.at(ARENA_BUY_PRICE));
+    if (!allowed || !record.payGold(cost))
+        return session.send(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Failed, record.golds});
+    ++arena.bought;
+    session.send(Packet_S2C_BuyChallengeCountResult{ArenaBuyResult::Bought, record.golds});
+}
+
+void claimReward(Session& session, const Packet_C2S_ReceiveRankingReward&) {
+    RoleRecord& record = session.state<RoleRecord>();
+    if (record.day_reward_state == 0)
+        return session.send(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Failed});
+    const int prestige = record.day_reward_prestige;
+    record.prestige += prestige;
+    record.day_reward_state = 0;
+    session.send(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Claimed, prestige});
+}
+
+void tellExchangesLeft(Session& session, const Packet_C2S_Query_EPNumber&) {
+    Packet_S2C_Query_EPNumber reply;
+    for (const auto& [model, left] : session.state<Arena>().exchangesLeft) reply.left.push_back({model, left});
+    session.send(reply);
+}
+
+void exchange(Session& session, const Packet_C2S_ExchangePrestige& request) {
+    RoleRecord& record = session.state<RoleRecord>();
+    Arena& arena = session.state<Arena>();
+    const PrestigeGood* good = findPrestigeGood(request.model_id);
+    const auto left = arena.exchangesLeft.find(request.model_id);
+    const double price = good ? static_cast<double>(good->cost) * request.count : 0;
+    Packet_S2C_ExchangePrestige reply{.result = PrestigeExchangeResult::Failed,
+                                      .prestige = record.prestige,
+                                      .model_id = request.model_id,
+                                      .number = left == arena.exchangesLeft.end() ? 0 : left->second};
+    const bool allowed = good && left != arena.exchangesLeft.end() && request.count >= 1 &&
+                         request.count <= left->second && record.prestige >= good->need && record.prestige >= price;
+    if (!allowed) return session.send(reply);
+    record.prestige -= static_cast<int>(price);
+    left->second -= request.count;
+    giveItem(session, request.model_id, request.count);
+    reply = {PrestigeExchangeResult::Exchanged, record.prestige, request.model_id, left->second};
+    session.send(reply);
+}
+
+const Feature arena([](Sandbox& sandbox) {
+    sandbox.on(openArena);
+    sandbox.on(challenge);
+    sandbox.on(buyChallenge);
+    sandbox.on(claimReward);
+    sandbox.on(tellExchangesLeft);
+    sandbox.on(exchange);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,181 @@
+#include <map>
+#include <set>
+
+#include "game/formulas/boss.h"
+#include "game/protocol/ChatBroadcasts.h"
+#include "game/protocol/protocol_c2s_boss.h"
+#include "game/protocol/protocol_s2c_boss.h"
+#include "game/tables/xml_boss.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/Language.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+/// The ladder's cooldown among the role's cooldowns, which gold clears through the shared request.
+constexpr int BOSS_COOLDOWN = 13;
+constexpr int FREE_FIGHTS = 5, MOST_BOUGHT = 3, REFIGHTS = 10;
+constexpr int COOLDOWN_AFTER_WIN = 300, COOLDOWN_AFTER_LOSS = 20;
+constexpr double ATTEMPT_PRICE = 50;
+
+/// The role's ladder. The veteran has beaten four bosses, two of them again today, and waits out a cooldown.
+struct BossLadder {
+    explicit BossLadder(Role& role) {
+        if (!role.isVeteran()) return;
+        reached = 5;
+        killed = {1, 2};
+        fights = 2;
+        refights = 1;
+        blessings = {
+            {3, {BlessingReward::Held, 100}}, {6, {BlessingReward::ToWin, 100}}, {9, {BlessingReward::ToWin, 50}}};
+        role.state<Cooldowns>().byId[BOSS_COOLDOWN] = Countdown::startingNow(COOLDOWN_AFTER_WIN);
+    }
+
+    int reached = 1;
+    std::set<int> killed;
+    int fights = 0, allowed = FREE_FIGHTS, bought = 0, refights = 0;
+    struct Blessing {
+        BlessingReward has_got{};
+        int point{};
+    };
+    std::map<int, Blessing> blessings;
+};
+
+/// The first kills of the world, by boss. A scripted player has taken the first three.
+struct FirstKills {
+    explicit FirstKills(Sandbox&) {}
+    std::map<int, Packet_S2C_FirstBloodInfo> byBoss;
+};
+
+FirstKills& firstKills(Session& session) {
+    FirstKills& kills = session.sandbox.state<FirstKills>();
+    if (kills.byBoss.empty()) {
+        const std::string name = inLanguageOf(session.edition, "江湖客", "Lữ Khách");
+        for (int boss = 1; boss <= 3; ++boss) {
+            const ReportID report = recordFight(session.role(), {.opponents = {g_bossConfig->bossMsg.at(boss).main_id},
+                                                                 .attacker = Rival{.name = name}});
+            kills.byBoss[boss] = {
+                FirstBloodResult::Known, boss, name, static_cast<std::int16_t>(15 + 10 * boss), report, 1};
+        }
+    }
+    return kills;
+}
+
+int cooldownLeft(Session& session) {
+    const auto& cooldowns = session.state<Cooldowns>().byId;
+    const auto found = cooldowns.find(BOSS_COOLDOWN);
+    return found == cooldowns.end() ? 0 : found->second.left();
+}
+
+std::string serialOf(const std::set<int>& killed) {
+    std::string serial;
+    for (const int boss : killed) serial += (serial.empty() ? "" : "|") + std::to_string(boss);
+    return serial;
+}
+
+void entered(Session&, const Packet_C2S_EnterBossNtf&) {}
+void left(Session&, const Packet_C2S_ExitBossNtf&) {}
+
+void tellLadder(Session& session, const Packet_C2S_BossInfoNtf&) {
+    const BossLadder& ladder = session.state<BossLadder>();
+    session.send(Packet_S2C_BossInfoResult{ladder.reached, ladder.fights, ladder.allowed, cooldownLeft(session),
+                                           ladder.refights, REFIGHTS, serialOf(ladder.killed)});
+}
+
+void fight(Session& session, const Packet_C2S_BossInstance& request) {
+    BossLadder& ladder = session.state<BossLadder>();
+    const BossConfig* boss = g_bossConfig->bossMsg.find(request.boss_id);
+    const bool normal = request.atk_type == BossAttack::BOSS_NO_REACTIVE_FIGHT;
+    const bool allowed =
+        boss && (normal ? request.boss_id <= ladder.reached && !ladder.killed.contains(request.boss_id) &&
+                              ladder.fights < ladder.allowed && cooldownLeft(session) == 0
+                        : request.boss_id < ladder.reached);
+    if (!allowed) return session.send(Packet_S2C_BossFightResult{.result = BossResult::Failed});
+
+    // The veteran's level beats the bosses up to the sixth.
+    const bool won = request.boss_id <= 6;
+    RoleRecord& record = session.state<RoleRecord>();
+    const int money = won ? 1000 * request.boss_id : 0;
+    Packet_S2C_BossFightResult reply{
+        .result = BossResult::Done,
+        .fight_result = won ? BossFightOutcome::Won : BossFightOutcome::Lost,
+        .report_id = recordFight(session.role(), {.won = won, .opponents = {boss->main_id}, .money = money})};
+    if (normal) {
+        reply.rest_time = won ? COOLDOWN_AFTER_WIN : COOLDOWN_AFTER_LOSS;
+        session.state<Cooldowns>().byId[BOSS_COOLDOWN] = Countdown::startingNow(reply.rest_time);
+    }
+    if (won && normal) {
+        reply.money = money;
+        record.money += money;
+        ladder.fights += 1;
+        ladder.killed.insert(request.boss_id);
+        if (request.boss_id == ladder.reached) ladder.reached += 1;
+    }
+    if (won && !normal) {
+        if (!record.payGold(bossReactivePrice(ladder.refights))) record.golds = 0;
+        ladder.refights += 1;
+    }
+    session.send(reply);
+
+    FirstKills& kills = firstKills(session);
+    if (won && !kills.byBoss.contains(request.boss_id)) {
+        Packet_S2C_FirstBloodInfo& first = kills.byBoss[request.boss_id];
+        first = Packet_S2C_FirstBloodInfo{.result = FirstBloodResult::Known,
+                                          .boss_id = request.boss_id,
+                                          .role_name = record.rolename,
+                                          .inner_lv = record.inner_force_lvl,
+                                          .report_id = reply.report_id,
+                                          .innerForceRound = record.inner_force_round};
+        session.sandbox.push(wrapBroadcast(
+            ChatChannel::System, Packet_Update_ShowNewBoss{record.rolename, request.boss_id, record.inner_force_lvl,
+                                                           reply.report_id, record.inner_force_round}));
+    }
+}
+
+void reactivate(Session& session, const Packet_C2S_BossReactive& request) {
+    const BossLadder& ladder = session.state<BossLadder>();
+    const bool allowed = request.boss_id >= 1 && request.boss_id < ladder.reached && ladder.refights < REFIGHTS &&
+                         session.state<RoleRecord>().golds >= bossReactivePrice(ladder.refights);
+    session.send(Packet_S2C_BossVipReactive{allowed ? BossResult::Done : BossResult::Failed});
+}
+
+void buyAttempt(Session& session, const Packet_C2S_BossAddTimes&) {
+    BossLadder& ladder = session.state<BossLadder>();
+    if (ladder.bought >= MOST_BOUGHT) return session.send(Packet_S2C_BossAddAttackCost{BossBuyResult{3}});
+    if (!session.state<RoleRecord>().payGold(ATTEMPT_PRICE)) {
+        return session.send(Packet_S2C_BossAddAttackCost{BossBuyResult::NotEnoughGold});
+    }
+    ladder.bought += 1;
+    ladder.allowed += 1;
+    session.send(Packet_S2C_BossAddAttackCost{BossBuyResult::Bought, static_cast<std::int32_t>(ATTEMPT_PRICE)});
+}
+
+void tellFirstKill(Session& session, const Packet_C2S_FirstBloodInfo& request) {
+    const auto& kills = firstKills(session).byBoss;
+    const auto found = kills.find(request.boss_id);
+    session.send(found == kills.end() ? Packet_S2C_FirstBloodInfo{.boss_id = request.boss_id} : found->second);
+}
+
+void tellBlessing(Session& session, const Packet_C2S_QueryBossInfo& request) {
+    const auto& blessings = session.state<BossLadder>().blessings;
+    const auto found = blessings.find(request.boss_id);
+    session.send(found == blessings.end()
+                     ? Packet_S2C_QueryBossPointInfo{.boss_id = request.boss_id}
+                     : Packet_S2C_QueryBossPointInfo{request.boss_id, found->second.has_got, found->second.point});
+}
+
+const Feature bossLadder([](Sandbox& sandbox) {
+    sandbox.on(entered);
+    sandbox.on(left);
+    sandbox.on(tellLadder);
+    sandbox.on(fight);
+    sandbox.on(reactivate);
+    sandbox.on(buyAttempt);
+    sandbox.on(tellFirstKill);
+    sandbox.on(tellBlessing);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,379 @@
+// The gangs of the world: their list and pages, details, skills and boards, founding, applying and the chairman's
+// texts. Scripted chairmen accept applications after a few seconds; the veteran chairs a gang of his own.
+#include "sandbox/Gangs.h"
+
+#include <algorithm>
+
+#include "game/protocol/ChatBroadcasts.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_s2c_util.h"
+#include "game/tables/xml_gang.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+
+namespace {
+
+using enum GangResult;
+
+constexpr int LISTED_GANGS = 30;
+constexpr std::size_t ROWS_PER_CHUNK = 12;
+constexpr double ACCEPT_AFTER_SECONDS = 5;
+constexpr int FOUNDING_LEVEL = 20;
+
+// The scripted gangs' names in both editions, from two halves each; the flags are one character.
+constexpr const char* NAME_HEADS[][2] = {{"青云", "Vân"},  {"落霞", "Hà"},   {"听雨", "Vũ"},
+                                         {"沧浪", "Lãng"}, {"飞鸿", "Hồng"}, {"断水", "Thủy"}};
+constexpr const char* NAME_TAILS[][2] = {{"阁", "Các"}, {"堂", "Đường"}, {"门", "Môn"}, {"帮", "Bang"}, {"会", "Hội"}};
+constexpr const char* FLAGS[][2] = {{"青", "A"}, {"霞", "B"}, {"雨", "C"}, {"沧", "D"}, {"鸿", "E"}, {"水", "G"},
+                                    {"云", "H"}, {"岚", "K"}, {"剑", "L"}, {"刀", "M"}, {"风", "N"}, {"月", "O"},
+                                    {"星", "P"}, {"山", "Q"}, {"海", "R"}, {"江", "S"}, {"湖", "T"}, {"松", "U"},
+                                    {"竹", "V"}, {"梅", "X"}, {"兰", "Y"}, {"菊", "Ă"}, {"龙", "Â"}, {"虎", "Ê"},
+                                    {"鹤", "Ô"}, {"燕", "Ơ"}, {"雷", "Ư"}, {"霜", "Đ"}, {"火", "I"}};
+constexpr const char* CHAIRMEN[][2] = {{"萧远山", "Viễn"}, {"慕容秋", "Thu"}, {"白玉堂", "Ngọc"}, {"司空摘", "Trích"}};
+
+/// A gang name of markup, a placeholder and a byte that is no UTF-8: every screen shows it as it stands.
+const std::string ROGUE_NAME = "<b>{0}\xff";
+
+ScriptedMember member(std::int64_t id, const char* chinese, const char* vietnamese, int position, int level,
+                      int contribution) {
+    return {{.charac_id = id,
+             .name = chinese,
+             .position = position,
+             .level = level,
+             .contribution = contribution,
+             .fightable = level * 900,
+             .logout_time = id % 2 == 0 ? 0 : 3600 * static_cast<int>(id % 50),
+             .isonline = static_cast<std::int8_t>(id % 2 == 0)},
+            vietnamese};
+}
+
+SandboxGang veteranGang() {
+    SandboxGang gang{.id = VETERAN_GANG_ID,
+                     .name = {"听澜阁", "Thính Lan"},
+                     .flag = {VETERAN_GANG_FLAG, VETERAN_GANG_FLAG},
+                     .icon = 7,
+                     .contris = 1200,
+                     .rank = 3,
+                     .alliance = 1,
+                     .declaration = {"同心协力，共闯江湖。", "Đồng lòng chung sức, cùng vào giang hồ."},
+                     .board = {"今晚戌时帮派驻地集合，共讨首领。", "Tối nay tập trung ở đại bản doanh đánh thủ lĩnh."},
+                     .owner = {"沈听澜", "沈听澜"},
+                     .defSkill = 1,
+                     .skills = {{1, 5}, {2, 3}, {3, 0}},
+                     .acceptsApplicants = false};
+    gang.members = {member(9001, "铁无双", "Phong", GANG_POSITION_VICE_CHAIRMAN, 72, 3400),
+                    member(9002, "柳含烟", "Yên", GANG_POSITION_ELDER, 66, 2100),
+                    member(9003, "石破天", "Thạch", GANG_POSITION_TANG, 58, 1500),
+                    member(9004, "云中鹤", "Hạc", GANG_POSITION_ELITE, 51, 900),
+                    member(9005, "林小蝶", "Điệp", GANG_POSITION_COMMON, 40, 300),
+                    member(9006, "顾长风", "Trường", GANG_POSITION_COMMON, 33, 120)};
+    gang.applicants = {{.lCharacId = 9101, .sName = "夏侯望", .iLevel = 35, .fightable = 31'000},
+                       {.lCharacId = 9102, .sName = "秦小楼", .iLevel = 28, .fightable = 24'000}};
+    gang.donations = {{.charac_id = 9001, .name = "铁无双", .contri_value = 20, .contri_type = 1, .neigong_lvl = 20},
+                      {.charac_id = 9002, .name = "柳含烟", .contri_value = 10, .contri_type = 2, .neigong_lvl = 15},
+                      {.charac_id = 9005, .name = "林小蝶", .contri_value = 10, .contri_type = 2, .neigong_lvl = 5}};
+    return gang;
+}
+
+SandboxGang scriptedGang(int id) {
+    const int at = id - 2;
+    const auto* head = NAME_HEADS[at / 5 % 6];
+    const auto* tail = NAME_TAILS[at % 5];
+    const auto* chairman = CHAIRMEN[at % 4];
+    SandboxGang gang{.id = id,
+                     .name = {std::string(head[0]) + tail[0], std::string(head[1]) + " " + tail[1]},
+                     .flag = {FLAGS[at][0], FLAGS[at][1]},
+                     .icon = at % 40 + 1,
+                     .contris = at * at * 300,
+                     .rank = id,
+                     .alliance = at % 4,
+                     .declaration = {"广纳江湖豪杰。", "Chiêu mộ hào kiệt giang hồ."},
+                     .owner = {chairman[0], chairman[1]},
+                     .defSkill = at % 3 + 1};
+    gang.members = {member(10'000 + id, chairman[0], chairman[1], GANG_POSITION_CHAIRMAN, 60 + at % 20, 5000)};
+    return gang;
+}
+
+}  // namespace
+
+GangWorld::GangWorld(Sandbox&) : nextId(LISTED_GANGS + 1) {
+    gangs.push_back(veteranGang());
+    for (int id = 2; id < LISTED_GANGS; ++id) gangs.push_back(scriptedGang(id));
+    SandboxGang rogue = scriptedGang(LISTED_GANGS);
+    rogue.name = {ROGUE_NAME, ROGUE_NAME};
+    rogue.flag = {"<", "<"};
+    gangs.push_back(std::move(rogue));
+}
+
+SandboxGang* GangWorld::find(int gangId) {
+    const auto found = std::ranges::find(gangs, gangId, &SandboxGang::id);
+    return found == gangs.end() ? nullptr : &*found;
+}
+
+SandboxGang* GangWorld::byName(const std::string& name) {
+    const auto found = std::ranges::find_if(
+        gangs, [&](const SandboxGang& gang) { return gang.name.chinese == name || gang.name.vietnamese == name; });
+    return found == gangs.end() ? nullptr : &*found;
+}
+
+SandboxGang* GangWorld::byFlag(const std::string& flag) {
+    const auto found = std::ranges::find_if(
+        gangs, [&](const SandboxGang& gang) { return gang.flag.chinese == flag || gang.flag.vietnamese == flag; });
+    return found == gangs.end() ? nullptr : &*found;
+}
+
+GangStanding::GangStanding(Role& role) {
+    if (!role.isVeteran()) return;
+    moneyTimes = 9;
+    goldTimes = 2;
+    points = 800;
+}
+
+void joinGang(Session& session, SandboxGang& gang, int position) {
+    auto& record = session.state<RoleRecord>();
+    record.iGangId = gang.id;
+    record.gang_position = position;
+    record.gang_flag = gang.flag.in(session.edition);
+    gang.roles.push_back(record.roleid);
+    std::erase_if(gang.applicants,
+                  [&](const GangApplicantRecord& applicant) { return applicant.lCharacId == record.roleid; });
+    session.state<GangStanding>().appliedTo.clear();
+    const Update_Gang_Agree news{.charac_id = record.roleid,
+                                 .gang_id = gang.id,
+                                 .gang_name = gang.name.in(session.edition),
+                                 .flag = gang.flag.in(session.edition),
+                                 .charac_name = record.rolename,
+                                 .position = position,
+                                 .level = record.level,
+                                 .isonline = 1};
+    session.send(wrapBroadcast(ChatChannel::Gang, news));
+}
+
+namespace {
+
+SandboxGang* gangOf(Session& session) {
+    return session.sandbox.state<GangWorld>().find(session.state<RoleRecord>().iGangId);
+}
+
+bool chairs(Session& session, const SandboxGang& gang) {
+    const auto& record = session.state<RoleRecord>();
+    return record.iGangId == gang.id && record.gang_position == GANG_POSITION_CHAIRMAN;
+}
+
+/// The scripted members in the session's words, and the session's own role where it belongs.
+std::vector<GangMemberRecord> membersOf(Session& session, const SandboxGang& gang) {
+    std::vector<GangMemberRecord> rows;
+    const auto& record = session.state<RoleRecord>();
+    if (record.iGangId == gang.id) {
+        rows.push_back({.charac_id = record.roleid,
+                        .name = record.rolename,
+                        .position = record.gang_position,
+                        .level = record.level,
+                        .contribution = session.state<GangStanding>().points,
+                        .fightable = formationPotential(session.role()),
+                        .isonline = 1});
+    }
+    for (const ScriptedMember& scripted : gang.members) {
+        GangMemberRecord row = scripted.row;
+        if (session.edition == Edition::Vietnamese) row.name = scripted.vietnameseName;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int memberCount(Session& session, const SandboxGang& gang) {
+    const auto& record = session.state<RoleRecord>();
+    const bool unlisted = record.iGangId == gang.id && std::ranges::count(gang.roles, record.roleid) == 0;
+    return static_cast<int>(gang.members.size() + gang.roles.size()) + (unlisted ? 1 : 0);
+}
+
+template <typename Pages, typename Row>
+void sendPages(Session& session, std::vector<Row> rows) {
+    Pages whole;
+    whole.rows = std::move(rows);
+    for (const Pages& page : cutIntoPages<Pages, Row>(whole, &Pages::rows, ROWS_PER_CHUNK)) session.send(page);
+}
+
+void answerList(Session& session, const Packet_c2s_GetGangListAll&) {
+    std::vector<Gang_Info> rows;
+    for (const SandboxGang& gang : session.sandbox.state<GangWorld>().gangs) {
+        rows.push_back({gang.id, gang.name.in(session.edition), gang.flag.in(session.edition)});
+    }
+    sendPages<Packet_S2C_Gang_Seg_GangInfos>(session, std::move(rows));
+}
+
+void answerPage(Session& session, const Packet_C2S_GangPageList& request) {
+    Packet_S2C_Gang_Seg_GangPageInfos page;
+    for (const int id : request.kGangId) {
+        if (const SandboxGang* gang = session.sandbox.state<GangWorld>().find(id)) {
+            page.rows.push_back({gang->id, gang->icon, gang->flag.in(session.edition), gang->contris});
+        }
+    }
+    session.send(page);
+}
+
+void answerDetails(Session& session, const Packet_C2S_GangInfo& request) {
+    const SandboxGang* gang = session.sandbox.state<GangWorld>().find(request.iGangId);
+    if (!gang) return session.send(Packet_S2C_Gang_Info_Detial{.result_type = GANG_ERR_GANG_NOT_EXIST});
+    session.send(Packet_S2C_Gang_Info_Detial{.gang_id = gang->id,
+                                             .contris = gang->contris,
+                                             .member_count = memberCount(session, *gang),
+                                             .total_count = gang->cap,
+                                             .rank = gang->rank,
+                                             .gang_name = gang->name.in(session.edition),
+                                             .owner_name = gang->owner.in(session.edition),
+                                             .alliID = gang->alliance,
+                                             .declear = gang->declaration.in(session.edition),
+                                             .icon_id = gang->icon,
+                                             .flag_str = gang->flag.in(session.edition)});
+}
+
+void answerSkills(Session& session, const Packet_c2s_GetSkillInfos&) {
+    const SandboxGang* gang = gangOf(session);
+    const auto& standing = session.state<GangStanding>();
+    Packet_S2C_Gang_SkillInfos reply{standing.moneyTimes, standing.goldTimes, standing.points};
+    if (gang) {
+        reply.def_skill = gang->defSkill;
+        for (const auto& [id, level] : gang->skills) reply.skills.push_back({id, level});
+    }
+    session.send(reply);
+}
+
+void answerBoard(Session& session, const Packet_C2S_GangGetBoardcast& request) {
+    const SandboxGang* gang = session.sandbox.state<GangWorld>().find(request.iGangId);
+    session.send(Packet_S2C_GangBoardcast{gang ? gang->board.in(session.edition) : ""});
+}
+
+void answerCooldown(Session& session, const Packet_c2s_GangQueryRejoinCD&) {
+    const double left = session.state<GangStanding>().rejoinUntil - Clock::seconds();
+    session.send(Packet_S2C_Gang_QueryCD{std::max(floorToInt(left), 0)});
+}
+
+void answerCity(Session& session, const Packet_C2S_GangQueryCityID&) {
+    session.send(Packet_S2C_Gang_CityID{session.state<RoleRecord>().gangCityID});
+}
+
+GangResult found(Session& session, const Packet_C2S_CreateGang& request) {
+    auto& record = session.state<RoleRecord>();
+    auto& world = session.sandbox.state<GangWorld>();
+    if (record.iGangId != 0) return GANG_ERR_EXIST_IN_OTHER;
+    if (session.state<GangStanding>().rejoinUntil > Clock::seconds()) return GANG_ERR_TIME;
+    if (record.vip_level < 1 && record.level < FOUNDING_LEVEL) return GANG_ERR_VIP_LIMIT;
+    if (request.sName.empty() || world.byName(request.sName)) return GANG_ERR_NAME_REPEAT;
+    if (request.sFlag.empty() || world.byFlag(request.sFlag)) return GANG_ERR_FLAG_REPEAT;
+    if (!record.payMoney(g_gang->create_cost)) return GANG_ERR_NO_ENOUGH_VALUE;
+    return GANG_OK;
+}
+
+void create(Session& session, const Packet_C2S_CreateGang& request) {
+    const GangResult result = found(session, request);
+    if (result != GANG_OK) return session.send(Packet_S2C_Gang_Create{result});
+
+    auto& record = session.state<RoleRecord>();
+    auto& world = session.sandbox.state<GangWorld>();
+    SandboxGang& gang = world.gangs.emplace_back(SandboxGang{.id = world.nextId++,
+                                                             .name = {request.sName, request.sName},
+                                                             .flag = {request.sFlag, request.sFlag},
+                                                             .icon = request.iGangIcon,
+                                                             .rank = static_cast<int>(world.gangs.size() + 1),
+                                                             .owner = {record.rolename, record.rolename},
+                                                             .defSkill = request.iSkillType,
+                                                             .skills = {{request.iSkillType, 1}},
+                                                             .roles = {record.roleid},
+                                                             .acceptsApplicants = false});
+    record.iGangId = gang.id;
+    record.gang_position = GANG_POSITION_CHAIRMAN;
+    record.gang_flag = request.sFlag;
+    session.send(Packet_S2C_RoleStatusNtf{record.money, floorToInt(record.golds)});
+    session.send(Packet_S2C_Gang_Create{GANG_OK, gang.id});
+    session.sandbox.push(wrapBroadcast(
+        ChatChannel::System, Update_Gang_Create{.gang_id = gang.id,
+                                                .creator = record.rolename,
+                                                .creator_if_lvl = static_cast<std::int16_t>(record.inner_force_lvl),
+                                                .gang_name = gang.name.chinese,
+                                                .icon_id = gang.icon,
+                                                .flag = request.sFlag}));
+}
+
+void apply(Session& session, const Packet_C2S_GangApply& request) {
+    auto& record = session.state<RoleRecord>();
+    auto& standing = session.state<GangStanding>();
+    SandboxGang* gang = session.sandbox.state<GangWorld>().find(request.iGangId);
+    GangResult result = GANG_OK;
+    if (!gang) {
+        result = GANG_ERR_GANG_NOT_EXIST;
+    } else if (record.iGangId != 0) {
+        result = GANG_ERR_EXIST_IN_OTHER;
+    } else if (std::ranges::count(standing.appliedTo, gang->id) > 0) {
+        result = GANG_ERR_EXIST;
+    } else if (standing.rejoinUntil > Clock::seconds()) {
+        result = GANG_ERR_CD_TIME;
+    }
+    session.send(Packet_S2C_Gang_Apply{result});
+    if (result != GANG_OK) return;
+
+    standing.appliedTo.push_back(gang->id);
+    gang->applicants.push_back({record.roleid, record.rolename, record.level, formationPotential(session.role())});
+    if (!gang->acceptsApplicants) return;
+    const int gangId = gang->id;
+    session.after(ACCEPT_AFTER_SECONDS, [gangId](Session& later) {
+        SandboxGang* accepting = later.sandbox.state<GangWorld>().find(gangId);
+        if (accepting && later.state<RoleRecord>().iGangId == 0) joinGang(later, *accepting, GANG_POSITION_COMMON);
+    });
+}
+
+void alterDeclaration(Session& session, const Packet_C2S_GangAlterDeclear& request) {
+    SandboxGang* gang = gangOf(session);
+    if (!gang || !chairs(session, *gang)) return session.send(Packet_S2C_GangAlterDeclear{{GANG_ERR_NO_PERMISSION}});
+    gang->declaration = {request.sDeclare, request.sDeclare};
+    session.send(Packet_S2C_GangAlterDeclear{{GANG_OK}});
+    session.send(wrapBroadcast(ChatChannel::Gang, Update_Gang_Declare{request.sDeclare}));
+}
+
+void alterBoard(Session& session, const Packet_C2S_GangAlterBoardcast& request) {
+    SandboxGang* gang = gangOf(session);
+    if (!gang || !chairs(session, *gang)) return session.send(Packet_S2C_GangAlterBoardcast{{GANG_ERR_NO_PERMISSION}});
+    gang->board = {request.sBoardCast, request.sBoardCast};
+    session.send(Packet_S2C_GangAlterBoardcast{{GANG_OK}});
+    session.send(wrapBroadcast(ChatChannel::Gang, Update_Gang_Board{request.sBoardCast}));
+}
+
+void answerMembers(Session& session, const Packet_c2s_getGangAllMember&) {
+    const SandboxGang* gang = gangOf(session);
+    sendPages<Packet_S2C_Gang_Seg_MemberInfo>(session,
+                                              gang ? membersOf(session, *gang) : std::vector<GangMemberRecord>{});
+}
+
+void answerApplicants(Session& session, const Packet_c2s_GangApplyMembers&) {
+    const SandboxGang* gang = gangOf(session);
+    sendPages<Packet_S2C_Gang_Seg_ApplyerInfos>(session, gang ? gang->applicants : std::vector<GangApplicantRecord>{});
+}
+
+void answerDonations(Session& session, const Packet_c2s_GetGangContriInfos&) {
+    const SandboxGang* gang = gangOf(session);
+    sendPages<Packet_S2C_Gang_Records>(session, gang ? gang->donations : std::vector<GangContriRecord>{});
+}
+
+const Feature gangs([](Sandbox& sandbox) {
+    sandbox.on(answerList);
+    sandbox.on(answerPage);
+    sandbox.on(answerDetails);
+    sandbox.on(answerSkills);
+    sandbox.on(answerBoard);
+    sandbox.on(answerCooldown);
+    sandbox.on(answerCity);
+    sandbox.on(create);
+    sandbox.on(apply);
+    sandbox.on(alterDeclaration);
+    sandbox.on(alterBoard);
+    sandbox.on(answerMembers);
+    sandbox.on(answerApplicants);
+    sandbox.on(answerDonations);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

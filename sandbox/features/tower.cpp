@@ -1,0 +1,342 @@
+// The tower: the role's climb and attacks, the other players on its floors, and the hang-up that sweeps passed floors.
+#include "game/formulas/tower.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "game/protocol/protocol_c2s_item.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_tower.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_tower.h"
+#include "game/tables/xml_goldconfig.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/Rewards.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Tower.h"
+#include "sandbox/Townsfolk.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int ACCELERATION_PRICE = 345;
+constexpr std::int64_t FIRST_VISITOR = 7'100'000'001;
+/// Where a scripted visitor stands, and when the next one comes or goes.
+constexpr std::int16_t VISITOR_Y = 520;
+constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14;
+
+FloorId floorOf(int id) {
+    return FloorId{static_cast<std::int16_t>(id)};
+}
+
+/// The veteran has passed six floors and beaten the first guard of the seventh, with resets bought and attacks left;
+/// a new role starts at the foot with the first day's attacks.
+struct TowerClimb {
+    explicit TowerClimb(Role& role) : rest(g_tower->atkInitChance) {
+        if (!role.isVeteran()) return;
+        passed = floorOf(5);
+        for (int id = 0; id <= 5; ++id) fought[floorOf(id)] = enemyCount(floorOf(id)) - 1;
+        fought[floorOf(6)] = 0;
+        rest = 6;
+        resets = 4;
+    }
+
+    EnemyIndex lastBeaten(FloorId floor) const {
+        const auto found = fought.find(floor);
+        return found == fought.end() ? NONE_BEATEN : found->second;
+    }
+
+    FloorId passed = NO_FLOOR;
+    int rest{}, bought{}, resets{};
+    std::map<FloorId, EnemyIndex> fought;
+    std::set<FloorId> boxesClaimed;
+    /// The floor the role stands on while it is in the tower.
+    std::optional<FloorId> standing;
+    /// Ends the traffic of the floor with the visit.
+    std::unique_ptr<Owner> floorVisit;
+
+    // The hang-up
+    std::unique_ptr<Owner> sweep;
+    Packet_C2S_TowerHangUpStart order;
+    int attacksLeft{}, attacksDone{};
+};
+
+TowerClimb& climbOf(Session& session) {
+    return session.state<TowerClimb>();
+}
+
+void tellProgress(Session& session, const Packet_C2S_TowerQUERY&) {
+    const TowerClimb& climb = climbOf(session);
+    Packet_S2C_TowerQueryResult reply{.floor_id = climb.passed,
+                                      .rest_count = static_cast<std::int16_t>(climb.rest),
+                                      .purchased_atk_count = static_cast<std::int16_t>(climb.bought),
+                                      .purchased_reset_count = static_cast<std::int16_t>(climb.resets)};
+    for (const auto& [floor, beaten] : climb.fought)
+        reply.atked_floor.push_back({floor, static_cast<std::int8_t>(beaten)});
+    session.send(reply);
+}
+
+/// A scripted visitor of the floor, in the words of the session's edition.
+Packet_S2C_TowerFloorLoginNtf visitor(Session& session, int which, FloorWay way) {
+    const MapRoleInfo role = Townsfolk::cast(session.edition).at(static_cast<std::size_t>(which) % 5);
+    return {.flag = way,
+            .charac_id = FIRST_VISITOR + which,
+            .floor_id = climbOf(session).standing.value_or(FloorId{}),
+            .hero_id = role.hero_id,
+            .x = static_cast<std::int16_t>(360 + 180 * which),
+            .y = VISITOR_Y,
+            .if_lvl = role.neigong_lvl,
+            .totems = role.totems,
+            .name = role.name,
+            .pet_id = role.pet_id,
+            .pet_lvl = role.pet_lvl,
+            .suit_effect = -1,
+            .potential = role.potential};
+}
+
+/// One visitor comes up, another drops in from above, and the first goes on up: each on the driven clock.
+void scriptFloorTraffic(Session& session) {
+    TowerClimb& climb = climbOf(session);
+    climb.floorVisit = std::make_unique<Owner>();
+    const auto later = [&session, visit = Witness(*climb.floorVisit)](double seconds, auto notice) {
+        session.after(seconds, [visit, notice](Session& now) {
+            if (visit.alive()) now.send(notice);
+        });
+    };
+    later(FIRST_ARRIVAL, visitor(session, 2, FloorWay::Up));
+    later(SECOND_ARRIVAL, visitor(session, 3, FloorWay::Down));
+    later(FIRST_DEPARTURE, Packet_S2C_TowerFloorLogoutNtf{FloorWay::Up, FIRST_VISITOR + 2});
+}
+
+void enterFloor(Session& session, const Packet_C2S_TowerFloorEnter& request) {
+    TowerClimb& climb = climbOf(session);
+    if (!findTowerFloor(request.floor_id) || request.floor_id > climb.passed + 1)
+        return session.send(Packet_S2C_TowerFloorEnterResult{FloorEnterResult{1}});
+    climb.standing = request.floor_id;
+    // Every floor's box waits until it is claimed; the client offers it once the floor is passed.
+    const bool boxWaits = !climb.boxesClaimed.contains(request.floor_id);
+    session.send(Packet_S2C_TowerFloorEnterResult{
+        FloorEnterResult::Entered,
+        FloorEntered{static_cast<std::int16_t>(climb.lastBeaten(request.floor_id)), std::int8_t{boxWaits}}});
+    scriptFloorTraffic(session);
+}
+
+/// Floors 5 and 10 were first cleared by a townsman.
+void tellStatue(Session& session, const Packet_C2S_TowerFloorStatueQuery& request) {
+    const int number = toInt(numberOf(request.floor_id));
+    if (number % 5 != 0 || number > 10) return session.send(Packet_S2C_TowerFloorStatueQueryResult{StatueResult{1}});
+    const MapRoleInfo clearer = Townsfolk::cast(session.edition).front();
+    session.send(Packet_S2C_TowerFloorStatueQueryResult{
+        StatueResult::HasClearer, FloorStatue{clearer.name, clearer.neigong_lvl, static_cast<std::int16_t>(30 + number),
+                                              clearer.potential, clearer.hero_id, 0}});
+}
+
+/// The floor's players: the role at the floor's start, one standing visitor and one walking.
+void tellFloorPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
+    const TowerClimb& climb = climbOf(session);
+    if (!climb.standing) return;
+    const TowerFloor* floor = findTowerFloor(*climb.standing);
+    if (!floor) return;
+    const auto at = [](int x) { return static_cast<std::int16_t>(x); };
+    Packet_S2C_MapRolePositions all;
+    const std::vector<MapRoleInfo> cast = Townsfolk::cast(session.edition);
+    all.pkOtherPlayers.push_back({cast.at(0), at(300), at(560)});
+    all.pkOtherPlayers.push_back({cast.at(1), at(900), at(620), at(700), at(600), 2});
+    MapRoleInfo own = mapRoleOf(session.role());
+    const int birthX = floor->floorType == 0 ? 440 : 840;
+    all.pkOtherPlayers.push_back({own, at(birthX), at(600)});
+    session.send(all);
+}
+
+void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
+    TowerClimb& climb = climbOf(session);
+    const TowerFloor* floor = findTowerFloor(request.floor_id);
+    const EnemyIndex last = climb.lastBeaten(request.floor_id);
+    const TowerEnemy* enemy = floor ? towerEnemy(*floor, request.npc_idx) : nullptr;
+    if (!enemy || climb.standing != request.floor_id || request.npc_idx != last + 1)
+        return session.send(Packet_S2C_TowerAtkNpcResult{TowerFightResult{1}});
+    // Only the first guard of a floor takes an attack.
+    if (last == NONE_BEATEN && climb.rest <= 0)
+        return session.send(Packet_S2C_TowerAtkNpcResult{TowerFightResult::NoAttacksLeft});
+    if (last == NONE_BEATEN) --climb.rest;
+
+    const ReportID report = recordFight(session.role(), {.rival = Rival{enemy->name}});
+    climb.fought[request.floor_id] = request.npc_idx;
+    const bool clearsFloor = request.npc_idx + 1 == static_cast<int>(floor->enemies.size());
+    session.send(Packet_S2C_TowerAtkNpcResult{
+        TowerFightResult::Fought, report,
+        TowerFightProgress{request.floor_id, request.npc_idx, static_cast<std::int16_t>(climb.rest)}});
+    if (!clearsFloor || request.floor_id != climb.passed + 1) return;
+    climb.passed = request.floor_id;
+    const RoleRecord& record = session.state<RoleRecord>();
+    session.send(Packet_S2C_TowerFirstPassFloor{record.rolename, request.floor_id, record.inner_force_lvl,
+                                                record.inner_force_round});
+}
+
+void claimBox(Session& session, const Packet_C2S_TowerRecvBOX&) {
+    TowerClimb& climb = climbOf(session);
+    const TowerFloor* floor = climb.standing ? findTowerFloor(*climb.standing) : nullptr;
+    const TowerReward* reward = floor ? g_tower->rewardList.find(floor->box.rewardID) : nullptr;
+    if (!reward || *climb.standing > climb.passed || !climb.boxesClaimed.insert(*climb.standing).second)
+        return session.send(Packet_S2C_TowerRecvBoxResult{TowerBoxResult{1}});
+    grantAndReport(session, *reward);
+    session.send(Packet_S2C_TowerRecvBoxResult{TowerBoxResult::Claimed});
+}
+
+void buyAttack(Session& session, const Packet_C2S_TowerBuyAtk&) {
+    TowerClimb& climb = climbOf(session);
+    if (climb.rest >= g_tower->atkChanceBound) return session.send(Packet_S2C_TowerBuyAtkResult{TowerBuyResult{1}});
+    if (!session.state<RoleRecord>().payGold(towerAttackGold()))
+        return session.send(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::NotEnoughGold});
+    ++climb.rest;
+    ++climb.bought;
+    session.send(Packet_S2C_TowerBuyAtkResult{TowerBuyResult::Bought});
+}
+
+void resetFloor(Session& session, const Packet_C2S_TowerNpcReset& request) {
+    TowerClimb& climb = climbOf(session);
+    const auto answer = [&](TowerResetResult result) {
+        session.send(Packet_S2C_TowerNpcResetResult{result, request.floor_id});
+    };
+    if (!climb.fought.contains(request.floor_id)) return answer(TowerResetResult::NotFought);
+    if (climb.lastBeaten(request.floor_id) == NONE_BEATEN) return answer(TowerResetResult::NothingToReset);
+    if (!session.state<RoleRecord>().payGold(towerResetGold(climb.resets)))
+        return answer(TowerResetResult::NotEnoughGold);
+    ++climb.resets;
+    climb.fought[request.floor_id] = NONE_BEATEN;
+    answer(TowerResetResult::Reset);
+}
+
+void leave(Session& session, const Packet_C2S_TowerFloorExit&) {
+    TowerClimb& climb = climbOf(session);
+    climb.standing.reset();
+    climb.floorVisit.reset();
+}
+
+void tellStrategy(Session& session, const Packet_C2S_TowerQueryStrategy& request) {
+    const TowerFloor* floor = findTowerFloor(request.floor_id);
+    const TowerEnemy* enemy = floor ? towerEnemy(*floor, request.npc_idx) : nullptr;
+    Packet_S2C_TowerFloorQueryStrategy reply{request.floor_id, request.npc_idx};
+    if (enemy) {
+        for (const MapRoleInfo& player : Townsfolk::cast(session.edition)) {
+            if (reply.players.size() == 2) break;
+            const Rival attacker{player.name, player.hero_id, 30};
+            const ReportID report = recordFight(session.role(), {.rival = Rival{enemy->name}, .attacker = attacker});
+            reply.players.push_back({player.name, 30, player.neigong_lvl, player.innerForceRound, report});
+        }
+    }
+    session.send(reply);
+}
+
+// The hang-up: the server fights one attack every two minutes of the driven clock.
+
+void reportSweptAttack(Session& session, FloorId floor) {
+    TowerClimb& climb = climbOf(session);
+    climb.fought[floor] = enemyCount(floor) - 1;
+    --climb.rest;
+    const TowerFloor* config = findTowerFloor(floor);
+    const TowerEnemy* boss = config ? towerEnemy(*config, TOWER_BOSS) : nullptr;
+    Packet_S2C_TowerHangUpAccumulateReward notice{.rest_atk_count = static_cast<std::int16_t>(climb.rest),
+                                                  .cur_floor_id = floor,
+                                                  .money = 500 + 100 * toInt(floor),
+                                                  .exp = 40 + 10 * toInt(floor)};
+    RoleRecord& record = session.state<RoleRecord>();
+    record.money += notice.money;
+    grantExp(session.role(), notice.exp);
+    if (boss && climb.attacksDone % 2 == 1) notice.item.push_back({400241, 1, 0});
+    notice.total_gold = static_cast<std::int32_t>(record.golds);
+    session.send(notice);
+}
+
+FloorId sweptFloor(const TowerClimb& climb, int attack) {
+    if (climb.order.hang_type == SweepKind::RepeatFloor) return climb.order.start_floor;
+    return climb.order.start_floor + attack;
+}
+
+void awaitSweptAttack(Session& session) {
+    TowerClimb& climb = climbOf(session);
+    if (climb.attacksLeft <= 0 || !climb.sweep) return;
+    session.after(SECONDS_PER_SWEPT_ATTACK, [sweep = Witness(*climb.sweep)](Session& later) {
+        if (!sweep.alive()) return;
+        TowerClimb& now = climbOf(later);
+        reportSweptAttack(later, sweptFloor(now, now.attacksDone++));
+        --now.attacksLeft;
+        awaitSweptAttack(later);
+    });
+}
+
+void startSweep(Session& session, const Packet_C2S_TowerHangUpStart& request) {
+    TowerClimb& climb = climbOf(session);
+    const auto refuse = [&](std::int8_t code) {
+        session.send(Packet_S2C_TowerHangUpStartResult{SweepStartResult{code}});
+    };
+    if (request.end_floor > climb.passed || request.start_floor > request.end_floor) return refuse(1);
+    const bool isRange = request.hang_type == SweepKind::FloorRange;
+    int attacks = isRange ? 0 : request.hang_count;
+    for (FloorId floor = request.start_floor; isRange && floor <= request.end_floor; floor = floor + 1)
+        attacks += climb.lastBeaten(floor) + 1 < enemyCount(floor) ? 1 : 0;
+    if (attacks <= 0 || attacks > climb.rest) return refuse(2);
+    climb.sweep = std::make_unique<Owner>();
+    climb.order = request;
+    climb.attacksLeft = attacks;
+    climb.attacksDone = 0;
+    session.send(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
+    awaitSweptAttack(session);
+}
+
+void stopSweep(Session& session, const Packet_C2S_TowerHangUpStop&) {
+    climbOf(session).sweep.reset();
+}
+
+/// The rest at once: a summary notice, then the answer.
+void accelerateSweep(Session& session, const Packet_C2S_TowerHangUpAcc&) {
+    TowerClimb& climb = climbOf(session);
+    const double price =
+        std::ceil(climb.attacksLeft * SECONDS_PER_SWEPT_ATTACK / 60.0) * g_goldconfig.at(ACCELERATION_PRICE);
+    if (!climb.sweep || climb.attacksLeft <= 0 || !session.state<RoleRecord>().payGold(price))
+        return session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult{1}});
+    FloorId last = climb.order.start_floor;
+    while (climb.attacksLeft > 0) {
+        last = sweptFloor(climb, climb.attacksDone++);
+        climb.fought[last] = enemyCount(last) - 1;
+        --climb.attacksLeft;
+        --climb.rest;
+    }
+    ++climb.rest;
+    reportSweptAttack(session, last);
+    climb.sweep.reset();
+    session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
+}
+
+/// The bag's use of the stone takes the item; the tower counts the attack.
+void countStoneAttacks(Session& session, const Packet_C2S_UseAddTowerAtkItem& request) {
+    climbOf(session).rest += request.count;
+}
+
+const Feature tower([](Sandbox& sandbox) {
+    sandbox.on(tellProgress);
+    sandbox.on(enterFloor);
+    sandbox.on(tellStatue);
+    sandbox.on(attackEnemy);
+    sandbox.on(claimBox);
+    sandbox.on(buyAttack);
+    sandbox.on(resetFloor);
+    sandbox.on(leave);
+    sandbox.on(tellStrategy);
+    sandbox.on(startSweep);
+    sandbox.on(stopSweep);
+    sandbox.on(accelerateSweep);
+    sandbox.alsoOn(tellFloorPlayers);
+    sandbox.alsoOn(countStoneAttacks);
+});
+
+}  // namespace
+
+bool isInTower(Session& session) {
+    return climbOf(session).standing.has_value();
+}
+
+}  // namespace ink::sandbox

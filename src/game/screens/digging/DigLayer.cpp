@@ -1,0 +1,359 @@
+#include "game/screens/digging/DigLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "game/formulas/digging.h"
+#include "game/protocol/protocol_c2s_dig.h"
+#include "game/protocol/protocol_s2c_dig.h"
+#include "game/screens/digging/DigPanels.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/login/GameInit.h"
+#include "game/state/DiggingChoices.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Vip.h"
+#include "game/tables/xml_dig.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/Sound.h"
+
+namespace ink {
+
+namespace {
+
+constexpr double SCENE_FADE = 0.5;
+constexpr double WAIT_SECONDS = 10;
+constexpr double LOOP_FRAME = 0.3, ONCE_FRAME = 0.1;
+constexpr double FLY_SECONDS = 0.5;
+
+// The fill bar: its bottom left corner, its width and its full height.
+constexpr Point RATE_LAYER_POS{125, 106.5};
+constexpr double CRYSTAL_W = 55, CRYSTAL_H = 158.5;
+/// The value that the bar gains on each frame of its animation.
+constexpr double RATE_STEP = 5;
+
+constexpr Size VEIN{100, 170};
+constexpr Point VEIN_CENTER{RATE_LAYER_POS.x + CRYSTAL_W / 2, RATE_LAYER_POS.y + CRYSTAL_H / 2};
+constexpr double TIP_WIDTH = 200;
+
+const std::string MUSIC = "Sound/qingcuishanzhuang04.mp3";
+
+const ItemConfig* crystalModel(int level) {
+    const DigLevel* row = g_dig->kItems.find(level);
+    return row ? g_items.find(row->item_id) : nullptr;
+}
+
+std::string crystalName(int level) {
+    const ItemConfig* model = crystalModel(level);
+    return model ? model->itemName : std::string();
+}
+
+int fullLevel() {
+    return g_dig->kItems.size();
+}
+
+/// The level whose crystal the next threshold belongs to: the next one, or the top one at the top.
+int referenceLevel(int level) {
+    return std::min(level + 1, fullLevel());
+}
+
+int identifyTypeAt(int level) {
+    const DigLevel* row = g_dig->kItems.find(level);
+    return row ? row->type : 0;
+}
+
+void askPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes) {
+    confirmPrice(owner, choice, std::move(question), std::move(onYes), "common.label.ok", "common.label.cancel");
+}
+
+}  // namespace
+
+void DigLayer::loadDig() {
+    if (!functionIsOpen(GameFunction::Mine)) return showTip("common.label.functionNotOpen");
+    show();
+}
+
+void DigLayer::show() {
+    auto scene = std::make_unique<Scene>();
+    scene->add<DigLayer>();
+    runAppScene(std::move(scene), SCENE_FADE);
+}
+
+DigLayer::DigLayer() {
+    initBackgroungLayer(*this, "Map/" + g_dig->sBackground + ".jpg");
+
+    veinButton = add<Button>(VEIN, [this] { crystalCallback(); }).at(VEIN_CENTER);
+    veinEffect = veinButton->add<DynamicActionSprite>("Effect/1320064_5", LOOP_FRAME).at(VEIN.center());
+    // The bar rises over the vein from its foot.
+    fill = add<ClippingLayer>(Size{CRYSTAL_W, 0}).anchored(Anchor::BottomLeft).at(RATE_LAYER_POS);
+    fill->add<DynamicActionSprite>("Effect/1320064_1", LOOP_FRAME).at(CRYSTAL_W / 2, CRYSTAL_H / 2);
+    fill->setTouchEnabled(false);
+
+    valueDisplay = add<DynamicSprite>("UI/ui_13_138.png").sized(120, 24).at(VEIN_CENTER.x, 88);
+    valueDisplay->add<DynamicSprite>("UI/082.png").at(24, 12);
+    valueNumber =
+        valueDisplay->add<PictureNumber>(NumberPictures{.prefix = "UI/083_", .digitWidth = 8, .slash = "UI/083_11.png"})
+            .at(46, 12);
+    valueDisplay->setVisible(false);
+    growthTip = add<Label>("", 9).at(VEIN_CENTER.x, 66).fitted(TIP_WIDTH);
+    nextName = add<Label>("", 9, CRYSTAL_NAME).at(VEIN_CENTER.x, 53).fitted(TIP_WIDTH);
+    growthTip->setVisible(false);
+    nextName->setVisible(false);
+
+    purse = add<DigPurse>().at(64, 264);
+    panel = add<DigCrystalPanel>(DigCrystalPanel::Actions{
+                                     .identifyWithItem = [this] { itemsIdentifyCallback(); },
+                                     .identifyWithGold = [this] { goldIdentifyCallback(); },
+                                     .pickUp = [this] { pickupCallback(); },
+                                 })
+                .anchored(Anchor::Center)
+                .at(390, 182);
+
+    add<DynamicSprite>("UI/ui_13_142.png").at(200, 26);
+    characterButton = add<PictureButton>(ButtonArt{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, Size{43.5, 44.5}, [] {
+                          BaseLayer::show(Page::GeneralInfo);
+                      }).at(200, 26);
+    add<PictureButton>(buttonPair("UI/ui_4_42"), Size{43.5, 44.5}, [] {
+        BaseLayer::show(Page::Strengthen);
+    }).at(250, 26);
+    add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, [this] { closeCallback(); }).at(455, 24);
+
+    diggingChanged.connect(*this, [this](const DiggingChange& change) { changed(change); });
+    roleValueChanged.connect(*this, [this](RoleValue value) {
+        if (value == RoleValue::VipLevel) updateRestTimes();
+    });
+
+    // The crystal waits for the query's reply: until then the panel's buttons stay off.
+    panel->setNoItem();
+    updateRestTimes();
+}
+
+void DigLayer::onEnter() {
+    ModalScreen::onEnter();
+    if (std::exchange(entered, true)) return;
+    // The busy indicator goes on the digging scene, which is the running one from now on.
+    sendAndWait<Packet_S2C_DigQueryResult>(Packet_C2S_DigQuery{}, {.timeout = WAIT_SECONDS});
+    send(Packet_C2S_DigEnterNtf{});
+    playBackgroundMusic(MUSIC);
+}
+
+void DigLayer::onExit() {
+    rateTimer.cancel();
+    ModalScreen::onExit();
+}
+
+double DigLayer::fillHeight() const {
+    return fill->size().height;
+}
+
+int DigLayer::restTimes() const {
+    return vipPrivilege(VipPrivilege::CrystalExtractions) - diggingState.obtainCount.value_or(0);
+}
+
+bool DigLayer::isFull() const {
+    const auto& crystal = diggingState.crystal;
+    return crystal && crystal->level == fullLevel() && crystal->value >= crystalLevelValue(fullLevel());
+}
+
+int DigLayer::nextValue() const {
+    return diggingState.crystal ? crystalLevelValue(referenceLevel(diggingState.crystal->level)) : 0;
+}
+
+void DigLayer::changed(const DiggingChange& change) {
+    using enum DiggingChange::Kind;
+    switch (change.kind) {
+        case Queried: return showQueryResult();
+        case Generated: return showDigResult();
+        case GoldIdentified:
+        case ItemIdentified: return showIdentifyResult(change);
+        case PickedUp: return showPickupResult(change.before);
+        // A refused identification gives the pick-up back.
+        case Refused:
+            if (diggingState.crystal) panel->setPickupEnabled(true);
+            return;
+    }
+}
+
+void DigLayer::showQueryResult() {
+    updateRestTimes();
+    if (!diggingState.crystal) return setNoItem();
+    updateInformation();
+    startRateAction(RATE_STEP, diggingState.crystal->value, nextValue());
+}
+
+void DigLayer::showDigResult() {
+    purse->updateMoney();
+    generateGemAction(*diggingState.crystal, false);
+}
+
+void DigLayer::showIdentifyResult(const DiggingChange& change) {
+    const bool withItem = change.kind == DiggingChange::Kind::ItemIdentified;
+    if (withItem) {
+        purse->updateIdentifyItem(change.identifyType);
+    } else {
+        purse->updateGold();
+    }
+    const DugCrystal before = change.before;
+    playEffectOnce(*veinButton, withItem ? "Effect/1320064_2" : "Effect/1320064_3", ONCE_FRAME, [this, before] {
+        if (diggingState.crystal) generateGemAction(before, true);
+    }).at(VEIN.center());
+}
+
+void DigLayer::showPickupResult(const DugCrystal& taken) {
+    rateTimer.cancel();
+    fill->setSize({CRYSTAL_W, 0});
+    updateRestTimes();
+    setNoItem();
+    flyToCharacterButton(taken);
+}
+
+void DigLayer::generateGemAction(const DugCrystal& before, bool afterIdentify) {
+    const DugCrystal now = *diggingState.crystal;
+    const int next = nextValue();
+    const auto appear = [this, now, next] {
+        updateInformation();
+        startRateAction(0, now.value, next);
+        panel->setPickupEnabled(true);
+    };
+    if (!afterIdentify) {
+        playEffectOnce(*veinButton, "Effect/1320064_4", ONCE_FRAME, appear).at(VEIN.center());
+        return;
+    }
+    if (before.level < now.level) {
+        // The old bar fills up to the new level's value while the new crystal appears.
+        const double reached = crystalLevelValue(now.level);
+        startRateAction(before.value, reached, reached);
+        playEffectOnce(*veinButton, "Effect/1320064_4", ONCE_FRAME, appear).at(VEIN.center());
+        return;
+    }
+    updateInformation();
+    startRateAction(before.value, now.value, next);
+}
+
+void DigLayer::startRateAction(double from, double to, double full) {
+    rate = from;
+    targetRate = to;
+    fullRate = full;
+    rateTimer.cancel();
+    rateTimer = everyFrame([this](double) { updateRate(); });
+}
+
+void DigLayer::updateRate() {
+    if (rate >= targetRate) {
+        rateTimer.cancel();
+        rate = targetRate;
+    }
+    fill->setSize({CRYSTAL_W, fullRate > 0 ? std::clamp(rate / fullRate, 0.0, 1.0) * CRYSTAL_H : 0});
+    updateGemQualityAndUpDesc();
+    if (rateTimer.active()) rate += RATE_STEP;
+}
+
+void DigLayer::updateGemQualityAndUpDesc() {
+    valueDisplay->setVisible(true);
+    valueNumber->setRatio(static_cast<std::int64_t>(rate), static_cast<std::int64_t>(fullRate));
+    growthTip->setVisible(true);
+    if (isFull()) {
+        growthTip->setRuns({{commonText("dig.label.upFullTips"), TEXT_PLAIN}});
+        nextName->setVisible(false);
+        return;
+    }
+    const int next = nextValue();
+    growthTip->setRuns({{commonText("dig.label.qualityUpTips0"), TEXT_PLAIN},
+                        {std::to_string(next) + "/" + std::to_string(next), Color::GREEN},
+                        {commonText("dig.label.qualityUpTips1"), TEXT_PLAIN}});
+    nextName->setText(crystalName(referenceLevel(diggingState.crystal ? diggingState.crystal->level : 0)));
+    nextName->setVisible(true);
+}
+
+void DigLayer::updateRestTimes() {
+    panel->showRestTimes(restTimes());
+}
+
+void DigLayer::updateInformation() {
+    const DugCrystal& crystal = *diggingState.crystal;
+    const DigLevel* row = g_dig->kItems.find(crystal.level);
+    panel->showCrystal(row ? row->item_id : crystal.itemId, identifyTypeAt(crystal.level));
+}
+
+void DigLayer::setNoItem() {
+    valueDisplay->setVisible(false);
+    growthTip->setVisible(false);
+    nextName->setVisible(false);
+    panel->setNoItem();
+}
+
+void DigLayer::crystalCallback() {
+    if (restTimes() <= 0) return showTip("dig.label.cannotDig");
+    if (diggingState.crystal) return showTip("dig.label.pickupFirst");
+    const double price = g_dig->iDigMoneyCost;
+    if (g_leadHero.money < price)
+        return showTipText(commonText("common.label.money") + commonText("dig.label.notEnough"));
+    askPrice(*this, g_bDig, coloredText("dig.label.digTips", Color::WHITE, {{formatNumber(price), Color::YELLOW}}), [] {
+        if (generateCrystal()) waitFor<Packet_S2C_DigGenerateResult>({.timeout = WAIT_SECONDS});
+    });
+}
+
+void DigLayer::itemsIdentifyCallback() {
+    if (!diggingState.crystal) return;
+    if (isFull()) return showTip("dig.label.digFullTips");
+    const int type = identifyTypeAt(diggingState.crystal->level);
+    const DigGrowth* growth = g_dig->kIdentify.find(type);
+    const ItemConfig* item = growth ? g_items.find(growth->itemID) : nullptr;
+    if (!item) return;
+    const int count = getCurrentItemCount(growth->itemID);
+    if (count < 1) return showTipText(item->itemName + commonText("dig.label.notEnough"));
+    const std::string question =
+        fillPlaceholders(commonText("dig.label.itemsIdentifyTips") + " " + commonText("dig.label.restItems"),
+                         {item->itemName, growth->grow, item->itemName, count});
+    askPrice(*this, g_bItemIdentify, {{question, Color::WHITE}}, [this, model = growth->itemID, type] {
+        if (!identifyCrystalWithItem(type, model)) return;
+        waitFor<Packet_S2C_DigItemGrowResult>({.timeout = WAIT_SECONDS});
+        panel->setPickupEnabled(false);
+    });
+}
+
+void DigLayer::goldIdentifyCallback() {
+    if (!diggingState.crystal) return;
+    if (isFull()) return showTip("dig.label.digFullTips");
+    const DugCrystal crystal = *diggingState.crystal;
+    const double price = crystalRaisePrice(crystal.level, crystal.value);
+    if (g_leadHero.golds < price)
+        return showTipText(commonText("common.label.gold") + commonText("dig.label.notEnough"));
+    const std::string question =
+        commonText("dig.label.goldIdentifyTips", formatNumber(price), crystalName(referenceLevel(crystal.level)));
+    askPrice(*this, g_bGoldIdentify, {{question, Color::WHITE}}, [this] {
+        if (!identifyCrystalWithGold()) return;
+        waitFor<Packet_S2C_DigNormalGrowResult>({.timeout = WAIT_SECONDS});
+        panel->setPickupEnabled(false);
+    });
+}
+
+void DigLayer::pickupCallback() {
+    if (pickUpCrystal()) waitFor<Packet_S2C_DigReceiveResult>({.timeout = WAIT_SECONDS});
+}
+
+void DigLayer::closeCallback() {
+    send(Packet_C2S_DigExitNtf{});
+    GameInit::gameStart();
+}
+
+void DigLayer::flyToCharacterButton(const DugCrystal& taken) {
+    const ItemConfig* model = crystalModel(taken.level);
+    auto& flying = add<DynamicSprite>("Equipment/1100016.png").sized(QualityFrame::SIZE).at(VEIN_CENTER).z(1);
+    if (model) flying.add<DynamicSprite>(model->iconPath()).at(flying.size().center());
+    flying.add<DynamicSprite>("Equipment/1100011.png").at(flying.size().center());
+    flying.run(sequence(moveTo(FLY_SECONDS, characterButton->position()), removeSelf()));
+}
+
+const ListedScreen<DigLayer> listed{[] { DigLayer::loadDig(); }};
+
+}  // namespace ink

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/screens/gang/GangPage.h"
+
+namespace ink {
+
+class EditBox;
+class GangHeader;
+class Label;
+
+/// The own gang: its flag, details and board, the ways to its city and station, and for the chairman the editing
+/// of the declaration and the board.
+class GangInfoPage : public GangPage {
+public:
+    GangInfoPage();
+
+private:
+    void showGang();
+    void addCityButtons(const GangRecord& gang);
+    void declareCallback();
+    void boardcastCallback();
+    static void goToGangCity();
+    static void goToGangStation();
+
+    Handle<GangHeader> header;
+    Handle<Node> cityButtons;
+    bool boardEditing = false;
+    Handle<Label> m_pBoardcastLabel, note;
+    Handle<EditBox> m_pDeclareText, m_pBoardcastText;
+};
+
+}  // namespace ink

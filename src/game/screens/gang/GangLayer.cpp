@@ -1,0 +1,81 @@
+#include "game/screens/gang/GangLayer.h"
+
+#include "game/screens/later/Alliances.h"
+#include "game/state/Progress.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
+#include "platform/base/NotBuilt.h"
+
+namespace ink {
+namespace {
+
+constexpr GangTab ALL_TABS[] = {GangTab::Jianghu, GangTab::Xinxi, GangTab::Chengyuan, GangTab::Keji};
+
+bool hasGang() {
+    return g_leadHero.iGangId != 0;
+}
+
+std::vector<std::string> tabNames() {
+    if (!hasGang()) return {commonText("gang.label.brotherhood")};
+    return {commonText("gang.label.brotherhood"), commonText("gang.label.information"), commonText("gang.label.member"),
+            commonText("gang.label.technology")};
+}
+
+// A change of the role's gang reloads the gang state, and a reload that was asked to come back on a tab opens the
+// window once the new list's first page is in.
+[[maybe_unused]] const bool followsTheGang = [] {
+    leadGangChanged.connect(Owner::forever(), [](GangTab tab) { GangLayer::reshowGangLayer(tab); });
+    gangChanged.connect(Owner::forever(), [](const GangChange& change) {
+        const GangTab tab = g_kGangInfo.bShowLayer;
+        if (change.kind == GangChange::Kind::Page && tab != GangTab::None && !findOpen<GangLayer>()) {
+            GangLayer::show(tab);
+        }
+    });
+    return true;
+}();
+
+}  // namespace
+
+const ListedScreen<GangLayer> listed;
+
+void GangLayer::show(GangTab tab) {
+    g_kGangInfo.bShowLayer = GangTab::None;
+    if (!hasGang()) {
+        tab = GangTab::Jianghu;
+    } else if (tab == GangTab::None) {
+        tab = GangTab::Xinxi;
+    }
+    openScreen<GangLayer>(tab);
+}
+
+void GangLayer::reshowGangLayer(GangTab reopenOn) {
+    GangTab remembered = GangTab::None;
+    if (auto* open = findOpen<GangLayer>()) {
+        remembered = reopenOn != GangTab::None ? reopenOn : open->currentTab();
+        open->removeFromParent();
+    } else if (g_leadHero.alliance_id == 0 && functionIsOpen(GameFunction::League) && !hasGang()) {
+        ChooseAlliancesLayer::show();
+    }
+    reloadGangState(remembered);
+}
+
+GangLayer::GangLayer(GangTab first)
+    : BaseDialog("UI/033.png", tabNames(), [this](int tab) { showTab(ALL_TABS[tab - 1]); }), m_iType(first) {
+    content = panel().add();
+    // The chairmanship that changes hands changes what every tab offers.
+    gangChanged.connect(*this, [](const GangChange& change) {
+        if (change.kind == GangChange::Kind::Chairman) reshowGangLayer();
+    });
+    showTab(first);
+}
+
+void GangLayer::showTab(GangTab tab) {
+    m_iType = tab;
+    selectTab(static_cast<int>(tab));
+    content->removeAllChildren();
+    const GangPageBuilder build = findGangPageBuilder(tab);
+    if (!build) return notBuilt("gang");
+    content->addChild(build());
+}
+
+}  // namespace ink

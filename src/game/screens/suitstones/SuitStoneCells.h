@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/protocol/SuitStoneRecords.h"
+#include "game/toolkit/Gestures.h"
+#include "platform/engine/Button.h"
+
+namespace ink {
+
+/// "suitStone/stone_3_18.png": the small picture of a model, as slots and badges show it.
+std::string smallSuitStonePicture(int model);
+
+/// A stone in the frame of its model's quality, with the star and its shown level. It is anchored at its centre.
+class SuitStonePicture : public Node {
+public:
+    static constexpr Size SIZE{40, 40};
+
+    explicit SuitStonePicture(SuitStoneId stone);
+
+    /// The badges of an inlaid stone: the wearer's head at the bottom left, the equipment's icon at the bottom right.
+    void addWearer(int heroId, std::int64_t itemId);
+};
+
+/// A stone of a list, whose taps the screen's reader tells apart. It shows a frame while it is selected.
+class SuitStoneCell : public GestureButton<Button> {
+public:
+    SuitStoneCell(GestureReader& reader, SuitStoneId stone, GestureTaps taps);
+
+    SuitStonePicture& picture() { return *shown; }
+
+private:
+    Handle<SuitStonePicture> shown;
+};
+
+}  // namespace ink

@@ -1,0 +1,159 @@
+#include "game/screens/suitstones/SuitStoneLayer.h"
+
+#include "game/formulas/Formatting.h"
+#include "game/screens/forge/EquipmentList.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/heroes/GeneralListLayer.h"
+#include "game/screens/items/EquipmentDetailInfoLayer.h"
+#include "game/screens/suitstones/StoneDetailInfoLayer.h"
+#include "game/screens/suitstones/SuitStoneCells.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/SuitStoneChoices.h"
+#include "game/state/SuitStoneStore.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ItemCell.h"
+#include "game/toolkit/ItemPager.h"
+#include "game/toolkit/Style.h"
+#include "game/toolkit/YesOrNo.h"
+
+namespace ink {
+namespace {
+
+constexpr Point MIDDLE{242.5, 138};
+constexpr Point SLOT{205, 224};
+constexpr Point POPUP{15, 4};
+
+const PageOf<SuitStoneLayer> page{Page::SuitStone};
+const ListedPage<SuitStoneLayer> listed{Page::SuitStone};
+
+std::string costQuestion(double cost, std::string_view purposeKey) {
+    return commonText("common.alert.askCost") + formatWhole(cost) + commonText("general.tip.money") +
+           commonText(purposeKey);
+}
+
+/// Sends unless the player has too little money; exactly enough is enough.
+void payAndSend(double cost, const std::function<void()>& request) {
+    if (cost > g_leadHero.money) return showTip("text.money.notenough");
+    request();
+}
+
+}  // namespace
+
+SuitStoneLayer::SuitStoneLayer() {
+    list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { loadEqDetails(id); },
+                                                     .captionKey = "suitstone.select.equip"});
+    buildMiddle();
+    details = add<EquipmentDetailInfoLayer>().at(334, 5);
+    gestures = add<GestureReader>();
+    add<GeneralListLayer>(HeroListOptions{.onPicked = [this](int heroId) { loadHeroEquipments(heroId); },
+                                          .onBag = [this] { loadBagEquipment(); }});
+    loadStonesList();
+    suitStonesChanged.connect(*this, [this](const SuitStoneChange& change) { afterChange(change); });
+}
+
+void SuitStoneLayer::buildMiddle() {
+    add<DynamicSprite>("UI/ui_13_70.png").sized(181, 266).at(MIDDLE);
+    add<DynamicSprite>("UI/ui_13_71.png").sized(173, 106).at(MIDDLE.x, 214);
+    add<DynamicSprite>("UI/ui_4_50.png").sized(50, 50).at(SLOT);
+    slot = add().at(SLOT);
+    removeButton =
+        add<TextButton>(
+            buttonTrio("UI/ui_7_14"), commonText("text.suit.sep"), [this] { suitStoneRemove(); }, Size{70, 24})
+            .at(284, 230);
+    removeButton->setEnabled(false);
+    add<Label>(commonText("suitStone.label.resource"), 9, TEXT_DESCRIPTION).at(MIDDLE.x, 180).boxed({165, 24});
+
+    add<Label>(commonText("text.suit.selectStone"), 10, TEXT_HEADING).at(MIDDLE.x, 148).fitted(160);
+    stones = add<ItemPager>(PagerLayout{{180, 100}, 4, 2, {44, 48}, 90}).at(MIDDLE.x - 90, 30);
+    stonePage = add<Label>("", 9, TEXT_PLAIN).at(MIDDLE.x, 20);
+    stones->pageShown.connect(*this, [this] { stonePage->setText(stones->pageText()); });
+}
+
+void SuitStoneLayer::loadHeroEquipments(int heroId) {
+    hero = heroId;
+    list->showHero(heroId);
+    clearChoice();
+}
+
+void SuitStoneLayer::loadBagEquipment() {
+    hero.reset();
+    list->showBag();
+    clearChoice();
+}
+
+void SuitStoneLayer::clearChoice() {
+    chosen = 0;
+    slot->removeAllChildren();
+    removeButton->setEnabled(false);
+    details->loadEquipDetailInfo(0);
+}
+
+void SuitStoneLayer::loadStonesList() {
+    g_stones.sortHighestFirst();
+    std::vector<SuitStoneId> cells;
+    for (const StoneStack& stack : g_stones.stones) cells.insert(cells.end(), stack.count, stack.stone_id);
+    stones->setCells(static_cast<int>(cells.size()), [this, cells](Node& cell, int index) {
+        const SuitStoneId stone = cells[index];
+        const auto showDetails = [this, stone] {
+            gestures->cancel();
+            add<StoneDetailInfoLayer>(stone).at(POPUP);
+        };
+        cell.add<SuitStoneCell>(
+                *gestures, stone,
+                GestureTaps{.onSingle = showDetails, .onDouble = [this, stone] { suitStoneInlay(stone); }})
+            .anchored(Anchor::Center);
+    });
+}
+
+void SuitStoneLayer::loadEqDetails(std::int64_t itemId) {
+    clearChoice();
+    const ItemInstance* item = findOwnedItem(itemId);
+    if (!item) return;
+    if (item->qnt_type == 0) return showTip("tip.suit.mingwen");
+
+    chosen = itemId;
+    list->mark(itemId);
+    details->loadEquipDetailInfo(itemId);
+    slot->add<ItemCell>(*item);
+    removeButton->setEnabled(item->stone_id != NO_STONE);
+}
+
+void SuitStoneLayer::suitStoneInlay(SuitStoneId stone) {
+    const ItemInstance* item = findOwnedItem(chosen);
+    if (!item) return showTip("tip.unselect.inlayEquip");
+    if (item->stone_id != NO_STONE) return showTip("tip.cant.inlayEquip");
+
+    const double cost = inlayMoney(stone);
+    const auto inlay = [cost, stone, itemId = chosen] {
+        payAndSend(cost, [stone, itemId] { inlaySuitStone(stone, itemId); });
+    };
+    confirm(g_suitInlay_money, costQuestion(cost, "tip.suit.inlayEquip"), inlay, yesOrNo());
+}
+
+void SuitStoneLayer::suitStoneRemove() {
+    const ItemInstance* item = findOwnedItem(chosen);
+    if (!item || item->stone_id == NO_STONE) return;
+
+    const double cost = removalMoney(SuitStoneId::unpacked(item->stone_id));
+    const auto remove = [cost, itemId = chosen] { payAndSend(cost, [itemId] { removeSuitStone(itemId); }); };
+    confirm(g_suitRemove_money, costQuestion(cost, "tip.suit.removeStone"), remove, yesOrNo());
+}
+
+void SuitStoneLayer::afterChange(const SuitStoneChange& change) {
+    using enum SuitStoneChange::Kind;
+    loadStonesList();
+    if (change.kind != Inlaid && change.kind != Removed) return;
+    // The grid shows the piece's owner again, the bag from its first page, and the piece stays chosen.
+    const ItemInstance* item = findOwnedItem(change.item);
+    if (!item) return;
+    if (hero) {
+        loadHeroEquipments(*hero);
+    } else {
+        loadBagEquipment();
+    }
+    loadEqDetails(change.item);
+}
+
+}  // namespace ink

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/protocol/SuitStoneRecords.h"
+#include "game/screens/frame/FramePage.h"
+
+namespace ink {
+
+class Button;
+class EquipmentDetailInfoLayer;
+class EquipmentList;
+class GestureReader;
+class ItemPager;
+class Label;
+struct SuitStoneChange;
+
+/// The tab that sets loose stones into equipment for money, and takes them out again. A tap on a stone shows it; a
+/// double tap sets it into the chosen piece.
+class SuitStoneLayer : public FramePage {
+public:
+    SuitStoneLayer();
+
+    void loadHeroEquipments(int heroId);
+    void loadBagEquipment();
+    void loadStonesList();
+    void loadEqDetails(std::int64_t itemId);
+    void suitStoneInlay(SuitStoneId stone);
+    void suitStoneRemove();
+
+private:
+    void buildMiddle();
+    void clearChoice();
+    void afterChange(const SuitStoneChange& change);
+
+    Handle<EquipmentList> list;
+    Handle<EquipmentDetailInfoLayer> details;
+    Handle<Node> slot;
+    Handle<Button> removeButton;
+    Handle<ItemPager> stones;
+    Handle<Label> stonePage;
+    Handle<GestureReader> gestures;
+    /// The piece chosen; 0 for none.
+    std::int64_t chosen = 0;
+    /// Nothing while the bag is shown.
+    std::optional<int> hero;
+};
+
+}  // namespace ink

@@ -1,0 +1,256 @@
+// The floor scene: entering and leaving the tower, the head-up counters, the background and the rule and drop lists.
+#include "game/screens/tower/TowerLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/tower.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/login/GameInit.h"
+#include "game/screens/map/BackToCity.h"
+#include "game/screens/tower/TowerHangUpLayer.h"
+#include "game/screens/tower/TowerRuleDialog.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
+#include "game/state/TowerStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/Download.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/Sound.h"
+#include "game/toolkit/Style.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/base/Files.h"
+#include "platform/engine/Assets.h"
+#include "platform/shell/Folders.h"
+#include "platform/shell/InkColorLabel.h"
+
+namespace ink {
+namespace {
+
+constexpr WalkRules TOWER_WALKING{
+    .speed = 280, .startsAtSource = true, .walksToRelease = true, .reportsEveryStop = true};
+constexpr Color STATE_GREEN{0, 255, 0}, STATE_RED{255, 0, 0};
+constexpr double SIDE_X = 446;
+
+const ChatMapScreen onMap{isLayerExit<TowerLayer>};
+const GuidedScreen<TowerLayer> guided{"TowerLayer"};
+
+/// Only the cache counts: the package's file of the same name is the placeholder.
+bool isCached(const std::string& path) {
+    const auto cached = pathInside(cachePath(), path);
+    return cached && ink_isFileExist(*cached);
+}
+
+}  // namespace
+
+void TowerLayer::loadTower(std::optional<FloorNumber> number) {
+    if (!g_towerInfo) return;
+    leaveTower();
+    towerVisit.emplace();
+    towerVisit->passMaxFloor_idx = g_towerInfo->floor_id;
+    if (number) g_towerInfo->floor_id = idOf(*number) + -1;
+    const FloorId shown = floorToShow(g_towerInfo->floor_id);
+    g_towerInfo->floor_id = shown;
+
+    auto scene = std::make_unique<Scene>();
+    TowerLayer& layer = scene->add<TowerLayer>();
+    scene->add<HeroInfoLayer>();
+    scene->add<ExpandMenuLayer>([layer = Handle(layer)] { layer->expandMenuCallback(); });
+    createBackToCityMenu(*scene, [layer = Handle(layer)] { layer->backToCity(); });
+    scene->add<ChatMapLayer>();
+    towerVisit->shownBy = &layer;
+    runAppScene(std::move(scene), FADE_SECONDS);
+    enterTowerFloor(shown);
+    NewGuideLayer::completeIfAt({701});
+}
+
+TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
+    setTag(TOWER_LAYER_TAG);
+    background = ground().add<DynamicSprite>().anchored(Anchor::BottomLeft).z(-1);
+    // Drawn behind the players but, being newer, they get a touch before them.
+    npcMenu = ground().add().z(Z_FIGURES - 1);
+    buildHeadUp();
+    buildSideButtons();
+    refreshUILayer();
+    refreshBackground();
+
+    towerChanged.connect(*this, [this] { refreshUILayer(); });
+    towerFloorEntered.connect(*this, [this] { enterFloorResult(); });
+    towerStatueChanged.connect(*this, [this] { queryFloorStatueResult(); });
+    towerFightReady.connect(*this, [this](ReportID report, bool closes) { playFight(report, closes); });
+    towerFloorReset.connect(*this, [this] { npcResetResult(); });
+    towerStrategyArrived.connect(*this, [this](const auto& reply) { queryStrategyResult(reply); });
+    // A progress that comes while the floor is shown follows a hang-up: the floor is drawn anew from it.
+    s2c_dispatch_all.listen<Packet_S2C_TowerQueryResult>(*this, [this](const auto&) {
+        if (!towerVisit || !towerVisit->towerInfo) return;
+        refreshUILayer();
+        loadNPCData();
+        openNextNPC();
+    });
+    s2c_dispatch_all.listen<Packet_S2C_TowerRecvBoxResult>(*this, [this](const auto& reply) { recvBoxResult(reply); });
+    handle<TowerLayer, Packet_S2C_TowerFloorLoginNtf>(&TowerLayer::createLoginInPlayer);
+    handle<TowerLayer, Packet_S2C_TowerFloorLogoutNtf>(&TowerLayer::freeLoginOutPlayer);
+}
+
+void TowerLayer::onEnter() {
+    WalkableMap::onEnter();
+    playBackgroundMusic("Sound/mizongshandong.mp3");
+    NewGuideLayer::showCurrentStep(*this);
+}
+
+void TowerLayer::onExit() {
+    // Another scene has taken the place of this one, unless a newer visit of the tower already has.
+    if (towerVisit && towerVisit->shownBy == this) leaveTower();
+    WalkableMap::onExit();
+}
+
+const TowerFloor* TowerLayer::floor() const {
+    return g_towerInfo ? findTowerFloor(g_towerInfo->floor_id) : nullptr;
+}
+
+void TowerLayer::buildHeadUp() {
+    constexpr double LEFT = 8;
+    add<DynamicSprite>("UI/ui_13_229.png").sized({100, 22}).at(SCREEN.width / 2, 298);
+    floorName = add<Label>("", 12, Color::YELLOW).at(SCREEN.width / 2, 298).fitted(96);
+    add<DynamicSprite>("UI/ui_13_246.png").sized({112, 18}).anchored(Anchor::Left).at(LEFT - 4, 240);
+    attackCount = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, 240).fitted(100);
+    buyButton =
+        add<PictureButton>(buttonTrio("UI/ui_7_3"), Size{18, 18}, [this] { addAtkCount(); }).at(LEFT + 118, 240);
+    fightState = add<InkColorLabel>(std::vector<TextRun>{{"", STATE_GREEN}, {"", Color::WHITE}, {"", Color::GREEN}}, 10)
+                     .anchored(Anchor::Left)
+                     .at(LEFT, 222);
+    enemyCountLine = add<Label>("", 10).anchored(Anchor::Left).at(LEFT, 206).fitted(130);
+}
+
+void TowerLayer::buildSideButtons() {
+    constexpr Size SIDE_BUTTON{64, 24};
+    add<PictureButton>(buttonPair("UI/ui_7_80"), Size{26, 26}, [this] { showTowerRule(); }).at(SIDE_X + 16, 234);
+    add<PictureButton>(buttonPair("UI/ui_7_81"), Size{26, 26}, [this] { showFirstPassReward(); }).at(SIDE_X - 16, 234);
+    add<DynamicSprite>("UI/ui_13_247.png").sized({40, 12}).at(SIDE_X - 16, 216);
+    add<DynamicSprite>("UI/186.png").at(SIDE_X - 16, 216);
+    strategyButton =
+        add<TextButton>(
+            buttonTrio("UI/ui_7_42"), commonText("boss.label.fightMethod"), [this] { showStrategy(); }, SIDE_BUTTON)
+            .at(SIDE_X, 194);
+    if (g_leadHero.vip_level <= 0) return;
+    resetButton = add<TextButton>(
+                      buttonTrio("UI/ui_7_16"), commonText("tower.label.reset"), [this] { resetFloor(); }, SIDE_BUTTON)
+                      .at(SIDE_X, 166);
+    hangUpButton = add<TextButton>(buttonTrio("UI/ui_7_16"), commonText("battle.label.autoFight"),
+                                   TowerHangUpLayer::show, SIDE_BUTTON)
+                       .at(SIDE_X, 138)
+                       .visible(g_towerInfo && g_towerInfo->floor_id != FloorId{0});
+}
+
+void TowerLayer::enterFloorResult() {
+    for (const auto& [roleId, figure] : std::map(g_role_list())) loginOut(roleId);
+    send(Packet_C2S_GetScenePlayers{});
+    refreshUILayer();
+    refreshBackground();
+    createTransPoint();
+    showRewardBox();
+    loadNPCData();
+    openNextNPC();
+}
+
+void TowerLayer::refreshUILayer() {
+    const TowerFloor* shown = floor();
+    if (!shown || !towerVisit) return;
+    const int rest = g_towerInfo->rest_count, bound = g_tower->atkChanceBound;
+    attackCount->setRuns(
+        {{commonText("tower.label.atkTimeCount"), Color::WHITE}, {fmt::format("{}/{}", rest, bound), Color::GREEN}});
+    buyButton->setEnabled(rest != bound);
+    floorName->setText(commonText("tower.label.floorTip", "", toInt(numberOf(g_towerInfo->floor_id))));
+
+    const int n = shown->enemies.size();
+    const EnemyIndex i = towerVisit->lastBeaten();
+    int left = n - i - 1;
+    if (i < 0) {
+        fightState->setRuns({{commonText("tower.label.notFight") + ":", STATE_GREEN},
+                             {commonText("tower.label.fightCostTimes1"), Color::WHITE},
+                             {"1", Color::GREEN}});
+        left = n;
+    } else if (i >= n - 1) {
+        fightState->setRuns(
+            {{"", STATE_GREEN}, {commonText("tower.label.clearAllEnemy"), Color::WHITE}, {"", Color::GREEN}});
+        left = 0;
+    } else {
+        fightState->setRuns({{commonText("tower.label.fighting") + ":", STATE_RED},
+                             {commonText("tower.label.fightCostTimes1"), Color::WHITE},
+                             {"0", Color::GREEN}});
+    }
+    enemyCountLine->setRuns(
+        {{commonText("tower.label.enemyCount"), Color::WHITE}, {fmt::format("{}/{}", left, n), Color::GREEN}});
+}
+
+void TowerLayer::refreshBackground() {
+    const TowerFloor* shown = floor();
+    if (!shown) return;
+    const std::string full = fmt::format("Map/{}.jpg", shown->floorBG);
+    backgroundWait.reset();
+    if (isCached(full)) {
+        background->show(full);
+        return showBackground(true);
+    }
+    const std::string placeholder = shown->floorType == 0 ? full : fmt::format("Map/{}_1.jpg", shown->floorBG);
+    if (TexturePtr texture = findPicture(placeholder)) background->setFrame(SpriteFrame(std::move(texture)));
+    showBackground(false);
+    Download::downloadFile(full, backgroundWait.emplace(), [this, full](bool stored) {
+        if (!stored) return;
+        // The package's copy may be loaded under the same name; the cache's is the one to show from now on.
+        assets().forget(full);
+        background->show(full);
+        showBackground(true);
+    });
+}
+
+void TowerLayer::showBackground(bool full) {
+    const TowerFloor* shown = floor();
+    if (!full) {
+        background->sized(SCREEN).at(0, 0);
+        return;
+    }
+    // One tall picture: floors of type 0 show its upper half, the others its lower half.
+    const bool upperHalf = shown && shown->floorType == 0;
+    background->sized({SCREEN.width, 2 * SCREEN.height}).at(0, upperHalf ? -SCREEN.height : 0);
+}
+
+void TowerLayer::backToCity() {
+    clearIntent();
+    NewGuideLayer::completeIfAt({706});
+    GameInit::gameStart();
+}
+
+void TowerLayer::showTowerRule() {
+    TowerRuleDialog::show();
+}
+
+void TowerLayer::showFirstPassReward() {
+    const TowerFloor* shown = floor();
+    if (!shown) return;
+    std::vector<TipLayer::Line> lines;
+    for (const int itemId : towerFirstClearItems(*shown)) {
+        if (const ItemConfig* item = g_items.find(itemId))
+            lines.push_back({{item->itemName, qualityColor(item->quality)}});
+    }
+    if (lines.empty()) return;
+    TipLayer& tip = TipLayer::showTipHVEX(lines);
+    tip.setPosition({SIDE_X - 40 - tip.width(), 240 - tip.height()});
+    tip.keepOnScreen();
+}
+
+void TowerLayer::expandMenuCallback() {
+    clearIntent();
+    if (const MapAvatar* own = ownAvatar()) walkOwnFigure(own->position());
+}
+
+const UnlistedScreen<TowerLayer> unlisted{"a scene of its own, opened from the daily events and the floor list"};
+
+}  // namespace ink

@@ -1,0 +1,136 @@
+// Walking on a floor, the other players who come, walk and go, and the teleporter to the floor list.
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/tower/TowerLayer.h"
+#include "game/state/AvatarInfo.h"
+#include "game/state/TowerStore.h"
+#include "game/tables/xml_towerScene.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Requests.h"
+
+namespace ink {
+namespace {
+
+constexpr double POSE_FRAME_SECONDS = 0.1;
+constexpr double RISING_SECONDS = 0.7, DROPPING_SECONDS = 0.4, SINKING_SECONDS = 0.5;
+
+/// Where the own figure may walk: on the right of floors of type 0, on the left of the others.
+Rect walkableArea(int floorType) {
+    return floorType == 0 ? Rect{155, 83, 420 - 155, 188 - 83} : Rect{34, 57, 390 - 34, 172 - 57};
+}
+
+}  // namespace
+
+Point TowerLayer::walkTarget(Point aim) const {
+    const TowerFloor* shown = floor();
+    const Rect area = walkableArea(shown ? shown->floorType : 0);
+    const Point onScreen = geometry.pointToMobile(aim);
+    return geometry.pointToWeb(
+        {std::clamp(onScreen.x, area.x, area.x + area.width), std::clamp(onScreen.y, area.y, area.y + area.height)});
+}
+
+void TowerLayer::createOtherPlayers(const Packet_S2C_MapRolePositions& positions) {
+    for (const MapRolePosition& found : positions.pkOtherPlayers) {
+        updateLeadHeroFromMap(found.role);
+        const Point source{found.src_x, found.src_y};
+        MapAvatar& figure = addHero(AvatarInfo::of(found.role), geometry.pointToMobile(source));
+        if (found.isWalking())
+            walkFigure(figure, source, {found.dst_x, found.dst_y}, [] { send(Packet_C2S_MapRoleMoveStop{}); });
+    }
+}
+
+void TowerLayer::mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) {
+    if (MapAvatar* figure = findAvatar(stop.role_id)) figure->stand();
+}
+
+void TowerLayer::createLoginInPlayer(const Packet_S2C_TowerFloorLoginNtf& notice) {
+    if (findAvatar(notice.charac_id)) return;
+    AvatarInfo role{.id = notice.charac_id,
+                    .hero_id = notice.hero_id,
+                    .name = notice.name,
+                    .innerLvl = notice.if_lvl,
+                    .innerForceRound = notice.innerForceRound,
+                    .gangName = notice.totems,
+                    .alliID = notice.league_id,
+                    .evil_val = notice.eval_val,
+                    .potential = notice.potential,
+                    .pet_suit_id = notice.pet_suit_id,
+                    .pet_id = notice.pet_id,
+                    .pet_lvl = notice.pet_lvl,
+                    .suit_effect = notice.suit_effect,
+                    .hpPercent = 1};
+    const Point place = geometry.pointToMobile({notice.x, notice.y});
+    const bool comesUp = notice.flag == FloorWay::Up;
+    MapAvatar& figure = addHero(std::move(role), {place.x, comesUp ? 0 : SCREEN.height});
+    const Handle<MapAvatar> arriving(figure);
+    const auto land = [arriving, place] {
+        if (!arriving) return;
+        arriving->setPosition(place);
+        arriving->playPose("_lx", playedOnce(*arriving, POSE_FRAME_SECONDS, [arriving, place] {
+                               if (!arriving) return;
+                               arriving->stand();
+                               arriving->setPosition(place);
+                           }));
+    };
+    if (comesUp) {
+        figure.playPose("_qt", {.delay = POSE_FRAME_SECONDS});
+        figure.run(sequence(moveTo(RISING_SECONDS, place), call(land)));
+        return;
+    }
+    figure.playPose("_lx", {.delay = POSE_FRAME_SECONDS, .forever = false});
+    figure.run(sequence(moveTo(DROPPING_SECONDS, place), call([arriving, place] {
+                            if (!arriving) return;
+                            arriving->stand();
+                            arriving->setPosition(place);
+                        })));
+}
+
+void TowerLayer::freeLoginOutPlayer(const Packet_S2C_TowerFloorLogoutNtf& notice) {
+    MapAvatar* figure = findAvatar(notice.charac_id);
+    if (!figure) return;
+    const auto remove = [this, id = notice.charac_id] { loginOut(id); };
+    if (notice.flag == FloorWay::Up) return figure->playPose("_qt", playedOnce(*this, POSE_FRAME_SECONDS, remove));
+    figure->playPose("_lx", {.delay = POSE_FRAME_SECONDS, .forever = false});
+    figure->run(sequence(moveTo(SINKING_SECONDS, {figure->position().x, 0}), call(remove)));
+}
+
+void TowerLayer::createTransPoint() {
+    if (transPoint) transPoint->removeFromParent();
+    const TowerFloor* shown = floor();
+    if (!shown) return;
+    transPoint = ground()
+                     .add<Button>(Size{50, 24}, [this] { useTransPoint(); })
+                     .at(geometry.pointToMobile({shown->teleporter.posX, shown->teleporter.posY}))
+                     .z(Z_FIGURES - 2);
+    transPoint->add<DynamicActionSprite>("Effect/1320048", 0.1).at(transPoint->size().center());
+}
+
+void TowerLayer::useTransPoint() {
+    constexpr double STANDING_ON_IT = 5;
+    const MapAvatar* own = ownAvatar();
+    if (!own || !transPoint) return;
+    const Point place = transPoint->position();
+    if ((own->position() - place).length() <= STANDING_ON_IT) {
+        clearIntent();
+        return showTowerListLayer();
+    }
+    walkOwnFigure(
+        place, [] { showTowerListLayer(); }, Route::StraightOnScreen);
+}
+
+void TowerLayer::leaveForFloor(FloorId next) {
+    MapAvatar* own = ownAvatar();
+    const auto ask = [this, next] {
+        if (MapAvatar* figure = ownAvatar()) figure->setVisible(false);
+        waitFor<Packet_S2C_TowerFloorEnterResult>();
+        enterTowerFloor(next);
+    };
+    if (!own || !g_towerInfo) return ask();
+    haltOwnFigure();
+    own->isLock = true;
+    if (next > g_towerInfo->floor_id) return own->playPose("_qt", playedOnce(*own, POSE_FRAME_SECONDS, ask));
+    own->playPose("_lx", {.delay = POSE_FRAME_SECONDS, .forever = false});
+    own->run(sequence(moveTo(SINKING_SECONDS, {own->position().x, 0}), call(ask)));
+}
+
+}  // namespace ink

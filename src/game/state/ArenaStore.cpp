@@ -1,0 +1,195 @@
+#include "game/state/ArenaStore.h"
+
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/state/Activeness.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/Notices.h"
+#include "game/state/RedDots.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+namespace {
+
+void changed(ArenaEvent event) {
+    arenaChanged.emit(event);
+}
+
+/// A new ladder replaces the shown one; an empty one leaves it.
+void takeLadder(const std::vector<ArenaPKObject>& ladder) {
+    if (arenaState.info && !ladder.empty()) arenaState.info->receiver_list = ladder;
+}
+
+void addOwnFight(ArenaPKReport line) {
+    if (arenaState.info) arenaState.info->report_list.push_back(std::move(line));
+}
+
+}  // namespace
+
+bool enterArena() {
+    if (!arenaState.entry.begin({})) return false;
+    send(Packet_C2S_LoginArena{});
+    return true;
+}
+
+bool challengeArena(int ranking) {
+    if (!arenaState.challenge.begin({ranking})) return false;
+    send(Packet_C2S_ArenaPK{ranking});
+    return true;
+}
+
+bool buyArenaChallenge() {
+    if (!arenaState.purchase.begin({})) return false;
+    send(Packet_C2S_BuyChallengeCount{});
+    return true;
+}
+
+bool claimArenaReward() {
+    if (!arenaState.rewardClaim.begin({})) return false;
+    send(Packet_C2S_ReceiveRankingReward{});
+    return true;
+}
+
+bool exchangePrestige(int modelId, int count) {
+    const Packet_C2S_ExchangePrestige request{modelId, count};
+    if (!arenaState.exchange.begin(request)) return false;
+    send(request);
+    return true;
+}
+
+bool askArenaTopTen() {
+    if (!arenaState.topTen.begin({})) return false;
+    send(Packet_C2S_MapQueryTenRank{});
+    return true;
+}
+
+int boughtArenaChallenges() {
+    return arenaState.info ? arenaState.info->max_pk_count - FREE_CHALLENGES : 0;
+}
+
+void bookArenaOpening(const Packet_S2C_LoginArenaResult& reply) {
+    arenaState.info = reply.info;
+    g_leadHero.areaLvl = reply.info.ranking;
+    g_leadHero.day_reward_state = reply.info.day_reward_state;
+    g_leadHero.day_reward_prestige = reply.info.prestige;
+    changed({ArenaChange::Opened});
+}
+
+void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply) {
+    if (!arenaState.challenge.take()) return;
+    if (reply.op_result != ArenaPKResult::Fought) {
+        changed({.change = ArenaChange::Challenged, .succeeded = false, .refusal = reply.op_result});
+        return;
+    }
+    const int rankingBefore = g_leadHero.areaLvl;
+    addOwnFight({.report_id = reply.report_id,
+                 .target_id = reply.target_id,
+                 .prestige = reply.prestige,
+                 .attack_ranking = rankingBefore,
+                 .target_ranking = reply.pk_position,
+                 .is_attack = 1,
+                 .result = reply.result,
+                 .target_name = reply.target_name});
+    takeLadder(reply.receiver_list);
+
+    const bool won = reply.result == ATTACKER_WON;
+    if (ArenaInfo* info = arenaState.info ? &*arenaState.info : nullptr) {
+        if (won) {
+            info->win_count = saturatingAdd(info->win_count, 1);
+            ++info->kill_count;
+            info->ranking = std::min(info->ranking, reply.pk_position);
+        } else {
+            info->win_count = 0;
+        }
+        ++info->pk_count;
+    }
+    if (won) g_leadHero.areaLvl = std::min(rankingBefore, reply.pk_position);
+    g_leadHero.prestige = saturatingAdd(g_leadHero.prestige, reply.prestige);
+    updateTotalPrestige();
+    setCooldown(reply.cd_id, reply.cd_time);
+    Activeness::finishTask(Deed::Arena);
+    changed({.change = ArenaChange::Challenged, .prestige = reply.prestige, .report = reply.report_id});
+}
+
+void bookArenaDefence(const Packet_S2C_ArenaPKResultNtf& reply) {
+    const int rankingBefore = g_leadHero.areaLvl;
+    addOwnFight({.report_id = reply.report_id,
+                 .target_id = reply.target_id,
+                 .attack_ranking = reply.pk_position,
+                 .target_ranking = rankingBefore,
+                 .is_attack = 0,
+                 .result = reply.result,
+                 .target_name = reply.target_name});
+    takeLadder(reply.receiver_list);
+    // Beaten by someone ranked below, the player takes the attacker's former place.
+    if (reply.result == ATTACKER_WON && reply.pk_position > rankingBefore) {
+        g_leadHero.areaLvl = reply.pk_position;
+        if (arenaState.info) arenaState.info->ranking = reply.pk_position;
+    }
+    changed({.change = ArenaChange::Defended, .report = reply.report_id});
+}
+
+void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply) {
+    if (!arenaState.rewardClaim.take()) return;
+    if (reply.result != ArenaRewardResult::Claimed) {
+        raiseTip("common.label.getRewardFailed");
+        changed({.change = ArenaChange::RewardClaimed, .succeeded = false});
+        return;
+    }
+    updateRewardData({.prestige = reply.prestige});
+    g_leadHero.day_reward_state = 0;
+    if (arenaState.info) arenaState.info->day_reward_state = 0;
+    updateBtnAction(BTN_ARENAREWARD, false);
+    changed({.change = ArenaChange::RewardClaimed, .prestige = reply.prestige});
+}
+
+void bookArenaRewardNotice(const Packet_S2C_ArenaRankRewardRevNtf& notice) {
+    g_leadHero.day_reward_state = 1;
+    g_leadHero.day_reward_prestige = notice.prestige;
+    updateBtnAction(BTN_ARENAREWARD, true);
+    changed({.change = ArenaChange::RewardAnnounced, .prestige = notice.prestige});
+}
+
+void bookArenaRewardGranted(const Packet_S2C_ArenaRankRewardForceRevNtf& notice) {
+    const int gain = saturatingAdd(notice.prestige, -std::int64_t{g_leadHero.prestige});
+    g_leadHero.day_reward_state = 0;
+    g_leadHero.prestige = notice.prestige;
+    updateTotalPrestige();
+    updateBtnAction(BTN_ARENAREWARD, false);
+    changed({.change = ArenaChange::RewardGranted, .prestige = gain});
+}
+
+void bookArenaPurchase(const Packet_S2C_BuyChallengeCountResult& reply) {
+    if (!arenaState.purchase.take()) return;
+    if (reply.result != ArenaBuyResult::Bought) {
+        changed({.change = ArenaChange::Bought, .succeeded = false});
+        return;
+    }
+    if (arenaState.info) ++arenaState.info->max_pk_count;
+    setGold(reply.gold);
+    changed({ArenaChange::Bought});
+}
+
+void bookExchangesLeft(const Packet_S2C_Query_EPNumber& reply) {
+    arenaState.exchangesLeft.clear();
+    for (const ExchangesLeft& left : reply.left) arenaState.exchangesLeft[left.model_id] = left.number;
+    changed({ArenaChange::CountsLeft});
+}
+
+void bookPrestigeExchange(const Packet_S2C_ExchangePrestige& reply) {
+    if (!arenaState.exchange.take()) return;
+    if (reply.result != PrestigeExchangeResult::Exchanged) {
+        changed({.change = ArenaChange::Exchanged, .succeeded = false, .modelId = reply.model_id});
+        return;
+    }
+    g_leadHero.prestige = reply.prestige;
+    updateTotalPrestige();
+    arenaState.exchangesLeft[reply.model_id] = reply.number;
+    changed({.change = ArenaChange::Exchanged, .modelId = reply.model_id});
+}
+
+}  // namespace ink

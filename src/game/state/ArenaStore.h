@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_s2c_arena.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+struct ArenaEntry {};
+struct ArenaChallenge {
+    /// The opponent's ranking, as sent.
+    int ranking{};
+};
+struct ArenaPurchase {};
+struct ArenaRewardClaim {};
+struct ArenaTopTenAsk {};
+
+/// The arena of this login. It outlasts the arena's scene: replies that come after it has closed are booked here.
+struct ArenaState {
+    /// As it opened, and as the player's own fights and purchases have changed it since.
+    std::optional<ArenaInfo> info;
+    /// Exchanges of each item left today, by item model; it stays from one visit of the shop to the next.
+    std::map<int, int> exchangesLeft;
+    /// When a fight was last posted to chat.
+    std::optional<std::int64_t> lastReportPost;
+
+    PendingRequest<ArenaEntry> entry;
+    PendingRequest<ArenaChallenge> challenge;
+    PendingRequest<ArenaPurchase> purchase;
+    PendingRequest<ArenaRewardClaim> rewardClaim;
+    PendingRequest<Packet_C2S_ExchangePrestige> exchange;
+    /// The ten best, asked for at the champion's statue.
+    PendingRequest<ArenaTopTenAsk> topTen;
+};
+
+inline auto& arenaState = loginStore<ArenaState>();
+
+enum class ArenaChange {
+    Opened,
+    /// `succeeded` when the fight took place; `refusal` tells why not.
+    Challenged,
+    Defended,
+    Bought,
+    RewardClaimed,
+    RewardAnnounced,
+    /// The server granted the reward itself; `prestige` is the gain.
+    RewardGranted,
+    CountsLeft,
+    Exchanged,
+};
+
+struct ArenaEvent {
+    ArenaChange change{};
+    bool succeeded = true;
+    ArenaPKResult refusal = ArenaPKResult::Fought;
+    /// The prestige gained, where a change brings some.
+    int prestige{};
+    /// The fight to play, or whose line was added.
+    ReportID report{};
+    /// The item whose exchanges changed.
+    int modelId{};
+};
+
+inline Signal<const ArenaEvent&> arenaChanged;
+
+/// Each asks unless the same request waits for its reply; false when nothing was sent.
+bool enterArena();
+bool challengeArena(int ranking);
+bool buyArenaChallenge();
+bool claimArenaReward();
+bool exchangePrestige(int modelId, int count);
+bool askArenaTopTen();
+
+/// The challenges bought today.
+int boughtArenaChallenges();
+
+void bookArenaOpening(const Packet_S2C_LoginArenaResult& reply);
+void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply);
+void bookArenaDefence(const Packet_S2C_ArenaPKResultNtf& reply);
+void bookArenaRewardClaim(const Packet_S2C_ReceiveRankingRewardResult& reply);
+void bookArenaRewardNotice(const Packet_S2C_ArenaRankRewardRevNtf& notice);
+void bookArenaRewardGranted(const Packet_S2C_ArenaRankRewardForceRevNtf& notice);
+void bookArenaPurchase(const Packet_S2C_BuyChallengeCountResult& reply);
+void bookExchangesLeft(const Packet_S2C_Query_EPNumber& reply);
+void bookPrestigeExchange(const Packet_S2C_ExchangePrestige& reply);
+
+}  // namespace ink

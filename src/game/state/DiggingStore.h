@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// A crystal of the digging field: its item model, its level (a row of the digging table, from 1) and its value.
+struct DugCrystal {
+    int itemId{}, level{}, value{};
+
+    bool operator==(const DugCrystal&) const = default;
+};
+
+/// An identification with an item: the crystal it was for, the stack that was sent and the identify type in use then.
+struct CrystalItemGrowth {
+    DugCrystal crystal;
+    std::int64_t stack{};
+    int identifyType{};
+};
+
+/// The digging field, as the server last told it.
+struct DiggingState {
+    /// Crystals picked up so far, as the server counts them. Nothing until the first query's reply.
+    std::optional<int> obtainCount;
+    /// The crystal that waits to be picked up.
+    std::optional<DugCrystal> crystal;
+
+    // The requests that wait for their replies. An identification and a pick-up keep the crystal they were sent for.
+    PendingRequest<std::monostate> generate;
+    PendingRequest<DugCrystal> pickup, goldGrowth;
+    PendingRequest<CrystalItemGrowth> itemGrowth;
+};
+inline auto& diggingState = roleStore<DiggingState>();
+
+/// What a reply has changed, for the digging screen to show.
+struct DiggingChange {
+    enum class Kind { Queried, Generated, GoldIdentified, ItemIdentified, PickedUp, Refused } kind{};
+    /// Identified: the crystal before the reply. Picked up: the crystal that was taken.
+    DugCrystal before;
+    /// Identified with an item: the identify type of the item spent.
+    int identifyType{};
+};
+inline Signal<const DiggingChange&> diggingChanged;
+
+// The digging requests. Each keeps what it was sent for and gives false, sending nothing, while the same request waits
+// for its reply or when there is no crystal to act on.
+
+bool generateCrystal();
+bool identifyCrystalWithGold();
+/// Spends one item of the first stack of the identify item that never expires.
+bool identifyCrystalWithItem(int identifyType, int itemModel);
+bool pickUpCrystal();
+
+}  // namespace ink

@@ -1,0 +1,73 @@
+#include "game/state/TowerStore.h"
+
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+
+namespace ink {
+
+EnemyIndex TowerProgress::lastBeaten(FloorId floor) const {
+    const auto found = atked_floor.find(floor);
+    return found == atked_floor.end() ? NONE_BEATEN : found->second;
+}
+
+bool TowerProgress::isCleared(FloorId floor) const {
+    const int enemies = enemyCount(floor);
+    return enemies > 0 && lastBeaten(floor) == enemies - 1;
+}
+
+bool TowerProgress::hasEnemyStanding(FloorId floor) const {
+    return lastBeaten(floor) + 1 < enemyCount(floor);
+}
+
+void TowerProgress::markCleared(FloorId floor) {
+    if (findTowerFloor(floor)) atked_floor[floor] = enemyCount(floor) - 1;
+}
+
+std::optional<FloorId> TowerVisit::floorShown() const {
+    if (!towerInfo || !g_towerInfo) return std::nullopt;
+    return g_towerInfo->floor_id;
+}
+
+void enterTowerFloor(FloorId floor) {
+    if (!towerVisit || !towerVisit->entering.begin(floor)) return;
+    towerVisit->enterNextFloor = floor;
+    towerVisit->statueQuery.take();
+    (void)towerVisit->statueQuery.begin(floor);
+    send(Packet_C2S_TowerFloorEnter{floor});
+    send(Packet_C2S_TowerFloorStatueQuery{floor});
+}
+
+void leaveTower() {
+    if (!towerVisit) return;
+    if (g_towerInfo) g_towerInfo->floor_id = towerVisit->passMaxFloor_idx;
+    towerVisit.reset();
+    send(Packet_C2S_TowerFloorExit{});
+}
+
+SweepEstimate estimateSweep(SweepKind kind, FloorNumber start, FloorNumber end, int times) {
+    if (!g_towerInfo) return {};
+    const TowerProgress& progress = *g_towerInfo;
+    if (kind == SweepKind::FloorRange) {
+        SweepEstimate estimate;
+        for (int number = toInt(start); number <= toInt(end); ++number)
+            estimate.attacks += progress.hasEnemyStanding(idOf(FloorNumber{number})) ? 1 : 0;
+        return estimate;
+    }
+    const FloorId floor = idOf(start);
+    const int runs = std::min(times, progress.rest_count);
+    if (!findTowerFloor(floor) || runs <= 0) return {};
+    // The first run needs no reset while an enemy still stands.
+    const int resets = progress.hasEnemyStanding(floor) ? runs - 1 : runs;
+    return {runs, towerResetsCost(progress.purchased_reset_count, resets)};
+}
+
+void stopTowerSweep() {
+    towerHangUp.running.reset();
+    towerHangUp.acceleration.take();
+    send(Packet_C2S_TowerHangUpStop{});
+    send(Packet_C2S_TowerQUERY{});
+    towerSweepChanged.emit();
+}
+
+}  // namespace ink

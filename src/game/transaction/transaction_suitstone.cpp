@@ -1,0 +1,109 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_suitstone.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/SuitStoneStore.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+namespace {
+
+// Each reply answers the oldest request of its kind, and is booked by what that request sent, whether or not a tab of
+// the suit stones is open. A refusal changes nothing and shows nothing.
+
+using enum SuitStoneChange::Kind;
+
+constexpr int ADVANCE_REFUND_CRYSTAL = 1;
+
+void setStoneOf(std::int64_t itemId, std::int16_t stoneId) {
+    ItemInstance* item = findOwnedItem(itemId);
+    if (!item) return;
+    item->stone_id = stoneId;
+    itemsChanged.emit();
+}
+
+void transaction_SuitStoneGetAllResult(const Packet_S2C_SuitStoneGetAllResult& reply) {
+    g_stones.stones.clear();
+    for (const StoneStack& stack : reply.stones) g_stones.add(stack.stone_id, stack.count);
+    suitStonesChanged.emit({.kind = Listed});
+}
+
+void transaction_SuitStoneQueryCrystalResult(const Packet_S2C_SuitStoneQueryCrystalResult& reply) {
+    g_crystal.clear();
+    for (const auto& [kind, count] : reply.crystals) g_crystal[kind] = count;
+    suitStonesChanged.emit({.kind = Crystals});
+}
+
+void transaction_SuitStoneInlayResult(const Packet_S2C_SuitStoneInlayResult& reply) {
+    const auto sent = takeOldest(suitStoneRequests.inlays);
+    if (!sent || reply.result != SuitStoneResult::Done) return;
+    spendMoney(sent->money);
+    g_stones.take(sent->stone);
+    setStoneOf(sent->item, sent->stone.wire());
+    suitStonesChanged.emit({.kind = Inlaid, .stone = sent->stone, .item = sent->item});
+    showTip("tip.inlay.success");
+}
+
+void transaction_SuitStoneRemoveResult(const Packet_S2C_SuitStoneRemoveResult& reply) {
+    const auto sent = takeOldest(suitStoneRequests.removals);
+    if (!sent || reply.result != SuitStoneResult::Done) return;
+    spendMoney(sent->money);
+    g_stones.add(sent->stone);
+    setStoneOf(sent->item, NO_STONE);
+    suitStonesChanged.emit({.kind = Removed, .stone = sent->stone, .item = sent->item});
+    showTip("IT_50");
+}
+
+void transaction_SuitStoneUpgradeResult(const Packet_S2C_SuitStoneUpgradeResult& reply) {
+    const auto sent = takeOldest(suitStoneRequests.upgrades);
+    if (!sent || reply.result != SuitStoneResult::Done) return;
+    spendCrystals(sent->crystals);
+    spendMoney(sent->money);
+    const SuitStoneId raised = sent->stone.nextLevel();
+    if (sent->item == 0) {
+        g_stones.take(sent->stone);
+        g_stones.add(raised);
+    } else {
+        setStoneOf(sent->item, raised.wire());
+    }
+    suitStonesChanged.emit({.kind = Upgraded, .stone = raised, .item = sent->item});
+}
+
+void transaction_SuitStoneResolveResult(const Packet_S2C_SuitStoneResolveResult& reply) {
+    const auto sent = takeOldest(suitStoneRequests.resolves);
+    if (!sent || reply.result != SuitStoneResult::Done) return;
+    updateCrystalByID(sent->crystals.crystal, sent->crystals.count);
+    g_stones.take(sent->stone);
+    suitStonesChanged.emit({.kind = Resolved, .stone = sent->stone});
+    showTip("tip.stone.resolveSuccess");
+}
+
+void transaction_SuitStoneDegradeResult(const Packet_S2C_SuitStoneDegradeResult& reply) {
+    const auto sent = takeOldest(suitStoneRequests.degrades);
+    if (!sent || reply.result != SuitStoneResult::Done) return;
+    const SuitStoneId lowest = SuitStoneId::fromModel(sent->model);
+    g_stones.take(*sent);
+    g_stones.add(lowest);
+    for (const CrystalInfo& given : reply.crystal) updateCrystalByID(given.id, given.num);
+    suitStonesChanged.emit({.kind = Degraded, .stone = lowest});
+}
+
+void transaction_SuitStoneAdvanceResult(const Packet_S2C_SuitStoneAdvanceResult& reply) {
+    const auto sent = takeOldest(suitStoneRequests.advances);
+    if (!sent || reply.result != SuitStoneResult::Done) return;
+    const SuitStoneId advanced = SuitStoneId::fromModel(reply.new_stone_id);
+    g_stones.take(*sent);
+    g_stones.add(advanced);
+    showTip("tip.upgradeHero.upgradeSuccess");
+    updateCrystalByID(ADVANCE_REFUND_CRYSTAL, reply.crystal);
+    suitStonesChanged.emit({.kind = Advanced, .stone = advanced});
+}
+
+const Handlers handlers{transaction_SuitStoneGetAllResult,  transaction_SuitStoneQueryCrystalResult,
+                        transaction_SuitStoneInlayResult,   transaction_SuitStoneRemoveResult,
+                        transaction_SuitStoneUpgradeResult, transaction_SuitStoneResolveResult,
+                        transaction_SuitStoneDegradeResult, transaction_SuitStoneAdvanceResult};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,202 @@
+#include <algorithm>
+
+#include "game/formulas/tower.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_tower.h"
+#include "game/state/Activeness.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TowerStore.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+namespace {
+
+// The floor's replies count only while the tower is visited, and each by the request that it answers.
+
+void transaction_TowerQueryResult(const Packet_S2C_TowerQueryResult& reply) {
+    std::map<FloorId, EnemyIndex> fought;
+    for (const AttackedFloor& floor : reply.atked_floor) fought[floor.floor_id] = floor.npc_idx;
+    // A later answer never takes back the floor that the client has reached.
+    if (!g_towerInfo) g_towerInfo = TowerProgress{.floor_id = reply.floor_id};
+    g_towerInfo->rest_count = reply.rest_count;
+    g_towerInfo->purchased_atk_count = reply.purchased_atk_count;
+    g_towerInfo->purchased_reset_count = reply.purchased_reset_count;
+    g_towerInfo->atked_floor = std::move(fought);
+    towerChanged.emit();
+}
+
+void transaction_TowerFloorEnterResult(const Packet_S2C_TowerFloorEnterResult& reply) {
+    if (!towerVisit) return;
+    const auto floor = towerVisit->entering.take();
+    if (!floor || !reply.floor || !g_towerInfo) return;
+    towerVisit->towerInfo = *reply.floor;
+    g_towerInfo->floor_id = *floor;
+    towerFloorEntered.emit();
+}
+
+void transaction_TowerFloorStatueQueryResult(const Packet_S2C_TowerFloorStatueQueryResult& reply) {
+    if (!towerVisit || !towerVisit->statueQuery.take()) return;
+    towerVisit->statue = reply.statue;
+    towerStatueChanged.emit();
+}
+
+void transaction_TowerAtkNpcResult(const Packet_S2C_TowerAtkNpcResult& reply) {
+    if (!towerVisit || !towerVisit->attack.take()) return;
+    switch (reply.result) {
+        case TowerFightResult::Fought:
+            if (reply.progress && towerVisit->towerInfo && g_towerInfo) {
+                towerVisit->towerInfo->npc_idx = reply.progress->npc_idx;
+                g_towerInfo->rest_count = reply.progress->rest_count;
+                towerChanged.emit();
+            }
+            return towerFightReady.emit(reply.report_id, false);
+        case TowerFightResult::Replayed: return towerFightReady.emit(reply.report_id, true);
+        case TowerFightResult::NoAttacksLeft: return showTip("tower.tip.notEnoughAtk");
+        case TowerFightResult::CoolingDown: return showTip("battle.label.fightCDing");
+    }
+}
+
+void transaction_TowerRecvBoxResult(const Packet_S2C_TowerRecvBoxResult& reply) {
+    if (!towerVisit || !towerVisit->box.take() || reply.result != TowerBoxResult::Claimed) return;
+    if (towerVisit->towerInfo) towerVisit->towerInfo->is_box_exist = 0;
+    towerChanged.emit();
+}
+
+void transaction_TowerFirstPassFloor(const Packet_S2C_TowerFirstPassFloor& reply) {
+    const TowerFloor* floor = findTowerFloor(reply.floor_id);
+    const Markup name = ChatNameLink(reply.name, reply.if_lvl);
+    const int number = toInt(numberOf(reply.floor_id));
+    const auto post = [&reply](const Markup& line) {
+        chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+                    .is_html = true,
+                    .sender_type = ChatSender::Nobody,
+                    .if_lvl = reply.if_lvl,
+                    .innerForceRound = reply.innerForceRound,
+                    .message = line.str()});
+    };
+    if (const TowerEnemy* boss = floor ? towerEnemy(*floor, TOWER_BOSS) : nullptr)
+        post(markupText("TOWER_2", name, number, boss->name));
+    if (number % 5 == 0) post(markupText("TOWER_3", name, number));
+}
+
+void transaction_TowerBuyAtkResult(const Packet_S2C_TowerBuyAtkResult& reply) {
+    if (!towerVisit) return;
+    const auto price = towerVisit->purchase.take();
+    if (!price) return;
+    if (reply.result == TowerBuyResult::NotEnoughGold) return showTip("common.label.notEnoughGold");
+    if (reply.result != TowerBuyResult::Bought || !g_towerInfo) return;
+    spendGold(*price);
+    ++g_towerInfo->purchased_atk_count;
+    ++g_towerInfo->rest_count;
+    towerChanged.emit();
+}
+
+void transaction_TowerNpcResetResult(const Packet_S2C_TowerNpcResetResult& reply) {
+    if (!towerVisit) return;
+    const auto reset = towerVisit->reset.take();
+    if (!reset) return;
+    switch (reply.result) {
+        case TowerResetResult::Reset: break;
+        case TowerResetResult::NotEnoughGold: return showTip("common.label.notEnoughGold");
+        case TowerResetResult::NothingToReset: return showTip("tower.tip.resetTip2");
+        case TowerResetResult::NotFought: return showTip("tower.tip.resetTip1");
+        default: return;
+    }
+    if (!g_towerInfo) return;
+    spendGold(reset->price);
+    ++g_towerInfo->purchased_reset_count;
+    g_towerInfo->atked_floor[reset->floor] = NONE_BEATEN;
+    if (towerVisit->floorShown() == reset->floor) towerVisit->towerInfo->npc_idx = NONE_BEATEN;
+    towerFloorReset.emit();
+    towerChanged.emit();
+}
+
+void transaction_TowerFloorQueryStrategy(const Packet_S2C_TowerFloorQueryStrategy& reply) {
+    if (!towerVisit || !towerVisit->strategy.take()) return;
+    towerStrategyArrived.emit(reply);
+}
+
+void transaction_TowerHangUpStartResult(const Packet_S2C_TowerHangUpStartResult& reply) {
+    auto sweep = towerHangUp.starting.take();
+    if (!sweep) return;
+    if (reply.result != SweepStartResult::Started) {
+        showTip(fmt::format("TOWER_ERROR_{}", static_cast<int>(reply.result)));
+    } else {
+        // The countdown runs from the sweep as it was ordered, whatever the choices become.
+        sweep->timeLeft = Countdown::startingNow(std::int64_t{sweep->attacks} * SECONDS_PER_SWEPT_ATTACK);
+        towerHangUp.running = *sweep;
+    }
+    towerSweepChanged.emit();
+}
+
+void transaction_TowerHangUpLoginNtf(const Packet_S2C_TowerHangUpLoginNtf&) {}
+
+void transaction_TowerHangUpAccResult(const Packet_S2C_TowerHangUpAccResult& reply) {
+    if (!towerHangUp.acceleration.take()) return;
+    if (reply.result == SweepAccelerateResult::Finished) return stopTowerSweep();
+    // No summary comes after a refusal, so the next notice is one attack again.
+    if (towerHangUp.running) towerHangUp.running->accelerating = false;
+}
+
+/// The enemies beaten on the floor from where it stood, and the floor marked cleared.
+int sweepFloor(TowerProgress& progress, FloorId floor) {
+    const int beaten = enemyCount(floor) - progress.lastBeaten(floor) - 1;
+    progress.markCleared(floor);
+    return std::max(beaten, 0);
+}
+
+void transaction_TowerHangUpAccumulateReward(const Packet_S2C_TowerHangUpAccumulateReward& reply) {
+    setGold(reply.total_gold);
+    if (!g_towerInfo) return;
+    TowerProgress& progress = *g_towerInfo;
+    TowerSweep* sweep = towerHangUp.running ? &*towerHangUp.running : nullptr;
+    const FloorId last = reply.cur_floor_id;
+
+    std::int64_t beaten = 0;
+    if (sweep && sweep->accelerating) {
+        // The rest of the sweep as it was started, not as the panel's choices read now.
+        const Packet_C2S_TowerHangUpStart& order = sweep->order;
+        if (order.hang_type == SweepKind::FloorRange) {
+            for (int floor = toInt(order.start_floor); floor <= toInt(last); ++floor)
+                beaten += sweepFloor(progress, FloorId{static_cast<std::int16_t>(floor)});
+        } else {
+            const int runs = std::max<int>(order.hang_count, 1);
+            beaten += sweepFloor(progress, last) + std::int64_t{runs - 1} * enemyCount(last);
+        }
+    } else {
+        beaten += sweepFloor(progress, last);
+        if (sweep) sweep->attacksLeft = std::max(sweep->attacksLeft - 1, 0);
+    }
+    for (std::int64_t i = 0; i < beaten; ++i) Activeness::finishTask(Deed::Tower);
+
+    if (sweep) {
+        sweep->accelerating = false;
+        const auto shown = towerVisit ? towerVisit->floorShown() : std::nullopt;
+        if (shown && *shown >= sweep->order.start_floor && *shown <= last)
+            towerVisit->towerInfo->npc_idx = static_cast<std::int16_t>(enemyCount(last) - 1);
+    }
+    progress.rest_count = reply.rest_atk_count;
+    towerChanged.emit();
+    towerSweepChanged.emit();
+}
+
+const Handlers handlers{
+    transaction_TowerQueryResult,
+    transaction_TowerFloorEnterResult,
+    transaction_TowerFloorStatueQueryResult,
+    transaction_TowerAtkNpcResult,
+    transaction_TowerRecvBoxResult,
+    transaction_TowerFirstPassFloor,
+    transaction_TowerBuyAtkResult,
+    transaction_TowerNpcResetResult,
+    transaction_TowerFloorQueryStrategy,
+    transaction_TowerHangUpStartResult,
+    transaction_TowerHangUpLoginNtf,
+    transaction_TowerHangUpAccResult,
+    transaction_TowerHangUpAccumulateReward,
+};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,66 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_dig.h"
+#include "game/state/DiggingStore.h"
+#include "game/state/ItemStore.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using DiggingReplies = StateTest;
+
+constexpr auto OK = DigResult::Ok;
+constexpr int FIRST_CRYSTAL = 400061, SECOND_CRYSTAL = 400062, COARSE_SAND = 400423;
+constexpr std::int64_t SAND_STACK = 77;
+
+// The totals that a digging reply carries are booked by the handler, with no digging screen open, and only for a
+// request that the store keeps.
+TEST_F(DiggingReplies, MoneyGoldAndTheSpentStackAreBookedWithoutTheScreen) {
+    g_leadHero.money = 5000;
+    g_leadHero.golds = 100;
+    allEquipments = {{.id = SAND_STACK, .model_id = COARSE_SAND, .count = 2}};
+
+    s2c_dispatch_all.deliver(Packet_S2C_DigGenerateResult{OK, FIRST_CRYSTAL, 1, 10, 1});
+    EXPECT_EQ(g_leadHero.money, 5000) << "nobody asked";
+    EXPECT_FALSE(diggingState.crystal);
+
+    ASSERT_TRUE(generateCrystal());
+    EXPECT_FALSE(generateCrystal()) << "one at a time";
+    s2c_dispatch_all.deliver(Packet_S2C_DigGenerateResult{OK, FIRST_CRYSTAL, 1, 10, 4000});
+    EXPECT_EQ(g_leadHero.money, 4000);
+    EXPECT_EQ(diggingState.crystal, (DugCrystal{FIRST_CRYSTAL, 1, 10}));
+    EXPECT_FALSE(generateCrystal()) << "a crystal waits";
+
+    ASSERT_TRUE(identifyCrystalWithItem(0, COARSE_SAND));
+    // The stack that was sent loses the item, whatever the reply names.
+    s2c_dispatch_all.deliver(Packet_S2C_DigItemGrowResult{OK, FIRST_CRYSTAL, 1, 20, 999});
+    EXPECT_EQ(getCurrentItemCount(COARSE_SAND), 1);
+    EXPECT_EQ(diggingState.crystal->value, 20);
+
+    ASSERT_TRUE(identifyCrystalWithGold());
+    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{DigResult::DIG_ERROR_NO_ENOUGH_GOLD});
+    EXPECT_EQ(g_leadHero.golds, 100);
+    EXPECT_EQ(diggingState.crystal->value, 20);
+    ASSERT_TRUE(identifyCrystalWithGold());
+    s2c_dispatch_all.deliver(Packet_S2C_DigNormalGrowResult{OK, SECOND_CRYSTAL, 2, 30, 90});
+    EXPECT_EQ(g_leadHero.golds, 90);
+    EXPECT_EQ(diggingState.crystal, (DugCrystal{SECOND_CRYSTAL, 2, 30}));
+
+    s2c_dispatch_all.deliver(Packet_S2C_DigQueryResult{OK, 4, SECOND_CRYSTAL, 30, 1, 2});
+    ASSERT_TRUE(pickUpCrystal());
+    s2c_dispatch_all.deliver(Packet_S2C_DigReceiveResult{OK, SECOND_CRYSTAL});
+    EXPECT_FALSE(diggingState.crystal);
+    EXPECT_EQ(diggingState.obtainCount, 5);
+    EXPECT_FALSE(pickUpCrystal()) << "nothing to pick up";
+}
+
+TEST_F(DiggingReplies, ARefusedQueryMeansNoCrystalButCountsThePickUps) {
+    diggingState.crystal = DugCrystal{FIRST_CRYSTAL, 1, 10};
+    s2c_dispatch_all.deliver(
+        Packet_S2C_DigQueryResult{.cResult = DigResult::DIG_ERROR_NOT_EXIST_ITEM, .iObtainCount = 2});
+    EXPECT_FALSE(diggingState.crystal);
+    EXPECT_EQ(diggingState.obtainCount, 2);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include "game/protocol/ChatBroadcasts.h"
+#include "game/protocol/Dispatch.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GangStore.h"
+#include "platform/base/Clock.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+using enum GangResult;
+using GangReplies = StateTest;
+
+constexpr int OWN = 7;
+
+/// A chunk of the gang list with gangs from `first` to `last`, named "g<id>".
+Packet_S2C_Gang_Seg_GangInfos listChunk(int first, int last, bool isFirst, bool isLast) {
+    Packet_S2C_Gang_Seg_GangInfos chunk;
+    chunk.header = {.is_end = static_cast<std::int8_t>(isLast), .offset = isFirst ? 0 : first};
+    for (int id = first; id <= last; ++id) chunk.rows.push_back({id, "g" + std::to_string(id), "f"});
+    return chunk;
+}
+
+Packet_S2C_Gang_Info_Detial details(int gangId, int alliance = 1) {
+    return {.gang_id = gangId,
+            .contris = 300,
+            .member_count = 5,
+            .total_count = 30,
+            .gang_name = "g",
+            .owner_name = "boss",
+            .alliID = alliance,
+            .declear = "d",
+            .icon_id = 3,
+            .flag_str = "f"};
+}
+
+Packet_S2C_Gang_Seg_GangPageInfos pageOf(const std::vector<int>& ids) {
+    Packet_S2C_Gang_Seg_GangPageInfos page;
+    for (const int id : ids) page.rows.push_back({id, id + 100, "p", id * 10});
+    return page;
+}
+
+void joinOwnGang() {
+    g_leadHero.iGangId = OWN;
+    g_leadHero.gang_position = GANG_POSITION_COMMON;
+}
+
+TEST_F(GangReplies, TheOwnGangIsFoundByItsIdAndKeepsItsOwnFieldsAcrossNewLists) {
+    joinOwnGang();
+    s2c_dispatch_all.deliver(listChunk(3, 9, true, true));
+    EXPECT_EQ(ownGang(), nullptr) << "the first gang of the list is not the own one";
+
+    s2c_dispatch_all.deliver(details(OWN, 5));
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_SkillInfos{9, 2, 800, 4, {{4, 100}, {5, 150}, {6, 0}, {8, -1}}});
+    s2c_dispatch_all.deliver(Packet_S2C_GangBoardcast{"board"});
+    ASSERT_NE(ownGang(), nullptr);
+    EXPECT_EQ(ownGang()->alliID, 0) << "no alliance above 3";
+    EXPECT_THAT(ownGang()->kSkillsLevel,
+                ElementsAre(FieldsAre(4, 101), FieldsAre(5, 101), FieldsAre(6, 1), FieldsAre(8, 0)));
+
+    // A new list keeps the own record, and every gang of the list as received.
+    s2c_dispatch_all.deliver(listChunk(OWN, 12, true, true));
+    ASSERT_NE(ownGang(), nullptr);
+    EXPECT_EQ(ownGang()->sBoardCast, "board");
+    EXPECT_EQ(ownGang()->iCurContris, 800);
+    EXPECT_EQ(g_kGangInfo.kGangInfos.size(), 6u);
+    EXPECT_EQ(g_kGangInfo.kGangInfos.front().sGangName, "g7");
+
+    // Details of a gang that is neither the own one nor listed, and refused details, change nothing.
+    s2c_dispatch_all.deliver(details(40));
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Info_Detial{.result_type = GANG_ERR_GANG_NOT_EXIST, .gang_id = 9});
+    EXPECT_FALSE(findListedGang(9)->detailed);
+    s2c_dispatch_all.deliver(details(9, 3));
+    EXPECT_EQ(findListedGang(9)->alliID, 3);
+    EXPECT_EQ(findListedGang(9)->sOwnerName, "boss");
+}
+
+TEST_F(GangReplies, WritesToTheOwnGangAreDroppedWhileItsRecordIsAbsent) {
+    joinOwnGang();
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_SkillInfos{1, 1, 1, 1, {{1, 1}}});
+    s2c_dispatch_all.deliver(Packet_S2C_GangBoardcast{"b"});
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_LevelInc{500}));
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_TransPosition{.charac_name = "x"}));
+    EXPECT_FALSE(g_kGangInfo.own);
+
+    // With the record, the applicants arrive in two chunks; a later chunk with no first one is dropped.
+    s2c_dispatch_all.deliver(details(OWN));
+    Packet_S2C_Gang_Seg_ApplyerInfos applicants;
+    applicants.rows = {{.lCharacId = 5, .sName = "a"}};
+    applicants.header = {.is_end = 1, .offset = 1};
+    s2c_dispatch_all.deliver(applicants);
+    EXPECT_TRUE(ownGang()->kApplyInfos.empty());
+    int shown = 0;
+    gangChanged.connect(listener,
+                        [&](const GangChange& change) { shown += change.kind == GangChange::Kind::Applicants; });
+    applicants.header = {.is_end = 0, .offset = 0};
+    s2c_dispatch_all.deliver(applicants);
+    applicants.header = {.is_end = 1, .offset = 1};
+    applicants.rows = {{.lCharacId = 6, .sName = "b"}};
+    s2c_dispatch_all.deliver(applicants);
+    EXPECT_THAT(ownGang()->kApplyInfos, ElementsAre(FieldsAre(5, "a", 0, 0), FieldsAre(6, "b", 0, 0)));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(GangReplies, PagesFillTheirGangsByIdAndOnlyWhenAskedForTheCurrentList) {
+    s2c_dispatch_all.deliver(listChunk(1, 12, true, false));
+    s2c_dispatch_all.deliver(listChunk(13, 24, false, false));
+    s2c_dispatch_all.deliver(listChunk(25, 30, false, true));
+    ASSERT_EQ(g_kGangInfo.kGangInfos.size(), 30u);
+    ASSERT_TRUE(gangRequests.page.peek());
+    EXPECT_EQ(gangRequests.page.peek()->ids.size(), 14u);
+    EXPECT_FALSE(requestNextGangPage()) << "one page at a time";
+
+    // The server's rows come in any order; a row that was not asked for sinks the page.
+    s2c_dispatch_all.deliver(pageOf({15}));
+    EXPECT_EQ(g_kGangInfo.iShowedMaxPage, 0);
+    s2c_dispatch_all.deliver(pageOf({2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(g_kGangInfo.iShowedMaxPage, 1);
+    EXPECT_EQ(findListedGang(2)->iIconId, 102);
+    EXPECT_EQ(findListedGang(2)->iContris, 20);
+    EXPECT_FALSE(findListedGang(15)->iIconId);
+
+    ASSERT_TRUE(requestNextGangPage());
+    EXPECT_THAT(gangRequests.page.peek()->ids, testing::Contains(28));
+    // A new list forgets the page asked for the old one, whose reply then fills nothing.
+    s2c_dispatch_all.deliver(listChunk(15, 20, true, true));
+    s2c_dispatch_all.deliver(pageOf({27, 28}));
+    EXPECT_EQ(g_kGangInfo.iShowedMaxPage, 0);
+    s2c_dispatch_all.deliver(pageOf({15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(findListedGang(15)->iIconId, 115);
+    EXPECT_EQ(g_kGangInfo.iShowedMaxPage, 1);
+    EXPECT_FALSE(requestNextGangPage()) << "all six on one page";
+}
+
+TEST_F(GangReplies, ASkillResetIsBookedOnlyWhenAskedAndKeepsLowerLevels) {
+    joinOwnGang();
+    s2c_dispatch_all.deliver(details(OWN));
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_SkillInfos{0, 0, 100, 5, {{5, 4}, {2, 2}, {3, 0}}});
+    g_leadHero.golds = 500;
+    s2c_dispatch_all.deliver(Packet_Gang_Reset_Skill{GANG_OK, 900, 0});
+    EXPECT_EQ(ownGang()->iCurContris, 100) << "nobody asked";
+
+    ASSERT_TRUE(resetGangSkills());
+    s2c_dispatch_all.deliver(Packet_Gang_Reset_Skill{GANG_ERR, 900, 0});
+    EXPECT_EQ(ownGang()->kSkillsLevel.at(5), 5);
+    ASSERT_TRUE(resetGangSkills());
+    Clock::advance(REPLY_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_Gang_Reset_Skill{GANG_OK, 900, 0});
+    EXPECT_THAT(ownGang()->kSkillsLevel, ElementsAre(FieldsAre(2, 1), FieldsAre(3, 1), FieldsAre(5, 2)));
+    EXPECT_EQ(ownGang()->iCurContris, 900);
+    EXPECT_EQ(g_leadHero.golds, 450);
+}
+
+TEST_F(GangReplies, TheBossesAreListedInTheOrderOfTheStation) {
+    s2c_dispatch_all.deliver(Packet_s2c_GangBossInfo{3, {{2003, 80}, {9999, 5}, {2003, 90}}});
+    ASSERT_TRUE(gangBossInfo);
+    EXPECT_EQ(gangBossInfo->used_times, 3);
+    EXPECT_THAT(gangBossInfo->boss,
+                ElementsAre(FieldsAre(2001, 0), FieldsAre(2002, 0), FieldsAre(2003, 90), FieldsAre(2004, 0)));
+}
+
+TEST_F(GangReplies, FoundingAndTextsActOnWhatWasSent) {
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_OK, 31});
+    EXPECT_EQ(g_leadHero.iGangId, 0) << "nobody asked";
+
+    std::vector<GangTab> reloads;
+    leadGangChanged.connect(listener, [&](GangTab tab) { reloads.push_back(tab); });
+    ASSERT_TRUE(createGang("name", 3, "F", 2));
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_ERR_NAME_REPEAT});
+    EXPECT_EQ(g_leadHero.iGangId, 0);
+    ASSERT_TRUE(createGang("name", 3, "F", 2));
+    s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{GANG_OK, 31});
+    EXPECT_EQ(g_leadHero.iGangId, 31);
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_CHAIRMAN);
+    EXPECT_EQ(g_leadHero.gang_flag, "F");
+    EXPECT_THAT(tips, ElementsAre(commonText("gang.label.gangNameRepeat"), commonText("gang.label.createSuccess")));
+    EXPECT_THAT(reloads, ElementsAre(GangTab::Xinxi));
+
+    s2c_dispatch_all.deliver(details(31));
+    ASSERT_TRUE(alterGangDeclaration("new words"));
+    s2c_dispatch_all.deliver(Packet_S2C_GangAlterDeclear{{GANG_ERR_NO_PERMISSION}});
+    EXPECT_EQ(ownGang()->sGangDeclare, "d");
+    ASSERT_TRUE(alterGangDeclaration("new words"));
+    s2c_dispatch_all.deliver(Packet_S2C_GangAlterDeclear{{GANG_OK}});
+    EXPECT_EQ(ownGang()->sGangDeclare, "new words");
+    EXPECT_EQ(tips.back(), commonText("gang.label.modifySuccess"));
+}
+
+TEST_F(GangReplies, BroadcastsPostTheirNamesAsPlainText) {
+    const std::string rogue = "<b>{0}</b>";
+    s2c_dispatch_all.deliver(
+        wrapBroadcast(ChatChannel::System,
+                      Update_Gang_Create{.gang_id = 12, .creator = rogue, .creator_if_lvl = 15, .gang_name = rogue}));
+    const ChatMessage& created = g_chatMsg.back();
+    EXPECT_EQ(created.channel_id, ChatChannel::System);
+    EXPECT_THAT(created.message, testing::HasSubstr("color='#33ccff'"));
+    EXPECT_THAT(created.message, testing::HasSubstr("event:6_gang,12")) << "a gangless player may apply";
+    const auto rogueParts = std::ranges::count_if(
+        created.msg, [&](const ChatMessagePart& part) { return part.text.find(rogue) != std::string::npos; });
+    EXPECT_EQ(rogueParts, 2);
+
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_Declare{rogue}));
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Gang);
+    EXPECT_EQ(g_chatMsg.back().msg.back().text.substr(g_chatMsg.back().msg.back().text.size() - rogue.size()), rogue);
+}
+
+TEST_F(GangReplies, TheLeadRoleJoinsByTheBroadcastThatNamesIt) {
+    std::vector<GangTab> reloads;
+    leadGangChanged.connect(listener, [&](GangTab tab) { reloads.push_back(tab); });
+    s2c_dispatch_all.deliver(
+        wrapBroadcast(ChatChannel::Gang, Update_Gang_Agree{.charac_id = 99, .gang_id = OWN, .charac_name = "other"}));
+    EXPECT_EQ(g_leadHero.iGangId, 0);
+    EXPECT_TRUE(reloads.empty());
+
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_Agree{.charac_id = g_leadHero.roleid,
+                                                                                .gang_id = OWN,
+                                                                                .gang_name = "seven",
+                                                                                .flag = "S",
+                                                                                .charac_name = g_leadHero.rolename,
+                                                                                .position = GANG_POSITION_ELITE}));
+    EXPECT_EQ(g_leadHero.iGangId, OWN);
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_ELITE);
+    EXPECT_EQ(g_leadHero.gang_flag, "S");
+    EXPECT_EQ(reloads.size(), 1u);
+
+    // Those already in the gang hear how many joined; the new chairman is the lead role even with no window open.
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_AgreeAll{.gang_id = OWN, .suc_count = 4}));
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("gang.info.agreeCount", 4)));
+    EXPECT_EQ(reloads.size(), 1u);
+    s2c_dispatch_all.deliver(
+        wrapBroadcast(ChatChannel::Gang, Update_Gang_TransPosition{.charac_id = g_leadHero.roleid}));
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_CHAIRMAN);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,199 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_tower.h"
+#include "game/protocol/protocol_s2c_tower.h"
+#include "game/state/ChatBus.h"
+#include "game/state/TowerStore.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using namespace std::string_literals;
+using Tower = StateTest;
+
+constexpr FloorId floorOf(int id) {
+    return FloorId{static_cast<std::int16_t>(id)};
+}
+
+TEST(TowerLayouts, HoldTheirBytes) {
+    // A cooling fight is the result alone; a refusal carries a report that nobody reads; a fight that counts, its
+    // progress after the report.
+    EXPECT_EQ(encode(Packet_S2C_TowerAtkNpcResult{TowerFightResult::CoolingDown, 7}).buffer(), "\x0a"s);
+    EXPECT_EQ(encode(Packet_S2C_TowerAtkNpcResult{TowerFightResult::NoAttacksLeft, 7}).buffer(), "\5\7\0\0\0\0\0\0\0"s);
+    EXPECT_EQ(encode(Packet_S2C_TowerAtkNpcResult{TowerFightResult::Fought, 7, TowerFightProgress{floorOf(3), 1, 4}})
+                  .buffer(),
+              "\x08\7\0\0\0\0\0\0\0\3\0\1\0\4\0"s);
+    EXPECT_EQ(encode(Packet_S2C_TowerQueryResult{floorOf(2), 5, 1, 4, {{floorOf(3), -1}}}).buffer(),
+              "\2\0\5\0\1\0\4\0\1\3\0\xff"s);
+
+    // The pet travels only without a suit.
+    Packet_S2C_TowerFloorLoginNtf notice{.flag = FloorWay::Up,
+                                         .charac_id = 9,
+                                         .totems = "剑",
+                                         .name = "燕",
+                                         .pet_suit_id = 0,
+                                         .pet_id = 5,
+                                         .pet_lvl = 3};
+    const std::string withPet = encode(notice).buffer();
+    notice.pet_suit_id = 2;
+    const std::string withSuit = encode(notice).buffer();
+    EXPECT_EQ(withPet.size(), withSuit.size() + 6);
+    EXPECT_EQ(decode<Packet_S2C_TowerFloorLoginNtf>(ProtocolPacket(S2C_TOWER_FLOOR_LOGIN_NTF, withPet)).pet_lvl, 3);
+
+    EXPECT_EQ(encode(Packet_C2S_TowerHangUpStart{SweepKind::RepeatFloor, floorOf(4), floorOf(4), 3}).buffer(),
+              "\0\4\0\4\0\3\0"s);
+
+    // A reward notice that announces 12 items is read up to 10.
+    Packet_S2C_TowerHangUpAccumulateReward many{.cur_floor_id = floorOf(1)};
+    many.item.resize(12, {400241, 1, 0});
+    std::string body = encode(many).buffer();
+    body[16] = 12;
+    body.append(std::size_t{16}, '\1');
+    EXPECT_EQ(decode<Packet_S2C_TowerHangUpAccumulateReward>(ProtocolPacket(S2C_TOWER_HANGUP_ACCUMULATE_REWARD, body))
+                  .item.size(),
+              10u);
+}
+
+TEST_F(Tower, TheFirstProgressIsTakenWholeAndLaterOnesKeepTheFloorReached) {
+    EXPECT_FALSE(g_towerInfo);
+    s2c_dispatch_all.deliver(
+        Packet_S2C_TowerQueryResult{floorOf(2), 5, 1, 4, {{floorOf(0), 2}, {floorOf(1), 2}, {floorOf(2), 2}}});
+    ASSERT_TRUE(g_towerInfo);
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(2));
+    EXPECT_TRUE(g_towerInfo->isCleared(floorOf(1)));
+
+    g_towerInfo->floor_id = floorOf(7);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerQueryResult{floorOf(1), 3, 2, 6, {}});
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(7));
+    EXPECT_EQ(g_towerInfo->rest_count, 3);
+    EXPECT_EQ(g_towerInfo->purchased_reset_count, 6);
+    EXPECT_TRUE(g_towerInfo->atked_floor.empty());
+    EXPECT_TRUE(g_towerInfo->hasEnemyStanding(floorOf(1)));
+}
+
+TEST_F(Tower, FloorRepliesCountOnlyForWhatWasAskedDuringAVisit) {
+    g_towerInfo = TowerProgress{
+        .floor_id = floorOf(3), .rest_count = 2, .purchased_reset_count = 5, .atked_floor = {{floorOf(4), 1}}};
+    g_leadHero.golds = 100;
+    // Without a visit, nothing is booked.
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{1, 0}});
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(3));
+
+    towerVisit.emplace();
+    enterTowerFloor(floorOf(4));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFloorEnterResult{FloorEnterResult::Entered, FloorEntered{1, 0}});
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(4));
+    EXPECT_EQ(towerVisit->lastBeaten(), 1);
+
+    // The reset is booked for the floor and at the price that were asked, whatever the reply names.
+    ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), towerResetGold(5)}));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(9)});
+    EXPECT_EQ(g_leadHero.golds, 90);
+    EXPECT_EQ(g_towerInfo->purchased_reset_count, 6);
+    EXPECT_EQ(g_towerInfo->lastBeaten(floorOf(4)), NONE_BEATEN);
+    EXPECT_FALSE(g_towerInfo->atked_floor.contains(floorOf(9)));
+    EXPECT_EQ(towerVisit->lastBeaten(), NONE_BEATEN);
+    // A second reply finds nothing pending.
+    s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::Reset, floorOf(4)});
+    EXPECT_EQ(g_towerInfo->purchased_reset_count, 6);
+
+    ASSERT_TRUE(towerVisit->reset.begin({floorOf(4), 20}));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerNpcResetResult{TowerResetResult::NothingToReset, floorOf(4)});
+    EXPECT_TRUE(tipped("tower.tip.resetTip2"));
+
+    leaveTower();
+    EXPECT_EQ(g_towerInfo->floor_id, NO_FLOOR) << "the visit began with nothing passed";
+    EXPECT_FALSE(towerVisit);
+}
+
+TEST_F(Tower, TheResetPriceClimbsByTheResetsBought) {
+    const std::pair<int, double> cases[] = {{0, 10}, {5, 10}, {6, 20}, {10, 20}, {11, 30}};
+    for (const auto& [bought, gold] : cases) EXPECT_EQ(towerResetGold(bought), gold) << bought;
+    EXPECT_EQ(floorToShow(floorOf(4)), floorOf(5));
+    EXPECT_EQ(floorToShow(highestTowerFloor()), highestTowerFloor());
+}
+
+TEST_F(Tower, TheSweepEstimateCountsStandingEnemiesAndTheResetsBetweenRuns) {
+    // Floors numbered 3 and 5 still have enemies standing; 2, 4 and 6 are cleared; 7 was reset.
+    g_towerInfo = TowerProgress{
+        .rest_count = 7,
+        .purchased_reset_count = 4,
+        .atked_floor = {{floorOf(1), 2}, {floorOf(2), 0}, {floorOf(3), 2}, {floorOf(5), 2}, {floorOf(6), NONE_BEATEN}}};
+    struct Case {
+        SweepKind kind;
+        int start, end, times;
+        int attacks;
+        double gold;
+    };
+    const Case cases[] = {
+        {SweepKind::FloorRange, 2, 6, 0, 2, 0},
+        {SweepKind::FloorRange, 6, 6, 0, 0, 0},
+        {SweepKind::FloorRange, 6, 2, 0, 0, 0},
+        // Resets number 5, 6 and 7 on a cleared floor; one fewer where an enemy stands.
+        {SweepKind::RepeatFloor, 2, 2, 3, 3, 50},
+        {SweepKind::RepeatFloor, 3, 3, 3, 3, 30},
+        {SweepKind::RepeatFloor, 7, 7, 1, 1, 0},
+        // Held to the attacks left, and nothing for none or for a floor that the table lacks.
+        {SweepKind::RepeatFloor, 2, 2, 9999, 7, 10 + 20 * 5 + 30},
+        {SweepKind::RepeatFloor, 2, 2, 0, 0, 0},
+        {SweepKind::RepeatFloor, 40, 40, 2, 0, 0},
+    };
+    for (const Case& test : cases) {
+        const SweepEstimate estimate =
+            estimateSweep(test.kind, FloorNumber{test.start}, FloorNumber{test.end}, test.times);
+        EXPECT_EQ(estimate.attacks, test.attacks) << test.start << "-" << test.end << " x" << test.times;
+        EXPECT_EQ(estimate.gold, test.gold) << test.start << "-" << test.end << " x" << test.times;
+    }
+    EXPECT_EQ(estimateSweep(SweepKind::FloorRange, FloorNumber{2}, FloorNumber{6}, 0).seconds(), 240);
+}
+
+TEST_F(Tower, FirstPassNamesAreEscapedAndEveryFifthFloorHasASecondLine) {
+    const std::string name = "<font color='red'>假</font>";
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFirstPassFloor{name, floorOf(8), 20, 0});
+    ASSERT_EQ(g_chatMsg.size(), 1u);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerFirstPassFloor{name, floorOf(9), 20, 0});
+    ASSERT_EQ(g_chatMsg.size(), 3u);
+    for (const ChatMessage& line : g_chatMsg) {
+        EXPECT_EQ(line.channel_id, ChatChannel::Broadcast);
+        EXPECT_EQ(line.msg.at(0).text, name) << "the name stays one run of plain text";
+        EXPECT_THAT(line.message, testing::Not(testing::HasSubstr("color='red'")));
+    }
+    EXPECT_THAT(g_chatMsg.at(1).message, testing::HasSubstr("10"));
+}
+
+TEST_F(Tower, ASweepCountsDownAndSumsUpFromWhatWasStarted) {
+    g_towerInfo = TowerProgress{.floor_id = floorOf(5), .rest_count = 8, .atked_floor = {{floorOf(2), 0}}};
+    const Packet_C2S_TowerHangUpStart order{SweepKind::RepeatFloor, floorOf(2), floorOf(2), 3};
+    ASSERT_TRUE(towerHangUp.starting.begin({order, 3, 3}));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult::Started});
+    ASSERT_TRUE(towerHangUp.running);
+    EXPECT_EQ(towerHangUp.running->timeLeft.left(), 360);
+    advance(100);
+    EXPECT_EQ(towerHangUp.running->timeLeft.left(), 260);
+
+    // One attack's notice clears the floor and books the attacks and the gold.
+    s2c_dispatch_all.deliver(
+        Packet_S2C_TowerHangUpAccumulateReward{.rest_atk_count = 7, .cur_floor_id = floorOf(2), .total_gold = 55});
+    EXPECT_TRUE(g_towerInfo->isCleared(floorOf(2)));
+    EXPECT_EQ(g_towerInfo->rest_count, 7);
+    EXPECT_EQ(g_leadHero.golds, 55);
+    EXPECT_EQ(towerHangUp.running->attacksLeft, 2);
+
+    // The accelerated rest sums up the runs that were ordered.
+    towerHangUp.running->accelerating = true;
+    ASSERT_TRUE(towerHangUp.acceleration.begin(5));
+    s2c_dispatch_all.deliver(
+        Packet_S2C_TowerHangUpAccumulateReward{.rest_atk_count = 5, .cur_floor_id = floorOf(2), .total_gold = 50});
+    EXPECT_FALSE(towerHangUp.running->accelerating);
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
+    EXPECT_FALSE(towerHangUp.running);
+
+    // A refused start leaves nothing running and names its reason.
+    ASSERT_TRUE(towerHangUp.starting.begin({order, 3, 3}));
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult{5}});
+    EXPECT_FALSE(towerHangUp.running);
+    EXPECT_TRUE(tipped("TOWER_ERROR_5"));
+}
+
+}  // namespace
+}  // namespace ink::test

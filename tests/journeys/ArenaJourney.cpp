@@ -1,0 +1,198 @@
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_arena.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/arena/ArenaExchangeLayer.h"
+#include "game/screens/arena/ArenaExchangePopup.h"
+#include "game/screens/arena/ArenaLadder.h"
+#include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/ArenaStore.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_prestExchange.h"
+#include "game/toolkit/CountField.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// The veteran stands at 120; the rival right above him at 117, the arena's first at 80.
+constexpr int OWN_RANKING = 120, RIVAL_ABOVE = 117, FIRST = 80;
+
+class ArenaJourney : public Journey {
+protected:
+    /// From the daily events, as a player goes there.
+    ArenaLayer& openArena() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        waitFor<DailyLayer>();
+        tap(picture("UI/054.png").in(a<DailyLayer>()));
+        EXPECT_EQ(server.count<Packet_C2S_LoginArena>(), 1);
+        return waitFor<ArenaLayer>();
+    }
+
+    /// Scrolls the ladder towards its start until the card is in view, and taps its head.
+    void challenge(ArenaLayer& arena, int ranking) {
+        Button* head = arena.opponents().headOf(ranking);
+        ASSERT_NE(head, nullptr) << ranking;
+        for (int page = 0; page < 3 && !shows(*head); ++page) {
+            tap(picture("UI/pager_previous_1.png").in(a<ArenaLayer>()));
+            advance(0.5);
+        }
+        tap(*head);
+        settle();
+    }
+
+    void watchFight() {
+        waitFor<SingleBattleLayer>();
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
+    }
+};
+
+TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClearsTheCooldown) {
+    enterGameAsVeteran();
+    ArenaLayer& arena = openArena();
+    EXPECT_EQ(g_leadHero.areaLvl, OWN_RANKING);
+    EXPECT_TRUE(shows(text("0/10").in(a<ArenaLayer>())));
+    EXPECT_TRUE(shows(text(townsName("燕归人")).in(a<ArenaLayer>()))) << "the top fight";
+    screenshot("arena/ladder");
+
+    const int prestige = g_leadHero.prestige;
+    tap(*arena.opponents().headOf(OWN_RANKING));
+    EXPECT_TRUE(tipped("RACE_9"));
+    EXPECT_EQ(server.count<Packet_C2S_ArenaPK>(), 0);
+
+    challenge(arena, RIVAL_ABOVE);
+    EXPECT_EQ(server.last<Packet_C2S_ArenaPK>().pk_ranking, RIVAL_ABOVE);
+    watchFight();
+    ArenaLayer& after = waitFor<ArenaLayer>();
+    EXPECT_EQ(g_leadHero.areaLvl, RIVAL_ABOVE);
+    EXPECT_EQ(g_leadHero.prestige, prestige + 60);
+    EXPECT_EQ(record().prestige, g_leadHero.prestige);
+    EXPECT_TRUE(shows(text("1/10").in(a<ArenaLayer>())));
+    EXPECT_TRUE(shows(text(std::to_string(RIVAL_ABOVE)).in(a<ArenaLayer>())));
+    EXPECT_TRUE(shows(containing(commonText("battle.label.AernaUp") + std::to_string(RIVAL_ABOVE))));
+    EXPECT_TRUE(shows(text("arena.label.clearCD")));
+    EXPECT_GT(cooldownLeft(CD_ARENA_CHALLENGE), 0);
+    screenshot("arena/won");
+
+    // A challenge during the cooldown is sent, and the server refuses it.
+    challenge(after, FIRST);
+    EXPECT_TRUE(tipped("battle.label.arenaCDing"));
+
+    const double gold = g_leadHero.golds;
+    tap("arena.label.clearCD");
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ARENA_CHALLENGE);
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, 1U);
+    EXPECT_EQ(g_leadHero.golds, gold - 1);
+    EXPECT_FALSE(shows(text("arena.label.clearCD")));
+    expectSamePurse();
+
+    // The first of the arena is too strong for him: the run of wins ends.
+    challenge(after, FIRST);
+    watchFight();
+    EXPECT_EQ(arenaState.info->win_count, 0);
+    EXPECT_EQ(g_leadHero.areaLvl, RIVAL_ABOVE);
+    EXPECT_TRUE(shows(text("2/10").in(a<ArenaLayer>())));
+}
+
+TEST_BOTH_EDITIONS(ArenaJourney, ADefenceIsToldAndAReplyAfterLeavingIsStillBooked) {
+    enterGameAsVeteran();
+    ArenaLayer& arena = openArena();
+    challenge(arena, RIVAL_ABOVE);
+    watchFight();
+    jump(31);
+    EXPECT_TRUE(shows(text("battle.label.AernaReportTip2").in(a<ArenaLayer>())));
+    screenshot("arena/defended");
+
+    // A name is shown as it was sent, markup and placeholders included.
+    push(Packet_S2C_ArenaPKResultNtf{.pk_position = 300, .result = 1, .report_id = 9, .target_name = "<b>{0}</b>"});
+    EXPECT_TRUE(shows(text("<b>{0}</b>").in(a<ArenaLayer>())));
+
+    // The cooldown is cleared by the server, and the next answer comes only once the player has given up waiting and
+    // gone back to town.
+    server.player().state<sandbox::Cooldowns>().byId.erase(CD_ARENA_CHALLENGE);
+    server.holdReplies();
+    challenge(waitFor<ArenaLayer>(), OWN_RANKING - 8);
+    advance(REPLY_TIMEOUT + 1);
+    tap(picture("UI/ui_7_55_1.png").in(a<ArenaLayer>()));
+    waitFor<SceneLayer>();
+    server.releaseReplies();
+    waitFor<SceneLayer>();
+    settle();
+    EXPECT_EQ(g_leadHero.areaLvl, OWN_RANKING - 8);
+    EXPECT_EQ(g_leadHero.prestige, record().prestige);
+    EXPECT_EQ(arenaState.info->pk_count, 2);
+    EXPECT_GT(cooldownLeft(CD_ARENA_CHALLENGE), 0);
+}
+
+TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
+    enterGameAsVeteran();
+    openArena();
+    const double gold = g_leadHero.golds;
+    tap(text("common.label.buy").in(a<ArenaLayer>()));
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_BuyChallengeCount>(), 1);
+    EXPECT_EQ(g_leadHero.golds, gold - 5);
+    EXPECT_TRUE(shows(text("0/11").in(a<ArenaLayer>())));
+    expectSamePurse();
+
+    tap(picture("UI/669.png").in(a<ArenaLayer>()));
+    auto& shop = waitFor<ArenaExchangeLayer>();
+    waitFor(text("seller.label.rest").in(a<ArenaExchangeLayer>()));
+    EXPECT_TRUE(shows(text("RACE_24").in(a<ArenaExchangeLayer>()))) << "the first row out of reach";
+    screenshot("arena/shop");
+
+    const PrestigeGood& good = g_prestExchange->at(1);
+    const int prestige = g_leadHero.prestige;
+    tap(*shop.exchangeButton(good.item_id));
+    auto& popup = waitFor<ArenaExchangePopup>();
+    type(popup.countField(), "2");
+    screenshot("arena/exchange");
+    tap(text("arena.label.exchange").in(a<ArenaExchangePopup>()));
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_ExchangePrestige>().model_id, good.item_id);
+    EXPECT_EQ(server.last<Packet_C2S_ExchangePrestige>().count, 2);
+    EXPECT_EQ(g_leadHero.prestige, prestige - 2 * good.cost);
+    EXPECT_EQ(arenaState.exchangesLeft.at(good.item_id), 3);
+    EXPECT_TRUE(tipped("RESULT_4436_9"));
+}
+
+TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
+    enterGameAsVeteran();
+    openArena();
+    const int prestige = g_leadHero.prestige;
+    tap(picture("UI/090.png").in(a<ArenaLayer>()));
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_ReceiveRankingReward>(), 1);
+    EXPECT_EQ(g_leadHero.prestige, prestige + 600);
+    EXPECT_EQ(g_leadHero.day_reward_state, 0);
+    EXPECT_EQ(record().prestige, g_leadHero.prestige);
+}
+
+TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheArena) {
+    enterGameAsVeteran();
+    RankingLayer::ask();
+    waitFor<RankingLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_MapQueryTenRank>(), 1);
+    screenshot("arena/topTen");
+    tap(picture("UI/306_1.png").in(a<RankingLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_LoginArena>(), 1);
+    waitFor<ArenaLayer>();
+}
+
+}  // namespace
+}  // namespace ink::test

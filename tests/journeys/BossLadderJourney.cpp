@@ -1,0 +1,122 @@
+#include "game/protocol/ChatBroadcasts.h"
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_boss.h"
+#include "game/protocol/protocol_s2c.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/boss/BossLayer.h"
+#include "game/screens/boss/BossPanels.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/state/BossStore.h"
+#include "game/state/ChatBus.h"
+#include "game/state/RoleStore.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::FieldsAre;
+
+class BossLadderJourney : public Journey {
+protected:
+    BossLadderJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    BossLayer& openLadder() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/055.png").in(a<DailyLayer>()));
+        BossLayer& ladder = waitFor<BossLayer>();
+        waitWhileBusy();
+        advance(1);
+        return ladder;
+    }
+
+    BossItem& boss(const BossLayer& ladder, int bossId) { return *ladder.list().item(bossId); }
+
+    void watchFight() {
+        waitFor<SingleBattleLayer>();
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
+    }
+};
+
+TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFightsAnOldOneAgain) {
+    enterGame();
+    BossLayer& ladder = openLadder();
+    EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_ENTER_BOSS_NTF, C2S_BOSS_INFO_NTF}));
+    // The veteran has beaten four bosses, the first two again today, and may challenge the fifth.
+    EXPECT_EQ(ladder.selected(), 5);
+    EXPECT_TRUE(boss(ladder, 1).isKilled());
+    EXPECT_FALSE(boss(ladder, 3).isKilled());
+    EXPECT_FALSE(boss(ladder, 5).isLocked());
+    EXPECT_TRUE(boss(ladder, 6).isLocked());
+    EXPECT_TRUE(boss(ladder, 6).hasBlessingMark());
+    EXPECT_FALSE(boss(ladder, 3).hasBlessingMark()) << "its reward is held";
+    EXPECT_FALSE(ladder.refightButton().isVisible()) << "the fifth has not been beaten";
+    EXPECT_TRUE(ladder.clearButton().isVisible());
+    screenshot("boss/ladder");
+
+    // During the cooldown a challenge offers to clear it: 300 seconds at 0.5 and 0.5 make 1.5, sent as 1.
+    tap(ladder.challengeButton());
+    advance(1);
+    screenshot("boss/clear");
+    tap("common.label.yes");
+    EXPECT_THAT(server.last<Packet_C2S_ClearCDTime>(), FieldsAre(CD_BOSS_CHALLENGE, 1u));
+    waitWhileBusy();
+    advance(1);
+    EXPECT_FALSE(ladder.clearButton().isVisible());
+
+    const int attemptsLeft = bossInfo.max_fight_times - bossInfo.cur_times;
+    tap(ladder.challengeButton());
+    EXPECT_THAT(server.last<Packet_C2S_BossInstance>(), FieldsAre(5, BossAttack::BOSS_NO_REACTIVE_FIGHT));
+    watchFight();
+    EXPECT_TRUE(boss(ladder, 5).isKilled());
+    EXPECT_FALSE(ladder.challengeButton().isEnabled());
+    EXPECT_FALSE(boss(ladder, 6).isLocked()) << "beaten, the fifth unlocks the sixth at once";
+    EXPECT_EQ(bossInfo.max_fight_times - bossInfo.cur_times, attemptsLeft - 1);
+    EXPECT_TRUE(ladder.clearButton().isVisible()) << "the win starts a cooldown";
+    expectSamePurse();
+
+    // A re-fight of the first boss: leave, then the fight, then its blessing.
+    tap(boss(ladder, 1));
+    advance(1);
+    screenshot("boss/info");
+    tapAt({460, 300});
+    waitWhileBusy();
+    ASSERT_TRUE(ladder.refightButton().isVisible());
+    const double golds = g_leadHero.golds;
+    server.forgetReceived();
+    tap(ladder.refightButton());
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_BossReactive>().boss_id, 1);
+    watchFight();
+    EXPECT_THAT(server.last<Packet_C2S_BossInstance>(), FieldsAre(1, BossAttack::BOSS_REACTIVE_FIGHT));
+    EXPECT_GE(server.count<Packet_C2S_QueryBossInfo>(), 1);
+    EXPECT_EQ(g_leadHero.golds, golds - 30);
+    expectSamePurse();
+
+    // The sixth boss shows its full blessing.
+    tap(boss(ladder, 6));
+    tapAt({460, 300});
+    waitWhileBusy();
+    EXPECT_TRUE(ladder.blessPanel().isVisible());
+    EXPECT_TRUE(ladder.blessPanel().showsEffect());
+    EXPECT_EQ(ladder.blessPanel().fill(), 1);
+    screenshot("boss/blessing");
+
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_ExitBossNtf>(), 1);
+}
+
+TEST_BOTH_EDITIONS(BossLadderJourney, AFirstKillInsideAChatPacketPostsItsLine) {
+    enterGame();
+    const std::size_t lines = g_chatMsg.size();
+    push(wrapBroadcast(ChatChannel::System, Packet_Update_ShowNewBoss{"<Wu>", 4, 25, 0, 0}));
+    ASSERT_EQ(g_chatMsg.size(), lines + 1);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("&lt;Wu&gt;"));
+}
+
+}  // namespace
+}  // namespace ink::test

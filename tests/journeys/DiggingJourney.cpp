@@ -1,0 +1,125 @@
+#include "game/formulas/digging.h"
+#include "game/protocol/protocol_c2s_dig.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/digging/DigLayer.h"
+#include "game/screens/digging/DigPanels.h"
+#include "game/state/DiggingChoices.h"
+#include "game/state/DiggingStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_dig.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int COARSE_SAND = 400423;
+
+class DiggingJourney : public Journey {
+protected:
+    DiggingJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    DigLayer& openDigging() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/056.png").in(a<DailyLayer>()));
+        DigLayer& layer = waitFor<DigLayer>();
+        waitWhileBusy();
+        advance(1);
+        return layer;
+    }
+};
+
+TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
+    enterGame();
+    DigLayer& dig = openDigging();
+    EXPECT_EQ(server.count<Packet_C2S_DigQuery>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_DigEnterNtf>(), 1);
+    // The veteran's crystal is part-grown: level 3, value 45 of the 100 that make level 4.
+    ASSERT_EQ(diggingState.crystal, (DugCrystal{g_dig->kItems.at(3).item_id, 3, 45}));
+    EXPECT_EQ(dig.shownValue(), 45);
+    EXPECT_NEAR(dig.fillHeight(), 158.5 * 45 / 100, 0.01);
+    EXPECT_TRUE(shows("45/100"));
+    screenshot("digging/growing");
+
+    // The vein refuses while a crystal waits.
+    tap(dig.vein());
+    EXPECT_TRUE(tipped("dig.label.pickupFirst"));
+
+    // Gold buys the rest of the value: the bar fills up and the crystal of level 4 appears.
+    const double golds = g_leadHero.golds;
+    tap(dig.crystalPanel().goldButton());
+    advance(1);
+    screenshot("digging/gold");
+    tap("common.label.ok");
+    EXPECT_EQ(server.count<Packet_C2S_DigNormalGrow>(), 1);
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.golds, golds - crystalRaisePrice(3, 45));
+    advance(3);
+    EXPECT_EQ(diggingState.crystal->level, 4);
+    EXPECT_EQ(dig.shownValue(), 100);
+    EXPECT_TRUE(dig.crystalPanel().pickupButton().isEnabled());
+    expectSamePurse();
+
+    // An item adds its growth, and its stack loses one.
+    const int sand = getCurrentItemCount(COARSE_SAND);
+    const std::int64_t stack = *getCurrentItemId(COARSE_SAND);
+    tap(dig.crystalPanel().itemButton());
+    tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_C2S_DigItemGrow>().iItemId, stack);
+    waitWhileBusy();
+    advance(3);
+    EXPECT_EQ(getCurrentItemCount(COARSE_SAND), sand - 1);
+    EXPECT_EQ(diggingState.crystal->value, 110);
+    EXPECT_TRUE(shows("110/160"));
+    expectSameItems();
+
+    const int obtained = *diggingState.obtainCount;
+    tap(dig.crystalPanel().pickupButton());
+    EXPECT_EQ(server.count<Packet_C2S_DigReceive>(), 1);
+    waitWhileBusy();
+    EXPECT_EQ(diggingState.obtainCount, obtained + 1);
+    EXPECT_FALSE(dig.crystalPanel().goldButton().isEnabled());
+    EXPECT_EQ(dig.fillHeight(), 0);
+    advance(1);
+    expectSameItems();
+
+    // A new crystal: ticking "don't ask again" with OK stops the question.
+    const double money = g_leadHero.money;
+    tap(dig.vein());
+    tap("common.alert.notip");
+    tap("common.label.ok");
+    EXPECT_EQ(server.count<Packet_C2S_DigGenerate>(), 1);
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.money, money - g_dig->iDigMoneyCost);
+    EXPECT_FALSE(g_bDig.asks());
+    advance(3);
+    EXPECT_EQ(diggingState.crystal->level, 1);
+    EXPECT_TRUE(dig.crystalPanel().pickupButton().isEnabled());
+    screenshot("digging/new");
+    expectSamePurse();
+
+    tap(picture("UI/ui_7_56_1.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_DigExitNtf>(), 1);
+}
+
+// The replies are booked with no screen to show them: a pick-up that comes after the player has left still counts.
+TEST_F(DiggingJourney, AReplyAfterLeavingIsStillBooked) {
+    enterGame();
+    DigLayer& dig = openDigging();
+    server.holdReplies();
+    tap(dig.crystalPanel().pickupButton());
+    advance(11);
+    dig.close();
+    waitFor<SceneLayer>();
+    server.releaseReplies();
+    settle();
+    EXPECT_FALSE(diggingState.crystal);
+    EXPECT_EQ(diggingState.obtainCount, 2);
+    expectSameItems();
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,214 @@
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/gang/CreateGangPanel.h"
+#include "game/screens/gang/GangDrawing.h"
+#include "game/screens/gang/GangInfoPage.h"
+#include "game/screens/gang/GangLayer.h"
+#include "game/screens/gang/GangListPage.h"
+#include "game/screens/map/FigureMap.h"
+#include "game/screens/map/MapAvatar.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GangStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_scene.h"
+#include "game/toolkit/ItemPager.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/EditBox.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class GangJourney : public Journey {
+protected:
+    GangLayer& openGangs(GangTab tab = GangTab::None) {
+        GangLayer::show(tab);
+        settle();
+        return waitFor<GangLayer>();
+    }
+
+    std::vector<std::int32_t> idsFrom(int first, int last) {
+        std::vector<std::int32_t> ids;
+        for (int id = first; id <= last; ++id) ids.push_back(id);
+        return ids;
+    }
+
+    const ChatMessage& lastLine() { return g_chatMsg.back(); }
+};
+
+TEST_BOTH_EDITIONS(GangJourney, AGanglessPlayerPagesSearchesAndIsAcceptedIntoAGang) {
+    enterGame();
+    EXPECT_THAT(server.last<Packet_C2S_GangPageList>().kGangId, ElementsAreArray(idsFrom(1, 14)));
+    openGangs(GangTab::Keji);
+    EXPECT_TRUE(shows(a<GangListPage>())) << "a role without a gang sees the list alone";
+    EXPECT_FALSE(shows("gang.label.information"));
+    EXPECT_EQ(countOf(a<GangFlag>().in(a<ItemPager>())), 14);
+    EXPECT_FALSE(waitFor(text("gang.label.create")).findAncestor<Button>()->isEnabled()) << "level 1 without VIP";
+    screenshot("gang/list");
+
+    // A swipe at the right end asks for the next page, once however often it is repeated.
+    flick(a<ItemPager>(), {-160, 0});
+    EXPECT_THAT(server.last<Packet_C2S_GangPageList>().kGangId, ElementsAreArray(idsFrom(15, 28)));
+    EXPECT_EQ(g_kGangInfo.iShowedMaxPage, 2);
+    flick(a<ItemPager>(), {-160, 0});
+    EXPECT_THAT(server.last<Packet_C2S_GangPageList>().kGangId, ElementsAre(29, 30));
+    flick(a<ItemPager>(), {-160, 0});
+    flick(a<ItemPager>(), {-160, 0});
+    EXPECT_EQ(server.count<Packet_C2S_GangPageList>(), 3);
+
+    // The search finds names byte for byte; a name of markup and a placeholder shows as it stands.
+    type(a<EditBox>().in(a<GangListPage>()), "{0}");
+    tap("gang.label.search");
+    EXPECT_EQ(countOf(a<GangFlag>().in(a<ItemPager>())), 1);
+    EXPECT_TRUE(shows(containing("<b>{0}")));
+    screenshot("gang/rogueName");
+    tap("common.label.cancel");
+    type(a<EditBox>().in(a<GangListPage>()), "no such gang");
+    tap("gang.label.search");
+    EXPECT_TRUE(tipped("gang.label.searchMatchNull"));
+
+    // Another gang's details are asked for once it is chosen.
+    flick(a<ItemPager>(), {160, 0});
+    flick(a<ItemPager>(), {160, 0});
+    const GangRecord chosen = g_kGangInfo.kGangInfos.at(3);
+    tap(text(chosen.sFlag).in(a<ItemPager>()));
+    EXPECT_EQ(server.last<Packet_C2S_GangInfo>().iGangId, chosen.iGangId);
+    tap("gang.label.apply");
+    EXPECT_EQ(server.last<Packet_C2S_GangApply>().iGangId, chosen.iGangId);
+    EXPECT_TRUE(tipped("gang.label.applySuccess"));
+
+    // Its chairman accepts: the welcome line, the city query, and the window back after the reload.
+    server.forgetReceived();
+    advance(6);
+    EXPECT_EQ(record().iGangId, chosen.iGangId);
+    EXPECT_EQ(g_leadHero.iGangId, chosen.iGangId);
+    EXPECT_THAT(lastLine().message, testing::HasSubstr(chosen.sGangName));
+    EXPECT_EQ(server.count<Packet_C2S_GangQueryCityID>(), 1);
+    waitFor<GangLayer>();
+    EXPECT_TRUE(shows("gang.label.information"));
+    EXPECT_EQ(ownGang()->iGangId, chosen.iGangId);
+}
+
+TEST_BOTH_EDITIONS(GangJourney, FoundsAGangAndReturnsOnItsInformation) {
+    server.player().state<sandbox::RoleRecord>().vip_level = 1;
+    server.player().state<sandbox::RoleRecord>().money = 8000;
+    enterGame();
+    const double money = g_leadHero.money;
+    openGangs();
+    tap("gang.label.create");
+    waitFor<CreateGangPanel>();
+    tap("common.label.ok");
+    EXPECT_TRUE(tipped("gang.label.gangNameNull"));
+
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), "新月楼阁");
+    tap(picture("UI/pager_next_1.png").in(a<CreateGangPanel>()).nth(0));
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), "霁雪");
+    screenshot("gang/create");
+    server.forgetReceived();
+    tap("common.label.ok");
+
+    const auto& sent = server.last<Packet_C2S_CreateGang>();
+    EXPECT_EQ(sent.sName, "新月楼阁");
+    EXPECT_EQ(sent.sFlag, "霁") << "the flag keeps its first character";
+    EXPECT_EQ(sent.iGangIcon, 2);
+    EXPECT_TRUE(tipped("gang.label.createSuccess"));
+    waitUntilGone(a<CreateGangPanel>());
+    const std::vector<MessageType> reload{C2S_GANG_QUERY_REJOIN_CD, C2S_GANG_GET_DETIAL, C2S_GANG_GET_SKILL_INFOS,
+                                          C2S_GANG_GET_BOARDCAST, C2S_GANG_GET_ALL_LIST};
+    const auto types = server.receivedTypes();
+    EXPECT_TRUE(std::ranges::search(types, reload)) << "the reload asks in its order";
+
+    waitFor<GangInfoPage>();
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_CHAIRMAN);
+    EXPECT_EQ(g_leadHero.gang_flag, "霁");
+    EXPECT_TRUE(shows("新月楼阁"));
+    EXPECT_EQ(g_leadHero.money, money - 5000);
+    ASSERT_TRUE(FigureMap::current() && FigureMap::current()->ownAvatar());
+    EXPECT_EQ(FigureMap::current()->ownAvatar()->info.gangName, "霁") << "the figure's name shows the flag";
+    advance(1);
+    screenshot("gang/founded");
+}
+
+TEST_BOTH_EDITIONS(GangJourney, TheChairmanEditsTheDeclarationAndTheBoard) {
+    enterGameAsVeteran();
+    openGangs();
+    waitFor<GangInfoPage>();
+    advance(1);
+    screenshot("gang/information");
+    EXPECT_TRUE(shows(commonText("gang.label.allianceName1")));
+
+    auto& declaration = dynamic_cast<EditBox&>(waitFor(a<EditBox>().in(a<GangInfoPage>()).nth(0)));
+    const std::string stored = ownGang()->sGangDeclare;
+    EXPECT_EQ(declaration.text(), stored);
+    tap("gang.label.editDeclaration");
+    EXPECT_EQ(server.count<Packet_C2S_GangAlterDeclear>(), 0) << "unchanged";
+
+    declaration.setText("");
+    tap("gang.label.editDeclaration");
+    EXPECT_TRUE(tipped("GANG_74"));
+    type(declaration, "<i>{0}</i>");
+    tap("gang.label.editDeclaration");
+    EXPECT_EQ(server.last<Packet_C2S_GangAlterDeclear>().sDeclare, "<i>{0}</i>");
+    EXPECT_TRUE(tipped("gang.label.modifySuccess"));
+    EXPECT_EQ(ownGang()->sGangDeclare, "<i>{0}</i>");
+    EXPECT_EQ(lastLine().channel_id, ChatChannel::Gang);
+    EXPECT_EQ(lastLine().msg.back().text.ends_with("<i>{0}</i>"), true);
+
+    type(a<EditBox>().in(a<GangInfoPage>()).nth(1), "明日午时集合");
+    tap("gang.label.modifyBoardCast");
+    EXPECT_EQ(server.last<Packet_C2S_GangAlterBoardcast>().sBoardCast, "明日午时集合");
+    EXPECT_EQ(ownGang()->sBoardCast, "明日午时集合");
+    EXPECT_TRUE(shows("明日午时集合"));
+}
+
+TEST(GangDrawing, EachTwentyLevelsRaiseThePlateUpToTheFifth) {
+    for (const auto& [level, plate] : std::map<int, int>{{1, 1}, {19, 1}, {20, 2}, {59, 3}, {80, 5}, {100, 5}}) {
+        EXPECT_EQ(gangLevelPlate(level), plate) << level;
+    }
+}
+
+TEST_F(GangJourney, ARejoinCooldownHoldsBothButtonsAndCountsDown) {
+    server.player().state<sandbox::GangStanding>().rejoinUntil = Clock::seconds() + 3725;
+    server.player().state<sandbox::RoleRecord>().vip_level = 1;
+    enterGame();
+    openGangs();
+    const auto button = [this](const std::string& caption) { return waitFor(text(caption)).findAncestor<Button>(); };
+    EXPECT_EQ(countOf(text("01:02:05")), 2);
+    EXPECT_FALSE(button("01:02:05")->isEnabled());
+    advance(1);
+    EXPECT_EQ(countOf(text("01:02:04")), 2);
+    jump(3725);
+    advance(1);
+    EXPECT_TRUE(button("gang.label.create")->isEnabled());
+    EXPECT_TRUE(button("gang.label.apply")->isEnabled()) << "the first gang is chosen";
+}
+
+TEST_F(GangJourney, OnlyTheChairmanEditsAndAHeldCityLeadsThere) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().gang_position = GANG_POSITION_VICE_CHAIRMAN;
+    record().gangCityID = 9;
+    enterGame();
+    openGangs();
+    waitFor<GangInfoPage>();
+    EXPECT_EQ(countOf(a<EditBox>().in(a<GangInfoPage>())), 0);
+    EXPECT_FALSE(shows("gang.label.editDeclaration"));
+    EXPECT_TRUE(shows(ownGang()->sGangDeclare));
+    EXPECT_TRUE(shows("GANG_96"));
+    EXPECT_FALSE(shows("GANG_ATTACK"));
+
+    tap("GANG_CITY");
+    waitFor<WorldMapLayer>();
+    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity);
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, GANG_CITY_MAP);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,126 @@
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_c2s_rankactivity.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/rankings/FightRankLayer.h"
+#include "game/screens/rankings/FightRankList.h"
+#include "game/screens/rankings/RankLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/state/RoleStore.h"
+#include "platform/engine/ScrollView.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class RankingsJourney : public Journey {
+protected:
+    void openFromHub(const char* picturePath) {
+        SignInLayer::show();
+        settle();
+        tap(picture(picturePath).in(a<SignInLayer>()));
+        settle();
+    }
+};
+
+TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlayersHeroes) {
+    enterGameAsVeteran();
+    openFromHub("UI/295.png");
+    auto& boards = waitFor<RankLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Level);
+    EXPECT_EQ(server.count<Packet_C2S_RankQuerySelfRank>(), 1);
+    EXPECT_TRUE(shows(text("1/3").in(a<RankLayer>())));
+    EXPECT_TRUE(shows(text("12").in(a<RankLayer>()))) << "the own level rank";
+    EXPECT_FALSE(boards.list().isAtStart() && boards.list().isAtEnd()) << "ten rows scroll";
+    screenshot("rankings/level");
+
+    tap(text("rank.label.tower").in(a<RankLayer>()).nth(0));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Tower) << "the tower asks its own board";
+    EXPECT_TRUE(shows(text("26").in(a<RankLayer>()))) << "25 floors climbed show from 1";
+    tap(picture("UI/pager_previous_1.png").in(a<RankLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_RankQueryRank>(), 2) << "nothing before the first page";
+    tap(picture("UI/pager_next_1.png").in(a<RankLayer>()));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().iPage, 2);
+    EXPECT_TRUE(shows(text("2/3").in(a<RankLayer>())));
+
+    tap(text("rank.label.arena").in(a<RankLayer>()).nth(0));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Arena);
+    EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().iPage, 1);
+    screenshot("rankings/arena");
+
+    const std::string rival = townsName("燕归人");
+    tap(text(rival).in(a<RankLayer>()));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, rival);
+    waitFor<TargetHeroInfoLayer>();
+}
+
+TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPastOne) {
+    enterGameAsVeteran();
+    openFromHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    EXPECT_EQ(server.count<Packet_c2s_RankActivity_CheckReward>(), 1);
+    EXPECT_EQ(activity.shownDay(), 3) << "the current day";
+    EXPECT_TRUE(shows(containing(":").in(a<FightRankLayer>())));
+    EXPECT_TRUE(activity.showsClaimMark(1));
+    EXPECT_FALSE(activity.showsClaimMark(2)) << "claimed";
+    EXPECT_FALSE(activity.showsClaimMark(3)) << "running";
+    EXPECT_TRUE(activity.claimButton(1).isEnabled()) << "a running day's buttons look ready";
+    screenshot("rankings/activity");
+
+    tap(activity.claimButton(1));
+    EXPECT_EQ(server.count<Packet_c2s_RankActivity_GetReward>(), 0) << "the day is not over";
+
+    tap(*activity.dayButton(1));
+    EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_24").in(a<FightRankLayer>())));
+    EXPECT_FALSE(activity.claimButton(1).isEnabled());
+    ASSERT_TRUE(activity.claimButton(4).isEnabled()) << "placed 7th";
+    tap(activity.claimButton(4));
+    settle();
+    EXPECT_EQ(server.last<Packet_c2s_RankActivity_GetReward>().day_id, 1);
+    EXPECT_FALSE(activity.claimButton(4).isEnabled());
+    EXPECT_TRUE(shows(text("dailytask.label.got").in(a<FightRankLayer>())));
+    EXPECT_FALSE(activity.showsClaimMark(1));
+
+    tap(*activity.dayButton(5));
+    EXPECT_TRUE(shows(text("OPEN_SERVER_RANK_8").in(a<FightRankLayer>())));
+
+    tap(*activity.dayButton(3));
+    tap(containing(commonText("OPEN_SERVER_RANK_6")).in(a<FightRankLayer>()));
+    auto& list = waitFor<FightRankList>();
+    EXPECT_EQ(server.last<Packet_c2s_RankActivity_QueryRank>().day_id, 3);
+    EXPECT_EQ(server.last<Packet_c2s_RankActivity_QueryRank>().endTime, 200);
+    EXPECT_FALSE(list.list().isAtStart()) << "the own row lies further down";
+    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<FightRankList>())));
+    screenshot("rankings/activityList");
+}
+
+TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButtonsAlone) {
+    enterGameAsVeteran();
+    openFromHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    tap(*activity.dayButton(1));
+    server.holdReplies();
+    tap(activity.claimButton(4));
+    advance(31);
+    tap(*activity.dayButton(2));
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(activity.shownDay(), 2);
+    EXPECT_FALSE(activity.showsClaimMark(1)) << "the claimed day's mark goes all the same";
+    EXPECT_EQ(countOf(text("dailytask.label.got").in(a<FightRankLayer>())), 1);
+    EXPECT_TRUE(shows(text("dailytask.label.got").in(activity.claimButton(5)))) << "day 2's own claim, of place 150";
+    EXPECT_FALSE(activity.claimButton(4).isEnabled());
+    tap(*activity.dayButton(1));
+    EXPECT_FALSE(activity.claimButton(4).isEnabled()) << "day 1 now shows its claim";
+    EXPECT_TRUE(shows(text("dailytask.label.got").in(a<FightRankLayer>())));
+}
+
+}  // namespace
+}  // namespace ink::test

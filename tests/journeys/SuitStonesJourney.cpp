@@ -1,0 +1,176 @@
+#include "game/protocol/protocol_c2s_suitstone.h"
+#include "game/screens/forge/EquipmentList.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/suitstones/StoneDetailInfoLayer.h"
+#include "game/screens/suitstones/SuitStoneCells.h"
+#include "game/screens/suitstones/SuitStoneEffectLayer.h"
+#include "game/screens/suitstones/SuitStoneLayer.h"
+#include "game/screens/suitstones/UpgradeStoneLayer.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Strengthening.h"
+#include "game/state/SuitStoneStore.h"
+#include "game/tables/xml_suitStone.h"
+#include "game/toolkit/ItemCell.h"
+#include "game/toolkit/ItemPager.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Director.h"
+#include "sandbox/SuitStones.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr SuitStoneId GREEN{1, 0};
+
+class SuitStones : public Journey {
+protected:
+    void enterWithPage(Page page) {
+        enterGameAsVeteran();
+        BaseLayer::show(page);
+        settle();
+    }
+
+    static Target listed(int index) { return a<ItemCell>().in(a<EquipmentList>()).nth(index); }
+    static Target stone(int index) { return a<SuitStoneCell>().nth(index); }
+    static Target owned(int index) { return a<SuitStonePicture>().in(a<ItemPager>()).nth(index); }
+    static ItemInstance& worn(int slot) { return *findOwnedItem(sortHeroEquipments(g_leadHero.hero_id).at(slot)); }
+
+    enum class Zone { Resolve, Degrade };
+
+    /// Holds a stone of the list until it is picked up, and drops it on a zone.
+    void carry(int index, Zone zone) {
+        auto& tab = waitFor<UpgradeStoneLayer>();
+        const Point from = tab.list().findCell(index)->findChild<SuitStonePicture>()->screenBounds().center();
+        const Point to = (zone == Zone::Resolve ? tab.resolveZone() : tab.degradeZone()).center();
+        director().touchDown(from);
+        advance(0.25);
+        director().touchMove(to);
+        director().touchUp(to);
+        settle();
+    }
+
+    /// The client's loose stones are the server's.
+    void expectSameStones() {
+        auto mine = g_stones.stones, theirs = server.player().state<sandbox::StoneHoard>().loose;
+        std::ranges::sort(mine, {}, [](const StoneStack& stack) { return stack.stone_id; });
+        std::ranges::sort(theirs, {}, [](const StoneStack& stack) { return stack.stone_id; });
+        EXPECT_EQ(mine, theirs);
+        expectSamePurse();
+    }
+};
+
+TEST_BOTH_EDITIONS(SuitStones, InlaysAStoneWithoutBeingAskedAgainAndTakesItOut) {
+    enterWithPage(Page::SuitStone);
+    EXPECT_EQ(countOf(a<SuitStoneCell>()), 8) << "three of one id, one each of three, two that can advance";
+    doubleTap(stone(7));
+    EXPECT_TRUE(tipped("tip.unselect.inlayEquip"));
+
+    tap(listed(0));
+    doubleTap(stone(7));
+    EXPECT_TRUE(tipped("tip.cant.inlayEquip")) << "the first piece holds a stone";
+
+    tap(listed(3));
+    const double money = g_leadHero.money;
+    doubleTap(stone(7));
+    tap("common.alert.notip");
+    screenshot("suitstones/inlay-question");
+    tap("common.label.yes");
+    const auto& sent = server.last<Packet_C2S_SuitStoneInlay>();
+    EXPECT_EQ(std::tuple(sent.stone_id, sent.item_id), std::tuple(GREEN, worn(3).id));
+    EXPECT_EQ(worn(3).stone_id, GREEN.wire());
+    EXPECT_EQ(countOf(a<SuitStoneCell>()), 7);
+    EXPECT_DOUBLE_EQ(g_leadHero.money, money - g_suitStone->stones.at(GREEN.model).inlayCost.money);
+    EXPECT_TRUE(tipped("tip.inlay.success"));
+    EXPECT_TRUE(shows(picture("suitStone/stone_1_18.png").in(listed(3))));
+    screenshot("suitstones/inlaid");
+
+    tap("text.suit.sep");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneRemove>().item_id, worn(3).id);
+    EXPECT_EQ(worn(3).stone_id, NO_STONE);
+    EXPECT_EQ(countOf(a<SuitStoneCell>()), 8);
+    EXPECT_TRUE(tipped("IT_50"));
+
+    // The choice not to be asked holds: the next inlay goes at once.
+    doubleTap(stone(0));
+    EXPECT_EQ(server.count<Packet_C2S_SuitStoneInlay>(), 2);
+    EXPECT_EQ(worn(3).stone_id, (SuitStoneId{12, 0}.wire()));
+    expectSameStones();
+}
+
+TEST_BOTH_EDITIONS(SuitStones, ATapOnAStoneShowsItAndATouchElsewhereClosesIt) {
+    enterWithPage(Page::SuitStone);
+    tap(stone(2));
+    EXPECT_FALSE(shows(a<StoneDetailInfoLayer>())) << "a second tap may yet follow";
+    advance(0.3);
+    EXPECT_TRUE(shows(a<StoneDetailInfoLayer>()));
+    EXPECT_TRUE(shows(containing("(LV.9)")));
+    screenshot("suitstones/stone-popup");
+
+    // The touch that closes it goes on to the stone below.
+    tap(stone(7));
+    EXPECT_FALSE(shows(a<StoneDetailInfoLayer>()));
+    advance(0.3);
+    EXPECT_TRUE(shows(containing("(LV.1)").in(a<StoneDetailInfoLayer>())));
+    EXPECT_EQ(server.count<Packet_C2S_SuitStoneInlay>(), 0);
+}
+
+// The list holds the three inlaid stones first, then the loose ones from the highest id: two of model 12, one each of
+// (10, 8), (3, 9) and (2, 4), and three of (1, 0).
+TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
+    enterWithPage(Page::UpgradeStone);
+    EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 11);
+    EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
+
+    tap(owned(6));
+    EXPECT_TRUE(shows(text("text.suit.starFull"))) << "(3, 9) is at the top";
+    tap(owned(7));
+    const StoneUpgradeCost cost = *upgradeCost({2, 4});
+    const int crystals = heldCrystals(cost.crystal);
+    const double money = g_leadHero.money;
+    screenshot("suitstones/upgrade");
+    tap("suitStone.label.upgrade");
+    const auto& sent = server.last<Packet_C2S_SuitStoneUpgrade>();
+    EXPECT_EQ(std::tuple(sent.stone_id, sent.item_id), std::tuple(SuitStoneId{2, 4}, std::int64_t{0}));
+    EXPECT_EQ(heldCrystals(cost.crystal), crystals - cost.count);
+    EXPECT_DOUBLE_EQ(g_leadHero.money, money - cost.money);
+    EXPECT_TRUE(shows(text(std::to_string(crystals - cost.count)).in(a<UpgradeStoneLayer>())));
+    EXPECT_EQ(waitFor<UpgradeStoneLayer>().selection()->stone, (SuitStoneId{2, 5})) << "the raised stone stays chosen";
+    EXPECT_TRUE(shows(picture("Effect/1320023")));
+
+    // An inlaid stone cannot be resolved; a loose one can, once the player agrees.
+    carry(0, Zone::Resolve);
+    EXPECT_TRUE(tipped("tip.stone.haveSuited"));
+    carry(3, Zone::Resolve);
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneResolve>().stone_id, (SuitStoneId{12, 0}));
+    EXPECT_TRUE(tipped("tip.stone.resolveSuccess"));
+    EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 10);
+
+    carry(5, Zone::Degrade);
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneDegrade>().stone_id, (SuitStoneId{3, 9}));
+    EXPECT_EQ(g_stones.held({3, 0}), 1);
+
+    // The other stone of model 12 advances into model 13 for its item.
+    tap(owned(3));
+    tap(picture("UI/ui_7_124_1.png").in(a<Button>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneAdvance>().stone_id, (SuitStoneId{12, 0}));
+    EXPECT_EQ(g_stones.held(SuitStoneId::fromModel(13)), 1);
+    EXPECT_EQ(g_stones.held({12, 0}), 0);
+    EXPECT_TRUE(tipped("tip.upgradeHero.upgradeSuccess"));
+    expectSameStones();
+
+    tap("castellan.label.lookup");
+    EXPECT_TRUE(shows(a<SuitStoneEffectLayer>()));
+    tap(text("Lv.80"));
+    EXPECT_TRUE(shows(containing("8/8").in(a<SuitStoneAttrLayer>())));
+    screenshot("suitstones/sets");
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,244 @@
+#include "game/formulas/tower.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_tower.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_tower.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/tower/TowerHangUpLayer.h"
+#include "game/screens/tower/TowerLayer.h"
+#include "game/screens/tower/TowerListLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TowerStore.h"
+#include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_goldconfig.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Inventory.h"
+#include "sandbox/Story.h"
+#include "sandbox/Townsfolk.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Player.h"
+
+namespace ink::test {
+namespace {
+
+constexpr FloorId floorOf(int id) {
+    return FloorId{static_cast<std::int16_t>(id)};
+}
+
+class TowerJourney : public Journey {
+protected:
+    void openTower() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/298.png"));
+        waitFor<TowerLayer>();
+        advance(1);
+    }
+
+    std::string enemyName(FloorId floor, EnemyIndex index) { return towerEnemy(*findTowerFloor(floor), index)->name; }
+
+    /// Taps the enemy that waits, lets the figure walk up to it and plays the fight to its win.
+    void beat(FloorId floor, EnemyIndex index) {
+        tap(text(enemyName(floor, index)).in(a<TowerLayer>()));
+        advance(4);
+        ASSERT_EQ(server.last<Packet_C2S_TowerAtkNpc>().npc_idx, index);
+        EXPECT_EQ(server.last<Packet_C2S_TowerAtkNpc>().floor_id, floor);
+        tap("battle.label.result");
+        tap("common.label.conform");
+        advance(1);
+    }
+};
+
+TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCity) {
+    enterGameAsVeteran();
+    openTower();
+    // The veteran has passed six floors and beaten the first guard of the seventh.
+    ASSERT_GE(server.receivedTypes().size(), 2u);
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(6));
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorStatueQuery>().floor_id, floorOf(6));
+    EXPECT_TRUE(shows(commonText("tower.label.floorTip", "", 7)));
+    EXPECT_TRUE(shows(containing("6/20")));
+    EXPECT_TRUE(shows(containing("2/3")));
+    EXPECT_GE(server.count<Packet_C2S_GetScenePlayers>(), 1);
+    screenshot("tower/floor");
+
+    beat(floorOf(6), 1);
+    EXPECT_EQ(g_towerInfo->lastBeaten(floorOf(6)), 1);
+    EXPECT_TRUE(shows(containing("1/3")));
+    beat(floorOf(6), 2);
+    EXPECT_TRUE(g_towerInfo->isCleared(floorOf(6)));
+    EXPECT_TRUE(shows("tower.label.clearAllEnemy"));
+
+    // The box of a floor just passed.
+    const double money = g_leadHero.money;
+    tap(picture("Effect/1320082_1_0001.png"));
+    waitFor<RewardLayer>();
+    screenshot("tower/box");
+    tap(picture("UI/029.png"));
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_TowerRecvBOX>(), 1);
+    EXPECT_GT(g_leadHero.money, money);
+    EXPECT_FALSE(shows(picture("Effect/1320082_1_0001.png")));
+
+    // On the highest floor passed the teleporter climbs on by itself.
+    tap(picture("Effect/1320048"));
+    advance(6);
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(7));
+    advance(1);
+    EXPECT_TRUE(shows(commonText("tower.label.floorTip", "", 8)));
+    EXPECT_TRUE(shows(containing("3/3")));
+
+    tap(picture("UI/008.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_TowerFloorExit>(), 1);
+    EXPECT_FALSE(towerVisit);
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(6)) << "the highest floor passed";
+}
+
+TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFromTheList) {
+    // Without a stone in the bag, gold pays for the attack.
+    server.playerKind = sandbox::RoleKind::Veteran;
+    while (server.player().state<sandbox::Inventory>().consumeModel(400450, 1)) {
+    }
+    enterGameAsVeteran();
+    openTower();
+    const double gold = g_leadHero.golds;
+    tap(picture("UI/ui_7_3_1.png").in(a<TowerLayer>()));
+    screenshot("tower/buy");
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_TowerBuyAtk>(), 1);
+    EXPECT_EQ(g_leadHero.golds, gold - g_goldconfig.at(TOWER_ATTACK_PRICE));
+    EXPECT_TRUE(shows(containing("7/20")));
+
+    tap("tower.label.reset");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_TowerNpcReset>().floor_id, floorOf(6));
+    EXPECT_EQ(g_leadHero.golds, gold - g_goldconfig.at(TOWER_ATTACK_PRICE) - g_goldconfig.at(3011));
+    EXPECT_EQ(g_towerInfo->purchased_reset_count, 5);
+    EXPECT_TRUE(shows(containing("3/3")));
+    EXPECT_TRUE(shows(containing(commonText("tower.label.notFight"))));
+    EXPECT_TRUE(shows(text(enemyName(floorOf(6), 0)).in(a<TowerLayer>())));
+
+    // Below the highest floor passed the teleporter opens the list, on the floor stood on.
+    tap(picture("Effect/1320048"));
+    advance(6);
+    waitFor<TowerListLayer>();
+    screenshot("tower/list");
+    const std::string sixth = commonText("tower.label.floorTip", "", 6);
+    tap(text(sixth).in(a<TowerListLayer>()));
+    screenshot("tower/listDrops");
+    tap("tower.label.enterFloor");
+    advance(2);
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(5));
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorStatueQuery>().floor_id, floorOf(5));
+    EXPECT_TRUE(shows(sixth));
+    EXPECT_TRUE(shows("tower.label.clearAllEnemy"));
+}
+
+TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWasStarted) {
+    enterGameAsVeteran();
+    openTower();
+    tap("battle.label.autoFight");
+    waitFor<TowerHangUpLayer>();
+    EXPECT_TRUE(shows(commonText("TOWER_BATCH_5", 6)));
+    EXPECT_TRUE(shows(containing(commonText("TOWER_BATCH_6") + " 0")));
+
+    // Repeat the highest floor passed, as often as the attacks allow: each run after the first needs a reset.
+    tap(picture("UI/ui_7_88_1.png").nth(0));
+    tap("TOWER_BATCH_3");
+    tap("common.label.max");
+    EXPECT_TRUE(shows(text("6").in(a<TowerHangUpLayer>())));
+    EXPECT_TRUE(shows(text("110").in(a<TowerHangUpLayer>())));
+    EXPECT_TRUE(shows(text("00:12:00")));
+    screenshot("tower/hangUp");
+    tap("common.label.start");
+    tap("common.label.yes");
+    const auto order = server.last<Packet_C2S_TowerHangUpStart>();
+    EXPECT_EQ(order.hang_type, SweepKind::RepeatFloor);
+    EXPECT_EQ(order.start_floor, floorOf(5));
+    EXPECT_EQ(order.end_floor, floorOf(5));
+    EXPECT_EQ(order.hang_count, 6);
+    EXPECT_TRUE(shows("common.label.stop"));
+
+    advance(121);
+    EXPECT_EQ(g_towerInfo->rest_count, 5);
+    EXPECT_TRUE(shows(containing(commonText("common.label.money"))));
+    // New choices price the next hang-up; they neither restart this one's countdown nor cut it.
+    tap(picture("UI/ui_7_88_1.png").nth(0));
+    tap("TOWER_BATCH_4");
+    advance(1);
+    EXPECT_TRUE(shows(text("00:09:58")));
+    screenshot("tower/hangUpRunning");
+
+    tap("battle.label.accelerate");
+    tap("common.label.yes");
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_TowerHangUpAcc>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_TowerHangUpStop>(), 1);
+    EXPECT_GE(server.count<Packet_C2S_TowerQUERY>(), 2);
+    EXPECT_EQ(g_towerInfo->rest_count, 0);
+    EXPECT_TRUE(shows("common.label.start"));
+    EXPECT_EQ(g_towerInfo->floor_id, floorOf(6)) << "the floor shown stays";
+
+    tapClose();
+    EXPECT_FALSE(findOpen<TowerHangUpLayer>());
+}
+
+TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKeepToTheProgress) {
+    enterGameAsVeteran();
+    openTower();
+    // The package's file of that name only stands in.
+    EXPECT_EQ(server.web.count("Map/1210030.jpg"), 1);
+    const std::string visitor = sandbox::Townsfolk::cast().at(2).name;
+    EXPECT_FALSE(shows(containing(visitor)));
+    advance(5);
+    EXPECT_TRUE(shows(containing(visitor)));
+    screenshot("tower/visitor");
+    advance(10);
+    EXPECT_FALSE(shows(containing(visitor)));
+
+    // A move notice about the own role does not move the own figure.
+    const Point before = waitFor(text(g_leadHero.rolename).in(a<TowerLayer>())).position();
+    push(Packet_S2C_MapRoleMove{g_leadHero.roleid, 100, 100, 1200, 700});
+    advance(2);
+    EXPECT_EQ(waitFor(text(g_leadHero.rolename).in(a<TowerLayer>())).position(), before);
+
+    tap(picture("UI/008.png"));
+    waitFor<SceneLayer>();
+    // The highest floor passed is number 6: a floor beyond the next opens the default one with a tip.
+    TowerListLayer::gotoFloor(FloorNumber{9});
+    EXPECT_TRUE(tipped("UPGRADE_HERO_22"));
+    waitFor<TowerLayer>();
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(6));
+    tap(picture("UI/008.png"));
+    waitFor<SceneLayer>();
+    TowerListLayer::gotoFloor(FloorNumber{5});
+    waitFor<TowerLayer>();
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(4));
+    // Every fifth floor shows the statue of its first clearer.
+    tap(picture("Body/100001_1.png"));
+    EXPECT_TRUE(shows(containing(commonText("tower.label.FirstKillLvl"))));
+    screenshot("tower/statue");
+}
+
+TEST_BOTH_EDITIONS(TowerJourney, PlaysTheTowerSeries) {
+    server.playerKind = sandbox::RoleKind::New;
+    record().level = server.player().state<sandbox::Roster>().heroes.front().level = 20;
+    server.player().state<sandbox::StoryPlace>().moveTo({4, 1});
+    record().guid_step = GUIDE_BETWEEN_SERIES;
+    enterGame();
+    Player player{*this};
+    player.playUntil([] { return g_leadHero.guid_step != GUIDE_BETWEEN_SERIES; });
+    player.playSeries();
+    EXPECT_EQ(record().guid_step, GUIDE_BETWEEN_SERIES);
+    EXPECT_EQ(server.count<Packet_C2S_TowerAtkNpc>(), 3);
+    EXPECT_EQ(server.count<Packet_C2S_TowerRecvBOX>(), 1);
+    EXPECT_TRUE(g_towerInfo->isCleared(floorOf(0)));
+    EXPECT_TRUE(findOpen<SceneLayer>());
+}
+
+}  // namespace
+}  // namespace ink::test
