@@ -5,6 +5,7 @@
 
 #include "game/formulas/heroSums.h"
 #include "game/formulas/innerForce.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -133,6 +134,11 @@ int formationPotential(Role& role) {
         potential += sumHeroPotential(sources);
     }
     return static_cast<int>(std::floor(potential));
+}
+
+Cooldowns::Cooldowns(Role& role) {
+    constexpr int WING_TRAINING_LEFT = 1500;
+    if (role.isVeteran()) byId[CD_ESTATE_WING] = Countdown::startingNow(WING_TRAINING_LEFT);
 }
 
 }  // namespace ink::sandbox

@@ -36,6 +36,9 @@ int formationPotential(Role& role);
 
 /// The cooldowns that the login asks for, and that gold can clear.
 struct Cooldowns {
+    /// The veteran's wing is in training: its practice cooldown runs.
+    explicit Cooldowns(Role& role);
+
     std::map<int, Countdown> byId;
 };
 

@@ -34,6 +34,12 @@
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/digging/DigLayer.h"
 #include "game/screens/digging/DigPanels.h"
+#include "game/screens/estate/BoothInfoLayer.h"
+#include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/ManageLayer.h"
+#include "game/screens/estate/MorePlayerLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -99,6 +105,8 @@
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/screens/wing/EstateWingLayer.h"
+#include "game/screens/workshop/WorkshopLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
@@ -775,6 +783,49 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ShopsAndLotteries) {
     waitFor<openServerRewardLayer>();
     photograph("open-server-lottery");
     closeWindow<openServerRewardLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    photograph("estate");
+    tap(picture("UI/ui_4_101_1.png").in(a<EstateInfoPannel>()));
+    photograph("estate-panel");
+    tap(picture("Effect/1320088"));
+    waitFor<BoothInfoLayer>();
+    photograph("estate-booth");
+    closeWindow<BoothInfoLayer>();
+    tap(picture("UI/132.png"));
+    waitFor<ManageLayer>();
+    photograph("estate-manage");
+    tap(text("estate.label.oddJobs").in(a<ManageLayer>()));
+    photograph("estate-odd-jobs");
+    tap(text("estate.booth.text").in(a<ManageLayer>()));
+    photograph("estate-booths");
+    closeWindow<ManageLayer>();
+    tap(picture("UI/ui_13_461.png"));
+    waitFor<MorePlayerLayer>();
+    photograph("estate-players");
+    tap(picture("HeroHeads/" + g_heroes.at(FIRST_ROLE_HERO_ID + 1).head + ".png").in(a<MorePlayerLayer>()));
+    photograph("estate-player-actions");
+    tap("friend.label.enterEstate");
+    waitFor<OtherEstateLayer>();
+    photograph("estate-visited");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    tap(picture("UI/135_01.png"));
+    waitFor<WorkshopLayer>();
+    photograph("estate-workshop");
+    closeWindow<BaseLayer>();
+    // The guests' notice button stands over the wing's middle.
+    tapAt({302, 216});
+    waitFor<EstateWingLayer>();
+    photograph("estate-wing");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 namespace ink {
 
+inline constexpr MessageType S2C_CREATE_VISITOR_RELATION_RESULT = S2C_ESTATE_SEGMENT + 25;
 inline constexpr MessageType S2C_VISITOR_MESSAGE_INFO_NTF = S2C_ESTATE_SEGMENT + 26;
 inline constexpr MessageType S2C_PROCESS_VISITOR_MESSAGE_RESULT = S2C_ESTATE_SEGMENT + 28;
 inline constexpr MessageType S2C_ESTATE_SERVANT_CARD_UPDATE = S2C_ESTATE_SEGMENT + 75;
@@ -41,6 +42,14 @@ enum class VisitorMessageResult : std::int8_t {
 struct Packet_S2C_ProcessVisitorMessageResult {
     static constexpr MessageType MESSAGE = S2C_PROCESS_VISITOR_MESSAGE_RESULT;
     VisitorMessageResult result{};
+
+    void fields(Wire& wire) { wire(result); }
+};
+
+/// The answer to an invitation to be a guest: 0 when it has been sent, else one of the relations' codes.
+struct Packet_S2C_CreateVisitorRelationResult {
+    static constexpr MessageType MESSAGE = S2C_CREATE_VISITOR_RELATION_RESULT;
+    std::int8_t result{};
 
     void fields(Wire& wire) { wire(result); }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/protocol/EstateRecords.h"
 #include "game/protocol/protocol_c2s_estate_shops.h"
 
 namespace ink {
@@ -13,25 +14,6 @@ namespace ink {
 inline constexpr MessageType S2C_GET_ESTATE_INFO_RESULT = S2C_ESTATE_SEGMENT + 0;
 inline constexpr MessageType S2C_BUILD_ITEM_RESULT = S2C_ESTATE_SEGMENT + 7;
 inline constexpr MessageType S2C_ESTATE_BUILDING_LEVELUP_BY_GOLD = S2C_ESTATE_SEGMENT + 71;
-
-enum class BoothStatus : std::int8_t { Standing = 0, Ended = 1, Cleaned = 2 };
-
-struct EstateBoothInfo {
-    /// Its place in the estate where it stands, from 1.
-    std::int8_t boothID{};
-    std::int16_t itemType{};
-    /// The other party: the estate's owner for the player's own booth, else who set it up.
-    std::int64_t targetID{};
-    std::string name;
-    BoothStatus status{};
-    std::int32_t cdTime{}, heroID{};
-
-    void fields(Wire& wire) {
-        wire(boothID, itemType, targetID);
-        wire.text(name);
-        wire(status, cdTime, heroID);
-    }
-};
 
 struct Packet_S2C_GetEstateInfoResult {
     static constexpr MessageType MESSAGE = S2C_GET_ESTATE_INFO_RESULT;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/state/Store.h"
@@ -10,11 +11,16 @@
 namespace ink {
 
 struct EstateHallState {
+    /// What one draw of money gives.
+    int reward_money{};
     /// Today's free money draws.
     int leftFreeCount{};
+    /// Paid draws made today.
+    int rewardGoldTimes{};
 };
 
-inline auto& HallInfo = roleStore<EstateHallState>();
+/// Nothing until the hall's record has arrived: before it, no draw can be counted or priced.
+inline auto& HallInfo = roleStore<std::optional<EstateHallState>>();
 inline Signal<> hallInfoChanged;
 
 /// A guest in the player's hall, or a player in whose hall the player is one.

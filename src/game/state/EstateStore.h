@@ -1,25 +1,129 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/estateShops.h"
+#include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate.h"
+#include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
 
+/// The player's own estate, as its record brought it and the replies since have changed it.
 struct OwnEstate {
     /// Nothing until the estate's record has arrived.
     std::optional<int> hallLvl;
     int servantLvl{};
-    EstateShopProgress blacksmithShop{.level = 1}, foundryShop{.level = 1};
+    EstateShopProgress blacksmithShop{.level = 1}, foundryShop{.level = 1}, workshop{.level = 1};
+    std::string estateName;
+    /// Thefts made today, and the cooldown before the next.
+    int filch_times{};
+    Countdown filchCooldown;
+    /// What follows driving a booth out of the estate.
+    Countdown forceRemoveCooldown;
+    /// The player's booths in other estates, and those of others in this one.
+    std::vector<EstateBoothInfo> ownnerBooths, targetBooths;
+    int massageTimes{}, danceTimes{}, molestTimes{};
+
+    // Kept as they came; nothing here reads them.
+    int raid_times{}, raid_cd_time{}, openStatus{}, boothTimes{}, boothCleanTimes{}, forceRemoveTimes{};
+    std::string lastMolestName;
+    bool isLastMolestSuc{};
+
+    bool hasArrived() const { return hallLvl.has_value(); }
 };
 
 inline auto& EstateInfo = roleStore<OwnEstate>();
+/// The own estate's record, or a part of it, has changed.
 inline Signal<> estateChanged;
 
 inline auto& SystemNTF = roleStore<VisitorMessage>();
 inline Signal<> visitorMessageChanged;
+
+/// The room that the estate's scene opens each time it is built, until the player leaves the estate: its kind and
+/// its page.
+struct EstateRoom {
+    int type{};
+    int index{};
+};
+
+inline auto& rememberedEstateRoom = roleStore<std::optional<EstateRoom>>();
+
+/// Whether the estate's information panel is unfolded, from one estate scene to the next. Unfolded, it covers the
+/// buildings at the top left, so it starts as a strip.
+inline auto& estatePanelUnfolded = runStore<bool>(false);
+
+/// Another player's estate, while a visit shows it.
+struct VisitedEstate {
+    Packet_S2C_VisitResult record;
+    /// What can be stolen there; nothing until it has arrived.
+    std::optional<Packet_S2C_VisitWorkshopFinishedResult> workshop;
+
+    std::int64_t owner() const { return record.charac_id; }
+};
+
+/// Visits, and what they ask for.
+struct EstateVisits {
+    /// The estate visited last. The scene shows it until the player goes home.
+    std::optional<VisitedEstate> visited;
+    /// Whose estate.
+    PendingRequest<std::int64_t> visit, workshop, filch;
+};
+
+inline auto& estateVisits = roleStore<EstateVisits>();
+/// A visit has been granted: its estate is to be shown.
+inline Signal<> estateVisited;
+/// The visited estate's booths or workshop have changed.
+inline Signal<> visitedEstateChanged;
+
+/// Asks to visit that player's estate, unless a visit is being asked for.
+bool visitEstate(std::int64_t owner);
+
+/// The booths of the estate that the scene shows: the own or the visited one.
+inline Signal<> estateBoothsChanged;
+
+/// The booth requests that wait for their replies, which book them by what was sent.
+struct BoothRequests {
+    PendingRequest<Packet_c2s_EstateBoothCreate> create;
+    PendingRequest<Packet_c2s_EstateBoothRemove> remove;
+    PendingRequest<Packet_c2s_EstateBoothClean> clean;
+    PendingRequest<Packet_c2s_EstateBoothForceRemove> force;
+    PendingRequest<bool> forceCooldown;
+};
+
+inline auto& boothRequests = roleStore<BoothRequests>();
+
+/// The management record; nothing until it has arrived since the management window opened.
+inline auto& estateManage = roleStore<std::optional<Packet_s2c_EstateManageInfo>>();
+inline Signal<> estateManageChanged;
+
+enum class EstateList { Friends = 1, Gang = 2, Enemies = 3 };
+inline constexpr std::array ESTATE_LISTS{EstateList::Friends, EstateList::Gang, EstateList::Enemies};
+inline constexpr std::int16_t ESTATE_MEMBER_PAGE_SIZE = 6;
+
+/// One of the lists of players whose estates can be visited: the pages that have arrived, joined.
+struct EstateMemberList {
+    std::optional<EstateMemberPage> held;
+    /// One page at a time: a page asked for again before it has arrived would be joined twice.
+    PendingRequest<std::int16_t> asked;
+};
+
+inline auto& estateMembers = roleStore<std::array<EstateMemberList, ESTATE_LISTS.size()>>();
+inline Signal<EstateList> estateMembersChanged;
+
+EstateMemberList& membersOf(EstateList list);
+/// Asks for that page of the list, unless a page of it is on its way. True when it was asked for.
+bool askEstateMembers(EstateList list, std::int16_t page);
+/// Shows or hides the booth badge of the player whose estate it is, in every list.
+void markBoothAt(std::int64_t estateOwner, BoothStatus status);
 
 }  // namespace ink

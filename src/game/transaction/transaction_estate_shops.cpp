@@ -1,5 +1,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
+#include "game/state/EstateBooths.h"
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Notices.h"
@@ -14,8 +15,29 @@ void transaction_GetEstateInfoResult(const Packet_S2C_GetEstateInfoResult& reply
     EstateInfo = {.hallLvl = reply.hallLvl,
                   .servantLvl = reply.servantLvl,
                   .blacksmithShop = {reply.blacksmithShop_lvl, reply.blacksmithShop_exp},
-                  .foundryShop = {reply.foundryShop_lvl, reply.foundryShop_exp}};
+                  .foundryShop = {reply.foundryShop_lvl, reply.foundryShop_exp},
+                  .workshop = {reply.workshop_lvl, reply.workshop_exp},
+                  .estateName = reply.estateName,
+                  .filch_times = reply.filch_times,
+                  .filchCooldown = Countdown::startingNow(reply.filch_cd_time),
+                  .forceRemoveCooldown = Countdown::startingNow(reply.forceRemoveCDTime),
+                  .ownnerBooths = reply.ownnerBooths,
+                  .targetBooths = reply.targetBooths,
+                  .massageTimes = reply.massageTimes,
+                  .danceTimes = reply.danceTimes,
+                  .molestTimes = reply.molestTimes,
+                  .raid_times = reply.raid_times,
+                  .raid_cd_time = reply.raid_cd_time,
+                  .openStatus = reply.openStatus,
+                  .boothTimes = reply.boothTimes,
+                  .boothCleanTimes = reply.boothCleanTimes,
+                  .forceRemoveTimes = reply.forceRemoveTimes,
+                  .lastMolestName = reply.lastMolestName,
+                  .isLastMolestSuc = reply.isLastMolestSuc == 1};
+    stampBooths(EstateInfo.ownnerBooths);
+    stampBooths(EstateInfo.targetBooths);
     estateChanged.emit();
+    estateBoothsChanged.emit();
 }
 
 // The goods and the new item are booked by the item notices.
@@ -28,7 +50,7 @@ void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
 
 void transaction_EstateBuildingLevelupByGold(const Packet_s2c_EstateBuildingLevelupByGold& reply) {
     if (reply.result != BuildingLevelupResult::Raised) return;
-    for (const EstateShop& shop : {blacksmithShop(), foundryShop()}) {
+    for (const EstateShop& shop : {workshopShop(), blacksmithShop(), foundryShop()}) {
         if (shop.building != reply.buildingType) continue;
         shop.gainLevel();
         setGold(reply.curGold);

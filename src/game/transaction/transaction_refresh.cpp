@@ -16,7 +16,7 @@ void startBossDay(int fights) {
 
 void transaction_S2C_DailyUpdateNtfOn4(const Packet_S2C_DailyUpdateNtfOn4& notice) {
     startBossDay(notice.boss_max_free_times);
-    HallInfo.leftFreeCount = notice.treasure_pos;
+    if (HallInfo) HallInfo->leftFreeCount = notice.treasure_pos;
     hallInfoChanged.emit();
 }
 

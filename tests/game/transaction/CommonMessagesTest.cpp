@@ -77,10 +77,11 @@ TEST_F(CommonMessages, NoticesReachTheirStoresAndTheChat) {
     EXPECT_EQ(g_server_time.value().now(), 1005);
 
     bossInfo = {.cur_times = 3, .vip_used = 1, .serial_boss = "1|2"};
+    HallInfo = EstateHallState{.leftFreeCount = 2};
     receive(Packet_S2C_DailyUpdateNtfOn4{5, 30});
     EXPECT_EQ(bossInfo.max_fight_times - bossInfo.cur_times, 5);
     EXPECT_EQ(bossInfo.serial_boss, "");
-    EXPECT_EQ(HallInfo.leftFreeCount, 30);
+    EXPECT_EQ(HallInfo->leftFreeCount, 30);
 }
 
 TEST_F(CommonMessages, ARewardMixesTotalsWithGainsAndSurvivesMissingData) {

@@ -9,6 +9,7 @@
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/city/AutoWalk.h"
 #include "game/screens/digging/DigLayer.h"
+#include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
@@ -17,7 +18,6 @@
 #include "game/screens/later/BirdHunt.h"
 #include "game/screens/later/Championship.h"
 #include "game/screens/later/DriftWar.h"
-#include "game/screens/later/Estate.h"
 #include "game/screens/later/GangWars.h"
 #include "game/screens/later/MapEvents.h"
 #include "game/screens/later/Pets.h"
@@ -80,7 +80,7 @@ void goTo(Destination destination) {
         case To::Estate: return ExpandMenuLayer::open(MenuSlot::Estate);
         case To::EstateChores: return EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Management, 2);
         case To::EstateWing: return EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Wing, 1);
-        case To::EstateWorkshop: return EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Workshop, 1);
+        case To::EstateWorkshop: return EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Production, 1);
         case To::Fishing: return PetLayer::showFishing();
         case To::Foundry: BaseLayer::show(Page::Foundry); return;
         case To::GangTechnology: return GangLayer::showTechnology();

@@ -7,13 +7,13 @@
 #include "game/screens/activity/Navigation.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/city/AutoWalk.h"
+#include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/later/Alliances.h"
 #include "game/screens/later/BookHouse.h"
-#include "game/screens/later/Estate.h"
 #include "game/screens/later/Pets.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
@@ -41,7 +41,7 @@ void openPage(Page page) {
 }
 
 void openEstateShop(int tab) {
-    EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Workshop, tab);
+    EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Production, tab);
 }
 
 void openTavern() {

@@ -3,6 +3,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
@@ -27,6 +28,11 @@ constexpr ResultTip RESULT_TIPS[] = {
     {0, "estate.request.ok"},   {40, "estate.request.wait"}, {41, "estate.isMy.visitor"},
     {42, "target.master.full"}, {45, "my.visitor.full"},     {46, "target.estate.closed"},
 };
+
+const ReplyListener<Packet_S2C_CreateVisitorRelationResult> invited{
+    [](const Packet_S2C_CreateVisitorRelationResult& reply) {
+        InviteListLayer::createVisitorRelationResult(reply.result);
+    }};
 
 int indexOf(InviteListLayer::Tab tab) {
     return static_cast<int>(tab) - 1;

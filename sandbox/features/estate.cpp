@@ -1,0 +1,379 @@
+#include "sandbox/Estate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "game/protocol/protocol_c2s_estate_booths.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/tables/xml_estate.h"
+#include "game/tables/xml_heroes.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int FORCE_COOLDOWN = 600;
+constexpr int FILCH_COOLDOWN = 300;
+constexpr double FORCED_OUT_SHARE = 0.2;
+constexpr double EARLY_TAKE_BACK_SHARE = 0.5;
+/// What the workshops of the others hold, to be stolen.
+constexpr int STOLEN_GOOD = 400241;
+constexpr int GUARD = 200003;
+/// A while after the veteran enters the estate, another player sets up a booth there.
+constexpr double BOOTH_ARRIVES = 30;
+
+/// Another player's estate, as a visit finds it. The booths of the played role are not among `booths`: they are
+/// those of its own record.
+struct OtherEstate {
+    FriendInfo owner;
+    int hallLvl{};
+    std::uint8_t servantLvl{};
+    std::vector<EstateBoothInfo> booths;
+    std::vector<VisitedResource> goods;
+};
+
+/// What the played role finds in the others' estates, and the lists that lead there.
+struct Neighbourhood {
+    explicit Neighbourhood(Role& role) : others(otherPlayers(role.edition)) {
+        if (!role.isVeteran()) return;
+        for (const std::size_t index : {6, 0, 5, 7, 9, 10, 11, 13}) friends.push_back(others[index]);
+        for (const std::size_t index : {5, 1, 3}) gang.push_back(others[index]);
+        enemies = {others[2]};
+    }
+
+    /// Null for a player who is none of the others.
+    OtherEstate* estateOf(std::int64_t owner) {
+        if (auto known = estates.find(owner); known != estates.end()) return &known->second;
+        const auto player = std::ranges::find(others, owner, &FriendInfo::charac_id);
+        if (player == others.end()) return nullptr;
+        const int number = static_cast<int>(player - others.begin());
+        OtherEstate& estate = estates[owner] = {.owner = *player,
+                                                .hallLvl = 1 + number % 4,
+                                                .servantLvl = static_cast<std::uint8_t>(1 + number % 12),
+                                                .goods = {{101, STOLEN_GOOD, 3, 3}, {102, STOLEN_GOOD, 2, 2}}};
+        if (number == static_cast<int>(ESTATE_HOSTS[0])) {
+            const FriendInfo& seller = others[12];
+            estate.booths.push_back({.boothID = 2,
+                                     .itemType = 1,
+                                     .targetID = seller.charac_id,
+                                     .name = seller.charac_name,
+                                     .cdTime = 1800,
+                                     .heroID = 100004});
+        }
+        if (number == static_cast<int>(ESTATE_HOSTS[1])) {
+            const FriendInfo& seller = others[14];
+            estate.booths.push_back({.boothID = 2,
+                                     .itemType = 2,
+                                     .targetID = seller.charac_id,
+                                     .name = seller.charac_name,
+                                     .status = BoothStatus::Ended,
+                                     .heroID = 100002});
+        }
+        return &estate;
+    }
+
+    std::vector<FriendInfo> others, friends, gang, enemies;
+    std::map<std::int64_t, OtherEstate> estates;
+};
+
+/// The cooldowns of thefts and of driving booths out, which the estate's record also carries.
+struct EstateTimers {
+    Countdown filch, forceOut;
+};
+
+/// The booths standing in another estate: the others' and the played role's own.
+std::vector<EstateBoothInfo> boothsAt(Session& session, const OtherEstate& estate) {
+    std::vector<EstateBoothInfo> booths = estate.booths;
+    const RoleRecord& role = session.state<RoleRecord>();
+    for (const EstateBoothInfo& own : session.state<EstateRecord>().ownnerBooths) {
+        if (own.targetID != estate.owner.charac_id || own.status == BoothStatus::Cleaned) continue;
+        EstateBoothInfo shown = own;
+        shown.targetID = role.roleid;
+        shown.name = role.rolename;
+        booths.push_back(shown);
+    }
+    return booths;
+}
+
+void enter(Session& session, const Packet_C2S_EnterEstateNtf&) {
+    if (!session.role().isVeteran()) return;
+    session.after(BOOTH_ARRIVES, [](Session& later) {
+        auto& record = later.state<EstateRecord>();
+        constexpr std::int8_t FREE_PLACE = 2;
+        if (std::ranges::count(record.targetBooths, FREE_PLACE, &EstateBoothInfo::boothID) > 0) return;
+        const FriendInfo& seller = later.state<Neighbourhood>().others[15];
+        EstateBoothInfo& booth = record.targetBooths.emplace_back(EstateBoothInfo{.boothID = FREE_PLACE,
+                                                                                  .itemType = 2,
+                                                                                  .targetID = seller.charac_id,
+                                                                                  .name = seller.charac_name,
+                                                                                  .cdTime = 7200,
+                                                                                  .heroID = 100004});
+        later.send(Packet_s2c_EstateBoothCreateNTF{booth.boothID, booth.itemType, booth.cdTime, booth.targetID,
+                                                   booth.name, booth.heroID});
+    });
+}
+void leave(Session&, const Packet_C2S_ExitEstateNtf&) {}
+
+void visit(Session& session, const Packet_C2S_VisitEstate& request) {
+    const OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.visitor_id);
+    if (!estate) return session.send(Packet_S2C_VisitResult{.result = VisitResult::Closed});
+    session.send(Packet_S2C_VisitResult{
+        .charac_id = estate->owner.charac_id,
+        .estateName = estate->owner.charac_name + inLanguageOf(session.edition, "山庄", " Trang"),
+        .characName = estate->owner.charac_name,
+        .charac_lvl = estate->owner.lvl,
+        .workshop_lvl = 5,
+        .blacksmithShop_lvl = 5,
+        .foundryShop_lvl = 3,
+        .hallLvl = estate->hallLvl,
+        .servantLvl = estate->servantLvl,
+        .targetBooths = boothsAt(session, *estate)});
+}
+
+void tellWorkshop(Session& session, const Packet_C2S_VisitWorkshopFinished& request) {
+    const OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.visitor_id);
+    session.send(
+        Packet_S2C_VisitWorkshopFinishedResult{.resource = estate ? estate->goods : std::vector<VisitedResource>{}});
+}
+
+/// A theft takes one of the first good; the cooldown then refuses the next. The gang member's estate has a guard, who
+/// fights the thief and loses.
+void filch(Session& session, const Packet_C2S_FilchResource& request) {
+    OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.object_characid);
+    auto& record = session.state<EstateRecord>();
+    if (!estate || estate->goods.empty())
+        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource});
+    auto& cooldown = session.state<EstateTimers>().filch;
+    if (cooldown.isRunning() || record.filch_times >= g_XmlEstate->filchTimes) {
+        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed});
+    }
+    ++record.filch_times;
+    cooldown = Countdown::startingNow(FILCH_COOLDOWN);
+    record.filch_cd_time = FILCH_COOLDOWN;
+    const bool guarded = estate->owner.charac_id == session.state<Neighbourhood>().others[ESTATE_HOSTS[2]].charac_id;
+    session.send(
+        Packet_S2C_FilchResourceResult{.result = guarded ? FilchResult::FightWon : FilchResult::Stolen,
+                                       .report_id = guarded ? recordFight(session.role(), {.opponents = {GUARD}}) : 0,
+                                       .object_characid = request.object_characid,
+                                       .pos = static_cast<std::int16_t>(estate->goods.front().res_id),
+                                       .filch_times = record.filch_times,
+                                       .filch_cd_time = FILCH_COOLDOWN});
+}
+
+template <typename Page>
+void sendPage(Session& session, const std::vector<FriendInfo>& players, const EstateMemberQuery& query) {
+    const int size = std::max<int>(1, query.page_count);
+    const int pages = std::max(1, static_cast<int>((players.size() + size - 1) / size));
+    Page page;
+    page.page_num = query.page_num;
+    page.total_num = static_cast<std::int16_t>(pages);
+    const std::vector<EstateBoothInfo>& own = session.state<EstateRecord>().ownnerBooths;
+    for (std::size_t at = static_cast<std::size_t>(std::max(0, query.page_num - 1) * size);
+         at < players.size() && page.members.size() < static_cast<std::size_t>(size); ++at) {
+        const FriendInfo& player = players[at];
+        const bool booth = std::ranges::any_of(own, [&](const EstateBoothInfo& b) {
+            return b.targetID == player.charac_id && b.status == BoothStatus::Standing;
+        });
+        page.members.push_back({.charac_id = player.charac_id,
+                                .hero_model_id = FIRST_ROLE_HERO_ID + 1 + static_cast<int>(at % 4),
+                                .charac_name = player.charac_name,
+                                .is_online = player.status,
+                                .is_boothable = static_cast<std::int8_t>(booth)});
+    }
+    session.send(page);
+}
+
+void listFriends(Session& session, const Packet_C2S_EstateFriendMember& query) {
+    sendPage<Packet_S2C_EstateFriendMemberResult>(session, session.state<Neighbourhood>().friends, query);
+}
+
+void listGang(Session& session, const Packet_C2S_EstateGangMember& query) {
+    sendPage<Packet_S2C_EstateGangMemberResult>(session, session.state<Neighbourhood>().gang, query);
+}
+
+void listEnemies(Session& session, const Packet_C2S_EstateEnemyMember& query) {
+    sendPage<Packet_S2C_EstateEnemyMemberResult>(session, session.state<Neighbourhood>().enemies, query);
+}
+
+/// The veteran's estate has saved money, and the veteran is a steward somewhere.
+struct Management {
+    explicit Management(Role& role) : income(role.isVeteran() ? 12'000 : 0), hasPost(role.isVeteran()) {}
+    int income;
+    int manageTimes = 1;
+    bool hasPost;
+};
+
+void tellManagement(Session& session, const Packet_c2s_EstateManageInfo&) {
+    const auto& held = session.state<Management>();
+    session.send(Packet_s2c_EstateManageInfo{
+        .income = held.income, .manageTimes = static_cast<std::int8_t>(held.manageTimes), .hasManager = held.hasPost});
+}
+
+void drawIncome(Session& session, const Packet_c2s_EstateManageGetIncome&) {
+    auto& held = session.state<Management>();
+    session.state<RoleRecord>().money += held.income;
+    session.send(Packet_s2c_EstateManageGetIncome{.income = std::exchange(held.income, 0)});
+}
+
+void doOddJob(Session& session, const Packet_c2s_EstateManageManager&) {
+    auto& held = session.state<Management>();
+    const HallLevelConfig& hall = g_XmlEstate->hallInfo.at(session.state<EstateRecord>().hallLvl);
+    if (!held.hasPost || held.manageTimes >= hall.manage.maxTimes) {
+        return session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Times});
+    }
+    ++held.manageTimes;
+    auto& role = session.state<RoleRecord>();
+    role.money += hall.manage.manager.money;
+    role.prestige += hall.manage.manager.prestige;
+    role.xiuwei += hall.manage.manager.xiuwei;
+    session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
+}
+
+/// Pays the role the goods' rewards times the share, as the client books them.
+void payRewards(RoleRecord& role, const BoothGoodsConfig& goods, double share) {
+    role.money += goods.reward_money * share;
+    role.golds += goods.reward_gold * share;
+    role.prestige += static_cast<int>(std::floor(goods.reward_prestige * share));
+    role.xiuwei += static_cast<int>(std::floor(goods.reward_xiuwei * share));
+}
+
+void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
+    const auto refuse = [&](EstateResult why) { session.send(Packet_s2c_EstateBoothCreate{.result = why}); };
+    OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.masterID);
+    auto& record = session.state<EstateRecord>();
+    const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(request.itemType);
+    if (!estate || !goods) return refuse(EstateResult::Err);
+    if (goods->ownLvl > record.hallLvl) return refuse(EstateResult::FuncOpen);
+    if (std::ranges::count(record.ownnerBooths, BoothStatus::Standing, &EstateBoothInfo::status) > 0) {
+        return refuse(EstateResult::Boothed);
+    }
+    const std::vector<EstateBoothInfo> standing = boothsAt(session, *estate);
+    std::int8_t place = 0;
+    for (const auto& [id, spot] : g_XmlEstate->hallInfo.at(estate->hallLvl).boothsPos) {
+        if (std::ranges::count(standing, id, [](const EstateBoothInfo& b) { return int{b.boothID}; }) == 0) {
+            place = static_cast<std::int8_t>(id);
+            break;
+        }
+    }
+    if (place == 0) return refuse(EstateResult::BoothCountOverOther);
+    if (!session.state<RoleRecord>().payMoney(goods->costs_money)) return refuse(EstateResult::Money);
+
+    std::erase_if(record.ownnerBooths, [&](const EstateBoothInfo& b) {
+        return b.targetID == request.masterID && b.status != BoothStatus::Standing;
+    });
+    record.ownnerBooths.push_back({.boothID = place,
+                                   .itemType = request.itemType,
+                                   .targetID = request.masterID,
+                                   .name = estate->owner.charac_name,
+                                   .cdTime = goods->cdTime,
+                                   .heroID = session.state<RoleRecord>().hero_id});
+    session.send(Packet_s2c_EstateBoothCreate{.result = EstateResult::Ok,
+                                              .boothID = place,
+                                              .cost = static_cast<std::int32_t>(goods->costs_money),
+                                              .targetName = estate->owner.charac_name,
+                                              .cdTime = goods->cdTime,
+                                              .heroID = session.state<RoleRecord>().hero_id});
+}
+
+void takeBack(Session& session, const Packet_c2s_EstateBoothRemove& request) {
+    auto& own = session.state<EstateRecord>().ownnerBooths;
+    const auto booth = std::ranges::find_if(own, [&](const EstateBoothInfo& b) {
+        return b.targetID == request.masterID && b.boothID == request.boothID && b.status == BoothStatus::Standing;
+    });
+    if (booth == own.end()) return session.send(Packet_s2c_EstateBoothRemove{.result = EstateResult::BoothRemoved});
+    const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType);
+    const double share = booth->cdTime > 0 ? EARLY_TAKE_BACK_SHARE : 1;
+    if (goods) payRewards(session.state<RoleRecord>(), *goods, share);
+    booth->status = BoothStatus::Ended;
+    session.send(Packet_s2c_EstateBoothRemove{
+        .result = EstateResult::Ok, .rewardRatio = share, .boothID = request.boothID, .itemType = booth->itemType});
+}
+
+void clean(Session& session, const Packet_c2s_EstateBoothClean& request) {
+    const auto refuse = [&](EstateResult why) { session.send(Packet_s2c_EstateBoothClean{.result = why}); };
+    auto& role = session.state<RoleRecord>();
+    std::vector<EstateBoothInfo>* booths = nullptr;
+    if (request.masterID == role.roleid) {
+        booths = &session.state<EstateRecord>().targetBooths;
+    } else if (OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.masterID)) {
+        booths = &estate->booths;
+    }
+    if (!booths) return refuse(EstateResult::Err);
+    const auto booth = std::ranges::find(*booths, request.boothID, &EstateBoothInfo::boothID);
+    if (booth == booths->end() || booth->status == BoothStatus::Cleaned) return refuse(EstateResult::BoothRemoved);
+    if (booth->status == BoothStatus::Standing) return refuse(EstateResult::BoothNotRemoved);
+    const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType);
+    const int money = goods ? static_cast<int>(goods->costs_money * goods->cleanRatio) : 0;
+    booth->status = BoothStatus::Cleaned;
+    role.money += money;
+    session.send(Packet_s2c_EstateBoothClean{.result = EstateResult::Ok,
+                                             .money = money,
+                                             .ownnerID = booth->targetID,
+                                             .masterID = request.masterID,
+                                             .boothID = request.boothID});
+}
+
+void forceOut(Session& session, const Packet_c2s_EstateBoothForceRemove& request) {
+    const auto refuse = [&](EstateResult why) { session.send(Packet_s2c_EstateBoothForceRemove{.result = why}); };
+    auto& record = session.state<EstateRecord>();
+    auto& cooldown = session.state<EstateTimers>().forceOut;
+    if (cooldown.isRunning()) return refuse(EstateResult::CdTime);
+    const auto booth = std::ranges::find(record.targetBooths, request.boothID, &EstateBoothInfo::boothID);
+    if (booth == record.targetBooths.end() || booth->status != BoothStatus::Standing) {
+        return refuse(EstateResult::BoothRemoved);
+    }
+    booth->status = BoothStatus::Ended;
+    if (const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType)) {
+        payRewards(session.state<RoleRecord>(), *goods, FORCED_OUT_SHARE);
+    }
+    cooldown = Countdown::startingNow(FORCE_COOLDOWN);
+    record.forceRemoveCDTime = FORCE_COOLDOWN;
+    session.send(Packet_s2c_EstateBoothForceRemove{.result = EstateResult::Ok,
+                                                   .rewardRatio = FORCED_OUT_SHARE,
+                                                   .cdTime = FORCE_COOLDOWN,
+                                                   .boothID = request.boothID});
+}
+
+void clearForceCooldown(Session& session, const Packet_c2s_EstateBoothForceRemoveCdKill&) {
+    auto& cooldown = session.state<EstateTimers>().forceOut;
+    if (!cooldown.isRunning()) {
+        return session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::BoothForceRemoveNoCdTime});
+    }
+    const int price = (cooldown.left() + 59) / 60;
+    if (!session.state<RoleRecord>().payGold(price)) {
+        return session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::Gold});
+    }
+    cooldown = {};
+    session.state<EstateRecord>().forceRemoveCDTime = 0;
+    session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::Ok, .gold = price});
+}
+
+const Feature estate([](Sandbox& sandbox) {
+    sandbox.on(enter);
+    sandbox.on(leave);
+    sandbox.on(visit);
+    sandbox.on(tellWorkshop);
+    sandbox.on(filch);
+    sandbox.on(listFriends);
+    sandbox.on(listGang);
+    sandbox.on(listEnemies);
+    sandbox.on(tellManagement);
+    sandbox.on(drawIncome);
+    sandbox.on(doOddJob);
+    sandbox.on(setUpBooth);
+    sandbox.on(takeBack);
+    sandbox.on(clean);
+    sandbox.on(forceOut);
+    sandbox.on(clearForceCooldown);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,159 @@
+#include "game/screens/estate/EstateInfoPannel.h"
+
+#include "game/screens/estate/EstateLayer.h"
+#include "game/screens/later/EstateRooms.h"
+#include "game/state/EstateBooths.h"
+#include "game/state/EstateHallStore.h"
+#include "game/tables/xml_estate.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/ScreenList.h"
+
+namespace ink {
+
+namespace {
+
+constexpr Point TOP_LEFT{0, 300};
+constexpr Size STRIP{109.5, 14.5};
+constexpr Size BOX{149.5, 164.5};
+constexpr Size FOLD_BUTTON{16, 16};
+constexpr double FONT = 9;
+constexpr double LINE = 13;
+constexpr double LEFT = 8;
+constexpr Color COUNTING{255, 0, 0};
+constexpr Color CAPTION{255, 204, 102};
+constexpr int DRAWS_A_DAY_AT_MOST = 30;
+
+const UnlistedScreen<EstateInfoPannel> unlisted{"belongs to the estate's scene, which the estate's entry builds"};
+
+std::string clock(int seconds) {
+    return dateFormate(seconds);
+}
+
+/// Red while it counts, and in the usual colour once it is over.
+CountdownLabel& addCountdown(Node& parent, Countdown countdown, std::function<std::string(int)> words) {
+    auto& label = parent.add<CountdownLabel>(countdown, FONT, countdown.isRunning() ? COUNTING : Color::WHITE);
+    label.worded(std::move(words)).whenOver([&label] { label.setColor(Color::WHITE); });
+    return label;
+}
+
+}  // namespace
+
+EstateInfoPannel::EstateInfoPannel(std::optional<VisitedEstate> shown) : visit(std::move(shown)) {
+    setTouchPriority(TOUCH_WINDOW);
+    estateChanged.connect(*this, [this] { updateUI(); });
+    hallInfoChanged.connect(*this, [this] { updateUI(); });
+    updateUI();
+}
+
+void EstateInfoPannel::reshow(std::optional<VisitedEstate> shown) {
+    visit = std::move(shown);
+    updateUI();
+}
+
+Claim EstateInfoPannel::onTouchBegan(const Touch& touch) {
+    return box && box->screenBounds().contains(touch.location) ? Claim::Swallow : Claim::Pass;
+}
+
+void EstateInfoPannel::fold(bool unfolded) {
+    estatePanelUnfolded = unfolded;
+    updateUI();
+}
+
+void EstateInfoPannel::updateUI() {
+    if (box) box->removeFromParent();
+    if (estatePanelUnfolded) {
+        updateUnFoldUI();
+    } else {
+        updateFoldUI();
+    }
+}
+
+void EstateInfoPannel::updateFoldUI() {
+    box = add<Node>(STRIP).anchored(Anchor::TopLeft).at(TOP_LEFT);
+    addBacking(*box, "UI/ui_13_237.png");
+    const std::string title =
+        visit ? commonText("estate.other.estate", visit->record.estateName) : commonText("estate.my.estate");
+    box->add<Label>(title, FONT, Color::YELLOW).anchored(Anchor::Left).at(LEFT, STRIP.height / 2).fitted(80);
+    box->add<PictureButton>(ButtonArt{"UI/ui_4_101_1.png"}, FOLD_BUTTON, [this] { fold(true); })
+        .at(STRIP.width - 8, STRIP.height / 2);
+}
+
+void EstateInfoPannel::updateUnFoldUI() {
+    box = add<Node>(BOX).anchored(Anchor::TopLeft).at(TOP_LEFT);
+    addBacking(*box, "UI/ui_13_237.png");
+    double y = BOX.height - 9;
+    const std::string title =
+        visit ? commonText("estate.other.estate", visit->record.estateName) : commonText("estate.my.estate");
+    box->add<Label>(title, FONT, Color::YELLOW).anchored(Anchor::Left).at(LEFT, y).fitted(110);
+    box->add<PictureButton>(ButtonArt{"UI/ui_4_101_2.png"}, FOLD_BUTTON, [this] { fold(false); }).at(BOX.width - 10, y);
+
+    y -= LINE + 2;
+    const int level = visit ? visit->record.hallLvl : EstateInfo.hallLvl.value_or(1);
+    box->add<Label>(commonText("estate.level.estate") + ": " + numberedText("estate.level.level", level), FONT)
+        .anchored(Anchor::Left)
+        .at(LEFT, y)
+        .fitted(90);
+    if (!visit) {
+        box->add<TextButton>(
+               commonText("estate.level.up"), [] { EstateLevelUpLayer::show(); }, Size{44, 16})
+            .at(BOX.width - 28, y);
+        y -= LINE + 2;
+        box->add<Label>(commonText("estate.label.hall"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y);
+        y -= LINE;
+        // Nothing until the hall's record has arrived.
+        if (HallInfo) {
+            box->add<Label>(commonText("estate.label.money") + " " + std::to_string(HallInfo->leftFreeCount) + "/" +
+                                std::to_string(DRAWS_A_DAY_AT_MOST),
+                            FONT)
+                .anchored(Anchor::Left)
+                .at(LEFT, y)
+                .fitted(BOX.width - 2 * LEFT);
+        }
+    }
+    y -= LINE + 2;
+    box->add<Label>(commonText("common.text.workshop"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y);
+    addFilchLines(*box, y - LINE);
+    if (!visit) {
+        y -= 3 * LINE + 2;
+        box->add<Label>(commonText("estate.booth.text"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y);
+        addOwnBooths(*box, y - LINE);
+    }
+}
+
+void EstateInfoPannel::addFilchLines(Node& parent, double y) {
+    const int left = g_XmlEstate->filchTimes - EstateInfo.filch_times;
+    parent.add<CountdownLabel>(EstateInfo.filchCooldown, FONT, COUNTING)
+        .worded([](int seconds) {
+            return seconds > 0 ? commonText("estate.label.filchCDTime", clock(seconds))
+                               : commonText("estate.label.canFilch");
+        })
+        .anchored(Anchor::Left)
+        .at(LEFT, y);
+    parent.add<Label>(commonText("estate.label.restFilch", left), FONT)
+        .anchored(Anchor::Left)
+        .at(LEFT, y - LINE)
+        .fitted(BOX.width - 2 * LEFT);
+}
+
+// The estate's rules let one booth sell at a time; each that sells is shown, on one line.
+void EstateInfoPannel::addOwnBooths(Node& parent, double y) {
+    double x = LEFT;
+    bool any = false;
+    for (const EstateBoothInfo& booth : EstateInfo.ownnerBooths) {
+        if (booth.status != BoothStatus::Standing) continue;
+        any = true;
+        const BoothGoodsConfig* goods = boothGoods(booth.itemType);
+        auto line = std::make_unique<Node>(Size{BOX.width - 2 * LEFT, LINE});
+        line->add<Label>(goods ? goods->name : "", FONT).anchored(Anchor::Left).at(0, LINE / 2).fitted(50);
+        addCountdown(*line, {booth.cdTime, booth.timeStamp},
+                     [](int seconds) { return seconds > 0 ? clock(seconds) : commonText("estate.label.boothCanGet"); })
+            .anchored(Anchor::Left)
+            .at(55, LINE / 2);
+        auto& button = parent.add<Button>(std::move(line), [host = booth.targetID] { EstateLayer::visit(host); });
+        button.anchored(Anchor::Left).at(x, y);
+        y -= LINE;
+    }
+    if (!any) parent.add<Label>(commonText("estate.label.noBooth"), FONT).anchored(Anchor::Left).at(x, y);
+}
+
+}  // namespace ink

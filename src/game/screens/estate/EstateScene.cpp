@@ -1,0 +1,108 @@
+#include "game/screens/estate/EstateScene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/Muting.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/screens/bars/SystemNTFLayer.h"
+#include "game/screens/estate/EstateButtons.h"
+#include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/ManageLayer.h"
+#include "game/screens/estate/MorePlayerLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/later/EstateRooms.h"
+#include "game/state/EstateStore.h"
+#include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/Sound.h"
+
+namespace ink {
+
+namespace {
+
+constexpr double FADE_SECONDS = 0.5;
+constexpr int GROUND_Z = -1;
+
+/// The goods' pictures that the estate's screens show first.
+constexpr std::array GOODS_PICTURES{1180006, 1180007, 1180008, 1180009, 1180103, 1180010, 1180011, 1180012,
+                                    1180013, 1180016, 1180017, 1180018, 1180019, 1180024, 1180025, 1180026,
+                                    1180027, 1180034, 1180035, 1180036, 1180037, 1180181, 1180182, 1180183,
+                                    1180184, 1180278, 1180279, 1180280, 1180281};
+
+/// In place of the estate shown. The one in the visit's record, unless the player goes home.
+void placeGround(Node& scene, bool visit) {
+    if (auto* shown = scene.findChild<EstateGround>()) shown->removeFromParent();
+    if (visit && estateVisits.visited) {
+        scene.add<OtherEstateLayer>(estateVisits.visited->record).z(GROUND_Z);
+    } else {
+        scene.add<SelfEstateLayer>().z(GROUND_Z);
+    }
+}
+
+void openRoom(const EstateRoom& room) {
+    switch (room.type) {
+        case 0:
+        case 1:
+        case 2: {
+            constexpr std::array PAGES{Page::Workshop, Page::Blacksmith, Page::Foundry};
+            if (room.index >= 1 && room.index <= static_cast<int>(PAGES.size())) BaseLayer::show(PAGES[room.index - 1]);
+            return;
+        }
+        case 3:
+            if (room.index == 1) EstateWingLayer::load();
+            return;
+        case 4: ManageLayer::show(static_cast<ManageLayer::Tab>(room.index)); return;
+        default: return;
+    }
+}
+
+void build(bool visit) {
+    send(Packet_C2S_GetWorkshopInfo{});
+    auto scene = std::make_unique<Scene>();
+    Scene& built = *scene;
+    placeGround(built, visit);
+    auto& buttons = built.add<EstateButtons>();
+    // The map's traffic means nothing here; the map's scene listens again when it is built.
+    muteMessages(buttons, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS,
+                           S2C_MAP_ROLE_MOVE_NTF, S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
+    built.add<EstateInfoPannel>(visit ? estateVisits.visited : std::nullopt);
+    built.add<SystemNTFLayer>();
+    built.add<MorePlayerLayer>();
+    runAppScene(std::move(scene), FADE_SECONDS);
+    // The room opens on the new scene, which runs once this call has returned.
+    if (rememberedEstateRoom) buttons.after(0, [room = *rememberedEstateRoom] { openRoom(room); });
+    playBackgroundMusic("Sound/shanzhuang.mp3");
+}
+
+}  // namespace
+
+void EstateScene::enter(bool visit) {
+    send(Packet_C2S_EnterEstateNtf{});
+    std::vector<std::string> pictures;
+    pictures.reserve(GOODS_PICTURES.size());
+    for (const int id : GOODS_PICTURES) pictures.push_back("Equipment/" + std::to_string(id) + ".png");
+    withResources(pictures, [visit] { build(visit); });
+}
+
+void EstateScene::showOwn() {
+    if (!isUp()) return;
+    placeGround(runningScene(), false);
+    if (auto* panel = findOpen<EstateInfoPannel>()) panel->reshow(std::nullopt);
+}
+
+void EstateScene::showVisit() {
+    if (!isUp()) return;
+    placeGround(runningScene(), true);
+    if (auto* panel = findOpen<EstateInfoPannel>()) panel->reshow(estateVisits.visited);
+}
+
+bool EstateScene::isUp() {
+    return findOpen<EstateButtons>() != nullptr;
+}
+
+}  // namespace ink

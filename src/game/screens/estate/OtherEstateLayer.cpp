@@ -1,0 +1,81 @@
+#include "game/screens/estate/OtherEstateLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/estate/EstateScene.h"
+#include "game/screens/estate/ManageLayer.h"
+#include "game/screens/later/EstateRooms.h"
+#include "game/state/EstateStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_estate.h"
+#include "game/toolkit/MapSpace.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/VillaText.h"
+
+namespace ink {
+
+namespace {
+
+const UnlistedScreen<OtherEstateLayer> unlisted{"needs another player's estate, which a visit brings"};
+
+constexpr Size BAG{37.5, 27.5};
+
+}  // namespace
+
+OtherEstateLayer::OtherEstateLayer(const Packet_S2C_VisitResult& visited)
+    : EstateGround(visited.hallLvl, visited.servantLvl, [visited] { EstateSlaveryLayer::show(visited); }),
+      visit(visited) {
+    const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(visit.hallLvl);
+    const MapSpot* bagSpot = hall ? hall->ObjPos.find("workshopPos") : nullptr;
+    workshopBag = add<PictureButton>(ButtonArt{"UI/ui_13_464.png"}, BAG, [this] {
+                      filch();
+                  }).at(changePointToMobile(bagSpot ? Point{bagSpot->x, bagSpot->y} : Point{}));
+    addBottomButton("UI/134.png", 75, [] { EstateScene::showOwn(); });
+    addBottomButton("UI/131.png", 225, [this] { ManageLayer::show(ManageLayer::Tab::Booths, visit); });
+    redrawBooths();
+    showWorkshopBag();
+
+    estateBoothsChanged.connect(*this, [this] { redrawBooths(); });
+    visitedEstateChanged.connect(*this, [this] { showWorkshopBag(); });
+    s2c_dispatch_all.listen<Packet_s2c_EstateBoothClean>(*this, [this](const Packet_s2c_EstateBoothClean& reply) {
+        if (reply.result == EstateResult::Ok && reply.masterID == visit.charac_id) sweepBooth(reply.boothID);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_FilchResourceResult>(*this, [](const Packet_S2C_FilchResourceResult& reply) {
+        if (reply.foughtTheGuard()) SingleBattleLayer::playReport({.id = reply.report_id});
+    });
+}
+
+void OtherEstateLayer::onEnter() {
+    EstateGround::onEnter();
+    const std::string* welcome = g_XmlMountainVilla->execresult.find("welcome_other_vill");
+    // The estate's name is the other player's: it fills the sentence as plain words.
+    if (welcome) showTipText(villaPlainText(*welcome, {visit.estateName}), {255, 255, 0});
+}
+
+void OtherEstateLayer::redrawBooths() {
+    const bool isShown = estateVisits.visited && estateVisits.visited->owner() == visit.charac_id;
+    const std::vector<EstateBoothInfo>& booths =
+        isShown ? estateVisits.visited->record.targetBooths : visit.targetBooths;
+    drawBooths(booths);
+    if (booths.empty()) return;
+    // The lists mark an estate that holds a booth of the player's.
+    const bool holdsMine = std::ranges::any_of(booths, [](const EstateBoothInfo& booth) {
+        return booth.targetID == g_leadHero.roleid && booth.status != BoothStatus::Cleaned;
+    });
+    markBoothAt(visit.charac_id, holdsMine ? BoothStatus::Standing : BoothStatus::Cleaned);
+}
+
+void OtherEstateLayer::showWorkshopBag() {
+    const bool hasGoods = estateVisits.visited && estateVisits.visited->owner() == visit.charac_id &&
+                          estateVisits.visited->workshop && !estateVisits.visited->workshop->resource.empty();
+    workshopBag->setVisible(hasGoods);
+}
+
+void OtherEstateLayer::filch() {
+    if (!estateVisits.filch.begin(visit.charac_id)) return;
+    sendAndWait<Packet_S2C_FilchResourceResult>(Packet_C2S_FilchResource{.object_characid = visit.charac_id});
+}
+
+}  // namespace ink

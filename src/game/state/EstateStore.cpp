@@ -1,0 +1,43 @@
+#include "game/state/EstateStore.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
+
+namespace ink {
+
+bool visitEstate(std::int64_t owner) {
+    if (!estateVisits.visit.begin(owner)) return false;
+    send(Packet_C2S_VisitEstate{.visitor_id = owner});
+    return true;
+}
+
+EstateMemberList& membersOf(EstateList list) {
+    return estateMembers.at(static_cast<std::size_t>(list) - 1);
+}
+
+bool askEstateMembers(EstateList list, std::int16_t page) {
+    if (!membersOf(list).asked.begin(page)) return false;
+    const EstateMemberQuery query{.page_num = page, .page_count = ESTATE_MEMBER_PAGE_SIZE};
+    switch (list) {
+        case EstateList::Friends: send(Packet_C2S_EstateFriendMember{query}); break;
+        case EstateList::Gang: send(Packet_C2S_EstateGangMember{query}); break;
+        case EstateList::Enemies: send(Packet_C2S_EstateEnemyMember{query}); break;
+    }
+    return true;
+}
+
+void markBoothAt(std::int64_t estateOwner, BoothStatus status) {
+    for (const EstateList list : ESTATE_LISTS) {
+        std::optional<EstateMemberPage>& held = membersOf(list).held;
+        if (!held) continue;
+        bool changed = false;
+        for (EstateMember& member : held->members) {
+            if (member.charac_id != estateOwner) continue;
+            member.is_boothable = status == BoothStatus::Cleaned ? 0 : 1;
+            changed = true;
+        }
+        if (changed) estateMembersChanged.emit(list);
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,213 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/state/Activeness.h"
+#include "game/state/EstateBooths.h"
+#include "game/state/EstateStore.h"
+#include "game/state/Notices.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "game/state/VillaTexts.h"
+#include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_estate.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+namespace {
+
+constexpr Color PALE_YELLOW{255, 255, 153};
+
+bool isMe(std::int64_t roleId) {
+    return roleId == g_leadHero.roleid;
+}
+
+void gainMoney(double amount) {
+    g_leadHero.money += amount;
+    updateTotalMoney();
+}
+
+/// The booth at that place in the visited estate, if that estate is the one named.
+EstateBoothInfo* visitedBooth(std::int64_t host, std::int8_t boothID) {
+    if (!estateVisits.visited || estateVisits.visited->owner() != host) return nullptr;
+    return findBooth(estateVisits.visited->record.targetBooths, boothID);
+}
+
+void boothsChanged() {
+    estateChanged.emit();
+    estateBoothsChanged.emit();
+}
+
+void transaction_EstateBoothCreateNTF(const Packet_s2c_EstateBoothCreateNTF& notice) {
+    if (!EstateInfo.hasArrived()) return;
+    putBooth(EstateInfo.targetBooths, {.boothID = notice.boothID,
+                                       .itemType = notice.itemType,
+                                       .targetID = notice.ownnerID,
+                                       .name = notice.name,
+                                       .status = BoothStatus::Standing,
+                                       .cdTime = notice.cdTime,
+                                       .heroID = notice.heroID});
+    boothsChanged();
+}
+
+void transaction_EstateBoothChanged(const Packet_s2c_EstateBoothChanged& notice) {
+    if (EstateInfo.hasArrived()) {
+        if (isMe(notice.ownnerID)) {
+            if (auto* booth = findBooth(EstateInfo.ownnerBooths, notice.boothID, notice.masterID))
+                booth->status = notice.status;
+        }
+        if (isMe(notice.masterID)) {
+            if (auto* booth = findBooth(EstateInfo.targetBooths, notice.boothID)) booth->status = notice.status;
+        }
+    }
+    if (auto* booth = visitedBooth(notice.masterID, notice.boothID)) booth->status = notice.status;
+    markBoothAt(notice.masterID, notice.status);
+    boothsChanged();
+}
+
+/// The notice names no estate: of the player's booths at that place, the one that still sells is the one driven out.
+void transaction_EstateBoothForcedRemove(const Packet_s2c_EstateBoothForcedRemove& notice) {
+    if (EstateInfo.hasArrived()) {
+        if (auto* booth = findBooth(EstateInfo.ownnerBooths, notice.boothID, std::nullopt, BoothChoice::Standing)) {
+            booth->status = BoothStatus::Ended;
+            if (auto* shown = visitedBooth(booth->targetID, notice.boothID)) shown->status = BoothStatus::Ended;
+        }
+    }
+    gainMoney(notice.forcedMoney);
+    boothsChanged();
+}
+
+void transaction_EstateBoothRewoveMasterGet(const Packet_s2c_EstateBoothRewoveMasterGet& notice) {
+    gainMoney(notice.money);
+    if (EstateInfo.hasArrived()) {
+        if (auto* booth = findBooth(EstateInfo.targetBooths, notice.boothID)) booth->status = BoothStatus::Ended;
+    }
+    boothsChanged();
+}
+
+void transaction_EstateBoothRemove(const Packet_s2c_EstateBoothRemove& reply) {
+    const std::optional<Packet_c2s_EstateBoothRemove> sent = boothRequests.remove.take();
+    if (!sent) return;
+    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
+    giveBoothRewards(reply.itemType, reply.rewardRatio);
+    if (EstateInfo.hasArrived()) {
+        if (auto* booth = findBooth(EstateInfo.ownnerBooths, sent->boothID, sent->masterID))
+            booth->status = BoothStatus::Ended;
+    }
+    if (auto* shown = visitedBooth(sent->masterID, sent->boothID)) shown->status = BoothStatus::Ended;
+    boothsChanged();
+}
+
+void transaction_EstateSysRemoveOwnner(const Packet_s2c_EstateSysRemoveOwnner& notice) {
+    if (!EstateInfo.hasArrived()) return;
+    if (auto* booth = findBooth(EstateInfo.targetBooths, notice.boothID)) booth->status = BoothStatus::Cleaned;
+    boothsChanged();
+}
+
+/// The notice names no estate: of the player's booths at that place, an ended one is the one whose litter went.
+void transaction_EstateSysRemoveMaster(const Packet_s2c_EstateSysRemoveMaster& notice) {
+    if (!EstateInfo.hasArrived()) return;
+    if (auto* booth = findBooth(EstateInfo.ownnerBooths, notice.boothID, std::nullopt, BoothChoice::Ended))
+        booth->status = BoothStatus::Cleaned;
+    boothsChanged();
+}
+
+void transaction_EstateForceRemoveCDKill(const Packet_s2c_EstateForceRemoveCDKill& reply) {
+    if (!boothRequests.forceCooldown.take() || reply.result != EstateResult::Ok) return;
+    EstateInfo.forceRemoveCooldown = Countdown::startingNow(0);
+    spendGold(reply.gold);
+    estateChanged.emit();
+}
+
+void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
+    const std::optional<Packet_c2s_EstateBoothCreate> sent = boothRequests.create.take();
+    if (!sent) return;
+    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result, PALE_YELLOW);
+
+    spendMoney(reply.cost);
+    const EstateBoothInfo booth{.boothID = reply.boothID,
+                                .itemType = sent->itemType,
+                                .targetID = sent->masterID,
+                                .name = reply.targetName,
+                                .status = BoothStatus::Standing,
+                                .cdTime = reply.cdTime,
+                                .heroID = g_leadHero.hero_id};
+    if (EstateInfo.hasArrived()) putBooth(EstateInfo.ownnerBooths, booth, true);
+    if (estateVisits.visited && estateVisits.visited->owner() == sent->masterID) {
+        EstateBoothInfo standing = booth;
+        standing.targetID = g_leadHero.roleid;
+        standing.name = g_leadHero.rolename;
+        putBooth(estateVisits.visited->record.targetBooths, standing);
+    }
+    markBoothAt(sent->masterID, BoothStatus::Standing);
+    Activeness::finishTask(Deed::Booth);
+    boothsChanged();
+}
+
+void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
+    const std::optional<Packet_c2s_EstateBoothClean> sent = boothRequests.clean.take();
+    if (!sent) return;
+    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
+
+    const std::string* pay = g_XmlMountainVilla->execresult.find("clear_booths_money");
+    if (pay) raiseTipText(villaPlainText(*pay, {std::to_string(reply.money)}));
+    gainMoney(reply.money);
+    // The litter is gone from the list too, so that a later redraw does not bring it back.
+    if (isMe(sent->masterID) && EstateInfo.hasArrived()) {
+        if (auto* booth = findBooth(EstateInfo.targetBooths, sent->boothID)) booth->status = BoothStatus::Cleaned;
+    }
+    if (auto* shown = visitedBooth(sent->masterID, sent->boothID)) shown->status = BoothStatus::Cleaned;
+    boothsChanged();
+}
+
+void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove& reply) {
+    const std::optional<Packet_c2s_EstateBoothForceRemove> sent = boothRequests.force.take();
+    if (!sent) return;
+    if (reply.result != EstateResult::Ok) return tipEstateResult(reply.result);
+
+    EstateInfo.forceRemoveCooldown = Countdown::startingNow(reply.cdTime);
+    int goods = 1;
+    if (auto* booth = findBooth(EstateInfo.targetBooths, sent->boothID)) {
+        booth->status = BoothStatus::Ended;
+        goods = booth->itemType;
+    }
+    giveBoothRewards(goods, reply.rewardRatio);
+    boothsChanged();
+}
+
+void transaction_EstateManageInfo(const Packet_s2c_EstateManageInfo& reply) {
+    estateManage = reply;
+    estateManageChanged.emit();
+}
+
+void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& reply) {
+    raiseTipText("+" + std::to_string(reply.income) + commonText("common.label.money"));
+    gainMoney(reply.income);
+    if (estateManage) estateManage->income = 0;
+    estateManageChanged.emit();
+}
+
+/// An odd job pays the reward of the player's own hall level.
+void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply) {
+    if (reply.result != EstateResult::Ok || !EstateInfo.hallLvl) return;
+    const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(*EstateInfo.hallLvl);
+    if (!hall) return;
+    const ResourceReward& pay = hall->manage.manager;
+    const std::string* found = g_XmlMountainVilla->execresult.find("dali_get");
+    const std::string leadIn = found ? villaPlainText(*found) : "";
+    giveEstateGains({pay.money, static_cast<double>(pay.exp), pay.gold, static_cast<double>(pay.prestige),
+                     static_cast<double>(pay.xiuwei)},
+                    reply.rewardRatio,
+                    [&](double amount, const std::string& unit) { return leadIn + formatWhole(amount) + unit; });
+    if (estateManage) ++estateManage->manageTimes;
+    Activeness::finishTask(Deed::EstateChores);
+    estateManageChanged.emit();
+}
+
+const Handlers handlers{
+    transaction_EstateBoothCreateNTF,       transaction_EstateBoothChanged,      transaction_EstateBoothForcedRemove,
+    transaction_EstateBoothRewoveMasterGet, transaction_EstateBoothRemove,       transaction_EstateSysRemoveOwnner,
+    transaction_EstateSysRemoveMaster,      transaction_EstateForceRemoveCDKill, transaction_EstateBoothCreate,
+    transaction_EstateBoothClean,           transaction_EstateBoothForceRemove,  transaction_EstateManageInfo,
+    transaction_EstateManageGetIncome,      transaction_EstateManageManager};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/state/EstateBooths.h"
+#include "game/state/EstateStore.h"
+#include "game/state/Notices.h"
+#include "game/state/VillaTexts.h"
+#include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_items.h"
+
+namespace ink {
+namespace {
+
+constexpr Color VISIT_TIP{255, 255, 0};
+
+/// A result text of the estate table, with its markup dropped, for a tip.
+std::string villaResultText(std::string_view key, std::initializer_list<std::string> values = {}) {
+    const std::string* text = g_XmlMountainVilla->execresult.find(std::string(key));
+    return text ? villaPlainText(*text, values) : std::string();
+}
+
+/// A visit is booked only when it was asked for: an answer nobody waits for opens no estate.
+void transaction_VisitResult(const Packet_S2C_VisitResult& reply) {
+    if (!estateVisits.visit.take()) return;
+    if (reply.result == VisitResult::Closed) return raiseTipText(commonText("target.estate.closed"), VISIT_TIP);
+    if (reply.result != VisitResult::Granted) return raiseTipText(commonText("common.label.unknowError"), VISIT_TIP);
+
+    VisitedEstate& shown = estateVisits.visited.emplace(VisitedEstate{.record = reply});
+    stampBooths(shown.record.targetBooths);
+    std::ignore = estateVisits.workshop.begin(reply.charac_id);
+    send(Packet_C2S_VisitWorkshopFinished{.visitor_id = reply.charac_id});
+    estateVisited.emit();
+}
+
+void transaction_VisitWorkshopFinishedResult(const Packet_S2C_VisitWorkshopFinishedResult& reply) {
+    const std::optional<std::int64_t> owner = estateVisits.workshop.take();
+    if (!owner || !estateVisits.visited || estateVisits.visited->owner() != *owner) return;
+    estateVisits.visited->workshop = reply;
+    visitedEstateChanged.emit();
+}
+
+std::string filchTip(FilchResult result) {
+    switch (result) {
+        case FilchResult::Guarded: return villaResultText("ESTATE_FILCH_GUARD");
+        case FilchResult::CannotSteal: return villaResultText("item_un_Steal");
+        case FilchResult::Failed: return commonText("estate.label.flichCD");
+        default: return {};
+    }
+}
+
+void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply) {
+    const std::optional<std::int64_t> owner = estateVisits.filch.take();
+    if (!owner) return;
+    if (const std::string tip = filchTip(reply.result); !tip.empty()) raiseTipText(tip, VISIT_TIP);
+    if (reply.result == FilchResult::NoResource || reply.result == FilchResult::Failed) return;
+
+    EstateInfo.filch_times = reply.filch_times;
+    EstateInfo.filchCooldown = Countdown::startingNow(reply.filch_cd_time);
+    estateChanged.emit();
+
+    if (!estateVisits.visited || estateVisits.visited->owner() != *owner || !estateVisits.visited->workshop) return;
+    for (const VisitedResource& good : estateVisits.visited->workshop->resource) {
+        if (good.res_id != reply.pos) continue;
+        const ItemConfig* item = g_items->find(good.res_model_id);
+        raiseTipText(villaResultText("Steal_success", {"1", item ? item->itemName : ""}), VISIT_TIP);
+        break;
+    }
+}
+
+/// Joins a page to those of its list. The first page starts the list anew; a page that has already been joined is
+/// left, so that no player is listed twice.
+void joinPage(EstateList list, const EstateMemberPage& page) {
+    EstateMemberList& members = membersOf(list);
+    std::ignore = members.asked.take();
+    std::optional<EstateMemberPage>& held = members.held;
+    if (!held || page.page_num <= 1) {
+        held = page;
+    } else if (page.page_num > held->page_num) {
+        held->page_num = page.page_num;
+        held->total_num = page.total_num;
+        held->members.insert(held->members.end(), page.members.begin(), page.members.end());
+    } else {
+        return;
+    }
+    estateMembersChanged.emit(list);
+}
+
+void transaction_EstateFriendMemberResult(const Packet_S2C_EstateFriendMemberResult& page) {
+    joinPage(EstateList::Friends, page);
+}
+
+void transaction_EstateGangMemberResult(const Packet_S2C_EstateGangMemberResult& page) {
+    joinPage(EstateList::Gang, page);
+}
+
+void transaction_EstateEnemyMemberResult(const Packet_S2C_EstateEnemyMemberResult& page) {
+    joinPage(EstateList::Enemies, page);
+}
+
+const Handlers handlers{transaction_VisitResult,
+                        transaction_VisitWorkshopFinishedResult,
+                        transaction_FilchResourceResult,
+                        transaction_EstateFriendMemberResult,
+                        transaction_EstateGangMemberResult,
+                        transaction_EstateEnemyMemberResult};
+
+}  // namespace
+}  // namespace ink

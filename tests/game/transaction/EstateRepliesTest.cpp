@@ -1,0 +1,183 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/state/EstateBooths.h"
+#include "game/state/EstateStore.h"
+#include "platform/base/Clock.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using EstateReplies = StateTest;
+
+constexpr std::int64_t HOST_A = 501, HOST_B = 502, SELLER = 777;
+
+EstateBoothInfo booth(std::int8_t place, std::int64_t party, BoothStatus status = BoothStatus::Standing) {
+    return {.boothID = place, .itemType = 1, .targetID = party, .name = "x", .status = status, .cdTime = 60};
+}
+
+TEST(EstateLayouts, HoldTheirBytes) {
+    // A refused visit is its code alone.
+    EXPECT_EQ(hexOf(Packet_S2C_VisitResult{.result = VisitResult::Closed}), "01");
+    // The gang's entry has no online flag, and its booth flag comes before the name.
+    const EstateMember member{
+        .charac_id = 9, .hero_model_id = 2, .charac_name = "ab", .is_online = 1, .is_boothable = 1};
+    EXPECT_EQ(hexOf(Packet_S2C_EstateFriendMemberResult{{{1, 2, {member}}}}),
+              hex("0100 0200 0100 0900000000000000 02000000 0200 6162 01 01"));
+    EXPECT_EQ(hexOf(Packet_S2C_EstateGangMemberResult{{1, 2, {member}}}),
+              hex("0100 0200 0100 0900000000000000 02000000 01 0200 6162"));
+    // A theft without goods ends at its code; a fight carries its report before the rest.
+    EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource, .filch_times = 3}), "01");
+    EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::FightWon, .report_id = 5, .pos = 7}),
+              hex("03 0500000000000000 0000000000000000 0700 00000000 00000000 00000000"));
+    // The creation notice puts the time before the owner, and has no status.
+    EXPECT_EQ(hexOf(Packet_s2c_EstateBoothCreateNTF{2, 3, 60, 9, "a", 100001}),
+              hex("02 0300 3c000000 0900000000000000 0100 61 a1860100"));
+    EXPECT_EQ(hexOf(Packet_c2s_EstateBoothRemove{9, 2}), hex("0900000000000000 02"));
+}
+
+TEST(EstateLayouts, AVisitKeepsTenBoothsAndLongNamesAreCutWithoutLosingThePage) {
+    Packet_S2C_VisitResult visit{.charac_id = 3, .estateName = "e", .hallLvl = 2};
+    for (int place = 1; place <= 12; ++place) visit.targetBooths.push_back(booth(1, place));
+    ProtocolPacket packet(S2C_VISIT_RESULT);
+    // Written by hand, since a writer cuts the list to the ten that it may hold.
+    writeRecord(packet, visit.result);
+    writeRecord(packet, visit.charac_id);
+    for (const std::string* text : {&visit.estateName, &visit.characName}) {
+        writeRecord(packet, static_cast<std::int16_t>(text->size()));
+        packet.writeString(*text);
+    }
+    for (int field = 0; field < 8; ++field) writeRecord(packet, std::int32_t{});
+    writeRecord(packet, std::int8_t{});
+    writeRecord(packet, std::int32_t{2});
+    writeRecord(packet, std::uint8_t{}), writeRecord(packet, std::uint8_t{});
+    writeRecord(packet, std::int16_t{12});
+    for (EstateBoothInfo& each : visit.targetBooths) writeRecord(packet, each);
+    const auto read = readRecord<Packet_S2C_VisitResult>(packet);
+    EXPECT_EQ(read.targetBooths.size(), MAX_BOOTH_COUNT);
+    EXPECT_EQ(read.hallLvl, 2);
+
+    const std::string longName(40, 'n');
+    ProtocolPacket page(S2C_ESTATE_GANG_MEMBER_RESULT, bytesOf("0100 0100 0200"));
+    for (int entry = 0; entry < 2; ++entry) {
+        writeRecord(page, std::int64_t{entry}), writeRecord(page, std::int32_t{}), writeRecord(page, std::int8_t{1});
+        writeRecord(page, static_cast<std::int16_t>(longName.size()));
+        page.writeString(longName);
+    }
+    const auto members = readRecord<Packet_S2C_EstateGangMemberResult>(page).members;
+    ASSERT_EQ(members.size(), 2U);
+    EXPECT_EQ(members[1].charac_name, std::string(MAX_ACCOUNT_NAME_LEN, 'n'));
+    EXPECT_EQ(members[1].charac_id, 1);
+}
+
+TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{
+        .hallLvl = 2, .ownnerBooths = {booth(1, HOST_A, BoothStatus::Ended), booth(1, HOST_B)}});
+    // A change names the host.
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothChanged{1, BoothStatus::Cleaned, 1, HOST_B});
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Cleaned);
+
+    // A forced removal names none: the booth that still sells is driven out; a system clean takes an ended one.
+    EstateInfo.ownnerBooths = {booth(1, HOST_A, BoothStatus::Ended), booth(1, HOST_B)};
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForcedRemove{1, 300});
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
+    EXPECT_EQ(g_leadHero.money, 300);
+    EstateInfo.ownnerBooths = {booth(1, HOST_A), booth(1, HOST_B, BoothStatus::Ended)};
+    s2c_dispatch_all.deliver(Packet_s2c_EstateSysRemoveMaster{1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Cleaned);
+
+    // A new booth at a place that the player also holds in another estate takes its own entry.
+    EstateInfo.ownnerBooths = {booth(1, HOST_A, BoothStatus::Ended)};
+    ASSERT_TRUE(boothRequests.create.begin({HOST_B, 2}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "b", 3600, 0});
+    ASSERT_EQ(EstateInfo.ownnerBooths.size(), 2U);
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].targetID, HOST_B);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].itemType, 2) << "the goods that were asked for";
+
+    // A take-back is booked for the host that the request named, and only when one was sent.
+    EstateInfo.ownnerBooths = {booth(1, HOST_A), booth(1, HOST_B)};
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 1, 1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Standing) << "nobody asked";
+    ASSERT_TRUE(boothRequests.remove.begin({HOST_B, 1}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 1, 1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
+    EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
+}
+
+TEST_F(EstateReplies, BoothNoticesKeepTheOwnEstatesList) {
+    // Before the record has arrived no list changes, but the money comes.
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRewoveMasterGet{500, 1, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreateNTF{1, 2, 60, SELLER, "s", 100001});
+    EXPECT_EQ(g_leadHero.money, 500);
+    EXPECT_TRUE(EstateInfo.targetBooths.empty());
+
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 1, .targetBooths = {booth(1, SELLER)}});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreateNTF{1, 3, 90, SELLER + 1, "t", 100002});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreateNTF{2, 3, 90, SELLER, "s", 100002});
+    ASSERT_EQ(EstateInfo.targetBooths.size(), 2U) << "a place taken again is overwritten";
+    EXPECT_EQ(EstateInfo.targetBooths[0].targetID, SELLER + 1);
+    // A booth of the player's own estate, set up by the player: both lists change.
+    EstateInfo.ownnerBooths = {booth(2, 1)};
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothChanged{2, BoothStatus::Ended, 1, 1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
+    EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Ended);
+}
+
+TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
+    int shown = 0;
+    estateVisited.connect(listener, [&] { ++shown; });
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.charac_id = HOST_A});
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(estateVisits.visited);
+
+    ASSERT_TRUE(visitEstate(HOST_A));
+    EXPECT_FALSE(visitEstate(HOST_B)) << "one at a time";
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = VisitResult::Closed});
+    ASSERT_TRUE(visitEstate(HOST_A));
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = VisitResult{5}});
+    EXPECT_THAT(raisedTips,
+                testing::ElementsAre(commonText("target.estate.closed"), commonText("common.label.unknowError")));
+    EXPECT_EQ(shown, 0);
+    ASSERT_TRUE(visitEstate(HOST_A));
+    s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.charac_id = HOST_A, .targetBooths = {booth(1, SELLER)}});
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(estateVisits.visited);
+    EXPECT_EQ(estateVisits.visited->owner(), HOST_A);
+
+    s2c_dispatch_all.deliver(Packet_S2C_VisitWorkshopFinishedResult{.resource = {{101, 400241, 1, 1}}});
+    ASSERT_TRUE(estateVisits.visited->workshop);
+    EXPECT_EQ(estateVisits.visited->workshop->resource.size(), 1U);
+}
+
+TEST_F(EstateReplies, PagesOfAListJoinOnceEach) {
+    ASSERT_TRUE(askEstateMembers(EstateList::Friends, 1));
+    EXPECT_FALSE(askEstateMembers(EstateList::Friends, 2)) << "one page in flight";
+    EXPECT_TRUE(askEstateMembers(EstateList::Gang, 1)) << "each list has its own";
+    const std::vector<EstateMember> six(6, EstateMember{.charac_id = 1});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{1, 2, six}}});
+    const Packet_S2C_EstateFriendMemberResult second{{{2, 2, {{.charac_id = 7}, {.charac_id = 8}}}}};
+    s2c_dispatch_all.deliver(second);
+    s2c_dispatch_all.deliver(second);
+    const auto& held = membersOf(EstateList::Friends).held;
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->members.size(), 8U);
+    EXPECT_EQ(held->page_num, 2);
+    EXPECT_FALSE(held->hasMorePages());
+
+    markBoothAt(8, BoothStatus::Standing);
+    EXPECT_EQ(held->members.back().is_boothable, 1);
+    markBoothAt(8, BoothStatus::Cleaned);
+    EXPECT_EQ(held->members.back().is_boothable, 0);
+    // The list asked for anew starts again from its first page.
+    s2c_dispatch_all.deliver(Packet_S2C_EstateFriendMemberResult{{{1, 2, six}}});
+    EXPECT_EQ(held->members.size(), 6U);
+}
+
+}  // namespace
+}  // namespace ink::test

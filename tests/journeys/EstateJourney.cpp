@@ -1,0 +1,231 @@
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_estate_booths.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/estate/BoothInfoLayer.h"
+#include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/EstateLayer.h"
+#include "game/screens/estate/ManageLayer.h"
+#include "game/screens/estate/MorePlayerLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/friends/FriendLayer.h"
+#include "game/state/EstateStore.h"
+#include "game/state/FriendStore.h"
+#include "game/state/MenuSlots.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_heroes.h"
+#include "platform/engine/ScrollView.h"
+#include "sandbox/Estate.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class EstateJourney : public Journey {
+protected:
+    EstateJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    SelfEstateLayer& enterOwnEstate() {
+        tapMenu(MenuSlot::Estate);
+        auto& estate = waitFor<SelfEstateLayer>();
+        settle();
+        return estate;
+    }
+
+    /// The veteran's first friend, in whose estate a booth of the veteran's sells.
+    FriendInfo host() const { return sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]]; }
+
+    const EstateBoothInfo* ownBoothAt(std::int64_t estateOwner) const {
+        const auto found = std::ranges::find_if(EstateInfo.ownnerBooths, [&](const EstateBoothInfo& booth) {
+            return booth.targetID == estateOwner && booth.status == BoothStatus::Standing;
+        });
+        return found != EstateInfo.ownnerBooths.end() ? &*found : nullptr;
+    }
+};
+
+TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothThereAndGoesHome) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    advance(1);
+    const FriendInfo friendly = host();
+    tap(friendly.charac_name);
+    tap("friend.label.enterEstate");
+    auto& visited = waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_EQ(visited.host(), friendly.charac_id);
+    EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_VisitWorkshopFinished>().visitor_id, friendly.charac_id);
+    EXPECT_TRUE(shows(containing(friendly.charac_name)));
+    screenshot("estate/visited");
+
+    // The player's own booth there: its dialog offers to take it back, which pays half of its goods' rewards.
+    const double moneyBefore = g_leadHero.money;
+    tap(picture("Effect/1320085"));
+    tap(text("estate.label.boothGet").in(a<BoothInfoLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_EstateBoothRemove>().masterID, friendly.charac_id);
+    EXPECT_GT(g_leadHero.money, moneyBefore);
+    EXPECT_EQ(ownBoothAt(friendly.charac_id), nullptr);
+    EXPECT_TRUE(shows(picture("Effect/1320091_2")));
+    expectSamePurse();
+
+    // A steal from the workshop's bag counts against the day's thefts.
+    tap(picture("UI/ui_13_464.png"));
+    waitWhileBusy();
+    EXPECT_EQ(EstateInfo.filch_times, 3);
+    EXPECT_TRUE(EstateInfo.filchCooldown.isRunning());
+
+    // A new booth goes up in the same estate.
+    tap(picture("UI/131.png"));
+    auto& manage = waitFor<ManageLayer>();
+    screenshot("estate/setUpBooth");
+    tap(text("estate.booth.text").in(manage));
+    tap("common.label.yes");
+    waitWhileBusy();
+    waitUntilGone(a<ManageLayer>());
+    const auto created = server.last<Packet_c2s_EstateBoothCreate>();
+    EXPECT_EQ(created.masterID, friendly.charac_id);
+    EXPECT_EQ(created.itemType, 1);
+    ASSERT_NE(ownBoothAt(friendly.charac_id), nullptr);
+    EXPECT_TRUE(shows(picture("Effect/1320085")));
+    expectSamePurse();
+
+    // A raise of the hall redraws the own estate, and only while it is shown.
+    EstateInfo.hallLvl = 4;
+    estateChanged.emit();
+    settle();
+    EXPECT_TRUE(findOpen<OtherEstateLayer>());
+
+    tap(picture("UI/134.png"));
+    waitFor<SelfEstateLayer>();
+    settle();
+    EXPECT_TRUE(shows(picture("Scene/003_4.jpg")));
+    EstateInfo.hallLvl = 3;
+    estateChanged.emit();
+    settle();
+    EXPECT_TRUE(shows(picture("Scene/003_3.jpg")));
+    EXPECT_FALSE(findOpen<OtherEstateLayer>());
+    EXPECT_TRUE(shows(text("estate.my.estate").in(a<EstateInfoPannel>())));
+    screenshot("estate/home");
+
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_ExitEstateNtf>(), 1);
+}
+
+TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMoney) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    EXPECT_EQ(server.count<Packet_C2S_GetWorkshopInfo>(), 2) << "at login and at the entry";
+    screenshot("estate/own");
+
+    // Another player's litter: the estate's owner clears it for money.
+    tap(picture("Effect/1320091_2"));
+    screenshot("estate/litter");
+    tap(text("estate.label.clean").in(a<BoothInfoLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_EstateBoothClean>().masterID, g_leadHero.roleid);
+    EXPECT_FALSE(shows(picture("Effect/1320091_2")));
+    expectSamePurse();
+
+    // A selling booth is driven out, and then the cooldown asks for gold before the next.
+    tap(picture("Effect/1320088"));
+    screenshot("estate/boothDialog");
+    tap(text("estate.label.boothForce").in(a<BoothInfoLayer>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_EstateBoothForceRemove>().boothID, 1);
+    EXPECT_TRUE(EstateInfo.forceRemoveCooldown.isRunning());
+    expectSamePurse();
+
+    tap(picture("UI/132.png"));
+    auto& manage = waitFor<ManageLayer>();
+    waitWhileBusy();
+    screenshot("estate/manage");
+    tap(text("estate.draw.money").in(manage).nth(1));
+    waitWhileBusy();
+    expectSamePurse();
+    EXPECT_EQ(estateManage->income, 0);
+    tap(text("estate.label.oddJobs").in(manage));
+    tap(a<TextButton>().in(manage).near(picture("UI/ui_13_462_5.png")));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_EstateManageManager>(), 1);
+    expectSamePurse();
+}
+
+TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersWorkshop) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    EXPECT_FALSE(shows(picture("Effect/1320089")));
+    advance(31);
+    EXPECT_TRUE(shows(picture("Effect/1320089"))) << "set up while the player looks on";
+
+    tap(picture("UI/ui_13_461.png"));
+    advance(1);
+    const FriendInfo member = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[2]];
+    tap(picture("HeroHeads/" + g_heroes.at(FIRST_ROLE_HERO_ID + 3).head + ".png").in(a<MorePlayerLayer>()));
+    tap("friend.label.enterEstate");
+    waitUntil([&] { return findOpen<OtherEstateLayer>() && findOpen<OtherEstateLayer>()->host() == member.charac_id; });
+    settle();
+    tap(picture("UI/ui_13_464.png"));
+    waitFor<SingleBattleLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_FilchResource>().object_characid, member.charac_id);
+    EXPECT_EQ(EstateInfo.filch_times, 3);
+}
+
+TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
+    enterGameAsVeteran();
+    EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Management, 2);
+    auto& manage = waitFor<ManageLayer>();
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", 4)).in(manage))) << "the second tab";
+
+    // A visit inside the estate keeps the scene: the room stays where it was.
+    tapClose(a<ManageLayer>());
+    EstateLayer::visit(host().charac_id);
+    waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), 1);
+    EXPECT_FALSE(shows(a<ManageLayer>()));
+
+    tap(picture("UI/ui_7_55_1.png"));
+    waitFor<SceneLayer>();
+    enterOwnEstate();
+    EXPECT_FALSE(shows(a<ManageLayer>())) << "leaving forgot the room";
+}
+
+TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("UI/ui_13_461.png"));
+    auto& lists = waitFor<MorePlayerLayer>();
+    advance(1);
+    EXPECT_TRUE(lists.isExpanded());
+    const std::vector<FriendInfo> others = sandbox::otherPlayers(edition);
+    EXPECT_TRUE(shows(text(others[10].charac_name).in(lists)));
+    EXPECT_FALSE(shows(text(others[13].charac_name).in(lists))) << "on the second page";
+    EXPECT_EQ(countOf(picture("UI/ui_4_174.png")), 1) << "the estate with the veteran's booth";
+    screenshot("estate/players");
+
+    // Scrolled to its end, the strip asks for the next page once, however often it is scrolled meanwhile.
+    server.holdReplies();
+    auto& strip = dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(lists)));
+    strip.scrollToEnd();
+    strip.scrolled.emit();
+    strip.scrolled.emit();
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateFriendMember>(), 2);
+    ASSERT_TRUE(membersOf(EstateList::Friends).held);
+    EXPECT_EQ(membersOf(EstateList::Friends).held->members.size(), 8U);
+    strip.scrollToEnd();
+    settle();
+    EXPECT_TRUE(shows(text(others[13].charac_name).in(lists)));
+}
+
+}  // namespace
+}  // namespace ink::test
