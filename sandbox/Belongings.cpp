@@ -5,6 +5,7 @@
 
 #include "game/formulas/heroSums.h"
 #include "game/formulas/innerForce.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -36,6 +37,9 @@ void furnishVeteran(LeadRole& role) {
     role.guid_step = -1;
     role.potential = 48'000;
     role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
+    // The pet that sandbox/Pets.h gives him.
+    role.pet_id = COMBAT_PET_ID;
+    role.pet_lvl = VETERAN_PET_LEVEL;
     for (const auto& [modelId, model] : g_items) {
         const ItemUseLimit unused{modelId, model.countlimit.value_or(0)};
         if (model.itemType == ItemType::MarrowPill) role.xisui.push_back(unused);

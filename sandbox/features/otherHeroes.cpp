@@ -10,6 +10,7 @@
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
@@ -27,6 +28,13 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     const RoleRecord& record = role.state<RoleRecord>();
     OtherPlayerHeroes player{.charac_name = name, .beauty = record.beauty};
     player.innerforce_lvl = static_cast<std::int16_t>(record.inner_force_lvl);
+    const PetYard& pets = role.state<PetYard>();
+    if (pets.pet) {
+        player.pet_id = pets.pet->pet_id;
+        player.pet_halo_lvl = pets.pet->halo_lvl;
+        for (const auto& [suit, level] : pets.suits.own_pet_suits)
+            player.pet_suit.push_back({static_cast<std::int16_t>(suit), level});
+    }
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.recruited) continue;
         OtherPlayerHero& listed = player.heroes.emplace_back(OtherPlayerHero{.hero_id = hero.id,

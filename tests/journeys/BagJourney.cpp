@@ -232,10 +232,11 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
 TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     record().drift_rest_income = 7;
     enterBag();
-    g_petInfo.pet_count = 1;
+    ASSERT_EQ(petCount(), 1) << "the veteran's pet lets him use a pet costume";
 
-    // Servant card, pet egg, pet costume, stone pack, costume, god weapon, daily task, fixed box.
-    for (const int modelId : {400253, 400406, 402121, 401023, 401007, 403550, 400220, 400727}) {
+    // Servant card, pet costume, stone pack, costume, god weapon, daily task, fixed box. The veteran has hatched his
+    // pet already; the pets' journey hatches one.
+    for (const int modelId : {400253, 402121, 401023, 401007, 403550, 400220, 400727}) {
         const int held = getCurrentItemCount(modelId);
         doubleTap(cellOf(modelId));
         EXPECT_LT(getCurrentItemCount(modelId), held) << modelId;
