@@ -1,5 +1,7 @@
 #include "game/screens/boards/DailyTaskLayer.h"
 
+#include <utility>
+
 #include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
@@ -75,9 +77,12 @@ void playEffect(Node& parent, const std::string& effect, std::function<void()> d
 
 const ListedScreen<DailyTaskLayer> listed;
 
-/// Resetting the boxes closes the board; it opens again on the reply.
+/// Whether the board closed for a reset of its boxes, and waits to open again.
+bool reopensAfterReset = false;
+
+/// Resetting the boxes closes the board; it opens again on the reply to that reset, and on no other.
 const ReplyListener<Packet_s2c_DailyTask_Reset> reopen{[](const Packet_s2c_DailyTask_Reset& reply) {
-    if (reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
+    if (std::exchange(reopensAfterReset, false) && reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
 }};
 
 void DailyTaskLayer::show() {
@@ -237,6 +242,7 @@ void DailyTaskLayer::buyTask() {
 void DailyTaskLayer::resetBoxes() {
     if (dailyTaskData.point != DAILY_SCORE_BOXES) return showTip("DAILY_TASK_32");
     close();
+    reopensAfterReset = true;
     sendAndWait<Packet_s2c_DailyTask_Reset>(Packet_c2s_DailyTask_Reset{}, {.timeout = RESET_TIMEOUT});
 }
 

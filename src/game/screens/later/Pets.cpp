@@ -4,15 +4,15 @@
 
 namespace ink {
 
-void PetLayer::show() {
+void FishingLayer::show() {
+    notBuilt("pets");
+}
+
+void PetSuitLayer::show() {
     notBuilt("pets");
 }
 
 void CallSuitLayer::show() {
-    notBuilt("pets");
-}
-
-void PetLayer::showFishing() {
     notBuilt("pets");
 }
 

@@ -2,13 +2,17 @@
 
 namespace ink {
 
-/// The combat pet.
-struct PetLayer {
+/// Fishing with bait, over the pet screen.
+struct FishingLayer {
     static void show();
-    static void showFishing();
 };
 
 /// The pet's suits.
+struct PetSuitLayer {
+    static void show();
+};
+
+/// Calling a rare treasure.
 struct CallSuitLayer {
     static void show();
 };
