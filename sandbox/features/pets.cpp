@@ -1,6 +1,7 @@
 #include "game/formulas/pets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_pet_suit.h"
 #include "sandbox/Belongings.h"
@@ -23,8 +25,8 @@ namespace {
 
 /// How long one catch takes.
 constexpr double SECONDS_PER_CATCH = 5;
-/// What finishing a run at once costs, per bait left.
-constexpr int SPEED_UP_GOLD_PER_BAIT = 2;
+/// The gold that each bait left costs when a run is finished at once.
+constexpr int SPEED_UP_PRICE = 320;
 
 PetYard& yard(Session& session) {
     return session.state<PetYard>();
@@ -191,7 +193,7 @@ void speedUp(Session& session, const Packet_c2s_fish_speedUp&) {
     auto& inventory = session.state<Inventory>();
     int baitsLeft = 0;
     for (const BaitConfig& bait : *g_bait) baitsLeft += inventory.countOf(bait.type);
-    const int price = SPEED_UP_GOLD_PER_BAIT * baitsLeft;
+    const int price = static_cast<int>(std::ceil(baitsLeft * g_goldconfig.at(SPEED_UP_PRICE)));
     RoleRecord& record = session.state<RoleRecord>();
     if (!pets.fishing || baitsLeft == 0 || !record.payGold(price))
         return session.send(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Failed, .gold = price});

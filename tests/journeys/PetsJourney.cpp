@@ -1,11 +1,13 @@
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/PetStore.h"
+#include "game/state/RoleStore.h"
 #include "game/tables/xml_fish.h"
 #include "game/toolkit/Buttons.h"
 #include "sandbox/Pets.h"
@@ -81,13 +83,74 @@ TEST_F(PetsJourney, WithoutAPetNothingIsFed) {
     EXPECT_EQ(server.count<Packet_C2S_PetFeedFish>() + server.count<Packet_C2S_PetAutoFeedFish>(), 0);
 }
 
-// Offline fishing with nothing left opens the pet screen after the first scene, once: its record goes.
-TEST_F(PetsJourney, AnOfflineRunWithNothingLeftOpensThePetsOnce) {
-    server.answerWith<Packet_c2s_finish_offline_hangup>(Packet_s2c_Fishing_Offline_Hangup{{0}});
+// Offline fishing opens the pets and fishing after the first scene. A run with catches left goes on; one with nothing
+// left opens them idle, once: its record goes.
+TEST_F(PetsJourney, OfflineFishingOpensThePetsAndFishingOnce) {
+    server.answerWith<Packet_c2s_finish_offline_hangup>(Packet_s2c_Fishing_Offline_Hangup{{2}});
     enterGameAsVeteran();
     advance(2.5);
     waitFor<PetLayer>();
+    FishingLayer& resumed = waitFor<FishingLayer>();
+    EXPECT_TRUE(resumed.isFishing());
+    EXPECT_TRUE(resumed.speedUpButton().isVisible());
+    EXPECT_EQ(resumed.countdown().text(), "00:00:09");
     EXPECT_FALSE(g_isOfflineFish);
+
+    server.answerWith<Packet_c2s_finish_offline_hangup>(Packet_s2c_Fishing_Offline_Hangup{{0}});
+    restart();
+    enterGameAsVeteran();
+    advance(2.5);
+    FishingLayer& idle = waitFor<FishingLayer>();
+    EXPECT_FALSE(idle.isFishing());
+    EXPECT_FALSE(g_isOfflineFish) << "nothing reopens it";
+}
+
+// One catch with the first bait, then a continuous run that the player finishes at once for gold.
+TEST_BOTH_EDITIONS(PetsJourney, FishesOnceThenOnUntilSpedUp) {
+    enterGameAsVeteran();
+    openPets();
+    tap("pet.label.gotoFishing");
+    FishingLayer& fishing = waitFor<FishingLayer>();
+    settle();
+    screenshot("pets/fishing");
+
+    const int bait = g_bait->at(1).type;
+    const int baits = getCurrentItemCount(bait);
+    tap(fishing.onceButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_FishStart>().is_continue, 0);
+    EXPECT_EQ(server.last<Packet_c2s_FishStart>().bait_type, bait);
+    ASSERT_TRUE(fishing.isFishing());
+    EXPECT_FALSE(fishing.speedUpButton().isVisible());
+    advance(FishingLayer::SECONDS_PER_CATCH + 0.5);
+    EXPECT_EQ(getCurrentItemCount(bait), baits - 1);
+    advance(1.5);
+    EXPECT_FALSE(fishing.isFishing());
+    ASSERT_NE(fishing.baitCount(1), nullptr);
+    EXPECT_EQ(fishing.baitCount(1)->text(), std::to_string(baits - 1));
+    expectSameItems();
+
+    tap(fishing.continuousButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_FishStart>().is_continue, 1);
+    // The countdown of the first run still ticks, so this one starts at its full length.
+    EXPECT_EQ(fishing.secondsLeft(), FishingLayer::SECONDS_PER_CATCH * totalBait());
+    advance(FishingLayer::SECONDS_PER_CATCH + 0.2);
+    screenshot("pets/fishingOn");
+    const double golds = g_leadHero.golds;
+    const int cost = fastFishCost();
+    tap(fishing.speedUpButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(totalBait(), 0);
+    EXPECT_EQ(g_leadHero.golds, golds - cost);
+    EXPECT_FALSE(fishing.isFishing());
+    expectSameItems();
+    expectSamePurse();
+
+    tap(text("pet.label.feadPet").in(a<FishingLayer>()));
+    EXPECT_FALSE(findOpen<FishingLayer>());
+    EXPECT_TRUE(findOpen<PetLayer>());
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 
 namespace ink {
 
-void FishingLayer::show() {
-    notBuilt("pets");
-}
-
 void PetSuitLayer::show() {
     notBuilt("pets");
 }

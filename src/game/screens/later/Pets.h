@@ -2,11 +2,6 @@
 
 namespace ink {
 
-/// Fishing with bait, over the pet screen.
-struct FishingLayer {
-    static void show();
-};
-
 /// The pet's suits.
 struct PetSuitLayer {
     static void show();

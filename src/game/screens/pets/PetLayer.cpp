@@ -9,6 +9,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/later/Pets.h"
 #include "game/screens/map/InkHero.h"
+#include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetPanel.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
@@ -60,8 +61,6 @@ void PetLayer::show() {
 
 void PetLayer::showFishing() {
     show();
-    // An offline run with nothing left to catch has nothing to resume, and must not open this again.
-    if (g_isOfflineFish && g_isOfflineFish->left_count <= 0) g_isOfflineFish.reset();
     FishingLayer::show();
 }
 
