@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/pets/BaitPurchase.h"
 #include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
@@ -10,14 +13,30 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_fish.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/NumberKeypad.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
 
+/// A key of the open keypad, by its place in the pad's grid; OK has a picture of its own.
+Target key(NumberKeypad::Key which) {
+    if (which == NumberKeypad::Key::Ok) return picture("UI/ui_7_229_1.png");
+    return picture("UI/ui_7_228_1.png").nth(static_cast<int>(which));
+}
+
 class PetsJourney : public Journey {
 protected:
+    FishingLayer& openFishing() {
+        openPets();
+        tap("pet.label.gotoFishing");
+        FishingLayer& fishing = waitFor<FishingLayer>();
+        settle();
+        return fishing;
+    }
+
     PetLayer& openPets() {
         tapMenu(MenuSlot::Pet);
         tap(picture("UI/ui_4_46_1.png").in(a<ExpandMenuLayer>()));
@@ -151,6 +170,69 @@ TEST_BOTH_EDITIONS(PetsJourney, FishesOnceThenOnUntilSpedUp) {
     tap(text("pet.label.feadPet").in(a<FishingLayer>()));
     EXPECT_FALSE(findOpen<FishingLayer>());
     EXPECT_TRUE(findOpen<PetLayer>());
+}
+
+}  // namespace
+}  // namespace ink::test
+
+namespace ink::test {
+namespace {
+
+// One common bait for money with no question; then a batch typed on the keypad, with the max of one row and another
+// row set back to 0, which asks about the gold alone and still sends the row of 0.
+TEST_BOTH_EDITIONS(PetsJourney, BuysBaitOneAtATimeAndInABatch) {
+    using Key = NumberKeypad::Key;
+    enterGameAsVeteran();
+    FishingLayer& fishing = openFishing();
+    const int common = g_bait->at(1).type, fine = g_bait->at(2).type, rare = g_bait->at(3).type;
+    const int commons = getCurrentItemCount(common);
+    const double money = g_leadHero.money;
+    tap(text("common.label.buy").in(a<FishingLayer>()).nth(0));
+    waitWhileBusy();
+    EXPECT_EQ(getCurrentItemCount(common), commons + 1);
+    EXPECT_EQ(g_leadHero.money, money - baitUnitPrice(1));
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    ASSERT_NE(fishing.baitCount(1), nullptr);
+    EXPECT_EQ(fishing.baitCount(1)->text(), std::to_string(commons + 1));
+
+    tap("common.label.batchBuy");
+    BatchBaitDialog& batch = waitFor<BatchBaitDialog>();
+    tap(batch.countField(2));
+    tap(key(Key::One));
+    tap(key(Key::Two));
+    tap(key(Key::Ok));
+    tap(batch.countField(3));
+    tap(key(Key::Four));
+    tap(key(Key::Ok));
+    tap(batch.countField(3));
+    tap(key(Key::Delete));
+    tap(key(Key::Ok));
+    EXPECT_EQ(batch.goldCost().text(), formatNumber(12 * baitUnitPrice(2)));
+    tap(batch.maxButton(1));
+    EXPECT_EQ(batch.moneyCost().text(), formatNumber(MAX_BUY_BAIT_COUNT * baitUnitPrice(1)));
+    screenshot("pets/batch");
+    // Too much money for 999 common baits: the funds tip, and nothing sent.
+    tap(text("common.label.ok").in(a<BatchBaitDialog>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_c2s_FishBuyBait>(), 1);
+
+    tap(batch.countField(1));
+    tap(key(Key::Delete));
+    tap(key(Key::Delete));
+    tap(key(Key::Delete));
+    tap(key(Key::Three));
+    tap(key(Key::Ok));
+    const double golds = g_leadHero.golds;
+    tap(text("common.label.ok").in(a<BatchBaitDialog>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    const auto& sent = server.last<Packet_c2s_FishBuyBait>();
+    EXPECT_EQ(sent.bait_type_count, 3);
+    EXPECT_THAT(sent.baits,
+                testing::UnorderedElementsAre(BaitPurchase{fine, 12}, BaitPurchase{rare, 0}, BaitPurchase{common, 3}));
+    EXPECT_DOUBLE_EQ(g_leadHero.golds, golds - 12 * baitUnitPrice(2));
+    expectSameItems();
+    expectSamePurse();
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct BaitPurchase {
     std::uint32_t buy_count{};
 
     void fields(Wire& wire) { wire(bait_type, buy_count); }
+    bool operator==(const BaitPurchase&) const = default;
 };
 
 /// The count goes as the caller gives it, and a pair follows for every entry, whatever their number. A batch keeps an

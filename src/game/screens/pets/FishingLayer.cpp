@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/screens/pets/BaitPurchase.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
@@ -101,6 +102,7 @@ FishingLayer::FishingLayer() {
     place(add<PictureButton>(ButtonArt{"UI/212.png", "UI/212.png"}, Size{48, 20}, [this] { showFishingRule(); }),
           {PANEL.width - 70, PANEL.height - 20});
     place(add<TextButton>(commonText("pet.label.feadPet"), [this] { close(); }), {PANEL.width - 50, 20});
+    place(add<TextButton>(commonText("common.label.batchBuy"), [] { openScreen<BatchBaitDialog>(); }), {50, 20});
     place(add<CloseButton>([this] { close(); }), {PANEL.width - 4, PANEL.height - 4});
 
     timeLabel = add<Label>("", 14, CYAN).at(panel.toScreen(MIDDLE));
@@ -175,6 +177,10 @@ void FishingLayer::addBaitPanel() {
         addItemPicture(cell, type).at(0, 0);
         baitCounts.push_back(cell.add<Label>("", 9, Color::YELLOW).anchored(Anchor::BottomRight).at(38, 2));
         baitCells.push_back(cell);
+        panel
+            .add<TextButton>(
+                commonText("common.label.buy"), [this, row] { buyBait(*this, row); }, Size{50, 20})
+            .at(at.x, at.y - 34);
     }
     chosenFrame = panel.add<DynamicSprite>("UI/pet_chosen.png").sized(CELL);
     // Every return to idle chooses the first bait again.
@@ -268,7 +274,10 @@ void FishingLayer::changed(const PetChange& change) {
             }
             if (result == FishResult::Failed) showTip("common.label.unknowError");
             return;
-        case BaitBought: return updateBait();
+        case BaitBought:
+            if (result != FishResult::Ok) return;
+            updateBait();
+            return showTip("common.label.buySuccessed");
         default: return;
     }
 }

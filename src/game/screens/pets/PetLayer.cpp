@@ -207,7 +207,7 @@ void PetLayer::changed(const PetChange& change) {
     switch (change.kind) {
         case Fed:
         case AutoFed: return showFeedResult(change);
-        case BaitBought: return updateProfit(true, true);
+        case BaitBought: return updateProfit(change.money > 0, change.gold > 0);
         case SpedUp: return updateProfit(false, true);
         case SuitBought: updateProfit(false, true); return updatePetInfo();
         case FishCaught: return updateFish();
