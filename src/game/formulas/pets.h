@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/formulas/Attributes.h"
+#include "game/formulas/heroExperience.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_pet_suit.h"
 
@@ -45,12 +46,6 @@ double petSpeed(int petLevel, const std::map<int, int>& fruits = {});
 
 /// The attack, defence and life that the halo gives to the heroes, raised by the fruits used.
 AttrMap petHaloGains(int haloLevel, const std::map<int, int>& fruits = {});
-
-/// A level and the experience gathered towards the next.
-struct LevelAndExp {
-    int level{}, exp{};
-    bool operator==(const LevelAndExp&) const = default;
-};
 
 /// Adds experience on a list of needs by level. A total that equals a need does not yet raise the level. A gain that
 /// would lead past the highest level ends there, with the experience that was held before it.

@@ -16,6 +16,8 @@
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 
@@ -25,6 +27,8 @@ namespace {
 constexpr Size DIALOG{320, 220};
 constexpr Size CELL{40, 40};
 constexpr double ROW_PITCH = 44;
+
+const ListedScreen<BatchBaitDialog> listed{[] { openScreen<BatchBaitDialog>(); }};
 
 void sendPurchase(std::vector<BaitPurchase> baits) {
     if (buyBaits(baits)) waitFor<Packet_s2c_FishBuyBait>();

@@ -20,6 +20,7 @@
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Label.h"
@@ -35,6 +36,8 @@ constexpr Color CYAN{0, 255, 255};
 /// The gold that each bait left costs when a run is finished at once.
 constexpr int FAST_FISH_PRICE = 320;
 constexpr double FLY_SECONDS = 1;
+
+const ListedScreen<FishingLayer> listed{[] { FishingLayer::show(); }};
 
 /// An item's icon in the frame of its quality.
 Node& addItemPicture(Node& parent, int modelId) {
