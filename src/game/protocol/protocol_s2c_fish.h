@@ -81,6 +81,7 @@ struct CombatPetInfo {
     void fields(Wire& wire) {
         wire(result, used_pet_id, pet_count);
         std::vector<PetInfo> pets;
+        pets.reserve(pet_info.size());
         for (const auto& [id, pet] : pet_info) pets.push_back(pet);
         firstRows(wire, pets, pet_count, MAX_PET_COUNT);
         if (wire.reading()) {

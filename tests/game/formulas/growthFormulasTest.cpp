@@ -180,7 +180,7 @@ TEST(PetRules, ExperienceIsReplayedOnTheNeedsOfEachLevel) {
     const List<int> needs{100, 200, 300};
     struct Case {
         LevelAndExp now;
-        int gain;
+        int gain{};
         LevelAndExp after;
     };
     for (const auto& [now, gain, after] : {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/formulas/pets.h"
+#include "game/screens/pets/PetPictures.h"
 #include "game/state/EventStore.h"
 #include "game/state/PetChoices.h"
 #include "game/state/PetStore.h"
@@ -25,12 +26,11 @@ namespace ink {
 namespace {
 
 constexpr Size DIALOG{320, 220};
-constexpr Size CELL{40, 40};
 constexpr double ROW_PITCH = 44;
 
 const ListedScreen<BatchBaitDialog> listed{[] { openScreen<BatchBaitDialog>(); }};
 
-void sendPurchase(std::vector<BaitPurchase> baits) {
+void sendPurchase(const std::vector<BaitPurchase>& baits) {
     if (buyBaits(baits)) waitFor<Packet_s2c_FishBuyBait>();
 }
 
@@ -65,12 +65,9 @@ BatchBaitDialog::BatchBaitDialog() : Dialog(DIALOG) {
     const auto& baits = *g_bait;
     for (int row = 1; row <= baits.size(); ++row) {
         const double y = DIALOG.height - 50 - ROW_PITCH * (row - 1);
-        const ItemConfig* item = g_items.find(baits.at(row).type);
-        const int quality = item ? item->quality : 0;
-        auto& icon = panel().add<Node>().at(60, y);
-        icon.add<DynamicSprite>("Equipment/11000" + std::to_string(15 - quality) + ".png").sized(CELL);
-        icon.add<DynamicSprite>("Equipment/11000" + std::to_string(16 + quality) + ".png").sized(CELL);
-        if (item) icon.add<DynamicSprite>("Equipment/" + item->itemIcon + ".png").sized(34, 34);
+        auto& icon = panel().add<Node>().anchored(Anchor::Center).at(60, y);
+        icon.setSize(ITEM_CELL);
+        addFramedItem(icon, baits.at(row).type);
         auto& field =
             panel()
                 .add<Button>(Size{90, 24},
@@ -80,13 +77,13 @@ BatchBaitDialog::BatchBaitDialog() : Dialog(DIALOG) {
                              })
                 .at(150, y);
         field.add<DynamicScale9Sprite>("UI/ui_13_733.png", Size{90, 24}).at(45, 12);
-        counts.push_back(field.add<Label>("0", 11, Color::WHITE).at(45, 12));
-        fields.push_back(field);
-        maxes.push_back(panel()
-                            .add<TextButton>(
-                                commonText("common.label.max"),
-                                [this, row] { endChangeCount(row, MAX_BUY_BAIT_COUNT); }, Size{50, 24})
-                            .at(240, y));
+        counts.emplace_back(field.add<Label>("0", 11, Color::WHITE).at(45, 12));
+        fields.emplace_back(field);
+        maxes.emplace_back(panel()
+                               .add<TextButton>(
+                                   commonText("common.label.max"),
+                                   [this, row] { endChangeCount(row, MAX_BUY_BAIT_COUNT); }, Size{50, 24})
+                               .at(240, y));
     }
 
     const double costY = DIALOG.height - 50 - ROW_PITCH * baits.size() + 8;

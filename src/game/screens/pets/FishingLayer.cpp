@@ -6,6 +6,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/screens/pets/BaitPurchase.h"
 #include "game/screens/pets/PetLayer.h"
+#include "game/screens/pets/PetPictures.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/PetChoices.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr Size PANEL{360, 250};
 constexpr Point MIDDLE{PANEL.width / 2, PANEL.height / 2};
-constexpr Size CELL{40, 40};
+constexpr Size CELL = ITEM_CELL;
 constexpr double BAIT_PITCH = 70;
 constexpr Color CYAN{0, 255, 255};
 /// The gold that each bait left costs when a run is finished at once.
@@ -38,29 +39,6 @@ constexpr int FAST_FISH_PRICE = 320;
 constexpr double FLY_SECONDS = 1;
 
 const ListedScreen<FishingLayer> listed{[] { FishingLayer::show(); }};
-
-/// An item's icon in the frame of its quality.
-Node& addItemPicture(Node& parent, int modelId) {
-    const ItemConfig* item = g_items.find(modelId);
-    const int quality = item ? item->quality : 0;
-    auto& frame = parent.add<Node>();
-    frame.setSize(CELL);
-    frame.add<DynamicSprite>("Equipment/11000" + std::to_string(15 - quality) + ".png").sized(CELL).at(CELL.center());
-    frame.add<DynamicSprite>("Equipment/11000" + std::to_string(16 + quality) + ".png").sized(CELL).at(CELL.center());
-    if (item) frame.add<DynamicSprite>("Equipment/" + item->itemIcon + ".png").sized(34, 34).at(CELL.center());
-    return frame;
-}
-
-std::vector<std::string> splitAtBreaks(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 4;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 }  // namespace
 
@@ -177,9 +155,9 @@ void FishingLayer::addBaitPanel() {
                                           chosenFrame->setPosition(baitCells[row - 1]->position());
                                       })
                          .at(at);
-        addItemPicture(cell, type).at(0, 0);
-        baitCounts.push_back(cell.add<Label>("", 9, Color::YELLOW).anchored(Anchor::BottomRight).at(38, 2));
-        baitCells.push_back(cell);
+        addFramedItem(cell, type);
+        baitCounts.emplace_back(cell.add<Label>("", 9, Color::YELLOW).anchored(Anchor::BottomRight).at(38, 2));
+        baitCells.emplace_back(cell);
         panel
             .add<TextButton>(
                 commonText("common.label.buy"), [this, row] { buyBait(*this, row); }, Size{50, 20})
@@ -289,7 +267,9 @@ void FishingLayer::showFishingResult(const PetChange& change) {
     updateBait();
     const ItemConfig* fish = g_items.find(change.id);
     auto& caught = add<Node>().at(SCREEN.center().x, SCREEN.center().y + 44);
-    addItemPicture(caught, change.id).anchored(Anchor::Center).at(0, 0);
+    caught.setSize(CELL);
+    caught.anchored(Anchor::Center);
+    addFramedItem(caught, change.id);
     auto& banner = add<DynamicSprite>("UI/218.png").at(SCREEN.center().x, SCREEN.center().y - 34);
     const Color color = qualityColor(fish ? fish->quality : 0);
     banner.add<Label>((fish ? fish->itemName : std::string()) + "  * 1", 10, color).at(banner.size().center());

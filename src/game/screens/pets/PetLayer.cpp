@@ -11,6 +11,7 @@
 #include "game/screens/map/InkHero.h"
 #include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetPanel.h"
+#include "game/screens/pets/PetPictures.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/PetAttributes.h"
@@ -33,7 +34,7 @@ namespace ink {
 namespace {
 
 constexpr int FISH_PER_ROW = 5;
-constexpr Size CELL{40, 40};
+constexpr Size CELL = ITEM_CELL;
 constexpr double CELL_PITCH = 46;
 constexpr Point GRID_TOP_LEFT{34, 92};
 constexpr double FRAME_SECONDS = 0.1;
@@ -41,17 +42,6 @@ constexpr double FRAME_SECONDS = 0.1;
 const ListedScreen<PetLayer> listed{[] { PetLayer::show(); }};
 
 const Wait FEEDING{.look = ProgressHUD::Look::Hidden};
-
-std::vector<std::string> splitAtBreaks(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 4;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 }  // namespace
 
@@ -123,18 +113,12 @@ void PetLayer::addFishGrid() {
     for (int row = 1; row <= fish.size(); ++row) {
         const FishConfig& kind = fish.at(row);
         const int index = row - 1;
-        const Point at{GRID_TOP_LEFT.x + CELL_PITCH * (index % FISH_PER_ROW),
-                       GRID_TOP_LEFT.y - CELL_PITCH * (index / FISH_PER_ROW)};
+        const int column = index % FISH_PER_ROW, line = index / FISH_PER_ROW;
+        const Point at{GRID_TOP_LEFT.x + CELL_PITCH * column, GRID_TOP_LEFT.y - CELL_PITCH * line};
         auto& cell = add<Button>(CELL, [this, row] { feedFish(row); }).at(at);
-        cell.add<DynamicSprite>("Equipment/11000" + std::to_string(15 - kind.quality) + ".png")
-            .sized(CELL)
-            .at(CELL.center());
-        cell.add<DynamicSprite>("Equipment/11000" + std::to_string(16 + kind.quality) + ".png")
-            .sized(CELL)
-            .at(CELL.center());
-        cell.add<DynamicSprite>("Equipment/" + kind.iconID + ".png").sized(34, 34).at(CELL.center());
-        fishCounts.push_back(cell.add<Label>("", 9, Color::GREEN).anchored(Anchor::BottomRight).at(38, 2));
-        fishCells.push_back(cell);
+        addFramedIcon(cell, kind.quality, kind.iconID);
+        fishCounts.emplace_back(cell.add<Label>("", 9, Color::GREEN).anchored(Anchor::BottomRight).at(38, 2));
+        fishCells.emplace_back(cell);
     }
 }
 
