@@ -6,6 +6,7 @@
 #include "game/formulas/heroSums.h"
 #include "game/formulas/innerForce.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
@@ -41,6 +42,9 @@ void furnishVeteran(LeadRole& role) {
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
     role.gang_flag = VETERAN_GANG_FLAG;
+    // The pet that sandbox/Pets.h gives him.
+    role.pet_id = COMBAT_PET_ID;
+    role.pet_lvl = VETERAN_PET_LEVEL;
     for (const auto& [modelId, model] : g_items) {
         const ItemUseLimit unused{modelId, model.countlimit.value_or(0)};
         if (model.itemType == ItemType::MarrowPill) role.xisui.push_back(unused);

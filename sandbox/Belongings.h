@@ -10,6 +10,9 @@
 
 namespace ink::sandbox {
 
+/// The level of the veteran's pet.
+inline constexpr int VETERAN_PET_LEVEL = 12;
+
 // What many features share about a role. Reach each with `session.state<T>()`.
 
 /// The role's record, as the role-info notice sends it.

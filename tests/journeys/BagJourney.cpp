@@ -229,13 +229,22 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     expectSameItemsAsServer();
 }
 
+constexpr int PET_EGG = 400406;
+
 TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     record().drift_rest_income = 7;
     enterBag();
-    g_petInfo.pet_count = 1;
+    ASSERT_EQ(petCount(), 1) << "the veteran's pet lets him use a pet costume";
 
-    // Servant card, pet egg, pet costume, stone pack, costume, god weapon, daily task, fixed box.
-    for (const int modelId : {400253, 400406, 402121, 401023, 401007, 403550, 400220, 400727}) {
+    // The veteran has hatched his pet already: another egg is refused and stays in the bag.
+    const int eggs = getCurrentItemCount(PET_EGG);
+    doubleTap(cellOf(PET_EGG));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("fail.use.petitem"));
+    EXPECT_EQ(getCurrentItemCount(PET_EGG), eggs);
+
+    // Servant card, pet costume, stone pack, costume, god weapon, daily task, fixed box.
+    for (const int modelId : {400253, 402121, 401023, 401007, 403550, 400220, 400727}) {
         const int held = getCurrentItemCount(modelId);
         doubleTap(cellOf(modelId));
         EXPECT_LT(getCurrentItemCount(modelId), held) << modelId;

@@ -81,6 +81,8 @@
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/pets/PetLayer.h"
+#include "game/screens/pets/PetPanel.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
@@ -714,6 +716,16 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, CrystalDiggingAndTheBossLadder) {
     photograph("boss-ladder-first-kill");
     tap(picture("UI/ui_7_55_1.png"));
     backToCity();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {
+    enterGameAsVeteran();
+    PetLayer::show();
+    PetLayer& pets = waitFor<PetLayer>();
+    settle();
+    photograph("pets");
+    tap(pets.panel().bar(PetPanel::HALO_BAR));
+    photograph("pets-halo-exp");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheArenaAndTheRankings) {

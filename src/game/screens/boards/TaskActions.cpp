@@ -15,6 +15,7 @@
 #include "game/screens/later/Alliances.h"
 #include "game/screens/later/BookHouse.h"
 #include "game/screens/later/Pets.h"
+#include "game/screens/pets/PetLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
