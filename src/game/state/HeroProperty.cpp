@@ -60,33 +60,11 @@ void addOwnPet(HeroSources& sources) {
 }
 
 AttrMap getCurrentHerogroupAttr() {
-    const auto isInRoster = [](int heroId) { return findOwnedHero(heroId) != nullptr; };
-    AttrMap sum;
-    for (const auto& [godId, god] : g_herogroup) {
-        for (const CompanionGroup& group : god.groups) {
-            if (isGroupComplete(group, isInRoster)) addAttrs(sum, group.attries);
-        }
-    }
-    return sum;
-}
-
-AttrMap getCurrentHeroTrainAttr(int heroId) {
-    const auto slot = std::ranges::find(g_HeroCultrue, heroId, &HeroCultureSlot::hero_id);
-    const TrainingPositionConfig* position =
-        slot == g_HeroCultrue.end() ? nullptr : g_training->positions.find(slot->pos);
-    if (!position) return {};
-    return trainingGains(*position, trainingProgress(*position, slot->exp).level, slot->break_level);
+    return completeGroupsGains([](int heroId) { return findOwnedHero(heroId) != nullptr; });
 }
 
 AttrMap getGodWeaponProperty() {
-    const auto& weapons = g_godWeapon->godWeapon;
-    AttrMap sum;
-    if (!godWeaponInfo) return sum;
-    for (const OwnedGodWeapon& owned : godWeaponInfo->godWeapons) {
-        const auto weapon = std::ranges::find(weapons, owned.god_weapon_id, &GodWeaponConfig::id);
-        if (weapon != weapons.end()) addAttrs(sum, godWeaponGains(*weapon, owned.gold_weapon_level));
-    }
-    return sum;
+    return godWeaponInfo ? ownedGodWeaponGains(godWeaponInfo->godWeapons) : AttrMap{};
 }
 
 AttrMap getFashionAttr() {
@@ -102,7 +80,7 @@ HeroSources gatherOwn(int heroId) {
                         .level = getHeroLevel(heroId),
                         .suitStones = sumSuitStonesAttribute(heroId),
                         .fateGroups = getCurrentHerogroupAttr(),
-                        .training = getCurrentHeroTrainAttr(heroId),
+                        .training = slotTrainingGains(g_HeroCultrue, heroId),
                         .godWeapons = getGodWeaponProperty(),
                         .costume = getFashionAttr()};
     if (heroId == g_leadHero.hero_id) sources.innerForce = getInnerForcePropertySumValue();
