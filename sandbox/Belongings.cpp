@@ -7,6 +7,7 @@
 #include "game/formulas/heartMethods.h"
 #include "game/formulas/heroSums.h"
 #include "game/formulas/innerForce.h"
+#include "game/formulas/pets.h"
 #include "game/formulas/recruitment.h"
 #include "game/formulas/suitStones.h"
 #include "game/protocol/protocol_s2c.h"
@@ -22,6 +23,7 @@
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Meridians.h"
+#include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Training.h"
 
@@ -138,6 +140,14 @@ int formationPotential(Role& role) {
     const auto& items = role.state<Inventory>().items;
     UsesByItem pills;
     for (const auto& [model, remaining] : record.xisui) pills[model] = usesMade(model, remaining);
+    UsesByItem fruits;
+    for (const auto& [model, remaining] : record.Zhuguo) fruits[model] = usesMade(model, remaining);
+    PetBattleAttributes pet;
+    if (const PetYard& yard = role.state<PetYard>(); yard.pet) {
+        std::map<int, int> suits;
+        for (const OwnedPetSuit& suit : yard.suits.own_pet_suits) suits[suit.suit_id] = suit.suit_lvl;
+        pet = petBattleGains(suits, yard.pet->halo_lvl, petSpeed(yard.pet->pet_lvl, fruits), fruits);
+    }
 
     AttrMap gang;
     if (const SandboxGang* own = role.sandbox.state<GangWorld>().find(record.iGangId); own && record.iGangId != 0) {
@@ -160,12 +170,14 @@ int formationPotential(Role& role) {
         HeroSources sources{.heroId = hero.id,
                             .level = hero.level,
                             .suitStones = wornStoneBonuses(stonesWorn(items, hero.id)),
+                            .pet = pet.attributes,
                             .gang = gang,
                             .fateGroups = fateGroups,
                             .training = trainingGainsOf(role, hero.id),
                             .godWeapons = godWeapons,
                             .costume = costume};
         const HeroConfig* row = g_heroes.find(hero.id);
+        if (hero.id == record.hero_id) sources.petSpeed = pet.speed;
         if (row && hero.id == record.hero_id)
             sources.innerForce = innerForceAttributes(*row, record.inner_force_round, record.inner_force_lvl, pills);
         for (const auto& [type, value] : hero.effects) sources.meridians[type] = value;

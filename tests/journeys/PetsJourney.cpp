@@ -112,7 +112,8 @@ TEST_F(PetsJourney, OfflineFishingOpensThePetsAndFishingOnce) {
     FishingLayer& resumed = waitFor<FishingLayer>();
     EXPECT_TRUE(resumed.isFishing());
     EXPECT_TRUE(resumed.speedUpButton().isVisible());
-    EXPECT_EQ(resumed.countdown().text(), "00:00:09");
+    // Two catches of five seconds, less the moment that the screens took to open.
+    EXPECT_THAT(resumed.countdown().text(), testing::AnyOf("00:00:08", "00:00:09"));
     EXPECT_FALSE(g_isOfflineFish);
 
     server.answerWith<Packet_c2s_finish_offline_hangup>(Packet_s2c_Fishing_Offline_Hangup{{0}});

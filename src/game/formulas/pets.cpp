@@ -125,4 +125,12 @@ double baitPrice(int position, double discount) {
     return position == 1 ? bait.price : g_goldconfig.at(GOLD_BAIT_PRICES + position) * discount;
 }
 
+PetBattleAttributes petBattleGains(const std::map<int, int>& suitLevels, int haloLevel, double speed,
+                                   const std::map<int, int>& fruits) {
+    const PetBonus suits = petSuitsBonus(suitLevels);
+    PetBattleAttributes sums{.speed = speed + suits.speed, .lvl = suits.skillLevels, .attributes = suits.attributes};
+    addAttrs(sums.attributes, petHaloGains(haloLevel, fruits));
+    return sums;
+}
+
 }  // namespace ink

@@ -47,6 +47,20 @@ double petSpeed(int petLevel, const std::map<int, int>& fruits = {});
 /// The attack, defence and life that the halo gives to the heroes, raised by the fruits used.
 AttrMap petHaloGains(int haloLevel, const std::map<int, int>& fruits = {});
 
+/// What a combat pet adds to its owner's side. All is 0 without a pet.
+struct PetBattleAttributes {
+    double speed{};
+    /// The extra skill levels that the owned suits grant.
+    int lvl{};
+    /// Attack (0), defence (2), life (4), and any other attribute that a suit carries.
+    AttrMap attributes;
+};
+
+/// What a pet adds to the heroes: the fruits raise the pet's base values only, and the suits come on top. `speed` is
+/// the pet's own with the fruits'.
+PetBattleAttributes petBattleGains(const std::map<int, int>& suitLevels, int haloLevel, double speed,
+                                   const std::map<int, int>& fruits);
+
 /// Adds experience on a list of needs by level. A total that equals a need does not yet raise the level. A gain that
 /// would lead past the highest level ends there, with the experience that was held before it.
 LevelAndExp replayExperience(LevelAndExp now, int gain, const List<int>& needs);

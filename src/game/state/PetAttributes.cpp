@@ -16,12 +16,6 @@ UsesByItem fruitUses(const std::vector<ItemUseLimit>& limits) {
     return uses;
 }
 
-PetBattleAttributes withSuits(const PetBonus& suits, const AttrMap& pet, double speed) {
-    PetBattleAttributes sums{.speed = speed + suits.speed, .lvl = suits.skillLevels, .attributes = suits.attributes};
-    addAttrs(sums.attributes, pet);
-    return sums;
-}
-
 }  // namespace
 
 std::map<int, int> ownPetSuitLevels() {
@@ -34,8 +28,7 @@ PetBattleAttributes getPetPro() {
     const PetInfo* pet = usedPet();
     if (!pet) return {};
     const UsesByItem fruits = fruitUses(g_leadHero.Zhuguo);
-    return withSuits(petSuitsBonus(ownPetSuitLevels()), petHaloGains(pet->halo_lvl, fruits),
-                     petSpeed(pet->pet_lvl, fruits));
+    return petBattleGains(ownPetSuitLevels(), pet->halo_lvl, petSpeed(pet->pet_lvl, fruits), fruits);
 }
 
 PetBattleAttributes getOtherHeroPetPro(const OtherPlayerHeroes& player) {
@@ -43,7 +36,7 @@ PetBattleAttributes getOtherHeroPetPro(const OtherPlayerHeroes& player) {
     std::map<int, int> suits;
     for (const auto& [suit, level] : player.pet_suit) suits[suit] = level;
     const UsesByItem fruits = fruitUses(player.Zhuguo);
-    return withSuits(petSuitsBonus(suits), petHaloGains(player.pet_halo_lvl, fruits), fruitSpeed(fruits));
+    return petBattleGains(suits, player.pet_halo_lvl, fruitSpeed(fruits), fruits);
 }
 
 PetBattleAttributes petPanelSums() {

@@ -3,19 +3,11 @@
 #include <map>
 
 #include "game/formulas/Attributes.h"
+#include "game/formulas/pets.h"
 
 namespace ink {
 
 struct OtherPlayerHeroes;
-
-/// What a combat pet adds to its owner's side. All is 0 without a pet.
-struct PetBattleAttributes {
-    double speed{};
-    /// The extra skill levels that the owned suits grant.
-    int lvl{};
-    /// Attack (0), defence (2), life (4), and any other attribute that a suit carries.
-    AttrMap attributes;
-};
 
 /// The owned suits' levels by suit id; every owned suit counts, worn or not.
 std::map<int, int> ownPetSuitLevels();
