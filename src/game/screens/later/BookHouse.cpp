@@ -8,7 +8,7 @@ void BookshouseLayer::show() {
     notBuilt("book house");
 }
 
-void AutoDiveBookshouseLayer::hangupQueryNtf(Scene&) {
+void AutoDiveBookshouseLayer::hangupQueryNtf(Scene&, const BHHangupQueryResult&) {
     notBuilt("book house");
 }
 

@@ -3,6 +3,7 @@
 namespace ink {
 
 class Scene;
+struct BHHangupQueryResult;
 
 /// The book house.
 struct BookshouseLayer {
@@ -11,7 +12,7 @@ struct BookshouseLayer {
 
 /// The report of a dive that ran while the player was away.
 struct AutoDiveBookshouseLayer {
-    static void hangupQueryNtf(Scene& scene);
+    static void hangupQueryNtf(Scene& scene, const BHHangupQueryResult& hangUp);
 };
 
 }  // namespace ink
