@@ -2,6 +2,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
+#include "game/state/Activeness.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/RoleStore.h"
@@ -33,6 +34,7 @@ void transaction_BooksHouse_CheckEnter(const Packet_s2c_BooksHouse_CheckEnter& r
     if (allowed) {
         g_pBookshouseInfo.useDive(reply.key_item_id);
         bookHouseDive = BookHouseDive{.house = *house};
+        Activeness::finishTask(Deed::BookHouse);
         bookHouseChanged.emit();
     }
     bookHouseEntryChecked.emit(*house, allowed);

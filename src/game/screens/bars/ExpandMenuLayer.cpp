@@ -6,12 +6,12 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
-#include "game/screens/later/BookHouse.h"
 #include "game/screens/later/Estate.h"
 #include "game/screens/later/Pets.h"
 #include "game/screens/settings/SettingLayer.h"

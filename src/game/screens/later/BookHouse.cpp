@@ -4,7 +4,15 @@
 
 namespace ink {
 
-void BookshouseLayer::show() {
+void DiveBookshouseLayer::create(int) {
+    notBuilt("book house");
+}
+
+void ExchangedBooksLayer::show() {
+    notBuilt("book house");
+}
+
+void AutoDiveBookshouseLayer::create(int) {
     notBuilt("book house");
 }
 

@@ -5,13 +5,19 @@ namespace ink {
 class Scene;
 struct BHHangupQueryResult;
 
-/// The book house.
-struct BookshouseLayer {
+/// The dive into a house, over the lobby.
+struct DiveBookshouseLayer {
+    static void create(int houseId);
+};
+
+/// The exchange of resources for books.
+struct ExchangedBooksLayer {
     static void show();
 };
 
-/// The report of a dive that ran while the player was away.
+/// The hang-up panel: started from the lobby, or rebuilt from a hang-up that ran while the player was away.
 struct AutoDiveBookshouseLayer {
+    static void create(int houseId);
     static void hangupQueryNtf(Scene& scene, const BHHangupQueryResult& hangUp);
 };
 
