@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "game/formulas/PartyTypes.h"
 #include "game/protocol/Dispatch.h"
+#include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/tables/xml_bookshouse.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
 
 namespace ink {
 namespace {
@@ -54,6 +58,30 @@ void BookHouseInfo::useDive(std::optional<std::int64_t> keyItemId) {
 
 bool BookHouseDive::allBeaten() const {
     return !areas.empty() && std::ranges::all_of(areas, [](const auto& area) { return area.second.cur_life <= 0; });
+}
+
+BookLearning isExchange(int bookItemId) {
+    const ItemConfig* book = g_items.find(bookItemId);
+    if (!book) return BookLearning::Learnable;
+    const int restrict = book->partyrestrict.value_or(EVERY_PARTY);
+    BookLearning answer = BookLearning::Learnable;
+    for (const auto& hero : allHeros) {
+        if (!hero.recruited) continue;
+        if (book->useLevel > hero.level) {
+            answer = BookLearning::LevelTooLow;
+            continue;
+        }
+        const HeroConfig* config = g_heroes.find(hero.id);
+        const int party = config ? config->party : 0;
+        if (restrict == party || restrict == EVERY_PARTY) return BookLearning::Learnable;
+        const std::vector<int> bits = getPartyrestrictArray(restrict);
+        const std::vector<int> own = getPartyrestrictArray(party);
+        if (std::ranges::any_of(own, [&](int bit) { return std::ranges::find(bits, bit) != bits.end(); })) {
+            return BookLearning::Learnable;
+        }
+        answer = BookLearning::WrongSect;
+    }
+    return answer;
 }
 
 bool finishDive() {

@@ -112,6 +112,10 @@ inline Signal<int> bookHouseBookExchanged;
 /// The hang-up started, ran, stopped or was collected.
 inline Signal<> bookHouseHangupChanged;
 
+/// Whether one of the recruited heroes could learn a book. Of several that cannot, the last one examined decides.
+enum class BookLearning { Learnable = 0, LevelTooLow = 1, WrongSect = 2 };
+BookLearning isExchange(int bookItemId);
+
 /// Ends the dive once, and tells the server. False when it was over already or there is none.
 bool finishDive();
 /// Adds the dive's gains, times the lot's multiplier and at least once, asks the server's totals and forgets the dive.

@@ -8,10 +8,6 @@ void DiveBookshouseLayer::create(int) {
     notBuilt("book house");
 }
 
-void ExchangedBooksLayer::show() {
-    notBuilt("book house");
-}
-
 void AutoDiveBookshouseLayer::create(int) {
     notBuilt("book house");
 }

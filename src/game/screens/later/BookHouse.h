@@ -10,11 +10,6 @@ struct DiveBookshouseLayer {
     static void create(int houseId);
 };
 
-/// The exchange of resources for books.
-struct ExchangedBooksLayer {
-    static void show();
-};
-
 /// The hang-up panel: started from the lobby, or rebuilt from a hang-up that ran while the player was away.
 struct AutoDiveBookshouseLayer {
     static void create(int houseId);
