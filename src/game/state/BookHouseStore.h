@@ -75,8 +75,9 @@ inline auto& bookHouseHangup = roleStore<std::optional<BookHouseHangup>>();
 struct BookHouseChoices {
     /// The house chosen in the lobby.
     int l_iFloorId = 1;
-    /// The settings saved on the server; nothing until they have been asked for.
-    std::optional<Packet_s2c_BooksHouse_HangupConfigRes> l_kHangupConfig;
+    /// The settings saved on the server, with a lot and the special rule on where their types are set; nothing until
+    /// they have been asked for.
+    std::optional<HangupSettings> l_kHangupConfig;
 };
 
 inline auto& bookHouseChoices = runStore<BookHouseChoices>();

@@ -171,7 +171,15 @@ void transaction_BooksHouse_HangupRewardRes(const Packet_s2c_BooksHouse_HangupRe
 
 void transaction_BooksHouse_HangupConfigRes(const Packet_s2c_BooksHouse_HangupConfigRes& reply) {
     bookHouseRequests.hangupConfig.take();
-    bookHouseChoices.l_kHangupConfig = reply;
+    bookHouseChoices.l_kHangupConfig = HangupSettings{
+        .has_drawlot = static_cast<std::int8_t>(reply.drawlot_type != BookHouseLotKind::None),
+        .drawlot_type = reply.drawlot_type,
+        .drawlot_value = reply.drawlot_value,
+        .has_special_drawlot = static_cast<std::int8_t>(reply.special_drawlot_type != BookHouseLotKind::None),
+        .lot_key = reply.lot_key,
+        .lot_value = reply.lot_value,
+        .special_drawlot_type = reply.special_drawlot_type,
+        .special_drawlot_value = reply.special_drawlot_value};
     bookHouseHangupChanged.emit();
 }
 

@@ -249,9 +249,16 @@ TEST_F(BookHouse, EachHangupRunAddsItsResourcesAndUsesADive) {
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupRewardRes{});
     EXPECT_FALSE(bookHouseHangup);
 
-    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupConfigRes{.drawlot_type = BookHouseLotKind::Gold});
+    // Saved settings turn the lot on where its type is set, and the special rule likewise.
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupConfigRes{
+        .drawlot_type = BookHouseLotKind::Gold, .drawlot_value = 2, .lot_key = 3, .lot_value = 40});
     ASSERT_TRUE(bookHouseChoices.l_kHangupConfig);
-    EXPECT_EQ(bookHouseChoices.l_kHangupConfig->drawlot_type, BookHouseLotKind::Gold);
+    EXPECT_EQ(*bookHouseChoices.l_kHangupConfig, (HangupSettings{.has_drawlot = 1,
+                                                                 .drawlot_type = BookHouseLotKind::Gold,
+                                                                 .drawlot_value = 2,
+                                                                 .has_special_drawlot = 0,
+                                                                 .lot_key = 3,
+                                                                 .lot_value = 40}));
 }
 
 }  // namespace

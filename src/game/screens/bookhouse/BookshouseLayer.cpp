@@ -189,8 +189,11 @@ void BookshouseLayer::houseCallback(int houseId) {
     selectHouse(houseId);
     const BookHouseFloor* house = findHouse(houseId);
     if (!house) return;
-    TipLayer::show(replaceAll(house->tip, "<br>", "\n"), Color::WHITE, {.fontSize = TIP_FONT, .width = TIP_WIDTH})
-        .placeNear(*houses.at(houseId));
+    TipLayer& tip =
+        TipLayer::show(replaceAll(house->tip, "<br>", "\n"), Color::WHITE, {.fontSize = TIP_FONT, .width = TIP_WIDTH});
+    // Beside the house, at the list's right edge.
+    tip.anchored(Anchor::Left).at(LIST_AT.x + LIST_VIEW.width / 2, houses.at(houseId)->screenBounds().center().y);
+    tip.keepOnScreen();
 }
 
 void BookshouseLayer::selectHouse(int houseId) {
