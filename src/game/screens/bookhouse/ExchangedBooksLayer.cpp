@@ -117,17 +117,18 @@ Handle<Button> ExchangedBooksLayer::createBookBtnSprite(int place, int bookId) {
         cell.add<DynamicSprite>("UI/ui_4_112.png").sized(16, 16).at(CELL.width - 10, CELL.height - 10);
     int line = 0;
     for (const auto& [kind, amount] : book.needs) {
-        const double x = 50 + (line % 2) * 46, y = CELL.height - 34 - (line / 2) * 18;
+        const int column = line % 2, row = line / 2;
+        const double x = 50 + column * 46.0, y = CELL.height - 34 - row * 18.0;
         const BookResourceKind* res =
             kind >= 1 && kind <= static_cast<int>(g_books->reses.size()) ? &g_books->reses.at(kind) : nullptr;
         cell.add<DynamicSprite>(fmt::format("UI/ui_4_109_{}.png", res ? res->icon : kind))
             .sized(14, 14)
             .anchored(Anchor::Left)
             .at(x, y);
-        m_kLabel[place].push_back(cell.add<Label>(std::to_string(amount), 9, needColor(kind, amount))
-                                      .anchored(Anchor::Left)
-                                      .at(x + 16, y)
-                                      .fitted(28));
+        m_kLabel[place].emplace_back(cell.add<Label>(std::to_string(amount), 9, needColor(kind, amount))
+                                         .anchored(Anchor::Left)
+                                         .at(x + 16, y)
+                                         .fitted(28));
         needs[place].emplace_back(kind, amount);
         ++line;
     }
