@@ -68,12 +68,6 @@ std::vector<BHResInfo> entries(const std::map<int, int>& amounts) {
     return listed;
 }
 
-const BookHouseFloor* findHouse(int id) {
-    const auto& houses = g_bookshouse->kHouses;
-    const auto found = std::ranges::find(houses, id, &BookHouseFloor::id);
-    return found == houses.end() ? nullptr : &*found;
-}
-
 void tellState(Session& session, const Packet_c2s_BooksHouse_Info&) {
     const BookHouseHoldings& held = holdingsOf(session);
     Packet_s2c_BooksHouse_Info reply{.reses = entries(held.reses),
@@ -86,7 +80,7 @@ void tellState(Session& session, const Packet_c2s_BooksHouse_Info&) {
 
 void checkEntry(Session& session, const Packet_c2s_BooksHouse_EnterCheck& request) {
     BookHouseHoldings& held = holdingsOf(session);
-    const BookHouseFloor* house = findHouse(request.house_id);
+    const BookHouseFloor* house = findBookFloor(request.house_id);
     const auto refuse = [&](std::int8_t why) {
         session.send(Packet_s2c_BooksHouse_CheckEnter{.result = static_cast<EnterCheckResult>(why)});
     };
@@ -108,7 +102,7 @@ void checkEntry(Session& session, const Packet_c2s_BooksHouse_EnterCheck& reques
 
 void enter(Session& session, const Packet_c2s_BooksHouse_Enter& request) {
     BookHouseHoldings& held = holdingsOf(session);
-    const BookHouseFloor* house = findHouse(request.house_id);
+    const BookHouseFloor* house = findBookFloor(request.house_id);
     if (!house || !held.dive || held.dive->house != house->id || held.dive->entered) {
         return session.send(Packet_s2c_BooksHouse_Enter{.result = DiveEnterResult{1}});
     }
@@ -135,7 +129,7 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
     SandboxDive* dive = &*held.dive;
     const auto life = dive->lifeByArea.find(request.area_id);
     if (life == dive->lifeByArea.end() || life->second <= 0) return refuse();
-    const BookHouseFloor& house = *findHouse(dive->house);
+    const BookHouseFloor& house = *findBookFloor(dive->house);
     const BookHouseGuardian& guardian = g_bookshouse->kNpcGroup.at(house.kAreas.at(request.area_id).npcgroup);
     life->second = 0;
     DiveFightReward reward{.reward_money = 200 * house.id, .reward_exp = 30 * house.id};

@@ -48,12 +48,6 @@ const char* const OPEN_FACE = "UI/ui_7_79_1.png";
 const char* const SELECTED_FACE = "UI/ui_7_79_2.png";
 const char* const LOCKED_FACE = "UI/ui_7_79_3.png";
 
-const BookHouseFloor* findHouse(int id) {
-    const auto& all = g_bookshouse->kHouses;
-    const auto found = std::ranges::find(all, id, &BookHouseFloor::id);
-    return found == all.end() ? nullptr : &*found;
-}
-
 bool isOpen(const BookHouseFloor& house) {
     return house.role_level <= g_leadHero.level;
 }
@@ -187,7 +181,7 @@ void BookshouseLayer::initRightInfo() {
 void BookshouseLayer::houseCallback(int houseId) {
     if (list->isDragging() || houseId == bookHouseChoices.l_iFloorId) return;
     selectHouse(houseId);
-    const BookHouseFloor* house = findHouse(houseId);
+    const BookHouseFloor* house = findBookFloor(houseId);
     if (!house) return;
     TipLayer& tip =
         TipLayer::show(replaceAll(house->tip, "<br>", "\n"), Color::WHITE, {.fontSize = TIP_FONT, .width = TIP_WIDTH});
@@ -208,7 +202,7 @@ void BookshouseLayer::selectHouse(int houseId) {
         houses.at(houseId)->setEnabled(false);
         faces.at(houseId)->show(SELECTED_FACE);
     }
-    const BookHouseFloor* house = findHouse(houseId);
+    const BookHouseFloor* house = findBookFloor(houseId);
     houseName->setText(house ? house->name : "");
     autoDive->setEnabled(isAutoDive(houseId));
 }
