@@ -201,10 +201,10 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     EXPECT_FALSE(shows(containing(visitor)));
 
     // A move notice about the own role does not move the own figure.
-    const Point before = waitFor(text(g_leadHero.rolename).in(a<TowerLayer>())).position();
+    const Point before = waitFor(containing(g_leadHero.rolename).in(a<TowerLayer>())).position();
     push(Packet_S2C_MapRoleMove{g_leadHero.roleid, 100, 100, 1200, 700});
     advance(2);
-    EXPECT_EQ(waitFor(text(g_leadHero.rolename).in(a<TowerLayer>())).position(), before);
+    EXPECT_EQ(waitFor(containing(g_leadHero.rolename).in(a<TowerLayer>())).position(), before);
 
     tap(picture("UI/008.png"));
     waitFor<SceneLayer>();
