@@ -6,6 +6,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/gang/GangLayer.h"

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_subtask.h"
 #include "game/screens/activity/Navigation.h"
 #include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/city/AutoWalk.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"

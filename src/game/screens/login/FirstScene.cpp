@@ -27,7 +27,8 @@ constexpr double RESUME_AFTER_SECONDS = 2;
 
 void addWaitingRewards(Scene& scene) {
     HangUpLayer::checkIsHaveLastHangUp(scene);
-    if (std::exchange(g_bookshouseHangUp, false)) AutoDiveBookshouseLayer::hangupQueryNtf(scene);
+    if (auto hangUp = std::exchange(g_bookshouseHangUp, std::nullopt))
+        AutoDiveBookshouseLayer::hangupQueryNtf(scene, *hangUp);
     if (g_leadHero.is_first_login == 1 && isLoginRewardOffered()) {
         LoginRewardLayer::create(scene);
         g_leadHero.is_first_login = 0;
