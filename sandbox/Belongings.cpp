@@ -3,14 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/formulas/gangRules.h"
+#include "game/formulas/heartMethods.h"
 #include "game/formulas/heroSums.h"
 #include "game/formulas/innerForce.h"
+#include "game/formulas/pets.h"
+#include "game/formulas/recruitment.h"
+#include "game/formulas/suitStones.h"
+#include "game/protocol/protocol_s2c.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_fashion.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Adornments.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/GodWeapons.h"
+#include "sandbox/HeartMethods.h"
 #include "sandbox/Meridians.h"
+#include "sandbox/Pets.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Training.h"
 
 namespace ink::sandbox {
 namespace {
@@ -35,11 +50,13 @@ void furnishVeteran(LeadRole& role) {
     role.vip_pay_sum = 10'000;
     role.inner_force_lvl = 25;
     role.guid_step = -1;
-    role.potential = 48'000;
     role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
     role.gang_flag = VETERAN_GANG_FLAG;
+    // The pet that sandbox/Pets.h gives him.
+    role.pet_id = COMBAT_PET_ID;
+    role.pet_lvl = VETERAN_PET_LEVEL;
     for (const auto& [modelId, model] : g_items) {
         const ItemUseLimit unused{modelId, model.countlimit.value_or(0)};
         if (model.itemType == ItemType::MarrowPill) role.xisui.push_back(unused);
@@ -115,24 +132,70 @@ int heroPotential(const OwnedHero& hero) {
     return hero.level * PER_LEVEL;
 }
 
-/// As the hero screen sums it up, from the levels, the inner force and what is worn.
+/// As the hero screen sums it up: from the levels, the inner force, what is worn, and every bonus that the role's
+/// state gives, through the formulas that the hero screen uses.
 int formationPotential(Role& role) {
     const RoleRecord& record = role.state<RoleRecord>();
+    const Roster& roster = role.state<Roster>();
+    const auto& items = role.state<Inventory>().items;
     UsesByItem pills;
     for (const auto& [model, remaining] : record.xisui) pills[model] = usesMade(model, remaining);
+    UsesByItem fruits;
+    for (const auto& [model, remaining] : record.Zhuguo) fruits[model] = usesMade(model, remaining);
+    PetBattleAttributes pet;
+    if (const PetYard& yard = role.state<PetYard>(); yard.pet) {
+        std::map<int, int> suits;
+        for (const OwnedPetSuit& suit : yard.suits.own_pet_suits) suits[suit.suit_id] = suit.suit_lvl;
+        pet = petBattleGains(suits, yard.pet->halo_lvl, petSpeed(yard.pet->pet_lvl, fruits), fruits);
+    }
+
+    AttrMap gang;
+    if (const SandboxGang* own = role.sandbox.state<GangWorld>().find(record.iGangId); own && record.iGangId != 0) {
+        std::map<int, int> stored;
+        for (const auto& [skill, level] : own->skills) stored[skill] = saturatingAdd(level, 1);
+        gang = gangSkillGains(stored);
+    }
+    AttrMap costume;
+    for (const FashionState& fashion : role.state<Wardrobe>().fashions) {
+        const CostumeConfig* config = g_fashion.find(fashion.fashion_id);
+        if (config && fashion.state == FashionWear::Worn) addAttrs(costume, config->attries);
+    }
+    const AttrMap fateGroups = completeGroupsGains(
+        [&](int heroId) { return std::ranges::find(roster.heroes, heroId, &OwnedHero::id) != roster.heroes.end(); });
+    const AttrMap godWeapons = ownGodWeaponGains(role);
+
     double potential = 0;
-    for (const OwnedHero& hero : role.state<Roster>().heroes) {
+    for (const OwnedHero& hero : roster.heroes) {
         if (!hero.recruited || !hero.isInFormation() || hero.id == BEAUTY_HERO_ID) continue;
-        HeroSources sources{.heroId = hero.id, .level = hero.level};
+        HeroSources sources{.heroId = hero.id,
+                            .level = hero.level,
+                            .suitStones = wornStoneBonuses(stonesWorn(items, hero.id)),
+                            .pet = pet.attributes,
+                            .gang = gang,
+                            .fateGroups = fateGroups,
+                            .training = trainingGainsOf(role, hero.id),
+                            .godWeapons = godWeapons,
+                            .costume = costume};
         const HeroConfig* row = g_heroes.find(hero.id);
+        if (hero.id == record.hero_id) sources.petSpeed = pet.speed;
         if (row && hero.id == record.hero_id)
             sources.innerForce = innerForceAttributes(*row, record.inner_force_round, record.inner_force_lvl, pills);
-        for (const ItemInstance& item : role.state<Inventory>().items) {
+        for (const auto& [type, value] : hero.effects) sources.meridians[type] = value;
+        for (const OwnedHeartMethod& method : role.state<HeartMethodBook>().methods) {
+            const HeartMethodConfig* config = g_xinfa->find(method.id);
+            if (config && method.hero_id == hero.id) sources.heartMethod = heartMethodGains(*config, method.lvl);
+        }
+        for (const ItemInstance& item : items) {
             if (item.hero_id == hero.id) sources.wear(item.model_id, item.attach_attr, item.lvl);
         }
         potential += sumHeroPotential(sources);
     }
     return static_cast<int>(std::floor(potential));
+}
+
+Cooldowns::Cooldowns(Role& role) {
+    constexpr int WING_TRAINING_LEFT = 1500;
+    if (role.isVeteran()) byId[CD_ESTATE_WING] = Countdown::startingNow(WING_TRAINING_LEFT);
 }
 
 }  // namespace ink::sandbox

@@ -10,6 +10,9 @@
 
 namespace ink::sandbox {
 
+/// The level of the veteran's pet.
+inline constexpr int VETERAN_PET_LEVEL = 12;
+
 // What many features share about a role. Reach each with `session.state<T>()`.
 
 /// The role's record, as the role-info notice sends it.
@@ -36,6 +39,9 @@ int formationPotential(Role& role);
 
 /// The cooldowns that the login asks for, and that gold can clear.
 struct Cooldowns {
+    /// The veteran's wing is in training: its practice cooldown runs.
+    explicit Cooldowns(Role& role);
+
     std::map<int, Countdown> byId;
 };
 

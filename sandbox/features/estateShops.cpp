@@ -8,6 +8,7 @@
 #include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_foundryshop.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_workshop.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
@@ -37,6 +38,9 @@ Shop shopOf(Session& session, EstateBuilding building) {
     if (building == EstateBuilding::Foundry) {
         return {estate.foundryShop_lvl, estate.foundryShop_exp, g_foundryshop->level, FOUNDRY_TOP_LEVEL};
     }
+    if (building == EstateBuilding::Workshop) {
+        return {estate.workshop_lvl, estate.workshop_exp, g_workshop->upgrade_level, WORKSHOP_TOP_LEVEL};
+    }
     return {estate.blacksmithShop_lvl, estate.blacksmithShop_exp, g_blacksmithshop->upgrade_level,
             BLACKSMITH_TOP_LEVEL};
 }
@@ -50,8 +54,7 @@ void buyLevel(Session& session, const Packet_c2s_EstateBuildingLevelupByGold& re
     auto& role = session.state<RoleRecord>();
     const int needed = shop.levels.at(shop.level).exp;
     const double price = calcEstateBuildingLevelupGoldCost(request.buildingType, {shop.level, shop.exp}, needed, 1);
-    const bool raised =
-        request.buildingType != EstateBuilding::Workshop && shop.level < shop.topLevel && role.payGold(price);
+    const bool raised = shop.level < shop.topLevel && role.payGold(price);
     if (raised) shop.gain(needed - shop.exp);
     session.send(
         Packet_s2c_EstateBuildingLevelupByGold{raised ? BuildingLevelupResult::Raised : BuildingLevelupResult::Failed,

@@ -162,15 +162,14 @@ const Feature godWeapons([](Sandbox& sandbox) {
 
 }  // namespace
 
+AttrMap ownGodWeaponGains(Role& role) {
+    return ownedGodWeaponGains(role.state<GodWeapons>().owned.godWeapons);
+}
+
 std::vector<HeroEffect> godWeaponEffects(Role& role) {
-    AttrMap sum;
-    for (const OwnedGodWeapon& owned : role.state<GodWeapons>().owned.godWeapons) {
-        const GodWeaponConfig* config = data_Utils_xmlUtils_getGodWeaponById(owned.god_weapon_id);
-        if (!config) continue;
-        for (const auto& [type, value] : godWeaponGains(*config, owned.gold_weapon_level)) sum[type] += value;
-    }
     std::vector<HeroEffect> effects;
-    for (const auto& [type, value] : sum) effects.push_back({static_cast<std::int8_t>(type), value});
+    for (const auto& [type, value] : ownGodWeaponGains(role))
+        effects.push_back({static_cast<std::int8_t>(type), value});
     return effects;
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 
 #include "game/formulas/heartMethods.h"
 #include "game/formulas/heroExperience.h"
@@ -13,7 +12,6 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_skill.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
-#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Adornments.h"
@@ -31,7 +29,6 @@ namespace {
 constexpr int PIECES_PER_EXCHANGE = 3;
 
 struct UsedItems {
-    std::map<int, std::int8_t> petSuitLevels;
     int dailyTasksLeft = 10;
 };
 
@@ -135,22 +132,6 @@ void useTicket(Session& session, const Packet_C2S_DriftWarUseTicket& request) {
     session.send(Packet_S2C_DriftWarUseTicket{verdict(used), request.count, request.count});
 }
 
-void hatchPet(Session& session, const Packet_C2S_UsePetItem& request) {
-    auto& role = session.state<RoleRecord>();
-    const bool hatched = role.pet_id == 0 && spend(session, request.item_id, 1) != 0;
-    if (hatched) {
-        role.pet_id = COMBAT_PET_ID;
-        role.pet_lvl = 1;
-    }
-    session.send(Packet_S2C_UsePetItemResult{verdict(hatched)});
-}
-
-void raisePetSuit(Session& session, const Packet_C2S_UsePetSuitItem& request) {
-    const int modelId = spend(session, request.item_id, 1);
-    session.send(
-        Packet_S2C_UsePetSuitItemResult{verdict(modelId != 0), ++session.state<UsedItems>().petSuitLevels[modelId]});
-}
-
 void raiseServant(Session& session, const Packet_C2S_EstateServantCardUpdate& request) {
     const auto& items = session.state<Inventory>().items;
     const auto card = std::ranges::find(items, request.item_id,
@@ -223,8 +204,6 @@ const Feature itemUse([](Sandbox& sandbox) {
     sandbox.on(study);
     sandbox.on(learnHeartMethod);
     sandbox.on(useTicket);
-    sandbox.on(hatchPet);
-    sandbox.on(raisePetSuit);
     sandbox.on(raiseServant);
     sandbox.on(addDailyTask);
     sandbox.on(useLimited<Packet_C2S_UseXisuidanItem, Packet_S2C_UseXisuidanItemResult, &LeadRole::xisui>);

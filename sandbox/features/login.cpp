@@ -95,8 +95,7 @@ void createRole(Session& session, const Packet_C2S_CreateRole& request) {
 
 void answerRoleInfo(Session& session, const Packet_C2S_GetRoleInfo&) {
     RoleRecord& record = session.state<RoleRecord>();
-    // The veteran's figure is a scripted one; a new role's follows its formation.
-    if (!session.role().isVeteran()) record.potential = formationPotential(session.role());
+    record.potential = formationPotential(session.role());
     session.send(Packet_S2C_RoleInfoNtf{record});
 }
 

@@ -11,6 +11,7 @@
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
@@ -31,6 +32,13 @@ OtherPlayerHeroes heroesOf(Role& role, const std::string& name) {
     if (const SandboxGang* gang = role.sandbox.state<GangWorld>().find(record.iGangId)) {
         player.gang_name = gang->name.in(role.edition);
         for (const auto& [skill, level] : gang->skills) player.gang_skills.push_back({skill, level});
+    }
+    const PetYard& pets = role.state<PetYard>();
+    if (pets.pet) {
+        player.pet_id = pets.pet->pet_id;
+        player.pet_halo_lvl = pets.pet->halo_lvl;
+        for (const auto& [suit, level] : pets.suits.own_pet_suits)
+            player.pet_suit.push_back({static_cast<std::int16_t>(suit), level});
     }
     for (const OwnedHero& hero : role.state<Roster>().heroes) {
         if (!hero.recruited) continue;

@@ -11,6 +11,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Training.h"
 
 namespace ink::sandbox {
 namespace {
@@ -124,4 +125,9 @@ const Feature training([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+AttrMap trainingGainsOf(Role& role, int heroId) {
+    return slotTrainingGains(role.state<TrainingSlots>().slots, heroId);
+}
+
 }  // namespace ink::sandbox

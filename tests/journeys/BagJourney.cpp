@@ -37,6 +37,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
+#include "sandbox/Adornments.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
@@ -63,6 +64,20 @@ protected:
     void enterBag() {
         enterGame();
         openBag();
+    }
+
+    /// The status bar and the role details show the figure that the server sends; the hero panel sums each hero's.
+    void expectOneFigure() {
+        double summed = 0;
+        for (const OwnedHero& hero : allHeros) {
+            if (hero.recruited && hero.isInFormation() && !isHeroBeauty(hero.id))
+                summed += getHeroPropertyByID(hero.id).potential;
+        }
+        EXPECT_GT(summed, 0);
+        EXPECT_EQ(g_leadHero.potential, static_cast<int>(std::floor(summed)));
+        MainHeroAttrLayer::show();
+        settle();
+        EXPECT_TRUE(shows(std::to_string(g_leadHero.potential))) << "the role details";
     }
 
     void pick(int heroId) {
@@ -229,13 +244,22 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     expectSameItemsAsServer();
 }
 
+constexpr int PET_EGG = 400406;
+
 TEST_F(BagJourney, EveryOtherKindOfItemIsBookedAsTheServerBooksIt) {
     record().drift_rest_income = 7;
     enterBag();
-    g_petInfo.pet_count = 1;
+    ASSERT_EQ(petCount(), 1) << "the veteran's pet lets him use a pet costume";
 
-    // Servant card, pet egg, pet costume, stone pack, costume, god weapon, daily task, fixed box.
-    for (const int modelId : {400253, 400406, 402121, 401023, 401007, 403550, 400220, 400727}) {
+    // The veteran has hatched his pet already: another egg is refused and stays in the bag.
+    const int eggs = getCurrentItemCount(PET_EGG);
+    doubleTap(cellOf(PET_EGG));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("fail.use.petitem"));
+    EXPECT_EQ(getCurrentItemCount(PET_EGG), eggs);
+
+    // Servant card, pet costume, stone pack, costume, god weapon, daily task, fixed box.
+    for (const int modelId : {400253, 402121, 401023, 401007, 403550, 400220, 400727}) {
         const int held = getCurrentItemCount(modelId);
         doubleTap(cellOf(modelId));
         EXPECT_LT(getCurrentItemCount(modelId), held) << modelId;
@@ -335,7 +359,7 @@ TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
     EXPECT_EQ(ownedHeartMethods.size(), 1u);
 }
 
-TEST_F(BagJourney, TheStatusBarHasThePowerThatTheHeroPanelSumsUp) {
+TEST_BOTH_EDITIONS(BagJourney, TheStatusBarHasThePowerThatTheHeroPanelSumsUp) {
     server.playerKind = sandbox::RoleKind::New;
     record().level = server.player().state<sandbox::Roster>().heroes.front().level = 4;
     for (int slot = 0; slot <= EARRING_EQUIP_TYPE; ++slot) {
@@ -344,9 +368,16 @@ TEST_F(BagJourney, TheStatusBarHasThePowerThatTheHeroPanelSumsUp) {
         worn.lvl = 3;
     }
     enterBag();
-    const double shown = getHeroPropertyByID(g_leadHero.hero_id).potential;
-    EXPECT_GT(shown, 0);
-    EXPECT_EQ(g_leadHero.potential, std::lround(shown));
+    expectOneFigure();
+}
+
+TEST_BOTH_EDITIONS(BagJourney, TheVeteransStatusBarHasEveryBonusThatTheHeroPanelSums) {
+    // Besides the levels and gear: stones, heart methods, gang, meridians, fate groups, training, god weapons and a
+    // worn costume.
+    server.player().state<sandbox::Wardrobe>().fashions.front().state = FashionWear::Worn;
+    enterBag();
+    expectOneFigure();
+    screenshot("bag/veteran-power");
 }
 
 TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {

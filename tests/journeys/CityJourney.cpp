@@ -142,6 +142,10 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     }
     expectTheCrowdToHideNothing();
 
+    // The veteran's city has the travelling merchant from the login on.
+    EXPECT_TRUE(g_kMerchant.isIn(MAIN_CITY_MAP));
+    g_kMerchant = {};
+    city().updateNPCState();
     const int withoutMerchant = countOf(a<CityNpc>());
     g_kMerchant = {.scene_id = MAIN_CITY_MAP, .rest_time = 60};
     g_seller_activity = true;

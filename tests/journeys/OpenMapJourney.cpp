@@ -4,6 +4,7 @@
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/openmap/AutoFightNPCLayer.h"
 #include "game/screens/openmap/BossBar.h"
@@ -390,6 +391,7 @@ TEST_F(OpenMapJourney, TheGangMapCallsBossesAndLeadsBackToTheFort) {
     screenshot("openmap/gang");
     tap(containing("BOSS"));
     EXPECT_EQ(server.count<Packet_C2S_GangBossInfo>(), 1);
+    tapClose(a<CallBossLayer>());
     tap(picture("UI/008.png"));
     EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, GANG_CITY_MAP);
 }

@@ -57,7 +57,9 @@ std::vector<const MessageKind*> replyKinds() {
         // Replies are named Packet_S2C_ or Packet_s2c_.
         const std::string name = kind->name();
         if (UNCHECKED_REPLIES.contains(name)) continue;
-        const bool isReply = name.find("_S2C_") != std::string::npos || name.find("_s2c_") != std::string::npos;
+        // Two gang replies carry no direction in their names.
+        const bool isReply = name.find("_S2C_") != std::string::npos || name.find("_s2c_") != std::string::npos ||
+                             name.starts_with("ink::Packet_Gang_");
         if (isReply || isWrappedBroadcast(*kind)) replies.push_back(kind);
     }
     std::ranges::sort(replies, {}, &MessageKind::type);

@@ -54,9 +54,15 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/gang/ApplyListPannel.h"
+#include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/gang/CreateGangPanel.h"
+#include "game/screens/gang/GangDonationPanels.h"
 #include "game/screens/gang/GangInfoPage.h"
+#include "game/screens/gang/GangLayer.h"
 #include "game/screens/gang/GangListPage.h"
+#include "game/screens/gang/GangMembersPage.h"
+#include "game/screens/gang/GangTechnologyPage.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/heroes/GodHeroLayer.h"
@@ -75,15 +81,23 @@
 #include "game/screens/instances/StrategyLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/lotteries/OpenServerRewardLayer.h"
 #include "game/screens/mail/MailLayer.h"
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/pets/PetLayer.h"
+#include "game/screens/pets/PetPanel.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/roulette/RouletteLayer.h"
+#include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
+#include "game/screens/shops/DiscountLayer.h"
+#include "game/screens/shops/MarketLayer.h"
+#include "game/screens/shops/MerchantLayer.h"
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
@@ -98,6 +112,8 @@
 #include "game/screens/welfare/OnlineActivityLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/screens/wing/EstateWingLayer.h"
+#include "game/screens/workshop/WorkshopLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
@@ -118,6 +134,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
 #include "sandbox/Announcements.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Language.h"
 #include "tests/support/Journey.h"
@@ -427,6 +444,42 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, InstancesAndOpenMaps) {
     photograph("openmap-settings");
 }
 
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, GangMembersAndTechnology) {
+    enterGameAsVeteran();
+    GangLayer::show(GangTab::Chengyuan);
+    waitFor<GangMembersPage>();
+    photograph("gang-members");
+    tap("gang.label.applyList");
+    waitFor<ApplyListPannel>();
+    photograph("gang-applicants");
+    closeWindow<ApplyListPannel>();
+    tap("gang.label.technology");
+    waitFor<GangTechnologyPage>();
+    photograph("gang-technology");
+    tap("GANG_57_1");
+    waitFor<MoneyContriPannel>();
+    photograph("gang-money-donation");
+    closeWindow<MoneyContriPannel>();
+    tap("gang.label.tribute");
+    waitFor<GoldContriPannel>();
+    photograph("gang-gold-donation");
+    closeWindow<GoldContriPannel>();
+    tap("gang.label.contriInfo");
+    waitFor<ContributionRecordsPanel>();
+    photograph("gang-records");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangStationsBosses) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = GANG_BOSS_MAP;
+    record().floor_id = 1;
+    enterGame();
+    waitUntil([] { return findOpen<OpenInstanceLayer>() && FigureMap::current()->ownAvatar(); }, 30);
+    tap(containing("BOSS"));
+    waitFor<CallBossLayer>();
+    photograph("gang-boss");
+}
+
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, ChatFriendsMailAndSharing) {
     enterGameAsVeteran();
     tap(picture("UI/chat_open_1.png"));
@@ -672,6 +725,16 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, CrystalDiggingAndTheBossLadder) {
     backToCity();
 }
 
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {
+    enterGameAsVeteran();
+    PetLayer::show();
+    PetLayer& pets = waitFor<PetLayer>();
+    settle();
+    photograph("pets");
+    tap(pets.panel().bar(PetPanel::HALO_BAR));
+    photograph("pets-halo-exp");
+}
+
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheArenaAndTheRankings) {
     enterGameAsVeteran();
     tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
@@ -711,6 +774,34 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, Gangs) {
     CreateGangPanel::show();
     waitFor<CreateGangPanel>();
     photograph("gang-create");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, ShopsAndLotteries) {
+    enterGameAsVeteran();
+    MarketLayer::show();
+    waitFor<MarketLayer>();
+    photograph("mall");
+    closeWindow<MarketLayer>();
+    MerchantLayer::show();
+    waitFor<MerchantLayer>();
+    photograph("merchant");
+    closeWindow<MerchantLayer>();
+    DiscountLayer::show();
+    waitFor<DiscountLayer>();
+    photograph("discount-shop");
+    closeWindow<DiscountLayer>();
+    RouletteLayer::show();
+    waitFor<RouletteLayer>();
+    photograph("roulette");
+    ScoreMallLayer::show();
+    waitFor<ScoreMallLayer>();
+    photograph("score-mall");
+    closeWindow<ScoreMallLayer>();
+    closeWindow<RouletteLayer>();
+    openServerRewardLayer::show();
+    waitFor<openServerRewardLayer>();
+    photograph("open-server-lottery");
+    closeWindow<openServerRewardLayer>();
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
@@ -767,6 +858,20 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesHallLogLevelAndServant) {
     tap(picture("UI/114_1.png").in(a<EstateSlaveryLayer>()));
     waitFor<ServantActionPopup>();
     photograph("estate-servant-level");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    tap(picture("UI/135_01.png"));
+    waitFor<WorkshopLayer>();
+    photograph("estate-workshop");
+    closeWindow<BaseLayer>();
+    // The guests' notice button stands over the wing's middle.
+    tapAt({302, 216});
+    waitFor<EstateWingLayer>();
+    photograph("estate-wing");
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     tap(picture("UI/ui_7_88_1.png").nth(0));
     tap("TOWER_BATCH_4");
     advance(1);
-    EXPECT_TRUE(shows(text("00:09:58")));
+    // The label ticks once a second, so where it stands in its second depends on the traffic before: one second
+    // either way, but neither the fresh twelve minutes of a restart nor the shorter time of the new choices.
+    EXPECT_TRUE(shows(text("00:09:58")) || shows(text("00:09:59")));
     screenshot("tower/hangUpRunning");
 
     tap("battle.label.accelerate");

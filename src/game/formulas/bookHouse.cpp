@@ -20,6 +20,12 @@ double squared(double value) {
 
 }  // namespace
 
+const BookHouseFloor* findBookFloor(int id) {
+    const auto& houses = g_bookshouse->kHouses;
+    const auto found = std::ranges::find(houses, id, &BookHouseFloor::id);
+    return found == houses.end() ? nullptr : &*found;
+}
+
 int preselectedBookFloor(int roleLevel) {
     int highest = 1;
     for (const BookHouseFloor& floor : g_bookshouse->kHouses) {

@@ -5,6 +5,9 @@
 
 namespace ink {
 
+/// The house of that id; null for none.
+const BookHouseFloor* findBookFloor(int id);
+
 /// The floor that the list preselects: the highest open one, or the first when none is open.
 int preselectedBookFloor(int roleLevel);
 

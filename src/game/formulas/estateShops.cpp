@@ -48,6 +48,17 @@ double calcEstateBuildingLevelupGoldCost(EstateBuilding building, EstateShopProg
     return std::ceil((1 - gathered) * factor * basePrice);
 }
 
+double calcProduceCDTimeToGold(int secondsLeft, double goldPerMinute) {
+    // A tenth of a gold a minute makes 6.000000000000001 of an hour: what lies within rounding is not a started gold.
+    constexpr double ROUNDING = 1e-9;
+    return std::ceil(std::max(secondsLeft, 0) / 60.0 * goldPerMinute - ROUNDING);
+}
+
+int calcEstateWingPracCDTimeToGold(int secondsLeft) {
+    constexpr int UNIT_SECONDS = 720;
+    return (std::max(secondsLeft, 0) + UNIT_SECONDS - 1) / UNIT_SECONDS;
+}
+
 int foundedQuality(int useLevel, int score) {
     const List<FoundingScore>& steps = g_XmlEstate->targetItemScore.at(useLevel).quality;
     if (steps.empty() || score < steps.at(1).score) return 0;

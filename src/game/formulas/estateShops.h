@@ -26,6 +26,12 @@ EstateShopProgress afterGainingExp(EstateShopProgress progress, int gained, cons
 double calcEstateBuildingLevelupGoldCost(EstateBuilding building, EstateShopProgress progress, int neededExp,
                                          double basePrice);
 
+/// The gold that finishes a workshop's production with that many seconds left.
+double calcProduceCDTimeToGold(int secondsLeft, double goldPerMinute);
+
+/// The units of twelve minutes, each begun, that clearing the wing's practice cooldown costs.
+int calcEstateWingPracCDTimeToGold(int secondsLeft);
+
 /// The quality that the foundry reaches with a score: the stones' values plus the foundry's level.
 /// 0 means that the stones are not enough.
 int foundedQuality(int useLevel, int score);

@@ -41,4 +41,14 @@ int graveWeaponCount() {
     return static_cast<int>(std::ranges::count_if(g_godWeapon->godWeapon, &GodWeaponConfig::isWonInGrave));
 }
 
+AttrMap ownedGodWeaponGains(const std::vector<OwnedGodWeapon>& owned) {
+    const auto& weapons = g_godWeapon->godWeapon;
+    AttrMap sum;
+    for (const OwnedGodWeapon& weapon : owned) {
+        const auto config = std::ranges::find(weapons, weapon.god_weapon_id, &GodWeaponConfig::id);
+        if (config != weapons.end()) addAttrs(sum, godWeaponGains(*config, weapon.gold_weapon_level));
+    }
+    return sum;
+}
+
 }  // namespace ink

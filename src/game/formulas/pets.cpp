@@ -19,15 +19,6 @@ PetSuitFactors factorsAt(const PetSuitConfig& suit, int suitLevel) {
     return factors ? *factors : PetSuitFactors{};
 }
 
-UseGain fruitGain(const std::map<int, int>& fruits, int attribute) {
-    UseGain sum;
-    for (const auto& [itemModel, uses] : fruits) {
-        const PetFruit* fruit = g_combatPet->fruit.find(itemModel);
-        if (const UseGain* gain = fruit ? fruit->attries.find(attribute) : nullptr) sum.add(*gain, uses);
-    }
-    return sum;
-}
-
 }  // namespace
 
 const CombatPetConfig& combatPetConfig() {
@@ -76,9 +67,17 @@ bool canRaisePetSuit(const PetSuitConfig& suit, int suitLevel) {
     return suit.upgrades && suitLevel < suit.upgrades->maxlevel;
 }
 
-double petSpeed(int petLevel, const std::map<int, int>& fruits) {
-    const int* own = combatPetConfig().fightSpeeds.find(petLevel);
-    double speed = own ? *own : 0;
+UseGain petFruitGain(const std::map<int, int>& fruits, int attribute) {
+    UseGain sum;
+    for (const auto& [itemModel, uses] : fruits) {
+        const PetFruit* fruit = g_combatPet->fruit.find(itemModel);
+        if (const UseGain* gain = fruit ? fruit->attries.find(attribute) : nullptr) sum.add(*gain, uses);
+    }
+    return sum;
+}
+
+double fruitSpeed(const std::map<int, int>& fruits) {
+    double speed = 0;
     for (const auto& [itemModel, uses] : fruits) {
         const PetFruit* fruit = g_combatPet->fruit.find(itemModel);
         if (fruit && uses != 0) speed += fruit->speed;
@@ -86,18 +85,52 @@ double petSpeed(int petLevel, const std::map<int, int>& fruits) {
     return speed;
 }
 
+double petSpeed(int petLevel, const std::map<int, int>& fruits) {
+    const int* own = combatPetConfig().fightSpeeds.find(petLevel);
+    return (own ? *own : 0) + fruitSpeed(fruits);
+}
+
 AttrMap petHaloGains(int haloLevel, const std::map<int, int>& fruits) {
     AttrMap gains;
     for (const auto& [attribute, values] : combatPetConfig().attrList) {
         if (const double* value = values.find(haloLevel))
-            gains[attribute] = fruitGain(fruits, attribute).appliedTo(*value);
+            gains[attribute] = petFruitGain(fruits, attribute).appliedTo(*value);
     }
     return gains;
+}
+
+LevelAndExp replayExperience(LevelAndExp now, int gain, const List<int>& needs) {
+    const int top = needs.size();
+    if (top == 0) return now;
+    const std::int64_t need_at_top = needs.at(top);
+    std::int64_t total = std::int64_t{now.exp} + gain;
+    int level = now.level;
+    // A level outside the list stops the walk where it is.
+    for (const int* need = needs.find(level); need && *need < total; need = needs.find(level)) {
+        total -= *need;
+        level += 1;
+    }
+    if (level > top) return {.level = top, .exp = static_cast<int>(std::min<std::int64_t>(now.exp, need_at_top))};
+    return {.level = level, .exp = static_cast<int>(std::min(total, need_at_top))};
+}
+
+int petLevelInStage(int petLevel) {
+    if (petLevel <= 0) return 0;
+    const int within = petLevel % PET_LEVELS_PER_STAGE;
+    return within == 0 ? PET_LEVELS_PER_STAGE : within;
 }
 
 double baitPrice(int position, double discount) {
     const BaitConfig& bait = g_bait.at(position);
     return position == 1 ? bait.price : g_goldconfig.at(GOLD_BAIT_PRICES + position) * discount;
+}
+
+PetBattleAttributes petBattleGains(const std::map<int, int>& suitLevels, int haloLevel, double speed,
+                                   const std::map<int, int>& fruits) {
+    const PetBonus suits = petSuitsBonus(suitLevels);
+    PetBattleAttributes sums{.speed = speed + suits.speed, .lvl = suits.skillLevels, .attributes = suits.attributes};
+    addAttrs(sums.attributes, petHaloGains(haloLevel, fruits));
+    return sums;
 }
 
 }  // namespace ink

@@ -51,4 +51,14 @@ bool isGroupComplete(const CompanionGroup& group, const std::function<bool(int h
     });
 }
 
+AttrMap completeGroupsGains(const std::function<bool(int heroId)>& isInRoster) {
+    AttrMap sum;
+    for (const auto& [godId, god] : g_herogroup) {
+        for (const CompanionGroup& group : god.groups) {
+            if (isGroupComplete(group, isInRoster)) addAttrs(sum, group.attries);
+        }
+    }
+    return sum;
+}
+
 }  // namespace ink

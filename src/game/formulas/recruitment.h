@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/formulas/Attributes.h"
 #include "game/tables/QuestPosition.h"
 
 namespace ink {
@@ -21,5 +22,8 @@ bool isUpgradedForm(int heroId);
 /// Whether every hero of the group is recruited, as itself or up to `upgradeSteps` forms later.
 bool isGroupComplete(const CompanionGroup& group, const std::function<bool(int heroId)>& isRecruited,
                      int upgradeSteps = 2);
+
+/// The bonuses of every fate group whose heroes are all in the roster.
+AttrMap completeGroupsGains(const std::function<bool(int heroId)>& isInRoster);
 
 }  // namespace ink

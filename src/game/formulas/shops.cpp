@@ -20,6 +20,16 @@ double sellerPrice(const SellerGood& good, int count, int discount, int cityDisc
     return std::ceil(static_cast<double>(count) * good.gold * discount / 100 * (100.0 - cityDiscount) / 100);
 }
 
+double merchantPrice(int gold, int cityDiscount, double surcharge) {
+    return std::ceil(gold * (100.0 - cityDiscount) / 100) + surcharge;
+}
+
+int secondsUntilCommodityChange(int hour, int minute, int second) {
+    constexpr int CHANGE_HOUR = 4;
+    const int hours = hour >= CHANGE_HOUR ? 27 - hour : 3 - hour;
+    return hours * 3600 + (59 - minute) * 60 + (60 - second) - 1;
+}
+
 bool isSellerOfferOn(std::int64_t startTime, std::int64_t endTime, std::int64_t serverTime) {
     return startTime == 0 || (startTime < serverTime && serverTime < endTime);
 }

@@ -18,6 +18,13 @@ int marketAffordableCount(const MarketGood& good, double wealth);
 /// `discount` is the percent of the price that the seller asks, `cityDiscount` the percent that a city takes off.
 double sellerPrice(const SellerGood& good, int count, int discount, int cityDiscount);
 
+/// The travelling merchant's price: `gold` less the city's `cityDiscount` percent, rounded up, and the `surcharge` of
+/// a purchase in the cooldown.
+double merchantPrice(int gold, int cityDiscount, double surcharge);
+
+/// The seconds from a local time of day until the discount goods change at the next 04:00, less one.
+int secondsUntilCommodityChange(int hour, int minute, int second);
+
 /// An offer without a start time always stands.
 bool isSellerOfferOn(std::int64_t startTime, std::int64_t endTime, std::int64_t serverTime);
 

@@ -90,4 +90,12 @@ CrystalAmount degradeRefund(const SuitStoneConfig& stone, int level) {
     return {resolved.crystal, resolved.count - stone.levels.at(0).resolve.count};
 }
 
+AttrMap wornStoneBonuses(std::span<const SuitStoneId> stones) {
+    AttrMap sum;
+    for (int type = ATTR_ATK; type <= ATTR_AVOID_DAMAGE; ++type) sum[type] = 0;
+    const AttrMap gains = suitStoneGains(stones);
+    for (auto& [type, total] : sum) total += attrValue(gains, type);
+    return sum;
+}
+
 }  // namespace ink

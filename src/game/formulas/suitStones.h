@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/formulas/Attributes.h"
+#include "game/protocol/ItemRecords.h"
 #include "game/protocol/SuitStoneRecords.h"
 #include "game/tables/xml_suitStone.h"
 
@@ -40,6 +41,18 @@ AttrMap stoneSetGains(const SuitStoneConfig& stone, StoneSet set);
 
 /// The bonuses of all sets among the stones on a hero's equipment.
 AttrMap suitStoneGains(std::span<const SuitStoneId> stones);
+/// The stones on the items that the hero wears, in the order of the items.
+template <typename Item>
+std::vector<SuitStoneId> stonesWorn(const std::vector<Item>& items, int heroId) {
+    std::vector<SuitStoneId> stones;
+    for (const Item& item : items) {
+        if (item.hero_id == heroId && item.stone_id != NO_STONE) stones.push_back(SuitStoneId::unpacked(item.stone_id));
+    }
+    return stones;
+}
+
+/// Those that reach a hero's attributes: every attribute up to `ATTR_AVOID_DAMAGE` is present, 0 when no set gives it.
+AttrMap wornStoneBonuses(std::span<const SuitStoneId> stones);
 
 /// The set popup lists the bonuses up to this many stones: the active ones and the next.
 int shownStoneSetSize(int count);

@@ -70,4 +70,11 @@ const TrainingItemConfig& trainingItemAt(const TrainingPositionConfig& position,
     return g_training->items.at(last ? last->useitemid : 1);
 }
 
+AttrMap slotTrainingGains(const std::vector<HeroCultureSlot>& slots, int heroId) {
+    const auto slot = std::ranges::find(slots, heroId, &HeroCultureSlot::hero_id);
+    const TrainingPositionConfig* position = slot == slots.end() ? nullptr : g_training->positions.find(slot->pos);
+    if (!position) return {};
+    return trainingGains(*position, trainingProgress(*position, slot->exp).level, slot->break_level);
+}
+
 }  // namespace ink

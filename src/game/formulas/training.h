@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/formulas/Attributes.h"
+#include "game/protocol/CultivationRecords.h"
 #include "game/tables/xml_training.h"
 
 namespace ink {
@@ -22,6 +23,9 @@ TrainingProgress trainingProgress(const TrainingPositionConfig& position, int to
 
 /// The bonuses of the level and of every breakthrough made.
 AttrMap trainingGains(const TrainingPositionConfig& position, int level, int breakLevel);
+
+/// What the slot that trains the hero gives him; nothing when none does.
+AttrMap slotTrainingGains(const std::vector<HeroCultureSlot>& slots, int heroId);
 
 /// Null once training has ended.
 const BreakthroughConfig* nextBreakthrough(const TrainingPositionConfig& position, int breakLevel);

@@ -102,11 +102,14 @@ struct DiscountEvent {
     std::vector<Discount> discounts;
 
     void fields(Wire& wire) {
-        const std::size_t count = wire.count<std::int8_t>(discounts, MAX_DISCOUNT_COUNT);
+        constexpr auto most = static_cast<std::size_t>(MAX_DISCOUNT_COUNT);
+        if (!wire.reading() && discounts.size() > most) discounts.resize(most);
+        const std::size_t count = wire.count<std::int8_t>(discounts);
         if (count == 0) return;
         wire.skip(sizeof(std::int32_t));  // sys_time
         wire(start_time, end_time);
-        wire.rows(discounts, count);
+        // The discounts end the message: of more than the most, the first are kept.
+        wire.rows(discounts, std::min(count, most));
     }
 };
 

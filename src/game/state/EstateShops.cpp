@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/state/EstateChoices.h"
 #include "game/state/EstateStore.h"
 #include "game/state/ForgeChoices.h"
 #include "game/state/ItemStore.h"
@@ -10,6 +11,7 @@
 #include "game/tables/xml_foundryshop.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_workshop.h"
 
 namespace ink {
 
@@ -28,9 +30,22 @@ void advance(const EstateShop& shop, EstateShopProgress reached) {
     estateChanged.emit();
 
     const auto opening = std::ranges::find(OPENINGS, reached.level, &Opening::shopLevel);
-    if (shop.building != EstateBuilding::Blacksmith || !hasRisen || opening == std::end(OPENINGS)) return;
-    produceLevelOpened.emit();
-    raiseTip("workshop.can.buildNextlevel", opening->produceLevel);
+    if (!hasRisen || opening == std::end(OPENINGS)) return;
+    if (shop.building == EstateBuilding::Blacksmith) {
+        produceLevelOpened.emit();
+        raiseTip("workshop.can.buildNextlevel", opening->produceLevel);
+    } else if (shop.building == EstateBuilding::Workshop) {
+        workshopGradeOpened.emit();
+        raiseTip("workshop.can.produceNextlevel", opening->produceLevel);
+    }
+}
+
+std::vector<int> gradesOpenAt(int shopLevel) {
+    std::vector<int> levels{FIRST_PRODUCE_LEVEL};
+    for (const Opening& opening : OPENINGS) {
+        if (shopLevel >= opening.shopLevel) levels.push_back(opening.produceLevel);
+    }
+    return levels;
 }
 
 }  // namespace
@@ -50,6 +65,16 @@ void EstateShop::gainExp(int gained) const {
 
 void EstateShop::gainLevel() const {
     advance(*this, {.level = isAtTop() ? topLevel : progress.level + 1});
+}
+
+EstateShop workshopShop() {
+    return {.building = EstateBuilding::Workshop,
+            .nameKey = "common.text.workshop",
+            .descriptionKey = "MOUNTAIN_VILLA_63",
+            .topLevel = WORKSHOP_TOP_LEVEL,
+            .levels = g_workshop->upgrade_level,
+            .progress = EstateInfo.workshop,
+            .paidLevelUp = g_workshopLevelupByGold};
 }
 
 EstateShop blacksmithShop() {
@@ -73,11 +98,11 @@ EstateShop foundryShop() {
 }
 
 std::vector<int> openProduceLevels() {
-    std::vector<int> levels{FIRST_PRODUCE_LEVEL};
-    for (const Opening& opening : OPENINGS) {
-        if (EstateInfo.blacksmithShop.level >= opening.shopLevel) levels.push_back(opening.produceLevel);
-    }
-    return levels;
+    return gradesOpenAt(EstateInfo.blacksmithShop.level);
+}
+
+std::vector<int> openWorkshopGrades() {
+    return gradesOpenAt(EstateInfo.workshop.level);
 }
 
 const ItemInstance* findBuildGood(int modelId) {

@@ -29,14 +29,20 @@ struct EstateShop {
     void gainLevel() const;
 };
 
+EstateShop workshopShop();
 EstateShop blacksmithShop();
 EstateShop foundryShop();
 
 /// The blacksmith's level has just landed on one that opens a produce level.
 inline Signal<> produceLevelOpened;
 
+/// The workshop's level has just landed on one that opens a grade of goods.
+inline Signal<> workshopGradeOpened;
+
 inline constexpr int FIRST_PRODUCE_LEVEL = 20;
 std::vector<int> openProduceLevels();
+/// The grades of the workshop's goods that its level has opened, in rising order.
+std::vector<int> openWorkshopGrades();
 
 /// The stack that a build would take from: the first that is permanent and, if it is equipment, plain. Or null.
 const ItemInstance* findBuildGood(int modelId);

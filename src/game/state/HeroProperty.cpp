@@ -17,6 +17,7 @@
 #include "game/state/HeroSummary.h"
 #include "game/state/InnerForceStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/PetAttributes.h"
 #include "game/state/PetStore.h"
 #include "game/state/SuitStones.h"
 #include "game/state/TrainingStore.h"
@@ -51,48 +52,19 @@ void addWornItems(HeroSources& sources, const auto& items) {
     }
 }
 
-AttrMap petAttr(int haloLevel, const PetBonus& suits, const UsesByItem& fruits) {
-    AttrMap attrs = petHaloGains(haloLevel, fruits);
-    addAttrs(attrs, suits.attributes);
-    return attrs;
-}
-
 void addOwnPet(HeroSources& sources) {
-    if (g_petInfo.used_pet_id == 0) return;
-    const PetBonus suits = petSuitsBonus(g_petSuitInfo.own_pet_suits);
-    const UsesByItem fruits = usesOf(g_leadHero.Zhuguo);
-    sources.pet = petAttr(g_petInfo.halo_lvl, suits, fruits);
-    if (sources.heroId == g_leadHero.hero_id) sources.petSpeed = petSpeed(g_petInfo.lvl, fruits) + suits.speed;
+    if (!usedPet()) return;
+    PetBattleAttributes pet = getPetPro();
+    sources.pet = std::move(pet.attributes);
+    if (sources.heroId == g_leadHero.hero_id) sources.petSpeed = pet.speed;
 }
 
 AttrMap getCurrentHerogroupAttr() {
-    const auto isInRoster = [](int heroId) { return findOwnedHero(heroId) != nullptr; };
-    AttrMap sum;
-    for (const auto& [godId, god] : g_herogroup) {
-        for (const CompanionGroup& group : god.groups) {
-            if (isGroupComplete(group, isInRoster)) addAttrs(sum, group.attries);
-        }
-    }
-    return sum;
-}
-
-AttrMap getCurrentHeroTrainAttr(int heroId) {
-    const auto slot = std::ranges::find(g_HeroCultrue, heroId, &HeroCultureSlot::hero_id);
-    const TrainingPositionConfig* position =
-        slot == g_HeroCultrue.end() ? nullptr : g_training->positions.find(slot->pos);
-    if (!position) return {};
-    return trainingGains(*position, trainingProgress(*position, slot->exp).level, slot->break_level);
+    return completeGroupsGains([](int heroId) { return findOwnedHero(heroId) != nullptr; });
 }
 
 AttrMap getGodWeaponProperty() {
-    const auto& weapons = g_godWeapon->godWeapon;
-    AttrMap sum;
-    if (!godWeaponInfo) return sum;
-    for (const OwnedGodWeapon& owned : godWeaponInfo->godWeapons) {
-        const auto weapon = std::ranges::find(weapons, owned.god_weapon_id, &GodWeaponConfig::id);
-        if (weapon != weapons.end()) addAttrs(sum, godWeaponGains(*weapon, owned.gold_weapon_level));
-    }
-    return sum;
+    return godWeaponInfo ? ownedGodWeaponGains(godWeaponInfo->godWeapons) : AttrMap{};
 }
 
 AttrMap getFashionAttr() {
@@ -108,7 +80,7 @@ HeroSources gatherOwn(int heroId) {
                         .level = getHeroLevel(heroId),
                         .suitStones = sumSuitStonesAttribute(heroId),
                         .fateGroups = getCurrentHerogroupAttr(),
-                        .training = getCurrentHeroTrainAttr(heroId),
+                        .training = slotTrainingGains(g_HeroCultrue, heroId),
                         .godWeapons = getGodWeaponProperty(),
                         .costume = getFashionAttr()};
     if (heroId == g_leadHero.hero_id) sources.innerForce = getInnerForcePropertySumValue();
@@ -129,11 +101,7 @@ HeroSources gatherOther(const OtherPlayerHeroes& player, int heroId) {
         sources.innerForce =
             innerForceAttributes(*row, player.innerForceRound, player.innerforce_lvl, usesOf(player.Xisui));
 
-    if (player.pet_id != 0) {
-        std::map<int, int> suits;
-        for (const auto& [suit, level] : player.pet_suit) suits[suit] = level;
-        sources.pet = petAttr(player.pet_halo_lvl, petSuitsBonus(suits), usesOf(player.Zhuguo));
-    }
+    sources.pet = getOtherHeroPetPro(player).attributes;
     if (!player.gang_name.empty()) {
         std::map<int, int> skills;
         for (const auto& [skill, level] : player.gang_skills) skills[skill] = saturatingAdd(level, 1);

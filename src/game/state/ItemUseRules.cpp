@@ -74,12 +74,12 @@ bool bookFits(const ItemConfig& book, int heroId) {
 
 Refusal refusePetCostume(const ItemConfig& model) {
     if (!functionIsOpen(GameFunction::Pet)) return commonText("R_54");
-    if (g_petInfo.pet_count == 0) return commonText("cant.use.petsuititem");
+    if (petCount() == 0) return commonText("cant.use.petsuititem");
 
     const int suitId = model.petSuitId.value_or(0);
     const PetSuitConfig* suit = g_rewardSuit.find(suitId);
-    const auto owned = g_petSuitInfo.own_pet_suits.find(suitId);
-    const int level = owned == g_petSuitInfo.own_pet_suits.end() ? 1 : owned->second;
+    const OwnedPetSuit* owned = ownedPetSuit(suitId);
+    const int level = owned ? owned->suit_lvl : 1;
     return when(suit && suit->upgrades && suit->upgrades->maxlevel <= level, "R_55");
 }
 

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "game/protocol/protocol_s2c_merchant.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
+
+/// The cooldown that a purchase from the merchant starts.
+inline constexpr int MERCHANT_BUY_COOLDOWN = 15;
 
 /// Where the travelling merchant is, and the seconds that he was to stay when that was told. Both are 0 once he has
 /// left.
@@ -15,5 +25,63 @@ struct MerchantPresence {
 inline auto& g_kMerchant = roleStore<MerchantPresence>();
 /// The city seller offers the goods of an activity.
 inline auto& g_seller_activity = roleStore<bool>();
+
+/// The merchant's eight goods by position, from 0; nothing until the merchant's screen has asked.
+inline auto& g_kAllGoods = roleStore<std::optional<std::array<MerchantGood, MAX_MCITEM_COUNT>>>();
+
+/// What the city seller announced last.
+struct SellerInfo {
+    int npc_id{};
+    std::vector<SellerOffer> items;
+};
+/// Nothing until the first announcement: the seller has no goods then.
+inline auto& g_sellerInfo = roleStore<std::optional<SellerInfo>>();
+
+struct SellerPurchase {
+    int goodId{}, count{};
+};
+struct MallPurchase {
+    /// 1 for gold, 2 for the second currency.
+    int tab{};
+    /// In the tab's list, from 0.
+    int index{};
+    int count{};
+};
+
+/// The shop purchases that wait for their replies.
+struct ShopPurchases {
+    /// The merchant's position, from 0.
+    PendingRequest<int> merchant;
+    PendingRequest<SellerPurchase> seller;
+    PendingRequest<MallPurchase> mall;
+};
+inline auto& shopPurchases = roleStore<ShopPurchases>();
+
+/// The merchant has come, or has gone from the scene that is given.
+struct MerchantMove {
+    bool arrived{};
+    int sceneId{};
+};
+inline Signal<const MerchantMove&> merchantMoved;
+/// The goods or their stock have changed.
+inline Signal<> merchantGoodsChanged;
+/// The seconds that the merchant still stays, as the server has just told them.
+inline Signal<int> merchantRestTimeTold;
+/// A purchase from the merchant went through and started the cooldown.
+inline Signal<> merchantBought;
+/// The seller's goods have been announced anew.
+inline Signal<> sellerGoodsChanged;
+/// A mall purchase was answered, for the tab that it was made on.
+inline Signal<int> mallPurchaseAnswered;
+
+/// The seller's goods that are on sale now, in the server's order. Raises `g_seller_activity` when one of them belongs
+/// to an activity; nothing lowers it until the next role.
+std::vector<SellerOffer> getOnSaleGoods();
+
+// Each purchase gives false, sending nothing, while an earlier one of the same shop waits for its reply.
+
+bool buyFromMerchant(int position, bool inCooldown);
+bool buyFromSeller(int goodId, int count);
+bool buyFromMall(int tab, int index, int count);
 
 }  // namespace ink

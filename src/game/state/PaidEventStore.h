@@ -15,12 +15,4 @@ struct ActivityCheckInfo {
 
 inline auto& g_kActivity = roleStore<ActivityCheckInfo>();
 
-struct RouletteState {
-    int result{};
-
-    bool isPlayable() const { return result == 0; }
-};
-
-inline auto& g_kRoulette = roleStore<std::optional<RouletteState>>();
-
 }  // namespace ink

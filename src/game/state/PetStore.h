@@ -1,26 +1,92 @@
 #pragma once
 
-#include <map>
+#include <optional>
+#include <variant>
+#include <vector>
 
+#include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_s2c_fish.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
-struct CombatPetInfo {
-    int pet_count{};
-    /// 0 while no pet is in use.
-    int used_pet_id{};
-    /// The levels of the pet in use and of its halo.
-    int lvl{}, halo_lvl{};
-};
+/// The player's pets, as the last pet query answered. Nothing until then, and nothing after a refusal.
+inline auto& g_petInfo = roleStore<std::optional<CombatPetInfo>>();
 
-inline auto& g_petInfo = roleStore<CombatPetInfo>();
-
-struct PetSuitCollection {
-    /// Levels by suit id.
-    std::map<int, int> own_pet_suits;
-};
-
+/// The suits that the player owns. Empty until the suit query is answered.
 inline auto& g_petSuitInfo = roleStore<PetSuitCollection>();
+
+/// The pet in use, or null when the player has none.
+PetInfo* usedPet();
+/// How many pets the server counts for the player; 0 without a record.
+int petCount();
+/// The owned suit's level, or null when the suit is not owned.
+const OwnedPetSuit* ownedPetSuit(int suitId);
+
+/// The requests of the pet and of fishing that wait for their replies, and what each was sent for.
+struct PetRequests {
+    /// The fish's item model.
+    PendingRequest<int> feed;
+    PendingRequest<std::monostate> autoFeed;
+    PendingRequest<std::vector<BaitPurchase>> baitPurchase;
+    /// Whether the run was to go on until the baits run out.
+    PendingRequest<bool> fishStart;
+    PendingRequest<std::monostate> fishStop, speedUp;
+    /// The suit's id.
+    PendingRequest<int> suitPurchase;
+    /// The rare treasure's item model.
+    PendingRequest<int> exchange;
+};
+inline auto& petRequests = roleStore<PetRequests>();
+
+/// Whether a continuous run of fishing goes on, as the last reply said. It outlives the fishing screen.
+inline auto& g_isContinueFishing = roleStore<bool>();
+
+/// What a reply has changed, for the open screens to show.
+struct PetChange {
+    enum class Kind {
+        Queried,
+        SuitsQueried,
+        Fed,
+        AutoFed,
+        BaitBought,
+        FishingStarted,
+        FishCaught,
+        FishingStopped,
+        SpedUp,
+        SuitBought,
+        SuitDressed,
+        Exchanged,
+        OfflineFishing,
+    } kind{};
+    /// The reply's result code, as sent.
+    int result{};
+    /// Fed: the pet as it was before the gains, and the gains.
+    std::optional<PetInfo> before;
+    PetGains gains;
+    /// Bait bought: what it cost. Sped up: the gold.
+    double money{}, gold{};
+    /// A catch: the fish and the bait used, and whether the run goes on. A suit or an item: its id.
+    int id{}, bait{};
+    bool goesOn{};
+};
+inline Signal<const PetChange&> petChanged;
+
+// The requests. Each gives false, sending nothing, while the same request waits for its reply or when there is no pet.
+
+/// One fish of the kind, which the player must hold.
+bool feedPetFish(int fishModel);
+bool autoFeedPet();
+/// Every entry is sent, also one with a count of 0.
+bool buyBaits(const std::vector<BaitPurchase>& baits);
+bool startFishing(bool continuous, int baitType);
+bool stopFishing();
+bool speedUpFishing();
+bool buyPetSuit(int suitId);
+/// Dresses the suit, or takes it off with 0. There is no reply: the collection changes at once.
+void dressPetSuit(int suitId);
+bool exchangeRareTreasure(int itemModel);
 
 }  // namespace ink

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 
 #include "game/state/ConfirmChoice.h"
 
@@ -14,8 +14,8 @@ inline ConfirmChoice g_buyDiscountItem;
 inline ConfirmChoice g_costScoreTip;
 inline ConfirmChoice g_goldEggStart;
 inline ConfirmChoice g_openserverRewardTip;
-/// One for each good of the seller, from 0.
-inline std::array<ConfirmChoice, 10> g_bSellerBuy;
+/// One for each good of the seller, by the good's id. A good that has none yet asks.
+inline std::map<int, ConfirmChoice> g_bSellerBuy;
 
 // These keep the player's answer until the app closes.
 inline ConfirmChoice g_bRouletteBuy{Lifetime::Run};

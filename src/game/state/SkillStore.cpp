@@ -32,10 +32,7 @@ void refundBook(int skillId) {
     const std::optional<int> book = bookTeaching(skillId);
     const BookExchange* price = book ? g_books->books.find(*book) : nullptr;
     if (!price) return;
-    for (const auto& [kind, amount] : price->needs) {
-        int& held = g_pBookshouseInfo.kReses[kind];
-        held = saturatingAdd(held, amount);
-    }
+    for (const auto& [kind, amount] : price->needs) g_pBookshouseInfo.kReses[kind] += amount;
 }
 
 }  // namespace

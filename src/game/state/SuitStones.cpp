@@ -6,15 +6,6 @@
 namespace ink {
 namespace {
 
-template <typename Item>
-std::vector<SuitStoneId> stonesWorn(const std::vector<Item>& items, int heroId) {
-    std::vector<SuitStoneId> stones;
-    for (const Item& item : items) {
-        if (item.hero_id == heroId && item.stone_id != NO_STONE) stones.push_back(SuitStoneId::unpacked(item.stone_id));
-    }
-    return stones;
-}
-
 StoneSet setOf(const std::vector<SuitStoneId>& stones, int model) {
     const auto sets = stoneSetsOf(stones);
     const auto found = sets.find(model);
@@ -26,14 +17,6 @@ std::vector<int> modelsOf(const std::vector<SuitStoneId>& stones) {
     models.reserve(stones.size());
     for (const SuitStoneId stone : stones) models.push_back(stone.model);
     return models;
-}
-
-AttrMap sumBonuses(const std::vector<SuitStoneId>& stones) {
-    AttrMap sum;
-    for (int type = ATTR_ATK; type <= ATTR_AVOID_DAMAGE; ++type) sum[type] = 0;
-    const AttrMap gains = suitStoneGains(stones);
-    for (auto& [type, total] : sum) total += attrValue(gains, type);
-    return sum;
 }
 
 }  // namespace
@@ -55,11 +38,11 @@ std::vector<int> getTargetSuitStoneProperty(int heroId) {
 }
 
 AttrMap sumSuitStonesAttribute(int heroId) {
-    return sumBonuses(stonesWorn(allEquipments, heroId));
+    return wornStoneBonuses(stonesWorn(allEquipments, heroId));
 }
 
 AttrMap sumTargetSuitStonesAttribute(int heroId) {
-    return sumBonuses(stonesWorn(g_otherHeroItemsInfo, heroId));
+    return wornStoneBonuses(stonesWorn(g_otherHeroItemsInfo, heroId));
 }
 
 }  // namespace ink

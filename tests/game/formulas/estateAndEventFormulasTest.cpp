@@ -8,6 +8,7 @@
 #include "game/formulas/hallOfFame.h"
 #include "game/formulas/mapEvents.h"
 #include "game/formulas/travelBoard.h"
+#include "game/protocol/protocol_c2s_estate_shops.h"
 #include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_dailyCommodity.h"
@@ -55,6 +56,21 @@ TEST(EstateShopRules, GoodsCostGoldBeforeMoneyAndHintsAreOneLine) {
     EXPECT_THAT(commodityPrice(good).value(), FieldsAre(3, true));
 
     EXPECT_EQ((WorkshopMaterial{1, "\t\tfrom the\t workshop<br><font>more</font>"}).sourceHint(), "from the workshop");
+}
+
+TEST(EstateShopRules, ClearingTimeCostsEachStartedUnit) {
+    // At a tenth of a gold a minute, each started ten minutes cost one gold.
+    for (const auto& [seconds, gold] : Cases{{0, 0}, {1, 1}, {600, 1}, {601, 2}, {3600, 6}, {5400, 9}}) {
+        EXPECT_EQ(calcProduceCDTimeToGold(seconds, 0.1), gold) << seconds;
+    }
+    // The wing's practice cooldown counts in started twelve minutes.
+    for (const auto& [seconds, units] : Cases{{0, 0}, {100, 1}, {720, 1}, {721, 2}, {-5, 0}}) {
+        EXPECT_EQ(calcEstateWingPracCDTimeToGold(seconds), units) << seconds;
+    }
+    // The workshop's level bought outright: what has been gathered counts in whole per cent.
+    const EstateShopProgress tenth{.level = 10, .exp = 10};
+    EXPECT_EQ(calcEstateBuildingLevelupGoldCost(EstateBuilding::Workshop, {.level = 10}, 21, 1), 20);
+    EXPECT_EQ(calcEstateBuildingLevelupGoldCost(EstateBuilding::Workshop, tenth, 21, 1), 11);
 }
 
 TEST(EstateRules, AWingCardChangesWithItsThreeServantLevels) {

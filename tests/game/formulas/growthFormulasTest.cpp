@@ -176,6 +176,27 @@ TEST(PetRules, StagesAndSkillsGoInSteps) {
     EXPECT_EQ(baitPrice(3, 0.5), 64);
 }
 
+TEST(PetRules, ExperienceIsReplayedOnTheNeedsOfEachLevel) {
+    const List<int> needs{100, 200, 300};
+    struct Case {
+        LevelAndExp now;
+        int gain{};
+        LevelAndExp after;
+    };
+    for (const auto& [now, gain, after] : {
+             Case{{1, 50}, 60, {2, 10}},
+             Case{{1, 50}, 50, {1, 100}},    // a total equal to the need fills the bar
+             Case{{3, 250}, 100, {3, 250}},  // past the top: the experience stays
+             Case{{1, 50}, 600, {3, 50}},
+             Case{{2, 0}, 500, {3, 300}},
+         }) {
+        EXPECT_EQ(replayExperience(now, gain, needs), after) << now.level << "+" << gain;
+    }
+    EXPECT_THAT((std::array{petLevelInStage(0), petLevelInStage(7), petLevelInStage(10), petLevelInStage(20),
+                            petLevelInStage(21)}),
+                ElementsAre(0, 7, 10, 10, 1));
+}
+
 TEST(PetRules, SuitsAndFruitsAddToThePet) {
     const PetBonus suits = petSuitsBonus({{10026, 3}, {1, 7}, {77777, 1}});
     EXPECT_EQ(suits.speed, 30 + 25);

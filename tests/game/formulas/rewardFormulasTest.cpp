@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/formulas/rewards.h"
+#include "game/formulas/roulette.h"
 #include "game/formulas/sects.h"
 #include "game/formulas/shops.h"
 #include "game/formulas/taskBoards.h"
@@ -83,6 +84,50 @@ TEST(Shops, TheSellerRoundsUpOnceAfterBothDiscounts) {
     EXPECT_FALSE(isSellerOfferOn(500, 600, 500));
     EXPECT_EQ(merchantNpcOf(g_sceneConfig.at(700002)), 300015);
     EXPECT_EQ(merchantNpcOf(g_sceneConfig.at(700001)), 0);
+}
+
+TEST(Shops, TheMerchantRoundsUpTheCityDiscountBeforeTheSurcharge) {
+    struct Case {
+        int gold, cityDiscount;
+        double surcharge, price;
+    };
+    for (const Case& c :
+         {Case{100, 0, 0, 100}, {100, 5, 0, 95}, {25, 0, 0, 25}, {25, 5, 0, 24}, {25, 0, 5, 30}, {25, 5, 5, 29}}) {
+        EXPECT_EQ(merchantPrice(c.gold, c.cityDiscount, c.surcharge), c.price) << c.gold << " " << c.cityDiscount;
+    }
+}
+
+TEST(Shops, TheDiscountGoodsChangeAtFourInTheMorning) {
+    EXPECT_EQ(secondsUntilCommodityChange(4, 0, 0), 86'399);
+    EXPECT_EQ(secondsUntilCommodityChange(3, 59, 30), 29);
+    EXPECT_EQ(secondsUntilCommodityChange(0, 0, 0), 4 * 3600 - 1);
+    EXPECT_EQ(secondsUntilCommodityChange(23, 59, 59), 4 * 3600);
+    EXPECT_EQ(secondsUntilCommodityChange(12, 30, 0), 15 * 3600 + 30 * 60 - 1);
+}
+
+// A spin moves one slot a tick in its first and last quarter and two in between, and ends on the reward.
+TEST(Roulette, ASpinEndsOnItsRewardAfterItsSteps) {
+    struct Case {
+        int from, to, steps, ticks;
+    };
+    for (const Case& c : {Case{0, 5, 77, 57}, Case{11, 0, 61, 45}, Case{0, 11, 83, 61}, Case{4, 4, 72, 54}}) {
+        const int total = rouletteSpinSteps(c.from, c.to);
+        EXPECT_EQ(total, c.steps);
+        int done = 0, ticks = 0;
+        while (const int step = rouletteStepAt(done, total)) {
+            done += step;
+            ticks += 1;
+        }
+        EXPECT_EQ(done, total);
+        EXPECT_EQ(ticks, c.ticks) << c.from << " to " << c.to;
+        EXPECT_EQ((c.from + done) % ROULETTE_SLOTS, c.to);
+    }
+    // From slot 1 to reward 5: twenty single steps, twenty double ones, seventeen single ones.
+    EXPECT_EQ(rouletteStepAt(19, 77), 1);
+    EXPECT_EQ(rouletteStepAt(20, 77), 2);
+    EXPECT_EQ(rouletteStepAt(58, 77), 2);
+    EXPECT_EQ(rouletteStepAt(60, 77), 1);
+    EXPECT_EQ(rouletteSlotAngle(6), 165);
 }
 
 TEST(Shops, ThePrestigeListStopsAtTheFirstLockedRow) {

@@ -16,6 +16,7 @@
 #include "game/state/ItemUseRules.h"
 #include "game/state/PetStore.h"
 #include "game/state/TowerStore.h"
+#include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_exp.h"
 #include "tests/game/state/StateTest.h"
 
@@ -58,7 +59,9 @@ TEST_F(BagRules, SumsTheTableTrainingAndEquipment) {
 TEST_F(BagRules, APetStrengthensAllButSpeedsOnlyTheLead) {
     const auto potential = [](int heroId) { return getHeroPropertyByID(heroId).potential; };
     const double lead = potential(LEAD), follower = potential(FOLLOWER);
-    g_petInfo = {.pet_count = 1, .used_pet_id = 100000, .lvl = 1, .halo_lvl = 1};
+    g_petInfo = CombatPetInfo{.used_pet_id = COMBAT_PET_ID,
+                              .pet_count = 1,
+                              .pet_info = {{COMBAT_PET_ID, {.pet_id = COMBAT_PET_ID, .pet_lvl = 1, .halo_lvl = 1}}}};
     EXPECT_GT(potential(FOLLOWER), follower);
     EXPECT_GT(potential(LEAD) - lead, potential(FOLLOWER) - follower);
 }

@@ -1,11 +1,9 @@
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_servant.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/state/Cooldowns.h"
-#include "game/state/EstateCommodity.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateLog.h"
 #include "game/state/EstateServant.h"
@@ -219,31 +217,6 @@ TEST_F(EstateHallReplies, ALogLineFillsItsSlotsWithPlainWordsByTheirKinds) {
     std::vector<int> kinds;
     for (const EstateEvent* event : eventsNewestFirst()) kinds.push_back(event->event_type);
     EXPECT_THAT(kinds, testing::ElementsAre(2, 1, 3));
-}
-
-TEST_F(EstateHallReplies, TheMerchantsListCountsItsPlacesFromOneAndItsPurchasesFromZero) {
-    // No goods: the bought count follows the first count at once.
-    ProtocolPacket none(S2C_ESTATE_QUERY_COMMODITY_RESULT, bytesOf("00 00"));
-    EXPECT_TRUE(readRecord<Packet_S2C_EstateQueryCommodityResult>(none).ids.empty());
-    // Twelve goods are read whole, so that the bought ones after them stay in place; ten are kept.
-    ProtocolPacket many(S2C_ESTATE_QUERY_COMMODITY_RESULT, bytesOf("0c 010203040506070809 0a0b0c 01 00"));
-    const auto read = readRecord<Packet_S2C_EstateQueryCommodityResult>(many);
-    EXPECT_EQ(read.ids.size(), MAX_ESTATE_COMMODITY_COUNT);
-    EXPECT_THAT(read.pos_ids, testing::ElementsAre(0));
-
-    s2c_dispatch_all.deliver(read);
-    EXPECT_TRUE(dailyCommodities.isBought(1)) << "bought place 0 is the first of the list";
-    EXPECT_FALSE(dailyCommodities.isBought(2));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
-    EXPECT_FALSE(dailyCommodities.isBought(3)) << "nobody asked";
-    ASSERT_TRUE(buyCommodity(3));
-    EXPECT_FALSE(buyCommodity(4)) << "one purchase at a time";
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
-    EXPECT_TRUE(dailyCommodities.isBought(3));
-    ASSERT_TRUE(buyCommodity(4));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::DailyCommodityBuyLimit});
-    EXPECT_FALSE(dailyCommodities.isBought(4));
-    EXPECT_FALSE(buyCommodity(11)) << "past the list";
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ TEST(StartOfPlayLayouts, HoldTheirBytes) {
               "\1\0\0\0"
               "\2\0\0\0"
               "\2\x50"s);
+    // Twelve discounts keep their first ten.
+    std::string twelve = "\x0c"s + std::string(12, '\0');
+    for (int type = 0; type < 12; ++type) twelve += std::string{static_cast<char>(1 + type % 3), '\x50'};
+    const auto kept = decode<Packet_S2C_DiscountEvent>(ProtocolPacket(Packet_S2C_DiscountEvent::MESSAGE, twelve));
+    EXPECT_EQ(kept.event.discounts.size(), 10u);
+    EXPECT_EQ(kept.event.discounts.back().type, DiscountType::FishingBait);
     EXPECT_EQ(encode(Packet_S2C_Titles{{{.title_id = 3, .type_id = 4, .state = TitleWear::Worn}}}).buffer(),
               "\0"
               "\1\0\0\0"

@@ -2,7 +2,7 @@
 
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/later/Recharge.h"
-#include "game/screens/later/Shops.h"
+#include "game/screens/shops/MarketLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"

@@ -6,6 +6,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/gang/GangLayer.h"
@@ -14,6 +15,7 @@
 #include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/later/BookHouse.h"
 #include "game/screens/later/Pets.h"
+#include "game/screens/pets/PetLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/AutoFindWay.h"

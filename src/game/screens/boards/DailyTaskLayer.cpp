@@ -1,5 +1,7 @@
 #include "game/screens/boards/DailyTaskLayer.h"
 
+#include <utility>
+
 #include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_dailytask.h"

@@ -7,7 +7,8 @@
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/later/GangWars.h"
 #include "game/screens/later/GrandMother.h"
-#include "game/screens/later/Shops.h"
+#include "game/screens/shops/MerchantLayer.h"
+#include "game/screens/shops/SellerLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 

@@ -4,11 +4,15 @@
 
 namespace ink {
 
-void BookshouseLayer::show() {
+void DiveBookshouseLayer::create(int) {
     notBuilt("book house");
 }
 
-void AutoDiveBookshouseLayer::hangupQueryNtf(Scene&) {
+void AutoDiveBookshouseLayer::create(int) {
+    notBuilt("book house");
+}
+
+void AutoDiveBookshouseLayer::hangupQueryNtf(Scene&, const BHHangupQueryResult&) {
     notBuilt("book house");
 }
 

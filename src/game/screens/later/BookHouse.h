@@ -3,15 +3,17 @@
 namespace ink {
 
 class Scene;
+struct BHHangupQueryResult;
 
-/// The book house.
-struct BookshouseLayer {
-    static void show();
+/// The dive into a house, over the lobby.
+struct DiveBookshouseLayer {
+    static void create(int houseId);
 };
 
-/// The report of a dive that ran while the player was away.
+/// The hang-up panel: started from the lobby, or rebuilt from a hang-up that ran while the player was away.
 struct AutoDiveBookshouseLayer {
-    static void hangupQueryNtf(Scene& scene);
+    static void create(int houseId);
+    static void hangupQueryNtf(Scene& scene, const BHHangupQueryResult& hangUp);
 };
 
 }  // namespace ink

@@ -4,15 +4,11 @@
 
 namespace ink {
 
-void PetLayer::show() {
+void PetSuitLayer::show() {
     notBuilt("pets");
 }
 
 void CallSuitLayer::show() {
-    notBuilt("pets");
-}
-
-void PetLayer::showFishing() {
     notBuilt("pets");
 }
 

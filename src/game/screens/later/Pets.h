@@ -2,13 +2,12 @@
 
 namespace ink {
 
-/// The combat pet.
-struct PetLayer {
+/// The pet's suits.
+struct PetSuitLayer {
     static void show();
-    static void showFishing();
 };
 
-/// The pet's suits.
+/// Calling a rare treasure.
 struct CallSuitLayer {
     static void show();
 };

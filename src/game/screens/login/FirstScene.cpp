@@ -9,9 +9,9 @@
 #include "game/screens/instances/HangUpLayer.h"
 #include "game/screens/later/Alliances.h"
 #include "game/screens/later/BookHouse.h"
-#include "game/screens/later/Pets.h"
 #include "game/screens/later/Sects.h"
 #include "game/screens/login/ChannelOperations.h"
+#include "game/screens/pets/PetLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/GangStore.h"
 #include "game/state/LoginRewardStore.h"
@@ -27,7 +27,8 @@ constexpr double RESUME_AFTER_SECONDS = 2;
 
 void addWaitingRewards(Scene& scene) {
     HangUpLayer::checkIsHaveLastHangUp(scene);
-    if (std::exchange(g_bookshouseHangUp, false)) AutoDiveBookshouseLayer::hangupQueryNtf(scene);
+    if (auto hangUp = std::exchange(g_bookshouseHangUp, std::nullopt))
+        AutoDiveBookshouseLayer::hangupQueryNtf(scene, *hangUp);
     if (g_leadHero.is_first_login == 1 && isLoginRewardOffered()) {
         LoginRewardLayer::create(scene);
         g_leadHero.is_first_login = 0;

@@ -5,7 +5,6 @@
 
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_openscene.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -13,7 +12,7 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
-#include "game/screens/later/Gang.h"
+#include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/login/FirstScene.h"
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/openmap/BossBar.h"
@@ -155,7 +154,6 @@ void OpenInstanceLayer::showHighTip(const std::string& text) {
 void OpenInstanceLayer::addCallBossButton() {
     const auto callBoss = [] {
         if (g_leadHero.level < CALL_BOSS_LEVEL) return showTip("common.callboss.limit");
-        send(Packet_C2S_GangBossInfo{});
         GangBossLayer::awaitInfo();
     };
     add<TextButton>(buttonPair("UI/ui_7_66"), commonText("common.callboss.call") + "BOSS", callBoss, Size{84, 24})

@@ -8,7 +8,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/frame/CommonTipLayer.h"
 #include "game/screens/heroes/HeroHead.h"
-#include "game/screens/later/Shops.h"
+#include "game/screens/shops/MarketLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"

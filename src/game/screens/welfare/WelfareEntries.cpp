@@ -3,13 +3,13 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_fund.h"
-#include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
@@ -17,10 +17,10 @@
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
 #include "game/screens/later/Recharge.h"
-#include "game/screens/later/Shops.h"
 #include "game/screens/mail/MailLayer.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
+#include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
@@ -32,12 +32,14 @@
 #include "game/state/Constants.h"
 #include "game/state/FestivalStore.h"
 #include "game/state/FundStore.h"
+#include "game/state/GoldEggStore.h"
 #include "game/state/LoginRewardStore.h"
 #include "game/state/OnlineActivityStore.h"
 #include "game/state/PaidEventStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/RouletteStore.h"
 #include "game/state/ShakeStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/Requests.h"
@@ -81,6 +83,11 @@ void openShake() {
     g_bShowShake = true;
     send(Packet_c2s_ShakeReward_QueryInfo{});
     requestAndWait<Packet_c2s_ShakeReward_QueryIconReward, Packet_s2c_ShakeReward_Infos>();
+}
+
+void openGoldEggs() {
+    queryGoldEggs();
+    waitFor<Packet_s2c_GoldEgg_Infos>();
 }
 
 void openFund() {
@@ -142,8 +149,7 @@ std::vector<WelfareEntry> dueWelfareEntries() {
          requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>},
         {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD, openShake},
         {isFundDue(), 35, "UI/515_1.png", BTN_FUND, openFund},
-        {activityIsRunning(ACTIVITY_GOLDEGG), 36, "UI/519_1.png", BTN_GOLDEGG,
-         requestAndWait<Packet_c2s_GoldEgg_QueryInfos>},
+        {activityIsRunning(ACTIVITY_GOLDEGG), 36, "UI/519_1.png", BTN_GOLDEGG, openGoldEggs},
         {allRewards.onlineRewards.has_value(), 17, "UI/061.png", BTN_ONLINEREWARD, offerOnlineReward},
         {allRewards.offlineRewards.has_value(), 17, "UI/300.png", BTN_OFFLINEREWARD, OfflineRewardLayer::show},
         {hasLoginDays, 15, "UI/060.png", BTN_LOGINREWARD, LoginRewardLayer::show},

@@ -1,0 +1,287 @@
+#include "game/formulas/pets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_c2s_item.h"
+#include "game/protocol/protocol_s2c_fish.h"
+#include "game/protocol/protocol_s2c_item.h"
+#include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_fish.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_pet_suit.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
+#include "sandbox/Pets.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+/// How long one catch takes.
+constexpr double SECONDS_PER_CATCH = 5;
+/// The gold that each bait left costs when a run is finished at once.
+constexpr int SPEED_UP_PRICE = 320;
+
+PetYard& yard(Session& session) {
+    return session.state<PetYard>();
+}
+
+bool owns(const PetYard& pets, int suitId) {
+    return std::ranges::find(pets.suits.own_pet_suits, suitId, &OwnedPetSuit::suit_id) !=
+           pets.suits.own_pet_suits.end();
+}
+
+void queryPet(Session& session, const Packet_c2s_PetQueryInfo&) {
+    const PetYard& pets = yard(session);
+    CombatPetInfo info{.result = pets.pet ? PetResult::Ok : PetResult{1}};
+    if (pets.pet) {
+        info.used_pet_id = pets.pet->pet_id;
+        info.pet_count = 1;
+        info.pet_info[pets.pet->pet_id] = *pets.pet;
+    }
+    session.send(Packet_S2C_PetQueryInfoResult{info});
+}
+
+void querySuits(Session& session, const Packet_c2s_PetSuitInfo&) {
+    PetSuitCollection suits = yard(session).suits;
+    suits.suit_count = static_cast<std::int32_t>(suits.own_pet_suits.size());
+    session.send(Packet_S2C_PetSuitInfoResult{suits});
+}
+
+void askOfflineFishing(Session& session, const Packet_c2s_finish_offline_hangup&) {
+    auto& left = yard(session).offlineCatchesLeft;
+    if (!left) return;
+    session.send(Packet_s2c_Fishing_Offline_Hangup{{*left}});
+    left.reset();
+}
+
+/// The pet's levels after the gains, as the client replays them.
+void grow(PetInfo& pet, const PetGains& gains) {
+    const CombatPetConfig& config = g_combatPet->petList.at(pet.pet_id);
+    const auto replay = [](std::int16_t& level, std::int32_t& exp, int gain, const List<int>& needs) {
+        const LevelAndExp after = replayExperience({level, exp}, gain, needs);
+        level = static_cast<std::int16_t>(after.level);
+        exp = after.exp;
+    };
+    replay(pet.pet_lvl, pet.pet_exp, gains.pet_exp, config.lvl_exp);
+    replay(pet.skill_lvl, pet.skill_exp, gains.skill_exp, config.skill_lvl);
+    replay(pet.halo_lvl, pet.halo_exp, gains.halo_exp, config.assist_lvl);
+}
+
+PetGains gainsOf(const FishConfig& fish, int count) {
+    return {.pet_exp = fish.pet_exp * count, .skill_exp = fish.skill_exp * count, .halo_exp = fish.group_attr * count};
+}
+
+void addGains(PetGains& sum, const PetGains& more) {
+    sum.pet_exp += more.pet_exp;
+    sum.skill_exp += more.skill_exp;
+    sum.halo_exp += more.halo_exp;
+}
+
+const FishConfig* fishOf(int modelId) {
+    const auto& fish = *g_fish;
+    const auto found = std::ranges::find(fish, modelId, &FishConfig::id);
+    return found == fish.end() ? nullptr : &*found;
+}
+
+// Refusals of a feeding: 1 no such pet, 2 no such fish, 3 too few of it.
+constexpr PetFeedResult NO_PET{1}, NO_FISH{2}, TOO_FEW{3};
+
+void feed(Session& session, const Packet_C2S_PetFeedFish& request) {
+    PetYard& pets = yard(session);
+    const FishConfig* fish = fishOf(request.type);
+    const auto refuse = [&](PetFeedResult why) { session.send(Packet_S2C_PetFeedFishResult{.result = why}); };
+    if (!pets.pet || pets.pet->pet_id != request.pet_id) return refuse(NO_PET);
+    if (!fish) return refuse(NO_FISH);
+    // The client lowers the stack by itself.
+    if (request.count <= 0 || !session.state<Inventory>().consumeModel(request.type, request.count))
+        return refuse(TOO_FEW);
+    const PetGains gains = gainsOf(*fish, request.count);
+    grow(*pets.pet, gains);
+    session.send(
+        Packet_S2C_PetFeedFishResult{.pet_id = request.pet_id, .fish_cost_count = request.count, .gains = gains});
+}
+
+void autoFeed(Session& session, const Packet_C2S_PetAutoFeedFish& request) {
+    PetYard& pets = yard(session);
+    if (!pets.pet || pets.pet->pet_id != request.pet_id)
+        return session.send(Packet_S2C_PetAutoFeedFishResult{.result = NO_PET});
+    Packet_S2C_PetAutoFeedFishResult reply{.pet_id = request.pet_id};
+    auto& inventory = session.state<Inventory>();
+    for (const FishConfig& fish : *g_fish) {
+        const int held = inventory.countOf(fish.id);
+        if (held <= 0 || std::cmp_equal(reply.fish_info.size(), MAX_FEED_COUNT) ||
+            !inventory.consumeModel(fish.id, held))
+            continue;
+        reply.fish_info.push_back({.type = fish.id, .count = held});
+        addGains(reply.gains, gainsOf(fish, held));
+    }
+    grow(*pets.pet, reply.gains);
+    session.send(reply);
+}
+
+void buyBait(Session& session, const Packet_c2s_FishBuyBait& request) {
+    RoleRecord& record = session.state<RoleRecord>();
+    double money = 0, gold = 0;
+    std::vector<ItemGift> bought;
+    for (const BaitPurchase& entry : request.baits) {
+        const auto& baits = *g_bait;
+        const auto bait = std::ranges::find(baits, entry.bait_type, &BaitConfig::type);
+        if (bait == baits.end()) return session.send(Packet_s2c_FishBuyBait{.result = FishResult::Failed});
+        const int position = static_cast<int>(bait - baits.begin()) + 1;
+        const double price = baitPrice(position, 1) * entry.buy_count;
+        (bait->price_type == BaitCurrency::Money ? money : gold) += price;
+        if (entry.buy_count > 0) bought.push_back({entry.bait_type, static_cast<int>(entry.buy_count)});
+    }
+    if (record.money < money || record.golds < gold || !record.payMoney(money) || !record.payGold(gold))
+        return session.send(Packet_s2c_FishBuyBait{.result = FishResult::Failed});
+    giveItems(session, bought);
+    session.send(Packet_s2c_FishBuyBait{
+        .result = FishResult::Ok, .money_cost = static_cast<int>(money), .gold_cost = static_cast<int>(gold)});
+}
+
+void catchOne(Session& session, int run) {
+    PetYard& pets = yard(session);
+    if (!pets.fishing || pets.run != run) return;
+    // The client takes the bait by itself.
+    if (!session.state<Inventory>().consumeModel(pets.bait, 1)) {
+        pets.fishing = false;
+        return session.send(Packet_s2c_FishEnd{.result = FishResult::NoBait, .bait_type = pets.bait});
+    }
+    const auto& fish = *g_fish;
+    // Better baits catch rarer fish.
+    const auto& baits = *g_bait;
+    const int rank = static_cast<int>(std::ranges::find(baits, pets.bait, &BaitConfig::type) - baits.begin());
+    const int row = std::min(fish.size(), 1 + (run + rank * 3) % 3 + rank * 3);
+    giveItem(session, fish.at(row).id);
+    const bool goesOn = pets.continuous && session.state<Inventory>().countOf(pets.bait) > 0;
+    pets.fishing = goesOn;
+    session.send(Packet_s2c_FishEnd{.result = FishResult::Ok,
+                                    .fish_id = fish.at(row).id,
+                                    .bait_type = pets.bait,
+                                    .iscontinue = goesOn ? std::int8_t{1} : std::int8_t{0}});
+    if (goesOn) session.after(SECONDS_PER_CATCH, [run](Session& later) { catchOne(later, run); });
+}
+
+void startFishing(Session& session, const Packet_c2s_FishStart& request) {
+    PetYard& pets = yard(session);
+    if (pets.fishing) return session.send(Packet_s2c_FishStart{FishResult::Failed});
+    if (session.state<Inventory>().countOf(request.bait_type) <= 0)
+        return session.send(Packet_s2c_FishStart{FishResult::NoBait});
+    pets.fishing = true;
+    pets.continuous = request.is_continue == 1;
+    pets.bait = request.bait_type;
+    const int run = ++pets.run;
+    session.send(Packet_s2c_FishStart{FishResult::Ok});
+    session.after(SECONDS_PER_CATCH, [run](Session& later) { catchOne(later, run); });
+}
+
+void stopFishing(Session& session, const Packet_c2s_FishStop&) {
+    PetYard& pets = yard(session);
+    const bool wasFishing = std::exchange(pets.fishing, false);
+    session.send(Packet_s2c_FishStop{wasFishing ? FishResult::Ok : FishResult::Over});
+}
+
+void speedUp(Session& session, const Packet_c2s_fish_speedUp&) {
+    PetYard& pets = yard(session);
+    auto& inventory = session.state<Inventory>();
+    int baitsLeft = 0;
+    for (const BaitConfig& bait : *g_bait) baitsLeft += inventory.countOf(bait.type);
+    const int price = static_cast<int>(std::ceil(baitsLeft * g_goldconfig.at(SPEED_UP_PRICE)));
+    RoleRecord& record = session.state<RoleRecord>();
+    if (!pets.fishing || baitsLeft == 0 || !record.payGold(price))
+        return session.send(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Failed, .gold = price});
+    pets.fishing = false;
+    std::vector<ItemGift> catches;
+    // Every bait held goes at once, as the client books it; each brings a fish of its own kind.
+    for (const BaitConfig& bait : *g_bait) {
+        const int held = inventory.countOf(bait.type);
+        if (held > 0 && inventory.consumeModel(bait.type, held)) catches.push_back({g_fish->at(1).id, held});
+    }
+    giveItems(session, catches);
+    session.send(Packet_s2c_Fishing_SpeedUp_Result{.result = FishResult::Ok, .gold = price});
+}
+
+void buySuit(Session& session, const Packet_C2S_BuyPetSuit& request) {
+    PetYard& pets = yard(session);
+    const PetSuitConfig* suit = g_buySuit.find(request.pet_suit_id);
+    const auto refuse = [&](BuyPetSuitResult why) { session.send(Packet_S2C_BuyPetSuitResult{.result = why}); };
+    if (!pets.pet) return refuse(BuyPetSuitResult::NotOpen);
+    if (!suit) return refuse(BuyPetSuitResult::Unknown);
+    if (owns(pets, request.pet_suit_id)) return refuse(BuyPetSuitResult::AlreadyOwned);
+    if (pets.pet->pet_lvl < suit->pet_need_lvl) return refuse(BuyPetSuitResult::Limit);
+    RoleRecord& record = session.state<RoleRecord>();
+    if (!record.payGold(suit->gold)) return refuse(BuyPetSuitResult::NotEnoughGold);
+    pets.suits.own_pet_suits.push_back({.suit_id = request.pet_suit_id, .suit_lvl = 0});
+    session.send(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = record.golds});
+}
+
+void dress(Session& session, const Packet_C2S_DressPetSuit& request) {
+    PetYard& pets = yard(session);
+    if (owns(pets, request.pet_suit_id)) pets.suits.dressed_pet_suit = request.pet_suit_id;
+}
+
+void undress(Session& session, const Packet_c2s_ResetPetSuit&) {
+    yard(session).suits.dressed_pet_suit = 0;
+}
+
+// Entering and leaving the pet screen have no reply.
+void enter(Session&, const Packet_c2s_EnterCombatpet&) {}
+void leave(Session&, const Packet_c2s_LeaveCombatpet&) {}
+
+void hatchPet(Session& session, const Packet_C2S_UsePetItem& request) {
+    PetYard& pets = yard(session);
+    auto& inventory = session.state<Inventory>();
+    // The client lowers the egg's stack by itself.
+    const bool hatched = !pets.pet && inventory.consume(request.item_id, 1);
+    if (hatched) {
+        pets.pet = PetInfo{.pet_id = COMBAT_PET_ID, .pet_lvl = 1, .skill_lvl = 1, .halo_lvl = 1};
+        auto& role = session.state<RoleRecord>();
+        role.pet_id = COMBAT_PET_ID;
+        role.pet_lvl = 1;
+    }
+    session.send(Packet_S2C_UsePetItemResult{hatched ? ItemResult::RESULT_OK : ItemResult::RESULT_FAILED});
+}
+
+/// A reward suit's item gives the suit, or raises it a level.
+void raisePetSuit(Session& session, const Packet_C2S_UsePetSuitItem& request) {
+    auto& inventory = session.state<Inventory>();
+    const ItemInstance* item = inventory.find(request.item_id);
+    const ItemConfig* model = item ? g_items.find(item->model_id) : nullptr;
+    const int suitId = model ? model->petSuitId.value_or(0) : 0;
+    if (suitId == 0 || !inventory.consume(request.item_id, 1))
+        return session.send(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_FAILED, 0});
+    auto& owned = yard(session).suits.own_pet_suits;
+    auto suit = std::ranges::find(owned, suitId, &OwnedPetSuit::suit_id);
+    if (suit == owned.end()) suit = owned.insert(owned.end(), {.suit_id = suitId, .suit_lvl = 0});
+    suit->suit_lvl = static_cast<std::int8_t>(suit->suit_lvl + 1);
+    session.send(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_OK, suit->suit_lvl});
+}
+
+const Feature pets([](Sandbox& sandbox) {
+    sandbox.on(queryPet);
+    sandbox.on(querySuits);
+    sandbox.on(askOfflineFishing);
+    sandbox.on(feed);
+    sandbox.on(autoFeed);
+    sandbox.on(buyBait);
+    sandbox.on(startFishing);
+    sandbox.on(stopFishing);
+    sandbox.on(speedUp);
+    sandbox.on(buySuit);
+    sandbox.on(dress);
+    sandbox.on(undress);
+    sandbox.on(enter);
+    sandbox.on(leave);
+    sandbox.on(hatchPet);
+    sandbox.on(raisePetSuit);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

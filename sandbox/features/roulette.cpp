@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <array>
+
+#include "game/protocol/protocol_c2s_roulette.h"
+#include "game/protocol/protocol_s2c_roulette.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int ROULETTE_CARD = 400493;
+constexpr std::int16_t CARD_PRICE = 20, SPIN_SCORE = 10;
+constexpr int ROULETTE_DAYS = 7;
+
+/// The wheel pays from a fixed order, so that a journey knows what comes.
+constexpr std::array<std::int8_t, 4> WINS{5, 0, 11, 3};
+
+/// The roulette event runs for both roles; the veteran has won twice already and holds score for the score mall.
+struct Roulette {
+    explicit Roulette(Role& role) {
+        using enum RouletteRewardType;
+        const std::array<std::pair<RouletteRewardType, std::array<int, 2>>, 12> wheel{{{Money, {0, 20000}},
+                                                                                       {Gold, {0, 30}},
+                                                                                       {Item, {400241, 2}},
+                                                                                       {Xiuwei, {0, 500}},
+                                                                                       {Item, {400727, 1}},
+                                                                                       {Prestige, {0, 200}},
+                                                                                       {Antecedents, {0, 300}},
+                                                                                       {Item, {400220, 3}},
+                                                                                       {Gold, {0, 100}},
+                                                                                       {Item, {400144, 1}},
+                                                                                       {Money, {0, 5000}},
+                                                                                       {Item, {400062, 2}}}};
+        for (std::size_t at = 0; at < wheel.size(); ++at) {
+            info.rwds.push_back(
+                {static_cast<std::int8_t>(at), wheel[at].first, wheel[at].second[0], wheel[at].second[1]});
+        }
+        const auto now = static_cast<std::int32_t>(Clock::seconds());
+        info.start_time = now - 3600;
+        info.end_time = now + ROULETTE_DAYS * 24 * 3600;
+        if (!role.isVeteran()) return;
+        info.self_award_infos = {{now - 600, 2}, {now - 7200, 8}};
+        globalLog = {{now - 300, "铁无双", 3, 4, 2}, {now - 900, "柳如烟", 1, 9, 0}, {now - 4000, "石破天", 5, 1, 1}};
+        info.g_log = globalLog;
+        credits = 120;
+        consumed = 400;
+    }
+
+    RouletteInfo info{.exchange = 10, .lottery_cost = CARD_PRICE, .single_credits = SPIN_SCORE};
+    std::vector<RouletteGlobalLog> globalLog;
+    std::size_t spins = 0;
+    int credits = 0, consumed = 0;
+    std::vector<MallItem> mall{
+        {.item_model_id = 400241, .costs = {{2, 30}}, .is_hot = 1, .limitations_count = 5, .current_count = 2},
+        {.item_model_id = 400727, .costs = {{2, 80}}, .discounts = 80, .limitations_count = -1, .current_count = -1},
+        {.item_model_id = 400220, .costs = {{1, 15}}, .limitations_count = 3, .current_count = 0},
+        {.item_model_id = 400144, .costs = {{0, 8000}, {2, 60}}, .limitations_count = -1, .current_count = -1},
+        {.item_model_id = 400062, .costs = {{1, 40}, {2, 90}}, .limitations_count = 10, .current_count = 10},
+    };
+};
+
+void rouletteState(Session& session, const Packet_C2S_RouletteQueryInfo&) {
+    session.send(Packet_S2C_RouletteQueryInfoResult{session.state<Roulette>().info});
+}
+
+void rouletteLog(Session& session, const Packet_C2S_RouletteAwardLog& request) {
+    const auto& log = session.state<Roulette>().globalLog;
+    const std::size_t kept = std::min<std::size_t>(std::max<int>(request.count, 0), log.size());
+    session.send(Packet_S2C_RouletteAwardLogResult{{log.end() - static_cast<std::ptrdiff_t>(kept), log.end()}});
+}
+
+void rouletteTotals(Session& session, const Packet_C2S_RouletteQueryConsume&) {
+    const Roulette& roulette = session.state<Roulette>();
+    session.send(Packet_S2C_RouletteQueryConsumeResult{roulette.consumed, static_cast<std::int16_t>(roulette.credits)});
+}
+
+/// A card goes first; the client takes it off and books the currencies won itself.
+void rouletteSpin(Session& session, const Packet_C2S_RouletteLottery&) {
+    Roulette& roulette = session.state<Roulette>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const bool byCard = session.state<Inventory>().consumeModel(ROULETTE_CARD, 1);
+    if (!byCard) {
+        if (!record.payGold(CARD_PRICE)) {
+            return session.send(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_NO_GOLD_NO_ITEM});
+        }
+        roulette.consumed += CARD_PRICE;
+        roulette.credits += SPIN_SCORE;
+    }
+    const std::int8_t won = WINS[roulette.spins++ % WINS.size()];
+    const RouletteReward& reward = roulette.info.rwds[won];
+    switch (reward.rwd_type) {
+        case RouletteRewardType::Money: record.money += reward.count; break;
+        case RouletteRewardType::Gold: record.golds += reward.count; break;
+        case RouletteRewardType::Xiuwei: record.xiuwei += reward.count; break;
+        case RouletteRewardType::Antecedents: record.antecedents += reward.count; break;
+        case RouletteRewardType::Prestige: record.prestige += reward.count; break;
+        case RouletteRewardType::Item: giveItem(session, reward.model_id, reward.count); break;
+    }
+    session.send(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{won, record.golds}});
+    const RouletteGlobalLog win{static_cast<std::int32_t>(Clock::seconds()), record.rolename, 1, won, 0};
+    roulette.globalLog.push_back(win);
+    session.send(Packet_S2C_RouletteAwardLogNtf{win});
+}
+
+/// The client takes the gold off itself.
+void rouletteCards(Session& session, const Packet_C2S_RouletteBuyCard& request) {
+    Roulette& roulette = session.state<Roulette>();
+    RoleRecord& record = session.state<RoleRecord>();
+    if (request.count < 1 || request.count > 999 || !record.payGold(static_cast<double>(CARD_PRICE) * request.count)) {
+        return session.send(Packet_S2C_RouletteBuyCardResult{RouletteResult::ROULETTE_NO_GOLD_NO_ITEM, 0});
+    }
+    roulette.consumed += CARD_PRICE * request.count;
+    giveItem(session, ROULETTE_CARD, request.count);
+    session.send(Packet_S2C_RouletteBuyCardResult{RouletteResult::ROULETTE_OK, request.count});
+}
+
+void scoreMallList(Session& session, const Packet_C2S_MallQuery& request) {
+    if (request.mall_type != SCORE_MALL) return session.send(Packet_S2C_MallQueryResult{MallResult::MALL_NOT_START});
+    session.send(Packet_S2C_MallQueryResult{.total_page = 1, .items = session.state<Roulette>().mall});
+}
+
+/// The client takes the price and the stock off itself.
+void scoreMallBuy(Session& session, const Packet_C2S_MallBuyCommodity& request) {
+    Roulette& roulette = session.state<Roulette>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const auto refuse = [&](MallResult why) { session.send(Packet_S2C_MallBuyResult{why}); };
+    if (request.commodity_idx < 0 || request.commodity_idx >= static_cast<int>(roulette.mall.size())) {
+        return refuse(MallResult::MALL_NO_SUCH_COMMODITY);
+    }
+    MallItem& item = roulette.mall[request.commodity_idx];
+    if (item.current_count == 0) return refuse(MallResult::MALL_COMMODITY_NO_COUNT);
+    const auto price = item.price();
+    if (!price) return refuse(MallResult::MALL_NO_SUCH_COMMODITY);
+    bool paid = false;
+    switch (price->first) {
+        case MallCurrency::Money: paid = record.payMoney(price->second); break;
+        case MallCurrency::Gold: paid = record.payGold(price->second); break;
+        case MallCurrency::Score:
+            paid = roulette.credits >= price->second;
+            if (paid) roulette.credits -= price->second;
+            break;
+    }
+    if (!paid) return refuse(MallResult::MALL_CURRENCY_NOT_ENOUGH);
+    if (item.limitations_count != -1) item.current_count -= 1;
+    giveItem(session, item.item_model_id);
+    session.send(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{SCORE_MALL, request.commodity_idx}});
+}
+
+const Feature roulette([](Sandbox& sandbox) {
+    sandbox.on(rouletteState);
+    sandbox.on(rouletteLog);
+    sandbox.on(rouletteTotals);
+    sandbox.on(rouletteSpin);
+    sandbox.on(rouletteCards);
+    sandbox.on(scoreMallList);
+    sandbox.on(scoreMallBuy);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,213 @@
+#include "game/screens/gang/GangDonationPanels.h"
+
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/gangRules.h"
+#include "game/formulas/gangTechnology.h"
+#include "game/state/GangChoices.h"
+#include "game/state/GangTechnology.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_gang.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/ScrollHints.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+
+struct DonationKind {
+    const char* picture;
+    const char* title;
+    const char* line;
+    const char* costKey;
+    const char* heldKey;
+    const char* countKey;
+    const char* donateKey;
+    const char* shortKey;
+    const char* questionKey;
+    ConfirmChoice& choice;
+    /// The gang's contribution, and the points beside it, that one donation yields.
+    std::function<int()> yield;
+    int points;
+    std::function<double(int count)> cost;
+    std::function<double()> held;
+    std::function<bool(int count)> send;
+    bool showsTimesMade;
+};
+
+namespace {
+
+const UnlistedScreen<MoneyContriPannel> money{"opens from the technology tab", [] { MoneyContriPannel::show(); }};
+const UnlistedScreen<GoldContriPannel> gold{"opens from the technology tab", [] { GoldContriPannel::show(); }};
+const UnlistedScreen<ContributionRecordsPanel> records{"opens when the donation records arrive",
+                                                       [] { ContributionRecordsPanel::show(); }};
+
+constexpr Size PANEL{348, 190};
+constexpr double LEFT = 30, TEXT_WIDTH = 290;
+
+int moneyDonationsMade() {
+    const GangRecord* own = ownGang();
+    return own ? own->iMoneyTimes : 0;
+}
+
+const DonationKind& moneyKind() {
+    static const DonationKind kind{
+        .picture = "UI/ui_13_51.png",
+        .title = "GANG_57_1",
+        .line = "GANG_58_1",
+        .costKey = "GANG_61_1",
+        .heldKey = "GANG_62_1",
+        .countKey = "GANG_59_1",
+        .donateKey = "GANG_57_1",
+        .shortKey = "common.label.notEnoughMoney",
+        .questionKey = "GANG_63_1",
+        .choice = g_bMoneyContriTip,
+        .yield = [] { return g_gang->contri_money_value; },
+        .points = MONEY_CONTRI_GET_VALUE,
+        .cost = [](int count) { return calcGangContriCostByMoney(moneyDonationsMade(), count); },
+        .held = [] { return g_leadHero.money; },
+        .send =
+            [](int count) {
+                if (!donateMoneyToGang(count)) return false;
+                waitFor<Packet_s2c_GangContriByMoney>();
+                return true;
+            },
+        .showsTimesMade = true,
+    };
+    return kind;
+}
+
+const DonationKind& goldKind() {
+    static const DonationKind kind{
+        .picture = "UI/ui_13_51.png",
+        .title = "gang.label.tribute",
+        .line = "gang.label.quickTribute",
+        .costKey = "gang.label.costTip",
+        .heldKey = "gang.label.hasTip",
+        .countKey = "gang.label.tributeTimes",
+        .donateKey = "gang.label.tribute",
+        .shortKey = "common.label.notEnoughGold",
+        .questionKey = "GANG_63",
+        .choice = g_bGoldContriTip,
+        .yield = [] { return g_gang->contri_gold_value; },
+        .points = GOLD_CONTRI_GET_VALUE,
+        .cost = [](int count) { return count * g_goldconfig.at(GOLD_DONATION_PRICE); },
+        .held = [] { return g_leadHero.golds; },
+        .send =
+            [](int count) {
+                if (!donateGoldToGang(count)) return false;
+                waitFor<Packet_s2c_GangContriByGold>();
+                return true;
+            },
+        .showsTimesMade = false,
+    };
+    return kind;
+}
+
+}  // namespace
+
+DonationPanel::DonationPanel(const DonationKind& kind) : Dialog(PANEL, kind.picture), kind(kind) {
+    setTitle(commonText(kind.title));
+    const auto line = [this](double y, Color color = TEXT_PLAIN) -> Label& {
+        return panel().add<Label>("", 10, color).anchored(Anchor::Left).at(LEFT, y).fitted(TEXT_WIDTH);
+    };
+    line(150, TEXT_HEADING).setText(commonText(kind.line));
+    if (kind.showsTimesMade) m_pHasContrisLabel = &line(132);
+    m_pGetLabel = &line(114);
+    m_pCostLabel = &line(96, Color::YELLOW);
+    m_pHasTips = &line(78);
+
+    panel().add<Label>(commonText(kind.countKey), 10, TEXT_PLAIN).anchored(Anchor::Right).at(118, 52).fitted(90);
+    m_pTimesEditBox = panel().add<CountField>(Size{50, 20}, 2).at(150, 52).between(1, MOST_GANG_DONATIONS);
+    m_pTimesEditBox->setCount(1);
+    m_pTimesEditBox->changed.connect(*this, [this] { refresh(); });
+    m_pTimesEditBox->ended.connect(*this, [this] { refresh(); });
+    panel()
+        .add<TextButton>(commonText("common.label.max"),
+                         [this] {
+                             m_pTimesEditBox->setCount(MOST_GANG_DONATIONS);
+                             refresh();
+                         })
+        .at(216, 52);
+    panel()
+        .add<TextButton>(
+            commonText(kind.donateKey), [this] { donate(); }, Size{84, 24})
+        .at(PANEL.width / 2, 22);
+    gangChanged.connect(*this, [this](const GangChange& change) {
+        if (change.kind == GangChange::Kind::Skills) refresh();
+    });
+    refresh();
+}
+
+int DonationPanel::count() const {
+    return m_pTimesEditBox->count();
+}
+
+void DonationPanel::refresh() {
+    const int n = count();
+    if (m_pHasContrisLabel)
+        m_pHasContrisLabel->setText(commonText("gang.label.contrisTimes", "", "", "", moneyDonationsMade()));
+    m_pGetLabel->setText(commonText("gang.label.getTip", n * kind.yield(), n * kind.points));
+    m_pCostLabel->setText(commonText(kind.costKey, formatWhole(kind.cost(n))));
+    m_pHasTips->setText(commonText(kind.heldKey, formatWhole(kind.held())));
+}
+
+void DonationPanel::donate() {
+    const int n = count();
+    if (n == 0) return showTip("gang.label.inputTimes");
+    const double cost = kind.cost(n);
+    if (kind.held() < cost) return showTip(kind.shortKey);
+    const DonationKind& sent = kind;
+    confirm(kind.choice, commonText(kind.questionKey, formatWhole(cost)), [&sent, n] { sent.send(n); });
+}
+
+void MoneyContriPannel::show() {
+    openScreen<MoneyContriPannel>();
+}
+
+MoneyContriPannel::MoneyContriPannel() : DonationPanel(moneyKind()) {}
+
+void GoldContriPannel::show() {
+    openScreen<GoldContriPannel>();
+}
+
+GoldContriPannel::GoldContriPannel() : DonationPanel(goldKind()) {}
+
+void ContributionRecordsPanel::show() {
+    openScreen<ContributionRecordsPanel>();
+}
+
+ContributionRecordsPanel::ContributionRecordsPanel() : Dialog({300, 250}, "UI/ui_13_55.png") {
+    constexpr double LINE = 13;
+    constexpr int LINES_SHOWN = 15;
+    setTitle(commonText("gang.label.contriInfo"));
+    const GangRecord* own = ownGang();
+    const std::vector<GangContriRecord> shown = own ? own->kContrisInfos : std::vector<GangContriRecord>{};
+    auto& list = panel().add<ScrollView>(Size{260, LINE * LINES_SHOWN}).at(20, 16);
+    const double height = std::max<double>(LINE * LINES_SHOWN, LINE * static_cast<double>(shown.size()));
+    list.setContentSize({260, height});
+    double y = height - LINE / 2;
+    for (const GangContriRecord& record : shown) {
+        const std::string kind = commonText(record.contri_type == 1 ? "GANG_66_1" : "GANG_66_2");
+        const std::string gain = commonText("gang.label.gangAddExp", "", "", gangExperienceOfGain(record.contri_value));
+        list.content()
+            .add<Label>(std::vector<TextRun>{{record.name, colorByInnerLevel(record.neigong_lvl)},
+                                             {fmt::format(" {},{}", kind, gain), Color::WHITE}},
+                        9)
+            .anchored(Anchor::Left)
+            .at(4, y)
+            .fitted(252);
+        y -= LINE;
+    }
+    addScrollHints(list, LINE);
+}
+
+}  // namespace ink

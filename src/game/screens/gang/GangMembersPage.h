@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/screens/gang/ChoosableRows.h"
+#include "game/screens/gang/GangPage.h"
+
+namespace ink {
+
+class Button;
+class ScrollViewGenerator;
+
+/// The members tab: the own gang's members with their posts, and what the player's post lets him do with them.
+class GangMembersPage : public GangPage {
+public:
+    static constexpr Size ROW{440, 29};
+
+    GangMembersPage();
+
+    /// The row chosen, from 1; nothing while the list is empty.
+    std::optional<int> chosenRow() const { return m_iCurMem; }
+
+private:
+    void showMembersUI();
+    void updateMemberList();
+    void memRowCallback(int row);
+    void updateBtnState();
+    const GangMemberRecord* chosenMember() const;
+
+    void transGangCallback();
+    void exitGangCallback();
+    void expelGangCallback();
+    void dismissMemberCallback();
+    void promotePostCallback();
+    void becomeOwner();
+    void applyListCallback();
+    void invistCallback();
+
+    std::optional<int> m_iCurMem;
+    ChoosableRows rows{ROW};
+    Handle<Node> listHolder;
+    Handle<Button> m_pTransBtn, m_pExitBtn, m_pExpelBtn, m_pDismissBtn, m_pPromoteBtn, m_pBecomeOwnerBtn,
+        m_pApplyListBtn, m_pInvistBtn;
+    /// The applicant list was asked for here: only then does its arrival open the panel.
+    bool applicantsAsked = false;
+};
+
+}  // namespace ink

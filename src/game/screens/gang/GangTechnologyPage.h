@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "game/screens/gang/GangPage.h"
+
+namespace ink {
+
+class Button;
+class Label;
+class PictureBar;
+
+/// The technology tab: the gang's level and its way to the next, the skills that contribution points raise, and the
+/// donations that raise both.
+class GangTechnologyPage : public GangPage {
+public:
+    GangTechnologyPage();
+
+    int chosenSkill() const { return m_iCurSkill; }
+
+private:
+    void showTechnology();
+    void showSkillGrid();
+    void updateGangLvlBar();
+    void updateSkillDetail();
+    void updateCurContris();
+    void skillIconCallback(int skillId);
+    void upSkillCallback();
+    void resetSkillsCallback();
+    void contrisInfoCallback();
+
+    int m_iCurSkill = 1;
+    bool recordsAsked = false;
+    std::map<int, Handle<Node>> icons;
+    Handle<Node> grid, m_pGangFlag, m_pSkillIcon, selection;
+    Handle<Label> m_pLvlLabel, m_pLvlNumLabel, m_pSkillNameLvlLabel, m_pSkillCharacterLabel, m_pSkillNextLvlLabel,
+        m_pCostContriLabel, m_pCurContriLabel;
+    Handle<PictureBar> m_pLvlBar;
+    Handle<Button> m_pUpSkillBtn, m_pResetSkillBtn;
+};
+
+}  // namespace ink

@@ -1,0 +1,159 @@
+#include "game/screens/lotteries/GoldEggLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/lotteries/GoldEggSeriesDialog.h"
+#include "game/state/GoldEggStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ShopChoices.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/YesOrNo.h"
+#include "platform/base/LocalTime.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+namespace {
+
+const UnlistedScreen<GoldEggLayer> unlisted{"it opens on the event's answer, which the welfare hub asks for"};
+
+/// The player's question is answered: the eggs open.
+const int opensOnAnswer = (goldEggsShown.connect(Owner::forever(), [] { GoldEggLayer::show(); }), 0);
+
+constexpr Size PANEL{440, 300}, EGG{50, 60};
+constexpr const char* SERIES_IDLE = "UI/517.png";
+constexpr const char* SERIES_RUNNING = "UI/522.png";
+
+std::string eventTime(std::uint32_t start, std::uint32_t end) {
+    const LocalDateTime from = localDateTime(start), to = localDateTime(end);
+    return commonText("EGG_0", from.month, from.day, fmt::format("{:02}:{:02}", from.hour, from.minute), to.month,
+                      to.day, fmt::format("{:02}:{:02}", to.hour, to.minute));
+}
+
+int randomEgg() {
+    return randomInt(1, GOLD_EGG_COUNT);
+}
+
+void waitForBreak() {
+    waitFor<Packet_s2c_GoldEgg_Start>();
+}
+
+}  // namespace
+
+GoldEggLayer::GoldEggLayer() : Dialog(PANEL) {
+    setTitlePicture("UI/516.png");
+    const GoldEggInfo& info = *goldEggs.info;
+    panel()
+        .add<Label>(eventTime(info.start_time, info.end_time), 10, TEXT_DESCRIPTION)
+        .at(PANEL.width / 2, 262)
+        .fitted(400);
+
+    // The rewards on offer, centred in one line.
+    const double first = PANEL.width / 2 - (static_cast<double>(info.reward.size()) - 1) * 22;
+    for (std::size_t at = 0; at < info.reward.size(); ++at) {
+        const GoldEggReward& reward = info.reward[at];
+        const Point place{first + static_cast<double>(at) * 44, 224};
+        if (reward.type != GoldEggReward::ITEM) {
+            panel().add<QualityFrame>(0).at(place);
+            continue;
+        }
+        panel()
+            .add<ItemButton>(reward.id, reward.quality, 0,
+                             [reward] { ItemsInformationLayer::show(reward.id, reward.quality); })
+            .at(place);
+    }
+
+    for (int egg = 1; egg <= GOLD_EGG_COUNT; ++egg) {
+        const double x = PANEL.width / 2 + ((egg - 1) % 6 - 2.5) * 62;
+        const double y = egg <= 6 ? 164 : 100;
+        Button& button = panel().add<Button>([this, egg] { pressEgg(egg); }).at(x, y);
+        button.addFace<DynamicSprite>(Face::Normal, "UI/ui_4_231.png").sized(EGG);
+        eggBtn[egg - 1] = button;
+    }
+
+    Button& series =
+        panel().add<PictureButton>(buttonTrio("UI/ui_7_66"), TextButton::USUAL_SIZE, [this] { pressSeries(); });
+    series.at(PANEL.width - 70, 34);
+    seriesCaption = series.add<DynamicSprite>(SERIES_IDLE).at(series.size().center());
+    panel()
+        .add<Label>(commonText("EGG_10", info.cost_gold), 10, TEXT_PLAIN)
+        .anchored(Anchor::Left)
+        .at(24, 44)
+        .fitted(260);
+    eggCardNumLabel = panel().add<Label>("", 10, TEXT_PLAIN).anchored(Anchor::Left).at(24, 24).fitted(260);
+    showCards();
+
+    goldEggBroken.connect(*this, [this](const auto& reply) { showEggStartResult(reply); });
+    itemsChanged.connect(*this, [this] { showCards(); });
+}
+
+void GoldEggLayer::pressEgg(int egg) {
+    const int cards = getCurrentItemCount(GOLD_EGG_CARD);
+    const int price = goldEggs.info->cost_gold;
+    if (cards == 0 && g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+    // Cards go first, unasked.
+    if (cards > 0) {
+        if (breakGoldEgg(GoldEggCost::Card, egg)) waitForBreak();
+        return;
+    }
+    confirm(
+        g_goldEggStart, commonText("EGG_6", price),
+        [egg] {
+            if (breakGoldEgg(GoldEggCost::Gold, egg)) waitForBreak();
+        },
+        yesOrNo());
+}
+
+void GoldEggLayer::pressSeries() {
+    if (breakTimes > 0) return endSeries();
+    if (goldEggs.info->cost_gold > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+    openScreen<GoldEggSeriesDialog>(goldEggs.info->cost_gold, [this](int count) { startSeries(count); });
+}
+
+void GoldEggLayer::startSeries(int count) {
+    breakTimes = count;
+    seriesCaption->show(SERIES_RUNNING);
+    breakNextOfSeries();
+}
+
+void GoldEggLayer::breakNextOfSeries() {
+    // A series pays in gold whatever cards are held.
+    if (breakGoldEgg(GoldEggCost::Gold, randomEgg())) waitForBreak();
+}
+
+void GoldEggLayer::endSeries() {
+    breakTimes = 0;
+    seriesCaption->show(SERIES_IDLE);
+}
+
+void GoldEggLayer::showCards() {
+    eggCardNumLabel->setText(commonText("EGG_1") + std::to_string(getCurrentItemCount(GOLD_EGG_CARD)));
+}
+
+void GoldEggLayer::showEggStartResult(const Packet_s2c_GoldEgg_Start& reply) {
+    if (reply.result != GoldEggResult::Broken) return endSeries();
+    showCards();
+    // The egg is the server's number: one that is no egg plays nothing.
+    if (reply.egg_index < 1 || reply.egg_index > GOLD_EGG_COUNT) return;
+    Button& egg = *eggBtn[reply.egg_index - 1];
+    auto& effect = panel().add<DynamicActionSprite>().at(egg.position()).z(2);
+    const auto finish = [this, &effect, &egg] {
+        egg.setVisible(true);
+        effect.removeFromParent();
+        breakTimes -= 1;
+        if (breakTimes > 0) return breakNextOfSeries();
+        endSeries();
+    };
+    const auto third = [&effect, finish] { effect.play("Effect/1320172", playedOnce(effect, 0.05, finish)); };
+    const auto second = [&effect, &egg, third] {
+        egg.setVisible(false);
+        effect.play("Effect/1320171_2", playedOnce(effect, 0.05, third));
+    };
+    effect.play("Effect/1320175_2", playedOnce(effect, 0.1, second));
+}
+
+}  // namespace ink

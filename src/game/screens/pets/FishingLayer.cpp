@@ -1,0 +1,285 @@
+#include "game/screens/pets/FishingLayer.h"
+
+#include <cmath>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
+#include "game/screens/pets/BaitPurchase.h"
+#include "game/screens/pets/PetLayer.h"
+#include "game/screens/pets/PetPictures.h"
+#include "game/state/ItemStore.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/PetChoices.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
+#include "game/tables/xml_fish.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+namespace {
+
+constexpr Size PANEL{360, 250};
+constexpr Point MIDDLE{PANEL.width / 2, PANEL.height / 2};
+constexpr Size CELL = ITEM_CELL;
+constexpr double BAIT_PITCH = 70;
+constexpr Color CYAN{0, 255, 255};
+/// The gold that each bait left costs when a run is finished at once.
+constexpr int FAST_FISH_PRICE = 320;
+constexpr double FLY_SECONDS = 1;
+
+const ListedScreen<FishingLayer> listed{[] { FishingLayer::show(); }};
+
+}  // namespace
+
+int totalBait() {
+    int total = 0;
+    for (const BaitConfig& bait : *g_bait) total += getCurrentItemCount(bait.type);
+    return total;
+}
+
+int fastFishCost() {
+    const double* perBait = g_goldconfig.find(FAST_FISH_PRICE);
+    return static_cast<int>(std::ceil(totalBait() * (perBait ? *perBait : 0)));
+}
+
+void FishingLayer::show() {
+    FishingLayer& layer = openScreen<FishingLayer>();
+    const auto& offline = g_isOfflineFish;
+    if (!offline) return;
+    // The run that went on while the player was away goes on; a run with nothing left has nothing to resume.
+    if (offline->left_count > 0) {
+        g_isContinueFishing = true;
+        layer.fishing = true;
+        layer.fishingTime = SECONDS_PER_CATCH * offline->left_count;
+        layer.setFishingMode(true);
+    }
+    g_isOfflineFish.reset();
+}
+
+FishingLayer::FishingLayer() {
+    setTag(FISHING_LAYER_TAG);
+    dimBackground();
+    auto& panel = add<DynamicSprite>("UI/ui_13_237.png").sized(PANEL).at(SCREEN.center());
+    const auto place = [&panel](Node& node, Point at) -> Node& {
+        node.setPosition(panel.toScreen(at));
+        return node;
+    };
+    add<DynamicSprite>("UI/216.png").at(panel.toScreen({MIDDLE.x, PANEL.height - 14}));
+    add<DynamicSprite>("UI/211.png").at(panel.toScreen({20, MIDDLE.y}));
+    basket = &place(
+        add<PictureButton>(ButtonArt{"UI/pet_basket.png", "UI/pet_basket.png"}, Size{40, 40}, [this] { close(); }),
+        {26, PANEL.height - 26});
+    place(add<PictureButton>(ButtonArt{"UI/212.png", "UI/212.png"}, Size{48, 20}, [this] { showFishingRule(); }),
+          {PANEL.width - 70, PANEL.height - 20});
+    place(add<TextButton>(commonText("pet.label.feadPet"), [this] { close(); }), {PANEL.width - 50, 20});
+    place(add<TextButton>(commonText("common.label.batchBuy"), [] { openScreen<BatchBaitDialog>(); }), {50, 20});
+    place(add<CloseButton>([this] { close(); }), {PANEL.width - 4, PANEL.height - 4});
+
+    timeLabel = add<Label>("", 14, CYAN).at(panel.toScreen(MIDDLE));
+    stop = add<PictureButton>(ButtonArt{"UI/217.png", "UI/217.png"}, Size{64, 24}, [this] {
+               fishingStop();
+           }).at(panel.toScreen({MIDDLE.x - 50, 40}));
+    speedUp = add<TextButton>(commonText("estate.workshop.speedup"), [this] {
+                  fastFishing();
+              }).at(panel.toScreen({MIDDLE.x + 50, 40}));
+    once = add<PictureButton>(ButtonArt{"UI/214.png", "UI/214.png"}, Size{64, 24}, [this] {
+               fishingOnce();
+           }).at(panel.toScreen({MIDDLE.x - 50, 40}));
+    continuous = add<PictureButton>(ButtonArt{"UI/215.png", "UI/215.png"}, Size{64, 24}, [this] {
+                     fishingAllTime();
+                 }).at(panel.toScreen({MIDDLE.x + 50, 40}));
+
+    petChanged.connect(*this, [this](const PetChange& change) { changed(change); });
+    setFishingMode(false);
+}
+
+void FishingLayer::close() {
+    countdownTimer.cancel();
+    // Its reply finds no screen and only ends the run in the store.
+    if (fishing) stopFishing();
+    if (PetLayer* pets = findOpen<PetLayer>()) pets->updateFish();
+    ModalScreen::close();
+}
+
+Button* FishingLayer::baitCell(int row) const {
+    return baitPanel && row >= 1 && row <= static_cast<int>(baitCells.size()) ? &*baitCells[row - 1] : nullptr;
+}
+
+const Label* FishingLayer::baitCount(int row) const {
+    return baitPanel && row >= 1 && row <= static_cast<int>(baitCounts.size()) ? &*baitCounts[row - 1] : nullptr;
+}
+
+void FishingLayer::setFishingMode(bool on) {
+    timeLabel->setVisible(on);
+    stop->setVisible(on);
+    once->setVisible(!on);
+    continuous->setVisible(!on);
+    speedUp->setVisible(on && g_isContinueFishing);
+    if (!on) return addBaitPanel();
+    if (!countdownTimer.active()) {
+        updateFishingTime();
+        countdownTimer = every(1, [this] { updateFishingTime(); });
+    }
+    if (baitPanel) baitPanel->removeFromParent();
+    baitPanel = nullptr;
+    timeLabel->setText(dateFormate(fishingTime));
+}
+
+void FishingLayer::addBaitPanel() {
+    if (baitPanel) baitPanel->removeFromParent();
+    baitCells.clear();
+    baitCounts.clear();
+    auto& panel = add<Node>().at(SCREEN.center());
+    baitPanel = panel;
+    panel.add<DynamicSprite>("UI/213.png").at(0, 76);
+    const auto& baits = *g_bait;
+    const double first = -BAIT_PITCH * (baits.size() - 1) / 2;
+    for (int row = 1; row <= baits.size(); ++row) {
+        const int type = baits.at(row).type;
+        const Point at{first + BAIT_PITCH * (row - 1), 26};
+        auto& cell = panel
+                         .add<Button>(CELL,
+                                      [this, type, row] {
+                                          selectBaitType = type;
+                                          chosenFrame->setPosition(baitCells[row - 1]->position());
+                                      })
+                         .at(at);
+        addFramedItem(cell, type);
+        baitCounts.emplace_back(cell.add<Label>("", 9, Color::YELLOW).anchored(Anchor::BottomRight).at(38, 2));
+        baitCells.emplace_back(cell);
+        panel
+            .add<TextButton>(
+                commonText("common.label.buy"), [this, row] { buyBait(*this, row); }, Size{50, 20})
+            .at(at.x, at.y - 34);
+    }
+    chosenFrame = panel.add<DynamicSprite>("UI/pet_chosen.png").sized(CELL);
+    // Every return to idle chooses the first bait again.
+    if (!baits.empty()) {
+        selectBaitType = baits.at(1).type;
+        chosenFrame->setPosition(baitCells.front()->position());
+    }
+    updateBait();
+}
+
+void FishingLayer::updateBait() {
+    if (!baitPanel) return;
+    for (int row = 1; row <= static_cast<int>(baitCounts.size()); ++row)
+        baitCounts[row - 1]->setText(std::to_string(getCurrentItemCount(g_bait->at(row).type)));
+}
+
+void FishingLayer::updateFishingTime() {
+    if (fishingTime <= 0) return;
+    fishingTime -= 1;
+    timeLabel->setText(dateFormate(fishingTime));
+}
+
+void FishingLayer::fishingOnce() {
+    if (getCurrentItemCount(selectBaitType) <= 0) return showTip("pet.label.noBait");
+    if (startFishing(false, selectBaitType)) waitFor<Packet_s2c_FishStart>();
+}
+
+void FishingLayer::fishingAllTime() {
+    // The server picks the bait of each catch, so any bait will do.
+    if (totalBait() <= 0) return showTip("pet.label.noBait");
+    if (startFishing(true, selectBaitType)) waitFor<Packet_s2c_FishStart>();
+}
+
+void FishingLayer::fishingStop() {
+    if (stopFishing()) waitFor<Packet_s2c_FishStop>();
+}
+
+void FishingLayer::fastFishing() {
+    if (fishingTime <= 0) return;
+    std::vector<TextRun> purpose{{commonText("estate.workshop.speedup") + "?", Color::WHITE}};
+    confirmPrice(*this, g_fastFishTip, goldQuestion(fastFishCost(), std::move(purpose)), [this] {
+        if (!fishing) return;
+        if (g_leadHero.golds < fastFishCost()) return showTip("common.label.notEnoughGold");
+        if (speedUpFishing()) waitFor<Packet_s2c_Fishing_SpeedUp_Result>();
+    });
+}
+
+void FishingLayer::showFishingRule() {
+    std::vector<TextRun> lines;
+    for (const std::string& line : splitAtBreaks(g_bait->text)) lines.push_back({line, Color::WHITE});
+    TipLayer::showMsgListTip(lines).placeNear(*basket);
+}
+
+void FishingLayer::changed(const PetChange& change) {
+    using enum PetChange::Kind;
+    const auto result = static_cast<FishResult>(change.result);
+    switch (change.kind) {
+        case FishingStarted:
+            if (result == FishResult::Ok) {
+                fishing = true;
+                fishingTime = SECONDS_PER_CATCH * (g_isContinueFishing ? totalBait() : 1);
+                return setFishingMode(true);
+            }
+            return showTip(result == FishResult::NoBait ? "pet.label.notEnoughBait" : "common.label.unknowError");
+        case FishCaught:
+            if (result == FishResult::Ok) {
+                if (!change.goesOn) {
+                    fishing = false;
+                    fishingTime = 0;
+                }
+                return showFishingResult(change);
+            }
+            if (result == FishResult::NoBait) {
+                fishing = false;
+                fishingTime = 0;
+                setFishingMode(false);
+            }
+            return;
+        case FishingStopped:
+            if (result == FishResult::Ok) {
+                fishing = false;
+                fishingTime = 0;
+                return setFishingMode(false);
+            }
+            return showTip(result == FishResult::Over ? "pet.label.fishOver" : "common.label.unknowError");
+        case SpedUp:
+            if (result == FishResult::Ok) {
+                fishing = false;
+                fishingTime = 0;
+                return setFishingMode(false);
+            }
+            if (result == FishResult::Failed) showTip("common.label.unknowError");
+            return;
+        case BaitBought:
+            if (result != FishResult::Ok) return;
+            updateBait();
+            return showTip("common.label.buySuccessed");
+        default: return;
+    }
+}
+
+void FishingLayer::showFishingResult(const PetChange& change) {
+    updateBait();
+    const ItemConfig* fish = g_items.find(change.id);
+    auto& caught = add<Node>().at(SCREEN.center().x, SCREEN.center().y + 44);
+    caught.setSize(CELL);
+    caught.anchored(Anchor::Center);
+    addFramedItem(caught, change.id);
+    auto& banner = add<DynamicSprite>("UI/218.png").at(SCREEN.center().x, SCREEN.center().y - 34);
+    const Color color = qualityColor(fish ? fish->quality : 0);
+    banner.add<Label>((fish ? fish->itemName : std::string()) + "  * 1", 10, color).at(banner.size().center());
+    caught.run(spawn(moveTo(FLY_SECONDS, basket->position()), scaleTo(FLY_SECONDS, 0.1)));
+    const bool ends = !change.goesOn;
+    after(FLY_SECONDS, [this, caughtHandle = Handle<Node>(caught), bannerHandle = Handle<Node>(banner), ends] {
+        if (caughtHandle) caughtHandle->removeFromParent();
+        if (bannerHandle) bannerHandle->removeFromParent();
+        if (ends && !fishing) setFishingMode(false);
+    });
+}
+
+}  // namespace ink

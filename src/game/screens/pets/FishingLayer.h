@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "game/state/PetStore.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class Button;
+class Label;
+
+/// Fishing over the pet screen: a bait is chosen and fished with once or until the baits run out, while a countdown
+/// shows the time the run should take. The server makes the catches; each one flies into the basket.
+class FishingLayer : public ModalScreen {
+public:
+    static constexpr int SECONDS_PER_CATCH = 5;
+
+    /// Opens it over the running scene, and resumes the run that went on while the player was away.
+    static void show();
+
+    FishingLayer();
+
+    void close() override;
+
+    bool isFishing() const { return fishing; }
+    int secondsLeft() const { return fishingTime; }
+    int chosenBait() const { return selectBaitType; }
+    /// The bait cell of a row of the bait table, from 1; none while fishing.
+    Button* baitCell(int row) const;
+    const Label* baitCount(int row) const;
+    Button& onceButton() const { return *once; }
+    Button& continuousButton() const { return *continuous; }
+    Button& stopButton() const { return *stop; }
+    Button& speedUpButton() const { return *speedUp; }
+    const Label& countdown() const { return *timeLabel; }
+
+    /// Rewrites the bait counts of the bait panel from the item store.
+    void updateBait();
+
+private:
+    void setFishingMode(bool on);
+    void addBaitPanel();
+    void updateFishingTime();
+    void fishingOnce();
+    void fishingAllTime();
+    void fishingStop();
+    void fastFishing();
+    void showFishingRule();
+    void changed(const PetChange& change);
+    void showFishingResult(const PetChange& change);
+
+    Handle<Node> baitPanel, basket;
+    std::vector<Handle<Button>> baitCells;
+    std::vector<Handle<Label>> baitCounts;
+    Handle<Node> chosenFrame;
+    Handle<Button> once, continuous, stop, speedUp;
+    Handle<Label> timeLabel;
+    Timer countdownTimer;
+    int selectBaitType = 0;
+    int fishingTime = 0;
+    bool fishing = false;
+};
+
+/// All the bait held, of every kind.
+int totalBait();
+/// The gold that finishing a run at once costs now.
+int fastFishCost();
+
+}  // namespace ink

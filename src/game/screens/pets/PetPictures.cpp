@@ -1,0 +1,43 @@
+#include "game/screens/pets/PetPictures.h"
+
+#include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicSprite.h"
+
+namespace ink {
+namespace {
+
+constexpr Size ICON{34, 34};
+/// The quality's two frames are numbered down and up from these.
+constexpr int BACK_FRAMES = 15, FRONT_FRAMES = 16;
+
+}  // namespace
+
+void addFramedIcon(Node& parent, int quality, const std::string& icon) {
+    const Point centre = parent.size().center();
+    parent.add<DynamicSprite>("Equipment/11000" + std::to_string(BACK_FRAMES - quality) + ".png")
+        .sized(ITEM_CELL)
+        .at(centre);
+    parent.add<DynamicSprite>("Equipment/11000" + std::to_string(FRONT_FRAMES + quality) + ".png")
+        .sized(ITEM_CELL)
+        .at(centre);
+    parent.add<DynamicSprite>("Equipment/" + icon + ".png").sized(ICON).at(centre);
+}
+
+void addFramedItem(Node& parent, int modelId) {
+    const ItemConfig* item = g_items.find(modelId);
+    addFramedIcon(parent, item ? item->quality : 0, item ? item->itemIcon : std::to_string(modelId));
+}
+
+std::vector<std::string> splitAtBreaks(const std::string& text) {
+    constexpr std::string_view BREAK = "<br>";
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(BREAK); at != std::string::npos; at = text.find(BREAK, start)) {
+        lines.push_back(text.substr(start, at - start));
+        start = at + BREAK.size();
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace ink

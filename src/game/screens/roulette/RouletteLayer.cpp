@@ -1,0 +1,291 @@
+#include "game/screens/roulette/RouletteLayer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/roulette.h"
+#include "game/protocol/Dispatch.h"
+#include "game/screens/roulette/ScoreMallLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ShopChoices.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PurchaseDialog.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/TipLayer.h"
+#include "game/toolkit/YesOrNo.h"
+#include "platform/base/LocalTime.h"
+
+namespace ink {
+namespace {
+
+const UnlistedScreen<RouletteLayer> unlisted{"it needs the event's state, which the login asks for"};
+
+/// The event's end closes the roulette.
+const int closesAtTheEnd = (rouletteEnded.connect(Owner::forever(), [] { closeScreen<RouletteLayer>(); }), 0);
+
+constexpr Size PANEL{460, 300};
+constexpr Point WHEEL{118, 136};
+constexpr double RADIUS = 80, TICK_SECONDS = 0.05, LINE_PITCH = 15;
+constexpr int GLOBAL_LOG_ASKED = 6, MOST_CARDS = 999, USUAL_CARDS = 10;
+constexpr Color ORANGE{255, 165, 0};
+
+/// The icons of the currency rewards, by type.
+constexpr int CURRENCY_ICONS[] = {1180004, 400236, 1180136, 1180534, 1180065};
+
+int rewardIcon(const RouletteReward& reward) {
+    if (reward.rwd_type == RouletteRewardType::Item) return reward.model_id;
+    const auto type = static_cast<std::size_t>(reward.rwd_type);
+    return type < std::size(CURRENCY_ICONS) ? CURRENCY_ICONS[type] : 0;
+}
+
+std::string rewardWords(int rewardId) {
+    const RouletteRewardText text = rouletteRewardText(rewardId);
+    return text.empty() ? "" : fmt::format("{}*{}", text.name, text.count);
+}
+
+std::string ageOf(std::int64_t logTime) {
+    const std::int64_t minutes = floorDiv(Clock::seconds() - logTime, 60);
+    if (minutes < 60) return commonText("roulette.label.minite", std::max<std::int64_t>(minutes, 1));
+    return commonText("roulette.label.hour", minutes / 60);
+}
+
+std::string endTime(std::int64_t time) {
+    const LocalDateTime end = localDateTime(time);
+    return fmt::format("{}-{:02}-{:02} {:02}:{:02}", end.year, end.month, end.day, end.hour, end.minute);
+}
+
+void askForTotalsAndWins() {
+    send(Packet_C2S_RouletteQueryConsume{});
+    sendAndWait<Packet_S2C_RouletteAwardLogResult>(Packet_C2S_RouletteAwardLog{GLOBAL_LOG_ASKED});
+}
+
+}  // namespace
+
+void RouletteLayer::show() {
+    if (!g_kRoulette) return;
+    openScreen<RouletteLayer>();
+}
+
+RouletteLayer::RouletteLayer() : Dialog(PANEL) {
+    setTitlePicture("UI/roulette_title.png");
+    rouletteRun.total_credits = 0;
+    buildWheel();
+    buildSide();
+    updateCardNum();
+    updateSelfReward();
+    updateGlobalReward();
+    updateTotals();
+    rouletteChanged.connect(*this, [this] {
+        updateGlobalReward();
+        if (!isSpinning()) updateSelfReward();
+        updateTotals();
+        updateCardNum();
+    });
+    scoreMallChanged.connect(*this, [this] { updateTotals(); });
+    itemsChanged.connect(*this, [this] { updateCardNum(); });
+    rouletteSpun.connect(*this, [this](SpinAnswer& answer) { showLotResult(answer); });
+    askForTotalsAndWins();
+}
+
+RouletteLayer::~RouletteLayer() {
+    settleRouletteSpin();
+}
+
+void RouletteLayer::buildWheel() {
+    panel().add<DynamicSprite>("UI/roulette_wheel.png").sized(212, 212).at(WHEEL);
+    for (int k = 1; k <= ROULETTE_SLOTS; ++k) {
+        const double angle = rouletteSlotAngle(k) * std::numbers::pi / 180;
+        slotPlaces[k - 1] = {WHEEL.x + RADIUS * std::sin(angle), WHEEL.y + RADIUS * std::cos(angle)};
+        const RouletteReward* reward = g_kRoulette->rewardOf(k - 1);
+        if (!reward) continue;
+        const int icon = rewardIcon(*reward);
+        const ItemConfig* item = g_items.find(icon);
+        Button& slot = panel().add<Button>().at(slotPlaces[k - 1]);
+        QualityFrame& frame = slot.addFace<QualityFrame>(Face::Normal, item ? item->quality : 0);
+        frame.addPicture(item ? item->iconPath() : currencyPicture(icon));
+        slot.setScale(0.75);
+        slot.setOnTap([&slot, id = k - 1] {
+            const RouletteRewardText text = rouletteRewardText(id);
+            if (text.empty()) return;
+            TipLayer::showTipEX(
+                {{text.name, qualityColor(text.quality)}, {"*" + std::to_string(text.count), Color::WHITE}})
+                .placeNear(slot);
+        });
+    }
+    glow = panel().add<DynamicActionSprite>("Effect/1320186", TICK_SECONDS).at(WHEEL).z(2);
+    glow->setVisible(false);
+    pointer =
+        panel().add<DynamicSprite>("UI/roulette_pointer.png").sized(22, 70).anchored(Anchor::Bottom).at(WHEEL).z(3);
+    start = panel()
+                .add<PictureButton>(buttonTrio("UI/roulette_start"), Size{46, 46}, [this] { startCallback(); })
+                .at(WHEEL)
+                .z(4);
+}
+
+void RouletteLayer::buildSide() {
+    constexpr double LEFT = 236, WIDTH = 210;
+    const auto line = [this](const std::string& text, double y, Color color) -> Label& {
+        return panel().add<Label>(text, 9, color).anchored(Anchor::Left).at(LEFT, y).fitted(WIDTH);
+    };
+    line(commonText("roulette.label.rule"), 268, TEXT_HEADING);
+    line(commonText("roulette.label.rule1", g_kRoulette->exchange), 254, TEXT_DESCRIPTION);
+    line(commonText("roulette.label.rule3", g_kRoulette->lottery_cost), 241, TEXT_DESCRIPTION);
+    line(commonText("roulette.label.rule2", endTime(g_kRoulette->end_time)), 228, TEXT_DESCRIPTION);
+    cardCount = line("", 212, Color::GREEN);
+    consume = line("", 198, ORANGE);
+    score = panel().add<Label>("", 9, ORANGE).anchored(Anchor::Left).at(LEFT + 110, 198).fitted(100);
+    globalLog = panel().add().at(LEFT, 184);
+    selfLog = panel().add().at(LEFT, 84);
+    panel()
+        .add<TextButton>(
+            commonText("common.label.buy"), [this] { buyCards(); }, Size{60, 22})
+        .at(LEFT + 40, 18);
+    scoreButton = panel()
+                      .add<TextButton>(
+                          commonText("ROULETTE_2"), [] { ScoreMallLayer::show(); }, Size{76, 22})
+                      .at(LEFT + 140, 18);
+}
+
+void RouletteLayer::startCallback() {
+    if (getCurrentItemCount(ROULETTE_CARD) > 0) {
+        if (spinRoulette(false)) waitFor<Packet_S2C_RouletteLotteryResult>();
+        return;
+    }
+    const int price = g_kRoulette->lottery_cost;
+    const std::string question =
+        commonText("roulette.label.buyAsk", std::to_string(price) + commonText("common.label.gold"),
+                   commonText("roulette.label.card"));
+    confirm(
+        g_bRoulette, question,
+        [price] {
+            if (!canAfford(price)) return;
+            if (spinRoulette(true)) waitFor<Packet_S2C_RouletteLotteryResult>();
+        },
+        yesOrNo());
+}
+
+void RouletteLayer::showLotResult(SpinAnswer& answer) {
+    // The reward is the server's number: one that no slot holds is booked at once, with no turn of the wheel.
+    if (answer.spin.rewardId < 0 || answer.spin.rewardId >= ROULETTE_SLOTS) return;
+    answer.wheelTurns = true;
+    updateCardNum();
+    start->setEnabled(false);
+    glow->setVisible(true);
+    won = answer.spin.rewardId;
+    total = rouletteSpinSteps(rouletteRun.m_iCurReward, won);
+    done = 0;
+    ticker = every(TICK_SECONDS, [this] { tick(); });
+}
+
+double RouletteLayer::pointerRotation() const {
+    return pointer->rotation();
+}
+
+void RouletteLayer::tick() {
+    const int step = rouletteStepAt(done, total);
+    if (step == 0) {
+        ticker.cancel();
+        return stopSpin();
+    }
+    done += step;
+    rouletteRun.m_iCurReward = (rouletteRun.m_iCurReward + step) % ROULETTE_SLOTS;
+    pointer->setRotation(30.0 * rouletteRun.m_iCurReward);
+}
+
+void RouletteLayer::stopSpin() {
+    glow->setVisible(false);
+    updateSelfReward();
+    // The reward flies to the corner, and is booked when it gets there.
+    const RouletteReward* reward = g_kRoulette->rewardOf(won);
+    const int icon = reward ? rewardIcon(*reward) : 0;
+    const ItemConfig* item = g_items.find(icon);
+    auto& flying = runningScene().add<DynamicSprite>(item ? item->iconPath() : currencyPicture(icon)).sized(36, 36);
+    flying.at(panel().toScreen(slotPlaces[won % ROULETTE_SLOTS])).z(Z_WINDOW + 1);
+    // The icon flies over the running scene, and may arrive after the roulette has closed.
+    const auto arrived = [button = start] {
+        if (button) button->setEnabled(true);
+        settleRouletteSpin();
+    };
+    flying.run(sequence(moveTo(1, {470, 10}), call(arrived), removeSelf()));
+    askForTotalsAndWins();
+}
+
+void RouletteLayer::buyCards() {
+    const int price = g_kRoulette->lottery_cost;
+    const auto buy = [this, price](int count) {
+        const std::string question =
+            commonText("roulette.label.buycard", std::to_string(price * count) + commonText("common.label.gold"),
+                       commonText("roulette.label.card"));
+        confirm(
+            g_bRouletteBuy, question,
+            [count] {
+                if (buyRouletteCards(count)) waitFor<Packet_S2C_RouletteBuyCardResult>();
+            },
+            yesOrNo());
+    };
+    add<PurchaseDialog>(PurchaseOffer{.title = commonText("common.label.batchBuy"),
+                                      .countWords = commonText("shake.label.num"),
+                                      .totalWords = commonText("shake.label.needGolds"),
+                                      .currencyIcon = "UI/ui_4_88.png",
+                                      .unitPrice = static_cast<double>(price),
+                                      .mostCount = MOST_CARDS,
+                                      .step = USUAL_CARDS,
+                                      .firstCount = USUAL_CARDS,
+                                      .held = [] { return g_leadHero.golds; },
+                                      .canPay = [](double total) { return canAfford(total); },
+                                      .confirmWords = commonText("common.label.buy"),
+                                      .cancelWords = commonText("common.label.cancel"),
+                                      .onConfirm = buy});
+}
+
+void RouletteLayer::updateGlobalReward() {
+    globalLog->removeAllChildren();
+    if (!g_kRoulette) return;
+    double y = 0;
+    for (const RouletteGlobalLog& log : g_kRoulette->g_log) {
+        auto& line = globalLog->add<Label>("", 9).anchored(Anchor::Left).at(0, y);
+        line.setRuns({{ageOf(log.log_time), Color::GREEN},
+                      {commonText("roulette.label.congratulation"), Color::WHITE},
+                      {log.name, colorByInnerLevel(log.if_lvl)},
+                      {commonText("roulette.label.get"), Color::WHITE},
+                      {rewardWords(log.rwd_id), Color::YELLOW}});
+        line.fitted(210);
+        y -= LINE_PITCH;
+    }
+}
+
+void RouletteLayer::updateSelfReward() {
+    selfLog->removeAllChildren();
+    if (!g_kRoulette) return;
+    double y = 0;
+    for (const RouletteSelfLog& log : g_kRoulette->self_award_infos) {
+        auto& line = selfLog->add<Label>("", 9).anchored(Anchor::Left).at(0, y);
+        line.setRuns({{ageOf(log.log_time), Color::GREEN},
+                      {commonText("roulette.label.get"), Color::WHITE},
+                      {rewardWords(log.reward_id), Color::YELLOW}});
+        line.fitted(210);
+        y -= LINE_PITCH;
+    }
+}
+
+void RouletteLayer::updateTotals() {
+    consume->setText(commonText("roulette.label.consume", rouletteRun.consumeTotal));
+    score->setText(commonText("roulette.label.getScore", rouletteRun.total_credits));
+    score->setVisible(g_isOpenMall);
+    scoreButton->setVisible(g_isOpenMall);
+}
+
+void RouletteLayer::updateCardNum() {
+    const int cards = getCurrentItemCount(ROULETTE_CARD);
+    cardCount->setText(cards == 0 ? commonText("roulette.label.noCard") : commonText("roulette.label.cardNum", cards));
+}
+
+}  // namespace ink

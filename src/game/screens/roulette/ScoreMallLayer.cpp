@@ -1,0 +1,114 @@
+#include "game/screens/roulette/ScoreMallLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/RoleStore.h"
+#include "game/state/RouletteStore.h"
+#include "game/state/ShopChoices.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ItemPager.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/YesOrNo.h"
+
+namespace ink {
+namespace {
+
+const UnlistedScreen<ScoreMallLayer> unlisted{"it opens over the roulette, with the roulette's score"};
+
+constexpr Size PANEL{470, 300}, CELL{110, 92};
+constexpr std::int8_t PAGE_COUNT = 64;
+
+std::string priceWords(MallCurrency currency) {
+    switch (currency) {
+        case MallCurrency::Score: return commonText("EXCHANGE_SCORE_1");
+        case MallCurrency::Gold: return commonText("common.label.gold");
+        default: return commonText("common.label.money");
+    }
+}
+
+}  // namespace
+
+void ScoreMallLayer::show() {
+    openScreen<ScoreMallLayer>();
+    if (!g_mallItemInfo) {
+        sendAndWait<Packet_S2C_MallQueryResult>(
+            Packet_C2S_MallQuery{.mall_type = SCORE_MALL, .page_no = 1, .page_count = PAGE_COUNT});
+    }
+}
+
+ScoreMallLayer::ScoreMallLayer() : Dialog(PANEL) {
+    setTitle(commonText("ROULETTE_2"));
+    panel().add<Label>(commonText("EXCHANGE_SCORE_2"), 10, Color::YELLOW).at(PANEL.width / 2, 256).boxed({340, 28});
+    scoreLine = panel().add<Label>("", 10, Color::YELLOW).at(PANEL.width / 2, 234).fitted(340);
+    pager = panel().add<ItemPager>(PagerLayout{{458, 200}, 4, 2, {114.5, 96}, 60}).at(6, 14);
+    scoreMallChanged.connect(*this, [this] { showGoods(); });
+    rouletteChanged.connect(*this, [this] { showScore(); });
+    showGoods();
+}
+
+void ScoreMallLayer::showScore() {
+    scoreLine->setText(commonText("EXCHANGE_SCORE_3") + std::to_string(rouletteRun.total_credits));
+}
+
+void ScoreMallLayer::showGoods() {
+    showScore();
+    if (!g_mallItemInfo) return pager->setCells(0, {});
+    const std::vector<MallItem> items = g_mallItemInfo->items;
+    pager->setCells(static_cast<int>(items.size()),
+                    [this, items](Node& cell, int index) { fillCell(cell, items[index], index); });
+}
+
+void ScoreMallLayer::fillCell(Node& cell, const MallItem& item, int index) {
+    cell.add<DynamicScale9Sprite>("UI/ui_13_741.png", CELL).at(0, 0);
+    const ItemConfig* config = g_items.find(item.item_model_id);
+    const int model = item.item_model_id;
+    auto& icon =
+        cell.add<ItemButton>(model, std::nullopt, 0, [model] { ItemsInformationLayer::show(model); }).at(0, 20);
+    if (config && config->compositeID != 0) icon.add<DynamicSprite>("UI/mall_composite.png").sized(14, 14).at(8, 32);
+    if (config && config->itemType == ItemType::HeroCard) {
+        icon.add<DynamicSprite>("UI/mall_card.png").sized(14, 14).at(32, 8);
+    }
+    if (item.discounts >= 1 && item.discounts <= 99)
+        icon.add<DynamicSprite>("UI/ui_4_178.png").sized(16, 16).at(32, 32);
+    if (item.is_hot == 1) icon.add<DynamicSprite>("UI/ui_4_177.png").sized(16, 16).at(8, 8);
+
+    const auto price = item.price();
+    if (price) {
+        const Color color = price->first == MallCurrency::Money ? Color::WHITE : Color::YELLOW;
+        cell.add<Label>(fmt::format("{}: {}", priceWords(price->first), price->second), 9, color)
+            .at(0, -10)
+            .fitted(CELL.width - 8);
+    }
+    if (item.limitations_count != -1) {
+        cell.add<Label>(commonText("seller.label.rest", item.current_count), 9).at(0, -22).fitted(CELL.width - 8);
+    }
+    const bool forScore = price && price->first == MallCurrency::Score;
+    auto& buyButton = cell.add<TextButton>(
+                              commonText(forScore ? "ROULETTE_MALL_1" : "common.label.buy"),
+                              [this, item, index] { buy(item, index); }, Size{56, 20})
+                          .at(0, -37);
+    if (item.current_count == 0) {
+        buyButton.setEnabled(false);
+        cell.add<DynamicSprite>("UI/ui_4_143.png").sized(60, 34).at(0, 20).z(1);
+    }
+}
+
+void ScoreMallLayer::buy(const MallItem& item, int index) {
+    const auto price = item.price();
+    if (!price) return;
+    const auto pay = [currency = price->first, cost = price->second, index] {
+        if (currency == MallCurrency::Money && g_leadHero.money < cost) return showTip("common.label.notEnoughMoney");
+        if (currency == MallCurrency::Gold && g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
+        if (currency == MallCurrency::Score && rouletteRun.total_credits < cost) return showTip("RESULT_6663_3");
+        if (buyScoreMallCommodity(index)) waitFor<Packet_S2C_MallBuyResult>();
+    };
+    if (price->first == MallCurrency::Money) return pay();
+    const ItemConfig* config = g_items.find(item.item_model_id);
+    const char* question = price->first == MallCurrency::Gold ? "common.buy.costGold" : "common.buy.costScore";
+    confirm(g_costScoreTip, commonText(question, price->second, config ? config->itemName : ""), pay, yesOrNo());
+}
+
+}  // namespace ink

@@ -1,0 +1,150 @@
+#include "game/screens/shops/DiscountLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/formulas/shops.h"
+#include "game/protocol/protocol_s2c_estate_commodity.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/DiscountShopStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ShopChoices.h"
+#include "game/tables/xml_dailyCommodity.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/YesOrNo.h"
+#include "platform/base/LocalTime.h"
+
+namespace ink {
+namespace {
+
+const ListedScreen<DiscountLayer> listed;
+
+constexpr Size PANEL{440, 300}, CELL{206, 68};
+constexpr double ROW_PITCH = 72, FIRST_ROW = 196;
+constexpr double SHOP_PATIENCE = 15;
+constexpr Color QUESTION_WORDS{252, 233, 201};
+
+int secondsUntilChange() {
+    const LocalDateTime now = localDateTime(Clock::seconds());
+    return secondsUntilCommodityChange(now.hour, now.minute, now.second);
+}
+
+std::string currencyIcon(bool inGold) {
+    return inGold ? "UI/ui_4_88.png" : currencyPicture(ITEM_MONEY);
+}
+
+}  // namespace
+
+void DiscountLayer::show() {
+    if (findOpen<DiscountLayer>()) return;
+    openScreen<DiscountLayer>();
+    queryCommodities();
+    waitFor<Packet_S2C_EstateQueryCommodityResult>({.timeout = SHOP_PATIENCE});
+}
+
+DiscountLayer::DiscountLayer() : Dialog(PANEL) {
+    setTitlePicture("UI/discount_title.png");
+    panel()
+        .add<Label>(commonText("MOUNTAIN_VILLA_122"), 10, Color::GREEN)
+        .anchored(Anchor::Left)
+        .at(20, 262)
+        .fitted(PANEL.width - 40);
+    auto& caption = panel()
+                        .add<Label>(commonText("MOUNTAIN_VILLA_123"), 10, Color::GREEN)
+                        .anchored(Anchor::Left)
+                        .at(20, 244)
+                        .fitted(200);
+    countdown = panel()
+                    .add<CountdownLabel>(Countdown::startingNow(secondsUntilChange()), 10, Color::GREEN)
+                    .anchored(Anchor::Left)
+                    .at(24 + caption.size().width, 244);
+    countdown->whenOver([this] { removeFromParent(); });
+    cells = panel().add();
+    discountShopChanged.connect(*this, [this] { showOffer(); });
+    // An offer of earlier in the day stands until the server tells the present one.
+    if (discountShop.offer) showOffer();
+}
+
+int DiscountLayer::secondsLeft() const {
+    return countdown->left();
+}
+
+void DiscountLayer::showOffer() {
+    cells->removeAllChildren();
+    const DiscountOffer& offer = *discountShop.offer;
+    for (int position = 1; position <= static_cast<int>(offer.ids.size()); ++position) {
+        const DailyCommodity* commodity = offer.commodityAt(position);
+        if (!commodity) continue;
+        const int slot = position - 1;
+        const double x = 14 + (slot % 2) * (CELL.width + 0);
+        const int row = slot / 2;
+        const double y = FIRST_ROW - row * ROW_PITCH;
+        Node& cell = cells->add().sized(CELL).anchored(Anchor::Left).at(x, y);
+        addCell(cell, *commodity, position, offer.sold.contains(position));
+    }
+}
+
+void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int position, bool sold) {
+    cell.add<DynamicScale9Sprite>("UI/ui_13_741.png", Size{CELL.width - 4, CELL.height - 2}).at(CELL.center());
+    const int model = commodity.item_id;
+    auto& icon = cell.add<ItemButton>(model, std::nullopt, 0, [model] { ItemsInformationLayer::show(model); })
+                     .at(28, CELL.height / 2);
+    icon.add<DynamicSprite>("UI/ui_4_178.png").sized(20, 20).at(32, 32);
+
+    const ItemConfig* item = g_items.find(model);
+    std::string name = item ? item->itemName : "";
+    if (commodity.item_count > 1) name += fmt::format("*{}", commodity.item_count);
+    cell.add<Label>(name, 10, qualityColor(item ? item->quality : 0)).anchored(Anchor::Left).at(54, 54).fitted(140);
+
+    const bool oldInGold = commodity.old_sell_gold > 0;
+    auto& oldWords = cell.add<Label>(commonText("discount.label.oldPrice"), 9, TEXT_DESCRIPTION)
+                         .anchored(Anchor::Left)
+                         .at(54, 36)
+                         .fitted(50);
+    auto& oldPrice =
+        cell.add<IconLabel>(currencyIcon(oldInGold),
+                            formatNumber(oldInGold ? commodity.old_sell_gold : commodity.old_sell_money), 9)
+            .at(58 + oldWords.size().width, 36);
+    cell.add<DynamicSprite>("UI/ui_13_778.png").sized(44, 1).anchored(Anchor::Left).at(oldPrice.position()).z(1);
+
+    const auto price = commodityPrice(commodity, position);
+    auto& newWords = cell.add<Label>(commonText("discount.label.curPrice"), 9, Color::GREEN)
+                         .anchored(Anchor::Left)
+                         .at(54, 18)
+                         .fitted(50);
+    if (price) {
+        cell.add<IconLabel>(currencyIcon(price->inGold), formatNumber(price->price), 9, Color::GREEN)
+            .at(58 + newWords.size().width, 18);
+    }
+    if (sold) {
+        cell.add<DynamicSprite>("UI/ui_4_179.png").sized(44, 26).at(CELL.width - 30, CELL.height / 2);
+        return;
+    }
+    cell.add<TextButton>(
+            commonText("common.label.buy"), [this, &commodity, position] { buy(commodity, position); }, Size{48, 22})
+        .at(CELL.width - 30, CELL.height / 2);
+}
+
+void DiscountLayer::buy(const DailyCommodity& commodity, int position) {
+    const auto price = commodityPrice(commodity, position);
+    if (!price) return;
+    const ItemConfig* item = g_items.find(commodity.item_id);
+    auto question = std::make_unique<Label>("", 11);
+    question->setRuns(
+        {{commonText("common.alert.askCost"), QUESTION_WORDS},
+         {formatNumber(price->price) + commonText(price->inGold ? "common.label.gold" : "common.label.money"),
+          Color::YELLOW},
+         {commonText("common.label.buy") + (item ? item->itemName : "") + "?", QUESTION_WORDS}});
+    const auto pay = [purchase = *price] {
+        if (purchase.inGold && g_leadHero.golds < purchase.price) return showTip("common.label.notEnoughGold");
+        if (!purchase.inGold && g_leadHero.money < purchase.price) return showTip("common.label.notEnoughMoney");
+        if (buyCommodity(purchase)) waitFor<Packet_S2C_EstateBuyCommodityResult>({.timeout = SHOP_PATIENCE});
+    };
+    confirm(g_buyDiscountItem, std::move(question), pay, yesOrNo());
+}
+
+}  // namespace ink

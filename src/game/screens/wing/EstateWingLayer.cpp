@@ -1,0 +1,329 @@
+#include "game/screens/wing/EstateWingLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/estateRules.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_estate_wing.h"
+#include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/screens/wing/WingBoxColumn.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/EstateBooths.h"
+#include "game/state/EstateChoices.h"
+#include "game/state/EstateStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/Vip.h"
+#include "game/state/WingStore.h"
+#include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_estate.h"
+#include "game/tables/xml_vip.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/TickBox.h"
+#include "game/toolkit/TipLayer.h"
+#include "game/toolkit/VillaText.h"
+#include "game/toolkit/YesOrNo.h"
+
+namespace ink {
+
+namespace {
+
+constexpr Size CARD{74, 104.5};
+constexpr double CARD_LEFT = 165, CARD_PITCH_X = 84, CARD_TOP = 228, CARD_PITCH_Y = 112;
+constexpr double CONTROLS_X = 385;
+constexpr Color PALE_YELLOW{255, 255, 153};
+constexpr Color GREY{64, 64, 64};
+constexpr Color OPEN_COOLDOWN{0, 255, 255};
+constexpr Color LOCKED_COOLDOWN{255, 0, 0};
+constexpr double AUTO_PRACTICE_DELAY = 0.5;
+constexpr int BOUGHT_LEVEL = 3;
+
+const ListedScreen<EstateWingLayer> listed{[] { EstateWingLayer::load(); }};
+
+std::string wingText(std::string_view key) {
+    const std::string* text = g_XmlMountainVilla->wing.find(std::string(key));
+    return text ? *text : std::string();
+}
+
+const WingLevelConfig* levelConfig(int level) {
+    return g_XmlEstate->estateWing.find(level);
+}
+
+bool isEnabled(int level) {
+    const WingLevelConfig* config = levelConfig(level);
+    return config && EstateInfo.servantLvl >= config->slaveylevel;
+}
+
+/// The lowest VIP level whose privilege reaches the value, or nothing.
+std::optional<int> firstVipLevelWith(VipPrivilege privilege, int atLeast) {
+    for (int level = 1; level <= highestVipLevel(); ++level) {
+        if (vipPrivilegeAt(level, privilege) >= atLeast) return level;
+    }
+    return std::nullopt;
+}
+
+int autoPracticeVipLevel() {
+    return firstVipLevelWith(VipPrivilege::WingAutoPractice, 1).value_or(highestVipLevel());
+}
+
+/// A wing text as one label of coloured runs.
+std::unique_ptr<Node> infoLabel(std::string_view pattern, std::initializer_list<std::string> values) {
+    return villaLabel(pattern, values, 10, 240);
+}
+
+/// The wing opens when its record comes, if it was asked for.
+bool isLoading = false;
+
+const bool wingOpens = [] {
+    s2c_dispatch_all.listen<Packet_S2C_EstateWingQueryInfoResult>(Owner::forever(), [](const auto&) {
+        if (!std::exchange(isLoading, false)) return;
+        if (auto* open = findOpen<EstateWingLayer>()) open->removeFromParent();
+        openScreen<EstateWingLayer>();
+    });
+    return true;
+}();
+
+}  // namespace
+
+void EstateWingLayer::load() {
+    isLoading = true;
+    sendAndWait<Packet_S2C_EstateWingQueryInfoResult>(Packet_C2S_EstateWingQueryInfo{});
+    send(Packet_C2S_EstateWingQueryBox{});
+}
+
+EstateWingLayer::EstateWingLayer() : Dialog(FRAME) {
+    setTitle(commonText("estate.wing.title"));
+    initUI();
+    // A practice books its crystals before it tells of the wing.
+    wingChanged.connect(*this, [this] {
+        updateSlaveryCardMenu();
+        updateCrystals();
+    });
+    cooldownsChanged.connect(*this, [this] { updateCDTime(); });
+    wingPracticeRefused.connect(*this, [this] { showTraining(false); });
+    wingPractised.connect(*this, [this] {
+        if (!wingStore.isPractising) return showTraining(false);
+        // The next practice waits a moment, and goes only while the practice still repeats and the wing is open.
+        after(AUTO_PRACTICE_DELAY, [this] {
+            if (wingStore.isPractising) training();
+        });
+    });
+}
+
+EstateWingLayer::~EstateWingLayer() = default;
+
+void EstateWingLayer::onEnter() {
+    Dialog::onEnter();
+    updateCDTime();
+}
+
+void EstateWingLayer::onExit() {
+    if (autoToggle) isAutoPrac = autoToggle->isSelected();
+    wingStore.isPractising = false;
+    cooldownRefresh.cancel();
+    Dialog::onExit();
+}
+
+Point EstateWingLayer::cardPosition(int level) const {
+    const int index = level - 1;
+    const int row = index / 2;
+    return {CARD_LEFT + CARD_PITCH_X * (index % 2), CARD_TOP - CARD_PITCH_Y * row};
+}
+
+void EstateWingLayer::initUI() {
+    cardLayer = panel().add<Node>(FRAME).anchored(Anchor::BottomLeft).at(0, 0);
+    boxes = panel().add<WingBoxColumn>(*this).anchored(Anchor::BottomLeft).at(12, 60);
+    auto& crystal = panel()
+                        .add<Button>(Size{30, 30},
+                                     [] {
+                                         TipLayer::show(commonText("estate.label.crystal"), Color::WHITE, {12, 128});
+                                     })
+                        .at(30, 35);
+    crystal.add<DynamicSprite>("UI/ui_4_93.png", Size{30, 30}).at(15, 15);
+    crystal.add<DynamicSprite>("Equipment/1180214.png", Size{24, 24}).at(15, 15);
+    crystalCount = panel().add<Label>("0", 15, Color::WHITE).anchored(Anchor::Left).at(50, 35);
+    addControls();
+    wingStore.current = wingStore.firstWithPractices();
+    updateSlaveryCardMenu();
+    updateCrystals();
+}
+
+void EstateWingLayer::addControls() {
+    trainingButton = panel()
+                         .add<TextButton>(
+                             commonText("estate.wing.practise"), [this] { trainingCallback(); }, Size{80, 28})
+                         .at(CONTROLS_X, 235);
+    stopButton = panel()
+                     .add<TextButton>(
+                         commonText("estate.wing.stop"), [this] { stopTraining(); }, Size{80, 28})
+                     .at(CONTROLS_X, 235);
+    stopButton->setVisible(false);
+    addAutoToggle();
+    if (isEnabled(BOUGHT_LEVEL)) {
+        panel()
+            .add<TextButton>(
+                wingText("active_button"), [this] { goldActivityCallback(); }, Size{80, 26})
+            .at(CONTROLS_X, 160);
+    }
+    costLine = panel().add<Label>("", 10, Color::YELLOW).at(CONTROLS_X, 125).fitted(130);
+    cooldownLine = panel().add<Label>("", 10, OPEN_COOLDOWN).at(CONTROLS_X, 100).fitted(130);
+    clearButton = panel()
+                      .add<TextButton>(
+                          commonText("estate.wing.clear"), [this] { clearCDCallback(); }, Size{64, 24})
+                      .at(CONTROLS_X, 75);
+    const std::optional<int> freeVip = firstVipLevelWith(VipPrivilege::WingWithoutCooldown, 1);
+    cooldownTip = panel().add<Label>(commonText("MOUNTAIN_VILLA_143", freeVip.value_or(0)), 9, Color::YELLOW);
+    cooldownTip->wrapped(120, Align::Center);
+    cooldownTip->at(CONTROLS_X, 45);
+}
+
+void EstateWingLayer::addAutoToggle() {
+    if (g_leadHero.vip_level < 1) return;
+    const auto explain = [] {
+        std::string text = commonText("MOUNTAIN_VILLA_145", autoPracticeVipLevel());
+        for (std::size_t at; (at = text.find("<br>")) != std::string::npos;) text.replace(at, 4, "\n");
+        TipLayer::show(text, Color::WHITE, {12, 128}).at(SCREEN.center());
+    };
+    autoToggle =
+        panel()
+            .add<TickBox>(isAutoPrac,
+                          [this, explain](bool on) {
+                              explain();
+                              if (on && vipPrivilege(VipPrivilege::WingAutoPractice) <= 0) {
+                                  showTipText(commonText("MOUNTAIN_VILLA_146", autoPracticeVipLevel()), PALE_YELLOW);
+                                  autoToggle->setSelected(false);
+                                  on = false;
+                              }
+                              isAutoPrac = on;
+                          })
+            .at(CONTROLS_X - 40, 200);
+    panel()
+        .add<Button>(Size{80, 20}, explain)
+        .at(CONTROLS_X + 15, 200)
+        .add<Label>(commonText("MOUNTAIN_VILLA_144"), 10, Color::WHITE)
+        .at(40, 10);
+}
+
+void EstateWingLayer::updateSlaveryCardMenu() {
+    for (int level = 1; level <= MAX_WING_LEVEL; ++level) createSlaveryCard(level);
+    const WingLevelConfig* current = levelConfig(wingStore.current);
+    costLine->setText(
+        villaPlainText(wingText("practise_CostMoney"), {formatWhole(current ? current->practiseCostMoney : 0)}));
+}
+
+void EstateWingLayer::createSlaveryCard(int level) {
+    Handle<Node>& card = cards[static_cast<std::size_t>(level - 1)];
+    if (card) card->removeFromParent();
+    const bool enabled = isEnabled(level);
+    const bool active = wingStore.isActive(level);
+    auto& button = cardLayer->add<Button>(CARD, [this, level] { slaveryCardCallback(level); }).at(cardPosition(level));
+    card = button;
+    const std::string name = levelConfig(level) ? wingCardPicture(level, EstateInfo.servantLvl) : std::string();
+    auto& face = button.add<DynamicSprite>("UI/" + name + "_1.png", Size{66, 96}).sized(Size{66, 96}).at(CARD.center());
+    if (!active) face.tinted(GREY);
+    const bool isCurrent = level == wingStore.current;
+    auto& frame =
+        button.add<DynamicSprite>(isCurrent ? "UI/ui_13_448_2.png" : "UI/ui_13_448_1.png", CARD).at(CARD.center());
+    if (!enabled) frame.tinted(GREY);
+    if (active && level != 1 && wingStore.timesAt(level) > 0) {
+        button.add<DynamicSprite>("UI/ui_13_450.png", Size{22, 22}).at(CARD.width - 8, CARD.height - 8);
+        button.add<Label>(std::to_string(wingStore.timesAt(level)), 10, Color::YELLOW)
+            .at(CARD.width - 8, CARD.height - 8);
+    }
+    bool& justActivated = wingStore.justActivated[static_cast<std::size_t>(level - 1)];
+    if (std::exchange(justActivated, false)) {
+        playEffectOnce(button, "Effect/1320110", 0.1).at(CARD.center());
+    }
+}
+
+void EstateWingLayer::slaveryCardCallback(int level) {
+    const WingLevelConfig* config = levelConfig(level);
+    if (!config) return;
+    // Each coloured piece of the texts is a line of its own.
+    std::vector<TextRun> lines;
+    const auto addLines = [&lines](std::string_view pattern, std::initializer_list<std::string> values) {
+        for (const auto& line : villaLines(pattern, values)) lines.insert(lines.end(), line.begin(), line.end());
+    };
+    addLines(wingText("Card_tip_name"), {config->name});
+    if (!isEnabled(level)) addLines(wingText("Card_tip_Level"), {std::to_string(config->slaveylevel)});
+    addLines(wingText(fmt::format("Card_tip_{}", level)), {});
+    addLines(commonText("MOUNTAIN_VILLA_156"), {config->name});
+    TipLayer::showMsgListTip(lines, {12}).at(80, 200);
+    if (!wingStore.isActive(level)) return;
+    wingStore.current = level;
+    updateSlaveryCardMenu();
+}
+
+void EstateWingLayer::trainingCallback() {
+    if (isWingCooldownLocked()) return clearCDCallback();
+    if (auto found = allCDTime.find(CD_ESTATE_WING); found != allCDTime.end()) found->second.state = 0;
+    if (autoToggle) isAutoPrac = autoToggle->isSelected();
+    wingStore.isPractising = isAutoPrac && autoToggle;
+    showTraining(wingStore.isPractising);
+    training();
+}
+
+void EstateWingLayer::training() {
+    if (!isRunning()) return;
+    const int level = wingStore.current;
+    if (wingStore.practice.begin(level)) send(Packet_C2S_EstateWingPrac{static_cast<std::int8_t>(level)});
+}
+
+void EstateWingLayer::stopTraining() {
+    wingStore.isPractising = false;
+    showTraining(false);
+}
+
+void EstateWingLayer::showTraining(bool practising) {
+    trainingButton->setVisible(!practising);
+    stopButton->setVisible(practising);
+}
+
+void EstateWingLayer::clearCDCallback() {
+    const double price = wingCooldownClearPrice();
+    if (g_leadHero.golds < price) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
+    const auto clear = [price] {
+        sendAndWait<Packet_S2C_ClearCDTimeResult>(
+            Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_WING, .gold = static_cast<std::uint32_t>(price)});
+    };
+    confirm(g_bWingPractice, infoLabel(wingText("cd_practise_Clear"), {formatWhole(price)}), clear,
+            yesOrAskAgain(g_bWingPractice));
+}
+
+void EstateWingLayer::goldActivityCallback() {
+    const double price = wingActivityPrice();
+    if (g_leadHero.golds < price) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
+    const auto buy = [] {
+        if (wingStore.active.begin(true)) {
+            sendAndWait<Packet_S2C_EstateWingActiveResult>(Packet_C2S_EstateWingActive{BOUGHT_LEVEL});
+        }
+    };
+    confirm(g_bSlaveryGoldActivity, infoLabel(wingText("active_Confirm"), {formatWhole(price)}), buy,
+            yesOrAskAgain(g_bSlaveryGoldActivity));
+}
+
+void EstateWingLayer::updateCDTime() {
+    const int left = wingCooldownLeft();
+    const bool shown = left > 0;
+    cooldownLine->setVisible(shown);
+    clearButton->setVisible(shown);
+    cooldownTip->setVisible(shown);
+    if (!shown) {
+        cooldownRefresh.cancel();
+        if (auto found = allCDTime.find(CD_ESTATE_WING); found != allCDTime.end()) found->second.state = 0;
+        return;
+    }
+    cooldownLine->setText(fmt::format("{}：{}", commonText("estate.label.cold"), dateFormate(left)));
+    cooldownLine->setColor(isWingCooldownLocked() ? LOCKED_COOLDOWN : OPEN_COOLDOWN);
+    if (!cooldownRefresh.active()) cooldownRefresh = every(1, [this] { updateCDTime(); });
+}
+
+void EstateWingLayer::updateCrystals() {
+    const auto found = g_crystal.find(1);
+    crystalCount->setText(std::to_string(found == g_crystal.end() ? 0 : found->second));
+}
+
+}  // namespace ink

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/toolkit/Window.h"
+#include "platform/engine/Scheduler.h"
+
+namespace ink {
+
+class TickBox;
+class WingBoxColumn;
+
+/// The own estate's wing: four servant cards to practise with, by hand or by themselves, the practice cooldown and
+/// its clearing for gold, a practice bought for gold, the crystals won and the boxes of huahun.
+class EstateWingLayer : public Dialog {
+public:
+    static constexpr Size FRAME{474, 317.5};
+
+    /// Asks for the wing and its boxes; the wing opens on the running scene when its record comes.
+    static void load();
+
+    EstateWingLayer();
+    ~EstateWingLayer() override;
+
+    /// Where a card stands in the window, for the huahun that flies from it.
+    Point cardPosition(int level) const;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void initUI();
+    void addControls();
+    void addAutoToggle();
+    void updateSlaveryCardMenu();
+    void createSlaveryCard(int level);
+    void slaveryCardCallback(int level);
+    void trainingCallback();
+    void training();
+    void stopTraining();
+    void showTraining(bool practising);
+    void clearCDCallback();
+    void goldActivityCallback();
+    void updateCDTime();
+    void updateCrystals();
+
+    std::array<Handle<Node>, MAX_WING_LEVEL> cards;
+    Handle<Node> cardLayer;
+    Handle<Button> trainingButton, stopButton, clearButton;
+    Handle<TickBox> autoToggle;
+    Handle<Label> costLine, cooldownLine, cooldownTip, crystalCount;
+    Handle<WingBoxColumn> boxes;
+    Timer cooldownRefresh;
+};
+
+}  // namespace ink

@@ -1,0 +1,221 @@
+#include "game/screens/workshop/WorkshopLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_estate_workshop.h"
+#include "game/protocol/protocol_s2c_estate_workshop.h"
+#include "game/screens/forge/ShopLevelBar.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/state/EstateChoices.h"
+#include "game/state/EstateShops.h"
+#include "game/state/Purse.h"
+#include "game/state/RoleStore.h"
+#include "game/state/WorkshopStore.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_workshop.h"
+#include "game/toolkit/ItemPager.h"
+#include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/TipLayer.h"
+#include "game/toolkit/YesOrNo.h"
+
+namespace ink {
+
+namespace {
+
+constexpr double WIDTH = 444;
+constexpr double TAB_ROW = 229;
+constexpr Size ICON{40, 40};
+constexpr double GOOD_PITCH = 64, GOODS_ROW = 185;
+constexpr Size SLOT{44, 44};
+constexpr double SLOT_PITCH = 52, FIRST_SLOT = WIDTH / 2 - 2.5 * SLOT_PITCH + 8;
+constexpr double UPPER_SLOTS = 110, LOWER_SLOTS = 60;
+constexpr int SLOTS_IN_A_ROW = 6;
+constexpr Size BAR{200, 12};
+constexpr double COUNTDOWN_ROW = 22;
+constexpr Color MONEY_COLOR{255, 255, 204};
+
+const PageOf<WorkshopLayer> workshopPage{Page::Workshop};
+const ListedPage<WorkshopLayer> listed{Page::Workshop};
+
+const std::string& nameOf(int modelId) {
+    static const std::string nothing;
+    const ItemConfig* model = g_items->find(modelId);
+    return model ? model->itemName : nothing;
+}
+
+std::string iconOf(int modelId) {
+    const ItemConfig* model = g_items->find(modelId);
+    return model ? model->iconPath() : std::string();
+}
+
+}  // namespace
+
+WorkshopLayer::WorkshopLayer() {
+    add<ShopLevelBar>(workshopShop(), WIDTH);
+    tabs = add<ItemPager>(PagerLayout{{260, 26}, 4, 1, {63, 26}, 63}).at(WIDTH / 2 - 130 + 8, TAB_ROW - 13);
+    add<PictureButton>(buttonPair("UI/forge_previous"), Size{22, 22}, [this] {
+        tabs->showPage(tabs->page() - 1);
+    }).at(WIDTH / 2 - 145, TAB_ROW);
+    add<PictureButton>(buttonPair("UI/forge_next"), Size{22, 22}, [this] {
+        tabs->showPage(tabs->page() + 1);
+    }).at(WIDTH / 2 + 161, TAB_ROW);
+    goods = add<Node>(Size{WIDTH, 60}).anchored(Anchor::BottomLeft).at(8, GOODS_ROW - 30);
+
+    add<Label>(commonText("estate.workshop.queue"), 11, TEXT_HEADING).at(WIDTH / 2 + 8, UPPER_SLOTS + 32);
+    queue = add<Node>(Size{WIDTH, 120}).anchored(Anchor::BottomLeft).at(0, 0);
+
+    countdown = add<Node>(Size{WIDTH, 30}).anchored(Anchor::BottomLeft).at(8, COUNTDOWN_ROW - 15);
+    bar = countdown->add<PictureBar>("UI/ui_4_13.png", "UI/ui_4_14.png", BAR).at(WIDTH / 2 - 40, 15);
+    timeText = countdown->add<Label>("", 10, Color::WHITE).at(WIDTH / 2 - 40, 15);
+    countdown
+        ->add<TextButton>(
+            commonText("estate.workshop.speedup"), [this] { clearProduceTime(); }, Size{72, 24})
+        .at(WIDTH / 2 + 120, 15);
+    countdown->setVisible(false);
+
+    loadTabButtons();
+    workshopChanged.connect(*this, [this] { rebuildQueue(); });
+    workshopGradeOpened.connect(*this, [this] { loadTabButtons(); });
+}
+
+void WorkshopLayer::onEnter() {
+    FramePage::onEnter();
+    sendAndWait<Packet_S2C_GetWorkshopInfoResult>(Packet_C2S_GetWorkshopInfo{});
+    rebuildQueue();
+    tick = every(1, [this] { refreshProduceTime(); });
+}
+
+void WorkshopLayer::onExit() {
+    tick.cancel();
+    FramePage::onExit();
+}
+
+void WorkshopLayer::loadTabButtons() {
+    const std::vector<int> grades = openWorkshopGrades();
+    int& selected = g_kWorkShopInfo.current_selected_level;
+    if (std::ranges::find(grades, selected) == grades.end()) selected = FIRST_WORKSHOP_GRADE;
+    tabs->setCells(static_cast<int>(grades.size()), [this, grades](Node& cell, int index) {
+        const int grade = grades[static_cast<std::size_t>(index)];
+        const std::string caption = std::to_string(grade) + commonText("common.label.grade");
+        cell.add<TabButton>(
+                caption, [this, grade] { loadProduceByLevel(grade); }, Size{61, 24})
+            .setSelected(grade == g_kWorkShopInfo.current_selected_level);
+    });
+    loadProduceByLevel(selected);
+}
+
+void WorkshopLayer::loadProduceByLevel(int grade) {
+    const bool changed = g_kWorkShopInfo.current_selected_level != grade;
+    g_kWorkShopInfo.current_selected_level = grade;
+    if (changed) return loadTabButtons();
+
+    goods->removeAllChildren();
+    const ProduceGrade* row = g_workshop->produce_level.find(grade);
+    if (!row) return;
+    const double first = WIDTH / 2 - GOOD_PITCH * (static_cast<double>(row->item.size()) - 1) / 2;
+    double x = first;
+    for (const int modelId : row->item) {
+        const WorkshopProduct* product = g_workshop->produce_item.find(modelId);
+        auto& button = goods->add<Button>(ICON, [this, modelId] { produceResourceRequest(modelId); }).at(x, 40);
+        button.add<DynamicSprite>("UI/workshop_slot.png", ICON).at(ICON.center());
+        button.add<DynamicSprite>(iconOf(modelId), ICON).at(ICON.center());
+        goods->add<Label>(nameOf(modelId), 9, Color::GREEN).at(x, 12).fitted(GOOD_PITCH - 4);
+        goods->add<DynamicSprite>("UI/ui_4_1.png", Size{10, 10}).at(x - 18, 0);
+        goods->add<Label>(formatWhole(product ? product->costmoney : 0), 9, MONEY_COLOR)
+            .anchored(Anchor::Left)
+            .at(x - 11, 0);
+        x += GOOD_PITCH;
+    }
+}
+
+void WorkshopLayer::produceResourceRequest(int modelId) {
+    const Workshop& workshop = g_kWorkShopInfo;
+    if (!workshop.hasArrived()) return;
+    if (workshop.isFull()) return showTip("workshop.queue.full");
+    const WorkshopProduct* product = g_workshop->produce_item.find(modelId);
+    if (!product) return;
+    if (g_leadHero.money < product->costmoney) return showTip("recurite.money.unenough");
+    if (g_kWorkShopInfo.produce.begin(modelId)) {
+        sendAndWait<Packet_S2C_ProduceResourceResult>(Packet_C2S_ProduceResource{modelId});
+    }
+}
+
+void WorkshopLayer::rebuildQueue() {
+    queue->removeAllChildren();
+    producingFill = {};
+    const Workshop& workshop = g_kWorkShopInfo;
+    const std::size_t held = workshop.queue ? workshop.queue->size() : 0;
+    for (std::size_t slot = 0; slot < WORKSHOP_QUEUE_SIZE; ++slot) {
+        const auto column = static_cast<double>(slot % SLOTS_IN_A_ROW);
+        const Point at{FIRST_SLOT + SLOT_PITCH * column, slot < SLOTS_IN_A_ROW ? UPPER_SLOTS : LOWER_SLOTS};
+        queue->add<DynamicSprite>("UI/workshop_slot.png", SLOT).at(at);
+        if (slot < held) addEntry(workshop.queue->at(slot), at);
+    }
+    refreshProduceTime();
+}
+
+void WorkshopLayer::addEntry(const WorkshopEntry& entry, Point at) {
+    const WorkshopEntry copy = entry;
+    auto& button = queue->add<Button>(SLOT, [this, copy] { tapEntry(copy); }).at(at);
+    button.add<DynamicSprite>(iconOf(entry.res_model_id), ICON).at(SLOT.center());
+    if (entry.status == WorkshopStatus::Finished) return;
+    button.add<DynamicSprite>("UI/ui_13_384.png", SLOT).at(SLOT.center());
+    if (entry.status != WorkshopStatus::Producing) return;
+    // The icon comes back from the bottom as the production goes on.
+    auto& fill = button.add<Node>(Size{ICON.width, 0}).anchored(Anchor::Bottom).at(SLOT.width / 2, 2);
+    fill.setClipsChildren(true);
+    fill.add<DynamicSprite>(iconOf(entry.res_model_id), ICON).anchored(Anchor::Bottom).at(ICON.width / 2, 0);
+    producingFill = fill;
+}
+
+void WorkshopLayer::tapEntry(const WorkshopEntry& entry) {
+    switch (entry.status) {
+        case WorkshopStatus::Finished:
+            if (g_kWorkShopInfo.collect.begin(entry.res_id)) {
+                sendAndWait<Packet_S2C_GetResourceResult>(Packet_C2S_GetResource{entry.res_id});
+            }
+            return;
+        case WorkshopStatus::Producing:
+            return confirm(commonText("workshop.cancel.produce") + nameOf(entry.res_model_id),
+                           [id = entry.res_id] {
+                               send(Packet_C2S_ProduceCancel{.res_id = id});
+                               cancelProduction(id);
+                           },
+                           {commonText("common.text.yes"), commonText("common.text.no")});
+        case WorkshopStatus::Waiting:
+            send(Packet_C2S_ProduceCancel{.res_id = entry.res_id});
+            return cancelProduction(entry.res_id);
+    }
+}
+
+void WorkshopLayer::refreshProduceTime() {
+    tickWorkshop();
+    const Workshop& workshop = g_kWorkShopInfo;
+    const int left = workshop.secondsLeft();
+    countdown->setVisible(left > 0);
+    if (left <= 0) return;
+    const auto total = static_cast<double>(workshop.production.seconds);
+    // The share done when the count began, and what the time since has added to it.
+    const double start = workshop.startPercent / 100.0;
+    const double done = total > 0 ? start + (1 - start) * (1 - left / total) : 1;
+    bar->setFraction(done);
+    timeText->setText(dateFormate(left));
+    if (producingFill) producingFill->sized(ICON.width, ICON.height * std::clamp(done, 0.0, 1.0));
+}
+
+void WorkshopLayer::clearProduceTime() {
+    if (g_kWorkShopInfo.secondsLeft() <= 0) return;
+    const double price = produceClearPrice();
+    if (!canAfford(price)) return;
+    const auto finish = [] {
+        if (g_kWorkShopInfo.clear.begin(true)) send(Packet_C2S_ClearProduceTime{});
+    };
+    const std::string question = commonText("common.alert.askCost") + formatWhole(price) +
+                                 commonText("common.label.gold") + commonText("common.alert.askCleanCD");
+    confirm(g_killWorkshopProduceCD, question, finish, yesOrAskAgain(g_killWorkshopProduceCD));
+}
+
+}  // namespace ink

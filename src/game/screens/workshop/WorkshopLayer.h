@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "game/screens/frame/FramePage.h"
+#include "platform/engine/Scheduler.h"
+
+namespace ink {
+
+class ItemPager;
+class PictureBar;
+struct WorkshopEntry;
+
+/// The estate's workshop: goods produced by grade into a queue of twelve, the countdown of the one that produces,
+/// finishing it for gold, collecting and cancelling.
+class WorkshopLayer : public FramePage {
+public:
+    WorkshopLayer();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void loadTabButtons();
+    void loadProduceByLevel(int grade);
+    void produceResourceRequest(int modelId);
+    void rebuildQueue();
+    void addEntry(const WorkshopEntry& entry, Point at);
+    void tapEntry(const WorkshopEntry& entry);
+    void refreshProduceTime();
+    void clearProduceTime();
+
+    Handle<ItemPager> tabs;
+    Handle<Node> goods;
+    Handle<Node> queue;
+    /// The countdown's bar, its time and the speed-up button, shown while a good produces.
+    Handle<Node> countdown;
+    Handle<PictureBar> bar;
+    Handle<Label> timeText;
+    /// The part of the producing entry's icon that shows how far it has come.
+    Handle<Node> producingFill;
+    Timer tick;
+};
+
+}  // namespace ink

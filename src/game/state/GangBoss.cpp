@@ -1,0 +1,48 @@
+#include "game/state/GangBoss.h"
+
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+
+namespace ink {
+
+std::vector<CallableBoss> callableGangBosses() {
+    std::vector<CallableBoss> bosses;
+    const OpenMapConfig* station = g_openedCopyConfig->copyList.find(GANG_BOSS_MAP);
+    const OpenMapFloor* floor = station ? station->floor.find(1) : nullptr;
+    if (!floor) return bosses;
+    for (const OpenMapBoss& boss : floor->bosses) {
+        const BossCallCondition condition = boss.callboss.value_or(BossCallCondition{});
+        bosses.push_back({boss.id, boss.name, condition.need_score, condition.need_level});
+    }
+    return bosses;
+}
+
+const CallableBoss* findCallableBoss(const std::vector<CallableBoss>& bosses, int bossId) {
+    const auto found = std::ranges::find(bosses, bossId, &CallableBoss::id);
+    return found == bosses.end() ? nullptr : &*found;
+}
+
+int moneyBossContributionsLeft() {
+    return std::max(0, MONEY_BOSS_CONTRIBUTIONS - (gangBossInfo ? gangBossInfo->used_times : 0));
+}
+
+bool requestGangBossInfo() {
+    if (!gangBossWait.info.begin(true)) return false;
+    send(Packet_C2S_GangBossInfo{});
+    return true;
+}
+
+bool contributeToGangBoss(int bossId) {
+    if (!gangRequests.bossScore.begin(bossId)) return false;
+    send(Packet_c2s_GangBossScore{bossId});
+    return true;
+}
+
+bool callGangBoss(int bossId) {
+    if (!gangRequests.bossCall.begin(bossId)) return false;
+    send(Packet_c2s_GangBossCall{bossId});
+    return true;
+}
+
+}  // namespace ink

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/state/GangStore.h"
+#include "game/tables/xml_openedcopy.h"
+
+/// The gang bosses of the gang station: the contributions that raise their scores and the summons.
+namespace ink {
+
+/// Contributions of money each day; those beyond cost gold.
+inline constexpr int MONEY_BOSS_CONTRIBUTIONS = 10;
+/// The gold price of a contribution in `g_goldconfig`.
+inline constexpr int GOLD_BOSS_CONTRIBUTION_PRICE = 317;
+/// The contribution points that one's own contribution credits, by its kind.
+inline constexpr int GOLD_BOSS_CONTRIBUTION_POINTS = 500;
+inline constexpr int MONEY_BOSS_CONTRIBUTION_POINTS = 100;
+
+/// A boss that the gang can call, as the station's first floor configures it.
+struct CallableBoss {
+    int id{};
+    std::string name;
+    int need_score{};
+    int need_level{};
+};
+
+/// The callable bosses of the station's first floor, in their order.
+std::vector<CallableBoss> callableGangBosses();
+/// Null for a boss that the station does not configure.
+const CallableBoss* findCallableBoss(const std::vector<CallableBoss>& bosses, int bossId);
+
+/// The money contributions left today.
+int moneyBossContributionsLeft();
+
+/// The boss panel was asked for; its info reply opens it.
+struct GangBossWait {
+    PendingRequest<bool> info;
+};
+inline auto& gangBossWait = roleStore<GangBossWait>();
+
+/// A member called the boss; the panel closes after the player's own summons.
+inline Signal<int> gangBossCalled;
+
+/// Asks for the bosses' scores; the reply opens the panel.
+bool requestGangBossInfo();
+// Each sends its request unless one of its kind waits for a reply; false when nothing was sent.
+bool contributeToGangBoss(int bossId);
+bool callGangBoss(int bossId);
+
+}  // namespace ink

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "game/protocol/protocol_s2c_goldegg.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+inline constexpr int GOLD_EGG_CARD = 400838;
+inline constexpr int GOLD_EGG_COUNT = 12;
+
+struct GoldEggState {
+    /// The event as the server told it last; nothing before the first answer.
+    std::optional<GoldEggInfo> info;
+    /// The player has asked to see the eggs: the answer opens them.
+    PendingRequest<std::monostate> query;
+    /// The egg that a break was asked for.
+    PendingRequest<int> breaking;
+};
+inline auto& goldEggs = roleStore<GoldEggState>();
+
+/// The event's answer to the player's question has arrived.
+inline Signal<> goldEggsShown;
+/// A break was answered, broken or refused.
+inline Signal<const Packet_s2c_GoldEgg_Start&> goldEggBroken;
+
+void queryGoldEggs();
+/// False, and nothing is sent, while another break waits.
+bool breakGoldEgg(GoldEggCost cost, int egg);
+
+}  // namespace ink

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "game/protocol/protocol_s2c_openserverreward.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+struct OpenServerLotteryState {
+    /// The rewards as the server listed them last, with what has been won since.
+    std::optional<OpenServerRewardInfos> infos;
+    PendingRequest<std::monostate> draw;
+};
+inline auto& openServerLottery = roleStore<OpenServerLotteryState>();
+
+/// The list has arrived.
+inline Signal<> lotteryListed;
+/// A draw was answered: the position, from 1, of the reward won, or nothing when it was refused.
+inline Signal<std::optional<int>> lotteryDrawn;
+
+/// The positions, from 1, of the rewards still in the pool.
+std::vector<int> lotteryPool();
+/// The draw waits for its answer from now on, and is sent a moment later, as the highlight runs.
+bool beginLotteryDraw();
+void sendLotteryDraw();
+
+}  // namespace ink

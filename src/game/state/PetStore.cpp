@@ -1,0 +1,86 @@
+#include "game/state/PetStore.h"
+
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/state/ItemStore.h"
+
+namespace ink {
+
+PetInfo* usedPet() {
+    if (!g_petInfo || g_petInfo->result != PetResult::Ok || g_petInfo->used_pet_id == 0) return nullptr;
+    const auto pet = g_petInfo->pet_info.find(g_petInfo->used_pet_id);
+    return pet == g_petInfo->pet_info.end() ? nullptr : &pet->second;
+}
+
+int petCount() {
+    return g_petInfo ? g_petInfo->pet_count : 0;
+}
+
+const OwnedPetSuit* ownedPetSuit(int suitId) {
+    const auto& suits = g_petSuitInfo.own_pet_suits;
+    const auto owned = std::ranges::find(suits, suitId, &OwnedPetSuit::suit_id);
+    return owned == suits.end() ? nullptr : &*owned;
+}
+
+bool feedPetFish(int fishModel) {
+    const PetInfo* pet = usedPet();
+    if (!pet || getCurrentItemCount(fishModel) <= 0 || !petRequests.feed.begin(fishModel)) return false;
+    send(Packet_C2S_PetFeedFish{.pet_id = pet->pet_id, .type = fishModel, .count = 1});
+    return true;
+}
+
+bool autoFeedPet() {
+    const PetInfo* pet = usedPet();
+    if (!pet || !petRequests.autoFeed.begin({})) return false;
+    send(Packet_C2S_PetAutoFeedFish{pet->pet_id});
+    return true;
+}
+
+bool buyBaits(const std::vector<BaitPurchase>& baits) {
+    if (baits.empty() || !petRequests.baitPurchase.begin(baits)) return false;
+    send(Packet_c2s_FishBuyBait{.bait_type_count = static_cast<std::int16_t>(baits.size()), .baits = baits});
+    return true;
+}
+
+bool startFishing(bool continuous, int baitType) {
+    if (!petRequests.fishStart.begin(continuous)) return false;
+    send(Packet_c2s_FishStart{.is_continue = continuous ? std::int8_t{1} : std::int8_t{0}, .bait_type = baitType});
+    return true;
+}
+
+bool stopFishing() {
+    if (!petRequests.fishStop.begin({})) return false;
+    send(Packet_c2s_FishStop{});
+    return true;
+}
+
+bool speedUpFishing() {
+    if (!petRequests.speedUp.begin({})) return false;
+    send(Packet_c2s_fish_speedUp{});
+    return true;
+}
+
+bool buyPetSuit(int suitId) {
+    if (ownedPetSuit(suitId) || !petRequests.suitPurchase.begin(suitId)) return false;
+    send(Packet_C2S_BuyPetSuit{suitId});
+    return true;
+}
+
+void dressPetSuit(int suitId) {
+    if (suitId == 0) {
+        send(Packet_c2s_ResetPetSuit{});
+    } else {
+        send(Packet_C2S_DressPetSuit{suitId});
+    }
+    g_petSuitInfo.dressed_pet_suit = suitId;
+    petChanged.emit({.kind = PetChange::Kind::SuitDressed, .id = suitId});
+}
+
+bool exchangeRareTreasure(int itemModel) {
+    if (!petRequests.exchange.begin(itemModel)) return false;
+    send(Packet_c2s_exchange_item{itemModel});
+    return true;
+}
+
+}  // namespace ink

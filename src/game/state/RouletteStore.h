@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/protocol/protocol_s2c_roulette.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+inline constexpr int ROULETTE_CARD = 400493;
+
+/// The roulette event as the server told it last, changed in place by the replies since. Nothing before the first
+/// answer of the login: the event counts as not running then.
+inline auto& g_kRoulette = roleStore<std::optional<RouletteInfo>>();
+/// The score mall takes the roulette's score.
+inline auto& g_isOpenMall = roleStore<bool>();
+/// The score mall's goods as a successful answer listed them; nothing until one has.
+inline auto& g_mallItemInfo = roleStore<std::optional<Packet_S2C_MallQueryResult>>();
+
+/// A spin that the server has answered: the reward won, and how the spin was paid.
+struct RouletteSpin {
+    int rewardId{};
+    bool paidInGold{};
+};
+
+/// What outlives the roulette's screen.
+struct RouletteRun {
+    /// The slot, from 0, at which the pointer stopped last.
+    int m_iCurReward = 0;
+    /// The gold spent on the event and the score held, as last told.
+    int consumeTotal = 0;
+    int total_credits = 0;
+    /// A won reward that the wheel has yet to land on; the screen settles it at the end of its turn.
+    std::optional<RouletteSpin> unsettled;
+};
+inline auto& rouletteRun = runStore<RouletteRun>();
+
+struct RoulettePurchases {
+    /// Whether the spin was paid in gold.
+    PendingRequest<bool> spin;
+    /// The cards asked for.
+    PendingRequest<int> cards;
+    /// The place of the commodity, from 0.
+    PendingRequest<int> commodity;
+};
+inline auto& roulettePurchases = roleStore<RoulettePurchases>();
+
+/// Either log or the totals have changed.
+inline Signal<> rouletteChanged;
+/// A spin was answered; the screen that turns the wheel for it says so by `wheelTurns`.
+struct SpinAnswer {
+    RouletteSpin spin;
+    bool wheelTurns = false;
+};
+inline Signal<SpinAnswer&> rouletteSpun;
+/// The event has ended.
+inline Signal<> rouletteEnded;
+/// The score mall's list, a purchase or its opening has changed.
+inline Signal<> scoreMallChanged;
+
+/// A reward's words: its item's name or its currency's, an asterisk and its count; empty for no such reward.
+struct RouletteRewardText {
+    std::string name;
+    int quality{};
+    int count{};
+
+    bool empty() const { return name.empty() && count == 0; }
+};
+RouletteRewardText rouletteRewardText(int rewardId);
+
+/// Books the reward of the spin that the wheel has landed on, or that no wheel shows.
+void settleRouletteSpin();
+
+bool spinRoulette(bool payInGold);
+bool buyRouletteCards(int count);
+bool buyScoreMallCommodity(int index);
+
+}  // namespace ink

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// The first level of the wing, which is never out of practices.
+inline constexpr int UNLIMITED_PRACTICES = -1;
+
+/// The wing's practices by level, and what waits for an answer.
+struct Wing {
+    /// Practices left by level, 1 to 4 at 0 to 3; level 1 is unlimited. Nothing until the wing's record has come.
+    std::optional<std::array<int, MAX_WING_LEVEL>> times;
+    /// The level that the next practice uses.
+    int current = 1;
+    /// Levels that a practice has just given a practice to; their cards show it once.
+    std::array<bool, MAX_WING_LEVEL> justActivated{};
+    /// Practices repeat by themselves until a refusal, the stop button or the wing's closing.
+    bool isPractising = false;
+
+    /// The level practised; whether a practice bought with gold waits; the box being opened.
+    PendingRequest<int> practice;
+    PendingRequest<bool> active;
+    PendingRequest<int> openBox;
+
+    int timesAt(int level) const;
+    /// Level 1 always, another while it holds practices.
+    bool isActive(int level) const { return timesAt(level) == UNLIMITED_PRACTICES || timesAt(level) > 0; }
+    /// The lowest level from 2 that holds practices, else level 1.
+    int firstWithPractices() const;
+};
+
+inline auto& wingStore = roleStore<Wing>();
+/// The practices, the current level or the cooldown have changed.
+inline Signal<> wingChanged;
+/// A practice was granted; a repeating practice goes on from here.
+inline Signal<> wingPractised;
+/// A refusal ended the practice.
+inline Signal<> wingPracticeRefused;
+
+/// The automatic practice toggle, remembered for the whole run of the app.
+inline auto& isAutoPrac = runStore<bool>(false);
+
+/// The last state of the wing's boxes, per role: nothing until it has arrived.
+inline auto& g_estateWingBox = roleStore<std::optional<Packet_S2C_EstateWingQueryBox>>();
+inline Signal<> wingBoxChanged;
+/// A box state brought huahun points to that level.
+inline Signal<int> huahunGained;
+
+/// The gold that clears the wing's practice cooldown now: the price shown, checked and sent.
+double wingCooldownClearPrice();
+/// The gold of a practice bought for the third level, with the day's discount.
+double wingActivityPrice();
+
+/// The wing's cooldown, locked or not: seconds left and whether it stops practices.
+int wingCooldownLeft();
+bool isWingCooldownLocked();
+
+}  // namespace ink

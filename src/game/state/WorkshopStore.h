@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_s2c_estate_workshop.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// The most entries that the queue holds.
+inline constexpr std::size_t WORKSHOP_QUEUE_SIZE = 12;
+inline constexpr int FIRST_WORKSHOP_GRADE = 20;
+
+/// The own workshop's queue, with the countdown of the entry that produces, as the page and the estate's bag see it.
+struct Workshop {
+    /// Nothing until the queue has arrived.
+    std::optional<std::vector<WorkshopEntry>> queue;
+    /// The seconds that the present production was counted from, and since when.
+    Countdown production;
+    /// The share done when the countdown began, in per cent.
+    int startPercent{};
+
+    /// The grade whose goods the page lists, from one opening to the next.
+    int current_selected_level = FIRST_WORKSHOP_GRADE;
+
+    /// The good asked for, the entry collected, and whether a finish for gold waits.
+    PendingRequest<std::int32_t> produce, collect;
+    PendingRequest<bool> clear;
+
+    bool hasArrived() const { return queue.has_value(); }
+    bool isFull() const { return queue && queue->size() >= WORKSHOP_QUEUE_SIZE; }
+    /// Null when nothing produces.
+    const WorkshopEntry* producing() const;
+    /// Null when no entry is finished.
+    const WorkshopEntry* firstFinished() const;
+    const WorkshopEntry* find(std::int32_t resId) const;
+    /// The seconds left of the production; 0 when none counts down.
+    int secondsLeft() const { return production.left(); }
+};
+
+inline auto& g_kWorkShopInfo = roleStore<Workshop>();
+/// The queue, its countdown or the selected grade has changed.
+inline Signal<> workshopChanged;
+
+/// The seconds of a good's production, by the table; 0 for a good that it lacks.
+int productionSeconds(std::int32_t modelId);
+
+/// The countdown has run out: the producing entry is finished and the next waiting one starts, here, without asking.
+/// True when the queue moved.
+bool advanceWorkshopQueue();
+/// Moves the queue on when the countdown has run out. Called every second while the queue is shown.
+void tickWorkshop();
+
+/// The gold that finishes the running production now: the price shown, checked and sent.
+double produceClearPrice();
+
+/// Takes the entry out of the queue at once; the server's answer only gives the money back. The entry after a
+/// producing one starts.
+void cancelProduction(std::int32_t resId);
+
+}  // namespace ink

@@ -1,0 +1,206 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_bookshouse.h"
+#include "game/state/Activeness.h"
+#include "game/state/BookHouseStore.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_books.h"
+#include "game/toolkit/Messages.h"
+#include "platform/base/Clock.h"
+
+namespace ink {
+namespace {
+
+// Each reply is booked by the request that it answers, whether or not a book-house screen is open; the screens follow
+// the signals.
+
+void transaction_BooksHouse_Info(const Packet_s2c_BooksHouse_Info& reply) {
+    BookHouseInfo info{.iFreeKeys = reply.iFreeKeys,
+                       .iLastHouseId = reply.iLastHouseId,
+                       .kGotResesInfo = reply.kGotResesInfo,
+                       .kItemsInfo = reply.kItemsInfo,
+                       .kRoomId = reply.kRoomId};
+    info.setReses(reply.reses);
+    g_pBookshouseInfo = std::move(info);
+    bookHouseChanged.emit();
+}
+
+void transaction_BooksHouse_CheckEnter(const Packet_s2c_BooksHouse_CheckEnter& reply) {
+    const auto house = bookHouseRequests.entryCheck.take();
+    if (!house) return;
+    const bool allowed = reply.result == EnterCheckResult::Allowed;
+    if (allowed) {
+        g_pBookshouseInfo.useDive(reply.key_item_id);
+        bookHouseDive = BookHouseDive{.house = *house};
+        Activeness::finishTask(Deed::BookHouse);
+        bookHouseChanged.emit();
+    }
+    bookHouseEntryChecked.emit(*house, allowed);
+}
+
+void transaction_BooksHouse_Enter(const Packet_s2c_BooksHouse_Enter& reply) {
+    const auto house = bookHouseRequests.entering.take();
+    if (!house || !bookHouseDive || bookHouseDive->house != *house) return;
+    if (reply.result == DiveEnterResult::Entered) {
+        bookHouseDive->entered = reply;
+        bookHouseDive->lifeRate = reply.cur_life_rate;
+        bookHouseDive->areas.clear();
+        for (const BookHouseAreaUnit& area : reply.areas) bookHouseDive->areas[area.area_id] = area;
+    }
+    bookHouseDiveChanged.emit();
+}
+
+void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
+    const auto area = bookHouseRequests.fight.take();
+    if (!area || !bookHouseDive) return;
+    switch (reply.result) {
+        case DiveFightResult::Fought: break;
+        case DiveFightResult::CoolingDown: return showTip("battle.label.fightCDing");
+        case DiveFightResult::LifeRestoring: return showTip("bookshouse.label.lifeRestore");
+        default: return;
+    }
+    if (!reply.fight) return;
+    const DiveFight& fight = *reply.fight;
+    BookHouseDive& dive = *bookHouseDive;
+    dive.lifeRate = fight.cur_life;
+    const auto fought = dive.areas.find(fight.area_id);
+    if (fought != dive.areas.end()) fought->second.cur_life = fight.area_life;
+    if (fight.reward) {
+        for (const BHResInfo& gain : fight.reward->reses_info) {
+            const auto held = std::ranges::find(dive.gains, gain.id, &BHResInfo::id);
+            if (held == dive.gains.end()) {
+                dive.gains.push_back(gain);
+            } else {
+                held->count += gain.count;
+            }
+        }
+        dive.items.insert(dive.items.end(), fight.reward->items_info.begin(), fight.reward->items_info.end());
+    }
+    if (fight.battle_result == BattleResult::BATTLE_RESULT_ATTACKER_WIN && dive.allBeaten()) {
+        g_pBookshouseInfo.markCleared(dive.house);
+        bookHouseChanged.emit();
+    }
+    bookHouseDiveChanged.emit();
+    bookHouseFought.emit(fight);
+}
+
+void transaction_BooksHouse_ExchangeBook(const Packet_s2c_BooksHouse_ExchangeBook& reply) {
+    const auto book = bookHouseRequests.exchange.take();
+    if (!book) return;
+    if (reply.result == BookExchangeResult::NotEnoughResources) return showTip("bookshouse.label.resNotEnough");
+    if (reply.result != BookExchangeResult::Exchanged) return;
+    if (const BookExchange* price = g_books->books.find(*book)) {
+        for (const auto& [kind, amount] : price->needs) g_pBookshouseInfo.kReses[kind] -= amount;
+    }
+    bookHouseChanged.emit();
+    bookHouseBookExchanged.emit(*book);
+}
+
+void transaction_BooksHouse_TotalTimeOver(const Packet_s2c_BooksHouse_TotalTimeOver&) {
+    // Once the dive is over, a late notice changes nothing.
+    finishDive();
+}
+
+void transaction_BooksHouse_LifeTimeOver(const Packet_s2c_BooksHouse_LifeTimeOver&) {}
+
+void transaction_BooksHouse_Drawlots(const Packet_s2c_BooksHouse_Drawlots& reply) {
+    if (!bookHouseRequests.lot.take()) return;
+    std::optional<double> drawn;
+    if (reply.result == DrawLotResult::Drawn && bookHouseDive) {
+        drawn = reply.lots_type;
+        bookHouseDive->multiplier = drawn;
+    }
+    bookHouseLotDrawn.emit(drawn);
+}
+
+void transaction_BooksHouse_GotRes(const Packet_s2c_BooksHouse_GotRes& reply) {
+    bookHouseRequests.totals.take();
+    if (reply.result != GotResResult::Counted) return;
+    g_pBookshouseInfo.setReses(reply.reses);
+    bookHouseChanged.emit();
+}
+
+void transaction_BooksHouse_HangupStartRes(const Packet_s2c_BooksHouse_HangupStartRes& reply) {
+    const auto order = bookHouseRequests.hangupStart.take();
+    if (!order) return;
+    switch (reply.result) {
+        case HangupStartResult::Started: bookHouseHangup = BookHouseHangup{.order = *order}; break;
+        case HangupStartResult::NotEnoughMoney: showTip("text.money.notenough"); break;
+        case HangupStartResult::NotEnoughGold: showTip("common.label.notEnoughGold"); break;
+        default: break;
+    }
+    bookHouseHangupChanged.emit();
+}
+
+void transaction_BooksHouse_HangupStopRes(const Packet_s2c_BooksHouse_HangupStopRes& reply) {
+    if (!bookHouseRequests.hangupStop.take()) return;
+    if (reply.result == HangupStopResult::Stopped && bookHouseHangup) bookHouseHangup->finished = true;
+    bookHouseHangupChanged.emit();
+}
+
+void transaction_BooksHouse_HangupAccRes(const Packet_s2c_BooksHouse_HangupAccRes&) {}
+
+void transaction_BooksHouse_HangupRewardNtf(const Packet_s2c_BooksHouse_HangupRewardNtf& reply) {
+    // Each run used a dive and brought its resources, whether the panel is open or not.
+    g_pBookshouseInfo.addReses(reply.info.reses_info);
+    g_pBookshouseInfo.useDive(std::nullopt);
+    setMoney(reply.money);
+    setGold(reply.gold);
+    if (bookHouseHangup) {
+        bookHouseHangup->runs.push_back(reply.info);
+        if (reply.is_end == 1) bookHouseHangup->finished = true;
+    }
+    bookHouseChanged.emit();
+    bookHouseHangupChanged.emit();
+}
+
+void transaction_BooksHouse_HangupQueryNtf(const Packet_s2c_BooksHouse_HangupQueryNtf& reply) {
+    // Only the joined record arrives here: the parts before the last are held by the dispatch.
+    BHHangupQueryResult record = reply.record;
+    record.timeStamp = Clock::seconds();
+    g_bookshouseHangUp = std::move(record);
+}
+
+void transaction_BooksHouse_HangupRewardRes(const Packet_s2c_BooksHouse_HangupRewardRes& reply) {
+    if (!bookHouseRequests.hangupReward.take()) return;
+    if (reply.result == HangupRewardResult::Collected) bookHouseHangup.reset();
+    bookHouseHangupChanged.emit();
+}
+
+void transaction_BooksHouse_HangupConfigRes(const Packet_s2c_BooksHouse_HangupConfigRes& reply) {
+    bookHouseRequests.hangupConfig.take();
+    bookHouseChoices.l_kHangupConfig = HangupSettings{
+        .has_drawlot = static_cast<std::int8_t>(reply.drawlot_type != BookHouseLotKind::None),
+        .drawlot_type = reply.drawlot_type,
+        .drawlot_value = reply.drawlot_value,
+        .has_special_drawlot = static_cast<std::int8_t>(reply.special_drawlot_type != BookHouseLotKind::None),
+        .lot_key = reply.lot_key,
+        .lot_value = reply.lot_value,
+        .special_drawlot_type = reply.special_drawlot_type,
+        .special_drawlot_value = reply.special_drawlot_value};
+    bookHouseHangupChanged.emit();
+}
+
+const Handlers handlers{
+    transaction_BooksHouse_Info,
+    transaction_BooksHouse_CheckEnter,
+    transaction_BooksHouse_Enter,
+    transaction_BooksHouse_Fight,
+    transaction_BooksHouse_ExchangeBook,
+    transaction_BooksHouse_TotalTimeOver,
+    transaction_BooksHouse_LifeTimeOver,
+    transaction_BooksHouse_Drawlots,
+    transaction_BooksHouse_GotRes,
+    transaction_BooksHouse_HangupStartRes,
+    transaction_BooksHouse_HangupStopRes,
+    transaction_BooksHouse_HangupAccRes,
+    transaction_BooksHouse_HangupRewardNtf,
+    transaction_BooksHouse_HangupQueryNtf,
+    transaction_BooksHouse_HangupRewardRes,
+    transaction_BooksHouse_HangupConfigRes,
+};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,124 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_estate_wing.h"
+#include "game/protocol/protocol_c2s_util.h"
+#include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/state/Activeness.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/EstateBooths.h"
+#include "game/state/Notices.h"
+#include "game/state/WingStore.h"
+#include "game/tables/xml_estate.h"
+#include "platform/base/Clock.h"
+
+namespace ink {
+
+namespace {
+
+constexpr int ESTATE_CRYSTAL = 1;
+constexpr Color PALE_YELLOW{255, 255, 153};
+
+int& timesOf(Wing& wing, int level) {
+    if (!wing.times) wing.times = std::array<int, MAX_WING_LEVEL>{UNLIMITED_PRACTICES, 0, 0, 0};
+    return (*wing.times)[static_cast<std::size_t>(level - 1)];
+}
+
+bool isWingLevel(int level) {
+    return level >= 1 && level <= MAX_WING_LEVEL;
+}
+
+void gainCrystals(int wingLevel, int rewardRow) {
+    const WingLevelConfig* level = g_XmlEstate->estateWing.find(wingLevel);
+    const WingPracticeReward* reward = level ? level->reward.find(rewardRow) : nullptr;
+    if (!reward) return;
+    for (int entry = 1; const WingCrystal* crystal = reward->crystal.find(entry); ++entry) {
+        updateCrystalByID(ESTATE_CRYSTAL, crystal->value);
+    }
+}
+
+void transaction_EstateWingQueryInfoResult(const Packet_S2C_EstateWingQueryInfoResult& reply) {
+    Wing& wing = wingStore;
+    wing.times = std::array<int, MAX_WING_LEVEL>{UNLIMITED_PRACTICES, reply.times[0], reply.times[1], reply.times[2]};
+    wing.justActivated = {};
+    wing.current = wing.firstWithPractices();
+    wingChanged.emit();
+}
+
+// Booked whether the wing is open or not: the cooldown, the practices and the crystals are the server's already.
+void transaction_EstateWingPracResult(const Packet_S2C_EstateWingPracResult& reply) {
+    Wing& wing = wingStore;
+    if (!wing.practice.take()) return;
+    if (reply.result != EstateResult::Ok) {
+        wing.isPractising = false;
+        tipEstateResult(reply.result, PALE_YELLOW);
+        wingPracticeRefused.emit();
+        return;
+    }
+
+    allCDTime[reply.cd_id] = {
+        .id = reply.cd_id, .state = reply.state, .cd_sec = reply.cd_time, .timeStamp = Clock::seconds()};
+    cooldownsChanged.emit();
+    if (isWingLevel(reply.wing_lvl)) {
+        if (reply.wing_lvl != 1) timesOf(wing, reply.wing_lvl) -= 1;
+        if (reply.is_next_wing_active == 1 && reply.wing_lvl < MAX_WING_LEVEL) {
+            timesOf(wing, reply.wing_lvl + 1) += 1;
+            wing.justActivated[static_cast<std::size_t>(reply.wing_lvl)] = true;
+        }
+        gainCrystals(reply.wing_lvl, reply.rwd_id);
+    }
+    wing.current = wing.firstWithPractices();
+    wingChanged.emit();
+
+    send(Packet_C2S_RoleStatusNtf{});
+    send(Packet_C2S_EstateWingQueryBox{});
+    Activeness::finishTask(Deed::WingPractice);
+    wingPractised.emit();
+}
+
+void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult& reply) {
+    if (!wingStore.active.take()) return;
+    tipEstateResult(reply.result, PALE_YELLOW);
+    if (reply.result != EstateResult::Ok) return;
+    if (isWingLevel(reply.wing_lvl) && reply.wing_lvl != 1) timesOf(wingStore, reply.wing_lvl) += 1;
+    wingChanged.emit();
+    send(Packet_C2S_RoleStatusNtf{});
+}
+
+void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
+    if (!wingStore.openBox.take() || reply.result != EstateResult::Ok) return;
+    raiseTipText(commonText("common.label.getSuccessed"), PALE_YELLOW);
+    auto& held = g_estateWingBox;
+    if (!held) return;
+    held->box_open_times -= 1;
+    for (WingBox& box : held->box_open_status) {
+        if (box.level != reply.level) continue;
+        box.status = 1;
+        const WingLevelConfig* level = g_XmlEstate->estateWing.find(reply.level);
+        const WingBoxConfig* needs = level ? level->boxreward.find(reply.level) : nullptr;
+        box.value -= needs ? needs->needcount : 0;
+    }
+    wingBoxChanged.emit();
+}
+
+void transaction_EstateWingQueryBox(const Packet_S2C_EstateWingQueryBox& reply) {
+    const auto& held = g_estateWingBox;
+    std::vector<int> risen;
+    if (held) {
+        for (std::size_t index = 0; index < reply.box_open_status.size(); ++index) {
+            if (reply.box_open_status[index].value > held->box_open_status[index].value) {
+                risen.push_back(reply.box_open_status[index].level);
+            }
+        }
+    }
+    g_estateWingBox = reply;
+    wingBoxChanged.emit();
+    for (const int level : risen) huahunGained.emit(level);
+}
+
+const Handlers handlers{transaction_EstateWingQueryInfoResult, transaction_EstateWingPracResult,
+                        transaction_EstateWingActiveResult, transaction_EstateWingOpenBox,
+                        transaction_EstateWingQueryBox};
+
+}  // namespace
+
+}  // namespace ink

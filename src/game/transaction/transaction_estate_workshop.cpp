@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate_workshop.h"
+#include "game/state/Activeness.h"
+#include "game/state/EstateShops.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+#include "game/state/WorkshopStore.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_workshop.h"
+
+namespace ink {
+
+namespace {
+
+std::string itemName(std::int32_t modelId) {
+    const ItemConfig* model = g_items->find(modelId);
+    return model ? model->itemName : std::string();
+}
+
+void transaction_GetWorkshopInfoResult(const Packet_S2C_GetWorkshopInfoResult& reply) {
+    Workshop& workshop = g_kWorkShopInfo;
+    workshop.queue = reply.resource;
+    // A queue with nothing producing keeps the countdown as it was.
+    if (reply.produce_rest_time != 0) {
+        workshop.production = Countdown::startingNow(reply.produce_rest_time);
+        const double done = reply.produce_total_time > 0
+                                ? 1 - static_cast<double>(reply.produce_rest_time) / reply.produce_total_time
+                                : 0;
+        workshop.startPercent = std::clamp(static_cast<int>(std::ceil(100 * done)), 0, 100);
+    }
+    workshopChanged.emit();
+}
+
+void transaction_ProduceResourceResult(const Packet_S2C_ProduceResourceResult& reply) {
+    const auto sent = g_kWorkShopInfo.produce.take();
+    if (!sent || reply.result != WorkshopResult::Ok) return;
+    Workshop& workshop = g_kWorkShopInfo;
+    if (!workshop.queue) workshop.queue.emplace();
+    workshop.queue->push_back({.res_model_id = reply.res_model_id,
+                               .res_id = reply.res_id,
+                               .status = reply.status,
+                               .produce_count = reply.produce_count});
+    // The money is the table's price of the good asked for.
+    if (const WorkshopProduct* product = g_workshop->produce_item.find(*sent)) spendMoney(product->costmoney);
+    if (reply.status == WorkshopStatus::Producing) {
+        workshop.production = Countdown::startingNow(reply.cdTime);
+        workshop.startPercent = 0;
+    }
+    workshopChanged.emit();
+    Activeness::finishTask(Deed::MaterialProduction);
+}
+
+// From the page or from the estate's bag: either way the goods leave the queue and their experience is gained.
+void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
+    const auto sent = g_kWorkShopInfo.collect.take();
+    if (!sent || reply.result != WorkshopResult::Ok) return;
+    Workshop& workshop = g_kWorkShopInfo;
+    if (workshop.queue) {
+        const auto found = std::ranges::find(*workshop.queue, reply.res_id, &WorkshopEntry::res_id);
+        if (found != workshop.queue->end()) {
+            raiseTip("workshop.tip.collected", itemName(found->res_model_id), reply.res_count);
+            workshop.queue->erase(found);
+        }
+    }
+    workshopShop().gainExp(reply.exp);
+    workshopChanged.emit();
+}
+
+void transaction_ClearProduceTimeResult(const Packet_S2C_ClearProduceTimeResult& reply) {
+    if (!g_kWorkShopInfo.clear.take() || reply.result != WorkshopResult::Ok) return;
+    spendGold(reply.gold);
+    g_kWorkShopInfo.production = {};
+    if (!advanceWorkshopQueue()) workshopChanged.emit();
+}
+
+void transaction_ProduceCancelResult(const Packet_S2C_ProduceCancelResult& reply) {
+    if (reply.result != WorkshopResult::Ok) return;
+    setMoney(g_leadHero.money + reply.money);
+}
+
+const Handlers handlers{transaction_GetWorkshopInfoResult, transaction_ProduceResourceResult,
+                        transaction_GetResourceResult, transaction_ClearProduceTimeResult,
+                        transaction_ProduceCancelResult};
+
+}  // namespace
+
+}  // namespace ink

@@ -1,0 +1,189 @@
+#include "game/formulas/pets.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_fish.h"
+#include "game/state/Activeness.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/ItemStore.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/PetStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_fish.h"
+#include "game/tables/xml_items.h"
+
+namespace ink {
+namespace {
+
+// Every purchase, feeding and catch is booked here, whether or not its screen is still open: the currencies, the baits
+// and fish held, the pet's levels and the owned suits. The screens only show what changed.
+
+using Kind = PetChange::Kind;
+
+template <typename Result>
+int code(Result result) {
+    return static_cast<int>(result);
+}
+
+void addGains(PetInfo& pet, const PetGains& gains) {
+    const CombatPetConfig* config = g_combatPet->petList.find(pet.pet_id);
+    if (!config) return;
+    const auto replay = [](std::int16_t& level, std::int32_t& exp, int gain, const List<int>& needs) {
+        const LevelAndExp after = replayExperience({level, exp}, gain, needs);
+        level = static_cast<std::int16_t>(after.level);
+        exp = after.exp;
+    };
+    if (gains.pet_exp > 0) replay(pet.pet_lvl, pet.pet_exp, gains.pet_exp, config->lvl_exp);
+    if (gains.skill_exp > 0) replay(pet.skill_lvl, pet.skill_exp, gains.skill_exp, config->skill_lvl);
+    // The halo is replayed even without a gain, so that its top level is told again.
+    replay(pet.halo_lvl, pet.halo_exp, gains.halo_exp, config->assist_lvl);
+}
+
+/// The pet before the gains, or nothing when there were none or the pet is not the one in use.
+std::optional<PetInfo> fed(int petId, const PetGains& gains) {
+    PetInfo* pet = usedPet();
+    if (!pet || pet->pet_id != petId || gains.none()) return std::nullopt;
+    const PetInfo before = *pet;
+    addGains(*pet, gains);
+    return before;
+}
+
+void transaction_FishBuyBait(const Packet_s2c_FishBuyBait& reply) {
+    petRequests.baitPurchase.take();
+    if (reply.result == FishResult::Ok) {
+        spendMoney(reply.money_cost);
+        spendGold(reply.gold_cost);
+    }
+    petChanged.emit({.kind = Kind::BaitBought,
+                     .result = code(reply.result),
+                     .money = static_cast<double>(reply.money_cost),
+                     .gold = static_cast<double>(reply.gold_cost)});
+}
+
+void transaction_FishStart(const Packet_s2c_FishStart& reply) {
+    const auto sent = petRequests.fishStart.take();
+    if (reply.result == FishResult::Ok) g_isContinueFishing = sent.value_or(false);
+    petChanged.emit({.kind = Kind::FishingStarted, .result = code(reply.result)});
+}
+
+void transaction_FishEnd(const Packet_s2c_FishEnd& reply) {
+    const bool caught = reply.result == FishResult::Ok;
+    if (caught) {
+        setCurrentItemCountByModelId(reply.bait_type, -1);
+        Activeness::finishTask(Deed::Fishing);
+    }
+    g_isContinueFishing = caught && reply.iscontinue == 1;
+    petChanged.emit({.kind = Kind::FishCaught,
+                     .result = code(reply.result),
+                     .id = reply.fish_id,
+                     .bait = reply.bait_type,
+                     .goesOn = g_isContinueFishing});
+}
+
+void transaction_FishStop(const Packet_s2c_FishStop& reply) {
+    petRequests.fishStop.take();
+    if (reply.result == FishResult::Ok || reply.result == FishResult::Over) g_isContinueFishing = false;
+    petChanged.emit({.kind = Kind::FishingStopped, .result = code(reply.result)});
+}
+
+void transaction_FishSpeedResult(const Packet_s2c_Fishing_SpeedUp_Result& reply) {
+    petRequests.speedUp.take();
+    if (reply.result == FishResult::Ok) {
+        // The whole run is made at once: every bait held goes, and each counts as a catch.
+        for (const BaitConfig& bait : *g_bait) {
+            const int held = getCurrentItemCount(bait.type);
+            if (held <= 0) continue;
+            setCurrentItemCountByModelId(bait.type, -held);
+            for (int catchMade = 0; catchMade < held; ++catchMade) Activeness::finishTask(Deed::Fishing);
+        }
+        spendGold(reply.gold);
+        g_isContinueFishing = false;
+    }
+    petChanged.emit({.kind = Kind::SpedUp, .result = code(reply.result), .gold = static_cast<double>(reply.gold)});
+}
+
+// The stocks are read and let go.
+void transaction_BaitInfo(const Packet_s2c_BaitInfo&) {}
+void transaction_FishInfo(const Packet_s2c_FishInfo&) {}
+
+void transaction_PetQueryInfoResult(const Packet_S2C_PetQueryInfoResult& reply) {
+    g_petInfo.reset();
+    if (reply.info.result == PetResult::Ok) g_petInfo = reply.info;
+    petChanged.emit({.kind = Kind::Queried});
+}
+
+void transaction_PetFeedFishResult(const Packet_S2C_PetFeedFishResult& reply) {
+    const auto fish = petRequests.feed.take();
+    std::optional<PetInfo> before;
+    if (reply.result == PetFeedResult::Ok) before = fed(reply.pet_id, reply.gains);
+    // The stack that the request named is the one fed.
+    if (before && fish) setCurrentItemCountByModelId(*fish, -reply.fish_cost_count);
+    petChanged.emit({.kind = Kind::Fed, .result = code(reply.result), .before = before, .gains = reply.gains});
+}
+
+void transaction_PetAutoFeedFishResult(const Packet_S2C_PetAutoFeedFishResult& reply) {
+    petRequests.autoFeed.take();
+    std::optional<PetInfo> before;
+    if (reply.result == PetFeedResult::Ok) before = fed(reply.pet_id, reply.gains);
+    if (before) {
+        for (const FishStock& used : reply.fish_info) setCurrentItemCountByModelId(used.type, -used.count);
+    }
+    petChanged.emit({.kind = Kind::AutoFed, .result = code(reply.result), .before = before, .gains = reply.gains});
+}
+
+void transaction_PetSuitInfoResult(const Packet_S2C_PetSuitInfoResult& reply) {
+    g_petSuitInfo = reply.suits;
+    petChanged.emit({.kind = Kind::SuitsQueried});
+}
+
+void transaction_BuyPetSuitResult(const Packet_S2C_BuyPetSuitResult& reply) {
+    const auto suit = petRequests.suitPurchase.take();
+    if (reply.result == BuyPetSuitResult::Ok) {
+        setGold(reply.gold);
+        // Bought suits have no levels. The next suit query would bring it too, but none is sent.
+        if (suit && !ownedPetSuit(*suit)) {
+            g_petSuitInfo.own_pet_suits.push_back({.suit_id = *suit, .suit_lvl = 0});
+            g_petSuitInfo.suit_count += 1;
+        }
+    }
+    petChanged.emit({.kind = Kind::SuitBought, .result = code(reply.result), .id = suit.value_or(0)});
+}
+
+void transaction_Fishing_Offline_Hangup(const Packet_s2c_Fishing_Offline_Hangup& notice) {
+    g_isOfflineFish = notice.offline;
+    petChanged.emit({.kind = Kind::OfflineFishing});
+}
+
+void transaction_exchange_item(const Packet_s2c_exchange_item& reply) {
+    const auto wanted = petRequests.exchange.take();
+    const int item = reply.result == ExchangeItemResult::Ok ? reply.item_id : wanted.value_or(0);
+    petChanged.emit({.kind = Kind::Exchanged, .result = code(reply.result), .id = item});
+}
+
+void transaction_rare_treasure_broadcast(const Packet_s2c_rare_treasure_broadcast& notice) {
+    const ItemConfig* item = g_items.find(notice.item_model_id);
+    if (!item) return;
+    const LinkedItem linked{.modelId = notice.item_model_id, .quality = notice.quality};
+    const std::string caption = "[" + item->itemName + "]*" + std::to_string(notice.count);
+    postNotice(ChatChannel::System, markupText("RARE_TREASURE_14", ChatNameLink(notice.role_name, notice.if_lvl),
+                                               ChatItemLink(linked, caption)));
+}
+
+const Handlers handlers{transaction_FishBuyBait,
+                        transaction_FishStart,
+                        transaction_FishEnd,
+                        transaction_FishStop,
+                        transaction_FishSpeedResult,
+                        transaction_BaitInfo,
+                        transaction_FishInfo,
+                        transaction_PetQueryInfoResult,
+                        transaction_PetFeedFishResult,
+                        transaction_PetAutoFeedFishResult,
+                        transaction_PetSuitInfoResult,
+                        transaction_BuyPetSuitResult,
+                        transaction_Fishing_Offline_Hangup,
+                        transaction_exchange_item,
+                        transaction_rare_treasure_broadcast};
+
+}  // namespace
+}  // namespace ink

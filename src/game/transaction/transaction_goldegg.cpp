@@ -1,0 +1,36 @@
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_goldegg.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/GoldEggStore.h"
+#include "game/tables/xml_items.h"
+
+namespace ink {
+namespace {
+
+/// Items above this quality are told in the player's own chat.
+constexpr int ANNOUNCED_QUALITY = 2;
+
+void transaction_GoldEgg_Infos(const Packet_s2c_GoldEgg_Infos& reply) {
+    goldEggs.info = reply.info;
+    if (goldEggs.query.take()) goldEggsShown.emit();
+}
+
+void transaction_GoldEgg_Start(const Packet_s2c_GoldEgg_Start& reply) {
+    if (!goldEggs.breaking.take()) return;
+    goldEggBroken.emit(reply);
+    for (const RewardEquipItem& item : reply.gains.items) {
+        if (item.quality <= ANNOUNCED_QUALITY) continue;
+        const ItemConfig* config = g_items.find(item.id);
+        const std::string caption = fmt::format("{}*{}", config ? config->itemName : "", item.num);
+        postNotice(ChatChannel::System, markupText("roulette.label.get") +
+                                            ChatItemLink({.modelId = item.id, .quality = item.quality}, caption));
+    }
+}
+
+const Handlers handlers{transaction_GoldEgg_Infos, transaction_GoldEgg_Start};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,135 @@
+#include <fmt/format.h>
+
+#include "game/formulas/shops.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_merchant.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/MerchantStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_scene.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+namespace {
+
+// The shops' replies are booked here whether or not their screens are open; a purchase by the request that it answers.
+
+/// Rich text with the chat window's link that walks to the merchant.
+void postMerchantAppeared() {
+    const SceneConfig* scene = g_sceneConfig.find(g_kMerchant.scene_id);
+    if (!scene) return;
+    // The text numbers its values from 1.
+    postNotice(ChatChannel::System,
+               markupText("merchant.label.appear", Markup(), scene->name, g_kMerchant.scene_id, merchantNpcOf(*scene)));
+}
+
+void transaction_GetMerchantItemsResult(const Packet_S2C_GetMerchantItemsResult& reply) {
+    g_kAllGoods = reply.item_list;
+    merchantGoodsChanged.emit();
+}
+
+void transaction_MerchantExistResult(const Packet_S2C_MerchantExistResult& reply) {
+    g_kMerchant = {.scene_id = reply.scene_id, .rest_time = reply.rest_time};
+    if (reply.rest_time > 0) postMerchantAppeared();
+}
+
+void transaction_GetMerchantBuyItemResult(const Packet_S2C_GetMerchantBuyItemResult& reply) {
+    if (!shopPurchases.merchant.take()) return;
+    switch (reply.result) {
+        case MerchantBuyResult::Bought: break;
+        case MerchantBuyResult::SoldOut: return showTip("seller.label.sellEmpty");
+        default: return showTip("common.label.buyFailed");
+    }
+    showTip("common.label.buySuccessed");
+    setMoney(reply.money);
+    setGold(reply.gold);
+    if (reply.cooldown) setCooldown(reply.cooldown->cd_id, reply.cooldown->cd_time);
+    merchantBought.emit();
+}
+
+void transaction_GetMerchantUpdateNtf(const Packet_S2C_GetMerchantUpdateNtf& reply) {
+    if (!g_kAllGoods || reply.pos < 0 || static_cast<std::size_t>(reply.pos) >= g_kAllGoods->size()) return;
+    (*g_kAllGoods)[reply.pos].quantity = reply.item_count;
+    merchantGoodsChanged.emit();
+}
+
+void transaction_MerchantBuyItemNtf(const Packet_S2C_MerchantBuyItemNtf& reply) {
+    const LinkedItem item{.modelId = reply.model_id, .quality = reply.quality, .level = 0, .attrs = reply.attrs};
+    const ItemConfig* config = g_items.find(reply.model_id);
+    // The buyer's name is drawn white, as for the lowest inner-force level.
+    constexpr int WHITE_NAME_LEVEL = 2;
+    const Markup line = ChatNameLink(reply.name, WHITE_NAME_LEVEL) + markupText("merchant.label.buyItemsTips1") + "【" +
+                        ChatItemLink(item, config ? config->itemName : "") + "】";
+    postNotice(reply.channel_id, line);
+}
+
+void transaction_MerchantAppearNtf(const Packet_S2C_MerchantAppearNtf& reply) {
+    g_kMerchant = {.scene_id = reply.scene_id, .rest_time = reply.rest_time};
+    merchantMoved.emit({.arrived = true, .sceneId = reply.scene_id});
+    postMerchantAppeared();
+}
+
+// Only the merchant's screen shows it; the presence keeps what the appearance told.
+void transaction_GetMerchantExistTimeResult(const Packet_S2C_GetMerchantExistTimeResult& reply) {
+    merchantRestTimeTold.emit(reply.rest_time);
+}
+
+void transaction_MerchantDisappearNtf(const Packet_S2C_MerchantDisappearNtf&) {
+    // The screen and the city hear of the scene that he leaves before it is forgotten.
+    merchantMoved.emit({.arrived = false, .sceneId = g_kMerchant.scene_id});
+    g_kMerchant = {};
+    postNotice(ChatChannel::System, markupText("merchant.label.disappear"));
+}
+
+void transaction_GetSellerInfoResult(const Packet_S2C_GetSellerInfoResult& reply) {
+    g_sellerInfo = SellerInfo{.npc_id = reply.npc_id, .items = reply.items};
+    getOnSaleGoods();
+    sellerGoodsChanged.emit();
+}
+
+void transaction_SellerBuyResult(const Packet_S2C_SellerBuyResult& reply) {
+    if (!shopPurchases.seller.take()) return;
+    switch (reply.result) {
+        case SellerBuyResult::Bought: showTip("common.label.buySuccessed"); break;
+        case SellerBuyResult::SoldOut: showTip("seller.label.sellEmpty"); break;
+        default: showTip("common.label.buyFailed");
+    }
+    setMoney(reply.money);
+    setGold(reply.gold);
+}
+
+// The seller's stock and the list of sellers are not shown.
+void transaction_SellerItemsUpdateNtf(const Packet_S2C_SellerItemsUpdateNtf&) {}
+void transaction_SellerInfoAlter(const Packet_S2C_SellerInfoAlter&) {}
+
+void transaction_MaketBuyResult(const Packet_S2C_MaketBuyResult& reply) {
+    const auto sent = shopPurchases.mall.take();
+    if (!sent) return;
+    const int code = reply.result == MarketBuyResult::Bought ? 0 : reply.failedReason.value_or(0);
+    // The second currency's tab has a success text of its own.
+    constexpr int SECOND_CURRENCY_TAB = 2, SECOND_CURRENCY_SUCCESS = 9;
+    const int shown = code == 0 && sent->tab == SECOND_CURRENCY_TAB ? SECOND_CURRENCY_SUCCESS : code;
+    const std::string key = fmt::format("RESULT_4436_{}", shown);
+    showTip(findText(key) ? key : "common.label.unknowError");
+    mallPurchaseAnswered.emit(sent->tab);
+}
+
+const Handlers handlers{transaction_GetMerchantItemsResult,
+                        transaction_MerchantExistResult,
+                        transaction_GetMerchantBuyItemResult,
+                        transaction_GetMerchantUpdateNtf,
+                        transaction_MerchantBuyItemNtf,
+                        transaction_MerchantAppearNtf,
+                        transaction_GetMerchantExistTimeResult,
+                        transaction_MerchantDisappearNtf,
+                        transaction_GetSellerInfoResult,
+                        transaction_SellerBuyResult,
+                        transaction_SellerItemsUpdateNtf,
+                        transaction_SellerInfoAlter,
+                        transaction_MaketBuyResult};
+
+}  // namespace
+}  // namespace ink

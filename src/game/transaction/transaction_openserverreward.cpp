@@ -1,0 +1,57 @@
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_openserverreward.h"
+#include "game/state/ActivityStatus.h"
+#include "game/state/Constants.h"
+#include "game/state/OpenServerLottery.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+namespace {
+
+// A won reward is marked and its currency booked here, whether or not the lottery is still open.
+
+void transaction_OpenServerReward_Infos(const Packet_s2c_OpenServerReward_Infos& reply) {
+    openServerLottery.infos = reply.infos;
+    lotteryListed.emit();
+}
+
+void applyGain(const OpenServerReward& reward) {
+    switch (reward.type) {
+        case LotteryPrize::Money: return setMoney(g_leadHero.money + reward.count);
+        case LotteryPrize::Gold: return setGold(g_leadHero.golds + reward.count);
+        case LotteryPrize::Prestige:
+            g_leadHero.prestige += reward.count;
+            return roleValueChanged.emit(RoleValue::Prestige);
+        case LotteryPrize::Xiuwei: g_leadHero.xiuwei += reward.count; return;
+        // Antecedents, experience and items come by their own notices.
+        default: return;
+    }
+}
+
+void transaction_OpenServerReward_Start(const Packet_s2c_OpenServerReward_Start& reply) {
+    if (!openServerLottery.draw.take() || !openServerLottery.infos) return;
+    if (reply.result != OpenServerDrawResult::Won) {
+        showTip(fmt::format("RESULT_7813_{}", static_cast<int>(reply.result)));
+        return lotteryDrawn.emit(std::nullopt);
+    }
+    auto& rewards = openServerLottery.infos->reward;
+    const auto won = std::ranges::find(rewards, reply.reward_id, &OpenServerReward::reward_id);
+    // The server names the reward: one that the list lacks, or that was won before, changes nothing.
+    if (won == rewards.end() || won->isWon()) return lotteryDrawn.emit(std::nullopt);
+    won->status = 1;
+    applyGain(*won);
+    if (lotteryPool().empty()) {
+        if (auto status = g_shake_status.find(ACTIVITY_OPENSERVERRWD); status != g_shake_status.end()) {
+            status->second.left_time = 0;
+        }
+    }
+    lotteryDrawn.emit(static_cast<int>(won - rewards.begin()) + 1);
+}
+
+const Handlers handlers{transaction_OpenServerReward_Infos, transaction_OpenServerReward_Start};
+
+}  // namespace
+}  // namespace ink

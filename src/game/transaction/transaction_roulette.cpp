@@ -1,0 +1,157 @@
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_roulette.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Notices.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/state/RouletteStore.h"
+
+namespace ink {
+namespace {
+
+// The spin, the cards and the score mall's purchases are booked here by what was asked for, whether or not their
+// screens are open: a screen only shows them.
+
+void transaction_RouletteQueryInfoResult(const Packet_S2C_RouletteQueryInfoResult& reply) {
+    g_kRoulette = reply.info;
+    if (reply.info.single_credits > 0) g_isOpenMall = true;
+    updateBtnAction(BTN_ROULETTE, reply.info.isPlayable());
+    rouletteChanged.emit();
+}
+
+void transaction_RouletteAwardLogResult(const Packet_S2C_RouletteAwardLogResult& reply) {
+    if (!g_kRoulette) g_kRoulette.emplace();
+    g_kRoulette->g_log = reply.logs;
+    rouletteChanged.emit();
+}
+
+void transaction_RouletteLotteryResult(const Packet_S2C_RouletteLotteryResult& reply) {
+    const auto paidInGold = roulettePurchases.spin.take();
+    if (!paidInGold || !reply.win || !g_kRoulette) return;
+    if (*paidInGold) {
+        setGold(reply.win->gold);
+        if (g_isOpenMall) rouletteRun.total_credits += g_kRoulette->single_credits;
+    } else {
+        setCurrentItemCountByModelId(ROULETTE_CARD, -1);
+    }
+    auto& own = g_kRoulette->self_award_infos;
+    if (own.size() == SELF_LOG_DISPLAY_COUNT) own.erase(own.begin());
+    own.push_back({static_cast<std::int32_t>(Clock::seconds()), reply.win->reward_id});
+
+    // A wheel that turns settles the reward when it stops, or when it is cut short; with none, it is settled now.
+    rouletteRun.unsettled = RouletteSpin{reply.win->reward_id, *paidInGold};
+    SpinAnswer answer{.spin = *rouletteRun.unsettled};
+    rouletteSpun.emit(answer);
+    if (!answer.wheelTurns) settleRouletteSpin();
+    rouletteChanged.emit();
+}
+
+void transaction_RouletteQueryConsumeResult(const Packet_S2C_RouletteQueryConsumeResult& reply) {
+    rouletteRun.consumeTotal = reply.total_consume;
+    rouletteRun.total_credits = reply.total_credits;
+    rouletteChanged.emit();
+}
+
+Markup rewardMarkup(int rewardId) {
+    const RouletteRewardText text = rouletteRewardText(rewardId);
+    const RouletteReward* reward = g_kRoulette ? g_kRoulette->rewardOf(rewardId) : nullptr;
+    const std::string caption = fmt::format("{}*{}", text.name, text.count);
+    if (reward->rwd_type == RouletteRewardType::Item) {
+        return ChatItemLink({.modelId = reward->model_id, .quality = text.quality}, caption);
+    }
+    return colored(caption, qualityColor(0));
+}
+
+void transaction_RouletteAwardLogNtf(const Packet_S2C_RouletteAwardLogNtf& notice) {
+    if (!g_kRoulette) g_kRoulette.emplace();
+    auto& logs = g_kRoulette->g_log;
+    if (logs.size() == GLOBAL_LOG_DISPLAY_COUNT) logs.erase(logs.begin());
+    logs.push_back(notice.log);
+    rouletteChanged.emit();
+
+    // A win of a reward that the wheel lacks tells nothing.
+    if (rouletteRewardText(notice.log.rwd_id).empty()) return;
+    const Markup line =
+        markupText("ROULETTE_4", ChatNameLink(notice.log.name, notice.log.if_lvl), rewardMarkup(notice.log.rwd_id));
+    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+                .is_html = true,
+                .sender_type = ChatSender::Nobody,
+                .if_lvl = notice.log.if_lvl,
+                .innerForceRound = notice.log.innerForceRound,
+                .message = line.str()});
+}
+
+void transaction_RouletteOpNtf(const Packet_S2C_RouletteOpNtf& notice) {
+    if (!g_kRoulette) g_kRoulette.emplace();
+    g_kRoulette->result = notice.status;
+    if (notice.status == RouletteResult::ROULETTE_OK) {
+        send(Packet_C2S_RouletteQueryInfo{});
+        return updateBtnAction(BTN_ROULETTE, true);
+    }
+    updateBtnAction(BTN_ROULETTE, false);
+    rouletteEnded.emit();
+}
+
+void transaction_RouletteBuyCardResult(const Packet_S2C_RouletteBuyCardResult& reply) {
+    if (!roulettePurchases.cards.take() || reply.result != RouletteResult::ROULETTE_OK || !g_kRoulette) return;
+    // The cards come by their own notice; the gold is the client's to take off.
+    const int cost = g_kRoulette->lottery_cost * reply.count;
+    spendGold(cost);
+    rouletteRun.consumeTotal += cost;
+    rouletteChanged.emit();
+}
+
+void transaction_MallQueryResult(const Packet_S2C_MallQueryResult& reply) {
+    // Only a list that the score mall can show is kept: a refusal is asked again at the next opening.
+    if (reply.result == MallResult::MALL_OK && reply.mall_type == SCORE_MALL) g_mallItemInfo = reply;
+    scoreMallChanged.emit();
+}
+
+void takePrice(const MallItem& item) {
+    const auto price = item.price();
+    if (!price) return;
+    switch (price->first) {
+        case MallCurrency::Money: return spendMoney(price->second);
+        case MallCurrency::Gold: return spendGold(price->second);
+        case MallCurrency::Score: rouletteRun.total_credits -= price->second; return;
+        default: return;
+    }
+}
+
+void transaction_MallBuyResult(const Packet_S2C_MallBuyResult& reply) {
+    const auto sent = roulettePurchases.commodity.take();
+    if (!sent) return;
+    if (reply.result != MallResult::MALL_OK) {
+        const int code = static_cast<int>(reply.result);
+        if (code >= 1 && code <= 5) raiseTip(fmt::format("RESULT_6663_{}", code));
+        return;
+    }
+    if (!reply.bought || reply.bought->mall_type != SCORE_MALL) return;
+    raiseTip("RESULT_6663_0");
+    // The place that was sent, whatever the reply repeats of it.
+    if (!g_mallItemInfo || *sent < 0 || *sent >= static_cast<int>(g_mallItemInfo->items.size())) return;
+    MallItem& item = g_mallItemInfo->items[*sent];
+    if (item.limitations_count != -1 && item.current_count > 0) item.current_count -= 1;
+    takePrice(item);
+    scoreMallChanged.emit();
+    rouletteChanged.emit();
+}
+
+void transaction_MallStatusNtf(const Packet_S2C_MallStatusNtf& notice) {
+    if (notice.mall_type == SCORE_MALL) g_isOpenMall = notice.status == 1;
+    scoreMallChanged.emit();
+}
+
+const Handlers handlers{transaction_RouletteQueryInfoResult, transaction_RouletteAwardLogResult,
+                        transaction_RouletteLotteryResult,   transaction_RouletteQueryConsumeResult,
+                        transaction_RouletteAwardLogNtf,     transaction_RouletteOpNtf,
+                        transaction_RouletteBuyCardResult,   transaction_MallQueryResult,
+                        transaction_MallBuyResult,           transaction_MallStatusNtf};
+
+}  // namespace
+}  // namespace ink

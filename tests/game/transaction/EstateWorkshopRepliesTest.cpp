@@ -1,0 +1,175 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/protocol/protocol_s2c_estate_workshop.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/EstateShops.h"
+#include "game/state/EstateStore.h"
+#include "game/state/WingStore.h"
+#include "game/state/WorkshopStore.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using WorkshopReplies = StateTest;
+using WingReplies = StateTest;
+
+/// Goods of the first grade: a minute each. One of the second grade: a quarter of an hour.
+constexpr std::int32_t QUICK = 400122, SLOW = 400126;
+
+WorkshopEntry entry(std::int32_t id, WorkshopStatus status, std::int32_t model = QUICK) {
+    return {.res_model_id = model, .res_id = id, .status = status, .produce_count = 1};
+}
+
+TEST(EstateWorkshopLayouts, HoldTheirBytes) {
+    EXPECT_EQ(hexOf(Packet_S2C_GetWorkshopInfoResult{30, 60, {entry(7, WorkshopStatus::Producing)}}),
+              hex("1e000000 3c000000 0100 fa1a0600 07000000 01 0100 0000"));
+    EXPECT_EQ(hexOf(Packet_S2C_GetWorkshopInfoResult{}), hex("00000000 00000000 0000"));
+    // A refused collect or finish is its code alone; a refused production still carries every field.
+    EXPECT_EQ(hexOf(Packet_S2C_GetResourceResult{.result = WorkshopResult::Failed, .res_id = 4}), "01");
+    EXPECT_EQ(hexOf(Packet_S2C_ClearProduceTimeResult{.result = WorkshopResult::Failed, .gold = 3}), "01");
+    EXPECT_EQ(hexOf(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::Failed, .res_id = 2}),
+              hex("01 00000000 02000000 00 0000 00000000"));
+    // A practice refused for its cooldown ends at its code; the box's level is four bytes wide.
+    EXPECT_EQ(hexOf(Packet_S2C_EstateWingPracResult{.result = EstateResult::WingPracCdTime, .wing_lvl = 2}), "23");
+    EXPECT_EQ(hexOf(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 9, 3}), hex("01 09000000 03000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_EstateWingQueryInfoResult{{{1, 0, 2}}}), hex("0100 0000 0200"));
+    // Four boxes follow whatever the count says.
+    Packet_S2C_EstateWingQueryBox boxes{.result = 1, .box_open_times = 1, .resource_count = 2};
+    boxes.box_open_status[3] = {4, 1, 5};
+    const std::string threeClosedBoxes(std::size_t{72}, '0');
+    EXPECT_EQ(hexOf(boxes), hex("01 01000000 02000000" + threeClosedBoxes + "04000000 01000000 05000000"));
+}
+
+TEST_F(WorkshopReplies, TheQueueRunsOnTheClockAndABagCollectGainsItsExperience) {
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetWorkshopInfoResult{30,
+                                         60,
+                                         {entry(1, WorkshopStatus::Finished), entry(2, WorkshopStatus::Producing),
+                                          entry(3, WorkshopStatus::Waiting, SLOW)}});
+    const Workshop& workshop = g_kWorkShopInfo;
+    EXPECT_EQ(workshop.secondsLeft(), 30);
+    EXPECT_EQ(workshop.startPercent, 50);
+
+    // When the countdown runs out the next waiting good starts with the table's time, without a request.
+    Clock::advance(31);
+    tickWorkshop();
+    EXPECT_EQ(workshop.queue->at(1).status, WorkshopStatus::Finished);
+    EXPECT_EQ(workshop.queue->at(2).status, WorkshopStatus::Producing);
+    EXPECT_EQ(workshop.secondsLeft(), 900);
+
+    // A collect from the estate's bag, with no page open: the goods leave and the experience is a gain.
+    EstateInfo.workshop = {.level = 1};
+    ASSERT_TRUE(g_kWorkShopInfo.collect.begin(1));
+    s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 1, .res_count = 1, .exp = 10});
+    EXPECT_EQ(workshop.queue->size(), 2U);
+    EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 3, .exp = 2}));
+    // A second reply that nothing asked for changes nothing.
+    s2c_dispatch_all.deliver(Packet_S2C_GetResourceResult{.res_id = 2, .res_count = 1, .exp = 10});
+    EXPECT_EQ(workshop.queue->size(), 2U);
+    EXPECT_EQ(EstateInfo.workshop.level, 3);
+}
+
+TEST_F(WorkshopReplies, ProductionCancelAndFinishKeepTheQueueInStep) {
+    s2c_dispatch_all.deliver(Packet_S2C_GetWorkshopInfoResult{});
+    g_leadHero.money = 3000;
+    ASSERT_TRUE(g_kWorkShopInfo.produce.begin(QUICK));
+    s2c_dispatch_all.deliver(Packet_S2C_ProduceResourceResult{
+        .res_model_id = QUICK, .res_id = 5, .status = WorkshopStatus::Producing, .produce_count = 1, .cdTime = 60});
+    EXPECT_EQ(g_leadHero.money, 2200) << "the table's price";
+    EXPECT_EQ(g_kWorkShopInfo.secondsLeft(), 60);
+    ASSERT_TRUE(g_kWorkShopInfo.produce.begin(SLOW));
+    s2c_dispatch_all.deliver(Packet_S2C_ProduceResourceResult{
+        .res_model_id = SLOW, .res_id = 6, .status = WorkshopStatus::Waiting, .produce_count = 1});
+    ASSERT_EQ(g_kWorkShopInfo.queue->size(), 2U);
+    EXPECT_EQ(g_kWorkShopInfo.secondsLeft(), 60) << "a waiting good leaves the countdown";
+
+    // Cancelling what produces starts the next at once; the refund comes with the answer.
+    cancelProduction(5);
+    ASSERT_EQ(g_kWorkShopInfo.queue->size(), 1U);
+    EXPECT_EQ(g_kWorkShopInfo.producing()->res_id, 6);
+    EXPECT_EQ(g_kWorkShopInfo.secondsLeft(), 900);
+    s2c_dispatch_all.deliver(Packet_S2C_ProduceCancelResult{.money = 400});
+    EXPECT_EQ(g_leadHero.money, 800);
+
+    // Finished for gold: the price follows the time left, and the answer takes the gold it names.
+    EXPECT_EQ(produceClearPrice(), 2);
+    g_leadHero.golds = 10;
+    ASSERT_TRUE(g_kWorkShopInfo.clear.begin(true));
+    s2c_dispatch_all.deliver(Packet_S2C_ClearProduceTimeResult{.gold = 2});
+    EXPECT_EQ(g_leadHero.golds, 8);
+    EXPECT_EQ(g_kWorkShopInfo.queue->at(0).status, WorkshopStatus::Finished);
+    EXPECT_EQ(g_kWorkShopInfo.secondsLeft(), 0);
+}
+
+TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
+    EstateInfo.workshop = {.level = 9, .exp = 4};
+    s2c_dispatch_all.deliver(
+        Packet_s2c_EstateBuildingLevelupByGold{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77});
+    EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 10}));
+    EXPECT_EQ(g_leadHero.golds, 77);
+    EXPECT_THAT(openWorkshopGrades(), testing::ElementsAre(20, 35));
+    EXPECT_THAT(raisedTips, testing::Contains(commonText("REEL_19")));
+}
+
+TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
+    EXPECT_EQ(wingStore.current, 1);
+    // Nothing asked for: dropped.
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok, .wing_lvl = 1, .cd_id = 20});
+    EXPECT_FALSE(allCDTime.contains(CD_ESTATE_WING));
+
+    ASSERT_TRUE(wingStore.practice.begin(1));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
+                                                             .wing_lvl = 1,
+                                                             .is_next_wing_active = 1,
+                                                             .cd_id = CD_ESTATE_WING,
+                                                             .state = 1,
+                                                             .cd_time = 100,
+                                                             .rwd_id = 2});
+    EXPECT_EQ(wingCooldownLeft(), 100);
+    EXPECT_TRUE(isWingCooldownLocked());
+    EXPECT_EQ(g_crystal[1], 20) << "the second reward row of the first level";
+    EXPECT_EQ(wingStore.timesAt(2), 1);
+    EXPECT_TRUE(wingStore.justActivated[1]);
+    EXPECT_EQ(wingStore.current, 2);
+    // One unit of twelve minutes at the price table's unit, and never a part of a gold.
+    EXPECT_EQ(wingCooldownClearPrice(), 1);
+
+    // A refusal ends a repeating practice and changes nothing else.
+    wingStore.isPractising = true;
+    ASSERT_TRUE(wingStore.practice.begin(2));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::WingPracCdTime});
+    EXPECT_FALSE(wingStore.isPractising);
+    EXPECT_EQ(wingStore.timesAt(2), 1);
+}
+
+TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
+    std::vector<int> gained;
+    huahunGained.connect(listener, [&](int level) { gained.push_back(level); });
+    Packet_S2C_EstateWingQueryBox state{.box_open_times = 1, .resource_count = 4};
+    for (int level = 1; level <= MAX_WING_LEVEL; ++level) state.box_open_status[level - 1].level = level;
+    state.box_open_status[1].value = 3;
+    s2c_dispatch_all.deliver(state);
+    EXPECT_TRUE(gained.empty()) << "the first state shows no gain";
+
+    state.box_open_status[1].value = 4;
+    state.box_open_status[3].value = 2;
+    s2c_dispatch_all.deliver(state);
+    EXPECT_THAT(gained, testing::ElementsAre(2, 4));
+
+    state.box_open_status[0].value = 12;
+    s2c_dispatch_all.deliver(state);
+    ASSERT_TRUE(wingStore.openBox.begin(1));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 1});
+    const WingBox& first = g_estateWingBox->box_open_status[0];
+    EXPECT_EQ(first.value, 2);
+    EXPECT_TRUE(first.isOpened());
+    EXPECT_EQ(g_estateWingBox->box_open_times, 0);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "game/protocol/ChatBroadcasts.h"
+#include "game/protocol/Dispatch.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GangBoss.h"
+#include "game/state/GangMembers.h"
+#include "game/state/GangTechnology.h"
+#include "game/tables/xml_gang.h"
+#include "game/tables/xml_goldconfig.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using enum GangResult;
+using GangTabsReplies = StateTest;
+
+constexpr int OWN = 7;
+constexpr std::int64_t SELF = 1, OTHER = 50, THIRD = 51;
+
+GangMemberRecord row(std::int64_t id, int position) {
+    return {.charac_id = id, .name = "m" + std::to_string(id), .position = position};
+}
+
+/// The player is an elite of gang 7, listed after two others, and the gang's record has arrived.
+void joinAsElite() {
+    g_leadHero.iGangId = OWN;
+    g_leadHero.gang_position = GANG_POSITION_ELITE;
+    g_kGangInfo.own = GangRecord{.iGangId = OWN, .detailed = true, .iMemCount = 3, .iTotalCount = 30};
+    AllGangMembers = {row(OTHER, GANG_POSITION_TANG), row(THIRD, GANG_POSITION_ELITE), row(SELF, GANG_POSITION_ELITE)};
+}
+
+bool anyPartShows(const ChatMessage& line, const std::string& text) {
+    return std::ranges::any_of(line.msg,
+                               [&](const ChatMessagePart& part) { return part.text.find(text) != std::string::npos; });
+}
+
+TEST_F(GangTabsReplies, RepliesThatNobodyAskedForChangeNothing) {
+    joinAsElite();
+    const auto posts = [] {
+        std::vector<std::pair<std::int64_t, int>> held;
+        for (const GangMemberRecord& member : *AllGangMembers) held.emplace_back(member.charac_id, member.position);
+        return held;
+    };
+    const auto before = posts();
+    s2c_dispatch_all.deliver(Packet_S2C_GangDismissMember{{GANG_OK}});
+    s2c_dispatch_all.deliver(Packet_S2C_GangPositionInc{GANG_OK, OTHER});
+    s2c_dispatch_all.deliver(Packet_S2C_GangExitResult{{GANG_OK}});
+    s2c_dispatch_all.deliver(Packet_s2c_GangSkillUpdate{GANG_OK, 1, 10});
+    s2c_dispatch_all.deliver(Packet_s2c_GangContriByGold{GANG_OK, 900, 60});
+    EXPECT_EQ(posts(), before);
+    EXPECT_EQ(g_leadHero.iGangId, OWN);
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_ELITE);
+    EXPECT_TRUE(ownGang()->kSkillsLevel.empty());
+    EXPECT_EQ(ownGang()->iContris, 0);
+}
+
+TEST_F(GangTabsReplies, APromotionFindsTheOwnRowByIdAndNeverDemotesThePlayer) {
+    joinAsElite();
+    ASSERT_TRUE(raiseOwnGangPost());
+    s2c_dispatch_all.deliver(Packet_S2C_GangPositionInc{GANG_OK, OTHER});
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_TANG);
+    EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_TANG);
+    EXPECT_EQ(findGangMember(OTHER)->position, GANG_POSITION_ELITE);
+    EXPECT_EQ(findGangMember(THIRD)->position, GANG_POSITION_ELITE);
+
+    // A reply that names the player himself as the one displaced moves only him, and only up.
+    ASSERT_TRUE(raiseOwnGangPost());
+    s2c_dispatch_all.deliver(Packet_S2C_GangPositionInc{GANG_OK, SELF});
+    EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_ELDER);
+}
+
+TEST_F(GangTabsReplies, AGoldDonationTakesThePriceOfTheDonationsThatItsGainStandsFor) {
+    joinAsElite();
+    setGold(1000);
+    ASSERT_TRUE(donateGoldToGang(3));
+    const int gain = 3 * g_gang->contri_gold_value;
+    s2c_dispatch_all.deliver(Packet_s2c_GangContriByGold{GANG_OK, 900, gain});
+    EXPECT_EQ(g_leadHero.golds, 1000 - 3 * g_goldconfig.at(GOLD_DONATION_PRICE));
+    EXPECT_EQ(ownGang()->iGoldTimes, 3);
+    EXPECT_EQ(ownGang()->iContris, 900);
+    EXPECT_EQ(ownGang()->iCurContris, gain);
+}
+
+TEST_F(GangTabsReplies, InvitationAndBossLinesShowNamesAsTheyStand) {
+    joinAsElite();
+    const std::string rogue = "<b>{0}\xff";
+    s2c_dispatch_all.deliver(wrapBroadcast(
+        ChatChannel::Broadcast, Update_Gang_Invist{.iGangId = 12, .sGangName = rogue, .sInvisterName = "inviter"}));
+    const ChatMessage& invitation = g_chatMsg.back();
+    EXPECT_EQ(invitation.channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(invitation.sender_name, "inviter");
+    EXPECT_TRUE(anyPartShows(invitation, "<b>{0}"));
+    EXPECT_EQ(invitation.message.find("event:6"), std::string::npos) << "a member is offered no link to apply";
+
+    s2c_dispatch_all.deliver(
+        Packet_s2c_GangBossScoreUpdate{.boss_id = 2001, .score = 5, .score_type = 2, .scorer = rogue});
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Gang);
+    EXPECT_TRUE(anyPartShows(g_chatMsg.back(), "<b>{0}"));
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Packet_s2c_GangBossCallUpdate{2001, rogue}));
+    EXPECT_TRUE(anyPartShows(g_chatMsg.back(), "<b>{0}"));
+}
+
+}  // namespace
+}  // namespace ink::test

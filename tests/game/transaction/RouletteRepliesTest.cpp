@@ -1,0 +1,167 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_roulette.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RedDots.h"
+#include "game/state/RouletteStore.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using RouletteReplies = StateTest;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto OK = RouletteResult::ROULETTE_OK;
+constexpr int PILL = 400241;
+
+/// A wheel of money, gold and an item, three of each kind in turn.
+RouletteInfo wheel() {
+    RouletteInfo info{.lottery_cost = 20, .single_credits = 10};
+    for (std::int8_t id = 0; id < 12; ++id) {
+        const auto type =
+            std::array{RouletteRewardType::Money, RouletteRewardType::Gold, RouletteRewardType::Item}[id % 3];
+        info.rwds.push_back({id, type, type == RouletteRewardType::Item ? PILL : 0, 500});
+    }
+    return info;
+}
+
+RouletteGlobalLog winBy(std::string name, std::int8_t reward) {
+    return {.log_time = 1, .name = std::move(name), .if_lvl = 3, .rwd_id = reward};
+}
+
+TEST(RouletteLayouts, ConditionalFieldsAndMaskedPrices) {
+    EXPECT_EQ(hexOf(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_NO_GOLD_NO_ITEM}), "02");
+    EXPECT_EQ(hexOf(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{5, 12.5}}), hex("00 05 0000000000002940"));
+    EXPECT_EQ(hexOf(Packet_S2C_MallBuyResult{MallResult::MALL_CURRENCY_NOT_ENOUGH}), "03");
+
+    // One price for each set bit, in rising order; the lowest bit names the currency paid.
+    ProtocolPacket packet(Packet_S2C_MallQueryResult::MESSAGE,
+                          bytesOf("0100 d5190600 0600 28000000 5a000000 01 50 0a00 0900 00000000"));
+    const auto item = readRecord<MallItem>(packet);
+    EXPECT_EQ(item.costs, (std::map<int, std::int32_t>{{1, 40}, {2, 90}}));
+    ASSERT_TRUE(item.price());
+    EXPECT_EQ(item.price()->first, MallCurrency::Gold);
+    EXPECT_EQ(item.current_count, 9);
+    EXPECT_EQ(hexOf(item), hex("0100 d5190600 0600 28000000 5a000000 01 50 0a00 0900 00000000"));
+}
+
+// The state holds its three lists as sent; a win notice trims the global log only at exactly six.
+TEST_F(RouletteReplies, TheGlobalLogKeepsItsNewestWinsAndTellsThemInTheChat) {
+    RouletteInfo info = wheel();
+    info.g_log = {winBy("a", 0), winBy("b", 1), winBy("c", 2)};
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{info});
+    ASSERT_TRUE(g_kRoulette);
+    EXPECT_EQ(g_kRoulette->g_log.size(), 3u);
+    EXPECT_TRUE(g_isOpenMall);
+
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy(R"(<a href="event:18,x">)", 2)});
+    EXPECT_EQ(g_kRoulette->g_log.size(), 4u);
+    const std::string& line = g_chatMsg.back().message;
+    EXPECT_THAT(line, HasSubstr("event:3__itemInfo"));
+    EXPECT_THAT(line, Not(HasSubstr("<a href=\"event:18")));
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("d", 0)});
+    EXPECT_THAT(g_chatMsg.back().message, HasSubstr(commonText("common.label.money") + "*500"));
+
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("e", 1)});
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("f", 1)});
+    ASSERT_EQ(g_kRoulette->g_log.size(), 6u);
+    EXPECT_EQ(g_kRoulette->g_log.front().name, "b");
+    EXPECT_EQ(g_kRoulette->g_log.back().name, "f");
+
+    // A later state with no score leaves the score mall open.
+    info.single_credits = 0;
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{info});
+    EXPECT_TRUE(g_isOpenMall);
+}
+
+// With no wheel to turn, the spin's gold, card, own win and reward are booked at once, and only for a spin that was
+// asked for.
+TEST_F(RouletteReplies, ASpinIsBookedWithoutTheScreen) {
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{wheel()});
+    g_isOpenMall = true;
+    g_leadHero.golds = 100;
+    g_leadHero.money = 1000;
+    allEquipments = {{.id = 9, .model_id = ROULETTE_CARD, .count = 2}};
+    rouletteRun = {};
+
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{0, 80}});
+    EXPECT_EQ(g_leadHero.golds, 100) << "nobody asked";
+
+    // Paid in gold: the reply's total, the spin's score and the money won.
+    ASSERT_TRUE(spinRoulette(true));
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{0, 80}});
+    EXPECT_EQ(g_leadHero.golds, 80);
+    EXPECT_EQ(g_leadHero.money, 1500);
+    EXPECT_EQ(rouletteRun.total_credits, 10);
+
+    // With a card: one card fewer, and the gold won is added.
+    ASSERT_TRUE(spinRoulette(false));
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{1, 999}});
+    EXPECT_EQ(getCurrentItemCount(ROULETTE_CARD), 1);
+    EXPECT_EQ(g_leadHero.golds, 580);
+    EXPECT_FALSE(rouletteRun.unsettled);
+
+    // The own log keeps its four newest.
+    for (int spin = 0; spin < 3; ++spin) {
+        ASSERT_TRUE(spinRoulette(true));
+        s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{2, 580}});
+    }
+    ASSERT_EQ(g_kRoulette->self_award_infos.size(), SELF_LOG_DISPLAY_COUNT);
+    EXPECT_EQ(g_kRoulette->self_award_infos.front().reward_id, 1);
+
+    // A wheel that turns settles the reward itself when it stops.
+    Owner wheelScreen;
+    rouletteSpun.connect(wheelScreen, [](SpinAnswer& answer) { answer.wheelTurns = true; });
+    ASSERT_TRUE(spinRoulette(true));
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteLotteryResult{OK, RouletteWin{0, 580}});
+    EXPECT_EQ(g_leadHero.money, 1500);
+    settleRouletteSpin();
+    EXPECT_EQ(g_leadHero.money, 2000);
+    settleRouletteSpin();
+    EXPECT_EQ(g_leadHero.money, 2000) << "once";
+}
+
+// Cards and score-mall goods are paid by the handler; a refused list is not kept, and a purchase names the place
+// that was sent.
+TEST_F(RouletteReplies, CardsAndTheScoreMallArePaidInTheHandler) {
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{wheel()});
+    g_leadHero.golds = 500;
+    rouletteRun = {.total_credits = 100};
+    ASSERT_TRUE(buyRouletteCards(10));
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteBuyCardResult{OK, 10});
+    EXPECT_EQ(g_leadHero.golds, 300);
+    EXPECT_EQ(rouletteRun.consumeTotal, 200);
+
+    s2c_dispatch_all.deliver(Packet_S2C_MallQueryResult{MallResult::MALL_NOT_START});
+    EXPECT_FALSE(g_mallItemInfo);
+    Packet_S2C_MallQueryResult list{};
+    list.items = {{.item_model_id = PILL, .costs = {{2, 30}}, .limitations_count = 5, .current_count = 2},
+                  {.item_model_id = PILL, .costs = {{1, 40}, {2, 90}}, .limitations_count = -1, .current_count = -1}};
+    s2c_dispatch_all.deliver(list);
+    ASSERT_TRUE(g_mallItemInfo);
+
+    ASSERT_TRUE(buyScoreMallCommodity(0));
+    s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 1}});
+    EXPECT_EQ(g_mallItemInfo->items[0].current_count, 1);
+    EXPECT_EQ(rouletteRun.total_credits, 70);
+    ASSERT_TRUE(buyScoreMallCommodity(1));
+    s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 1}});
+    EXPECT_EQ(g_leadHero.golds, 260) << "gold is the lowest currency of its mask";
+    EXPECT_EQ(g_mallItemInfo->items[1].current_count, -1);
+    ASSERT_TRUE(buyScoreMallCommodity(7));
+    s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_OK, MallPurchaseEcho{0, 7}});
+    EXPECT_EQ(g_leadHero.golds, 260);
+    ASSERT_TRUE(buyScoreMallCommodity(0));
+    s2c_dispatch_all.deliver(Packet_S2C_MallBuyResult{MallResult::MALL_CURRENCY_NOT_ENOUGH});
+    EXPECT_TRUE(tipped("RESULT_6663_3"));
+
+    // The event's end clears the red dot.
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteOpNtf{RouletteResult::ROULETTE_NOT_START});
+    EXPECT_FALSE(g_kRoulette->isPlayable());
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,158 @@
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_estate_wing.h"
+#include "game/protocol/protocol_c2s_estate_workshop.h"
+#include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/wing/EstateWingLayer.h"
+#include "game/screens/workshop/WorkshopBag.h"
+#include "game/screens/workshop/WorkshopLayer.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/EstateStore.h"
+#include "game/state/MenuSlots.h"
+#include "game/state/RoleStore.h"
+#include "game/state/WingStore.h"
+#include "game/state/WorkshopStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/TickBox.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// The veteran's queue has a good of the first grade ready, one of the second producing and a long one waiting.
+constexpr int PRODUCING_GOOD = 400126, SECOND_GRADE_GOOD = 400127;
+
+class EstateWorkshopJourney : public Journey {
+protected:
+    EstateWorkshopJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    void enterOwnEstate() {
+        tapMenu(MenuSlot::Estate);
+        waitFor<SelfEstateLayer>();
+        settle();
+    }
+
+    static Target icon(int modelId) { return picture(g_items.at(modelId).iconPath()).in(a<WorkshopLayer>()); }
+
+    /// The guests' notice button stands over the wing's middle; its lower left is clear.
+    void openWing() {
+        tapAt({302, 216});
+        waitFor<EstateWingLayer>();
+        settle();
+    }
+};
+
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheBag) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    // The veteran's ready good fills the bag over the workshop; collecting there gains the workshop's experience.
+    ASSERT_TRUE(shows(a<WorkshopBag>()));
+    const EstateShopProgress before = EstateInfo.workshop;
+    tap(a<WorkshopBag>());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_GetResource>().res_id, 1);
+    EXPECT_FALSE(shows(a<WorkshopBag>()));
+    EXPECT_EQ(EstateInfo.workshop.exp, before.exp + 10);
+    expectSameItems();
+
+    tap(picture("UI/135_01.png"));
+    waitFor<WorkshopLayer>();
+    settle();
+    ASSERT_TRUE(g_kWorkShopInfo.hasArrived());
+    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 2U);
+    EXPECT_TRUE(shows(containing(":")));
+    screenshot("workshop/queue");
+
+    // The second grade's goods; one of them joins the queue and waits.
+    tap(text("35" + commonText("common.label.grade")));
+    const double money = g_leadHero.money;
+    tap(icon(SECOND_GRADE_GOOD));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_ProduceResource>().res_model_id, SECOND_GRADE_GOOD);
+    ASSERT_EQ(g_kWorkShopInfo.queue->size(), 3U);
+    EXPECT_EQ(g_kWorkShopInfo.queue->back().status, WorkshopStatus::Waiting);
+    EXPECT_EQ(g_leadHero.money, money - 1800);
+
+    // Finishing the production for gold costs what the time left is shown to cost.
+    const double price = produceClearPrice();
+    const double gold = g_leadHero.golds;
+    tap("estate.workshop.speedup");
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_ClearProduceTime>(), 1);
+    EXPECT_EQ(g_leadHero.golds, gold - price);
+    EXPECT_EQ(g_kWorkShopInfo.queue->front().status, WorkshopStatus::Finished);
+    EXPECT_EQ(g_kWorkShopInfo.queue->at(1).status, WorkshopStatus::Producing);
+    expectSamePurse();
+
+    // The finished good is collected from the queue; a waiting one is cancelled at once, with its money back.
+    tap(icon(PRODUCING_GOOD));
+    waitWhileBusy();
+    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 2U);
+    tap(icon(SECOND_GRADE_GOOD));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_ProduceCancel>().pos, 0);
+    EXPECT_EQ(g_kWorkShopInfo.queue->size(), 1U);
+    expectSamePurse();
+    screenshot("workshop/collected");
+
+    // The rest of the level bought with gold: the next level, from nothing.
+    const int level = EstateInfo.workshop.level;
+    tap(picture("UI/forge_levelup_1.png").in(a<WorkshopLayer>()));
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = level + 1}));
+    EXPECT_TRUE(tipped("REEL_19"));
+    expectSamePurse();
+}
+
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStoppedAndOpensABox) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    EXPECT_EQ(wingStore.current, 2) << "the lowest level that holds practices";
+    screenshot("wing/opened");
+
+    // A box that has gathered enough opens, and takes its need from the points.
+    tap(picture("UI/557_1.png").in(wing));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_EstateWingOpenBox>().level, 1);
+    EXPECT_TRUE(shows(text("2/10")));
+
+    // Automatic practice goes on by itself, half a second after each answer, until the stop button.
+    tap(a<TickBox>().in(wing));
+    tap("estate.wing.practise");
+    advance(2);
+    const int practised = server.count<Packet_C2S_EstateWingPrac>();
+    EXPECT_GE(practised, 3);
+    EXPECT_GT(g_crystal[1], 0);
+    EXPECT_GT(wingCooldownLeft(), 0);
+    tap("estate.wing.stop");
+    advance(2);
+    EXPECT_LE(server.count<Packet_C2S_EstateWingPrac>(), practised + 1) << "nothing more once stopped";
+    EXPECT_TRUE(shows(text("estate.wing.practise")));
+    screenshot("wing/practised");
+
+    // Closed while it practises by itself: nothing more is sent, and a late answer is still booked.
+    tap("estate.wing.practise");
+    tapClose(a<EstateWingLayer>());
+    const int atClose = server.count<Packet_C2S_EstateWingPrac>();
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), atClose);
+    EXPECT_FALSE(wingStore.practice.isWaiting());
+
+    // Reopened, the toggle is remembered, and clearing the cooldown sends the price shown.
+    openWing();
+    EXPECT_TRUE(isAutoPrac);
+    const double price = wingCooldownClearPrice();
+    tap("estate.wing.clear");
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, price);
+    EXPECT_EQ(wingCooldownLeft(), 0);
+    expectSamePurse();
+}
+
+}  // namespace
+}  // namespace ink::test

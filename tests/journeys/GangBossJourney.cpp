@@ -1,0 +1,123 @@
+#include "game/formulas/gangRules.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/gang/CallBossLayer.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GangBoss.h"
+#include "game/state/GangStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_openedcopy.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+// The station's bosses 2001 to 2004 need levels 50 to 80 and scores of 100 to 400. The veteran's gang has 2001 full
+// and 2002 at 90; he has contributed three times today.
+constexpr int FULL_BOSS = 2001, HALF_BOSS = 2002, LAST_BOSS = 2004;
+
+class GangBossJourney : public Journey {
+protected:
+    CallBossLayer& openPanel(sandbox::RoleKind kind = sandbox::RoleKind::Veteran) {
+        server.playerKind = kind;
+        record().map_id = GANG_BOSS_MAP;
+        record().floor_id = 1;
+        enterGame();
+        waitUntil([] { return findOpen<OpenInstanceLayer>() != nullptr; }, 30);
+        settle();
+        tap(containing("BOSS"));
+        auto& panel = waitFor<CallBossLayer>();
+        waitWhileBusy();
+        return panel;
+    }
+
+    int scoreOf(int bossId) {
+        for (const GangBossScore& boss : gangBossInfo->boss) {
+            if (boss.boss_id == bossId) return boss.score;
+        }
+        return -1;
+    }
+};
+
+TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled) {
+    CallBossLayer& panel = openPanel();
+    EXPECT_EQ(server.count<Packet_C2S_GangBossInfo>(), 1);
+    EXPECT_EQ(panel.currentIndex(), 1);
+    EXPECT_TRUE(shows(text("callboss.label.call")));
+    screenshot("gang/boss");
+
+    tap(findCallableBoss(callableGangBosses(), HALF_BOSS)->name);
+    EXPECT_EQ(panel.currentIndex(), 2);
+    EXPECT_TRUE(shows(text("callboss.label.xiubu")));
+    const double money = g_leadHero.money;
+    const int points = ownGang()->iCurContris;
+    tap("callboss.label.xiubu");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_GangBossScore>().iBossId, HALF_BOSS);
+    EXPECT_EQ(g_leadHero.money, money - g_openedCopyConfig->config.money_call_price);
+    EXPECT_EQ(ownGang()->iCurContris, points + MONEY_BOSS_CONTRIBUTION_POINTS);
+    EXPECT_EQ(gangBossInfo->used_times, 4);
+    EXPECT_EQ(scoreOf(HALF_BOSS), 200);
+    EXPECT_TRUE(tipped(commonText("CALL_BOSS_17", MONEY_BOSS_CONTRIBUTION_POINTS)));
+    expectSamePurse();
+    EXPECT_TRUE(shows(text("callboss.label.call")));
+    screenshot("gang/boss-full");
+
+    tap("callboss.label.call");
+    waitUntilGone(a<CallBossLayer>());
+    EXPECT_EQ(server.last<Packet_c2s_GangBossCall>().iBossId, HALF_BOSS);
+    EXPECT_EQ(scoreOf(HALF_BOSS), 0);
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [](const ChatMessage& line) {
+        return line.channel_id == ChatChannel::Gang && line.message.find(g_leadHero.rolename) != std::string::npos;
+    }));
+
+    // A second call is refused while the first boss stands.
+    tap(containing("BOSS"));
+    waitFor<CallBossLayer>();
+    waitWhileBusy();
+    tap("callboss.label.call");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("callboss.label.callFail"));
+    EXPECT_TRUE(shows(a<CallBossLayer>()));
+}
+
+TEST_F(GangBossJourney, AfterTenContributionsGoldIsAskedForOnce) {
+    server.answerWith<Packet_C2S_GangBossInfo>(
+        Packet_s2c_GangBossInfo{.used_times = 12, .boss = {{FULL_BOSS, 20}, {LAST_BOSS, 0}}});
+    const CallBossLayer& panel = openPanel();
+    EXPECT_EQ(moneyBossContributionsLeft(), 0);
+    // The last boss, whose score no single contribution fills.
+    tap(findCallableBoss(callableGangBosses(), LAST_BOSS)->name);
+    EXPECT_EQ(panel.currentIndex(), 4);
+    EXPECT_TRUE(shows(text("callboss.label.goldXiubu")));
+    tap("callboss.label.goldXiubu");
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_GangBossScore>(), 1);
+    // Once the box is ticked, the next contribution goes out without asking, unless the gold is short.
+    g_leadHero.golds = 0;
+    tap("callboss.label.goldXiubu");
+    settle();
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<Packet_c2s_GangBossScore>(), 1);
+}
+
+TEST_F(GangBossJourney, AHallMasterCannotCallAndAnUnaskedReplyOpensNothing) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().gang_position = GANG_POSITION_TANG;
+    CallBossLayer& panel = openPanel();
+    EXPECT_EQ(panel.currentIndex(), 1);
+    tap("callboss.label.call");
+    settle();
+    EXPECT_TRUE(tipped("callboss.label.cannotCall"));
+    EXPECT_EQ(server.count<Packet_c2s_GangBossCall>(), 0);
+    tapClose(a<CallBossLayer>());
+
+    push(Packet_s2c_GangBossInfo{.used_times = 1});
+    EXPECT_FALSE(shows(a<CallBossLayer>()));
+}
+
+}  // namespace
+}  // namespace ink::test

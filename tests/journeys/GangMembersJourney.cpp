@@ -1,0 +1,204 @@
+#include "game/protocol/ChatBroadcasts.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/gang/ApplyListPannel.h"
+#include "game/screens/gang/GangLayer.h"
+#include "game/screens/gang/GangMembersPage.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GangMembers.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/TabRow.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+// The veteran chairs his gang, whose other members hold every post: 9001 vice chairman, 9002 elder, 9003 hall
+// master, 9004 elite, 9005 and 9006 common members. Two players have applied: 9101 and 9102.
+constexpr std::int64_t VICE = 9001, ELDER = 9002, HALL_MASTER = 9003, ELITE = 9004;
+constexpr std::int64_t FIRST_APPLICANT = 9101, SECOND_APPLICANT = 9102;
+
+const GangMemberRecord* member(std::int64_t id) {
+    return findGangMember(id);
+}
+
+bool chatHas(std::string_view part) {
+    return std::ranges::any_of(g_chatMsg, [part](const ChatMessage& line) {
+        return std::ranges::any_of(
+            line.msg, [part](const ChatMessagePart& run) { return run.text.find(part) != std::string::npos; });
+    });
+}
+
+class GangMembersJourney : public Journey {
+protected:
+    GangMembersPage& openMembers() {
+        tapMenu(MenuSlot::Gang);
+        tap(text("gang.label.member").in(a<TabRow>()));
+        auto& page = waitFor<GangMembersPage>();
+        waitWhileBusy();
+        return page;
+    }
+
+    /// The row of a member in the list, by his name as the edition gives it.
+    Target row(std::int64_t id) { return text(member(id)->name).in(a<GangMembersPage>()); }
+
+    sandbox::SandboxGang& gang() { return *server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID); }
+};
+
+TEST_BOTH_EDITIONS(GangMembersJourney, AChairmanExpelsAMemberAndDecidesOnApplicants) {
+    enterGameAsVeteran();
+    GangMembersPage& page = openMembers();
+    EXPECT_EQ(server.count<Packet_c2s_getGangAllMember>(), 1);
+    ASSERT_TRUE(AllGangMembers);
+    EXPECT_EQ(AllGangMembers->size(), 7u);
+    EXPECT_EQ(page.chosenRow(), 1);
+    // On his own row the chairman can neither hand over the chair nor expel; his gang is too big to disband.
+    EXPECT_TRUE(shows(text("gang.label.transfer")));
+    EXPECT_FALSE(shows(text("gang.label.exitgang")));
+    EXPECT_FALSE(shows(text("gang.label.promptPost")));
+    EXPECT_TRUE(shows(text("gang.label.invist")));
+    screenshot("gang/members");
+
+    tap(row(ELDER));
+    EXPECT_EQ(page.chosenRow(), 3);
+    tapAt({4, 4});
+    tap("gang.label.dismiss");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_gangDismiss>().lCharacId, ELDER);
+    EXPECT_EQ(member(ELDER), nullptr);
+    EXPECT_EQ(AllGangMembers->size(), 6u);
+    EXPECT_TRUE(chatHas(g_leadHero.rolename));
+
+    // A second expulsion within the hour is refused with its reason, and the member stays.
+    tap(row(ELITE));
+    tapAt({4, 4});
+    tap("gang.label.dismiss");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("gang.label.dismissTimeLimited"));
+    EXPECT_NE(member(ELITE), nullptr);
+
+    tap("gang.label.applyList");
+    auto& panel = waitFor<ApplyListPannel>();
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_GangApplyMembers>(), 1);
+    EXPECT_EQ(panel.chosenRow(), 1);
+    screenshot("gang/applicants");
+    tap(text("gang.label.pass").in(a<ApplyListPannel>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_applyAgree>().lCharacId, FIRST_APPLICANT);
+    ASSERT_NE(member(FIRST_APPLICANT), nullptr);
+    EXPECT_EQ(AllGangMembers->back().charac_id, FIRST_APPLICANT);
+    EXPECT_EQ(ownGang()->kApplyInfos.size(), 1u);
+
+    tap(text("gang.label.refuse").in(a<ApplyListPannel>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_applyDisagree>().lCharacId, SECOND_APPLICANT);
+    EXPECT_TRUE(ownGang()->kApplyInfos.empty());
+    EXPECT_EQ(panel.chosenRow(), std::nullopt);
+
+    // Accepting all of none sends nothing.
+    tap(text("gang.label.passAll").in(a<ApplyListPannel>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_gangApplyAgreeAll>(), 0);
+    tapClose(a<ApplyListPannel>());
+
+    tap("gang.label.invist");
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_GangInvist>(), 1);
+    EXPECT_TRUE(chatHas(gang().name.in(edition)));
+    tap("gang.label.invist");
+    settle();
+    // The server counts down the minute from the first call; under a second of it has passed.
+    EXPECT_TRUE(tipped(commonText("gang.label.waitNextInvist", 60)) ||
+                tipped(commonText("gang.label.waitNextInvist", 59)));
+}
+
+TEST_F(GangMembersJourney, AnExpulsionAnsweredLateRemovesTheMemberThatWasNamed) {
+    enterGameAsVeteran();
+    GangMembersPage& page = openMembers();
+    tap(row(HALL_MASTER));
+    tapAt({4, 4});
+    tap("gang.label.dismiss");
+    server.holdReplies();
+    tap("common.label.ok");
+    advance(REPLY_TIMEOUT + 1);
+    tap(row(ELITE));
+    tapAt({4, 4});
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(member(HALL_MASTER), nullptr);
+    EXPECT_NE(member(ELITE), nullptr);
+    EXPECT_EQ(page.chosenRow(), 1);
+}
+
+TEST_BOTH_EDITIONS(GangMembersJourney, TheChairIsHandedOverAndTheFormerChairmanLeaves) {
+    enterGameAsVeteran();
+    openMembers();
+    tap(row(VICE));
+    tapAt({4, 4});
+    tap("gang.label.transfer");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_gangTransfer>().lCharacId, VICE);
+    EXPECT_EQ(member(VICE)->position, GANG_POSITION_CHAIRMAN);
+    EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_COMMON);
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_COMMON);
+    EXPECT_EQ(ownGang()->sOwnerName, member(VICE)->name);
+    // Now a common member: he may leave or ask for promotion, and no longer hands over or expels.
+    EXPECT_TRUE(shows(text("gang.label.exitgang")));
+    EXPECT_TRUE(shows(text("gang.label.promptPost")));
+    EXPECT_FALSE(shows(text("gang.label.transfer")));
+    EXPECT_FALSE(shows(text("gang.label.dismiss")));
+    screenshot("gang/members-common");
+
+    tap("gang.label.exitgang");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_gangExit>(), 1);
+    EXPECT_EQ(g_leadHero.iGangId, 0);
+    EXPECT_EQ(g_leadHero.gang_position, 0);
+    EXPECT_EQ(record().iGangId, 0);
+}
+
+TEST_F(GangMembersJourney, APromotionDisplacesTheMemberThatTheReplyNames) {
+    // An elite of a gang whose two hall-master places are taken.
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::RoleRecord>().gang_position = GANG_POSITION_ELITE;
+    enterGame();
+    for (auto& scripted : gang().members) {
+        if (scripted.row.charac_id == ELITE) scripted.row.position = GANG_POSITION_TANG;
+    }
+    openMembers();
+    EXPECT_TRUE(shows(text("gang.label.promptPost")));
+    tap("gang.label.promptPost");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_GangPositionInc>(), 1);
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_TANG);
+    EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_TANG);
+    EXPECT_EQ(member(HALL_MASTER)->position, GANG_POSITION_ELITE);
+    EXPECT_EQ(member(ELITE)->position, GANG_POSITION_TANG);
+    EXPECT_TRUE(tipped(commonText("gang.label.promptSuccess", commonText("gang.label.kingpin"))));
+}
+
+TEST_F(GangMembersJourney, AnExpelledPlayerInTheGangCityWalksToTheCity) {
+    enterGameAsVeteran();
+    g_leadHero.map_id = GANG_CITY_MAP;
+    push(wrapBroadcast(ChatChannel::Gang, Update_Gang_DismissMember{.charac_id = g_leadHero.roleid,
+                                                                    .charac_name = g_leadHero.rolename,
+                                                                    .another_id = VICE,
+                                                                    .another_name = "<i>{0}"}));
+    EXPECT_EQ(g_leadHero.iGangId, 0);
+    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity);
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, CITY_AFTER_GANG);
+    waitFor<WorldMapLayer>();
+    EXPECT_TRUE(chatHas("<i>{0}"));
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,136 @@
+#include "game/formulas/gangRules.h"
+#include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/gang/GangDonationPanels.h"
+#include "game/screens/gang/GangLayer.h"
+#include "game/screens/gang/GangTechnologyPage.h"
+#include "game/state/Activeness.h"
+#include "game/state/GangTechnology.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_gang.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/TabRow.h"
+#include "platform/engine/EditBox.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+// The veteran's gang started with skill 1, which stands at the server's level 5, skill 2 at 3 and skill 3 at 0; the
+// others are not open. He has 800 points, has donated money 9 times and gold twice; the gang's total is 1200.
+constexpr int STARTING_SKILL = 1, SECOND_SKILL = 2, SHUT_SKILL = 4;
+
+class GangTechnologyJourney : public Journey {
+protected:
+    GangTechnologyPage& openTab() {
+        tapMenu(MenuSlot::Gang);
+        tap(text("gang.label.technology").in(a<TabRow>()));
+        auto& tab = waitFor<GangTechnologyPage>();
+        settle();
+        return tab;
+    }
+};
+
+TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGang) {
+    enterGameAsVeteran();
+    GangTechnologyPage& tab = openTab();
+    EXPECT_EQ(tab.chosenSkill(), STARTING_SKILL);
+    EXPECT_TRUE(shows(text("150/350")));
+    EXPECT_EQ(gangSkillLevel(STARTING_SKILL), 6);
+    EXPECT_EQ(gangSkillLevel(SHUT_SKILL), 0);
+    screenshot("gang/technology");
+
+    // A skill not open yet tells how to open it and is not chosen.
+    tap(picture("SkillIcon/" + g_gang->skills.kSkillsInfo.at(SHUT_SKILL).sIcon + ".png"));
+    EXPECT_TRUE(tipped(g_gang->skills.kSkillsInfo.at(SHUT_SKILL).infotext));
+    EXPECT_EQ(tab.chosenSkill(), STARTING_SKILL);
+
+    const int price = *gangSkillPrice(6);
+    tap("gang.label.updateTech");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_UpdateSkill>().skill_id, STARTING_SKILL);
+    EXPECT_EQ(gangSkillLevel(STARTING_SKILL), 7);
+    EXPECT_EQ(ownGang()->iCurContris, 800 - price);
+    EXPECT_TRUE(tipped(commonText("GANG_RESULT_120", g_gang->skills.kSkillsInfo.at(STARTING_SKILL).sName, 7)));
+
+    tap("GANG_57_1");
+    waitFor<MoneyContriPannel>();
+    type(a<EditBox>().in(a<MoneyContriPannel>()), "3");
+    EXPECT_TRUE(shows(text(commonText("GANG_61_1", "12000"))));
+    screenshot("gang/money-donation");
+    const double money = g_leadHero.money;
+    const int deeds = server.count<Packet_c2s_ActivenessTaskFinished>();
+    tap(text("GANG_57_1").in(a<MoneyContriPannel>()).nth(1));
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_GangContriByMoney>().times, 3);
+    EXPECT_EQ(g_leadHero.money, money - 12000);
+    EXPECT_EQ(ownGang()->iMoneyTimes, 12);
+    EXPECT_EQ(ownGang()->iContris, 1200 + 3 * g_gang->contri_money_value);
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), deeds + 3);
+    EXPECT_EQ(server.last<Packet_c2s_ActivenessTaskFinished>().taskID, static_cast<int>(Deed::GangContribution));
+    expectSamePurse();
+    // Now the next one costs more.
+    EXPECT_TRUE(shows(text(commonText("gang.label.contrisTimes", "", "", "", 12))));
+    tapClose(a<MoneyContriPannel>());
+
+    tap("gang.label.contriInfo");
+    waitFor(text("gang.label.contriInfo").in(a<ContributionRecordsPanel>()));
+    EXPECT_EQ(server.count<Packet_c2s_GetGangContriInfos>(), 1);
+    screenshot("gang/records");
+    tapClose(a<ContributionRecordsPanel>());
+
+    const double gold = g_leadHero.golds;
+    tap("GANG_99");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_GangResetSkill>(), 1);
+    EXPECT_EQ(gangSkillLevel(STARTING_SKILL), 2);
+    EXPECT_EQ(gangSkillLevel(SECOND_SKILL), 1);
+    EXPECT_EQ(g_leadHero.golds, gold - g_goldconfig.at(GANG_SKILL_RESET_PRICE));
+    EXPECT_EQ(ownGang()->iCurContris, server.player().state<sandbox::GangStanding>().points);
+    expectSamePurse();
+}
+
+TEST_F(GangTechnologyJourney, AnUpgradeAnsweredLateRaisesTheSkillThatTheReplyNames) {
+    enterGameAsVeteran();
+    GangTechnologyPage& tab = openTab();
+    server.holdReplies();
+    tap("gang.label.updateTech");
+    advance(REPLY_TIMEOUT + 1);
+    tap(picture("SkillIcon/" + g_gang->skills.kSkillsInfo.at(SECOND_SKILL).sIcon + ".png"));
+    EXPECT_EQ(tab.chosenSkill(), SECOND_SKILL);
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(gangSkillLevel(STARTING_SKILL), 7);
+    EXPECT_EQ(gangSkillLevel(SECOND_SKILL), 4);
+}
+
+TEST_F(GangTechnologyJourney, AGoldDonationAskedOnceTakesItsPriceFromTheGain) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().vip_level = 10;
+    enterGame();
+    openTab();
+    tap("gang.label.tribute");
+    waitFor<GoldContriPannel>();
+    type(a<EditBox>().in(a<GoldContriPannel>()), "3");
+    const double gold = g_leadHero.golds;
+    tap(text("gang.label.tribute").in(a<GoldContriPannel>()).nth(1));
+    tap("common.alert.notip");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_GangContrisGold>().iTimes, 3);
+    EXPECT_EQ(g_leadHero.golds, gold - 3 * g_goldconfig.at(GOLD_DONATION_PRICE));
+    EXPECT_EQ(ownGang()->iGoldTimes, 5);
+    expectSamePurse();
+    // The box was ticked: the next donation goes out at once.
+    tap(text("gang.label.tribute").in(a<GoldContriPannel>()).nth(1));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_GangContrisGold>(), 2);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,137 @@
+#include "game/protocol/protocol_c2s_goldegg.h"
+#include "game/protocol/protocol_c2s_openserverreward.h"
+#include "game/screens/lotteries/GoldEggLayer.h"
+#include "game/screens/lotteries/GoldEggSeriesDialog.h"
+#include "game/screens/lotteries/OpenServerRewardLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GoldEggStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/OpenServerLottery.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ShopChoices.h"
+#include "game/toolkit/CountField.h"
+#include "sandbox/Inventory.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int EGG_PRICE = 30;
+
+class LotteriesJourney : public Journey {
+protected:
+    LotteriesJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    GoldEggLayer& openGoldEggs() {
+        SignInLayer::show();
+        settle();
+        tap(picture("UI/519_1.png").in(a<SignInLayer>()));
+        GoldEggLayer& eggs = waitFor<GoldEggLayer>();
+        waitWhileBusy();
+        return eggs;
+    }
+
+    static Target egg(int index) { return picture("UI/ui_4_231.png").in(a<GoldEggLayer>()).nth(index - 1); }
+
+    /// Lets the break's three animations play out.
+    void watchTheBreak() {
+        advance(3);
+        waitWhileBusy();
+    }
+};
+
+// Cards go first and unasked; gold asks once until "don't ask again"; a series breaks one egg after another, and a
+// prize above quality 2 is told in the chat.
+TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries) {
+    // The veteran's cards, but one.
+    auto& bag = server.player().state<sandbox::Inventory>();
+    ASSERT_TRUE(bag.consumeModel(GOLD_EGG_CARD, bag.countOf(GOLD_EGG_CARD) - 1));
+    enterGame();
+    GoldEggLayer& eggs = openGoldEggs();
+    EXPECT_EQ(server.count<Packet_c2s_GoldEgg_QueryInfos>(), 1);
+    EXPECT_EQ(countOf(picture("UI/ui_4_231.png").in(a<GoldEggLayer>())), 12);
+    screenshot("lotteries/eggs");
+
+    // The card, unasked.
+    tap(egg(3));
+    EXPECT_EQ(server.last<Packet_c2s_GoldEgg_Start>().cost_type, GoldEggCost::Card);
+    EXPECT_EQ(server.last<Packet_c2s_GoldEgg_Start>().egg_index, 3);
+    waitWhileBusy();
+    EXPECT_EQ(getCurrentItemCount(GOLD_EGG_CARD), 0);
+    screenshot("lotteries/egg-breaking");
+    watchTheBreak();
+    const std::size_t lines = g_chatMsg.size();
+
+    // Gold, asked; the second prize is of quality 3 and is told.
+    const double golds = g_leadHero.golds;
+    tap(egg(8));
+    EXPECT_TRUE(shows(containing(std::to_string(EGG_PRICE))));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_c2s_GoldEgg_Start>().cost_type, GoldEggCost::Gold);
+    waitWhileBusy();
+    watchTheBreak();
+    EXPECT_EQ(g_leadHero.golds, golds - EGG_PRICE);
+    EXPECT_EQ(g_chatMsg.size(), lines + 1);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:3__itemInfo"));
+    EXPECT_FALSE(g_goldEggStart.asks());
+
+    // A series of 3: three breaks, one after another, and the caption back to idle.
+    tap(picture("UI/517.png").in(a<GoldEggLayer>()));
+    GoldEggSeriesDialog& series = waitFor<GoldEggSeriesDialog>();
+    type(a<CountField>().in(a<GoldEggSeriesDialog>()), "250");
+    EXPECT_EQ(series.count(), GoldEggSeriesDialog::MOST_EGGS);
+    type(a<CountField>().in(a<GoldEggSeriesDialog>()), "3");
+    tap(text("common.label.ok").in(a<GoldEggSeriesDialog>()));
+    EXPECT_EQ(eggs.seriesLeft(), 3);
+    EXPECT_TRUE(shows(picture("UI/522.png").in(a<GoldEggLayer>())));
+    for (int broken = 0; broken < 3; ++broken) watchTheBreak();
+    EXPECT_EQ(server.count<Packet_c2s_GoldEgg_Start>(), 5);
+    EXPECT_EQ(eggs.seriesLeft(), 0);
+    EXPECT_TRUE(shows(picture("UI/517.png").in(a<GoldEggLayer>())));
+    EXPECT_EQ(g_leadHero.golds, golds - 4 * EGG_PRICE);
+    expectSamePurse();
+    expectSameItems();
+}
+
+// The highlight jumps over the pool while the draw waits, the draw goes out three seconds later, and the reward won
+// is marked, its gold added by the client while the price comes by the server's totals.
+TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarked) {
+    enterGame();
+    openServerRewardLayer::show();
+    openServerRewardLayer& lottery = waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    ASSERT_TRUE(openServerLottery.infos);
+    const auto& rewards = openServerLottery.infos->reward;
+    ASSERT_EQ(rewards.size(), 12u);
+    EXPECT_TRUE(std::ranges::is_sorted(rewards, {}, &OpenServerReward::reward_id));
+    EXPECT_EQ(lotteryPool().size(), 10u) << "the veteran has won two";
+    EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 2);
+    advance(1.5);
+    EXPECT_TRUE(shows(containing(commonText("time.label.restTime", 4, "").substr(0, 6))));
+
+    const double golds = g_leadHero.golds;
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    tap("common.label.yes");
+    EXPECT_TRUE(lottery.isHighlightRunning());
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 0) << "the draw waits three seconds";
+    const int first = lottery.highlighted();
+    EXPECT_GT(first, 2) << "the highlight jumps only over the pool";
+    screenshot("lotteries/open-server-drawing");
+    advance(2.5);
+    EXPECT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
+    waitWhileBusy();
+    EXPECT_FALSE(lottery.isHighlightRunning());
+    // The third reward, 50 gold, is won.
+    EXPECT_EQ(lottery.highlighted(), 3);
+    EXPECT_TRUE(rewards[2].isWon());
+    EXPECT_EQ(countOf(picture("UI/osr_won.png").in(a<openServerRewardLayer>())), 3);
+    EXPECT_EQ(g_leadHero.golds, golds);
+    expectSamePurse();
+    screenshot("lotteries/open-server-won");
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_s2c_fish.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/pets/BaitPurchase.h"
+#include "game/screens/pets/FishingLayer.h"
+#include "game/screens/pets/PetLayer.h"
+#include "game/screens/pets/PetPanel.h"
+#include "game/state/ItemStore.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/PetStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_fish.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/NumberKeypad.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Pets.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// A key of the open keypad, by its place in the pad's grid; OK has a picture of its own.
+Target key(NumberKeypad::Key which) {
+    if (which == NumberKeypad::Key::Ok) return picture("UI/ui_7_229_1.png");
+    return picture("UI/ui_7_228_1.png").nth(static_cast<int>(which));
+}
+
+class PetsJourney : public Journey {
+protected:
+    FishingLayer& openFishing() {
+        openPets();
+        tap("pet.label.gotoFishing");
+        FishingLayer& fishing = waitFor<FishingLayer>();
+        settle();
+        return fishing;
+    }
+
+    PetLayer& openPets() {
+        tapMenu(MenuSlot::Pet);
+        tap(picture("UI/ui_4_46_1.png").in(a<ExpandMenuLayer>()));
+        PetLayer& pets = waitFor<PetLayer>();
+        settle();
+        return pets;
+    }
+
+    /// The client's pet is the server's.
+    void expectSamePet() {
+        const auto& served = server.player().state<sandbox::PetYard>().pet;
+        ASSERT_TRUE(served);
+        ASSERT_TRUE(usedPet());
+        EXPECT_EQ(*usedPet(), *served);
+    }
+};
+
+// The veteran feeds one fish, then all the rest; the bars and the fish counts follow, and his pet stays the server's.
+TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    EXPECT_EQ(server.count<Packet_c2s_EnterCombatpet>(), 1);
+    ASSERT_TRUE(pets.panel().isVisible());
+    expectSamePet();
+    screenshot("pets/pet");
+
+    const int carp = g_fish->at(1).id;
+    const int held = getCurrentItemCount(carp);
+    tap(pets.fishCell(1));
+    waitWhileBusy();
+    const auto& fed = server.last<Packet_C2S_PetFeedFish>();
+    EXPECT_EQ(fed.type, carp);
+    EXPECT_EQ(fed.count, 1);
+    EXPECT_EQ(getCurrentItemCount(carp), held - 1);
+    EXPECT_EQ(pets.fishCount(1).text(), std::to_string(held - 1));
+    EXPECT_TRUE(tipped(commonText("pet.label.feedPetSuccessed", "", g_fish->at(1).pet_exp, g_fish->at(1).skill_exp,
+                                  g_fish->at(1).group_attr)));
+    expectSamePet();
+    expectSameItems();
+    screenshot("pets/fed");
+
+    tap(pets.autoFeedButton());
+    waitWhileBusy();
+    for (int row = 1; row <= g_fish->size(); ++row) EXPECT_EQ(getCurrentItemCount(g_fish->at(row).id), 0) << row;
+    EXPECT_FALSE(pets.autoFeedButton().isEnabled());
+    expectSamePet();
+    expectSameItems();
+    screenshot("pets/allFed");
+
+    tapClose(a<PetLayer>());
+    EXPECT_EQ(server.count<Packet_c2s_LeaveCombatpet>(), 1);
+}
+
+// A new player has no pet: the panel stays hidden and a fish only tells what it would give.
+TEST_F(PetsJourney, WithoutAPetNothingIsFed) {
+    enterGame();
+    // The menu has no pet button before the function opens.
+    PetLayer::show();
+    PetLayer& pets = waitFor<PetLayer>();
+    EXPECT_FALSE(pets.panel().isVisible());
+    tap(pets.autoFeedButton());
+    tap(pets.fishCell(1));
+    EXPECT_EQ(server.count<Packet_C2S_PetFeedFish>() + server.count<Packet_C2S_PetAutoFeedFish>(), 0);
+}
+
+// Offline fishing opens the pets and fishing after the first scene. A run with catches left goes on; one with nothing
+// left opens them idle, once: its record goes.
+TEST_F(PetsJourney, OfflineFishingOpensThePetsAndFishingOnce) {
+    server.answerWith<Packet_c2s_finish_offline_hangup>(Packet_s2c_Fishing_Offline_Hangup{{2}});
+    enterGameAsVeteran();
+    advance(2.5);
+    waitFor<PetLayer>();
+    FishingLayer& resumed = waitFor<FishingLayer>();
+    EXPECT_TRUE(resumed.isFishing());
+    EXPECT_TRUE(resumed.speedUpButton().isVisible());
+    // Two catches of five seconds, less the moment that the screens took to open.
+    EXPECT_THAT(resumed.countdown().text(), testing::AnyOf("00:00:08", "00:00:09"));
+    EXPECT_FALSE(g_isOfflineFish);
+
+    server.answerWith<Packet_c2s_finish_offline_hangup>(Packet_s2c_Fishing_Offline_Hangup{{0}});
+    restart();
+    enterGameAsVeteran();
+    advance(2.5);
+    FishingLayer& idle = waitFor<FishingLayer>();
+    EXPECT_FALSE(idle.isFishing());
+    EXPECT_FALSE(g_isOfflineFish) << "nothing reopens it";
+}
+
+// One catch with the first bait, then a continuous run that the player finishes at once for gold.
+TEST_BOTH_EDITIONS(PetsJourney, FishesOnceThenOnUntilSpedUp) {
+    enterGameAsVeteran();
+    openPets();
+    tap("pet.label.gotoFishing");
+    FishingLayer& fishing = waitFor<FishingLayer>();
+    settle();
+    screenshot("pets/fishing");
+
+    const int bait = g_bait->at(1).type;
+    const int baits = getCurrentItemCount(bait);
+    tap(fishing.onceButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_FishStart>().is_continue, 0);
+    EXPECT_EQ(server.last<Packet_c2s_FishStart>().bait_type, bait);
+    ASSERT_TRUE(fishing.isFishing());
+    EXPECT_FALSE(fishing.speedUpButton().isVisible());
+    advance(FishingLayer::SECONDS_PER_CATCH + 0.5);
+    EXPECT_EQ(getCurrentItemCount(bait), baits - 1);
+    advance(1.5);
+    EXPECT_FALSE(fishing.isFishing());
+    ASSERT_NE(fishing.baitCount(1), nullptr);
+    EXPECT_EQ(fishing.baitCount(1)->text(), std::to_string(baits - 1));
+    expectSameItems();
+
+    tap(fishing.continuousButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_FishStart>().is_continue, 1);
+    // The countdown of the first run still ticks, so this one starts at its full length.
+    EXPECT_EQ(fishing.secondsLeft(), FishingLayer::SECONDS_PER_CATCH * totalBait());
+    advance(FishingLayer::SECONDS_PER_CATCH + 0.2);
+    screenshot("pets/fishingOn");
+    const double golds = g_leadHero.golds;
+    const int cost = fastFishCost();
+    tap(fishing.speedUpButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(totalBait(), 0);
+    EXPECT_EQ(g_leadHero.golds, golds - cost);
+    EXPECT_FALSE(fishing.isFishing());
+    expectSameItems();
+    expectSamePurse();
+
+    tap(text("pet.label.feadPet").in(a<FishingLayer>()));
+    EXPECT_FALSE(findOpen<FishingLayer>());
+    EXPECT_TRUE(findOpen<PetLayer>());
+}
+
+}  // namespace
+}  // namespace ink::test
+
+namespace ink::test {
+namespace {
+
+// One common bait for money with no question; then a batch typed on the keypad, with the max of one row and another
+// row set back to 0, which asks about the gold alone and still sends the row of 0.
+TEST_BOTH_EDITIONS(PetsJourney, BuysBaitOneAtATimeAndInABatch) {
+    using Key = NumberKeypad::Key;
+    enterGameAsVeteran();
+    FishingLayer& fishing = openFishing();
+    const int common = g_bait->at(1).type, fine = g_bait->at(2).type, rare = g_bait->at(3).type;
+    const int commons = getCurrentItemCount(common);
+    const double money = g_leadHero.money;
+    tap(text("common.label.buy").in(a<FishingLayer>()).nth(0));
+    waitWhileBusy();
+    EXPECT_EQ(getCurrentItemCount(common), commons + 1);
+    EXPECT_EQ(g_leadHero.money, money - baitUnitPrice(1));
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    ASSERT_NE(fishing.baitCount(1), nullptr);
+    EXPECT_EQ(fishing.baitCount(1)->text(), std::to_string(commons + 1));
+
+    tap("common.label.batchBuy");
+    BatchBaitDialog& batch = waitFor<BatchBaitDialog>();
+    tap(batch.countField(2));
+    tap(key(Key::One));
+    tap(key(Key::Two));
+    tap(key(Key::Ok));
+    tap(batch.countField(3));
+    tap(key(Key::Four));
+    tap(key(Key::Ok));
+    tap(batch.countField(3));
+    tap(key(Key::Delete));
+    tap(key(Key::Ok));
+    EXPECT_EQ(batch.goldCost().text(), formatNumber(12 * baitUnitPrice(2)));
+    tap(batch.maxButton(1));
+    EXPECT_EQ(batch.moneyCost().text(), formatNumber(MAX_BUY_BAIT_COUNT * baitUnitPrice(1)));
+    screenshot("pets/batch");
+    // Too much money for 999 common baits: the funds tip, and nothing sent.
+    tap(text("common.label.ok").in(a<BatchBaitDialog>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_c2s_FishBuyBait>(), 1);
+
+    tap(batch.countField(1));
+    tap(key(Key::Delete));
+    tap(key(Key::Delete));
+    tap(key(Key::Delete));
+    tap(key(Key::Three));
+    tap(key(Key::Ok));
+    const double golds = g_leadHero.golds;
+    tap(text("common.label.ok").in(a<BatchBaitDialog>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    const auto& sent = server.last<Packet_c2s_FishBuyBait>();
+    EXPECT_EQ(sent.bait_type_count, 3);
+    EXPECT_THAT(sent.baits,
+                testing::UnorderedElementsAre(BaitPurchase{fine, 12}, BaitPurchase{rare, 0}, BaitPurchase{common, 3}));
+    EXPECT_DOUBLE_EQ(g_leadHero.golds, golds - 12 * baitUnitPrice(2));
+    expectSameItems();
+    expectSamePurse();
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,146 @@
+#include "game/protocol/protocol_c2s_roulette.h"
+#include "game/screens/roulette/RouletteLayer.h"
+#include "game/screens/roulette/ScoreMallLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/RouletteStore.h"
+#include "game/toolkit/PurchaseDialog.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Inventory.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int CARD_PRICE = 20;
+
+class RouletteJourney : public Journey {
+protected:
+    RouletteJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    RouletteLayer& openRoulette() {
+        SignInLayer::show();
+        settle();
+        tap(picture("UI/294.png").in(a<SignInLayer>()));
+        RouletteLayer& roulette = waitFor<RouletteLayer>();
+        waitWhileBusy();
+        return roulette;
+    }
+
+    /// The wheel turns for about three seconds, and the reward flies for one.
+    void watchTheSpin() {
+        advance(5);
+        waitWhileBusy();
+    }
+
+    sandbox::RoleRecord& serverRole() { return server.player().state<sandbox::RoleRecord>(); }
+};
+
+// A gold spin after the question stops on the won slot and books its prize; ten cards bought; a card spin asks
+// nothing; and a spin cut short by closing is booked all the same.
+TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
+    auto& bag = server.player().state<sandbox::Inventory>();
+    if (const int cards = bag.countOf(ROULETTE_CARD)) {
+        ASSERT_TRUE(bag.consumeModel(ROULETTE_CARD, cards));
+    }
+    enterGame();
+    RouletteLayer& roulette = openRoulette();
+    EXPECT_EQ(server.count<Packet_C2S_RouletteQueryConsume>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_RouletteAwardLog>().count, 6);
+    EXPECT_TRUE(shows(text("roulette.label.noCard")));
+    EXPECT_TRUE(shows(text("ROULETTE_2")));
+    screenshot("roulette/wheel");
+
+    // Gold, asked: the sandbox's first prize is reward 5, 200 prestige, at slot 6.
+    const double golds = g_leadHero.golds;
+    const int prestige = g_leadHero.prestige;
+    tap(roulette.startButton());
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_RouletteLottery>(), 1);
+    advance(1);
+    EXPECT_TRUE(roulette.isSpinning());
+    EXPECT_FALSE(roulette.startButton().isEnabled());
+    screenshot("roulette/spinning");
+    watchTheSpin();
+    EXPECT_FALSE(roulette.isSpinning());
+    EXPECT_EQ(roulette.pointerRotation(), 150);
+    EXPECT_TRUE(roulette.startButton().isEnabled());
+    EXPECT_EQ(g_leadHero.golds, golds - CARD_PRICE);
+    EXPECT_EQ(g_leadHero.prestige, prestige + 200);
+    EXPECT_EQ(g_leadHero.prestige, serverRole().prestige);
+    EXPECT_EQ(server.count<Packet_C2S_RouletteQueryConsume>(), 2);
+    EXPECT_EQ(rouletteRun.consumeTotal, 400 + CARD_PRICE);
+    expectSamePurse();
+
+    // Ten cards, the usual batch, asked once.
+    tap(text("common.label.buy").in(a<RouletteLayer>()));
+    waitFor<PurchaseDialog>();
+    screenshot("roulette/cards");
+    tap(text("common.label.buy").in(a<PurchaseDialog>()));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_RouletteBuyCard>().count, 10);
+    waitWhileBusy();
+    EXPECT_EQ(getCurrentItemCount(ROULETTE_CARD), 10);
+    expectSamePurse();
+
+    // A card, unasked: the second prize is 20,000 money.
+    tap(roulette.startButton());
+    EXPECT_EQ(server.count<Packet_C2S_RouletteLottery>(), 2);
+    watchTheSpin();
+    EXPECT_EQ(getCurrentItemCount(ROULETTE_CARD), 9);
+    EXPECT_EQ(roulette.pointerRotation(), 0);
+    expectSamePurse();
+    expectSameItems();
+
+    // The third prize is cut short by closing: the fourth, 500 cultivation, is booked all the same.
+    tap(roulette.startButton());
+    watchTheSpin();
+    const int xiuwei = g_leadHero.xiuwei;
+    tap(roulette.startButton());
+    waitWhileBusy();
+    roulette.close();
+    settle();
+    EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
+    EXPECT_EQ(g_leadHero.xiuwei, serverRole().xiuwei);
+    EXPECT_FALSE(rouletteRun.unsettled);
+}
+
+// The score mall sells for the roulette's score: the stock and both score labels drop, a sold-out good cannot be
+// bought, and the list is asked for once.
+TEST_BOTH_EDITIONS(RouletteJourney, BuysFromTheScoreMall) {
+    enterGame();
+    openRoulette();
+    EXPECT_EQ(rouletteRun.total_credits, 120);
+    tap(text("ROULETTE_2").in(a<RouletteLayer>()));
+    waitFor<ScoreMallLayer>();
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_MallQuery>(), 1);
+    ASSERT_TRUE(g_mallItemInfo);
+    EXPECT_TRUE(shows(commonText("EXCHANGE_SCORE_3") + "120"));
+    screenshot("roulette/score-mall");
+
+    tap(text("ROULETTE_MALL_1").in(a<ScoreMallLayer>()).nth(0));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_MallBuyCommodity>().commodity_idx, 0);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("RESULT_6663_0"));
+    EXPECT_EQ(g_mallItemInfo->items[0].current_count, 1);
+    EXPECT_EQ(rouletteRun.total_credits, 90);
+    EXPECT_TRUE(shows(commonText("EXCHANGE_SCORE_3") + "90"));
+    EXPECT_TRUE(shows(commonText("roulette.label.getScore", 90)));
+    expectSameItems();
+
+    // The third good is sold out.
+    EXPECT_TRUE(shows(picture("UI/ui_4_143.png").in(a<ScoreMallLayer>())));
+    tap(text("common.label.buy").in(a<ScoreMallLayer>()).nth(0));
+    EXPECT_FALSE(shows(text("common.label.yes"))) << "its button is off";
+
+    tapClose(a<ScoreMallLayer>());
+    ScoreMallLayer::show();
+    waitFor<ScoreMallLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_MallQuery>(), 1) << "the list is kept";
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,172 @@
+#include "game/protocol/protocol_c2s_estate_commodity.h"
+#include "game/protocol/protocol_c2s_merchant.h"
+#include "game/protocol/protocol_s2c_merchant.h"
+#include "game/screens/city/CityNpc.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/shops/DiscountLayer.h"
+#include "game/screens/shops/MerchantLayer.h"
+#include "game/screens/shops/SellerLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/ItemStore.h"
+#include "game/state/MerchantStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_dailyCommodity.h"
+#include "game/tables/xml_scene.h"
+#include "game/toolkit/CountField.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int MERCHANT_NPC = 300034;
+
+class ShopsJourney : public Journey {
+protected:
+    ShopsJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+};
+
+// The veteran finds the merchant in his city: a purchase starts the cooldown, the next one costs the surcharge, and
+// his leaving closes the screen, hides him and says so in the chat.
+TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
+    enterGame();
+    EXPECT_TRUE(g_kMerchant.isIn(g_leadHero.map_id));
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:4_"));
+    EXPECT_TRUE(shows(cityNpc(MERCHANT_NPC)));
+
+    tap(cityNpc(MERCHANT_NPC));
+    MerchantLayer& merchant = waitFor<MerchantLayer>();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_GetMerchantItems>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_GetMerchantExistTime>(), 1);
+    ASSERT_TRUE(g_kAllGoods);
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<MerchantLayer>())), 7) << "one good is sold out";
+    EXPECT_TRUE(shows(picture("UI/ui_4_143.png").in(a<MerchantLayer>())));
+    EXPECT_TRUE(shows(containing("00:29:")));
+    screenshot("shops/merchant");
+
+    const MerchantGood first = (*g_kAllGoods)[0];
+    const double golds = g_leadHero.golds;
+    const int owned = getCurrentItemCount(first.item_id);
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    EXPECT_TRUE(shows(containing(std::to_string(first.gold))));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().pos_id, 0);
+    EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 0);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_EQ(g_leadHero.golds, golds - first.gold);
+    EXPECT_EQ(getCurrentItemCount(first.item_id), owned + 1);
+    EXPECT_TRUE(merchant.isCoolingDown());
+    EXPECT_GT(cooldownLeft(MERCHANT_BUY_COOLDOWN), 0);
+    expectSamePurse();
+
+    // In the cooldown the question names the surcharge, and the purchase says that it falls inside it.
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    EXPECT_TRUE(shows(containing(std::to_string(first.gold + 5))));
+    screenshot("shops/merchant-cooldown");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 1);
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.golds, golds - 2 * first.gold - 5);
+    expectSamePurse();
+
+    // No buys nothing.
+    tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_C2S_MerchantBuyItem>(), 2);
+
+    push(Packet_S2C_MerchantDisappearNtf{});
+    EXPECT_FALSE(shows(a<MerchantLayer>()));
+    EXPECT_FALSE(shows(cityNpc(MERCHANT_NPC)));
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("merchant.label.disappear")));
+
+    // Closed and reopened while the cooldown runs, the screen shows it at once.
+    push(Packet_S2C_MerchantAppearNtf{0, g_leadHero.map_id, 600});
+    EXPECT_TRUE(shows(cityNpc(MERCHANT_NPC)));
+    MerchantLayer::show();
+    EXPECT_TRUE(waitFor<MerchantLayer>().isCoolingDown());
+}
+
+// The seller lists what is on sale at his discount; ticking "don't ask again" for one good spares its question
+// until the next login, and only its own.
+TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
+    enterGame();
+    EXPECT_TRUE(g_seller_activity) << "an activity good is on sale for the veteran";
+    EXPECT_TRUE(shows(picture("UI/520.png").in(cityNpc(SELLER_NPC))));
+
+    tap(cityNpc(SELLER_NPC));
+    SellerLayer& seller = waitFor<SellerLayer>();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_GetSellerInfo>(), 2) << "at login and at the tap";
+    const std::vector<SellerOffer> onSale = getOnSaleGoods();
+    ASSERT_EQ(onSale.size(), 7u);
+    EXPECT_EQ(countOf(a<CountField>().in(a<SellerLayer>())), 7);
+    screenshot("shops/seller");
+
+    const SellerOffer second = onSale[1];
+    ASSERT_EQ(second.discount, 90);
+    type(a<CountField>().in(a<SellerLayer>()).nth(1), "3");
+    const double golds = g_leadHero.golds;
+    const double price = SellerLayer::priceOf(second, 3);
+    tap(text("common.label.buy").in(a<SellerLayer>()).nth(1));
+    EXPECT_TRUE(shows(containing(formatNumber(price))));
+    screenshot("shops/seller-question");
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    const auto& sent = server.last<Packet_C2S_SellerBuyItem>();
+    EXPECT_EQ(sent.npc_id, SELLER_NPC);
+    EXPECT_EQ(sent.id, second.id);
+    EXPECT_EQ(sent.count, 3);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_EQ(g_leadHero.golds, golds - price);
+    expectSamePurse();
+
+    // The same good goes out unasked; another still asks.
+    tap(text("common.label.buy").in(a<SellerLayer>()).nth(1));
+    EXPECT_EQ(server.count<Packet_C2S_SellerBuyItem>(), 2);
+    waitWhileBusy();
+    tap(text("common.label.buy").in(a<SellerLayer>()).nth(0));
+    EXPECT_TRUE(shows(text("common.label.no")));
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_C2S_SellerBuyItem>(), 2);
+    EXPECT_EQ(seller.page(), 1);
+}
+
+// The estate's discount goods: one bought already, a hole where the rules lack a good, the positions after it keep
+// their numbers, and "don't ask again" spares the next question.
+TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
+    enterGame();
+    DiscountLayer::show();
+    DiscountLayer& shop = waitFor<DiscountLayer>();
+    waitWhileBusy();
+    DiscountLayer::show();
+    EXPECT_EQ(server.count<Packet_C2S_QueryCommodity>(), 1) << "opening it again does nothing";
+    EXPECT_GT(shop.secondsLeft(), 0);
+    EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 1);
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 4);
+    screenshot("shops/discount");
+
+    const double money = g_leadHero.money;
+    const double price = g_dailyCommodityConfig->itemList.at(3).cur_sell_money;
+    tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
+    EXPECT_TRUE(shows(containing(formatNumber(price))));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().pos_id, 1);
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.money, money - price);
+    EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 2);
+    expectSamePurse();
+
+    // The fourth position lies past the hole, and goes out unasked.
+    tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
+    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().pos_id, 3);
+    waitWhileBusy();
+    expectSamePurse();
+    expectSameItems();
+}
+
+}  // namespace
+}  // namespace ink::test
