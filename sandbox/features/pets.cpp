@@ -106,6 +106,7 @@ void feed(Session& session, const Packet_C2S_PetFeedFish& request) {
     grow(*pets.pet, gains);
     session.send(
         Packet_S2C_PetFeedFishResult{.pet_id = request.pet_id, .fish_cost_count = request.count, .gains = gains});
+    reportPotential(session);
 }
 
 void autoFeed(Session& session, const Packet_C2S_PetAutoFeedFish& request) {
@@ -124,6 +125,7 @@ void autoFeed(Session& session, const Packet_C2S_PetAutoFeedFish& request) {
     }
     grow(*pets.pet, reply.gains);
     session.send(reply);
+    reportPotential(session);
 }
 
 void buyBait(Session& session, const Packet_c2s_FishBuyBait& request) {
@@ -220,6 +222,7 @@ void buySuit(Session& session, const Packet_C2S_BuyPetSuit& request) {
     if (!record.payGold(suit->gold)) return refuse(BuyPetSuitResult::NotEnoughGold);
     pets.suits.own_pet_suits.push_back({.suit_id = request.pet_suit_id, .suit_lvl = 0});
     session.send(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = record.golds});
+    reportPotential(session);
 }
 
 void dress(Session& session, const Packet_C2S_DressPetSuit& request) {
@@ -247,6 +250,7 @@ void hatchPet(Session& session, const Packet_C2S_UsePetItem& request) {
         role.pet_lvl = 1;
     }
     session.send(Packet_S2C_UsePetItemResult{hatched ? ItemResult::RESULT_OK : ItemResult::RESULT_FAILED});
+    reportPotential(session);
 }
 
 /// A reward suit's item gives the suit, or raises it a level.
@@ -262,6 +266,7 @@ void raisePetSuit(Session& session, const Packet_C2S_UsePetSuitItem& request) {
     if (suit == owned.end()) suit = owned.insert(owned.end(), {.suit_id = suitId, .suit_lvl = 0});
     suit->suit_lvl = static_cast<std::int8_t>(suit->suit_lvl + 1);
     session.send(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_OK, suit->suit_lvl});
+    reportPotential(session);
 }
 
 const Feature pets([](Sandbox& sandbox) {
