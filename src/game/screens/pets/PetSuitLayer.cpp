@@ -98,15 +98,15 @@ PetSuitLayer::PetSuitLayer()
     showTab(Tab::Stages);
 }
 
-void PetSuitLayer::showTab(Tab shown) {
-    tab = shown;
-    selectTab(static_cast<int>(shown) + 1);
+void PetSuitLayer::showTab(Tab chosen) {
+    tab = chosen;
+    selectTab(static_cast<int>(chosen) + 1);
     pet_suit_bg->removeAllChildren();
     cells.clear();
     actions.clear();
     chosenFrames.clear();
     callTab.reset();
-    switch (shown) {
+    switch (chosen) {
         case Tab::Stages: return showPetList();
         case Tab::Suits: return showSuitList();
         case Tab::CallSuits: return showCallSuitList();
@@ -142,8 +142,8 @@ ScrollView& PetSuitLayer::addGrid(int cellCount) {
 Node& PetSuitLayer::addCell(ScrollView& grid, int position, int tag, const std::string& name, Color color,
                             const std::string& figure, bool locked, std::function<void()> onTap) {
     const int page = position / EACH_PAGE_COUNT, slot = position % EACH_PAGE_COUNT;
-    const Point corner{page * GRID.width + (slot % COLUMNS) * CELL.width,
-                       GRID.height - (slot / COLUMNS + 1) * CELL.height};
+    const int column = slot % COLUMNS, row = slot / COLUMNS;
+    const Point corner{page * GRID.width + column * CELL.width, GRID.height - (row + 1) * CELL.height};
     Node& place = grid.content().add().sized(CELL).anchored(Anchor::BottomLeft).at(corner);
     auto& frame =
         place.add<DynamicSprite>("UI/pet_suit_chosen.png").sized(CELL.width - 6, CELL.height - 6).at(CELL.center());

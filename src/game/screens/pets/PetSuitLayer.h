@@ -23,7 +23,7 @@ public:
 
     /// Builds the suit tab again where it was scrolled to.
     void reloadSuitList();
-    void showTab(Tab tab);
+    void showTab(Tab chosen);
     Tab shownTab() const { return tab; }
 
     /// A stage's cell, from 1, or a suit's cell by its id, on the tab shown; null when it has none.
