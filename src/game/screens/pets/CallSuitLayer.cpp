@@ -142,18 +142,15 @@ CallSuitLayer::CallSuitLayer() {
 }
 
 Button* CallSuitLayer::treasureRow(int position) const {
-    const auto found = rows.find(position);
-    return found == rows.end() ? nullptr : found->second.get();
+    return widgetOf(rows, position);
 }
 
 Button* CallSuitLayer::groupToggle(int rareLevel) const {
-    const auto found = toggles.find(rareLevel);
-    return found == toggles.end() ? nullptr : found->second.get();
+    return widgetOf(toggles, rareLevel);
 }
 
 Button* CallSuitLayer::requirementCell(int position) const {
-    const auto found = cells.find(position);
-    return found == cells.end() ? nullptr : found->second.get();
+    return widgetOf(cells, position);
 }
 
 const RareTreasure* CallSuitLayer::chosen() const {

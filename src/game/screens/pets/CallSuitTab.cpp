@@ -51,13 +51,11 @@ CallSuitTab::CallSuitTab(Size area) {
 }
 
 Button* CallSuitTab::cell(int suitId) const {
-    const auto found = suitMenu.find(suitId);
-    return found == suitMenu.end() ? nullptr : found->second.get();
+    return widgetOf(suitMenu, suitId);
 }
 
 Button* CallSuitTab::actionButton(int suitId) const {
-    const auto found = actionMenu.find(suitId);
-    return found == actionMenu.end() ? nullptr : found->second.get();
+    return widgetOf(actionMenu, suitId);
 }
 
 void CallSuitTab::addCell(int position, int suitId) {

@@ -121,13 +121,11 @@ void PetSuitLayer::reloadSuitList() {
 }
 
 Button* PetSuitLayer::cell(int tag) const {
-    const auto found = cells.find(tag);
-    return found == cells.end() ? nullptr : found->second.get();
+    return widgetOf(cells, tag);
 }
 
 Button* PetSuitLayer::actionButton(int suitId) const {
-    const auto found = actions.find(suitId);
-    return found == actions.end() ? nullptr : found->second.get();
+    return widgetOf(actions, suitId);
 }
 
 ScrollView& PetSuitLayer::addGrid(int cellCount) {

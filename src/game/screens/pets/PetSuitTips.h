@@ -1,12 +1,21 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/tables/xml_pet_suit.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Owner.h"
 
 namespace ink {
+
+/// The widget of the pet screens' maps of widgets by id, or null when there is none.
+template <typename T>
+T* widgetOf(const std::map<int, Handle<T>>& widgets, int id) {
+    const auto found = widgets.find(id);
+    return found == widgets.end() ? nullptr : found->second.get();
+}
 
 /// The level of an owned suit, or 1 for a suit that is not owned.
 int getSuitLevelBySuitID(int suitId);
