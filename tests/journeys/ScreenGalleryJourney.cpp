@@ -86,8 +86,10 @@
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/pets/CallSuitLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
+#include "game/screens/pets/PetSuitLayer.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
@@ -733,6 +735,17 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {
     photograph("pets");
     tap(pets.panel().bar(PetPanel::HALO_BAR));
     photograph("pets-halo-exp");
+
+    PetSuitLayer::show();
+    PetSuitLayer& suits = waitFor<PetSuitLayer>();
+    photograph("pet-stages");
+    suits.showTab(PetSuitLayer::Tab::Suits);
+    photograph("pet-suits");
+    suits.showTab(PetSuitLayer::Tab::CallSuits);
+    photograph("pet-called-suits");
+    CallSuitLayer::show();
+    waitFor<CallSuitLayer>();
+    photograph("pet-calling");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheArenaAndTheRankings) {
