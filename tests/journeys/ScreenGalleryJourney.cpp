@@ -736,7 +736,8 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {
     tap(pets.panel().bar(PetPanel::HALO_BAR));
     photograph("pets-halo-exp");
 
-    PetSuitLayer::show();
+    // The tap that opens the suits also closes the tip, as it does for a player.
+    tap(text("pet.label.showAllPet").in(a<PetPanel>()));
     PetSuitLayer& suits = waitFor<PetSuitLayer>();
     photograph("pet-stages");
     suits.showTab(PetSuitLayer::Tab::Suits);
