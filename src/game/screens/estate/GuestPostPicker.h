@@ -51,7 +51,7 @@ class GuestPostPicker : public Node {
 public:
     static constexpr double GUEST_PITCH = 33;
 
-    explicit GuestPostPicker(GuestPostLook look);
+    explicit GuestPostPicker(GuestPostLook chosen);
 
     /// From the guests as they stand.
     void redraw();
