@@ -29,7 +29,9 @@ const HallRelation* guestHolding(GuestPost post) {
 
 void changeGuestPost(std::int64_t roleId, GuestPost post) {
     send(Packet_C2S_ChangeVisitorPosition{.position_type = post, .visitor_id = roleId});
-    if (HallRelation* guest = guestOf(roleId)) guest->position_type = post;
+    // A post goes only to a free guest: one who holds another keeps it.
+    HallRelation* guest = guestOf(roleId);
+    if (guest && (post == GuestPost::None || guest->position_type == GuestPost::None)) guest->position_type = post;
     hallGuestsChanged.emit();
 }
 

@@ -47,7 +47,7 @@ inline bool isMyMaster(std::int64_t roleId) {
 HallRelation* guestOf(std::int64_t roleId);
 /// The first guest who holds the post; null when none does.
 const HallRelation* guestHolding(GuestPost post);
-/// Gives the guest the post, or takes it back with `None`, and tells the server. The post stands at once.
+/// Gives a free guest the post, or takes it back with `None`, and tells the server. The post stands at once.
 void changeGuestPost(std::int64_t roleId, GuestPost post);
 /// Sends a guest away, or leaves a master's hall, and asks for the hall again.
 void removeGuest(std::int64_t roleId);

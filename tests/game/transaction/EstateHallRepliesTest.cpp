@@ -104,6 +104,15 @@ TEST_F(EstateHallReplies, GuestsAndTheLogFollowTheirNotices) {
     ASSERT_NE(guestHolding(GuestPost::Steward), nullptr);
     EXPECT_EQ(guestHolding(GuestPost::Steward)->roleId, 7);
 
+    // A post stands at once for a free guest, and leaves one who holds another alone.
+    changeGuestPost(2, GuestPost::Escort);
+    changeGuestPost(1, GuestPost::Escort);
+    changeGuestPost(42, GuestPost::Escort);
+    EXPECT_EQ(guestOf(2)->position_type, GuestPost::Escort);
+    EXPECT_EQ(guestOf(1)->position_type, GuestPost::Sweeper);
+    changeGuestPost(2, GuestPost::None);
+    EXPECT_EQ(guestOf(2)->position_type, GuestPost::None);
+
     const auto kinds = [] {
         std::vector<int> held;
         held.reserve(estateEvents.size());

@@ -1,6 +1,7 @@
 #include "game/screens/estate/EstateHallLayer.h"
 
 #include "game/screens/estate/DrawMoneyPanel.h"
+#include "game/screens/estate/GuestPostPicker.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/EstateChoices.h"
@@ -8,8 +9,6 @@
 #include "game/state/EstateStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
-#include "game/tables/xml_heroRun.h"
-#include "game/tables/xml_heroes.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -28,17 +27,10 @@ constexpr double LINE = 14;
 constexpr double LEFT = 16;
 constexpr Size SLOT{40, 40};
 constexpr Size HEAD{34, 34};
-constexpr Size STEWARD_HEAD{39, 39};
 constexpr double SLOT_X[] = {55, 130, 205};
 constexpr double RIGHT_X = 345;
-constexpr double GUEST_PITCH = 33;
 constexpr double DRAW_PATIENCE = 5;
 constexpr Color CAPTION{255, 204, 102};
-
-std::string headOf(int heroModel) {
-    const HeroConfig* hero = g_heroes->find(heroModel);
-    return "HeroHeads/" + (hero && !hero->head.empty() ? hero->head : roleHeadPicture(heroModel)) + ".png";
-}
 
 const char* badgeOf(GuestPost post) {
     switch (post) {
@@ -76,10 +68,7 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
         refreshCDstate();
     });
     cooldownsChanged.connect(*this, [this] { refreshCDstate(); });
-    hallGuestsChanged.connect(*this, [this] {
-        hasGuests = true;
-        loadGuestListAndMasterList();
-    });
+    hallGuestsChanged.connect(*this, [this] { loadGuestListAndMasterList(); });
     // A notice of the money that a draw gives changes that line alone.
     s2c_dispatch_all.listen<Packet_S2C_RewardChangeNtf>(*this, [this](const Packet_S2C_RewardChangeNtf& notice) {
         amountLine->setText(commonText("estate.got.money") + " " + formatWhole(notice.reward_money));
@@ -127,12 +116,22 @@ void EstateHallLayer::addDrawArea() {
 
 void EstateHallLayer::addStewardArea() {
     panel().add<Label>(commonText("estate.steward.des"), FONT).wrapped(110, Align::Center).at(RIGHT_X, 160);
-    stewardSlot = panel().add<DynamicSprite>("UI/hall_slot.png", SLOT).at(RIGHT_X, 110);
-    stewardEmpty = panel().add<Label>("", FONT, Color::GREY).at(RIGHT_X, 82);
-    stewardButton = panel()
-                        .add<TextButton>(
-                            "", [this] { tapSteward(); }, Size{84, 24})
-                        .at(RIGHT_X, 52);
+    // Its list of free guests hangs over the description.
+    constexpr double X = 48;
+    steward = panel()
+                  .add<GuestPostPicker>(GuestPostLook{.post = GuestPost::Steward,
+                                                      .nobody = commonText("estate.null.title"),
+                                                      .appoint = commonText("estate.arrange.title"),
+                                                      .dismiss = commonText("estate.abandon.title"),
+                                                      .noneFree = commonText("customer.list.null"),
+                                                      .area = {2 * X, 200},
+                                                      .slot = {X, 110},
+                                                      .name = {X, 82},
+                                                      .nameFont = FONT,
+                                                      .button = {X, 52},
+                                                      .list = {X, 198}})
+                  .anchored(Anchor::BottomLeft)
+                  .at(RIGHT_X - X, 0);
 }
 
 void EstateHallLayer::updateDrawMoneyLabel() {
@@ -168,12 +167,11 @@ void EstateHallLayer::getEstateReward() {
 void EstateHallLayer::loadGuestListAndMasterList() {
     guestRow->removeAllChildren();
     masterRow->removeAllChildren();
-    if (freeGuests) freeGuests->removeFromParent();
     for (std::size_t slot = 0; slot < std::size(SLOT_X); ++slot) {
         addSlot(*guestRow, SLOT_X[slot], slot < Hall_visitor.size() ? &Hall_visitor[slot] : nullptr, true);
         addSlot(*masterRow, SLOT_X[slot], slot < Hall_master.size() ? &Hall_master[slot] : nullptr, false);
     }
-    updateStewardHead();
+    steward->redraw();
 }
 
 void EstateHallLayer::addSlot(Node& row, double x, const HallRelation* who, bool isGuest) {
@@ -188,7 +186,7 @@ void EstateHallLayer::addSlot(Node& row, double x, const HallRelation* who, bool
         }
         return;
     }
-    row.add<DynamicSprite>(headOf(who->hero_model_id), HEAD).at(x, Y);
+    row.add<DynamicSprite>(guestHeadPicture(who->hero_model_id), HEAD).at(x, Y);
     row.add<Label>(who->name, FONT).at(x, Y - 28).fitted(70);
     row.add<CloseButton>([this, id = who->roleId, isGuest] { askToRemove(id, isGuest); }, CloseButton::PANEL)
         .scaled(0.6)
@@ -196,55 +194,6 @@ void EstateHallLayer::addSlot(Node& row, double x, const HallRelation* who, bool
     if (const char* badge = isGuest ? badgeOf(who->position_type) : nullptr) {
         row.add<DynamicSprite>(badge, Size{16, 16}).at(x - 18, Y + 16);
     }
-}
-
-void EstateHallLayer::updateStewardHead() {
-    stewardSlot->removeAllChildren();
-    const HallRelation* steward = guestHolding(GuestPost::Steward);
-    isArrange = steward == nullptr;
-    if (steward) {
-        steward_id = steward->roleId;
-        stewardSlot->add<DynamicSprite>(headOf(steward->hero_model_id), STEWARD_HEAD).at(SLOT.center());
-    }
-    stewardEmpty->setText(steward ? steward->name : commonText("estate.null.title"));
-    stewardEmpty->setColor(steward ? Color::WHITE : Color::GREY);
-    stewardButton->caption().setText(commonText(isArrange ? "estate.arrange.title" : "estate.abandon.title"));
-}
-
-void EstateHallLayer::tapSteward() {
-    if (!hasGuests) return;
-    if (!isArrange) {
-        changeGuestPost(steward_id, GuestPost::None);
-        return;
-    }
-    if (freeGuests) return freeGuests->removeFromParent();
-    popAvailableGuest();
-}
-
-void EstateHallLayer::popAvailableGuest() {
-    std::vector<const HallRelation*> free;
-    for (const HallRelation& guest : Hall_visitor) {
-        if (guest.position_type == GuestPost::None) free.push_back(&guest);
-    }
-    const double height = std::max(1.0, static_cast<double>(free.size())) * GUEST_PITCH + 6;
-    // An empty list still counts as open, so that the next tap only closes it.
-    freeGuests = panel().add<Node>(Size{96, height}).anchored(Anchor::Top).at(RIGHT_X, 198).z(1);
-    if (free.empty()) return showTipText(commonText("customer.list.null"), Color::YELLOW);
-    addBacking(*freeGuests, "UI/ui_13_237.png");
-    double y = height - 3 - GUEST_PITCH / 2;
-    for (const HallRelation* guest : free) {
-        freeGuests
-            ->add<TextButton>(
-                guest->name, [this, id = guest->roleId] { appoint(id); }, Size{88, 28})
-            .at(48, y);
-        y -= GUEST_PITCH;
-    }
-}
-
-void EstateHallLayer::appoint(std::int64_t guest) {
-    steward_id = guest;
-    if (freeGuests) freeGuests->removeFromParent();
-    changeGuestPost(guest, GuestPost::Steward);
 }
 
 void EstateHallLayer::askToRemove(std::int64_t roleId, bool isGuest) {
