@@ -134,7 +134,6 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     tapMenu(MenuSlot::Estate);
     waitFor<SelfEstateLayer>();
     settle();
-    tap(picture("UI/ui_4_101_1.png").in(a<EstateInfoPannel>()));
     tap(text("estate.level.up").in(a<EstateInfoPannel>()));
     auto& window = waitFor<EstateLevelUpLayer>();
     EXPECT_TRUE(shows(picture("UI/127_4.png").in(window)));

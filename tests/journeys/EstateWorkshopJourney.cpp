@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/screens/estate/EstateInfoPannel.h"
 #include "game/screens/estate/GuestPostPicker.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
@@ -37,6 +38,8 @@ protected:
         tapMenu(MenuSlot::Estate);
         waitFor<SelfEstateLayer>();
         settle();
+        // The information panel starts unfolded over the workshop; fold it, as a player who wants the workshop does.
+        tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
     }
 
     static Target icon(int modelId) { return picture(g_items.at(modelId).iconPath()).in(a<WorkshopLayer>()); }

@@ -823,7 +823,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
     tapMenu(MenuSlot::Estate);
     waitFor<SelfEstateLayer>();
     photograph("estate");
-    tap(picture("UI/ui_4_101_1.png").in(a<EstateInfoPannel>()));
+    tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
     photograph("estate-panel");
     tap(picture("Effect/1320088"));
     waitFor<BoothInfoLayer>();
@@ -859,7 +859,6 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesHallLogLevelAndServant) {
     waitFor<EstateEventLayer>();
     photograph("estate-log");
     closeWindow<EstateEventLayer>();
-    tap(picture("UI/ui_4_101_1.png").in(a<EstateInfoPannel>()));
     tap(text("estate.level.up").in(a<EstateInfoPannel>()));
     waitFor<EstateLevelUpLayer>();
     photograph("estate-level-up");
@@ -878,6 +877,8 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
     enterGameAsVeteran();
     tapMenu(MenuSlot::Estate);
     waitFor<SelfEstateLayer>();
+    // The information panel starts unfolded over the workshop; fold it, as a player who wants the workshop does.
+    tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
     tap(picture("UI/135_01.png"));
     waitFor<WorkshopLayer>();
     photograph("estate-workshop");
