@@ -139,6 +139,8 @@ void creditRecharge(Session& session, int gold) {
                                                    .cash = role.vip_pay_sum,
                                                    .money = role.money,
                                                    .vip_lvl = static_cast<std::int16_t>(role.vip_level)});
+    // The stage stays, and the open gift screen shows what the new sum earns.
+    tellStatus(session);
 }
 
 }  // namespace ink::sandbox

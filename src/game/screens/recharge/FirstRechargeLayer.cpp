@@ -113,7 +113,7 @@ void FirstRechargeLayer::addTarget(const FirstRechargeGift& gift) {
     panel
         .add<PictureNumber>(
             NumberPictures{.prefix = "UI/325_0", .zero = NumberPictures::Zero::Itself, .digitWidth = 16}, target)
-        .at(PANEL.width / 2 + 40, 146);
+        .at(PANEL.width / 2 - 8 * static_cast<double>(std::to_string(target).size()), 146);
     const int reached = std::min(g_leadHero.vip_pay_sum, target);
     panel.add<Label>(commonText("recharge.label.progress") + fmt::format("{}/{}", reached, target), 11, Color::GREEN)
         .anchored(Anchor::Left)

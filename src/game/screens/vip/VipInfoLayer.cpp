@@ -3,7 +3,6 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_topvip.h"
 #include "game/tables/xml_vip.h"
-#include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
@@ -45,12 +44,15 @@ VipInfoLayer::VipInfoLayer(int z) : Dialog(SIZE, USUAL_PANEL, z) {
 void VipInfoLayer::addHeader() {
     auto& header = panel().add<Node>(Size{LIST.width, ROW}).anchored(Anchor::BottomLeft).at(LEFT, HEADER_Y - ROW / 2);
     header.add<DynamicScale9Sprite>("UI/ui_4_602.png", Size{NAME_COLUMN, ROW}).at(NAME_COLUMN / 2, ROW / 2);
+    header.add<Label>(commonText("vip.label.privilegeColumn"), 10, TEXT_HEADING)
+        .at(NAME_COLUMN / 2, ROW / 2)
+        .fitted(NAME_COLUMN - 8);
     for (int level = 1; level <= TOP_LEVEL; ++level) {
         const char* background = level == TOP_LEVEL ? "UI/ui_4_604.png" : "UI/ui_4_603.png";
         header.add<DynamicScale9Sprite>(background, Size{LEVEL_COLUMN, ROW}).at(columnX(level), ROW / 2);
-        auto& mark = header.add<Node>(Size{LEVEL_COLUMN, ROW}).at(columnX(level), ROW / 2);
-        mark.add<DynamicSprite>("UI/285_v.png").anchored(Anchor::Right).at(LEVEL_COLUMN / 2 - 1, ROW / 2);
-        mark.add<PictureNumber>("UI/285_", level, PictureNumber::Naming::Plain, 5).at(LEVEL_COLUMN / 2, ROW / 2);
+        header.add<Label>("V" + std::to_string(level), 10, TEXT_HEADING)
+            .at(columnX(level), ROW / 2)
+            .fitted(LEVEL_COLUMN - 2);
     }
 }
 

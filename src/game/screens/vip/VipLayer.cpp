@@ -131,13 +131,13 @@ void VipLayer::updateVipPrivilege() {
         auto& button = cards.add<PictureButton>(art, TOP_VIP_CARD, [this, card] { m_iCurCard = card; });
         // Two to a row.
         const int column = (card - 1) % 2, row = (card - 1) / 2;
-        button.at(MIDDLE - 72 + column * 144, 196 - row * 50);
+        button.at(MIDDLE - 72 + column * 144, 200 - row * 48);
         drawTopVipCard(button, card);
         if (card == 1) cards.singleSelectItem(button);
     }
     m_iCurCard = 1;
 
-    constexpr double LEFT = 24, TOP = 124, STEP = 14, WIDTH = 290;
+    constexpr double LEFT = 24, TOP = 116, STEP = 13.5, WIDTH = SIZE.width - 2 * LEFT;
     const auto line = [](Label& label, int row) {
         label.fitted(WIDTH);
         label.anchored(Anchor::Left).at(LEFT, TOP - row * STEP);
