@@ -49,12 +49,7 @@ void transaction_RechargeRewardNtf(const Packet_S2C_RechargeRewardNtf& notice) {
     // The name is the player's own choice: it goes in as plain text, in the colour of the inner-force tier.
     const Markup name = colored(Markup(notice.name), colorByInnerLevel(notice.if_lvl));
     const Markup line = Markup::trusted(fillPlaceholders(gift->notificatioan, {name.str()}));
-    chatMsgNTF({.channel_id = ChatChannel::System,
-                .is_html = true,
-                .sender_type = ChatSender::Nobody,
-                .if_lvl = notice.if_lvl,
-                .innerForceRound = notice.innerForceRound,
-                .message = line.str()});
+    postPlayerNotice(line, notice.if_lvl, notice.innerForceRound);
 }
 
 void transaction_QueryPaymentActivityINfo(const Packet_S2C_QueryPaymentActivityINfo& reply) {

@@ -28,7 +28,7 @@ constexpr Size FIELD{170, 24};
 constexpr double TYPE_Y = 178;
 constexpr double LINE = 20;
 
-std::string withoutSpaces(std::string text) {
+std::string withoutSpaces(const std::string& text) {
     return replaceAll(text, " ", "");
 }
 

@@ -18,7 +18,7 @@ inline constexpr Size TOP_VIP_CARD{132, 46};
 double topVipCardPrice(int card);
 
 /// Draws the card on its button: picture, title, price and the rebate badge that it may have.
-void drawTopVipCard(Node& button, int card);
+void drawTopVipCard(Node& button, int number);
 
 /// "Spend ... on ... for ... days?", with the price, the card's name and its days in colour.
 std::unique_ptr<Label> topVipPurchaseQuestion(int card);
