@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_util.h"
 #include "game/screens/bars/VipBadge.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/recharge/IAPLayer.h"
 #include "game/screens/recharge/RechargeLayer.h"
@@ -125,6 +126,12 @@ TEST_BOTH_EDITIONS(VipJourney, TheFirstRechargeGiftIsTakenAndItsNoticesFollow) {
     waitFor<FirstRechargeLayer>();
     advance(3);
     screenshot("vip/first-recharge");
+    // The sword opens its tooltip over the gift, with the gift's own attributes.
+    tap(a<ItemButton>().in(a<FirstRechargeLayer>()).nth(0));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    EXPECT_TRUE(shows(containing("180")));
+    tapAt({20, 20});
+    EXPECT_FALSE(shows(a<ItemsInformationLayer>()));
     tap(picture("UI/090.png"));
     EXPECT_EQ(server.count<Packet_C2S_GetPickFirstRechargeReward>(), 1);
     EXPECT_TRUE(tipped("common.label.getSuccessed"));
