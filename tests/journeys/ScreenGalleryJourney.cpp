@@ -20,6 +20,7 @@
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/bars/NoticeLayer.h"
 #include "game/screens/bars/SystemNTFLayer.h"
+#include "game/screens/bars/VipBadge.h"
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/InstancePassPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -93,6 +94,8 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/recharge/FirstRechargeLayer.h"
+#include "game/screens/recharge/IAPLayer.h"
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/screens/settings/SettingLayer.h"
@@ -107,6 +110,8 @@
 #include "game/screens/titles/TitleLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
+#include "game/screens/vip/VipInfoLayer.h"
+#include "game/screens/vip/VipLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
@@ -887,6 +892,26 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
     tapAt({302, 216});
     waitFor<EstateWingLayer>();
     photograph("estate-wing");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, VipAndRecharge) {
+    enterGameAsVeteran();
+    tap(a<VipBadge>());
+    waitFor<VipLayer>();
+    photograph("vip");
+    tap("vip.label.privilegeTab");
+    photograph("vip-cards");
+    tap("vip.label.levelTab");
+    tap("vip.label.info");
+    photograph("vip-table");
+    closeWindow<VipInfoLayer>();
+    closeWindow<VipLayer>();
+    IAPLayer::showPackageList();
+    photograph("recharge-packages");
+    closeWindow<IAPLayer>();
+    tap(picture("UI/062.png"));
+    waitFor<FirstRechargeLayer>();
+    photograph("first-recharge");
 }
 
 }  // namespace
