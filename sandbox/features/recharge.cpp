@@ -2,6 +2,7 @@
 // scratch-card top-up. Payments themselves never reach the sandbox: a test, or an accepted card, books one.
 #include "sandbox/Recharge.h"
 
+#include <charconv>
 #include <set>
 #include <string>
 
@@ -117,6 +118,21 @@ std::string topUpByCard(Sandbox& sandbox, const WebRequest& request) {
     return answer(0, "充值成功", "Nạp thẻ thành công");
 }
 
+/// What the payment service would tell the server once a purchase went through, for someone trying the game: the
+/// desktop bridge itself only logs a purchase.
+WebReply bookPayment(Sandbox& sandbox, const WebRequest& request) {
+    constexpr int MOST_GOLD = 1'000'000;
+    int gold = 0;
+    const std::string text = request.param("gold");
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gold);
+    if (error != std::errc{} || end != text.data() + text.size() || gold <= 0 || gold > MOST_GOLD) {
+        return {"gold must be a whole number from 1 to 1000000", WebReply::FORBIDDEN};
+    }
+    if (!sandbox.hasClients()) return {"no player is connected", WebReply::NOT_FOUND};
+    creditRecharge(sandbox.session(), gold);
+    return "booked";
+}
+
 const Feature recharge([](Sandbox& sandbox) {
     sandbox.alsoOn(tellStatusAfterRoleInfo);
     sandbox.on(takeFirstRechargeGift);
@@ -124,6 +140,7 @@ const Feature recharge([](Sandbox& sandbox) {
     sandbox.on(tellOffers);
     sandbox.web.route("/addpay/index.php",
                       [&sandbox](const WebRequest& request) { return topUpByCard(sandbox, request); });
+    sandbox.web.route("/sandbox/pay", [&sandbox](const WebRequest& request) { return bookPayment(sandbox, request); });
     // Plain HTTP on the loopback interface; a deployment names its own host, with its scheme.
     sandbox.settings["topUpHost"] = sandbox.web.address();
 });

@@ -14,9 +14,9 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/EditBox.h"
+#include "platform/net/HttpClient.h"
 #include "platform/shell/DesktopBridge.h"
 #include "sandbox/Belongings.h"
-#include "sandbox/Recharge.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -33,9 +33,13 @@ protected:
         return dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests();
     }
 
-    /// A payment that the payment service has booked.
+    /// A payment that the payment service has booked, told to the sandbox as someone trying the game tells it.
     void payInto(int gold) {
-        sandbox::creditRecharge(server.session(), gold);
+        std::optional<HttpResponse> answer;
+        httpClient().send(runningScene(), {.url = fmt::format("{}/sandbox/pay?gold={}", server.web.address(), gold)},
+                          [&](const HttpResponse& response) { answer = response; });
+        waitUntil([&] { return answer.has_value(); });
+        ASSERT_EQ(answer->status, 200) << answer->body;
         settle();
     }
 
