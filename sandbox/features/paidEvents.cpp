@@ -44,7 +44,7 @@ struct TableEvents {
             if (!veteran && day == 1) status = 1;
             sevenDays[day] = {status, {.money = 5000.0 * day, .item = {{400241, 1, day}, {400144, 0, 1}}}};
         }
-        levelGifts[1] = {veteran ? 2 : 1, {.gold = 50, .item = {{400241, 1, 2}}}};
+        levelGifts[1] = {veteran ? 2 : 0, {.gold = 50, .item = {{400241, 1, 2}}}};
         levelGifts[2] = {veteran ? 1 : 0, {.money = 20000, .prestige = 5, .antecedent = 20}};
         levelGifts[3] = {0, {.gold = 100, .xiuwei = 300, .item = {{400220, 2, 1}}}};
         rechargeGifts[1] = {veteran ? 1 : 0, {.gold = 88, .item = {{400322, 2, 1}}}};

@@ -72,5 +72,102 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndCla
     screenshot("events/seven-days");
 }
 
+/// The claim buttons of the page shown, from the top.
+std::vector<ClaimButton*> claimButtons(const WonderfulActivityLayer& window) {
+    std::vector<ClaimButton*> buttons;
+    for (Node* node : a<ClaimButton>().in(window.pageBox()).all()) buttons.push_back(static_cast<ClaimButton*>(node));
+    std::ranges::sort(buttons, std::ranges::greater{}, [](const ClaimButton* button) {
+        return button->toScreen({0, 0}).y;
+    });
+    return buttons;
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndClaimsATier) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    const std::vector<MessageType> sent = server.receivedTypes();
+    const auto state = std::ranges::find(sent, C2S_DAILY_CONSUME_QUERY_CONSUME);
+    ASSERT_NE(state, sent.end());
+    EXPECT_NE(std::find(state, sent.end(), C2S_DAILY_CONSUME_QUERY_INFOS), sent.end()) << "the content after the state";
+    EXPECT_TRUE(shows(containing("380"))) << "500 less the 120 consumed";
+    screenshot("events/daily-consumption");
+
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 3u);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimable);
+    EXPECT_EQ(claims[1]->look(), ClaimButton::Look::Waiting);
+    EXPECT_EQ(claims[2]->look(), ClaimButton::Look::Claimed);
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_Daily_Consume_Get_Gift>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(window.glows(DAY_CONSUMPTION_ACTIVITY)) << "no tier is claimable any more";
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY)) << "other events still have something to claim";
+
+    // Opening another page and coming back asks both again, in order.
+    server.forgetReceived();
+    choose(window, DISCOUNT_CONSUMPTION);
+    choose(window, DAY_CONSUMPTION_ACTIVITY);
+    EXPECT_EQ(server.receivedTypes(),
+              (std::vector<MessageType>{C2S_REBATE_QUERY_SELL_NUM, C2S_REBATE_QUERY_INFOS,
+                                        C2S_DAILY_CONSUME_QUERY_CONSUME, C2S_DAILY_CONSUME_QUERY_INFOS}));
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, ANewRoleClaimsItsFirstDayAndTheHubStopsRinging) {
+    enterGame();
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY));
+    // The welfare hub opens later in the story; the window is the same.
+    WonderfulActivityLayer::show();
+    auto& window = waitFor<WonderfulActivityLayer>();
+    waitUntil([&window] { return window.selectedEvent() != 0; });
+    waitWhileBusy();
+    choose(window, SEVEN_DAY_ACTIVITY);
+    EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_81").in(window.pageBox())));
+    tap(picture("UI/651_1.png"));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().activity_type, SEVEN_DAY_ACTIVITY);
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().reward_index, 1);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_FALSE(shows(text("MOUNTAIN_VILLA_81").in(window.pageBox())));
+    EXPECT_TRUE(shows(picture("UI/646.png").in(window.pageBox())));
+    EXPECT_FALSE(window.glows(SEVEN_DAY_ACTIVITY));
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY)) << "nothing else can be claimed";
+    screenshot("events/seven-days-claimed");
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, AnAccumulatedRechargeRowIsClaimedWhileTheRechargeCoversIt) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    choose(window, GRAND_TOTAL_ACTIVITY);
+    screenshot("events/accumulated-recharge");
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_TRUE(shows(containing("3/3")));
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_AccreCharege_Get_Gift>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimable) << "1000 is more than 500";
+    EXPECT_TRUE(shows(containing("2/3")));
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Waiting) << "1000 is not more than 2 x 500";
+    EXPECT_TRUE(shows(containing("1/3")));
+    EXPECT_FALSE(window.glows(GRAND_TOTAL_ACTIVITY));
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    choose(window, CHANGE_ACTIVITY);
+    screenshot("events/exchange");
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 3u);
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ExChangeActivity_Exchange>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -126,6 +126,7 @@ EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}
 
 ClaimButton::ClaimButton(std::function<void()> onTap, bool glows) : glows(glows) {
     setSize(SIZE);
+    setAnchor(Anchor::Center);
     mark = add<DynamicSprite>("UI/646_1.png", Size{48, 24}).at(SIZE.center());
     mark->add<DynamicSprite>("UI/646.png", Size{40, 18}).at(24, 12);
     claim = add<PictureButton>(buttonTrio("UI/ui_7_16"), SIZE, std::move(onTap)).at(SIZE.center());

@@ -91,7 +91,7 @@ public:
     explicit EventRewardIcon(const RewardIconInfo& reward);
 };
 
-/// A claim button, with its glow, over the mark of a reward received.
+/// A claim button, with its glow, over the mark of a reward received. It is anchored at its centre.
 class ClaimButton : public Node {
 public:
     enum class Look {

@@ -109,16 +109,16 @@ void WonderfulActivityLayer::initLeftList() {
     if (!entries.empty()) changeActivityTypeFun(entries.front().eventId);
 }
 
-void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool isStatusEvent, bool glowing) {
+void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool listedByStatus, bool glowing) {
     const double top = list->content().height() - static_cast<double>(entries.size()) * ENTRY_PITCH;
     auto& button = list->content()
                        .add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"}, ENTRY,
                                            [this, eventId] { changeActivityTypeFun(eventId); })
                        .at(LIST_VIEW.width / 2, top - ENTRY_PITCH / 2);
-    button.add<Label>(name, 12, NAME_YELLOW).at(ENTRY.center()).fitted(ENTRY.width - 24);
-    if (isStatusEvent) button.add<DynamicSprite>("UI/ui_4_127.png", Size{14, 14}).at(10, ENTRY.height - 7);
+    button.add<Label>(name, 11, NAME_YELLOW).at(ENTRY.width / 2 + 6, ENTRY.height / 2).fitted(ENTRY.width - 32);
+    if (listedByStatus) button.add<DynamicSprite>("UI/ui_4_127.png", Size{12, 12}).at(10, ENTRY.height / 2);
     auto& glow = button.add<DynamicActionSprite>("Effect/1320219", 0.1).at(ENTRY.center()).visible(glowing);
-    entries.push_back({eventId, button, glow});
+    entries.push_back({eventId, listedByStatus, button, glow});
 }
 
 void WonderfulActivityLayer::changeActivityTypeFun(int eventId) {
@@ -147,7 +147,7 @@ void WonderfulActivityLayer::showStatusPage(int eventId) {
 void WonderfulActivityLayer::checkLeftBoxAction() {
     for (const Entry& entry : entries) {
         if (!entry.glow) continue;
-        if (isStatusEvent(entry.eventId)) {
+        if (entry.listedByStatus) {
             const EventStatusEntry* status = statusEntryOf(entry.eventId);
             entry.glow->setVisible(status && status->state == 1);
             continue;

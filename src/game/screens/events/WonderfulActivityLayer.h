@@ -32,12 +32,13 @@ protected:
 private:
     struct Entry {
         int eventId{};
+        bool listedByStatus{};
         Handle<Button> button;
         Handle<Node> glow;
     };
 
     void initLeftList();
-    void addEntry(int eventId, const std::string& name, bool isStatusEvent, bool glowing);
+    void addEntry(int eventId, const std::string& name, bool listedByStatus, bool glowing);
     void changeActivityTypeFun(int eventId);
     void showStatusPage(int eventId);
     void checkLeftBoxAction();
