@@ -8,9 +8,4 @@ struct EveryDayChargeLayer {
     static void show() { notBuilt("recharge"); }
 };
 
-/// The events that the server configures.
-struct WonderfulActivityLayer {
-    static void show() { notBuilt("paid events"); }
-};
-
 }  // namespace ink

@@ -1,0 +1,232 @@
+#include "game/screens/events/EventPanel.h"
+
+#include <cmath>
+#include <map>
+
+#include "game/formulas/eventTimes.h"
+#include "game/screens/welfare/RewardTips.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScrollHints.h"
+#include "game/toolkit/Style.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Color COUNT_GREEN{0, 255, 0};
+constexpr double HEADER_HEIGHT = 30;
+constexpr double LINE_FONT = 9;
+constexpr double DIGIT_ADVANCE = 9;
+constexpr double SMALL_ICON_SCALE = 0.7;
+constexpr double SMALL_ICON_PITCH = 30;
+const NumberPictures DIGITS{.prefix = "UI/652_", .zero = NumberPictures::Zero::Itself, .digitWidth = 8};
+/// The rows out of view that a list fills in each frame after the first.
+constexpr int ROWS_PER_FRAME = 3;
+
+std::map<int, EventPanelMaker>& makers() {
+    static std::map<int, EventPanelMaker> all;
+    return all;
+}
+
+/// The picture, name and amount of a currency reward.
+struct Currency {
+    int iconId;
+    const char* nameKey;
+};
+
+std::optional<Currency> currencyOf(int typeId) {
+    switch (typeId) {
+        case EventReward::Money: return Currency{ITEM_MONEY, "common.label.money"};
+        case EventReward::Gold: return Currency{ITEM_GOLD, "common.label.gold"};
+        case EventReward::Prestige: return Currency{ITEM_PRESTIGE, "common.label.prestige"};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+EventPanel::EventPanel() {
+    setSize(EVENT_PAGE);
+}
+
+void registerEventPanel(int eventId, EventPanelMaker make) {
+    makers()[eventId] = std::move(make);
+}
+
+const EventPanelMaker* eventPanelMaker(int eventId) {
+    const auto found = makers().find(eventId);
+    return found == makers().end() ? nullptr : &found->second;
+}
+
+void addEventHeader(Node& page, const std::string& titlePicture) {
+    auto& strip = page.add<DynamicSprite>("UI/ui_13_757.png", Size{EVENT_PAGE.width, HEADER_HEIGHT})
+                      .sized(EVENT_PAGE.width, HEADER_HEIGHT)
+                      .at(EVENT_PAGE.width / 2, EVENT_PAGE.height - HEADER_HEIGHT / 2);
+    strip.add<DynamicSprite>(titlePicture, Size{120, 22}).at(EVENT_PAGE.width / 2, HEADER_HEIGHT / 2);
+}
+
+EventPeriod::EventPeriod(const std::string& begin, const std::string& end) : endsAt(parseLocalDateTime(end)) {
+    setSize({220, 30});
+    auto& leftCaption =
+        add<Label>(commonText("INCENTIVE_3"), LINE_FONT, EVENT_CAPTION).anchored(Anchor::Left).at(0, 23);
+    leftCaption.fitted(70);
+    left = add<Label>("", LINE_FONT, COUNT_GREEN).anchored(Anchor::Left).at(leftCaption.width() + 2, 23).fitted(140);
+    auto& periodCaption =
+        add<Label>(commonText("INCENTIVE_4"), LINE_FONT, EVENT_CAPTION).anchored(Anchor::Left).at(0, 7);
+    periodCaption.fitted(70);
+    add<Label>(begin + commonText("TOWER_BATCH_1") + end, 8, COUNT_GREEN)
+        .anchored(Anchor::Left)
+        .at(periodCaption.width() + 2, 7)
+        .fitted(220 - periodCaption.width());
+    if (!endsAt) return;
+    tick();
+    if (endsAt) countdown = every(1, [this] { tick(); });
+}
+
+void EventPeriod::tick() {
+    const std::int64_t now = Clock::seconds();
+    if (*endsAt - now <= 0) {
+        left->setText(commonText("MOUNTAIN_VILLA_24"));
+        countdown.cancel();
+        return;
+    }
+    left->setText(common_getDateDiff(now, *endsAt));
+}
+
+std::optional<RewardIconInfo> rewardIconOf(const EventReward& reward) {
+    if (reward.type_id == EventReward::Item) {
+        const ItemConfig* item = g_items.find(reward.item_id);
+        if (!item) return std::nullopt;
+        return RewardIconInfo{reward.item_id, item->iconPath(), item->itemName.empty() ? "?" : item->itemName,
+                              reward.count, reward.quality};
+    }
+    const std::optional<Currency> currency = currencyOf(reward.type_id);
+    if (!currency) return std::nullopt;
+    return RewardIconInfo{0, currencyPicture(currency->iconId), commonText(currency->nameKey), reward.count, 0};
+}
+
+std::vector<RewardIconInfo> rewardIconsOf(const std::vector<EventReward>& rewards) {
+    std::vector<RewardIconInfo> icons;
+    for (const EventReward& reward : rewards) {
+        if (std::optional<RewardIconInfo> icon = rewardIconOf(reward)) icons.push_back(std::move(*icon));
+    }
+    return icons;
+}
+
+EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}) {
+    auto& frame = middle().add<QualityFrame>(reward.quality);
+    frame.addPicture(reward.picture);
+    frame.addCount(reward.count, COUNT_GREEN);
+    setOnTap([this, reward] {
+        if (reward.modelId == 0) return showTipText(reward.name + "*" + std::to_string(reward.count));
+        describeRewardItem(reward.modelId, reward.quality, *this);
+    });
+}
+
+ClaimButton::ClaimButton(std::function<void()> onTap, bool glows) : glows(glows) {
+    setSize(SIZE);
+    setAnchor(Anchor::Center);
+    mark = add<DynamicSprite>("UI/646_1.png", Size{48, 24}).at(SIZE.center());
+    mark->add<DynamicSprite>("UI/646.png", Size{40, 18}).at(24, 12);
+    claim = add<PictureButton>(buttonTrio("UI/ui_7_16"), SIZE, std::move(onTap)).at(SIZE.center());
+    claim->add<Label>(commonText("item.text.draw"), 10, EVENT_CAPTION).at(SIZE.center()).fitted(SIZE.width - 8);
+    glow = claim->add<DynamicActionSprite>("Effect/1320222", 0.1).at(SIZE.center());
+    setLook(Look::Claimable);
+}
+
+void ClaimButton::setLook(Look look) {
+    current = look;
+    claim->setVisible(look != Look::Claimed);
+    claim->setEnabled(look == Look::Claimable);
+    glow->setVisible(glows && look == Look::Claimable);
+    mark->setVisible(look == Look::Claimed);
+}
+
+ClaimButton::Look claimLookOf(int state) {
+    if (state == 0) return ClaimButton::Look::Waiting;
+    if (state == 2) return ClaimButton::Look::Claimed;
+    return ClaimButton::Look::Claimable;
+}
+
+ClaimButton::Look claimLookIn(const std::vector<GiftState>& states, int id) {
+    for (const GiftState& gift : states) {
+        if (gift.id == id) return claimLookOf(gift.gift_state);
+    }
+    return ClaimButton::Look::Claimable;
+}
+
+ClaimButtons::ClaimButtons(const Owner& owner, int eventId) {
+    paidEventsChanged.connect(owner, [this, eventId](const EventsEvent& change) {
+        if (change.change != EventsChange::Claimed || change.eventId != eventId || !change.succeeded) return;
+        if (ClaimButton* claimed = find(change.key)) claimed->setLook(ClaimButton::Look::Claimed);
+    });
+}
+
+ClaimButton* ClaimButtons::find(int key) const {
+    const auto found = buttons.find(key);
+    return found == buttons.end() ? nullptr : found->second.get();
+}
+
+void addTotalPlate(Node& page, const std::string& captionKey, int amount) {
+    const double x = EVENT_PAGE.width - 52;
+    page.add<Label>(commonText(captionKey), LINE_FONT, EVENT_CAPTION).at(x, EVENT_PAGE.height - 42).fitted(100);
+    auto& plate = page.add<DynamicScale9Sprite>("UI/ui_13_767.png", Size{84, 20}).at(x, EVENT_PAGE.height - 60);
+    plate.add<PictureNumber>(DIGITS, amount).at(10, 10);
+}
+
+double addGoldAmount(Node& row, Point at, int gold) {
+    row.add<PictureNumber>(DIGITS, gold).at(at);
+    const double afterDigits = at.x + DIGIT_ADVANCE * static_cast<double>(std::to_string(gold).size());
+    row.add<DynamicSprite>("UI/647_2.png", Size{16, 12}).at(afterDigits + 8, at.y);
+    return afterDigits + 16;
+}
+
+void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y) {
+    double x = 24;
+    for (const RewardIconInfo& icon : rewardIconsOf(rewards)) {
+        if (x > row.width() - 90) break;
+        row.add<EventRewardIcon>(icon).scaled(SMALL_ICON_SCALE).at(x, y);
+        x += SMALL_ICON_PITCH;
+    }
+}
+
+EventRowList::EventRowList(Size size, int rows, double pitch) : pitch(pitch), rowCount(rows) {
+    setSize(size);
+    add<DynamicSprite>("UI/ui_13_768.png", size).sized(size).at(size.center());
+    auto& view = add<ScrollView>(Size{size.width - 6, size.height - 6}).at(3, 3);
+    const double height = std::max(view.height(), rows * pitch);
+    view.setContentSize({view.width(), height});
+    content = view.content();
+    for (int index = 0; index < rows; ++index) {
+        content->add().sized(view.width(), pitch).at(0, height - (index + 1) * pitch);
+    }
+    view.scrollToStart();
+    addScrollHints(view, pitch / 2);
+}
+
+Node& EventRowList::row(int index) const {
+    return *content->children().at(static_cast<std::size_t>(index));
+}
+
+void EventRowList::fillRows(Fill rowFill) {
+    fill = std::move(rowFill);
+    filled = 0;
+    fillNext(static_cast<int>(std::ceil(height() / pitch)) + 1);
+    if (filled < rowCount) filling = everyFrame([this](double) { fillNext(ROWS_PER_FRAME); });
+}
+
+void EventRowList::fillNext(int count) {
+    for (const int end = std::min(rowCount, filled + count); filled < end; ++filled) fill(row(filled), filled);
+    if (filled == rowCount) filling.cancel();
+}
+
+}  // namespace ink

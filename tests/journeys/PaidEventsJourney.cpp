@@ -1,0 +1,197 @@
+#include "game/protocol/protocol_c2s_activity.h"
+#include "game/protocol/protocol_c2s_status_events.h"
+#include "game/protocol/protocol_s2c_activity.h"
+#include "game/screens/events/EventPanel.h"
+#include "game/screens/events/WonderfulActivityLayer.h"
+#include "game/state/PaidEventStore.h"
+#include "game/state/RedDots.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class PaidEventsJourney : public Journey {
+protected:
+    WonderfulActivityLayer& openEvents() {
+        tap(picture("UI/003.png"));
+        tap(picture("UI/065.png"));
+        auto& window = waitFor<WonderfulActivityLayer>();
+        waitUntil([&window] { return window.selectedEvent() != 0; });
+        waitWhileBusy();
+        return window;
+    }
+
+    void choose(WonderfulActivityLayer& window, int eventId) {
+        Button* entry = window.entryOf(eventId);
+        ASSERT_TRUE(entry) << eventId;
+        tap(*entry);
+        waitWhileBusy();
+    }
+
+    /// The events' entries from the top of the list.
+    static std::vector<int> listOrder(const WonderfulActivityLayer& window) {
+        std::vector<std::pair<double, int>> placed;
+        for (const int id : {1, 2, 5, 10, DAY_CONSUMPTION_ACTIVITY, CHANGE_ACTIVITY, DISCOUNT_CONSUMPTION,
+                             GRAND_TOTAL_ACTIVITY, GODWEAPONSUPPRESS_ID}) {
+            if (const Button* entry = window.entryOf(id)) placed.emplace_back(-entry->position().y, id);
+        }
+        std::ranges::sort(placed);
+        std::vector<int> order;
+        order.reserve(placed.size());
+        for (const auto& [y, id] : placed) order.push_back(id);
+        return order;
+    }
+};
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndClaimsATier) {
+    enterGameAsVeteran();
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY));
+    auto& window = openEvents();
+    EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_All_Check_Status>(), 1);
+    EXPECT_EQ(listOrder(window), (std::vector{17, 21, 18, 19, 22, 1, 2, 5, 10}));
+    EXPECT_EQ(window.selectedEvent(), DAY_CONSUMPTION_ACTIVITY) << "the first status event opens";
+    EXPECT_TRUE(window.glows(DAY_CONSUMPTION_ACTIVITY));
+    EXPECT_FALSE(window.glows(CHANGE_ACTIVITY) && window.glows(DISCOUNT_CONSUMPTION));
+    EXPECT_TRUE(window.glows(2));
+    EXPECT_FALSE(window.glows(10));
+
+    choose(window, 2);
+    screenshot("events/common");
+    const auto& claim = *a<ClaimButton>().nth(1).find();
+    EXPECT_EQ(static_cast<const ClaimButton&>(claim).look(), ClaimButton::Look::Claimable);
+    tap(static_cast<const ClaimButton&>(claim).button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().activity_type, 2);
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().reward_index, 2);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_EQ(static_cast<const ClaimButton&>(claim).look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(window.glows(2)) << "its last claimable tier is claimed";
+
+    choose(window, 10);
+    EXPECT_TRUE(shows("MOUNTAIN_VILLA_24")) << "an event that has ended";
+    choose(window, 1);
+    screenshot("events/seven-days");
+}
+
+/// The claim buttons of the page shown, from the top.
+std::vector<ClaimButton*> claimButtons(const WonderfulActivityLayer& window) {
+    std::vector<ClaimButton*> buttons;
+    for (Node* node : a<ClaimButton>().in(window.pageBox()).all()) buttons.push_back(static_cast<ClaimButton*>(node));
+    std::ranges::sort(buttons, std::ranges::greater{}, [](const ClaimButton* button) {
+        return button->toScreen({0, 0}).y;
+    });
+    return buttons;
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndClaimsATier) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    const std::vector<MessageType> sent = server.receivedTypes();
+    const auto state = std::ranges::find(sent, C2S_DAILY_CONSUME_QUERY_CONSUME);
+    ASSERT_NE(state, sent.end());
+    EXPECT_NE(std::find(state, sent.end(), C2S_DAILY_CONSUME_QUERY_INFOS), sent.end()) << "the content after the state";
+    EXPECT_TRUE(shows(containing("380"))) << "500 less the 120 consumed";
+    screenshot("events/daily-consumption");
+
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 3u);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimable);
+    EXPECT_EQ(claims[1]->look(), ClaimButton::Look::Waiting);
+    EXPECT_EQ(claims[2]->look(), ClaimButton::Look::Claimed);
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_Daily_Consume_Get_Gift>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(window.glows(DAY_CONSUMPTION_ACTIVITY)) << "no tier is claimable any more";
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY)) << "other events still have something to claim";
+
+    // Opening another page and coming back asks both again, in order.
+    server.forgetReceived();
+    choose(window, DISCOUNT_CONSUMPTION);
+    choose(window, DAY_CONSUMPTION_ACTIVITY);
+    EXPECT_EQ(server.receivedTypes(),
+              (std::vector<MessageType>{C2S_REBATE_QUERY_SELL_NUM, C2S_REBATE_QUERY_INFOS,
+                                        C2S_DAILY_CONSUME_QUERY_CONSUME, C2S_DAILY_CONSUME_QUERY_INFOS}));
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, ANewRoleClaimsItsFirstDayAndTheHubStopsRinging) {
+    enterGame();
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY));
+    // The welfare hub opens later in the story; the window is the same.
+    WonderfulActivityLayer::show();
+    auto& window = waitFor<WonderfulActivityLayer>();
+    waitUntil([&window] { return window.selectedEvent() != 0; });
+    waitWhileBusy();
+    choose(window, SEVEN_DAY_ACTIVITY);
+    EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_81").in(window.pageBox())));
+    tap(picture("UI/651_1.png"));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().activity_type, SEVEN_DAY_ACTIVITY);
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().reward_index, 1);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_FALSE(shows(text("MOUNTAIN_VILLA_81").in(window.pageBox())));
+    EXPECT_TRUE(shows(picture("UI/646.png").in(window.pageBox())));
+    EXPECT_FALSE(window.glows(SEVEN_DAY_ACTIVITY));
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY)) << "nothing else can be claimed";
+    screenshot("events/seven-days-claimed");
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, AnAccumulatedRechargeRowIsClaimedWhileTheRechargeCoversIt) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    choose(window, GRAND_TOTAL_ACTIVITY);
+    screenshot("events/accumulated-recharge");
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_TRUE(shows(containing("3/3")));
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_AccreCharege_Get_Gift>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimable) << "1000 is more than 500";
+    EXPECT_TRUE(shows(containing("2/3")));
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Waiting) << "1000 is not more than 2 x 500";
+    EXPECT_TRUE(shows(containing("1/3")));
+    EXPECT_FALSE(window.glows(GRAND_TOTAL_ACTIVITY));
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    choose(window, CHANGE_ACTIVITY);
+    screenshot("events/exchange");
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 3u);
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ExChangeActivity_Exchange>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
+}
+
+TEST_F(PaidEventsJourney, ADeletedEventRebuildsTheOpenWindowFromTheServersList) {
+    enterGameAsVeteran();
+    auto& first = openEvents();
+    ASSERT_TRUE(first.entryOf(5));
+    server.forgetReceived();
+    push(Packet_s2c_ActivityDelete{5});
+    auto& rebuilt = waitFor<WonderfulActivityLayer>();
+    waitUntil([&rebuilt] { return rebuilt.selectedEvent() != 0; });
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), 1) << "the list is asked for anew";
+    EXPECT_EQ(server.count<Packet_c2s_All_Check_Status>(), 1);
+    EXPECT_EQ(countOf(a<WonderfulActivityLayer>()), 1);
+
+    // With the window closed, the notice only takes the event away: nobody asked for a window.
+    tapClose(a<WonderfulActivityLayer>());
+    waitUntilGone(a<WonderfulActivityLayer>());
+    push(Packet_s2c_ActivityDelete{2});
+    advance(1);
+    EXPECT_FALSE(g_kAllActivities.contains("2"));
+    EXPECT_FALSE(shows(a<WonderfulActivityLayer>()));
+}
+
+}  // namespace
+}  // namespace ink::test
