@@ -2,13 +2,13 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
-#include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
@@ -59,9 +59,9 @@ bool isFightRankRunning() {
 /// A fund can still be bought, or the bought one has something left to pay out.
 bool isFundDue() {
     if (!g_fund || !g_shake_status.contains(ACTIVITY_FUND)) return false;
-    if (g_fund->buy_fund_id == 0) return activityIsRunning(ACTIVITY_FUND);
-    const FundPlan* bought = g_fund->fund.find(g_fund->buy_fund_id);
-    return bought && (bought->current_day_id < bought->day_count || g_fund_reward_status == FundRewardStatus::Waiting);
+    if (g_fund->buy_fund_id == 0) return isFundOnSale();
+    const FundDayInfo* bought = g_fund->bought();
+    return bought && (bought->current_day_id < bought->dayCount() || g_fund_reward_status == FundRewardStatus::Waiting);
 }
 
 const ReplyListener<Packet_S2C_GetOnlineRewardResult> onlineRewardClaimed{
@@ -92,7 +92,7 @@ void openGoldEggs() {
 
 void openFund() {
     g_bShowFund = true;
-    requestAndWait<Packet_c2s_Fund_QueryInfos>();
+    requestAndWait<Packet_c2s_Fund_QueryInfos, Packet_s2c_Fund_Infos>();
 }
 
 void offerOnlineReward() {
