@@ -1,5 +1,8 @@
+#include "game/protocol/protocol_c2s_dailyrecharge.h"
 #include "game/protocol/protocol_c2s_fund.h"
 #include "game/screens/fund/FundLayer.h"
+#include "game/screens/moneytree/EveryDayChargeLayer.h"
+#include "game/screens/moneytree/MoneyTreePanel.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/state/FundStore.h"
 #include "game/state/RechargeChoices.h"
@@ -7,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/PublicWidget.h"
 #include "sandbox/GrowthFund.h"
+#include "sandbox/MoneyTree.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -15,14 +19,20 @@ namespace {
 constexpr const char* FUND_BUTTON = "UI/515_1.png";
 constexpr const char* BUY_OR_CLAIM = "UI/ui_7_166_1.png";
 constexpr int SECOND_FUND_PRICE = 800;
+constexpr const char* MONEY_TREE_BUTTON = "UI/656_1.png";
+constexpr const char* WATER = "UI/ui_7_247_1.png";
 
 class PaidEventsJourney : public Journey {
 protected:
     PaidEventsJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
 
+    void openHub() {
+        tap(picture("UI/003.png"));
+        waitFor<SignInLayer>();
+    }
+
     FundLayer& openFund() {
-        SignInLayer::show();
-        settle();
+        openHub();
         tap(picture(FUND_BUTTON).in(a<SignInLayer>()));
         FundLayer& fund = waitFor<FundLayer>();
         waitWhileBusy();
@@ -30,6 +40,31 @@ protected:
     }
 
     static Target inFund(const char* picturePath) { return picture(picturePath).in(a<FundLayer>()); }
+
+    EveryDayChargeLayer& openMoneyTree() {
+        openHub();
+        tap(picture(MONEY_TREE_BUTTON).in(a<SignInLayer>()));
+        EveryDayChargeLayer& tree = waitFor<EveryDayChargeLayer>();
+        waitWhileBusy();
+        return tree;
+    }
+
+    static Target inTree(const std::string& keyOrText) { return text(keyOrText).in(a<EveryDayChargeLayer>()); }
+
+    /// The water button is closed, and a grey copy of its picture covers it.
+    bool isWaterClosed() const {
+        bool grey = false, closed = false;
+        for (Node* node : picture(WATER).in(a<EveryDayChargeLayer>()).all()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node)) grey = grey || sprite->isGrey();
+            for (Node* up = node; up; up = up->parent()) {
+                if (const auto* button = dynamic_cast<const Button*>(up)) {
+                    closed = closed || !button->isEnabled();
+                    break;
+                }
+            }
+        }
+        return grey && closed;
+    }
 };
 
 // The offer counts down while nothing is bought; the second fund is bought with "don't ask again" ticked, and its
@@ -100,6 +135,71 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, ABoughtFundIsTheOnlyOneOpen) {
     EXPECT_TRUE(shows(inFund("UI/ui_7_165_3.png")));
     EXPECT_TRUE(shows(inFund("Effect/1320081")));
     screenshot("fund/veteran");
+}
+
+// The veteran has recharged today: he takes today's reward, waters his tree until it is ripe, harvests it once the
+// countdown has ticked, and waters away his last watering.
+TEST_BOTH_EDITIONS(PaidEventsJourney, TakesTodaysRewardAndWatersAndHarvestsTheMoneyTree) {
+    enterGame();
+    EveryDayChargeLayer& screen = openMoneyTree();
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 1);
+    EXPECT_TRUE(shows(containing("Lv.2").in(a<EveryDayChargeLayer>())));
+    EXPECT_TRUE(shows(inTree("X3")));
+    EXPECT_FALSE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>()))) << "he has recharged";
+    screenshot("moneytree/veteran");
+
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    EXPECT_TRUE(tipped("DAILY_RECHARGE_4"));
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 0);
+
+    tap(picture("UI/029.png").in(a<EveryDayChargeLayer>()));
+    advance(0.1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetReward>(), 1);
+    EXPECT_TRUE(shows(picture("UI/ui_4_128.png").in(a<EveryDayChargeLayer>())));
+    EXPECT_FALSE(shows(picture("UI/029.png").in(a<EveryDayChargeLayer>())));
+
+    // Two waterings of 720 seconds ripen a tree that was 20 minutes away.
+    for (const char* left : {"X2", "X1"}) {
+        tap(picture(WATER).in(a<EveryDayChargeLayer>()));
+        waitWhileBusy();
+        EXPECT_TRUE(tipped(commonText("DAILY_RECHARGE_6", "720")));
+        EXPECT_TRUE(shows(inTree(left)));
+    }
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeWater>(), 2);
+    EXPECT_TRUE(screen.treePanel().isRipening()) << "until the countdown's next tick";
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    EXPECT_TRUE(tipped("DAILY_RECHARGE_4"));
+    advance(1);
+    EXPECT_TRUE(shows(inTree("00:00:00")));
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    advance(0.1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 2) << "the harvest asks for the new tree";
+    EXPECT_TRUE(shows(containing("Lv.3").in(a<EveryDayChargeLayer>())));
+    EXPECT_TRUE(screen.treePanel().isRipening());
+
+    tap(picture(WATER).in(a<EveryDayChargeLayer>()));
+    waitWhileBusy();
+    EXPECT_TRUE(shows(inTree("X0")));
+    EXPECT_TRUE(isWaterClosed());
+    screenshot("moneytree/watered");
+}
+
+// Without a recharge today the place offers the recharge; with no waterings left the button is closed from the start.
+TEST_BOTH_EDITIONS(PaidEventsJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
+    auto& tree = server.player().state<sandbox::MoneyTree>();
+    tree.recharged = false;
+    tree.waterings = 0;
+    enterGame();
+    openMoneyTree();
+    EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
+    EXPECT_TRUE(shows(inTree("X0")));
+    EXPECT_TRUE(isWaterClosed());
+    tap(picture(WATER).in(a<EveryDayChargeLayer>()).nth(0));
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeWater>(), 0);
+    tap(inTree("bridge.label.tipHead"));
+    EXPECT_TRUE(shows(commonText("DAILY_RECHARGE_3").substr(0, commonText("DAILY_RECHARGE_3").find("<br>"))));
+    screenshot("moneytree/rules");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/fund/FundLayer.h"
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/gang/CreateGangPanel.h"
@@ -80,6 +81,7 @@
 #include "game/screens/mail/MailLayer.h"
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
@@ -838,6 +840,23 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
     tapAt({302, 216});
     waitFor<EstateWingLayer>();
     photograph("estate-wing");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGrowthFundAndTheMoneyTree) {
+    enterGameAsVeteran();
+    tap(picture("UI/003.png"));
+    waitFor<SignInLayer>();
+    tap(picture("UI/515_1.png").in(a<SignInLayer>()));
+    waitFor<FundLayer>();
+    photograph("fund");
+    closeWindow<FundLayer>();
+
+    tap(picture("UI/003.png"));
+    waitFor<SignInLayer>();
+    tap(picture("UI/656_1.png").in(a<SignInLayer>()));
+    waitFor<EveryDayChargeLayer>();
+    photograph("money-tree");
+    closeWindow<EveryDayChargeLayer>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/protocol/protocol_s2c_dailyrecharge.h"
 #include "game/protocol/protocol_s2c_fund.h"
 #include "tests/game/protocol/Bytes.h"
 
@@ -19,6 +20,19 @@ TEST(PaidEventsLayouts, AFundListsItsDaysAfterAShortCount) {
     EXPECT_EQ(hexOf(Packet_s2c_Fund_Buy{FundResult::Done, 2, 800}), hex("00 02 20030000"));
     EXPECT_EQ(hexOf(Packet_s2c_Fund_GetReward{static_cast<FundResult>(7), 3, 300, 12000}),
               hex("07 03 2c010000 e02e0000"));
+}
+
+TEST(PaidEventsLayouts, TheMoneyTreesStateEndsWithTwoShortListsOfRewardIds) {
+    EXPECT_EQ(hexOf(Packet_s2c_DailyRecharge_Infos{.rewardCD = 60,
+                                                   .treeCD = -1,
+                                                   .has_charge = 1,
+                                                   .has_reward = 0,
+                                                   .treeLvl = 2,
+                                                   .waterCnt = 3,
+                                                   .rewards = {1, 2},
+                                                   .tree_rewards = {5}}),
+              hex("3c000000 ffffffff 01 00 02 03000000 02 01 02 01 05"));
+    EXPECT_EQ(hexOf(Packet_s2c_DailyRecharge_Water{DailyRechargeResult::Done, 720, 9}), hex("00 d0020000 09"));
 }
 
 }  // namespace

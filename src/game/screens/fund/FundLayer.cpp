@@ -14,7 +14,6 @@
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
-#include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/YesOrNo.h"
 #include "platform/base/Numbers.h"
@@ -22,8 +21,6 @@
 
 namespace ink {
 namespace {
-
-const UnlistedScreen<FundLayer> unlisted{"it opens on the fund list, which the welfare hub asks for"};
 
 /// The list that the player asked for opens the screen.
 const ReplyListener<Packet_s2c_Fund_Infos> opensOnAnswer{[](const Packet_s2c_Fund_Infos&) {

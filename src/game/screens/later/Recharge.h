@@ -18,10 +18,6 @@ struct RechargeLayer {
     static void show() { notBuilt("recharge"); }
 };
 
-struct EveryDayChargeLayer {
-    static void show() { notBuilt("recharge"); }
-};
-
 /// The events that the server configures.
 struct WonderfulActivityLayer {
     static void show() { notBuilt("paid events"); }

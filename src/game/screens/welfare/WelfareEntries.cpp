@@ -16,8 +16,10 @@
 #include "game/screens/activity/ShakeLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/fund/FundLayer.h"
 #include "game/screens/later/Recharge.h"
 #include "game/screens/mail/MailLayer.h"
+#include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/roulette/RouletteLayer.h"
@@ -133,6 +135,7 @@ Opener clearing(ActivityButton mark, Opener open) {
 
 // These open on the server's answer, as their welfare entries open them.
 const ListedScreen<ShakeLayer> listedShake{openShake};
+const ListedScreen<FundLayer> listedFund{openFund};
 const ListedScreen<OnlineActivityLayer> listedOnlineActivity{
     requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>};
 

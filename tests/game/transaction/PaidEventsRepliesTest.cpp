@@ -6,13 +6,14 @@
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
 #include "game/state/FundStore.h"
+#include "game/state/MoneyTreeStore.h"
 #include "game/state/RedDots.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
 namespace {
 
-using FundReplies = StateTest;
+using PaidEventsReplies = StateTest;
 
 template <typename Message>
 void receive(const Message& message) {
@@ -31,7 +32,7 @@ void startSale(int seconds) {
 
 // After login the status reply comes before the list: an offer on sale that nobody has bought lights the dot even
 // when the status reply put it out; an offer that has ended leaves it out.
-TEST_F(FundReplies, TheListLightsTheDotOnlyForAnOfferOnSaleThatNobodyHasBought) {
+TEST_F(PaidEventsReplies, TheListLightsTheDotOnlyForAnOfferOnSaleThatNobodyHasBought) {
     struct Case {
         int saleLeft, bought;
         bool lit;
@@ -52,7 +53,7 @@ TEST_F(FundReplies, TheListLightsTheDotOnlyForAnOfferOnSaleThatNobodyHasBought) 
     EXPECT_EQ(g_fund->bought(), nullptr);
 }
 
-TEST_F(FundReplies, ABuyMakesTheFirstDayDueAndAClaimTakesEveryDueDay) {
+TEST_F(PaidEventsReplies, ABuyMakesTheFirstDayDueAndAClaimTakesEveryDueDay) {
     startSale(3600);
     receive(Packet_s2c_Fund_Infos{.fund = {fundOf(3), fundOf(5)}});
 
@@ -96,6 +97,31 @@ TEST_F(FundReplies, ABuyMakesTheFirstDayDueAndAClaimTakesEveryDueDay) {
     EXPECT_TRUE(isButtonMarked(BTN_FUND));
     receive(Packet_s2c_Fund_CheckReward{static_cast<FundRewardStatus>(5)});
     EXPECT_FALSE(isButtonMarked(BTN_FUND));
+}
+
+// The money tree's answers are booked only when the screen asked for them.
+TEST_F(PaidEventsReplies, TheMoneyTreeBooksOnlyWhatWasAskedFor) {
+    receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = 2, .waterCnt = 1});
+    EXPECT_FALSE(moneyTree.info.has_value());
+
+    ASSERT_TRUE(queryMoneyTree());
+    EXPECT_FALSE(queryMoneyTree()) << "one question at a time";
+    receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = 2, .waterCnt = 1});
+    ASSERT_TRUE(moneyTree.info.has_value());
+
+    for (const int expected : {0, 0}) {
+        ASSERT_TRUE(waterMoneyTree());
+        receive(Packet_s2c_DailyRecharge_Water{DailyRechargeResult::Done, 30, 4});
+        EXPECT_EQ(moneyTree.info->waterCnt, expected) << "never below nothing";
+        EXPECT_EQ(moneyTree.info->treeCD, 30);
+    }
+    EXPECT_EQ(tips.back(), commonText("DAILY_RECHARGE_6", "720"));
+
+    receive(Packet_s2c_DailyRecharge_GetReward{});
+    EXPECT_EQ(moneyTree.info->has_reward, 0) << "unasked";
+    ASSERT_TRUE(harvestMoneyTree());
+    receive(Packet_s2c_DailyRecharge_GetTreeReward{});
+    EXPECT_TRUE(moneyTree.query.isWaiting()) << "a harvest asks for the new tree";
 }
 
 }  // namespace
