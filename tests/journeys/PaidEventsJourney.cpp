@@ -1,205 +1,172 @@
-#include "game/protocol/protocol_c2s_dailyrecharge.h"
-#include "game/protocol/protocol_c2s_fund.h"
-#include "game/screens/fund/FundLayer.h"
-#include "game/screens/moneytree/EveryDayChargeLayer.h"
-#include "game/screens/moneytree/MoneyTreePanel.h"
-#include "game/screens/welfare/SignInLayer.h"
-#include "game/state/FundStore.h"
-#include "game/state/RechargeChoices.h"
+#include "game/protocol/protocol_c2s_activity.h"
+#include "game/protocol/protocol_c2s_status_events.h"
+#include "game/screens/events/EventPanel.h"
+#include "game/screens/events/WonderfulActivityLayer.h"
+#include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
-#include "game/state/RoleStore.h"
-#include "game/toolkit/PublicWidget.h"
-#include "sandbox/GrowthFund.h"
-#include "sandbox/MoneyTree.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
 
-constexpr const char* FUND_BUTTON = "UI/515_1.png";
-constexpr const char* BUY_OR_CLAIM = "UI/ui_7_166_1.png";
-constexpr int SECOND_FUND_PRICE = 800;
-constexpr const char* MONEY_TREE_BUTTON = "UI/656_1.png";
-constexpr const char* WATER = "UI/ui_7_247_1.png";
-
 class PaidEventsJourney : public Journey {
 protected:
-    PaidEventsJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
-
-    void openHub() {
+    WonderfulActivityLayer& openEvents() {
         tap(picture("UI/003.png"));
-        waitFor<SignInLayer>();
-    }
-
-    FundLayer& openFund() {
-        openHub();
-        tap(picture(FUND_BUTTON).in(a<SignInLayer>()));
-        FundLayer& fund = waitFor<FundLayer>();
+        tap(picture("UI/065.png"));
+        auto& window = waitFor<WonderfulActivityLayer>();
+        waitUntil([&window] { return window.selectedEvent() != 0; });
         waitWhileBusy();
-        return fund;
+        return window;
     }
 
-    static Target inFund(const char* picturePath) { return picture(picturePath).in(a<FundLayer>()); }
-
-    EveryDayChargeLayer& openMoneyTree() {
-        openHub();
-        tap(picture(MONEY_TREE_BUTTON).in(a<SignInLayer>()));
-        EveryDayChargeLayer& tree = waitFor<EveryDayChargeLayer>();
+    void choose(WonderfulActivityLayer& window, int eventId) {
+        Button* entry = window.entryOf(eventId);
+        ASSERT_TRUE(entry) << eventId;
+        tap(*entry);
         waitWhileBusy();
-        return tree;
     }
 
-    static Target inTree(const std::string& keyOrText) { return text(keyOrText).in(a<EveryDayChargeLayer>()); }
-
-    /// The water button is closed, and a grey copy of its picture covers it.
-    bool isWaterClosed() const {
-        bool grey = false, closed = false;
-        for (Node* node : picture(WATER).in(a<EveryDayChargeLayer>()).all()) {
-            if (const auto* sprite = dynamic_cast<const Sprite*>(node)) grey = grey || sprite->isGrey();
-            for (Node* up = node; up; up = up->parent()) {
-                if (const auto* button = dynamic_cast<const Button*>(up)) {
-                    closed = closed || !button->isEnabled();
-                    break;
-                }
-            }
+    /// The events' entries from the top of the list.
+    static std::vector<int> listOrder(const WonderfulActivityLayer& window) {
+        std::vector<std::pair<double, int>> placed;
+        for (const int id : {1, 2, 5, 10, DAY_CONSUMPTION_ACTIVITY, CHANGE_ACTIVITY, DISCOUNT_CONSUMPTION,
+                             GRAND_TOTAL_ACTIVITY, GODWEAPONSUPPRESS_ID}) {
+            if (const Button* entry = window.entryOf(id)) placed.emplace_back(-entry->position().y, id);
         }
-        return grey && closed;
+        std::ranges::sort(placed);
+        std::vector<int> order;
+        for (const auto& [y, id] : placed) order.push_back(id);
+        return order;
     }
 };
 
-// The offer counts down while nothing is bought; the second fund is bought with "don't ask again" ticked, and its
-// first day taken.
-TEST_BOTH_EDITIONS(PaidEventsJourney, BuysTheSecondFundAndTakesItsFirstDay) {
-    server.player().state<sandbox::GrowthFund>().offerAnew();
-    enterGame();
-    EXPECT_TRUE(isButtonMarked(BTN_FUND)) << "an offer that nobody has bought";
-    FundLayer& fund = openFund();
-    EXPECT_EQ(server.count<Packet_c2s_Fund_QueryInfos>(), 2);
-    EXPECT_EQ(fund.selectedFund(), 1);
-    EXPECT_TRUE(shows(containing("2" + commonText("APP_TIAN") + "23:59").in(a<FundLayer>())));
-    EXPECT_TRUE(shows(containing(commonText("FUND_0", 7)).in(a<FundLayer>())));
-    screenshot("fund/offer");
+TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndClaimsATier) {
+    enterGameAsVeteran();
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY));
+    auto& window = openEvents();
+    EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_All_Check_Status>(), 1);
+    EXPECT_EQ(listOrder(window), (std::vector{17, 21, 18, 19, 22, 1, 2, 5, 10}));
+    EXPECT_EQ(window.selectedEvent(), DAY_CONSUMPTION_ACTIVITY) << "the first status event opens";
+    EXPECT_TRUE(window.glows(DAY_CONSUMPTION_ACTIVITY));
+    EXPECT_FALSE(window.glows(CHANGE_ACTIVITY) && window.glows(DISCOUNT_CONSUMPTION));
+    EXPECT_TRUE(window.glows(2));
+    EXPECT_FALSE(window.glows(10));
 
-    // Too little gold: a tip, and nothing is sent.
-    const double golds = g_leadHero.golds;
-    g_leadHero.golds = SECOND_FUND_PRICE - 1;
-    tap(inFund("UI/ui_7_164_1.png"));
-    EXPECT_EQ(fund.selectedFund(), 2);
-    tap(inFund(BUY_OR_CLAIM));
-    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
-    g_leadHero.golds = golds;
-
-    tap(inFund(BUY_OR_CLAIM));
-    EXPECT_TRUE(shows(containing(commonText("FUND_12"))));
-    tap("common.alert.notip");
-    tap("common.label.yes");
-    EXPECT_EQ(server.last<Packet_c2s_Fund_Buy>().fund_id, 2);
+    choose(window, 2);
+    screenshot("events/common");
+    const auto& claim = *a<ClaimButton>().nth(1).find();
+    EXPECT_EQ(static_cast<const ClaimButton&>(claim).look(), ClaimButton::Look::Claimable);
+    tap(static_cast<const ClaimButton&>(claim).button());
     waitWhileBusy();
-    EXPECT_TRUE(tipped("FUND_7"));
-    EXPECT_FALSE(g_fundBuy.asks());
-    EXPECT_EQ(g_leadHero.golds, golds - SECOND_FUND_PRICE);
-    EXPECT_TRUE(isButtonMarked(BTN_FUND));
-    EXPECT_TRUE(shows(inFund("Effect/1320081")));
-    EXPECT_TRUE(shows(inFund("UI/521_1.png")));
-    EXPECT_FALSE(shows(a<CountdownLabel>().in(a<FundLayer>()))) << "the offer's time has gone";
-    EXPECT_TRUE(shows(text("FUND_3").in(a<FundLayer>())));
-    advance(1);
-    screenshot("fund/bought");
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().activity_type, 2);
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().reward_index, 2);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_EQ(static_cast<const ClaimButton&>(claim).look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(window.glows(2)) << "its last claimable tier is claimed";
 
-    tap(inFund(BUY_OR_CLAIM));
-    EXPECT_EQ(server.last<Packet_c2s_Fund_GetReward>().fund_id, 2);
-    waitWhileBusy();
-    EXPECT_TRUE(tipped("FUND_8"));
-    EXPECT_FALSE(isButtonMarked(BTN_FUND));
-    EXPECT_TRUE(shows(inFund("UI/521_2.png")));
-    EXPECT_FALSE(shows(inFund("Effect/1320081")));
-    Node* caption = inFund("UI/521_2.png").find();
-    const auto* button = caption ? dynamic_cast<const Button*>(caption->parent()) : nullptr;
-    ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isEnabled());
-    expectSamePurse();
-    screenshot("fund/claimed");
-
-    tapClose(a<FundLayer>());
-    EXPECT_FALSE(g_bShowFund);
+    choose(window, 10);
+    EXPECT_TRUE(shows("MOUNTAIN_VILLA_24")) << "an event that has ended";
+    choose(window, 1);
+    screenshot("events/seven-days");
 }
 
-// The veteran bought the first fund two days ago: it is chosen, the others are closed to him, and no offer time shows.
-TEST_BOTH_EDITIONS(PaidEventsJourney, ABoughtFundIsTheOnlyOneOpen) {
-    enterGame();
-    FundLayer& fund = openFund();
-    EXPECT_EQ(fund.selectedFund(), 1);
-    EXPECT_FALSE(shows(a<CountdownLabel>().in(a<FundLayer>())));
-    EXPECT_EQ(countOf(text("FUND_4").in(a<FundLayer>())), 2);
-    EXPECT_TRUE(shows(inFund("UI/ui_7_164_3.png")));
-    EXPECT_TRUE(shows(inFund("UI/ui_7_165_3.png")));
-    EXPECT_TRUE(shows(inFund("Effect/1320081")));
-    screenshot("fund/veteran");
+/// The claim buttons of the page shown, from the top.
+std::vector<ClaimButton*> claimButtons(const WonderfulActivityLayer& window) {
+    std::vector<ClaimButton*> buttons;
+    for (Node* node : a<ClaimButton>().in(window.pageBox()).all()) buttons.push_back(static_cast<ClaimButton*>(node));
+    std::ranges::sort(buttons, std::ranges::greater{}, [](const ClaimButton* button) {
+        return button->toScreen({0, 0}).y;
+    });
+    return buttons;
 }
 
-// The veteran has recharged today: he takes today's reward, waters his tree until it is ripe, harvests it once the
-// countdown has ticked, and waters away his last watering.
-TEST_BOTH_EDITIONS(PaidEventsJourney, TakesTodaysRewardAndWatersAndHarvestsTheMoneyTree) {
-    enterGame();
-    EveryDayChargeLayer& screen = openMoneyTree();
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 1);
-    EXPECT_TRUE(shows(containing("Lv.2").in(a<EveryDayChargeLayer>())));
-    EXPECT_TRUE(shows(inTree("X3")));
-    EXPECT_FALSE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>()))) << "he has recharged";
-    screenshot("moneytree/veteran");
+TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndClaimsATier) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    const std::vector<MessageType> sent = server.receivedTypes();
+    const auto state = std::ranges::find(sent, C2S_DAILY_CONSUME_QUERY_CONSUME);
+    ASSERT_NE(state, sent.end());
+    EXPECT_NE(std::find(state, sent.end(), C2S_DAILY_CONSUME_QUERY_INFOS), sent.end()) << "the content after the state";
+    EXPECT_TRUE(shows(containing("380"))) << "500 less the 120 consumed";
+    screenshot("events/daily-consumption");
 
-    tap(inTree("DAILY_RECHARGE_PICK"));
-    EXPECT_TRUE(tipped("DAILY_RECHARGE_4"));
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 0);
-
-    tap(picture("UI/029.png").in(a<EveryDayChargeLayer>()));
-    advance(0.1);
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetReward>(), 1);
-    EXPECT_TRUE(shows(picture("UI/ui_4_128.png").in(a<EveryDayChargeLayer>())));
-    EXPECT_FALSE(shows(picture("UI/029.png").in(a<EveryDayChargeLayer>())));
-
-    // Two waterings of 720 seconds ripen a tree that was 20 minutes away.
-    for (const char* left : {"X2", "X1"}) {
-        tap(picture(WATER).in(a<EveryDayChargeLayer>()));
-        waitWhileBusy();
-        EXPECT_TRUE(tipped(commonText("DAILY_RECHARGE_6", "720")));
-        EXPECT_TRUE(shows(inTree(left)));
-    }
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeWater>(), 2);
-    EXPECT_TRUE(screen.treePanel().isRipening()) << "until the countdown's next tick";
-    tap(inTree("DAILY_RECHARGE_PICK"));
-    EXPECT_TRUE(tipped("DAILY_RECHARGE_4"));
-    advance(1);
-    EXPECT_TRUE(shows(inTree("00:00:00")));
-    tap(inTree("DAILY_RECHARGE_PICK"));
-    advance(0.1);
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 1);
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 2) << "the harvest asks for the new tree";
-    EXPECT_TRUE(shows(containing("Lv.3").in(a<EveryDayChargeLayer>())));
-    EXPECT_TRUE(screen.treePanel().isRipening());
-
-    tap(picture(WATER).in(a<EveryDayChargeLayer>()));
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 3u);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimable);
+    EXPECT_EQ(claims[1]->look(), ClaimButton::Look::Waiting);
+    EXPECT_EQ(claims[2]->look(), ClaimButton::Look::Claimed);
+    tap(claims[0]->button());
     waitWhileBusy();
-    EXPECT_TRUE(shows(inTree("X0")));
-    EXPECT_TRUE(isWaterClosed());
-    screenshot("moneytree/watered");
+    EXPECT_EQ(server.last<Packet_c2s_Daily_Consume_Get_Gift>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(window.glows(DAY_CONSUMPTION_ACTIVITY)) << "no tier is claimable any more";
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY)) << "other events still have something to claim";
+
+    // Opening another page and coming back asks both again, in order.
+    server.forgetReceived();
+    choose(window, DISCOUNT_CONSUMPTION);
+    choose(window, DAY_CONSUMPTION_ACTIVITY);
+    EXPECT_EQ(server.receivedTypes(),
+              (std::vector<MessageType>{C2S_REBATE_QUERY_SELL_NUM, C2S_REBATE_QUERY_INFOS,
+                                        C2S_DAILY_CONSUME_QUERY_CONSUME, C2S_DAILY_CONSUME_QUERY_INFOS}));
 }
 
-// Without a recharge today the place offers the recharge; with no waterings left the button is closed from the start.
-TEST_BOTH_EDITIONS(PaidEventsJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
-    auto& tree = server.player().state<sandbox::MoneyTree>();
-    tree.recharged = false;
-    tree.waterings = 0;
+TEST_BOTH_EDITIONS(PaidEventsJourney, ANewRoleClaimsItsFirstDayAndTheHubStopsRinging) {
     enterGame();
-    openMoneyTree();
-    EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
-    EXPECT_TRUE(shows(inTree("X0")));
-    EXPECT_TRUE(isWaterClosed());
-    tap(picture(WATER).in(a<EveryDayChargeLayer>()).nth(0));
-    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeWater>(), 0);
-    tap(inTree("bridge.label.tipHead"));
-    EXPECT_TRUE(shows(commonText("DAILY_RECHARGE_3").substr(0, commonText("DAILY_RECHARGE_3").find("<br>"))));
-    screenshot("moneytree/rules");
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY));
+    // The welfare hub opens later in the story; the window is the same.
+    WonderfulActivityLayer::show();
+    auto& window = waitFor<WonderfulActivityLayer>();
+    waitUntil([&window] { return window.selectedEvent() != 0; });
+    waitWhileBusy();
+    choose(window, SEVEN_DAY_ACTIVITY);
+    EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_81").in(window.pageBox())));
+    tap(picture("UI/651_1.png"));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().activity_type, SEVEN_DAY_ACTIVITY);
+    EXPECT_EQ(server.last<Packet_c2s_ActivityGetReward>().reward_index, 1);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_FALSE(shows(text("MOUNTAIN_VILLA_81").in(window.pageBox())));
+    EXPECT_TRUE(shows(picture("UI/646.png").in(window.pageBox())));
+    EXPECT_FALSE(window.glows(SEVEN_DAY_ACTIVITY));
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY)) << "nothing else can be claimed";
+    screenshot("events/seven-days-claimed");
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, AnAccumulatedRechargeRowIsClaimedWhileTheRechargeCoversIt) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    choose(window, GRAND_TOTAL_ACTIVITY);
+    screenshot("events/accumulated-recharge");
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_TRUE(shows(containing("3/3")));
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_AccreCharege_Get_Gift>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimable) << "1000 is more than 500";
+    EXPECT_TRUE(shows(containing("2/3")));
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Waiting) << "1000 is not more than 2 x 500";
+    EXPECT_TRUE(shows(containing("1/3")));
+    EXPECT_FALSE(window.glows(GRAND_TOTAL_ACTIVITY));
+}
+
+TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    choose(window, CHANGE_ACTIVITY);
+    screenshot("events/exchange");
+    std::vector<ClaimButton*> claims = claimButtons(window);
+    ASSERT_EQ(claims.size(), 3u);
+    tap(claims[0]->button());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ExChangeActivity_Exchange>().gift_id, 1);
+    EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
+    EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
 }
 
 }  // namespace

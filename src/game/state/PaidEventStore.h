@@ -1,18 +1,169 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "game/protocol/protocol_s2c_activity.h"
+#include "game/protocol/protocol_s2c_status_events.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
 /// Whether the server has configured events.
 struct ActivityCheckInfo {
     int status_rt{}, update_rt{};
+    int leftEndTime{};
 
     bool hasEvents() const { return status_rt == 1; }
 };
 
 inline auto& g_kActivity = roleStore<ActivityCheckInfo>();
+
+struct ActivityItem {
+    /// An item model.
+    int id{};
+    int count{};
+    int quality{};
+};
+
+/// One step of an event: its condition, its status and its rewards.
+struct ActivityContent {
+    std::string desc;
+    /// 0 not reached, 1 claimable, 2 claimed.
+    int status{};
+    int gold{}, money{}, xiuwei{}, prestige{}, exp{}, ant{};
+    std::vector<ActivityItem> items;
+};
+
+/// An event of the server's table.
+struct ActivityEntry {
+    /// Event time texts, "2014-05-06 10:00:00".
+    std::string _begin, _end;
+    std::string name, desc;
+    int _type{};
+    /// By step number.
+    std::map<int, ActivityContent> content;
+
+    bool hasClaimableStep() const;
+};
+
+/// By the event's id as the server writes it: event 5 is found under "5".
+using ActivityList = std::map<std::string, ActivityEntry>;
+
+inline auto& g_kAllActivities = roleStore<ActivityList>();
+
+/// The list in a JSON text, read leniently: a missing or mistyped field reads as empty or 0, a number may come as
+/// decimal text, and a member or step that is not an object, or a step whose name is not a number, is left out.
+/// Nothing for a text that is not a JSON object.
+std::optional<ActivityList> parseActivityList(std::string_view json);
+
+/// The table's events whose key is a whole number, by ascending id.
+std::vector<std::pair<int, const ActivityEntry*>> tableEventsInOrder();
+
+/// Which of the five events listed by status a reply concerns.
+struct EventContent {
+    int eventId{};
+    /// Event time texts.
+    std::string start_time, end_time;
+    /// The whole object, for the page to read its own rows from.
+    std::string json;
+};
+
+/// Nothing for a text that is not a JSON object.
+std::optional<EventContent> parseEventContent(int eventId, std::string_view json);
+
+/// What the player has done in the events listed by status, as the server reported it when their page opened.
+/// Nothing until then; claims on the page change it in place.
+struct StatusEventStates {
+    std::optional<Packet_s2c_Daily_Consume_Query_Consume> dailyConsumePack;
+    std::optional<Packet_s2c_ExchangeActivity_Query_Reharge> exchangeRehargePack;
+    std::optional<Packet_s2c_Rebate_Query_SellNum> rebateSellNumPack;
+    std::optional<Packet_s2c_AccreCharege_Query> accreCharegPeack;
+    std::optional<Packet_s2c_GodWeaponSuppress_Query> godWeaponSuppressPeack;
+};
+
+/// A claim of one tier, row or gift, by event.
+struct EventClaim {
+    int eventId{};
+    /// The step, tier id, row id, model id or weapon id.
+    int key{};
+};
+
+/// How long the window waits for the server's lists and contents.
+inline constexpr double EVENTS_PATIENCE = 30;
+
+/// What the events window holds while it is open. Replies to its requests that come after it has closed are dropped.
+struct EventsWindowState {
+    /// Counts the openings; 0 while closed.
+    int session{};
+    std::optional<std::vector<EventStatusEntry>> allCheckStatusPack;
+    StatusEventStates states;
+    /// The content that arrived last, for the page that asked for it.
+    std::optional<EventContent> newActivityData;
+    int selActivityType{};
+
+    PendingRequest<int> statusQuery;
+    /// By event id.
+    PendingRequest<int> stateQuery, contentQuery;
+
+    bool isOpen() const { return session != 0; }
+};
+
+inline auto& g_eventsWindow = roleStore<EventsWindowState>();
+/// Claims outlast the window, so that a late answer still shows its tip.
+inline auto& g_eventClaim = roleStore<PendingRequest<EventClaim>>();
+
+enum class EventsChange {
+    /// The table has been replaced.
+    List,
+    /// The status list has arrived: the window lists its events.
+    Statuses,
+    /// A status event's state record has arrived.
+    State,
+    /// The content of the selected status event has arrived: its page can be drawn.
+    Content,
+    /// A claim has been answered; `succeeded` tells how.
+    Claimed,
+    /// An event has been taken away; the window opens anew.
+    Deleted,
+};
+
+struct EventsEvent {
+    EventsChange change{};
+    int eventId{};
+    int key{};
+    bool succeeded{};
+};
+
+inline Signal<EventsEvent> paidEventsChanged;
+
+/// Starts a fresh window state, and returns its session.
+int beginEventsWindow();
+/// Drops the window state, unless a newer window has begun since.
+void endEventsWindow(int session);
+
+/// Whether the events are listed by status and have a state and content query.
+bool isStatusEvent(int eventId);
+/// Asks for an event's state, then its content; whatever was asked for another page is forgotten.
+void askStatusEvent(int eventId);
+/// Sends the content request of an event whose state has arrived.
+void askEventContent(int eventId);
+
+/// Whether a status event has something to claim, by its state record; nothing until that has arrived.
+std::optional<bool> statusEventClaimable(int eventId);
+/// Brings the status list's entries in line with the state records, as claims change them.
+void recheckStatusEvents();
+/// Any step of the table, or any event of the status list, is claimable.
+bool checkIsHaveGetReward();
+/// The events button's highlight, from `checkIsHaveGetReward`.
+void updateEventsButton();
+
+/// The first entry of the status list for an event.
+EventStatusEntry* statusEntryOf(int eventId);
 
 }  // namespace ink

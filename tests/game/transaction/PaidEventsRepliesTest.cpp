@@ -1,13 +1,12 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include "game/formulas/eventTimes.h"
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_s2c_fund.h"
-#include "game/state/ActivityStatus.h"
-#include "game/state/Constants.h"
-#include "game/state/FundStore.h"
-#include "game/state/MoneyTreeStore.h"
+#include "game/protocol/protocol_c2s_activity.h"
+#include "game/protocol/protocol_s2c_activity.h"
+#include "game/protocol/protocol_s2c_status_events.h"
+#include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
+#include "game/state/StatusEventContent.h"
+#include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -15,113 +14,195 @@ namespace {
 
 using PaidEventsReplies = StateTest;
 
-template <typename Message>
-void receive(const Message& message) {
-    s2c_dispatch_all.deliver(message);
+TEST(PaidEventsLayouts, StatusListsAndClaims) {
+    EXPECT_EQ(hexOf(Packet_s2c_All_Check_Status{{{17, 5, 1}, {21, -1, 0}}}),
+              hex("02000000 11000000 05000000 01 15000000 ffffffff 00"));
+    // Each weapon counts its own gifts.
+    EXPECT_EQ(hexOf(Packet_s2c_GodWeaponSuppress_Query{{{.weapon_id = 3, .suppress_count = 4, .gifts = {{31, 2}}}}}),
+              hex("01000000 03000000 04000000 01000000 1f000000 02000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 0}}}),
+              hex("e8030000 01000000 01000000 01000000 00000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_ExchangeActivity_Query_Reharge{.result = 7, .infos = {{2, 1}}}),
+              hex("07 01000000 02000000 01000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = 0, .leftEndTime = 9}), hex("01 00 0900"));
+    EXPECT_EQ(hexOf(Packet_c2s_ActivityGetReward{.activity_type = 5, .reward_index = 3}), hex("0500 03000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 2}), hex("03 02000000"));
 }
 
-FundDayInfo fundOf(int days, FundDayStatus status = FundDayStatus::NotYetDue, int current = 0) {
-    FundDayInfo fund{.fund_id = 1, .cost_gold = 300, .current_day_id = static_cast<std::int16_t>(current)};
-    for (int day = 1; day <= days; ++day) fund.dailyReward.push_back({static_cast<std::int16_t>(day), status, 10, 20});
-    return fund;
-}
-
-void startSale(int seconds) {
-    g_shake_status[ACTIVITY_FUND] = {ACTIVITY_FUND, seconds, Clock::seconds()};
-}
-
-// After login the status reply comes before the list: an offer on sale that nobody has bought lights the dot even
-// when the status reply put it out; an offer that has ended leaves it out.
-TEST_F(PaidEventsReplies, TheListLightsTheDotOnlyForAnOfferOnSaleThatNobodyHasBought) {
+TEST(PaidEventsFormulas, DateDiffFloorsTowardMinusInfinity) {
     struct Case {
-        int saleLeft, bought;
-        bool lit;
+        std::int64_t span;
+        DaySpan parts;
     };
-    for (const Case& at : {Case{3600, 0, true}, Case{0, 0, false}, Case{3600, 1, false}}) {
-        SCOPED_TRACE(testing::Message() << "sale " << at.saleLeft << ", bought " << at.bought);
-        startSale(at.saleLeft);
-        receive(Packet_s2c_Fund_CheckReward{FundRewardStatus::NothingBought});
-        receive(Packet_s2c_Fund_Infos{.buy_fund_id = static_cast<std::int8_t>(at.bought), .fund = {fundOf(7)}});
-        EXPECT_EQ(isButtonMarked(BTN_FUND), at.lit);
+    for (const Case& tried : {
+             Case{0, {0, 0, 0, 0}},
+             Case{86400 + 3600 + 60 + 1, {1, 1, 1, 1}},
+             Case{86399, {0, 23, 59, 59}},
+             Case{86400, {1, 0, 0, 0}},
+             Case{59, {0, 0, 0, 59}},
+             Case{-5, {-1, 23, 59, 55}},
+             Case{-86400, {-1, 0, 0, 0}},
+         }) {
+        const DaySpan parts = daySpan(1000, 1000 + tried.span);
+        EXPECT_EQ((std::array{parts.days, parts.hours, parts.minutes, parts.seconds}),
+                  (std::array{tried.parts.days, tried.parts.hours, tried.parts.minutes, tried.parts.seconds}))
+            << tried.span;
     }
-    g_shake_status.clear();
-    receive(Packet_s2c_Fund_CheckReward{FundRewardStatus::NothingBought});
-    receive(Packet_s2c_Fund_Infos{.fund = {}});
-    EXPECT_FALSE(isButtonMarked(BTN_FUND)) << "no status of the offer counts as over";
-    ASSERT_TRUE(g_fund.has_value());
-    EXPECT_TRUE(g_fund->fund.empty());
-    EXPECT_EQ(g_fund->bought(), nullptr);
 }
 
-TEST_F(PaidEventsReplies, ABuyMakesTheFirstDayDueAndAClaimTakesEveryDueDay) {
-    startSale(3600);
-    receive(Packet_s2c_Fund_Infos{.fund = {fundOf(3), fundOf(5)}});
-
-    // Unasked, refused, or for a fund that the list lacks: nothing changes.
-    receive(Packet_s2c_Fund_Buy{FundResult::Done, 2, 300});
-    ASSERT_TRUE(buyFund(2));
-    receive(Packet_s2c_Fund_Buy{static_cast<FundResult>(12), 2, 300});
-    ASSERT_TRUE(buyFund(9));
-    receive(Packet_s2c_Fund_Buy{FundResult::Done, 9, 300});
-    EXPECT_EQ(g_fund->buy_fund_id, 0);
-    EXPECT_THAT(tips, testing::IsEmpty()) << "a code without a text shows no tip";
-
-    ASSERT_TRUE(buyFund(2));
-    EXPECT_FALSE(buyFund(1)) << "one purchase at a time";
-    receive(Packet_s2c_Fund_Buy{FundResult::Done, 2, 800});
-    EXPECT_EQ(tips.back(), commonText("FUND_7"));
-    EXPECT_EQ(g_fund->buy_fund_id, 2);
-    EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Waiting);
-    EXPECT_TRUE(isButtonMarked(BTN_FUND));
-    EXPECT_EQ(g_fund->fund.at(2).dailyReward[0].status, FundDayStatus::Due);
-    EXPECT_EQ(g_fund->fund.at(2).dailyReward[1].status, FundDayStatus::NotYetDue);
-
-    g_fund->fund.at(2).dailyReward[2].status = FundDayStatus::Due;
-    ASSERT_TRUE(claimFund());
-    receive(Packet_s2c_Fund_GetReward{static_cast<FundResult>(7), 2, 0, 0});
-    EXPECT_EQ(tips.back(), commonText("RESULT_FUND_7"));
-    EXPECT_TRUE(isButtonMarked(BTN_FUND));
-
-    ASSERT_TRUE(claimFund());
-    receive(Packet_s2c_Fund_GetReward{FundResult::Done, 2, 320, 40});
-    EXPECT_EQ(tips.back(), commonText("FUND_8"));
-    EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken);
-    EXPECT_FALSE(isButtonMarked(BTN_FUND));
-    std::vector<FundDayStatus> days;
-    for (const FundReward& day : g_fund->fund.at(2).dailyReward) days.push_back(day.status);
-    using enum FundDayStatus;
-    EXPECT_THAT(days, testing::ElementsAre(Taken, NotYetDue, Taken, NotYetDue, NotYetDue));
-
-    // A later day falls due: the status reply lights the dot again.
-    receive(Packet_s2c_Fund_CheckReward{FundRewardStatus::Waiting});
-    EXPECT_TRUE(isButtonMarked(BTN_FUND));
-    receive(Packet_s2c_Fund_CheckReward{static_cast<FundRewardStatus>(5)});
-    EXPECT_FALSE(isButtonMarked(BTN_FUND));
+TEST_F(PaidEventsReplies, TheDateDiffTextHasOneBlankAfterTheDays) {
+    EXPECT_EQ(common_getDateDiff(7, 7), "0" + commonText("APP_TIAN") + " 0" + commonText("APP_H") + "0" +
+                                            commonText("APP_F") + "0" + commonText("APP_S"));
 }
 
-// The money tree's answers are booked only when the screen asked for them.
-TEST_F(PaidEventsReplies, TheMoneyTreeBooksOnlyWhatWasAskedFor) {
-    receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = 2, .waterCnt = 1});
-    EXPECT_FALSE(moneyTree.info.has_value());
+constexpr const char* LIST = R"({
+    "5": {"begin": "2014-05-06 10:00:00", "end": "2014-05-08 10:00:00", "name": "five", "desc": "d", "type": 105,
+          "content": {"3": {"desc": "third", "status": 1, "gold": "50", "items": [{"id": 400241, "count": 2, "quality": 1}]},
+                      "1": {"desc": "first", "status": 2, "money": 10, "items": []},
+                      "x": {"desc": "not a step"},
+                      "2": "not an object"}},
+    "10": {"name": "ten", "type": "oops", "content": {"1": {"status": 0, "items": [7, {"id": 3}]}}},
+    "2": {"name": "two"},
+    "bad": 17
+})";
 
-    ASSERT_TRUE(queryMoneyTree());
-    EXPECT_FALSE(queryMoneyTree()) << "one question at a time";
-    receive(Packet_s2c_DailyRecharge_Infos{.treeLvl = 2, .waterCnt = 1});
-    ASSERT_TRUE(moneyTree.info.has_value());
+TEST_F(PaidEventsReplies, TheListIsReadLenientlyAndKeyedByText) {
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{LIST});
+    ASSERT_TRUE(g_kAllActivities.contains("5"));
+    const ActivityEntry& five = g_kAllActivities.at("5");
+    EXPECT_EQ(five.name, "five");
+    EXPECT_EQ(five._type, 105);
+    EXPECT_EQ(five._end, "2014-05-08 10:00:00");
+    // Steps by number; a step that is no object, or whose name is no number, is left out, not the event.
+    ASSERT_EQ(five.content.size(), 2u);
+    EXPECT_EQ(five.content.at(3).gold, 50) << "a number may come as text";
+    EXPECT_EQ(five.content.at(3).items.size(), 1u);
+    EXPECT_EQ(five.content.at(1).money, 10);
+    EXPECT_TRUE(five.hasClaimableStep());
 
-    for (const int expected : {0, 0}) {
-        ASSERT_TRUE(waterMoneyTree());
-        receive(Packet_s2c_DailyRecharge_Water{DailyRechargeResult::Done, 30, 4});
-        EXPECT_EQ(moneyTree.info->waterCnt, expected) << "never below nothing";
-        EXPECT_EQ(moneyTree.info->treeCD, 30);
+    const ActivityEntry& ten = g_kAllActivities.at("10");
+    EXPECT_EQ(ten._type, 0) << "a mistyped member reads as 0";
+    EXPECT_EQ(ten.content.at(1).items.size(), 1u) << "an item that is no object is left out";
+    EXPECT_FALSE(g_kAllActivities.contains("bad"));
+
+    std::vector<int> order;
+    for (const auto& [id, entry] : tableEventsInOrder()) order.push_back(id);
+    EXPECT_EQ(order, (std::vector{2, 5, 10})) << "by number, not as the texts sort";
+
+    // A list without an event takes it away; one that cannot be read leaves the list as it was.
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{R"({"2": {"name": "two"}})"});
+    EXPECT_EQ(g_kAllActivities.size(), 1u);
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{R"({"2": )"});
+    EXPECT_EQ(g_kAllActivities.size(), 1u);
+}
+
+TEST_F(PaidEventsReplies, AChunkedListIsStoredOnlyWithItsLastChunk) {
+    const std::vector<ProtocolPacket> chunks = packetsOf(Packet_s2c_ActivityInfos{LIST}, 60);
+    ASSERT_GE(chunks.size(), 3u);
+    for (std::size_t index = 0; index + 1 < chunks.size(); ++index) {
+        s2c_dispatch_all.dispatch(chunks[index]);
+        EXPECT_TRUE(g_kAllActivities.empty());
     }
-    EXPECT_EQ(tips.back(), commonText("DAILY_RECHARGE_6", "720"));
+    s2c_dispatch_all.dispatch(chunks.back());
+    EXPECT_EQ(g_kAllActivities.size(), 3u);
+}
 
-    receive(Packet_s2c_DailyRecharge_GetReward{});
-    EXPECT_EQ(moneyTree.info->has_reward, 0) << "unasked";
-    ASSERT_TRUE(harvestMoneyTree());
-    receive(Packet_s2c_DailyRecharge_GetTreeReward{});
-    EXPECT_TRUE(moneyTree.query.isWaiting()) << "a harvest asks for the new tree";
+TEST_F(PaidEventsReplies, TheCheckMarksTheButtonOnlyWithSomethingToClaim) {
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = 1});
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY));
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = 0});
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY));
+    EXPECT_TRUE(g_kActivity.hasEvents());
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityNew{.leftEndTime = 3});
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityCheckUpdate{.result = 1});
+    EXPECT_TRUE(g_kActivity.hasEvents());
+}
+
+TEST_F(PaidEventsReplies, AClaimIsBookedByWhatWasAsked) {
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{LIST});
+    // Unasked, a result changes nothing.
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
+    EXPECT_EQ(g_kAllActivities.at("5").content.at(3).status, 1);
+
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = 5, .key = 3}));
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OVER});
+    EXPECT_EQ(g_kAllActivities.at("5").content.at(3).status, 1);
+    EXPECT_TRUE(tipped("common.label.getRewardFailed"));
+
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = 5, .key = 3}));
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
+    EXPECT_EQ(g_kAllActivities.at("5").content.at(3).status, 2);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY)) << "nothing else is claimable";
+}
+
+TEST_F(PaidEventsReplies, ADeletionTakesTheEventAway) {
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{LIST});
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityDelete{5});
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityDelete{99});
+    EXPECT_FALSE(g_kAllActivities.contains("5"));
+    EXPECT_EQ(g_kAllActivities.size(), 2u);
+}
+
+/// The accumulated recharge event's content: a row of 500 gold that may be claimed three times.
+constexpr const char* RECHARGE_CONTENT = R"({"start_time": "2014-05-06 10:00:00", "end_time": "2099-01-01 00:00:00",
+    "content": {"content": [{"id": "1", "gold": 500, "number": "3", "items": [{"type_id": 0, "count": 5}]},
+                            {"id": 2, "gold": 0, "number": 2, "items": []}]}})";
+
+TEST_F(PaidEventsReplies, StateAndContentArriveOnlyForThePageThatAsked) {
+    s2c_dispatch_all.deliver(Packet_s2c_All_Check_Status{{{17, 0, 1}}});
+    EXPECT_FALSE(g_eventsWindow.allCheckStatusPack) << "with the window closed the list is dropped";
+
+    beginEventsWindow();
+    askStatusEvent(GRAND_TOTAL_ACTIVITY);
+    ASSERT_TRUE(g_eventsWindow.stateQuery.peek());
+    EXPECT_EQ(*g_eventsWindow.stateQuery.peek(), GRAND_TOTAL_ACTIVITY);
+    s2c_dispatch_all.deliver(Packet_s2c_Daily_Consume_Query_Consume{.consume_gold = 5});
+    EXPECT_FALSE(g_eventsWindow.states.dailyConsumePack) << "another page's state";
+
+    s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 0}}});
+    ASSERT_TRUE(g_eventsWindow.states.accreCharegPeack);
+    ASSERT_TRUE(g_eventsWindow.contentQuery.peek()) << "the content follows the state";
+    EXPECT_EQ(*g_eventsWindow.contentQuery.peek(), GRAND_TOTAL_ACTIVITY);
+
+    s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Content{RECHARGE_CONTENT});
+    const EventContent* content = contentOf(GRAND_TOTAL_ACTIVITY);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->end_time, "2099-01-01 00:00:00");
+    const std::vector<AccumulatedRow> rows = accumulatedRows(*content);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_EQ(rows[0].number, 3);
+    EXPECT_EQ(rows[0].items.size(), 1u);
+}
+
+TEST_F(PaidEventsReplies, AnAccumulatedRowStaysClaimableWhileTheRechargeCoversIt) {
+    beginEventsWindow();
+    g_eventsWindow.allCheckStatusPack = {{GRAND_TOTAL_ACTIVITY, 0, 1}};
+    g_eventsWindow.states.accreCharegPeack = Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 0}}};
+    g_eventsWindow.newActivityData = parseEventContent(GRAND_TOTAL_ACTIVITY, RECHARGE_CONTENT);
+    const auto claim = [](int result) {
+        ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 1}));
+        s2c_dispatch_all.deliver(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(result), 1});
+    };
+    const AccumulatedGiftState& row = g_eventsWindow.states.accreCharegPeack->infos[0];
+
+    claim(0);
+    EXPECT_EQ(row.number, 1);
+    EXPECT_EQ(row.state, 1) << "1000 is more than 1 x 500";
+    EXPECT_EQ(statusEntryOf(GRAND_TOTAL_ACTIVITY)->state, 1);
+    claim(0);
+    EXPECT_EQ(row.number, 2);
+    EXPECT_EQ(row.state, 0) << "1000 is not more than 2 x 500";
+    EXPECT_EQ(statusEntryOf(GRAND_TOTAL_ACTIVITY)->state, 0);
+    EXPECT_FALSE(checkIsHaveGetReward());
+
+    tips.clear();
+    claim(9);
+    EXPECT_EQ(row.number, 2);
+    EXPECT_TRUE(tips.empty()) << "result 9 says nothing";
+    claim(8);
+    EXPECT_TRUE(tipped("LOGIN_5"));
 }
 
 }  // namespace

@@ -18,9 +18,4 @@ struct RechargeLayer {
     static void show() { notBuilt("recharge"); }
 };
 
-/// The events that the server configures.
-struct WonderfulActivityLayer {
-    static void show() { notBuilt("paid events"); }
-};
-
 }  // namespace ink

@@ -14,6 +14,7 @@
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ShakeLayer.h"
+#include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
 #include "game/screens/fund/FundLayer.h"

@@ -1,0 +1,418 @@
+#include <map>
+#include <vector>
+
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
+
+#include "game/protocol/protocol_c2s_activity.h"
+#include "game/protocol/protocol_c2s_status_events.h"
+#include "game/protocol/protocol_s2c_activity.h"
+#include "game/protocol/protocol_s2c_status_events.h"
+#include "game/tables/xml_discount.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Language.h"
+#include "sandbox/Rewards.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t HOUR = 3600;
+constexpr std::int64_t DAY = 24 * HOUR;
+
+/// The events' times are written as the edition's servers keep them: in China's time, or in Vietnam's.
+std::string eventTime(std::int64_t instant, Edition edition) {
+    const std::int64_t zone = edition == Edition::Vietnamese ? 7 * HOUR : 8 * HOUR;
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(instant + zone)));
+}
+
+struct Step {
+    int status{};
+    ResourceReward reward;
+};
+
+/// The table's events: a seven-day gift, a level gift and a recharge gift. The veteran is on the third day and has
+/// steps to claim; a new role may claim the first day only.
+struct TableEvents {
+    explicit TableEvents(Role& role) {
+        const bool veteran = role.isVeteran();
+        for (int day = 1; day <= 7; ++day) {
+            int status = 0;
+            if (veteran) status = day < 3 ? 2 : day == 3 ? 1 : 0;
+            if (!veteran && day == 1) status = 1;
+            sevenDays[day] = {status, {.money = 5000.0 * day, .item = {{400241, 1, day}, {400144, 0, 1}}}};
+        }
+        levelGifts[1] = {veteran ? 2 : 0, {.gold = 50, .item = {{400241, 1, 2}}}};
+        levelGifts[2] = {veteran ? 1 : 0, {.money = 20000, .prestige = 5, .antecedent = 20}};
+        levelGifts[3] = {0, {.gold = 100, .xiuwei = 300, .item = {{400220, 2, 1}}}};
+        rechargeGifts[1] = {veteran ? 1 : 0, {.gold = 88, .item = {{400322, 2, 1}}}};
+    }
+
+    std::map<int, Step>* event(int id) {
+        if (id == 1) return &sevenDays;
+        if (id == 2) return &levelGifts;
+        if (id == 5) return &rechargeGifts;
+        return nullptr;
+    }
+
+    std::map<int, Step> sevenDays, levelGifts, rechargeGifts;
+};
+
+json stepJson(const std::string& desc, const Step& step) {
+    json items = json::array();
+    for (const ItemReward& item : step.reward.item) {
+        items.push_back({{"id", item.id}, {"count", item.count}, {"quality", item.quality}});
+    }
+    return {{"desc", desc},
+            {"status", step.status},
+            {"gold", static_cast<int>(step.reward.gold)},
+            {"money", static_cast<int>(step.reward.money)},
+            {"xiuwei", step.reward.xiuwei},
+            {"prestige", step.reward.prestige},
+            {"exp", step.reward.exp},
+            {"ant", step.reward.antecedent},
+            {"items", items}};
+}
+
+json eventJson(Session& session, const std::string& name, int type, std::int64_t begin, std::int64_t end,
+               const std::map<int, Step>& steps, const std::function<std::string(int)>& descOf) {
+    json content = json::object();
+    for (const auto& [index, step] : steps) content[std::to_string(index)] = stepJson(descOf(index), step);
+    return {{"begin", eventTime(begin, session.edition)},
+            {"end", eventTime(end, session.edition)},
+            {"name", name},
+            {"desc", name},
+            {"type", type},
+            {"content", content}};
+}
+
+void sendEventList(Session& session, const Packet_c2s_ActivityInfos&) {
+    TableEvents& events = session.state<TableEvents>();
+    const Edition edition = session.edition;
+    const std::int64_t now = Clock::seconds();
+    json list = json::object();
+    list["1"] = eventJson(
+        session, inLanguageOf(edition, "七日登录", "Bảy ngày"), 101, now - 2 * DAY, now + 5 * DAY, events.sevenDays,
+        [edition](int day) { return fmt::format("{}{}", inLanguageOf(edition, "登录第", "Đăng nhập ngày "), day); });
+    list["2"] = eventJson(session, inLanguageOf(edition, "等级有礼", "Quà cấp độ"), 102, now - DAY,
+                          now + 3 * DAY + 5 * HOUR, events.levelGifts, [edition](int tier) {
+                              return fmt::format("{} {}", inLanguageOf(edition, "等级达到", "Đạt cấp"), 10 * tier);
+                          });
+    list["5"] = eventJson(session, inLanguageOf(edition, "充值有礼", "Quà nạp"), 105, now - 3 * DAY, now + DAY,
+                          events.rechargeGifts,
+                          [edition](int) { return inLanguageOf(edition, "单笔充值100元宝", "Nạp một lần 100 vàng"); });
+    // An event that has ended, whose countdown reads as over.
+    list["10"] = eventJson(session, inLanguageOf(edition, "江湖有礼", "Quà giang hồ"), 110, now - 5 * DAY,
+                           now - 2 * DAY, {{1, {0, {.money = 1000}}}},
+                           [edition](int) { return inLanguageOf(edition, "闯荡江湖", "Xông pha giang hồ"); });
+    session.send(Packet_s2c_ActivityInfos{.info = list.dump()});
+}
+
+void claimStep(Session& session, const Packet_c2s_ActivityGetReward& request) {
+    std::map<int, Step>* steps = session.state<TableEvents>().event(request.activity_type);
+    const auto step = steps ? steps->find(request.reward_index) : std::map<int, Step>::iterator{};
+    if (!steps || step == steps->end() || step->second.status != 1) {
+        return session.send(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_ERR});
+    }
+    step->second.status = 2;
+    grantAndReport(session, step->second.reward);
+    session.send(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
+}
+
+/// The events listed by status, with their progress.
+struct StatusEvents {
+    explicit StatusEvents(Role& role) : veteran(role.isVeteran()) {
+        consumed = veteran ? 120 : 0;
+        consumeStates =
+            veteran ? std::vector<GiftState>{{1, 1}, {2, 0}, {3, 2}} : std::vector<GiftState>{{1, 0}, {2, 0}, {3, 0}};
+        recharged = veteran ? 1000 : 0;
+        rechargeStates = veteran ? std::vector<AccumulatedGiftState>{{1, 1, 0}, {2, 0, 0}}
+                                 : std::vector<AccumulatedGiftState>{{1, 0, 0}, {2, 0, 0}};
+        exchangeStates =
+            veteran ? std::vector<GiftState>{{1, 1}, {2, 0}, {3, 2}} : std::vector<GiftState>{{1, 0}, {2, 0}, {3, 0}};
+    }
+
+    bool claimable(int eventId) const {
+        const auto any = [](const auto& states) {
+            for (const auto& state : states) {
+                if constexpr (requires { state.gift_state; }) {
+                    if (state.gift_state == 1) return true;
+                } else {
+                    if (state.state == 1) return true;
+                }
+            }
+            return false;
+        };
+        if (eventId == DAY_CONSUMPTION_ACTIVITY) return any(consumeStates);
+        if (eventId == GRAND_TOTAL_ACTIVITY) return any(rechargeStates);
+        if (eventId == CHANGE_ACTIVITY) return any(exchangeStates);
+        return eventId == GODWEAPONSUPPRESS_ID && veteran;
+    }
+
+    bool veteran;
+    int consumed;
+    std::vector<GiftState> consumeStates;
+    int recharged;
+    std::vector<AccumulatedGiftState> rechargeStates;
+    std::vector<GiftState> exchangeStates;
+};
+
+/// The tiers of the daily consumption event: the gold to consume and the rewards.
+struct ConsumeTierRule {
+    int id;
+    int gold;
+    ResourceReward reward;
+};
+const std::vector<ConsumeTierRule> CONSUME_TIERS{
+    {1, 100, {.money = 10000, .item = {{400241, 1, 1}}}},
+    {2, 500, {.gold = 50, .prestige = 30}},
+    {3, 50, {.money = 5000}},
+};
+
+/// The rows of the accumulated recharge event: the gold for each claim, the most claims and the rewards.
+struct RechargeRowRule {
+    int id;
+    int gold;
+    int number;
+    ResourceReward reward;
+};
+const std::vector<RechargeRowRule> RECHARGE_ROWS{
+    {1, 500, 3, {.money = 20000, .item = {{400220, 2, 1}}}},
+    {2, 2000, 1, {.gold = 200, .prestige = 100}},
+};
+
+json rewardsJson(const ResourceReward& reward) {
+    json items = json::array();
+    for (const ItemReward& item : reward.item) {
+        items.push_back({{"type_id", 8}, {"item_id", item.id}, {"count", item.count}, {"quality", item.quality}});
+    }
+    if (reward.money > 0) items.push_back({{"type_id", 0}, {"item_id", 0}, {"count", reward.money}, {"quality", 0}});
+    if (reward.gold > 0) items.push_back({{"type_id", 1}, {"item_id", 0}, {"count", reward.gold}, {"quality", 0}});
+    if (reward.prestige > 0) {
+        items.push_back({{"type_id", 3}, {"item_id", 0}, {"count", reward.prestige}, {"quality", 0}});
+    }
+    return items;
+}
+
+json contentJson(Session& session, std::int64_t begin, std::int64_t end, json rows) {
+    return {{"start_time", eventTime(begin, session.edition)},
+            {"end_time", eventTime(end, session.edition)},
+            {"content", {{"content", std::move(rows)}}}};
+}
+
+void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
+    const StatusEvents& events = session.state<StatusEvents>();
+    const auto end = static_cast<std::int32_t>(Clock::seconds() + 2 * DAY);
+    Packet_s2c_All_Check_Status reply;
+    for (const int id : {DAY_CONSUMPTION_ACTIVITY, GRAND_TOTAL_ACTIVITY, CHANGE_ACTIVITY, DISCOUNT_CONSUMPTION,
+                         GODWEAPONSUPPRESS_ID}) {
+        reply.infos.push_back({id, end, static_cast<std::int8_t>(events.claimable(id) ? 1 : 0)});
+    }
+    session.send(reply);
+}
+
+void sendConsumeState(Session& session, const Packet_c2s_Daily_Consume_Query_Consume&) {
+    const StatusEvents& events = session.state<StatusEvents>();
+    session.send(
+        Packet_s2c_Daily_Consume_Query_Consume{.consume_gold = events.consumed, .infos = events.consumeStates});
+}
+
+void sendConsumeContent(Session& session, const Packet_c2s_Daily_Consume_Query_Infos&) {
+    json rows = json::array();
+    for (const ConsumeTierRule& tier : CONSUME_TIERS) {
+        // The server writes some numbers as text.
+        rows.push_back({{"id", tier.id}, {"gold", std::to_string(tier.gold)}, {"items", rewardsJson(tier.reward)}});
+    }
+    const std::int64_t now = Clock::seconds();
+    const std::int64_t midnight = now - now % DAY;
+    session.send(Packet_s2c_Daily_Consume_Content{contentJson(session, midnight, midnight + DAY - 1, rows).dump()});
+}
+
+void claimConsumeTier(Session& session, const Packet_c2s_Daily_Consume_Get_Gift& request) {
+    StatusEvents& events = session.state<StatusEvents>();
+    for (GiftState& state : events.consumeStates) {
+        if (state.id != request.gift_id) continue;
+        if (state.gift_state != 1) {
+            const auto refusal = static_cast<DailyConsumeClaimResult>(state.gift_state == 2 ? 3 : 1);
+            return session.send(Packet_s2c_Daily_Consume_Get_Gift{refusal, request.gift_id});
+        }
+        state.gift_state = 2;
+        for (const ConsumeTierRule& tier : CONSUME_TIERS) {
+            if (tier.id == request.gift_id) grantAndReport(session, tier.reward);
+        }
+        return session.send(Packet_s2c_Daily_Consume_Get_Gift{DailyConsumeClaimResult::Claimed, request.gift_id});
+    }
+    session.send(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(1), request.gift_id});
+}
+
+void sendRechargeState(Session& session, const Packet_c2s_AccreCharege_Query&) {
+    const StatusEvents& events = session.state<StatusEvents>();
+    session.send(Packet_s2c_AccreCharege_Query{.recharge_gold = events.recharged, .infos = events.rechargeStates});
+}
+
+void sendRechargeContent(Session& session, const Packet_c2s_AccreCharege_Query_Infos&) {
+    json rows = json::array();
+    for (const RechargeRowRule& row : RECHARGE_ROWS) {
+        rows.push_back({{"id", std::to_string(row.id)},
+                        {"gold", row.gold},
+                        {"number", row.number},
+                        {"items", rewardsJson(row.reward)}});
+    }
+    const std::int64_t now = Clock::seconds();
+    session.send(Packet_s2c_AccreCharege_Content{contentJson(session, now - DAY, now + 6 * DAY, rows).dump()});
+}
+
+void claimRechargeRow(Session& session, const Packet_c2s_AccreCharege_Get_Gift& request) {
+    StatusEvents& events = session.state<StatusEvents>();
+    for (AccumulatedGiftState& state : events.rechargeStates) {
+        if (state.gift_id != request.gift_id) continue;
+        for (const RechargeRowRule& row : RECHARGE_ROWS) {
+            if (row.id != request.gift_id) continue;
+            if (state.state != 1) {
+                const auto refusal = static_cast<AccumulatedClaimResult>(state.state == 2 ? 3 : 1);
+                return session.send(Packet_s2c_AccreCharege_Get_Gift{refusal, request.gift_id});
+            }
+            ++state.number;
+            if (state.number >= row.number) {
+                state.state = 2;
+            } else {
+                state.state = events.recharged >= (state.number + 1) * row.gold ? 1 : 0;
+            }
+            grantAndReport(session, row.reward);
+            return session.send(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, request.gift_id});
+        }
+    }
+    session.send(Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(1), request.gift_id});
+}
+
+/// The exchange rows: two items given for the items received.
+struct ExchangeRule {
+    int id;
+    ItemReward given1, given2;
+    ResourceReward received;
+};
+const std::vector<ExchangeRule> EXCHANGES{
+    {1, {400241, 1, 5}, {400144, 1, 2}, {.item = {{400322, 2, 1}}}},
+    {2, {400220, 2, 3}, {400243, 1, 3}, {.item = {{400244, 3, 1}, {400245, 1, 2}}}},
+    {3, {400268, 1, 10}, {400416, 1, 1}, {.item = {{400450, 2, 1}}}},
+};
+
+json itemJson(const ItemReward& item) {
+    return {{"item_id", item.id}, {"count", item.count}, {"quality", item.quality}};
+}
+
+void sendExchangeState(Session& session, const Packet_c2s_ExchangeActivity_Query_Reharge&) {
+    session.send(Packet_s2c_ExchangeActivity_Query_Reharge{.infos = session.state<StatusEvents>().exchangeStates});
+}
+
+void sendExchangeContent(Session& session, const Packet_c2s_ExChangeActivity_Query_Infos&) {
+    json rows = json::array();
+    for (const ExchangeRule& rule : EXCHANGES) {
+        json received = json::array();
+        for (const ItemReward& item : rule.received.item) received.push_back(itemJson(item));
+        rows.push_back(
+            {{"id", rule.id}, {"item1", itemJson(rule.given1)}, {"item2", itemJson(rule.given2)}, {"items", received}});
+    }
+    const std::int64_t now = Clock::seconds();
+    session.send(Packet_s2c_ExChangeActivity_Content{contentJson(session, now - DAY, now + 2 * DAY, rows).dump()});
+}
+
+void exchangeRow(Session& session, const Packet_c2s_ExChangeActivity_Exchange& request) {
+    for (GiftState& state : session.state<StatusEvents>().exchangeStates) {
+        if (state.id != request.gift_id) continue;
+        if (state.gift_state != 1) {
+            const auto refusal = static_cast<ExchangeResult>(state.gift_state == 2 ? 3 : 1);
+            return session.send(Packet_s2c_ExChangeActivity_Get_Gift{refusal, request.gift_id});
+        }
+        state.gift_state = 2;
+        for (const ExchangeRule& rule : EXCHANGES) {
+            if (rule.id == request.gift_id) grantAndReport(session, rule.received);
+        }
+        return session.send(Packet_s2c_ExChangeActivity_Get_Gift{ExchangeResult::Exchanged, request.gift_id});
+    }
+    session.send(Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(1), request.gift_id});
+}
+
+void sendRebateState(Session& session, const Packet_c2s_Rebate_Query_SellNum&) {
+    Packet_s2c_Rebate_Query_SellNum reply;
+    if (session.role().isVeteran()) reply.infos = {{403553, 2}, {400241, 50}};
+    session.send(reply);
+}
+
+void sendRebateContent(Session& session, const Packet_c2s_Rebate_Query_Infos&) {
+    const DiscountTable& table = *g_discount;
+    json rows = json::array();
+    int special = 0;
+    if (!table.treasure.empty() && !(*table.treasure.begin()).discount.empty()) {
+        special = (*table.treasure.begin()).discount.begin()->item;
+    }
+    if (!table.discounts.empty()) {
+        for (const DiscountGood& good : (*table.discounts.begin()).discount) rows.push_back({{"id", good.item}});
+    }
+    const std::int64_t now = Clock::seconds();
+    json content = contentJson(session, now - DAY, now + 4 * DAY, rows);
+    content["content"]["super"] = std::to_string(special);
+    session.send(Packet_s2c_Rebate_Content{content.dump()});
+}
+
+/// The god weapons whose suppression the event rewards, with the suppressions each gift needs.
+const std::vector<int> SUPPRESSED_WEAPONS{1, 2};
+
+void sendSuppressState(Session& session, const Packet_c2s_GodWeaponSuppress_Query&) {
+    const bool veteran = session.role().isVeteran();
+    Packet_s2c_GodWeaponSuppress_Query reply;
+    for (const int weapon : SUPPRESSED_WEAPONS) {
+        WeaponSuppressState state{.weapon_id = weapon, .suppress_count = veteran ? 12 / weapon : 0};
+        for (int gift = 1; gift <= 5; ++gift) {
+            const int reached = veteran ? 4 / weapon : 0;
+            state.gifts.push_back({weapon * 10 + gift, gift < reached ? 2 : gift == reached ? 1 : 0});
+        }
+        reply.infos.push_back(state);
+    }
+    session.send(reply);
+}
+
+void sendSuppressContent(Session& session, const Packet_c2s_GodWeaponSuppress_Query_Infos&) {
+    json rows = json::array();
+    for (const int weapon : SUPPRESSED_WEAPONS) {
+        json rewards = json::array();
+        for (int gift = 1; gift <= 5; ++gift) {
+            rewards.push_back({{"id", weapon * 10 + gift},
+                               {"count", 3 * gift},
+                               {"items", rewardsJson({.money = 10000.0 * gift, .item = {{400241, 1, gift}}})}});
+        }
+        rows.push_back({{"weapon_id", weapon}, {"rewards", rewards}});
+    }
+    const std::int64_t now = Clock::seconds();
+    session.send(Packet_s2c_GodWeaponSuppress_Content{contentJson(session, now - DAY, now + 3 * DAY, rows).dump()});
+}
+
+void sendCheck(Session& session, const Packet_c2s_ActivityCheck&) {
+    const bool claimable = session.role().isVeteran() || session.state<TableEvents>().sevenDays[1].status == 1;
+    session.send(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = static_cast<std::int8_t>(claimable ? 1 : 0)});
+}
+
+const Feature paidEvents([](Sandbox& sandbox) {
+    sandbox.on(sendCheck);
+    sandbox.on(sendEventList);
+    sandbox.on(claimStep);
+    sandbox.on(sendStatuses);
+    sandbox.on(sendConsumeState);
+    sandbox.on(sendConsumeContent);
+    sandbox.on(claimConsumeTier);
+    sandbox.on(sendRechargeState);
+    sandbox.on(sendRechargeContent);
+    sandbox.on(claimRechargeRow);
+    sandbox.on(sendExchangeState);
+    sandbox.on(sendExchangeContent);
+    sandbox.on(exchangeRow);
+    sandbox.on(sendRebateState);
+    sandbox.on(sendRebateContent);
+    sandbox.on(sendSuppressState);
+    sandbox.on(sendSuppressContent);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "game/protocol/Chunks.h"
+#include "game/protocol/protocol_base.h"
+
+namespace ink {
+
+inline constexpr MessageType S2C_ACTIVITY_INFOS = S2C_ACTIVITY_SEGMENT + 0;
+inline constexpr MessageType S2C_ACTIVITY_GETREWARD = S2C_ACTIVITY_SEGMENT + 1;
+inline constexpr MessageType S2C_ACTIVITY_CHECK = S2C_ACTIVITY_SEGMENT + 2;
+inline constexpr MessageType S2C_ACTIVITY_NEW = S2C_ACTIVITY_SEGMENT + 3;
+inline constexpr MessageType S2C_ACTIVITY_CHECK_UPDATE = S2C_ACTIVITY_SEGMENT + 4;
+inline constexpr MessageType S2C_ACTIVITY_DEL = S2C_ACTIVITY_SEGMENT + 5;
+inline constexpr MessageType S2C_ACTIVITY_SEGMENT_END = S2C_ACTIVITY_SEGMENT + 100;
+
+/// The configured events as one JSON object, cut into chunks anywhere.
+struct Packet_s2c_ActivityInfos {
+    static constexpr MessageType MESSAGE = S2C_ACTIVITY_INFOS;
+    static constexpr Chunking CHUNKING = Chunking::Joined;
+    std::string info;
+
+    void fields(Wire& wire) { wire.restText(info); }
+};
+
+enum class ActivityClaimResult : std::int8_t {
+    RET_ACTIVITY_ERR = 0,
+    RET_ACTIVITY_OK = 1,
+    RET_ACTIVITY_OVER = 2,
+};
+
+struct Packet_s2c_ActivityGetReward {
+    static constexpr MessageType MESSAGE = S2C_ACTIVITY_GETREWARD;
+    ActivityClaimResult result{};
+
+    void fields(Wire& wire) { wire(result); }
+};
+
+struct Packet_s2c_ActivityCheck {
+    static constexpr MessageType MESSAGE = S2C_ACTIVITY_CHECK;
+    /// 1 while events run.
+    std::int8_t status_rt{};
+    /// 1 while one of them has something to claim.
+    std::int8_t update_rt{};
+    /// Carried and never shown.
+    std::int16_t leftEndTime{};
+
+    void fields(Wire& wire) { wire(status_rt, update_rt, leftEndTime); }
+};
+
+/// An event has begun. Nothing follows from it.
+struct Packet_s2c_ActivityNew {
+    static constexpr MessageType MESSAGE = S2C_ACTIVITY_NEW;
+    std::int16_t leftEndTime{};
+
+    void fields(Wire& wire) { wire(leftEndTime); }
+};
+
+struct Packet_s2c_ActivityCheckUpdate {
+    static constexpr MessageType MESSAGE = S2C_ACTIVITY_CHECK_UPDATE;
+    std::int8_t result{};
+
+    void fields(Wire& wire) { wire(result); }
+};
+
+/// The server has taken an event away.
+struct Packet_s2c_ActivityDelete {
+    static constexpr MessageType MESSAGE = S2C_ACTIVITY_DEL;
+    std::int32_t activity_type{};
+
+    void fields(Wire& wire) { wire(activity_type); }
+};
+
+}  // namespace ink

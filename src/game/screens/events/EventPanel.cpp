@@ -1,0 +1,170 @@
+#include "game/screens/events/EventPanel.h"
+
+#include <map>
+
+#include "game/formulas/eventTimes.h"
+#include "game/screens/welfare/RewardTips.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/ScrollHints.h"
+#include "game/toolkit/Style.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Color LABEL_YELLOW{255, 255, 143};
+constexpr Color COUNT_GREEN{0, 255, 0};
+constexpr double HEADER_HEIGHT = 30;
+constexpr double LINE_FONT = 9;
+
+std::map<int, EventPanelMaker>& makers() {
+    static std::map<int, EventPanelMaker> all;
+    return all;
+}
+
+/// The picture, name and amount of a currency reward.
+struct Currency {
+    int iconId;
+    const char* nameKey;
+};
+
+std::optional<Currency> currencyOf(int typeId) {
+    switch (typeId) {
+        case EventReward::Money: return Currency{ITEM_MONEY, "common.label.money"};
+        case EventReward::Gold: return Currency{ITEM_GOLD, "common.label.gold"};
+        case EventReward::Prestige: return Currency{ITEM_PRESTIGE, "common.label.prestige"};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+EventPanel::EventPanel() {
+    setSize(EVENT_PAGE);
+}
+
+void registerEventPanel(int eventId, EventPanelMaker make) {
+    makers()[eventId] = std::move(make);
+}
+
+const EventPanelMaker* eventPanelMaker(int eventId) {
+    const auto found = makers().find(eventId);
+    return found == makers().end() ? nullptr : &found->second;
+}
+
+void addEventHeader(Node& page, const std::string& titlePicture) {
+    auto& strip = page.add<DynamicSprite>("UI/ui_13_757.png", Size{EVENT_PAGE.width, HEADER_HEIGHT})
+                      .sized(EVENT_PAGE.width, HEADER_HEIGHT)
+                      .at(EVENT_PAGE.width / 2, EVENT_PAGE.height - HEADER_HEIGHT / 2);
+    strip.add<DynamicSprite>(titlePicture, Size{120, 22}).at(EVENT_PAGE.width / 2, HEADER_HEIGHT / 2);
+}
+
+EventPeriod::EventPeriod(const std::string& begin, const std::string& end) : endsAt(parseLocalDateTime(end)) {
+    setSize({220, 30});
+    auto& leftCaption = add<Label>(commonText("INCENTIVE_3"), LINE_FONT, LABEL_YELLOW).anchored(Anchor::Left).at(0, 23);
+    leftCaption.fitted(70);
+    left = add<Label>("", LINE_FONT, COUNT_GREEN).anchored(Anchor::Left).at(leftCaption.width() + 2, 23).fitted(140);
+    auto& periodCaption =
+        add<Label>(commonText("INCENTIVE_4"), LINE_FONT, LABEL_YELLOW).anchored(Anchor::Left).at(0, 7);
+    periodCaption.fitted(70);
+    add<Label>(begin + commonText("TOWER_BATCH_1") + end, 8, COUNT_GREEN)
+        .anchored(Anchor::Left)
+        .at(periodCaption.width() + 2, 7)
+        .fitted(220 - periodCaption.width());
+    if (!endsAt) return;
+    tick();
+    if (endsAt) countdown = every(1, [this] { tick(); });
+}
+
+void EventPeriod::tick() {
+    const std::int64_t now = Clock::seconds();
+    if (*endsAt - now <= 0) {
+        left->setText(commonText("MOUNTAIN_VILLA_24"));
+        countdown.cancel();
+        return;
+    }
+    left->setText(common_getDateDiff(now, *endsAt));
+}
+
+std::optional<RewardIconInfo> rewardIconOf(const EventReward& reward) {
+    if (reward.type_id == EventReward::Item) {
+        const ItemConfig* item = g_items.find(reward.item_id);
+        if (!item) return std::nullopt;
+        return RewardIconInfo{reward.item_id, item->iconPath(), item->itemName.empty() ? "?" : item->itemName,
+                              reward.count, reward.quality};
+    }
+    const std::optional<Currency> currency = currencyOf(reward.type_id);
+    if (!currency) return std::nullopt;
+    return RewardIconInfo{0, currencyPicture(currency->iconId), commonText(currency->nameKey), reward.count, 0};
+}
+
+std::vector<RewardIconInfo> rewardIconsOf(const std::vector<EventReward>& rewards) {
+    std::vector<RewardIconInfo> icons;
+    for (const EventReward& reward : rewards) {
+        if (std::optional<RewardIconInfo> icon = rewardIconOf(reward)) icons.push_back(std::move(*icon));
+    }
+    return icons;
+}
+
+EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}) {
+    auto& frame = middle().add<QualityFrame>(reward.quality);
+    frame.addPicture(reward.picture);
+    frame.addCount(reward.count, COUNT_GREEN);
+    setOnTap([this, reward] {
+        if (reward.modelId == 0) return showTipText(reward.name + "*" + std::to_string(reward.count));
+        describeRewardItem(reward.modelId, reward.quality, *this);
+    });
+}
+
+ClaimButton::ClaimButton(std::function<void()> onTap, bool glows) : glows(glows) {
+    setSize(SIZE);
+    setAnchor(Anchor::Center);
+    mark = add<DynamicSprite>("UI/646_1.png", Size{48, 24}).at(SIZE.center());
+    mark->add<DynamicSprite>("UI/646.png", Size{40, 18}).at(24, 12);
+    claim = add<PictureButton>(buttonTrio("UI/ui_7_16"), SIZE, std::move(onTap)).at(SIZE.center());
+    claim->add<Label>(commonText("item.text.draw"), 10, LABEL_YELLOW).at(SIZE.center()).fitted(SIZE.width - 8);
+    glow = claim->add<DynamicActionSprite>("Effect/1320222", 0.1).at(SIZE.center());
+    setLook(Look::Claimable);
+}
+
+void ClaimButton::setLook(Look look) {
+    current = look;
+    claim->setVisible(look != Look::Claimed);
+    claim->setEnabled(look == Look::Claimable);
+    glow->setVisible(glows && look == Look::Claimable);
+    mark->setVisible(look == Look::Claimed);
+}
+
+ClaimButton::Look claimLookOf(int state) {
+    if (state == 0) return ClaimButton::Look::Waiting;
+    if (state == 2) return ClaimButton::Look::Claimed;
+    return ClaimButton::Look::Claimable;
+}
+
+EventRowList::EventRowList(Size size, int rows, double pitch) : pitch(pitch), rowCount(rows) {
+    setSize(size);
+    add<DynamicSprite>("UI/ui_13_768.png", size).sized(size).at(size.center());
+    auto& view = add<ScrollView>(Size{size.width - 6, size.height - 6}).at(3, 3);
+    const double height = std::max(view.height(), rows * pitch);
+    view.setContentSize({view.width(), height});
+    content = view.content();
+    for (int index = 0; index < rows; ++index) {
+        content->add().sized(view.width(), pitch).at(0, height - (index + 1) * pitch);
+    }
+    view.scrollToStart();
+    addScrollHints(view, pitch / 2);
+}
+
+Node& EventRowList::row(int index) const {
+    return *content->children().at(static_cast<std::size_t>(index));
+}
+
+}  // namespace ink

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/protocol/Dispatch.h"
+#include "game/state/PaidEventStore.h"
+#include "game/state/StatusEventContent.h"
+#include "game/toolkit/Requests.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+
+/// The pages of the events window and the parts that they share.
+namespace ink {
+
+/// The box on the right of the events window, in which each page draws; its origin is the box's bottom left.
+inline constexpr Size EVENT_PAGE{330, 262};
+
+/// A page of the events window. The window makes it when its event is chosen (for an event listed by status, once
+/// its state record and content have arrived) and removes it at the next choice or when it closes. Whatever a page
+/// runs, its countdown and its listeners, ends with it.
+class EventPanel : public Node {
+public:
+    EventPanel();
+};
+
+/// How an event listed by status gets its page, in the page's own source file:
+///     const EventPanelOf<RebatePanel> rebatePanel{DISCOUNT_CONSUMPTION};
+/// The window makes it as `RebatePanel(content)`; the state record is in `g_eventsWindow.states`.
+using EventPanelMaker = std::function<std::unique_ptr<EventPanel>(const EventContent&)>;
+void registerEventPanel(int eventId, EventPanelMaker make);
+/// Null for an event without a page.
+const EventPanelMaker* eventPanelMaker(int eventId);
+
+template <typename Panel>
+struct EventPanelOf {
+    explicit EventPanelOf(int eventId) {
+        registerEventPanel(eventId, [](const EventContent& content) { return std::make_unique<Panel>(content); });
+    }
+};
+
+/// Sends a claim of one tier, row or gift behind the busy indicator. The store books the answer and the window
+/// redraws its glows; the page follows `paidEventsChanged` (`EventsChange::Claimed`) for its own rows. Nothing is
+/// sent while an earlier claim waits.
+template <typename Reply, typename Request>
+void sendEventClaim(int eventId, int key, const Request& request) {
+    if (!g_eventClaim.begin({.eventId = eventId, .key = key}, EVENTS_PATIENCE)) return;
+    sendAndWait<Reply>(request, {.timeout = EVENTS_PATIENCE});
+}
+
+/// The strip across the page's top, with the event's title picture.
+void addEventHeader(Node& page, const std::string& titlePicture);
+
+/// Under the header: the time left to `end`, counted down each second, and the period from `begin` to `end`. An end
+/// that is not an event time shows no time left.
+class EventPeriod : public Node {
+public:
+    EventPeriod(const std::string& begin, const std::string& end);
+
+    const Label& timeLeft() const { return *left; }
+
+private:
+    void tick();
+
+    std::optional<std::int64_t> endsAt;
+    Handle<Label> left;
+    Timer countdown;
+};
+
+/// What a reward's icon shows: an item by its model, or a currency by its picture and name.
+struct RewardIconInfo {
+    /// 0 for a currency.
+    int modelId{};
+    std::string picture;
+    std::string name;
+    int count{};
+    int quality{};
+};
+
+/// Nothing for an item that the table lacks, or a kind that the events do not give.
+std::optional<RewardIconInfo> rewardIconOf(const EventReward& reward);
+/// The icons of the rewards in order, without those that have none.
+std::vector<RewardIconInfo> rewardIconsOf(const std::vector<EventReward>& rewards);
+
+/// A reward's icon with its count: a tap on a currency tips its name and amount, one on an item describes it.
+class EventRewardIcon : public Button {
+public:
+    static constexpr Size SIZE{40, 40};
+
+    explicit EventRewardIcon(const RewardIconInfo& reward);
+};
+
+/// A claim button, with its glow, over the mark of a reward received. It is anchored at its centre.
+class ClaimButton : public Node {
+public:
+    enum class Look {
+        Waiting,    ///< disabled, without glow
+        Claimable,  ///< enabled and glowing
+        Claimed,    ///< hidden: the received mark shows
+    };
+    static constexpr Size SIZE{56, 24};
+
+    ClaimButton(std::function<void()> onTap, bool glows = true);
+
+    void setLook(Look look);
+    Look look() const { return current; }
+    Button& button() const { return *claim; }
+
+private:
+    Handle<Button> claim;
+    Handle<Node> glow;
+    Handle<Node> mark;
+    bool glows;
+    Look current = Look::Claimable;
+};
+
+/// The look of a tier by its state: 0 waiting, 2 claimed, anything else claimable.
+ClaimButton::Look claimLookOf(int state);
+
+/// A row's frame of rows in a scrolling list, with the hint that it scrolls: `rows` from the top, each `pitch` high.
+class EventRowList : public Node {
+public:
+    EventRowList(Size size, int rows, double pitch);
+    /// The row's box, from 0 at the top.
+    Node& row(int index) const;
+
+private:
+    Handle<Node> content;
+    double pitch;
+    int rowCount;
+};
+
+}  // namespace ink

@@ -1,0 +1,162 @@
+#include "game/screens/events/WonderfulActivityLayer.h"
+
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_activity.h"
+#include "game/screens/events/EventPanel.h"
+#include "game/screens/events/TablePages.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/ScrollHints.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Size PANEL{476, 300};
+constexpr Size LIST_VIEW{128, 261};
+constexpr Point LIST_AT{6, 10};
+constexpr Point PAGE_AT{140, 10};
+constexpr double ENTRY_PITCH = 29;
+constexpr Size ENTRY{122, 27};
+constexpr Color NAME_YELLOW{255, 255, 143};
+
+bool isTablePage(int eventId) {
+    return eventId == SEVEN_DAY_ACTIVITY || (eventId >= 2 && eventId <= 8) || eventId == 10;
+}
+
+/// A deletion opens the window anew only where it is open: a notice that nobody asked for opens no window.
+const auto rebuildOnDeletion = [] {
+    paidEventsChanged.connect(Owner::forever(), [](const EventsEvent& event) {
+        if (event.change == EventsChange::Deleted && findOpen<WonderfulActivityLayer>()) {
+            WonderfulActivityLayer::show();
+        }
+    });
+    return true;
+}();
+
+}  // namespace
+
+void WonderfulActivityLayer::show() {
+    closeScreen<WonderfulActivityLayer>();
+    openScreen<WonderfulActivityLayer>();
+}
+
+WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL), session(beginEventsWindow()) {
+    setTitlePicture("UI/644.png");
+    panel()
+        .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{LIST_VIEW.width + 4, LIST_VIEW.height + 4})
+        .anchored(Anchor::BottomLeft)
+        .at(LIST_AT.x - 2, LIST_AT.y - 2);
+    list = panel().add<ScrollView>(LIST_VIEW).at(LIST_AT);
+    rightBoxBg = panel().add().sized(EVENT_PAGE).at(PAGE_AT);
+
+    paidEventsChanged.connect(*this, [this](const EventsEvent& event) {
+        switch (event.change) {
+            case EventsChange::Statuses: return initLeftList();
+            case EventsChange::Content:
+                if (event.eventId == g_eventsWindow.selActivityType) showStatusPage(event.eventId);
+                return;
+            case EventsChange::Claimed:
+                if (event.succeeded) checkLeftBoxAction();
+                return;
+            default: return;
+        }
+    });
+    sendAndWait<Packet_s2c_All_Check_Status>(Packet_c2s_ActivityInfos{}, {.timeout = EVENTS_PATIENCE});
+}
+
+void WonderfulActivityLayer::onExit() {
+    endEventsWindow(session);
+    Dialog::onExit();
+}
+
+int WonderfulActivityLayer::selectedEvent() const {
+    return g_eventsWindow.session == session ? g_eventsWindow.selActivityType : 0;
+}
+
+Button* WonderfulActivityLayer::entryOf(int eventId) const {
+    for (const Entry& entry : entries) {
+        if (entry.eventId == eventId) return entry.button.get();
+    }
+    return nullptr;
+}
+
+bool WonderfulActivityLayer::glows(int eventId) const {
+    for (const Entry& entry : entries) {
+        if (entry.eventId == eventId) return entry.glow && entry.glow->isVisible();
+    }
+    return false;
+}
+
+void WonderfulActivityLayer::initLeftList() {
+    list->content().removeAllChildren();
+    entries.clear();
+    const std::vector<EventStatusEntry> statuses =
+        g_eventsWindow.allCheckStatusPack.value_or(std::vector<EventStatusEntry>{});
+    const auto tableEvents = tableEventsInOrder();
+    const int count = static_cast<int>(statuses.size() + tableEvents.size());
+    list->setContentSize({LIST_VIEW.width, std::max(LIST_VIEW.height, count * ENTRY_PITCH)});
+
+    for (const EventStatusEntry& status : statuses) {
+        addEntry(status.activity_id, numberedText("ACTIVITY_NAME_", status.activity_id), true, status.state == 1);
+    }
+    for (const auto& [id, event] : tableEvents) addEntry(id, event->name, false, event->hasClaimableStep());
+    list->scrollToStart();
+    addScrollHints(*list, ENTRY_PITCH / 2);
+
+    if (!entries.empty()) changeActivityTypeFun(entries.front().eventId);
+}
+
+void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool listedByStatus, bool glowing) {
+    const double top = list->content().height() - static_cast<double>(entries.size()) * ENTRY_PITCH;
+    auto& button = list->content()
+                       .add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"}, ENTRY,
+                                           [this, eventId] { changeActivityTypeFun(eventId); })
+                       .at(LIST_VIEW.width / 2, top - ENTRY_PITCH / 2);
+    button.add<Label>(name, 11, NAME_YELLOW).at(ENTRY.width / 2 + 6, ENTRY.height / 2).fitted(ENTRY.width - 32);
+    if (listedByStatus) button.add<DynamicSprite>("UI/ui_4_127.png", Size{12, 12}).at(10, ENTRY.height / 2);
+    auto& glow = button.add<DynamicActionSprite>("Effect/1320219", 0.1).at(ENTRY.center()).visible(glowing);
+    entries.push_back({eventId, listedByStatus, button, glow});
+}
+
+void WonderfulActivityLayer::changeActivityTypeFun(int eventId) {
+    if (g_eventsWindow.session != session) return;
+    g_eventsWindow.selActivityType = eventId;
+    for (const Entry& entry : entries) entry.button->setSelected(entry.eventId == eventId);
+    rightBoxBg->removeAllChildren();
+
+    if (isTablePage(eventId)) {
+        addTablePage(*rightBoxBg, eventId);
+    } else if (isStatusEvent(eventId)) {
+        waitFor<Packet_s2c_Daily_Consume_Content, Packet_s2c_ExChangeActivity_Content, Packet_s2c_Rebate_Content,
+                Packet_s2c_AccreCharege_Content, Packet_s2c_GodWeaponSuppress_Content>({.timeout = EVENTS_PATIENCE});
+        askStatusEvent(eventId);
+    }
+}
+
+void WonderfulActivityLayer::showStatusPage(int eventId) {
+    const EventContent* content = contentOf(eventId);
+    const EventPanelMaker* make = eventPanelMaker(eventId);
+    if (!content || !make) return;
+    rightBoxBg->removeAllChildren();
+    rightBoxBg->addChild((*make)(*content));
+}
+
+void WonderfulActivityLayer::checkLeftBoxAction() {
+    for (const Entry& entry : entries) {
+        if (!entry.glow) continue;
+        if (entry.listedByStatus) {
+            const EventStatusEntry* status = statusEntryOf(entry.eventId);
+            entry.glow->setVisible(status && status->state == 1);
+            continue;
+        }
+        const auto found = g_kAllActivities.find(std::to_string(entry.eventId));
+        entry.glow->setVisible(found != g_kAllActivities.end() && found->second.hasClaimableStep());
+    }
+}
+
+const ListedScreen<WonderfulActivityLayer> listed;
+
+}  // namespace ink
