@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
+#include "game/protocol/protocol_s2c_status_events.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"
@@ -40,6 +41,7 @@
 #include "game/screens/estate/MorePlayerLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -842,7 +844,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
     photograph("estate-wing");
 }
 
-TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGrowthFundAndTheMoneyTree) {
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGrowthFundTheMoneyTreeAndTwoEventPages) {
     enterGameAsVeteran();
     tap(picture("UI/003.png"));
     waitFor<SignInLayer>();
@@ -857,6 +859,21 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGrowthFundAndTheMoneyTree) {
     waitFor<EveryDayChargeLayer>();
     photograph("money-tree");
     closeWindow<EveryDayChargeLayer>();
+
+    tap(picture("UI/003.png"));
+    waitFor<SignInLayer>();
+    tap(picture("UI/065.png").in(a<SignInLayer>()));
+    auto& events = waitFor<WonderfulActivityLayer>();
+    waitUntil([&events] { return events.selectedEvent() != 0; });
+    for (const auto& [eventId, name] :
+         {std::pair{DISCOUNT_CONSUMPTION, "events-rebate"}, std::pair{GODWEAPONSUPPRESS_ID, "events-suppress"}}) {
+        Button* entry = events.entryOf(eventId);
+        ASSERT_NE(entry, nullptr) << name;
+        tap(*entry);
+        waitWhileBusy();
+        photograph(name);
+    }
+    closeWindow<WonderfulActivityLayer>();
 }
 
 }  // namespace
