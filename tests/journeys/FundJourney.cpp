@@ -137,6 +137,21 @@ TEST_BOTH_EDITIONS(FundJourney, ABoughtFundIsTheOnlyOneOpen) {
     screenshot("fund/veteran");
 }
 
+// The claim of the last day closes the screen: the fund has paid all it had.
+TEST_BOTH_EDITIONS(FundJourney, TheLastDaysClaimClosesTheScreen) {
+    FundDayInfo& bought = server.player().state<sandbox::GrowthFund>().funds.front();
+    bought.current_day_id = static_cast<std::int16_t>(bought.dailyReward.size());
+    for (FundReward& day : bought.dailyReward) day.status = FundDayStatus::Taken;
+    bought.dailyReward.back().status = FundDayStatus::Due;
+    enterGame();
+    openFund();
+    tap(inFund(BUY_OR_CLAIM));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("FUND_8"));
+    waitUntilGone(a<FundLayer>());
+    EXPECT_FALSE(g_bShowFund);
+}
+
 // The veteran has recharged today: he takes today's reward, waters his tree until it is ripe, harvests it once the
 // countdown has ticked, and waters away his last watering.
 TEST_BOTH_EDITIONS(FundJourney, TakesTodaysRewardAndWatersAndHarvestsTheMoneyTree) {

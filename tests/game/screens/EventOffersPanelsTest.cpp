@@ -38,5 +38,30 @@ TEST_F(EventOffersPanels, AWeaponShowsAtMostFiveBoxes) {
     EXPECT_FALSE(shows(picture("UI/ui_4_221_2.png")));
 }
 
+// One listed offer without its row leaves the whole list out; the special offer stays.
+TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
+    launchBare();
+    beginEventsWindow();
+    g_eventsWindow.states.rebateSellNumPack.emplace();
+    const auto contentWith = [](int third) {
+        const nlohmann::json rows{{{"id", 400241}}, {{"id", 400220}}, {{"id", third}}};
+        const nlohmann::json content{{"content", {{"super", "403553"}, {"content", rows}}}};
+        return EventContent{DISCOUNT_CONSUMPTION, "2024-06-11 12:00:00", "2024-06-16 12:00:00", content.dump()};
+    };
+    const EventPanelMaker* make = eventPanelMaker(DISCOUNT_CONSUMPTION);
+    ASSERT_NE(make, nullptr);
+    Node& whole = runningScene().addChild((*make)(contentWith(400322)));
+    settle();
+    EXPECT_TRUE(shows(a<EventRowList>()));
+    whole.removeFromParent();
+
+    // An item that the discount table does not sell.
+    runningScene().addChild((*make)(contentWith(400001)));
+    settle();
+    EXPECT_FALSE(shows(a<EventRowList>()));
+    EXPECT_TRUE(shows("INCENTIVE_5"));
+    EXPECT_EQ(countOf(text("INCENTIVE_8")), 1);
+}
+
 }  // namespace
 }  // namespace ink::test

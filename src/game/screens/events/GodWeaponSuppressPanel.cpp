@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 
 #include <fmt/format.h>
@@ -24,8 +25,11 @@ namespace {
 
 constexpr Size LIST{320, 188};
 constexpr double ROW_PITCH = 74;
-/// Only five closed boxes are drawn, however many rewards a weapon has.
-constexpr int MOST_BOXES = 5;
+/// The closed boxes by position: only five are drawn, however many rewards a weapon has.
+constexpr std::array<const char*, 5> itemBoxImage{"UI/ui_4_221_1.png", "UI/ui_4_221_2.png", "UI/ui_4_221_3.png",
+                                                  "UI/ui_4_221_4.png", "UI/ui_4_221_5.png"};
+constexpr int MOST_BOXES = static_cast<int>(itemBoxImage.size());
+constexpr const char* OPENED_BOX = "UI/ui_4_221_6.png";
 constexpr Size BOX{32, 32};
 constexpr double BOX_PITCH = 46;
 constexpr int SUPPRESSIONS_SHOWN = 80;
@@ -141,8 +145,7 @@ private:
         constexpr int WAITING = 0, CLAIMABLE = 1, CLAIMED = 2;
         if (state != WAITING && state != CLAIMABLE && state != CLAIMED) return;
         const Point at{20 + (position - 1) * BOX_PITCH, 24};
-        const std::string picture =
-            state == CLAIMED ? "UI/ui_4_221_6.png" : fmt::format("UI/ui_4_221_{}.png", position);
+        const std::string picture = state == CLAIMED ? OPENED_BOX : itemBoxImage.at(position - 1);
         auto& button =
             row.add<PictureButton>(ButtonArt{picture}, BOX,
                                    [this, weaponId, position, &row] { showRewards(weaponId, position, row); })
