@@ -1,5 +1,6 @@
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_status_events.h"
+#include "game/protocol/protocol_s2c_activity.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/state/PaidEventStore.h"
@@ -167,6 +168,28 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {
     EXPECT_EQ(server.last<Packet_c2s_ExChangeActivity_Exchange>().gift_id, 1);
     EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Claimed);
     EXPECT_FALSE(window.glows(CHANGE_ACTIVITY));
+}
+
+TEST_F(PaidEventsJourney, ADeletedEventRebuildsTheOpenWindowFromTheServersList) {
+    enterGameAsVeteran();
+    auto& first = openEvents();
+    ASSERT_TRUE(first.entryOf(5));
+    server.forgetReceived();
+    push(Packet_s2c_ActivityDelete{5});
+    auto& rebuilt = waitFor<WonderfulActivityLayer>();
+    waitUntil([&rebuilt] { return rebuilt.selectedEvent() != 0; });
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), 1) << "the list is asked for anew";
+    EXPECT_EQ(server.count<Packet_c2s_All_Check_Status>(), 1);
+    EXPECT_EQ(countOf(a<WonderfulActivityLayer>()), 1);
+
+    // With the window closed, the notice only takes the event away: nobody asked for a window.
+    tapClose(a<WonderfulActivityLayer>());
+    waitUntilGone(a<WonderfulActivityLayer>());
+    push(Packet_s2c_ActivityDelete{2});
+    advance(1);
+    EXPECT_FALSE(g_kAllActivities.contains("2"));
+    EXPECT_FALSE(shows(a<WonderfulActivityLayer>()));
 }
 
 }  // namespace

@@ -122,6 +122,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/MenuSlots.h"
+#include "game/state/PaidEventStore.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
@@ -758,6 +759,24 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheArenaAndTheRankings) {
     auto& activity = waitFor<FightRankLayer>();
     waitUntil([&activity] { return activity.shownDay().has_value(); });
     photograph("ranking-activity");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, PaidEvents) {
+    enterGameAsVeteran();
+    tap(picture("UI/003.png"));
+    tap(picture("UI/065.png"));
+    auto& events = waitFor<WonderfulActivityLayer>();
+    waitUntil([&events] { return events.selectedEvent() != 0; });
+    waitWhileBusy();
+    photograph("events-daily-consumption");
+    for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{{GRAND_TOTAL_ACTIVITY, "accumulated"},
+                                                                           {CHANGE_ACTIVITY, "exchange"},
+                                                                           {SEVEN_DAY_ACTIVITY, "seven-days"},
+                                                                           {2, "common"}}) {
+        tap(*events.entryOf(id));
+        waitWhileBusy();
+        photograph("events-" + name);
+    }
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, Gangs) {

@@ -1,6 +1,8 @@
 #include "game/state/PaidEventStore.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_status_events.h"
@@ -13,48 +15,213 @@ namespace {
 
 using nlohmann::json;
 
-ActivityContent readStep(const json& step) {
-    ActivityContent content{
-        .desc = lenient::text(step, "desc"),
-        .status = lenient::number(step, "status"),
-        .gold = lenient::number(step, "gold"),
-        .money = lenient::number(step, "money"),
-        .xiuwei = lenient::number(step, "xiuwei"),
-        .prestige = lenient::number(step, "prestige"),
-        .exp = lenient::number(step, "exp"),
-        .ant = lenient::number(step, "ant"),
-    };
-    if (const json* items = lenient::member(step, "items"); items && items->is_array()) {
-        for (const json& item : *items) {
-            if (!item.is_object()) continue;
-            content.items.push_back({.id = lenient::number(item, "id"),
-                                     .count = lenient::number(item, "count"),
-                                     .quality = lenient::number(item, "quality")});
-        }
+/// Reads the event list as the parser walks it, without building the whole document first: the list is large.
+/// What does not have its expected form is passed over, with all that it holds.
+class EventListReader : public nlohmann::json_sax<json> {
+public:
+    /// Nothing unless the text was a JSON object from start to end.
+    std::optional<ActivityList> result() && {
+        if (!isObject || failed) return std::nullopt;
+        return std::move(list);
     }
-    return content;
-}
 
-ActivityEntry readEvent(const json& event) {
-    ActivityEntry entry{
-        ._begin = lenient::text(event, "begin"),
-        ._end = lenient::text(event, "end"),
-        .name = lenient::text(event, "name"),
-        .desc = lenient::text(event, "desc"),
-        ._type = lenient::number(event, "type"),
-    };
-    if (const json* steps = lenient::member(event, "content"); steps && steps->is_object()) {
-        for (const auto& [name, step] : steps->items()) {
-            const std::optional<int> index = lenient::decimal(name);
-            if (!index || !step.is_object()) {
-                logWarning("event list: left out step \"{}\"", name);
-                continue;
-            }
-            entry.content[*index] = readStep(step);
-        }
+    bool null() override { return plain(); }
+    bool boolean(bool) override { return plain(); }
+    bool number_integer(number_integer_t value) override {
+        const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+        return number(fits ? std::optional<int>(static_cast<int>(value)) : std::nullopt);
     }
-    return entry;
-}
+    bool number_unsigned(number_unsigned_t value) override {
+        const bool fits = value <= static_cast<number_unsigned_t>(std::numeric_limits<int>::max());
+        return number(fits ? std::optional<int>(static_cast<int>(value)) : std::nullopt);
+    }
+    bool number_float(number_float_t value, const string_t&) override { return number(lenient::numberOf(json(value))); }
+    bool binary(binary_t&) override { return plain(); }
+
+    bool string(string_t& value) override {
+        if (skipping > 0 || levels.empty()) return plain();
+        if (levels.back() == Level::Event) {
+            if (field == Field::Begin) entry._begin = value;
+            if (field == Field::End) entry._end = value;
+            if (field == Field::Name) entry.name = value;
+            if (field == Field::Desc) entry.desc = value;
+        } else if (levels.back() == Level::Step && field == Field::Desc) {
+            step.desc = value;
+        }
+        return number(lenient::decimal(value));
+    }
+
+    bool start_object(std::size_t) override {
+        if (skipping > 0) return ++skipping, true;
+        if (levels.empty()) {
+            if (started) return ++skipping, true;
+            started = isObject = true;
+            levels.push_back(Level::Root);
+            return true;
+        }
+        switch (levels.back()) {
+            case Level::Root:
+                entry = ActivityEntry{};
+                eventName = member;
+                levels.push_back(Level::Event);
+                return true;
+            case Level::Event:
+                if (field != Field::Content) break;
+                levels.push_back(Level::Content);
+                return true;
+            case Level::Content:
+                stepIndex = lenient::decimal(member);
+                if (!stepIndex) {
+                    logWarning("event list: left out step \"{}\"", member);
+                    break;
+                }
+                step = ActivityContent{};
+                levels.push_back(Level::Step);
+                return true;
+            case Level::Items:
+                item = ActivityItem{};
+                levels.push_back(Level::Item);
+                return true;
+            default: break;
+        }
+        ++skipping;
+        return true;
+    }
+
+    bool end_object() override {
+        if (skipping > 0) return --skipping, true;
+        if (levels.empty()) return true;
+        const Level closed = levels.back();
+        levels.pop_back();
+        if (closed == Level::Event) list[eventName] = std::move(entry);
+        if (closed == Level::Step) entry.content[*stepIndex] = std::move(step);
+        if (closed == Level::Item) step.items.push_back(item);
+        return true;
+    }
+
+    bool start_array(std::size_t) override {
+        if (skipping == 0 && !levels.empty() && levels.back() == Level::Step && field == Field::Items) {
+            levels.push_back(Level::Items);
+            return true;
+        }
+        if (levels.empty() && skipping == 0) started = true;
+        ++skipping;
+        return true;
+    }
+
+    bool end_array() override {
+        if (skipping > 0) return --skipping, true;
+        if (!levels.empty()) levels.pop_back();
+        return true;
+    }
+
+    bool key(string_t& name) override {
+        if (skipping > 0) return true;
+        member = name;
+        field = fieldOf(name);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        failed = true;
+        return false;
+    }
+
+private:
+    enum class Level { Root, Event, Content, Step, Items, Item };
+    enum class Field {
+        Other,
+        Begin,
+        End,
+        Name,
+        Desc,
+        Type,
+        Content,
+        Status,
+        Gold,
+        Money,
+        Xiuwei,
+        Prestige,
+        Exp,
+        Ant,
+        Items,
+        Id,
+        Count,
+        Quality
+    };
+
+    static Field fieldOf(std::string_view name) {
+        static constexpr std::array<std::pair<std::string_view, Field>, 17> FIELDS{{
+            {"begin", Field::Begin},
+            {"end", Field::End},
+            {"name", Field::Name},
+            {"desc", Field::Desc},
+            {"type", Field::Type},
+            {"content", Field::Content},
+            {"status", Field::Status},
+            {"gold", Field::Gold},
+            {"money", Field::Money},
+            {"xiuwei", Field::Xiuwei},
+            {"prestige", Field::Prestige},
+            {"exp", Field::Exp},
+            {"ant", Field::Ant},
+            {"items", Field::Items},
+            {"id", Field::Id},
+            {"count", Field::Count},
+            {"quality", Field::Quality},
+        }};
+        for (const auto& [text, known] : FIELDS) {
+            if (text == name) return known;
+        }
+        return Field::Other;
+    }
+
+    /// A value that no member of the list takes; at the top, it means the text holds no object.
+    bool plain() {
+        if (levels.empty() && skipping == 0) started = true;
+        return true;
+    }
+
+    /// A number, or decimal text, for the member named last; one that does not fit reads as 0.
+    bool number(std::optional<int> value) {
+        if (skipping > 0 || levels.empty()) return plain();
+        const auto whole = [&value] { return value.value_or(0); };
+        switch (levels.back()) {
+            case Level::Event:
+                if (field == Field::Type) entry._type = whole();
+                break;
+            case Level::Step:
+                if (field == Field::Status) step.status = whole();
+                if (field == Field::Gold) step.gold = whole();
+                if (field == Field::Money) step.money = whole();
+                if (field == Field::Xiuwei) step.xiuwei = whole();
+                if (field == Field::Prestige) step.prestige = whole();
+                if (field == Field::Exp) step.exp = whole();
+                if (field == Field::Ant) step.ant = whole();
+                break;
+            case Level::Item:
+                if (field == Field::Id) item.id = whole();
+                if (field == Field::Count) item.count = whole();
+                if (field == Field::Quality) item.quality = whole();
+                break;
+            default: break;
+        }
+        return true;
+    }
+
+    ActivityList list;
+    std::vector<Level> levels;
+    /// The depth of the containers being passed over.
+    int skipping = 0;
+    bool started = false, isObject = false, failed = false;
+    /// The name of the member whose value comes next.
+    std::string member, eventName;
+    Field field = Field::Other;
+    ActivityEntry entry;
+    std::optional<int> stepIndex;
+    ActivityContent step;
+    ActivityItem item;
+};
 
 void sendStateQuery(int eventId) {
     switch (eventId) {
@@ -91,17 +258,9 @@ bool ActivityEntry::hasClaimableStep() const {
 }
 
 std::optional<ActivityList> parseActivityList(std::string_view text) {
-    const std::optional<json> root = lenient::parseObject(text);
-    if (!root) return std::nullopt;
-    ActivityList list;
-    for (const auto& [name, event] : root->items()) {
-        if (!event.is_object()) {
-            logWarning("event list: left out event \"{}\"", name);
-            continue;
-        }
-        list[name] = readEvent(event);
-    }
-    return list;
+    EventListReader reader;
+    json::sax_parse(text, &reader);
+    return std::move(reader).result();
 }
 
 std::vector<std::pair<int, const ActivityEntry*>> tableEventsInOrder() {

@@ -37,8 +37,7 @@ public:
             .fitted(310);
 
         auto& list = add<EventRowList>(ROW_LIST, static_cast<int>(rows.size()), ROW_PITCH).at(5, 2);
-        for (std::size_t index = 0; index < rows.size(); ++index)
-            addRow(list.row(static_cast<int>(index)), rows[index]);
+        list.fillRows([this](Node& row, int index) { addRow(row, rows[static_cast<std::size_t>(index)]); });
 
         paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
             if (change.change == EventsChange::Claimed && change.eventId == GRAND_TOTAL_ACTIVITY && change.succeeded) {

@@ -35,9 +35,9 @@ public:
 
         const std::vector<ConsumeTier> tiers = consumeTiers(content);
         auto& rows = add<EventRowList>(ROW_LIST, static_cast<int>(tiers.size()), ROW_PITCH).at(5, 2);
-        for (std::size_t index = 0; index < tiers.size(); ++index) {
-            addTier(rows.row(static_cast<int>(index)), tiers[index], consumed);
-        }
+        rows.fillRows([this, tiers, consumed](Node& row, int index) {
+            addTier(row, tiers[static_cast<std::size_t>(index)], consumed);
+        });
 
         paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
             if (change.change != EventsChange::Claimed || change.eventId != DAY_CONSUMPTION_ACTIVITY ||

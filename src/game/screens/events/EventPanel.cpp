@@ -1,5 +1,6 @@
 #include "game/screens/events/EventPanel.h"
 
+#include <cmath>
 #include <map>
 
 #include "game/formulas/eventTimes.h"
@@ -24,6 +25,8 @@ constexpr Color LABEL_YELLOW{255, 255, 143};
 constexpr Color COUNT_GREEN{0, 255, 0};
 constexpr double HEADER_HEIGHT = 30;
 constexpr double LINE_FONT = 9;
+/// The rows out of view that a list fills in each frame after the first.
+constexpr int ROWS_PER_FRAME = 3;
 
 std::map<int, EventPanelMaker>& makers() {
     static std::map<int, EventPanelMaker> all;
@@ -165,6 +168,18 @@ EventRowList::EventRowList(Size size, int rows, double pitch) : pitch(pitch), ro
 
 Node& EventRowList::row(int index) const {
     return *content->children().at(static_cast<std::size_t>(index));
+}
+
+void EventRowList::fillRows(Fill rowFill) {
+    fill = std::move(rowFill);
+    filled = 0;
+    fillNext(static_cast<int>(std::ceil(height() / pitch)) + 1);
+    if (filled < rowCount) filling = everyFrame([this](double) { fillNext(ROWS_PER_FRAME); });
+}
+
+void EventRowList::fillNext(int count) {
+    for (const int end = std::min(rowCount, filled + count); filled < end; ++filled) fill(row(filled), filled);
+    if (filled == rowCount) filling.cancel();
 }
 
 }  // namespace ink

@@ -118,17 +118,26 @@ private:
 /// The look of a tier by its state: 0 waiting, 2 claimed, anything else claimable.
 ClaimButton::Look claimLookOf(int state);
 
-/// A row's frame of rows in a scrolling list, with the hint that it scrolls: `rows` from the top, each `pitch` high.
+/// A frame of rows in a scrolling list, with the hint that it scrolls: `rows` from the top, each `pitch` high.
 class EventRowList : public Node {
 public:
+    using Fill = std::function<void(Node& row, int index)>;
+
     EventRowList(Size size, int rows, double pitch);
     /// The row's box, from 0 at the top.
     Node& row(int index) const;
+    /// Fills the rows in view at once and the others a few a frame after, so that a long list opens in one frame.
+    void fillRows(Fill fill);
 
 private:
+    void fillNext(int count);
+
     Handle<Node> content;
     double pitch;
     int rowCount;
+    int filled = 0;
+    Fill fill;
+    Timer filling;
 };
 
 }  // namespace ink

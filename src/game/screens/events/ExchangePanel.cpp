@@ -25,9 +25,7 @@ public:
 
         const std::vector<ExchangeOffer> offers = exchangeOffers(content);
         auto& list = add<EventRowList>(ROW_LIST, static_cast<int>(offers.size()), ROW_PITCH).at(5, 2);
-        for (std::size_t index = 0; index < offers.size(); ++index) {
-            addRow(list.row(static_cast<int>(index)), offers[index]);
-        }
+        list.fillRows([this, offers](Node& row, int index) { addRow(row, offers[static_cast<std::size_t>(index)]); });
 
         paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
             if (change.change != EventsChange::Claimed || change.eventId != CHANGE_ACTIVITY || !change.succeeded)

@@ -80,8 +80,13 @@ public:
 
         const int count = static_cast<int>(event->content.size());
         auto& tiers = add<EventRowList>(TIER_LIST, count, TIER_PITCH).at(5, 2);
-        int index = 0;
-        for (const auto& [key, step] : event->content) addTier(tiers.row(index++), key, step);
+        std::vector<int> keys;
+        for (const auto& [key, step] : event->content) keys.push_back(key);
+        tiers.fillRows([this, keys](Node& row, int index) {
+            const ActivityEntry* shown = tableEvent(this->eventId);
+            const int key = keys[static_cast<std::size_t>(index)];
+            if (shown && shown->content.contains(key)) addTier(row, key, shown->content.at(key));
+        });
 
         paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
             if (change.change != EventsChange::Claimed || change.eventId != this->eventId || !change.succeeded) return;
@@ -156,13 +161,13 @@ private:
         Handle<Button> tab;
         Handle<Label> receivable;
     };
-    static constexpr double TAB_PITCH = 46;
-    static constexpr Size TAB{42, 22};
+    static constexpr double TAB_PITCH = 44;
+    static constexpr Size TAB{40, 22};
 
     void addDayTab(int day, int key, const ActivityContent& step) {
         auto& tab = add<PictureButton>(ButtonArt{"UI/ui_7_9_1.png", "UI/ui_7_9_2.png"}, TAB, [this, day] {
                         changeDayFun(day);
-                    }).at(10 + TAB.width / 2 + (day - 1) * TAB_PITCH, EVENT_PAGE.height - 84);
+                    }).at(14 + TAB.width / 2 + (day - 1) * TAB_PITCH, EVENT_PAGE.height - 84);
         tab.add<Label>(numberedText("INCENTIVE_DAY_", day), 10, Color::WHITE).at(TAB.center()).fitted(TAB.width - 4);
         auto& receivable = add<Label>(commonText("MOUNTAIN_VILLA_81"), 8, RECEIVE_GREEN);
         receivable.at(tab.position().x, tab.position().y - 18);

@@ -21,6 +21,7 @@ constexpr Point PAGE_AT{140, 10};
 constexpr double ENTRY_PITCH = 29;
 constexpr Size ENTRY{122, 27};
 constexpr Color NAME_YELLOW{255, 255, 143};
+constexpr std::size_t ENTRIES_IN_VIEW = 10;
 
 bool isTablePage(int eventId) {
     return eventId == SEVEN_DAY_ACTIVITY || (eventId >= 2 && eventId <= 8) || eventId == 10;
@@ -93,20 +94,40 @@ bool WonderfulActivityLayer::glows(int eventId) const {
 void WonderfulActivityLayer::initLeftList() {
     list->content().removeAllChildren();
     entries.clear();
-    const std::vector<EventStatusEntry> statuses =
-        g_eventsWindow.allCheckStatusPack.value_or(std::vector<EventStatusEntry>{});
-    const auto tableEvents = tableEventsInOrder();
-    const int count = static_cast<int>(statuses.size() + tableEvents.size());
-    list->setContentSize({LIST_VIEW.width, std::max(LIST_VIEW.height, count * ENTRY_PITCH)});
-
-    for (const EventStatusEntry& status : statuses) {
-        addEntry(status.activity_id, numberedText("ACTIVITY_NAME_", status.activity_id), true, status.state == 1);
+    waiting.clear();
+    if (g_eventsWindow.allCheckStatusPack) {
+        for (const EventStatusEntry& status : *g_eventsWindow.allCheckStatusPack) {
+            waiting.push_back({status.activity_id, numberedText("ACTIVITY_NAME_", status.activity_id), true});
+        }
     }
-    for (const auto& [id, event] : tableEvents) addEntry(id, event->name, false, event->hasClaimableStep());
+    for (const auto& [id, event] : tableEventsInOrder()) waiting.push_back({id, event->name, false});
+    const double height = std::max(LIST_VIEW.height, static_cast<double>(waiting.size()) * ENTRY_PITCH);
+    list->setContentSize({LIST_VIEW.width, height});
     list->scrollToStart();
     addScrollHints(*list, ENTRY_PITCH / 2);
 
+    // The entries in view come at once, the others a few a frame after.
+    addWaitingEntries(ENTRIES_IN_VIEW);
+    if (!waiting.empty()) adding = everyFrame([this](double) { addWaitingEntries(ENTRIES_IN_VIEW); });
     if (!entries.empty()) changeActivityTypeFun(entries.front().eventId);
+}
+
+void WonderfulActivityLayer::addWaitingEntries(std::size_t count) {
+    const std::size_t taken = std::min(count, waiting.size());
+    for (std::size_t index = 0; index < taken; ++index) {
+        const WaitingEntry& entry = waiting[index];
+        bool glowing = false;
+        if (entry.listedByStatus) {
+            const EventStatusEntry* status = statusEntryOf(entry.eventId);
+            glowing = status && status->state == 1;
+        } else {
+            const auto found = g_kAllActivities.find(std::to_string(entry.eventId));
+            glowing = found != g_kAllActivities.end() && found->second.hasClaimableStep();
+        }
+        addEntry(entry.eventId, entry.name, entry.listedByStatus, glowing);
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(taken));
+    if (waiting.empty()) adding.cancel();
 }
 
 void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool listedByStatus, bool glowing) {

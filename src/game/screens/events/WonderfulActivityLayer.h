@@ -37,7 +37,14 @@ private:
         Handle<Node> glow;
     };
 
+    struct WaitingEntry {
+        int eventId{};
+        std::string name;
+        bool listedByStatus{};
+    };
+
     void initLeftList();
+    void addWaitingEntries(std::size_t count);
     void addEntry(int eventId, const std::string& name, bool listedByStatus, bool glowing);
     void changeActivityTypeFun(int eventId);
     void showStatusPage(int eventId);
@@ -47,6 +54,9 @@ private:
     Handle<ScrollView> list;
     Handle<Node> rightBoxBg;
     std::vector<Entry> entries;
+    /// The entries still to be added, in order.
+    std::vector<WaitingEntry> waiting;
+    Timer adding;
 };
 
 }  // namespace ink
