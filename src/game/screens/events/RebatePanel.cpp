@@ -115,8 +115,8 @@ private:
         }
         auto& list = add<EventRowList>(LIST, static_cast<int>(offers.size()), ROW_PITCH)
                          .at(EVENT_PAGE.width - 4 - LIST.width, 4);
-        for (std::size_t index = 0; index < offers.size(); ++index)
-            addListed(list.row(static_cast<int>(index)), offers[index]);
+        list.fillRows(
+            [this, offers](Node& row, int index) { addListed(row, offers[static_cast<std::size_t>(index)]); });
     }
 
     void addSpecial(Node& box, const Offer& offer) {
