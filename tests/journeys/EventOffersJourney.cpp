@@ -13,7 +13,7 @@
 namespace ink::test {
 namespace {
 
-constexpr int SPECIAL_OFFER = 403553, SOLD_OUT = 400241, CHEAP = 400220;
+constexpr int SPECIAL_OFFER = 403553, CHEAP = 400220;
 constexpr int SPECIAL_PRICE = 2888, CHEAP_PRICE = 15;
 
 class EventOffersJourney : public Journey {
