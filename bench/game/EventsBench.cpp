@@ -15,7 +15,7 @@ namespace ink::bench {
 namespace {
 
 constexpr int EVENTS = 100;
-constexpr std::size_t EVENT_BYTES = 10 * 1024;
+constexpr std::size_t EVENT_BYTES = std::size_t{10} * 1024;
 constexpr int ROUNDS = 40;
 constexpr double FRAME_BUDGET_MS = 16;
 

@@ -37,6 +37,7 @@ protected:
         }
         std::ranges::sort(placed);
         std::vector<int> order;
+        order.reserve(placed.size());
         for (const auto& [y, id] : placed) order.push_back(id);
         return order;
     }

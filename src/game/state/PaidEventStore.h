@@ -60,7 +60,7 @@ inline auto& g_kAllActivities = roleStore<ActivityList>();
 /// The list in a JSON text, read leniently: a missing or mistyped field reads as empty or 0, a number may come as
 /// decimal text, and a member or step that is not an object, or a step whose name is not a number, is left out.
 /// Nothing for a text that is not a JSON object.
-std::optional<ActivityList> parseActivityList(std::string_view json);
+std::optional<ActivityList> parseActivityList(std::string_view text);
 
 /// The table's events whose key is a whole number, by ascending id.
 std::vector<std::pair<int, const ActivityEntry*>> tableEventsInOrder();
@@ -75,7 +75,7 @@ struct EventContent {
 };
 
 /// Nothing for a text that is not a JSON object.
-std::optional<EventContent> parseEventContent(int eventId, std::string_view json);
+std::optional<EventContent> parseEventContent(int eventId, std::string_view text);
 
 /// What the player has done in the events listed by status, as the server reported it when their page opened.
 /// Nothing until then; claims on the page change it in place.

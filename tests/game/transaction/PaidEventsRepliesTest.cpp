@@ -31,7 +31,7 @@ TEST(PaidEventsLayouts, StatusListsAndClaims) {
 
 TEST(PaidEventsFormulas, DateDiffFloorsTowardMinusInfinity) {
     struct Case {
-        std::int64_t span;
+        std::int64_t span{};
         DaySpan parts;
     };
     for (const Case& tried : {

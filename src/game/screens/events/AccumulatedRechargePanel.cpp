@@ -9,11 +9,7 @@
 namespace ink {
 namespace {
 
-constexpr double ROW_PITCH = 64;
 constexpr Size ROW_LIST{320, 170};
-constexpr Color LABEL_YELLOW{255, 255, 143};
-constexpr double ICON_SCALE = 0.7;
-constexpr double ICON_PITCH = 30;
 
 /// Gold recharged during the event: each row may be claimed up to its most times, once for each threshold reached.
 class AccumulatedRechargePanel : public EventPanel {
@@ -23,20 +19,12 @@ public:
         add<EventPeriod>(content.start_time, content.end_time).at(8, EVENT_PAGE.height - 66);
         const auto& state = g_eventsWindow.states.accreCharegPeack;
         const int recharged = state ? state->recharge_gold : 0;
-        add<Label>(commonText("INCENTIVE_11"), 9, LABEL_YELLOW)
-            .at(EVENT_PAGE.width - 52, EVENT_PAGE.height - 42)
-            .fitted(100);
-        auto& plate = add<DynamicScale9Sprite>("UI/ui_13_767.png", Size{84, 20})
-                          .at(EVENT_PAGE.width - 52, EVENT_PAGE.height - 60);
-        plate
-            .add<PictureNumber>(
-                NumberPictures{.prefix = "UI/652_", .zero = NumberPictures::Zero::Itself, .digitWidth = 8}, recharged)
-            .at(10, 10);
+        addTotalPlate(*this, "INCENTIVE_11", recharged);
         add<Label>(commonText("INCENTIVE_12"), 8, Color::WHITE)
             .at(EVENT_PAGE.width / 2, ROW_LIST.height + 10)
             .fitted(310);
 
-        auto& list = add<EventRowList>(ROW_LIST, static_cast<int>(rows.size()), ROW_PITCH).at(5, 2);
+        auto& list = add<EventRowList>(ROW_LIST, static_cast<int>(rows.size()), EVENT_ROW_PITCH).at(5, 2);
         list.fillRows([this](Node& row, int index) { addRow(row, rows[static_cast<std::size_t>(index)]); });
 
         paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
@@ -53,26 +41,16 @@ private:
     };
 
     void addRow(Node& row, const AccumulatedRow& rule) {
-        row.add<DynamicScale9Sprite>("UI/ui_13_769_1.png", Size{row.width() - 4, ROW_PITCH - 4})
-            .at(row.width() / 2, ROW_PITCH / 2);
-        auto& gold = row.add<PictureNumber>(
-                            NumberPictures{.prefix = "UI/652_", .zero = NumberPictures::Zero::Itself, .digitWidth = 8},
-                            rule.gold)
-                         .at(14, ROW_PITCH - 16);
-        const double afterGold = gold.position().x + 9 * static_cast<double>(std::to_string(rule.gold).size());
-        row.add<DynamicSprite>("UI/647_2.png", Size{16, 12}).at(afterGold + 8, ROW_PITCH - 16);
-        double x = 24;
-        for (const RewardIconInfo& icon : rewardIconsOf(rule.items)) {
-            if (x > row.width() - 90) break;
-            row.add<EventRewardIcon>(icon).scaled(ICON_SCALE).at(x, 20);
-            x += ICON_PITCH;
-        }
+        row.add<DynamicScale9Sprite>("UI/ui_13_769_1.png", Size{row.width() - 4, EVENT_ROW_PITCH - 4})
+            .at(row.width() / 2, EVENT_ROW_PITCH / 2);
+        addGoldAmount(row, {14, EVENT_ROW_PITCH - 16}, rule.gold);
+        addRewardRow(row, rule.items, 20);
         auto& claim = row.add<ClaimButton>([id = rule.id] {
                              if (id <= 0) return;
                              sendEventClaim<Packet_s2c_AccreCharege_Get_Gift>(GRAND_TOTAL_ACTIVITY, id,
                                                                               Packet_c2s_AccreCharege_Get_Gift{id});
                          })
-                          .at(row.width() - 40, ROW_PITCH / 2 + 6);
+                          .at(row.width() - 40, EVENT_ROW_PITCH / 2 + 6);
         auto& left = row.add<Label>("", 8, Color::GREEN).at(row.width() - 40, 10).fitted(80);
         shown[rule.id] = {claim, left};
         redrawRow(rule.id);

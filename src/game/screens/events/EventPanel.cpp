@@ -12,6 +12,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/Style.h"
 #include "platform/base/Clock.h"
@@ -21,10 +22,13 @@
 namespace ink {
 namespace {
 
-constexpr Color LABEL_YELLOW{255, 255, 143};
 constexpr Color COUNT_GREEN{0, 255, 0};
 constexpr double HEADER_HEIGHT = 30;
 constexpr double LINE_FONT = 9;
+constexpr double DIGIT_ADVANCE = 9;
+constexpr double SMALL_ICON_SCALE = 0.7;
+constexpr double SMALL_ICON_PITCH = 30;
+const NumberPictures DIGITS{.prefix = "UI/652_", .zero = NumberPictures::Zero::Itself, .digitWidth = 8};
 /// The rows out of view that a list fills in each frame after the first.
 constexpr int ROWS_PER_FRAME = 3;
 
@@ -72,11 +76,12 @@ void addEventHeader(Node& page, const std::string& titlePicture) {
 
 EventPeriod::EventPeriod(const std::string& begin, const std::string& end) : endsAt(parseLocalDateTime(end)) {
     setSize({220, 30});
-    auto& leftCaption = add<Label>(commonText("INCENTIVE_3"), LINE_FONT, LABEL_YELLOW).anchored(Anchor::Left).at(0, 23);
+    auto& leftCaption =
+        add<Label>(commonText("INCENTIVE_3"), LINE_FONT, EVENT_CAPTION).anchored(Anchor::Left).at(0, 23);
     leftCaption.fitted(70);
     left = add<Label>("", LINE_FONT, COUNT_GREEN).anchored(Anchor::Left).at(leftCaption.width() + 2, 23).fitted(140);
     auto& periodCaption =
-        add<Label>(commonText("INCENTIVE_4"), LINE_FONT, LABEL_YELLOW).anchored(Anchor::Left).at(0, 7);
+        add<Label>(commonText("INCENTIVE_4"), LINE_FONT, EVENT_CAPTION).anchored(Anchor::Left).at(0, 7);
     periodCaption.fitted(70);
     add<Label>(begin + commonText("TOWER_BATCH_1") + end, 8, COUNT_GREEN)
         .anchored(Anchor::Left)
@@ -133,7 +138,7 @@ ClaimButton::ClaimButton(std::function<void()> onTap, bool glows) : glows(glows)
     mark = add<DynamicSprite>("UI/646_1.png", Size{48, 24}).at(SIZE.center());
     mark->add<DynamicSprite>("UI/646.png", Size{40, 18}).at(24, 12);
     claim = add<PictureButton>(buttonTrio("UI/ui_7_16"), SIZE, std::move(onTap)).at(SIZE.center());
-    claim->add<Label>(commonText("item.text.draw"), 10, LABEL_YELLOW).at(SIZE.center()).fitted(SIZE.width - 8);
+    claim->add<Label>(commonText("item.text.draw"), 10, EVENT_CAPTION).at(SIZE.center()).fitted(SIZE.width - 8);
     glow = claim->add<DynamicActionSprite>("Effect/1320222", 0.1).at(SIZE.center());
     setLook(Look::Claimable);
 }
@@ -150,6 +155,48 @@ ClaimButton::Look claimLookOf(int state) {
     if (state == 0) return ClaimButton::Look::Waiting;
     if (state == 2) return ClaimButton::Look::Claimed;
     return ClaimButton::Look::Claimable;
+}
+
+ClaimButton::Look claimLookIn(const std::vector<GiftState>& states, int id) {
+    for (const GiftState& gift : states) {
+        if (gift.id == id) return claimLookOf(gift.gift_state);
+    }
+    return ClaimButton::Look::Claimable;
+}
+
+ClaimButtons::ClaimButtons(const Owner& owner, int eventId) {
+    paidEventsChanged.connect(owner, [this, eventId](const EventsEvent& change) {
+        if (change.change != EventsChange::Claimed || change.eventId != eventId || !change.succeeded) return;
+        if (ClaimButton* claimed = find(change.key)) claimed->setLook(ClaimButton::Look::Claimed);
+    });
+}
+
+ClaimButton* ClaimButtons::find(int key) const {
+    const auto found = buttons.find(key);
+    return found == buttons.end() ? nullptr : found->second.get();
+}
+
+void addTotalPlate(Node& page, const std::string& captionKey, int amount) {
+    const double x = EVENT_PAGE.width - 52;
+    page.add<Label>(commonText(captionKey), LINE_FONT, EVENT_CAPTION).at(x, EVENT_PAGE.height - 42).fitted(100);
+    auto& plate = page.add<DynamicScale9Sprite>("UI/ui_13_767.png", Size{84, 20}).at(x, EVENT_PAGE.height - 60);
+    plate.add<PictureNumber>(DIGITS, amount).at(10, 10);
+}
+
+double addGoldAmount(Node& row, Point at, int gold) {
+    row.add<PictureNumber>(DIGITS, gold).at(at);
+    const double afterDigits = at.x + DIGIT_ADVANCE * static_cast<double>(std::to_string(gold).size());
+    row.add<DynamicSprite>("UI/647_2.png", Size{16, 12}).at(afterDigits + 8, at.y);
+    return afterDigits + 16;
+}
+
+void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y) {
+    double x = 24;
+    for (const RewardIconInfo& icon : rewardIconsOf(rewards)) {
+        if (x > row.width() - 90) break;
+        row.add<EventRewardIcon>(icon).scaled(SMALL_ICON_SCALE).at(x, y);
+        x += SMALL_ICON_PITCH;
+    }
 }
 
 EventRowList::EventRowList(Size size, int rows, double pitch) : pitch(pitch), rowCount(rows) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ namespace ink {
 
 /// The box on the right of the events window, in which each page draws; its origin is the box's bottom left.
 inline constexpr Size EVENT_PAGE{330, 262};
+/// The height of a row of the pages' lists, and the colour of their captions.
+inline constexpr double EVENT_ROW_PITCH = 64;
+inline constexpr Color EVENT_CAPTION{255, 255, 143};
 
 /// A page of the events window. The window makes it when its event is chosen (for an event listed by status, once
 /// its state record and content have arrived) and removes it at the next choice or when it closes. Whatever a page
@@ -117,6 +121,27 @@ private:
 
 /// The look of a tier by its state: 0 waiting, 2 claimed, anything else claimable.
 ClaimButton::Look claimLookOf(int state);
+/// The look of the tier `id` by the first state that names it; a tier that none names may be claimed.
+ClaimButton::Look claimLookIn(const std::vector<GiftState>& states, int id);
+
+/// Claim buttons by tier, which show their received mark once the store has booked a claim of their event.
+class ClaimButtons {
+public:
+    ClaimButtons(const Owner& owner, int eventId);
+
+    void add(int key, ClaimButton& button) { buttons[key] = button; }
+    ClaimButton* find(int key) const;
+
+private:
+    std::map<int, Handle<ClaimButton>> buttons;
+};
+
+/// At the page's top right: a caption, and under it an amount in digit pictures on its plate.
+void addTotalPlate(Node& page, const std::string& captionKey, int amount);
+/// A gold amount in digit pictures from `at`, followed by the ingot; the x after the ingot.
+double addGoldAmount(Node& row, Point at, int gold);
+/// The rewards' icons along a row at a small scale, as many as fit left of its claim button.
+void addRewardRow(Node& row, const std::vector<EventReward>& rewards, double y);
 
 /// A frame of rows in a scrolling list, with the hint that it scrolls: `rows` from the top, each `pitch` high.
 class EventRowList : public Node {

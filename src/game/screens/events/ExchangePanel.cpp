@@ -6,7 +6,6 @@
 namespace ink {
 namespace {
 
-constexpr double ROW_PITCH = 64;
 constexpr Size ROW_LIST{320, 170};
 constexpr double GIVEN_PITCH = 44;
 constexpr double RECEIVED_SCALE = 0.7;
@@ -24,21 +23,14 @@ public:
             .fitted(310);
 
         const std::vector<ExchangeOffer> offers = exchangeOffers(content);
-        auto& list = add<EventRowList>(ROW_LIST, static_cast<int>(offers.size()), ROW_PITCH).at(5, 2);
+        auto& list = add<EventRowList>(ROW_LIST, static_cast<int>(offers.size()), EVENT_ROW_PITCH).at(5, 2);
         list.fillRows([this, offers](Node& row, int index) { addRow(row, offers[static_cast<std::size_t>(index)]); });
-
-        paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
-            if (change.change != EventsChange::Claimed || change.eventId != CHANGE_ACTIVITY || !change.succeeded)
-                return;
-            const auto found = buttons.find(change.key);
-            if (found != buttons.end() && found->second) found->second->setLook(ClaimButton::Look::Claimed);
-        });
     }
 
 private:
     void addRow(Node& row, const ExchangeOffer& offer) {
-        row.add<DynamicScale9Sprite>("UI/ui_13_769_1.png", Size{row.width() - 4, ROW_PITCH - 4})
-            .at(row.width() / 2, ROW_PITCH / 2);
+        row.add<DynamicScale9Sprite>("UI/ui_13_769_1.png", Size{row.width() - 4, EVENT_ROW_PITCH - 4})
+            .at(row.width() / 2, EVENT_ROW_PITCH / 2);
         double x = 26;
         // Each sign goes with its item, and is left out with it.
         const auto addGiven = [&](const std::optional<EventReward>& given, const char* sign) {
@@ -48,8 +40,8 @@ private:
                                                                .count = given->count,
                                                                .quality = given->quality});
             if (!icon) return;
-            row.add<EventRewardIcon>(*icon).scaled(0.8).at(x, ROW_PITCH / 2);
-            row.add<DynamicSprite>(sign, Size{12, 12}).at(x + GIVEN_PITCH / 2, ROW_PITCH / 2);
+            row.add<EventRewardIcon>(*icon).scaled(0.8).at(x, EVENT_ROW_PITCH / 2);
+            row.add<DynamicSprite>(sign, Size{12, 12}).at(x + GIVEN_PITCH / 2, EVENT_ROW_PITCH / 2);
             x += GIVEN_PITCH;
         };
         addGiven(offer.item1, "UI/ui_13_775_1.png");
@@ -62,7 +54,7 @@ private:
                                                                      .count = received.count,
                                                                      .quality = received.quality});
             if (!icon) continue;
-            row.add<EventRewardIcon>(*icon).scaled(RECEIVED_SCALE).at(x, ROW_PITCH / 2);
+            row.add<EventRewardIcon>(*icon).scaled(RECEIVED_SCALE).at(x, EVENT_ROW_PITCH / 2);
             x += RECEIVED_PITCH;
         }
         auto& claim = row.add<ClaimButton>(
@@ -72,22 +64,13 @@ private:
                                      CHANGE_ACTIVITY, id, Packet_c2s_ExChangeActivity_Exchange{id});
                              },
                              false)
-                          .at(row.width() - 40, ROW_PITCH / 2);
-        claim.setLook(lookOf(offer.id));
-        buttons[offer.id] = claim;
-    }
-
-    static ClaimButton::Look lookOf(int rowId) {
+                          .at(row.width() - 40, EVENT_ROW_PITCH / 2);
         const auto& state = g_eventsWindow.states.exchangeRehargePack;
-        if (state) {
-            for (const GiftState& gift : state->infos) {
-                if (gift.id == rowId) return claimLookOf(gift.gift_state);
-            }
-        }
-        return ClaimButton::Look::Claimable;
+        claim.setLook(state ? claimLookIn(state->infos, offer.id) : ClaimButton::Look::Claimable);
+        buttons.add(offer.id, claim);
     }
 
-    std::map<int, Handle<ClaimButton>> buttons;
+    ClaimButtons buttons{*this, CHANGE_ACTIVITY};
 };
 
 const EventPanelOf<ExchangePanel> panel{CHANGE_ACTIVITY};

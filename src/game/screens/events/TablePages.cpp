@@ -81,17 +81,12 @@ public:
         const int count = static_cast<int>(event->content.size());
         auto& tiers = add<EventRowList>(TIER_LIST, count, TIER_PITCH).at(5, 2);
         std::vector<int> keys;
+        keys.reserve(event->content.size());
         for (const auto& [key, step] : event->content) keys.push_back(key);
         tiers.fillRows([this, keys](Node& row, int index) {
             const ActivityEntry* shown = tableEvent(this->eventId);
             const int key = keys[static_cast<std::size_t>(index)];
             if (shown && shown->content.contains(key)) addTier(row, key, shown->content.at(key));
-        });
-
-        paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
-            if (change.change != EventsChange::Claimed || change.eventId != this->eventId || !change.succeeded) return;
-            const auto found = buttons.find(change.key);
-            if (found != buttons.end() && found->second) found->second->setLook(ClaimButton::Look::Claimed);
         });
     }
 
@@ -113,11 +108,11 @@ private:
                           .anchored(Anchor::Center)
                           .at(row.width() - 40, TIER_PITCH / 2 - 4);
         claim.setLook(claimLookOf(step.status));
-        buttons[key] = claim;
+        buttons.add(key, claim);
     }
 
     int eventId;
-    std::map<int, Handle<ClaimButton>> buttons;
+    ClaimButtons buttons{*this, eventId};
 };
 
 /// The seven-day event, one day at a time, with a tab for each day.
