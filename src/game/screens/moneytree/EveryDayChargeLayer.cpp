@@ -66,7 +66,7 @@ void EveryDayChargeLayer::addWateringRewards() {
     panel().add<DynamicSprite>("UI/643.png").at(62, 48);
     const std::vector<int>& ids = g_dailyRecharge->displayReward;
     auto& row = panel().add<Node>().at(196, 58);
-    addRewardRow(row, ids, {.firstLine = 6, .pitch = 22, .lineGap = 21, .scale = 0.5, .withCount = false});
+    addDailyRechargeRewards(row, ids, {.firstLine = 6, .pitch = 22, .lineGap = 21, .scale = 0.5, .withCount = false});
 }
 
 void EveryDayChargeLayer::showState() {
@@ -77,7 +77,7 @@ void EveryDayChargeLayer::showState() {
         refreshLeftTime->setVisible(true);
     }
     dailyRewards->removeAllChildren();
-    addRewardRow(*dailyRewards, {state.rewards.begin(), state.rewards.end()}, {});
+    addDailyRechargeRewards(*dailyRewards, {state.rewards.begin(), state.rewards.end()}, {});
     tree->showState(state);
     checkMenuStatus();
 }

@@ -29,7 +29,7 @@ std::string treePicture(int level) {
 
 }  // namespace
 
-void addRewardRow(Node& row, const std::vector<int>& rewardIds, const RewardRowLayout& layout) {
+void addDailyRechargeRewards(Node& row, const std::vector<int>& rewardIds, const RewardRowLayout& layout) {
     std::vector<const DailyRechargeItem*> rewards;
     for (const int id : rewardIds) {
         if (const DailyRechargeItem* reward = data_Utils_xmlUtils_getDailyRechargeRewardItemByID(id)) {
@@ -76,7 +76,7 @@ void MoneyTreePanel::showState(const Packet_s2c_DailyRecharge_Infos& state) {
     showWaterings(state.waterCnt);
     ripenIn(state.treeCD);
     fruit->removeAllChildren();
-    addRewardRow(*fruit, {state.tree_rewards.begin(), state.tree_rewards.end()}, {.firstLine = 2});
+    addDailyRechargeRewards(*fruit, {state.tree_rewards.begin(), state.tree_rewards.end()}, {.firstLine = 2});
 }
 
 bool MoneyTreePanel::isRipening() const {

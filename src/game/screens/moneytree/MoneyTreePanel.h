@@ -21,7 +21,7 @@ struct RewardRowLayout {
 
 /// Puts the rewards of those ids on `row`, centred on its origin, each opening its item's tooltip. An id that the table
 /// lacks gets no icon.
-void addRewardRow(Node& row, const std::vector<int>& rewardIds, const RewardRowLayout& layout);
+void addDailyRechargeRewards(Node& row, const std::vector<int>& rewardIds, const RewardRowLayout& layout);
 
 /// The money tree: its level, the time until it is ripe and its fruit, the harvest, and the watering.
 class MoneyTreePanel : public Node {
