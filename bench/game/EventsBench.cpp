@@ -53,22 +53,24 @@ public:
         enterGame();
         nlohmann::json all = nlohmann::json::object();
         for (int id = 2; id <= EVENTS + 1; ++id) all[std::to_string(id)] = bigEvent(id);
-        list = Packet_s2c_ActivityInfos{all.dump()};
+        chunks = packetsOf(Packet_s2c_ActivityInfos{all.dump()});
         WonderfulActivityLayer::show();
         waitFor<WonderfulActivityLayer>();
         waitWhileBusy();
         director().setDrawing(Drawing::WithoutRasterising);
     }
 
-    /// The list arrives, is read and swapped in, and the window lists it with its first page drawn.
+    /// The client handles one message a frame: the list's last chunk arrives, the list is read and swapped in, and the
+    /// window lists it with its first page drawn.
     double millisecondsToList() {
+        for (std::size_t index = 0; index + 1 < chunks.size(); ++index) s2c_dispatch_all.dispatch(chunks[index]);
         return millisecondsOfFrame([this] {
-            s2c_dispatch_all.deliver(list);
+            s2c_dispatch_all.dispatch(chunks.back());
             s2c_dispatch_all.deliver(Packet_s2c_All_Check_Status{});
         });
     }
 
-    Packet_s2c_ActivityInfos list;
+    std::vector<ProtocolPacket> chunks;
 };
 
 void manyEvents(benchmark::State& state) {
