@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/tables/xml_discount.h"
 #include "platform/base/Clock.h"
+#include "sandbox/EventOffers.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -208,7 +209,9 @@ void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
     Packet_s2c_All_Check_Status reply;
     for (const int id : {DAY_CONSUMPTION_ACTIVITY, GRAND_TOTAL_ACTIVITY, CHANGE_ACTIVITY, DISCOUNT_CONSUMPTION,
                          GODWEAPONSUPPRESS_ID}) {
-        reply.infos.push_back({id, end, static_cast<std::int8_t>(events.claimable(id) ? 1 : 0)});
+        const bool claimable =
+            id == GODWEAPONSUPPRESS_ID ? session.state<WeaponSuppression>().hasClaimable() : events.claimable(id);
+        reply.infos.push_back({id, end, static_cast<std::int8_t>(claimable ? 1 : 0)});
     }
     session.send(reply);
 }
@@ -337,7 +340,7 @@ void exchangeRow(Session& session, const Packet_c2s_ExChangeActivity_Exchange& r
 
 void sendRebateState(Session& session, const Packet_c2s_Rebate_Query_SellNum&) {
     Packet_s2c_Rebate_Query_SellNum reply;
-    if (session.role().isVeteran()) reply.infos = {{403553, 2}, {400241, 50}};
+    for (const auto& [model, sold] : session.state<RebateSales>().sold) reply.infos.push_back({model, sold});
     session.send(reply);
 }
 
@@ -357,33 +360,20 @@ void sendRebateContent(Session& session, const Packet_c2s_Rebate_Query_Infos&) {
     session.send(Packet_s2c_Rebate_Content{content.dump()});
 }
 
-/// The god weapons whose suppression the event rewards, with the suppressions each gift needs.
-const std::vector<int> SUPPRESSED_WEAPONS{1, 2};
-
 void sendSuppressState(Session& session, const Packet_c2s_GodWeaponSuppress_Query&) {
-    const bool veteran = session.role().isVeteran();
-    Packet_s2c_GodWeaponSuppress_Query reply;
-    for (const int weapon : SUPPRESSED_WEAPONS) {
-        WeaponSuppressState state{.weapon_id = weapon, .suppress_count = veteran ? 12 / weapon : 0};
-        for (int gift = 1; gift <= 5; ++gift) {
-            const int reached = veteran ? 4 / weapon : 0;
-            state.gifts.push_back({weapon * 10 + gift, gift < reached ? 2 : gift == reached ? 1 : 0});
-        }
-        reply.infos.push_back(state);
-    }
-    session.send(reply);
+    session.send(Packet_s2c_GodWeaponSuppress_Query{session.state<WeaponSuppression>().weapons});
 }
 
 void sendSuppressContent(Session& session, const Packet_c2s_GodWeaponSuppress_Query_Infos&) {
     json rows = json::array();
-    for (const int weapon : SUPPRESSED_WEAPONS) {
+    for (const WeaponSuppressState& weapon : session.state<WeaponSuppression>().weapons) {
         json rewards = json::array();
-        for (int gift = 1; gift <= 5; ++gift) {
-            rewards.push_back({{"id", weapon * 10 + gift},
-                               {"count", 3 * gift},
-                               {"items", rewardsJson({.money = 10000.0 * gift, .item = {{400241, 1, gift}}})}});
+        for (const GiftState& gift : weapon.gifts) {
+            rewards.push_back({{"id", gift.id},
+                               {"count", 3 * gift.id},
+                               {"items", rewardsJson(suppressGift(weapon.weapon_id, gift.id))}});
         }
-        rows.push_back({{"weapon_id", weapon}, {"rewards", rewards}});
+        rows.push_back({{"weapon_id", weapon.weapon_id}, {"rewards", rewards}});
     }
     const std::int64_t now = Clock::seconds();
     session.send(Packet_s2c_GodWeaponSuppress_Content{contentJson(session, now - DAY, now + 3 * DAY, rows).dump()});

@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
+#include "game/protocol/protocol_s2c_status_events.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"
@@ -56,6 +57,7 @@
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
+#include "game/screens/fund/FundLayer.h"
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/CallBossLayer.h"
 #include "game/screens/gang/CreateGangPanel.h"
@@ -87,6 +89,7 @@
 #include "game/screens/mail/MailLayer.h"
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/pets/CallSuitLayer.h"
 #include "game/screens/pets/PetLayer.h"
@@ -932,6 +935,38 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, VipAndRecharge) {
     tap(picture("UI/062.png"));
     waitFor<FirstRechargeLayer>();
     photograph("first-recharge");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGrowthFundTheMoneyTreeAndTwoEventPages) {
+    enterGameAsVeteran();
+    tap(picture("UI/003.png"));
+    waitFor<SignInLayer>();
+    tap(picture("UI/515_1.png").in(a<SignInLayer>()));
+    waitFor<FundLayer>();
+    photograph("fund");
+    closeWindow<FundLayer>();
+
+    tap(picture("UI/003.png"));
+    waitFor<SignInLayer>();
+    tap(picture("UI/656_1.png").in(a<SignInLayer>()));
+    waitFor<EveryDayChargeLayer>();
+    photograph("money-tree");
+    closeWindow<EveryDayChargeLayer>();
+
+    tap(picture("UI/003.png"));
+    waitFor<SignInLayer>();
+    tap(picture("UI/065.png").in(a<SignInLayer>()));
+    auto& events = waitFor<WonderfulActivityLayer>();
+    waitUntil([&events] { return events.selectedEvent() != 0; });
+    for (const auto& [eventId, name] :
+         {std::pair{DISCOUNT_CONSUMPTION, "events-rebate"}, std::pair{GODWEAPONSUPPRESS_ID, "events-suppress"}}) {
+        Button* entry = events.entryOf(eventId);
+        ASSERT_NE(entry, nullptr) << name;
+        tap(*entry);
+        waitWhileBusy();
+        photograph(name);
+    }
+    closeWindow<WonderfulActivityLayer>();
 }
 
 }  // namespace

@@ -251,8 +251,8 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
     openHub();
     const Target buttons = picture("UI/ui_7_8_1.png").in(a<SignInLayer>());
     EXPECT_TRUE(shows(inHub("UI/446_1.png"))) << "the sandbox's shake activity runs";
-    EXPECT_EQ(countOf(buttons), 8)
-        << "friends, the events, shake, gold eggs, roulette, mail, nearby players and the gift code";
+    EXPECT_EQ(countOf(buttons), 9)
+        << "friends, the events, shake, the growth fund, gold eggs, roulette, mail, nearby players and the gift code";
     push(Packet_s2c_OnlineActivityUpdate{{.end_left_time = 60}});
     EXPECT_TRUE(shows(inHub(ONLINE_TIME)));
     push(Packet_s2c_OnlineActivityUpdate{{.pick_up_state = 1}});
@@ -260,7 +260,7 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
 
     g_citywar_reward = {{.money = 500}, {.money = 600}};
     updateBtnAction(BTN_CITYWARREWARD, false);
-    EXPECT_EQ(countOf(buttons), 8);
+    EXPECT_EQ(countOf(buttons), 9);
     updateBtnAction(BTN_CITYWARREWARD, true);
     EXPECT_TRUE(shows(a<AttentionRing>().in(a<SignInLayer>())));
     server.ignore<Packet_C2S_CityWarRevReward>();
@@ -272,7 +272,7 @@ TEST_F(WelfareJourney, TheHubFollowsTheStores) {
 
     // A bought fund stays after the offer has ended, for as long as it pays.
     g_shake_status[ACTIVITY_FUND] = {.timeStamp = Clock::seconds()};
-    g_fund = {.buy_fund_id = 1, .fund = {{.current_day_id = 7, .day_count = 7}}};
+    g_fund = {.buy_fund_id = 1, .fund = {{.current_day_id = 7, .dailyReward = std::vector<FundReward>(7)}}};
     openHub();
     EXPECT_FALSE(shows(inHub("UI/515_1.png")));
     g_fund_reward_status = FundRewardStatus::Waiting;

@@ -2,29 +2,57 @@
 
 #include <optional>
 
+#include "game/protocol/protocol_s2c_fund.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 #include "platform/base/List.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
-
-struct FundPlan {
-    int fund_id{};
-    int current_day_id{}, day_count{};
-};
 
 struct FundInfos {
     /// The position of the bought fund, or 0.
     int buy_fund_id{};
-    List<FundPlan> fund;
+    List<FundDayInfo> fund;
+
+    /// Null while nothing is bought, and for a position that the list lacks.
+    const FundDayInfo* bought() const { return fund.find(buy_fund_id); }
+    FundDayInfo* bought() { return fund.find(buy_fund_id); }
 };
 
+/// Nothing until the first list has arrived.
 inline auto& g_fund = roleStore<std::optional<FundInfos>>();
-
-enum class FundRewardStatus { Unknown = 0, Taken = 1, Waiting = 2 };
-
 inline auto& g_fund_reward_status = roleStore<FundRewardStatus>();
 
 /// The next reply with the fund's information opens its screen.
 inline auto& g_bShowFund = roleStore<bool>();
+
+/// The fund's purchase and claim that wait for their answers, by the position sent.
+struct FundRequests {
+    PendingRequest<int> buying, claiming;
+};
+inline auto& fundRequests = roleStore<FundRequests>();
+
+/// The list, the bought fund or its days have changed.
+inline Signal<> fundChanged;
+/// A claim has been booked.
+inline Signal<> fundClaimed;
+
+/// Whether the fund's offer can still be bought.
+bool isFundOnSale();
+/// Whether the bought fund has reached its last day.
+bool hasFundPaidOut();
+
+/// False, and nothing is sent, while another purchase waits.
+bool buyFund(int position);
+/// Claims what the bought fund pays today. False while another claim waits or nothing is bought.
+bool claimFund();
+
+void bookFundList(const Packet_s2c_Fund_Infos& reply);
+/// The fund at `position` is bought: its first day can be taken. False for a position that the list lacks.
+bool bookFundBought(int position);
+/// Every due day of the fund at `position` is taken. False for a position that the list lacks.
+bool bookFundClaimed(int position);
+void bookFundRewardStatus(FundRewardStatus status);
 
 }  // namespace ink

@@ -2,13 +2,13 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
-#include "game/protocol/protocol_c2s_fund.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
@@ -17,8 +17,9 @@
 #include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
-#include "game/screens/later/Recharge.h"
+#include "game/screens/fund/FundLayer.h"
 #include "game/screens/mail/MailLayer.h"
+#include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/roulette/RouletteLayer.h"
@@ -60,9 +61,9 @@ bool isFightRankRunning() {
 /// A fund can still be bought, or the bought one has something left to pay out.
 bool isFundDue() {
     if (!g_fund || !g_shake_status.contains(ACTIVITY_FUND)) return false;
-    if (g_fund->buy_fund_id == 0) return activityIsRunning(ACTIVITY_FUND);
-    const FundPlan* bought = g_fund->fund.find(g_fund->buy_fund_id);
-    return bought && (bought->current_day_id < bought->day_count || g_fund_reward_status == FundRewardStatus::Waiting);
+    if (g_fund->buy_fund_id == 0) return isFundOnSale();
+    const FundDayInfo* bought = g_fund->bought();
+    return bought && (bought->current_day_id < bought->dayCount() || g_fund_reward_status == FundRewardStatus::Waiting);
 }
 
 const ReplyListener<Packet_S2C_GetOnlineRewardResult> onlineRewardClaimed{
@@ -93,7 +94,7 @@ void openGoldEggs() {
 
 void openFund() {
     g_bShowFund = true;
-    requestAndWait<Packet_c2s_Fund_QueryInfos>();
+    requestAndWait<Packet_c2s_Fund_QueryInfos, Packet_s2c_Fund_Infos>();
 }
 
 void offerOnlineReward() {
@@ -134,6 +135,7 @@ Opener clearing(ActivityButton mark, Opener open) {
 
 // These open on the server's answer, as their welfare entries open them.
 const ListedScreen<ShakeLayer> listedShake{openShake};
+const ListedScreen<FundLayer> listedFund{openFund};
 const ListedScreen<OnlineActivityLayer> listedOnlineActivity{
     requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>};
 

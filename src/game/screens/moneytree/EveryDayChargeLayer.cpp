@@ -1,0 +1,101 @@
+#include "game/screens/moneytree/EveryDayChargeLayer.h"
+
+#include "game/formulas/Formatting.h"
+#include "game/screens/later/Vip.h"
+#include "game/screens/moneytree/MoneyTreePanel.h"
+#include "game/state/MoneyTreeStore.h"
+#include "game/tables/xml_dailyRecharge.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/TipLayer.h"
+
+namespace ink {
+namespace {
+
+const ListedScreen<EveryDayChargeLayer> listed;
+
+constexpr Size PANEL{450, 300};
+constexpr double DAILY_X = 118, TREE_X = 335;
+constexpr Size ACTION{84, 28};
+
+}  // namespace
+
+void EveryDayChargeLayer::show() {
+    openScreen<EveryDayChargeLayer>();
+}
+
+EveryDayChargeLayer::EveryDayChargeLayer() : Dialog(PANEL) {
+    setTitlePicture("UI/639.png");
+    panel().add<DynamicScale9Sprite>("UI/ui_13_519.png", Size{200, 196}).at(DAILY_X, 174);
+    panel().add<DynamicScale9Sprite>("UI/ui_13_519.png", Size{212, 196}).at(TREE_X, 174);
+    addDailyArea();
+    tree = panel().add<MoneyTreePanel>().at(TREE_X, 174);
+    addWateringRewards();
+    rules =
+        panel().add<TextButton>(commonText("bridge.label.tipHead"), [this] { showRules(); }).at(PANEL.width - 52, 44);
+
+    moneyTreeShown.connect(*this, [this] { showState(); });
+    dailyRechargeTaken.connect(*this, [this] { checkMenuStatus(); });
+}
+
+void EveryDayChargeLayer::onEnter() {
+    Dialog::onEnter();
+    if (queryMoneyTree()) waitFor<Packet_s2c_DailyRecharge_Infos>();
+}
+
+void EveryDayChargeLayer::addDailyArea() {
+    panel().add<DynamicSprite>("UI/640_1.png").at(DAILY_X, 250);
+    panel().add<DynamicSprite>("UI/640_2.png").at(DAILY_X, 232);
+    panel().add<Label>(commonText("DAILY_RECHARGE_0"), 10, TEXT_DESCRIPTION).at(DAILY_X, 210).fitted(190);
+    refreshLeftTime = panel().add<CountdownLabel>(Countdown{}, 11, Color::GREEN).at(DAILY_X, 194).visible(false);
+    dailyRewards = panel().add<Node>().at(DAILY_X, 150);
+
+    const Point place{DAILY_X, 102};
+    purseItem = panel().add<PictureButton>(buttonPair("UI/ui_7_248"), ACTION, [] { VipLayer::show(); }).at(place);
+    purseItem->add<DynamicSprite>("UI/641_1.png").at(ACTION.center());
+    pickItem = panel().add<PictureButton>(buttonPair("UI/ui_7_248"), ACTION, [] { takeDailyRecharge(); }).at(place);
+    pickItem->add<DynamicActionSprite>("Effect/1320219").at(ACTION.center()).scaled(4).z(-1);
+    pickItem->add<DynamicSprite>("UI/029.png").at(ACTION.center());
+    pic_picked = panel().add<DynamicSprite>("UI/ui_4_128.png").at(place);
+    for (Node* hidden : std::initializer_list<Node*>{&*purseItem, &*pickItem, &*pic_picked}) hidden->setVisible(false);
+}
+
+void EveryDayChargeLayer::addWateringRewards() {
+    panel().add<DynamicSprite>("UI/643.png").at(62, 48);
+    const std::vector<int>& ids = g_dailyRecharge->displayReward;
+    auto& row = panel().add<Node>().at(196, 58);
+    addDailyRechargeRewards(row, ids, {.firstLine = 6, .pitch = 22, .lineGap = 21, .scale = 0.5, .withCount = false});
+}
+
+void EveryDayChargeLayer::showState() {
+    const Packet_s2c_DailyRecharge_Infos& state = *moneyTree.info;
+    // Today's countdown runs on from the first answer; later ones do not restart it.
+    if (!refreshLeftTime->isVisible()) {
+        refreshLeftTime->restart(Countdown::startingNow(state.rewardCD));
+        refreshLeftTime->setVisible(true);
+    }
+    dailyRewards->removeAllChildren();
+    addDailyRechargeRewards(*dailyRewards, {state.rewards.begin(), state.rewards.end()}, {});
+    tree->showState(state);
+    checkMenuStatus();
+}
+
+void EveryDayChargeLayer::checkMenuStatus() {
+    if (!moneyTree.info) return;
+    const bool charged = moneyTree.info->has_charge > 0, taken = moneyTree.info->has_reward != 0;
+    pickItem->setVisible(charged && !taken);
+    pic_picked->setVisible(taken);
+    purseItem->setVisible(!charged && !taken);
+}
+
+void EveryDayChargeLayer::showRules() {
+    std::vector<TextRun> lines;
+    for (const std::string& line : compomentsSepByString(commonText("DAILY_RECHARGE_3"), "<br>")) {
+        lines.push_back({line, Color::WHITE});
+    }
+    TipLayer::showMsgListTip(lines, {.fontSize = 10}).placeNear(*rules);
+}
+
+}  // namespace ink

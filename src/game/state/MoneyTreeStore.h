@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "game/protocol/protocol_s2c_dailyrecharge.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// What the daily recharge screen asks of the server. Its answers are booked only when they were asked for.
+struct MoneyTreeState {
+    /// The state as last received; nothing before the first answer.
+    std::optional<Packet_s2c_DailyRecharge_Infos> info;
+    PendingRequest<std::monostate> query, taking, watering, harvesting;
+};
+inline auto& moneyTree = roleStore<MoneyTreeState>();
+
+/// A whole state has arrived.
+inline Signal<> moneyTreeShown;
+/// Today's reward has been taken.
+inline Signal<> dailyRechargeTaken;
+/// The tree has been watered: the seconds until it is ripe.
+inline Signal<int> moneyTreeWatered;
+
+// Each sends its request, unless the same one still waits for its answer.
+bool queryMoneyTree();
+bool takeDailyRecharge();
+bool waterMoneyTree();
+/// A harvest that succeeds asks for the whole state again.
+bool harvestMoneyTree();
+
+}  // namespace ink

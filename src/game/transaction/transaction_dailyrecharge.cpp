@@ -1,0 +1,43 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_dailyrecharge.h"
+#include "game/state/MoneyTreeStore.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+namespace {
+
+/// What the watering tip tells; the same whatever the watering gave.
+constexpr const char* WATERING_WORTH = "720";
+
+void transaction_DailyRecharge_Infos(const Packet_s2c_DailyRecharge_Infos& reply) {
+    if (!moneyTree.query.take()) return;
+    moneyTree.info = reply;
+    moneyTreeShown.emit();
+}
+
+void transaction_DailyRecharge_GetReward(const Packet_s2c_DailyRecharge_GetReward& reply) {
+    if (!moneyTree.taking.take() || reply.result != DailyRechargeResult::Done || !moneyTree.info) return;
+    moneyTree.info->has_reward = 1;
+    dailyRechargeTaken.emit();
+}
+
+void transaction_DailyRecharge_Water(const Packet_s2c_DailyRecharge_Water& reply) {
+    if (!moneyTree.watering.take() || reply.result != DailyRechargeResult::Done || !moneyTree.info) return;
+    moneyTree.info->treeCD = reply.treeCD;
+    // A count is never below nothing.
+    if (moneyTree.info->waterCnt > 0) moneyTree.info->waterCnt -= 1;
+    showTip("DAILY_RECHARGE_6", WATERING_WORTH);
+    moneyTreeWatered.emit(reply.treeCD);
+}
+
+void transaction_DailyRecharge_GetTreeReward(const Packet_s2c_DailyRecharge_GetTreeReward& reply) {
+    if (!moneyTree.harvesting.take() || reply.result != DailyRechargeResult::Done) return;
+    // The new level, ripening time and fruit come with the whole state.
+    queryMoneyTree();
+}
+
+const Handlers handlers{transaction_DailyRecharge_Infos, transaction_DailyRecharge_GetReward,
+                        transaction_DailyRecharge_Water, transaction_DailyRecharge_GetTreeReward};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,44 @@
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_fund.h"
+#include "game/state/FundStore.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+namespace {
+
+constexpr int LAST_FAILURE = 11;
+
+/// The tip of a refused purchase or claim; a code without a text shows none.
+void tellRefusal(FundResult result) {
+    const int code = static_cast<int>(result);
+    if (code >= 1 && code <= LAST_FAILURE) showTip(fmt::format("RESULT_FUND_{}", code));
+}
+
+void transaction_Fund_Infos(const Packet_s2c_Fund_Infos& reply) {
+    bookFundList(reply);
+}
+
+void transaction_Fund_Buy(const Packet_s2c_Fund_Buy& reply) {
+    if (!fundRequests.buying.take()) return;
+    if (reply.result != FundResult::Done) return tellRefusal(reply.result);
+    // The answer names the fund by its position; one that the list lacks is no purchase to book.
+    if (bookFundBought(reply.fund_id)) showTip("FUND_7");
+}
+
+void transaction_Fund_GetReward(const Packet_s2c_Fund_GetReward& reply) {
+    if (!fundRequests.claiming.take()) return;
+    if (reply.result != FundResult::Done) return tellRefusal(reply.result);
+    if (bookFundClaimed(reply.fund_id)) showTip("FUND_8");
+}
+
+void transaction_Fund_CheckReward(const Packet_s2c_Fund_CheckReward& reply) {
+    bookFundRewardStatus(reply.reward_status);
+}
+
+const Handlers handlers{transaction_Fund_Infos, transaction_Fund_Buy, transaction_Fund_GetReward,
+                        transaction_Fund_CheckReward};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,67 @@
+#include <nlohmann/json.hpp>
+
+#include "game/screens/events/EventPanel.h"
+#include "game/state/PaidEventStore.h"
+#include "platform/engine/Scene.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using EventOffersPanels = Journey;
+
+EventContent suppressContent(int rewards) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int id = 1; id <= rewards; ++id)
+        list.push_back({{"id", id}, {"count", id}, {"items", nlohmann::json::array()}});
+    const nlohmann::json content{{"start_time", "2024-06-11 12:00:00"},
+                                 {"end_time", "2024-06-15 12:00:00"},
+                                 {"content", {{"content", {{{"weapon_id", 1}, {"rewards", list}}}}}}};
+    return {GODWEAPONSUPPRESS_ID, "2024-06-11 12:00:00", "2024-06-15 12:00:00", content.dump()};
+}
+
+// Only five closed boxes exist: a weapon with more rewards shows the first five; a state of its own kind leaves its
+// place empty.
+TEST_F(EventOffersPanels, AWeaponShowsAtMostFiveBoxes) {
+    launchBare();
+    beginEventsWindow();
+    g_eventsWindow.states.godWeaponSuppressPeack = {{{.weapon_id = 1, .gifts = {{2, 3}, {6, 1}}}}};
+    const EventPanelMaker* make = eventPanelMaker(GODWEAPONSUPPRESS_ID);
+    ASSERT_NE(make, nullptr);
+    runningScene().addChild((*make)(suppressContent(6)));
+    settle();
+    int boxes = 0;
+    for (int position = 1; position <= 6; ++position) {
+        boxes += countOf(picture("UI/ui_4_221_" + std::to_string(position) + ".png"));
+    }
+    EXPECT_EQ(boxes, 4) << "boxes 1, 3, 4 and 5";
+    EXPECT_FALSE(shows(picture("UI/ui_4_221_2.png")));
+}
+
+// One listed offer without its row leaves the whole list out; the special offer stays.
+TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
+    launchBare();
+    beginEventsWindow();
+    g_eventsWindow.states.rebateSellNumPack.emplace();
+    const auto contentWith = [](int third) {
+        const nlohmann::json rows{{{"id", 400241}}, {{"id", 400220}}, {{"id", third}}};
+        const nlohmann::json content{{"content", {{"super", "403553"}, {"content", rows}}}};
+        return EventContent{DISCOUNT_CONSUMPTION, "2024-06-11 12:00:00", "2024-06-16 12:00:00", content.dump()};
+    };
+    const EventPanelMaker* make = eventPanelMaker(DISCOUNT_CONSUMPTION);
+    ASSERT_NE(make, nullptr);
+    Node& whole = runningScene().addChild((*make)(contentWith(400322)));
+    settle();
+    EXPECT_TRUE(shows(a<EventRowList>()));
+    whole.removeFromParent();
+
+    // An item that the discount table does not sell.
+    runningScene().addChild((*make)(contentWith(400001)));
+    settle();
+    EXPECT_FALSE(shows(a<EventRowList>()));
+    EXPECT_TRUE(shows("INCENTIVE_5"));
+    EXPECT_EQ(countOf(text("INCENTIVE_8")), 1);
+}
+
+}  // namespace
+}  // namespace ink::test

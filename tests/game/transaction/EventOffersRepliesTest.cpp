@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_event_offers.h"
+#include "game/state/EventOffers.h"
+#include "game/state/PaidEventStore.h"
+#include "game/state/RedDots.h"
+#include "game/tables/xml_discount.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using EventOffersReplies = StateTest;
+
+template <typename Message>
+void receive(const Message& message) {
+    s2c_dispatch_all.deliver(message);
+}
+
+void pend(int eventId, int key) {
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = eventId, .key = key}));
+}
+
+TEST(EventOffers, ASuppressTallyCountsTheGiftsReachedAndHoldsTheBarToFull) {
+    struct Case {
+        std::vector<int> states;
+        int claimable, claimed;
+        double share;
+    };
+    for (const Case& at : {Case{{2, 2, 2, 2, 2}, 0, 5, 1.0}, Case{{1, 0, 0, 0, 0}, 1, 0, 0.2},
+                           Case{{2, 2, 2}, 0, 3, 1.0}, Case{{}, 0, 0, 0.0}, Case{{3, 0}, 0, 0, 0.5}}) {
+        WeaponSuppressState weapon{.weapon_id = 1};
+        for (std::size_t gift = 0; gift < at.states.size(); ++gift) {
+            weapon.gifts.push_back({static_cast<std::int32_t>(gift + 1), at.states[gift]});
+        }
+        const SuppressTally tally = tallyOf(weapon);
+        SCOPED_TRACE(testing::PrintToString(at.states));
+        EXPECT_EQ(tally.claimable, at.claimable);
+        EXPECT_EQ(tally.claimed, at.claimed);
+        EXPECT_DOUBLE_EQ(tally.barShare(), at.share);
+    }
+    const WeaponSuppressState weapon{.gifts = {{4, 1}, {4, 2}}};
+    EXPECT_EQ(giftStateOf(weapon, 4), 1) << "the first gift of that id";
+    EXPECT_EQ(giftStateOf(weapon, 9), 0) << "a reward without a gift is not reached";
+}
+
+// A purchase books the sold count of its model while the window is open; every answer to a purchase that was asked for
+// sets the gold, and one that was not changes nothing.
+TEST_F(EventOffersReplies, APurchaseBooksItsSoldCountAndTheGoldWhateverTheResult) {
+    beginEventsWindow();
+    g_eventsWindow.states.rebateSellNumPack.emplace();
+    const DiscountGood limitOfTen{.item = 400220, .sellNum = 10};
+    EXPECT_EQ(rebateRemaining(limitOfTen), 10);
+
+    receive(Packet_s2c_Rebate_Get_Gift{RebateResult::Bought, 400220, 12, 999});
+    EXPECT_NE(g_leadHero.golds, 999) << "unasked";
+
+    pend(DISCOUNT_CONSUMPTION, 400220);
+    receive(Packet_s2c_Rebate_Get_Gift{RebateResult::Bought, 400220, 12, 70});
+    EXPECT_EQ(g_leadHero.golds, 70);
+    ASSERT_EQ(g_eventsWindow.states.rebateSellNumPack->infos.size(), 1U);
+    EXPECT_EQ(rebateRemaining(limitOfTen), -2);
+
+    pend(DISCOUNT_CONSUMPTION, 400220);
+    receive(Packet_s2c_Rebate_Get_Gift{static_cast<RebateResult>(3), 400220, 13, 55});
+    EXPECT_EQ(g_leadHero.golds, 55) << "a refusal still brings the gold";
+    EXPECT_EQ(tips.back(), commonText("SEARCH_REWARD_RESULT_3"));
+    EXPECT_EQ(rebateRemaining(limitOfTen), -2);
+    pend(DISCOUNT_CONSUMPTION, 400220);
+    receive(Packet_s2c_Rebate_Get_Gift{static_cast<RebateResult>(9), 400220, 13, 55});
+    EXPECT_EQ(tips.back(), commonText("LOGIN_5"));
+}
+
+TEST_F(EventOffersReplies, AClaimTakesTheGiftsGrantedAndPutsOutTheEventsGlow) {
+    beginEventsWindow();
+    g_eventsWindow.allCheckStatusPack = {{.activity_id = GODWEAPONSUPPRESS_ID, .state = 1}};
+    g_eventsWindow.states.godWeaponSuppressPeack = {{{.weapon_id = 7, .gifts = {{1, 2}, {2, 1}, {3, 1}, {4, 0}}}}};
+    updateBtnAction(BTN_ACTIVITY, true);
+
+    pend(GODWEAPONSUPPRESS_ID, 7);
+    receive(Packet_s2c_GodWeaponSuppress_Get_Gift{static_cast<SuppressClaimResult>(1)});
+    EXPECT_EQ(suppressStateOf(7)->gifts[1].gift_state, 1) << "a refusal changes nothing";
+    EXPECT_THAT(tips, testing::IsEmpty());
+
+    pend(GODWEAPONSUPPRESS_ID, 7);
+    receive(Packet_s2c_GodWeaponSuppress_Get_Gift{SuppressClaimResult::Claimed, 7, {2, 3}});
+    std::vector<int> states;
+    for (const GiftState& gift : suppressStateOf(7)->gifts) states.push_back(gift.gift_state);
+    EXPECT_THAT(states, testing::ElementsAre(2, 2, 2, 0));
+    EXPECT_EQ(statusEntryOf(GODWEAPONSUPPRESS_ID)->state, 0);
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY));
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,221 @@
+#include "game/protocol/protocol_c2s_dailyrecharge.h"
+#include "game/protocol/protocol_c2s_fund.h"
+#include "game/screens/fund/FundLayer.h"
+#include "game/screens/moneytree/EveryDayChargeLayer.h"
+#include "game/screens/moneytree/MoneyTreePanel.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/state/FundStore.h"
+#include "game/state/RechargeChoices.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/PublicWidget.h"
+#include "sandbox/GrowthFund.h"
+#include "sandbox/MoneyTree.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr const char* FUND_BUTTON = "UI/515_1.png";
+constexpr const char* BUY_OR_CLAIM = "UI/ui_7_166_1.png";
+constexpr int SECOND_FUND_PRICE = 800;
+constexpr const char* MONEY_TREE_BUTTON = "UI/656_1.png";
+constexpr const char* WATER = "UI/ui_7_247_1.png";
+
+class FundJourney : public Journey {
+protected:
+    FundJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    void openHub() {
+        tap(picture("UI/003.png"));
+        waitFor<SignInLayer>();
+    }
+
+    FundLayer& openFund() {
+        openHub();
+        tap(picture(FUND_BUTTON).in(a<SignInLayer>()));
+        FundLayer& fund = waitFor<FundLayer>();
+        waitWhileBusy();
+        return fund;
+    }
+
+    static Target inFund(const char* picturePath) { return picture(picturePath).in(a<FundLayer>()); }
+
+    EveryDayChargeLayer& openMoneyTree() {
+        openHub();
+        tap(picture(MONEY_TREE_BUTTON).in(a<SignInLayer>()));
+        EveryDayChargeLayer& tree = waitFor<EveryDayChargeLayer>();
+        waitWhileBusy();
+        return tree;
+    }
+
+    static Target inTree(const std::string& keyOrText) { return text(keyOrText).in(a<EveryDayChargeLayer>()); }
+
+    /// The water button is closed, and a grey copy of its picture covers it.
+    bool isWaterClosed() const {
+        bool grey = false, closed = false;
+        for (Node* node : picture(WATER).in(a<EveryDayChargeLayer>()).all()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node)) grey = grey || sprite->isGrey();
+            for (Node* up = node; up; up = up->parent()) {
+                if (const auto* button = dynamic_cast<const Button*>(up)) {
+                    closed = closed || !button->isEnabled();
+                    break;
+                }
+            }
+        }
+        return grey && closed;
+    }
+};
+
+// The offer counts down while nothing is bought; the second fund is bought with "don't ask again" ticked, and its
+// first day taken.
+TEST_BOTH_EDITIONS(FundJourney, BuysTheSecondFundAndTakesItsFirstDay) {
+    server.player().state<sandbox::GrowthFund>().offerAnew();
+    enterGame();
+    EXPECT_TRUE(isButtonMarked(BTN_FUND)) << "an offer that nobody has bought";
+    FundLayer& fund = openFund();
+    EXPECT_EQ(server.count<Packet_c2s_Fund_QueryInfos>(), 2);
+    EXPECT_EQ(fund.selectedFund(), 1);
+    EXPECT_TRUE(shows(containing("2" + commonText("APP_TIAN") + "23:59").in(a<FundLayer>())));
+    EXPECT_TRUE(shows(containing(commonText("FUND_0", 7)).in(a<FundLayer>())));
+    screenshot("fund/offer");
+
+    // Too little gold: a tip, and nothing is sent.
+    const double golds = g_leadHero.golds;
+    g_leadHero.golds = SECOND_FUND_PRICE - 1;
+    tap(inFund("UI/ui_7_164_1.png"));
+    EXPECT_EQ(fund.selectedFund(), 2);
+    tap(inFund(BUY_OR_CLAIM));
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    g_leadHero.golds = golds;
+
+    tap(inFund(BUY_OR_CLAIM));
+    EXPECT_TRUE(shows(containing(commonText("FUND_12"))));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_c2s_Fund_Buy>().fund_id, 2);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("FUND_7"));
+    EXPECT_FALSE(g_fundBuy.asks());
+    EXPECT_EQ(g_leadHero.golds, golds - SECOND_FUND_PRICE);
+    EXPECT_TRUE(isButtonMarked(BTN_FUND));
+    EXPECT_TRUE(shows(inFund("Effect/1320081")));
+    EXPECT_TRUE(shows(inFund("UI/521_1.png")));
+    EXPECT_FALSE(shows(a<CountdownLabel>().in(a<FundLayer>()))) << "the offer's time has gone";
+    EXPECT_TRUE(shows(text("FUND_3").in(a<FundLayer>())));
+    advance(1);
+    screenshot("fund/bought");
+
+    tap(inFund(BUY_OR_CLAIM));
+    EXPECT_EQ(server.last<Packet_c2s_Fund_GetReward>().fund_id, 2);
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("FUND_8"));
+    EXPECT_FALSE(isButtonMarked(BTN_FUND));
+    EXPECT_TRUE(shows(inFund("UI/521_2.png")));
+    EXPECT_FALSE(shows(inFund("Effect/1320081")));
+    Node* caption = inFund("UI/521_2.png").find();
+    const auto* button = caption ? dynamic_cast<const Button*>(caption->parent()) : nullptr;
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    expectSamePurse();
+    screenshot("fund/claimed");
+
+    tapClose(a<FundLayer>());
+    EXPECT_FALSE(g_bShowFund);
+}
+
+// The veteran bought the first fund two days ago: it is chosen, the others are closed to him, and no offer time shows.
+TEST_BOTH_EDITIONS(FundJourney, ABoughtFundIsTheOnlyOneOpen) {
+    enterGame();
+    FundLayer& fund = openFund();
+    EXPECT_EQ(fund.selectedFund(), 1);
+    EXPECT_FALSE(shows(a<CountdownLabel>().in(a<FundLayer>())));
+    EXPECT_EQ(countOf(text("FUND_4").in(a<FundLayer>())), 2);
+    EXPECT_TRUE(shows(inFund("UI/ui_7_164_3.png")));
+    EXPECT_TRUE(shows(inFund("UI/ui_7_165_3.png")));
+    EXPECT_TRUE(shows(inFund("Effect/1320081")));
+    screenshot("fund/veteran");
+}
+
+// The claim of the last day closes the screen: the fund has paid all it had.
+TEST_BOTH_EDITIONS(FundJourney, TheLastDaysClaimClosesTheScreen) {
+    FundDayInfo& bought = server.player().state<sandbox::GrowthFund>().funds.front();
+    bought.current_day_id = static_cast<std::int16_t>(bought.dailyReward.size());
+    for (FundReward& day : bought.dailyReward) day.status = FundDayStatus::Taken;
+    bought.dailyReward.back().status = FundDayStatus::Due;
+    enterGame();
+    openFund();
+    tap(inFund(BUY_OR_CLAIM));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("FUND_8"));
+    waitUntilGone(a<FundLayer>());
+    EXPECT_FALSE(g_bShowFund);
+}
+
+// The veteran has recharged today: he takes today's reward, waters his tree until it is ripe, harvests it once the
+// countdown has ticked, and waters away his last watering.
+TEST_BOTH_EDITIONS(FundJourney, TakesTodaysRewardAndWatersAndHarvestsTheMoneyTree) {
+    enterGame();
+    EveryDayChargeLayer& screen = openMoneyTree();
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 1);
+    EXPECT_TRUE(shows(containing("Lv.2").in(a<EveryDayChargeLayer>())));
+    EXPECT_TRUE(shows(inTree("X3")));
+    EXPECT_FALSE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>()))) << "he has recharged";
+    screenshot("moneytree/veteran");
+
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    EXPECT_TRUE(tipped("DAILY_RECHARGE_4"));
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 0);
+
+    tap(picture("UI/029.png").in(a<EveryDayChargeLayer>()));
+    advance(0.1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetReward>(), 1);
+    EXPECT_TRUE(shows(picture("UI/ui_4_128.png").in(a<EveryDayChargeLayer>())));
+    EXPECT_FALSE(shows(picture("UI/029.png").in(a<EveryDayChargeLayer>())));
+
+    // Two waterings of 720 seconds ripen a tree that was 20 minutes away.
+    for (const char* left : {"X2", "X1"}) {
+        tap(picture(WATER).in(a<EveryDayChargeLayer>()));
+        waitWhileBusy();
+        EXPECT_TRUE(tipped(commonText("DAILY_RECHARGE_6", "720")));
+        EXPECT_TRUE(shows(inTree(left)));
+    }
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeWater>(), 2);
+    EXPECT_TRUE(screen.treePanel().isRipening()) << "until the countdown's next tick";
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    EXPECT_TRUE(tipped("DAILY_RECHARGE_4"));
+    advance(1);
+    EXPECT_TRUE(shows(inTree("00:00:00")));
+    tap(inTree("DAILY_RECHARGE_PICK"));
+    advance(0.1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeGetTreeReward>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 2) << "the harvest asks for the new tree";
+    EXPECT_TRUE(shows(containing("Lv.3").in(a<EveryDayChargeLayer>())));
+    EXPECT_TRUE(screen.treePanel().isRipening());
+
+    tap(picture(WATER).in(a<EveryDayChargeLayer>()));
+    waitWhileBusy();
+    EXPECT_TRUE(shows(inTree("X0")));
+    EXPECT_TRUE(isWaterClosed());
+    screenshot("moneytree/watered");
+}
+
+// Without a recharge today the place offers the recharge; with no waterings left the button is closed from the start.
+TEST_BOTH_EDITIONS(FundJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
+    auto& tree = server.player().state<sandbox::MoneyTree>();
+    tree.recharged = false;
+    tree.waterings = 0;
+    enterGame();
+    openMoneyTree();
+    EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
+    EXPECT_TRUE(shows(inTree("X0")));
+    EXPECT_TRUE(isWaterClosed());
+    tap(picture(WATER).in(a<EveryDayChargeLayer>()).nth(0));
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeWater>(), 0);
+    tap(inTree("bridge.label.tipHead"));
+    EXPECT_TRUE(shows(commonText("DAILY_RECHARGE_3").substr(0, commonText("DAILY_RECHARGE_3").find("<br>"))));
+    screenshot("moneytree/rules");
+}
+
+}  // namespace
+}  // namespace ink::test
