@@ -1,8 +1,8 @@
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 
 #include "game/formulas/Formatting.h"
-#include "game/screens/later/Vip.h"
 #include "game/screens/moneytree/MoneyTreePanel.h"
+#include "game/screens/vip/VipLayer.h"
 #include "game/state/MoneyTreeStore.h"
 #include "game/tables/xml_dailyRecharge.h"
 #include "game/toolkit/DynamicAction.h"
