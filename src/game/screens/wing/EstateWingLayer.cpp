@@ -222,7 +222,7 @@ void EstateWingLayer::createSlaveryCard(int level) {
     auto& button = cardLayer->add<Button>(CARD, [this, level] { slaveryCardCallback(level); }).at(cardPosition(level));
     card = button;
     const std::string name = levelConfig(level) ? wingCardPicture(level, EstateInfo.servantLvl) : std::string();
-    auto& face = button.add<DynamicSprite>("UI/" + name + "_1.png", Size{66, 96}).at(CARD.center());
+    auto& face = button.add<DynamicSprite>("UI/" + name + "_1.png", Size{66, 96}).sized(Size{66, 96}).at(CARD.center());
     if (!active) face.tinted(GREY);
     const bool isCurrent = level == wingStore.current;
     auto& frame =
