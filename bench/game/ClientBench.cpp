@@ -42,6 +42,10 @@ constexpr int STARTS = 5;
 constexpr int WARM_ROUNDS = 10;
 /// Rounds after those, over which the memory may not grow.
 constexpr int ROUNDS = 200;
+/// Rounds whose resident memory is taken at each end of those, and their median compared: what a round leaves resident
+/// swings by a megabyte or two with what the allocator holds at that moment, which one round alone would read as
+/// growth.
+constexpr int SAMPLED_ROUNDS = 10;
 /// Rounds after those, timed without rasterising: what is left of a frame is the game's work and its waits.
 constexpr int TIMED_ROUNDS = 20;
 constexpr int FRAMES_PER_SCREEN = 4;
@@ -211,6 +215,8 @@ public:
             }));
         }
         settle();
+        // The sandbox keeps every request for the tests to read; a player's machine holds no sandbox.
+        server.forgetReceived();
         return frames;
     }
 
@@ -227,14 +233,17 @@ int openEveryScreen(int argc, char** argv) {
     for (int frame = 0; frame < 60; ++frame) city.millisecondsOfFrame();
     tell("resident in the city, software renderer, sandbox included", residentMegabytes(), 150, "MB");
 
-    double warm = 0;
-    for (int round = 1; round <= WARM_ROUNDS + ROUNDS; ++round) {
+    // The medians of the first and the last rounds sampled lie ROUNDS apart.
+    std::vector<double> first, last;
+    for (int round = 1; round <= WARM_ROUNDS + ROUNDS + SAMPLED_ROUNDS; ++round) {
         city.openAndCloseEveryScreen();
         if (round == 1) tell("resident once every screen has been open", residentMegabytes(), 150, "MB");
-        if (round == WARM_ROUNDS) warm = residentMegabytes();
+        if (round > WARM_ROUNDS && round <= WARM_ROUNDS + SAMPLED_ROUNDS) first.push_back(residentMegabytes());
+        if (round > WARM_ROUNDS + ROUNDS) last.push_back(residentMegabytes());
     }
-    tell(fmt::format("growth over {} rounds of opening and closing {} screens", ROUNDS, listedScreens().size()),
-         residentMegabytes() - warm, 1, "MB");
+    tell(fmt::format("growth over {} rounds of opening and closing {} screens, medians of {}", ROUNDS,
+                     listedScreens().size(), SAMPLED_ROUNDS),
+         percentile(last, 0.5) - percentile(first, 0.5), 1, "MB");
     tell("the peak resident over all those rounds", peakResidentMegabytes(), 150, "MB");
 
     director().setDrawing(Drawing::WithoutRasterising);

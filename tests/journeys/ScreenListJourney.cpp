@@ -35,6 +35,9 @@ TEST_F(ScreenListJourney, EveryListedScreenOpensFromTheCityAndCloses) {
         // One may bring back the window it is opened from, as the sub-skill screen brings back the skill tab.
         closeWindows();
         EXPECT_FALSE(shows(a<ModalScreen>()));
+        // A screen that is a scene of its own leaves for the map as it closes, rather than leave an empty scene.
+        waitUntil([] { return findOpen<SceneLayer>() != nullptr; });
+        EXPECT_TRUE(shows(a<SceneLayer>()));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "game/state/Progress.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
-#include "platform/base/NotBuilt.h"
+#include "platform/base/Log.h"
 
 namespace ink {
 namespace {
@@ -74,7 +74,8 @@ void GangLayer::showTab(GangTab tab) {
     selectTab(static_cast<int>(tab));
     content->removeAllChildren();
     const GangPageBuilder build = findGangPageBuilder(tab);
-    if (!build) return notBuilt("gang");
+    // Every tab has its page; one without is a fault of the caller that named it.
+    if (!build) return logError("the gang window has no page for tab {}", static_cast<int>(tab));
     content->addChild(build());
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/heroes/TavernCard.h"
 #include "game/screens/heroes/TavernPurse.h"
 #include "game/screens/later/TreasureHunt.h"
+#include "game/screens/login/GameInit.h"
 #include "game/state/HeroChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemTips.h"
@@ -52,6 +53,10 @@ void HeroPubLayer::show() {
     withResources({"UI/ui_13_673.png", "UI/ui_13_674.png", "UI/ui_13_675_1.png", "UI/ui_13_675_2.png",
                    "UI/ui_13_675_3.png", "UI/ui_13_675_4.png"},
                   enterTavern);
+}
+
+void HeroPubLayer::close() {
+    GameInit::gameStart();
 }
 
 void HeroPubLayer::recruitedHeroByID(int heroId) {

@@ -19,6 +19,10 @@ public:
 
     void updateHeroList();
 
+    /// Leaves the tavern for the map, as its exit button does: the tavern is a scene of its own, and taking the screen
+    /// away alone would leave the player on an empty one.
+    void close() override;
+
 protected:
     void onEnter() override;
 
