@@ -138,9 +138,9 @@ void raiseServant(Session& session, const Packet_C2S_EstateServantCardUpdate& re
     const auto card = std::ranges::find(items, request.item_id,
                                         [](const ItemInstance& item) { return static_cast<std::int32_t>(item.id); });
     const std::int64_t id = card == items.end() ? 0 : card->id;
-    if (spend(session, id, 1) == 0) return session.send(Packet_S2C_EstateServantCardUpdate{});
+    if (spend(session, id, 1) == 0) return session.send(Packet_s2c_EstateServantCardUpdate{});
     session.send(
-        Packet_S2C_EstateServantCardUpdate{ServantCardResult::Raised, id, ++session.state<EstateRecord>().servantLvl});
+        Packet_s2c_EstateServantCardUpdate{ServantCardResult::Raised, id, ++session.state<EstateRecord>().servantLvl});
 }
 
 template <typename Request, typename Reply, auto LIMITS>

@@ -56,7 +56,7 @@ struct Packet_S2C_CreateVisitorRelationResult {
 
 enum class ServantCardResult : std::int8_t { Failed = 0, Raised = 1 };
 
-struct Packet_S2C_EstateServantCardUpdate {
+struct Packet_s2c_EstateServantCardUpdate {
     static constexpr MessageType MESSAGE = S2C_ESTATE_SERVANT_CARD_UPDATE;
     ServantCardResult result{};
     std::int64_t id{};

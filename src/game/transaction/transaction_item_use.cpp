@@ -147,7 +147,7 @@ void transaction_UseDailyTaskItemResult(const Packet_S2C_UseDailyTaskItemResult&
     showTip("RESULT_2348_0");
 }
 
-void transaction_EstateServantCardUpdate(const Packet_S2C_EstateServantCardUpdate& reply) {
+void transaction_EstateServantCardUpdate(const Packet_s2c_EstateServantCardUpdate& reply) {
     const auto use = takeUse(ItemType::ServantCard, reply.result == ServantCardResult::Raised);
     if (!use) return;
     useUp(*use);
