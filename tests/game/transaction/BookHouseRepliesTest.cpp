@@ -149,26 +149,41 @@ TEST_F(BookHouse, TheDiveEndsOnceAndSettlesItsGainsTimesTheLot) {
         .cdtime_total = 60, .cur_life_rate = 100, .areas = {{1, 300, 500, 100, 100}, {2, 600, 500, 0, 100}}});
     ASSERT_TRUE(bookHouseDive->hasHero());
 
+    EXPECT_EQ(bookHouseDive->areas.size(), 1u) << "a guardian listed without life is none";
+
     int overs = 0;
     bookHouseDiveOver.connect(listener, [&] { ++overs; });
+    const double money = g_leadHero.money;
     ASSERT_TRUE(bookHouseRequests.fight.begin(1));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Fight{
         .fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,
                            .cur_life = 80,
                            .area_id = 1,
-                           .reward = DiveFightReward{.reses_info = {{3, 5}, {3, 2}, {4, 1}}}}});
-    EXPECT_TRUE(g_pBookshouseInfo.hasCleared(4)) << "its last guardian is beaten";
+                           .area_life = 30,
+                           .reward = DiveFightReward{
+                               .reward_money = 400, .reward_prestige = 6, .reses_info = {{3, 5}, {3, 2}, {4, 1}}}}});
+    EXPECT_TRUE(g_pBookshouseInfo.hasCleared(4)) << "its last guardian is beaten, whatever life it was left";
     EXPECT_EQ(bookHouseDive->lifeRate, 80);
+    EXPECT_EQ(g_leadHero.money, money + 400);
+    EXPECT_EQ(g_leadHero.prestige, 6);
+    EXPECT_EQ(overs, 1) << "the last guardian ends the dive";
 
-    EXPECT_TRUE(finishDive());
     EXPECT_FALSE(finishDive());
     // The time-up notice after the end is late: no second end, no second result to take.
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_TotalTimeOver{});
     EXPECT_EQ(overs, 1);
     EXPECT_FALSE(bookHouseDive->hasHero());
 
+    // The lot's price comes off the purse on its answer; a refusal costs nothing.
+    g_leadHero.money = 20000;
+    g_leadHero.golds = 100;
+    ASSERT_TRUE(bookHouseRequests.lot.begin(BookHouseLotKind::Gold));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Drawlots{.result = DrawLotResult{3}});
+    EXPECT_EQ(g_leadHero.golds, 100);
     ASSERT_TRUE(bookHouseRequests.lot.begin(BookHouseLotKind::Money));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Drawlots{.lots_type = 1.5, .draw_type = 1});
+    EXPECT_EQ(g_leadHero.money, 20000 - g_bookshouse->kDrawLots.at(1).price);
+    EXPECT_EQ(g_leadHero.golds, 100);
     g_pBookshouseInfo.kReses = {{3, 1}};
     settleDive();
     EXPECT_EQ(g_pBookshouseInfo.resource(3), 1 + 7 * 1.5);

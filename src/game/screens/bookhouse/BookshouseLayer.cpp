@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/bookHouse.h"
+#include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/screens/bookhouse/ExchangedBooksLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/later/BookHouse.h"

@@ -4,10 +4,6 @@
 
 namespace ink {
 
-void DiveBookshouseLayer::create(int) {
-    notBuilt("book house");
-}
-
 void AutoDiveBookshouseLayer::create(int) {
     notBuilt("book house");
 }

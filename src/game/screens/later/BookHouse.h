@@ -5,11 +5,6 @@ namespace ink {
 class Scene;
 struct BHHangupQueryResult;
 
-/// The dive into a house, over the lobby.
-struct DiveBookshouseLayer {
-    static void create(int houseId);
-};
-
 /// The hang-up panel: started from the lobby, or rebuilt from a hang-up that ran while the player was away.
 struct AutoDiveBookshouseLayer {
     static void create(int houseId);
