@@ -115,6 +115,9 @@ inline Signal<std::optional<double>, int> bookHouseLotDrawn;
 inline Signal<int> bookHouseBookExchanged;
 /// The hang-up started, ran, stopped or was collected.
 inline Signal<> bookHouseHangupChanged;
+/// What the hang-up's requests were answered: its start, its stop and the collection of what it gathered.
+enum class HangupAnswer { Started, Stopped, Collected };
+inline Signal<HangupAnswer, bool> bookHouseHangupAnswered;
 /// One run of the hang-up has finished; true for its last.
 inline Signal<const BHHangupInfo&, bool> bookHouseHangupRan;
 

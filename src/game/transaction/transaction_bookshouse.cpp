@@ -174,12 +174,14 @@ void transaction_BooksHouse_HangupStartRes(const Packet_s2c_BooksHouse_HangupSta
         default: break;
     }
     bookHouseHangupChanged.emit();
+    bookHouseHangupAnswered.emit(HangupAnswer::Started, reply.result == HangupStartResult::Started);
 }
 
 void transaction_BooksHouse_HangupStopRes(const Packet_s2c_BooksHouse_HangupStopRes& reply) {
     if (!bookHouseRequests.hangupStop.take()) return;
     if (reply.result == HangupStopResult::Stopped && bookHouseHangup) bookHouseHangup->finished = true;
     bookHouseHangupChanged.emit();
+    bookHouseHangupAnswered.emit(HangupAnswer::Stopped, reply.result == HangupStopResult::Stopped);
 }
 
 void transaction_BooksHouse_HangupAccRes(const Packet_s2c_BooksHouse_HangupAccRes&) {}
@@ -211,6 +213,7 @@ void transaction_BooksHouse_HangupRewardRes(const Packet_s2c_BooksHouse_HangupRe
     if (!bookHouseRequests.hangupReward.take()) return;
     if (reply.result == HangupRewardResult::Collected) bookHouseHangup.reset();
     bookHouseHangupChanged.emit();
+    bookHouseHangupAnswered.emit(HangupAnswer::Collected, reply.result == HangupRewardResult::Collected);
 }
 
 void transaction_BooksHouse_HangupConfigRes(const Packet_s2c_BooksHouse_HangupConfigRes& reply) {
