@@ -192,6 +192,48 @@ TEST_F(BookHouse, TheDiveEndsOnceAndSettlesItsGainsTimesTheLot) {
     EXPECT_TRUE(bookHouseRequests.totals.isWaiting());
 }
 
+TEST_F(BookHouse, AStartedHangupSavesWhatItSentButNotWhetherItsLotsAreOn) {
+    bookHouseChoices.l_kHangupConfig = HangupSettings{.has_drawlot = 1, .has_special_drawlot = 0};
+    std::vector<std::pair<HangupAnswer, bool>> answers;
+    bookHouseHangupAnswered.connect(listener, [&](HangupAnswer what, bool ok) { answers.emplace_back(what, ok); });
+    const HangupSettings sent{.has_drawlot = 0,
+                              .drawlot_type = BookHouseLotKind::Money,
+                              .drawlot_value = 3,
+                              .has_special_drawlot = 1,
+                              .lot_key = 4,
+                              .lot_value = 20,
+                              .special_drawlot_type = BookHouseLotKind::Gold,
+                              .special_drawlot_value = 1};
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 3, .count = 2, .settings = sent}));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 3});
+    HangupSettings saved = sent;
+    saved.has_drawlot = 1;
+    saved.has_special_drawlot = 0;
+    EXPECT_EQ(bookHouseChoices.l_kHangupConfig, saved);
+
+    // Answers that nobody waits for reach no panel.
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{});
+    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(true));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult{2}});
+    EXPECT_THAT(answers, ElementsAre(Pair(HangupAnswer::Started, true), Pair(HangupAnswer::Stopped, false)));
+}
+
+TEST_F(BookHouse, ALostFightLeavesTheGuardianStandingWithItsLifeAndAnUnknownAreaChangesNone) {
+    bookHouseDive = BookHouseDive{.house = 1};
+    ASSERT_TRUE(bookHouseRequests.entering.begin(1));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Enter{.areas = {{1, 300, 500, 100, 100}, {2, 600, 500, 100, 100}}});
+    for (const int area : {1, 77}) {
+        ASSERT_TRUE(bookHouseRequests.fight.begin(area));
+        s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Fight{
+            .fight =
+                DiveFight{.battle_result = BattleResult::BATTLE_RESULT_TARGET_WIN, .area_id = area, .area_life = 40}});
+    }
+    ASSERT_EQ(bookHouseDive->areas.size(), 2u);
+    EXPECT_EQ(bookHouseDive->areas.at(1).cur_life, 40);
+    EXPECT_FALSE(bookHouseDive->over);
+    EXPECT_TRUE(bookHouseDive->gains.empty());
+}
+
 TEST_F(BookHouse, RefusalsShowTheirTextsAndTheOthersNone) {
     struct Case {
         std::int8_t code;
