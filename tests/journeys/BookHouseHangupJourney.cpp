@@ -85,7 +85,7 @@ TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAnd
     waitWhileBusy();
     EXPECT_FALSE(panel.isInStartMode());
     EXPECT_TRUE(panel.hasTimers());
-    EXPECT_EQ(panel.restTimeLabel().text(), dateFormate(3 * g_bookshouse->cd_total));
+    EXPECT_EQ(panel.restTimeLabel().text(), dateFormate(3 * static_cast<std::int64_t>(g_bookshouse->cd_total)));
     advance(0.6);
     EXPECT_TRUE(panel.titleLabel().text().starts_with(commonText("bookshouse.label.autoHangup")));
 

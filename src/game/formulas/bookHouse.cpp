@@ -50,6 +50,11 @@ double drawLotPrice(int drawKind) {
     return drawKind == GOLD_DRAW ? g_goldconfig.at(GOLD_DRAW_PRICE) : g_bookshouse->kDrawLots.at(drawKind).price;
 }
 
+std::string bookResourceName(int kind) {
+    const BookResourceKind* found = g_books->reses.find(kind);
+    return found ? found->name : std::string();
+}
+
 std::vector<int> houseResourceKinds(int houseId) {
     const BookHouseYield* yield = g_bookshouse->kRewards.find(houseId);
     if (!yield) return {};

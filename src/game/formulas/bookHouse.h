@@ -23,6 +23,9 @@ MapSpot roamingSpot(const BookHouseArea& area);
 /// Kind 1 costs money, the others gold.
 double drawLotPrice(int drawKind);
 
+/// The name of a kind of book resource; empty for an unknown kind.
+std::string bookResourceName(int kind);
+
 /// The resource kinds that a house yields, in table order; none for an unknown house.
 std::vector<int> houseResourceKinds(int houseId);
 

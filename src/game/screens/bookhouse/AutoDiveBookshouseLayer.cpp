@@ -133,7 +133,8 @@ void AutoDiveBookshouseLayer::initRight() {
     restTime = on.add<Label>("00:00:00", FONT).anchored(Anchor::Left).at(RIGHT + 114, 100);
     on.add<Label>(commonText("bookshouse.label.income"), FONT).anchored(Anchor::Left).at(RIGHT, 84).fitted(110);
     for (int entry = 0; entry < 4; ++entry) {
-        const Point at{RIGHT + (entry % 2) * (RIGHT_WIDTH / 2), 68.0 - (entry / 2) * 15};
+        const int line = entry / 2;
+        const Point at{RIGHT + (entry % 2) * (RIGHT_WIDTH / 2), 68.0 - 15.0 * line};
         incomes.emplace_back(
             on.add<Label>("", FONT, Color::GREEN).anchored(Anchor::Left).at(at).fitted(RIGHT_WIDTH / 2 - 4));
         incomes.back()->setVisible(false);
@@ -149,20 +150,12 @@ void AutoDiveBookshouseLayer::buildWheels(bool turnable) {
     set.iDrawlotValue = std::max(set.iDrawlotValue, 1);
     wheels->removeAllChildren();
     const bool bright = startMode && set.iDrawlot == 1;
-    const auto wheel = [this, turnable, bright](std::vector<std::string> pictures, double x, int position,
-                                                std::function<void(int)> onTurn) {
-        wheels->add<DynamicSprite>("UI/ui_4_154.png")
-            .sized(47, 47)
-            .at(x + LOT_WHEEL.width / 2, 104 + LOT_WHEEL.height / 2);
-        auto& picker = wheels->add<WheelPicker>(pictures, LOT_WHEEL, position, std::move(onTurn)).at(x, 104);
-        picker.setTurnable(turnable);
-        picker.setGrey(!bright);
-        return Handle<WheelPicker>(picker);
-    };
-    drawlotType = wheel(lotTypePictures(), 50, set.iDrawlotType,
-                        [](int position) { bookHouseChoices.l_kHangupSet.iDrawlotType = position; });
-    drawlotValue = wheel(lotValuePictures(), 120, set.iDrawlotValue,
-                         [](int position) { bookHouseChoices.l_kHangupSet.iDrawlotValue = position; });
+    drawlotType = addLotWheel(
+        *wheels, lotTypePictures(), {50, 104}, set.iDrawlotType,
+        [](int position) { bookHouseChoices.l_kHangupSet.iDrawlotType = position; }, turnable, bright);
+    drawlotValue = addLotWheel(
+        *wheels, lotValuePictures(), {120, 104}, set.iDrawlotValue,
+        [](int position) { bookHouseChoices.l_kHangupSet.iDrawlotValue = position; }, turnable, bright);
     lotState->show(set.iDrawlot == 1 ? "UI/ui_4_152_1.png" : "UI/ui_4_152_2.png");
 }
 

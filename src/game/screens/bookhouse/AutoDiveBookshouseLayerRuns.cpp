@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/bookHouse.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/RoleStore.h"
@@ -21,13 +22,8 @@ constexpr int ROWS_SHOWN = 4;
 constexpr double FONT = 9;
 constexpr int MONEY_LOT = 1;
 
-std::string resourceName(int kind) {
-    const BookResourceKind* found = g_books->reses.find(kind);
-    return found ? found->name : std::string();
-}
-
 std::string entry(int kind, int count) {
-    return fmt::format("{}×{}", resourceName(kind), count);
+    return fmt::format("{}×{}", bookResourceName(kind), count);
 }
 
 }  // namespace

@@ -71,21 +71,15 @@ void AutoDiveBookshouseMoreLayer::updateSpecialDrawlot() {
 
     copy.iSpecialDrawlotType = std::max(copy.iSpecialDrawlotType, 1);
     copy.iSpecialDrawlotValue = std::max(copy.iSpecialDrawlotValue, 1);
-    const auto wheel = [this, on](std::vector<std::string> pictures, double x, int position,
-                                  std::function<void(int)> onTurn) {
-        wheels->add<DynamicSprite>("UI/ui_4_154.png")
-            .sized(47, 47)
-            .at(x + LOT_WHEEL.width / 2, WHEEL_Y + LOT_WHEEL.height / 2);
-        auto& picker = wheels->add<WheelPicker>(pictures, LOT_WHEEL, position, std::move(onTurn)).at(x, WHEEL_Y);
-        picker.setTurnable(on);
-        picker.setGrey(!on);
-        return Handle<WheelPicker>(picker);
-    };
-    lotKey = wheel(resourcePictures(kinds), 40, copy.iLotKey, [this](int position) { copy.iLotKey = position; });
-    lotType = wheel(lotTypePictures(), 140, copy.iSpecialDrawlotType,
-                    [this](int position) { copy.iSpecialDrawlotType = position; });
-    lotValue = wheel(lotValuePictures(), 210, copy.iSpecialDrawlotValue,
-                     [this](int position) { copy.iSpecialDrawlotValue = position; });
+    lotKey = addLotWheel(
+        *wheels, resourcePictures(kinds), {40, WHEEL_Y}, copy.iLotKey,
+        [this](int position) { copy.iLotKey = position; }, on, on);
+    lotType = addLotWheel(
+        *wheels, lotTypePictures(), {140, WHEEL_Y}, copy.iSpecialDrawlotType,
+        [this](int position) { copy.iSpecialDrawlotType = position; }, on, on);
+    lotValue = addLotWheel(
+        *wheels, lotValuePictures(), {210, WHEEL_Y}, copy.iSpecialDrawlotValue,
+        [this](int position) { copy.iSpecialDrawlotValue = position; }, on, on);
 }
 
 void AutoDiveBookshouseMoreLayer::saveCallback() {

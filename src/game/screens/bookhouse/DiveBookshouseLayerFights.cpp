@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/bookHouse.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/screens/bookhouse/DiveGuardian.h"
@@ -20,15 +21,9 @@ namespace ink {
 namespace {
 
 constexpr double STRIKE_FRAME_SECONDS = 0.05;
-constexpr double FALLEN_FRAME_SECONDS = 0.2;
 constexpr double FLY_SPEED = 280;
 constexpr double REPORT_LINE = 15;
 constexpr double REPORT_FONT = 9;
-
-std::string resourceName(int kind) {
-    const BookResourceKind* found = g_books->reses.find(kind);
-    return found ? found->name : std::string();
-}
 
 }  // namespace
 
@@ -125,7 +120,7 @@ void DiveBookshouseLayer::updateReport(const DiveFight& fought) {
     if (!won || !fought.reward) return;
     for (const BHResInfo& gain : fought.reward->reses_info) {
         auto line = std::make_unique<Label>(
-            fmt::format("{}{}×{}", commonText("common.label.getReward"), resourceName(gain.id), gain.count),
+            fmt::format("{}{}×{}", commonText("common.label.getReward"), bookResourceName(gain.id), gain.count),
             REPORT_FONT, Color::GREEN);
         line->anchored(Anchor::Left);
         addReportLine(std::move(line));

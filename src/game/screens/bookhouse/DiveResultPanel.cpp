@@ -174,8 +174,7 @@ void DiveResultPanel::close() {
     const double settled = std::max(multiplier(), 1.0);
     removeFromParent();
     for (const auto& [kind, count] : gains) {
-        const BookResourceKind* named = g_books->reses.find(kind);
-        showTipText(fmt::format("{} ×{}", named ? named->name : std::string(), times(count, settled)));
+        showTipText(fmt::format("{} ×{}", bookResourceName(kind), times(count, settled)));
     }
     settleDive();
     playBackgroundMusic("");
