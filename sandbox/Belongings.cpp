@@ -11,6 +11,7 @@
 #include "game/formulas/recruitment.h"
 #include "game/formulas/suitStones.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_scene.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_fashion.h"
@@ -191,6 +192,14 @@ int formationPotential(Role& role) {
         potential += sumHeroPotential(sources);
     }
     return static_cast<int>(std::floor(potential));
+}
+
+void reportPotential(Session& session) {
+    RoleRecord& record = session.state<RoleRecord>();
+    const int potential = formationPotential(session.role());
+    if (potential == record.potential) return;
+    record.potential = potential;
+    session.send(Packet_S2C_Scene_BroadcastPlayerInfo{{.charac_id = record.roleid, .potential = potential}});
 }
 
 Cooldowns::Cooldowns(Role& role) {

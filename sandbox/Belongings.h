@@ -10,6 +10,8 @@
 
 namespace ink::sandbox {
 
+class Session;
+
 /// The level of the veteran's pet.
 inline constexpr int VETERAN_PET_LEVEL = 12;
 
@@ -36,6 +38,9 @@ struct Roster {
 /// The combat power that the server reports for a hero, and for the role's formation with what it wears.
 int heroPotential(const OwnedHero& hero);
 int formationPotential(Role& role);
+/// Tells the client the formation's combat power when it is no longer the one last told, as the server does after
+/// whatever moves it: every answer that changes a bonus, an item worn, a level or the formation calls this.
+void reportPotential(Session& session);
 
 /// The cooldowns that the login asks for, and that gold can clear.
 struct Cooldowns {

@@ -6,6 +6,7 @@
 #include "game/formulas/itemAttributes.h"
 #include "game/formulas/suitStones.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_rareTreasure.h"
 #include "sandbox/Belongings.h"
 
 namespace ink::sandbox {
@@ -44,6 +45,17 @@ AttrList rollAttributes(int modelId, int quality, int roll) {
     return attrs;
 }
 
+namespace {
+
+bool isRareTreasure(int modelId) {
+    for (const auto& [id, chapter] : g_rareTreasureConfig->chapter) {
+        if (std::ranges::find(chapter.item, modelId, &RareTreasure::itemId) != chapter.item.end()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Inventory::Inventory(Role& owner) : role(owner) {
     if (role.isVeteran()) furnishVeteran();
 }
@@ -64,7 +76,8 @@ void Inventory::furnishVeteran() {
     for (const auto& [modelId, model] : g_items) {
         // A full stack of fragments would have turned into its item.
         const int most = model.compositeID == 0 ? model.stackLimit : std::max(model.stackLimit - 1, 1);
-        if (!model.isEquipment()) create(modelId, std::min(most, VETERAN_STACK));
+        // The rare treasures are left to be called.
+        if (!model.isEquipment() && !isRareTreasure(modelId)) create(modelId, std::min(most, VETERAN_STACK));
     }
     findModel(GOD_HERO_PRICE.itemId())->count = GOD_HERO_PRICE.count;
     for (const int slot : {0, EARRING_EQUIP_TYPE}) create(setPiece(2, slot)).expire_time = TEMP_PACKAGE_SECONDS;

@@ -53,7 +53,9 @@ std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& rew
     record.xiuwei += reward.xiuwei;
     if (reward.stamina > 0) record.stamina_cur = std::min(record.stamina_cur + reward.stamina, record.stamina_max);
     for (const ItemReward& item : reward.item) giveItem(session, item.id, item.count);
-    return grantExp(session.role(), reward.exp);
+    std::vector<HeroExpGain> gains = grantExp(session.role(), reward.exp);
+    reportPotential(session);
+    return gains;
 }
 
 void grantAndReport(Session& session, const ResourceReward& reward) {

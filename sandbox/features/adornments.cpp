@@ -98,6 +98,7 @@ void wearCostume(Session& session, const Packet_C2S_Fashion_Wear& request) {
     }
     fashion->state = FashionWear::Worn;
     session.send(Packet_S2C_FashionWearResult{FashionResult::Done});
+    reportPotential(session);
 }
 
 void takeOffCostume(Session& session, const Packet_C2S_Fashion_Takeoff& request) {
@@ -105,6 +106,7 @@ void takeOffCostume(Session& session, const Packet_C2S_Fashion_Takeoff& request)
     const bool done = fashion && fashion->state == FashionWear::Worn;
     if (done) fashion->state = FashionWear::Owned;
     session.send(Packet_S2C_FashionTakeoffResult{done ? FashionResult::Done : FashionResult::Failed});
+    reportPotential(session);
 }
 
 const Feature adornments([](Sandbox& sandbox) {

@@ -56,12 +56,14 @@ void wear(Session& session, const Packet_C2S_EquipHeroNtf& request) {
         if (ItemInstance* replaced = inventory.find(request.old_equip_id)) replaced->hero_id = 0;
     }
     session.send(Packet_S2C_EquipHeroResult{verdict(fits)});
+    reportPotential(session);
 }
 
 void takeOff(Session& session, const Packet_C2S_TakeOffHeroNtf& request) {
     ItemInstance* item = session.state<Inventory>().find(request.equip_id);
     if (item) item->hero_id = 0;
     session.send(Packet_S2C_TakeOffHeroResult{verdict(item != nullptr)});
+    reportPotential(session);
 }
 
 void swapItems(Session& session, const Packet_c2s_SwapHeroItem& request) {
@@ -69,6 +71,7 @@ void swapItems(Session& session, const Packet_c2s_SwapHeroItem& request) {
     const OwnedHero* other = session.state<Roster>().find(request.swapedID);
     if (one && other) swapWornItems(session.state<Inventory>().items, *one, *other);
     session.send(Packet_s2c_SwapHeroItem{verdict(one && other)});
+    reportPotential(session);
 }
 
 const Feature bag([](Sandbox& sandbox) {

@@ -49,6 +49,7 @@ void strengthen(Session& session, const Packet_C2S_StrengthenEquip& request) {
     session.send(Packet_S2C_StrengthenEquipResult{.equip_id = item->id,
                                                   .dst_level = static_cast<std::int16_t>(item->lvl),
                                                   .money = floorToInt(before - role.money)});
+    reportPotential(session);
 }
 
 void strengthenWholeBody(Session& session, const Packet_C2S_WholeBodyStrengthenEquip& request) {
@@ -63,6 +64,7 @@ void strengthenWholeBody(Session& session, const Packet_C2S_WholeBodyStrengthenE
     }
     reply.money = role.money;
     session.send(reply);
+    reportPotential(session);
 }
 
 void demote(Session& session, const Packet_C2S_DemotionEquip& request) {
@@ -74,6 +76,7 @@ void demote(Session& session, const Packet_C2S_DemotionEquip& request) {
     item->lvl = request.target_level;
     session.state<RoleRecord>().money += refund;
     session.send(Packet_S2C_DemotionEquipResult{.equip_id = item->id, .money = floorToInt(refund)});
+    reportPotential(session);
 }
 
 bool pay(RoleRecord& role, const RerollCost& cost) {
@@ -112,6 +115,7 @@ void saveReroll(Session& session, const Packet_C2S_SaveEquipAttr& request) {
     if (!item || !rolled) return session.send(Packet_S2C_SaveEquipAttrResult{});
     item->attach_attr = rolled.mapped();
     session.send(Packet_S2C_SaveEquipAttrResult{.result = EquipResult::RET_EQUIP_OK});
+    reportPotential(session);
 }
 
 /// That of the best material. Nothing if one is missing.

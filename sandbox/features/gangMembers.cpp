@@ -69,6 +69,7 @@ void leave(Session& session, SandboxGang& gang) {
     record.gang_position = 0;
     record.gang_flag.clear();
     session.state<GangStanding>().rejoinUntil = Clock::seconds() + REJOIN_SECONDS;
+    reportPotential(session);
 }
 
 void transfer(Session& session, const Packet_C2S_gangTransfer& request) {
@@ -249,6 +250,7 @@ void upgradeSkill(Session& session, const Packet_c2s_UpdateSkill& request) {
     ++level->second;
     standing.points -= *price;
     session.send(Packet_s2c_GangSkillUpdate{GANG_OK, request.skill_id, *price});
+    reportPotential(session);
 }
 
 void resetSkills(Session& session, const Packet_c2s_GangResetSkill&) {
@@ -265,6 +267,7 @@ void resetSkills(Session& session, const Packet_c2s_GangResetSkill&) {
     }
     standing.points += refund;
     session.send(Packet_Gang_Reset_Skill{GANG_OK, standing.points, refund});
+    reportPotential(session);
 }
 
 void donateMoney(Session& session, const Packet_c2s_GangContriByMoney& request) {

@@ -151,6 +151,7 @@ void joinGang(Session& session, SandboxGang& gang, int position) {
                                  .level = record.level,
                                  .isonline = 1};
     session.send(wrapBroadcast(ChatChannel::Gang, news));
+    reportPotential(session);
 }
 
 namespace {
@@ -290,6 +291,7 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
     record.gang_flag = request.sFlag;
     session.send(Packet_S2C_RoleStatusNtf{record.money, floorToInt(record.golds)});
     session.send(Packet_S2C_Gang_Create{GANG_OK, gang.id});
+    reportPotential(session);
     session.sandbox.push(wrapBroadcast(
         ChatChannel::System, Update_Gang_Create{.gang_id = gang.id,
                                                 .creator = record.rolename,

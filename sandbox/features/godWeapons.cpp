@@ -76,6 +76,7 @@ void suppress(Session& session, const c2S_SuppressGodWeapon& request) {
     session.send(Packet_S2C_SuppressGodWeapon{
         SuppressResult::Done, SuppressedWeapon{weapon->god_weapon_id, weapon->gold_weapon_level, weapon->exp,
                                                static_cast<std::int32_t>(record.golds), weapon->suppress_count}});
+    reportPotential(session);
 }
 
 void sacrifice(Session& session, const c2S_SacrificeGodWeapon& request) {
@@ -94,6 +95,7 @@ void sacrifice(Session& session, const c2S_SacrificeGodWeapon& request) {
     session.send(Packet_S2C_SacrificeGodWeapon{
         SacrificeResult::Done, SacrificedWeapon{weapon->god_weapon_id, weapon->gold_weapon_level, SACRIFICE_ITEM_ID,
                                                 count, crits, added, weapon->exp}});
+    reportPotential(session);
 }
 
 void follow(Session& session, const c2S_GodWeaponFollow& request) {
@@ -133,6 +135,7 @@ void openGrave(Session& session, const c2S_OpenGodWeaponGrave& request) {
     session.send(Packet_S2C_OpenGodWeaponGrave{
         GraveFightResult::Fought,
         GraveFight{BattleResult::BATTLE_RESULT_ATTACKER_WIN, report, grave.god_weapon_id, grave.seal_level}});
+    reportPotential(session);
 }
 
 void queryStrategy(Session& session, const c2S_GodWeaponQueryStrategy& request) {

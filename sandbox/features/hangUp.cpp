@@ -51,6 +51,7 @@ HangUpRewardRound playRun(Session& session, InstanceHangUp& hangUp) {
 void report(Session& session, const Runs& runs) {
     using Notice = Packet_S2C_HangUpDataNtf;
     for (const Notice& page : cutIntoPages(Notice{.reward = runs}, &Notice::reward, RUNS_PER_PAGE)) session.send(page);
+    reportPotential(session);
 }
 
 void awaitRun(Session& session) {

@@ -55,6 +55,7 @@ void equip(Session& session, const Packet_c2s_XinFa_Equip& request) {
         method->hero_id = request.hero_id;
     }
     session.send(Packet_s2c_XinFa_Equip{verdict(done), request.xinfa_id, request.hero_id});
+    reportPotential(session);
 }
 
 void unequip(Session& session, const Packet_c2s_XinFa_Unequip& request) {
@@ -62,6 +63,7 @@ void unequip(Session& session, const Packet_c2s_XinFa_Unequip& request) {
     const bool done = method && method->hero_id != 0;
     if (done) method->hero_id = 0;
     session.send(Packet_s2c_XinFa_Unequip{verdict(done), request.xinfa_id});
+    reportPotential(session);
 }
 
 /// Rises as many of the asked levels as the cultivation points pay for.
@@ -78,6 +80,7 @@ void practise(Session& session, const Packet_c2s_XinFa_Update& request) {
     record.xiuwei -= heartMethodCost(*config, method->lvl, reached);
     method->lvl = reached;
     session.send(Packet_s2c_XinFa_Update{Done, request.xinfa_id, static_cast<std::int16_t>(reached)});
+    reportPotential(session);
 }
 
 /// What the levels above the first have cost.
@@ -108,6 +111,7 @@ void advance(Session& session, const Packet_c2s_XinFa_Upgrade& request) {
     book.methods.push_back({.id = row->postid, .lvl = 1});
     session.state<RoleRecord>().xiuwei += refund;
     session.send(Packet_s2c_XinFa_Upgrade{Done, request.xinfa_id, row->postid, refund});
+    reportPotential(session);
 }
 
 /// Conversions are not part of this world: the sandbox refuses each.

@@ -28,6 +28,7 @@ void moveWornItems(Session& session, int fromHero, int toHero) {
 void answerRecruitment(Session& session, int heroId, bool hasJoined) {
     session.send(Packet_S2C_HeroRecruiteResult{hasJoined ? RecruitResult::Recruited : RecruitResult::Failed, heroId,
                                                static_cast<std::int32_t>(Clock::seconds())});
+    reportPotential(session);
 }
 
 bool payInvitation(Session& session, const RecruitCost& cost, std::int64_t tokenStack) {
@@ -60,16 +61,19 @@ void dismiss(Session& session, const Packet_C2S_HeroFireNtf& notice) {
     hero->recruited = false;
     hero->pos = NOT_IN_FORMATION;
     moveWornItems(session, hero->id, 0);
+    reportPotential(session);
 }
 
 void placeHero(Session& session, const Packet_C2S_HeroUpFormationNtf& notice) {
     if (OwnedHero* hero = session.state<Roster>().find(notice.hero_id)) hero->pos = notice.pos;
+    reportPotential(session);
 }
 
 void takeDown(Session& session, const Packet_C2S_HeroDownFormationNtf& notice) {
     for (OwnedHero& hero : session.state<Roster>().heroes) {
         if (hero.pos == notice.pos) hero.pos = NOT_IN_FORMATION;
     }
+    reportPotential(session);
 }
 
 void swapCells(Session& session, const Packet_C2S_ExchangeHeroPosNtf& notice) {

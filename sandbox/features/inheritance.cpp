@@ -48,6 +48,7 @@ void inherit(Session& session, const Packet_c2s_InheritRequest& request) {
     receiver->inherit_state |= OwnedHero::TOOK_INHERITANCE;
     giver->inherit_state |= OwnedHero::GAVE_INHERITANCE;
     session.send(Packet_s2c_InheritStart{InheritResult::Done, withGold});
+    reportPotential(session);
 }
 
 const Feature inheritance([](Sandbox& sandbox) {

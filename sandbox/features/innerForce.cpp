@@ -65,12 +65,14 @@ void practise(Session& session, const Packet_C2S_PracticeInnerForce& request) {
     reply.prac_count = request.count;
     reply.crit_count = crits;
     session.send(reply);
+    reportPotential(session);
 }
 
 void open(Session& session, const Packet_C2S_OpenInnerForceTrigger&) {
     auto& record = session.state<RoleRecord>();
     if (record.inner_force_lvl == 0) record.inner_force_lvl = 1;
     session.send(Packet_S2C_OpenInnerForceTriggerResult{record.inner_force_lvl, record.inner_force_exp});
+    reportPotential(session);
 }
 
 void changeRound(Session& session, const Packet_C2S_ChangeToNextRound&) {
@@ -87,6 +89,7 @@ void changeRound(Session& session, const Packet_C2S_ChangeToNextRound&) {
     record.inner_force_exp = 0;
     session.send(Packet_S2C_ChangeToNextRoundResult{
         .round = NewRound{record.inner_force_round, record.inner_force_lvl, record.inner_force_exp}});
+    reportPotential(session);
 }
 
 void countGoldPractices(Session& session, const Packet_C2S_Innerforce_query_count&) {

@@ -70,6 +70,7 @@ void useConsumable(Session& session, const Packet_C2S_UseItem& request) {
         hero->exp = reached.exp;
     }
     session.send(gain);
+    reportPotential(session);
 }
 
 /// A fixed box holds all of its entries. A random one yields them in turn.

@@ -75,6 +75,7 @@ void raise(Session& session, const Packet_c2s_HeroMeridianUpdate& request) {
     }
     record.antecedents -= cost;
     session.send(Packet_s2c_HeroMeridianUpdate{MeridianResult::Done, record.antecedents});
+    reportPotential(session);
 }
 
 void reset(Session& session, const Packet_c2s_HeroMeridianReset& request) {
@@ -100,6 +101,7 @@ void reset(Session& session, const Packet_c2s_HeroMeridianReset& request) {
     }
     listed->points.clear();
     session.send(Packet_s2c_HeroMeridianReset{MeridianResult::Done, record.antecedents});
+    reportPotential(session);
 }
 
 void activate(Session& session, const Packet_c2s_HeroMeridianActive& request) {
@@ -114,6 +116,7 @@ void activate(Session& session, const Packet_c2s_HeroMeridianActive& request) {
     if (!inventory.consume(stackId, 1)) return session.send(reply);
     state.push_back({.meridianID = request.meridianID});
     session.send(Packet_s2c_HeroMeridianActive{MeridianResult::Done, stackId});
+    reportPotential(session);
 }
 
 const Feature meridians([](Sandbox& sandbox) {

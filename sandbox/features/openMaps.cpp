@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_openscene.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
@@ -190,6 +191,7 @@ Packet_S2C_MapOpenScenePVEResult settle(Session& session, const Packet_C2S_MapOp
 
 void fightMonsters(Session& session, const Packet_C2S_MapOpenScenePVE& request, const MonsterFigure& monsters) {
     session.send(settle(session, request, monsters.group->pos, true));
+    reportPotential(session);
     Hunt& hunt = session.state<Hunt>();
     hunt.deadGroups.insert(request.npc_id);
     hunt.killsByNpc[monsters.npcId] += monsters.count;
@@ -283,6 +285,7 @@ void claimChest(Session& session, const Packet_C2S_MapOpenSceneRecReward& reques
         reply.hero = grantExp(session.role(), chest.exp);
     }
     session.send(reply);
+    reportPotential(session);
 }
 
 void tellBossCountdowns(Session& session, const Packet_c2s_MapGetSceneBossCD& request) {

@@ -15,6 +15,7 @@
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_pet_suit.h"
+#include "game/tables/xml_rareTreasure.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Pets.h"
@@ -106,6 +107,7 @@ void feed(Session& session, const Packet_C2S_PetFeedFish& request) {
     grow(*pets.pet, gains);
     session.send(
         Packet_S2C_PetFeedFishResult{.pet_id = request.pet_id, .fish_cost_count = request.count, .gains = gains});
+    reportPotential(session);
 }
 
 void autoFeed(Session& session, const Packet_C2S_PetAutoFeedFish& request) {
@@ -124,6 +126,7 @@ void autoFeed(Session& session, const Packet_C2S_PetAutoFeedFish& request) {
     }
     grow(*pets.pet, reply.gains);
     session.send(reply);
+    reportPotential(session);
 }
 
 void buyBait(Session& session, const Packet_c2s_FishBuyBait& request) {
@@ -220,6 +223,7 @@ void buySuit(Session& session, const Packet_C2S_BuyPetSuit& request) {
     if (!record.payGold(suit->gold)) return refuse(BuyPetSuitResult::NotEnoughGold);
     pets.suits.own_pet_suits.push_back({.suit_id = request.pet_suit_id, .suit_lvl = 0});
     session.send(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::Ok, .gold = record.golds});
+    reportPotential(session);
 }
 
 void dress(Session& session, const Packet_C2S_DressPetSuit& request) {
@@ -247,6 +251,7 @@ void hatchPet(Session& session, const Packet_C2S_UsePetItem& request) {
         role.pet_lvl = 1;
     }
     session.send(Packet_S2C_UsePetItemResult{hatched ? ItemResult::RESULT_OK : ItemResult::RESULT_FAILED});
+    reportPotential(session);
 }
 
 /// A reward suit's item gives the suit, or raises it a level.
@@ -262,6 +267,43 @@ void raisePetSuit(Session& session, const Packet_C2S_UsePetSuitItem& request) {
     if (suit == owned.end()) suit = owned.insert(owned.end(), {.suit_id = suitId, .suit_lvl = 0});
     suit->suit_lvl = static_cast<std::int8_t>(suit->suit_lvl + 1);
     session.send(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_OK, suit->suit_lvl});
+    reportPotential(session);
+}
+
+/// Why a call is refused.
+enum class CallRefusal : std::int8_t { NoSuchTreasure = 1, AlreadyHad = 2, Lacking = 3 };
+
+const RareTreasure* rareTreasure(int itemModel) {
+    const RareTreasureChapter* chapter = g_rareTreasureConfig->chapter.find(RARE_TREASURE_CHAPTER);
+    if (!chapter) return nullptr;
+    for (const RareTreasure& treasure : chapter->item) {
+        if (treasure.itemId == itemModel) return &treasure;
+    }
+    return nullptr;
+}
+
+/// A rare treasure takes the items that it asks for; the suits that it asks for stay with the pet.
+void callRareTreasure(Session& session, const Packet_c2s_exchange_item& request) {
+    const auto refuse = [&](CallRefusal why) {
+        session.send(Packet_s2c_exchange_item{.result = static_cast<ExchangeItemResult>(why)});
+    };
+    const RareTreasure* treasure = rareTreasure(request.itemID);
+    if (!treasure) return refuse(CallRefusal::NoSuchTreasure);
+    PetYard& pets = yard(session);
+    auto& inventory = session.state<Inventory>();
+    const int suit = g_items.at(treasure->itemId).petSuitId.value_or(0);
+    if (owns(pets, suit) || inventory.countOf(treasure->itemId) > 0) return refuse(CallRefusal::AlreadyHad);
+    for (const RareTreasureNeed& need : treasure->exchangeItem) {
+        const bool present = need.type == RareTreasureNeedType::Item ? inventory.countOf(need.itemId) >= need.count
+                                                                     : owns(pets, need.petSuitId);
+        if (!present) return refuse(CallRefusal::Lacking);
+    }
+    for (const RareTreasureNeed& need : treasure->exchangeItem) {
+        if (need.type == RareTreasureNeedType::Item && !takeItem(session, need.itemId, need.count))
+            return refuse(CallRefusal::Lacking);
+    }
+    giveItem(session, treasure->itemId);
+    session.send(Packet_s2c_exchange_item{.result = ExchangeItemResult::Ok, .item_id = treasure->itemId});
 }
 
 const Feature pets([](Sandbox& sandbox) {
@@ -281,6 +323,7 @@ const Feature pets([](Sandbox& sandbox) {
     sandbox.on(leave);
     sandbox.on(hatchPet);
     sandbox.on(raisePetSuit);
+    sandbox.on(callRareTreasure);
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/formulas/estateShops.h"
 #include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/protocol/protocol_c2s_merchant.h"
 #include "game/protocol/protocol_s2c_estate_commodity.h"
@@ -97,21 +98,20 @@ void queryCommodities(Session& session, const Packet_C2S_QueryCommodity&) {
 void buyCommodity(Session& session, const Packet_C2S_EstateBuyCommodity& request) {
     DiscountStall& stall = session.state<DiscountStall>();
     RoleRecord& record = session.state<RoleRecord>();
-    const auto answer = [&](EstateCommodityResult result) {
-        session.send(Packet_S2C_EstateBuyCommodityResult{result});
-    };
-    const bool known = request.position >= 0 && request.position < static_cast<int>(stall.ids.size());
+    const auto answer = [&](EstateResult result) { session.send(Packet_S2C_EstateBuyCommodityResult{result}); };
+    const bool known = request.pos_id >= 0 && request.pos_id < static_cast<int>(stall.ids.size());
     const DailyCommodity* commodity =
-        known ? g_dailyCommodityConfig->itemList.find(stall.ids[request.position]) : nullptr;
-    if (!commodity) return answer(EstateCommodityResult::ESTATE_ERR_DAILY_COMMODITY_POS_ERR);
-    if (stall.sold.contains(request.position))
-        return answer(EstateCommodityResult::ESTATE_ERR_DAILY_COMMODITY_BUY_LIMIT);
-    const bool paid = commodity->cur_sell_gold > 0 ? record.payGold(commodity->cur_sell_gold)
-                                                   : record.payMoney(commodity->cur_sell_money);
-    if (!paid) return answer(static_cast<EstateCommodityResult>(0));
-    stall.sold.insert(request.position);
+        known ? g_dailyCommodityConfig->itemList.find(stall.ids[request.pos_id]) : nullptr;
+    if (!commodity) return answer(EstateResult::DailyCommodityPosErr);
+    if (stall.sold.contains(request.pos_id)) return answer(EstateResult::DailyCommodityBuyLimit);
+    const std::optional<CommodityPrice> price = commodityPrice(*commodity);
+    if (!price) return answer(EstateResult::DailyCommodityPosErr);
+    if (!(price->inGold ? record.payGold(price->amount) : record.payMoney(price->amount))) {
+        return answer(price->inGold ? EstateResult::Gold : EstateResult::Money);
+    }
+    stall.sold.insert(request.pos_id);
     giveItem(session, commodity->item_id, commodity->item_count);
-    answer(EstateCommodityResult::ESTATE_OK);
+    answer(EstateResult::Ok);
 }
 
 void merchantExists(Session& session, const Packet_C2S_IsMerchantExist&) {

@@ -76,6 +76,7 @@ void fight(Session& session, const Packet_C2S_SingleInstanceFight& request) {
                                                       .money = plan.money,
                                                       .hero = grantExp(session.role(), plan.exp)});
     if (&npc == copy.level.npc.find(copy.level.npc.size())) passGate(session, copy);
+    reportPotential(session);
 }
 
 void chargeForFight(Session& session, const Packet_C2S_SingleInstancePKCostNtf&) {

@@ -101,6 +101,7 @@ void inlay(Session& session, const Packet_C2S_SuitStoneInlay& request) {
     }
     session.send(Packet_S2C_SuitStoneInlayResult{verdict(done)});
     if (done) tellSetEffect(session, *item);
+    reportPotential(session);
 }
 
 void remove(Session& session, const Packet_C2S_SuitStoneRemove& request) {
@@ -114,6 +115,7 @@ void remove(Session& session, const Packet_C2S_SuitStoneRemove& request) {
     }
     session.send(Packet_S2C_SuitStoneRemoveResult{verdict(done)});
     if (done) tellSetEffect(session, *item);
+    reportPotential(session);
 }
 
 void upgrade(Session& session, const Packet_C2S_SuitStoneUpgrade& request) {
@@ -138,6 +140,7 @@ void upgrade(Session& session, const Packet_C2S_SuitStoneUpgrade& request) {
     }
     session.send(Packet_S2C_SuitStoneUpgradeResult{verdict(done)});
     if (done && item) tellSetEffect(session, *item);
+    reportPotential(session);
 }
 
 void resolve(Session& session, const Packet_C2S_SuitStoneResolve& request) {

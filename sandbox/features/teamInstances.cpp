@@ -109,6 +109,7 @@ void offerTeamReward(Session& session, const TeamCopyConfig& copy) {
     std::copy_n(drops.begin(), std::min(drops.size(), reward.item.size()), reward.item.begin());
     session.state<RoleRecord>().money += reward.money;
     session.send(Packet_S2C_PassGateRewardNtf{offerBoxes(session.role(), reward)});
+    reportPotential(session);
 }
 
 /// The stronger side wins: the levels of the team, the role's included, against those of the defenders.

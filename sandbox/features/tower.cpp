@@ -249,6 +249,7 @@ void reportSweptAttack(Session& session, FloorId floor) {
     if (boss && climb.attacksDone % 2 == 1) notice.item.push_back({400241, 1, 0});
     notice.total_gold = static_cast<std::int32_t>(record.golds);
     session.send(notice);
+    reportPotential(session);
 }
 
 FloorId sweptFloor(const TowerClimb& climb, int attack) {

@@ -80,12 +80,14 @@ void trainOnce(Session& session, const Packet_C2S_HeroCultureTrain& request) {
         Packet_S2C_HeroCultureTrainResult{.exp_added = gains[0].value,
                                           .exp_type = static_cast<std::int8_t>(gains[0].type == TrainingHit::Big),
                                           .pos = request.pos});
+    reportPotential(session);
 }
 
 void trainFast(Session& session, const Packet_C2S_HeroCultureFastTrain& request) {
     std::vector<TrainingGain> gains = train(session, request.pos, QUICK_TRAINING_ITEMS);
     if (gains.empty()) return session.send(Packet_S2C_HeroCultureFastTrainResult{.result = {}, .pos = request.pos});
     session.send(Packet_S2C_HeroCultureFastTrainResult{.trainings = std::move(gains), .pos = request.pos});
+    reportPotential(session);
 }
 
 void breakThrough(Session& session, const Packet_C2S_HeroCultureActive& request) {
@@ -101,6 +103,7 @@ void breakThrough(Session& session, const Packet_C2S_HeroCultureActive& request)
     slot->break_level += TRAINING_LEVELS_PER_BREAK;
     reply = {.break_level = slot->break_level, .pos = request.pos};
     session.send(reply);
+    reportPotential(session);
 }
 
 void changeHero(Session& session, const Packet_C2S_HeroCultureChange& request) {
@@ -114,6 +117,7 @@ void changeHero(Session& session, const Packet_C2S_HeroCultureChange& request) {
     }
     slot->hero_id = request.hero_id;
     session.send(Packet_S2C_HeroCultureChangeResult{TrainingResult::Ok, request.pos});
+    reportPotential(session);
 }
 
 const Feature training([](Sandbox& sandbox) {

@@ -124,17 +124,19 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
 
 TEST_F(ActivityJourney, OnlyARunningActivityIsFollowedUpAndAWinnersNameForgesNothing) {
     enterGame();
+    // The sandbox's payment event runs from the start.
+    const int askedAtLogin = server.count<Packet_C2S_QueryPaymentActivityInfo>();
     g_btn_action.clear();
     for (const int id : {ACTIVITY_SHAKEREWARD, ACTIVITY_PAYMENT}) push(Packet_s2c_Activity_Status{id, 0});
     push(Packet_s2c_Activity_Status{ACTIVITY_FIGHTRANK, -1});
     EXPECT_EQ(g_shake_status.at(ACTIVITY_FIGHTRANK).left_time, -1);
-    EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), 0);
+    EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), askedAtLogin);
 
     for (const int id : {ACTIVITY_OPENSERVERRWD, ACTIVITY_GOLDEGG, ACTIVITY_PAYMENT}) {
         push(Packet_s2c_Activity_Status{id, 60});
     }
     EXPECT_THAT(g_btn_action, testing::ElementsAre(BTN_GOLDEGG));
-    EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_QueryPaymentActivityInfo>(), askedAtLogin + 1);
 
     const std::string name = "<a href='event:1'>{1}</a>";
     push(Packet_s2c_ShakeReward_Reward_Ntf{.name = name, .icon_id = 2});

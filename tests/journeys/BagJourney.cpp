@@ -15,12 +15,14 @@
 #include "game/screens/bag/MainHeroAttrLayer.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
+#include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/TargetEquipDetailInfoLayer.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/meridians/MeridianLayer.h"
 #include "game/state/BagCells.h"
 #include "game/state/BagStore.h"
 #include "game/state/EstateStore.h"
@@ -78,6 +80,18 @@ protected:
         MainHeroAttrLayer::show();
         settle();
         EXPECT_TRUE(shows(std::to_string(g_leadHero.potential))) << "the role details";
+    }
+
+    /// What the server last told, on the status bar under the window, and what the hero screens sum.
+    void expectBarFollows(int before) {
+        settle();
+        EXPECT_NE(g_leadHero.potential, before);
+        EXPECT_EQ(g_leadHero.potential, record().potential);
+        EXPECT_EQ(record().potential, sandbox::formationPotential(server.player()));
+        tapClose(a<BaseLayer>());
+        EXPECT_TRUE(shows(text(std::to_string(g_leadHero.potential)).in(a<HeroInfoLayer>()))) << "the status bar";
+        expectOneFigure();
+        tapClose(a<MainHeroAttrLayer>());
     }
 
     void pick(int heroId) {
@@ -378,6 +392,30 @@ TEST_BOTH_EDITIONS(BagJourney, TheVeteransStatusBarHasEveryBonusThatTheHeroPanel
     enterBag();
     expectOneFigure();
     screenshot("bag/veteran-power");
+}
+
+TEST_BOTH_EDITIONS(BagJourney, TheStatusBarFollowsAMeridianRaiseAndAWornItem) {
+    constexpr int NEXT_MERIDIAN_POINT = 5;
+    enterGame();
+    const int atLogin = g_leadHero.potential;
+    EXPECT_TRUE(shows(text(std::to_string(atLogin)).in(a<HeroInfoLayer>())));
+
+    BaseLayer::show(Page::GeneralInfo);
+    tap("R_70");
+    tap(tagged(NEXT_MERIDIAN_POINT).in(a<MeridianLayer>()));
+    tap("ROLE_CHANNEL_27");
+    tap("common.label.yes");
+    expectBarFollows(atLogin);
+    EXPECT_GT(g_leadHero.potential, atLogin);
+    screenshot("bag/power-after-meridian");
+
+    const int raised = g_leadHero.potential;
+    openBag();
+    pick(SWORDSMAN);
+    carry(cellOf(SWORD), slot(0) + Point{70, 0});
+    EXPECT_EQ(wearerOf(idOf(SWORD)), SWORDSMAN);
+    expectBarFollows(raised);
+    EXPECT_GT(g_leadHero.potential, raised);
 }
 
 TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {

@@ -33,6 +33,8 @@ protected:
         tapMenu(MenuSlot::Estate);
         auto& estate = waitFor<SelfEstateLayer>();
         settle();
+        // The information panel starts unfolded over the workshop; fold it, as a player who wants the workshop does.
+        tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
         return estate;
     }
 
@@ -73,7 +75,11 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     EXPECT_TRUE(shows(picture("Effect/1320091_2")));
     expectSamePurse();
 
-    // A steal from the workshop's bag counts against the day's thefts.
+    // A steal from the workshop's bag counts against the day's thefts. The unfolded information panel covers the
+    // workshop and takes the touches that begin on it, so the player folds it first.
+    tap(picture("UI/ui_13_464.png"));
+    EXPECT_EQ(EstateInfo.filch_times, 2);
+    tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
     tap(picture("UI/ui_13_464.png"));
     waitWhileBusy();
     EXPECT_EQ(EstateInfo.filch_times, 3);

@@ -1,19 +1,27 @@
 #include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/GuestPostPicker.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/screens/workshop/WorkshopBag.h"
 #include "game/screens/workshop/WorkshopLayer.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
+#include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WingStore.h"
 #include "game/state/WorkshopStore.h"
+#include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/TickBox.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -30,6 +38,8 @@ protected:
         tapMenu(MenuSlot::Estate);
         waitFor<SelfEstateLayer>();
         settle();
+        // The information panel starts unfolded over the workshop; fold it, as a player who wants the workshop does.
+        tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
     }
 
     static Target icon(int modelId) { return picture(g_items.at(modelId).iconPath()).in(a<WorkshopLayer>()); }
@@ -39,6 +49,28 @@ protected:
         tapAt({302, 216});
         waitFor<EstateWingLayer>();
         settle();
+    }
+
+    static std::string wingWords(const std::string& key) { return g_XmlMountainVilla->wing.at(key); }
+
+    auto other(std::size_t index) const { return sandbox::otherPlayers(edition)[index]; }
+
+    /// The server's notice of the hall's guests, the other players given by their places with their posts.
+    void pushGuests(std::initializer_list<std::pair<std::size_t, GuestPost>> posts) {
+        Packet_S2C_VisitorInfoNtf notice;
+        for (const auto& [index, post] : posts) {
+            notice.visitors.push_back({.roleId = other(index).charac_id,
+                                       .hero_model_id = FIRST_ROLE_HERO_ID + 1,
+                                       .position_type = post,
+                                       .name = other(index).charac_name});
+        }
+        push(notice);
+    }
+
+    void expectPostSent(GuestPost post, std::size_t index) {
+        const auto sent = server.last<Packet_C2S_ChangeVisitorPosition>();
+        EXPECT_EQ(sent.position_type, post);
+        EXPECT_EQ(sent.visitor_id, other(index).charac_id);
     }
 };
 
@@ -152,6 +184,70 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, price);
     EXPECT_EQ(wingCooldownLeft(), 0);
     expectSamePurse();
+}
+
+// The veteran's hall has four guests: the sweeper, a free one, the escort and another free one.
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheWingsEscortAndTheWorkshopsSweeperAreTheHallsGuests) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    EXPECT_TRUE(shows(text(other(11).charac_name).in(wing)));
+    EXPECT_TRUE(shows(text(wingWords("escort_test")).in(wing)));
+
+    // Dismissed, the escort is free at once and offered with the others, in the hall's order.
+    tap(text(wingWords("un_employ_Escort")).in(wing));
+    expectPostSent(GuestPost::None, 11);
+    EXPECT_TRUE(shows(text(wingWords("no_Escort")).in(wing)));
+    tap(text(wingWords("employ_Escort")).in(wing));
+    const Node& first = waitFor(text(other(9).charac_name).in(wing));
+    const Node& last = waitFor(text(other(13).charac_name).in(wing));
+    EXPECT_GT(first.toScreen({}).y, last.toScreen({}).y) << "one under another";
+    EXPECT_TRUE(shows(text(other(11).charac_name).in(wing)));
+    EXPECT_FALSE(shows(text(other(7).charac_name).in(wing))) << "the sweeper holds a post";
+    screenshot("wing/escortChoice");
+    tap(text(other(13).charac_name).in(wing));
+    expectPostSent(GuestPost::Escort, 13);
+    EXPECT_EQ(guestHolding(GuestPost::Escort)->roleId, other(13).charac_id);
+    EXPECT_TRUE(shows(text(wingWords("un_employ_Escort")).in(wing)));
+    EXPECT_FALSE(shows(text(other(9).charac_name).in(wing))) << "the list is gone";
+    screenshot("wing/escort");
+
+    // Of two escorts the first shows; dismissing it shows the second.
+    pushGuests({{5, GuestPost::Steward}, {6, GuestPost::Escort}, {8, GuestPost::Escort}});
+    EXPECT_TRUE(shows(text(other(6).charac_name).in(wing)));
+    EXPECT_FALSE(shows(text(other(8).charac_name).in(wing)));
+    tap(text(wingWords("un_employ_Escort")).in(wing));
+    expectPostSent(GuestPost::None, 6);
+    EXPECT_TRUE(shows(text(other(8).charac_name).in(wing)));
+
+    // With nobody free, the list is empty and the next tap only closes it.
+    pushGuests({{5, GuestPost::Steward}, {6, GuestPost::Sweeper}});
+    const int sent = server.count<Packet_C2S_ChangeVisitorPosition>();
+    tap(text(wingWords("employ_Escort")).in(wing));
+    EXPECT_TRUE(tipped(wingWords("no_Escort2")));
+    tap(text(wingWords("employ_Escort")).in(wing));
+    EXPECT_FALSE(tipped(wingWords("no_Escort2")));
+    EXPECT_EQ(server.count<Packet_C2S_ChangeVisitorPosition>(), sent);
+
+    // The workshop's sweeper, from the guests as the server has them again.
+    tapClose(a<EstateWingLayer>());
+    pushGuests({{7, GuestPost::Sweeper}, {9, GuestPost::None}, {13, GuestPost::Escort}});
+    tap(picture("UI/135_01.png"));
+    auto& workshop = waitFor<WorkshopLayer>();
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text(other(7).charac_name).in(workshop)));
+    tap(text("workshop.abandon.sweeper").in(workshop));
+    expectPostSent(GuestPost::None, 7);
+    EXPECT_TRUE(shows(text("estate.null.title").in(workshop)));
+    tap(text("workshop.employ.sweeper").in(workshop));
+    EXPECT_TRUE(shows(text(other(7).charac_name).in(workshop)));
+    EXPECT_FALSE(shows(text(other(13).charac_name).in(workshop))) << "the escort holds a post";
+    tap(text(other(9).charac_name).in(workshop));
+    expectPostSent(GuestPost::Sweeper, 9);
+    EXPECT_TRUE(shows(text("workshop.abandon.sweeper").in(workshop)));
+    EXPECT_TRUE(shows(picture(guestHeadPicture(FIRST_ROLE_HERO_ID + 1)).in(workshop)));
+    screenshot("workshop/sweeper");
 }
 
 }  // namespace

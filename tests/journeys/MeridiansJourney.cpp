@@ -144,6 +144,16 @@ TEST_BOTH_EDITIONS(MeridiansJourney, AMeridianAboveTheThirdIsActivatedForOneOfIt
 }
 
 TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
+    // Every point at the top level, so that each shows the widest level label.
+    server.playerKind = sandbox::RoleKind::Veteran;
+    MeridianState& state = server.player().state<sandbox::Meridians>().byHero[LEAD];
+    state.clear();
+    for (const auto& [meridian, layout] : MeridianLayer::positions) {
+        ListedMeridian& listed = state.emplace_back(ListedMeridian{.meridianID = static_cast<std::int8_t>(meridian)});
+        for (int point = 1; point <= std::ssize(layout); ++point) {
+            listed.points.push_back({static_cast<std::int8_t>(point), MERIDIAN_POINT_TOP_LEVEL});
+        }
+    }
     enterGameAsVeteran();
     openTab();
     for (int meridian = 1; meridian <= 5; ++meridian) {
@@ -158,6 +168,13 @@ TEST_F(MeridiansJourney, EveryPointOfEveryChartHasARoomOfItsOwn) {
         for (std::size_t one = 0; one < points.size(); ++one) {
             for (std::size_t other = one + 1; other < points.size(); ++other) {
                 EXPECT_FALSE(points[one].intersects(points[other])) << "points " << one + 1 << " and " << other + 1;
+            }
+        }
+        const std::vector<Node*> labels = text("max").in(a<MeridianLayer>()).all();
+        EXPECT_EQ(labels.size(), points.size());
+        for (const Node* label : labels) {
+            for (std::size_t point = 0; point < points.size(); ++point) {
+                EXPECT_FALSE(label->screenBounds().intersects(points[point])) << "a level label on point " << point + 1;
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/bars/NoticeLayer.h"
 #include "game/screens/bars/SystemNTFLayer.h"
+#include "game/screens/bars/VipBadge.h"
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/InstancePassPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -40,11 +41,16 @@
 #include "game/screens/digging/DigLayer.h"
 #include "game/screens/digging/DigPanels.h"
 #include "game/screens/estate/BoothInfoLayer.h"
+#include "game/screens/estate/EstateEventLayer.h"
+#include "game/screens/estate/EstateHallLayer.h"
 #include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/EstateLevelUpLayer.h"
+#include "game/screens/estate/EstateSlaveryLayer.h"
 #include "game/screens/estate/ManageLayer.h"
 #include "game/screens/estate/MorePlayerLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/estate/ServantPopups.h"
 #include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -86,11 +92,15 @@
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/pets/CallSuitLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
+#include "game/screens/pets/PetSuitLayer.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
+#include "game/screens/recharge/FirstRechargeLayer.h"
+#include "game/screens/recharge/IAPLayer.h"
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/screens/settings/SettingLayer.h"
@@ -105,6 +115,8 @@
 #include "game/screens/titles/TitleLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
+#include "game/screens/vip/VipInfoLayer.h"
+#include "game/screens/vip/VipLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
 #include "game/screens/welfare/GiftCodePanel.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
@@ -118,6 +130,7 @@
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/EstateStore.h"
 #include "game/state/EventStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
@@ -129,6 +142,7 @@
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_equipComposite.h"
+#include "game/tables/xml_estate.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
 #include "sandbox/Announcements.h"
@@ -731,6 +745,18 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {
     photograph("pets");
     tap(pets.panel().bar(PetPanel::HALO_BAR));
     photograph("pets-halo-exp");
+
+    // The tap that opens the suits also closes the tip, as it does for a player.
+    tap(text("pet.label.showAllPet").in(a<PetPanel>()));
+    PetSuitLayer& suits = waitFor<PetSuitLayer>();
+    photograph("pet-stages");
+    suits.showTab(PetSuitLayer::Tab::Suits);
+    photograph("pet-suits");
+    suits.showTab(PetSuitLayer::Tab::CallSuits);
+    photograph("pet-called-suits");
+    CallSuitLayer::show();
+    waitFor<CallSuitLayer>();
+    photograph("pet-calling");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheArenaAndTheRankings) {
@@ -838,7 +864,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
     tapMenu(MenuSlot::Estate);
     waitFor<SelfEstateLayer>();
     photograph("estate");
-    tap(picture("UI/ui_4_101_1.png").in(a<EstateInfoPannel>()));
+    tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
     photograph("estate-panel");
     tap(picture("Effect/1320088"));
     waitFor<BoothInfoLayer>();
@@ -862,10 +888,38 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {
     photograph("estate-visited");
 }
 
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesHallLogLevelAndServant) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    tap(picture("UI/135_05.png"));
+    waitFor<EstateHallLayer>();
+    photograph("estate-hall");
+    closeWindow<EstateHallLayer>();
+    tap(picture("UI/133.png"));
+    waitFor<EstateEventLayer>();
+    photograph("estate-log");
+    closeWindow<EstateEventLayer>();
+    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+    waitFor<EstateLevelUpLayer>();
+    photograph("estate-level-up");
+    closeWindow<EstateLevelUpLayer>();
+    // The servant's head: the ground's round buttons stand before her waist.
+    const Node& servant = waitFor(picture("NPCBody/" + g_XmlEstate->servant.at(EstateInfo.servantLvl).model));
+    tapAt(servant.toScreen({servant.width() / 2, servant.height() * 0.85}));
+    waitFor<EstateSlaveryLayer>();
+    photograph("estate-servant");
+    tap(picture("UI/114_1.png").in(a<EstateSlaveryLayer>()));
+    waitFor<ServantActionPopup>();
+    photograph("estate-servant-level");
+}
+
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
     enterGameAsVeteran();
     tapMenu(MenuSlot::Estate);
     waitFor<SelfEstateLayer>();
+    // The information panel starts unfolded over the workshop; fold it, as a player who wants the workshop does.
+    tap(picture("UI/ui_4_101_2.png").in(a<EstateInfoPannel>()));
     tap(picture("UI/135_01.png"));
     waitFor<WorkshopLayer>();
     photograph("estate-workshop");
@@ -874,6 +928,26 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
     tapAt({302, 216});
     waitFor<EstateWingLayer>();
     photograph("estate-wing");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, VipAndRecharge) {
+    enterGameAsVeteran();
+    tap(a<VipBadge>());
+    waitFor<VipLayer>();
+    photograph("vip");
+    tap("vip.label.privilegeTab");
+    photograph("vip-cards");
+    tap("vip.label.levelTab");
+    tap("vip.label.info");
+    photograph("vip-table");
+    closeWindow<VipInfoLayer>();
+    closeWindow<VipLayer>();
+    IAPLayer::showPackageList();
+    photograph("recharge-packages");
+    closeWindow<IAPLayer>();
+    tap(picture("UI/062.png"));
+    waitFor<FirstRechargeLayer>();
+    photograph("first-recharge");
 }
 
 }  // namespace

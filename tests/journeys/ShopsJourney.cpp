@@ -154,7 +154,7 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
     EXPECT_TRUE(shows(containing(formatNumber(price))));
     tap("common.alert.notip");
     tap("common.label.yes");
-    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().position, 1);
+    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().pos_id, 1);
     waitWhileBusy();
     EXPECT_EQ(g_leadHero.money, money - price);
     EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 2);
@@ -162,7 +162,7 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
 
     // The fourth position lies past the hole, and goes out unasked.
     tap(text("common.label.buy").in(a<DiscountLayer>()).nth(0));
-    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().position, 3);
+    EXPECT_EQ(server.last<Packet_C2S_EstateBuyCommodity>().pos_id, 3);
     waitWhileBusy();
     expectSamePurse();
     expectSameItems();

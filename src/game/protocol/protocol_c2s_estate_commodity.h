@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/protocol/protocol_base.h"
+#include "platform/net/Wire.h"
 
 namespace ink {
 
-// The estate's daily discount goods.
+// The estate merchant's goods of the day.
 
 inline constexpr MessageType C2S_ESTATE_QUERY_COMMODITY = C2S_ESTATE_SEGMENT + 60;
 inline constexpr MessageType C2S_ESTATE_BUY_COMMODITY = C2S_ESTATE_SEGMENT + 61;
@@ -15,10 +18,10 @@ struct Packet_C2S_QueryCommodity {
 
 struct Packet_C2S_EstateBuyCommodity {
     static constexpr MessageType MESSAGE = C2S_ESTATE_BUY_COMMODITY;
-    /// In the day's offer, from 0.
-    std::int8_t position{};
+    /// The good's place in the day's list, counted from 0.
+    std::int8_t pos_id{};
 
-    void fields(Wire& wire) { wire(position); }
+    void fields(Wire& wire) { wire(pos_id); }
 };
 
 }  // namespace ink

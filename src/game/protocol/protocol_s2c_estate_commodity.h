@@ -1,38 +1,41 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
-#include "game/protocol/protocol_base.h"
+#include "game/protocol/EstateRecords.h"
+#include "game/protocol/protocol_c2s_estate_commodity.h"
 
 namespace ink {
 
 inline constexpr MessageType S2C_ESTATE_QUERY_COMMODITY_RESULT = S2C_ESTATE_SEGMENT + 69;
 inline constexpr MessageType S2C_ESTATE_BUY_COMMODITY_RESULT = S2C_ESTATE_SEGMENT + 70;
 
-inline constexpr std::size_t MAX_ESTATE_COMMODITY_COUNT = 10, MAX_COMMODITY_RECORD_COUNT = 10;
+/// The most goods that a day's list holds, and the most of them bought.
+inline constexpr std::size_t MAX_ESTATE_COMMODITY_COUNT = 10;
+inline constexpr std::size_t MAX_COMMODITY_RECORD_COUNT = 10;
 
-/// The day's offer: a commodity id for each position, and the positions, from 0, that the player has bought.
+/// The goods on offer today, and those bought.
 struct Packet_S2C_EstateQueryCommodityResult {
     static constexpr MessageType MESSAGE = S2C_ESTATE_QUERY_COMMODITY_RESULT;
+    /// Rows of the goods' table, in the order of the list.
     std::vector<std::int8_t> ids;
+    /// The places in `ids` of the goods bought, counted from 0.
     std::vector<std::int8_t> pos_ids;
 
     void fields(Wire& wire) {
-        wire.list<std::int8_t>(ids, MAX_ESTATE_COMMODITY_COUNT);
-        wire.list<std::int8_t>(pos_ids, MAX_COMMODITY_RECORD_COUNT);
+        // More than the list holds are read whole, so that the bought ones still follow, and the first are kept.
+        wire.list<std::int8_t>(ids);
+        if (wire.reading() && ids.size() > MAX_ESTATE_COMMODITY_COUNT) ids.resize(MAX_ESTATE_COMMODITY_COUNT);
+        wire.list<std::int8_t>(pos_ids);
+        if (wire.reading() && pos_ids.size() > MAX_COMMODITY_RECORD_COUNT) pos_ids.resize(MAX_COMMODITY_RECORD_COUNT);
     }
-};
-
-/// The estate's codes, where 1 is success.
-enum class EstateCommodityResult : std::int8_t {
-    ESTATE_OK = 1,
-    ESTATE_ERR_DAILY_COMMODITY_POS_ERR = 37,
-    ESTATE_ERR_DAILY_COMMODITY_BUY_LIMIT = 38,
 };
 
 struct Packet_S2C_EstateBuyCommodityResult {
     static constexpr MessageType MESSAGE = S2C_ESTATE_BUY_COMMODITY_RESULT;
-    EstateCommodityResult result{};
+    /// Bought, or `DailyCommodityPosErr` or `DailyCommodityBuyLimit`.
+    EstateResult result{};
 
     void fields(Wire& wire) { wire(result); }
 };

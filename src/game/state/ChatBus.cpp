@@ -65,6 +65,15 @@ void postNotice(ChatChannel channel, const Markup& text) {
     chatMsgNTF({.channel_id = channel, .message = text.str()});
 }
 
+void postPlayerNotice(const Markup& text, std::int16_t innerForceLevel, std::int32_t innerForceRound) {
+    chatMsgNTF({.channel_id = ChatChannel::System,
+                .is_html = true,
+                .sender_type = ChatSender::Nobody,
+                .if_lvl = innerForceLevel,
+                .innerForceRound = innerForceRound,
+                .message = text.str()});
+}
+
 void sendChatText(std::string typed) {
     sendLine(g_lastChannelID, std::move(typed), false);
 }

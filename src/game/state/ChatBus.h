@@ -36,6 +36,8 @@ void chatMsgNTF(ChatMessage line);
 
 /// Posts a local line with no sender: `postNotice(ChatChannel::Gang, markupText(key, ChatNameLink(name, level)))`.
 void postNotice(ChatChannel channel, const Markup& text);
+/// Posts a system line about another player, which carries that player's inner force.
+void postPlayerNotice(const Markup& text, std::int16_t innerForceLevel, std::int32_t innerForceRound);
 
 // Send on the channel that the player chose last. The line shows when the server delivers it.
 void sendChatText(std::string typed);

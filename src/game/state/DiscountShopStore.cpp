@@ -1,5 +1,6 @@
 #include "game/state/DiscountShopStore.h"
 
+#include "game/formulas/estateShops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/tables/xml_dailyCommodity.h"
@@ -12,9 +13,9 @@ const DailyCommodity* DiscountOffer::commodityAt(int position) const {
 }
 
 std::optional<CommodityPurchase> commodityPrice(const DailyCommodity& commodity, int position) {
-    if (commodity.cur_sell_gold > 0) return CommodityPurchase{position, commodity.cur_sell_gold, true};
-    if (commodity.cur_sell_money > 0) return CommodityPurchase{position, commodity.cur_sell_money, false};
-    return std::nullopt;
+    const std::optional<CommodityPrice> price = ink::commodityPrice(commodity);
+    if (!price) return std::nullopt;
+    return CommodityPurchase{position, price->amount, price->inGold};
 }
 
 void queryCommodities() {
@@ -23,7 +24,8 @@ void queryCommodities() {
 
 bool buyCommodity(const CommodityPurchase& purchase) {
     if (!discountShop.purchase.begin(purchase)) return false;
-    send(Packet_C2S_EstateBuyCommodity{static_cast<std::int8_t>(purchase.position - 1)});
+    // The wire counts the positions from 0.
+    send(Packet_C2S_EstateBuyCommodity{.pos_id = static_cast<std::int8_t>(purchase.position - 1)});
     return true;
 }
 

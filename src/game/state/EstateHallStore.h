@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -19,17 +21,19 @@ struct EstateHallState {
     int rewardGoldTimes{};
 };
 
+/// The free draws that can be saved up, against which the count is shown.
+inline constexpr int FREE_DRAWS_AT_MOST = 30;
+
 /// Nothing until the hall's record has arrived: before it, no draw can be counted or priced.
 inline auto& HallInfo = roleStore<std::optional<EstateHallState>>();
+/// The hall's record, or what a draw gives, has changed; so may have the draw's cooldown.
 inline Signal<> hallInfoChanged;
 
-/// A guest in the player's hall, or a player in whose hall the player is one.
-struct HallRelation {
-    std::int64_t roleId{};
-};
-
+/// The guests of the player's hall and the players whose guest the player is, in the server's order. Each notice
+/// replaces both; a post given here stands until the next.
 inline auto& Hall_visitor = roleStore<std::vector<HallRelation>>();
 inline auto& Hall_master = roleStore<std::vector<HallRelation>>();
+inline Signal<> hallGuestsChanged;
 
 inline bool isMyGuest(std::int64_t roleId) {
     return std::ranges::count(Hall_visitor, roleId, &HallRelation::roleId) > 0;
@@ -38,5 +42,35 @@ inline bool isMyGuest(std::int64_t roleId) {
 inline bool isMyMaster(std::int64_t roleId) {
     return std::ranges::count(Hall_master, roleId, &HallRelation::roleId) > 0;
 }
+
+/// Null for one who is not a guest.
+HallRelation* guestOf(std::int64_t roleId);
+/// The first guest who holds the post; null when none does.
+const HallRelation* guestHolding(GuestPost post);
+/// Gives a free guest the post, or takes it back with `None`, and tells the server. The post stands at once.
+void changeGuestPost(std::int64_t roleId, GuestPost post);
+/// Sends a guest away, or leaves a master's hall, and asks for the hall again.
+void removeGuest(std::int64_t roleId);
+void leaveMaster(std::int64_t roleId);
+
+/// The gold of the next paid draw, with the discount of the day. Nothing before the hall's record.
+std::optional<double> paidDrawPrice();
+/// The seconds left of the draw's cooldown.
+int drawCooldownLeft();
+/// The gold that clears the draw's cooldown now: the price shown, checked and sent.
+double drawCooldownClearPrice();
+
+/// The raises of the hall's level that wait for their answers. The price is taken by the level from which it rose.
+struct HallLevelRequests {
+    PendingRequest<int> byMoney, byGold;
+};
+
+inline auto& hallLevelRequests = roleStore<HallLevelRequests>();
+/// A raise of the hall was refused or granted; the level-up window closes on a grant.
+inline Signal<EstateResult> hallRaised;
+
+/// The estate's log, in the order received.
+inline auto& estateEvents = roleStore<std::vector<EstateEvent>>();
+inline Signal<> estateEventsChanged;
 
 }  // namespace ink

@@ -58,9 +58,9 @@ struct EstateRoom {
 
 inline auto& rememberedEstateRoom = roleStore<std::optional<EstateRoom>>();
 
-/// Whether the estate's information panel is unfolded, from one estate scene to the next. Unfolded, it covers the
-/// buildings at the top left, so it starts as a strip.
-inline auto& estatePanelUnfolded = runStore<bool>(false);
+/// Whether the estate's information panel is unfolded, from one estate scene to the next. It starts unfolded; only
+/// the panel's own plus and minus buttons change it.
+inline auto& estatePanelUnfolded = runStore<bool>(true);
 
 /// Another player's estate, while a visit shows it.
 struct VisitedEstate {

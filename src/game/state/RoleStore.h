@@ -22,7 +22,8 @@ enum class RoleValue {
     VipLevel,
     TopVip,
     CityCaptureDiscount,
-    SystemNotice
+    SystemNotice,
+    Potential
 };
 
 inline Signal<RoleValue> roleValueChanged;
@@ -59,6 +60,9 @@ inline void updateCityCaptureDiscount() {
 }
 inline void updateSystemNotice() {
     roleValueChanged.emit(RoleValue::SystemNotice);
+}
+inline void updatePotential() {
+    roleValueChanged.emit(RoleValue::Potential);
 }
 
 // Book a price that the server has taken, and call the hook.

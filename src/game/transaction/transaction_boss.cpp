@@ -102,12 +102,7 @@ void firstBlood(const Packet_Update_ShowNewBoss& notice) {
     const Markup name = colored(notice.name, colorByInnerLevel(notice.if_lvl));
     const char* key = notice.report_id == 0 ? "boss.label.chat" : "boss.label.chat2";
     const Markup line = markupText(key, "", name, "【" + boss->name + "】");
-    chatMsgNTF({.channel_id = ChatChannel::System,
-                .is_html = true,
-                .sender_type = ChatSender::Nobody,
-                .if_lvl = notice.if_lvl,
-                .innerForceRound = notice.innerForceRound,
-                .message = line.str()});
+    postPlayerNotice(line, notice.if_lvl, notice.innerForceRound);
 }
 
 void transaction_Update_ShowNewBoss(const Packet_Update_ShowNewBoss& notice) {

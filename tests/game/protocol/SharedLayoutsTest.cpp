@@ -17,6 +17,8 @@ TEST(SharedLayouts, APlayerRecordHoldsOnlyTheGroupsOfItsMask) {
               hex("0900000000000000 08200000 0200 6162 05000000 01 63"));
     EXPECT_EQ(hexOf(BroadcastPlayerInfo{.titles = {{{1, 2}}}, .fashion_id = 3}),
               hex(zeros(8) + "00c00000 01 0100 0200 03"));
+    EXPECT_EQ(hexOf(BroadcastPlayerInfo{.charac_id = 1, .potential = 0x1234}),
+              hex("0100000000000000 00040000 34120000"));
 }
 
 TEST(SharedLayouts, TheThreeRewardFormsDiffer) {

@@ -6,12 +6,14 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_item_list.h"
 #include "game/protocol/protocol_s2c_refresh.h"
+#include "game/protocol/protocol_s2c_scene.h"
 #include "game/state/BossStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
 #include "game/state/ScrollStore.h"
 #include "game/state/ServerState.h"
 #include "game/tables/xml_items.h"
@@ -40,6 +42,23 @@ std::vector<std::string> chatLines() {
         for (const ChatMessagePart& part : line.msg) words += part.text;
     }
     return lines;
+}
+
+TEST_F(CommonMessages, OnlyTheOwnRolesRecordMovesTheStatusBarsPower) {
+    g_leadHero.roleid = 7;
+    g_leadHero.potential = 300;
+    const Owner bar;
+    int redrawn = 0;
+    roleValueChanged.connect(bar, [&redrawn](RoleValue value) { redrawn += value == RoleValue::Potential; });
+
+    receive(Packet_S2C_Scene_BroadcastPlayerInfo{{.charac_id = 8, .potential = 900}});
+    receive(Packet_S2C_Scene_BroadcastPlayerInfo{{.charac_id = 7, .name = "x"}});
+    EXPECT_EQ(g_leadHero.potential, 300);
+    EXPECT_EQ(redrawn, 0);
+
+    receive(Packet_S2C_Scene_BroadcastPlayerInfo{{.charac_id = 7, .potential = 460}});
+    EXPECT_EQ(g_leadHero.potential, 460);
+    EXPECT_EQ(redrawn, 1);
 }
 
 TEST_F(CommonMessages, OnlyASuccessfulClearEndsACooldown) {

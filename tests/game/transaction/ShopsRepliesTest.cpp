@@ -7,6 +7,7 @@
 #include "game/state/DiscountShopStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/state/ServerState.h"
+#include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -162,20 +163,37 @@ TEST_F(ShopsReplies, ADiscountPurchaseIsBookedWithoutTheShop) {
     EXPECT_FALSE(discountShop.offer->commodityAt(3)) << "the rules lack commodity 20";
     EXPECT_FALSE(discountShop.offer->commodityAt(4));
 
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateCommodityResult::ESTATE_OK});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
     EXPECT_EQ(g_leadHero.money, 9000) << "nobody asked";
 
     const auto price = commodityPrice(*discountShop.offer->commodityAt(2), 2);
     ASSERT_TRUE(price);
     EXPECT_FALSE(price->inGold);
     ASSERT_TRUE(buyCommodity(*price));
-    s2c_dispatch_all.deliver(
-        Packet_S2C_EstateBuyCommodityResult{EstateCommodityResult::ESTATE_ERR_DAILY_COMMODITY_BUY_LIMIT});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::DailyCommodityBuyLimit});
     EXPECT_EQ(g_leadHero.money, 9000);
     ASSERT_TRUE(buyCommodity(*price));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateCommodityResult::ESTATE_OK});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
     EXPECT_EQ(g_leadHero.money, 9000 - price->price);
     EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1, 2}));
+}
+
+// Both counts of the day's offer travel before their lists; a longer offer is read whole, so that the bought
+// positions after it stay in place, and its first ten are kept.
+TEST_F(ShopsReplies, ADiscountOfferKeepsItsBoughtPositionsBehindALongList) {
+    ProtocolPacket none(S2C_ESTATE_QUERY_COMMODITY_RESULT, bytesOf("00 00"));
+    EXPECT_TRUE(readRecord<Packet_S2C_EstateQueryCommodityResult>(none).ids.empty());
+    ProtocolPacket many(S2C_ESTATE_QUERY_COMMODITY_RESULT, bytesOf("0c 000102030405060708 090a0b 01 00"));
+    const auto read = readRecord<Packet_S2C_EstateQueryCommodityResult>(many);
+    EXPECT_EQ(read.ids.size(), MAX_ESTATE_COMMODITY_COUNT);
+    EXPECT_THAT(read.pos_ids, testing::ElementsAre(0));
+
+    s2c_dispatch_all.deliver(read);
+    EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1})) << "bought position 0 is the first of the list";
+    const auto price = commodityPrice(*discountShop.offer->commodityAt(4), 4);
+    ASSERT_TRUE(price);
+    ASSERT_TRUE(buyCommodity(*price));
+    EXPECT_FALSE(buyCommodity(*price)) << "one purchase at a time";
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 
 #include "game/screens/activity/DailyLayer.h"
-#include "game/screens/later/Recharge.h"
+#include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/shops/MarketLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/state/RechargeStore.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/EmblemButton.h"
@@ -29,6 +30,7 @@ ActivitiesLayer::ActivitiesLayer() {
         .anchored(Anchor::Right)
         .at(SCREEN.width - 2, SCREEN.height - 90);
 
+    rechargeStatusChanged.connect(*this, [this] { updateRechargeBtn(); });
     btnCountdownStarted.connect(*this, [this] { updateCDState(); });
     updateCDState();
 }

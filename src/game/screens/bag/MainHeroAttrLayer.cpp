@@ -6,7 +6,7 @@
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/PotentialDigits.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/later/Vip.h"
+#include "game/screens/vip/VipLayer.h"
 #include "game/state/GangStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"

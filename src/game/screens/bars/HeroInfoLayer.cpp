@@ -8,8 +8,8 @@
 #include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/bars/StatusTipRow.h"
 #include "game/screens/bars/VipBadge.h"
-#include "game/screens/later/Vip.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/vip/VipLayer.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/LifeBarNode.h"
@@ -68,8 +68,8 @@ void HeroInfoLayer::addPortrait() {
     levelLabel = plate.add<Label>("", LABEL_FONT_SIZE).at(plate.size().center()).fitted(16);
 
     auto& title = bar->add<DynamicSprite>("UI/618.png").sized(38.5, 13.5).anchored(Anchor::Left).at(70, 57);
-    bar->add<PictureNumber>("UI/532_", g_leadHero.potential, PictureNumber::Naming::TwoDigits, 9)
-        .at(title.bounds().right() + 4, 57);
+    potentialDigits = bar->add<PictureNumber>("UI/532_", g_leadHero.potential, PictureNumber::Naming::TwoDigits, 9)
+                          .at(title.bounds().right() + 4, 57);
 }
 
 void HeroInfoLayer::addAmounts() {
@@ -103,6 +103,7 @@ void HeroInfoLayer::refresh(RoleValue value) {
         case RoleValue::Prestige: return flashTo(*prestigeLabel, g_leadHero.prestige);
         case RoleValue::Stamina: return updateHeroStamina();
         case RoleValue::VipLevel: return vipBadge->updateMemberLevel();
+        case RoleValue::Potential: return potentialDigits->setNumber(g_leadHero.potential);
         default: return;
     }
 }

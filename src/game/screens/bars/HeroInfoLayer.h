@@ -6,6 +6,7 @@
 namespace ink {
 
 class PictureBar;
+class PictureNumber;
 class VipBadge;
 
 /// The status bar at the top left of every main scene, with the notice marquee. It follows the role by itself.
@@ -29,6 +30,7 @@ private:
     Handle<Node> bar;
     Handle<Label> levelLabel, silverLabel, goldLabel, prestigeLabel, staminaLabel;
     Handle<PictureBar> expBar;
+    Handle<PictureNumber> potentialDigits;
     Handle<VipBadge> vipBadge;
     Timer celebrationWait;
 };

@@ -68,6 +68,8 @@ InviteListLayer::InviteListLayer(Tab marked) : Dialog(FRAME) {
                                                                  if (page.header.isLast())
                                                                      getGangAndFriendsMemberResult();
                                                              });
+    // Who is a guest or a master already cannot be invited.
+    hallGuestsChanged.connect(*this, [this] { updateListContent(); });
 }
 
 void InviteListLayer::getGangAndFriendsMemberResult() {

@@ -2,8 +2,9 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/accounts/AccountRegisterLayer.h"
-#include "game/screens/later/Recharge.h"
 #include "game/screens/login/SystemAlert.h"
+#include "game/screens/recharge/IAPLayer.h"
+#include "game/screens/recharge/RechargeLayer.h"
 #include "game/toolkit/Messages.h"
 #include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"

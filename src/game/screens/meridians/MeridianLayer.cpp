@@ -1,5 +1,7 @@
 #include "game/screens/meridians/MeridianLayer.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "game/screens/frame/BaseLayer.h"
@@ -46,6 +48,31 @@ auto& shown = runStore<Shown>();
 std::string pointIcon(const MeridianPointConfig& point, bool activated, bool pressed) {
     return fmt::format("{}{}.png", point.isMajor() ? "UI/ui_4_218_" : "UI/ui_4_219_",
                        (activated ? 3 : 1) + (pressed ? 1 : 0));
+}
+
+Size pointSize(const MeridianConfig& meridian, int pointId) {
+    const MeridianPointConfig* point = meridian.points.find(pointId);
+    return point && point->isMajor() ? MAJOR_POINT : POINT;
+}
+
+/// The centre of a point's level label: beside the point, on the first side (above, right, below, left) where it
+/// stays on the chart and covers no other point; above when every side is taken.
+Point levelLabelPlace(const MeridianConfig& meridian, const std::vector<Point>& layout, int pointId, Size label) {
+    constexpr double GAP = 1;
+    const Point at = layout[pointId - 1];
+    const Size own = pointSize(meridian, pointId);
+    const Point upward{0, (own.height + label.height) / 2 + GAP}, sideways{(own.width + label.width) / 2 + GAP, 0};
+    const std::array sides{at + upward, at + sideways, at - upward, at - sideways};
+    for (const Point centre : sides) {
+        const Rect spot{centre - label.center(), label};
+        bool clear = spot.x >= 0 && spot.y >= 0 && spot.right() <= CHART_SIZE.width && spot.top() <= CHART_SIZE.height;
+        for (int other = 1; clear && other <= std::ssize(layout); ++other) {
+            const Size size = pointSize(meridian, other);
+            clear = other == pointId || !spot.intersects({layout[other - 1] - size.center(), size});
+        }
+        if (clear) return centre;
+    }
+    return sides.front();
 }
 
 }  // namespace
@@ -200,7 +227,8 @@ void MeridianLayer::addPoint(int meridianId, int pointId, Point at) {
     const MeridianPointConfig* point = g_meridian->meridians.at(meridianId).points.find(pointId);
     if (!point) return;
     const bool activated = isPointActivate(meridianId, pointId);
-    const Size size = point->isMajor() ? MAJOR_POINT : POINT;
+    const MeridianConfig& meridian = g_meridian->meridians.at(meridianId);
+    const Size size = pointSize(meridian, pointId);
     auto& button = chart->add<PictureButton>(
         ButtonArt{pointIcon(*point, activated, false), pointIcon(*point, activated, true)}, size,
         [this, meridianId, pointId] {
@@ -211,9 +239,9 @@ void MeridianLayer::addPoint(int meridianId, int pointId, Point at) {
     button.setTag(pointId);
     button.at(at);
     if (const int level = getPointLevel(meridianId, pointId); level != 0) {
-        chart->add<Label>(level >= MAX_LEVEL ? std::string{"max"} : std::to_string(level), 9, Color::GREEN)
-            .anchored(Anchor::Left)
-            .at(at + Point{size.width / 2, -size.height / 2});
+        auto& label =
+            chart->add<Label>(level >= MAX_LEVEL ? std::string{"max"} : std::to_string(level), 9, Color::GREEN);
+        label.at(levelLabelPlace(meridian, positions.at(meridianId), pointId, label.size()));
     }
     if (isMeridianActivated(meridianId) && !activated && checkPrePoint(point->pre, meridianId)) {
         button.add<DynamicActionSprite>(point->isMajor() ? "Effect/1320137" : "Effect/1320136")

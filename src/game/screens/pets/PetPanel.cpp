@@ -46,10 +46,6 @@ Value entry(const List<Value>& list, int position, Value otherwise = {}) {
     return value ? *value : otherwise;
 }
 
-Color stageColor(int stage) {
-    return colorToccc3Type(entry(g_combatPet->name_color, stage)).value_or(Color::WHITE);
-}
-
 double need(const List<int>& needs, int level) {
     return entry(needs, level);
 }
@@ -59,6 +55,10 @@ std::string spaced(double value) {
 }
 
 }  // namespace
+
+Color petStageColor(int stage) {
+    return colorToccc3Type(entry(g_combatPet->name_color, stage)).value_or(Color::WHITE);
+}
 
 std::string petStageName(int stage) {
     const CombatPetConfig* config = petConfig();
@@ -142,7 +142,7 @@ void PetPanel::drawStage(int petLevel) {
     const int stage = petStage(petLevel);
     headPicture->show("HeroHeads/" + entry(config.heads, stage) + ".png");
     name->setText(entry(config.names, stage));
-    name->setColor(stageColor(stage));
+    name->setColor(petStageColor(stage));
     const int within = petLevelInStage(petLevel);
     level->setText(" LV." + std::to_string(within));
     level->setPosition({name->position().x + name->size().width + 2, level->position().y});
@@ -191,7 +191,7 @@ void PetPanel::showLevelTip() const {
     const int stage = petStage(pet->pet_lvl);
     const double suitSpeed = petSuitsBonus(ownPetSuitLevels()).speed;
     std::vector<TipLayer::Line> rows{
-        {{petStageName(stage), stageColor(stage)},
+        {{petStageName(stage), petStageColor(stage)},
          {" LV." + std::to_string(petLevelInStage(pet->pet_lvl)), Color::GREEN}},
         {{commonText("pet.label.fixSpeed") + " " + formatNumber(petSpeed(pet->pet_lvl)), Color::WHITE}}};
     if (suitSpeed > 0)
@@ -256,7 +256,7 @@ void PetPanel::showEvolutionTip() const {
     const int stage = petStage(pet->pet_lvl);
     if (stage >= LAST_STAGE) return void(TipLayer::show(g_combatPet->evolutionLimit).placeNear(*flameRow));
     TipLayer::showTipEX({{fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")}), Color::WHITE},
-                         {petStageName(stage + 1), stageColor(stage + 1)}})
+                         {petStageName(stage + 1), petStageColor(stage + 1)}})
         .placeNear(*flameRow);
 }
 

@@ -53,7 +53,8 @@ private:
     int shownFlames = 0;
 };
 
-/// The stage's name in the stage's colour, for tips.
+/// The stage's name, for tips; its colour goes with it.
 std::string petStageName(int stage);
+Color petStageColor(int stage);
 
 }  // namespace ink

@@ -40,11 +40,12 @@ public:
 
     MarketTab tab() const { return shownTab; }
     int page() const { return shownPage; }
+    /// Shows a page of the tab, from 1, held to the pages that it has.
+    void turnTo(int page);
 
 private:
     void buildTabs();
     void showTab(MarketTab tab);
-    void turnTo(int page);
     void showGoods();
     void addTile(Node& tile, const MarketGood& good, int position);
     void buy(const MarketGood& good, int position);

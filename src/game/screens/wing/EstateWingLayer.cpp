@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
+#include "game/screens/estate/GuestPostPicker.h"
 #include "game/screens/wing/WingBoxColumn.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
@@ -40,6 +41,10 @@ constexpr Color OPEN_COOLDOWN{0, 255, 255};
 constexpr Color LOCKED_COOLDOWN{255, 0, 0};
 constexpr double AUTO_PRACTICE_DELAY = 0.5;
 constexpr int BOUGHT_LEVEL = 3;
+/// The escort's panel lies under the cards.
+constexpr Point ESCORT_AT{122, 0};
+constexpr Size ESCORT_AREA{178, 62};
+constexpr Color ESCORT_WORDS{255, 255, 204};
 
 const ListedScreen<EstateWingLayer> listed{[] { EstateWingLayer::load(); }};
 
@@ -146,6 +151,7 @@ void EstateWingLayer::initUI() {
     crystal.add<DynamicSprite>("Equipment/1180214.png", Size{24, 24}).at(15, 15);
     crystalCount = panel().add<Label>("0", 15, Color::WHITE).anchored(Anchor::Left).at(50, 35);
     addControls();
+    addEscortPanel();
     wingStore.current = wingStore.firstWithPractices();
     updateSlaveryCardMenu();
     updateCrystals();
@@ -178,6 +184,41 @@ void EstateWingLayer::addControls() {
     cooldownTip = panel().add<Label>(commonText("MOUNTAIN_VILLA_143", freeVip.value_or(0)), 9, Color::YELLOW);
     cooldownTip->wrapped(120, Align::Center);
     cooldownTip->at(CONTROLS_X, 45);
+}
+
+void EstateWingLayer::addEscortPanel() {
+    constexpr double HEAD_X = 24, RIGHT_X = 118;
+    // Its list of free guests stands on the button, over the cards.
+    escort = panel()
+                 .add<GuestPostPicker>(GuestPostLook{.post = GuestPost::Escort,
+                                                     .nobody = wingText("no_Escort"),
+                                                     .appoint = wingText("employ_Escort"),
+                                                     .dismiss = wingText("un_employ_Escort"),
+                                                     .noneFree = wingText("no_Escort2"),
+                                                     .tipColor = PALE_YELLOW,
+                                                     .area = ESCORT_AREA,
+                                                     .slot = {HEAD_X, 38},
+                                                     .name = {HEAD_X, 9},
+                                                     .nameFont = 8,
+                                                     .nameColor = Color::GREEN,
+                                                     .button = {RIGHT_X, 13},
+                                                     .buttonSize = {80, 22},
+                                                     .list = {RIGHT_X, 26},
+                                                     .listAnchor = Anchor::Bottom,
+                                                     .guestArt = buttonPair("UI/ui_7_68"),
+                                                     .guestFont = 12,
+                                                     .guestColor = ESCORT_WORDS})
+                 .anchored(Anchor::BottomLeft)
+                 .at(ESCORT_AT);
+    escort->add<Label>(wingText("escort_test"), 10)
+        .wrapped(105, Align::Left)
+        .anchored(Anchor::Left)
+        .at(HEAD_X + 30, 44);
+    updateEscortState();
+}
+
+void EstateWingLayer::updateEscortState() {
+    escort->redraw();
 }
 
 void EstateWingLayer::addAutoToggle() {
@@ -222,7 +263,7 @@ void EstateWingLayer::createSlaveryCard(int level) {
     auto& button = cardLayer->add<Button>(CARD, [this, level] { slaveryCardCallback(level); }).at(cardPosition(level));
     card = button;
     const std::string name = levelConfig(level) ? wingCardPicture(level, EstateInfo.servantLvl) : std::string();
-    auto& face = button.add<DynamicSprite>("UI/" + name + "_1.png", Size{66, 96}).at(CARD.center());
+    auto& face = button.add<DynamicSprite>("UI/" + name + "_1.png", Size{66, 96}).sized(Size{66, 96}).at(CARD.center());
     if (!active) face.tinted(GREY);
     const bool isCurrent = level == wingStore.current;
     auto& frame =

@@ -8,11 +8,13 @@
 
 namespace ink {
 
+class GuestPostPicker;
 class TickBox;
 class WingBoxColumn;
 
 /// The own estate's wing: four servant cards to practise with, by hand or by themselves, the practice cooldown and
-/// its clearing for gold, a practice bought for gold, the crystals won and the boxes of huahun.
+/// its clearing for gold, a practice bought for gold, the crystals won, the boxes of huahun, and the guest who escorts
+/// the practice.
 class EstateWingLayer : public Dialog {
 public:
     static constexpr Size FRAME{474, 317.5};
@@ -34,6 +36,9 @@ private:
     void initUI();
     void addControls();
     void addAutoToggle();
+    void addEscortPanel();
+    /// The escort from the hall's guests as they stand.
+    void updateEscortState();
     void updateSlaveryCardMenu();
     void createSlaveryCard(int level);
     void slaveryCardCallback(int level);
@@ -52,6 +57,7 @@ private:
     Handle<TickBox> autoToggle;
     Handle<Label> costLine, cooldownLine, cooldownTip, crystalCount;
     Handle<WingBoxColumn> boxes;
+    Handle<GuestPostPicker> escort;
     Timer cooldownRefresh;
 };
 

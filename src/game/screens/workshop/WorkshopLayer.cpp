@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_s2c_estate_workshop.h"
+#include "game/screens/estate/GuestPostPicker.h"
 #include "game/screens/forge/ShopLevelBar.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/state/EstateChoices.h"
@@ -30,12 +31,17 @@ constexpr double TAB_ROW = 229;
 constexpr Size ICON{40, 40};
 constexpr double GOOD_PITCH = 64, GOODS_ROW = 185;
 constexpr Size SLOT{44, 44};
-constexpr double SLOT_PITCH = 52, FIRST_SLOT = WIDTH / 2 - 2.5 * SLOT_PITCH + 8;
+// The queue stands left of the middle, so that the sweeper has the right.
+constexpr double QUEUE_MIDDLE = WIDTH / 2 - 32;
+constexpr double SLOT_PITCH = 52, FIRST_SLOT = QUEUE_MIDDLE - 2.5 * SLOT_PITCH;
 constexpr double UPPER_SLOTS = 110, LOWER_SLOTS = 60;
 constexpr int SLOTS_IN_A_ROW = 6;
 constexpr Size BAR{200, 12};
 constexpr double COUNTDOWN_ROW = 22;
 constexpr Color MONEY_COLOR{255, 255, 204};
+constexpr Color PALE_YELLOW{255, 255, 153};
+constexpr double SWEEPER_X = WIDTH - 38;
+constexpr Size SWEEPER_AREA{84, 112};
 
 const PageOf<WorkshopLayer> workshopPage{Page::Workshop};
 const ListedPage<WorkshopLayer> listed{Page::Workshop};
@@ -64,7 +70,7 @@ WorkshopLayer::WorkshopLayer() {
     }).at(WIDTH / 2 + 161, TAB_ROW);
     goods = add<Node>(Size{WIDTH, 60}).anchored(Anchor::BottomLeft).at(8, GOODS_ROW - 30);
 
-    add<Label>(commonText("estate.workshop.queue"), 11, TEXT_HEADING).at(WIDTH / 2 + 8, UPPER_SLOTS + 32);
+    add<Label>(commonText("estate.workshop.queue"), 11, TEXT_HEADING).at(QUEUE_MIDDLE, UPPER_SLOTS + 32);
     queue = add<Node>(Size{WIDTH, 120}).anchored(Anchor::BottomLeft).at(0, 0);
 
     countdown = add<Node>(Size{WIDTH, 30}).anchored(Anchor::BottomLeft).at(8, COUNTDOWN_ROW - 15);
@@ -76,6 +82,7 @@ WorkshopLayer::WorkshopLayer() {
         .at(WIDTH / 2 + 120, 15);
     countdown->setVisible(false);
 
+    addSweeperSlot();
     loadTabButtons();
     workshopChanged.connect(*this, [this] { rebuildQueue(); });
     workshopGradeOpened.connect(*this, [this] { loadTabButtons(); });
@@ -85,12 +92,37 @@ void WorkshopLayer::onEnter() {
     FramePage::onEnter();
     sendAndWait<Packet_S2C_GetWorkshopInfoResult>(Packet_C2S_GetWorkshopInfo{});
     rebuildQueue();
+    updateSweeperHead();
     tick = every(1, [this] { refreshProduceTime(); });
 }
 
 void WorkshopLayer::onExit() {
     tick.cancel();
     FramePage::onExit();
+}
+
+void WorkshopLayer::addSweeperSlot() {
+    add<Label>(commonText("estate.sweep.des"), 8).wrapped(SWEEPER_AREA.width, Align::Center).at(SWEEPER_X, 136);
+    const double middle = SWEEPER_AREA.width / 2;
+    // Its list of free guests hangs over the slot.
+    sweeper = add<GuestPostPicker>(GuestPostLook{.post = GuestPost::Sweeper,
+                                                 .nobody = commonText("estate.null.title"),
+                                                 .appoint = commonText("workshop.employ.sweeper"),
+                                                 .dismiss = commonText("workshop.abandon.sweeper"),
+                                                 .noneFree = commonText("customer.list.null"),
+                                                 .tipColor = PALE_YELLOW,
+                                                 .area = SWEEPER_AREA,
+                                                 .slot = {middle, 95},
+                                                 .name = {middle, 67},
+                                                 .button = {middle, 47},
+                                                 .buttonSize = {80, 22},
+                                                 .list = {middle, 114}})
+                  .anchored(Anchor::BottomLeft)
+                  .at(SWEEPER_X - middle, 0);
+}
+
+void WorkshopLayer::updateSweeperHead() {
+    sweeper->redraw();
 }
 
 void WorkshopLayer::loadTabButtons() {

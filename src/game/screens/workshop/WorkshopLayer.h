@@ -7,12 +7,13 @@
 
 namespace ink {
 
+class GuestPostPicker;
 class ItemPager;
 class PictureBar;
 struct WorkshopEntry;
 
 /// The estate's workshop: goods produced by grade into a queue of twelve, the countdown of the one that produces,
-/// finishing it for gold, collecting and cancelling.
+/// finishing it for gold, collecting and cancelling, and the guest who sweeps it.
 class WorkshopLayer : public FramePage {
 public:
     WorkshopLayer();
@@ -22,6 +23,9 @@ protected:
     void onExit() override;
 
 private:
+    void addSweeperSlot();
+    /// The sweeper from the hall's guests as they stand, each time the page opens.
+    void updateSweeperHead();
     void loadTabButtons();
     void loadProduceByLevel(int grade);
     void produceResourceRequest(int modelId);
@@ -34,6 +38,7 @@ private:
     Handle<ItemPager> tabs;
     Handle<Node> goods;
     Handle<Node> queue;
+    Handle<GuestPostPicker> sweeper;
     /// The countdown's bar, its time and the speed-up button, shown while a good produces.
     Handle<Node> countdown;
     Handle<PictureBar> bar;

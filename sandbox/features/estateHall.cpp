@@ -1,0 +1,201 @@
+#include "game/formulas/estateHall.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/formulas/estateRules.h"
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
+#include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/tables/xml_estate.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_heroes.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Estate.h"
+#include "sandbox/EstateHall.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int DRAW_COOLDOWN = 1800;
+constexpr int DRAW_PRICE_BEFORE_FIVE = 208;
+constexpr int DRAW_PRICE_PER_FIVE = 209;
+constexpr int DAILY_FREE_DRAWS = 10;
+constexpr int SECONDS_TO_THEFT = 20;
+constexpr int STOLEN_GOOD = 400241;
+constexpr int FIRST_GUEST_HERO = FIRST_ROLE_HERO_ID + 1;
+
+enum EventKind : std::int8_t { GetRes = 2, BeFilched = 4, BoothCreate = 28, SelfReward = 13, Found = 6 };
+
+}  // namespace
+
+Hall::Hall(Role& role) {
+    if (!role.isVeteran()) {
+        leftFreeCount = DAILY_FREE_DRAWS;
+        return;
+    }
+    reward_money = 5000;
+    leftFreeCount = 12;
+    const std::vector<FriendInfo> others = otherPlayers(role.edition);
+    const auto relation = [&](std::size_t index, GuestPost post) {
+        const FriendInfo& player = others[index];
+        return HallRelation{.roleId = player.charac_id,
+                            .hero_model_id = FIRST_GUEST_HERO + static_cast<int>(index % 3),
+                            .position_type = post,
+                            .name = player.charac_name};
+    };
+    guests = {relation(7, GuestPost::Sweeper), relation(9, GuestPost::None), relation(11, GuestPost::Escort),
+              relation(13, GuestPost::None)};
+    masters = {relation(6, GuestPost::None), relation(5, GuestPost::None)};
+}
+
+namespace {
+
+/// The estate's log, newest last. The veteran's has a few days behind it.
+struct EstateLog {
+    explicit EstateLog(Role& role) {
+        if (!role.isVeteran()) return;
+        const std::int32_t now = static_cast<std::int32_t>(Clock::seconds());
+        const std::string thief = otherPlayers(role.edition)[2].charac_name;
+        events = {{now - 86'400, GetRes, "1|" + std::to_string(STOLEN_GOOD) + "|0|3"},
+                  {now - 7200, BeFilched, "0|" + thief + "|1|" + std::to_string(STOLEN_GOOD)},
+                  {now - 3600, BoothCreate, "0|" + otherPlayers(role.edition)[9].charac_name + "|4|3"},
+                  {now - 3600, Found, "1|" + std::to_string(STOLEN_GOOD) + "|0|3"}};
+    }
+
+    void note(EventKind kind, std::string params) {
+        events.push_back({static_cast<std::int32_t>(Clock::seconds()), kind, std::move(params)});
+    }
+
+    std::vector<EstateEvent> events;
+    bool theftPlanned = false;
+};
+
+constexpr std::size_t EVENTS_PER_PAGE = 3;
+
+void sendLog(Session& session) {
+    for (const auto& page : cutIntoPages(Packet_S2C_GetEstateEventResult{.events = session.state<EstateLog>().events},
+                                         &Packet_S2C_GetEstateEventResult::events, EVENTS_PER_PAGE)) {
+        session.send(page);
+    }
+}
+
+void tellGuests(Session& session) {
+    const Hall& hall = session.state<Hall>();
+    session.send(Packet_S2C_VisitorInfoNtf{.visitors = hall.guests, .masters = hall.masters});
+}
+
+/// The record comes with the guests, as each ask for the hall does.
+void tellHall(Session& session, const Packet_C2S_GetHallInfo&) {
+    const Hall& hall = session.state<Hall>();
+    session.send(Packet_S2C_GetHallInfoResult{.reward_money = hall.reward_money,
+                                              .leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount),
+                                              .rewardGoldTimes = static_cast<std::int16_t>(hall.rewardGoldTimes)});
+    tellGuests(session);
+}
+
+/// Free draws wait for their cooldown; paid ones do not.
+void draw(Session& session, const Packet_C2S_GetEstateReward&) {
+    Hall& hall = session.state<Hall>();
+    Countdown& cooldown = session.state<Cooldowns>().byId[CD_ESTATE_HALL];
+    auto& role = session.state<RoleRecord>();
+    Packet_S2C_GetEstateRewardResult reply{.reward_money = hall.reward_money,
+                                           .leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount),
+                                           .cd_id = CD_ESTATE_HALL,
+                                           .cd_time = cooldown.left()};
+    if (hall.leftFreeCount > 0) {
+        if (cooldown.isRunning()) return session.send((reply.result = EstateResult::GetRewardCdTime, reply));
+        --hall.leftFreeCount;
+        cooldown = Countdown::startingNow(DRAW_COOLDOWN);
+    } else {
+        const double price = calcVipCostEstateReward(hall.rewardGoldTimes + 1, g_goldconfig.at(DRAW_PRICE_BEFORE_FIVE),
+                                                     g_goldconfig.at(DRAW_PRICE_PER_FIVE));
+        if (!role.payGold(price)) return session.send((reply.result = EstateResult::Gold, reply));
+        ++hall.rewardGoldTimes;
+        reply.cost_gold = static_cast<std::int32_t>(price);
+    }
+    role.money += hall.reward_money;
+    session.state<EstateLog>().note(SelfReward, "0|" + std::to_string(hall.reward_money));
+    reply.result = EstateResult::Ok;
+    reply.leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount);
+    reply.cd_time = cooldown.left();
+    session.send(reply);
+}
+
+void dismissGuest(Session& session, const Packet_C2S_RemoveVisitorRelation& request) {
+    std::erase_if(session.state<Hall>().guests, [&](const HallRelation& g) { return g.roleId == request.visitor_id; });
+}
+
+void leaveMaster(Session& session, const Packet_C2S_RemoveMasterRelation& request) {
+    std::erase_if(session.state<Hall>().masters, [&](const HallRelation& m) { return m.roleId == request.master_id; });
+}
+
+void changePost(Session& session, const Packet_C2S_ChangeVisitorPosition& request) {
+    for (HallRelation& guest : session.state<Hall>().guests) {
+        if (guest.roleId == request.visitor_id) guest.position_type = request.position_type;
+    }
+}
+
+/// The hall rises for money once the three buildings have reached the next level's.
+void raiseByMoney(Session& session, const Packet_C2S_EstateHallUpdateByMoney&) {
+    auto& record = session.state<EstateRecord>();
+    const auto refuse = [&](EstateResult why) { session.send(Packet_s2c_EstateHallUpdateByMoney{why}); };
+    const HallLevelConfig* next = g_XmlEstate->hallInfo.find(record.hallLvl + 1);
+    if (!next || !next->conditions) return refuse(EstateResult::UpdateMax);
+    const HallConditions& needs = *next->conditions;
+    if (record.workshop_lvl < needs.workshopLvl) return refuse(EstateResult::UpdateWorkshopLvl);
+    if (record.blacksmithShop_lvl < needs.blacksmithLvl) return refuse(EstateResult::UpdateBlacksmithLvl);
+    if (record.foundryShop_lvl < needs.foundryLvl) return refuse(EstateResult::UpdateFoundryLvl);
+    if (!session.state<RoleRecord>().payMoney(needs.money)) return refuse(EstateResult::Money);
+    ++record.hallLvl;
+    refuse(EstateResult::Ok);
+}
+
+void raiseByGold(Session& session, const Packet_C2S_EstateHallUpdateByGold&) {
+    auto& record = session.state<EstateRecord>();
+    if (!g_XmlEstate->hallInfo.find(record.hallLvl + 1)) {
+        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::UpdateMax});
+    }
+    if (!session.state<RoleRecord>().payGold(hallGoldPrice(record.hallLvl))) {
+        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::Gold});
+    }
+    ++record.hallLvl;
+    session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+}
+
+/// Opening the log asks for the estate's record: the log follows it.
+void followEstateRecord(Session& session, const Packet_C2S_GetEstateInfo&) {
+    sendLog(session);
+}
+
+/// A while after the player comes home, a neighbour steals from the workshop, and the log tells of it.
+void planTheft(Session& session, const Packet_C2S_EnterEstateNtf&) {
+    EstateLog& log = session.state<EstateLog>();
+    if (log.theftPlanned || !session.role().isVeteran()) return;
+    log.theftPlanned = true;
+    session.after(SECONDS_TO_THEFT, [](Session& later) {
+        const std::string thief = otherPlayers(later.role().edition)[3].charac_name;
+        later.state<EstateLog>().note(BeFilched, "0|" + thief + "|1|" + std::to_string(STOLEN_GOOD));
+        sendLog(later);
+    });
+}
+
+const Feature estateHall([](Sandbox& sandbox) {
+    sandbox.on(tellHall);
+    sandbox.on(draw);
+    sandbox.on(dismissGuest);
+    sandbox.on(leaveMaster);
+    sandbox.on(changePost);
+    sandbox.on(raiseByMoney);
+    sandbox.on(raiseByGold);
+    sandbox.alsoOn(followEstateRecord);
+    sandbox.alsoOn(planTheft);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,141 @@
+#include "game/protocol/protocol_s2c_estate_servant.h"
+#include "game/tables/xml_estate.h"
+#include "game/tables/xml_goldconfig.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Estate.h"
+#include "sandbox/Fights.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int SERVANT_GOLD_PRICES = 3300;
+
+/// The teases made in this visit's estates: each servant once.
+struct Teased {
+    std::vector<std::int64_t> owners;
+};
+
+const ServantLevelConfig* nextLevel(const EstateRecord& record) {
+    return record.servantLvl < g_XmlEstate->servant.iMaxLvl ? g_XmlEstate->servant.find(record.servantLvl + 1)
+                                                            : nullptr;
+}
+
+/// A new level starts the day's services again.
+void raise(EstateRecord& record) {
+    ++record.servantLvl;
+    record.massageTimes = record.danceTimes = record.molestTimes = 0;
+}
+
+void raiseForMoney(Session& session, const Packet_C2S_EstateServantMoneyUpdate&) {
+    auto& record = session.state<EstateRecord>();
+    auto& role = session.state<RoleRecord>();
+    const ServantLevelConfig* next = nextLevel(record);
+    Packet_s2c_EstateServantMoneyUpdate reply{.servantLvl = record.servantLvl};
+    if (!next)
+        reply.result = EstateResult::ServantLevelLimit;
+    else if (!role.payMoney(next->cond_money))
+        reply.result = EstateResult::Money;
+    else {
+        raise(record);
+        reply = {EstateResult::Ok, record.servantLvl};
+    }
+    reply.curMoney = static_cast<std::uint32_t>(role.money);
+    session.send(reply);
+}
+
+void raiseForGold(Session& session, const Packet_C2S_EstateServantGoldUpdate&) {
+    auto& record = session.state<EstateRecord>();
+    auto& role = session.state<RoleRecord>();
+    const ServantLevelConfig* next = nextLevel(record);
+    Packet_s2c_EstateServantGoldUpdate reply{.servantLvl = record.servantLvl};
+    if (!next)
+        reply.result = EstateResult::ServantLevelLimit;
+    else if (!role.payGold(g_goldconfig.at(SERVANT_GOLD_PRICES + record.servantLvl + 1)))
+        reply.result = EstateResult::Gold;
+    else {
+        raise(record);
+        reply = {EstateResult::Ok, record.servantLvl};
+    }
+    reply.curGold = static_cast<std::uint32_t>(role.golds);
+    session.send(reply);
+}
+
+const ServantLevelConfig& ownServant(Session& session) {
+    return g_XmlEstate->servant.at(session.state<EstateRecord>().servantLvl);
+}
+
+/// The stamina is the whole, the free part included, as the server counts it.
+void massage(Session& session, const Packet_C2S_EstateServantMassage&) {
+    auto& record = session.state<EstateRecord>();
+    auto& role = session.state<RoleRecord>();
+    const ServantLevelConfig& servant = ownServant(session);
+    Packet_s2c_EstateServantMassage reply;
+    if (record.massageTimes >= servant.effect_massageTimes)
+        reply.result = EstateResult::ServantMassageTimesLimit;
+    else if (role.stamina_cur >= role.stamina_max)
+        reply.result = EstateResult::ServantStaminaFull;
+    else {
+        ++record.massageTimes;
+        role.stamina_cur = std::min(role.stamina_max, role.stamina_cur + servant.effect_staminaAdd);
+        reply.result = EstateResult::Ok;
+    }
+    reply.curStamina = static_cast<std::int16_t>(role.stamina_cur + role.free_stamina);
+    session.send(reply);
+}
+
+void dance(Session& session, const Packet_C2S_EstateServantDance&) {
+    auto& record = session.state<EstateRecord>();
+    auto& role = session.state<RoleRecord>();
+    const ServantLevelConfig& servant = ownServant(session);
+    Packet_s2c_EstateServantDance reply;
+    if (record.danceTimes >= servant.effect_danceTimes)
+        reply.result = EstateResult::ServantDanceTimesLimit;
+    else {
+        ++record.danceTimes;
+        role.xiuwei += servant.effect_xiuweiAdd;
+        reply.result = EstateResult::Ok;
+    }
+    reply.curXiuwei = static_cast<std::uint32_t>(role.xiuwei);
+    session.send(reply);
+}
+
+/// The owner of the visited estate comes to defend the servant; the player wins and takes the money.
+void tease(Session& session, const Packet_c2s_EstateServantMolest& request) {
+    auto& record = session.state<EstateRecord>();
+    auto& role = session.state<RoleRecord>();
+    auto& teased = session.state<Teased>().owners;
+    const ServantLevelConfig& servant = ownServant(session);
+    Packet_s2c_EstateServantMolest reply{.curMoney = static_cast<std::int32_t>(role.money)};
+    const std::vector<FriendInfo> others = otherPlayers(session.role().edition);
+    const auto owner = std::ranges::find(others, request.targetID, &FriendInfo::charac_id);
+    if (owner == others.end())
+        reply.result = EstateResult::Err;
+    else if (std::ranges::count(teased, request.targetID) > 0)
+        reply.result = EstateResult::Molested;
+    else if (record.molestTimes >= servant.effect_molestTimes)
+        reply.result = EstateResult::ServantMolestTimesLimit;
+    if (reply.result != EstateResult::Err || owner == others.end()) return session.send(reply);
+
+    teased.push_back(request.targetID);
+    ++record.molestTimes;
+    const int money = static_cast<int>(servant.effect_molestmoney);
+    role.money += money;
+    reply = {.result = EstateResult::Ok,
+             .pkResult = 1,
+             .reportID = recordFight(session.role(), {.rival = Rival{.name = owner->charac_name}, .money = money}),
+             .curMoney = static_cast<std::int32_t>(role.money)};
+    session.send(reply);
+}
+
+const Feature estateServant([](Sandbox& sandbox) {
+    sandbox.on(raiseForMoney);
+    sandbox.on(raiseForGold);
+    sandbox.on(massage);
+    sandbox.on(dance);
+    sandbox.on(tease);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,163 @@
+// Recharges: the account notices that a payment brings, the first-recharge gift, the payment event's offers and the
+// scratch-card top-up. Payments themselves never reach the sandbox: a test, or an accepted card, books one.
+#include "sandbox/Recharge.h"
+
+#include <charconv>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_c2s_payment_activity.h"
+#include "game/protocol/protocol_c2s_recharge.h"
+#include "game/protocol/protocol_c2s_shakereward.h"
+#include "game/protocol/protocol_s2c_recharge.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/tables/xml_firstRecharge.h"
+#include "game/tables/xml_vip.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
+#include "sandbox/Language.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int PAYMENT_ACTIVITY = 7;
+constexpr int PAYMENT_EVENT_SECONDS = 3 * 24 * 60 * 60;
+constexpr std::size_t CARD_DIGITS_FEWEST = 10;
+constexpr int CARD_GOLD = 500;
+
+/// How far the role has come through the first-recharge gift.
+struct FirstRecharge {
+    int status = FIRST_RECHARGE_FIRST_STAGE;
+};
+
+int vipLevelOf(int paid) {
+    int level = 0;
+    while (g_vip.contains(level + 1) && g_vip.at(level + 1).pay <= paid) ++level;
+    return level;
+}
+
+void tellStatus(Session& session) {
+    session.send(Packet_S2C_RechargeStatusNtf{static_cast<std::int8_t>(session.state<FirstRecharge>().status)});
+}
+
+void tellStatusAfterRoleInfo(Session& session, const Packet_C2S_GetRoleInfo&) {
+    tellStatus(session);
+}
+
+void takeFirstRechargeGift(Session& session, const Packet_C2S_GetPickFirstRechargeReward&) {
+    int& status = session.state<FirstRecharge>().status;
+    const RoleRecord& role = session.state<RoleRecord>();
+    const FirstRechargeGift* gift = g_firstRecharge->giftAfter(status);
+    if (!gift || !gift->isEarnedBy(role.vip_pay_sum)) {
+        return session.send(Packet_S2C_RechargePickRewardResult{FirstRechargeTakeResult::Refused});
+    }
+    for (const FirstRechargeReward& reward : gift->rewards) giveItem(session, reward.itemId, reward.count);
+    const auto taken = static_cast<std::int16_t>(status++);
+    session.send(Packet_S2C_RechargePickRewardResult{.times = taken});
+    tellStatus(session);
+    session.sandbox.push(Packet_S2C_RechargeRewardNtf{.name = role.rolename,
+                                                      .if_lvl = role.inner_force_lvl,
+                                                      .innerForceRound = role.inner_force_round,
+                                                      .times = taken});
+}
+
+void tellPaymentEvent(Session& session, const Packet_c2s_Activity_Check_Status& request) {
+    if (request.activity_id != 0 && request.activity_id != PAYMENT_ACTIVITY) return;
+    session.send(Packet_s2c_Activity_Status{PAYMENT_ACTIVITY, PAYMENT_EVENT_SECONDS});
+}
+
+/// The bonus of four of the seven packages, keyed by their gold.
+void tellOffers(Session& session, const Packet_C2S_QueryPaymentActivityStatus&) {
+    const nlohmann::json offers{
+        {"begin_time", "2026-12-01 00:00:00"},
+        {"end_time", "2027-01-31 23:59:59"},
+        {"rewards",
+         {{{"charge_golden", 6480},
+           {"gold", 648},
+           {"money", 200'000},
+           {"prestige", 500},
+           {"ratio", 10},
+           {"items",
+            {{{"id", 400144}, {"count", 2}, {"quality", 4}}, {{"id", 400241}, {"count", 20}, {"quality", 1}}}}},
+          {{"charge_golden", 3280},
+           {"gold", 328},
+           {"money", 80'000},
+           {"ratio", 10},
+           {"items", {{{"id", 400220}, {"count", 10}, {"quality", 1}}}}},
+          {{"charge_golden", 1080}, {"gold", 108}, {"ratio", 10}, {"items", nlohmann::json::array()}},
+          {{"charge_golden", 300},
+           {"money", 10'000},
+           {"prestige", 50},
+           {"ratio", 10},
+           {"items", {{{"id", 400241}, {"count", 5}, {"quality", 1}}}}}}}};
+    session.send(Packet_S2C_QueryPaymentActivityINfo{offers.dump()});
+}
+
+bool isCardNumber(const std::string& text) {
+    return text.size() >= CARD_DIGITS_FEWEST && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+/// The card service: a card of digits alone is good for its gold, once; anything else is refused in words.
+std::string topUpByCard(Sandbox& sandbox, const WebRequest& request) {
+    const Edition edition = sandbox.hasClients() ? sandbox.session().edition : Edition::Vietnamese;
+    const auto answer = [&](int code, const char* chinese, const char* vietnamese) {
+        return nlohmann::json{{"code", code}, {"desc", inLanguageOf(edition, chinese, vietnamese)}}.dump();
+    };
+    const std::string serial = request.param("cardSerial"), pin = request.param("pinCard");
+    if (!isCardNumber(serial) || !isCardNumber(pin) || request.param("operation").empty()) {
+        return answer(1, "卡号或密码错误", "Mã thẻ hoặc số serial không đúng");
+    }
+    auto& used = sandbox.state<std::set<std::string>>();
+    if (!used.insert(serial).second) return answer(2, "此卡已使用", "Thẻ đã được sử dụng");
+    if (sandbox.hasClients()) creditRecharge(sandbox.session(), CARD_GOLD);
+    return answer(0, "充值成功", "Nạp thẻ thành công");
+}
+
+/// What the payment service would tell the server once a purchase went through, for someone trying the game: the
+/// desktop bridge itself only logs a purchase.
+WebReply bookPayment(Sandbox& sandbox, const WebRequest& request) {
+    constexpr int MOST_GOLD = 1'000'000;
+    int gold = 0;
+    const std::string text = request.param("gold");
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gold);
+    if (error != std::errc{} || end != text.data() + text.size() || gold <= 0 || gold > MOST_GOLD) {
+        return {"gold must be a whole number from 1 to 1000000", WebReply::FORBIDDEN};
+    }
+    if (!sandbox.hasClients()) return {"no player is connected", WebReply::NOT_FOUND};
+    creditRecharge(sandbox.session(), gold);
+    return "booked";
+}
+
+const Feature recharge([](Sandbox& sandbox) {
+    sandbox.alsoOn(tellStatusAfterRoleInfo);
+    sandbox.on(takeFirstRechargeGift);
+    sandbox.alsoOn(tellPaymentEvent);
+    sandbox.on(tellOffers);
+    sandbox.web.route("/addpay/index.php",
+                      [&sandbox](const WebRequest& request) { return topUpByCard(sandbox, request); });
+    sandbox.web.route("/sandbox/pay", [&sandbox](const WebRequest& request) { return bookPayment(sandbox, request); });
+    // Plain HTTP on the loopback interface; a deployment names its own host, with its scheme.
+    sandbox.settings["topUpHost"] = sandbox.web.address();
+});
+
+}  // namespace
+
+void creditRecharge(Session& session, int gold) {
+    RoleRecord& role = session.state<RoleRecord>();
+    role.golds += gold;
+    role.vip_pay_sum = saturatingAdd(role.vip_pay_sum, gold);
+    role.vip_level = vipLevelOf(role.vip_pay_sum);
+    session.send(Packet_S2C_RechargeAccountInfoNtf{.gold = floorToInt(role.golds),
+                                                   .cash = role.vip_pay_sum,
+                                                   .money = role.money,
+                                                   .vip_lvl = static_cast<std::int16_t>(role.vip_level)});
+    // The stage stays, and the open gift screen shows what the new sum earns.
+    tellStatus(session);
+}
+
+}  // namespace ink::sandbox

@@ -1,0 +1,130 @@
+#include "game/screens/estate/DrawMoneyPanel.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/EstateChoices.h"
+#include "game/state/EstateHallStore.h"
+#include "game/state/Purse.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/Requests.h"
+
+namespace ink {
+
+namespace {
+
+constexpr Size DRAW_BUTTON{41, 25};
+constexpr Point DRAW_AT{360, 160};
+constexpr Size PANEL{80, 30};
+constexpr Point PANEL_AT{360, 130};
+// Beside the panel, where it covers neither line.
+constexpr Point CLEAR_AT{412, 130};
+constexpr Size CLEAR_BUTTON{20, 20};
+constexpr double COIN_FRAME_SECONDS = 0.1;
+constexpr double DRAW_PATIENCE = 5;
+constexpr int DRAW_STEP = 901;
+constexpr double FONT = 9;
+constexpr Color CYAN{0, 255, 255};
+constexpr Color RED{255, 0, 0};
+
+}  // namespace
+
+void DrawMoneyPanel::addTo(Node& ownGround) {
+    ownGround.add<DrawMoneyPanel>();
+}
+
+Color drawCooldownColor() {
+    const auto found = allCDTime.find(CD_ESTATE_HALL);
+    return found != allCDTime.end() && found->second.state == 1 ? RED : CYAN;
+}
+
+void killDrawCooldown(const Owner& owner) {
+    if (drawCooldownLeft() <= 0) return;
+    const double price = drawCooldownClearPrice();
+    if (!canAfford(price)) return;
+    confirmPrice(owner, g_killEstateRewardCD,
+                 goldQuestion(price, {{commonText("common.alert.askCleanCD"), Color::WHITE}}), [] {
+                     // The price of the moment of the answer is what is shown, checked and sent.
+                     const double now = drawCooldownClearPrice();
+                     if (now <= 0 || !canAfford(now)) return;
+                     sendAndWait<Packet_S2C_ClearCDTimeResult>(
+                         Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_HALL, .gold = static_cast<std::uint32_t>(now)});
+                 });
+}
+
+DrawMoneyPanel::DrawMoneyPanel() {
+    sized(SCREEN);
+    auto& button = add<Button>(DRAW_BUTTON, [this] { drawMoney(); }).at(DRAW_AT);
+    button.add<DynamicActionSprite>("Effect/1320056", COIN_FRAME_SECONDS).at(DRAW_BUTTON.center());
+    coins = button;
+
+    auto& panel = add<Node>(PANEL).anchored(Anchor::Center).at(PANEL_AT);
+    addBacking(panel, "UI/ui_13_237.png");
+    description =
+        panel.add<Label>("", FONT, Color::YELLOW).at(PANEL.width / 2, PANEL.height * 0.72).fitted(PANEL.width - 4);
+    count = panel.add<Label>("", FONT).at(PANEL.width / 2, PANEL.height * 0.28);
+    cooldown = panel.add<CountdownLabel>(Countdown{}, FONT, CYAN)
+                   .anchored(Anchor::Left)
+                   .at(4, PANEL.height * 0.72)
+                   .visible(false);
+    cooldown->whenOver([this] { refreshCDstate(); });
+    clearButton = add<PictureButton>(ButtonArt{"UI/hall_clear.png"}, CLEAR_BUTTON, [this] { killDrawCooldown(*this); })
+                      .at(CLEAR_AT)
+                      .visible(false);
+
+    hallInfoChanged.connect(*this, [this] {
+        updateDrawMoneyDes();
+        refreshCDstate();
+    });
+    cooldownsChanged.connect(*this, [this] { refreshCDstate(); });
+    // The server refuses a draw while the cooldown runs, and the estate offers to clear it.
+    s2c_dispatch_all.listen<Packet_S2C_GetEstateRewardResult>(*this, [this](const Packet_S2C_GetEstateRewardResult& r) {
+        if (r.result == EstateResult::GetRewardCdTime) killDrawCooldown(*this);
+    });
+    updateDrawMoneyDes();
+    refreshCDstate();
+}
+
+void DrawMoneyPanel::drawMoney() {
+    // Before the hall's record the day's draws are not known, and nothing is asked.
+    if (!HallInfo) return;
+    const auto ask = [] {
+        sendAndWait<Packet_S2C_GetEstateRewardResult>(Packet_C2S_GetEstateReward{}, {.timeout = DRAW_PATIENCE});
+    };
+    if (HallInfo->leftFreeCount > 0) {
+        ask();
+    } else {
+        const double price = paidDrawPrice().value_or(0);
+        confirmPrice(*this, g_mainRewardByGold,
+                     goldQuestion(price, {{commonText("estate.draw.panchan"), Color::WHITE}}), [ask] {
+                         const std::optional<double> now = paidDrawPrice();
+                         if (now && canAfford(*now)) ask();
+                     });
+    }
+    playEffectOnce(*coins, "Effect/1320056_1", COIN_FRAME_SECONDS).at(DRAW_BUTTON.center());
+    NewGuideLayer::completeIfAt({DRAW_STEP});
+}
+
+void DrawMoneyPanel::updateDrawMoneyDes() {
+    if (!HallInfo) return;
+    const bool isFree = HallInfo->leftFreeCount > 0;
+    description->setText(commonText(isFree ? "current.can.draw" : "estate.label.costGoldGet"));
+    count->setText(std::to_string(HallInfo->leftFreeCount) + "/" + std::to_string(FREE_DRAWS_AT_MOST));
+    cooldown->setColor(drawCooldownColor());
+}
+
+void DrawMoneyPanel::refreshCDstate() {
+    const bool shown = HallInfo && HallInfo->leftFreeCount > 0 && drawCooldownLeft() > 0;
+    if (shown) {
+        cooldown->restart(Countdown::startingNow(drawCooldownLeft()));
+        cooldown->setColor(drawCooldownColor());
+    }
+    cooldown->setVisible(shown);
+    clearButton->setVisible(shown);
+    description->setVisible(!shown);
+}
+
+}  // namespace ink

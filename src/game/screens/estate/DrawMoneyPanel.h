@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+/// The own estate's draw of money: a button, the free draws left against the day's most, and the cooldown with its
+/// clear for gold. It offers the same draw as the hall, at the same price.
+class DrawMoneyPanel : public Node {
+public:
+    /// The own ground calls it once, when it is built.
+    static void addTo(Node& ownGround);
+
+    DrawMoneyPanel();
+
+private:
+    void drawMoney();
+    /// The description and the count; nothing before the hall's record.
+    void updateDrawMoneyDes();
+    /// The cooldown shows only while free draws are left, and only while it runs.
+    void refreshCDstate();
+
+    Handle<Label> description, count;
+    Handle<CountdownLabel> cooldown;
+    Handle<Button> clearButton;
+    Handle<Node> coins;
+};
+
+/// Asks whether to clear the draw's cooldown for its price, unless the player said not to ask, and clears it. Nothing
+/// when it is over; the tip alone when the player cannot pay.
+void killDrawCooldown(const Owner& owner);
+
+/// Cyan while the cooldown runs as usual, red in its other state.
+Color drawCooldownColor();
+
+}  // namespace ink

@@ -1,0 +1,104 @@
+#include "game/screens/estate/EstateSlaveryLayer.h"
+
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/estate/ServantPopups.h"
+#include "game/state/EstateServant.h"
+#include "game/state/EstateStore.h"
+#include "game/tables/xml_estate.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ScreenList.h"
+
+namespace ink {
+
+namespace {
+
+const ListedScreen<EstateSlaveryLayer> listed;
+
+constexpr Size FRAME{300, 190};
+constexpr Size ACTION{44, 44};
+constexpr Size PORTRAIT{90, 120};
+constexpr double ACTION_X = 50;
+constexpr double FRAME_SECONDS = 0.1;
+
+struct ServantAction {
+    const char* icon;
+    const char* caption;
+};
+
+ServantAction actionOf(EstateSlaveryLayer::Kind kind) {
+    switch (kind) {
+        case EstateSlaveryLayer::Kind::Level: return {"UI/114_1.png", "UI/113.png"};
+        case EstateSlaveryLayer::Kind::Massage: return {"UI/116_1.png", "UI/112.png"};
+        case EstateSlaveryLayer::Kind::Dance: return {"UI/117_1.png", "UI/111.png"};
+        case EstateSlaveryLayer::Kind::Tease: break;
+    }
+    return {"UI/118_1.png", "UI/110.png"};
+}
+
+// A raise ends with its effect and the new level's words, whichever screen is open when it is granted.
+const bool raisedFollowed = [] {
+    servantRaised.connect(Owner::forever(), [] {
+        if (auto* open = findOpen<EstateSlaveryLayer>()) open->removeFromParent();
+        openScreen<ServantRaisedLayer>();
+    });
+    // The fight is the tease's answer: it plays whatever is open.
+    servantTeased.connect(Owner::forever(), [](ReportID report) {
+        SingleBattleLayer::playReport({.id = report,
+                                       .winCallback =
+                                           [] {
+                                               showTipText(servantText("Molest_Result_Succeed"), {255, 255, 153});
+                                           },
+                                       .failedCallback =
+                                           [] {
+                                               showTipText(servantText("Molest_Result_Fail"), {255, 255, 153});
+                                           }});
+    });
+    return true;
+}();
+
+}  // namespace
+
+void EstateSlaveryLayer::show(const std::optional<Packet_S2C_VisitResult>& visit) {
+    openScreen<EstateSlaveryLayer>(visit);
+}
+
+EstateSlaveryLayer::EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> shown)
+    : PopupPanel(FRAME), visit(std::move(shown)) {
+    const int level = visit ? visit->servantLvl : EstateInfo.servantLvl;
+    const ServantLevelConfig* row = servantRow(level);
+    if (row) {
+        panel().add<DynamicSprite>("UI/" + row->imageIco + "_1.png", PORTRAIT).sized(PORTRAIT).at(225, 72);
+        panel()
+            .add<Label>(row->name + "  " + commonText("estate.label.servantLevel") + " " + std::to_string(level), 11,
+                        Color::YELLOW)
+            .at(225, 160);
+    }
+    if (visit) {
+        addActionButton(Kind::Tease, 95);
+    } else {
+        addActionButton(Kind::Level, 150);
+        addActionButton(Kind::Massage, 95);
+        addActionButton(Kind::Dance, 40);
+    }
+    servantServed.connect(*this, [this] { showStarAction(); });
+}
+
+void EstateSlaveryLayer::addActionButton(Kind kind, double y) {
+    const ServantAction action = actionOf(kind);
+    auto& button = panel()
+                       .add<PictureButton>(ButtonArt{"UI/servant_button.png"}, ACTION,
+                                           [this, kind] { openScreen<ServantActionPopup>(kind, visit); })
+                       .withPicture(action.icon);
+    button.at(ACTION_X, y);
+    panel().add<DynamicSprite>(action.caption, Size{40, 14}).at(ACTION_X + 52, y);
+    // The level's button glows while the next level can be paid, in money or in gold.
+    if (kind == Kind::Level && canRaiseServant()) {
+        button.add<DynamicActionSprite>("Effect/1320093", FRAME_SECONDS).at(ACTION.center());
+    }
+}
+
+void EstateSlaveryLayer::showStarAction() {
+    playEffectOnce(panel(), "Effect/1320094", FRAME_SECONDS).at(FRAME.width / 2, 20);
+}
+
+}  // namespace ink

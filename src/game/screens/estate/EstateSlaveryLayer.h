@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/toolkit/PopupPanel.h"
+
+namespace ink {
+
+/// The servant of the own estate, with her level, massage and dance, or of the visited estate whose record is given,
+/// who can be teased. What each allows a day follows from the level of the player's own servant.
+class EstateSlaveryLayer : public PopupPanel {
+public:
+    enum class Kind { Level = 1, Massage = 2, Dance = 3, Tease = 4 };
+
+    static void show(const std::optional<Packet_S2C_VisitResult>& visit = std::nullopt);
+
+    explicit EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> shown);
+
+private:
+    void addActionButton(Kind kind, double y);
+    void showStarAction();
+
+    std::optional<Packet_S2C_VisitResult> visit;
+};
+
+}  // namespace ink

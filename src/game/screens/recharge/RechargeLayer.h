@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/channel/TopUp.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class EditBox;
+
+/// The scratch-card top-up of the Vietnamese builds: the card's kind, serial and code, sent to the top-up service.
+class RechargeLayer : public Dialog {
+public:
+    static constexpr Size SIZE{360, 262};
+
+    static void show();
+
+    RechargeLayer();
+
+    /// Opens or closes the list of card kinds; while it is open the fields are hidden and take no typing.
+    void setState(bool listOpen);
+    void chooseType(int type);
+    void sendCard();
+
+    /// From 1; 0 while none is chosen.
+    int cardType() const { return chosenType; }
+
+private:
+    void addRow(std::string_view caption, double y);
+    void addTypeList();
+    void showAnswer(const TopUpAnswer& answer);
+
+    int chosenType = 0;
+    bool listOpen = false;
+    Handle<Label> typeBox;
+    Handle<EditBox> serialField, codeField;
+    Handle<Node> typeList;
+};
+
+}  // namespace ink

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Label.h"
+
+/// What the screens that sell the top-VIP cards share.
+namespace ink {
+
+struct Packet_S2C_BuyTopVipResult;
+
+inline constexpr int TOP_VIP_CARD_COUNT = 3;
+/// The size of a card's button.
+inline constexpr Size TOP_VIP_CARD{132, 46};
+
+/// The card's gold price; 0 when the price table lacks it.
+double topVipCardPrice(int card);
+
+/// Draws the card on its button: picture, title, price and the rebate badge that it may have.
+void drawTopVipCard(Node& button, int number);
+
+/// "Spend ... on ... for ... days?", with the price, the card's name and its days in colour.
+std::unique_ptr<Label> topVipPurchaseQuestion(int card);
+
+/// The tip that answers a purchase. True when the card was bought.
+bool showTopVipBuyResult(const Packet_S2C_BuyTopVipResult& reply);
+
+/// What is left of the player's own card, by the seconds that it ran when they were received.
+std::string topVipTimeLeftText(int seconds);
+
+}  // namespace ink

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+#include "platform/net/ProtocolPacket.h"
+
+namespace ink {
+
+struct ServantLevelConfig;
+
+/// The servant's requests whose answers need what was sent: whose servant was teased.
+struct ServantRequests {
+    PendingRequest<std::int64_t> tease;
+};
+
+inline auto& servantRequests = roleStore<ServantRequests>();
+
+/// The servant has risen to a new level; the day's services start again.
+inline Signal<> servantRaised;
+/// A massage or a dance has been given.
+inline Signal<> servantServed;
+/// A tease has been granted: its fight is to be played.
+inline Signal<ReportID> servantTeased;
+
+/// The row of the servant's level; null for a level that the table lacks.
+const ServantLevelConfig* servantRow(int level);
+/// The gold that raising the servant to that level costs.
+double servantGoldPrice(int level);
+
+/// The services left today, which the level of the player's own servant allows.
+struct ServantServices {
+    int massages{}, dances{}, teases{};
+};
+ServantServices servicesLeft();
+
+/// Whether the player can pay for the next level in money or in gold, below the top level.
+bool canRaiseServant();
+
+/// A servant's text of the estate table as it stands, with its markup; empty for a key that the table lacks.
+const std::string& servantPattern(std::string_view key);
+/// The same filled with plain values, as words without markup, for a tip.
+std::string servantText(std::string_view key, std::initializer_list<std::string> values = {});
+
+/// Money in ten-thousands, or hundred-millions once it reaches one.
+std::string servantMoneyText(double money);
+/// "-10%" for a ratio of 0.9.
+std::string reductionText(double ratio);
+
+}  // namespace ink

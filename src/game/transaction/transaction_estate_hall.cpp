@@ -1,0 +1,128 @@
+#include "game/formulas/estateRules.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/state/Activeness.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/EstateHallStore.h"
+#include "game/state/EstateStore.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_estate.h"
+#include "platform/base/Clock.h"
+
+namespace ink {
+namespace {
+
+constexpr Color PALE_YELLOW{255, 255, 153};
+
+void transaction_GetHallInfoResult(const Packet_S2C_GetHallInfoResult& reply) {
+    HallInfo = EstateHallState{.reward_money = reply.reward_money,
+                               .leftFreeCount = reply.leftFreeCount,
+                               .rewardGoldTimes = reply.rewardGoldTimes};
+    hallInfoChanged.emit();
+}
+
+/// Booked whether or not a screen waits. Before the hall's record there is no count of draws to change: the money,
+/// the gold and the cooldown are booked, and the next record brings the counts.
+void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& reply) {
+    switch (reply.result) {
+        case EstateResult::Ok: {
+            allCDTime[reply.cd_id] = {
+                .id = reply.cd_id, .state = reply.state, .cd_sec = reply.cd_time, .timeStamp = Clock::seconds()};
+            if (reply.cost_gold != 0) {
+                if (HallInfo) ++HallInfo->rewardGoldTimes;
+                spendGold(reply.cost_gold);
+            }
+            if (HallInfo) {
+                HallInfo->leftFreeCount = reply.leftFreeCount;
+                HallInfo->reward_money = reply.reward_money;
+            }
+            g_leadHero.money += reply.reward_money;
+            updateTotalMoney();
+            raiseTipText(commonText("tip.got.panchan", formatWhole(reply.reward_money)), PALE_YELLOW);
+            Activeness::finishTask(Deed::TravelMoney);
+            cooldownsChanged.emit();
+            break;
+        }
+        case EstateResult::GetRewardNoTimes: raiseTipText(commonText("estate.draw.over"), PALE_YELLOW); break;
+        // The own estate offers to clear the cooldown; it listens for this answer itself.
+        default: break;
+    }
+    hallInfoChanged.emit();
+}
+
+/// Only the hall's line of what a draw gives follows this: the hall's record keeps its amount until the next.
+void transaction_RewardChangeNtf(const Packet_S2C_RewardChangeNtf&) {}
+
+void transaction_VisitorInfoNtf(const Packet_S2C_VisitorInfoNtf& notice) {
+    Hall_visitor = notice.visitors;
+    Hall_master = notice.masters;
+    hallGuestsChanged.emit();
+}
+
+void transaction_GetEstateEventResult(const Packet_S2C_GetEstateEventResult& page) {
+    mergePage(estateEvents, page.header, page.events);
+    estateEventsChanged.emit();
+}
+
+/// The reply names no level: the hall rises by one from the level that the request was sent at.
+void raiseHall(int from) {
+    EstateInfo.hallLvl = from + 1;
+    estateChanged.emit();
+    hallRaised.emit(EstateResult::Ok);
+}
+
+const HallConditions* conditionsAbove(int level) {
+    const HallLevelConfig* next = g_XmlEstate->hallInfo.find(level + 1);
+    return next && next->conditions ? &*next->conditions : nullptr;
+}
+
+/// "Needs the workshop at level 3", and the like.
+void tipBuildingNeeded(std::string_view building, int level) {
+    raiseTipText(commonText("common.text.need") + commonText(building) + commonText("common.label.level") +
+                 std::to_string(level));
+}
+
+void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMoney& reply) {
+    const std::optional<int> from = hallLevelRequests.byMoney.take();
+    if (!from) return;
+    const HallConditions* needs = conditionsAbove(*from);
+    switch (reply.result) {
+        case EstateResult::Ok:
+            if (needs) spendMoney(needs->money);
+            return raiseHall(*from);
+        case EstateResult::Err: raiseTip("estate.update.error"); break;
+        case EstateResult::UpdateMax: raiseTip("estate.update.max"); break;
+        case EstateResult::UpdateWorkshopLvl:
+            if (needs) tipBuildingNeeded("common.text.workshop", needs->workshopLvl);
+            break;
+        case EstateResult::UpdateBlacksmithLvl:
+            if (needs) tipBuildingNeeded("common.text.blacksmith", needs->blacksmithLvl);
+            break;
+        case EstateResult::UpdateFoundryLvl:
+            if (needs) tipBuildingNeeded("common.text.foundry", needs->foundryLvl);
+            break;
+        case EstateResult::Money: raiseTip("RESULT_TRAVEL_23"); break;
+        default: break;
+    }
+    hallRaised.emit(reply.result);
+}
+
+void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold& reply) {
+    const std::optional<int> from = hallLevelRequests.byGold.take();
+    if (!from) return;
+    if (reply.result == EstateResult::Ok) {
+        spendGold(hallGoldPrice(*from));
+        return raiseHall(*from);
+    }
+    if (reply.result == EstateResult::Gold) raiseTip("common.label.notEnoughGold");
+    hallRaised.emit(reply.result);
+}
+
+const Handlers handlers{transaction_GetHallInfoResult,     transaction_GetEstateRewardResult,
+                        transaction_RewardChangeNtf,       transaction_VisitorInfoNtf,
+                        transaction_GetEstateEventResult,  transaction_EstateHallUpdateByMoney,
+                        transaction_EstateHallUpdateByGold};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,67 @@
+// The recharge notices, the first-recharge gift and the payment event's offers.
+#include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_recharge.h"
+#include "game/state/ChatBus.h"
+#include "game/state/RechargeStore.h"
+#include "game/state/RedDots.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_firstRecharge.h"
+#include "game/toolkit/Messages.h"
+#include "platform/base/Log.h"
+
+namespace ink {
+namespace {
+
+void transaction_RechargeStatusNtf(const Packet_S2C_RechargeStatusNtf& notice) {
+    g_leadHero.recharge_status = notice.status;
+    rechargeStatusChanged.emit();
+}
+
+void transaction_RechargePickRewardResult(const Packet_S2C_RechargePickRewardResult& reply) {
+    const auto stage = rechargeRequests.firstRechargeTake.take();
+    if (!stage) return;
+    switch (reply.result) {
+        case FirstRechargeTakeResult::Taken: break;
+        case FirstRechargeTakeResult::Refused: return showTip("common.label.getFailed");
+        default: return showTip("common.label.unknowError");
+    }
+    showTip("common.label.getSuccessed");
+    // By the stage that was taken, not by one more than now: the server's notice of the next stage may have come first.
+    g_leadHero.recharge_status = *stage + 1;
+    updateBtnAction(BTN_FIRSTRECHARGE, false);
+    firstRechargeTaken.emit();
+}
+
+void transaction_RechargeAccountInfoNtf(const Packet_S2C_RechargeAccountInfoNtf& notice) {
+    updateTotalRewardData({.gold = notice.gold, .money = notice.money});
+    g_leadHero.vip_level = notice.vip_lvl;
+    g_leadHero.vip_pay_sum = notice.cash;
+    updateVipLvl();
+    rechargeAccountChanged.emit();
+}
+
+void transaction_RechargeRewardNtf(const Packet_S2C_RechargeRewardNtf& notice) {
+    const FirstRechargeGift* gift = g_firstRecharge->giftAfter(notice.times);
+    if (!gift) return;
+    // The name is the player's own choice: it goes in as plain text, in the colour of the inner-force tier.
+    const Markup name = colored(Markup(notice.name), colorByInnerLevel(notice.if_lvl));
+    const Markup line = Markup::trusted(fillPlaceholders(gift->notificatioan, {name.str()}));
+    postPlayerNotice(line, notice.if_lvl, notice.innerForceRound);
+}
+
+void transaction_QueryPaymentActivityINfo(const Packet_S2C_QueryPaymentActivityINfo& reply) {
+    auto offers = parsePaymentActivity(reply.json);
+    if (!offers) return logWarning("The payment event's offers are no JSON object; the last ones stay");
+    g_paymentActivityInfo = std::move(*offers);
+}
+
+const Handlers handlers{
+    transaction_RechargeStatusNtf, transaction_RechargePickRewardResult, transaction_RechargeAccountInfoNtf,
+    transaction_RechargeRewardNtf, transaction_QueryPaymentActivityINfo,
+};
+
+}  // namespace
+}  // namespace ink

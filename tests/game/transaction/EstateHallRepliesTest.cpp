@@ -1,0 +1,232 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_estate_hall.h"
+#include "game/protocol/protocol_s2c_estate_servant.h"
+#include "game/protocol/protocol_s2c_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_visits.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/EstateHallStore.h"
+#include "game/state/EstateLog.h"
+#include "game/state/EstateServant.h"
+#include "game/state/EstateStore.h"
+#include "game/state/EventStore.h"
+#include "game/tables/xml_estate.h"
+#include "game/tables/xml_items.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "platform/base/Strings.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using EstateHallReplies = StateTest;
+
+TEST(EstateHallLayouts, HoldTheirBytes) {
+    // A refused draw still carries all its fields.
+    EXPECT_EQ(hexOf(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardCdTime, 500, 0, 3, 0, 19, 1, 60}),
+              hex("1d f4010000 00000000 0300 00000000 13000000 01 3c000000"));
+    // No guests: the masters' count follows at once.
+    EXPECT_EQ(
+        hexOf(Packet_S2C_VisitorInfoNtf{{}, {{7, 100001, GuestPost::None, "ab"}, {8, 2, GuestPost::Steward, ""}}}),
+        hex("00 02 0700000000000000 a1860100 00 0200 6162 0800000000000000 02000000 01 0000"));
+    // The post comes before the guest, unlike the other requests that name a role.
+    EXPECT_EQ(hexOf(Packet_C2S_ChangeVisitorPosition{GuestPost::Sweeper, 9}), hex("02 0900000000000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_GetEstateEventResult{{0, 400, 0}, {{5, 6, "1|2"}}}),
+              hex("00 90010000 0000 05000000 06 0300 317c32"));
+    EXPECT_EQ(hexOf(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 5, -1}),
+              hex("01 01 0500000000000000 ffffffff"));
+    EXPECT_EQ(hexOf(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Ok, 2, 9}), hex("01 0200 09000000"));
+
+    // A page of the log with its head and no events holds none.
+    ProtocolPacket empty(S2C_GET_ESTATE_EVENT_RESULT, bytesOf("01 00000000 0000"));
+    EXPECT_TRUE(readRecord<Packet_S2C_GetEstateEventResult>(empty).events.empty());
+}
+
+TEST_F(EstateHallReplies, OneFunctionForEachPriceShownCheckedAndSent) {
+    struct Case {
+        int paidDrawsMade;
+        double price;
+    };
+    HallInfo = EstateHallState{};
+    for (const Case& each : {Case{0, 2}, {3, 8}, {4, 10}, {5, 20}, {9, 20}, {10, 30}}) {
+        HallInfo->rewardGoldTimes = each.paidDrawsMade;
+        EXPECT_EQ(paidDrawPrice(), each.price) << each.paidDrawsMade << " paid draws made";
+    }
+    g_discountPrice[DiscountType::EstateHallDraw] = 0.8;
+    HallInfo->rewardGoldTimes = 0;
+    EXPECT_DOUBLE_EQ(*paidDrawPrice(), 1.6);
+    HallInfo.reset();
+    EXPECT_FALSE(paidDrawPrice()) << "nothing to count before the hall's record";
+
+    for (const auto& [seconds, gold] : {std::pair{0, 0.0}, {1, 1.0}, {420, 1.0}, {421, 2.0}, {841, 3.0}}) {
+        setCooldown(CD_ESTATE_HALL, seconds);
+        EXPECT_EQ(drawCooldownClearPrice(), gold) << seconds << " s";
+    }
+}
+
+TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAfterIt) {
+    g_leadHero.golds = 100;
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 500, 12, 0, 0, CD_ESTATE_HALL, 0, 60});
+    EXPECT_FALSE(HallInfo);
+    EXPECT_EQ(g_leadHero.money, 500);
+    EXPECT_EQ(g_leadHero.golds, 88);
+    EXPECT_EQ(cooldownLeft(CD_ESTATE_HALL), 60);
+
+    s2c_dispatch_all.deliver(Packet_S2C_GetHallInfoResult{800, 2, 4});
+    ASSERT_TRUE(HallInfo);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 10, 0, 0, CD_ESTATE_HALL, 0, 0});
+    EXPECT_EQ(HallInfo->rewardGoldTimes, 5);
+    EXPECT_EQ(HallInfo->reward_money, 900);
+    EXPECT_EQ(HallInfo->leftFreeCount, 0);
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
+    EXPECT_EQ(HallInfo->rewardGoldTimes, 5) << "a free draw is not counted";
+    EXPECT_EQ(g_leadHero.money, 2300);
+    EXPECT_EQ(g_leadHero.golds, 78);
+
+    // A refusal changes nothing but says why.
+    raisedTips.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 9});
+    EXPECT_EQ(HallInfo->leftFreeCount, 1);
+    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.draw.over")));
+}
+
+TEST_F(EstateHallReplies, GuestsAndTheLogFollowTheirNotices) {
+    EXPECT_FALSE(isMyGuest(7)) << "before the first notice";
+    s2c_dispatch_all.deliver(Packet_S2C_VisitorInfoNtf{{{1, 0, GuestPost::Sweeper, "a"},
+                                                        {2, 0, GuestPost::None, "b"},
+                                                        {3, 0, GuestPost::None, "c"},
+                                                        {7, 0, GuestPost::Steward, "d"}},
+                                                       {{9, 0, GuestPost::None, "m"}}});
+    EXPECT_TRUE(isMyGuest(7)) << "a fourth guest is still a guest";
+    EXPECT_TRUE(isMyMaster(9));
+    EXPECT_FALSE(isMyMaster(7));
+    ASSERT_NE(guestHolding(GuestPost::Steward), nullptr);
+    EXPECT_EQ(guestHolding(GuestPost::Steward)->roleId, 7);
+
+    // A post stands at once for a free guest, and leaves one who holds another alone.
+    changeGuestPost(2, GuestPost::Escort);
+    changeGuestPost(1, GuestPost::Escort);
+    changeGuestPost(42, GuestPost::Escort);
+    EXPECT_EQ(guestOf(2)->position_type, GuestPost::Escort);
+    EXPECT_EQ(guestOf(1)->position_type, GuestPost::Sweeper);
+    changeGuestPost(2, GuestPost::None);
+    EXPECT_EQ(guestOf(2)->position_type, GuestPost::None);
+
+    const auto kinds = [] {
+        std::vector<int> held;
+        held.reserve(estateEvents.size());
+        for (const EstateEvent& event : estateEvents) held.push_back(event.event_type);
+        return held;
+    };
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateEventResult{{0, 0, 0}, {{1, 2, ""}, {1, 3, ""}}});
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateEventResult{{1, 400, 0}, {{2, 4, ""}}});
+    EXPECT_THAT(kinds(), testing::ElementsAre(2, 3, 4));
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateEventResult{{1, 0, 0}, {{3, 5, ""}}});
+    EXPECT_THAT(kinds(), testing::ElementsAre(5)) << "a first page starts the log anew";
+}
+
+TEST_F(EstateHallReplies, TheHallRisesFromTheLevelItWasAskedAtAndPaysThatLevelsPrice) {
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 3});
+    g_leadHero.golds = 2500;
+    g_leadHero.money = 6'000'000;
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    EXPECT_EQ(EstateInfo.hallLvl, 3) << "nobody asked";
+
+    ASSERT_TRUE(hallLevelRequests.byMoney.begin(3));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::UpdateFoundryLvl});
+    EXPECT_EQ(raisedTips.back(), commonText("common.text.need") + commonText("common.text.foundry") +
+                                     commonText("common.label.level") + "15");
+    ASSERT_TRUE(hallLevelRequests.byGold.begin(3));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    EXPECT_EQ(EstateInfo.hallLvl, 4);
+    EXPECT_EQ(g_leadHero.golds, 500);
+
+    EstateInfo.hallLvl = 1;
+    ASSERT_TRUE(hallLevelRequests.byMoney.begin(1));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::Ok});
+    EXPECT_EQ(EstateInfo.hallLvl, 2);
+    EXPECT_EQ(g_leadHero.money, 5'850'000) << "the second level's price";
+}
+
+TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{
+        .hallLvl = 2, .servantLvl = 3, .massageTimes = 1, .danceTimes = 1, .molestTimes = 1});
+    g_leadHero.free_stamina = 5;
+    g_leadHero.stamina_cur = 20;
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::Ok, 45});
+    EXPECT_EQ(g_leadHero.stamina_cur, 40);
+    EXPECT_EQ(raisedTips.back(), "+ 20 " + commonText("general.tip.stamina"));
+    EXPECT_EQ(EstateInfo.massageTimes, 2);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ServantStaminaFull, 99});
+    EXPECT_EQ(g_leadHero.stamina_cur, 40) << "a refusal's fields mean nothing";
+
+    // A tease is booked for the estate that it named; its money never lowers the purse.
+    estateVisits.visited = VisitedEstate{.record = {.charac_id = 50}};
+    g_leadHero.money = 1000;
+    std::vector<ReportID> played;
+    servantTeased.connect(listener, [&](ReportID id) { played.push_back(id); });
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 500});
+    EXPECT_TRUE(played.empty()) << "nobody asked";
+    ASSERT_TRUE(servantRequests.tease.begin(50));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 500});
+    EXPECT_EQ(g_leadHero.money, 1000);
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+    EXPECT_THAT(played, testing::ElementsAre(77));
+
+    // A raise starts the day's services again.
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 4, 321});
+    EXPECT_EQ(EstateInfo.servantLvl, 4);
+    EXPECT_EQ(g_leadHero.golds, 321);
+    EXPECT_EQ(EstateInfo.massageTimes + EstateInfo.danceTimes + EstateInfo.molestTimes, 0);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Money, 9, 0});
+    EXPECT_EQ(EstateInfo.servantLvl, 4);
+}
+
+TEST_F(EstateHallReplies, MoneyAndReductions) {
+    EXPECT_EQ(servantMoneyText(150'000'000), "1" + commonText("common.label.yi"));
+    EXPECT_EQ(servantMoneyText(99'999'999), "9999" + commonText("estate.label.wan"));
+    EXPECT_EQ(servantMoneyText(250'000), "25" + commonText("estate.label.wan"));
+    EXPECT_EQ(reductionText(0.9), "-10%");
+    EXPECT_EQ(reductionText(1), "-0%");
+}
+
+TEST_F(EstateHallReplies, ALogLineFillsItsSlotsWithPlainWordsByTheirKinds) {
+    const std::string goods = g_XmlEstate->boothsItem.at(2).name;
+    const std::string item = g_items.at(400241).itemName;
+    const auto filled = [](std::string_view key, std::initializer_list<std::pair<const char*, std::string>> slots) {
+        std::string text = commonText(key);
+        for (const auto& [slot, value] : slots) text = replaceAll(text, slot, value);
+        return text;
+    };
+    struct Case {
+        std::int8_t kind;
+        std::string params, text;
+    };
+    const Case cases[] = {
+        {31, "4|2", filled("EVENT_TYPE_BOOTH_REMOVE", {{"#1#", goods}})},
+        {31, "1|400241", filled("EVENT_TYPE_BOOTH_REMOVE", {{"#1#", item}})},
+        {31, "3|a*b", filled("EVENT_TYPE_BOOTH_REMOVE", {{"#1#", "a"}})},
+        // An unpaired last piece is left out, and a slot without a value stays.
+        {32, "0|x|4", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "x"}})},
+        // A value is plain words: it is never read as a slot.
+        {32, "0|#2#|0|y", filled("EVENT_TYPE_BOOTH_REMOVED", {{"#1#", "\x01"}, {"#2#", "y"}, {"\x01", "#2#"}})},
+        // Only the second value of a founding has the quality before it.
+        {6, "1|400241|0|3",
+         filled("EVENT_TYPE_FOUND", {{"#1#", item}, {"#2#", commonText("dig.label.quality") + "3"}})},
+        {9, "0|x", ""},
+    };
+    for (const Case& each : cases) {
+        const EstateEvent event{.eventTime = 86'400, .event_type = each.kind, .param_string = each.params};
+        EXPECT_EQ(eventLine(event), formatLocalTime(86'400, "%Y-%m-%d %H:%M:%S") + "  " + each.text) << each.params;
+    }
+
+    // Newest first; two at one time both show, in the order received.
+    estateEvents = {{5, 1, "a"}, {9, 2, ""}, {5, 3, ""}};
+    std::vector<int> kinds;
+    for (const EstateEvent* event : eventsNewestFirst()) kinds.push_back(event->event_type);
+    EXPECT_THAT(kinds, testing::ElementsAre(2, 1, 3));
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,182 @@
+#include "game/protocol/protocol_c2s.h"
+#include "game/protocol/protocol_c2s_estate.h"
+#include "game/protocol/protocol_c2s_estate_hall.h"
+#include "game/screens/estate/EstateEventLayer.h"
+#include "game/screens/estate/EstateHallLayer.h"
+#include "game/screens/estate/EstateInfoPannel.h"
+#include "game/screens/estate/EstateLevelUpLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
+#include "game/state/Cooldowns.h"
+#include "game/state/EstateHallStore.h"
+#include "game/state/EstateStore.h"
+#include "game/state/MenuSlots.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "platform/shell/InkAlertLayer.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/EstateHall.h"
+#include "sandbox/OtherPlayers.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class EstateHallJourney : public Journey {
+protected:
+    EstateHallJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    EstateHallLayer& openHall() {
+        tapMenu(MenuSlot::Estate);
+        waitFor<SelfEstateLayer>();
+        settle();
+        tap(picture("UI/135_05.png"));
+        auto& hall = waitFor<EstateHallLayer>();
+        waitWhileBusy();
+        return hall;
+    }
+
+    std::string nameOf(std::size_t other) const { return sandbox::otherPlayers(edition)[other].charac_name; }
+};
+
+TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndLeavesAMaster) {
+    enterGameAsVeteran();
+    auto& hall = openHall();
+    EXPECT_TRUE(shows(containing("12/30").in(hall)));
+    EXPECT_TRUE(shows(text(nameOf(9)).in(hall)));
+    EXPECT_FALSE(shows(text(nameOf(13)).in(hall))) << "a fourth guest has no slot";
+    EXPECT_TRUE(shows(picture("UI/123.png").in(hall))) << "the sweeper's badge";
+    EXPECT_TRUE(shows(text("estate.null.title").in(hall)));
+    screenshot("estate/hall");
+
+    // A free draw: the money comes, the count falls and the cooldown runs.
+    const double money = g_leadHero.money;
+    tap(text("estate.draw.button").in(hall));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_GetEstateReward>(), 1);
+    EXPECT_EQ(g_leadHero.money, money + 5000);
+    EXPECT_TRUE(shows(containing("11/30").in(hall)));
+    EXPECT_TRUE(shows(text("estate.cd.time").in(hall)));
+    expectSamePurse();
+
+    // Cleared for a gold a started seven minutes: 1800 seconds cost 5.
+    const double gold = g_leadHero.golds;
+    tap(picture("UI/hall_clear.png").in(hall));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ESTATE_HALL);
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, 5U);
+    EXPECT_EQ(g_leadHero.golds, gold - 5);
+    EXPECT_FALSE(shows(text("estate.cd.time").in(hall)));
+    expectSamePurse();
+
+    // The free guests are offered, the sweeper and the escort not; one becomes steward at once.
+    tap(text("estate.arrange.title").in(hall));
+    EXPECT_TRUE(shows(text(nameOf(13)).in(hall)));
+    EXPECT_FALSE(shows(text(nameOf(7)).nth(1).in(hall)));
+    screenshot("estate/hallGuests");
+    tap(text(nameOf(13)).in(hall));
+    const auto appointed = server.last<Packet_C2S_ChangeVisitorPosition>();
+    EXPECT_EQ(appointed.position_type, GuestPost::Steward);
+    EXPECT_EQ(appointed.visitor_id, sandbox::otherPlayers(edition)[13].charac_id);
+    EXPECT_TRUE(shows(text("estate.abandon.title").in(hall)));
+    tap(text("estate.abandon.title").in(hall));
+    EXPECT_EQ(server.last<Packet_C2S_ChangeVisitorPosition>().position_type, GuestPost::None);
+    EXPECT_TRUE(shows(text("estate.arrange.title").in(hall)));
+
+    // Leaving a master's hall: the hall is asked for again, and its notice empties the slot.
+    const int asked = server.count<Packet_C2S_GetHallInfo>();
+    tap(a<CloseButton>().in(hall).near(text(nameOf(6))));
+    tap("common.text.yes");
+    EXPECT_TRUE(tipped(commonText("opposite.over.relation", nameOf(6))));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_RemoveMasterRelation>().master_id, sandbox::otherPlayers(edition)[6].charac_id);
+    EXPECT_EQ(server.count<Packet_C2S_GetHallInfo>(), asked + 1);
+    EXPECT_FALSE(isMyMaster(sandbox::otherPlayers(edition)[6].charac_id));
+    EXPECT_FALSE(shows(text(nameOf(6)).in(hall)));
+}
+
+TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePaidDrawAsksItsPrice) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    EXPECT_TRUE(shows(text("current.can.draw")));
+    tap(picture("Effect/1320056"));
+    waitWhileBusy();
+    EXPECT_TRUE(shows(containing("11/30")));
+    screenshot("estate/drawPanel");
+
+    // Drawn again during the cooldown: the server refuses, and the clear is offered.
+    tap(picture("Effect/1320056"));
+    waitWhileBusy();
+    EXPECT_TRUE(shows(a<InkAlertLayer>()));
+    tap("common.label.no");
+
+    // With no free draw left the price is asked, and the next ones too until the box is ticked.
+    HallInfo->leftFreeCount = 0;
+    server.player().state<sandbox::Hall>().leftFreeCount = 0;
+    hallInfoChanged.emit();
+    settle();
+    EXPECT_TRUE(shows(text("estate.label.costGoldGet")));
+    const double gold = g_leadHero.golds;
+    tap(picture("Effect/1320056"));
+    EXPECT_TRUE(shows(containing(goldAmount(2))));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.golds, gold - 2);
+    EXPECT_EQ(HallInfo->rewardGoldTimes, 1);
+    expectSamePurse();
+}
+
+TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+    auto& window = waitFor<EstateLevelUpLayer>();
+    EXPECT_TRUE(shows(picture("UI/127_4.png").in(window)));
+    screenshot("estate/levelUp");
+
+    // For money the buildings must have reached the next level's: the refusal names the workshop's.
+    tap(text("estate.level.up").in(window));
+    settle();
+    EXPECT_TRUE(tipped(commonText("common.text.need") + commonText("common.text.workshop") +
+                       commonText("common.label.level") + "30"));
+    EXPECT_TRUE(shows(a<EstateLevelUpLayer>()));
+
+    const double gold = g_leadHero.golds;
+    tap(text("estate.level.forceup").in(window));
+    EXPECT_TRUE(shows(containing(goldAmount(2000))));
+    tap("common.label.yes");
+    waitUntilGone(a<EstateLevelUpLayer>());
+    settle();
+    EXPECT_EQ(EstateInfo.hallLvl, 4);
+    EXPECT_EQ(g_leadHero.golds, gold - 2000);
+    EXPECT_TRUE(shows(picture("Scene/003_4.jpg").in(a<SelfEstateLayer>())));
+    expectSamePurse();
+
+    // At the top there is nothing more to raise.
+    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+    auto& top = waitFor<EstateLevelUpLayer>();
+    EXPECT_TRUE(shows(picture("UI/126.png").in(top)));
+    EXPECT_FALSE(shows(text("estate.level.forceup").in(top)));
+    screenshot("estate/levelTop");
+    tapClose(a<EstateLevelUpLayer>());
+
+    // The log opens empty, fills with the pages that follow the estate's record, and takes a theft as it comes.
+    tap(picture("UI/133.png"));
+    auto& log = waitFor<EstateEventLayer>();
+    settle();
+    const std::string stolen = g_items.at(400241).itemName;
+    EXPECT_EQ(countOf(containing(stolen).in(log)), 3);
+    screenshot("estate/log");
+    jump(25);
+    settle();
+    EXPECT_EQ(countOf(containing(stolen).in(log)), 4);
+    EXPECT_TRUE(shows(containing(nameOf(3)).in(log)));
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,117 @@
+#include "game/protocol/protocol_c2s_estate_servant.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/estate/EstateSlaveryLayer.h"
+#include "game/screens/estate/OtherEstateLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
+#include "game/screens/estate/ServantPopups.h"
+#include "game/screens/friends/FriendLayer.h"
+#include "game/screens/map/NPCTalkDialog.h"
+#include "game/state/EstateStore.h"
+#include "game/state/MenuSlots.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_estate.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Estate.h"
+#include "sandbox/OtherPlayers.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class EstateServantJourney : public Journey {
+protected:
+    EstateServantJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    static std::string servantFigure(int level) { return "NPCBody/" + g_XmlEstate->servant.at(level).model; }
+
+    /// The servant's head: the ground's round buttons stand before her waist.
+    void tapServant(int level) {
+        const Node& figure = waitFor(picture(servantFigure(level)));
+        tapAt(figure.toScreen({figure.width() / 2, figure.height() * 0.85}));
+    }
+};
+
+TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMassageAndDance) {
+    server.player().state<sandbox::EstateRecord>().servantLvl = 5;
+    server.player().state<sandbox::RoleRecord>().stamina_cur = 100;
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    tapServant(5);
+    auto& servant = waitFor<EstateSlaveryLayer>();
+    EXPECT_TRUE(shows(picture("Effect/1320093").in(servant))) << "the next level can be paid";
+    screenshot("estate/servant");
+
+    tap(picture("UI/114_1.png").in(servant));
+    auto& levels = waitFor<ServantActionPopup>();
+    EXPECT_TRUE(shows(picture("UI/ui_4_83.png").in(levels)));
+    screenshot("estate/servantLevels");
+    tap(text("estate.level.up").in(levels));
+    auto& choice = waitFor<ServantLevelChoice>();
+    screenshot("estate/servantChoice");
+    const double money = g_leadHero.money;
+    tap(text("estate.level.up").in(choice));
+    waitWhileBusy();
+    waitFor<ServantRaisedLayer>();
+    advance(2);
+    screenshot("estate/servantRaised");
+    EXPECT_EQ(EstateInfo.servantLvl, 6);
+    EXPECT_EQ(g_leadHero.money, money - g_XmlEstate->servant.at(6).cond_money);
+    expectSamePurse();
+    tap("common.label.ok");
+    auto& again = waitFor<EstateSlaveryLayer>();
+    EXPECT_TRUE(shows(picture(servantFigure(6)).in(a<SelfEstateLayer>()))) << "the ground's figure follows";
+
+    // A massage books the gain of stamina; at the day's end the popup stays and only tells so.
+    const ServantLevelConfig& sixth = g_XmlEstate->servant.at(6);
+    for (int massage = 0; massage < sixth.effect_massageTimes; ++massage) {
+        tap(picture("UI/116_1.png").in(again));
+        tap(text("estate.label.massage").in(a<ServantActionPopup>()));
+        waitWhileBusy();
+    }
+    EXPECT_EQ(g_leadHero.stamina_cur, 100 + sixth.effect_massageTimes * sixth.effect_staminaAdd);
+    EXPECT_TRUE(tipped("+ " + std::to_string(sixth.effect_staminaAdd) + " " + commonText("general.tip.stamina")));
+    tap(picture("UI/116_1.png").in(again));
+    tap(text("estate.label.massage").in(a<ServantActionPopup>()));
+    EXPECT_TRUE(shows(a<ServantActionPopup>()));
+    EXPECT_EQ(server.count<Packet_C2S_EstateServantMassage>(), sixth.effect_massageTimes);
+    tapAt({5, 5});
+    waitUntilGone(a<ServantActionPopup>());
+
+    const int xiuwei = g_leadHero.xiuwei;
+    tap(picture("UI/117_1.png").in(again));
+    screenshot("estate/servantDance");
+    tap(text("estate.label.dance").in(a<ServantActionPopup>()));
+    waitWhileBusy();
+    EXPECT_EQ(g_leadHero.xiuwei, xiuwei + sixth.effect_xiuweiAdd);
+    EXPECT_EQ(EstateInfo.danceTimes, 1);
+    expectSamePurse();
+}
+
+TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatchesTheFight) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    advance(1);
+    const FriendInfo friendly = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[0]];
+    tap(friendly.charac_name);
+    tap("friend.label.enterEstate");
+    waitFor<OtherEstateLayer>();
+    settle();
+    ASSERT_TRUE(estateVisits.visited);
+    tapServant(estateVisits.visited->record.servantLvl);
+    auto& servant = waitFor<EstateSlaveryLayer>();
+    EXPECT_FALSE(shows(picture("UI/116_1.png").in(servant))) << "another's servant gives no massage";
+    tap(picture("UI/118_1.png").in(servant));
+    tap(text("estate.label.molest").in(a<ServantActionPopup>()));
+    tap(a<NPCTalkDialog>());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_EstateServantMolest>().targetID, friendly.charac_id);
+    EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+    EXPECT_EQ(EstateInfo.molestTimes, 1);
+    waitFor<SingleBattleLayer>();
+    expectSamePurse();
+}
+
+}  // namespace
+}  // namespace ink::test

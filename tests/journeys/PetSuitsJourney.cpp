@@ -1,0 +1,296 @@
+#include <algorithm>
+
+#include "game/formulas/Attributes.h"
+#include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_s2c_fish.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/pets/CallSuitLayer.h"
+#include "game/screens/pets/CallSuitTab.h"
+#include "game/screens/pets/PetLayer.h"
+#include "game/screens/pets/PetPanel.h"
+#include "game/screens/pets/PetSuitLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/PetStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_items.h"
+#include "game/tables/xml_pet_suit.h"
+#include "game/tables/xml_rareTreasure.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/engine/ScrollView.h"
+#include "sandbox/Inventory.h"
+#include "sandbox/Pets.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int CHEAP_SUIT = 1, DEAR_SUIT = 2;
+/// The first treasure of the chapter, which the veteran can call, and one that asks for suits he lacks.
+constexpr int CALLABLE = 1, LACKING = 2;
+
+const RareTreasure& treasureAt(int position) {
+    return g_rareTreasureConfig->chapter.at(RARE_TREASURE_CHAPTER).item.at(position);
+}
+
+class PetSuitsJourney : public Journey {
+protected:
+    PetSuitLayer& openSuits() {
+        tapMenu(MenuSlot::Pet);
+        tap(picture("UI/ui_4_46_1.png").in(a<ExpandMenuLayer>()));
+        waitFor<PetLayer>();
+        tap(text("pet.label.showAllPet").in(a<PetLayer>()));
+        PetSuitLayer& suits = waitFor<PetSuitLayer>();
+        settle();
+        return suits;
+    }
+
+    void showTab(const char* key) {
+        tap(text(key).in(a<PetSuitLayer>()));
+        settle();
+    }
+
+    /// Lets the tip that a tab opens by itself go.
+    void dismissTips() { tapAt({6, 6}); }
+
+    /// The client's suits are the server's.
+    void expectSameSuits() {
+        const auto& served = server.player().state<sandbox::PetYard>().suits;
+        EXPECT_EQ(g_petSuitInfo.own_pet_suits, served.own_pet_suits);
+        EXPECT_EQ(g_petSuitInfo.dressed_pet_suit, served.dressed_pet_suit);
+    }
+};
+
+// The veteran's pet at level 12 has reached its second stage; the third is locked and tells what comes before it.
+// Of the bought suits the first is open to him and the second waits for level 21.
+TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
+    enterGameAsVeteran();
+    PetSuitLayer& suits = openSuits();
+    ASSERT_EQ(suits.shownTab(), PetSuitLayer::Tab::Stages);
+    screenshot("pets/suitStages");
+    ASSERT_NE(suits.cell(3), nullptr);
+    tap(*suits.cell(2));
+    EXPECT_EQ(countOf(a<TipLayer>()), 0);
+    tap(*suits.cell(3));
+    ASSERT_EQ(countOf(a<TipLayer>()), 1);
+    EXPECT_TRUE(shows(containing(petStageName(2) +
+                                 fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")}) +
+                                 petStageName(3))));
+    dismissTips();
+
+    showTab("pet.label.suitList");
+    ASSERT_EQ(suits.shownTab(), PetSuitLayer::Tab::Suits);
+    // Every bought suit, every owned one below the called suits, and none of these.
+    for (const int id : {CHEAP_SUIT, DEAR_SUIT, sandbox::VETERAN_RAISED_SUIT}) EXPECT_NE(suits.cell(id), nullptr) << id;
+    EXPECT_EQ(suits.cell(sandbox::VETERAN_CALLED_SUIT), nullptr);
+    screenshot("pets/suitList");
+
+    tap(*suits.cell(DEAR_SUIT));
+    EXPECT_TRUE(shows(commonText("pet.tip.unlockCondtion", "", petStageName(3), "1")));
+    EXPECT_FALSE(suits.actionButton(DEAR_SUIT)->isVisible());
+    dismissTips();
+    tap(*suits.cell(CHEAP_SUIT));
+    EXPECT_TRUE(shows("BIRD_89"));
+    EXPECT_TRUE(suits.actionButton(CHEAP_SUIT)->isVisible());
+    dismissTips();
+    // The raised suit tells its level and what the next one gives: 20 speed is 30 at level 3.
+    tap(*suits.cell(sandbox::VETERAN_RAISED_SUIT));
+    EXPECT_TRUE(shows(commonText("BIRD_88") + "2/10"));
+    EXPECT_TRUE(shows("BIRD_90"));
+    EXPECT_TRUE(shows(containing(": 30")));
+    screenshot("pets/suitInfo");
+}
+
+// A suit that he owns is dressed and taken off with no reply; the suit tab opens on the dressed one's bonuses.
+TEST_BOTH_EDITIONS(PetSuitsJourney, DressesASuitAndTakesItOff) {
+    enterGameAsVeteran();
+    PetSuitLayer& suits = openSuits();
+    showTab("pet.label.suitList");
+    tap(*suits.cell(CHEAP_SUIT));
+    ASSERT_EQ(suits.actionButton(CHEAP_SUIT)->caption().text(), commonText("pet.label.dressSuit"));
+    tap(*suits.actionButton(CHEAP_SUIT));
+    EXPECT_EQ(server.last<Packet_C2S_DressPetSuit>().pet_suit_id, CHEAP_SUIT);
+    EXPECT_EQ(g_petSuitInfo.dressed_pet_suit, CHEAP_SUIT);
+    // The tab is built again, with the dressed suit chosen and its bonuses open.
+    ASSERT_TRUE(suits.actionButton(CHEAP_SUIT)->isVisible());
+    EXPECT_EQ(suits.actionButton(CHEAP_SUIT)->caption().text(), commonText("common.label.cancel"));
+    EXPECT_TRUE(shows("pet.label.totslAttrUp"));
+    expectSameSuits();
+    screenshot("pets/suitDressed");
+
+    tap(*suits.actionButton(CHEAP_SUIT));
+    EXPECT_EQ(server.count<Packet_c2s_ResetPetSuit>(), 1);
+    EXPECT_EQ(g_petSuitInfo.dressed_pet_suit, 0);
+    EXPECT_FALSE(suits.actionButton(CHEAP_SUIT)->isVisible());
+    expectSameSuits();
+}
+
+// A bought suit that he lacks costs gold after a question; the gold falls, the suit is his and each attribute that it
+// adds is told. A refusal keeps the books as they were.
+TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    auto& owned = server.player().state<sandbox::PetYard>().suits.own_pet_suits;
+    std::erase_if(owned, [](const OwnedPetSuit& suit) { return suit.suit_id == CHEAP_SUIT; });
+    enterGame();
+    PetSuitLayer& suits = openSuits();
+    showTab("pet.label.suitList");
+    tap(*suits.cell(CHEAP_SUIT));
+    Button& action = *suits.actionButton(CHEAP_SUIT);
+    ASSERT_EQ(action.caption().text(), commonText("pet.label.activeSuit"));
+
+    const double golds = g_leadHero.golds;
+    const int count = g_petSuitInfo.suit_count;
+    const PetSuitConfig& suit = g_buySuit.at(CHEAP_SUIT);
+    tap(action);
+    EXPECT_TRUE(shows(containing(commonText("pet.tip.isActiveSuit"))));
+    screenshot("pets/suitQuestion");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_BuyPetSuit>().pet_suit_id, CHEAP_SUIT);
+    EXPECT_EQ(g_leadHero.golds, golds - suit.gold);
+    EXPECT_EQ(g_petSuitInfo.suit_count, count + 1);
+    EXPECT_TRUE(tipped("pet.tip.openSuitSuccessed"));
+    for (const auto& [type, value] : suit.attr) EXPECT_TRUE(tipped(attrName(type) + " + " + std::to_string(value)));
+    ASSERT_NE(suits.actionButton(CHEAP_SUIT), nullptr);
+    EXPECT_EQ(suits.actionButton(CHEAP_SUIT)->caption().text(), commonText("pet.label.dressSuit"));
+    expectSamePurse();
+    expectSameSuits();
+
+    // The server refuses a suit that is owned already; nothing changes.
+    server.answerWith<Packet_C2S_BuyPetSuit>(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::AlreadyOwned});
+    const double after = g_leadHero.golds;
+    buyPetSuit(DEAR_SUIT);
+    settle();
+    EXPECT_TRUE(tipped("pet.tip.alreadyHaveSuit"));
+    EXPECT_EQ(g_leadHero.golds, after);
+    EXPECT_EQ(g_petSuitInfo.suit_count, count + 1);
+}
+
+// The called suits: one that he owns is dressed in place; one that he lacks leads to calling, which takes the place of
+// both pet screens without the pet screen's leave message.
+TEST_BOTH_EDITIONS(PetSuitsJourney, TheCalledSuitsLeadToCalling) {
+    enterGameAsVeteran();
+    PetSuitLayer& suits = openSuits();
+    showTab("BIRD_83");
+    CallSuitTab* called = suits.callSuits();
+    ASSERT_NE(called, nullptr);
+    screenshot("pets/calledSuits");
+    // Six called suits, two to a view: the arrows turn a whole view.
+    EXPECT_TRUE(called->view().isAtStart());
+    tap(called->previousArrow());
+    EXPECT_TRUE(called->view().isAtStart());
+    tap(called->nextArrow());
+    advance(0.5);
+    EXPECT_DOUBLE_EQ(called->view().offset().x, -CallSuitTab::VIEW_WIDTH);
+    tap(called->nextArrow());
+    advance(0.5);
+    EXPECT_TRUE(called->view().isAtEnd());
+
+    const int dressed = sandbox::VETERAN_CALLED_SUIT;
+    tap(*called->cell(dressed));
+    EXPECT_TRUE(shows("BIRD_86"));
+    dismissTips();
+    ASSERT_EQ(called->actionButton(dressed)->caption().text(), commonText("BIRD_84"));
+    tap(*called->actionButton(dressed));
+    EXPECT_EQ(server.last<Packet_C2S_DressPetSuit>().pet_suit_id, dressed);
+    EXPECT_EQ(called->actionButton(dressed)->caption().text(), commonText("common.label.cancel"));
+    expectSameSuits();
+
+    for (int view = 0; view < 2; ++view) {
+        tap(called->previousArrow());
+        advance(0.5);
+    }
+    EXPECT_TRUE(called->view().isAtStart());
+    const int lacking = g_items.at(treasureAt(CALLABLE).itemId).petSuitId.value_or(0);
+    tap(*called->cell(lacking));
+    dismissTips();
+    ASSERT_EQ(called->actionButton(lacking)->caption().text(), commonText("BIRD_85"));
+    tap(*called->actionButton(lacking));
+    waitFor<CallSuitLayer>();
+    EXPECT_FALSE(findOpen<PetSuitLayer>());
+    EXPECT_FALSE(findOpen<PetLayer>());
+    EXPECT_EQ(server.count<Packet_c2s_LeaveCombatpet>(), 0);
+}
+
+// From the pet popup of the main screen: the first treasure asks for what the veteran has, and he calls it. It is his
+// at once, the items that it took are gone, and its row says so.
+TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Pet);
+    tap(picture("UI/ui_4_249_1.png").in(a<ExpandMenuLayer>()));
+    CallSuitLayer& calling = waitFor<CallSuitLayer>();
+    settle();
+    ASSERT_EQ(calling.chosenTreasure(), CALLABLE);
+    const RareTreasure& treasure = treasureAt(CALLABLE);
+    const std::string name = g_items.at(treasure.itemId).itemName;
+    EXPECT_EQ(calling.title().text(), name);
+    EXPECT_TRUE(calling.callButton().isVisible());
+    EXPECT_TRUE(calling.callButton().isEnabled());
+    EXPECT_FALSE(calling.hadMark().isVisible());
+    screenshot("pets/calling");
+
+    tap(calling.preview());
+    EXPECT_TRUE(shows("BIRD_86"));
+    dismissTips();
+    tap(*calling.requirementCell(1));
+    EXPECT_TRUE(shows(containing(commonText("RARE_TREASURE_5"))));
+    screenshot("pets/callingNeed");
+    dismissTips();
+
+    tap(calling.callButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_exchange_item>().itemID, treasure.itemId);
+    EXPECT_TRUE(tipped(commonText("RARE_TREASURE_13", name)));
+    EXPECT_EQ(getCurrentItemCount(treasure.itemId), 1);
+    for (const RareTreasureNeed& need : treasure.exchangeItem) {
+        if (need.type != RareTreasureNeedType::Item) continue;
+        EXPECT_EQ(getCurrentItemCount(need.itemId), server.player().state<sandbox::Inventory>().countOf(need.itemId));
+    }
+    expectSameItems();
+    EXPECT_FALSE(calling.callButton().isVisible());
+    EXPECT_TRUE(calling.hadMark().isVisible());
+    EXPECT_TRUE(shows(containing(name + "(" + commonText("RARE_TREASURE_5") + ")")));
+    screenshot("pets/called");
+
+    // A treasure once had asks for nothing more: its cells tell nothing.
+    tap(*calling.requirementCell(1));
+    EXPECT_FALSE(shows(containing(commonText("RARE_TREASURE_9"))));
+}
+
+// A treasure whose suits he lacks cannot be called; a group that closes leaves the chosen one shown, and a refusal by
+// the server is told by its code. A late reply after the screen has closed tells nothing.
+TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
+    enterGameAsVeteran();
+    CallSuitLayer::show();
+    CallSuitLayer& calling = waitFor<CallSuitLayer>();
+    settle();
+    tap(*calling.treasureRow(LACKING));
+    ASSERT_EQ(calling.chosenTreasure(), LACKING);
+    EXPECT_FALSE(calling.callButton().isEnabled());
+    tap(*calling.requirementCell(1));
+    EXPECT_TRUE(shows(containing(commonText("RARE_TREASURE_6"))));
+    dismissTips();
+
+    const std::string shown = calling.title().text();
+    tap(*calling.groupToggle(1));
+    EXPECT_EQ(calling.treasureRow(LACKING), nullptr);
+    EXPECT_EQ(calling.title().text(), shown);
+    screenshot("pets/callingClosed");
+    tap(*calling.groupToggle(1));
+    ASSERT_NE(calling.treasureRow(LACKING), nullptr);
+    EXPECT_EQ(calling.chosenTreasure(), LACKING);
+
+    server.answerWith<Packet_c2s_exchange_item>(Packet_s2c_exchange_item{.result = ExchangeItemResult{3}});
+    tap(*calling.treasureRow(CALLABLE));
+    tap(calling.callButton());
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("RESULT_8312_3"));
+    EXPECT_TRUE(calling.callButton().isVisible());
+
+    tapClose(a<CallSuitLayer>());
+    push(Packet_s2c_exchange_item{.result = ExchangeItemResult::Ok, .item_id = treasureAt(CALLABLE).itemId});
+    EXPECT_FALSE(tipped(commonText("RARE_TREASURE_13", g_items.at(treasureAt(CALLABLE).itemId).itemName)));
+}
+
+}  // namespace
+}  // namespace ink::test

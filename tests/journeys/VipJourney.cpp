@@ -1,0 +1,263 @@
+#include "game/channel/ChannelRecord.h"
+#include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_recharge.h"
+#include "game/protocol/protocol_c2s_util.h"
+#include "game/screens/bars/VipBadge.h"
+#include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/recharge/FirstRechargeLayer.h"
+#include "game/screens/recharge/IAPLayer.h"
+#include "game/screens/recharge/RechargeLayer.h"
+#include "game/screens/recharge/RechargeTipLayer.h"
+#include "game/screens/vip/VipInfoLayer.h"
+#include "game/screens/vip/VipLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/ProgressHUD.h"
+#include "platform/engine/EditBox.h"
+#include "platform/net/HttpClient.h"
+#include "platform/shell/DesktopBridge.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// The test build, which lists the recharge packages.
+constexpr int TEST_CHANNEL = 1;
+
+class VipJourney : public Journey {
+protected:
+    const std::vector<std::string>& bridgeRequests() const {
+        return dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests();
+    }
+
+    /// A payment that the payment service has booked, told to the sandbox as someone trying the game tells it.
+    void payInto(int gold) {
+        std::optional<HttpResponse> answer;
+        httpClient().send(runningScene(), {.url = fmt::format("{}/sandbox/pay?gold={}", server.web.address(), gold)},
+                          [&](const HttpResponse& response) { answer = response; });
+        waitUntil([&] { return answer.has_value(); });
+        ASSERT_EQ(answer->status, 200) << answer->body;
+        settle();
+    }
+
+    std::string typedAmount() { return dynamic_cast<EditBox&>(*a<EditBox>().find()).text(); }
+
+    void openVip() {
+        tap(a<VipBadge>());
+        waitFor<VipLayer>();
+    }
+};
+
+TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().top_vip_expire = 0;
+    enterGame();
+    openVip();
+    EXPECT_TRUE(shows("10000/20000"));
+    EXPECT_TRUE(shows(commonText("vip.label.nextLvlTip", 10000, 7)));
+    EXPECT_TRUE(shows("vip.label.notTopVip"));
+    advance(3);
+    screenshot("vip/level");
+
+    tap("vip.label.privilegeTab");
+    tap(picture("UI/238.png").in(a<VipLayer>()));
+    EXPECT_EQ(findOpen<VipLayer>()->chosenCard(), 2);
+    advance(3);
+    screenshot("vip/cards");
+    tap(text("common.label.buy").in(a<VipLayer>()));
+    EXPECT_TRUE(shows(containing("858")));
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_BuyTopVip>().id, 2);
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_EQ(g_leadHero.golds, 50'000 - 858);
+    EXPECT_GE(server.count<Packet_C2S_GetServerTime>(), 1);
+    EXPECT_TRUE(shows(picture("UI/ui_7_121_1.png")));
+    expectSamePurse();
+
+    tap("vip.label.levelTab");
+    EXPECT_TRUE(shows(commonText("vip.label.topVipRestTime", 90)));
+    tap("vip.label.info");
+    waitFor<VipInfoLayer>();
+    advance(3);
+    screenshot("vip/privileges");
+    tap(text("common.label.close").in(a<VipInfoLayer>()));
+    EXPECT_FALSE(shows(a<VipInfoLayer>()));
+
+    g_leadHero.golds = 1687;
+    tap("vip.label.privilegeTab");
+    tap(picture("UI/239.png").in(a<VipLayer>()));
+    tap(text("common.label.buy").in(a<VipLayer>()));
+    EXPECT_TRUE(tipped("vip.label.notEnoughGolds"));
+    EXPECT_EQ(server.count<Packet_C2S_BuyTopVip>(), 1);
+}
+
+TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothScreensAndTheBadge) {
+    channel = edition == Edition::Vietnamese ? CHANNEL_VI_APPSTORE : TEST_CHANNEL;
+    enterGameAsVeteran();
+    openVip();
+    tap(text("common.label.recharge").in(a<VipLayer>()));
+    waitFor<IAPLayer>();
+    EXPECT_TRUE(shows(containing(commonText("common.label.gold") + "*648")));
+    EXPECT_TRUE(shows(containing(commonText("recharge.tip.first"))));
+    advance(3);
+    screenshot("vip/packages");
+
+    tap(text("common.label.recharge").in(a<IAPLayer>()).nth(0));
+    ASSERT_FALSE(bridgeRequests().empty());
+    EXPECT_EQ(bridgeRequests().back(), "recharge(1, 1)");
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    advance(11);
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "the payment never answers; the indicator times out";
+
+    // The payment service books it, and the server tells of the new totals.
+    payInto(10'000);
+    EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 10000"));
+    EXPECT_EQ(g_leadHero.vip_level, 7);
+    EXPECT_TRUE(shows(containing("30000" + commonText("common.label.gold"))));
+    EXPECT_TRUE(shows(containing("20000" + commonText("common.label.gold"))));
+    EXPECT_TRUE(shows(picture("UI/001_7.png").in(a<VipBadge>())));
+    tapClose(a<IAPLayer>());
+    EXPECT_TRUE(shows("20000/50000"));
+    expectSamePurse();
+}
+
+TEST_BOTH_EDITIONS(VipJourney, TheFirstRechargeGiftIsTakenAndItsNoticesFollow) {
+    enterGameAsVeteran();
+    tap(picture("UI/062.png"));
+    waitFor<FirstRechargeLayer>();
+    advance(3);
+    screenshot("vip/first-recharge");
+    // The sword opens its tooltip over the gift, with the gift's own attributes.
+    tap(a<ItemButton>().in(a<FirstRechargeLayer>()).nth(0));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    EXPECT_TRUE(shows(containing("180")));
+    tapAt({20, 20});
+    EXPECT_FALSE(shows(a<ItemsInformationLayer>()));
+    tap(picture("UI/090.png"));
+    EXPECT_EQ(server.count<Packet_C2S_GetPickFirstRechargeReward>(), 1);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_FALSE(shows(a<FirstRechargeLayer>()));
+    EXPECT_EQ(g_leadHero.recharge_status, 1);
+    EXPECT_TRUE(shows(picture("UI/430_1.png")));
+    const ChatMessage& line = g_chatMsg.back();
+    EXPECT_EQ(line.channel_id, ChatChannel::System);
+    EXPECT_THAT(line.message, HasSubstr(record().rolename));
+    EXPECT_THAT(line.message, HasSubstr("#66ff33"));
+    expectSameItems();
+
+    // The second stage needs 800 in all; the veteran has paid more, and the bar stops at the target.
+    tap(picture("UI/430_1.png"));
+    EXPECT_TRUE(shows(commonText("recharge.label.progress") + "800/800"));
+    advance(3);
+    screenshot("vip/second-recharge");
+    tap(picture("UI/090.png"));
+    EXPECT_EQ(g_leadHero.recharge_status, 2);
+    EXPECT_FALSE(shows(picture("UI/430_1.png")) || shows(picture("UI/062.png")));
+}
+
+TEST_BOTH_EDITIONS(VipJourney, AFirstPaymentTurnsTheRechargeButtonIntoTheTakeButton) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().vip_pay_sum = record().vip_level = 0;
+    channel = edition == Edition::Vietnamese ? CHANNEL_VI_APPSTORE : TEST_CHANNEL;
+    enterGame();
+    tap(picture("UI/062.png"));
+    waitFor<FirstRechargeLayer>();
+    EXPECT_FALSE(shows(picture("UI/090.png")));
+    tap(picture("UI/433.png"));
+    EXPECT_TRUE(shows(a<FirstRechargeLayer>())) << "it stays open under the recharge";
+    tapClose(a<IAPLayer>());
+
+    payInto(6);
+    EXPECT_EQ(g_leadHero.vip_pay_sum, 6);
+    EXPECT_TRUE(shows(picture("UI/090.png")));
+    tap(picture("UI/090.png"));
+    EXPECT_EQ(g_leadHero.recharge_status, 1);
+}
+
+TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
+    edition = Edition::Vietnamese;
+    enterGameAsVeteran();
+    openVip();
+    tap(text("common.label.recharge").in(a<VipLayer>()));
+    waitFor<RechargeLayer>();
+    tap("Nạp thẻ");
+    EXPECT_TRUE(tipped("user.tip.emptyLoginID"));
+    type(a<EditBox>().nth(0), "1234 5678 90");
+    type(a<EditBox>().nth(1), "0987 654321");
+    tap("Nạp thẻ");
+    EXPECT_TRUE(tipped("recharge.label.cardTypeNull"));
+    tap(picture("UI/ui_7_3_1.png").in(a<RechargeLayer>()));
+    advance(3);
+    screenshot("vip/card-types");
+    tap("Thẻ Mobi");
+    EXPECT_EQ(findOpen<RechargeLayer>()->cardType(), 2);
+    tap(picture("UI/ui_7_3_1.png").in(a<RechargeLayer>()));
+    tap(picture("UI/ui_7_3_1.png").in(a<RechargeLayer>()));
+    EXPECT_TRUE(shows("Thẻ Mobi")) << "closing the list keeps the choice";
+    screenshot("vip/scratch-card");
+
+    const double gold = g_leadHero.golds;
+    tap("Nạp thẻ");
+    const auto sent = server.web.requests("/addpay/index.php");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].param("cardSerial"), "1234567890");
+    EXPECT_EQ(sent[0].param("pinCard"), "0987654321");
+    EXPECT_EQ(sent[0].param("operation"), "MobiCard");
+    EXPECT_EQ(sent[0].param("comment"), g_platform.flag);
+    EXPECT_EQ(g_leadHero.golds, gold + 500);
+    EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 500"));
+
+    tap("Nạp thẻ");
+    EXPECT_TRUE(tipped("Thẻ đã được sử dụng"));
+    server.web.route("/addpay/index.php", [](const sandbox::WebRequest&) { return "<html>busy</html>"; });
+    tap("Nạp thẻ");
+    EXPECT_TRUE(tipped("network.tip.error1"));
+    EXPECT_TRUE(shows(a<RechargeLayer>()));
+
+    tapClose(a<RechargeLayer>());
+    tap(text("common.label.recharge").in(a<VipLayer>()));
+    EXPECT_TRUE(shows("- Chọn loại thẻ -"));
+}
+
+TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeconds) {
+    channel = CHANNEL_DROMEL_WDJ;
+    enterGameAsVeteran();
+    openVip();
+    tap(text("common.label.recharge").in(a<VipLayer>()));
+    waitFor<RechargeTipLayer>();
+    EXPECT_EQ(bridgeRequests().back(), "showToolBar(true)");
+    screenshot("vip/amount");
+
+    const auto confirmWith = [this](const std::string& typed) {
+        type(a<EditBox>(), typed);
+        tap("Recharge.label.confirm");
+    };
+    tap("Recharge.label.confirm");
+    EXPECT_TRUE(tipped("Recharge.tip.error1"));
+    confirmWith("0");
+    EXPECT_TRUE(tipped("Recharge.tip.error3"));
+    EXPECT_EQ(typedAmount(), "");
+    confirmWith("3");
+    EXPECT_TRUE(tipped("Recharge.tip.error4"));
+    EXPECT_EQ(typedAmount(), "3");
+
+    const std::size_t before = bridgeRequests().size();
+    confirmWith("30");
+    EXPECT_EQ(bridgeRequests().back(), "recharge(1, 30)");
+    tap("Recharge.label.confirm");
+    advance(2);
+    tap("Recharge.label.confirm");
+    EXPECT_EQ(bridgeRequests().size(), before + 1) << "repeated taps";
+    advance(1);
+    tap("Recharge.label.confirm");
+    EXPECT_EQ(bridgeRequests().size(), before + 2);
+
+    tapClose(a<RechargeTipLayer>());
+    EXPECT_EQ(bridgeRequests().back(), "showToolBar(false)");
+}
+
+}  // namespace
+}  // namespace ink::test
