@@ -354,7 +354,10 @@ void DiveBookshouseLayer::autoFightCallback(bool on) {
 
 void DiveBookshouseLayer::menuExpand() {
     m_bMenuState = !m_bMenuState;
-    toggle->setFlipX(m_bMenuState);
+    // The arrow turns round while the menu is out.
+    for (const Face face : {Face::Normal, Face::Selected}) {
+        if (Node* picture = toggle->face(face)) picture->setFlipX(m_bMenuState);
+    }
     const double rowWidth = menuRow->width();
     menuRow->stopAllActions();
     menuColumn->stopAllActions();

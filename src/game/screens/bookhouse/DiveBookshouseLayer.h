@@ -107,7 +107,8 @@ private:
     Handle<Label> money, gold, fightCD, lifeCD, totalCD;
     Handle<TickBox> autoBox;
     Handle<ScrollView> reportView;
-    Handle<Node> toggle, menuRow, menuColumn, closer;
+    Handle<Button> toggle;
+    Handle<Node> menuRow, menuColumn, closer;
     Timer totalTimer, fightTimer, lifeTimer, ghostTimer, wanderTimer;
 };
 
