@@ -1,15 +1,19 @@
-// The book house: the role's resources and keys, dives with their guardians and lots, and the exchange of books.
+// The book house: the role's resources and keys, dives with their guardians and lots, the exchange of books, and the
+// hang-up that runs a cleared house many times.
 #include "game/formulas/bookHouse.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
+#include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
@@ -19,20 +23,49 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int GUARDIAN_LIFE = 100;
+/// What a guardian that wins keeps of its life.
+constexpr int GUARDIAN_LIFE_AFTER_WIN = 70;
+/// The guardians of this group beat the hero the first time it meets one in a dive.
+constexpr int STRONG_GROUP = 3;
 /// Each kind that a house rewards, for each guardian beaten.
 constexpr int GAIN_PER_KIND = 12;
-/// What each lot multiplies by, and the outcome it shows.
-const std::map<BookHouseLotKind, std::pair<double, std::int8_t>> LOT_OUTCOMES{{BookHouseLotKind::Money, {1.5, 1}},
-                                                                              {BookHouseLotKind::Gold, {2, 2}}};
+/// A dive's whole time, in seconds.
+constexpr int DIVE_SECONDS = 300;
+/// Countdowns that end within this of a limit count as ended: the client's ticks and ours need not meet exactly.
+constexpr double CLOCK_SLACK = 0.1;
+/// What each lot multiplies by: the money lot 1.5 first and half more each time, the gold lot one more up to three.
+constexpr double MONEY_LOT_MULTIPLIER = 1.5;
+constexpr double LOT_CAP = 3;
 constexpr int KIND_COUNT = static_cast<int>(BOOKSHOUSE_RES_MAX_COUNT);
 
 /// A dive between its entry check and its end.
 struct SandboxDive {
     int house{};
     bool entered = false;
+    /// Told by the client that the dive is over: its gains wait for the next ask of the totals.
+    bool exited = false;
+    /// Counts the dives, so that a dive's time-up notice leaves a later dive alone.
+    int number{};
     std::map<int, int> lifeByArea;
     std::map<int, int> gains;
     double multiplier = 1;
+    /// The strong guardians that have won once.
+    std::set<int> wonOnce;
+    /// The clock at which the next fight may start, and at which the hero is up again after a defeat.
+    double nextFight{};
+    double lifeBack{};
+};
+
+/// A hang-up under way, or finished and not yet collected.
+struct SandboxHangup {
+    Packet_c2s_BooksHouse_HangupStart order;
+    std::vector<BHHangupInfo> runs;
+    /// The clock when the next run ends.
+    double nextRunAt{};
+    /// Ends the wait for the next run with the hang-up.
+    std::unique_ptr<Owner> course;
+
+    bool isDone() const { return static_cast<int>(runs.size()) >= order.count; }
 };
 
 /// The veteran has cleared the first two houses, holds resources of every kind and a free dive; a new role has its
@@ -53,6 +86,8 @@ struct BookHouseHoldings {
     int lastHouse = 0;
     std::map<int, int> lastGains;
     std::optional<SandboxDive> dive;
+    int dives = 0;
+    std::optional<SandboxHangup> hangup;
 };
 
 BookHouseHoldings& holdingsOf(Session& session) {
@@ -107,7 +142,12 @@ void enter(Session& session, const Packet_c2s_BooksHouse_Enter& request) {
         return session.send(Packet_s2c_BooksHouse_Enter{.result = DiveEnterResult{1}});
     }
     held.dive->entered = true;
-    Packet_s2c_BooksHouse_Enter reply{.cdtime_total = g_bookshouse->cd_total,
+    held.dive->number = ++held.dives;
+    session.after(DIVE_SECONDS, [number = held.dive->number](Session& later) {
+        const std::optional<SandboxDive>& dive = holdingsOf(later).dive;
+        if (dive && dive->entered && dive->number == number) later.send(Packet_s2c_BooksHouse_TotalTimeOver{});
+    });
+    Packet_s2c_BooksHouse_Enter reply{.cdtime_total = DIVE_SECONDS,
                                       .cur_life_rate = 100,
                                       .pos_x = static_cast<std::int16_t>(house->enter_x),
                                       .pos_y = static_cast<std::int16_t>(house->enter_y)};
@@ -122,15 +162,35 @@ void enter(Session& session, const Packet_c2s_BooksHouse_Enter& request) {
     session.send(reply);
 }
 
+/// A strong guardian beats the hero the first time; every other fight is won. Fights wait for the fight countdown,
+/// and after a defeat for the hero's life to come back.
 void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
     BookHouseHoldings& held = holdingsOf(session);
-    const auto refuse = [&] { session.send(Packet_s2c_BooksHouse_Fight{.result = DiveFightResult{1}}); };
-    if (!held.dive || !held.dive->entered) return refuse();
+    const auto refuse = [&](DiveFightResult why) { session.send(Packet_s2c_BooksHouse_Fight{.result = why}); };
+    if (!held.dive || !held.dive->entered) return refuse(DiveFightResult{1});
     SandboxDive* dive = &*held.dive;
     const auto life = dive->lifeByArea.find(request.area_id);
-    if (life == dive->lifeByArea.end() || life->second <= 0) return refuse();
+    if (life == dive->lifeByArea.end() || life->second <= 0) return refuse(DiveFightResult{1});
+    const double now = Clock::now();
+    if (now + CLOCK_SLACK < dive->lifeBack) return refuse(DiveFightResult::LifeRestoring);
+    if (now + CLOCK_SLACK < dive->nextFight) return refuse(DiveFightResult::CoolingDown);
+    dive->nextFight = now + g_bookshouse->cd_fight;
+
     const BookHouseFloor& house = *findBookFloor(dive->house);
-    const BookHouseGuardian& guardian = g_bookshouse->kNpcGroup.at(house.kAreas.at(request.area_id).npcgroup);
+    const BookHouseArea& area = house.kAreas.at(request.area_id);
+    const BookHouseGuardian& guardian = g_bookshouse->kNpcGroup.at(area.npcgroup);
+    if (area.npcgroup == STRONG_GROUP && dive->wonOnce.insert(request.area_id).second) {
+        dive->lifeBack = now + g_bookshouse->cd_life;
+        life->second = GUARDIAN_LIFE_AFTER_WIN;
+        const ReportID report = recordFight(session.role(), {.won = false, .rival = Rival{guardian.name}});
+        return session.send(
+            Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_TARGET_WIN,
+                                                           .report_id = report,
+                                                           .cur_life = 0,
+                                                           .area_id = request.area_id,
+                                                           .area_life = life->second}});
+    }
+
     life->second = 0;
     DiveFightReward reward{.reward_money = 200 * house.id, .reward_exp = 30 * house.id};
     for (const int kind : g_bookshouse->kRewards.at(house.id).kItems) {
@@ -147,33 +207,39 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
                                                        .area_id = request.area_id,
                                                        .area_life = 0,
                                                        .reward = reward}});
-    const bool cleared = std::ranges::all_of(dive->lifeByArea, [](const auto& area) { return area.second <= 0; });
+    const bool cleared = std::ranges::all_of(dive->lifeByArea, [](const auto& each) { return each.second <= 0; });
     if (cleared && std::ranges::find(held.rooms, house.id) == held.rooms.end()) held.rooms.push_back(house.id);
 }
 
 void leaveHouse(Session& session, const Packet_c2s_BooksHouse_Exit_House&) {
     BookHouseHoldings& held = holdingsOf(session);
-    if (held.dive) held.dive->entered = false;
+    if (held.dive) {
+        held.dive->entered = false;
+        held.dive->exited = true;
+    }
 }
 
 void drawLot(Session& session, const Packet_c2s_BooksHouse_Drawlots& request) {
     BookHouseHoldings& held = holdingsOf(session);
-    const auto outcome = LOT_OUTCOMES.find(request.lots_type);
     RoleRecord& record = session.state<RoleRecord>();
     const auto refuse = [&] { session.send(Packet_s2c_BooksHouse_Drawlots{.result = DrawLotResult{1}}); };
-    if (!held.dive || outcome == LOT_OUTCOMES.end()) return refuse();
+    const bool known = request.lots_type == BookHouseLotKind::Money || request.lots_type == BookHouseLotKind::Gold;
+    if (!held.dive || !held.dive->exited || !known) return refuse();
+    const bool isMoney = request.lots_type == BookHouseLotKind::Money;
+    const double drawn = isMoney ? std::max(MONEY_LOT_MULTIPLIER, held.dive->multiplier + 0.5)
+                                 : std::min(LOT_CAP, std::floor(held.dive->multiplier) + 1);
+    if (drawn <= held.dive->multiplier) return refuse();
     const double price = drawLotPrice(static_cast<int>(request.lots_type));
-    const bool paid = request.lots_type == BookHouseLotKind::Money ? record.payMoney(price) : record.payGold(price);
-    if (!paid) return refuse();
-    held.dive->multiplier = outcome->second.first;
-    session.send(
-        Packet_s2c_BooksHouse_Drawlots{.lots_type = outcome->second.first, .draw_type = outcome->second.second});
+    if (!(isMoney ? record.payMoney(price) : record.payGold(price))) return refuse();
+    held.dive->multiplier = drawn;
+    session.send(Packet_s2c_BooksHouse_Drawlots{
+        .lots_type = drawn, .draw_type = static_cast<std::int8_t>(std::min(3.0, std::floor(drawn)))});
 }
 
 /// The dive's gains, multiplied by its lot, join the totals the first time they are asked for after it.
 void tellTotals(Session& session, const Packet_c2s_BooksHouse_Got_Res&) {
     BookHouseHoldings& held = holdingsOf(session);
-    if (held.dive && !held.dive->entered) {
+    if (held.dive && held.dive->exited) {
         for (const auto& [kind, gain] : held.dive->gains) {
             held.reses[kind] += static_cast<int>(std::floor(gain * held.dive->multiplier));
         }
@@ -200,6 +266,127 @@ void exchange(Session& session, const Packet_c2s_BooksHouse_ExchangeBook& reques
     answer(BookExchangeResult::Exchanged);
 }
 
+int diveCount(Session& session) {
+    return holdingsOf(session).freeKeys + session.state<Inventory>().countOf(g_bookshouse->keyModelID);
+}
+
+/// A run uses a free dive first, then a key.
+void useDive(Session& session) {
+    BookHouseHoldings& held = holdingsOf(session);
+    if (held.freeKeys > 0) {
+        --held.freeKeys;
+        return;
+    }
+    // The start counted the dives, so the key is there.
+    [[maybe_unused]] const bool used = session.state<Inventory>().consumeModel(g_bookshouse->keyModelID, 1);
+}
+
+/// One run of the hang-up: every kind of the house, raised by the lot that was set, which is paid by its kind.
+BHHangupInfo playRun(Session& session, SandboxHangup& hangup) {
+    const HangupSettings& lots = hangup.order.settings;
+    BHHangupInfo run{.reward_idx = static_cast<std::int32_t>(hangup.runs.size() + 1)};
+    double multiplier = 1;
+    if (lots.has_drawlot == 1 && lots.drawlot_type != BookHouseLotKind::None) {
+        const double price = drawLotPrice(static_cast<int>(lots.drawlot_type));
+        RoleRecord& record = session.state<RoleRecord>();
+        const bool paid = lots.drawlot_type == BookHouseLotKind::Money ? record.payMoney(price) : record.payGold(price);
+        if (paid) {
+            run.drawlot_type = static_cast<std::int8_t>(lots.drawlot_type);
+            run.drawlot_value = static_cast<std::int8_t>(lots.drawlot_value);
+            run.consume_money_gold = static_cast<std::int32_t>(price);
+            multiplier = 1 + 0.5 * std::clamp(lots.drawlot_value, 0, 4);
+            run.drawlot_multi = multiplier;
+        }
+    }
+    BookHouseHoldings& held = holdingsOf(session);
+    for (const int kind : g_bookshouse->kRewards.at(hangup.order.house_id).kItems) {
+        const int gained = static_cast<int>(std::floor(GAIN_PER_KIND * multiplier));
+        held.reses[kind] += gained;
+        run.reses_info.push_back({static_cast<std::int8_t>(kind), gained});
+    }
+    useDive(session);
+    return hangup.runs.emplace_back(run);
+}
+
+void awaitRun(Session& session) {
+    SandboxHangup& hangup = *holdingsOf(session).hangup;
+    if (hangup.isDone()) return;
+    hangup.nextRunAt = Clock::now() + g_bookshouse->cd_total;
+    session.after(g_bookshouse->cd_total, [course = Witness(*hangup.course)](Session& later) {
+        std::optional<SandboxHangup>& running = holdingsOf(later).hangup;
+        if (!course.alive() || !running) return;
+        const BHHangupInfo run = playRun(later, *running);
+        const RoleRecord& record = later.state<RoleRecord>();
+        later.send(Packet_s2c_BooksHouse_HangupRewardNtf{.is_end = static_cast<std::int8_t>(running->isDone()),
+                                                         .money = record.money,
+                                                         .gold = record.golds,
+                                                         .info = run});
+        awaitRun(later);
+    });
+}
+
+/// Only a cleared house, with the VIP that allows it, for no more runs than dives; a set lot must be affordable for
+/// every run.
+void startHangup(Session& session, const Packet_c2s_BooksHouse_HangupStart& request) {
+    BookHouseHoldings& held = holdingsOf(session);
+    const auto answer = [&](HangupStartResult result) {
+        session.send(Packet_s2c_BooksHouse_HangupStartRes{.result = result, .house_id = request.house_id});
+    };
+    const bool cleared = std::ranges::find(held.rooms, request.house_id) != held.rooms.end();
+    if (held.hangup || !cleared || request.count < 1 || request.count > diveCount(session)) {
+        return answer(HangupStartResult{1});
+    }
+    const HangupSettings& lots = request.settings;
+    if (lots.has_drawlot == 1 && lots.drawlot_type != BookHouseLotKind::None) {
+        const double price = drawLotPrice(static_cast<int>(lots.drawlot_type)) * request.count;
+        const RoleRecord& record = session.state<RoleRecord>();
+        if (lots.drawlot_type == BookHouseLotKind::Money && record.money < price) {
+            return answer(HangupStartResult::NotEnoughMoney);
+        }
+        if (lots.drawlot_type == BookHouseLotKind::Gold && record.golds < price) {
+            return answer(HangupStartResult::NotEnoughGold);
+        }
+    }
+    held.hangup = SandboxHangup{.order = request, .course = std::make_unique<Owner>()};
+    answer(HangupStartResult::Started);
+    awaitRun(session);
+}
+
+void stopHangup(Session& session, const Packet_c2s_BooksHouse_HangupStop&) {
+    std::optional<SandboxHangup>& hangup = holdingsOf(session).hangup;
+    if (!hangup) return session.send(Packet_s2c_BooksHouse_HangupStopRes{.result = HangupStopResult{1}});
+    // What is left is never run.
+    hangup->course = std::make_unique<Owner>();
+    hangup->order.count = static_cast<std::int16_t>(hangup->runs.size());
+    session.send(Packet_s2c_BooksHouse_HangupStopRes{});
+}
+
+void collectHangup(Session& session, const Packet_c2s_BooksHouse_HangupReward&) {
+    std::optional<SandboxHangup>& hangup = holdingsOf(session).hangup;
+    if (!hangup || !hangup->isDone()) {
+        return session.send(Packet_s2c_BooksHouse_HangupRewardRes{.result = HangupRewardResult{1}});
+    }
+    hangup.reset();
+    session.send(Packet_s2c_BooksHouse_HangupRewardRes{});
+}
+
+/// A hang-up under way or not collected is reported after the login's state, and runs on.
+void resumeHangupAtLogin(Session& session, const Packet_c2s_BooksHouse_Info&) {
+    std::optional<SandboxHangup>& hangup = holdingsOf(session).hangup;
+    if (!hangup) return;
+    const int left = hangup->order.count - static_cast<int>(hangup->runs.size());
+    const double untilNext = std::max(0.0, hangup->nextRunAt - Clock::now());
+    const int seconds = left <= 0 ? 0 : static_cast<int>(std::ceil(untilNext)) + (left - 1) * g_bookshouse->cd_total;
+    session.send(Packet_s2c_BooksHouse_HangupQueryNtf{.record = {.house_id = hangup->order.house_id,
+                                                                 .count = hangup->order.count,
+                                                                 .settings = hangup->order.settings,
+                                                                 .count_down = seconds,
+                                                                 .item = hangup->runs}});
+    // The old connection's wait ended with it.
+    hangup->course = std::make_unique<Owner>();
+    if (left > 0) awaitRun(session);
+}
+
 /// The veteran saved a gold lot, with the special rule on its second resource.
 void tellHangupSettings(Session& session, const Packet_c2s_BooksHouse_HangupConfigGet&) {
     if (!session.role().isVeteran()) return session.send(Packet_s2c_BooksHouse_HangupConfigRes{});
@@ -224,6 +411,10 @@ const Feature bookHouse([](Sandbox& sandbox) {
     sandbox.on(tellTotals);
     sandbox.on(exchange);
     sandbox.on(tellHangupSettings);
+    sandbox.on(startHangup);
+    sandbox.on(stopHangup);
+    sandbox.on(collectHangup);
+    sandbox.alsoOn(resumeHangupAtLogin);
     sandbox.on(openLobby);
     sandbox.on(closeLobby);
 });

@@ -1,6 +1,8 @@
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
+#include "game/screens/bookhouse/DiveBookshouseLayer.h"
+#include "game/screens/bookhouse/DiveResultPanel.h"
 #include "game/screens/bookhouse/ExchangedBooksLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -17,7 +19,21 @@
 namespace ink::test {
 namespace {
 
-using BookHouseJourney = Journey;
+class BookHouseJourney : public Journey {
+protected:
+    /// Past the talk at the door, and out again through the dive's menu.
+    void leaveTheDive() {
+        DiveBookshouseLayer& dive = waitFor<DiveBookshouseLayer>();
+        tapAt({240, 160});
+        waitWhileBusy();
+        tap(dive.menuToggle());
+        advance(0.4);
+        tap(dive.closeControl());
+        tap("common.label.ok");
+        tap(text("common.label.ok").in(a<DiveResultPanel>()));
+        waitUntilGone(a<DiveBookshouseLayer>());
+    }
+};
 
 int keys() {
     return getCurrentItemCount(g_bookshouse->keyModelID);
@@ -87,10 +103,12 @@ TEST_BOTH_EDITIONS(BookHouseJourney, TheVeteranPicksAHouseAndSpendsItsFreeDiveBe
     EXPECT_EQ(g_pBookshouseInfo.iFreeKeys, 0);
     EXPECT_EQ(keys(), keysHeld);
     EXPECT_TRUE(shows(fmt::format("{}:{}", commonText("bookshouse.label.freeTimes"), 0)));
+    leaveTheDive();
     tap(lobby.diveButton());
     waitWhileBusy();
     EXPECT_EQ(keys(), keysHeld - 1);
     EXPECT_TRUE(shows(fmt::format("{}:{}", commonText("bookshouse.label.keyNum"), keysHeld - 1)));
+    leaveTheDive();
 
     tap(picture("UI/ui_7_56_1.png").in(lobby));
     waitFor<SceneLayer>();

@@ -27,6 +27,11 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
+#include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
+#include "game/screens/bookhouse/AutoDiveBookshouseMoreLayer.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
+#include "game/screens/bookhouse/DiveBookshouseLayer.h"
+#include "game/screens/bookhouse/DiveResultPanel.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/boss/BossPanels.h"
 #include "game/screens/chat/ChannelPopup.h"
@@ -844,6 +849,37 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ShopsAndLotteries) {
     waitFor<openServerRewardLayer>();
     photograph("open-server-lottery");
     closeWindow<openServerRewardLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheBookHouse) {
+    enterGameAsVeteran();
+    BookshouseLayer::show();
+    BookshouseLayer& lobby = waitFor<BookshouseLayer>();
+    photograph("bookhouse-lobby");
+    tap(lobby.diveButton());
+    DiveBookshouseLayer& dive = waitFor<DiveBookshouseLayer>();
+    waitWhileBusy();
+    tapAt({240, 160});
+    photograph("bookhouse-dive");
+    tap(dive.menuToggle());
+    advance(0.4);
+    tap(dive.closeControl());
+    tap("common.label.ok");
+    waitFor<DiveResultPanel>();
+    photograph("bookhouse-dive-result");
+    tap(text("common.label.ok").in(a<DiveResultPanel>()));
+    waitUntilGone(a<DiveBookshouseLayer>());
+
+    drag(lobby.houseButton(3), {0, 200});
+    settle();
+    tap(lobby.houseButton(2));
+    tapAt({240, 160});
+    tap(lobby.autoDiveButton());
+    AutoDiveBookshouseLayer& hangUp = waitFor<AutoDiveBookshouseLayer>();
+    photograph("bookhouse-hangup");
+    tap(hangUp.moreButton());
+    waitFor<AutoDiveBookshouseMoreLayer>();
+    photograph("bookhouse-hangup-lots");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstate) {

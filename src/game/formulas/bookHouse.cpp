@@ -50,6 +50,53 @@ double drawLotPrice(int drawKind) {
     return drawKind == GOLD_DRAW ? g_goldconfig.at(GOLD_DRAW_PRICE) : g_bookshouse->kDrawLots.at(drawKind).price;
 }
 
+std::string bookResourceName(int kind) {
+    const BookResourceKind* found = g_books->reses.find(kind);
+    return found ? found->name : std::string();
+}
+
+std::vector<int> houseResourceKinds(int houseId) {
+    const BookHouseYield* yield = g_bookshouse->kRewards.find(houseId);
+    if (!yield) return {};
+    return {yield->kItems.begin(), yield->kItems.end()};
+}
+
+int lotWheelPosition(int value) {
+    return value == 0 ? 0 : 5 - value;
+}
+
+int lotValueAt(int position) {
+    return 5 - position;
+}
+
+HangupWheels hangupWheelsOf(const HangupSettings& saved, const std::vector<int>& houseKinds) {
+    const auto key = std::ranges::find(houseKinds, saved.lot_key);
+    return {
+        .iDrawlot = saved.has_drawlot,
+        .iDrawlotType = static_cast<int>(saved.drawlot_type),
+        .iDrawlotValue = lotWheelPosition(saved.drawlot_value),
+        .iSpecialDrawlot = saved.has_special_drawlot,
+        .iSpecialDrawlotType = static_cast<int>(saved.special_drawlot_type),
+        .iSpecialDrawlotValue = lotWheelPosition(saved.special_drawlot_value),
+        .iLotKey = saved.lot_key == 0 || key == houseKinds.end() ? 1 : static_cast<int>(key - houseKinds.begin()) + 1,
+        .iLotValue = saved.lot_value};
+}
+
+HangupSettings hangupSettingsOf(const HangupWheels& wheels, const std::vector<int>& houseKinds) {
+    const auto position = static_cast<std::size_t>(wheels.iLotKey);
+    const int key = position >= 1 && position <= houseKinds.size() ? houseKinds[position - 1]
+                    : houseKinds.empty()                           ? 0
+                                                                   : houseKinds.front();
+    return {.has_drawlot = static_cast<std::int8_t>(wheels.iDrawlot),
+            .drawlot_type = static_cast<BookHouseLotKind>(wheels.iDrawlotType),
+            .drawlot_value = lotValueAt(wheels.iDrawlotValue),
+            .has_special_drawlot = static_cast<std::int8_t>(wheels.iSpecialDrawlot),
+            .lot_key = key,
+            .lot_value = wheels.iLotValue,
+            .special_drawlot_type = static_cast<BookHouseLotKind>(wheels.iSpecialDrawlotType),
+            .special_drawlot_value = lotValueAt(wheels.iSpecialDrawlotValue)};
+}
+
 std::vector<int> booksInExchangeOrder() {
     std::vector<int> models;
     for (const auto& [model, book] : g_books->books) models.push_back(model);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "game/protocol/BookHouseRecords.h"
 #include "game/tables/MapArea.h"
 #include "game/tables/xml_bookshouse.h"
 
@@ -19,6 +22,36 @@ MapSpot roamingSpot(const BookHouseArea& area);
 
 /// Kind 1 costs money, the others gold.
 double drawLotPrice(int drawKind);
+
+/// The name of a kind of book resource; empty for an unknown kind.
+std::string bookResourceName(int kind);
+
+/// The resource kinds that a house yields, in table order; none for an unknown house.
+std::vector<int> houseResourceKinds(int houseId);
+
+/// A hang-up's lots as the panel's wheels show them. A lot value's wheel lists 4, 3, 2, 1 from the top, and the key
+/// is a position in the house's list of kinds: the wheels count from 1, and 0 stands for a wheel never set.
+struct HangupWheels {
+    int iDrawlot{};
+    int iDrawlotType{};
+    int iDrawlotValue{};
+    int iSpecialDrawlot{};
+    int iSpecialDrawlotType{};
+    int iSpecialDrawlotValue{};
+    int iLotKey = 1;
+    int iLotValue{};
+
+    bool operator==(const HangupWheels&) const = default;
+};
+
+/// A lot value's wheel position, and back: 5 - v either way, and 0 stays 0 on the way to the wheel.
+int lotWheelPosition(int value);
+int lotValueAt(int position);
+
+/// The wheels for settings as saved; a key that the house does not yield stands at its first kind.
+HangupWheels hangupWheelsOf(const HangupSettings& saved, const std::vector<int>& houseKinds);
+/// The settings that a start request carries for the wheels.
+HangupSettings hangupSettingsOf(const HangupWheels& wheels, const std::vector<int>& houseKinds);
 
 /// The item models of the books in the order of the exchange screen.
 std::vector<int> booksInExchangeOrder();

@@ -57,7 +57,7 @@ void BookHouseInfo::useDive(std::optional<std::int64_t> keyItemId) {
 }
 
 bool BookHouseDive::allBeaten() const {
-    return !areas.empty() && std::ranges::all_of(areas, [](const auto& area) { return area.second.cur_life <= 0; });
+    return entered.has_value() && areas.empty();
 }
 
 BookLearning isExchange(int bookItemId) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/state/PendingRequest.h"
@@ -44,7 +45,7 @@ struct BookHouseDive {
     int house{};
     /// Nothing until the enter reply lets the hero in: before that, or after a refusal, there is no hero to move.
     std::optional<Packet_s2c_BooksHouse_Enter> entered;
-    /// By area id.
+    /// The guardians still standing, by area id: one beaten, or listed without life, is none.
     std::map<int, BookHouseAreaUnit> areas;
     int lifeRate{};
     /// What the fights won gathered, by kind.
@@ -78,6 +79,8 @@ struct BookHouseChoices {
     /// The settings saved on the server, with a lot and the special rule on where their types are set; nothing until
     /// they have been asked for.
     std::optional<HangupSettings> l_kHangupConfig;
+    /// The hang-up panel's working settings, which its lot dialog edits too; filled again at each opening.
+    HangupWheels l_kHangupSet;
 };
 
 inline auto& bookHouseChoices = runStore<BookHouseChoices>();
@@ -106,12 +109,17 @@ inline Signal<> bookHouseDiveChanged;
 inline Signal<const DiveFight&> bookHouseFought;
 /// The dive is over, once.
 inline Signal<> bookHouseDiveOver;
-/// The lot's answer: the multiplier, or nothing for a refusal.
-inline Signal<std::optional<double>> bookHouseLotDrawn;
+/// The lot's answer: the multiplier, or nothing for a refusal, with the outcome to show.
+inline Signal<std::optional<double>, int> bookHouseLotDrawn;
 /// A book was exchanged.
 inline Signal<int> bookHouseBookExchanged;
 /// The hang-up started, ran, stopped or was collected.
 inline Signal<> bookHouseHangupChanged;
+/// What the hang-up's requests were answered: its start, its stop and the collection of what it gathered.
+enum class HangupAnswer { Started, Stopped, Collected };
+inline Signal<HangupAnswer, bool> bookHouseHangupAnswered;
+/// One run of the hang-up has finished; true for its last.
+inline Signal<const BHHangupInfo&, bool> bookHouseHangupRan;
 
 /// Whether one of the recruited heroes could learn a book. Of several that cannot, the last one examined decides.
 enum class BookLearning { Learnable = 0, LevelTooLow = 1, WrongSect = 2 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/bookHouse.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/state/Activeness.h"
@@ -12,6 +13,17 @@
 
 namespace ink {
 namespace {
+
+/// What a won fight brings to the purse and the role; only money and gold are shown on the way.
+void gainFightRewards(const DiveFightReward& reward) {
+    if (reward.reward_money != 0) setMoney(g_leadHero.money + reward.reward_money);
+    if (reward.reward_gold != 0) setGold(g_leadHero.golds + reward.reward_gold);
+    g_leadHero.exp_cur += reward.reward_exp;
+    g_leadHero.antecedents += reward.reward_antecedent;
+    updateTotalAntecedents();
+    g_leadHero.prestige += reward.reward_prestige;
+    updateTotalPrestige();
+}
 
 // Each reply is booked by the request that it answers, whether or not a book-house screen is open; the screens follow
 // the signals.
@@ -47,7 +59,9 @@ void transaction_BooksHouse_Enter(const Packet_s2c_BooksHouse_Enter& reply) {
         bookHouseDive->entered = reply;
         bookHouseDive->lifeRate = reply.cur_life_rate;
         bookHouseDive->areas.clear();
-        for (const BookHouseAreaUnit& area : reply.areas) bookHouseDive->areas[area.area_id] = area;
+        for (const BookHouseAreaUnit& area : reply.areas) {
+            if (area.cur_life > 0) bookHouseDive->areas[area.area_id] = area;
+        }
     }
     bookHouseDiveChanged.emit();
 }
@@ -65,9 +79,17 @@ void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
     const DiveFight& fight = *reply.fight;
     BookHouseDive& dive = *bookHouseDive;
     dive.lifeRate = fight.cur_life;
+    const bool won = fight.battle_result == BattleResult::BATTLE_RESULT_ATTACKER_WIN;
     const auto fought = dive.areas.find(fight.area_id);
-    if (fought != dive.areas.end()) fought->second.cur_life = fight.area_life;
+    if (fought != dive.areas.end()) {
+        if (won) {
+            dive.areas.erase(fought);
+        } else {
+            fought->second.cur_life = fight.area_life;
+        }
+    }
     if (fight.reward) {
+        gainFightRewards(*fight.reward);
         for (const BHResInfo& gain : fight.reward->reses_info) {
             const auto held = std::ranges::find(dive.gains, gain.id, &BHResInfo::id);
             if (held == dive.gains.end()) {
@@ -78,12 +100,15 @@ void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
         }
         dive.items.insert(dive.items.end(), fight.reward->items_info.begin(), fight.reward->items_info.end());
     }
-    if (fight.battle_result == BattleResult::BATTLE_RESULT_ATTACKER_WIN && dive.allBeaten()) {
+    const bool cleared = won && dive.allBeaten();
+    if (cleared) {
         g_pBookshouseInfo.markCleared(dive.house);
         bookHouseChanged.emit();
     }
     bookHouseDiveChanged.emit();
     bookHouseFought.emit(fight);
+    // The last guardian ends the dive at once.
+    if (cleared) finishDive();
 }
 
 void transaction_BooksHouse_ExchangeBook(const Packet_s2c_BooksHouse_ExchangeBook& reply) {
@@ -106,13 +131,21 @@ void transaction_BooksHouse_TotalTimeOver(const Packet_s2c_BooksHouse_TotalTimeO
 void transaction_BooksHouse_LifeTimeOver(const Packet_s2c_BooksHouse_LifeTimeOver&) {}
 
 void transaction_BooksHouse_Drawlots(const Packet_s2c_BooksHouse_Drawlots& reply) {
-    if (!bookHouseRequests.lot.take()) return;
+    const auto lot = bookHouseRequests.lot.take();
+    if (!lot) return;
     std::optional<double> drawn;
     if (reply.result == DrawLotResult::Drawn && bookHouseDive) {
         drawn = reply.lots_type;
         bookHouseDive->multiplier = drawn;
+        // The lot's price comes off the purse here: the server does not send the new total.
+        const double price = drawLotPrice(static_cast<int>(*lot));
+        if (*lot == BookHouseLotKind::Money) {
+            spendMoney(price);
+        } else {
+            spendGold(price);
+        }
     }
-    bookHouseLotDrawn.emit(drawn);
+    bookHouseLotDrawn.emit(drawn, reply.draw_type);
 }
 
 void transaction_BooksHouse_GotRes(const Packet_s2c_BooksHouse_GotRes& reply) {
@@ -126,18 +159,29 @@ void transaction_BooksHouse_HangupStartRes(const Packet_s2c_BooksHouse_HangupSta
     const auto order = bookHouseRequests.hangupStart.take();
     if (!order) return;
     switch (reply.result) {
-        case HangupStartResult::Started: bookHouseHangup = BookHouseHangup{.order = *order}; break;
+        case HangupStartResult::Started: {
+            bookHouseHangup = BookHouseHangup{.order = *order};
+            // The settings sent are the saved ones from now on; whether a lot is on stays as the server said.
+            HangupSettings saved = order->settings;
+            const HangupSettings before = bookHouseChoices.l_kHangupConfig.value_or(HangupSettings{});
+            saved.has_drawlot = before.has_drawlot;
+            saved.has_special_drawlot = before.has_special_drawlot;
+            bookHouseChoices.l_kHangupConfig = saved;
+            break;
+        }
         case HangupStartResult::NotEnoughMoney: showTip("text.money.notenough"); break;
         case HangupStartResult::NotEnoughGold: showTip("common.label.notEnoughGold"); break;
         default: break;
     }
     bookHouseHangupChanged.emit();
+    bookHouseHangupAnswered.emit(HangupAnswer::Started, reply.result == HangupStartResult::Started);
 }
 
 void transaction_BooksHouse_HangupStopRes(const Packet_s2c_BooksHouse_HangupStopRes& reply) {
     if (!bookHouseRequests.hangupStop.take()) return;
     if (reply.result == HangupStopResult::Stopped && bookHouseHangup) bookHouseHangup->finished = true;
     bookHouseHangupChanged.emit();
+    bookHouseHangupAnswered.emit(HangupAnswer::Stopped, reply.result == HangupStopResult::Stopped);
 }
 
 void transaction_BooksHouse_HangupAccRes(const Packet_s2c_BooksHouse_HangupAccRes&) {}
@@ -148,12 +192,14 @@ void transaction_BooksHouse_HangupRewardNtf(const Packet_s2c_BooksHouse_HangupRe
     g_pBookshouseInfo.useDive(std::nullopt);
     setMoney(reply.money);
     setGold(reply.gold);
+    Activeness::finishTask(Deed::BookHouse);
     if (bookHouseHangup) {
         bookHouseHangup->runs.push_back(reply.info);
         if (reply.is_end == 1) bookHouseHangup->finished = true;
     }
     bookHouseChanged.emit();
     bookHouseHangupChanged.emit();
+    bookHouseHangupRan.emit(reply.info, reply.is_end == 1);
 }
 
 void transaction_BooksHouse_HangupQueryNtf(const Packet_s2c_BooksHouse_HangupQueryNtf& reply) {
@@ -167,6 +213,7 @@ void transaction_BooksHouse_HangupRewardRes(const Packet_s2c_BooksHouse_HangupRe
     if (!bookHouseRequests.hangupReward.take()) return;
     if (reply.result == HangupRewardResult::Collected) bookHouseHangup.reset();
     bookHouseHangupChanged.emit();
+    bookHouseHangupAnswered.emit(HangupAnswer::Collected, reply.result == HangupRewardResult::Collected);
 }
 
 void transaction_BooksHouse_HangupConfigRes(const Packet_s2c_BooksHouse_HangupConfigRes& reply) {

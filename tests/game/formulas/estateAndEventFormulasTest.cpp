@@ -150,6 +150,50 @@ TEST(BookHouseRules, FloorsOpenByLevelAndHoldTheirWalkers) {
     }
 }
 
+TEST(BookHouseRules, HangupWheelsStandForTheValuesTheirWayRoundAndTheKeyByItsPlaceInTheHouse) {
+    // The value wheels read 4, 3, 2, 1 from the top; a value never set stays at 0.
+    for (const auto& [value, position] : Cases{{4, 1}, {3, 2}, {1, 4}, {0, 0}}) {
+        EXPECT_EQ(lotWheelPosition(value), position) << value;
+    }
+    EXPECT_EQ(lotValueAt(2), 3);
+    EXPECT_EQ(lotValueAt(0), 5) << "a wheel never set is sent as 5";
+
+    const std::vector<int> kinds{2, 3};
+    const HangupSettings saved{.has_drawlot = 1,
+                               .drawlot_type = BookHouseLotKind::Gold,
+                               .drawlot_value = 4,
+                               .has_special_drawlot = 1,
+                               .lot_key = 3,
+                               .lot_value = 30,
+                               .special_drawlot_type = BookHouseLotKind::Money,
+                               .special_drawlot_value = 1};
+    const HangupWheels wheels = hangupWheelsOf(saved, kinds);
+    EXPECT_EQ(wheels, (HangupWheels{.iDrawlot = 1,
+                                    .iDrawlotType = 2,
+                                    .iDrawlotValue = 1,
+                                    .iSpecialDrawlot = 1,
+                                    .iSpecialDrawlotType = 1,
+                                    .iSpecialDrawlotValue = 4,
+                                    .iLotKey = 2,
+                                    .iLotValue = 30}));
+    EXPECT_EQ(hangupSettingsOf(wheels, kinds), saved);
+
+    // A key that the house does not yield, or none, stands at the first kind and is sent as it.
+    for (const int key : {0, 7}) {
+        HangupSettings other = saved;
+        other.lot_key = key;
+        EXPECT_EQ(hangupWheelsOf(other, kinds).iLotKey, 1) << key;
+        EXPECT_EQ(hangupSettingsOf(hangupWheelsOf(other, kinds), kinds).lot_key, 2) << key;
+    }
+    // Special settings never set go out as type 0, value 5 and count 0.
+    const HangupSettings unset = hangupSettingsOf(hangupWheelsOf(HangupSettings{}, kinds), kinds);
+    EXPECT_EQ(unset.special_drawlot_type, BookHouseLotKind::None);
+    EXPECT_EQ(unset.special_drawlot_value, 5);
+    EXPECT_EQ(unset.lot_value, 0);
+    EXPECT_EQ(houseResourceKinds(2), kinds);
+    EXPECT_TRUE(houseResourceKinds(99).empty());
+}
+
 TEST(BirdHuntRules, ArrowsGoByLevel) {
     for (const auto& [level, arrow] : Cases{{0, 3}, {1, 1}, {3, 1}, {4, 2}, {7, 3}}) {
         EXPECT_EQ(arrowTypeForHuntLevel(level), arrow) << level;

@@ -149,32 +149,89 @@ TEST_F(BookHouse, TheDiveEndsOnceAndSettlesItsGainsTimesTheLot) {
         .cdtime_total = 60, .cur_life_rate = 100, .areas = {{1, 300, 500, 100, 100}, {2, 600, 500, 0, 100}}});
     ASSERT_TRUE(bookHouseDive->hasHero());
 
+    EXPECT_EQ(bookHouseDive->areas.size(), 1u) << "a guardian listed without life is none";
+
     int overs = 0;
     bookHouseDiveOver.connect(listener, [&] { ++overs; });
+    const double money = g_leadHero.money;
     ASSERT_TRUE(bookHouseRequests.fight.begin(1));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Fight{
         .fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,
                            .cur_life = 80,
                            .area_id = 1,
-                           .reward = DiveFightReward{.reses_info = {{3, 5}, {3, 2}, {4, 1}}}}});
-    EXPECT_TRUE(g_pBookshouseInfo.hasCleared(4)) << "its last guardian is beaten";
+                           .area_life = 30,
+                           .reward = DiveFightReward{
+                               .reward_money = 400, .reward_prestige = 6, .reses_info = {{3, 5}, {3, 2}, {4, 1}}}}});
+    EXPECT_TRUE(g_pBookshouseInfo.hasCleared(4)) << "its last guardian is beaten, whatever life it was left";
     EXPECT_EQ(bookHouseDive->lifeRate, 80);
+    EXPECT_EQ(g_leadHero.money, money + 400);
+    EXPECT_EQ(g_leadHero.prestige, 6);
+    EXPECT_EQ(overs, 1) << "the last guardian ends the dive";
 
-    EXPECT_TRUE(finishDive());
     EXPECT_FALSE(finishDive());
     // The time-up notice after the end is late: no second end, no second result to take.
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_TotalTimeOver{});
     EXPECT_EQ(overs, 1);
     EXPECT_FALSE(bookHouseDive->hasHero());
 
+    // The lot's price comes off the purse on its answer; a refusal costs nothing.
+    g_leadHero.money = 20000;
+    g_leadHero.golds = 100;
+    ASSERT_TRUE(bookHouseRequests.lot.begin(BookHouseLotKind::Gold));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Drawlots{.result = DrawLotResult{3}});
+    EXPECT_EQ(g_leadHero.golds, 100);
     ASSERT_TRUE(bookHouseRequests.lot.begin(BookHouseLotKind::Money));
     s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Drawlots{.lots_type = 1.5, .draw_type = 1});
+    EXPECT_EQ(g_leadHero.money, 20000 - g_bookshouse->kDrawLots.at(1).price);
+    EXPECT_EQ(g_leadHero.golds, 100);
     g_pBookshouseInfo.kReses = {{3, 1}};
     settleDive();
     EXPECT_EQ(g_pBookshouseInfo.resource(3), 1 + 7 * 1.5);
     EXPECT_EQ(g_pBookshouseInfo.resource(4), 1.5);
     EXPECT_FALSE(bookHouseDive);
     EXPECT_TRUE(bookHouseRequests.totals.isWaiting());
+}
+
+TEST_F(BookHouse, AStartedHangupSavesWhatItSentButNotWhetherItsLotsAreOn) {
+    bookHouseChoices.l_kHangupConfig = HangupSettings{.has_drawlot = 1, .has_special_drawlot = 0};
+    std::vector<std::pair<HangupAnswer, bool>> answers;
+    bookHouseHangupAnswered.connect(listener, [&](HangupAnswer what, bool ok) { answers.emplace_back(what, ok); });
+    const HangupSettings sent{.has_drawlot = 0,
+                              .drawlot_type = BookHouseLotKind::Money,
+                              .drawlot_value = 3,
+                              .has_special_drawlot = 1,
+                              .lot_key = 4,
+                              .lot_value = 20,
+                              .special_drawlot_type = BookHouseLotKind::Gold,
+                              .special_drawlot_value = 1};
+    ASSERT_TRUE(bookHouseRequests.hangupStart.begin({.house_id = 3, .count = 2, .settings = sent}));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStartRes{HangupStartResult::Started, 3});
+    HangupSettings saved = sent;
+    saved.has_drawlot = 1;
+    saved.has_special_drawlot = 0;
+    EXPECT_EQ(bookHouseChoices.l_kHangupConfig, saved);
+
+    // Answers that nobody waits for reach no panel.
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{});
+    ASSERT_TRUE(bookHouseRequests.hangupStop.begin(true));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_HangupStopRes{HangupStopResult{2}});
+    EXPECT_THAT(answers, ElementsAre(Pair(HangupAnswer::Started, true), Pair(HangupAnswer::Stopped, false)));
+}
+
+TEST_F(BookHouse, ALostFightLeavesTheGuardianStandingWithItsLifeAndAnUnknownAreaChangesNone) {
+    bookHouseDive = BookHouseDive{.house = 1};
+    ASSERT_TRUE(bookHouseRequests.entering.begin(1));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Enter{.areas = {{1, 300, 500, 100, 100}, {2, 600, 500, 100, 100}}});
+    for (const int area : {1, 77}) {
+        ASSERT_TRUE(bookHouseRequests.fight.begin(area));
+        s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Fight{
+            .fight =
+                DiveFight{.battle_result = BattleResult::BATTLE_RESULT_TARGET_WIN, .area_id = area, .area_life = 40}});
+    }
+    ASSERT_EQ(bookHouseDive->areas.size(), 2u);
+    EXPECT_EQ(bookHouseDive->areas.at(1).cur_life, 40);
+    EXPECT_FALSE(bookHouseDive->over);
+    EXPECT_TRUE(bookHouseDive->gains.empty());
 }
 
 TEST_F(BookHouse, RefusalsShowTheirTextsAndTheOthersNone) {

@@ -13,7 +13,6 @@
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
-#include "game/screens/later/BookHouse.h"
 #include "game/screens/pets/CallSuitLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/settings/SettingLayer.h"

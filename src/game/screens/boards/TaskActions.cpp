@@ -14,7 +14,6 @@
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/later/Alliances.h"
-#include "game/screens/later/BookHouse.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/world/WorldMapLayer.h"

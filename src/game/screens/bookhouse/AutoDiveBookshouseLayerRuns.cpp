@@ -1,0 +1,157 @@
+// The hang-up's runs as they come, the answers to the panel's requests, and the panel rebuilt after a login.
+#include <fmt/format.h>
+
+#include "game/formulas/Formatting.h"
+#include "game/formulas/bookHouse.h"
+#include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
+#include "game/state/BookHouseStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_books.h"
+#include "game/tables/xml_bookshouse.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/Requests.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr double ROW = 30;
+constexpr int ROWS_SHOWN = 4;
+constexpr double FONT = 9;
+constexpr int MONEY_LOT = 1;
+
+std::string entry(int kind, int count) {
+    return fmt::format("{}×{}", bookResourceName(kind), count);
+}
+
+}  // namespace
+
+void AutoDiveBookshouseLayer::showAnswer(int what, bool ok) {
+    if (!ok) return;
+    switch (static_cast<HangupAnswer>(what)) {
+        case HangupAnswer::Started:
+            updateStartAndStop(false);
+            m_iHangupTime = g_bookshouse->cd_total * ordered;
+            m_hangupStamp = Clock::seconds();
+            restTime->setText(dateFormate(m_iHangupTime));
+            startTimers();
+            break;
+        case HangupAnswer::Stopped:
+            stopTimers();
+            updateStartAndStop(true);
+            m_kAllIncome.clear();
+            title->setText(commonText("bookshouse.label.hangup"));
+            restTime->setText("00:00:00");
+            sendClaim(true);
+            break;
+        case HangupAnswer::Collected:
+            if (std::exchange(m_bClose, false)) {
+                stopTimers();
+                removeFromParent();
+            }
+            break;
+    }
+}
+
+void AutoDiveBookshouseLayer::showHangupReward(const BHHangupInfo& run, bool isEnd) {
+    addCost(run);
+    // The store has already taken the run's resources and its dive.
+    createHangupResult(run);
+    diveTimes->setCount(std::max(diveTimes->count() - 1, 0));
+    refreshKeys();
+    updateAllIncome();
+    if (!isEnd) return;
+    sendClaim(true);
+    // The timers run on until the estimate is used up.
+    updateStartAndStop(true);
+}
+
+void AutoDiveBookshouseLayer::addCost(const BHHangupInfo& run) {
+    if (run.drawlot_type == MONEY_LOT) {
+        m_iCostMoney += run.consume_money_gold;
+        costMoney->setText(std::to_string(m_iCostMoney));
+    } else {
+        m_iCostGold += run.consume_money_gold;
+        costGold->setText(std::to_string(m_iCostGold));
+    }
+}
+
+void AutoDiveBookshouseLayer::createHangupResult(const BHHangupInfo& run) {
+    for (const BHResInfo& gain : run.reses_info) m_kAllIncome[gain.id] += gain.count;
+
+    if (auto* earlier = rows.contains(run.reward_idx) ? rows.at(run.reward_idx).get() : nullptr) {
+        earlier->removeFromParent();
+    }
+    Node& content = list->content();
+    auto& row = content.add<Node>(Size{list->width(), ROW});
+    row.add<Label>(replaceAll(commonText("bookshouse.label.hangupNo"), "{0}", std::to_string(run.reward_idx)), FONT,
+                   Color::YELLOW)
+        .anchored(Anchor::Left)
+        .at(4, ROW * 0.72)
+        .fitted(70);
+    row.add<Label>(fmt::format("{}{:g}", commonText("bookshouse.label.multi"), std::max(run.drawlot_multi, 1.0)), FONT)
+        .anchored(Anchor::Left)
+        .at(80, ROW * 0.72)
+        .fitted(list->width() - 84);
+    std::vector<TextRun> gains{{commonText("bookshouse.label.hangupIncome"), Color::WHITE}};
+    for (const BHResInfo& gain : run.reses_info) gains.push_back({entry(gain.id, gain.count) + " ", Color::GREEN});
+    row.add<Label>(std::move(gains), FONT).anchored(Anchor::Left).at(4, ROW * 0.28).fitted(list->width() - 8);
+    rows[run.reward_idx] = row;
+
+    // The list is as long as the newest run's number says, and never shorter than what it shows.
+    const double height = std::max(ROWS_SHOWN, run.reward_idx) * ROW;
+    content.setSize({list->width(), height});
+    for (const auto& [number, placed] : rows) placed->at(0, height - number * ROW);
+}
+
+void AutoDiveBookshouseLayer::updateAllIncome() {
+    std::size_t next = 0;
+    const int kinds = static_cast<int>(g_books->reses.size());
+    for (int kind = 1; kind <= kinds && next < incomes.size(); ++kind) {
+        const auto total = m_kAllIncome.find(kind);
+        if (total == m_kAllIncome.end() || total->second == 0) continue;
+        incomes[next]->setText(entry(kind, total->second));
+        incomes[next]->setVisible(true);
+        ++next;
+    }
+}
+
+std::vector<std::string> AutoDiveBookshouseLayer::incomeTexts() const {
+    std::vector<std::string> shown;
+    for (const Handle<Label>& income : incomes) {
+        if (income->isVisible()) shown.push_back(income->text());
+    }
+    return shown;
+}
+
+void AutoDiveBookshouseLayer::sendClaim(bool withIndicator) {
+    if (!bookHouseRequests.hangupReward.begin(true)) return;
+    if (withIndicator) return sendAndWait<Packet_s2c_BooksHouse_HangupRewardRes>(Packet_c2s_BooksHouse_HangupReward{});
+    send(Packet_c2s_BooksHouse_HangupReward{});
+}
+
+void AutoDiveBookshouseLayer::rebuild(const BHHangupQueryResult& hangUp) {
+    const int finished = static_cast<int>(hangUp.item.size());
+    diveTimes->setCount(std::max(hangUp.count - finished, 0));
+    if (finished < hangUp.count) updateStartAndStop(false);
+    for (const BHHangupInfo& run : hangUp.item) {
+        g_pBookshouseInfo.addReses(run.reses_info);
+        createHangupResult(run);
+        addCost(run);
+    }
+    updateAllIncome();
+    costMoney->setText(std::to_string(m_iCostMoney));
+    costGold->setText(std::to_string(m_iCostGold));
+    const int left = CDTime(hangUp.count_down, hangUp.timeStamp);
+    if (left > 0) {
+        m_iHangupTime = hangUp.count_down;
+        m_hangupStamp = hangUp.timeStamp;
+        restTime->setText(dateFormate(left));
+        startTimers();
+    }
+    if (finished >= hangUp.count) sendClaim(false);
+}
+
+}  // namespace ink

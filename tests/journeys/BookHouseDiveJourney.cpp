@@ -1,0 +1,200 @@
+#include "game/formulas/bookHouse.h"
+#include "game/protocol/protocol_c2s_bookshouse.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
+#include "game/screens/bookhouse/DiveBookshouseLayer.h"
+#include "game/screens/bookhouse/DiveGuardian.h"
+#include "game/screens/bookhouse/DiveResultPanel.h"
+#include "game/screens/map/NPCTalkDialog.h"
+#include "game/state/BookHouseStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_books.h"
+#include "game/tables/xml_bookshouse.h"
+#include "platform/engine/ScrollView.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class BookHouseDiveJourney : public Journey {
+protected:
+    /// From the lobby into the dive, past the talk at the door: the hero stands at the entrance among the guardians.
+    DiveBookshouseLayer& diveIn() {
+        BookshouseLayer::show();
+        BookshouseLayer& lobby = waitFor<BookshouseLayer>();
+        waitWhileBusy();
+        tap(lobby.diveButton());
+        waitWhileBusy();
+        DiveBookshouseLayer& dive = waitFor<DiveBookshouseLayer>();
+        waitFor<NPCTalkDialog>();
+        EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Got_Res>(), 1) << "the totals are asked when the dive opens";
+        EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Enter>(), 0);
+        screenshot("bookhouse/dive-door");
+        tapAt({240, 160});
+        EXPECT_EQ(server.last<Packet_c2s_BooksHouse_Enter>().house_id, bookHouseChoices.l_iFloorId);
+        waitWhileBusy();
+        return dive;
+    }
+
+    static const BookHouseFloor& house() { return *findBookFloor(bookHouseChoices.l_iFloorId); }
+};
+
+TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
+    enterGameAsVeteran();
+    const double moneyBefore = g_leadHero.money;
+    DiveBookshouseLayer& dive = diveIn();
+    ASSERT_TRUE(dive.ownAvatar());
+    EXPECT_EQ(dive.guardians().size(), house().kAreas.size());
+    const std::vector<int> kinds = houseResourceKinds(house().id);
+    for (const int kind : kinds) EXPECT_EQ(dive.counter(kind).text(), "×0");
+    EXPECT_TRUE(dive.totalTime().isVisible());
+
+    // Auto-fight walks to the nearest guardian and fights it on arrival.
+    waitUntil([&] { return server.count<Packet_c2s_BooksHouse_Fight>() > 0; });
+    advance(0.5);
+    screenshot("bookhouse/dive-fight");
+
+    // The strong guardian beats the hero once: it lies down until its life comes back, and walks are refused.
+    waitUntil([&] { return dive.isHeroDown(); }, 40);
+    EXPECT_TRUE(dive.lifeLine().isVisible());
+    tapAt({240, 100});
+    EXPECT_TRUE(tipped("bookshouse.label.lifeRestore"));
+    screenshot("bookhouse/dive-fallen");
+
+    DiveResultPanel& panel = waitFor<DiveResultPanel>(60);
+    EXPECT_TRUE(dive.guardians().empty());
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Exit_House>(), 1);
+    EXPECT_GE(server.count<Packet_c2s_BooksHouse_Fight>(), static_cast<int>(house().kAreas.size()) + 1);
+    EXPECT_TRUE(g_pBookshouseInfo.hasCleared(house().id));
+    EXPECT_GT(g_leadHero.money, moneyBefore) << "each won fight pays";
+    for (const int kind : kinds) {
+        EXPECT_EQ(dive.counter(kind).text(), fmt::format("×{}", dive.gathered(kind)));
+        EXPECT_GT(dive.gathered(kind), 0);
+    }
+    EXPECT_GE(dive.reports().content().children().size(), 4u);
+    ASSERT_TRUE(panel.offersLots());
+    screenshot("bookhouse/dive-result");
+
+    // The normal lot asks first, draws after its animation, and multiplies what is shown.
+    const double money = g_leadHero.money;
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    tap("common.label.yes");
+    advance(1);
+    EXPECT_EQ(server.last<Packet_c2s_BooksHouse_Drawlots>().lots_type, BookHouseLotKind::Money);
+    waitWhileBusy();
+    advance(1.5);
+    EXPECT_EQ(panel.multiplier(), 1.5);
+    EXPECT_EQ(g_leadHero.money, money - g_bookshouse->kDrawLots.at(1).price);
+    const int first = kinds.front();
+    const int gathered = dive.gathered(first);
+    EXPECT_EQ(panel.shownCount(first), fmt::format("×{}", gathered * 3 / 2));
+    EXPECT_TRUE(panel.menu().isVisible());
+    screenshot("bookhouse/dive-lot");
+
+    // Drawn again it replaces the multiplier, and at 2 the normal lot is at its cap.
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    tap("common.label.yes");
+    advance(1);
+    waitWhileBusy();
+    advance(1.5);
+    EXPECT_EQ(panel.multiplier(), 2);
+    const int forDraws = server.count<Packet_c2s_BooksHouse_Drawlots>();
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    EXPECT_TRUE(tipped(g_bookshouse->kDrawLots.at(1).maxTips));
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Drawlots>(), forDraws);
+
+    const double held = g_pBookshouseInfo.resource(first);
+    tap("common.label.ok");
+    EXPECT_TRUE(tipped(fmt::format("{} ×{}", g_books->reses.at(first).name, gathered * 2)));
+    waitUntilGone(a<DiveBookshouseLayer>());
+    EXPECT_TRUE(shows(a<BookshouseLayer>()));
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Got_Res>(), 2);
+    settle();
+    EXPECT_EQ(g_pBookshouseInfo.resource(first), held + gathered * 2) << "the server's totals";
+}
+
+TEST_BOTH_EDITIONS(BookHouseDiveJourney, WalksOnlyInsideTheHouseAndLeavesWithNothing) {
+    enterGameAsVeteran();
+    DiveBookshouseLayer& dive = diveIn();
+    // Auto-fight has sent the hero to the nearest guardian; switched off, and the walk replaced by another, nothing
+    // is attacked.
+    tap(dive.autoFightBox());
+    EXPECT_FALSE(dive.isAutoFighting());
+    const BookHouseFloor& floor = house();
+    const MapGeometry geometry;
+    const Point inside =
+        geometry.pointToMobile({static_cast<double>(floor.area_px), static_cast<double>(floor.area_py)});
+    tapAt(inside);
+    MapAvatar& hero = *dive.ownAvatar();
+    EXPECT_TRUE(hero.isWalking());
+    screenshot("bookhouse/dive-walk");
+    advance(2);
+    EXPECT_NEAR(hero.position().x, inside.x, 0.5);
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
+
+    // Just outside the ellipse nothing happens.
+    const Point outside =
+        geometry.pointToMobile({floor.area_px + floor.area_a + 6.0, static_cast<double>(floor.area_py)});
+    tapAt(outside);
+    advance(1);
+    EXPECT_NEAR(hero.position().x, inside.x, 0.5);
+
+    // The guardians roam their circles.
+    const auto& [areaId, guardian] = *dive.guardians().begin();
+    const Point before = guardian->position();
+    for (int round = 0; round < 10 && guardian->position() == before; ++round) advance(3.1);
+    EXPECT_NE(guardian->position(), before);
+
+    // The menu folds out; its close control asks, and leaving ends the dive with nothing gathered.
+    tap(dive.menuToggle());
+    advance(0.4);
+    screenshot("bookhouse/dive-menu");
+    tap(dive.closeControl());
+    tap("common.label.ok");
+    DiveResultPanel& panel = waitFor<DiveResultPanel>();
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Exit_House>(), 1);
+    EXPECT_FALSE(panel.offersLots());
+    for (int kind = 1; kind <= 4; ++kind) EXPECT_EQ(panel.shownCount(kind), "×0");
+    screenshot("bookhouse/dive-empty");
+
+    // The time-up notice after the end changes nothing, and no countdown attacks behind the panel.
+    push(Packet_s2c_BooksHouse_TotalTimeOver{});
+    advance(3);
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Exit_House>(), 1);
+    EXPECT_EQ(countOf(a<DiveResultPanel>()), 1);
+    tap("common.label.ok");
+    waitUntilGone(a<DiveBookshouseLayer>());
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
+}
+
+TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack) {
+    enterGameAsVeteran();
+    diveIn();
+    DiveResultPanel& panel = waitFor<DiveResultPanel>(60);
+    server.ignore<Packet_c2s_BooksHouse_Drawlots>();
+    const double golds = g_leadHero.golds;
+    tap(panel.lotButton(BookHouseLotKind::Gold));
+    tap("common.label.yes");
+    advance(1);
+    EXPECT_FALSE(panel.menu().isVisible());
+    advance(11);
+    EXPECT_TRUE(panel.menu().isVisible());
+    EXPECT_EQ(panel.multiplier(), 1);
+    EXPECT_EQ(g_leadHero.golds, golds);
+
+    // The next answer comes: the gold lot raises the multiplier to 2, and the price comes off.
+    server.restore<Packet_c2s_BooksHouse_Drawlots>();
+    tap(panel.lotButton(BookHouseLotKind::Gold));
+    tap("common.label.yes");
+    advance(1);
+    waitWhileBusy();
+    advance(1);
+    EXPECT_EQ(panel.multiplier(), 2);
+    EXPECT_EQ(g_leadHero.golds, golds - drawLotPrice(2));
+    // Above the normal lot's cap.
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    EXPECT_TRUE(tipped(g_bookshouse->kDrawLots.at(1).maxTips));
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,172 @@
+#include "game/formulas/Formatting.h"
+#include "game/formulas/bookHouse.h"
+#include "game/protocol/protocol_c2s_bookshouse.h"
+#include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
+#include "game/screens/bookhouse/AutoDiveBookshouseMoreLayer.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/state/BookHouseStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_books.h"
+#include "game/tables/xml_bookshouse.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/WheelPicker.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// The veteran has cleared the second house, and its VIP allows hang-ups.
+constexpr int CLEARED = 2;
+
+class BookHouseHangupJourney : public Journey {
+protected:
+    AutoDiveBookshouseLayer& openPanel() {
+        BookshouseLayer::show();
+        BookshouseLayer& lobby = waitFor<BookshouseLayer>();
+        waitWhileBusy();
+        // The lower houses come into view.
+        drag(lobby.houseButton(CLEARED + 1), {0, 200});
+        settle();
+        tap(lobby.houseButton(CLEARED));
+        tapAt({240, 160});
+        tap(lobby.autoDiveButton());
+        return waitFor<AutoDiveBookshouseLayer>();
+    }
+
+    static int dives() { return BookshouseLayer::getKeyNum(); }
+    static double runSeconds() { return g_bookshouse->cd_total; }
+};
+
+TEST_BOTH_EDITIONS(BookHouseHangupJourney, HangsUpAClearedHouseWithTheLotsSetAndCollects) {
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& panel = openPanel();
+    // The saved settings: a gold lot of value 2, and the special lot on the second kind of resource.
+    EXPECT_TRUE(panel.isInStartMode());
+    EXPECT_EQ(panel.runCount().text(), "1");
+    EXPECT_EQ(panel.typeWheel().chosen(), 2);
+    EXPECT_EQ(panel.valueWheel().chosen(), lotWheelPosition(2));
+    EXPECT_TRUE(panel.keysLabel().text().ends_with(std::to_string(dives())));
+    screenshot("bookhouse/hangup");
+
+    tap(panel.maxButton());
+    EXPECT_EQ(panel.runCount().count(), std::min(dives(), 99));
+    type(panel.runCount(), "3");
+    EXPECT_EQ(panel.runCount().count(), 3);
+
+    // The value wheel turns by a drag of more than two fifths of a position.
+    drag(panel.valueWheel(), {0, 30});
+    const int value = panel.valueWheel().chosen();
+    EXPECT_NE(value, lotWheelPosition(2));
+
+    // The special lot, edited and saved.
+    tap(panel.moreButton());
+    AutoDiveBookshouseMoreLayer& more = waitFor<AutoDiveBookshouseMoreLayer>();
+    EXPECT_FALSE(panel.runCount().isVisible());
+    screenshot("bookhouse/hangup-more");
+    type(more.countField(), "45");
+    tap(more.saveButton());
+    EXPECT_TRUE(panel.runCount().isVisible());
+    EXPECT_EQ(bookHouseChoices.l_kHangupSet.iLotValue, 45);
+
+    const int divesBefore = dives();
+    const double goldBefore = g_leadHero.golds;
+    tap(panel.startButton());
+    const auto& order = server.last<Packet_c2s_BooksHouse_HangupStart>();
+    EXPECT_EQ(order.house_id, CLEARED);
+    EXPECT_EQ(order.count, 3);
+    EXPECT_EQ(order.settings.drawlot_type, BookHouseLotKind::Gold);
+    EXPECT_EQ(order.settings.drawlot_value, lotValueAt(value));
+    EXPECT_EQ(order.settings.lot_key, 2);
+    EXPECT_EQ(order.settings.lot_value, 45);
+    waitWhileBusy();
+    EXPECT_FALSE(panel.isInStartMode());
+    EXPECT_TRUE(panel.hasTimers());
+    EXPECT_EQ(panel.restTimeLabel().text(), dateFormate(3 * static_cast<std::int64_t>(g_bookshouse->cd_total)));
+    advance(0.6);
+    EXPECT_TRUE(panel.titleLabel().text().starts_with(commonText("bookshouse.label.autoHangup")));
+
+    // Each run adds its row, spends its lot and a dive.
+    advance(runSeconds() + 0.5);
+    EXPECT_EQ(panel.rowCount(), 1);
+    EXPECT_EQ(dives(), divesBefore - 1);
+    EXPECT_EQ(panel.runCount().count(), 2);
+    EXPECT_EQ(panel.costGoldLabel().text(), fmt::format("{:.0f}", drawLotPrice(2)));
+    EXPECT_EQ(g_leadHero.golds, goldBefore - drawLotPrice(2));
+    EXPECT_EQ(panel.incomeTexts().size(), houseResourceKinds(CLEARED).size());
+    screenshot("bookhouse/hangup-running");
+
+    // The last run sends the claim, and the panel is ready to start again while its time runs out.
+    advance(2 * runSeconds() + 0.5);
+    EXPECT_EQ(panel.rowCount(), 3);
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupReward>(), 1);
+    waitWhileBusy();
+    EXPECT_TRUE(panel.isInStartMode());
+    EXPECT_FALSE(bookHouseHangup);
+    const int first = houseResourceKinds(CLEARED).front();
+    // The sandbox's lot of value v brings 1 + v / 2 times its twelve.
+    const int perRun = static_cast<int>(12 * (1 + 0.5 * lotValueAt(value)));
+    EXPECT_EQ(panel.incomeTexts().front(), fmt::format("{}×{}", g_books->reses.at(first).name, 3 * perRun));
+    screenshot("bookhouse/hangup-done");
+    advance(2);
+    EXPECT_FALSE(panel.hasTimers());
+    tapClose(panel);
+    waitUntilGone(a<AutoDiveBookshouseLayer>());
+}
+
+TEST_BOTH_EDITIONS(BookHouseHangupJourney, AHangupUnderWayAtLoginReopensInTheCityAndStopsOnClose) {
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& panel = openPanel();
+    type(panel.runCount(), "5");
+    tap(panel.startButton());
+    waitWhileBusy();
+    advance(runSeconds() + 0.5);
+    ASSERT_EQ(panel.rowCount(), 1);
+
+    // A new login: the city shows the hang-up as the server reports it.
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& rebuilt = waitFor<AutoDiveBookshouseLayer>();
+    EXPECT_TRUE(shows(a<SceneLayer>()));
+    EXPECT_FALSE(g_bookshouseHangUp) << "shown once";
+    EXPECT_EQ(rebuilt.rowCount(), 1);
+    EXPECT_FALSE(rebuilt.isInStartMode());
+    EXPECT_EQ(rebuilt.runCount().count(), 4);
+    EXPECT_TRUE(rebuilt.hasTimers());
+    screenshot("bookhouse/hangup-rebuilt");
+
+    // Closing while it runs asks; yes stops it, collects it, and only then closes.
+    tapClose(rebuilt);
+    tap("common.label.ok");
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupStop>(), 1);
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupReward>(), 1);
+    waitWhileBusy();
+    waitUntilGone(a<AutoDiveBookshouseLayer>());
+    advance(runSeconds() + 1);
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupReward>(), 1) << "no run after the stop";
+}
+
+TEST_BOTH_EDITIONS(BookHouseHangupJourney, WithoutDivesNothingStartsAndARefusalKeepsTheStartMode) {
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& panel = openPanel();
+    // A price that the purse cannot pay is refused with its tip.
+    record().golds = 0;
+    tap(panel.startButton());
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_TRUE(panel.isInStartMode());
+
+    // With no dives left, Max gives 0 and Start sends nothing.
+    g_pBookshouseInfo.iFreeKeys = 0;
+    setCurrentItemCountByModelId(g_bookshouse->keyModelID, -getCurrentItemCount(g_bookshouse->keyModelID));
+    tap(panel.maxButton());
+    EXPECT_EQ(panel.runCount().count(), 0);
+    tap(panel.startButton());
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_HangupStart>(), 1);
+}
+
+}  // namespace
+}  // namespace ink::test
