@@ -1,5 +1,6 @@
 #include "game/formulas/hallOfFame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/tables/xml_goldconfig.h"
@@ -46,6 +47,17 @@ int fameScoreTarget(int claimed) {
 
 bool hasFullFameScore(int score) {
     return score >= g_pkelite->pk_rewards.at(LAST_SCORE_REWARD).score;
+}
+
+int celebrityGroup(int firstShown) {
+    int step = 32;
+    int group = 0;
+    while (firstShown >= 0 && step >= 4) {
+        step /= 2;
+        firstShown = std::max(firstShown - step, -1);
+        group += 1;
+    }
+    return group;
 }
 
 }  // namespace ink

@@ -27,4 +27,8 @@ int fameScoreTarget(int claimed);
 /// Challenges end with the score of the ninth reward.
 bool hasFullFameScore(int score);
 
+/// The group of the championship, 1 to 4, that names the celebrities from the card at this position, from 0: the
+/// sixteen who left first, then eight, four and the last four.
+int celebrityGroup(int firstShown);
+
 }  // namespace ink

@@ -129,6 +129,9 @@ TEST(HallOfFameRules, StrengthRewardsAndScore) {
     for (const auto& [difficulty, gold] : Cases{{1, 5}, {2, 10}, {3, 15}, {0, 20}}) {
         EXPECT_EQ(eliteWorshipPrice(difficulty), gold) << difficulty;
     }
+    for (const auto& [first, group] : Cases{{0, 1}, {15, 1}, {16, 2}, {23, 2}, {24, 3}, {27, 3}, {28, 4}, {31, 4}}) {
+        EXPECT_EQ(celebrityGroup(first), group) << first;
+    }
     EXPECT_EQ(eliteReward(2, 1)->id, 33);
     EXPECT_EQ(fameScoreTarget(1), 24);
     EXPECT_EQ(fameScoreTarget(9), 96);
