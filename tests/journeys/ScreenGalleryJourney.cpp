@@ -66,6 +66,8 @@
 #include "game/screens/gang/GangTechnologyPage.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
+#include "game/screens/halloffame/CelebrityPanel.h"
+#include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/heroes/HeroPubLayer.h"
@@ -912,6 +914,20 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, VipAndRecharge) {
     tap(picture("UI/062.png"));
     waitFor<FirstRechargeLayer>();
     photograph("first-recharge");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheHallOfFame) {
+    enterGameAsVeteran();
+    HallOfFameLayer::load();
+    waitFor<HallOfFameLayer>();
+    waitWhileBusy();
+    photograph("hall-of-fame");
+    tap("halloffame.challengeRule");
+    photograph("hall-of-fame-rules");
+    tap("halloffame.celebrityThisWeek");
+    waitFor<CelebrityPanel>();
+    waitWhileBusy();
+    photograph("hall-of-fame-celebrities");
 }
 
 }  // namespace
