@@ -155,6 +155,34 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
     EXPECT_EQ(server.count<Packet_C2S_PkElite_GetReward>(), 0);
 }
 
+TEST_BOTH_EDITIONS(HallOfFameJourney, AFullScoreEndsTheChallengesAndALadderWithoutElitesShowsNoPanels) {
+    enterGame();
+    Packet_s2c_PkElite_QueryInfo full{
+        .result = HallOfFameResult::Ok, .level = 3, .index = 32, .free_worship_times = 0, .score = 96, .cur_reward = 9};
+    full.elites = {
+        EliteInfo{.server = "S9", .name = "Wu", .hero_id = 100003, .potential = 90000, .rank = 1, .level = 3}};
+    server.answerWith<Packet_C2S_PkElite_QueryInfo>(full);
+    HallOfFameLayer& hall = openHall();
+    ElitePanels& panels = ladder(hall);
+    EXPECT_EQ(panels.scoreShown()->shownText(), "96/96");
+    EXPECT_FALSE(panels.challengeButton()->isEnabled());
+    EXPECT_FALSE(panels.hasNextFigure());
+    EXPECT_EQ(panels.rewardCells(), 0);
+    EXPECT_FALSE(shows("FAME_5"));
+    tap(*panels.boxButton());
+    EXPECT_TRUE(tipped("halloffame.gotAllRewardsAlready"));
+    screenshot("halloffame/full");
+    tapAt({452, 26});
+    waitUntilGone(a<HallOfFameLayer>());
+
+    // Nobody left to face: the frame stands, the panels do not.
+    full.elites.clear();
+    server.answerWith<Packet_C2S_PkElite_QueryInfo>(full);
+    HallOfFameLayer& bare = openHall();
+    EXPECT_EQ(ladder(bare).challengeButton(), nullptr);
+    EXPECT_TRUE(shows("halloffame.celebrityThisWeek"));
+}
+
 class NewRoleHallOfFameJourney : public Journey {};
 
 TEST_BOTH_EDITIONS(NewRoleHallOfFameJourney, ANewRoleFindsTheHallClosed) {
