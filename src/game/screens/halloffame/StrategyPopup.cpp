@@ -57,7 +57,7 @@ StrategyPopup::StrategyPopup(const Packet_s2c_PkElite_QueryReport& reports, cons
                                      })
                          .at(ROW.width - 24, ROW.height / 2);
         view.add<DynamicSprite>("UI/ui_4_195.png").at(view.size().center());
-        views.push_back(view);
+        views.emplace_back(view);
     }
     panel()
         .add<PictureButton>(buttonPair("UI/ui_7_65"), Size{64, 24}, [this] { close(); })
