@@ -734,6 +734,20 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, CrystalDiggingAndTheBossLadder) {
     backToCity();
 }
 
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheHallOfFame) {
+    enterGameAsVeteran();
+    HallOfFameLayer::load();
+    waitFor<HallOfFameLayer>();
+    waitWhileBusy();
+    photograph("hall-of-fame");
+    tap("halloffame.challengeRule");
+    photograph("hall-of-fame-rules");
+    tap("halloffame.celebrityThisWeek");
+    waitFor<CelebrityPanel>();
+    waitWhileBusy();
+    photograph("hall-of-fame-celebrities");
+}
+
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {
     enterGameAsVeteran();
     PetLayer::show();
@@ -914,20 +928,6 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, VipAndRecharge) {
     tap(picture("UI/062.png"));
     waitFor<FirstRechargeLayer>();
     photograph("first-recharge");
-}
-
-TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheHallOfFame) {
-    enterGameAsVeteran();
-    HallOfFameLayer::load();
-    waitFor<HallOfFameLayer>();
-    waitWhileBusy();
-    photograph("hall-of-fame");
-    tap("halloffame.challengeRule");
-    photograph("hall-of-fame-rules");
-    tap("halloffame.celebrityThisWeek");
-    waitFor<CelebrityPanel>();
-    waitWhileBusy();
-    photograph("hall-of-fame-celebrities");
 }
 
 }  // namespace
