@@ -74,6 +74,8 @@
 #include "game/screens/gang/GangTechnologyPage.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
+#include "game/screens/halloffame/CelebrityPanel.h"
+#include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/heroes/HeroPubLayer.h"
@@ -740,6 +742,20 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, CrystalDiggingAndTheBossLadder) {
     photograph("boss-ladder-first-kill");
     tap(picture("UI/ui_7_55_1.png"));
     backToCity();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheHallOfFame) {
+    enterGameAsVeteran();
+    HallOfFameLayer::load();
+    waitFor<HallOfFameLayer>();
+    waitWhileBusy();
+    photograph("hall-of-fame");
+    tap("halloffame.challengeRule");
+    photograph("hall-of-fame-rules");
+    tap("halloffame.celebrityThisWeek");
+    waitFor<CelebrityPanel>();
+    waitWhileBusy();
+    photograph("hall-of-fame-celebrities");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {

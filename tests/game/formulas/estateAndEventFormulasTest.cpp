@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "game/formulas/birdHunt.h"
@@ -117,6 +119,19 @@ TEST(WalkBounds, EachMapKeepsPlayersOnItsGround) {
 
 TEST(HallOfFameRules, StrengthRewardsAndScore) {
     EXPECT_EQ(eliteStrength(1001, 3, 2), 1201);
+    // 1 - 0.1 * 6 falls just short of 0.4, so the floor takes a whole point.
+    EXPECT_EQ(eliteStrength(1000, 2, 6), 399);
+    EXPECT_EQ(std::floor(eliteStrengthPerWorship(1000, 2)), 100);
+    EXPECT_EQ(eliteStrength(12345, 1, 0), 6172);
+    EXPECT_EQ(std::floor(eliteStrengthPerWorship(12345, 1)), 617);
+    // A combat power near the top of its field, at one and a half, stays exact.
+    EXPECT_EQ(eliteStrength(2147483647, 3, 0), 3221225470);
+    for (const auto& [difficulty, gold] : Cases{{1, 5}, {2, 10}, {3, 15}, {0, 20}}) {
+        EXPECT_EQ(eliteWorshipPrice(difficulty), gold) << difficulty;
+    }
+    for (const auto& [first, group] : Cases{{0, 1}, {15, 1}, {16, 2}, {23, 2}, {24, 3}, {27, 3}, {28, 4}, {31, 4}}) {
+        EXPECT_EQ(celebrityGroup(first), group) << first;
+    }
     EXPECT_EQ(eliteReward(2, 1)->id, 33);
     EXPECT_EQ(fameScoreTarget(1), 24);
     EXPECT_EQ(fameScoreTarget(9), 96);

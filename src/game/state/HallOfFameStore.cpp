@@ -1,0 +1,71 @@
+#include "game/state/HallOfFameStore.h"
+
+#include "game/protocol/Dispatch.h"
+
+namespace ink {
+
+const EliteInfo* currentElite() {
+    if (!hallOfFame.ladder || hallOfFame.ladder->elites.empty()) return nullptr;
+    return &hallOfFame.ladder->elites.front();
+}
+
+const EliteInfo* nextElite() {
+    if (!hallOfFame.ladder || hallOfFame.ladder->elites.size() < 2) return nullptr;
+    return &hallOfFame.ladder->elites[1];
+}
+
+namespace {
+
+LadderPlace playersPlace() {
+    return {hallOfFame.ladder->level, hallOfFame.ladder->index};
+}
+
+std::int8_t byte(int value) {
+    return static_cast<std::int8_t>(value);
+}
+
+}  // namespace
+
+bool enterHallOfFame() {
+    if (!hallOfFameRequests.entering.begin({})) return false;
+    send(Packet_C2S_PkElite_Enter{});
+    return true;
+}
+
+bool askFameLadder() {
+    if (!hallOfFameRequests.ladder.begin({})) return false;
+    send(Packet_C2S_PkElite_QueryInfo{});
+    return true;
+}
+
+bool worshipElite() {
+    if (!hallOfFame.ladder || !hallOfFameRequests.worship.begin(hallOfFame.ladder->index)) return false;
+    send(Packet_C2S_PkElite_Worship{hallOfFame.ladder->index});
+    return true;
+}
+
+bool challengeElite() {
+    if (!hallOfFame.ladder || !hallOfFameRequests.fight.begin(playersPlace())) return false;
+    send(Packet_C2S_PkElite_Fight{hallOfFame.ladder->level, hallOfFame.ladder->index});
+    return true;
+}
+
+bool claimFameBox() {
+    if (!hallOfFame.ladder || !hallOfFameRequests.box.begin(hallOfFame.ladder->cur_reward)) return false;
+    send(Packet_C2S_PkElite_GetReward{byte(hallOfFame.ladder->cur_reward)});
+    return true;
+}
+
+bool askEliteReports() {
+    if (!hallOfFame.ladder || !hallOfFameRequests.reports.begin(playersPlace())) return false;
+    send(Packet_C2S_PkElite_QueryReport{hallOfFame.ladder->level, hallOfFame.ladder->index});
+    return true;
+}
+
+bool askWeeklyElites() {
+    if (!hallOfFameRequests.weekly.begin({})) return false;
+    send(Packet_C2S_PkElite_QueryElites{});
+    return true;
+}
+
+}  // namespace ink

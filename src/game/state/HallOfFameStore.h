@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// What the hall of fame holds of the server's answers. Kept for the role, whatever screen is open.
+struct HallOfFameState {
+    /// The player's ladder, as the last ladder reply gave it and the worships and claims since changed it.
+    std::optional<EliteLadderInfo> ladder;
+    /// The elites of the week, in the server's order.
+    std::optional<std::vector<EliteInfo>> weeklyElites;
+    /// The other players' fights of the elite last asked about.
+    std::optional<Packet_s2c_PkElite_QueryReport> reports;
+};
+inline auto& hallOfFame = roleStore<HallOfFameState>();
+
+/// A difficulty and a place on it.
+struct LadderPlace {
+    int level{};
+    int index{};
+    bool operator==(const LadderPlace&) const = default;
+};
+
+/// The hall of fame's requests that wait for their replies, which are booked by what was sent.
+struct HallOfFameRequests {
+    PendingRequest<std::monostate> entering, ladder, weekly;
+    /// The place of the elite worshipped.
+    PendingRequest<int> worship;
+    PendingRequest<LadderPlace> fight, reports;
+    /// The number of boxes claimed before the one asked for.
+    PendingRequest<int> box;
+};
+inline auto& hallOfFameRequests = roleStore<HallOfFameRequests>();
+
+/// Which request a refusal answers.
+enum class FameRequest { Enter, Ladder, Worship, Fight, Box, Reports, Weekly };
+
+/// The hall of fame let the player in.
+inline Signal<> hallOfFameEntered;
+/// The ladder that was asked for has come.
+inline Signal<> fameLadderArrived;
+/// The elite faced now was worshipped; whether it was one of the free worships.
+inline Signal<bool> eliteWorshipped;
+/// A challenge was fought: its report.
+inline Signal<ReportID> eliteFought;
+/// A score box was claimed.
+inline Signal<> fameBoxClaimed;
+inline Signal<> eliteReportsArrived;
+inline Signal<> weeklyElitesArrived;
+/// The server refused a request, with its code.
+inline Signal<FameRequest, int> hallOfFameRefused;
+
+/// The elite that the player faces now; null before the ladder has come, or at its end.
+const EliteInfo* currentElite();
+/// The elite after it, if any.
+const EliteInfo* nextElite();
+
+// The hall of fame's requests. Each gives false, and sends nothing, while one of its kind waits for its reply.
+
+bool enterHallOfFame();
+bool askFameLadder();
+/// Worships the elite at the player's place.
+bool worshipElite();
+bool challengeElite();
+/// Claims the next score box.
+bool claimFameBox();
+bool askEliteReports();
+bool askWeeklyElites();
+
+}  // namespace ink

@@ -1,0 +1,72 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/state/HallOfFameStore.h"
+
+namespace ink {
+namespace {
+
+// Each reply is booked by the request that the store keeps, whether or not the hall of fame is open. A reply that
+// nothing asked for changes nothing. A refusal goes to whoever shows the hall of fame, which owns the codes' words.
+
+bool refused(HallOfFameResult result, FameRequest request) {
+    if (result == HallOfFameResult::Ok) return false;
+    hallOfFameRefused.emit(request, static_cast<int>(result));
+    return true;
+}
+
+void transaction_PkElite_Enter(const Packet_s2c_PkElite_Enter& reply) {
+    if (!hallOfFameRequests.entering.take() || refused(reply.result, FameRequest::Enter)) return;
+    hallOfFameEntered.emit();
+}
+
+void transaction_PkElite_QueryInfo(const EliteLadderInfo& reply) {
+    if (!hallOfFameRequests.ladder.take() || refused(reply.result, FameRequest::Ladder)) return;
+    hallOfFame.ladder = reply;
+    fameLadderArrived.emit();
+}
+
+/// Nothing asks for one elite alone.
+void transaction_PkElite_QueryElite(const Packet_s2c_PkElite_QueryElite&) {}
+
+void transaction_PkElite_Worship(const Packet_s2c_PkElite_Worship& reply) {
+    const auto sent = hallOfFameRequests.worship.take();
+    if (!sent || refused(reply.result, FameRequest::Worship)) return;
+    EliteLadderInfo* ladder = hallOfFame.ladder ? &*hallOfFame.ladder : nullptr;
+    // A ladder that has moved on since keeps its own elite; the next ladder reply brings the count anyway.
+    if (!ladder || ladder->index != *sent || ladder->elites.empty()) return;
+    const bool wasFree = ladder->free_worship_times > 0;
+    if (wasFree) ladder->free_worship_times -= 1;
+    ladder->elites.front().worship_times = reply.worship_times;
+    eliteWorshipped.emit(wasFree);
+}
+
+void transaction_PkElite_Fight(const Packet_s2c_PkElite_Fight& reply) {
+    if (!hallOfFameRequests.fight.take() || refused(reply.result, FameRequest::Fight)) return;
+    eliteFought.emit(reply.report_id);
+}
+
+void transaction_PkElite_GetReward(const Packet_s2c_PkElite_GetReward& reply) {
+    const auto sent = hallOfFameRequests.box.take();
+    if (!sent || refused(reply.result, FameRequest::Box)) return;
+    if (hallOfFame.ladder && hallOfFame.ladder->cur_reward == *sent) hallOfFame.ladder->cur_reward += 1;
+    fameBoxClaimed.emit();
+}
+
+void transaction_PkElite_QueryReport(const Packet_s2c_PkElite_QueryReport& reply) {
+    if (!hallOfFameRequests.reports.take() || refused(reply.result, FameRequest::Reports)) return;
+    hallOfFame.reports = reply;
+    eliteReportsArrived.emit();
+}
+
+void transaction_PkElite_QueryElites(const Packet_s2c_PkElite_QueryElites& reply) {
+    if (!hallOfFameRequests.weekly.take() || refused(reply.result, FameRequest::Weekly)) return;
+    hallOfFame.weeklyElites = reply.elites;
+    weeklyElitesArrived.emit();
+}
+
+const Handlers handlers{transaction_PkElite_Enter,       transaction_PkElite_QueryInfo,  transaction_PkElite_QueryElite,
+                        transaction_PkElite_Worship,     transaction_PkElite_Fight,      transaction_PkElite_GetReward,
+                        transaction_PkElite_QueryReport, transaction_PkElite_QueryElites};
+
+}  // namespace
+}  // namespace ink

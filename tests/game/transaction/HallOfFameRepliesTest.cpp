@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/state/HallOfFameStore.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using HallOfFameReplies = StateTest;
+
+template <typename Message>
+Message fromBytes(std::string_view spaced) {
+    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
+}
+
+// server "S1", name "Wu", round 1, inner level 30, hero 100001, potential 50000, no costume, 2 worships, rank 3,
+// difficulty 2.
+constexpr std::string_view ELITE = "0200 5331 0200 5775 0100 1e000000 a1860100 50c30000 00000000 02 03 02";
+
+std::string elites(int count) {
+    std::string bytes;
+    for (int at = 0; at < count; ++at) bytes += std::string(ELITE) + " ";
+    return bytes;
+}
+
+TEST(HallOfFameLayouts, HoldTheirBytes) {
+    const auto elite = fromBytes<Packet_s2c_PkElite_QueryElite>("00 07 " + elites(1));
+    EXPECT_EQ(elite.index, 7);
+    EXPECT_EQ(elite.elite.server, "S1");
+    EXPECT_EQ(elite.elite.name, "Wu");
+    EXPECT_EQ(elite.elite.innerforce_round, 1);
+    EXPECT_EQ(elite.elite.hero_id, 100001);
+    EXPECT_EQ(elite.elite.potential, 50000);
+    EXPECT_EQ(elite.elite.worship_times, 2);
+    EXPECT_EQ(elite.elite.rank, 3);
+    EXPECT_EQ(elite.elite.level, 2);
+    EXPECT_EQ(hexOf(elite), hex("00 07 " + elites(1)));
+
+    // The ladder reads two elites at most and leaves the rest unread; none is an empty list.
+    const std::string ladderHead = "00 02 05 01 14000000 01 ";
+    EXPECT_EQ(fromBytes<EliteLadderInfo>(ladderHead + "04 " + elites(4)).elites.size(), 2U);
+    const auto bare = fromBytes<EliteLadderInfo>(ladderHead + "00");
+    EXPECT_TRUE(bare.elites.empty());
+    EXPECT_EQ(bare.level, 2);
+    EXPECT_EQ(bare.index, 5);
+    EXPECT_EQ(bare.free_worship_times, 1);
+    EXPECT_EQ(bare.score, 20);
+    EXPECT_EQ(bare.cur_reward, 1);
+
+    // Five fights at most; each a name, a level and a report id.
+    const std::string fightOfWu = "0200 5775 3c00 0900000000000000 ";
+    std::string seven;
+    for (int at = 0; at < 7; ++at) seven += fightOfWu;
+    EXPECT_EQ(fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 07 " + seven).reports.size(), 5U);
+    const auto one = fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 01 " + fightOfWu);
+    EXPECT_EQ(one.reports.at(0).level, 60);
+    EXPECT_EQ(one.reports.at(0).report_id, 9);
+    EXPECT_TRUE(fromBytes<Packet_s2c_PkElite_QueryReport>("00 02 05 00").reports.empty());
+
+    EXPECT_EQ(hexOf(Packet_s2c_PkElite_Fight{HallOfFameResult::Ok, 1, 5, 24, 1, 9}),
+              hex("00 01 05 18000000 01 0900000000000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_PkElite_Worship{HallOfFameResult::Ok, 5, 3}), hex("00 05 03"));
+    // A refusal ends after its code.
+    EXPECT_EQ(fromBytes<Packet_s2c_PkElite_Fight>("07").result, HallOfFameResult{7});
+    EXPECT_EQ(fromBytes<EliteLadderInfo>("03").result, HallOfFameResult{3});
+
+    EXPECT_EQ(hexOf(Packet_C2S_PkElite_Fight{2, 5}), "0205");
+    EXPECT_EQ(hexOf(Packet_C2S_PkElite_GetReward{1}), "01");
+    EXPECT_EQ(Packet_C2S_PkElite_Enter::MESSAGE, 7964);
+    EXPECT_EQ(Packet_C2S_PkElite_QueryElites::MESSAGE, 7971);
+    EXPECT_EQ(Packet_s2c_PkElite_Enter::MESSAGE, 10012);
+    EXPECT_EQ(Packet_s2c_PkElite_QueryElites::MESSAGE, 10019);
+}
+
+/// One chunk of the weekly elites: its head, then its share of the body.
+ProtocolPacket chunk(bool last, int offset, const std::string& data) {
+    ProtocolPacket packet(S2C_PKELITE_QUERY_ELITES, "");
+    writeRecord(packet, PacketSegmentHeader{.is_end = static_cast<std::int8_t>(last ? 1 : 0),
+                                            .offset = offset,
+                                            .data_len = static_cast<std::int16_t>(data.size())});
+    return ProtocolPacket(S2C_PKELITE_QUERY_ELITES, packet.buffer() + data);
+}
+
+TEST_F(HallOfFameReplies, WeeklyElitesArriveOnceTheirLastChunkHasComeAndACutReplyIsForgotten) {
+    int arrivals = 0;
+    weeklyElitesArrived.connect(listener, [&] { arrivals += 1; });
+    const std::string body = bytesOf("00 03 " + elites(3));
+
+    ASSERT_TRUE(askWeeklyElites());
+    s2c_dispatch_all.dispatch(chunk(false, 0, body.substr(0, 10)));
+    s2c_dispatch_all.dispatch(chunk(false, 10, body.substr(10, 20)));
+    EXPECT_EQ(arrivals, 0);
+    s2c_dispatch_all.dispatch(chunk(true, 30, body.substr(30)));
+    EXPECT_EQ(arrivals, 1);
+    ASSERT_TRUE(hallOfFame.weeklyElites);
+    EXPECT_EQ(hallOfFame.weeklyElites->size(), 3U);
+
+    // A reply cut off after its first chunk leaves nothing behind: the next starts afresh at offset 0.
+    ASSERT_TRUE(askWeeklyElites());
+    s2c_dispatch_all.dispatch(chunk(false, 0, body.substr(0, 10)));
+    const std::string empty = bytesOf("00 00");
+    s2c_dispatch_all.dispatch(chunk(true, 0, empty));
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_TRUE(hallOfFame.weeklyElites->empty());
+}
+
+TEST_F(HallOfFameReplies, RepliesAreBookedByWhatWasAskedAndUnaskedOnesChangeNothing) {
+    std::vector<std::pair<FameRequest, int>> refusals;
+    hallOfFameRefused.connect(listener, [&](FameRequest request, int code) { refusals.emplace_back(request, code); });
+
+    s2c_dispatch_all.deliver(EliteLadderInfo{.result = HallOfFameResult::Ok, .level = 1, .index = 5});
+    EXPECT_FALSE(hallOfFame.ladder) << "nothing asked for it";
+
+    ASSERT_TRUE(askFameLadder());
+    EliteLadderInfo ladder{
+        .result = HallOfFameResult::Ok, .level = 1, .index = 5, .free_worship_times = 1, .score = 30};
+    ladder.elites = {EliteInfo{.name = "Wu", .worship_times = 2}, EliteInfo{.name = "Li"}};
+    s2c_dispatch_all.deliver(ladder);
+    ASSERT_TRUE(hallOfFame.ladder);
+    EXPECT_EQ(currentElite()->name, "Wu");
+    EXPECT_EQ(nextElite()->name, "Li");
+
+    // A free worship counts down the free ones; a paid one leaves them at 0.
+    bool lastWasFree = false;
+    eliteWorshipped.connect(listener, [&](bool free) { lastWasFree = free; });
+    ASSERT_TRUE(worshipElite());
+    EXPECT_FALSE(worshipElite()) << "one at a time";
+    s2c_dispatch_all.deliver(Packet_s2c_PkElite_Worship{HallOfFameResult::Ok, 5, 3});
+    EXPECT_TRUE(lastWasFree);
+    EXPECT_EQ(hallOfFame.ladder->free_worship_times, 0);
+    EXPECT_EQ(currentElite()->worship_times, 3);
+    ASSERT_TRUE(worshipElite());
+    s2c_dispatch_all.deliver(Packet_s2c_PkElite_Worship{HallOfFameResult::Ok, 5, 4});
+    EXPECT_FALSE(lastWasFree);
+    EXPECT_EQ(hallOfFame.ladder->free_worship_times, 0);
+
+    // A box counts once, for the box that was asked for.
+    ASSERT_TRUE(claimFameBox());
+    s2c_dispatch_all.deliver(Packet_s2c_PkElite_GetReward{HallOfFameResult::Ok, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_PkElite_GetReward{HallOfFameResult::Ok, 0});
+    EXPECT_EQ(hallOfFame.ladder->cur_reward, 1);
+
+    // A refusal reaches the screen with its code and books nothing.
+    ASSERT_TRUE(challengeElite());
+    s2c_dispatch_all.deliver(Packet_s2c_PkElite_Fight{.result = HallOfFameResult{7}});
+    ASSERT_TRUE(askFameLadder());
+    s2c_dispatch_all.deliver(EliteLadderInfo{.result = HallOfFameResult{9}});
+    EXPECT_EQ(hallOfFame.ladder->score, 30);
+    EXPECT_THAT(refusals, testing::ElementsAre(std::pair{FameRequest::Fight, 7}, std::pair{FameRequest::Ladder, 9}));
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,198 @@
+#include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/halloffame/CelebrityPanel.h"
+#include "game/screens/halloffame/ElitePanels.h"
+#include "game/screens/halloffame/HallOfFameLayer.h"
+#include "game/screens/halloffame/StrategyPopup.h"
+#include "game/state/HallOfFameStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/Ornaments.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+using testing::FieldsAre;
+
+class HallOfFameJourney : public Journey {
+protected:
+    HallOfFameJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    /// The championship screen's entry calls this.
+    HallOfFameLayer& openHall() {
+        HallOfFameLayer::load();
+        settle();
+        HallOfFameLayer& hall = waitFor<HallOfFameLayer>();
+        waitWhileBusy();
+        advance(1);
+        return hall;
+    }
+
+    ElitePanels& ladder(const HallOfFameLayer& hall) {
+        EXPECT_NE(hall.ladder(), nullptr);
+        return *hall.ladder();
+    }
+
+    void watchFight() {
+        waitFor<SingleBattleLayer>();
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
+    }
+};
+
+TEST_BOTH_EDITIONS(HallOfFameJourney, WorshipsBeatsTheEliteClaimsABoxAndWatchesAnotherFight) {
+    enterGame();
+    HallOfFameLayer& hall = openHall();
+    EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_PKELITE_ENTER, C2S_PKELITE_QUERY_INFO}));
+    // The veteran faces the fifth elite of the first difficulty, worshipped twice: half of 47500, less a fifth.
+    ElitePanels& panels = ladder(hall);
+    EXPECT_EQ(panels.strengthShown()->shownText(), "19000");
+    EXPECT_EQ(panels.scoreShown()->shownText(), "20/24");
+    EXPECT_TRUE(panels.hasNextFigure());
+    EXPECT_FALSE(panels.boxIsReady());
+    EXPECT_EQ(panels.rewardCells(), 4);
+    screenshot("halloffame/ladder");
+
+    // The last free worship, then one for 5 gold after the question.
+    tap(*panels.worshipButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_PkElite_Worship>().index, 5);
+    EXPECT_EQ(panels.strengthShown()->shownText(), "16625");
+    const double golds = g_leadHero.golds;
+    tap(*panels.worshipButton());
+    advance(1);
+    screenshot("halloffame/worship");
+    tap("common.label.yes");
+    waitWhileBusy();
+    advance(1);
+    EXPECT_EQ(g_leadHero.golds, golds - 5);
+    EXPECT_EQ(hall.goldText().text(), formatWhole(golds - 5));
+    EXPECT_EQ(currentElite()->worship_times, 4);
+    expectSamePurse();
+
+    // The win moves the veteran on and reaches the second box.
+    tap(*panels.challengeButton());
+    EXPECT_THAT(server.last<Packet_C2S_PkElite_Fight>(), FieldsAre(1, 5));
+    watchFight();
+    waitUntil([&] { return hallOfFame.ladder->index == 6 && hall.ladder() && hall.ladder()->boxIsReady(); });
+    ElitePanels& after = ladder(hall);
+    EXPECT_EQ(after.scoreShown()->shownText(), "24/24");
+    tap(*after.boxButton());
+    waitWhileBusy();
+    advance(2);
+    EXPECT_EQ(server.last<Packet_C2S_PkElite_GetReward>().box_id, 1);
+    EXPECT_EQ(after.scoreShown()->shownText(), "24/32");
+    EXPECT_FALSE(after.boxIsReady());
+    EXPECT_EQ(hall.moneyText().text(), formatWhole(g_leadHero.money));
+    expectSamePurse();
+
+    // Another player's fight against the sixth elite.
+    tap(*after.fightMethodLink());
+    waitWhileBusy();
+    StrategyPopup& strategies = waitFor<StrategyPopup>();
+    EXPECT_THAT(server.last<Packet_C2S_PkElite_QueryReport>(), FieldsAre(1, 6));
+    ASSERT_EQ(strategies.viewButtons().size(), 3U);
+    screenshot("halloffame/strategies");
+    tap(*strategies.viewButtons().front());
+    watchFight();
+    EXPECT_TRUE(shows(a<HallOfFameLayer>()));
+}
+
+TEST_BOTH_EDITIONS(HallOfFameJourney, TheCelebritiesArrowsNameTheGroupOfTheFirstCard) {
+    enterGame();
+    openHall();
+    tap("halloffame.celebrityThisWeek");
+    CelebrityPanel& panel = waitFor<CelebrityPanel>();
+    waitWhileBusy();
+    advance(1);
+    ASSERT_EQ(panel.cardCount(), 32);
+    screenshot("halloffame/celebrities");
+    std::vector<std::string> titles;
+    for (int press = 0; press < 7; ++press) {
+        tap(*panel.onArrow());
+        titles.push_back(panel.title()->text());
+    }
+    const auto group = [](int n) { return numberedText("halloffame.masterRankingTop_", n); };
+    EXPECT_THAT(titles, testing::ElementsAre(group(1), group(1), group(1), group(2), group(2), group(3), group(4)));
+    EXPECT_FALSE(panel.onArrow()->isEnabled());
+    EXPECT_TRUE(panel.backArrow()->isEnabled());
+    screenshot("halloffame/celebritiesEnd");
+    tapAt({452, 26});
+    waitUntilGone(a<CelebrityPanel>());
+    EXPECT_TRUE(shows(a<HallOfFameLayer>()));
+}
+
+TEST_BOTH_EDITIONS(HallOfFameJourney, RefusalsSpeakAndAClosedHallLetsNobodyIn) {
+    enterGame();
+    // The hall's refusal of the entry closes it before the ladder is asked for.
+    server.answerWith<Packet_C2S_PkElite_Enter>(Packet_s2c_PkElite_Enter{HallOfFameResult{3}});
+    HallOfFameLayer::load();
+    settle();
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("FAME_ERROR_3"));
+    EXPECT_FALSE(shows(a<HallOfFameLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 0);
+    server.restore<Packet_C2S_PkElite_Enter>();
+
+    // A code with no words of its own builds the ladder again from a fresh ladder.
+    HallOfFameLayer& hall = openHall();
+    server.answerWith<Packet_C2S_PkElite_Worship>(Packet_s2c_PkElite_Worship{.result = HallOfFameResult{9}});
+    tap(*ladder(hall).worshipButton());
+    waitWhileBusy();
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_QueryInfo>(), 2);
+    EXPECT_EQ(countOf(a<ElitePanels>()), 1);
+    server.restore<Packet_C2S_PkElite_Worship>();
+
+    // Code 8 shows nothing; code 6 names the next box's score.
+    server.answerWith<Packet_C2S_PkElite_Worship>(Packet_s2c_PkElite_Worship{.result = HallOfFameResult{8}});
+    tap(*ladder(hall).worshipButton());
+    waitWhileBusy();
+    EXPECT_FALSE(tipped("FAME_ERROR_8"));
+    tap(*ladder(hall).boxButton());
+    EXPECT_TRUE(tipped(commonText("FAME_ERROR_6", 24)));
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_GetReward>(), 0);
+}
+
+TEST_BOTH_EDITIONS(HallOfFameJourney, AFullScoreEndsTheChallengesAndALadderWithoutElitesShowsNoPanels) {
+    enterGame();
+    Packet_s2c_PkElite_QueryInfo full{
+        .result = HallOfFameResult::Ok, .level = 3, .index = 32, .free_worship_times = 0, .score = 96, .cur_reward = 9};
+    full.elites = {
+        EliteInfo{.server = "S9", .name = "Wu", .hero_id = 100003, .potential = 90000, .rank = 1, .level = 3}};
+    server.answerWith<Packet_C2S_PkElite_QueryInfo>(full);
+    HallOfFameLayer& hall = openHall();
+    ElitePanels& panels = ladder(hall);
+    EXPECT_EQ(panels.scoreShown()->shownText(), "96/96");
+    EXPECT_FALSE(panels.challengeButton()->isEnabled());
+    EXPECT_FALSE(panels.hasNextFigure());
+    EXPECT_EQ(panels.rewardCells(), 0);
+    EXPECT_FALSE(shows("FAME_5"));
+    tap(*panels.boxButton());
+    EXPECT_TRUE(tipped("halloffame.gotAllRewardsAlready"));
+    screenshot("halloffame/full");
+    tapAt({452, 26});
+    waitUntilGone(a<HallOfFameLayer>());
+
+    // Nobody left to face: the frame stands, the panels do not.
+    full.elites.clear();
+    server.answerWith<Packet_C2S_PkElite_QueryInfo>(full);
+    HallOfFameLayer& bare = openHall();
+    EXPECT_EQ(ladder(bare).challengeButton(), nullptr);
+    EXPECT_TRUE(shows("halloffame.celebrityThisWeek"));
+}
+
+class NewRoleHallOfFameJourney : public Journey {};
+
+TEST_BOTH_EDITIONS(NewRoleHallOfFameJourney, ANewRoleFindsTheHallClosed) {
+    enterGame();
+    HallOfFameLayer::load();
+    settle();
+    EXPECT_TRUE(tipped("FAME_ERROR"));
+    EXPECT_FALSE(shows(a<HallOfFameLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_PkElite_Enter>(), 0);
+}
+
+}  // namespace
+}  // namespace ink::test
