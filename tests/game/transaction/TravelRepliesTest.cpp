@@ -180,3 +180,48 @@ TEST(TravelFormulas, EncounterMoneyAndLostLife) {
 
 }  // namespace
 }  // namespace ink::test
+
+namespace ink::test {
+namespace {
+
+using TravelWithSandbox = Journey;
+
+// Over the wire with the sandbox's board: the entry opens, the board arrives in pages without its last cell, and a
+// throw walks the veteran on, with the action point spent.
+TEST_F(TravelWithSandbox, AThrowWalksTheBoardAndTheOthersEscortAndRob) {
+    enterGameAsVeteran();
+    int opened = 0;
+    Owner listener;
+    travelBoardOpens.connect(listener, [&] { ++opened; });
+    enterTravel();
+    askForBoard();
+    settle();
+    EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(travelState.info && travelState.cells);
+    EXPECT_EQ(static_cast<int>(travelState.cells->size()), travelLastGridId() - 1);
+    EXPECT_TRUE(travelState.info->status.has(TravelStatus::ESCORTING));
+
+    const int from = travelState.info->current_grid_id, points = travelState.info->current_action_points;
+    ASSERT_TRUE(rollDice(0));
+    settle();
+    const int thrown = travelState.info->current_dice_point;
+    ASSERT_GT(thrown, 0);
+    ASSERT_TRUE(beginTravelAction());
+    settle();
+    ASSERT_TRUE(arriveAtDestination());
+    settle();
+    EXPECT_EQ(travelState.info->current_grid_id, from + thrown);
+    EXPECT_EQ(travelState.info->current_action_points, points - 1);
+    EXPECT_EQ(travelState.info->current_dice_point, 0);
+
+    ASSERT_TRUE(askForTravelEvents());
+    settle();
+    EXPECT_FALSE(travelState.events.value().empty());
+
+    const std::size_t lines = g_chatMsg.size();
+    advance(25);
+    EXPECT_GT(g_chatMsg.size(), lines) << "a robbery on the board reaches the chat";
+}
+
+}  // namespace
+}  // namespace ink::test
