@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Chunks.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr std::size_t CELLS_PER_PAGE = 8, ROWS_PER_PAGE = 4;
 constexpr std::int8_t NO_FIGHT = -1, FOUGHT = 1;
 constexpr int HOLDING_SECONDS = 3600, SEAT_SECONDS = 1800, MOVE_EVERY = 20;
-constexpr std::int8_t ROB_OWN_CODE = 14, NOTHING_TO_DIG = 9, NO_ACTION_POINTS = 3;
+constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
 constexpr int BOSS_HERO = 1001;
 constexpr TravelResult OK = TravelResult::Ok;
 

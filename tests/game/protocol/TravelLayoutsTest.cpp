@@ -13,8 +13,8 @@ Message fromBytes(std::string_view spaced) {
     return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
 }
 
-// Cells of the sample board: 3 is empty, 5 an inn, 7 a meditation seat, 11 a boss.
-constexpr int EMPTY = 3, INN = 5, SEAT = 7, BOSS = 11;
+// Cells of the sample board: 3 is empty, 7 a meditation seat, 11 a boss (5 is an inn).
+constexpr int EMPTY = 3, SEAT = 7, BOSS = 11;
 
 // A cell's length comes from its type in the rule table: most cells are their id alone, and only the three kinds with a
 // holder or a boss carry a record after it.
