@@ -1,0 +1,397 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "game/formulas/travelBoard.h"
+#include "game/protocol/Chunks.h"
+#include "game/protocol/protocol_c2s_travel.h"
+#include "game/protocol/protocol_s2c_travel.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Session.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr std::size_t CELLS_PER_PAGE = 8, ROWS_PER_PAGE = 4;
+constexpr std::int8_t NO_FIGHT = -1, FOUGHT = 1;
+constexpr int HOLDING_SECONDS = 3600, SEAT_SECONDS = 1800, MOVE_EVERY = 20;
+constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
+constexpr int BOSS_HERO = 1001;
+constexpr TravelResult OK = TravelResult::Ok;
+
+TravelResult refusal(std::int8_t code) {
+    return static_cast<TravelResult>(code);
+}
+
+/// Another player on the board, who walks it and escorts or robs on the way.
+struct Traveller {
+    GridPlayer row;
+    int gridId = 1;
+};
+
+/// The role's board. The veteran is part-way along, escorting, with an inn held and the event log filled; the new
+/// role starts at cell 1 with a full store of action points.
+struct TravelBoard {
+    explicit TravelBoard(Role& role) {
+        const bool veteran = role.isVeteran();
+        ownName = role.state<RoleRecord>().rolename;
+        own = {.current_action_points = static_cast<std::int8_t>(veteran ? 6 : g_travel->maxActionPoints),
+               .current_grid_id = static_cast<std::int8_t>(veteran ? 4 : 1),
+               .status = {static_cast<std::int16_t>(veteran ? TravelStatus::ESCORTING : 0)},
+               .current_buy_action_times = static_cast<std::int16_t>(veteran ? 2 : 0)};
+        const std::vector<FriendInfo> others = otherPlayers(role.edition);
+        for (std::size_t index = 0; index < std::min<std::size_t>(others.size(), 8); ++index) {
+            const FriendInfo& other = others[index];
+            std::int16_t status = index % 3 == 0 ? TravelStatus::ESCORTING : 0;
+            if (index == 3) status |= TravelStatus::ROB_PROTECTED;
+            travellers.push_back({.row = {.name = other.charac_name,
+                                          .charac_id = other.charac_id,
+                                          .innerForceLvl = other.if_lvl,
+                                          .innerForceRound = other.innerForceRound,
+                                          .status = {status}},
+                                  .gridId = 1 + static_cast<int>(index * 3) % travelLastGridId()});
+        }
+        for (const auto& [gridId, grid] : enumerate()) cells[gridId] = initialCell(gridId, grid, veteran);
+        if (veteran) {
+            events.push_back({.time = 1'700'000'000, .grid_id = 2, .type = 1, .res = TravelResource{.money = 5000}});
+            events.push_back({.time = 1'700'000'600,
+                              .grid_id = 5,
+                              .type = 12,
+                              .player = TravelPlayer{travellers.at(1).row.name, travellers.at(1).row.innerForceLvl},
+                              .inn = TravelInn{.buyMoney = 20000, .passMoney = 500}});
+        }
+    }
+
+    static std::vector<std::pair<int, const TravelGrid*>> enumerate() {
+        std::vector<std::pair<int, const TravelGrid*>> all;
+        for (int gridId = 1; gridId < travelLastGridId(); ++gridId) all.emplace_back(gridId, travelGrid(gridId));
+        return all;
+    }
+
+    GridInfo initialCell(int gridId, const TravelGrid* grid, bool veteran) const {
+        GridInfo cell{.grid_id = static_cast<std::int8_t>(gridId)};
+        switch (static_cast<TravelCell>(grid->type)) {
+            case TravelCell::GRID_MEDITATION: {
+                cell.meditation_info = MeditationInfo{};
+                const Traveller& holder = travellers.at(2);
+                if (gridId % 2 == 1) {
+                    cell.meditation_info = MeditationInfo{.name = holder.row.name,
+                                                          .hero = BOSS_HERO,
+                                                          .innerForceLvl = holder.row.innerForceLvl,
+                                                          .leftTime = SEAT_SECONDS,
+                                                          .rate = 1};
+                }
+                break;
+            }
+            case TravelCell::GRID_BOSS:
+                cell.boss_info = BossInfo{.allDeadPlayerCnt = 3, .bloodRate = 80, .boss_id = 1};
+                break;
+            case TravelCell::GRID_INN:
+                cell.inn_info = InnInfo{.buyCost = static_cast<std::int32_t>(g_travel->innBuyCost)};
+                if (veteran && gridId == firstInn()) {
+                    cell.inn_info->name = ownName;
+                    cell.inn_info->leftTime = HOLDING_SECONDS;
+                }
+                break;
+            default: break;
+        }
+        return cell;
+    }
+
+    static int firstInn() {
+        for (const auto& [gridId, grid] : enumerate()) {
+            if (static_cast<TravelCell>(grid->type) == TravelCell::GRID_INN) return gridId;
+        }
+        return 0;
+    }
+
+    std::string ownName;
+    TravelRoleInfo own;
+    std::map<int, GridInfo> cells;
+    std::vector<Traveller> travellers;
+    std::vector<TravelEventInfo> events;
+    std::optional<int> destination;
+    bool inBoard = false;
+    bool othersWalk = false;
+};
+
+TravelCell typeOf(int gridId) {
+    const TravelGrid* grid = travelGrid(gridId);
+    return grid ? static_cast<TravelCell>(grid->type) : TravelCell::GRID_NULL;
+}
+
+void enter(Session& session, const Packet_C2S_EnterTravel&) {
+    session.state<TravelBoard>().inBoard = true;
+    session.send(Packet_S2C_Travel_Enter{OK});
+}
+
+void leave(Session& session, const Packet_C2S_ExitTravel&) {
+    session.state<TravelBoard>().inBoard = false;
+    session.send(Packet_S2C_Travel_Leave{OK});
+}
+
+void info(Session& session, const Packet_C2S_TravelInfo&) {
+    session.send(Packet_S2C_Travel_GetTravelInfo{session.state<TravelBoard>().own});
+}
+
+void cellsOf(Session& session, const Packet_C2S_Travel_GetGridInfo& request) {
+    const TravelBoard& board = session.state<TravelBoard>();
+    Packet_S2C_Travel_GetGridsInfo whole;
+    for (const auto& [gridId, cell] : board.cells) {
+        if (gridId >= request.start_id && gridId <= request.end_id) whole.info.push_back(cell);
+    }
+    for (const auto& page : cutIntoPages(whole, &Packet_S2C_Travel_GetGridsInfo::info, CELLS_PER_PAGE)) {
+        session.send(page);
+    }
+}
+
+void playersOf(Session& session, const Packet_C2S_Travel_GetGridPlayers& request) {
+    const TravelBoard& board = session.state<TravelBoard>();
+    Packet_S2C_Travel_GetGridPlayers whole;
+    for (const Traveller& other : board.travellers) {
+        if (other.gridId == request.grid_id) whole.info.push_back(other.row);
+    }
+    if (board.own.current_grid_id == request.grid_id) {
+        const RoleRecord& record = session.state<RoleRecord>();
+        whole.info.push_back({.name = record.rolename, .charac_id = record.roleid, .status = board.own.status});
+    }
+    for (const auto& page : cutIntoPages(whole, &Packet_S2C_Travel_GetGridPlayers::info, ROWS_PER_PAGE)) {
+        session.send(page);
+    }
+}
+
+/// The others take a step now and then; an escort that reaches the goods' end finishes, and one of them robs.
+void moveOthers(Session& session) {
+    TravelBoard& board = session.state<TravelBoard>();
+    if (!board.inBoard) return;
+    for (Traveller& other : board.travellers) {
+        other.gridId = other.gridId % (travelLastGridId() - 1) + 1;
+        if (typeOf(other.gridId) == TravelCell::GRID_GOODS_START) other.row.status.set(TravelStatus::ESCORTING, true);
+        if (typeOf(other.gridId) == TravelCell::GRID_GOODS_END) other.row.status.set(TravelStatus::ESCORTING, false);
+    }
+    const Traveller& robber = board.travellers.front();
+    session.send(Packet_S2C_Travel_RobGoodsNtf{
+        .name = robber.row.name,
+        .innerForceLvl = robber.row.innerForceLvl,
+        .innerForceRound = robber.row.innerForceRound,
+        .fight_report = recordFight(session.role(), {.attacker = Rival{robber.row.name}})});
+    session.after(MOVE_EVERY, moveOthers);
+}
+
+void dice(Session& session, const Packet_C2S_Travel_Dice& request) {
+    TravelBoard& board = session.state<TravelBoard>();
+    if (request.dice_type < 0 || request.dice_type > 6) return session.send(Packet_S2C_Travel_Dice{refusal(1)});
+    if (board.own.current_action_points <= 0) return session.send(Packet_S2C_Travel_Dice{refusal(NO_ACTION_POINTS)});
+    if (request.dice_type != 0 && !session.state<RoleRecord>().payGold(g_travel->resetActionCost)) {
+        return session.send(Packet_S2C_Travel_Dice{refusal(2)});
+    }
+    // The throw is scripted: the new role lands on each kind of cell in turn.
+    const std::int8_t point =
+        request.dice_type != 0 ? request.dice_type : static_cast<std::int8_t>(1 + board.own.current_grid_id % 3);
+    board.own.current_dice_point = point;
+    board.own.current_action_points -= 1;
+    session.send(Packet_S2C_Travel_Dice{OK, point});
+}
+
+void begin(Session& session, const Packet_C2S_Travel_BeginAction&) {
+    TravelBoard& board = session.state<TravelBoard>();
+    if (board.own.current_dice_point == 0) return session.send(Packet_S2C_Travel_BeginAction{refusal(1)});
+    const int destination = std::min(board.own.current_grid_id + board.own.current_dice_point, travelLastGridId());
+    board.destination = destination;
+    session.send(Packet_S2C_Travel_BeginAction{OK, static_cast<std::int8_t>(destination)});
+}
+
+void arrive(Session& session, const Packet_C2S_Travel_ArriveDest&) {
+    TravelBoard& board = session.state<TravelBoard>();
+    if (!board.destination)
+        return session.send(Packet_S2C_Travel_ArriveDst{refusal(1), board.own.current_action_points});
+    board.own.current_grid_id = static_cast<std::int8_t>(*std::exchange(board.destination, std::nullopt));
+    board.own.current_dice_point = 0;
+    board.own.operate_num = 0;
+    if (typeOf(board.own.current_grid_id) == TravelCell::GRID_GOODS_END &&
+        board.own.status.has(TravelStatus::ESCORTING)) {
+        board.own.status.set(TravelStatus::ESCORTING, false);
+        session.send(Packet_S2C_Travel_GoodsEndNtf{});
+    }
+    session.send(Packet_S2C_Travel_ArriveDst{OK, board.own.current_action_points});
+}
+
+void addActionPoints(Session& session, const Packet_C2S_Travel_AddActionPoint& request) {
+    TravelBoard& board = session.state<TravelBoard>();
+    if (request.add_action_type != TravelActionPurchase::Gold) {
+        return session.send(Packet_S2C_Travel_AddActionPoint{refusal(1), board.own.current_action_points});
+    }
+    if (!session.state<RoleRecord>().payGold(travelActionPointPrice(board.own.current_buy_action_times))) {
+        return session.send(Packet_S2C_Travel_AddActionPoint{refusal(2), board.own.current_action_points});
+    }
+    board.own.current_buy_action_times += 1;
+    board.own.current_action_points = static_cast<std::int8_t>(std::min(board.own.current_action_points + 5, 127));
+    session.send(Packet_S2C_Travel_AddActionPoint{OK, board.own.current_action_points});
+}
+
+void reward(Session& session, const Packet_C2S_Travel_GetGridReward& request) {
+    TravelBoard& board = session.state<TravelBoard>();
+    const TravelCell here = typeOf(board.own.current_grid_id);
+    if (static_cast<TravelCell>(request.reward_type) != here || board.own.operate_num > 0) {
+        return session.send(Packet_S2C_Travel_GetGridReward{refusal(1)});
+    }
+    board.own.operate_num += 1;
+    session.send(Packet_S2C_Travel_GetGridReward{OK});
+}
+
+GridInfo* currentCell(TravelBoard& board) {
+    const auto found = board.cells.find(board.own.current_grid_id);
+    return found == board.cells.end() ? nullptr : &found->second;
+}
+
+void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
+    TravelBoard& board = session.state<TravelBoard>();
+    GridInfo* cell = currentCell(board);
+    if (cell == nullptr || !cell->meditation_info) return session.send(Packet_S2C_Travel_Meditation{refusal(1)});
+    MeditationInfo& seat = *cell->meditation_info;
+    if (seat.atkCDLeftTime > 0) return session.send(Packet_S2C_Travel_Meditation{TravelResult::SeatNotFree, NO_FIGHT});
+    Packet_S2C_Travel_Meditation reply{OK, NO_FIGHT};
+    if (!seat.name.empty()) {
+        reply.fight_result = FOUGHT;
+        reply.fight_report = recordFight(session.role(), {.rival = Rival{seat.name}});
+    }
+    const RoleRecord& record = session.state<RoleRecord>();
+    seat = {.name = record.rolename, .hero = record.hero_id, .leftTime = SEAT_SECONDS, .rate = 1};
+    session.send(reply);
+    session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
+    session.send(
+        Packet_S2C_Travel_MeditationNtf{.name = record.rolename, .meditation_report = reply.fight_report.value_or(0)});
+}
+
+void doubleSeat(Session& session, const Packet_C2S_Travel_DoubleMeditation&) {
+    TravelBoard& board = session.state<TravelBoard>();
+    GridInfo* cell = currentCell(board);
+    const bool holds =
+        cell && cell->meditation_info && cell->meditation_info->name == session.state<RoleRecord>().rolename;
+    if (!holds || !session.state<RoleRecord>().payGold(g_travel->meditationDoubleCost)) {
+        return session.send(Packet_S2C_Travel_DoubleMeditationReward{refusal(1)});
+    }
+    cell->meditation_info->rate = 2;
+    session.send(Packet_S2C_Travel_DoubleMeditationReward{OK});
+    session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
+}
+
+void acceptGoods(Session& session, const Packet_C2S_Travel_AcceptGoods&) {
+    TravelBoard& board = session.state<TravelBoard>();
+    if (board.own.status.has(TravelStatus::ESCORTING)) return session.send(Packet_S2C_Travel_AcceptGoods{refusal(1)});
+    board.own.status.set(TravelStatus::ESCORTING, true);
+    session.send(Packet_S2C_Travel_AcceptGoods{OK});
+}
+
+void rob(Session& session, const Packet_C2S_Travel_RobGoods& request) {
+    TravelBoard& board = session.state<TravelBoard>();
+    const auto target =
+        std::ranges::find(board.travellers, request.player, [](const Traveller& other) { return other.row.charac_id; });
+    if (target == board.travellers.end() || target->gridId != board.own.current_grid_id ||
+        !target->row.status.has(TravelStatus::ESCORTING)) {
+        return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
+    }
+    if (target->row.status.has(TravelStatus::ROB_PROTECTED))
+        return session.send(Packet_S2C_Travel_RobGoods{refusal(ROB_OWN_CODE)});
+    target->row.status.set(TravelStatus::ESCORTING, false);
+    session.send(
+        Packet_S2C_Travel_RobGoods{OK, FOUGHT, recordFight(session.role(), {.rival = Rival{target->row.name}})});
+}
+
+void attack(Session& session, const Packet_C2S_Travel_AtkBoss& request) {
+    TravelBoard& board = session.state<TravelBoard>();
+    GridInfo* cell = currentCell(board);
+    if (cell == nullptr || !cell->boss_info) return session.send(Packet_S2C_Travel_AtkBoss{refusal(1)});
+    const bool forced = request.atk_type == TravelBossAttack::Forced;
+    if (forced != (board.own.operate_num > 0)) return session.send(Packet_S2C_Travel_AtkBoss{refusal(1)});
+    if (forced && !session.state<RoleRecord>().payGold(travelBossAttackPrice(board.own.forceAtkBossTimes))) {
+        return session.send(Packet_S2C_Travel_AtkBoss{refusal(2)});
+    }
+    board.own.operate_num += 1;
+    if (board.own.operate_num > 1) board.own.forceAtkBossTimes += 1;
+    BossInfo& boss = *cell->boss_info;
+    const TravelNpc* npc = travelGridNpc(cell->grid_id, boss.boss_id);
+    const ReportID report = recordFight(session.role(), {.opponents = {npc ? npc->modelID : 0}});
+    boss.bloodRate = static_cast<std::int8_t>(std::max(0, boss.bloodRate - 40));
+    if (boss.bloodRate == 0) {
+        const RoleRecord& record = session.state<RoleRecord>();
+        session.send(Packet_S2C_Travel_BossDeadNtf{
+            .name = record.rolename, .grid_id = cell->grid_id, .fight_report = report, .boss_id = boss.boss_id});
+        boss.boss_id = static_cast<std::int8_t>(travelGridNpc(cell->grid_id, boss.boss_id + 1) ? boss.boss_id + 1 : 1);
+        boss.bloodRate = 100;
+    }
+    session.send(Packet_S2C_Travel_AtkBoss{OK, FOUGHT, report});
+    session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
+}
+
+void buyInn(Session& session, const Packet_C2S_Travel_BuyInn&) {
+    TravelBoard& board = session.state<TravelBoard>();
+    GridInfo* cell = currentCell(board);
+    if (cell == nullptr || !cell->inn_info) return session.send(Packet_S2C_Travel_BuyInn{refusal(1)});
+    InnInfo& inn = *cell->inn_info;
+    if (inn.buyCost >= g_travel->maxInnBuyCost)
+        return session.send(Packet_S2C_Travel_BuyInn{TravelResult::InnNotForSale});
+    RoleRecord& record = session.state<RoleRecord>();
+    if (inn.name == record.rolename || !record.payMoney(inn.buyCost))
+        return session.send(Packet_S2C_Travel_BuyInn{refusal(1)});
+    inn = {.name = record.rolename, .leftTime = HOLDING_SECONDS, .buyCost = inn.buyCost * 2};
+    session.send(Packet_S2C_Travel_BuyInn{OK});
+    session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
+}
+
+void dig(Session& session, const Packet_C2S_Travel_Dig&) {
+    TravelBoard& board = session.state<TravelBoard>();
+    if (typeOf(board.own.current_grid_id) != TravelCell::GRID_NULL || board.own.operate_num > 0) {
+        return session.send(Packet_S2C_Travel_Dig{TravelResult::NothingToDig});
+    }
+    if (!session.state<RoleRecord>().payGold(g_travel->digCost)) return session.send(Packet_S2C_Travel_Dig{refusal(2)});
+    board.own.operate_num += 1;
+    session.send(Packet_S2C_Travel_Dig{OK, 1});
+}
+
+void events(Session& session, const Packet_C2S_Travel_Events&) {
+    Packet_S2C_Travel_GetTravelEvents whole{.info = session.state<TravelBoard>().events};
+    for (const auto& page : cutIntoPages(whole, &Packet_S2C_Travel_GetTravelEvents::info, ROWS_PER_PAGE))
+        session.send(page);
+}
+
+void passReward(Session& session, const Packet_C2S_Travel_GetPassRewards&) {
+    TravelBoard& board = session.state<TravelBoard>();
+    if (board.own.current_grid_id != travelLastGridId())
+        return session.send(Packet_S2C_Travel_GetPassReward{refusal(1)});
+    board.own.current_grid_id = 1;
+    session.send(Packet_S2C_Travel_GetPassReward{OK});
+}
+
+const Feature travel([](Sandbox& sandbox) {
+    sandbox.on(enter);
+    sandbox.on(leave);
+    sandbox.on([](Session& session, const Packet_C2S_TravelInfo& request) {
+        info(session, request);
+        // The others start walking once the player looks at the board.
+        if (!std::exchange(session.state<TravelBoard>().othersWalk, true)) session.after(MOVE_EVERY, moveOthers);
+    });
+    sandbox.on(cellsOf);
+    sandbox.on(playersOf);
+    sandbox.on(dice);
+    sandbox.on(begin);
+    sandbox.on(arrive);
+    sandbox.on(addActionPoints);
+    sandbox.on(reward);
+    sandbox.on(meditate);
+    sandbox.on(doubleSeat);
+    sandbox.on(acceptGoods);
+    sandbox.on(rob);
+    sandbox.on(attack);
+    sandbox.on(buyInn);
+    sandbox.on(dig);
+    sandbox.on(events);
+    sandbox.on(passReward);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,125 @@
+#include "game/state/TravelStore.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+constexpr std::int8_t FIRST_CELL = 1, CELLS_ASKED = 60;
+
+/// Sends `request` unless `pending` already waits for its reply.
+template <typename Sent, typename Request>
+bool sendOnce(PendingRequest<Sent>& pending, Sent sent, const Request& request) {
+    if (!pending.begin(std::move(sent))) return false;
+    send(request);
+    return true;
+}
+
+}  // namespace
+
+TravelBoardCell TravelBoardCell::received(GridInfo info) {
+    TravelBoardCell cell{.info = std::move(info)};
+    if (const auto& seat = cell.info.meditation_info) {
+        cell.meditationLeft = Countdown::startingNow(seat->leftTime);
+        cell.seatCooldown = Countdown::startingNow(seat->atkCDLeftTime);
+    }
+    if (const auto& inn = cell.info.inn_info) cell.innLeft = Countdown::startingNow(inn->leftTime);
+    return cell;
+}
+
+TravelBoardCell* TravelState::findCell(int gridId) {
+    if (!cells) return nullptr;
+    for (TravelBoardCell& cell : *cells) {
+        if (cell.info.grid_id == gridId) return &cell;
+    }
+    return nullptr;
+}
+
+TravelBoardCell* TravelState::currentCell() {
+    return info ? findCell(info->current_grid_id) : nullptr;
+}
+
+void enterTravel() {
+    travelState.entry = TravelEntry::Asked;
+    send(Packet_C2S_EnterTravel{});
+    send(Packet_C2S_TravelInfo{});
+}
+
+bool leaveTravel() {
+    return sendOnce(travelState.leaving, {}, Packet_C2S_ExitTravel{});
+}
+
+void askForBoard() {
+    send(Packet_C2S_Travel_GetGridInfo{.start_id = FIRST_CELL, .end_id = CELLS_ASKED});
+}
+
+void askForCellPlayers(int gridId) {
+    // A later ask replaces an earlier one: the list that arrives is for the cell asked for last.
+    travelState.players.take();
+    (void)travelState.players.begin(gridId);
+    send(Packet_C2S_Travel_GetGridPlayers{.grid_id = static_cast<std::int8_t>(gridId)});
+}
+
+bool rollDice(std::int8_t point) {
+    return sendOnce(travelState.dice, point, Packet_C2S_Travel_Dice{.dice_type = point});
+}
+
+bool beginTravelAction() {
+    return sendOnce(travelState.beginning, {}, Packet_C2S_Travel_BeginAction{});
+}
+
+bool arriveAtDestination() {
+    return sendOnce(travelState.arrival, {}, Packet_C2S_Travel_ArriveDest{});
+}
+
+bool buyActionPoints(TravelActionPurchase how) {
+    return sendOnce(travelState.actionPoints, how, Packet_C2S_Travel_AddActionPoint{.add_action_type = how});
+}
+
+bool takeCellReward(TravelCell cellType) {
+    return sendOnce(travelState.gridReward, {},
+                    Packet_C2S_Travel_GetGridReward{.reward_type = static_cast<std::int8_t>(cellType)});
+}
+
+bool takeMeditationSeat() {
+    return sendOnce(travelState.meditation, {}, Packet_C2S_Travel_Meditation{});
+}
+
+bool doubleMeditation() {
+    return sendOnce(travelState.doubling, {}, Packet_C2S_Travel_DoubleMeditation{});
+}
+
+bool acceptGoods() {
+    return sendOnce(travelState.goods, {}, Packet_C2S_Travel_AcceptGoods{});
+}
+
+bool robGoods(std::int64_t escort) {
+    return sendOnce(travelState.robbery, {}, Packet_C2S_Travel_RobGoods{.player = escort});
+}
+
+bool attackBoss(TravelBossAttack how) {
+    return sendOnce(travelState.bossAttack, how, Packet_C2S_Travel_AtkBoss{.atk_type = how});
+}
+
+bool buyInn() {
+    return sendOnce(travelState.inn, {}, Packet_C2S_Travel_BuyInn{});
+}
+
+bool digCell() {
+    return sendOnce(travelState.digging, {}, Packet_C2S_Travel_Dig{});
+}
+
+bool askForTravelEvents() {
+    return sendOnce(travelState.eventLog, {}, Packet_C2S_Travel_Events{});
+}
+
+bool takePassReward() {
+    return sendOnce(travelState.passReward, {}, Packet_C2S_Travel_GetPassRewards{});
+}
+
+bool isOwnTravelRow(const GridPlayer& row) {
+    return !row.name.empty() && row.name == g_leadHero.rolename;
+}
+
+}  // namespace ink

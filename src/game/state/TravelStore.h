@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_c2s_travel.h"
+#include "game/protocol/protocol_s2c_travel.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// A cell as the server last told it, with the times of its seat or inn counting down from when it arrived.
+struct TravelBoardCell {
+    GridInfo info;
+    /// A meditation seat's holder: the meditation left, and the wait before the seat may be fought for.
+    Countdown meditationLeft, seatCooldown;
+    /// An inn's holder: the holding left.
+    Countdown innLeft;
+
+    static TravelBoardCell received(GridInfo info);
+};
+
+/// The players standing on a cell.
+struct TravelCellPlayers {
+    int gridId{};
+    std::vector<GridPlayer> players;
+};
+
+/// Where an entry into the board stands. Each entry starts afresh, so a refused one never opens the board.
+enum class TravelEntry { None, Asked, Accepted, Refused };
+
+struct TravelState {
+    /// The player's own travel state; nothing until it has arrived after this login.
+    std::optional<TravelRoleInfo> info;
+    /// The board from cell 1 on, without the last cell; nothing until the first page has arrived.
+    std::optional<std::vector<TravelBoardCell>> cells;
+    /// The players of the cell last asked for, once their last page has arrived.
+    std::optional<TravelCellPlayers> cellPlayers;
+    /// The event log, once its last page has arrived.
+    std::optional<std::vector<TravelEventInfo>> events;
+
+    TravelEntry entry = TravelEntry::None;
+
+    // The requests that wait for their replies, with what each was sent for. Pages gather here until the last one.
+    PendingRequest<int> players;
+    std::vector<GridPlayer> playerPages;
+    PendingRequest<std::monostate> eventLog;
+    std::vector<TravelEventInfo> eventPages;
+    std::vector<TravelBoardCell> cellPages;
+    PendingRequest<std::int8_t> dice;
+    PendingRequest<std::monostate> beginning, arrival, gridReward, meditation, goods, robbery, inn, digging, passReward,
+        doubling, leaving;
+    PendingRequest<TravelActionPurchase> actionPoints;
+    PendingRequest<TravelBossAttack> bossAttack;
+
+    /// The entry of `gridId` in `cells`; null when there is none.
+    TravelBoardCell* findCell(int gridId);
+    /// The entry of the cell the player stands on.
+    TravelBoardCell* currentCell();
+};
+inline auto& travelState = loginStore<TravelState>();
+
+/// What a reply has changed, for the board and its panels to show.
+struct TravelChange {
+    enum class Kind {
+        Entered,
+        Refused,
+        Left,
+        RoleInfo,
+        Cells,
+        Cell,
+        Players,
+        Events,
+        ActionPoints,
+        GoodsAccepted,
+        GoodsEnded,
+    } kind{};
+    /// The cell that changed.
+    int gridId{};
+};
+inline Signal<const TravelChange&> travelChanged;
+/// An accepted entry has its travel state: the board opens.
+inline Signal<> travelBoardOpens;
+
+// The travel requests. Each keeps what it was sent for; one that already waits for its reply gives false and sends
+// nothing. Showing the busy indicator is the screen's business.
+
+/// Asks to enter and for the travel state; the board opens once both have been answered and the entry accepted.
+void enterTravel();
+bool leaveTravel();
+/// Cells 1 to 60.
+void askForBoard();
+void askForCellPlayers(int gridId);
+/// A random throw with 0, or the point 1 to 6 bought with gold.
+bool rollDice(std::int8_t point);
+bool beginTravelAction();
+bool arriveAtDestination();
+bool buyActionPoints(TravelActionPurchase how);
+/// `cellType` is the type of the cell whose reward is taken: treasure or encounter.
+bool takeCellReward(TravelCell cellType);
+bool takeMeditationSeat();
+bool doubleMeditation();
+bool acceptGoods();
+bool robGoods(std::int64_t escort);
+bool attackBoss(TravelBossAttack how);
+bool buyInn();
+bool digCell();
+bool askForTravelEvents();
+bool takePassReward();
+
+/// Whether the player on `gridId`'s list is the player.
+bool isOwnTravelRow(const GridPlayer& row);
+
+}  // namespace ink

@@ -1,0 +1,234 @@
+#include "game/formulas/travelBoard.h"
+#include "game/protocol/Dispatch.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/TravelStore.h"
+
+namespace ink {
+namespace {
+
+// The travel state is booked here whether or not the board is open, and an action's reply only for a request that the
+// store keeps. The board and its panels follow `travelChanged`, or the replies themselves for what they show once.
+
+using Kind = TravelChange::Kind;
+constexpr auto OK = TravelResult::Ok;
+
+void changed(Kind kind, int gridId = 0) {
+    travelChanged.emit({.kind = kind, .gridId = gridId});
+}
+
+void transaction_Travel_Enter(const Packet_S2C_Travel_Enter& reply) {
+    if (travelState.entry != TravelEntry::Asked) return;
+    travelState.entry = reply.result == OK ? TravelEntry::Accepted : TravelEntry::Refused;
+    if (reply.result != OK) changed(Kind::Refused);
+}
+
+void transaction_Travel_Leave(const Packet_S2C_Travel_Leave& reply) {
+    if (!travelState.leaving.take()) return;
+    if (reply.result == OK) changed(Kind::Left);
+}
+
+void transaction_Travel_GetTravelInfo(const Packet_S2C_Travel_GetTravelInfo& reply) {
+    travelState.info = reply.info;
+    changed(Kind::RoleInfo);
+    // Only the entry that this state answers opens the board, and only once.
+    if (travelState.entry != TravelEntry::Accepted) return;
+    travelState.entry = TravelEntry::None;
+    changed(Kind::Entered);
+    travelBoardOpens.emit();
+}
+
+void transaction_Travel_GetGridsInfo(const Packet_S2C_Travel_GetGridsInfo& page) {
+    std::vector<TravelBoardCell> received;
+    received.reserve(page.info.size());
+    for (const GridInfo& cell : page.info) received.push_back(TravelBoardCell::received(cell));
+    mergePage(travelState.cellPages, page.header, received);
+    // The board holds the cells gathered so far, and draws them once they are all there.
+    travelState.cells = travelState.cellPages;
+    if (page.header.isLast()) changed(Kind::Cells);
+}
+
+void transaction_Travel_GetGridPlayers(const Packet_S2C_Travel_GetGridPlayers& page) {
+    const int* asked = travelState.players.peek();
+    if (asked == nullptr) return;
+    mergePage(travelState.playerPages, page.header, page.info);
+    if (!page.header.isLast()) return;
+    const int gridId = *asked;
+    travelState.players.take();
+    travelState.cellPlayers = TravelCellPlayers{.gridId = gridId, .players = std::move(travelState.playerPages)};
+    travelState.playerPages.clear();
+    // The player's own row carries the player's own status.
+    if (travelState.info) {
+        for (const GridPlayer& row : travelState.cellPlayers->players) {
+            if (isOwnTravelRow(row)) travelState.info->status = row.status;
+        }
+    }
+    changed(Kind::Players, gridId);
+}
+
+void transaction_Travel_Dice(const Packet_S2C_Travel_Dice& reply) {
+    if (!travelState.dice.take()) return;
+    if (reply.result == OK && travelState.info) travelState.info->current_dice_point = reply.dice_point;
+}
+
+void transaction_Travel_BeginAction(const Packet_S2C_Travel_BeginAction& reply) {
+    if (!travelState.beginning.take()) return;
+    if (reply.result == OK && travelState.info) travelState.info->current_grid_id = reply.dst_id;
+}
+
+void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
+    if (!travelState.arrival.take() || reply.result != OK || !travelState.info) return;
+    TravelRoleInfo& info = *travelState.info;
+    info.current_action_points = reply.current_action_points;
+    info.current_dice_point = 0;
+    info.operate_num = 0;
+    changed(Kind::ActionPoints);
+}
+
+void transaction_Travel_AddActionPoint(const Packet_S2C_Travel_AddActionPoint& reply) {
+    const auto how = travelState.actionPoints.take();
+    if (!how || reply.result != OK || !travelState.info) return;
+    travelState.info->current_action_points = reply.current_action;
+    // Only points paid in gold step the price.
+    if (*how == TravelActionPurchase::Gold) travelState.info->current_buy_action_times += 1;
+    changed(Kind::ActionPoints);
+}
+
+void countOperation() {
+    if (travelState.info) travelState.info->operate_num += 1;
+}
+
+void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
+    if (travelState.gridReward.take() && reply.result == OK) countOperation();
+}
+
+void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation&) {
+    travelState.meditation.take();
+}
+
+void transaction_Travel_AcceptGoods(const Packet_S2C_Travel_AcceptGoods& reply) {
+    if (!travelState.goods.take() || reply.result != OK) return;
+    if (travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, true);
+    changed(Kind::GoodsAccepted);
+}
+
+void transaction_Travel_RobGoods(const Packet_S2C_Travel_RobGoods&) {
+    travelState.robbery.take();
+}
+
+void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
+    if (!travelState.bossAttack.take() || reply.result != OK || !travelState.info) return;
+    // The first attack after arriving is the plain one; every later one steps the forced price.
+    TravelRoleInfo& info = *travelState.info;
+    info.operate_num += 1;
+    if (info.operate_num > 1) info.forceAtkBossTimes += 1;
+}
+
+void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn&) {
+    travelState.inn.take();
+}
+
+void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {
+    if (travelState.digging.take() && reply.result == OK) countOperation();
+}
+
+void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents& page) {
+    if (!travelState.eventLog.peek()) return;
+    mergePage(travelState.eventPages, page.header, page.info);
+    if (!page.header.isLast()) return;
+    travelState.eventLog.take();
+    travelState.events = std::move(travelState.eventPages);
+    travelState.eventPages.clear();
+    changed(Kind::Events);
+}
+
+void transaction_Travel_GetPassReward(const Packet_S2C_Travel_GetPassReward& reply) {
+    if (!travelState.passReward.take() || reply.result != OK) return;
+    if (travelState.info) travelState.info->current_grid_id = 1;
+    changed(Kind::RoleInfo);
+}
+
+void transaction_Travel_UpdateGridsInfo(const Packet_S2C_Travel_UpdateGridsInfo& reply) {
+    const int gridId = reply.grid_info.grid_id;
+    TravelBoardCell* cell = travelState.findCell(gridId);
+    if (cell == nullptr) return;
+    *cell = TravelBoardCell::received(reply.grid_info);
+    changed(Kind::Cell, gridId);
+}
+
+/// A notice about another player: the name links to the player's card, and a fight, when there was one, to its replay.
+void postTravelNotice(ChatChannel channel, Markup text, std::int16_t innerForceLvl, std::int32_t innerForceRound,
+                      ReportID report) {
+    if (report != 0) {
+        text += colored(reportLink(report, "【" + commonText("TRAVEL_7_1") + "】"), Color(0x00, 0xFF, 0x00));
+    }
+    chatMsgNTF({.channel_id = channel,
+                .is_html = true,
+                .sender_type = ChatSender::Nobody,
+                .if_lvl = innerForceLvl,
+                .innerForceRound = innerForceRound,
+                .message = text.str()});
+}
+
+void transaction_Travel_MeditationNtf(const Packet_S2C_Travel_MeditationNtf& notice) {
+    postTravelNotice(ChatChannel::System, markupText("TRAVEL_15", ChatNameLink(notice.name, notice.innerForceLvl)),
+                     notice.innerForceLvl, notice.innerForceRound, notice.meditation_report);
+}
+
+void transaction_Travel_BossDeadNtf(const Packet_S2C_Travel_BossDeadNtf& notice) {
+    // A boss that the table lacks goes unnamed; the line still tells who killed it.
+    const TravelNpc* boss = travelGridNpc(notice.grid_id, notice.boss_id);
+    const Markup bossName = boss ? colored(boss->name, Color(0xFF, 0x00, 0x00)) : Markup();
+    postTravelNotice(ChatChannel::Broadcast,
+                     markupText("TRAVEL_24", ChatNameLink(notice.name, notice.innerForceLvl), bossName),
+                     notice.innerForceLvl, notice.innerForceRound, notice.fight_report);
+}
+
+void transaction_Travel_RobGoodsNtf(const Packet_S2C_Travel_RobGoodsNtf& notice) {
+    postTravelNotice(ChatChannel::System, markupText("TRAVEL_7", ChatNameLink(notice.name, notice.innerForceLvl)),
+                     notice.innerForceLvl, notice.innerForceRound, notice.fight_report);
+}
+
+void transaction_Travel_RoleUpdateNtf(const Packet_S2C_Travel_RoleUpdateNtf& notice) {
+    if (!travelState.info) return;
+    travelState.info->current_action_points = notice.current_action_points;
+    changed(Kind::ActionPoints);
+}
+
+void transaction_Travel_GoodsEndNtf(const Packet_S2C_Travel_GoodsEndNtf&) {
+    if (travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, false);
+    changed(Kind::GoodsEnded);
+}
+
+void transaction_Travel_DoubleMeditationReward(const Packet_S2C_Travel_DoubleMeditationReward&) {
+    travelState.doubling.take();
+}
+
+const Handlers handlers{transaction_Travel_Enter,
+                        transaction_Travel_Leave,
+                        transaction_Travel_GetTravelInfo,
+                        transaction_Travel_GetGridsInfo,
+                        transaction_Travel_GetGridPlayers,
+                        transaction_Travel_Dice,
+                        transaction_Travel_BeginAction,
+                        transaction_Travel_ArriveDst,
+                        transaction_Travel_AddActionPoint,
+                        transaction_Travel_GetGridReward,
+                        transaction_Travel_Meditation,
+                        transaction_Travel_AcceptGoods,
+                        transaction_Travel_RobGoods,
+                        transaction_Travel_AtkBoss,
+                        transaction_Travel_BuyInn,
+                        transaction_Travel_Dig,
+                        transaction_Travel_GetTravelEvents,
+                        transaction_Travel_GetPassReward,
+                        transaction_Travel_UpdateGridsInfo,
+                        transaction_Travel_MeditationNtf,
+                        transaction_Travel_BossDeadNtf,
+                        transaction_Travel_RobGoodsNtf,
+                        transaction_Travel_RoleUpdateNtf,
+                        transaction_Travel_GoodsEndNtf,
+                        transaction_Travel_DoubleMeditationReward};
+
+}  // namespace
+}  // namespace ink

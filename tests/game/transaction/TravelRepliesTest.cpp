@@ -1,0 +1,227 @@
+#include "game/formulas/travelBoard.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_travel.h"
+#include "game/state/ChatBus.h"
+#include "game/state/TravelStore.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using TravelReplies = StateTest;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto OK = TravelResult::Ok;
+constexpr auto REFUSED = static_cast<TravelResult>(3);
+constexpr std::int8_t BOSS = 11, INN = 5, EMPTY = 3;
+
+TravelRoleInfo standingOn(std::int8_t cell) {
+    return {.current_action_points = 10, .current_grid_id = cell, .operate_num = 0};
+}
+
+// Each entry waits for its own answer: a refusal never opens the board, even after an earlier entry was accepted.
+TEST_F(TravelReplies, OnlyAnAcceptedEntryOpensTheBoardAndOnlyOnce) {
+    int opened = 0;
+    travelBoardOpens.connect(listener, [&] { ++opened; });
+
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Enter{OK});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetTravelInfo{standingOn(EMPTY)});
+    EXPECT_EQ(opened, 0) << "nobody asked to enter";
+    EXPECT_EQ(travelState.info->current_grid_id, EMPTY) << "the state is booked all the same";
+
+    enterTravel();
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Enter{OK});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetTravelInfo{standingOn(EMPTY)});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetTravelInfo{standingOn(EMPTY)});
+    EXPECT_EQ(opened, 1);
+
+    enterTravel();
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Enter{REFUSED});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetTravelInfo{standingOn(EMPTY)});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(travelState.entry, TravelEntry::Refused);
+}
+
+GridInfo innHeldBy(std::string holder, int price) {
+    return {.grid_id = INN,
+            .grid_type = TravelCell::GRID_INN,
+            .inn_info = InnInfo{.name = std::move(holder), .leftTime = 60, .buyCost = price}};
+}
+
+// Pages gather until the last one; a first page starts afresh; an update replaces only the cell it names.
+TEST_F(TravelReplies, TheBoardGathersItsPagesAndFollowsCellUpdates) {
+    int drawn = 0;
+    std::vector<int> updated;
+    travelChanged.connect(listener, [&](const TravelChange& change) {
+        if (change.kind == TravelChange::Kind::Cells) ++drawn;
+        if (change.kind == TravelChange::Kind::Cell) updated.push_back(change.gridId);
+    });
+    const GridInfo empty{.grid_id = EMPTY}, boss{.grid_id = BOSS, .boss_info = BossInfo{.boss_id = 1}};
+
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridsInfo{{.is_end = 0}, {boss}});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridsInfo{{.is_end = 0, .offset = 0}, {empty}});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridsInfo{{.is_end = 0, .offset = 1}, {innHeldBy("", 20000)}});
+    EXPECT_EQ(travelState.cells->size(), 2u) << "the cells so far are there";
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridsInfo{{.is_end = 1, .offset = 2}, {boss}});
+    EXPECT_EQ(drawn, 1);
+    ASSERT_EQ(travelState.cells->size(), 3u);
+    EXPECT_EQ(travelState.cells->front().info.grid_id, EMPTY) << "the interrupted reply was dropped";
+
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_UpdateGridsInfo{innHeldBy("阿青", 30000)});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_UpdateGridsInfo{{.grid_id = 9}});
+    EXPECT_EQ(updated, std::vector<int>{INN}) << "a cell that the board lacks changes nothing";
+    const TravelBoardCell* inn = travelState.findCell(INN);
+    EXPECT_EQ(inn->info.inn_info->buyCost, 30000);
+    EXPECT_EQ(inn->innLeft.left(), 60);
+    EXPECT_EQ(travelState.cells->size(), 3u);
+}
+
+// The action replies book the state by what was sent; one that nobody asked for changes nothing.
+TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_RoleUpdateNtf{5});
+    EXPECT_FALSE(travelState.info) << "no state to change yet";
+    travelState.info = standingOn(EMPTY);
+
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Dice{OK, 4});
+    EXPECT_EQ(travelState.info->current_dice_point, 0);
+    ASSERT_TRUE(rollDice(0));
+    EXPECT_FALSE(rollDice(0)) << "one throw at a time";
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Dice{OK, 4});
+    ASSERT_TRUE(beginTravelAction());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_BeginAction{OK, BOSS});
+    travelState.info->operate_num = 3;
+    ASSERT_TRUE(arriveAtDestination());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_ArriveDst{OK, 9});
+    EXPECT_EQ(travelState.info->current_grid_id, BOSS);
+    EXPECT_EQ(travelState.info->current_action_points, 9);
+    EXPECT_EQ(travelState.info->current_dice_point, 0);
+    EXPECT_EQ(travelState.info->operate_num, 0);
+
+    // Only points paid in gold step the price.
+    ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Card));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{OK, 15});
+    ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Gold));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{OK, 20});
+    ASSERT_TRUE(buyActionPoints(TravelActionPurchase::Gold));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{REFUSED, 0});
+    EXPECT_EQ(travelState.info->current_action_points, 20);
+    EXPECT_EQ(travelState.info->current_buy_action_times, 1);
+
+    // The first attack on a cell is the plain one; each later one steps the forced price.
+    for (int attack = 0; attack < 3; ++attack) {
+        ASSERT_TRUE(attackBoss(attack == 0 ? TravelBossAttack::Plain : TravelBossAttack::Forced));
+        s2c_dispatch_all.deliver(Packet_S2C_Travel_AtkBoss{OK, 1, 77});
+    }
+    ASSERT_TRUE(attackBoss(TravelBossAttack::Forced));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AtkBoss{REFUSED});
+    EXPECT_EQ(travelState.info->operate_num, 3);
+    EXPECT_EQ(travelState.info->forceAtkBossTimes, 2);
+    EXPECT_EQ(travelBossAttackPrice(travelState.info->forceAtkBossTimes), 30);
+    EXPECT_EQ(travelBossAttackPrice(99), 60) << "the price stops at its cap";
+
+    ASSERT_TRUE(acceptGoods());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AcceptGoods{OK});
+    EXPECT_TRUE(travelState.info->status.has(TravelStatus::ESCORTING));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GoodsEndNtf{});
+    EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
+
+    ASSERT_TRUE(takePassReward());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetPassReward{OK});
+    EXPECT_EQ(travelState.info->current_grid_id, 1);
+}
+
+// The player's own row of a cell's list carries the player's own status, other bits and all.
+TEST_F(TravelReplies, TheOwnRowOfACellsPlayersRefreshesTheOwnStatus) {
+    g_leadHero.rolename = "阿青";
+    travelState.info = standingOn(EMPTY);
+    askForCellPlayers(EMPTY);
+    const GridPlayer other{.name = "叶听雨", .charac_id = 7, .status = {TravelStatus::ESCORTING}};
+    const GridPlayer own{.name = "阿青", .charac_id = 1, .status = {TravelStatus::ROB_PROTECTED | 64}};
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridPlayers{{.is_end = 0}, {other}});
+    EXPECT_FALSE(travelState.cellPlayers) << "the list is whole only with its last page";
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_GetGridPlayers{{.is_end = 1, .offset = 1}, {own}});
+    ASSERT_TRUE(travelState.cellPlayers);
+    EXPECT_EQ(travelState.cellPlayers->gridId, EMPTY);
+    EXPECT_EQ(travelState.cellPlayers->players.size(), 2u);
+    EXPECT_EQ(travelState.info->status.bits, TravelStatus::ROB_PROTECTED | 64);
+}
+
+// A notice names its player through the one markup writer, fills the boss in the same pass and links a replay only when
+// there is a fight to replay.
+TEST_F(TravelReplies, NoticesBecomeChatLinesWithEscapedNamesAndReplays) {
+    const std::string name = "{1}<b>'";
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_BossDeadNtf{name, 3, 1, BOSS, 42, 1});
+    const ChatMessage& boss = g_chatMsg.back();
+    EXPECT_EQ(boss.channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(boss.msg.front().text, name) << "the name is shown as it is, placeholders and all";
+    EXPECT_THAT(boss.message, HasSubstr(travelGridNpc(BOSS, 1)->name));
+    EXPECT_THAT(boss.message, HasSubstr("sid=42"));
+
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_BossDeadNtf{"x", 3, 1, BOSS, 0, 99});
+    EXPECT_THAT(g_chatMsg.back().message, Not(HasSubstr("sid="))) << "no report, no link";
+    EXPECT_THAT(g_chatMsg.back().message, HasSubstr("x")) << "an unknown boss leaves the line without its name";
+
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_RobGoodsNtf{"y", 1, 0, 5});
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().innerForceRound, 0);
+    EXPECT_THAT(g_chatMsg.back().message, HasSubstr("sid=5"));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_MeditationNtf{"z", 1, 2, 60, 0});
+    EXPECT_EQ(g_chatMsg.back().innerForceRound, 2);
+}
+
+TEST(TravelFormulas, EncounterMoneyAndLostLife) {
+    EXPECT_EQ(calcTravelDlgRewardMoney(35, 9), 1750);
+    EXPECT_EQ(calcTravelDlgRewardMoney(1, 9), 50) << "real division";
+    EXPECT_EQ(calcTravelDlgPunishMoney(35, 4), 140);
+    EXPECT_EQ(calcTravelFightDecLife(600, 1000, 20), 2);
+    EXPECT_EQ(calcTravelFightDecLife(1000, 1000, 20), 0);
+}
+
+}  // namespace
+}  // namespace ink::test
+
+namespace ink::test {
+namespace {
+
+using TravelWithSandbox = Journey;
+
+// Over the wire with the sandbox's board: the entry opens, the board arrives in pages without its last cell, and a
+// throw walks the veteran on, with the action point spent.
+TEST_F(TravelWithSandbox, AThrowWalksTheBoardAndTheOthersEscortAndRob) {
+    enterGameAsVeteran();
+    int opened = 0;
+    Owner listener;
+    travelBoardOpens.connect(listener, [&] { ++opened; });
+    enterTravel();
+    askForBoard();
+    settle();
+    EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(travelState.info && travelState.cells);
+    EXPECT_EQ(static_cast<int>(travelState.cells->size()), travelLastGridId() - 1);
+    EXPECT_TRUE(travelState.info->status.has(TravelStatus::ESCORTING));
+
+    const int from = travelState.info->current_grid_id, points = travelState.info->current_action_points;
+    ASSERT_TRUE(rollDice(0));
+    settle();
+    const int thrown = travelState.info->current_dice_point;
+    ASSERT_GT(thrown, 0);
+    ASSERT_TRUE(beginTravelAction());
+    settle();
+    ASSERT_TRUE(arriveAtDestination());
+    settle();
+    EXPECT_EQ(travelState.info->current_grid_id, from + thrown);
+    EXPECT_EQ(travelState.info->current_action_points, points - 1);
+    EXPECT_EQ(travelState.info->current_dice_point, 0);
+
+    ASSERT_TRUE(askForTravelEvents());
+    settle();
+    EXPECT_FALSE(travelState.events.value().empty());
+
+    const std::size_t lines = g_chatMsg.size();
+    advance(25);
+    EXPECT_GT(g_chatMsg.size(), lines) << "a robbery on the board reaches the chat";
+}
+
+}  // namespace
+}  // namespace ink::test
