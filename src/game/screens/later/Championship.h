@@ -4,12 +4,18 @@
 
 namespace ink {
 
-struct ChampionshipLayer {
-    static void load() { notBuilt("championship"); }
+/// The championship's score shop.
+struct ChampionScoreLayer {
+    static void show() { notBuilt("championship"); }
 };
 
-/// The rules of the championship.
-struct ChampionLayer {
+/// The pairings of the bracket, round by round, with their fights.
+struct ChampionBracketReports {
+    static void show() { notBuilt("championship"); }
+};
+
+/// The player's own elimination fights, as the store last listed them.
+struct ChampionEliminationRecord {
     static void show() { notBuilt("championship"); }
 };
 
