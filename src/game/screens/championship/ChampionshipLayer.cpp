@@ -128,10 +128,11 @@ void ChampionshipLayer::buildButtons() {
     }
 
     matchApplyLabel = add<Label>("", 11, Color::WHITE).at(240, 84).fitted(300);
-    joinItem = add<PictureButton>(buttonTrio("UI/ui_7_39"), Size{80, 30}, [this] { joinChampion(); })
-                   .at(240, 54)
-                   .withPicture("UI/537.png");
-    joinItem->setEnabled(championState.info->applyedMatchID <= 0);
+    auto& join = add<PictureButton>(buttonTrio("UI/ui_7_39"), Size{80, 30}, [this] { joinChampion(); }).at(240, 54);
+    joinItem = join;
+    joinCaption = join.add<DynamicSprite>("UI/537.png", Size{60, 20}).at(40, 15);
+    appliedCaption = join.add<DynamicSprite>("UI/538.png", Size{60, 20}).at(40, 15);
+    showApplied();
 
     add<PictureButton>(buttonPair("UI/ui_7_257"), Size{72, 30}, [] { ChampionScoreLayer::show(); })
         .at(56, 24)
@@ -163,6 +164,13 @@ void ChampionshipLayer::close() {
     GameInit::gameStart();
 }
 
+void ChampionshipLayer::showApplied() {
+    const bool applied = championState.info->applyedMatchID > 0;
+    joinItem->setEnabled(!applied);
+    joinCaption->setVisible(!applied);
+    appliedCaption->setVisible(applied);
+}
+
 void ChampionshipLayer::updateGolds() {
     moneyLabel->setText(formatWhole(g_leadHero.money));
     goldLabel->setText(formatWhole(g_leadHero.golds));
@@ -182,7 +190,7 @@ void ChampionshipLayer::changed(const ChampionEvent& event) {
     switch (event.change) {
         case ChampionChange::Applied:
             if (!event.succeeded) return;
-            joinItem->setEnabled(false);
+            showApplied();
             return refreshSelfState();
         case ChampionChange::Cleared:
             if (event.succeeded) updateBenifit(goldLabel, g_leadHero.golds);

@@ -44,11 +44,14 @@ private:
     void showStageText(const std::string& text);
     void refreshSelfState();
     void joinChampion();
+    /// The apply button, live until the player has applied.
+    void showApplied();
     void showGrade();
     void updateBenifit(Handle<Label>& value, double number);
 
     const int generation;
     Handle<Button> joinItem;
+    Handle<DynamicSprite> joinCaption, appliedCaption;
     std::array<Handle<DynamicActionSprite>, 2> selections;
     Handle<Label> matchApplyLabel, stageText, moneyLabel, goldLabel, selfScoreLabel, championScoreLabel;
     Handle<CountdownLabel> stageCountdown;
