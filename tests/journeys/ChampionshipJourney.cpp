@@ -2,6 +2,7 @@
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/championship/BracketPanel.h"
 #include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/championship/UploadPopup.h"
@@ -41,7 +42,20 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
     EXPECT_EQ(server.last<Packet_c2s_ChampionPromotionPlayersInfo>().matchID, JUNIOR_MATCH);
     EXPECT_TRUE(shows(containing(commonText("champion.promotion.des"))));
     EXPECT_TRUE(shows(text(commonText("CHAMPIONSHIP_14", commonText("CHAMPIONSHIP_16")))));
+    const BracketPanel& bracket = waitFor<ChampionshipLayer>().bracketPanel();
+    ASSERT_NE(bracket.slot(40), nullptr);
+    EXPECT_EQ(bracket.slot(40)->color(), (Color{0, 255, 0})) << "the player's own name";
+    EXPECT_NE(bracket.slot(41)->text().find('.'), std::string::npos) << "name and server";
+    EXPECT_TRUE(bracket.isLit(40, 20));
+    EXPECT_FALSE(bracket.isLit(41, 20));
+    EXPECT_FALSE(bracket.isLit(20, 10)) << "not fought yet";
     screenshot("championship/promotion");
+
+    // Winners that point in a circle draw what they can and hang nothing.
+    push(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 1, .winID = 2});
+    push(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 2, .winID = 1});
+    EXPECT_TRUE(bracket.isLit(2, 1));
+    EXPECT_TRUE(shows(a<ChampionshipLayer>()));
 
     // Once the pairings are fought, the line tells how far the player has come.
     push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::PromotionFights});
@@ -115,8 +129,8 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
     EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 1);
     EXPECT_TRUE(tipped("CHAMPIONSHIP_6"));
     EXPECT_TRUE(shows(text(commonText("CHAMPIONSHIP_12") + commonText("CHAMPIONSHIP_16"))));
-    tap(picture("UI/537.png"));
-    EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 1) << "applied once";
+    EXPECT_TRUE(shows(picture("UI/538.png"))) << "the apply button, off for good";
+    EXPECT_FALSE(shows(picture("UI/537.png")));
 
     // The elimination fights begin with a countdown to the next one.
     push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::EliminationFights});

@@ -17,7 +17,7 @@ constexpr int LAST_MATCH_LEVEL_OF_JUNIORS = 90;
 /// No bracket is deeper than this: 32 players meet the final in five wins.
 constexpr int MOST_ROUNDS = 5;
 
-void changed(ChampionEvent event) {
+void changed(const ChampionEvent& event) {
     championChanged.emit(event);
 }
 

@@ -17,13 +17,13 @@ protected:
     }
 
     /// Loads the championship as the screen does, and answers it.
-    void open(Packet_S2C_ChampionQueryChampionInfo info = {.applyedMatchID = 1}) {
+    void open(const Packet_S2C_ChampionQueryChampionInfo& info = {.applyedMatchID = 1}) {
         ASSERT_TRUE(loadChampionship());
         s2c_dispatch_all.deliver(info);
     }
 
     /// A bracket of the applied match with the player at `place` and these winners by node.
-    void bracketOf(int place, std::map<int, int> winners) {
+    void bracketOf(int place, const std::map<int, int>& winners) {
         ChampionBracket& bracket = championState.brackets[championState.info->applyedMatchID];
         bracket.players[place] = {.playerIndex = static_cast<std::uint8_t>(place), .characID = g_leadHero.roleid};
         for (const auto& [node, winner] : winners) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_c2s_champion.h"
+#include "game/screens/championship/BracketPanel.h"
 #include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/UploadPopup.h"
 #include "game/screens/later/Championship.h"
@@ -22,7 +23,9 @@ namespace {
 constexpr const char* MUSIC = "Sound/shashoutang03.mp3";
 constexpr const char* BACKDROP = "Scene/006.jpg";
 constexpr Color COUNTDOWN_GREEN{102, 255, 0};
-constexpr Point STATUS_LINE{240, 206};
+constexpr Point STATUS_LINE{240, 146};
+/// Between the bracket's two halves.
+constexpr double MIDDLE_WIDTH = 156;
 
 std::string matchText(int match) {
     return commonText(match == JUNIOR_MATCH ? "CHAMPIONSHIP_16" : "CHAMPIONSHIP_17");
@@ -73,14 +76,15 @@ ChampionshipLayer::ChampionshipLayer() : generation(++championState.screenGenera
     ChampionInfo& info = *championState.info;
     info.currentMatch = matchOfLevel(g_leadHero.level);
     initBackgroungLayer(*this, BACKDROP);
-    add<DynamicSprite>("UI/535.png", Size{120, 30}).at(240, 300);
+    add<DynamicSprite>("UI/535.png", Size{120, 26}).at(240, 304);
+    bracket = add<BracketPanel>().anchored(Anchor::BottomLeft).at(0, 0);
     buildBenefitBar();
     buildMatchButtons();
     buildButtons();
 
     statusLine = add().sized(0, 0);
-    stageText = statusLine->add<Label>("", 11, Color::YELLOW).fitted(300);
-    stageCountdown = statusLine->add<CountdownLabel>(Countdown{}, 11, COUNTDOWN_GREEN);
+    stageText = statusLine->add<Label>("", 10, Color::YELLOW).wrapped(MIDDLE_WIDTH - 34, Align::Center);
+    stageCountdown = statusLine->add<CountdownLabel>(Countdown{}, 10, COUNTDOWN_GREEN);
     stageCountdown->worded([](int left) { return left > 0 ? dateFormate(left, ClockFormat::MinutesSeconds) : ""; });
     changeServerState(info.stageOf(JUNIOR_MATCH));
 
@@ -109,7 +113,7 @@ void ChampionshipLayer::buildMatchButtons() {
         const auto index = static_cast<std::size_t>(match - 1);
         auto& button = add<PictureButton>(buttonPair(ART[index]), Size{84, 28}, [this, match] {
                            chooseMatch(match, true);
-                       }).at(match == JUNIOR_MATCH ? 190 : 290, 262);
+                       }).at(match == JUNIOR_MATCH ? 190 : 290, 274);
         selections[index] = button.add<DynamicActionSprite>("Effect/1320167", 0.05).at(42, 14);
         selections[index]->setVisible(false);
     }
@@ -121,24 +125,24 @@ void ChampionshipLayer::buildButtons() {
         {"CHAMPIONSHIP_3", [this] { showGrade(); }},
         {"CHAMPIONSHIP_2", [] { UploadPopup::show(); }},
     }};
-    double x = 160;
+    double x = 150;
     for (const auto& [key, open] : row) {
-        add<TextButton>(buttonTrio("UI/ui_7_42"), commonText(key), open, Size{70, 24}).at(x, 232);
-        x += 80;
+        add<TextButton>(buttonTrio("UI/ui_7_42"), commonText(key), open, Size{72, 26}).at(x, 24);
+        x += 90;
     }
 
-    matchApplyLabel = add<Label>("", 11, Color::WHITE).at(240, 84).fitted(300);
-    auto& join = add<PictureButton>(buttonTrio("UI/ui_7_39"), Size{80, 30}, [this] { joinChampion(); }).at(240, 54);
+    matchApplyLabel = add<Label>("", 10, Color::WHITE).at(240, 106).wrapped(MIDDLE_WIDTH, Align::Center);
+    auto& join = add<PictureButton>(buttonTrio("UI/ui_7_39"), Size{80, 28}, [this] { joinChampion(); }).at(240, 72);
     joinItem = join;
     joinCaption = join.add<DynamicSprite>("UI/537.png", Size{60, 20}).at(40, 15);
     appliedCaption = join.add<DynamicSprite>("UI/538.png", Size{60, 20}).at(40, 15);
     showApplied();
 
     add<PictureButton>(buttonPair("UI/ui_7_257"), Size{72, 30}, [] { ChampionScoreLayer::show(); })
-        .at(56, 24)
+        .at(50, 24)
         .withPicture("UI/682_1.png");
     add<PictureButton>(buttonPair("UI/ui_7_259"), Size{72, 30}, [] { ChampionBracketReports::show(); })
-        .at(424, 24)
+        .at(430, 24)
         .withPicture("UI/684_1.png");
     add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); }).at(455, 296);
 }
@@ -195,10 +199,14 @@ void ChampionshipLayer::changed(const ChampionEvent& event) {
         case ChampionChange::Cleared:
             if (event.succeeded) updateBenifit(goldLabel, g_leadHero.golds);
             return;
-        case ChampionChange::Nodes:
-        case ChampionChange::Out:
-            if (info.applyedMatchID == event.matchID || event.change == ChampionChange::Out) refreshSelfState();
+        case ChampionChange::Players:
+            if (event.matchID == info.currentMatch) bracket->showPlayers(*championState.bracket(event.matchID));
             return;
+        case ChampionChange::Nodes:
+            if (event.matchID == info.currentMatch) showBracketNodes(event.nodeID);
+            if (info.applyedMatchID == event.matchID) refreshSelfState();
+            return;
+        case ChampionChange::Out: return refreshSelfState();
         case ChampionChange::Stage:
             changeServerState(event.stage);
             if (event.matchID == info.applyedMatchID) refreshSelfState();
@@ -213,12 +221,20 @@ void ChampionshipLayer::changed(const ChampionEvent& event) {
             return showGrade();
         case ChampionChange::Opened:
         case ChampionChange::Uploaded:
-        case ChampionChange::Players:
         case ChampionChange::Potential:
         case ChampionChange::RunOver:
         case ChampionChange::EliminationFights:
         case ChampionChange::PairingFights: return;
     }
+}
+
+void ChampionshipLayer::showBracketNodes(int changedNode) {
+    const ChampionBracket& shown = *championState.bracket(shownMatch());
+    const ChampionNode* final = shown.node(FINAL_NODE);
+    // A single pairing redraws the champion only when it is the final, and the links only when it is decided.
+    if (changedNode == 0 || changedNode == FINAL_NODE) bracket->showWinner(shown, final && final->winID > 0);
+    const ChampionNode* changed = shown.node(changedNode);
+    if (changedNode == 0 || (changed && changed->winID > 0)) bracket->showLinks(shown);
 }
 
 void ChampionshipLayer::chooseMatch(int match, bool fromButton) {

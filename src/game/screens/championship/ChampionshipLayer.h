@@ -5,6 +5,7 @@
 
 namespace ink {
 
+class BracketPanel;
 class CountdownLabel;
 class DynamicActionSprite;
 
@@ -28,6 +29,7 @@ public:
     void close() override;
 
     int shownMatch() const;
+    const BracketPanel& bracketPanel() const { return *bracket; }
 
 protected:
     void onEnter() override;
@@ -39,6 +41,8 @@ private:
     void buildButtons();
     void changed(const ChampionEvent& event);
     void chooseMatch(int match, bool fromButton);
+    /// After the shown match's pairings changed: all of them, or the one given.
+    void showBracketNodes(int changedNode);
     void changeServerState(ChampionStage stage);
     void startChampionCD();
     void showStageText(const std::string& text);
@@ -56,6 +60,7 @@ private:
     Handle<Label> matchApplyLabel, stageText, moneyLabel, goldLabel, selfScoreLabel, championScoreLabel;
     Handle<CountdownLabel> stageCountdown;
     Handle<Node> statusLine;
+    Handle<BracketPanel> bracket;
 };
 
 }  // namespace ink
