@@ -211,6 +211,41 @@ void tellEliminationFights(Session& session, const Packet_c2s_ChampionQueryElemi
     session.send(Packet_S2C_ChampionQueryEleminationReport{session.state<Championship>().eliminationFights});
 }
 
+/// The player who holds a place of the bracket: a player's own, or the winner's of the pairing there.
+int holderOf(const std::map<int, int>& winners, int place) {
+    while (place < FIRST_PLACE) {
+        const auto decided = winners.find(place);
+        if (decided == winners.end()) return 0;
+        place = decided->second;
+    }
+    return place;
+}
+
+/// A pairing is the best of five: its winner takes three, the loser the second fight.
+void tellPairingFights(Session& session, const Packet_c2s_ChampionQueryPromotionReport& request) {
+    Championship& championship = session.state<Championship>();
+    const std::map<int, int>& winners = championship.winners[request.matchID];
+    const int node = request.nodeID;
+    Packet_S2C_ChampionQueryPromotionReport reply{
+        .atkIndex = static_cast<std::int8_t>(holderOf(winners, 2 * node)),
+        .tarIndex = static_cast<std::int8_t>(holderOf(winners, 2 * node + 1))};
+    const auto decided = winners.find(node);
+    if (decided != winners.end() && reply.atkIndex > 0 && reply.tarIndex > 0) {
+        const bool leftWon = holderOf(winners, decided->second) == reply.atkIndex;
+        const std::string rival =
+            championship.players[request.matchID].at(static_cast<std::size_t>(reply.tarIndex - FIRST_PLACE)).characName;
+        for (int fight = 1; fight <= 4; ++fight) {
+            const bool attackerWon = (fight == 2) != leftWon;
+            reply.reports.push_back(
+                {.atkIndex = reply.atkIndex,
+                 .pk_result = static_cast<std::int8_t>(attackerWon ? 2 : 1),
+                 .time = static_cast<std::int32_t>(Clock::seconds()),
+                 .reportID = recordFight(session.role(), {.won = attackerWon, .rival = Rival{rival, 100001 + fight}})});
+        }
+    }
+    session.send(reply);
+}
+
 void answerStart(Session& session, const Packet_c2s_ChampionIsStartServer&) {
     session.send(Packet_S2C_ChampionIsStartServer{ChampionshipStatus::Started});
 }
@@ -223,6 +258,7 @@ const Feature championship([](Sandbox& sandbox) {
     sandbox.on(upload);
     sandbox.on(clearCooldown);
     sandbox.on(tellEliminationFights);
+    sandbox.on(tellPairingFights);
     sandbox.on(answerStart);
     sandbox.on([](Session&, const Packet_c2s_ChampionEnter&) {});
     sandbox.on([](Session&, const Packet_c2s_ChampionExist&) {});

@@ -2,9 +2,14 @@
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/FightResultNode.h"
+#include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/championship/BracketPanel.h"
+#include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
 #include "game/screens/championship/ChampionshipLayer.h"
+#include "game/screens/championship/EliminationRecord.h"
+#include "game/screens/championship/PairingPopup.h"
 #include "game/screens/championship/UploadPopup.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/state/ChampionStore.h"
@@ -110,6 +115,40 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
     EXPECT_EQ(server.count<Packet_c2s_ChampionExist>(), 1);
 }
 
+TEST_BOTH_EDITIONS(ChampionshipJourney, ReadsTheOwnEliminationFightsReplaysOneAndSeesANewOneJoin) {
+    enterGame();
+    openChampionship();
+    settle();
+    tap("CHAMPIONSHIP_3");
+    EliminationRecord& record = waitFor<EliminationRecord>();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionQueryEleminationReport>(), 1);
+    EXPECT_EQ(record.rowCount(), 3);
+    EXPECT_EQ(countOf(text("0:1").in(a<EliminationRecord>())), 1) << "the second fight was lost";
+    EXPECT_EQ(countOf(text("CHAMPIONSHIP_21").in(a<EliminationRecord>())), 2);
+    screenshot("championship/record");
+
+    tap(text("CHAMPIONSHIP_22").in(a<EliminationRecord>()));
+    waitFor<SingleBattleLayer>();
+    EXPECT_EQ(server.web.count("&server_id=s1"), 1) << "from the championship's host, with the player's server";
+    tap("battle.label.result");
+    waitFor<ChampionResultPopup>();
+    tap("battle.label.exit");
+    waitUntilGone(a<SingleBattleLayer>());
+    EXPECT_TRUE(shows(a<EliminationRecord>()));
+
+    // A fight that ends while the list is open joins it, and asks for nothing.
+    push(Packet_S2C_ChampionEleminationPkEnd{.fight = {.pkResult = 2, .tarName = "Nobody", .reportID = 5}});
+    EXPECT_EQ(record.rowCount(), 4);
+    EXPECT_EQ(server.count<Packet_c2s_ChampionQueryEleminationReport>(), 1);
+    tap(text("common.label.close").in(a<EliminationRecord>()));
+    waitUntilGone(a<EliminationRecord>());
+
+    // With the list closed, the next one opens it anew.
+    push(Packet_S2C_ChampionEleminationPkEnd{.fight = {.pkResult = 1, .tarName = "Nobody", .reportID = 6}});
+    waitFor<EliminationRecord>();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionQueryEleminationReport>(), 2);
+}
+
 TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollowsTheStages) {
     tournament().applied = 0;
     tournament().ownPlace = 0;
@@ -160,6 +199,68 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHe
     tap(picture("UI/537.png"));
     EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_51"));
     EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 0);
+}
+
+TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFinalsReport) {
+    enterGame();
+    openChampionship();
+    settle();
+    tap("CHAMPIONSHIP_2");
+    waitFor<UploadPopup>();
+    tap(picture("UI/ui_4_36_1.png").in(a<UploadPopup>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>()));
+    waitWhileBusy();
+    EXPECT_EQ(tournament().uploads, 4);
+    tapClose(a<UploadPopup>());
+
+    // The tournament plays out; the player's run ends in the quarter-finals.
+    tournament().setStage(ChampionStage::Ended);
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Ended});
+    tap(picture("UI/ui_7_171_1.png"));
+    waitWhileBusy();
+    tap(picture("UI/ui_7_170_1.png"));
+    waitWhileBusy();
+    ASSERT_EQ(championState.info->currentMatch, JUNIOR_MATCH);
+    ASSERT_NE(championState.brackets[JUNIOR_MATCH].node(FINAL_NODE), nullptr);
+    EXPECT_TRUE(
+        shows(text(commonText("CHAMPIONSHIP_35") + commonText("CHAMPIONSHIP_16") + commonText("CHAMPIONSHIP_30"))));
+    EXPECT_TRUE(championState.info->isDead);
+    const BracketPanel& bracket = waitFor<ChampionshipLayer>().bracketPanel();
+    EXPECT_TRUE(bracket.isLit(3, 1)) << "the final went to the other half";
+    EXPECT_TRUE(bracket.isLit(20, 10));
+    EXPECT_FALSE(bracket.isLit(10, 5)) << "the player lost there";
+    screenshot("championship/ended");
+
+    tap(picture("UI/684_1.png"));
+    BracketReports& reports = waitFor<BracketReports>();
+    EXPECT_EQ(reports.listedRound(), 1) << "the final, once it is decided";
+    EXPECT_EQ(reports.rowCount(), 1);
+    screenshot("championship/reports");
+    tap(picture("UI/542_1_4.png"));
+    EXPECT_EQ(reports.listedRound(), 8);
+    EXPECT_EQ(reports.rowCount(), 8);
+
+    tap(picture("UI/542_1_1.png"));
+    tap(text("battle.label.report").in(a<BracketReports>()));
+    PairingPopup& pairing = waitFor<PairingPopup>();
+    EXPECT_EQ(server.last<Packet_c2s_ChampionQueryPromotionReport>().nodeID, 1);
+    EXPECT_EQ(countOf(text("TRAVEL_7_1").in(a<PairingPopup>())), 4);
+    EXPECT_NE(pairing.markedSide(), 0) << "three wins take the final";
+    screenshot("championship/final");
+
+    tap(text("TRAVEL_7_1").in(a<PairingPopup>()));
+    waitFor<SingleBattleLayer>();
+    EXPECT_EQ(server.web.count("&server_id=s1"), 1);
+    tap("battle.label.result");
+    waitFor<ChampionResultPopup>();
+    tap("battle.label.exit");
+    waitUntilGone(a<SingleBattleLayer>());
+    tap(text("common.label.close").in(a<PairingPopup>()));
+    tap(picture("UI/ui_7_55_1.png").in(a<BracketReports>()));
+    waitUntilGone(a<BracketReports>());
+    EXPECT_TRUE(shows(a<ChampionshipLayer>()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/channel/ChannelRecord.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/state/ChatBus.h"
@@ -9,6 +10,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_champion.h"
+#include "platform/net/Url.h"
 
 namespace ink {
 namespace {
@@ -105,6 +107,22 @@ void askChampionBracket(int matchID) {
     send(Packet_c2s_ChampionPromotionNodesInfo{static_cast<std::int8_t>(matchID)});
 }
 
+void chooseChampionMatch(int matchID) {
+    if (!championState.info) return;
+    championState.info->currentMatch = matchID;
+    changed({.change = ChampionChange::MatchShown, .matchID = matchID});
+    askChampionBracket(matchID);
+}
+
+bool askPairingFights(int nodeID) {
+    if (!championState.info) return false;
+    const int match = championState.info->currentMatch;
+    const ChampionBracket* shown = championState.bracket(match);
+    if (!shown || !shown->node(nodeID)) return false;
+    send(Packet_c2s_ChampionQueryPromotionReport{static_cast<std::int8_t>(match), static_cast<std::int8_t>(nodeID)});
+    return true;
+}
+
 bool applyForChampionship() {
     if (!championState.apply.begin({})) return false;
     send(Packet_c2s_ChampionApply{});
@@ -121,6 +139,13 @@ bool clearChampionUploadCooldown() {
     if (!championState.clear.begin({})) return false;
     send(Packet_c2s_ChampionClearCDTime{});
     return true;
+}
+
+std::optional<std::string> championReportAddress(ReportID report) {
+    if (!g_platform.championHost || g_platform.championHost->empty()) return std::nullopt;
+    // The server id comes from the server: it is encoded so that it cannot add to or change the query.
+    const std::string server = championState.info ? urlEncode(championState.info->serverID) : std::string{};
+    return fmt::format("http://{}{}{}&server_id={}", *g_platform.championHost, BATTLE_QUERY_PATH, report, server);
 }
 
 ChampionGrade findSelfGrade(const ChampionState& state, std::int64_t roleId) {

@@ -121,6 +121,8 @@ enum class ChampionChange {
     Players,
     /// The pairings of the match in `matchID`; a single one changed when `nodeID` is set.
     Nodes,
+    /// The screens show the match in `matchID`.
+    MatchShown,
     /// A match's stage moved on; `stage` is the new one.
     Stage,
     /// The fight counters and the next fight; `elimination` says which stage.
@@ -157,9 +159,17 @@ inline Signal<const ChampionEvent&> championChanged;
 bool loadChampionship();
 /// Asks for the players and then the pairings of a match.
 void askChampionBracket(int matchID);
+/// Shows another match on the championship's screens, and asks for its bracket.
+void chooseChampionMatch(int matchID);
+/// Asks for the fights of a pairing of the shown match; false when the bracket lacks it.
+bool askPairingFights(int nodeID);
 bool applyForChampionship();
 bool uploadChampionTeam();
 bool clearChampionUploadCooldown();
+
+/// Where a championship fight's report is fetched: from the championship's own host, with the player's server.
+/// Nothing without that host.
+std::optional<std::string> championReportAddress(ReportID report);
 
 /// The player's standing in the applied match, found by climbing the player's wins through the bracket.
 ChampionGrade findSelfGrade(const ChampionState& state, std::int64_t roleId);

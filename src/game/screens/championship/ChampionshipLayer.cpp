@@ -4,7 +4,10 @@
 
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/screens/championship/BracketPanel.h"
+#include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
+#include "game/screens/championship/EliminationRecord.h"
+#include "game/screens/championship/PairingPopup.h"
 #include "game/screens/championship/UploadPopup.h"
 #include "game/screens/later/Championship.h"
 #include "game/screens/login/GameInit.h"
@@ -51,7 +54,9 @@ const Owner opener;
 const bool openerListens = [] {
     championChanged.connect(opener, [](const ChampionEvent& event) {
         if (event.change == ChampionChange::Opened && event.succeeded) ChampionshipLayer::show();
-        if (event.change == ChampionChange::EliminationFights) ChampionEliminationRecord::show();
+        if (!findOpen<ChampionshipLayer>()) return;
+        if (event.change == ChampionChange::EliminationFights) EliminationRecord::show();
+        if (event.change == ChampionChange::PairingFights) PairingPopup::show();
     });
     return true;
 }();
@@ -141,7 +146,7 @@ void ChampionshipLayer::buildButtons() {
     add<PictureButton>(buttonPair("UI/ui_7_257"), Size{72, 30}, [] { ChampionScoreLayer::show(); })
         .at(50, 24)
         .withPicture("UI/682_1.png");
-    add<PictureButton>(buttonPair("UI/ui_7_259"), Size{72, 30}, [] { ChampionBracketReports::show(); })
+    add<PictureButton>(buttonPair("UI/ui_7_259"), Size{72, 30}, [] { BracketReports::show(); })
         .at(430, 24)
         .withPicture("UI/684_1.png");
     add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); }).at(455, 296);
@@ -217,8 +222,10 @@ void ChampionshipLayer::changed(const ChampionEvent& event) {
             return startChampionCD();
         case ChampionChange::EliminationFight:
             refreshSelfState();
-            // Each ended fight shows the player the list that holds it.
-            return showGrade();
+            // Each ended fight shows the player the list that holds it; an open list adds it itself.
+            if (!findOpen<EliminationRecord>()) showGrade();
+            return;
+        case ChampionChange::MatchShown: return showSelection(event.matchID);
         case ChampionChange::Opened:
         case ChampionChange::Uploaded:
         case ChampionChange::Potential:
@@ -238,13 +245,14 @@ void ChampionshipLayer::showBracketNodes(int changedNode) {
 }
 
 void ChampionshipLayer::chooseMatch(int match, bool fromButton) {
-    ChampionInfo& info = *championState.info;
-    if (fromButton && match == info.currentMatch) return;
-    info.currentMatch = match;
+    if (fromButton && match == shownMatch()) return;
+    waitFor<Packet_S2C_ChampionNodesInfo>();
+    chooseChampionMatch(match);
+}
+
+void ChampionshipLayer::showSelection(int match) {
     selections[0]->setVisible(match == JUNIOR_MATCH);
     selections[1]->setVisible(match != JUNIOR_MATCH);
-    waitFor<Packet_S2C_ChampionNodesInfo>();
-    askChampionBracket(match);
 }
 
 void ChampionshipLayer::changeServerState(ChampionStage stage) {

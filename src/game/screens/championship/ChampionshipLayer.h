@@ -41,6 +41,7 @@ private:
     void buildButtons();
     void changed(const ChampionEvent& event);
     void chooseMatch(int match, bool fromButton);
+    void showSelection(int match);
     /// After the shown match's pairings changed: all of them, or the one given.
     void showBracketNodes(int changedNode);
     void changeServerState(ChampionStage stage);
