@@ -4,6 +4,7 @@
 
 #include "bench/Budget.h"
 #include "bench/game/BenchJourney.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/state/ChampionStore.h"
