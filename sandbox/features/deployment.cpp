@@ -26,7 +26,6 @@ void addPagesAndContacts(Sandbox& sandbox) {
         {"maker.iosPage", "https://ios.ink.example"},
         {"maker.championHost", "s1.ink.example"},
         {"maker.iosChampionHost", "ios1.ink.example"},
-        {"vi.championHost", "s1.vi.ink.example"},
         {"maker.qq", "10000001"},
         {"maker.phone", "400-000-0001"},
         {"maker.wechat", "inkblade"},

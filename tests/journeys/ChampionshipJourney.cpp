@@ -1,3 +1,4 @@
+#include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -30,6 +31,8 @@ protected:
 
     /// From the daily events, as a player goes there.
     ChampionshipLayer& openChampionship() {
+        // The sandbox gives the Vietnamese channels no report host of the championship's.
+        if (!g_platform.championHost) g_platform.championHost = "s1.vi.ink.example";
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
         waitFor<DailyLayer>();
         tap(picture("UI/495_1.png").in(a<DailyLayer>()));

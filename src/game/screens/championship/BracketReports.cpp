@@ -180,6 +180,10 @@ void BracketReports::addRow(int nodeID, const ChampionPlayer& first, const Champ
         .at(LIST.width - 32, ROW / 2);
 }
 
-const UnlistedScreen<BracketReports> unlisted{"opened from the championship's screen", [] { BracketReports::show(); }};
+const UnlistedScreen<BracketReports> unlisted{"opened from the championship's screen", [] {
+                                                  if (!championState.info) championState.info = ChampionInfo{};
+                                                  championState.brackets.try_emplace(JUNIOR_MATCH);
+                                                  BracketReports::show();
+                                              }};
 
 }  // namespace ink

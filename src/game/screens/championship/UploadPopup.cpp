@@ -103,6 +103,10 @@ void UploadPopup::clearCostCD() {
             yesOrAskAgain(g_clearChampionUploadCD));
 }
 
-const UnlistedScreen<UploadPopup> unlisted{"opened from the championship's screen", [] { UploadPopup::show(); }};
+const UnlistedScreen<UploadPopup> unlisted{"opened from the championship's screen", [] {
+                                               if (!championState.info) championState.info = ChampionInfo{};
+                                               championState.brackets.try_emplace(JUNIOR_MATCH);
+                                               UploadPopup::show();
+                                           }};
 
 }  // namespace ink
