@@ -1,5 +1,4 @@
 // The small queries at the start of play.
-#include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_start.h"
@@ -22,10 +21,6 @@ void answerDropActivity(Session& session, const Packet_C2S_ActivityRewardQueryIn
         {.start_time = now - DAY, .end_time = now + DAY, .items = {{.id = 402100, .count = 1}}, .scenes = {1}}});
 }
 
-void answerChampionship(Session& session, const Packet_c2s_ChampionIsStartServer&) {
-    session.send(Packet_S2C_ChampionIsStartServer{});
-}
-
 void answerAnnouncementStatus(Session& session, const Packet_c2s_announcement_check_status&) {
     constexpr int ANNOUNCEMENTS = 14;
     session.send(Packet_s2c_Activity_Status{ANNOUNCEMENTS, DAY});
@@ -38,7 +33,6 @@ void answerAnnouncements(Session& session, const Packet_C2S_QueryAnnouncements&)
 const Feature startOfPlay([](Sandbox& sandbox) {
     sandbox.on(answerDiscounts);
     sandbox.on(answerDropActivity);
-    sandbox.on(answerChampionship);
     sandbox.on(answerAnnouncementStatus);
     sandbox.on(answerAnnouncements);
 });

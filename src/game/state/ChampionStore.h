@@ -1,10 +1,196 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_s2c_champion.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
+struct ChampionGood;
+
 /// This server takes part in the championship.
 inline auto& g_isChampionshipStatrt = roleStore<bool>();
+
+/// The two matches: 1 for levels 60 to 90, 2 above.
+inline constexpr int JUNIOR_MATCH = 1, MASTER_MATCH = 2;
+inline constexpr int CHAMPION_APPLY_LEVEL = 60;
+/// The final of the bracket, and the places of its 32 players.
+inline constexpr int FINAL_NODE = 1, FIRST_PLAYER_PLACE = 32, LAST_PLAYER_PLACE = 63;
+/// An upload is followed by an hour in which no other is possible.
+inline constexpr int UPLOAD_COOLDOWN_SECONDS = 3600;
+/// After a fight-round notice the next fight comes in five minutes.
+inline constexpr int NEXT_FIGHT_SECONDS = 300;
+
+/// The match of a role of that level.
+int matchOfLevel(int level);
+
+/// The player's championship, as its last info reply gave it and the answers and notices since have changed it.
+struct ChampionInfo {
+    std::string serverID;
+    /// The match applied to; 0 before applying.
+    int applyedMatchID{};
+    int uploadTimes{};
+    Countdown upload;
+    std::uint32_t championScore{}, promotionScore{};
+    std::uint32_t serverTime{};
+    /// To the next fight of the stage.
+    Countdown stage;
+    bool isDead{};
+    /// Every match that the reply listed, and matches 1 and 2 in any case.
+    std::map<int, ChampionMatchStatus> matchs;
+    /// The match that the screen shows.
+    int currentMatch = JUNIOR_MATCH;
+
+    /// Nothing for a match that the championship does not hold.
+    const ChampionMatchStatus* match(int matchID) const;
+    ChampionStage stageOf(int matchID) const;
+};
+
+/// The promotion stage of one match: its players by place and its pairings by node.
+struct ChampionBracket {
+    std::map<int, ChampionPlayer> players;
+    std::map<int, ChampionNode> nodes;
+
+    const ChampionNode* node(int nodeID) const;
+    /// The player at a place, directly or as the winner of the node there; nothing while undecided.
+    const ChampionPlayer* holder(int place) const;
+};
+
+/// Where the player stands in the bracket of the applied match.
+struct ChampionGrade {
+    bool found{};
+    /// 1 for the champion, else the number of players in the round where the player stands: 2, 4, ... 32.
+    int grade{};
+    /// The pairing after the player's last win went to the other side.
+    bool out{};
+    /// The highest place that the player holds.
+    int place{};
+};
+
+struct ChampionLoad {};
+struct ChampionApplyRequest {};
+struct ChampionUploadRequest {};
+struct ChampionClearRequest {};
+/// The match whose players or nodes were asked for: the replies do not name it.
+struct ChampionBracketAsk {
+    int matchID{};
+};
+
+struct ChampionState {
+    /// Empty again at each opening, until its info arrives.
+    std::optional<ChampionInfo> info;
+    /// Matches 1 and 2, empty again at each opening.
+    std::map<int, ChampionBracket> brackets;
+
+    PendingRequest<ChampionLoad> load;
+    PendingRequest<ChampionApplyRequest> apply;
+    PendingRequest<ChampionUploadRequest> upload;
+    PendingRequest<ChampionClearRequest> clear;
+    std::optional<ChampionBracketAsk> playersAsk, nodesAsk;
+    /// The player's own elimination fights, as last listed, and the fights of the pairing last asked for.
+    std::optional<std::vector<ChampionEleminationReport>> eliminationFights;
+    std::optional<Packet_S2C_ChampionQueryPromotionReport> pairingFights;
+    /// The newest championship screen: an older one that closes after it has opened tells the server nothing.
+    int screenGeneration{};
+
+    ChampionBracket* bracket(int matchID);
+    const ChampionBracket* bracket(int matchID) const;
+};
+
+inline auto& championState = loginStore<ChampionState>();
+
+/// What the score shop may still sell of each item, as the last info reply told; an item it did not list keeps the
+/// stock it had, from the table at first.
+inline auto& championStock = runStore<std::map<int, int>>();
+int championStockLeft(const ChampionGood& good);
+
+enum class ChampionChange {
+    /// The info arrived; `succeeded` when it answers the player's loading, which opens the screen.
+    Opened,
+    Applied,
+    Uploaded,
+    /// The upload cooldown was paid off.
+    Cleared,
+    /// The players of the match in `matchID`.
+    Players,
+    /// The pairings of the match in `matchID`; a single one changed when `nodeID` is set.
+    Nodes,
+    /// The screens show the match in `matchID`.
+    MatchShown,
+    /// A match's stage moved on; `stage` is the new one.
+    Stage,
+    /// The fight counters and the next fight; `elimination` says which stage.
+    Round,
+    /// One of the player's elimination fights ended.
+    EliminationFight,
+    /// The player is out.
+    Out,
+    Potential,
+    /// The upload cooldown ended with the player's run.
+    RunOver,
+    /// The player's elimination fights, or those of a pairing, have been listed.
+    EliminationFights,
+    PairingFights,
+};
+
+struct ChampionEvent {
+    ChampionChange change{};
+    bool succeeded = true;
+    /// The refusal's code when it did not succeed.
+    int result{};
+    int matchID{};
+    int nodeID{};
+    ChampionStage stage{};
+    bool elimination{};
+    /// The ended fight, for `EliminationFight`.
+    std::optional<ChampionEleminationReport> fight;
+};
+
+inline Signal<const ChampionEvent&> championChanged;
+
+/// Opens the championship: empties its state and asks for its info, whose reply opens the screen. False while an
+/// earlier one waits.
+bool loadChampionship();
+/// Asks for the players and then the pairings of a match.
+void askChampionBracket(int matchID);
+/// Shows another match on the championship's screens, and asks for its bracket.
+void chooseChampionMatch(int matchID);
+/// Asks for the fights of a pairing of the shown match; false when the bracket lacks it.
+bool askPairingFights(int nodeID);
+bool applyForChampionship();
+bool uploadChampionTeam();
+bool clearChampionUploadCooldown();
+
+/// Where a championship fight's report is fetched: from the championship's own host, with the player's server.
+/// Nothing without that host.
+std::optional<std::string> championReportAddress(ReportID report);
+
+/// The player's standing in the applied match, found by climbing the player's wins through the bracket.
+ChampionGrade findSelfGrade(const ChampionState& state, std::int64_t roleId);
+/// The player's run is over: the upload cooldown ends with it.
+void endChampionRun();
+/// The bracket shows the player out.
+void markChampionOut();
+
+void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply);
+void bookChampionApply(const Packet_S2C_ChampionApply& reply);
+void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply);
+void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply);
+void bookChampionPlayers(const Packet_S2C_ChampionPlayersInfo& reply);
+void bookChampionNodes(const Packet_S2C_ChampionNodesInfo& reply);
+void bookChampionStage(const Packet_S2C_ChampionUpdateServerStatus& notice);
+void bookChampionRound(const Packet_S2C_ChampionPkRoundNtf& notice);
+void bookEliminationFight(const Packet_S2C_ChampionEleminationPkEnd& notice);
+void bookPromotionFight(const Packet_S2C_ChampionPromotionPkEnd& notice);
+void bookChampionOut();
+void bookChampionPotential(const Packet_S2C_ChampionPromotionPlayerUpdate& notice);
+void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& reply);
+void bookPairingFights(const Packet_S2C_ChampionQueryPromotionReport& reply);
 
 }  // namespace ink

@@ -2,9 +2,10 @@
 
 #include "game/formulas/composition.h"
 #include "game/screens/boss/BossLayer.h"
+#include "game/screens/championship/ChampionRules.h"
+#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/instances/InstanceListLayer.h"
-#include "game/screens/later/Championship.h"
 #include "game/screens/tower/TowerListLayer.h"
 #include "game/state/ChampionStore.h"
 #include "game/tables/Texts.h"

@@ -4,12 +4,8 @@
 
 namespace ink {
 
-struct ChampionshipLayer {
-    static void load() { notBuilt("championship"); }
-};
-
-/// The rules of the championship.
-struct ChampionLayer {
+/// The championship's score shop.
+struct ChampionScoreLayer {
     static void show() { notBuilt("championship"); }
 };
 

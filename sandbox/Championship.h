@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/protocol/protocol_s2c_champion.h"
+#include "sandbox/Role.h"
+
+namespace ink::sandbox {
+
+/// The championship as the role's server runs it: each match's stage, its 32 entrants and the decided pairings, and
+/// the role's own application, uploads and scores. A journey sets `stage` to see another part of the tournament.
+///
+/// The veteran has applied to his match, which is in its promotion stage: he has won his first pairing and waits for
+/// the second. A new role finds the application open.
+struct Championship {
+    explicit Championship(Role& role);
+
+    /// Makes the stage of both matches, deciding the bracket as far as that stage has got.
+    void setStage(ChampionStage stage);
+
+    std::map<int, ChampionStage> stages;
+    /// Both matches' entrants by place, 32 to 63, and their decided pairings.
+    std::map<int, std::vector<ChampionPlayer>> players;
+    std::map<int, std::map<int, int>> winners;
+    /// The role's own entry, where it has one.
+    int applied{};
+    int ownPlace{};
+    bool out{};
+    /// When the role's upload cooldown ends, on the sandbox's clock; 0 when none runs.
+    double uploadReady{};
+    int uploads{};
+    std::uint32_t championScore{}, promotionScore{};
+    std::vector<ChampionEleminationReport> eliminationFights;
+    std::int64_t roleId{};
+    std::string roleName;
+    int roleHero{};
+};
+
+}  // namespace ink::sandbox

@@ -1,0 +1,268 @@
+// The championship: two matches with 32 scripted entrants each, the role's application, uploads and their cooldown,
+// and its elimination fights.
+#include "sandbox/Championship.h"
+
+#include <cmath>
+
+#include "game/formulas/champion.h"
+#include "game/protocol/protocol_c2s_champion.h"
+#include "game/protocol/protocol_s2c_start.h"
+#include "game/tables/xml_goldconfig.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+/// The championship's refusals, which the client shows by their numbers.
+enum class Refusal : std::int8_t { NotEnoughGold = 2, AlreadyApplied = 3, CannotUpload = 4, NoCooldown = 5 };
+
+constexpr int CLEAR_PRICE = 350;
+constexpr int VETERAN_PLACE = 40;
+constexpr int VETERAN_UPLOAD_COOLDOWN = 1800;
+constexpr int MATCHES = 2;
+constexpr int FIRST_PLACE = 32, LAST_PLACE = 63;
+constexpr int UPLOAD_COOLDOWN = 3600;
+constexpr std::uint32_t NEXT_FIGHT = 300;
+
+constexpr std::array<const char*, 4> SERVERS_ZH{"青云", "落霞", "断桥", "寒江"};
+constexpr std::array<const char*, 4> SERVERS_VI{"Thanh Vân", "Lạc Hà", "Đoạn Kiều", "Hàn Giang"};
+
+std::string serverName(Edition edition, int number) {
+    const auto& names = edition == Edition::Vietnamese ? SERVERS_VI : SERVERS_ZH;
+    return names.at(static_cast<std::size_t>(number) % names.size());
+}
+
+/// The round of a node: 1 for the first pairings (16 to 31), 5 for the final.
+int roundOf(int node) {
+    int round = 5;
+    while (node > 1) {
+        node /= 2;
+        --round;
+    }
+    return round;
+}
+
+/// Whether a place feeds, in the end, the pairing at `node`.
+bool isUnder(int place, int node) {
+    while (place > node) place /= 2;
+    return place == node;
+}
+
+/// How many rounds a stage has fought.
+int roundsFought(ChampionStage stage) {
+    switch (stage) {
+        case ChampionStage::Promotion: return 1;
+        case ChampionStage::PromotionFights: return 3;
+        case ChampionStage::Ended: return 5;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+Championship::Championship(Role& role) {
+    const RoleRecord& record = role.state<RoleRecord>();
+    roleId = record.roleid;
+    roleName = record.rolename;
+    roleHero = record.hero_id;
+    const std::vector<FriendInfo> others = otherPlayers(role.edition);
+    for (int match = 1; match <= MATCHES; ++match) {
+        std::vector<ChampionPlayer>& entrants = players[match];
+        for (int place = FIRST_PLACE; place <= LAST_PLACE; ++place) {
+            const FriendInfo& other = others.at(static_cast<std::size_t>(place + match * 7) % others.size());
+            entrants.push_back({.playerIndex = static_cast<std::uint8_t>(place),
+                                .characID = other.charac_id * 100 + place,
+                                .characName = other.charac_name,
+                                .potential = 20000 + place * 731 % 9000 + match * 15000,
+                                .serverName = serverName(role.edition, place + match),
+                                .heroID = 100001 + place % 4});
+        }
+    }
+    if (role.isVeteran()) {
+        applied = 1;
+        ownPlace = VETERAN_PLACE;
+        ChampionPlayer& own = players[applied].at(VETERAN_PLACE - FIRST_PLACE);
+        own.characID = roleId;
+        own.characName = roleName;
+        own.heroID = roleHero;
+        uploads = 3;
+        uploadReady = Clock::now() + VETERAN_UPLOAD_COOLDOWN;
+        championScore = 860;
+        promotionScore = 120;
+        for (int fight = 0; fight < 3; ++fight) {
+            const FriendInfo& rival = others.at(static_cast<std::size_t>(fight));
+            const bool won = fight != 1;
+            eliminationFights.push_back(
+                {.pkResult = static_cast<std::uint8_t>(won ? 2 : 1),
+                 .atkName = roleName,
+                 .tarName = rival.charac_name,
+                 .reportID = recordFight(role, {.won = won, .rival = Rival{rival.charac_name, 100001 + fight}}),
+                 .time = static_cast<std::uint32_t>(Clock::seconds())});
+        }
+        setStage(ChampionStage::Promotion);
+    } else {
+        setStage(ChampionStage::Application);
+    }
+}
+
+void Championship::setStage(ChampionStage stage) {
+    const int rounds = roundsFought(stage);
+    for (int match = 1; match <= MATCHES; ++match) {
+        stages[match] = stage;
+        std::map<int, int>& decided = winners[match];
+        decided.clear();
+        const bool ownMatch = match == applied && ownPlace > 0;
+        // The lower place wins, except that the role wins its first two pairings and loses the third.
+        for (int node = LAST_PLACE / 2; node >= 1; --node) {
+            if (roundOf(node) > rounds) continue;
+            const int left = 2 * node, right = 2 * node + 1;
+            int winner = left;
+            if (ownMatch && (isUnder(ownPlace, left) || isUnder(ownPlace, right))) {
+                const int ownSide = isUnder(ownPlace, left) ? left : right;
+                const int otherSide = ownSide == left ? right : left;
+                winner = roundOf(node) < 3 ? ownSide : otherSide;
+            }
+            decided[node] = winner;
+        }
+    }
+}
+
+namespace {
+
+Packet_S2C_ChampionQueryChampionInfo infoOf(Session& session) {
+    const Championship& championship = session.state<Championship>();
+    Packet_S2C_ChampionQueryChampionInfo info{
+        .serverID = "s1",
+        .applyedMatchID = static_cast<std::uint8_t>(championship.applied),
+        .uploadTimes = static_cast<std::uint16_t>(championship.uploads),
+        .leftUploadTime = static_cast<std::uint32_t>(std::max(0.0, championship.uploadReady - Clock::now())),
+        .championScore = championship.championScore,
+        .promotionScore = championship.promotionScore,
+        .serverTime = static_cast<std::uint32_t>(Clock::seconds()),
+        .isDead = static_cast<std::uint8_t>(championship.out ? 1 : 0)};
+    for (const auto& [match, stage] : championship.stages) {
+        info.matchs.push_back({.matchID = static_cast<std::uint8_t>(match), .serverStatus = stage});
+        const bool fighting = stage == ChampionStage::EliminationFights || stage == ChampionStage::PromotionFights;
+        if (fighting) info.cdTime = NEXT_FIGHT;
+    }
+    return info;
+}
+
+void tellInfo(Session& session, const Packet_c2s_ChampionQueryChampionInfo&) {
+    session.send(infoOf(session));
+}
+
+void tellPlayers(Session& session, const Packet_c2s_ChampionPromotionPlayersInfo& request) {
+    Championship& championship = session.state<Championship>();
+    Packet_S2C_ChampionPlayersInfo reply;
+    const ChampionStage stage = championship.stages[request.matchID];
+    if (stage >= ChampionStage::Promotion) reply.players = championship.players[request.matchID];
+    session.send(reply);
+}
+
+void tellNodes(Session& session, const Packet_c2s_ChampionPromotionNodesInfo& request) {
+    Packet_S2C_ChampionNodesInfo reply;
+    for (const auto& [node, winner] : session.state<Championship>().winners[request.matchID]) {
+        reply.nodes.push_back({static_cast<std::int8_t>(node), static_cast<std::int8_t>(winner)});
+    }
+    session.send(reply);
+}
+
+void apply(Session& session, const Packet_c2s_ChampionApply&) {
+    Championship& championship = session.state<Championship>();
+    if (championship.applied > 0) {
+        return session.send(Packet_S2C_ChampionApply{static_cast<ChampionResult>(Refusal::AlreadyApplied)});
+    }
+    championship.applied = session.state<RoleRecord>().level > 90 ? 2 : 1;
+    session.send(Packet_S2C_ChampionApply{ChampionResult::Done});
+}
+
+void upload(Session& session, const Packet_c2s_ChampionUpdate&) {
+    Championship& championship = session.state<Championship>();
+    if (championship.applied == 0 || championship.out || championship.uploadReady > Clock::now()) {
+        return session.send(Packet_S2C_ChampionUpdate{static_cast<ChampionAnswer>(Refusal::CannotUpload)});
+    }
+    ++championship.uploads;
+    championship.uploadReady = Clock::now() + UPLOAD_COOLDOWN;
+    session.send(Packet_S2C_ChampionUpdate{ChampionAnswer::Done});
+}
+
+void clearCooldown(Session& session, const Packet_c2s_ChampionClearCDTime&) {
+    Championship& championship = session.state<Championship>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const int left = static_cast<int>(std::ceil(championship.uploadReady - Clock::now()));
+    const auto refuse = [&](Refusal refusal) {
+        session.send(Packet_S2C_ChampionClearCDTime{static_cast<ChampionResult>(refusal),
+                                                    static_cast<std::int32_t>(record.golds)});
+    };
+    if (left <= 0) return refuse(Refusal::NoCooldown);
+    if (!record.payGold(calcChampionClearCDTime(championship.uploads, left, g_goldconfig.at(CLEAR_PRICE)))) {
+        return refuse(Refusal::NotEnoughGold);
+    }
+    championship.uploadReady = 0;
+    session.send(Packet_S2C_ChampionClearCDTime{ChampionResult::Done, static_cast<std::int32_t>(record.golds)});
+}
+
+void tellEliminationFights(Session& session, const Packet_c2s_ChampionQueryEleminationReport&) {
+    session.send(Packet_S2C_ChampionQueryEleminationReport{session.state<Championship>().eliminationFights});
+}
+
+/// The player who holds a place of the bracket: a player's own, or the winner's of the pairing there.
+int holderOf(const std::map<int, int>& winners, int place) {
+    while (place < FIRST_PLACE) {
+        const auto decided = winners.find(place);
+        if (decided == winners.end()) return 0;
+        place = decided->second;
+    }
+    return place;
+}
+
+/// A pairing is the best of five: its winner takes three, the loser the second fight.
+void tellPairingFights(Session& session, const Packet_c2s_ChampionQueryPromotionReport& request) {
+    Championship& championship = session.state<Championship>();
+    const std::map<int, int>& winners = championship.winners[request.matchID];
+    const int node = request.nodeID;
+    Packet_S2C_ChampionQueryPromotionReport reply{
+        .atkIndex = static_cast<std::int8_t>(holderOf(winners, 2 * node)),
+        .tarIndex = static_cast<std::int8_t>(holderOf(winners, 2 * node + 1))};
+    const auto decided = winners.find(node);
+    if (decided != winners.end() && reply.atkIndex > 0 && reply.tarIndex > 0) {
+        const bool leftWon = holderOf(winners, decided->second) == reply.atkIndex;
+        const std::string rival =
+            championship.players[request.matchID].at(static_cast<std::size_t>(reply.tarIndex - FIRST_PLACE)).characName;
+        for (int fight = 1; fight <= 4; ++fight) {
+            const bool attackerWon = (fight == 2) != leftWon;
+            reply.reports.push_back(
+                {.atkIndex = reply.atkIndex,
+                 .pk_result = static_cast<std::int8_t>(attackerWon ? 2 : 1),
+                 .time = static_cast<std::int32_t>(Clock::seconds()),
+                 .reportID = recordFight(session.role(), {.won = attackerWon, .rival = Rival{rival, 100001 + fight}})});
+        }
+    }
+    session.send(reply);
+}
+
+void answerStart(Session& session, const Packet_c2s_ChampionIsStartServer&) {
+    session.send(Packet_S2C_ChampionIsStartServer{ChampionshipStatus::Started});
+}
+
+const Feature championship([](Sandbox& sandbox) {
+    sandbox.on(tellInfo);
+    sandbox.on(tellPlayers);
+    sandbox.on(tellNodes);
+    sandbox.on(apply);
+    sandbox.on(upload);
+    sandbox.on(clearCooldown);
+    sandbox.on(tellEliminationFights);
+    sandbox.on(tellPairingFights);
+    sandbox.on(answerStart);
+    sandbox.on([](Session&, const Packet_c2s_ChampionEnter&) {});
+    sandbox.on([](Session&, const Packet_c2s_ChampionExist&) {});
+});
+
+}  // namespace
+}  // namespace ink::sandbox

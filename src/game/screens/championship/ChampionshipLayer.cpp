@@ -1,0 +1,327 @@
+#include "game/screens/championship/ChampionshipLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/protocol/protocol_c2s_champion.h"
+#include "game/screens/championship/BracketPanel.h"
+#include "game/screens/championship/BracketReports.h"
+#include "game/screens/championship/ChampionRules.h"
+#include "game/screens/championship/EliminationRecord.h"
+#include "game/screens/championship/PairingPopup.h"
+#include "game/screens/championship/UploadPopup.h"
+#include "game/screens/later/Championship.h"
+#include "game/screens/login/GameInit.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/Sound.h"
+#include "platform/shell/InkTipLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr const char* MUSIC = "Sound/shashoutang03.mp3";
+constexpr const char* BACKDROP = "Scene/006.jpg";
+constexpr Color COUNTDOWN_GREEN{102, 255, 0};
+constexpr Point STATUS_LINE{240, 146};
+/// Between the bracket's two halves.
+constexpr double MIDDLE_WIDTH = 156;
+
+std::string matchText(int match) {
+    return commonText(match == JUNIOR_MATCH ? "CHAMPIONSHIP_16" : "CHAMPIONSHIP_17");
+}
+
+/// The own state line names no match for an id other than the two.
+std::string appliedMatchText(int match) {
+    return match == JUNIOR_MATCH || match == MASTER_MATCH ? matchText(match) : std::string{};
+}
+
+const char* gradeKey(int grade) {
+    switch (grade) {
+        case 2: return "CHAMPIONSHIP_32";
+        case 4: return "CHAMPIONSHIP_31";
+        case 8: return "CHAMPIONSHIP_30";
+        case 16: return "CHAMPIONSHIP_29";
+        default: return "CHAMPIONSHIP_28";
+    }
+}
+
+// The championship opens on the answer to its own loading; the player's fights open their list when they arrive.
+const Owner opener;
+const bool openerListens = [] {
+    championChanged.connect(opener, [](const ChampionEvent& event) {
+        if (event.change == ChampionChange::Opened && event.succeeded) ChampionshipLayer::show();
+        if (!findOpen<ChampionshipLayer>()) return;
+        if (event.change == ChampionChange::EliminationFights) EliminationRecord::show();
+        if (event.change == ChampionChange::PairingFights) PairingPopup::show();
+    });
+    return true;
+}();
+
+}  // namespace
+
+void ChampionshipLayer::load() {
+    if (loadChampionship()) waitFor<Packet_S2C_ChampionQueryChampionInfo>();
+}
+
+void ChampionshipLayer::show() {
+    if (!championState.info) return;
+    resumeBackgroundMusic();
+    openAsScene<ChampionshipLayer>();
+}
+
+void ChampionshipLayer::resumeBackgroundMusic() {
+    playBackgroundMusic(MUSIC);
+}
+
+ChampionshipLayer::ChampionshipLayer() : generation(++championState.screenGeneration) {
+    ChampionInfo& info = *championState.info;
+    info.currentMatch = matchOfLevel(g_leadHero.level);
+    initBackgroungLayer(*this, BACKDROP);
+    add<DynamicSprite>("UI/535.png", Size{120, 26}).at(240, 304);
+    bracket = add<BracketPanel>().anchored(Anchor::BottomLeft).at(0, 0);
+    buildBenefitBar();
+    buildMatchButtons();
+    buildButtons();
+
+    statusLine = add().sized(0, 0);
+    stageText = statusLine->add<Label>("", 10, Color::YELLOW).wrapped(MIDDLE_WIDTH - 34, Align::Center);
+    stageCountdown = statusLine->add<CountdownLabel>(Countdown{}, 10, COUNTDOWN_GREEN);
+    stageCountdown->worded([](int left) { return left > 0 ? dateFormate(left, ClockFormat::MinutesSeconds) : ""; });
+    changeServerState(info.stageOf(JUNIOR_MATCH));
+
+    championChanged.connect(*this, [this](const ChampionEvent& event) { changed(event); });
+}
+
+void ChampionshipLayer::buildBenefitBar() {
+    add<DynamicSprite>("UI/ui_13_621.png", Size{168, 34}).anchored(Anchor::TopLeft).at(4, 316);
+    const auto value = [this](const char* icon, double x, double y) -> Handle<Label> {
+        add<DynamicSprite>(icon, Size{14, 14}).at(x, y);
+        return add<Label>("", 10, Color::YELLOW).anchored(Anchor::Left).at(x + 10, y).fitted(62);
+    };
+    const ChampionInfo& info = *championState.info;
+    moneyLabel = value("UI/ui_4_17.png", 14, 307);
+    goldLabel = value("UI/ui_4_88.png", 94, 307);
+    selfScoreLabel = value("UI/ui_4_235.png", 14, 291);
+    championScoreLabel = value("UI/ui_4_236.png", 94, 291);
+    selfScoreLabel->setText(std::to_string(info.championScore));
+    championScoreLabel->setText(std::to_string(info.promotionScore));
+    updateGolds();
+}
+
+void ChampionshipLayer::buildMatchButtons() {
+    constexpr std::array<const char*, 2> ART{"UI/ui_7_170", "UI/ui_7_171"};
+    for (int match = JUNIOR_MATCH; match <= MASTER_MATCH; ++match) {
+        const auto index = static_cast<std::size_t>(match - 1);
+        auto& button = add<PictureButton>(buttonPair(ART[index]), Size{84, 28}, [this, match] {
+                           chooseMatch(match, true);
+                       }).at(match == JUNIOR_MATCH ? 190 : 290, 274);
+        selections[index] = button.add<DynamicActionSprite>("Effect/1320167", 0.05).at(42, 14);
+        selections[index]->setVisible(false);
+    }
+}
+
+void ChampionshipLayer::buildButtons() {
+    const std::array<std::pair<const char*, std::function<void()>>, 3> row{{
+        {"CHAMPIONSHIP_1", [] { ChampionRuleDialog::show(); }},
+        {"CHAMPIONSHIP_3", [this] { showGrade(); }},
+        {"CHAMPIONSHIP_2", [] { UploadPopup::show(); }},
+    }};
+    double x = 150;
+    for (const auto& [key, open] : row) {
+        add<TextButton>(buttonTrio("UI/ui_7_42"), commonText(key), open, Size{72, 26}).at(x, 24);
+        x += 90;
+    }
+
+    matchApplyLabel = add<Label>("", 10, Color::WHITE).at(240, 106).wrapped(MIDDLE_WIDTH, Align::Center);
+    auto& join = add<PictureButton>(buttonTrio("UI/ui_7_39"), Size{80, 28}, [this] { joinChampion(); }).at(240, 72);
+    joinItem = join;
+    joinCaption = join.add<DynamicSprite>("UI/537.png", Size{60, 20}).at(40, 15);
+    appliedCaption = join.add<DynamicSprite>("UI/538.png", Size{60, 20}).at(40, 15);
+    showApplied();
+
+    add<PictureButton>(buttonPair("UI/ui_7_257"), Size{72, 30}, [] { ChampionScoreLayer::show(); })
+        .at(50, 24)
+        .withPicture("UI/682_1.png");
+    add<PictureButton>(buttonPair("UI/ui_7_259"), Size{72, 30}, [] { BracketReports::show(); })
+        .at(430, 24)
+        .withPicture("UI/684_1.png");
+    add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); }).at(455, 296);
+}
+
+int ChampionshipLayer::shownMatch() const {
+    return championState.info ? championState.info->currentMatch : JUNIOR_MATCH;
+}
+
+void ChampionshipLayer::onEnter() {
+    ModalScreen::onEnter();
+    send(Packet_c2s_ChampionEnter{});
+    chooseMatch(shownMatch(), false);
+}
+
+void ChampionshipLayer::onExit() {
+    stageCountdown->restart({});
+    // A championship opened since then is still there: the server must not hear that it closed.
+    if (generation == championState.screenGeneration) send(Packet_c2s_ChampionExist{});
+    ModalScreen::onExit();
+}
+
+void ChampionshipLayer::close() {
+    GameInit::gameStart();
+}
+
+void ChampionshipLayer::showApplied() {
+    const bool applied = championState.info->applyedMatchID > 0;
+    joinItem->setEnabled(!applied);
+    joinCaption->setVisible(!applied);
+    appliedCaption->setVisible(applied);
+}
+
+void ChampionshipLayer::updateGolds() {
+    moneyLabel->setText(formatWhole(g_leadHero.money));
+    goldLabel->setText(formatWhole(g_leadHero.golds));
+}
+
+void ChampionshipLayer::updateBenifit(Handle<Label>& value, double number) {
+    value->run(createRefreshBenifitAction([value, number] {
+        if (!value) return;
+        value->setText(formatWhole(number));
+        value->setColor(Color::YELLOW);
+    }));
+}
+
+void ChampionshipLayer::changed(const ChampionEvent& event) {
+    if (!championState.info) return;
+    const ChampionInfo& info = *championState.info;
+    switch (event.change) {
+        case ChampionChange::Applied:
+            if (!event.succeeded) return;
+            showApplied();
+            return refreshSelfState();
+        case ChampionChange::Cleared:
+            if (event.succeeded) updateBenifit(goldLabel, g_leadHero.golds);
+            return;
+        case ChampionChange::Players:
+            if (event.matchID == info.currentMatch) bracket->showPlayers(*championState.bracket(event.matchID));
+            return;
+        case ChampionChange::Nodes:
+            if (event.matchID == info.currentMatch) showBracketNodes(event.nodeID);
+            if (info.applyedMatchID == event.matchID) refreshSelfState();
+            return;
+        case ChampionChange::Out: return refreshSelfState();
+        case ChampionChange::Stage:
+            changeServerState(event.stage);
+            if (event.matchID == info.applyedMatchID) refreshSelfState();
+            return;
+        case ChampionChange::Round:
+            showStageText(matchText(event.matchID) +
+                          commonText(event.elimination ? "CHAMPIONSHIP_42" : "CHAMPIONSHIP_44"));
+            return startChampionCD();
+        case ChampionChange::EliminationFight:
+            refreshSelfState();
+            // Each ended fight shows the player the list that holds it; an open list adds it itself.
+            if (!findOpen<EliminationRecord>()) showGrade();
+            return;
+        case ChampionChange::MatchShown: return showSelection(event.matchID);
+        case ChampionChange::Opened:
+        case ChampionChange::Uploaded:
+        case ChampionChange::Potential:
+        case ChampionChange::RunOver:
+        case ChampionChange::EliminationFights:
+        case ChampionChange::PairingFights: return;
+    }
+}
+
+void ChampionshipLayer::showBracketNodes(int changedNode) {
+    const ChampionBracket& shown = *championState.bracket(shownMatch());
+    const ChampionNode* final = shown.node(FINAL_NODE);
+    // A single pairing redraws the champion only when it is the final, and the links only when it is decided.
+    if (changedNode == 0 || changedNode == FINAL_NODE) bracket->showWinner(shown, final && final->winID > 0);
+    const ChampionNode* changed = shown.node(changedNode);
+    if (changedNode == 0 || (changed && changed->winID > 0)) bracket->showLinks(shown);
+}
+
+void ChampionshipLayer::chooseMatch(int match, bool fromButton) {
+    if (fromButton && match == shownMatch()) return;
+    waitFor<Packet_S2C_ChampionNodesInfo>();
+    chooseChampionMatch(match);
+}
+
+void ChampionshipLayer::showSelection(int match) {
+    selections[0]->setVisible(match == JUNIOR_MATCH);
+    selections[1]->setVisible(match != JUNIOR_MATCH);
+}
+
+void ChampionshipLayer::changeServerState(ChampionStage stage) {
+    switch (stage) {
+        case ChampionStage::Application: return showStageText(commonText("champion.apply.des"));
+        case ChampionStage::Elimination: return showStageText(commonText("champion.elemination.des"));
+        case ChampionStage::EliminationFights: showStageText(commonText("CHAMPIONSHIP_42")); return startChampionCD();
+        case ChampionStage::Promotion:
+            showStageText(commonText("champion.promotion.des"));
+            waitFor<Packet_S2C_ChampionNodesInfo>();
+            return askChampionBracket(shownMatch());
+        case ChampionStage::PromotionFights: showStageText(commonText("CHAMPIONSHIP_44")); return startChampionCD();
+        case ChampionStage::Ended: return showStageText(commonText("champion.status.tip6"));
+        case ChampionStage::None: break;
+    }
+    showStageText("");
+}
+
+void ChampionshipLayer::startChampionCD() {
+    stageCountdown->restart(championState.info->stage);
+    showStageText(stageText->text());
+}
+
+void ChampionshipLayer::showStageText(const std::string& text) {
+    stageText->setText(text.empty() ? text : text + "  ");
+    arrangeInRow(*statusLine, STATUS_LINE, 0);
+}
+
+void ChampionshipLayer::refreshSelfState() {
+    const ChampionInfo& info = *championState.info;
+    const int applied = info.applyedMatchID;
+    if (applied <= 0) return matchApplyLabel->setText("");
+    const std::string match = appliedMatchText(applied);
+    switch (info.stageOf(applied)) {
+        case ChampionStage::Application: return matchApplyLabel->setText(commonText("CHAMPIONSHIP_12") + match);
+        case ChampionStage::Elimination: return;
+        case ChampionStage::EliminationFights:
+            return matchApplyLabel->setText(commonText(info.isDead ? "CHAMPIONSHIP_15" : "CHAMPIONSHIP_13"));
+        case ChampionStage::Promotion:
+            return matchApplyLabel->setText(info.isDead ? commonText("CHAMPIONSHIP_15")
+                                                        : commonText("CHAMPIONSHIP_14", match));
+        case ChampionStage::None:
+        case ChampionStage::PromotionFights:
+        case ChampionStage::Ended: break;
+    }
+    const ChampionGrade grade = findSelfGrade(championState, g_leadHero.roleid);
+    if (!grade.found) return matchApplyLabel->setText(commonText("CHAMPIONSHIP_15"));
+    if (grade.grade == 1) {
+        matchApplyLabel->setText(commonText("CHAMPIONSHIP_36") + match + commonText("CHAMPIONSHIP_33"));
+        return endChampionRun();
+    }
+    if (grade.out) {
+        matchApplyLabel->setText(commonText("CHAMPIONSHIP_35") + match + commonText(gradeKey(grade.grade)));
+        return markChampionOut();
+    }
+    matchApplyLabel->setText(commonText("CHAMPIONSHIP_34") + match + commonText(gradeKey(grade.grade)));
+}
+
+void ChampionshipLayer::joinChampion() {
+    if (championState.info->applyedMatchID > 0) return;
+    if (g_leadHero.level < CHAMPION_APPLY_LEVEL) return showTip("CHAMPIONSHIP_ERROR_51");
+    if (applyForChampionship()) waitFor<Packet_S2C_ChampionApply>();
+}
+
+void ChampionshipLayer::showGrade() {
+    sendAndWait<Packet_S2C_ChampionQueryEleminationReport>(Packet_c2s_ChampionQueryEleminationReport{});
+}
+
+const UnlistedScreen<ChampionshipLayer> unlisted{"a scene of its own, opened by the server's answer",
+                                                 [] { ChampionshipLayer::load(); }};
+
+}  // namespace ink

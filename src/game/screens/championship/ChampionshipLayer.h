@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/state/ChampionStore.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class BracketPanel;
+class CountdownLabel;
+class DynamicActionSprite;
+
+/// The championship, a scene of its own: the stage with its countdown, the player's own standing, the two matches,
+/// the player's money, gold and scores, and the ways to the rules, the own fights, the upload, the score shop and the
+/// bracket's fights. Its exit button returns to the map.
+class ChampionshipLayer : public ModalScreen {
+public:
+    /// Empties the championship and asks for it behind the busy indicator; the answer opens the screen.
+    static void load();
+    /// Builds the screen from the store in a new scene.
+    static void show();
+    /// The championship's music, which a fight's playback also gives back.
+    static void resumeBackgroundMusic();
+
+    ChampionshipLayer();
+
+    /// The money and gold of the benefit bar, at once.
+    void updateGolds();
+    /// Back to the world, by the role's map.
+    void close() override;
+
+    int shownMatch() const;
+    const BracketPanel& bracketPanel() const { return *bracket; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void buildBenefitBar();
+    void buildMatchButtons();
+    void buildButtons();
+    void changed(const ChampionEvent& event);
+    void chooseMatch(int match, bool fromButton);
+    void showSelection(int match);
+    /// After the shown match's pairings changed: all of them, or the one given.
+    void showBracketNodes(int changedNode);
+    void changeServerState(ChampionStage stage);
+    void startChampionCD();
+    void showStageText(const std::string& text);
+    void refreshSelfState();
+    void joinChampion();
+    /// The apply button, live until the player has applied.
+    void showApplied();
+    void showGrade();
+    void updateBenifit(Handle<Label>& value, double number);
+
+    const int generation;
+    Handle<Button> joinItem;
+    Handle<DynamicSprite> joinCaption, appliedCaption;
+    std::array<Handle<DynamicActionSprite>, 2> selections;
+    Handle<Label> matchApplyLabel, stageText, moneyLabel, goldLabel, selfScoreLabel, championScoreLabel;
+    Handle<CountdownLabel> stageCountdown;
+    Handle<Node> statusLine;
+    Handle<BracketPanel> bracket;
+};
+
+}  // namespace ink

@@ -1,0 +1,333 @@
+#include "game/state/ChampionStore.h"
+
+#include <fmt/format.h>
+
+#include "game/channel/ChannelRecord.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_champion.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/Notices.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_champion.h"
+#include "platform/net/Url.h"
+
+namespace ink {
+namespace {
+
+constexpr int LAST_MATCH_LEVEL_OF_JUNIORS = 90;
+/// No bracket is deeper than this: 32 players meet the final in five wins.
+constexpr int MOST_ROUNDS = 5;
+
+void changed(const ChampionEvent& event) {
+    championChanged.emit(event);
+}
+
+const char* matchNameKey(int matchID) {
+    return matchID == JUNIOR_MATCH ? "CHAMPIONSHIP_16" : "CHAMPIONSHIP_17";
+}
+
+void refuse(int result) {
+    raiseTip(fmt::format("CHAMPIONSHIP_ERROR_{}", result));
+}
+
+/// A new stage's tip, and the promotion's line on the system chat.
+void announceStage(int matchID, ChampionStage stage) {
+    if (stage == ChampionStage::None) return;
+    const std::string match = commonText(matchNameKey(matchID));
+    raiseTipText(match + commonText("champion.label.title") +
+                 commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage))));
+    if (stage == ChampionStage::Promotion)
+        postNotice(ChatChannel::System, Markup(match) + markupText("CHAMPIONSHIP_37"));
+}
+
+}  // namespace
+
+int matchOfLevel(int level) {
+    return level > LAST_MATCH_LEVEL_OF_JUNIORS ? MASTER_MATCH : JUNIOR_MATCH;
+}
+
+const ChampionMatchStatus* ChampionInfo::match(int matchID) const {
+    const auto entry = matchs.find(matchID);
+    return entry == matchs.end() ? nullptr : &entry->second;
+}
+
+ChampionStage ChampionInfo::stageOf(int matchID) const {
+    const ChampionMatchStatus* status = match(matchID);
+    return status ? status->serverStatus : ChampionStage::None;
+}
+
+const ChampionNode* ChampionBracket::node(int nodeID) const {
+    const auto entry = nodes.find(nodeID);
+    return entry == nodes.end() ? nullptr : &entry->second;
+}
+
+const ChampionPlayer* ChampionBracket::holder(int place) const {
+    // Down the winners' feeders only, so that a node that names itself or an ancestor ends the walk.
+    for (int step = 0; step <= MOST_ROUNDS && place >= FINAL_NODE; ++step) {
+        if (place >= FIRST_PLAYER_PLACE) {
+            const auto player = players.find(place);
+            return player == players.end() ? nullptr : &player->second;
+        }
+        const ChampionNode* decided = node(place);
+        if (!decided || (decided->winID != 2 * place && decided->winID != 2 * place + 1)) return nullptr;
+        place = decided->winID;
+    }
+    return nullptr;
+}
+
+ChampionBracket* ChampionState::bracket(int matchID) {
+    const auto entry = brackets.find(matchID);
+    return entry == brackets.end() ? nullptr : &entry->second;
+}
+
+const ChampionBracket* ChampionState::bracket(int matchID) const {
+    const auto entry = brackets.find(matchID);
+    return entry == brackets.end() ? nullptr : &entry->second;
+}
+
+int championStockLeft(const ChampionGood& good) {
+    const auto entry = championStock.find(good.item_id);
+    return entry == championStock.end() ? good.count : entry->second;
+}
+
+bool loadChampionship() {
+    if (!championState.load.begin({})) return false;
+    championState.info.reset();
+    championState.brackets = {{JUNIOR_MATCH, {}}, {MASTER_MATCH, {}}};
+    championState.playersAsk.reset();
+    championState.nodesAsk.reset();
+    send(Packet_c2s_ChampionQueryChampionInfo{});
+    return true;
+}
+
+void askChampionBracket(int matchID) {
+    championState.playersAsk = championState.nodesAsk = ChampionBracketAsk{matchID};
+    send(Packet_c2s_ChampionPromotionPlayersInfo{static_cast<std::int8_t>(matchID)});
+    send(Packet_c2s_ChampionPromotionNodesInfo{static_cast<std::int8_t>(matchID)});
+}
+
+void chooseChampionMatch(int matchID) {
+    if (!championState.info) return;
+    championState.info->currentMatch = matchID;
+    changed({.change = ChampionChange::MatchShown, .matchID = matchID});
+    askChampionBracket(matchID);
+}
+
+bool askPairingFights(int nodeID) {
+    if (!championState.info) return false;
+    const int match = championState.info->currentMatch;
+    const ChampionBracket* shown = championState.bracket(match);
+    if (!shown || !shown->node(nodeID)) return false;
+    send(Packet_c2s_ChampionQueryPromotionReport{static_cast<std::int8_t>(match), static_cast<std::int8_t>(nodeID)});
+    return true;
+}
+
+bool applyForChampionship() {
+    if (!championState.apply.begin({})) return false;
+    send(Packet_c2s_ChampionApply{});
+    return true;
+}
+
+bool uploadChampionTeam() {
+    if (!championState.upload.begin({})) return false;
+    send(Packet_c2s_ChampionUpdate{});
+    return true;
+}
+
+bool clearChampionUploadCooldown() {
+    if (!championState.clear.begin({})) return false;
+    send(Packet_c2s_ChampionClearCDTime{});
+    return true;
+}
+
+std::optional<std::string> championReportAddress(ReportID report) {
+    if (!g_platform.championHost || g_platform.championHost->empty()) return std::nullopt;
+    // The server id comes from the server: it is encoded so that it cannot add to or change the query.
+    const std::string server = championState.info ? urlEncode(championState.info->serverID) : std::string{};
+    return fmt::format("http://{}{}{}&server_id={}", *g_platform.championHost, BATTLE_QUERY_PATH, report, server);
+}
+
+ChampionGrade findSelfGrade(const ChampionState& state, std::int64_t roleId) {
+    if (!state.info) return {};
+    const ChampionBracket* bracket = state.bracket(state.info->applyedMatchID);
+    if (!bracket) return {};
+    const ChampionPlayer* self = nullptr;
+    for (const auto& [place, player] : bracket->players) {
+        if (player.characID == roleId) self = &player;
+    }
+    if (!self || self->playerIndex < FIRST_PLAYER_PLACE || self->playerIndex > LAST_PLAYER_PLACE) return {};
+
+    // Up through the pairings that the player won; a win counts only at the node the player's place feeds.
+    const int own = self->playerIndex;
+    int place = own;
+    for (int step = 0; step < MOST_ROUNDS && place > FINAL_NODE; ++step) {
+        const ChampionNode* next = bracket->node(place / 2);
+        if (!next || next->winID != place) break;
+        place /= 2;
+    }
+    ChampionGrade grade{.found = true, .place = place};
+    if (place == FINAL_NODE) {
+        grade.grade = 1;
+        return grade;
+    }
+    const ChampionNode* next = bracket->node(place / 2);
+    grade.out = next && next->winID > 0;
+    grade.grade = place == own ? 32 : place <= 3 ? 2 : place <= 7 ? 4 : place <= 15 ? 8 : 16;
+    return grade;
+}
+
+void endChampionRun() {
+    if (!championState.info || !championState.info->upload.isRunning()) return;
+    championState.info->upload = {};
+    changed({.change = ChampionChange::RunOver});
+}
+
+void markChampionOut() {
+    if (!championState.info) return;
+    championState.info->isDead = true;
+    endChampionRun();
+}
+
+void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
+    const bool asked = championState.load.take().has_value();
+    ChampionInfo info{.serverID = reply.serverID,
+                      .applyedMatchID = reply.applyedMatchID,
+                      .uploadTimes = reply.uploadTimes,
+                      .upload = Countdown::startingNow(reply.leftUploadTime),
+                      .championScore = reply.championScore,
+                      .promotionScore = reply.promotionScore,
+                      .serverTime = reply.serverTime,
+                      .stage = Countdown::startingNow(reply.cdTime),
+                      .isDead = reply.isDead == 1,
+                      .matchs = {{JUNIOR_MATCH, {.matchID = JUNIOR_MATCH}}, {MASTER_MATCH, {.matchID = MASTER_MATCH}}},
+                      .currentMatch = matchOfLevel(g_leadHero.level)};
+    for (const ChampionMatchStatus& match : reply.matchs) info.matchs[match.matchID] = match;
+    championState.info = std::move(info);
+    if (championState.brackets.empty()) championState.brackets = {{JUNIOR_MATCH, {}}, {MASTER_MATCH, {}}};
+    for (const ChampionItemLeft& item : reply.items) championStock[item.itemID] = item.leftCount;
+    changed({.change = ChampionChange::Opened, .succeeded = asked});
+}
+
+void bookChampionApply(const Packet_S2C_ChampionApply& reply) {
+    championState.apply.take();
+    const bool applied = reply.result == ChampionResult::Done;
+    if (!applied) refuse(static_cast<int>(reply.result));
+    if (applied && championState.info) {
+        championState.info->isDead = false;
+        championState.info->applyedMatchID = matchOfLevel(g_leadHero.level);
+        raiseTip("CHAMPIONSHIP_6");
+    }
+    changed({.change = ChampionChange::Applied, .succeeded = applied, .result = static_cast<int>(reply.result)});
+}
+
+void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply) {
+    championState.upload.take();
+    const bool uploaded = reply.result == ChampionAnswer::Done;
+    if (!uploaded) refuse(static_cast<int>(reply.result));
+    if (uploaded) {
+        raiseTip("CHAMPIONSHIP_7");
+        if (championState.info) championState.info->upload = Countdown::startingNow(UPLOAD_COOLDOWN_SECONDS);
+    }
+    changed({.change = ChampionChange::Uploaded, .succeeded = uploaded, .result = static_cast<int>(reply.result)});
+}
+
+void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
+    championState.clear.take();
+    const bool cleared = reply.result == ChampionResult::Done;
+    if (!cleared) refuse(static_cast<int>(reply.result));
+    if (cleared) {
+        g_leadHero.golds = reply.curGold;
+        if (championState.info) championState.info->upload = {};
+    }
+    changed({.change = ChampionChange::Cleared, .succeeded = cleared, .result = static_cast<int>(reply.result)});
+}
+
+void bookChampionPlayers(const Packet_S2C_ChampionPlayersInfo& reply) {
+    const std::optional<ChampionBracketAsk> ask = std::exchange(championState.playersAsk, std::nullopt);
+    if (!ask) return;
+    ChampionBracket* bracket = championState.bracket(ask->matchID);
+    if (!bracket) return;
+    bracket->players.clear();
+    for (const ChampionPlayer& player : reply.players) bracket->players[player.playerIndex] = player;
+    changed({.change = ChampionChange::Players, .matchID = ask->matchID});
+}
+
+void bookChampionNodes(const Packet_S2C_ChampionNodesInfo& reply) {
+    const std::optional<ChampionBracketAsk> ask = std::exchange(championState.nodesAsk, std::nullopt);
+    if (!ask) return;
+    ChampionBracket* bracket = championState.bracket(ask->matchID);
+    if (!bracket) return;
+    bracket->nodes.clear();
+    for (const ChampionNode& node : reply.nodes) bracket->nodes[node.nodeID] = node;
+    changed({.change = ChampionChange::Nodes, .matchID = ask->matchID});
+}
+
+void bookChampionStage(const Packet_S2C_ChampionUpdateServerStatus& notice) {
+    announceStage(notice.matchID, notice.status);
+    if (!championState.info) return;
+    const auto match = championState.info->matchs.find(notice.matchID);
+    if (match == championState.info->matchs.end()) return;
+    match->second = {.matchID = notice.matchID, .serverStatus = notice.status};
+    // The promotion and the end have no fight to count down to.
+    if (notice.status == ChampionStage::Promotion || notice.status == ChampionStage::Ended) {
+        championState.info->stage = {};
+    }
+    changed({.change = ChampionChange::Stage, .matchID = notice.matchID, .stage = notice.status});
+}
+
+void bookChampionRound(const Packet_S2C_ChampionPkRoundNtf& notice) {
+    if (!championState.info) return;
+    championState.info->stage = Countdown::startingNow(NEXT_FIGHT_SECONDS);
+    const auto match = championState.info->matchs.find(notice.matchID);
+    if (match != championState.info->matchs.end()) {
+        match->second.roundTimes = notice.roundTimes;
+        match->second.fightTimes = notice.fightTimes;
+    }
+    changed({.change = ChampionChange::Round, .matchID = notice.matchID, .elimination = notice.elimination()});
+}
+
+void bookEliminationFight(const Packet_S2C_ChampionEleminationPkEnd& notice) {
+    if (!championState.info) return;
+    championState.info->isDead = notice.isDead == 1;
+    if (championState.info->isDead) {
+        raiseTip("CHAMPIONSHIP_15");
+        endChampionRun();
+    }
+    changed({.change = ChampionChange::EliminationFight, .fight = notice.fight});
+}
+
+void bookPromotionFight(const Packet_S2C_ChampionPromotionPkEnd& notice) {
+    ChampionBracket* bracket = championState.bracket(notice.matchID);
+    if (!bracket) return;
+    const auto nodeID = static_cast<std::int8_t>(notice.nodeID);
+    bracket->nodes[nodeID] = {.nodeID = nodeID, .winID = static_cast<std::int8_t>(notice.winID)};
+    changed({.change = ChampionChange::Nodes, .matchID = notice.matchID, .nodeID = notice.nodeID});
+}
+
+void bookChampionOut() {
+    if (!championState.info) return;
+    championState.info->isDead = true;
+    changed({.change = ChampionChange::Out});
+}
+
+void bookChampionPotential(const Packet_S2C_ChampionPromotionPlayerUpdate& notice) {
+    ChampionBracket* bracket = championState.bracket(notice.matchID);
+    if (!bracket) return;
+    const auto player = bracket->players.find(notice.playerIndex);
+    if (player == bracket->players.end()) return;
+    player->second.potential = notice.potential;
+    changed({.change = ChampionChange::Potential, .matchID = notice.matchID});
+}
+
+void bookEliminationFights(const Packet_S2C_ChampionQueryEleminationReport& reply) {
+    championState.eliminationFights = reply.reports;
+    changed({.change = ChampionChange::EliminationFights});
+}
+
+void bookPairingFights(const Packet_S2C_ChampionQueryPromotionReport& reply) {
+    championState.pairingFights = reply;
+    changed({.change = ChampionChange::PairingFights});
+}
+
+}  // namespace ink

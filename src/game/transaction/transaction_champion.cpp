@@ -1,0 +1,99 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_champion.h"
+#include "game/state/ChampionStore.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+
+// The championship's store books each answer and notice whether or not its screen is open; the screen follows the
+// store's signal.
+namespace ink {
+namespace {
+
+void transaction_ChampionQueryChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply) {
+    bookChampionInfo(reply);
+}
+
+void transaction_ChampionApply(const Packet_S2C_ChampionApply& reply) {
+    bookChampionApply(reply);
+}
+
+void transaction_ChampionUpdate(const Packet_S2C_ChampionUpdate& reply) {
+    bookChampionUpload(reply);
+}
+
+void transaction_ChampionClearCDTime(const Packet_S2C_ChampionClearCDTime& reply) {
+    bookChampionClear(reply);
+}
+
+void transaction_ChampionPlayersInfo(const Packet_S2C_ChampionPlayersInfo& reply) {
+    bookChampionPlayers(reply);
+}
+
+void transaction_ChampionNodesInfo(const Packet_S2C_ChampionNodesInfo& reply) {
+    bookChampionNodes(reply);
+}
+
+void transaction_ChampionUpdateServerStatus(const Packet_S2C_ChampionUpdateServerStatus& notice) {
+    bookChampionStage(notice);
+}
+
+void transaction_ChampionPkRoundNtf(const Packet_S2C_ChampionPkRoundNtf& notice) {
+    bookChampionRound(notice);
+}
+
+void transaction_ChampionEleminationPkEnd(const Packet_S2C_ChampionEleminationPkEnd& notice) {
+    bookEliminationFight(notice);
+}
+
+void transaction_ChampionPromotionPkEnd(const Packet_S2C_ChampionPromotionPkEnd& notice) {
+    bookPromotionFight(notice);
+}
+
+void transaction_ChampionEleminationDead(const Packet_S2C_ChampionEleminationDead&) {
+    bookChampionOut();
+}
+
+void transaction_ChampionPromotionDead(const Packet_S2C_ChampionPromotionDead&) {
+    bookChampionOut();
+}
+
+void transaction_ChampionPromotionPlayerUpdate(const Packet_S2C_ChampionPromotionPlayerUpdate& notice) {
+    bookChampionPotential(notice);
+}
+
+void transaction_ChampionQueryEleminationReport(const Packet_S2C_ChampionQueryEleminationReport& reply) {
+    bookEliminationFights(reply);
+}
+
+void transaction_ChampionQueryPromotionReport(const Packet_S2C_ChampionQueryPromotionReport& reply) {
+    bookPairingFights(reply);
+}
+
+/// The champion's name on the system chat, with the server after it.
+void transaction_ChampionPromotionEndWinnerInfo(const Packet_S2C_ChampionPromotionEndWinnerInfo& notice) {
+    const Markup champion = ChatNameLink(notice.characName, notice.innerforceLvl) + Markup(notice.serverName);
+    postNotice(ChatChannel::System,
+               markupText(notice.matchID == JUNIOR_MATCH ? "CHAMPIONSHIP_46" : "CHAMPIONSHIP_38", champion));
+}
+
+const Handlers handlers{
+    transaction_ChampionQueryChampionInfo,
+    transaction_ChampionApply,
+    transaction_ChampionUpdate,
+    transaction_ChampionClearCDTime,
+    transaction_ChampionPlayersInfo,
+    transaction_ChampionNodesInfo,
+    transaction_ChampionUpdateServerStatus,
+    transaction_ChampionPkRoundNtf,
+    transaction_ChampionEleminationPkEnd,
+    transaction_ChampionPromotionPkEnd,
+    transaction_ChampionEleminationDead,
+    transaction_ChampionPromotionDead,
+    transaction_ChampionPromotionPlayerUpdate,
+    transaction_ChampionPromotionEndWinnerInfo,
+    transaction_ChampionQueryEleminationReport,
+    transaction_ChampionQueryPromotionReport,
+};
+
+}  // namespace
+}  // namespace ink

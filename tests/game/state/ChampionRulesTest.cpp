@@ -1,0 +1,186 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_champion.h"
+#include "game/state/ChampionStore.h"
+#include "game/state/ChatBus.h"
+#include "game/tables/xml_champion.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+class ChampionRules : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        g_leadHero.level = 80;
+        championChanged.connect(listener, [this](const ChampionEvent& event) { events.push_back(event.change); });
+    }
+
+    /// Loads the championship as the screen does, and answers it.
+    void open(const Packet_S2C_ChampionQueryChampionInfo& info = {.applyedMatchID = 1}) {
+        ASSERT_TRUE(loadChampionship());
+        s2c_dispatch_all.deliver(info);
+    }
+
+    /// A bracket of the applied match with the player at `place` and these winners by node.
+    void bracketOf(int place, const std::map<int, int>& winners) {
+        ChampionBracket& bracket = championState.brackets[championState.info->applyedMatchID];
+        bracket.players[place] = {.playerIndex = static_cast<std::uint8_t>(place), .characID = g_leadHero.roleid};
+        for (const auto& [node, winner] : winners) {
+            bracket.nodes[node] = {static_cast<std::int8_t>(node), static_cast<std::int8_t>(winner)};
+        }
+    }
+
+    std::vector<ChampionChange> events;
+};
+
+TEST_F(ChampionRules, TheInfoHoldsBothMatchesAndWritesTheShopStock) {
+    ASSERT_FALSE(g_championConfig->exchangeItems.empty());
+    const ChampionGood& listed = g_championConfig->exchangeItems.at(1);
+    const ChampionGood* unlisted =
+        g_championConfig->exchangeItems.size() > 1 ? &g_championConfig->exchangeItems.at(2) : nullptr;
+    open({.leftUploadTime = 600, .items = {{listed.item_id, 3}}});
+    ASSERT_TRUE(championState.info);
+    EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::None);
+    EXPECT_NE(championState.info->match(MASTER_MATCH), nullptr) << "a match count of 0 still holds both";
+    EXPECT_EQ(championState.info->upload.left(), 600);
+    EXPECT_EQ(championStockLeft(listed), 3);
+    if (unlisted && unlisted->item_id != listed.item_id) {
+        EXPECT_EQ(championStockLeft(*unlisted), unlisted->count);
+    }
+    EXPECT_EQ(events, std::vector{ChampionChange::Opened});
+
+    events.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionQueryChampionInfo{});
+    EXPECT_EQ(championStockLeft(listed), 3) << "an item that a later answer does not list keeps its stock";
+}
+
+TEST_F(ChampionRules, BracketAnswersGoToTheMatchThatWasAskedFor) {
+    open();
+    askChampionBracket(MASTER_MATCH);
+    championState.info->currentMatch = JUNIOR_MATCH;  // the player switched back meanwhile
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPlayersInfo{{{.playerIndex = 40, .characID = 9}}});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionNodesInfo{{{20, 40}}});
+    EXPECT_EQ(championState.brackets[MASTER_MATCH].players.size(), 1u);
+    EXPECT_EQ(championState.brackets[MASTER_MATCH].nodes.size(), 1u);
+    EXPECT_TRUE(championState.brackets[JUNIOR_MATCH].players.empty());
+
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionNodesInfo{{{21, 42}}});
+    EXPECT_EQ(championState.brackets[MASTER_MATCH].node(21), nullptr) << "an answer that nobody asked for";
+
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 16, .winID = 32});
+    ASSERT_NE(championState.brackets[JUNIOR_MATCH].node(16), nullptr);
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionPkEnd{.matchID = 3, .nodeID = 16, .winID = 32});
+    EXPECT_FALSE(championState.brackets.contains(3));
+}
+
+TEST_F(ChampionRules, TheGradeClimbsThePlayersWinsThroughTheFeeders) {
+    open();
+    struct Case {
+        const char* what;
+        std::map<int, int> winners;
+        int grade;
+        bool out;
+    };
+    const Case cases[]{
+        {"nothing decided", {}, 32, false},
+        {"lost the first pairing", {{20, 41}}, 32, true},
+        {"won the first, the next not set", {{20, 40}}, 16, false},
+        {"won two, lost the third", {{20, 40}, {10, 20}, {5, 11}}, 8, true},
+        {"in the final", {{20, 40}, {10, 20}, {5, 10}, {2, 5}}, 2, false},
+        {"champion", {{20, 40}, {10, 20}, {5, 10}, {2, 5}, {1, 2}}, 1, false},
+        {"a node that names itself", {{20, 20}}, 32, true},
+        {"a win for a place that does not feed the node", {{20, 40}, {10, 40}}, 16, true},
+    };
+    for (const Case& test : cases) {
+        championState.brackets[JUNIOR_MATCH] = {};
+        bracketOf(40, test.winners);
+        const ChampionGrade grade = findSelfGrade(championState, g_leadHero.roleid);
+        EXPECT_TRUE(grade.found) << test.what;
+        EXPECT_EQ(grade.grade, test.grade) << test.what;
+        EXPECT_EQ(grade.out, test.out) << test.what;
+    }
+    championState.brackets[JUNIOR_MATCH].players.clear();
+    EXPECT_FALSE(findSelfGrade(championState, g_leadHero.roleid).found);
+}
+
+TEST_F(ChampionRules, TheBracketHolderWalksFeedersOnlyAndEndsOnACycle) {
+    ChampionBracket bracket;
+    bracket.players[40] = {.playerIndex = 40, .characName = "A"};
+    bracket.nodes = {{20, {20, 40}}, {10, {10, 20}}, {5, {5, 10}}};
+    ASSERT_NE(bracket.holder(5), nullptr);
+    EXPECT_EQ(bracket.holder(5)->characName, "A");
+    EXPECT_EQ(bracket.holder(2), nullptr) << "undecided";
+    bracket.nodes = {{1, {1, 1}}, {2, {2, 1}}, {3, {3, 2}}};
+    EXPECT_EQ(bracket.holder(1), nullptr);
+    EXPECT_EQ(bracket.holder(3), nullptr);
+}
+
+TEST_F(ChampionRules, ApplyingTakesTheMatchOfTheLevelAndARefusalShowsItsCode) {
+    for (const auto& [level, match] : {std::pair{90, JUNIOR_MATCH}, std::pair{91, MASTER_MATCH}}) {
+        g_leadHero.level = level;
+        open({.isDead = 1});
+        ASSERT_TRUE(applyForChampionship());
+        EXPECT_FALSE(applyForChampionship()) << "one at a time";
+        s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{ChampionResult::Done});
+        EXPECT_EQ(championState.info->applyedMatchID, match) << level;
+        EXPECT_FALSE(championState.info->isDead);
+    }
+    raisedTips.clear();
+    ASSERT_TRUE(applyForChampionship());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{static_cast<ChampionResult>(3)});
+    EXPECT_EQ(raisedTips, std::vector{commonText("CHAMPIONSHIP_ERROR_3")});
+}
+
+TEST_F(ChampionRules, UploadAndClearSetTheCooldownAndTheRunsEndEndsIt) {
+    open({.applyedMatchID = 1});
+    ASSERT_TRUE(uploadChampionTeam());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdate{ChampionAnswer::Done});
+    EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS);
+
+    ASSERT_TRUE(clearChampionUploadCooldown());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{static_cast<ChampionResult>(2), 50});
+    EXPECT_EQ(championState.info->upload.left(), UPLOAD_COOLDOWN_SECONDS) << "a refusal changes nothing";
+    ASSERT_TRUE(clearChampionUploadCooldown());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionClearCDTime{ChampionResult::Done, 94});
+    EXPECT_EQ(championState.info->upload.left(), 0);
+    EXPECT_EQ(g_leadHero.golds, 94);
+
+    championState.info->upload = Countdown::startingNow(100);
+    events.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionEleminationPkEnd{.fight = {.tarName = "B"}, .isDead = 1});
+    EXPECT_TRUE(championState.info->isDead);
+    EXPECT_EQ(championState.info->upload.left(), 0);
+    EXPECT_EQ(events, (std::vector{ChampionChange::RunOver, ChampionChange::EliminationFight}));
+}
+
+TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{MASTER_MATCH, ChampionStage::Promotion});
+    EXPECT_EQ(raisedTips, std::vector{commonText("CHAMPIONSHIP_17") + commonText("champion.label.title") +
+                                      commonText("champion.status.tip4")});
+    ASSERT_FALSE(g_chatMsg.empty());
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_NE(g_chatMsg.back().message.find(commonText("CHAMPIONSHIP_37")), std::string::npos);
+
+    open({.cdTime = 200});
+    raisedTips.clear();
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::None});
+    EXPECT_TRUE(raisedTips.empty());
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Ended});
+    EXPECT_EQ(championState.info->stageOf(JUNIOR_MATCH), ChampionStage::Ended);
+    EXPECT_EQ(championState.info->stage.left(), 0);
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPkRoundNtf{.matchID = JUNIOR_MATCH, .matchType = 1, .roundTimes = 4});
+    EXPECT_EQ(championState.info->stage.left(), NEXT_FIGHT_SECONDS);
+    EXPECT_EQ(championState.info->match(JUNIOR_MATCH)->roundTimes, 4);
+}
+
+TEST_F(ChampionRules, TheChampionsNameIsALinkAndCannotForgeMarkup) {
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionEndWinnerInfo{
+        .matchID = JUNIOR_MATCH, .serverName = "S<1>", .characName = "<a href='x'>A</a>", .innerforceLvl = 3});
+    ASSERT_FALSE(g_chatMsg.empty());
+    const std::string& line = g_chatMsg.back().message;
+    EXPECT_EQ(line.find("<a href='x'>"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace ink::test

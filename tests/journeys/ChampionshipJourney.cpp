@@ -1,0 +1,270 @@
+#include "game/channel/ChannelRecord.h"
+#include "game/protocol/protocol_c2s_champion.h"
+#include "game/protocol/protocol_s2c_champion.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/FightResultNode.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/championship/BracketPanel.h"
+#include "game/screens/championship/BracketReports.h"
+#include "game/screens/championship/ChampionRules.h"
+#include "game/screens/championship/ChampionshipLayer.h"
+#include "game/screens/championship/EliminationRecord.h"
+#include "game/screens/championship/PairingPopup.h"
+#include "game/screens/championship/UploadPopup.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/state/ChampionStore.h"
+#include "game/state/ChampionshipChoices.h"
+#include "game/state/RoleStore.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Championship.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class ChampionshipJourney : public Journey {
+protected:
+    ChampionshipJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    sandbox::Championship& tournament() { return server.player().state<sandbox::Championship>(); }
+
+    /// From the daily events, as a player goes there.
+    ChampionshipLayer& openChampionship() {
+        // The sandbox gives the Vietnamese channels no report host of the championship's.
+        if (!g_platform.championHost) g_platform.championHost = "s1.vi.ink.example";
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        waitFor<DailyLayer>();
+        tap(picture("UI/495_1.png").in(a<DailyLayer>()));
+        return waitFor<ChampionshipLayer>();
+    }
+};
+
+TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUploadsAfterClearingTheCooldown) {
+    enterGame();
+    openChampionship();
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionQueryChampionInfo>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_ChampionEnter>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_ChampionPromotionNodesInfo>(), 2) << "once for the stage, once on entering";
+    EXPECT_EQ(server.last<Packet_c2s_ChampionPromotionPlayersInfo>().matchID, JUNIOR_MATCH);
+    EXPECT_TRUE(shows(containing(commonText("champion.promotion.des"))));
+    EXPECT_TRUE(shows(text(commonText("CHAMPIONSHIP_14", commonText("CHAMPIONSHIP_16")))));
+    const BracketPanel& bracket = waitFor<ChampionshipLayer>().bracketPanel();
+    ASSERT_NE(bracket.slot(40), nullptr);
+    EXPECT_EQ(bracket.slot(40)->color(), (Color{0, 255, 0})) << "the player's own name";
+    EXPECT_NE(bracket.slot(41)->text().find('.'), std::string::npos) << "name and server";
+    EXPECT_TRUE(bracket.isLit(40, 20));
+    EXPECT_FALSE(bracket.isLit(41, 20));
+    EXPECT_FALSE(bracket.isLit(20, 10)) << "not fought yet";
+    screenshot("championship/promotion");
+
+    // Winners that point in a circle draw what they can and hang nothing.
+    push(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 1, .winID = 2});
+    push(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 2, .winID = 1});
+    EXPECT_TRUE(bracket.isLit(2, 1));
+    EXPECT_TRUE(shows(a<ChampionshipLayer>()));
+
+    // Once the pairings are fought, the line tells how far the player has come.
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::PromotionFights});
+    EXPECT_TRUE(
+        shows(text(commonText("CHAMPIONSHIP_34") + commonText("CHAMPIONSHIP_16") + commonText("CHAMPIONSHIP_29"))))
+        << "won the first pairing";
+
+    tap(picture("UI/ui_7_171_1.png"));
+    settle();
+    EXPECT_EQ(server.last<Packet_c2s_ChampionPromotionPlayersInfo>().matchID, MASTER_MATCH);
+    EXPECT_EQ(championState.info->currentMatch, MASTER_MATCH);
+    const int asked = server.count<Packet_c2s_ChampionPromotionPlayersInfo>();
+    tap(picture("UI/ui_7_171_1.png"));
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionPromotionPlayersInfo>(), asked) << "the match already shown";
+
+    // The upload waits out the half hour left of the veteran's cooldown, or pays it off.
+    tap("CHAMPIONSHIP_2");
+    waitFor<UploadPopup>();
+    EXPECT_TRUE(shows(containing("00:29:").in(a<UploadPopup>())));
+    screenshot("championship/upload");
+    tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>()));
+    EXPECT_EQ(server.count<Packet_c2s_ChampionUpdate>(), 0) << "no upload while the cooldown runs";
+
+    const double gold = g_leadHero.golds;
+    tap(picture("UI/ui_4_36_1.png").in(a<UploadPopup>()));
+    EXPECT_TRUE(shows(text(commonText("champion.tip.clearCD", "", 3))));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionClearCDTime>(), 1);
+    EXPECT_EQ(g_leadHero.golds, gold - 3);
+    EXPECT_FALSE(g_clearChampionUploadCD.asks());
+    EXPECT_FALSE(shows(containing("00:29:").in(a<UploadPopup>())));
+    expectSamePurse();
+
+    tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionUpdate>(), 1);
+    EXPECT_TRUE(tipped("CHAMPIONSHIP_7"));
+    EXPECT_TRUE(shows(text("01:00:00").in(a<UploadPopup>())));
+
+    // Ticked and confirmed: the next clear pays at once.
+    tap(picture("UI/ui_4_36_1.png").in(a<UploadPopup>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionClearCDTime>(), 2);
+    EXPECT_EQ(g_leadHero.golds, gold - 3 - 6);
+    tapClose(a<UploadPopup>());
+
+    tap(picture("UI/ui_7_55_1.png").in(a<ChampionshipLayer>()));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionExist>(), 1);
+}
+
+TEST_BOTH_EDITIONS(ChampionshipJourney, ReadsTheOwnEliminationFightsReplaysOneAndSeesANewOneJoin) {
+    enterGame();
+    openChampionship();
+    settle();
+    tap("CHAMPIONSHIP_3");
+    EliminationRecord& record = waitFor<EliminationRecord>();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionQueryEleminationReport>(), 1);
+    EXPECT_EQ(record.rowCount(), 3);
+    EXPECT_EQ(countOf(text("0:1").in(a<EliminationRecord>())), 1) << "the second fight was lost";
+    EXPECT_EQ(countOf(text("CHAMPIONSHIP_21").in(a<EliminationRecord>())), 2);
+    screenshot("championship/record");
+
+    tap(text("CHAMPIONSHIP_22").in(a<EliminationRecord>()));
+    waitFor<SingleBattleLayer>();
+    EXPECT_EQ(server.web.count("&server_id=s1"), 1) << "from the championship's host, with the player's server";
+    tap("battle.label.result");
+    waitFor<ChampionResultPopup>();
+    tap("battle.label.exit");
+    waitUntilGone(a<SingleBattleLayer>());
+    EXPECT_TRUE(shows(a<EliminationRecord>()));
+
+    // A fight that ends while the list is open joins it, and asks for nothing.
+    push(Packet_S2C_ChampionEleminationPkEnd{.fight = {.pkResult = 2, .tarName = "Nobody", .reportID = 5}});
+    EXPECT_EQ(record.rowCount(), 4);
+    EXPECT_EQ(server.count<Packet_c2s_ChampionQueryEleminationReport>(), 1);
+    tap(text("common.label.close").in(a<EliminationRecord>()));
+    waitUntilGone(a<EliminationRecord>());
+
+    // With the list closed, the next one opens it anew.
+    push(Packet_S2C_ChampionEleminationPkEnd{.fight = {.pkResult = 1, .tarName = "Nobody", .reportID = 6}});
+    waitFor<EliminationRecord>();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionQueryEleminationReport>(), 2);
+}
+
+TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollowsTheStages) {
+    tournament().applied = 0;
+    tournament().ownPlace = 0;
+    tournament().setStage(ChampionStage::Application);
+    enterGame();
+    openChampionship();
+    settle();
+    EXPECT_TRUE(shows(containing(commonText("champion.apply.des"))));
+    tap("CHAMPIONSHIP_2");
+    waitFor<UploadPopup>();
+    EXPECT_FALSE(UploadPopup::mayUpload());
+    EXPECT_FALSE(shows(text("00:00:00").in(a<UploadPopup>()))) << "no cooldown for a player who has not applied";
+    tapClose(a<UploadPopup>());
+
+    tap(picture("UI/537.png"));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 1);
+    EXPECT_TRUE(tipped("CHAMPIONSHIP_6"));
+    EXPECT_TRUE(shows(text(commonText("CHAMPIONSHIP_12") + commonText("CHAMPIONSHIP_16"))));
+    EXPECT_TRUE(shows(picture("UI/538.png"))) << "the apply button, off for good";
+    EXPECT_FALSE(shows(picture("UI/537.png")));
+
+    // The elimination fights begin with a countdown to the next one.
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::EliminationFights});
+    EXPECT_TRUE(tipped(commonText("CHAMPIONSHIP_16") + commonText("champion.label.title") +
+                       commonText("champion.status.tip3")));
+    push(Packet_S2C_ChampionPkRoundNtf{.matchID = JUNIOR_MATCH, .matchType = 1, .roundTimes = 1, .fightTimes = 1});
+    advance(2.5);
+    EXPECT_TRUE(shows(text("04:58")));
+    EXPECT_TRUE(shows(text("CHAMPIONSHIP_13")));
+    screenshot("championship/elimination");
+
+    tap("CHAMPIONSHIP_1");
+    waitFor<ChampionRuleDialog>();
+    screenshot("championship/rules");
+    tap(text("common.label.close").in(a<ChampionRuleDialog>()));
+    waitUntilGone(a<ChampionRuleDialog>());
+}
+
+TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHere) {
+    tournament().applied = 0;
+    tournament().ownPlace = 0;
+    tournament().setStage(ChampionStage::Application);
+    record().level = 59;
+    enterGame();
+    openChampionship();
+    settle();
+    tap(picture("UI/537.png"));
+    EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_51"));
+    EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 0);
+}
+
+TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFinalsReport) {
+    enterGame();
+    openChampionship();
+    settle();
+    tap("CHAMPIONSHIP_2");
+    waitFor<UploadPopup>();
+    tap(picture("UI/ui_4_36_1.png").in(a<UploadPopup>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>()));
+    waitWhileBusy();
+    EXPECT_EQ(tournament().uploads, 4);
+    tapClose(a<UploadPopup>());
+
+    // The tournament plays out; the player's run ends in the quarter-finals.
+    tournament().setStage(ChampionStage::Ended);
+    push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::Ended});
+    tap(picture("UI/ui_7_171_1.png"));
+    waitWhileBusy();
+    tap(picture("UI/ui_7_170_1.png"));
+    waitWhileBusy();
+    ASSERT_EQ(championState.info->currentMatch, JUNIOR_MATCH);
+    ASSERT_NE(championState.brackets[JUNIOR_MATCH].node(FINAL_NODE), nullptr);
+    EXPECT_TRUE(
+        shows(text(commonText("CHAMPIONSHIP_35") + commonText("CHAMPIONSHIP_16") + commonText("CHAMPIONSHIP_30"))));
+    EXPECT_TRUE(championState.info->isDead);
+    const BracketPanel& bracket = waitFor<ChampionshipLayer>().bracketPanel();
+    EXPECT_TRUE(bracket.isLit(3, 1)) << "the final went to the other half";
+    EXPECT_TRUE(bracket.isLit(20, 10));
+    EXPECT_FALSE(bracket.isLit(10, 5)) << "the player lost there";
+    screenshot("championship/ended");
+
+    tap(picture("UI/684_1.png"));
+    BracketReports& reports = waitFor<BracketReports>();
+    EXPECT_EQ(reports.listedRound(), 1) << "the final, once it is decided";
+    EXPECT_EQ(reports.rowCount(), 1);
+    screenshot("championship/reports");
+    tap(picture("UI/542_1_4.png"));
+    EXPECT_EQ(reports.listedRound(), 8);
+    EXPECT_EQ(reports.rowCount(), 8);
+
+    tap(picture("UI/542_1_1.png"));
+    tap(text("battle.label.report").in(a<BracketReports>()));
+    PairingPopup& pairing = waitFor<PairingPopup>();
+    EXPECT_EQ(server.last<Packet_c2s_ChampionQueryPromotionReport>().nodeID, 1);
+    EXPECT_EQ(countOf(text("TRAVEL_7_1").in(a<PairingPopup>())), 4);
+    EXPECT_NE(pairing.markedSide(), 0) << "three wins take the final";
+    screenshot("championship/final");
+
+    tap(text("TRAVEL_7_1").in(a<PairingPopup>()));
+    waitFor<SingleBattleLayer>();
+    EXPECT_EQ(server.web.count("&server_id=s1"), 1);
+    tap("battle.label.result");
+    waitFor<ChampionResultPopup>();
+    tap("battle.label.exit");
+    waitUntilGone(a<SingleBattleLayer>());
+    tap(text("common.label.close").in(a<PairingPopup>()));
+    tap(picture("UI/ui_7_55_1.png").in(a<BracketReports>()));
+    waitUntilGone(a<BracketReports>());
+    EXPECT_TRUE(shows(a<ChampionshipLayer>()));
+}
+
+}  // namespace
+}  // namespace ink::test
