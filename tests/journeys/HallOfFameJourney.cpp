@@ -1,5 +1,9 @@
+#include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
 #include "game/screens/halloffame/ElitePanels.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
@@ -18,9 +22,17 @@ class HallOfFameJourney : public Journey {
 protected:
     HallOfFameJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
 
-    /// The championship screen's entry calls this.
+    /// From the daily events through the championship screen, as a player goes there.
     HallOfFameLayer& openHall() {
-        HallOfFameLayer::load();
+        // The sandbox gives the Vietnamese channels no report host of the championship's.
+        if (!g_platform.championHost) g_platform.championHost = "s1.vi.ink.example";
+        if (!findOpen<ChampionshipLayer>()) {
+            tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+            waitFor<DailyLayer>();
+            tap(picture("UI/495_1.png").in(a<DailyLayer>()));
+            waitFor<ChampionshipLayer>();
+        }
+        tap(text("champion.label.hallOfFame").in(a<ChampionshipLayer>()));
         settle();
         HallOfFameLayer& hall = waitFor<HallOfFameLayer>();
         waitWhileBusy();

@@ -9,6 +9,7 @@
 #include "game/screens/championship/EliminationRecord.h"
 #include "game/screens/championship/PairingPopup.h"
 #include "game/screens/championship/UploadPopup.h"
+#include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/screens/later/Championship.h"
 #include "game/screens/login/GameInit.h"
 #include "game/state/RoleStore.h"
@@ -150,6 +151,11 @@ void ChampionshipLayer::buildButtons() {
         .at(430, 24)
         .withPicture("UI/684_1.png");
     add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); }).at(455, 296);
+    // The hall of fame stands beside the way out; it tests its own function before it opens.
+    add<TextButton>(
+        buttonTrio("UI/ui_7_42"), commonText("champion.label.hallOfFame"), [] { HallOfFameLayer::load(); },
+        Size{72, 26})
+        .at(392, 296);
 }
 
 int ChampionshipLayer::shownMatch() const {
