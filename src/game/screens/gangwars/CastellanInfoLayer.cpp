@@ -33,21 +33,8 @@ const ListedScreen<CastellanInfoLayer> listed{[] {
     CastellanInfoLayer::show();
 }};
 
-std::string cityName(int cityId) {
-    const WarCityConfig* city = g_citywarXml->citys.find(cityId);
-    return city ? city->name : std::string();
-}
-
-std::int64_t serverNow() {
-    return g_server_time ? g_server_time->now() : Clock::seconds();
-}
-
 const CityWarListOfCity* recordOf(int cityId) {
     return g_cityWarInfo ? g_cityWarInfo->findCity(cityId) : nullptr;
-}
-
-bool isOwnGang(int gangId) {
-    return g_leadHero.iGangId != 0 && gangId == g_leadHero.iGangId;
 }
 
 bool mayApply() {
@@ -103,7 +90,8 @@ void CastellanInfoLayer::updateCityList() {
     int at = 0;
     for (const auto& [cityId, city] : g_citywarXml->citys) {
         const double x = VIEW.width / 2 + (at % COLUMNS - 1) * COLUMN_PITCH;
-        const double y = top - (at / COLUMNS) * rowPitch;
+        const int row = at / COLUMNS;
+        const double y = top - row * rowPitch;
         addCity(content.add().sized(PICTURE.width, rowPitch).anchored(Anchor::Top).at(x, y), cityId);
         ++at;
     }
@@ -122,7 +110,7 @@ void CastellanInfoLayer::addCity(Node& cell, int cityId) {
     cell.add<Button>(PICTURE, [cityId] { showCityInfo(cityId); }).at(picture);
     const Point plate{PICTURE.width / 2, picture.y - PICTURE.height / 2 - PLATE.height / 2 - 1};
     cell.add<DynamicScale9Sprite>("UI/ui_13_6.png", PLATE).at(plate);
-    cell.add<Label>(cityName(cityId), 12, TEXT_HEADING).at(plate).fitted(PLATE.width - 4);
+    cell.add<Label>(warCityName(cityId), 12, TEXT_HEADING).at(plate).fitted(PLATE.width - 4);
     auto& action = cell.add<TextButton>(
                            buttonTrio("UI/ui_7_19"), "", [] {}, ACTION)
                        .at(PICTURE.width / 2, plate.y - PLATE.height / 2 - ACTION.height / 2 - 2);
@@ -147,13 +135,13 @@ void CastellanInfoLayer::setBtnState(Button& button, int cityId) {
 
 void CastellanInfoLayer::signupCallback(int cityId) {
     if (g_cityWarInfo && g_cityWarInfo->apply_cityId != 0) {
-        return showTip("citywar.label.hasApplyOther", cityName(g_cityWarInfo->apply_cityId));
+        return showTip("citywar.label.hasApplyOther", warCityName(g_cityWarInfo->apply_cityId));
     }
     if (g_cityWarInfo) {
         const auto held = std::ranges::find_if(
             g_cityWarInfo->city_info, [](const CityWarListOfCity& city) { return isOwnGang(city.camp.gang_id); });
         if (held != g_cityWarInfo->city_info.end())
-            return showTip("citywar.label.hasCaptureOther", cityName(held->cityID));
+            return showTip("citywar.label.hasCaptureOther", warCityName(held->cityID));
     }
     sendAndWait<Packet_S2C_CityWarApplyResult>(Packet_C2S_CityWarApply{cityId});
 }
@@ -163,7 +151,7 @@ void CastellanInfoLayer::fightCallback(int cityId) {
 }
 
 void CastellanInfoLayer::showCityInfo(int cityId) {
-    const std::string name = cityName(cityId);
+    const std::string name = warCityName(cityId);
     const CityWarListOfCity* city = recordOf(cityId);
     std::vector<TextRun> lines{{commonText("citywar.label.warName", name), TITLE_COLOR}};
     const bool armyHolds = !city || city->camp.gang_id == 0;

@@ -59,7 +59,8 @@ void TreasureGuardLayer::updateTask() {
     const TreasureMapConfig* map = g_treasureConfig->find(1);
     for (int treasure = 1; treasure <= TREASURE_COUNT; ++treasure) {
         const double x = treasure % 2 == 1 ? VIEW.width / 4 : VIEW.width * 3 / 4;
-        const double y = CONTENT_HEIGHT - ENTRY.height / 2 - 2 - ((treasure - 1) / 2) * ROW_PITCH;
+        const int row = (treasure - 1) / 2;
+        const double y = CONTENT_HEIGHT - ENTRY.height / 2 - 2 - row * ROW_PITCH;
         auto& entry = list.content()
                           .add<PictureButton>(ButtonArt{NORMAL, CHOSEN}, ENTRY, [this, treasure] { select(treasure); })
                           .at(x, y);
