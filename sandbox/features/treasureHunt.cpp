@@ -1,3 +1,5 @@
+#include "sandbox/TreasureHunt.h"
+
 #include <algorithm>
 #include <array>
 
@@ -20,30 +22,19 @@ constexpr std::size_t LOG_LINES = 10;
 constexpr std::int8_t NO_HAMMER = 2, ALREADY_BROKEN = 5;
 constexpr auto GROW_REFUSED = static_cast<FossickGrowResult>(1);
 
-struct Box {
-    int level = 1;
-    bool broken = false;
-};
+}  // namespace
 
-/// The role's treasure hunt. The veteran is part-way through a board with hammers in hand and a few rewards behind
-/// him; the new role starts with a fresh board and no hammer, and buys its first ones.
-struct HuntBoard {
-    explicit HuntBoard(Role& role) {
-        if (!role.isVeteran()) return;
-        held = 12;
-        left = 30;
-        constexpr std::array<int, 16> levels{7, 3, 5, 1, 2, 8, 4, 6, 1, 5, 2, 9, 3, 1, 6, 2};
-        for (std::size_t index = 0; index < boxes.size(); ++index) boxes[index].level = levels[index];
-        boxes[3].broken = boxes[8].broken = boxes[13].broken = true;
-        log = {{3, 400220, 1}, {5, 400241, 2}, {1, 400061, 1}};
-    }
+HuntBoard::HuntBoard(Role& role) {
+    if (!role.isVeteran()) return;
+    held = 12;
+    left = 30;
+    constexpr std::array<int, 16> levels{7, 3, 5, 1, 2, 8, 4, 6, 1, 5, 2, 9, 3, 1, 6, 2};
+    for (std::size_t index = 0; index < boxes.size(); ++index) boxes[index].level = levels[index];
+    boxes[3].broken = boxes[8].broken = boxes[13].broken = true;
+    log = {{3, 400220, 1}, {5, 400241, 2}, {1, 400061, 1}};
+}
 
-    int left = 50, held = 0;
-    std::array<Box, MAX_FOSSICK_BOX_COUNT> boxes{};
-    std::vector<FossickLogEntry> log;
-    /// Turns the prizes and the growths over in a fixed order, so that journeys know what comes.
-    int beat = 0;
-};
+namespace {
 
 Packet_S2C_Fossick_Base_Info baseInfo(const HuntBoard& board) {
     Packet_S2C_Fossick_Base_Info info{.left_count = static_cast<std::int16_t>(board.left),
@@ -72,7 +63,7 @@ void openBox(Session& session, const Packet_C2S_FossickOpenBox& request) {
             Packet_S2C_Fossick_Open_Box{.result = static_cast<FossickOpenResult>(why), .index = request.box_index});
     };
     if (request.box_index < 0 || request.box_index >= MAX_FOSSICK_BOX_COUNT) return refuse(ALREADY_BROKEN);
-    Box& box = board.boxes[static_cast<std::size_t>(request.box_index)];
+    HuntBoardBox& box = board.boxes[static_cast<std::size_t>(request.box_index)];
     if (box.broken) return refuse(ALREADY_BROKEN);
     if (board.held <= 0) return refuse(NO_HAMMER);
     const int prizeIndex = 1 + board.beat++ % 16;
@@ -101,8 +92,8 @@ void openBox(Session& session, const Packet_C2S_FossickOpenBox& request) {
 void reset(Session& session, const Packet_C2S_FossickReset&) {
     HuntBoard& board = session.state<HuntBoard>();
     // Only a board with every box broken starts anew.
-    if (std::ranges::any_of(board.boxes, [](const Box& box) { return !box.broken; })) return;
-    board.boxes.fill(Box{});
+    if (std::ranges::any_of(board.boxes, [](const HuntBoardBox& box) { return !box.broken; })) return;
+    board.boxes.fill(HuntBoardBox{});
     session.send(Packet_S2C_Fossick_Reset{});
 }
 
@@ -123,7 +114,7 @@ void buyHammers(Session& session, const Packet_C2S_Fossick_BuyHummber& request) 
 }
 
 /// Standing boxes mostly rise, now and then one keeps its level or breaks; broken ones now and then come back.
-FossickGrowth growthOf(const Box& box, int turn) {
+FossickGrowth growthOf(const HuntBoardBox& box, int turn) {
     if (box.broken) return turn % 3 == 0 ? FossickGrowth::NewBox : FossickGrowth::Kept;
     if (box.level >= TOP_LEVEL) return FossickGrowth::Kept;
     switch (turn % 6) {
@@ -146,11 +137,11 @@ void grow(Session& session, const Packet_C2S_FossickGrowup& request) {
     Packet_S2C_FossickGrowupResult reply{.result = FossickGrowResult::Ok};
     const int turn = board.beat++;
     for (std::size_t index = 0; index < board.boxes.size(); ++index) {
-        Box& box = board.boxes[index];
+        HuntBoardBox& box = board.boxes[index];
         const FossickGrowth growth = growthOf(box, turn + static_cast<int>(index));
         if (growth == FossickGrowth::Rose) box.level += 1;
         if (growth == FossickGrowth::Broke) box.broken = true;
-        if (growth == FossickGrowth::NewBox) box = Box{};
+        if (growth == FossickGrowth::NewBox) box = HuntBoardBox{};
         reply.box_status.push_back(growth);
     }
     session.send(reply);
@@ -174,10 +165,10 @@ void upgrade(Session& session, const Packet_C2S_FossickUpgrade& request) {
     const auto refuse = [&] {
         session.send(Packet_S2C_FossickUpgradeResult{.result = GROW_REFUSED, .level = request.level});
     };
-    const bool tooHigh =
-        std::ranges::any_of(board.boxes, [&](const Box& box) { return !box.broken && box.level >= request.level; });
+    const bool tooHigh = std::ranges::any_of(
+        board.boxes, [&](const HuntBoardBox& box) { return !box.broken && box.level >= request.level; });
     if (card == 0 || tooHigh || !takeItem(session, card)) return refuse();
-    for (Box& box : board.boxes) box = Box{.level = request.level};
+    for (HuntBoardBox& box : board.boxes) box = HuntBoardBox{.level = request.level};
     session.send(Packet_S2C_FossickUpgradeResult{.result = FossickGrowResult::Ok, .level = request.level});
 }
 

@@ -75,6 +75,10 @@
 #include "game/screens/heroes/InheritLayer.h"
 #include "game/screens/heroes/TokenExchangeLayer.h"
 #include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/screens/hunt/AutoHuntLayer.h"
+#include "game/screens/hunt/BuyHammerLayer.h"
+#include "game/screens/hunt/HuntLayer.h"
+#include "game/screens/hunt/HuntRewardLog.h"
 #include "game/screens/innerforce/FigureLayer.h"
 #include "game/screens/innerforce/InnerForceBatchPopup.h"
 #include "game/screens/innerforce/InnerForceLayer.h"
@@ -734,6 +738,25 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, CrystalDiggingAndTheBossLadder) {
     tapAt({460, 300});
     photograph("boss-ladder-first-kill");
     tap(picture("UI/ui_7_55_1.png"));
+    backToCity();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheTreasureHunt) {
+    enterGameAsVeteran();
+    HuntLayer::checkResource();
+    HuntLayer& hunt = waitFor<HuntLayer>();
+    photograph("treasure-hunt");
+    tap(hunt.rewardPreview().openButton());
+    photograph("treasure-hunt-rewards");
+    tap(hunt.buyButton());
+    waitFor<BuyHammerLayer>();
+    photograph("treasure-hunt-buy");
+    tap("common.label.cancel");
+    tap(hunt.autoButton());
+    waitFor<AutoHuntLayer>();
+    photograph("treasure-hunt-auto");
+    tap("common.label.close");
+    tap(picture("UI/ui_7_56_1.png"));
     backToCity();
 }
 

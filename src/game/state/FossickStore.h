@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -72,6 +73,8 @@ struct FossickState {
     std::deque<FossickLogLine> rewardLog;
     /// The run, while one lasts.
     std::optional<AutoHuntRun> autoRun;
+    /// Where leaving the hunt goes: the screen that entered it, or the map when none was given.
+    std::function<void()> leaveTo;
 
     // The requests that wait for their replies. A grow keeps its type, which is what its reply charges.
     PendingRequest<std::monostate> entry, reset;
