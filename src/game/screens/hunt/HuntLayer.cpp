@@ -36,7 +36,7 @@ namespace ink {
 namespace {
 
 constexpr double SCENE_FADE = 0.5;
-constexpr double OPEN_WAIT = 10, GROW_WAIT = 0.8, AUTO_BEAT = 1.2;
+constexpr double OPEN_WAIT = 10, GROW_WAIT = 0.8;
 constexpr int VIP_FOR_MUCH_GOLD = 5;
 constexpr Size BOX{44.5, 48};
 constexpr Size CARD{40, 40};

@@ -69,8 +69,9 @@ std::unique_ptr<Node> getBoxRewardNode(int level) {
     if (!models) return row;
     for (std::size_t k = 0; k < models->size(); ++k) {
         const int model = (*models)[k];
-        auto& icon = row->add<ItemButton>(model).at(80 + 27.0 * static_cast<double>(k % 4),
-                                                    58 - 35.0 * static_cast<double>(k / 4));
+        const std::size_t column = k % 4, line = k / 4;
+        auto& icon = row->add<ItemButton>(model).at(80 + 27.0 * static_cast<double>(column),
+                                                    58 - 35.0 * static_cast<double>(line));
         icon.setScale(ICON_SCALE);
     }
     return row;
