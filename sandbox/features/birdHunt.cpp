@@ -31,6 +31,7 @@ struct BirdHunt {
 
     std::vector<HuntBirdEntry> newFlock() {
         std::vector<HuntBirdEntry> birds;
+        birds.reserve(FLOCK_SIZE);
         const int types = static_cast<int>(g_huntBird->birds.size());
         for (int index = 0; index < FLOCK_SIZE; ++index) {
             birds.push_back({static_cast<std::int8_t>(1 + (index + flocksSent) % std::min(types, 3)),

@@ -20,6 +20,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
@@ -184,7 +185,8 @@ HuntLayer::HuntLayer() {
     hammerGrowCardMenu = add<Node>(Size{48, 222}).anchored(Anchor::Center).at(215, 150);
     updateHammerUplevelCard();
 
-    updateHuntMoneyAndGold();
+    playerMoneyLabel->setText(formatNumber(std::floor(g_leadHero.money)));
+    playerGoldLabel->setText(formatNumber(std::floor(g_leadHero.golds)));
     hammerNumberLabel->setText(std::to_string(fossickState.boxInfo ? fossickState.boxInfo->cur_count : 0));
 
     fossickChanged.connect(*this, [this](const FossickChange& change) { changed(change); });
@@ -206,8 +208,16 @@ Button& HuntLayer::growCard(int level) const {
 }
 
 void HuntLayer::updateHuntMoneyAndGold() {
-    playerMoneyLabel->setText(formatNumber(std::floor(g_leadHero.money)));
-    playerGoldLabel->setText(formatNumber(std::floor(g_leadHero.golds)));
+    // The labels flash, then show what the role holds by then.
+    for (const auto& [label, held] :
+         {std::pair{playerMoneyLabel, &g_leadHero.money}, std::pair{playerGoldLabel, &g_leadHero.golds}}) {
+        label->stopAllActions();
+        label->run(createRefreshBenifitAction([label, held] {
+            if (!label) return;
+            label->setText(formatNumber(std::floor(*held)));
+            label->setColor(LABEL_COLOR);
+        }));
+    }
 }
 
 void HuntLayer::updateHammerUplevelCard() {
