@@ -18,6 +18,13 @@ namespace ink {
 inline constexpr int FOSSICK_TOP_LEVEL = 10;
 /// The item that stands for a hammer in the bag.
 inline constexpr int HAMMER_ITEM = 400144;
+/// A grow card: every box takes its level.
+struct GrowCard {
+    int itemId, level;
+};
+/// The grow cards as the screens show them, the lowest level first.
+inline constexpr std::array<GrowCard, 5> GROW_CARDS{{{401012, 6}, {401019, 7}, {401013, 8}, {401020, 9}, {401014, 10}}};
+
 /// The reward log keeps this many lines, newest first.
 inline constexpr std::size_t FOSSICK_LOG_LINES = 9;
 

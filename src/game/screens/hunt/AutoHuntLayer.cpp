@@ -28,11 +28,6 @@ constexpr double AUTO_BEAT = 1.2, OPEN_WAIT = 10;
 constexpr int VIP_FOR_MUCH_GOLD = 5, LOWEST_TARGET = 5;
 constexpr double HEAD_X = 16, ROW_X = 110;
 
-struct GrowCard {
-    int itemId, level;
-};
-constexpr std::array<GrowCard, 5> GROW_CARDS{{{401012, 6}, {401019, 7}, {401013, 8}, {401020, 9}, {401014, 10}}};
-
 const UnlistedScreen<AutoHuntLayer> unlisted{"opens over the treasure hunt's board, which runs what it starts"};
 
 std::string levelText(int level) {
@@ -144,14 +139,9 @@ void AutoHuntLayer::updateHammerUplevelCard() {
     HammerGrowCardItemSprite->removeAllChildren();
     double x = 20;
     for (const GrowCard& card : GROW_CARDS) {
-        const int held = getCurrentItemCount(card.itemId);
-        HammerGrowCardItemSprite
-            ->add<ItemButton>(card.itemId, std::nullopt, held,
-                              held > 0 ? Button::Callback([level = card.level] {
-                                  if (auto* hunt = board()) hunt->useHammerGrowCard(level);
-                              })
-                                       : Button::Callback{})
-            .at(x, 20);
+        addGrowCardButton(*HammerGrowCardItemSprite, card, [](int level) {
+            if (auto* hunt = board()) hunt->useHammerGrowCard(level);
+        }).setPosition({x, 20});
         x += 43;
     }
 }

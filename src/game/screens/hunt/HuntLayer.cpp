@@ -45,12 +45,6 @@ constexpr Color LABEL_COLOR{255, 255, 204}, HAMMER_COLOR{255, 255, 203}, LEVEL_C
 constexpr Color RULES_COLOR{255, 255, 160}, YELLOW{255, 255, 0};
 const std::string MUSIC = "Sound/qingcuishanzhuang04.mp3";
 
-/// The grow cards, top down, by the level that every box takes.
-struct GrowCard {
-    int itemId, level;
-};
-constexpr std::array<GrowCard, 5> GROW_CARDS{{{401012, 6}, {401019, 7}, {401013, 8}, {401020, 9}, {401014, 10}}};
-
 const ListedScreen<HuntLayer> listed{[] {
     fossickState.boxInfo = FossickBoxInfo{.left_count = 10, .cur_count = 3};
     HuntLayer::loadHuntLayer();
@@ -220,19 +214,21 @@ void HuntLayer::updateHuntMoneyAndGold() {
     }
 }
 
+Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::function<void(int level)>& use) {
+    const int held = getCurrentItemCount(card.itemId);
+    // Without a card the tap shows what the card is.
+    Button::Callback onTap;
+    if (held > 0) onTap = [use, level = card.level] { use(level); };
+    return parent.add<ItemButton>(card.itemId, std::nullopt, held, std::move(onTap));
+}
+
 void HuntLayer::updateHammerUplevelCard() {
     hammerGrowCardMenu->removeAllChildren();
     double y = 222 - CARD.height / 2 - 2;
     for (std::size_t index = 0; index < GROW_CARDS.size(); ++index) {
         const GrowCard& card = GROW_CARDS[index];
-        const int held = getCurrentItemCount(card.itemId);
-        auto& button =
-            hammerGrowCardMenu
-                ->add<ItemButton>(card.itemId, std::nullopt, held,
-                                  held > 0 ? Button::Callback([this, level = card.level] { useHammerGrowCard(level); })
-                                           : Button::Callback{})
-                .at(24, y);
-        // Without a card the tap shows what the card is.
+        Button& button = addGrowCardButton(*hammerGrowCardMenu, card, [this](int level) { useHammerGrowCard(level); });
+        button.setPosition({24, y});
         cards[index] = button;
         y -= CARD.height + 3;
     }

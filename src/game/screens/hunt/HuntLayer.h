@@ -20,6 +20,9 @@ class Label;
 /// The middle of a box on the board, numbered 1 to 16 row by row from the top left.
 Point huntBoxCenter(int number);
 
+/// A grow card with the number held, which uses the card while one is held and otherwise describes it.
+Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::function<void(int level)>& use);
+
 class HuntLayer : public ModalScreen {
 public:
     /// The way in. `onClosed` runs when the player leaves; without it leaving opens the map.
