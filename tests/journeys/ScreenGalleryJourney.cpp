@@ -85,6 +85,10 @@
 #include "game/screens/heroes/InheritLayer.h"
 #include "game/screens/heroes/TokenExchangeLayer.h"
 #include "game/screens/heroes/UpgradeHeroLayer.h"
+#include "game/screens/hunt/AutoHuntLayer.h"
+#include "game/screens/hunt/BuyHammerLayer.h"
+#include "game/screens/hunt/HuntLayer.h"
+#include "game/screens/hunt/HuntRewardLog.h"
 #include "game/screens/innerforce/FigureLayer.h"
 #include "game/screens/innerforce/InnerForceBatchPopup.h"
 #include "game/screens/innerforce/InnerForceLayer.h"
@@ -778,6 +782,25 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheHallOfFame) {
     waitFor<CelebrityPanel>();
     waitWhileBusy();
     photograph("hall-of-fame-celebrities");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheTreasureHunt) {
+    enterGameAsVeteran();
+    HuntLayer::checkResource();
+    HuntLayer& hunt = waitFor<HuntLayer>();
+    photograph("treasure-hunt");
+    tap(hunt.rewardPreview().openButton());
+    photograph("treasure-hunt-rewards");
+    tap(hunt.buyButton());
+    waitFor<BuyHammerLayer>();
+    photograph("treasure-hunt-buy");
+    tap("common.label.cancel");
+    tap(hunt.autoButton());
+    waitFor<AutoHuntLayer>();
+    photograph("treasure-hunt-auto");
+    tap("common.label.close");
+    tap(picture("UI/ui_7_56_1.png"));
+    backToCity();
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, ThePet) {

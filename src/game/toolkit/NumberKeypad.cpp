@@ -141,11 +141,14 @@ void NumberKeypad::showPressed(const KeyFace* pressed) {
     for (const KeyFace& key : keys) {
         const bool isPressed = &key == pressed;
         const bool isOk = key.key == Key::Ok;
+        // Every key's picture turns with it; the delete and OK keys turn their glyph as well.
+        if (key.face) {
+            key.face->show(isOk ? (isPressed ? "UI/ui_7_229_2.png" : "UI/ui_7_229_1.png")
+                                : (isPressed ? "UI/ui_7_228_2.png" : "UI/ui_7_228_1.png"));
+        }
         if (key.glyph) {
             key.glyph->show(isOk ? (isPressed ? "UI/610_2.png" : "UI/610_1.png")
                                  : (isPressed ? "UI/609_2.png" : "UI/609_1.png"));
-        } else if (key.face) {
-            key.face->show(isPressed ? "UI/ui_7_228_2.png" : "UI/ui_7_228_1.png");
         }
     }
 }

@@ -9,7 +9,7 @@
 #include "game/screens/heroes/GodHeroLayer.h"
 #include "game/screens/heroes/TavernCard.h"
 #include "game/screens/heroes/TavernPurse.h"
-#include "game/screens/later/TreasureHunt.h"
+#include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/login/GameInit.h"
 #include "game/state/HeroChoices.h"
 #include "game/state/HeroStore.h"

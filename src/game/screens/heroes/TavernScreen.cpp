@@ -6,19 +6,13 @@
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/heroes/TokenExchangeLayer.h"
 #include "game/screens/login/GameInit.h"
+#include "game/toolkit/ShortcutButton.h"
 
 namespace ink {
 namespace {
 
 constexpr Size FOOT_BUTTON{40, 40};
 constexpr double FOOT_ROW = 21;
-
-std::unique_ptr<Node> shortcutFace(const std::string& frame, const std::string& icon) {
-    auto face = std::make_unique<Node>(FOOT_BUTTON);
-    for (const std::string& path : {frame, icon})
-        face->add<DynamicSprite>(path).sized(FOOT_BUTTON).at(FOOT_BUTTON.center());
-    return face;
-}
 
 }  // namespace
 
@@ -45,8 +39,7 @@ void TavernScreen::addFootButton(std::string_view art, double x, Button::Callbac
 
 void TavernScreen::addShortcut(const std::string& icon, const std::string& pressedIcon, double x,
                                Button::Callback onTap) {
-    auto& button = add<Button>(shortcutFace("UI/ui_7_8_1.png", icon), std::move(onTap)).at(x, FOOT_ROW);
-    button.setFace(Face::Selected, shortcutFace("UI/ui_7_8_2.png", pressedIcon));
+    addShortcutButton(*this, icon, pressedIcon, std::move(onTap), FOOT_BUTTON).setPosition({x, FOOT_ROW});
 }
 
 RecruitButton::RecruitButton(int heroId, Size size)

@@ -1,0 +1,184 @@
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_huntBirds.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr std::int32_t EVENT_SECONDS = 2 * 60 * 60;
+constexpr int FLOCK_SIZE = 8, FLOCKS = 3;
+constexpr int CALL_PRICE = 304;
+constexpr auto REFUSED = static_cast<HuntBirdResult>(1);
+
+/// The role's bird hunt: the veteran has hunted for a while, with stones, score and arrows; the new role starts out.
+struct BirdHunt {
+    explicit BirdHunt(Role& role) {
+        for (const HuntShopGood& good : g_huntBird->shop) stock.push_back({good.itemId, good.max});
+        flock = newFlock();
+        if (!role.isVeteran()) return;
+        level = 3;
+        score = 700;
+        stone1 = 120;
+        stone2 = 14;
+        arrows = 60;
+    }
+
+    std::vector<HuntBirdEntry> newFlock() {
+        std::vector<HuntBirdEntry> birds;
+        birds.reserve(FLOCK_SIZE);
+        const int types = static_cast<int>(g_huntBird->birds.size());
+        for (int index = 0; index < FLOCK_SIZE; ++index) {
+            birds.push_back({static_cast<std::int8_t>(1 + (index + flocksSent) % std::min(types, 3)),
+                             static_cast<std::int8_t>(index + 1)});
+        }
+        ++flocksSent;
+        return birds;
+    }
+
+    int level = 1, score = 0, stone1 = 0, stone2 = 0, arrows = 20;
+    int flocksLeft = FLOCKS, flocksSent = 0;
+    std::vector<HuntBirdEntry> flock;
+    std::vector<HuntBirdStock> stock;
+};
+
+void query(Session& session, const Packet_c2s_HuntBird_Query_Infos&) {
+    const BirdHunt& hunt = session.state<BirdHunt>();
+    session.send(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = EVENT_SECONDS,
+                                                .hunt_Lvl = hunt.level,
+                                                .hunt_score = hunt.score,
+                                                .stone1Num = hunt.stone1,
+                                                .stone2Num = hunt.stone2,
+                                                .birdGroupNum = static_cast<std::int8_t>(hunt.flocksLeft),
+                                                .arrowCnt = hunt.arrows,
+                                                .birds = hunt.flock,
+                                                .items = hunt.stock});
+}
+
+void buyArrows(Session& session, const Packet_c2s_Buy_Arrow& request) {
+    BirdHunt& hunt = session.state<BirdHunt>();
+    RoleRecord& record = session.state<RoleRecord>();
+    if (request.count <= 0 || !record.payMoney(request.count * g_huntBird->price)) {
+        return session.send(Packet_s2c_HuntBird_BuyArrow{.result = REFUSED, .count = hunt.arrows});
+    }
+    hunt.arrows += request.count;
+    session.send(Packet_s2c_HuntBird_BuyArrow{.count = hunt.arrows});
+}
+
+void shoot(Session& session, const Packet_c2s_HuntBird_Shooting&) {
+    BirdHunt& hunt = session.state<BirdHunt>();
+    hunt.arrows = std::max(0, hunt.arrows - 1);
+}
+
+void allDead(Session& session, BirdHunt& hunt) {
+    hunt.flock.clear();
+    session.send(Packet_s2c_HuntBird_AllDead{.CDtime = hunt.flocksLeft > 0 ? g_huntBird->refreshCD : -1});
+}
+
+/// Every hit kills: the bird gives its stones and its score.
+void kill(Session& session, const Packet_c2s_HuntBird_KILL& request) {
+    BirdHunt& hunt = session.state<BirdHunt>();
+    const auto bird = std::ranges::find(hunt.flock, request.birdId, &HuntBirdEntry::bird_id);
+    if (bird == hunt.flock.end()) return session.send(Packet_s2c_HuntBird_Kill{.result = REFUSED});
+    const HuntBirdKind* kind = g_huntBird->findBird(bird->birdType);
+    const int stone1 = kind ? kind->stone1 : 0, stone2 = kind ? kind->stone2 : 0, score = kind ? kind->score : 0;
+    hunt.stone1 += stone1;
+    hunt.stone2 += stone2;
+    hunt.score += score;
+    hunt.flock.erase(bird);
+    session.send(Packet_s2c_HuntBird_Kill{.birdId = request.birdId,
+                                          .isDead = 1,
+                                          .stone1 = static_cast<std::int16_t>(stone1),
+                                          .stone2 = static_cast<std::int16_t>(stone2),
+                                          .score = static_cast<std::int16_t>(score)});
+    if (hunt.flock.empty()) allDead(session, hunt);
+}
+
+void killAll(Session& session, const Packet_c2s_Kill_All_Birds&) {
+    BirdHunt& hunt = session.state<BirdHunt>();
+    Packet_s2c_HuntBird_KillAll reply;
+    for (const HuntBirdEntry& bird : hunt.flock) {
+        if (const HuntBirdKind* kind = g_huntBird->findBird(bird.birdType)) {
+            reply.score += kind->score;
+            reply.stone1Cnt += kind->stone1;
+            reply.stone2Cnt += kind->stone2;
+        }
+    }
+    hunt.score += reply.score;
+    hunt.stone1 += reply.stone1Cnt;
+    hunt.stone2 += reply.stone2Cnt;
+    session.send(reply);
+    allDead(session, hunt);
+}
+
+void callFlock(Session& session, const Packet_c2s_Call_Bery&) {
+    BirdHunt& hunt = session.state<BirdHunt>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const double price = g_goldconfig.contains(CALL_PRICE) ? g_goldconfig.at(CALL_PRICE) : 0;
+    if (hunt.flocksLeft <= 0 || !record.payGold(price)) {
+        return session.send(Packet_s2c_HuntBird_RefreshBirds{.result = 1});
+    }
+    hunt.flocksLeft -= 1;
+    hunt.flock = hunt.newFlock();
+    session.send(Packet_s2c_HuntBird_RefreshBirds{.birds = hunt.flock});
+}
+
+void refreshTime(Session& session, const Packet_c2s_Req_Reflesh&) {
+    const BirdHunt& hunt = session.state<BirdHunt>();
+    session.send(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = hunt.flock.empty() ? g_huntBird->refreshCD : 0});
+}
+
+/// The role among a few scripted hunters.
+void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
+    const BirdHunt& hunt = session.state<BirdHunt>();
+    const RoleRecord& record = session.state<RoleRecord>();
+    std::vector<HuntBirdRankEntry> rows{
+        {1, "燕南飞", 1030011, 5200, 1, 30}, {2, "柳如烟", 1030012, 4100, 0, 22}, {3, "唐不二", 1030013, 2600, 0, 12}};
+    rows.push_back({0, record.rolename, record.hero_id, hunt.score, 0, record.inner_force_lvl});
+    std::ranges::stable_sort(rows, std::ranges::greater{}, &HuntBirdRankEntry::score);
+    int role_rank = 0;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows[index].rank = static_cast<std::int16_t>(index + 1);
+        if (rows[index].name == record.rolename) role_rank = static_cast<int>(index + 1);
+    }
+    session.send(
+        Packet_s2c_HuntBird_ScoreRank{.role_score = hunt.score, .role_rank = role_rank, .rankPlayersInfo = rows});
+}
+
+void exchange(Session& session, const Packet_c2s_BuyItem& request) {
+    BirdHunt& hunt = session.state<BirdHunt>();
+    const auto good = std::ranges::find(g_huntBird->shop, request.itemID, &HuntShopGood::itemId);
+    const auto left = std::ranges::find(hunt.stock, request.itemID, &HuntBirdStock::id);
+    const auto refuse = [&] {
+        session.send(
+            Packet_s2c_HuntBird_BuyItem{.result = REFUSED, .stone1Cnt = hunt.stone1, .stone2Cnt = hunt.stone2});
+    };
+    if (good == g_huntBird->shop.end() || left == hunt.stock.end() || request.count <= 0) return refuse();
+    const int cost1 = good->stone1 * request.count, cost2 = good->stone2 * request.count;
+    if (left->leftCnt < request.count || hunt.stone1 < cost1 || hunt.stone2 < cost2) return refuse();
+    hunt.stone1 -= cost1;
+    hunt.stone2 -= cost2;
+    left->leftCnt -= request.count;
+    session.send(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = hunt.stone1, .stone2Cnt = hunt.stone2});
+    giveItem(session, request.itemID, request.count);
+}
+
+const Feature birdHunt([](Sandbox& sandbox) {
+    sandbox.on(query);
+    sandbox.on(buyArrows);
+    sandbox.on(shoot);
+    sandbox.on(kill);
+    sandbox.on(killAll);
+    sandbox.on(callFlock);
+    sandbox.on(refreshTime);
+    sandbox.on(ranking);
+    sandbox.on(exchange);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,162 @@
+#include <fmt/format.h>
+
+#include "game/protocol/protocol_s2c_fossick.h"
+#include "game/screens/hunt/AutoHuntLayer.h"
+#include "game/screens/hunt/HuntLayer.h"
+#include "game/screens/hunt/HuntRewardLog.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "platform/engine/Label.h"
+#include "platform/shell/ScreenShake.h"
+
+// What the board shows of the replies that the store has booked: hits, breaks, grows, grow cards and resets.
+namespace ink {
+
+namespace {
+
+constexpr double HIT_FRAME = 0.03, FLASH_FRAME = 0.05, GROWN_BREAK_FRAME = 0.07;
+constexpr double RESET_WAIT = 10, DROP_HEIGHT = 35, DROP_SECONDS = 0.04;
+constexpr Point HIT_POINT{23, 30}, BREAK_POINT{17, 35}, BOX_MIDDLE{22.25, 26};
+constexpr Point REWARD_TARGET{100, 21};
+constexpr int REWARD_Z = 20;
+
+std::string boxPicture(int level) {
+    return fmt::format("UI/099_{:02}.png", level);
+}
+
+}  // namespace
+
+void HuntLayer::showBox(int number) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    if (animating[index]) return;
+    const HuntBox standing{};
+    const HuntBox& box = fossickState.boxInfo ? fossickState.boxInfo->box(number) : standing;
+    boxes[index]->setVisible(box.standing());
+    boxes[index]->setEnabled(!fossickState.autoRun);
+    boxImages[index]->show(boxPicture(box.level));
+    boxLevels[index]->setText(std::to_string(box.level));
+}
+
+void HuntLayer::changed(const FossickChange& change) {
+    using enum FossickChange::Kind;
+    hammerNumberLabel->setText(std::to_string(fossickState.boxInfo ? fossickState.boxInfo->cur_count : 0));
+    switch (change.kind) {
+        case Entered:
+        case Board:
+            for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) showBox(number);
+            log->refresh();
+            return;
+        case Logged: return log->refresh();
+        case Opened: log->refresh(); return openBox(change.box, change.reward);
+        case Grown:
+            for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
+                const auto index = static_cast<std::size_t>(number - 1);
+                if (index >= change.growth.size()) break;
+                boxGrowUp(number, change.growth[index], change.levelsBefore[index], change.brokenBefore[index]);
+            }
+            if (auto* panel = findOpen<AutoHuntLayer>()) panel->refreshMsg();
+            return updateHuntMoneyAndGold();
+        case Upgraded:
+            updateHammerUplevelCard();
+            if (auto* panel = findOpen<AutoHuntLayer>()) panel->updateHammerUplevelCard();
+            for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
+                const auto index = static_cast<std::size_t>(number - 1);
+                boxUpGrade(number, change.levelsBefore[index], change.brokenBefore[index]);
+            }
+            return;
+        case Reset: return resetBoxs();
+        case Bought: return updateHuntMoneyAndGold();
+    }
+}
+
+void HuntLayer::openBox(int number, const std::optional<FossickLogLine>& reward) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    Button& button = *boxes[index];
+    const int level = fossickState.boxInfo->box(number).level;
+    animating[index] = true;
+    playEffectOnce(button, "Effect/132003_2", HIT_FRAME, [this, number, level, reward] {
+        if (reward) flyReward(number, *reward);
+        breakBox(number, level, HIT_FRAME);
+    }).at(HIT_POINT);
+}
+
+void HuntLayer::flyReward(int number, const FossickLogLine& reward) {
+    auto& icon = add<ItemIcon>(reward.itemId).at(huntBoxCenter(number));
+    icon.setZOrder(REWARD_Z);
+    icon.run(spawn(scaleTo(0.9, 0.5), sequence(delay(0.3), moveTo(0.8, REWARD_TARGET), removeSelf())));
+}
+
+void HuntLayer::breakBox(int number, int level, double frameSeconds) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    animating[index] = true;
+    DynamicActionSprite& image = boxImages[index]->add<DynamicActionSprite>().at(BREAK_POINT);
+    boxImages[index]->show("");
+    image.play(fmt::format("Effect/1320060_{}_2", level), playedOnce(*this, frameSeconds, [this, number, index] {
+                   animating[index] = false;
+                   showBox(number);
+                   if (allBoxesBroken() && resetBoard()) waitFor<Packet_S2C_Fossick_Reset>({.timeout = RESET_WAIT});
+               }));
+}
+
+void HuntLayer::shimmer(int number, int level, std::function<void()> done) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    animating[index] = true;
+    playEffectOnce(*boxes[index], fmt::format("Effect/1320060_{}_1", level), FLASH_FRAME,
+                   [this, number, index, done = std::move(done)] {
+                       animating[index] = false;
+                       if (done) done();
+                       showBox(number);
+                   })
+        .at(BOX_MIDDLE);
+}
+
+void HuntLayer::boxGrowUp(int number, FossickGrowth growth, int levelBefore, bool brokenBefore) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    switch (growth) {
+        case FossickGrowth::Rose:
+            playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME).at(BOX_MIDDLE);
+            return shimmer(number, levelBefore, {});
+        case FossickGrowth::Broke: return breakBox(number, levelBefore, GROWN_BREAK_FRAME);
+        case FossickGrowth::Kept:
+            if (!brokenBefore && levelBefore < FOSSICK_TOP_LEVEL) shimmer(number, levelBefore, {});
+            return;
+        case FossickGrowth::NewBox: return showBox(number);
+    }
+}
+
+void HuntLayer::boxUpGrade(int number, int levelBefore, bool brokenBefore) {
+    // A broken box stands again at once; a standing one rises with its effects.
+    if (brokenBefore) return showBox(number);
+    const auto index = static_cast<std::size_t>(number - 1);
+    playEffectOnce(*boxes[index], "Effect/1320060_11", FLASH_FRAME).at(BOX_MIDDLE);
+    shimmer(number, levelBefore, {});
+}
+
+void HuntLayer::resetBoxs() {
+    // A second reset while the first one's boxes still drop changes nothing on screen.
+    if (boxes[0]->hasActions()) return;
+    stopAllActions();
+    for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
+        const auto index = static_cast<std::size_t>(number - 1);
+        Button& button = *boxes[index];
+        animating[index] = false;
+        // Effects still running on the box end with it.
+        for (Node* child : boxImages[index]->children()) child->removeFromParent();
+        for (Node* child : button.children()) {
+            if (child != boxImages[index].get() && child != boxLevels[index].get()) child->removeFromParent();
+        }
+        showBox(number);
+        const Point place = huntBoxCenter(number);
+        button.setPosition({place.x, place.y + DROP_HEIGHT});
+        Action drop = moveTo(DROP_SECONDS, place);
+        if (number == MAX_FOSSICK_BOX_COUNT) {
+            drop = sequence(std::move(drop), call([this] { run(ScreenShake::create(0.2, 0, 8)); }));
+        }
+        button.run(std::move(drop));
+    }
+}
+
+}  // namespace ink

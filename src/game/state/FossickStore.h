@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "game/protocol/protocol_s2c_fossick.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+inline constexpr int FOSSICK_TOP_LEVEL = 10;
+/// The item that stands for a hammer in the bag.
+inline constexpr int HAMMER_ITEM = 400144;
+/// A grow card: every box takes its level.
+struct GrowCard {
+    int itemId, level;
+};
+/// The grow cards as the screens show them, the lowest level first.
+inline constexpr std::array<GrowCard, 5> GROW_CARDS{{{401012, 6}, {401019, 7}, {401013, 8}, {401020, 9}, {401014, 10}}};
+
+/// The reward log keeps this many lines, newest first.
+inline constexpr std::size_t FOSSICK_LOG_LINES = 9;
+
+/// One box of the treasure-hunt board, numbered 1 to 16 row by row from the top left.
+struct HuntBox {
+    /// 1 to 10.
+    int level = 1;
+    /// The reward that the server holds for the box; no screen shows it.
+    int itemIdx = 0;
+    bool broken = false;
+    /// An open request for the box awaits its reply. A refusal keeps it set until a grow, grow card or reset.
+    bool isClicking = false;
+
+    bool standing() const { return !broken; }
+};
+
+/// The board of the treasure hunt, as the replies left it.
+struct FossickBoxInfo {
+    /// Hammers that the player may still buy, and hammers held.
+    int left_count = 0, cur_count = 0;
+    std::array<HuntBox, MAX_FOSSICK_BOX_COUNT> boxes{};
+
+    HuntBox& box(int number) { return boxes.at(static_cast<std::size_t>(number - 1)); }
+    const HuntBox& box(int number) const { return boxes.at(static_cast<std::size_t>(number - 1)); }
+};
+
+/// One line of the reward log.
+struct FossickLogLine {
+    int level{}, itemId{}, count{};
+
+    bool operator==(const FossickLogLine&) const = default;
+};
+
+/// The ways of growing the board: 1 pays money, 2 and 3 gold.
+enum class GrowType : std::int8_t { Money = 1, Gold = 2, MuchGold = 3 };
+
+/// An automatic run: opens the boxes at or above a level, grows the board when none is left, and keeps some hammers.
+struct AutoHuntRun {
+    GrowType growType = GrowType::Money;
+    int level = 5;
+    /// The hammers to keep.
+    int endCount = 0;
+    /// Spent on grows during this run.
+    double money = 0, gold = 0;
+    /// A grow of the run waits for a box to rise.
+    bool isAutoGrowing = false;
+};
+
+struct FossickState {
+    /// Nothing until the first base info of this login.
+    std::optional<FossickBoxInfo> boxInfo;
+    /// The newest line first.
+    std::deque<FossickLogLine> rewardLog;
+    /// The run, while one lasts.
+    std::optional<AutoHuntRun> autoRun;
+    /// Where leaving the hunt goes: the screen that entered it, or the map when none was given.
+    std::function<void()> leaveTo;
+
+    // The requests that wait for their replies. A grow keeps its type, which is what its reply charges.
+    PendingRequest<std::monostate> entry, reset;
+    PendingRequest<int> purchase, growCard;
+    PendingRequest<GrowType> growth;
+};
+inline auto& fossickState = loginStore<FossickState>();
+
+/// What a reply changed, for the hunt screen to show.
+struct FossickChange {
+    enum class Kind { Entered, Board, Opened, Grown, Upgraded, Reset, Bought, Logged } kind{};
+    /// Opened: the box, 1 to 16.
+    int box = 0;
+    /// Opened: the reward, when the table has it.
+    std::optional<FossickLogLine> reward;
+    /// Grown: each box's growth. Grown and upgraded: each box's level before the reply, and whether it was broken.
+    std::vector<FossickGrowth> growth;
+    std::array<int, MAX_FOSSICK_BOX_COUNT> levelsBefore{};
+    std::array<bool, MAX_FOSSICK_BOX_COUNT> brokenBefore{};
+};
+inline Signal<const FossickChange&> fossickChanged;
+
+/// The price of one grow that the buttons show and test, and the price that its reply charges.
+double growPrice(GrowType type);
+double growCharge(GrowType type);
+bool growPaysGold(GrowType type);
+/// Whether the player holds enough for one grow of that type, as the grow buttons and the run test it.
+bool canPayGrow(GrowType type);
+
+/// The standing boxes at or above `level`, lowest number first.
+std::vector<int> findBox(int level);
+bool allBoxesBroken();
+
+// The treasure-hunt requests. Each gives false, sending nothing, while the same request waits for its reply.
+
+/// Sends the entering notice and asks for the board; the reply opens the hunt screen.
+bool enterTreasureHunt();
+/// False while that box's request is in flight; with no hammers nothing is sent either.
+bool openHuntBox(int number);
+bool growBoard(GrowType type);
+bool useGrowCard(int level);
+bool buyHammers(int count);
+bool resetBoard();
+
+/// What the automatic run does at one beat of its timer.
+struct AutoHuntStep {
+    enum class Kind { Stop, Open, Grow, Wait } kind{};
+    /// Open: the boxes to ask for, some of which may already be in flight.
+    std::vector<int> boxes;
+    /// Stop: the shortage's tip, if that is why.
+    const char* tip = nullptr;
+};
+AutoHuntStep autoHuntStep(const AutoHuntRun& run);
+
+}  // namespace ink

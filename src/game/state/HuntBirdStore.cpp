@@ -1,0 +1,66 @@
+#include "game/state/HuntBirdStore.h"
+
+#include <numeric>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/tables/xml_huntBirds.h"
+#include "platform/base/Clock.h"
+
+namespace ink {
+
+std::vector<int> getRandDiffrentNums(int count, std::mt19937& random) {
+    std::vector<int> order(static_cast<std::size_t>(std::max(count, 0)));
+    std::iota(order.begin(), order.end(), 1);
+    if (count <= 0) return order;
+    const int drawn = std::uniform_int_distribution<int>(count + 100, 2 * count + 100)(random);
+    for (int step = 1; step <= count; ++step) {
+        const int last = count - step + 1;
+        const int k = drawn % last + 1;
+        std::swap(order[static_cast<std::size_t>(k - 1)], order[static_cast<std::size_t>(last - 1)]);
+    }
+    return order;
+}
+
+bool updateScore(HuntBirdInfo& info, int scoreAdd) {
+    info.hunt_score += scoreAdd;
+    const auto& areas = g_huntBird->areas;
+    const HuntLevelConfig* here = areas.find(info.hunt_Lvl);
+    const HuntLevelConfig* next = areas.find(info.hunt_Lvl + 1);
+    if (!here || !next) return false;
+    if (info.hunt_score - here->areaExp < next->areaExp - here->areaExp) return false;
+    info.hunt_Lvl += 1;
+    return true;
+}
+
+bool enterHuntBird() {
+    if (!huntBirdState.query.begin({})) return false;
+    huntBirdState.entered = true;
+    huntBirdState.random.seed(static_cast<std::uint32_t>(Clock::now()));
+    send(Packet_c2s_HuntBird_Query_Infos{});
+    return true;
+}
+
+void leaveHuntBird() {
+    huntBirdState.entered = false;
+}
+
+bool buyArrows(int count) {
+    if (!huntBirdState.entered || count <= 0 || !huntBirdState.arrows.begin({})) return false;
+    send(Packet_c2s_Buy_Arrow{.count = count});
+    return true;
+}
+
+bool queryHuntScoreRank() {
+    if (!huntBirdState.entered || !huntBirdState.rank.begin({})) return false;
+    send(Packet_c2s_HuntBird_QueryScoreRank{});
+    return true;
+}
+
+bool exchangeHuntGoods(int itemId, int count) {
+    if (!huntBirdState.entered || count <= 0 || !huntBirdState.exchange.begin({itemId, count})) return false;
+    send(Packet_c2s_BuyItem{.itemID = itemId, .count = count});
+    return true;
+}
+
+}  // namespace ink

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <variant>
+#include <vector>
+
+#include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// The bird hunt's state, as its replies and the field's own counts left it.
+struct HuntBirdInfo {
+    /// The event's time left, from the query reply's time of receipt. Nothing else renews it.
+    Countdown event;
+    int hunt_Lvl = 1, hunt_score = 0, stone1Num = 0, stone2Num = 0;
+    /// Flocks still to come.
+    int birdGroupNum = 0;
+    /// Until the next flock, from its own time of receipt; not running while a flock is on the field.
+    Countdown birdRefresh;
+    int arrowCnt = 0;
+    int leftBirdCnt = 0;
+    /// The current flock in shuffled order, and which of its birds are dead.
+    std::vector<HuntBirdEntry> leftBirdTable;
+    std::vector<bool> birdDeadedTabel;
+    /// What the shop can still exchange.
+    std::vector<HuntBirdStock> itemTable;
+    /// Times the hunt tab was opened since the lobby opened.
+    int enterHuntBirdLayerCnt = 0;
+
+    int initLeftBirdCnt() const { return static_cast<int>(leftBirdTable.size()); }
+};
+
+/// An exchange of the shop that waits for its answer.
+struct HuntBirdExchange {
+    int itemId{}, count{};
+};
+
+struct HuntBirdState {
+    /// Replies are booked only from an entry into the hunt until it is left.
+    bool entered = false;
+    /// Nothing until a query reply of this role has reported the event running.
+    std::optional<HuntBirdInfo> info;
+    /// The last ranking received.
+    std::optional<Packet_s2c_HuntBird_ScoreRank> ranking;
+    /// Seeded at each entry, for the order of the flocks.
+    std::mt19937 random;
+
+    PendingRequest<std::monostate> query, arrows, killAll, callFlock, rank;
+    PendingRequest<HuntBirdExchange> exchange;
+};
+inline auto& huntBirdState = roleStore<HuntBirdState>();
+
+/// What a bird-hunt reply changed, for the open screen to follow.
+struct HuntBirdChange {
+    enum class Kind { Entered, Over, Arrows, Hit, AllKilled, Flock, AllDead, RefreshTime, Ranking, Exchanged } kind{};
+    /// Hit: the slot of the bird, counted from 0, when it died; the levels that the score rose by.
+    std::optional<std::size_t> deadSlot;
+    int levelsRisen = 0;
+    /// Exchanged: what went, and whether the server took it.
+    std::optional<HuntBirdExchange> exchange;
+    bool accepted = false;
+};
+inline Signal<const HuntBirdChange&> huntBirdChanged;
+
+/// A list that holds each of 1 to `count` once, drawn from one number as the event's flocks are.
+std::vector<int> getRandDiffrentNums(int count, std::mt19937& random);
+
+/// Adds score and raises the hunt level at most one step, as the next level's threshold is passed. True on a rise.
+bool updateScore(HuntBirdInfo& info, int scoreAdd);
+
+// The bird-hunt requests. Each gives false, sending nothing, while the same request waits for its reply.
+
+/// Enters the hunt, seeding the flock order; the query reply opens the lobby.
+bool enterHuntBird();
+/// Leaves it: later replies are dropped.
+void leaveHuntBird();
+bool buyArrows(int count);
+bool queryHuntScoreRank();
+/// Lowers nothing until the server has answered.
+bool exchangeHuntGoods(int itemId, int count);
+
+}  // namespace ink

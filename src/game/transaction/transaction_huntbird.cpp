@@ -1,0 +1,161 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/state/HuntBirdStore.h"
+#include "game/tables/xml_huntBirds.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+namespace {
+
+// The bird hunt's replies are booked in its store from an entry until the hunt is left, whether or not the lobby or
+// the field is shown; they touch no widget. Those that answer a request are booked only for one that waits.
+
+using Kind = HuntBirdChange::Kind;
+constexpr Color RED{255, 0, 0};
+constexpr int NO_FURTHER_FLOCK = -1;
+
+HuntBirdInfo* entered() {
+    return huntBirdState.entered && huntBirdState.info ? &*huntBirdState.info : nullptr;
+}
+
+/// Stores a flock in the shuffled order of the event: the i-th bird on the wire goes to slot order[i].
+void installFlock(HuntBirdInfo& info, const std::vector<HuntBirdEntry>& birds) {
+    const std::vector<int> order = getRandDiffrentNums(static_cast<int>(birds.size()), huntBirdState.random);
+    info.leftBirdTable.assign(birds.size(), {});
+    for (std::size_t index = 0; index < birds.size(); ++index) {
+        info.leftBirdTable[static_cast<std::size_t>(order[index] - 1)] = birds[index];
+    }
+    info.birdDeadedTabel.assign(birds.size(), false);
+    info.leftBirdCnt = static_cast<int>(birds.size());
+    info.birdRefresh = {};
+}
+
+void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
+    if (!huntBirdState.query.take() || !huntBirdState.entered) return;
+    if (reply.actLeftTime <= 0) {
+        showTipText(commonText("huntBirds.text.huntActivityEnd"), RED);
+        return huntBirdChanged.emit({.kind = Kind::Over});
+    }
+    HuntBirdInfo info{.event = Countdown::startingNow(reply.actLeftTime),
+                      .hunt_Lvl = reply.hunt_Lvl,
+                      .hunt_score = reply.hunt_score,
+                      .stone1Num = reply.stone1Num,
+                      .stone2Num = reply.stone2Num,
+                      .birdGroupNum = reply.birdGroupNum,
+                      .arrowCnt = reply.arrowCnt,
+                      .itemTable = reply.items};
+    installFlock(info, reply.birds);
+    if (reply.birdRefreshCD > 0) info.birdRefresh = Countdown::startingNow(reply.birdRefreshCD);
+    huntBirdState.info = std::move(info);
+    huntBirdChanged.emit({.kind = Kind::Entered});
+}
+
+void buyArrowResult(const Packet_s2c_HuntBird_BuyArrow& reply) {
+    HuntBirdInfo* info = entered();
+    if (!huntBirdState.arrows.take() || !info) return;
+    if (reply.result != HuntBirdResult::Ok) return showTip("HUNT_BIRD_25");
+    info->arrowCnt = reply.count;
+    huntBirdChanged.emit({.kind = Kind::Arrows});
+}
+
+void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
+    HuntBirdInfo* info = entered();
+    if (!info || reply.result != HuntBirdResult::Ok) return;
+    info->stone1Num += reply.stone1;
+    info->stone2Num += reply.stone2;
+    HuntBirdChange change{.kind = Kind::Hit};
+    if (reply.isDead != 0) {
+        // The bird is found by its id among the living; one that is not there is already counted.
+        for (std::size_t slot = 0; slot < info->leftBirdTable.size(); ++slot) {
+            if (info->birdDeadedTabel[slot] || info->leftBirdTable[slot].bird_id != reply.birdId) continue;
+            info->birdDeadedTabel[slot] = true;
+            info->leftBirdCnt = std::max(0, info->leftBirdCnt - 1);
+            change.deadSlot = slot;
+            // The score is the bird type's, not the reply's; a type without a row scores nothing.
+            if (const HuntBirdKind* bird = g_huntBird->findBird(info->leftBirdTable[slot].birdType)) {
+                change.levelsRisen = updateScore(*info, bird->score) ? 1 : 0;
+            }
+            break;
+        }
+    }
+    huntBirdChanged.emit(change);
+}
+
+void killAllBirdsResult(const Packet_s2c_HuntBird_KillAll& reply) {
+    HuntBirdInfo* info = entered();
+    if (!huntBirdState.killAll.take() || !info) return;
+    info->stone1Num += reply.stone1Cnt;
+    info->stone2Num += reply.stone2Cnt;
+    const bool rose = updateScore(*info, reply.score);
+    huntBirdChanged.emit({.kind = Kind::AllKilled, .levelsRisen = rose ? 1 : 0});
+}
+
+void refreshBirdsResult(const Packet_s2c_HuntBird_RefreshBirds& reply) {
+    HuntBirdInfo* info = entered();
+    if (!huntBirdState.callFlock.take() || !info) return;
+    installFlock(*info, reply.birds);
+    huntBirdChanged.emit({.kind = Kind::Flock});
+}
+
+void refreshBirdsNotifyFun(const Packet_s2c_HuntBird_RefreshNotify& reply) {
+    HuntBirdInfo* info = entered();
+    if (!info) return;
+    installFlock(*info, reply.birds);
+    info->birdGroupNum -= 1;
+    huntBirdChanged.emit({.kind = Kind::Flock});
+}
+
+void requestRefleshTimeResultFun(const Packet_s2c_HuntBird_RefreshTime& reply) {
+    HuntBirdInfo* info = entered();
+    if (!info || reply.refleshLeftTime <= 0) return;
+    info->birdRefresh = Countdown::startingNow(reply.refleshLeftTime);
+    huntBirdChanged.emit({.kind = Kind::RefreshTime});
+}
+
+void allBirdsDeadNotify(const Packet_s2c_HuntBird_AllDead& reply) {
+    HuntBirdInfo* info = entered();
+    if (!info) return;
+    info->leftBirdCnt = 0;
+    info->birdDeadedTabel.assign(info->birdDeadedTabel.size(), true);
+    // The cooldown keeps its own time of receipt: the event's time left stays as the query reply gave it.
+    if (reply.CDtime > 0) info->birdRefresh = Countdown::startingNow(reply.CDtime);
+    if (reply.CDtime > 0 || reply.CDtime == NO_FURTHER_FLOCK) huntBirdChanged.emit({.kind = Kind::AllDead});
+}
+
+void queryScoreRankResultFun(const Packet_s2c_HuntBird_ScoreRank& reply) {
+    if (!huntBirdState.rank.take() || !entered()) return;
+    huntBirdState.ranking = reply;
+    huntBirdChanged.emit({.kind = Kind::Ranking});
+}
+
+void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
+    const auto sent = huntBirdState.exchange.take();
+    HuntBirdInfo* info = entered();
+    if (!sent || !info) return;
+    const bool accepted = reply.result == HuntBirdResult::Ok;
+    if (accepted) {
+        // The stock falls only when the server has taken the exchange.
+        const auto stock = std::ranges::find(info->itemTable, sent->itemId, &HuntBirdStock::id);
+        if (stock != info->itemTable.end()) stock->leftCnt = std::max(0, stock->leftCnt - sent->count);
+        info->stone1Num = reply.stone1Cnt;
+        info->stone2Num = reply.stone2Cnt;
+        showTip("recurite.exchange.success");
+    }
+    huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted});
+}
+
+const Handlers handlers{queryHuntInfoResult,
+                        buyArrowResult,
+                        killBirdResult,
+                        killAllBirdsResult,
+                        refreshBirdsResult,
+                        refreshBirdsNotifyFun,
+                        requestRefleshTimeResultFun,
+                        allBirdsDeadNotify,
+                        queryScoreRankResultFun,
+                        buyItemResultFun};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <numeric>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/state/HuntBirdStore.h"
+#include "game/tables/xml_huntBirds.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using HuntBirdReplies = StateTest;
+
+Packet_s2c_HuntBird_QueryInfos running(std::int32_t seconds = 100) {
+    return {.actLeftTime = seconds,
+            .hunt_Lvl = 1,
+            .stone1Num = 50,
+            .stone2Num = 5,
+            .birdGroupNum = 2,
+            .arrowCnt = 10,
+            .birds = {{1, 11}, {2, 12}, {1, 13}},
+            .items = {{400241, 3}, {400220, 1}}};
+}
+
+void enterWith(const Packet_s2c_HuntBird_QueryInfos& reply) {
+    ASSERT_TRUE(enterHuntBird());
+    s2c_dispatch_all.deliver(reply);
+}
+
+// Nothing is booked before an entry or after leaving; an entry into a hunt that is over shows the red tip only.
+TEST_F(HuntBirdReplies, RepliesCountOnlyWhileTheHuntIsEntered) {
+    s2c_dispatch_all.deliver(running());
+    EXPECT_FALSE(huntBirdState.info) << "nobody asked";
+
+    enterWith(running(0));
+    EXPECT_FALSE(huntBirdState.info);
+    EXPECT_TRUE(tipped("huntBirds.text.huntActivityEnd"));
+
+    enterWith(running(1));
+    ASSERT_TRUE(huntBirdState.info);
+    leaveHuntBird();
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}}});
+    EXPECT_EQ(huntBirdState.info->leftBirdCnt, 3) << "left";
+}
+
+// A flock of n birds fills the slots 1 to n, each once, whatever order is drawn.
+TEST_F(HuntBirdReplies, AFlockFillsEverySlotOnce) {
+    std::mt19937 random(7);
+    for (const int count : {0, 1, 2, 8, 12}) {
+        std::vector<int> order = getRandDiffrentNums(count, random);
+        std::ranges::sort(order);
+        std::vector<int> every(static_cast<std::size_t>(count));
+        std::iota(every.begin(), every.end(), 1);
+        EXPECT_EQ(order, every) << count;
+    }
+    enterWith(running());
+    auto birds = huntBirdState.info->leftBirdTable;
+    std::ranges::sort(birds, {}, &HuntBirdEntry::bird_id);
+    EXPECT_EQ(birds, (std::vector<HuntBirdEntry>{{1, 11}, {2, 12}, {1, 13}}));
+    EXPECT_EQ(huntBirdState.info->birdDeadedTabel, std::vector<bool>(3, false));
+}
+
+// A kill marks the bird's slot and counts the score of its type; stones come with any hit.
+TEST_F(HuntBirdReplies, AKillCountsTheBirdTypesScore) {
+    enterWith(running());
+    s2c_dispatch_all.deliver(
+        Packet_s2c_HuntBird_Kill{.birdId = 12, .isDead = 1, .stone1 = 2, .stone2 = 1, .score = 999});
+    const HuntBirdInfo& info = *huntBirdState.info;
+    EXPECT_EQ(info.leftBirdCnt, 2);
+    EXPECT_EQ(info.hunt_score, g_huntBird->findBird(2)->score);
+    EXPECT_EQ(info.stone1Num, 52);
+    EXPECT_EQ(std::ranges::count(info.birdDeadedTabel, true), 1);
+    // The same bird again, or one that is not in the flock, kills nothing more.
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = 12, .isDead = 1});
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = 99, .isDead = 1});
+    EXPECT_EQ(info.leftBirdCnt, 2);
+}
+
+// The stock falls only when the server takes the exchange, by what was sent; a refusal changes nothing.
+TEST_F(HuntBirdReplies, TheExchangeLowersTheStockOnlyOnSuccess) {
+    enterWith(running());
+    ASSERT_TRUE(exchangeHuntGoods(400241, 2));
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.result = static_cast<HuntBirdResult>(3)});
+    EXPECT_EQ(huntBirdState.info->itemTable.front().leftCnt, 3);
+    EXPECT_EQ(huntBirdState.info->stone1Num, 50);
+
+    ASSERT_TRUE(exchangeHuntGoods(400241, 2));
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 10, .stone2Cnt = 5});
+    EXPECT_EQ(huntBirdState.info->itemTable.front().leftCnt, 1);
+    EXPECT_EQ(huntBirdState.info->stone1Num, 10);
+    EXPECT_TRUE(tipped("recurite.exchange.success"));
+}
+
+// The flock's cooldown has its own time of receipt: it leaves the event's time left as it was.
+TEST_F(HuntBirdReplies, TheFlockCooldownLeavesTheEventsTimeAlone) {
+    enterWith(running(100));
+    advance(30);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = 50});
+    const HuntBirdInfo& info = *huntBirdState.info;
+    EXPECT_EQ(info.leftBirdCnt, 0);
+    EXPECT_EQ(info.birdRefresh.left(), 50);
+    EXPECT_EQ(info.event.left(), 70);
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}, {1, 2}}});
+    EXPECT_EQ(info.leftBirdCnt, 2);
+    EXPECT_EQ(info.birdGroupNum, 1);
+    EXPECT_FALSE(info.birdRefresh.isRunning());
+}
+
+}  // namespace
+}  // namespace ink::test

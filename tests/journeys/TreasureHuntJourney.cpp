@@ -1,0 +1,181 @@
+#include "game/protocol/protocol_c2s_fossick.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/hunt/AutoHuntLayer.h"
+#include "game/screens/hunt/BuyHammerLayer.h"
+#include "game/screens/hunt/HuntLayer.h"
+#include "game/screens/hunt/HuntRewardLog.h"
+#include "game/state/FossickStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/CountField.h"
+#include "platform/engine/Label.h"
+#include "sandbox/TreasureHunt.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int TOP_CARD = 401014;
+
+class TreasureHuntJourney : public Journey {
+protected:
+    TreasureHuntJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    HuntLayer& openHunt() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/053.png").in(a<DailyLayer>()));
+        HuntLayer& hunt = waitFor<HuntLayer>();
+        waitWhileBusy();
+        settle();
+        return hunt;
+    }
+
+    /// The client's board is the server's.
+    void expectSameBoard() {
+        const auto& served = server.player().state<sandbox::HuntBoard>();
+        ASSERT_TRUE(fossickState.boxInfo);
+        EXPECT_EQ(fossickState.boxInfo->cur_count, served.held);
+        EXPECT_EQ(fossickState.boxInfo->left_count, served.left);
+        for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
+            const auto& box = served.boxes.at(static_cast<std::size_t>(number - 1));
+            EXPECT_EQ(fossickState.boxInfo->box(number).level, box.level) << "box " << number;
+            EXPECT_EQ(fossickState.boxInfo->box(number).broken, box.broken) << "box " << number;
+        }
+    }
+};
+
+// The veteran breaks a box, raises the board with a grow card and grows it with gold, buys hammers and breaks every
+// box, after which the board starts anew.
+TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
+    enterGame();
+    HuntLayer& hunt = openHunt();
+    EXPECT_EQ(server.count<Packet_C2S_FossickEnterNtf>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_FossickBaseInfo>(), 1);
+    EXPECT_FALSE(hunt.box(4).isVisible()) << "broken before";
+    EXPECT_TRUE(hunt.box(1).isVisible());
+    EXPECT_EQ(hunt.hammerLabel().text(), "12");
+    EXPECT_EQ(hunt.rewardLog().lines().size(), 3U);
+    screenshot("hunt/board");
+    tap(hunt.rewardPreview().openButton());
+    EXPECT_TRUE(hunt.rewardPreview().showsAllLevels());
+    screenshot("hunt/allLevels");
+    tap(picture("UI/ui_7_61_1.png"));
+    EXPECT_FALSE(hunt.rewardPreview().showsAllLevels());
+
+    tap(hunt.box(1));
+    EXPECT_EQ(server.last<Packet_C2S_FossickOpenBox>().box_index, 0);
+    advance(2);
+    EXPECT_FALSE(hunt.box(1).isVisible());
+    EXPECT_EQ(hunt.hammerLabel().text(), "11");
+    EXPECT_EQ(hunt.rewardLog().lines().size(), 4U);
+    expectSameBoard();
+    expectSameItems();
+
+    // A card below the highest standing box is refused; the top card raises every box, the broken ones too.
+    tap(hunt.growCard(9));
+    EXPECT_TRUE(tipped("FOSSICK_29"));
+    EXPECT_EQ(server.count<Packet_C2S_FossickUpgrade>(), 0);
+    const int cards = getCurrentItemCount(TOP_CARD);
+    tap(hunt.growCard(10));
+    advance(2);
+    EXPECT_EQ(server.last<Packet_C2S_FossickUpgrade>().level, 10);
+    EXPECT_EQ(findBox(10).size(), 16U);
+    EXPECT_TRUE(hunt.box(1).isVisible());
+    EXPECT_EQ(getCurrentItemCount(TOP_CARD), cards - 1);
+    expectSameBoard();
+
+    // A gold grow asks first and is charged by its reply.
+    const double golds = g_leadHero.golds;
+    tap(hunt.growButton(GrowType::Gold));
+    screenshot("hunt/growQuestion");
+    tap("common.label.yes");
+    advance(2);
+    EXPECT_EQ(server.last<Packet_C2S_FossickGrowup>().grow_type, 2);
+    EXPECT_EQ(g_leadHero.golds, golds - 10);
+    expectSamePurse();
+
+    // The count is held to what may still be bought, and the cost follows it.
+    tap(hunt.buyButton());
+    BuyHammerLayer& buy = waitFor<BuyHammerLayer>();
+    type(buy.countBox(), "500");
+    settle();
+    EXPECT_EQ(buy.countBox().count(), 30);
+    EXPECT_NE(buy.costLine().text().find("600"), std::string::npos);
+    screenshot("hunt/buy");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_EQ(server.last<Packet_C2S_Fossick_BuyHummber>().count, 30);
+    EXPECT_EQ(hunt.hammerLabel().text(), "41");
+    EXPECT_NE(buy.leftLabel().text().find('0'), std::string::npos);
+    expectSamePurse();
+    tap("common.label.cancel");
+    waitUntilGone(a<BuyHammerLayer>());
+
+    // Breaking the last box asks for a new board, which drops in.
+    for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
+        tap(hunt.box(number));
+        advance(1);
+    }
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_FossickReset>(), 1);
+    EXPECT_EQ(findBox(1).size(), 16U);
+    EXPECT_EQ(hunt.hammerLabel().text(), "25");
+    EXPECT_EQ(hunt.rewardLog().lines().size(), FOSSICK_LOG_LINES);
+    screenshot("hunt/newBoard");
+    expectSameBoard();
+    expectSameItems();
+
+    tap(picture("UI/ui_7_56_1.png"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 1);
+}
+
+// The automatic run opens the boxes at its level, grows the board with money when none is left, and stops when it
+// has spent its hammers; leaving during a run asks first.
+TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
+    enterGame();
+    HuntLayer& hunt = openHunt();
+    tap(hunt.autoButton());
+    AutoHuntLayer& panel = waitFor<AutoHuntLayer>();
+    tap(panel.levelButton());
+    tap(panel.levelChoice(8));
+    EXPECT_EQ(panel.chosenLevel(), 8);
+    type(panel.countBox(), "20");
+    tap(panel.startButton());
+    EXPECT_TRUE(tipped("hunt.label.error"));
+    type(panel.countBox(), "5");
+    tap(panel.startButton());
+    screenshot("hunt/autoQuestion");
+    tap("common.label.yes");
+    EXPECT_TRUE(fossickState.autoRun);
+    EXPECT_FALSE(hunt.autoButton().isVisible());
+    const double money = g_leadHero.money;
+    advance(1.3);
+    // Boxes 6 and 12 stand at 8 and above.
+    EXPECT_EQ(server.count<Packet_C2S_FossickOpenBox>(), 2);
+    screenshot("hunt/autoRun");
+
+    // Closing the panel leaves the run going.
+    tap("common.label.close");
+    waitUntilGone(a<AutoHuntLayer>());
+    EXPECT_TRUE(fossickState.autoRun);
+    tap(picture("UI/ui_7_56_1.png"));
+    EXPECT_TRUE(shows("FOSSICK_22"));
+    tap("common.label.no");
+    EXPECT_TRUE(a<HuntLayer>().find());
+
+    waitUntil([] { return !fossickState.autoRun; }, 120);
+    EXPECT_EQ(fossickState.boxInfo->cur_count, 7);
+    EXPECT_LT(g_leadHero.money, money) << "it grew with money";
+    EXPECT_TRUE(hunt.autoButton().isVisible());
+    EXPECT_TRUE(hunt.box(1).isEnabled());
+    expectSameBoard();
+    expectSamePurse();
+    expectSameItems();
+}
+
+}  // namespace
+}  // namespace ink::test
