@@ -76,6 +76,8 @@ TEST_BOTH_EDITIONS(FundJourney, BuysTheSecondFundAndTakesItsFirstDay) {
     FundLayer& fund = openFund();
     EXPECT_EQ(server.count<Packet_c2s_Fund_QueryInfos>(), 2);
     EXPECT_EQ(fund.selectedFund(), 1);
+    // Three days from the offer, a few seconds ago.
+    advance(2);
     EXPECT_TRUE(shows(containing("2" + commonText("APP_TIAN") + "23:59").in(a<FundLayer>())));
     EXPECT_TRUE(shows(containing(commonText("FUND_0", 7)).in(a<FundLayer>())));
     screenshot("fund/offer");

@@ -8,6 +8,7 @@
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/ButtonHub.h"
 #include "platform/engine/ScrollView.h"
 #include "tests/support/Journey.h"
 
@@ -19,6 +20,11 @@ protected:
     void openFromHub(const char* picturePath) {
         SignInLayer::show();
         settle();
+        // The hub shows three rows of buttons; a player drags the rest up into view.
+        if (!shows(picture(picturePath).in(a<SignInLayer>()))) {
+            drag(a<ButtonHub>(), {0, 100});
+            settle();
+        }
         tap(picture(picturePath).in(a<SignInLayer>()));
         settle();
     }
