@@ -20,6 +20,7 @@
 #include "game/tables/xml_scene.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Adornments.h"
+#include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
@@ -55,6 +56,7 @@ void furnishVeteran(LeadRole& role) {
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
     role.gang_flag = VETERAN_GANG_FLAG;
+    role.gangCityID = VETERAN_CITY;
     // The pet that sandbox/Pets.h gives him.
     role.pet_id = COMBAT_PET_ID;
     role.pet_lvl = VETERAN_PET_LEVEL;

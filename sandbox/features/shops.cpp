@@ -1,3 +1,5 @@
+#include "game/formulas/shops.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/GangWars.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 
@@ -140,7 +143,7 @@ void buyFromMerchant(Session& session, const Packet_C2S_MerchantBuyItem& request
     MerchantGood& good = merchant.goods[request.pos_id];
     if (good.quantity == 0) return answer(MerchantBuyResult::SoldOut);
     const bool cooling = Clock::seconds() < merchant.cooldownEnds;
-    const double price = good.gold + (cooling ? g_goldconfig.at(CD_SURCHARGE) : 0);
+    const double price = merchantPrice(good.gold, cityDiscountOf(session), cooling ? g_goldconfig.at(CD_SURCHARGE) : 0);
     if (!record.payGold(price)) return answer(MerchantBuyResult::Failed);
 
     if (good.quantity > 0) {
@@ -172,7 +175,7 @@ void buyFromSeller(Session& session, const Packet_C2S_SellerBuyItem& request) {
     if (offer == offers.end() || !good || request.count < 1 || request.count > 99) {
         return answer(SellerBuyResult::Failed);
     }
-    const double price = std::ceil(static_cast<double>(request.count) * good->gold * offer->discount / 100);
+    const double price = sellerPrice(*good, request.count, offer->discount, cityDiscountOf(session));
     if (!record.payGold(price)) return answer(SellerBuyResult::Failed);
     giveItem(session, good->modelid, request.count);
     answer(SellerBuyResult::Bought);

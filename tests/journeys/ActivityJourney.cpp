@@ -112,7 +112,8 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     EXPECT_LT(waitFor(containing("00:01:")).shownText(), before);
 
     EXPECT_FALSE(shows(picture("UI/057.png")));
-    g_wrestWarInfo = g_treasureWarInfo = {WAR_APPLYING, Countdown::startingNow(3600)};
+    g_wrestWarInfo = WrestWarInfo{{WAR_APPLYING, Countdown::startingNow(3600)}};
+    g_treasureWarInfo = TreasureWarInfo{{WAR_APPLYING, Countdown::startingNow(3600)}};
     updateBtnAction(BTN_TREASUREWAR, true);
     push(Packet_s2c_Activity_Status{ACTIVITY_HUNTBIRD, 60});
     EXPECT_TRUE(hasRing(picture("UI/057.png")));

@@ -381,7 +381,7 @@ TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {
 
     const auto tapFort = [&] { tap(place(GANG_CITY_MAP)); };
     g_leadHero.gangCityID = g_leadHero.iGangId = 0;
-    g_wrestWarInfo = {.count_down = Countdown::startingNow(60)};
+    g_wrestWarInfo = WrestWarInfo{{.count_down = Countdown::startingNow(60)}};
     tapFort();
     EXPECT_TRUE(tipped("CITY_TASK_1_3"));
     g_wrestWarInfo.reset();

@@ -166,7 +166,7 @@ void TeamReport::fields(Wire& wire) {
     wire(result);
 }
 
-void CityWarCamp::fields(Wire& wire) {
+void CityWarReportSides::fields(Wire& wire) {
     for (std::string* name : {&city_name, &atk_name, &def_name}) wire.text<std::int8_t>(*name);
 }
 

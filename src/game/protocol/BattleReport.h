@@ -235,7 +235,8 @@ struct TeamReport {
     void fields(Wire& wire);
 };
 
-struct CityWarCamp {
+/// The city and the two gangs that a city war's report names.
+struct CityWarReportSides {
     std::string city_name, atk_name, def_name;
 
     void fields(Wire& wire);
@@ -250,7 +251,7 @@ struct CityWarScene {
 
 struct CityWarReport {
     PKReportHead head{.type = ReportType::PK_TYPE_CITY_WAR_PVN};
-    CityWarCamp camp;
+    CityWarReportSides camp;
     std::vector<PKMemberInfo> atkPKMemberInfo, defPKMemberInfo;
     CityWarScene scene;
     PKResult result;

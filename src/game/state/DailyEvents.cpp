@@ -12,11 +12,13 @@
 namespace ink {
 namespace {
 
-bool isUnderWay(const std::optional<EventCountdown>& war) {
+template <typename War>
+bool isUnderWay(const std::optional<War>& war) {
     return war && war->state >= WAR_APPLYING && war->state < WAR_ENDED;
 }
 
-int secondsLeftIn(const std::optional<EventCountdown>& event, int state) {
+template <typename Event>
+int secondsLeftIn(const std::optional<Event>& event, int state) {
     return event && event->state == state ? event->count_down.left() : 0;
 }
 

@@ -32,7 +32,8 @@ bool holdsCity() {
     return g_leadHero.gangCityID > 0;
 }
 
-bool isAtPeace(const std::optional<EventCountdown>& war) {
+template <typename War>
+bool isAtPeace(const std::optional<War>& war) {
     return !war || war->state == WAR_NONE;
 }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 6> POST_NAMES{"gang.label.owner",   "gang.label.vicehost", "gang.label.elder",
                                                      "gang.label.kingpin", "gang.label.elite",    "gang.label.masses"};
 
-bool warIsOn(const std::optional<EventCountdown>& war) {
+template <typename War>
+bool warIsOn(const std::optional<War>& war) {
     return war && (war->state == WAR_READY || war->state == WAR_FIGHTING);
 }
 

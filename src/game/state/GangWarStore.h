@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_s2c_citywar.h"
+#include "game/protocol/protocol_s2c_treasure.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -17,9 +20,44 @@ struct EventCountdown {
 
 enum WarState : int { WAR_NONE, WAR_APPLYING, WAR_READY, WAR_FIGHTING, WAR_ENDED };
 
-inline auto& g_wrestWarInfo = roleStore<std::optional<EventCountdown>>();
-inline auto& g_treasureWarInfo = roleStore<std::optional<EventCountdown>>();
-inline auto& g_cityWarInfo = roleStore<std::optional<EventCountdown>>();
+/// The own gang's city war, with every city's sign-ups as the last query told them.
+struct CityWarInfo : EventCountdown {
+    /// The city that the own gang applied to attack; 0 for none.
+    int apply_cityId{};
+    /// The server's time that the query or the application carried.
+    std::int64_t start_time{};
+    std::vector<CityWarListOfCity> city_info;
+    /// The city of the own gang's war once it gets ready, with its two sides.
+    int city_id{};
+    CityWarCamp attack, defence;
+    /// The battlefield as the player joined it; nothing before.
+    std::optional<CityWarSnapshot> joined;
+
+    const CityWarListOfCity* findCity(int cityId) const;
+};
+
+/// The treasure war of the own gang.
+struct TreasureWarInfo : EventCountdown {
+    /// The treasure the gang holds, and the one it applied to attack; 0 for none.
+    int treasure_id{}, apply_id{};
+    /// Only when the message that made the record carried one.
+    std::optional<WarOutcome> result;
+    std::optional<SingleFieldSnapshot> joined;
+};
+
+/// The wrest war of the own gang.
+struct WrestWarInfo : EventCountdown {
+    std::optional<WarOutcome> result;
+    std::optional<SingleFieldSnapshot> joined;
+};
+
+/// Nothing until the war's first query reply: no war and no cities.
+inline auto& g_wrestWarInfo = roleStore<std::optional<WrestWarInfo>>();
+inline auto& g_treasureWarInfo = roleStore<std::optional<TreasureWarInfo>>();
+inline auto& g_cityWarInfo = roleStore<std::optional<CityWarInfo>>();
+
+/// Any war's record has changed.
+inline Signal<> gangWarsChanged;
 
 struct CityOwner {
     /// The small id of the world map's entry.
@@ -28,6 +66,7 @@ struct CityOwner {
     std::string totems;
 };
 
+/// Empty until the owners' reply has arrived.
 inline auto& g_citysOwner = roleStore<std::vector<CityOwner>>();
 
 /// The city that the player's gang holds.
@@ -39,5 +78,8 @@ struct CityCaptureInfo {
 };
 
 inline auto& g_cityCaptureInfo = roleStore<CityCaptureInfo>();
+
+/// The discount that holding a city gives.
+inline constexpr int CITY_CAPTURE_DISCOUNT = 5;
 
 }  // namespace ink

@@ -47,7 +47,9 @@ TEST_F(ActivityRules, TimedEventsAreOfferedOnlyWhileTheyAreOn) {
     EXPECT_THAT(offeredButtons(), ElementsAre(BTN_CHAMPION));
 
     // The wrest war and the seal also need their functions, and the city war a gang.
-    g_wrestWarInfo = g_treasureWarInfo = g_cityWarInfo = EventCountdown{WAR_FIGHTING};
+    g_wrestWarInfo = WrestWarInfo{{WAR_FIGHTING}};
+    g_treasureWarInfo = TreasureWarInfo{{WAR_FIGHTING}};
+    g_cityWarInfo = CityWarInfo{{WAR_FIGHTING}};
     g_alliSeal_state = ALLIANCE_SEAL_RUNNING;
     EXPECT_THAT(offeredButtons(), ElementsAre(BTN_TREASUREWAR, BTN_CHAMPION));
 
@@ -90,8 +92,8 @@ TEST_F(ActivityRules, TheGangsJumpsFollowItsCityAndItsWars) {
     for (const auto& row : cases) {
         g_leadHero.iGangId = row.gang;
         g_leadHero.gangCityID = row.city;
-        g_wrestWarInfo = EventCountdown{row.wrestWar};
-        g_treasureWarInfo = EventCountdown{row.treasureWar};
+        g_wrestWarInfo = WrestWarInfo{{row.wrestWar}};
+        g_treasureWarInfo = TreasureWarInfo{{row.treasureWar}};
         EXPECT_EQ(jumpFor(row.deed), row.expected) << "case " << &row - cases;
     }
 }

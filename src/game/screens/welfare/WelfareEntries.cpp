@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/screens/activity/ShakeLayer.h"
 #include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/screens/friends/FriendLayer.h"
@@ -71,6 +72,18 @@ const ReplyListener<Packet_S2C_GetOnlineRewardResult> onlineRewardClaimed{
         if (reply.result == RewardPackResult::RET_OK) RewardLayer::afterReward(true);
     }};
 
+/// A war's reward popup ends with its claim's answer; the popup stays for a refusal.
+template <typename Reply>
+void endWarRewardPopup(const Reply& reply) {
+    if (reply.result == WarClaimResult::Claimed) RewardLayer::afterReward(true);
+}
+const ReplyListener<Packet_S2C_CityWarRevRewardResult> cityWarRewardClaimed{
+    endWarRewardPopup<Packet_S2C_CityWarRevRewardResult>};
+const ReplyListener<Packet_S2C_TreasureWarRevRewardResult> treasureWarRewardClaimed{
+    endWarRewardPopup<Packet_S2C_TreasureWarRevRewardResult>};
+const ReplyListener<Packet_S2C_WrestWarRevRewardResult> wrestWarRewardClaimed{
+    endWarRewardPopup<Packet_S2C_WrestWarRevRewardResult>};
+
 /// For a request without fields, as a button's callback. Without `Replies` the indicator waits for its time-out.
 template <typename Request, typename... Replies>
 void requestAndWait() {
@@ -112,14 +125,15 @@ void offerArenaReward() {
 
 void offerCityWarReward() {
     if (!g_citywar_reward.empty())
-        RewardLayer::show(g_citywar_reward.front(), requestAndWait<Packet_C2S_CityWarRevReward>);
+        RewardLayer::show(g_citywar_reward.front(),
+                          requestAndWait<Packet_C2S_CityWarRevReward, Packet_S2C_CityWarRevRewardResult>);
 }
 
 /// The store is read at the tap: the reward may have changed or gone since the button was made.
-template <typename ClaimRequest>
+template <typename ClaimRequest, typename... Replies>
 Opener offering(const std::optional<RewardBundle>& store) {
     return [&store] {
-        if (store) RewardLayer::show(*store, requestAndWait<ClaimRequest>);
+        if (store) RewardLayer::show(*store, requestAndWait<ClaimRequest, Replies...>);
     };
 }
 
@@ -163,9 +177,9 @@ std::vector<WelfareEntry> dueWelfareEntries() {
         {g_kRoulette && g_kRoulette->isPlayable(), 23, "UI/294.png", BTN_ROULETTE, RouletteLayer::show},
         {g_kFestival && g_kFestival->bOpen, 20, "UI/297.png", BTN_FESTIVAL, FestivalLayer::show},
         {g_wrestwar_reward.has_value(), 14, "UI/382_1.png", BTN_WRESTWARREWARD,
-         offering<Packet_C2S_WrestWarRevReward>(g_wrestwar_reward)},
+         offering<Packet_C2S_WrestWarRevReward, Packet_S2C_WrestWarRevRewardResult>(g_wrestwar_reward)},
         {g_treasurewar_reward.has_value(), 14, "UI/384_1.png", BTN_TREASUREREWARD,
-         offering<Packet_C2S_TreasureWarRevReward>(g_treasurewar_reward)},
+         offering<Packet_C2S_TreasureWarRevReward, Packet_S2C_TreasureWarRevRewardResult>(g_treasurewar_reward)},
         {functionIsOpen(GameFunction::FirstRecharge), 42, "UI/656_1.png", BTN_FIRSTCHARGE,
          clearing(BTN_FIRSTCHARGE, EveryDayChargeLayer::show)},
         {g_intruder_reward.has_value(), 14, "UI/392_1.png", BTN_INTRUDERREWARD,

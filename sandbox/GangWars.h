@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+
+namespace ink::sandbox {
+
+class Sandbox;
+class Session;
+
+/// The city that the veteran's gang holds.
+inline constexpr int VETERAN_CITY = 2;
+
+/// Who holds each city of the city war, shared by every role: a gang id, or 0 for the city's own army.
+struct CityHolders {
+    explicit CityHolders(Sandbox& sandbox);
+    std::map<int, int> byCity;
+
+    /// The city that a gang holds; 0 for none.
+    int cityOf(int gangId) const;
+};
+
+/// The percentage off the mall's and the seller's prices while the session's gang holds a city.
+int cityDiscountOf(Session& session);
+
+}  // namespace ink::sandbox

@@ -1,0 +1,326 @@
+#include "sandbox/GangWars.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_treasure.h"
+#include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
+#include "game/tables/xml_citywar.h"
+#include "game/tables/xml_treasure.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+
+namespace {
+
+/// A scripted gang that has applied to attack the veteran's city, two days from the start.
+constexpr int RIVAL_GANG = 2;
+constexpr std::int64_t RIVAL_ATTACKS_IN = 2 * 24 * 3600 + 3600;
+/// An application's war starts this long after it; it gets ready ten minutes before and lasts half an hour.
+constexpr int WAR_STARTS_IN = 30 * 60;
+constexpr int READY_FOR = 10 * 60;
+constexpr int FIGHT_FOR = 30 * 60;
+constexpr int TREASURE_COUNT = 8;
+/// The treasure that the veteran's gang holds from an earlier war.
+constexpr int VETERAN_TREASURE = 1;
+
+/// The phases of a war, as the client numbers them.
+enum WarPhase : std::int8_t { WAR_NONE, WAR_APPLYING, WAR_READY, WAR_FIGHTING, WAR_ENDED };
+/// Holding a city takes this much off the mall's and the seller's prices.
+constexpr int CITY_DISCOUNT = 5;
+
+enum class ApplyRefusal : std::int8_t { NotChairman = 1, HoldsIt = 2, UnknownCity = 3 };
+
+/// Why a treasure application is refused; each has its tip.
+enum TreasureRefusal : std::int8_t {
+    TREASURE_APPLIED = 0,
+    TREASURE_ALREADY_APPLIED = 1,
+    TREASURE_NOT_CHAIRMAN = 2,
+    TREASURE_NO_CITY = 3,
+    TREASURE_HELD = 5,
+    TREASURE_UNKNOWN = 6,
+};
+
+struct CitySignUp {
+    int gangId{};
+    std::int64_t start{};
+    CampState state = CampState::Applied;
+};
+
+/// The sign-ups of every city, shared by every role.
+struct CitySignUps {
+    explicit CitySignUps(Sandbox&) {
+        byCity[VETERAN_CITY].push_back({RIVAL_GANG, Clock::seconds() + RIVAL_ATTACKS_IN});
+    }
+    std::map<int, std::vector<CitySignUp>> byCity;
+};
+
+/// A role's wars: the rewards it has to claim and the treasure war of its gang.
+struct WarFront {
+    explicit WarFront(Role& role) {
+        if (!role.isVeteran()) return;
+        const WarCityConfig& city = g_citywarXml->citys.at(VETERAN_CITY);
+        cityRewards.push_back({city.attack_hp * 10, city.defence_hp});
+        treasureHeld = VETERAN_TREASURE;
+    }
+    std::vector<CityReward> cityRewards;
+    int treasureHeld{}, treasureApplied{};
+    std::int8_t treasureState = WAR_NONE;
+    std::int64_t treasurePhaseEnds{};
+    bool treasureRewardWaits = false;
+};
+
+SandboxGang* ownGang(Session& session) {
+    const RoleRecord& record = session.state<RoleRecord>();
+    return record.iGangId == 0 ? nullptr : session.sandbox.state<GangWorld>().find(record.iGangId);
+}
+
+CityWarCamp campOf(Session& session, int gangId) {
+    const SandboxGang* gang = session.sandbox.state<GangWorld>().find(gangId);
+    return gang ? CityWarCamp{gangId, gang->name.in(session.edition)} : CityWarCamp{};
+}
+
+bool leads(const RoleRecord& record) {
+    return record.gang_position == GANG_POSITION_CHAIRMAN || record.gang_position == GANG_POSITION_VICE_CHAIRMAN;
+}
+
+int secondsTo(std::int64_t when) {
+    return static_cast<int>(std::max<std::int64_t>(when - Clock::seconds(), 0));
+}
+
+void tellCities(Session& session, const Packet_C2S_CityWarQuery&) {
+    const int ownId = session.state<RoleRecord>().iGangId;
+    Packet_S2C_CityWarQueryResult reply;
+    for (const auto& [cityId, city] : g_citywarXml->citys) {
+        CityWarListOfCity& listed = reply.city_info.emplace_back();
+        listed.cityID = cityId;
+        listed.camp = campOf(session, session.sandbox.state<CityHolders>().byCity[cityId]);
+        for (const CitySignUp& signUp : session.sandbox.state<CitySignUps>().byCity[cityId]) {
+            listed.camps.push_back(
+                {signUp.state, static_cast<std::int32_t>(signUp.start), campOf(session, signUp.gangId)});
+            if (ownId != 0 && signUp.gangId == ownId) {
+                reply.apply_cityId = cityId;
+                reply.start_time = static_cast<std::int32_t>(signUp.start);
+            }
+        }
+        listed.apply_count = static_cast<std::int32_t>(listed.camps.size());
+    }
+    session.send(reply);
+}
+
+void playCityWar(Session& session, int cityId, int gangId);
+
+void applyForCity(Session& session, const Packet_C2S_CityWarApply& request) {
+    const RoleRecord& record = session.state<RoleRecord>();
+    const auto refuse = [&](auto code) {
+        session.send(Packet_S2C_CityWarApplyResult{request.cityID, CityWarApplyResult{static_cast<std::int8_t>(code)}});
+    };
+    if (!g_citywarXml->citys.contains(request.cityID)) return refuse(ApplyRefusal::UnknownCity);
+    if (!ownGang(session) || !leads(record)) return refuse(ApplyRefusal::NotChairman);
+    auto& holders = session.sandbox.state<CityHolders>();
+    auto& signUps = session.sandbox.state<CitySignUps>().byCity;
+    const bool applied = std::ranges::any_of(signUps, [&](const auto& city) {
+        return std::ranges::any_of(city.second, [&](const CitySignUp& s) { return s.gangId == record.iGangId; });
+    });
+    if (holders.cityOf(record.iGangId) != 0 || applied) return refuse(ApplyRefusal::HoldsIt);
+
+    const std::int64_t start = Clock::seconds() + WAR_STARTS_IN;
+    signUps[request.cityID].push_back({record.iGangId, start});
+    session.send(Packet_S2C_CityWarApplyResult{request.cityID, CityWarApplyResult::Applied});
+    session.send(
+        Packet_S2C_CityWarApplyNtf{request.cityID, static_cast<std::int32_t>(start), campOf(session, record.iGangId)});
+    playCityWar(session, request.cityID, record.iGangId);
+}
+
+CitySignUp* signUpOf(Session& session, int cityId, int gangId) {
+    auto& signUps = session.sandbox.state<CitySignUps>().byCity[cityId];
+    const auto found = std::ranges::find(signUps, gangId, &CitySignUp::gangId);
+    return found == signUps.end() ? nullptr : &*found;
+}
+
+/// The war of an application on the clock: ready, started, and won by the attackers, with a reward to claim.
+void playCityWar(Session& session, int cityId, int gangId) {
+    const auto phase = [cityId, gangId](Session& later, CampState state, int countDown) {
+        CitySignUp* signUp = signUpOf(later, cityId, gangId);
+        if (!signUp) return;
+        signUp->state = state;
+        const CityWarPhase notice{cityId, campOf(later, gangId),
+                                  campOf(later, later.sandbox.state<CityHolders>().byCity[cityId]), countDown};
+        if (state == CampState::Ready) later.send(Packet_S2C_CityWarReadyNtf{notice});
+        if (state == CampState::Fighting) later.send(Packet_S2C_CityWarStartNtf{notice});
+    };
+    session.after(WAR_STARTS_IN - READY_FOR, [phase](Session& later) { phase(later, CampState::Ready, READY_FOR); });
+    session.after(WAR_STARTS_IN, [phase](Session& later) { phase(later, CampState::Fighting, FIGHT_FOR); });
+    session.after(WAR_STARTS_IN + FIGHT_FOR, [cityId, gangId](Session& later) {
+        if (!signUpOf(later, cityId, gangId)) return;
+        std::erase_if(later.sandbox.state<CitySignUps>().byCity[cityId],
+                      [&](const CitySignUp& s) { return s.gangId == gangId; });
+        int& holder = later.sandbox.state<CityHolders>().byCity[cityId];
+        const CityWarCamp defence = campOf(later, holder);
+        holder = gangId;
+        const SandboxGang* gang = later.sandbox.state<GangWorld>().find(gangId);
+        later.send(Packet_S2C_CityWarEndNtf{cityId, campOf(later, gangId), defence, CityWarOutcome::Taken,
+                                            gang ? gang->flag.in(later.edition) : std::string()});
+        const WarCityConfig& city = g_citywarXml->citys.at(cityId);
+        later.state<WarFront>().cityRewards.push_back({city.attack_hp * 10, city.defence_hp});
+        later.state<RoleRecord>().gangCityID = cityId;
+    });
+}
+
+void tellCityRewards(Session& session, const Packet_C2S_CityWarQueryReward&) {
+    session.send(Packet_S2C_CityWarQueryRewardResult{session.state<WarFront>().cityRewards});
+}
+
+void claimCityReward(Session& session, const Packet_C2S_CityWarRevReward&) {
+    auto& rewards = session.state<WarFront>().cityRewards;
+    RoleRecord& record = session.state<RoleRecord>();
+    if (rewards.empty()) {
+        return session.send(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Failed, record.money, record.prestige});
+    }
+    record.money += rewards.front().money;
+    record.prestige += rewards.front().prestige;
+    rewards.erase(rewards.begin());
+    session.send(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, record.money, record.prestige});
+}
+
+void tellOwners(Session& session, const Packet_C2S_CityQueryOwner&) {
+    Packet_S2C_CityQueryOwnerResult reply;
+    for (const auto& [cityId, gangId] : session.sandbox.state<CityHolders>().byCity) {
+        const SandboxGang* gang = session.sandbox.state<GangWorld>().find(gangId);
+        if (gang) reply.citys.push_back({cityId, gang->flag.in(session.edition)});
+    }
+    session.send(reply);
+}
+
+void tellTreasureWar(Session& session, const Packet_C2S_TreasureWarQuery&) {
+    const WarFront& front = session.state<WarFront>();
+    session.send(Packet_S2C_TreasureWarQueryResult{WarQueryResult::Ok, front.treasureHeld, front.treasureApplied,
+                                                   front.treasureState, secondsTo(front.treasurePhaseEnds)});
+}
+
+/// The treasure war of an application on the clock: ready, started, and won, with a reward to claim.
+void playTreasureWar(Session& session) {
+    const auto enter = [](Session& later, std::int8_t state, int length) {
+        WarFront& front = later.state<WarFront>();
+        front.treasureState = state;
+        front.treasurePhaseEnds = Clock::seconds() + length;
+    };
+    session.after(WAR_STARTS_IN - READY_FOR, [enter](Session& later) {
+        enter(later, WAR_READY, READY_FOR);
+        later.send(Packet_S2C_TreasureWarReadyNtf{{READY_FOR}});
+    });
+    session.after(WAR_STARTS_IN, [enter](Session& later) {
+        enter(later, WAR_FIGHTING, FIGHT_FOR);
+        later.send(Packet_S2C_TreasureWarStartNtf{{FIGHT_FOR}});
+    });
+    session.after(WAR_STARTS_IN + FIGHT_FOR, [enter](Session& later) {
+        enter(later, WAR_ENDED, 0);
+        WarFront& front = later.state<WarFront>();
+        front.treasureHeld = front.treasureApplied;
+        front.treasureRewardWaits = true;
+        later.send(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Won}});
+    });
+}
+
+void applyForTreasure(Session& session, const Packet_C2S_TreasureWarApply& request) {
+    const RoleRecord& record = session.state<RoleRecord>();
+    WarFront& front = session.state<WarFront>();
+    const auto answer = [&](std::int8_t result) { session.send(Packet_S2C_TreasureWarApplyResult{result}); };
+    if (request.id < 1 || request.id > TREASURE_COUNT) return answer(TREASURE_UNKNOWN);
+    if (!ownGang(session) || record.gangCityID <= 0) return answer(TREASURE_NO_CITY);
+    if (!leads(record)) return answer(TREASURE_NOT_CHAIRMAN);
+    if (front.treasureState >= WAR_APPLYING && front.treasureState <= WAR_FIGHTING) {
+        return answer(TREASURE_ALREADY_APPLIED);
+    }
+    if (request.id == front.treasureHeld) return answer(TREASURE_HELD);
+
+    front.treasureApplied = request.id;
+    front.treasureState = WAR_APPLYING;
+    front.treasurePhaseEnds = Clock::seconds() + WAR_STARTS_IN - READY_FOR;
+    answer(TREASURE_APPLIED);
+    session.send(Packet_S2C_TreasureWarApplyNtf{request.id, WAR_STARTS_IN - READY_FOR});
+    playTreasureWar(session);
+}
+
+/// The reward of a won treasure war: the guard's level in money, and contribution for the gang.
+Packet_S2C_TreasureWarQueryRewardResult treasureReward(const WarFront& front) {
+    if (!front.treasureRewardWaits) return {};
+    return {WarRewardState::Waiting, 1000 * (20 + 10 * front.treasureHeld), 10 * (20 + 10 * front.treasureHeld)};
+}
+
+void tellTreasureReward(Session& session, const Packet_C2S_TreasureWarQueryReward&) {
+    session.send(treasureReward(session.state<WarFront>()));
+}
+
+void claimTreasureReward(Session& session, const Packet_C2S_TreasureWarRevReward&) {
+    WarFront& front = session.state<WarFront>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const auto reward = treasureReward(front);
+    if (reward.result != WarRewardState::Waiting) {
+        return session.send(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Failed, record.money});
+    }
+    front.treasureRewardWaits = false;
+    record.money += reward.money;
+    if (SandboxGang* gang = ownGang(session)) gang->contris += reward.gangContri;
+    session.send(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, record.money, reward.gangContri});
+}
+
+// The wrest war is not fought in this world: it answers that none is under way and nothing waits.
+void tellWrestWar(Session& session, const Packet_C2S_WrestWarQuery&) {
+    session.send(Packet_S2C_WrestWarQueryResult{});
+}
+
+void tellWrestReward(Session& session, const Packet_C2S_WrestWarQueryReward&) {
+    session.send(Packet_S2C_WrestWarQueryRewardResult{});
+}
+
+void claimWrestReward(Session& session, const Packet_C2S_WrestWarRevReward&) {
+    session.send(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Failed, session.state<RoleRecord>().money});
+}
+
+void applyForWrest(Session& session, const Packet_C2S_WrestWarApply&) {
+    session.send(Packet_S2C_WrestWarApplyResult{1});
+}
+
+const Feature gangWars([](Sandbox& sandbox) {
+    sandbox.on(tellCities);
+    sandbox.on(applyForCity);
+    sandbox.on(tellCityRewards);
+    sandbox.on(claimCityReward);
+    sandbox.on(tellOwners);
+    sandbox.on(tellTreasureWar);
+    sandbox.on(applyForTreasure);
+    sandbox.on(tellTreasureReward);
+    sandbox.on(claimTreasureReward);
+    sandbox.on(tellWrestWar);
+    sandbox.on(tellWrestReward);
+    sandbox.on(claimWrestReward);
+    sandbox.on(applyForWrest);
+});
+
+}  // namespace
+
+CityHolders::CityHolders(Sandbox&) {
+    for (const auto& [cityId, city] : g_citywarXml->citys) byCity[cityId] = 0;
+    byCity[VETERAN_CITY] = VETERAN_GANG_ID;
+}
+
+int CityHolders::cityOf(int gangId) const {
+    if (gangId == 0) return 0;
+    for (const auto& [cityId, holder] : byCity) {
+        if (holder == gangId) return cityId;
+    }
+    return 0;
+}
+
+int cityDiscountOf(Session& session) {
+    const int gangId = session.state<RoleRecord>().iGangId;
+    return session.sandbox.state<CityHolders>().cityOf(gangId) != 0 ? CITY_DISCOUNT : 0;
+}
+
+}  // namespace ink::sandbox

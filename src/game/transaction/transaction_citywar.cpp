@@ -1,0 +1,251 @@
+#include "game/formulas/gangWars.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_s2c_citywar.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/Notices.h"
+#include "game/state/RedDots.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "game/state/ServerState.h"
+#include "game/state/WarRewards.h"
+#include "game/tables/xml_citywar.h"
+#include "platform/base/Clock.h"
+
+namespace ink {
+namespace {
+
+// The city war's record follows the server whether or not a panel or the battlefield is open. A notice that comes
+// before the first query's reply starts a record of its own: none means no war and no cities.
+
+std::string cityName(int cityId) {
+    const WarCityConfig* city = g_citywarXml->citys.find(cityId);
+    return city ? city->name : std::string();
+}
+
+bool isInGang() {
+    return g_leadHero.iGangId != 0;
+}
+
+bool isOwnGang(int gangId) {
+    return isInGang() && gangId == g_leadHero.iGangId;
+}
+
+CityWarInfo& cityWar() {
+    if (!g_cityWarInfo) g_cityWarInfo.emplace();
+    return *g_cityWarInfo;
+}
+
+void postOnGang(const Markup& line) {
+    postNotice(ChatChannel::Gang, line);
+}
+
+/// When a war starts, for a city: its hour within a day, or the days before it.
+Markup waitText(const char* dayKey, const char* timeKey, std::int64_t start, int cityId) {
+    const std::int64_t now = g_server_time ? g_server_time->now() : Clock::seconds();
+    if (const auto days = daysBeforeWar(start, now)) return markupText(dayKey, cityName(cityId), *days);
+    return markupText(timeKey, cityName(cityId), warStartClock(start));
+}
+
+void markWar() {
+    const int state = g_cityWarInfo ? g_cityWarInfo->state : WAR_NONE;
+    updateBtnAction(BTN_CITYWAR, state >= WAR_APPLYING && state <= WAR_FIGHTING);
+}
+
+void setCapture(bool held, const std::string& name) {
+    g_cityCaptureInfo = {.bHasCapture = held, .sCityName = name, .discount = held ? CITY_CAPTURE_DISCOUNT : 0};
+}
+
+void transaction_CityWarApplyResult(const Packet_S2C_CityWarApplyResult& reply) {
+    switch (reply.result) {
+        case CityWarApplyResult::Applied:
+            raiseTip("citywar.label.applySuccess", cityName(reply.city_id));
+            return send(Packet_C2S_CityWarQuery{});
+        case CityWarApplyResult::GangLevelTooLow: return raiseTip("citywar.tip.notEnoughGangLvl");
+    }
+    raiseTip("common.label.unknowError");
+}
+
+void transaction_CityWarApplyNtf(const Packet_S2C_CityWarApplyNtf& notice) {
+    CityWarInfo& war = cityWar();
+    war.apply_cityId = notice.cityID;
+    war.start_time = notice.start_time;
+    war.state = WAR_APPLYING;
+    updateBtnAction(BTN_CITYWAR, true);
+    postOnGang(
+        waitText("citywar.label.applySuccessDay", "citywar.label.applySuccessTime", notice.start_time, notice.cityID));
+    gangWarsChanged.emit();
+}
+
+void enterPhase(const CityWarPhase& notice, int state) {
+    CityWarInfo& war = cityWar();
+    war.city_id = notice.city_id;
+    war.attack = notice.attack;
+    war.defence = notice.defence;
+    war.count_down = Countdown::startingNow(notice.count_down);
+    war.state = state;
+    updateBtnAction(BTN_CITYWAR, true);
+}
+
+void transaction_CityWarReadyNtf(const Packet_S2C_CityWarReadyNtf& notice) {
+    enterPhase(notice, WAR_READY);
+    postOnGang(markupText("citywar.label.start", cityName(notice.city_id)));
+    send(Packet_C2S_CityWarQuery{});
+    gangWarsChanged.emit();
+}
+
+void transaction_CityWarStartNtf(const Packet_S2C_CityWarStartNtf& notice) {
+    enterPhase(notice, WAR_FIGHTING);
+    if (isInGang()) postOnGang(markupText("citywar.label.start", cityName(notice.city_id)));
+    raiseTip("citywar.label.start", cityName(notice.city_id));
+    gangWarsChanged.emit();
+}
+
+/// The own gang's war in one city, and what to tell the gang of it.
+struct OwnWar {
+    int state = WAR_NONE;
+    Markup tip;
+};
+
+OwnWar warIn(const CityWarListOfCity& city, const CityAttacker& camp, CityWarInfo& next) {
+    OwnWar war{.state = static_cast<int>(camp.state)};
+    if (camp.state == CampState::Applied) {
+        war.tip = waitText("citywar.label.queryWaitDay", "citywar.label.queryWaitTime", camp.start_time, city.cityID);
+    } else if (camp.state == CampState::Ready || camp.state == CampState::Fighting) {
+        war.tip = markupText("citywar.label.start", cityName(city.cityID));
+        next.defence = city.camp;
+        next.attack = camp.camp;
+        next.city_id = city.cityID;
+    }
+    return war;
+}
+
+void transaction_CityWarQueryResult(const Packet_S2C_CityWarQueryResult& reply) {
+    const bool hadRecord = g_cityWarInfo.has_value();
+    CityWarInfo next;
+    next.apply_cityId = reply.apply_cityId;
+    next.start_time = reply.start_time;
+    next.city_info = reply.city_info;
+    if (hadRecord) {
+        // The countdown comes from the last ready or start notice; the battlefield stays as joined.
+        next.count_down = g_cityWarInfo->count_down;
+        next.state = g_cityWarInfo->state;
+        next.joined = std::move(g_cityWarInfo->joined);
+    }
+    const auto tell = [&](const Markup& tip) {
+        if (isInGang() && !hadRecord && !tip.str().empty()) postOnGang(tip);
+    };
+    for (const CityWarListOfCity& city : reply.city_info) {
+        if (isOwnGang(city.camp.gang_id)) {
+            setCapture(true, cityName(city.cityID));
+            // The attacker furthest on; of equals the first.
+            const CityAttacker* furthest = nullptr;
+            for (const CityAttacker& camp : city.camps) {
+                if (static_cast<int>(camp.state) > (furthest ? static_cast<int>(furthest->state) : 0)) furthest = &camp;
+            }
+            const OwnWar war = furthest ? warIn(city, *furthest, next) : OwnWar{};
+            next.state = war.state;
+            tell(war.tip);
+            break;
+        }
+        const auto own =
+            std::ranges::find_if(city.camps, [](const CityAttacker& camp) { return isOwnGang(camp.camp.gang_id); });
+        if (own == city.camps.end()) continue;
+        const OwnWar war = warIn(city, *own, next);
+        next.state = war.state;
+        tell(war.tip);
+    }
+    updateCityCaptureDiscount();
+    g_cityWarInfo = std::move(next);
+    markWar();
+    gangWarsChanged.emit();
+}
+
+void transaction_CityWarJoinResult(const Packet_S2C_CityWarJoinResult& reply) {
+    if (!reply.snapshot) return;
+    CityWarInfo& war = cityWar();
+    war.state = reply.snapshot->state;
+    war.count_down = Countdown::startingNow(reply.snapshot->count_down);
+    war.joined = reply.snapshot;
+    gangWarsChanged.emit();
+}
+
+void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
+    CityWarInfo& war = cityWar();
+    war.city_id = notice.city_id;
+    war.state = WAR_ENDED;
+    updateBtnAction(BTN_CITYWAR, false);
+    const std::string name = cityName(notice.city_id);
+    Markup tip;
+    Markup announcement;
+    if (notice.result == CityWarOutcome::Taken) {
+        const bool won = isOwnGang(notice.atk_camp.gang_id);
+        tip = won ? markupText("citywar.result.atkSuccess", notice.def_camp.name)
+                  : markupText("citywar.result.defFailed", notice.atk_camp.name);
+        setCapture(won, name);
+        announcement = markupText("GROUP_BATTLE_36", won ? notice.atk_camp.name : notice.def_camp.name, name);
+        // A city that the owners' list does not hold keeps the list as it is.
+        const auto owner = std::ranges::find(g_citysOwner, notice.city_id, &CityOwner::city_id);
+        if (owner != g_citysOwner.end()) owner->totems = notice.totems;
+    } else if (notice.result == CityWarOutcome::Held || notice.result == CityWarOutcome::HeldToTheEnd) {
+        const bool held = isOwnGang(notice.def_camp.gang_id);
+        tip = held ? markupText("citywar.result.defSuccess", notice.atk_camp.name)
+                   : markupText("citywar.result.atkFailed", notice.def_camp.name);
+        setCapture(held, name);
+        announcement = markupText("GROUP_BATTLE_29", held ? notice.def_camp.name : notice.atk_camp.name, name);
+    } else {
+        tip = markupText("common.label.unknowError");
+    }
+    if (!announcement.str().empty()) postNotice(ChatChannel::System, announcement);
+    updateCityCaptureDiscount();
+    if (isInGang()) postOnGang(tip);
+    gangWarsChanged.emit();
+}
+
+void transaction_CityWarQueryRewardResult(const Packet_S2C_CityWarQueryRewardResult& reply) {
+    g_citywar_reward.clear();
+    for (const CityReward& reward : reply.rewards) {
+        g_citywar_reward.push_back({.money = static_cast<double>(reward.money), .prestige = reward.prestige});
+    }
+    updateBtnAction(BTN_CITYWARREWARD, !g_citywar_reward.empty());
+}
+
+void transaction_CityWarRevRewardResult(const Packet_S2C_CityWarRevRewardResult& reply) {
+    if (reply.result == WarClaimResult::Claimed) {
+        updateTotalRewardData({.money = reply.money, .prestige = reply.prestige});
+    }
+    // The next reward waiting, or none, whatever became of this claim.
+    send(Packet_C2S_CityWarQueryReward{});
+}
+
+void transaction_CityQueryOwnerResult(const Packet_S2C_CityQueryOwnerResult& reply) {
+    g_citysOwner.clear();
+    for (const HeldCity& city : reply.citys) g_citysOwner.push_back({city.city_id, city.totems});
+    gangWarsChanged.emit();
+}
+
+// The battlefield's own notices: its scene follows them while it is open, and nothing else keeps them.
+void transaction_CityWarJoinNtf(const Packet_S2C_CityWarJoinNtf&) {}
+void transaction_CityWarExitNtf(const Packet_S2C_CityWarExitNtf&) {}
+void transaction_CityWarNpcMoveNtf(const Packet_S2C_CityWarNpcMoveNtf&) {}
+void transaction_CityWarFightNtf(const Packet_S2C_CityWarFightNtf&) {}
+void transaction_CityWarRecoverNtf(const Packet_S2C_CityWarRecoverNtf&) {}
+void transaction_CityWarPVPNtf(const Packet_S2C_CityWarPVPNtf&) {}
+void transaction_CityWarPKFortNtf(const Packet_S2C_CityWarPKFortNtf&) {}
+// The sign-up's opening and closing are read and ignored.
+void transaction_CityWarApplyStartNtf(const Packet_S2C_CityWarApplyStartNtf&) {}
+void transaction_CityWarApplyEndNtf(const Packet_S2C_CityWarApplyEndNtf&) {}
+
+const Handlers handlers{
+    transaction_CityWarApplyResult,   transaction_CityWarApplyNtf,          transaction_CityWarReadyNtf,
+    transaction_CityWarStartNtf,      transaction_CityWarQueryResult,       transaction_CityWarJoinResult,
+    transaction_CityWarEndNtf,        transaction_CityWarQueryRewardResult, transaction_CityWarRevRewardResult,
+    transaction_CityQueryOwnerResult, transaction_CityWarJoinNtf,           transaction_CityWarExitNtf,
+    transaction_CityWarNpcMoveNtf,    transaction_CityWarFightNtf,          transaction_CityWarRecoverNtf,
+    transaction_CityWarPVPNtf,        transaction_CityWarPKFortNtf,         transaction_CityWarApplyStartNtf,
+    transaction_CityWarApplyEndNtf};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "game/protocol/Chunks.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
+#include "tests/game/protocol/Bytes.h"
+
+namespace ink::test {
+namespace {
+
+template <typename Message>
+Message fromBytes(std::string_view spaced) {
+    return decode<Message>(ProtocolPacket(Message::MESSAGE, bytesOf(spaced)));
+}
+
+// role id, name "ab", hero, level, inner level, x y dst_x dst_y, hp, pk_cd, fh_cd, revivals, damage, rank
+const std::string PLAYER_HEAD =
+    "0700000000000000 0200 6162 01000000 1e000000 02000000 0a00 0b00 0c00 0d00 64 "
+    "03000000 04000000 02 05000000 01000000";
+
+TEST(GangWarLayouts, APlayerCarriesItsPetOnlyWithoutASuit) {
+    const auto suited = fromBytes<Packet_S2C_TreasureWarJoinNtf>(PLAYER_HEAD + "09000000 0600 08000000 00 03");
+    EXPECT_EQ(suited.player.name, "ab");
+    EXPECT_EQ(suited.player.pet_suit_id, 9);
+    EXPECT_EQ(suited.player.suit_effect, 6);
+    EXPECT_EQ(suited.player.fashion_id, 3);
+    EXPECT_TRUE(suited.player.titles.empty());
+
+    const auto bare =
+        fromBytes<Packet_S2C_TreasureWarJoinNtf>(PLAYER_HEAD + "00000000 2a000000 0500 0600 08000000 01 0100 0200 03");
+    EXPECT_EQ(bare.player.pet_id, 42);
+    EXPECT_EQ(bare.player.pet_lvl, 5);
+    ASSERT_EQ(bare.player.titles.size(), 1u);
+    EXPECT_EQ(bare.player.titles[0].type_id, 2);
+    EXPECT_EQ(bare.player.fashion_id, 3);
+}
+
+TEST(GangWarLayouts, ADuelHoldsNineFieldsForEachSideOnlyWhenFought) {
+    const std::string attacker = "05000000 0100000000000000 50000000 03000000 00000000 78000000 02000000 6400 c800";
+    const std::string defender = "06000000 0200000000000000 00000000 00000000 14000000 10000000 04000000 6500 c900";
+    const auto fought = fromBytes<Packet_S2C_CityWarPVPNtf>("00 02 0900000000000000 " + attacker + defender);
+    ASSERT_TRUE(fought.duel);
+    EXPECT_EQ(fought.duel->report_id, 9);
+    EXPECT_EQ(fought.duel->atk.gang_id, 5);
+    EXPECT_EQ(fought.duel->atk.hurt_val, 120);
+    EXPECT_EQ(fought.duel->atk.role_y, 200);
+    EXPECT_EQ(fought.duel->def.role_id, 2);
+    EXPECT_EQ(fought.duel->def.role_recover_cd, 20);
+    EXPECT_EQ(fought.duel->def.rank, 4);
+
+    const auto refused = fromBytes<Packet_S2C_CityWarPVPNtf>("05");
+    EXPECT_EQ(refused.op_result, DuelRefusal::TooFar);
+    EXPECT_FALSE(refused.duel);
+}
+
+TEST(GangWarLayouts, TheCityWarSnapshotListsNpcsOrPlayersByItsKind) {
+    // Ranks, the attackers' flag in four bytes, no attackers, then the defenders' side.
+    const std::string head = "02 1e000000 01 0100 61 0a000000 01000000 05000000 e6be9c00 e8030000 00 ";
+    const std::string defenders = "00000000 00000000 f4010000 01 ";
+    const std::string npc = "03000000 0100 0200 0300 0400 32 01";
+    const auto army = fromBytes<Packet_S2C_CityWarJoinResult>("00 01 " + head + defenders + npc);
+    ASSERT_TRUE(army.snapshot);
+    EXPECT_EQ(army.snapshot->atk_gang_flag, "澜");
+    EXPECT_EQ(army.snapshot->atk_fort_hp, 1000);
+    EXPECT_EQ(army.snapshot->def_fort_hp, 500);
+    ASSERT_EQ(army.snapshot->def_npc.size(), 1u);
+    EXPECT_EQ(army.snapshot->def_npc[0].hpPercent, 50);
+    EXPECT_TRUE(army.snapshot->def_player.empty());
+
+    EXPECT_THROW(fromBytes<Packet_S2C_CityWarJoinResult>("00 02 " + head + defenders + npc), WireError)
+        << "a gang's defenders are players";
+    const auto refused = fromBytes<Packet_S2C_CityWarJoinResult>("05");
+    EXPECT_EQ(refused.result, 5);
+    EXPECT_FALSE(refused.snapshot);
+}
+
+TEST(GangWarLayouts, AJoinedBattlefieldArrivesInChunksAndStartsOverAtAFirstOne) {
+    Packet_S2C_TreasureWarJoinResult whole;
+    whole.snapshot = SingleFieldSnapshot{.state = 3, .count_down = 600, .rank = {{"ab", 9, 1}}};
+    const std::vector<ProtocolPacket> chunks = packetsOf(whole, 8);
+    ASSERT_GT(chunks.size(), 2u);
+
+    ChunkAssembly assembly;
+    EXPECT_FALSE(assembly.accept(chunks[0], Chunking::Joined));
+    EXPECT_FALSE(assembly.accept(chunks[1], Chunking::Joined));
+    // A new first chunk drops the half that was held.
+    std::optional<ProtocolPacket> joined;
+    for (const ProtocolPacket& chunk : chunks) joined = assembly.accept(chunk, Chunking::Joined);
+    ASSERT_TRUE(joined);
+    const auto read = decode<Packet_S2C_TreasureWarJoinResult>(*joined);
+    ASSERT_TRUE(read.snapshot);
+    EXPECT_EQ(read.snapshot->count_down, 600);
+    EXPECT_EQ(read.snapshot->rank[0].name, "ab");
+}
+
+TEST(GangWarLayouts, CountedListsKeepTheirCaps) {
+    std::string cities = "00000000 00000000 14000000";
+    for (int city = 0; city < 20; ++city) cities += " 02000000 00000000 00000000 00000000 00";
+    EXPECT_EQ(fromBytes<Packet_S2C_CityWarQueryResult>(cities).city_info.size(), CITY_WAR_MAX_CITY_COUNT);
+
+    std::string heroes = "00 0000000000000000 78000000 0c";
+    for (int hero = 0; hero < 12; ++hero) heroes += " 01000000 02000000 03000000";
+    EXPECT_EQ(fromBytes<Packet_S2C_TreasureWarRevRewardResult>(heroes).hero.size(), 9u);
+
+    // Only a taken city carries its new holder's flag.
+    const std::string camps = "01000000 02000000 00 03000000 00";
+    EXPECT_EQ(fromBytes<Packet_S2C_CityWarEndNtf>(camps + " 02 01 41").totems, "A");
+    EXPECT_EQ(hexOf(Packet_S2C_CityWarEndNtf{
+                  .city_id = 1, .atk_camp = {2}, .def_camp = {3}, .result = CityWarOutcome::HeldToTheEnd}),
+              hex(camps + " 03"));
+    EXPECT_TRUE(fromBytes<Packet_S2C_CityWarQueryRewardResult>("00").rewards.empty());
+}
+
+}  // namespace
+}  // namespace ink::test

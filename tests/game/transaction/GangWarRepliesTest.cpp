@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "game/formulas/gangWars.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GangStore.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/RedDots.h"
+#include "game/state/ServerState.h"
+#include "game/state/WarRewards.h"
+#include "game/tables/xml_citywar.h"
+#include "game/tables/xml_gang.h"
+#include "platform/base/Clock.h"
+#include "platform/base/LocalTime.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int OWN_GANG = 7, OTHER_GANG = 8;
+constexpr int CITY = 2, OTHER_CITY = 4;
+constexpr std::int64_t HOUR = 3600;
+
+class GangWarReplies : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        g_leadHero.iGangId = OWN_GANG;
+        g_server_time = ServerTimeSample{Clock::seconds(), Clock::seconds()};
+    }
+
+    /// The words of the lines posted on a channel since the test began.
+    std::vector<std::string> lines(ChatChannel channel) const {
+        std::vector<std::string> posted;
+        for (const ChatMessage& line : g_chatMsg) {
+            if (line.channel_id != channel) continue;
+            std::string text;
+            for (const ChatMessagePart& part : line.msg) text += part.text;
+            posted.push_back(text);
+        }
+        return posted;
+    }
+
+    static CityWarListOfCity city(int cityId, int holder, std::vector<CityAttacker> camps = {}) {
+        return {.cityID = cityId, .camp = {holder, "h"}, .apply_count = 0, .camps = std::move(camps)};
+    }
+
+    static std::int32_t inHours(std::int64_t hours) {
+        return static_cast<std::int32_t>(Clock::seconds() + hours * HOUR);
+    }
+
+    static std::string cityName(int cityId) { return g_citywarXml->citys.at(cityId).name; }
+};
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(GangWarReplies, OnlyTheFirstQueryTellsTheGangOfItsWaitingAttacker) {
+    EXPECT_FALSE(g_cityWarInfo) << "no war and no cities before the first reply";
+    const Packet_S2C_CityWarQueryResult reply{
+        .city_info = {city(CITY, OWN_GANG, {{CampState::Applied, inHours(60), {OTHER_GANG, "o"}}})}};
+    s2c_dispatch_all.deliver(reply);
+    EXPECT_THAT(lines(ChatChannel::Gang), ElementsAre(commonText("citywar.label.queryWaitDay", cityName(CITY), 3)));
+    ASSERT_TRUE(g_cityWarInfo);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_APPLYING);
+    EXPECT_TRUE(g_cityCaptureInfo.bHasCapture);
+    EXPECT_EQ(g_cityCaptureInfo.discount, CITY_CAPTURE_DISCOUNT);
+    EXPECT_TRUE(isButtonMarked(BTN_CITYWAR));
+
+    s2c_dispatch_all.deliver(reply);
+    EXPECT_EQ(lines(ChatChannel::Gang).size(), 1u);
+}
+
+TEST_F(GangWarReplies, TheQueryKeepsTheNoticesCountdownAndFindsTheFurthestAttacker) {
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarReadyNtf{{CITY, {OTHER_GANG, "o"}, {OWN_GANG, "h"}, 600}});
+    advance(100);
+    s2c_dispatch_all.deliver(
+        Packet_S2C_CityWarQueryResult{.city_info = {city(CITY, OWN_GANG,
+                                                         {{CampState::Applied, inHours(1), {9, "w"}},
+                                                          {CampState::Fighting, inHours(0), {OTHER_GANG, "o"}},
+                                                          {CampState::Fighting, inHours(0), {10, "late"}}})}});
+    ASSERT_TRUE(g_cityWarInfo);
+    EXPECT_EQ(g_cityWarInfo->count_down.left(), 500);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    EXPECT_EQ(g_cityWarInfo->attack.gang_id, OTHER_GANG);
+    EXPECT_EQ(g_cityWarInfo->city_id, CITY);
+
+    // A gang in no city's list keeps what it had.
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarQueryResult{.city_info = {city(OTHER_CITY, 0)}});
+    EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+}
+
+TEST_F(GangWarReplies, AnApplicationNamesTheHourWithinADayAndTheDaysBeyond) {
+    const std::int64_t soon = Clock::seconds() + 20 * HOUR;
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarApplyNtf{OTHER_CITY, static_cast<std::int32_t>(soon), {OWN_GANG, "h"}});
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarApplyNtf{OTHER_CITY, inHours(30), {OWN_GANG, "h"}});
+    EXPECT_THAT(lines(ChatChannel::Gang),
+                ElementsAre(commonText("citywar.label.applySuccessTime", cityName(OTHER_CITY), warStartClock(soon)),
+                            commonText("citywar.label.applySuccessDay", cityName(OTHER_CITY), 2)));
+    EXPECT_EQ(g_cityWarInfo->apply_cityId, OTHER_CITY);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_APPLYING);
+}
+
+TEST_F(GangWarReplies, AnEndChangesOnlyAListedOwnerAndTheCaptureOfItsSides) {
+    g_citysOwner = {{CITY, "旧"}};
+    const Packet_S2C_CityWarEndNtf taken{OTHER_CITY, {OTHER_GANG, "o"}, {0, ""}, CityWarOutcome::Taken, "新"};
+    s2c_dispatch_all.deliver(taken);
+    EXPECT_EQ(g_citysOwner.size(), 1u);
+    EXPECT_EQ(g_citysOwner[0].totems, "旧");
+    EXPECT_FALSE(g_cityCaptureInfo.bHasCapture) << "the own gang took no part";
+    EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
+
+    s2c_dispatch_all.deliver(
+        Packet_S2C_CityWarEndNtf{CITY, {OWN_GANG, "w"}, {OTHER_GANG, "o"}, CityWarOutcome::Taken, "新"});
+    EXPECT_EQ(g_citysOwner[0].totems, "新");
+    EXPECT_TRUE(g_cityCaptureInfo.bHasCapture);
+    EXPECT_EQ(lines(ChatChannel::System).back(), commonText("GROUP_BATTLE_36", "w", cityName(CITY)));
+    EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("citywar.result.atkSuccess", "o"));
+
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{CITY, {1}, {2}, CityWarOutcome{9}, ""});
+    EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("common.label.unknowError"));
+}
+
+TEST_F(GangWarReplies, RewardsWaitUntilClaimed) {
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarQueryRewardResult{{{500, 20}, {600, 30}}});
+    ASSERT_EQ(g_citywar_reward.size(), 2u);
+    EXPECT_EQ(g_citywar_reward[0].prestige, 20);
+    EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarQueryRewardResult{});
+    EXPECT_THAT(g_citywar_reward, IsEmpty());
+    EXPECT_FALSE(isButtonMarked(BTN_CITYWARREWARD));
+
+    // A claim of the treasure war makes the gang's contribution a total; a refused one drops the reward shown.
+    g_kGangInfo.own = GangRecord{.iGangId = OWN_GANG, .iContris = 1000};
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarQueryRewardResult{WarRewardState::Waiting, 100, 120});
+    ASSERT_TRUE(g_treasurewar_reward);
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarQueryRewardResult{WarRewardState::None, 0, 0});
+    EXPECT_TRUE(g_treasurewar_reward) << "a reply with nothing waiting changes nothing";
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, 5000, 120, {}});
+    EXPECT_EQ(g_kGangInfo.own->iContris, 1120);
+    EXPECT_EQ(g_leadHero.money, 5000);
+    EXPECT_FALSE(g_treasurewar_reward);
+
+    s2c_dispatch_all.deliver(Packet_S2C_WrestWarQueryRewardResult{WarRewardState::Waiting, 100, 5});
+    s2c_dispatch_all.deliver(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Failed, 1, 1});
+    EXPECT_FALSE(g_wrestwar_reward);
+    EXPECT_FALSE(isButtonMarked(BTN_WRESTWARREWARD));
+    EXPECT_EQ(g_leadHero.money, 5000);
+}
+
+TEST_F(GangWarReplies, TheSingleFieldWarsTellTheirPhases) {
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarQueryResult{WarQueryResult::Ok, 1, 2, WAR_APPLYING, 90});
+    s2c_dispatch_all.deliver(Packet_S2C_WrestWarQueryResult{WarQueryResult::Ok, WAR_APPLYING, 150});
+    s2c_dispatch_all.deliver(Packet_S2C_WrestWarApplyNtf{{185}});
+    EXPECT_THAT(lines(ChatChannel::Gang),
+                ElementsAre(commonText("treasure.fight.tip", "", "00:01:30"), commonText("BATTLE_FOR_CITY_11", 2, 30),
+                            commonText("NOTICE_CITY_WAR", 3)));
+
+    // A run-out countdown posts nothing, yet sets the state.
+    s2c_dispatch_all.deliver(Packet_S2C_WrestWarQueryResult{WarQueryResult::Ok, WAR_READY, 0});
+    EXPECT_EQ(lines(ChatChannel::Gang).size(), 3u);
+    EXPECT_EQ(g_wrestWarInfo->state, WAR_READY);
+    EXPECT_TRUE(isButtonMarked(BTN_WRESTWAR));
+
+    // Ready and start carry the treasures of the record; the end makes the attacked one held.
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarReadyNtf{{300}});
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarStartNtf{{1800}});
+    EXPECT_EQ(g_treasureWarInfo->apply_id, 2);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_FIGHTING);
+    s2c_dispatch_all.deliver(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Lost}});
+    EXPECT_EQ(g_treasureWarInfo->treasure_id, 1);
+    EXPECT_EQ(g_treasureWarInfo->count_down.left(), 0);
+    EXPECT_FALSE(isButtonMarked(BTN_TREASUREWAR));
+}
+
+TEST_F(GangWarReplies, AWonTreasureNamesTheTechnologyThatTheGangLacks) {
+    const std::string technology = g_gang->skills.kSkillsInfo.at(6).sName;
+    const std::string unlocked = commonText("GANG_RESULT_102", technology);
+    for (const int level : {0, 3}) {
+        g_chatMsg.clear();
+        g_kGangInfo.own = GangRecord{.iGangId = OWN_GANG, .kSkillsLevel = {{6, level}}};
+        s2c_dispatch_all.deliver(Packet_S2C_TreasureWarQueryResult{WarQueryResult::Ok, 0, 2, WAR_FIGHTING, 0});
+        s2c_dispatch_all.deliver(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Won}});
+        EXPECT_EQ(g_treasureWarInfo->treasure_id, 2);
+        const std::vector<std::string> posted = lines(ChatChannel::Gang);
+        EXPECT_EQ(std::ranges::count(posted, unlocked), level == 0 ? 1 : 0) << "level " << level;
+        EXPECT_EQ(std::ranges::count(posted, commonText("treasure.fight.successed")), 1);
+    }
+}
+
+TEST(GangWarDays, TheNoticesRoundUpAndThePanelGoesByTheCalendar) {
+    EXPECT_EQ(daysBeforeWar(60 * HOUR, 0), 3);
+    EXPECT_EQ(daysBeforeWar(30 * HOUR, 0), 2);
+    EXPECT_EQ(daysBeforeWar(24 * HOUR, 0), std::nullopt);
+    EXPECT_EQ(daysBeforeWar(-HOUR, 0), std::nullopt);
+
+    const std::int64_t noon = *parseLocalDateTime("2026-03-10 12:00:00");
+    EXPECT_TRUE(panelWait(noon + 6 * HOUR, noon).today);
+    const WarWait tomorrow = panelWait(noon + 20 * HOUR, noon);
+    EXPECT_FALSE(tomorrow.today);
+    EXPECT_EQ(tomorrow.days, 1) << "less than a day, but on the next one";
+    EXPECT_EQ(panelWait(noon + 50 * HOUR, noon).days, 2);
+}
+
+}  // namespace
+}  // namespace ink::test
