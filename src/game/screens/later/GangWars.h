@@ -5,11 +5,13 @@
 namespace ink {
 
 struct WrestWarLayer {
-    static void loadWrestWar() { notBuilt("gang wars"); }
+    /// Joins the field of the wrest war, unless it has not opened.
+    static void loadWrestWar();
 };
 
 struct TreasureWarLayer {
-    static void loadTreasureWar() { notBuilt("gang wars"); }
+    /// Joins the field of the treasure war, unless it has not opened.
+    static void loadTreasureWar();
 };
 
 /// The panel of the city war.
