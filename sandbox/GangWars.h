@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 namespace ink::sandbox {
@@ -18,6 +19,14 @@ struct CityHolders {
     /// The city that a gang holds; 0 for none.
     int cityOf(int gangId) const;
 };
+
+/// The phase of the session's treasure war, and the treasure that it is fought for.
+struct TreasureWarPhase {
+    int state{};
+    int treasure{};
+    std::int64_t phaseEnds{};
+};
+TreasureWarPhase treasureWarPhase(Session& session);
 
 /// The percentage off the mall's and the seller's prices while the session's gang holds a city.
 int cityDiscountOf(Session& session);

@@ -323,4 +323,9 @@ int cityDiscountOf(Session& session) {
     return session.sandbox.state<CityHolders>().cityOf(gangId) != 0 ? CITY_DISCOUNT : 0;
 }
 
+TreasureWarPhase treasureWarPhase(Session& session) {
+    const WarFront& front = session.state<WarFront>();
+    return {front.treasureState, front.treasureApplied, front.treasurePhaseEnds};
+}
+
 }  // namespace ink::sandbox

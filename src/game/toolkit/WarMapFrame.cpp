@@ -15,7 +15,7 @@ namespace {
 
 constexpr Size SIDE_PANEL{109.5, 59.5}, RANK_PANEL{183.5, 83.5};
 constexpr Size RANK_ROW{180.5, WarMapFrame::RANK_ROW_HEIGHT};
-constexpr double TOP_UNDER_STATUS_BAR = 262;
+constexpr double TOP_UNDER_STATUS_BAR = 250;
 constexpr Color SWITCH_TITLE{92, 222, 170}, SIDE_TEXT{255, 255, 170};
 constexpr Size ROUND_BUTTON{43.5, 44.5};
 
@@ -33,9 +33,9 @@ WarMapFrame::WarMapFrame(WarMapFrameSetup setup) : Node(SCREEN) {
     board = rankPanel.add<ScrollView>(Size{RANK_ROW.width, RANK_ROW.height * RANK_ROWS_SHOWN}).at(1.5, 1);
 
     phaseLabel = add<InkColorLabel>(std::vector<TextRun>{{"", Color::YELLOW}, {"", Color::YELLOW}}, 12)
-                     .at(SCREEN.width / 2 - 20, 302);
+                     .at(SCREEN.width / 2 + 20, 220);
     fightLabel =
-        add<InkColorLabel>(std::vector<TextRun>{{"", Color::RED}, {"", Color::RED}}, 12).at(SCREEN.width / 2 - 20, 286);
+        add<InkColorLabel>(std::vector<TextRun>{{"", Color::RED}, {"", Color::RED}}, 12).at(SCREEN.width / 2 + 20, 204);
 
     buildButtons(setup);
     showRanks({}, "");
