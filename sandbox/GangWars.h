@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace ink::sandbox {
 
@@ -27,6 +28,15 @@ struct TreasureWarPhase {
     std::int64_t phaseEnds{};
 };
 TreasureWarPhase treasureWarPhase(Session& session);
+
+/// A city's war that the session's gang fights, as the clock has it: its phase, the gang that attacks and the one
+/// that holds the city (0 for its own army).
+struct CityFight {
+    int state{};
+    int attacker{}, holder{};
+    std::int64_t phaseEnds{};
+};
+std::optional<CityFight> cityFightOf(Session& session, int cityId);
 
 /// The percentage off the mall's and the seller's prices while the session's gang holds a city.
 int cityDiscountOf(Session& session);

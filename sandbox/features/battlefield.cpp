@@ -1,28 +1,36 @@
-// The treasure war's battlefield: the veteran's gang mates who entered before him walk and fight the guards, the
-// guards march from their camp, and the player's own first brush with a guard goes his way.
+// The treasure war's battlefield, where the veteran's gang mates who entered before him walk and fight the guards as
+// the guards march from their camp; and the city war's field, where both gangs' players wait in their camps until the
+// war starts and then the attackers march on the defence.
 #include <fmt/format.h>
 
+#include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_treasure.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
+#include "game/tables/xml_citywar.h"
 #include "game/tables/xml_treasure.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/GangWars.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
 namespace {
 
 enum : std::int8_t { JOINED = 0, NOT_OPEN = 1 };
-constexpr int READY = 2;
+/// The phases of a war, as the client numbers them.
+enum WarPhase : int { WAR_APPLYING = 1, WAR_READY, WAR_FIGHTING, WAR_ENDED };
 constexpr int REVIVALS = 3;
 /// How often the field changes while the player is on it.
 constexpr double BEAT_SECONDS = 3;
 constexpr int BEATS = 40;
 constexpr std::int64_t FIRST_MATE_ID = 880001;
+/// A city war lasts half an hour once it has started.
+constexpr int FIGHT_SECONDS = 30 * 60;
 
 struct Mate {
     std::int64_t id;
@@ -34,6 +42,12 @@ constexpr Mate MATES[] = {
     {FIRST_MATE_ID, "铁掌刘三", "Thiết Chưởng Lưu Tam", 5400},
     {FIRST_MATE_ID + 1, "飞燕", "Phi Yến", 3100},
     {FIRST_MATE_ID + 2, "石破军", "Thạch Phá Quân", 1800},
+};
+
+constexpr Mate HIRED_SWORDS[] = {
+    {890001, "赤霄客", "Xích Tiêu Khách", 0},
+    {890002, "断云刀", "Đoạn Vân Đao", 0},
+    {890003, "孤鸿", "Cô Hồng", 0},
 };
 
 /// Who stands on the field, and what the guards have lost.
@@ -83,7 +97,7 @@ std::vector<NpcInfo> guards(int treasure) {
 /// One beat of the field: the guards march west and back, a mate walks, and every third beat a mate lands a blow.
 void beat(Session& session) {
     FieldVisit& visit = session.state<FieldVisit>();
-    if (!visit.onField || ++visit.beat > BEATS || treasureWarPhase(session).state < READY) return;
+    if (!visit.onField || ++visit.beat > BEATS || treasureWarPhase(session).state < WAR_READY) return;
     const int treasure = treasureWarPhase(session).treasure;
     std::vector<NpcInfo> marching = guards(treasure);
     const bool west = visit.beat % 2 == 1;
@@ -120,7 +134,7 @@ void beat(Session& session) {
 
 void joinTreasureField(Session& session, const Packet_C2S_TreasureWarJoin&) {
     const TreasureWarPhase phase = treasureWarPhase(session);
-    if (phase.state < READY || !guardOf(phase.treasure)) {
+    if (phase.state < WAR_READY || !guardOf(phase.treasure)) {
         return session.send(Packet_S2C_TreasureWarJoinResult{{NOT_OPEN}});
     }
     const RoleRecord& record = session.state<RoleRecord>();
@@ -150,6 +164,129 @@ void leaveTreasureField(Session& session, const Packet_C2S_TreasureWarExit&) {
     session.state<FieldVisit>().onField = false;
 }
 
+/// The players of a gang who stand on the city's field: its scripted members, at most four.
+std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp) {
+    std::vector<PlayerInfo> players;
+    const SandboxGang* gang = session.sandbox.state<GangWorld>().find(gangId);
+    if (!gang) return players;
+    const std::int64_t own = session.state<RoleRecord>().roleid;
+    int step = 0;
+    for (const ScriptedMember& member : gang->members) {
+        if (member.row.charac_id == own || players.size() >= 4) continue;
+        const std::string name = session.edition == Edition::Chinese || member.vietnameseName.empty()
+                                     ? member.row.name
+                                     : member.vietnameseName;
+        const auto x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4));
+        const auto y = static_cast<std::int16_t>(camp.top + 40 + 45 * step);
+        players.push_back(memberAt(member.row.charac_id, name, 100001 + step % 3, x, y, 0, 0));
+        ++step;
+    }
+    // A gang of few scripted members brings hired swords, so that both camps are manned.
+    for (const Mate& sword : HIRED_SWORDS) {
+        if (players.size() >= 3) break;
+        const auto x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4));
+        const auto y = static_cast<std::int16_t>(camp.top + 40 + 45 * step);
+        players.push_back(memberAt(sword.id + gangId * 10, nameOf(sword, session), 100001 + step % 3, x, y, 0, 0));
+        ++step;
+    }
+    return players;
+}
+
+std::string flagOf(Session& session, int gangId) {
+    const SandboxGang* gang = session.sandbox.state<GangWorld>().find(gangId);
+    return gang ? gang->flag.in(session.edition).substr(0, GANG_FLAG_FIELD - 1) : std::string();
+}
+
+CityWarCamp sideOf(Session& session, int gangId) {
+    const SandboxGang* gang = session.sandbox.state<GangWorld>().find(gangId);
+    return gang ? CityWarCamp{gangId, gang->name.in(session.edition)} : CityWarCamp{};
+}
+
+/// Who walks on the city's field, and where each side may go.
+struct CityVisit {
+    explicit CityVisit(Role&) {}
+    int cityId = 0;
+    int beat = 0;
+    std::vector<PlayerInfo> walkers;
+};
+
+/// Every beat one scripted player walks: inside its camp until the war starts, then the attackers into the field.
+void cityBeat(Session& session) {
+    CityVisit& visit = session.state<CityVisit>();
+    const std::optional<CityFight> fight = cityFightOf(session, visit.cityId);
+    const WarCityConfig* city = g_citywarXml->citys.find(visit.cityId);
+    if (visit.cityId == 0 || !fight || !city || fight->state >= WAR_ENDED || visit.walkers.empty()) return;
+    ++visit.beat;
+    PlayerInfo& walker = visit.walkers.at(visit.beat % visit.walkers.size());
+    const bool attacks = walker.rank == 1;
+    const MapArea reach = city->walkBounds(attacks, fight->state == WAR_FIGHTING);
+    const MapSpot to =
+        reach.clamped({walker.x + (attacks ? 150.0 : -150.0) * (visit.beat % 2 == 0 ? -1 : 1), double(walker.y)});
+    session.send(Packet_S2C_MapRoleMove{.charac_id = walker.role_id,
+                                        .src_x = walker.x,
+                                        .src_y = walker.y,
+                                        .dst_x = static_cast<std::int16_t>(to.x),
+                                        .dst_y = static_cast<std::int16_t>(to.y)});
+    walker.x = static_cast<std::int16_t>(to.x);
+    session.after(BEAT_SECONDS, cityBeat);
+}
+
+void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
+    const std::optional<CityFight> fight = cityFightOf(session, request.cityID);
+    const WarCityConfig* city = g_citywarXml->citys.find(request.cityID);
+    if (!fight || !city || fight->state < WAR_READY || fight->state >= WAR_ENDED) {
+        return session.send(Packet_S2C_CityWarJoinResult{NOT_OPEN});
+    }
+    const RoleRecord& record = session.state<RoleRecord>();
+    const bool attacks = record.iGangId == fight->attacker;
+    CityWarSnapshot field{
+        .pk_type = fight->holder == 0 ? CityWarPkType::Pve : CityWarPkType::Pvp,
+        .state = static_cast<std::int8_t>(fight->state),
+        .count_down = static_cast<std::int32_t>(std::max<std::int64_t>(fight->phaseEnds - Clock::seconds(), 0)),
+        .atk_gang_id = fight->attacker,
+        .atk_gang_flag = flagOf(session, fight->attacker),
+        .atk_fort_hp = city->attack_hp,
+        .def_gang_id = fight->holder,
+        .def_gang_flag = flagOf(session, fight->holder),
+        .def_fort_hp = city->defence_hp};
+    field.player = campOf(session, fight->attacker, city->attack_origin);
+    const MapArea& ownCamp = attacks ? city->attack_origin : city->defence_origin;
+    PlayerInfo self = memberAt(record.roleid, record.rolename, record.hero_id,
+                               static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2), 600, 0, 0);
+    if (field.pk_type == CityWarPkType::Pvp) field.def_player = campOf(session, fight->holder, city->defence_origin);
+    (attacks ? field.player : field.def_player).push_back(self);
+
+    CityVisit& visit = session.state<CityVisit>();
+    visit.cityId = request.cityID;
+    visit.beat = 0;
+    visit.walkers.clear();
+    // The scripted walkers carry their side in `rank`: 1 attacks, 2 defends.
+    const auto walk = [&](const std::vector<PlayerInfo>& side, int mark) {
+        for (const PlayerInfo& player : side) {
+            if (player.role_id == record.roleid) continue;
+            visit.walkers.push_back(player);
+            visit.walkers.back().rank = mark;
+        }
+    };
+    walk(field.player, 1);
+    walk(field.def_player, 2);
+    session.send(Packet_S2C_CityWarJoinResult{0, field});
+    session.after(BEAT_SECONDS, cityBeat);
+
+    if (fight->state == WAR_READY) {
+        const int cityId = request.cityID;
+        session.after(double(fight->phaseEnds - Clock::seconds()), [cityId, fight = *fight](Session& later) {
+            if (later.state<CityVisit>().cityId != cityId) return;
+            later.send(Packet_S2C_CityWarStartNtf{{cityId, sideOf(later, fight.attacker), sideOf(later, fight.holder),
+                                                   static_cast<std::int32_t>(FIGHT_SECONDS)}});
+        });
+    }
+}
+
+void leaveCityField(Session& session, const Packet_C2S_CityWarExitNtf&) {
+    session.state<CityVisit>().cityId = 0;
+}
+
 /// The wrest war is not fought in the sandbox: its field stays closed.
 void joinWrestField(Session& session, const Packet_C2S_WrestWarJoin&) {
     session.send(Packet_S2C_WrestWarJoinResult{{NOT_OPEN}});
@@ -159,6 +296,8 @@ const Feature battlefield([](Sandbox& sandbox) {
     sandbox.on(joinTreasureField);
     sandbox.on(leaveTreasureField);
     sandbox.on(joinWrestField);
+    sandbox.on(joinCityField);
+    sandbox.on(leaveCityField);
 });
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace ink {
 
 namespace {
-constexpr std::int64_t DAY = 24 * 3600;
+constexpr std::int64_t DAY = std::int64_t{24} * 3600;
 }
 
 std::optional<int> daysBeforeWar(std::int64_t start, std::int64_t now) {

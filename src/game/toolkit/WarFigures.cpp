@@ -10,7 +10,6 @@ namespace ink {
 namespace {
 
 constexpr Point FACING_LEFT{0.68, 0.28}, FACING_RIGHT{0.32, 0.28};
-constexpr int WALK_ACTION = 6;
 constexpr double STAND_FRAME = 0.3, STRIDE_FRAME = 0.1, RUN_FRAME = 0.03, STRIKE_FRAME = 0.05, FALL_FRAME = 0.1;
 /// The overhead parts stand at this share of the figure's full frame height.
 constexpr double OVERHEAD_SHARE = 0.4;
@@ -101,13 +100,13 @@ void WalkingNpcFigure::placeOverhead() {
     nameLabel->at(OVERHEAD_X, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0) + 4);
 }
 
-FortFigure::FortFigure(std::string picture, Size size, std::string name, std::function<void()> onTap)
+FortFigure::FortFigure(std::string picture, Size size, const std::string& name, std::function<void()> onTap)
     : Button(size, std::move(onTap)) {
     setAnchor(Anchor::Bottom);
     add<DynamicSprite>(std::move(picture), size).sized(size).anchored(Anchor::BottomLeft);
     lifeBar = add<LifeBarNode>().at(size.width / 2, size.height + 4);
     lifeText = add<Label>("", 8, Color::WHITE).at(size.width / 2, size.height + 12);
-    add<Label>(std::move(name), 9, Color::YELLOW).at(size.width / 2, size.height + 22);
+    add<Label>(name, 9, Color::YELLOW).at(size.width / 2, size.height + 22);
 }
 
 void FortFigure::setLife(int leftNow, int most) {

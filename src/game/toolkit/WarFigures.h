@@ -56,7 +56,7 @@ private:
 /// A fort of a war map: its picture, its life as a bar and as "left/most" under it, and its name.
 class FortFigure : public Button {
 public:
-    FortFigure(std::string picture, Size size, std::string name, std::function<void()> onTap = {});
+    FortFigure(std::string picture, Size size, const std::string& name, std::function<void()> onTap = {});
 
     void setLife(int left, int most);
     int life() const { return left; }

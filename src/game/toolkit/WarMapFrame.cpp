@@ -25,7 +25,7 @@ std::string clockText(int secondsLeft) {
 
 }  // namespace
 
-WarMapFrame::WarMapFrame(WarMapFrameSetup setup) : Node(SCREEN) {
+WarMapFrame::WarMapFrame(const WarMapFrameSetup& setup) : Node(SCREEN) {
     buildSidePanel(setup);
 
     auto& rankPanel = add<DynamicSprite>("UI/ui_13_316.png").sized(RANK_PANEL).anchored(Anchor::TopRight).at(478, 318);
@@ -51,9 +51,8 @@ void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     addSwitch(9, "battle.label.showHealth", setup.showHealth, setup.onShowHealth);
     addSwitch(61, "battle.label.showName", setup.showNames, setup.onShowNames);
 
-    const auto addLine = [&panel, size = setup.sideFontSize](double y, std::string title) -> Label& {
-        auto& titleLabel =
-            panel.add<Label>(std::move(title), size, SIDE_TEXT).anchored(Anchor::Left).at(5, y).fitted(62);
+    const auto addLine = [&panel, size = setup.sideFontSize](double y, const std::string& title) -> Label& {
+        auto& titleLabel = panel.add<Label>(title, size, SIDE_TEXT).anchored(Anchor::Left).at(5, y).fitted(62);
         return panel.add<Label>("", size, Color::GREEN)
             .anchored(Anchor::Left)
             .at(7 + titleLabel.width(), y)

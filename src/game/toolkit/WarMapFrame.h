@@ -40,7 +40,7 @@ public:
     static constexpr double RANK_ROW_HEIGHT = 16.5;
     static constexpr int RANK_ROWS_SHOWN = 4;
 
-    explicit WarMapFrame(WarMapFrameSetup setup);
+    explicit WarMapFrame(const WarMapFrameSetup& setup);
 
     /// The first status line: the phase, then the time it has left, which is left empty at 0.
     void setPhase(std::string_view phase);

@@ -17,7 +17,6 @@ namespace ink {
 namespace {
 
 constexpr double FRAME_STRIKE = 0.05;
-constexpr Point DOWN_NAME{20, 60}, DOWN_BAR{20, 50};
 
 }  // namespace
 

@@ -76,6 +76,24 @@ const ReplyListener<Packet_S2C_WrestWarJoinResult> wrestJoined{[](const auto& re
 
 }  // namespace
 
+AvatarInfo fieldAvatar(const PlayerInfo& player) {
+    AvatarInfo role;
+    role.id = player.role_id;
+    role.hero_id = player.hero_id;
+    role.name = player.name;
+    role.innerLvl = player.innerLvl;
+    role.innerForceRound = player.innerForceRound;
+    role.pet_suit_id = player.pet_suit_id;
+    role.pet_id = player.pet_id;
+    role.pet_lvl = player.pet_lvl;
+    role.suit_effect = player.suit_effect;
+    role.fashion_id = player.fashion_id;
+    role.titles = player.titles;
+    role.hpPercent = player.hpPercent;
+    role.fh_cd = player.fh_cd;
+    return role;
+}
+
 void WrestWarLayer::loadWrestWar() {
     BattlefieldLayer::load(FieldWar::Wrest);
 }
@@ -165,23 +183,10 @@ int BattlefieldLayer::warState() const {
 
 void BattlefieldLayer::addHero(const PlayerInfo& player) {
     if (findAvatar(player.role_id)) return;
-    AvatarInfo role;
-    role.id = player.role_id;
-    role.hero_id = player.hero_id;
-    role.name = player.name;
-    role.innerLvl = player.innerLvl;
-    role.innerForceRound = player.innerForceRound;
-    role.pet_suit_id = player.pet_suit_id;
-    role.pet_id = player.pet_id;
-    role.pet_lvl = player.pet_lvl;
-    role.suit_effect = player.suit_effect;
-    role.fashion_id = player.fashion_id;
-    role.titles = player.titles;
-    role.hpPercent = player.hpPercent;
-    role.fh_cd = player.fh_cd;
     const bool down = player.fh_cd > 0 || player.leave_times <= 0;
-    MapAvatar& avatar = WalkableMap::addHero(
-        std::move(role), geometry.pointToMobile({double(player.x), double(player.y)}), {.isShowHP = g_isShowHealthBar});
+    MapAvatar& avatar =
+        WalkableMap::addHero(fieldAvatar(player), geometry.pointToMobile({double(player.x), double(player.y)}),
+                             {.isShowHP = g_isShowHealthBar});
     avatar.setHpPercent(player.leave_times <= 0 ? 0 : player.hpPercent);
     if (down) avatar.lieFallen(player.leave_times <= 0);
     if (!avatar.info.isOwn()) return;
@@ -252,6 +257,7 @@ void BattlefieldLayer::updateFhTimeLabel() {
 
 void BattlefieldLayer::updateRank() {
     std::vector<RankBoardRow> rows;
+    rows.reserve(ranks.size());
     for (const RankInfo& rank : ranks)
         rows.push_back({rank.rank, rank.name, fmt::format("{}{}", rank.hurt_val, commonText("dailytask.label.score"))});
     hud->showRanks(rows, g_leadHero.rolename);

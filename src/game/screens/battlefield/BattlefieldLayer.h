@@ -15,6 +15,9 @@ namespace ink {
 class WalkingNpcFigure;
 class WarMapFrame;
 
+/// The figure's record of a player on a war's field.
+AvatarInfo fieldAvatar(const PlayerInfo& player);
+
 /// The two wars that are fought on the battlefield against the server's guards.
 enum class FieldWar { Treasure, Wrest };
 
@@ -73,7 +76,7 @@ private:
     void joinNtf(const PlayerInfo& player);
     void exitNtf(std::int64_t roleId);
     void recoverNtf(const std::vector<std::int64_t>& roleIds);
-    void npcMoveNtf(const std::vector<NpcInfo>& npcs);
+    void npcMoveNtf(const std::vector<NpcInfo>& moves);
     void fightNtf(const NpcFightNotice& fight);
     void fightNPCResultTip(const NpcFightNotice& fight);
     void started();
