@@ -186,7 +186,8 @@ std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp
         if (players.size() >= 3) break;
         const auto x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4));
         const auto y = static_cast<std::int16_t>(camp.top + 40 + 45 * step);
-        players.push_back(memberAt(sword.id + gangId * 10, nameOf(sword, session), 100001 + step % 3, x, y, 0, 0));
+        players.push_back(
+            memberAt(sword.id + std::int64_t{gangId} * 10, nameOf(sword, session), 100001 + step % 3, x, y, 0, 0));
         ++step;
     }
     return players;
