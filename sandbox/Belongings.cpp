@@ -56,7 +56,7 @@ void furnishVeteran(LeadRole& role) {
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
     role.gang_flag = VETERAN_GANG_FLAG;
-    role.gangCityID = VETERAN_CITY;
+    role.gangCityID = VETERAN_STRONGHOLD;
     // The pet that sandbox/Pets.h gives him.
     role.pet_id = COMBAT_PET_ID;
     role.pet_lvl = VETERAN_PET_LEVEL;

@@ -9,8 +9,8 @@ namespace ink::sandbox {
 class Sandbox;
 class Session;
 
-/// The city that the veteran's gang holds.
-inline constexpr int VETERAN_CITY = 2;
+/// The stronghold that the veteran's gang holds, which brings its castellan and treasure guard.
+inline constexpr int VETERAN_STRONGHOLD = 99;
 
 /// Who holds each city of the city war, shared by every role: a gang id, or 0 for the city's own army.
 struct CityHolders {

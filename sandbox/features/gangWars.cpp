@@ -18,8 +18,8 @@ namespace ink::sandbox {
 
 namespace {
 
-/// A scripted gang that has applied to attack the veteran's city, two days from the start.
-constexpr int RIVAL_GANG = 2;
+/// A scripted gang holds the first city, and another has applied to attack it two days from the start.
+constexpr int HELD_CITY = 2, HOLDING_GANG = 2, RIVAL_GANG = 3;
 constexpr std::int64_t RIVAL_ATTACKS_IN = 2 * 24 * 3600 + 3600;
 /// An application's war starts this long after it; it gets ready ten minutes before and lasts half an hour.
 constexpr int WAR_STARTS_IN = 30 * 60;
@@ -54,9 +54,7 @@ struct CitySignUp {
 
 /// The sign-ups of every city, shared by every role.
 struct CitySignUps {
-    explicit CitySignUps(Sandbox&) {
-        byCity[VETERAN_CITY].push_back({RIVAL_GANG, Clock::seconds() + RIVAL_ATTACKS_IN});
-    }
+    explicit CitySignUps(Sandbox&) { byCity[HELD_CITY].push_back({RIVAL_GANG, Clock::seconds() + RIVAL_ATTACKS_IN}); }
     std::map<int, std::vector<CitySignUp>> byCity;
 };
 
@@ -64,7 +62,8 @@ struct CitySignUps {
 struct WarFront {
     explicit WarFront(Role& role) {
         if (!role.isVeteran()) return;
-        const WarCityConfig& city = g_citywarXml->citys.at(VETERAN_CITY);
+        // Of a war that its gang won before.
+        const WarCityConfig& city = g_citywarXml->citys.at(HELD_CITY);
         cityRewards.push_back({city.attack_hp * 10, city.defence_hp});
         treasureHeld = VETERAN_TREASURE;
     }
@@ -168,7 +167,6 @@ void playCityWar(Session& session, int cityId, int gangId) {
                                             gang ? gang->flag.in(later.edition) : std::string()});
         const WarCityConfig& city = g_citywarXml->citys.at(cityId);
         later.state<WarFront>().cityRewards.push_back({city.attack_hp * 10, city.defence_hp});
-        later.state<RoleRecord>().gangCityID = cityId;
     });
 }
 
@@ -307,7 +305,7 @@ const Feature gangWars([](Sandbox& sandbox) {
 
 CityHolders::CityHolders(Sandbox&) {
     for (const auto& [cityId, city] : g_citywarXml->citys) byCity[cityId] = 0;
-    byCity[VETERAN_CITY] = VETERAN_GANG_ID;
+    byCity[HELD_CITY] = HOLDING_GANG;
 }
 
 int CityHolders::cityOf(int gangId) const {

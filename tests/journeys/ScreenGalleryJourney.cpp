@@ -67,6 +67,9 @@
 #include "game/screens/gang/GangListPage.h"
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/gang/GangTechnologyPage.h"
+#include "game/screens/gangwars/CastellanInfoLayer.h"
+#include "game/screens/gangwars/CastellanLayer.h"
+#include "game/screens/gangwars/TreasureGuardLayer.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/heroes/GodHeroLayer.h"
@@ -145,6 +148,7 @@
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_scene.h"
 #include "sandbox/Announcements.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
@@ -159,6 +163,7 @@ constexpr int FINEST_SWORD = 402050;
 constexpr int STRONGMAN_CARD = 402301;
 constexpr int LANTERN_STREET = 800016;
 constexpr int VALLEY = 900001;
+constexpr int CASTELLAN_NPC = 301121, TREASURE_GUARD_NPC = 301126;
 
 /// Opens the screens of the veteran, who has every function, one after another as a player does, and photographs
 /// each in build/screens/gallery/ for a look at both editions side by side.
@@ -490,6 +495,23 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangStationsBosses) {
     tap(containing("BOSS"));
     waitFor<CallBossLayer>();
     photograph("gang-boss");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheStrongholdsCastellanAndTreasureGuard) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = GANG_CITY_MAP;
+    enterGame();
+    backToCity();
+    tap(cityNpc(CASTELLAN_NPC));
+    waitFor<CastellanLayer>();
+    photograph("castellan");
+    tap("castellan.label.lookup");
+    waitFor<CastellanInfoLayer>();
+    photograph("city-war-cities");
+    closeWindow<CastellanInfoLayer>();
+    tap(cityNpc(TREASURE_GUARD_NPC));
+    waitFor<TreasureGuardLayer>();
+    photograph("treasure-guard");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, ChatFriendsMailAndSharing) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_recharge.h"
@@ -13,6 +15,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/shell/DesktopBridge.h"
@@ -245,6 +248,9 @@ TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeco
     EXPECT_EQ(typedAmount(), "3");
 
     const std::size_t before = bridgeRequests().size();
+    // The guard counts whole seconds: start just past one, so that what came before the test's taps cannot move them
+    // across a boundary.
+    advance(std::ceil(Clock::now()) - Clock::now() + 0.05);
     confirmWith("30");
     EXPECT_EQ(bridgeRequests().back(), "recharge(1, 30)");
     tap("Recharge.label.confirm");

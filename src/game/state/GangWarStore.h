@@ -79,6 +79,11 @@ struct CityCaptureInfo {
 
 inline auto& g_cityCaptureInfo = roleStore<CityCaptureInfo>();
 
+/// Whether a gang is the player's own; none is while the player has no gang.
+bool isOwnGang(int gangId);
+/// A city of the city war by its name; empty for one that the rules lack.
+std::string warCityName(int cityId);
+
 /// The discount that holding a city gives.
 inline constexpr int CITY_CAPTURE_DISCOUNT = 5;
 

@@ -16,6 +16,11 @@ struct ServerTimeSample {
 
 inline auto& g_server_time = runStore<std::optional<ServerTimeSample>>();
 
+/// The server's time now, or the device's before the server has told its own.
+inline std::int64_t serverNow() {
+    return g_server_time ? g_server_time->now() : Clock::seconds();
+}
+
 /// A notice is live while `CDTime(play_time, play_timeStamp)` is above 0.
 inline auto& g_systemNotice = runStore<SystemNoticeList>();
 

@@ -20,17 +20,8 @@ namespace {
 // The city war's record follows the server whether or not a panel or the battlefield is open. A notice that comes
 // before the first query's reply starts a record of its own: none means no war and no cities.
 
-std::string cityName(int cityId) {
-    const WarCityConfig* city = g_citywarXml->citys.find(cityId);
-    return city ? city->name : std::string();
-}
-
 bool isInGang() {
     return g_leadHero.iGangId != 0;
-}
-
-bool isOwnGang(int gangId) {
-    return isInGang() && gangId == g_leadHero.iGangId;
 }
 
 CityWarInfo& cityWar() {
@@ -44,9 +35,9 @@ void postOnGang(const Markup& line) {
 
 /// When a war starts, for a city: its hour within a day, or the days before it.
 Markup waitText(const char* dayKey, const char* timeKey, std::int64_t start, int cityId) {
-    const std::int64_t now = g_server_time ? g_server_time->now() : Clock::seconds();
-    if (const auto days = daysBeforeWar(start, now)) return markupText(dayKey, cityName(cityId), *days);
-    return markupText(timeKey, cityName(cityId), warStartClock(start));
+    const std::int64_t now = serverNow();
+    if (const auto days = daysBeforeWar(start, now)) return markupText(dayKey, warCityName(cityId), *days);
+    return markupText(timeKey, warCityName(cityId), warStartClock(start));
 }
 
 void markWar() {
@@ -61,7 +52,7 @@ void setCapture(bool held, const std::string& name) {
 void transaction_CityWarApplyResult(const Packet_S2C_CityWarApplyResult& reply) {
     switch (reply.result) {
         case CityWarApplyResult::Applied:
-            raiseTip("citywar.label.applySuccess", cityName(reply.city_id));
+            raiseTip("citywar.label.applySuccess", warCityName(reply.city_id));
             return send(Packet_C2S_CityWarQuery{});
         case CityWarApplyResult::GangLevelTooLow: return raiseTip("citywar.tip.notEnoughGangLvl");
     }
@@ -91,15 +82,15 @@ void enterPhase(const CityWarPhase& notice, int state) {
 
 void transaction_CityWarReadyNtf(const Packet_S2C_CityWarReadyNtf& notice) {
     enterPhase(notice, WAR_READY);
-    postOnGang(markupText("citywar.label.start", cityName(notice.city_id)));
+    postOnGang(markupText("citywar.label.start", warCityName(notice.city_id)));
     send(Packet_C2S_CityWarQuery{});
     gangWarsChanged.emit();
 }
 
 void transaction_CityWarStartNtf(const Packet_S2C_CityWarStartNtf& notice) {
     enterPhase(notice, WAR_FIGHTING);
-    if (isInGang()) postOnGang(markupText("citywar.label.start", cityName(notice.city_id)));
-    raiseTip("citywar.label.start", cityName(notice.city_id));
+    if (isInGang()) postOnGang(markupText("citywar.label.start", warCityName(notice.city_id)));
+    raiseTip("citywar.label.start", warCityName(notice.city_id));
     gangWarsChanged.emit();
 }
 
@@ -114,7 +105,7 @@ OwnWar warIn(const CityWarListOfCity& city, const CityAttacker& camp, CityWarInf
     if (camp.state == CampState::Applied) {
         war.tip = waitText("citywar.label.queryWaitDay", "citywar.label.queryWaitTime", camp.start_time, city.cityID);
     } else if (camp.state == CampState::Ready || camp.state == CampState::Fighting) {
-        war.tip = markupText("citywar.label.start", cityName(city.cityID));
+        war.tip = markupText("citywar.label.start", warCityName(city.cityID));
         next.defence = city.camp;
         next.attack = camp.camp;
         next.city_id = city.cityID;
@@ -139,7 +130,7 @@ void transaction_CityWarQueryResult(const Packet_S2C_CityWarQueryResult& reply) 
     };
     for (const CityWarListOfCity& city : reply.city_info) {
         if (isOwnGang(city.camp.gang_id)) {
-            setCapture(true, cityName(city.cityID));
+            setCapture(true, warCityName(city.cityID));
             // The attacker furthest on; of equals the first.
             const CityAttacker* furthest = nullptr;
             for (const CityAttacker& camp : city.camps) {
@@ -177,7 +168,7 @@ void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
     war.city_id = notice.city_id;
     war.state = WAR_ENDED;
     updateBtnAction(BTN_CITYWAR, false);
-    const std::string name = cityName(notice.city_id);
+    const std::string name = warCityName(notice.city_id);
     Markup tip;
     Markup announcement;
     if (notice.result == CityWarOutcome::Taken) {

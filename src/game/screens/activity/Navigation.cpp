@@ -12,6 +12,7 @@
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/gang/GangLayer.h"
+#include "game/screens/gangwars/CastellanInfoLayer.h"
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
 #include "game/screens/later/Alliances.h"

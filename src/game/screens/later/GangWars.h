@@ -14,20 +14,9 @@ struct TreasureWarLayer {
     static void loadTreasureWar();
 };
 
-/// The panel of the city war.
-struct CastellanInfoLayer {
-    static void show() { notBuilt("gang wars"); }
-};
-
-/// What the castellan of the gang's city offers.
-struct CastellanLayer {
-    static void show();
-};
-
-/// The guard of the gang's treasure.
-struct TreasureGuardLayer {
-    /// Opens it, unless it is open.
-    static void show();
+/// The battlefield of a city's war.
+struct CityWarLayer {
+    static void loadCityWar(int /*cityId*/) { notBuilt("gang wars"); }
 };
 
 }  // namespace ink

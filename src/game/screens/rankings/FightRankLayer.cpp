@@ -49,10 +49,6 @@ constexpr std::array<PlaceLook, FightRankLayer::PLACES> LOOKS{{
     {"OPEN_SERVER_RANK_5", false, "UI/ui_4_309"},
 }};
 
-std::int64_t serverNow() {
-    return g_server_time ? g_server_time->now() : Clock::seconds();
-}
-
 std::string headOf(int heroId) {
     const HeroConfig* hero = g_heroes.find(heroId);
     return fmt::format("HeroHeads/{}.png", hero ? hero->head : "1030084");

@@ -1,0 +1,75 @@
+#include "game/screens/gangwars/CastellanLayer.h"
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/screens/gangwars/CastellanInfoLayer.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/ScreenList.h"
+
+namespace ink {
+namespace {
+
+constexpr Size PANEL{348, 103.5};
+constexpr Size BUTTON{68.5, 27.5};
+constexpr double TEXT_LEFT = 66, TEXT_WIDTH = 210;
+
+const UnlistedScreen<CastellanLayer> unlisted{"he talks on the gang's city map, to a gang that holds it",
+                                              CastellanLayer::show};
+
+}  // namespace
+
+void CastellanLayer::show() {
+    if (findOpen<CastellanLayer>()) return;
+    openScreen<CastellanLayer>();
+}
+
+CastellanLayer::CastellanLayer() : Dialog(PANEL, "UI/ui_13_7.png") {
+    panel().add<DynamicSprite>("TaskHead/1030109.png").sized(58, 58).anchored(Anchor::BottomLeft).at(6, 14);
+    title = panel().add<Label>("", 12, TEXT_HEADING).anchored(Anchor::TopLeft).at(TEXT_LEFT, PANEL.height - 10);
+    title->fitted(TEXT_WIDTH);
+    info = panel()
+               .add<Label>("", 9, TEXT_DESCRIPTION)
+               .anchored(Anchor::TopLeft)
+               .at(TEXT_LEFT, PANEL.height - 28)
+               .boxed({TEXT_WIDTH, 66}, Align::Left, VerticalAlign::Top);
+
+    const double buttonX = PANEL.width - BUTTON.width / 2 - 4;
+    panel()
+        .add<TextButton>(
+            buttonTrio("UI/ui_7_19"), commonText("castellan.label.lookup"), [this] { lookUp(); }, BUTTON)
+        .at(buttonX, 62);
+    // The rewards and the rules take turns in one place.
+    rewardsButton =
+        panel()
+            .add<TextButton>(
+                buttonTrio("UI/ui_7_19"), commonText("castellan.label.reward"), [this] { showRewards(); }, BUTTON)
+            .at(buttonX, 26);
+    rulesButton = panel()
+                      .add<TextButton>(
+                          buttonTrio("UI/ui_7_19"), commonText("castellan.label.rule"), [this] { showRules(); }, BUTTON)
+                      .at(buttonX, 26);
+    showRules();
+}
+
+void CastellanLayer::showRules() {
+    rulesButton->setVisible(false);
+    rewardsButton->setVisible(true);
+    title->setText(commonText("castellan.label.rule0"));
+    info->setText(commonText("castellan.label.rule1"));
+}
+
+void CastellanLayer::showRewards() {
+    rewardsButton->setVisible(false);
+    rulesButton->setVisible(true);
+    title->setText(commonText("castellan.label.reward"));
+    info->setText(commonText("castellan.label.reward1"));
+}
+
+void CastellanLayer::lookUp() {
+    if (g_leadHero.iGangId == 0) return showTip("castellan.label.noGangtip");
+    close();
+    send(Packet_C2S_CityWarQuery{});
+    CastellanInfoLayer::show();
+}
+
+}  // namespace ink

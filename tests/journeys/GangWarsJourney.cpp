@@ -1,0 +1,150 @@
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_treasure.h"
+#include "game/screens/gangwars/CastellanInfoLayer.h"
+#include "game/screens/gangwars/CastellanLayer.h"
+#include "game/screens/gangwars/TreasureGuardLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/screens/welfare/SignInLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/state/WarRewards.h"
+#include "game/tables/xml_citywar.h"
+#include "game/tables/xml_scene.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int CASTELLAN = 301121, TREASURE_GUARD = 301126;
+constexpr int APPLIED_CITY = 4;
+
+class GangWarsJourney : public Journey {
+protected:
+    /// The veteran, a chairman whose gang holds its stronghold, stands on its map.
+    void enterTheStronghold() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        record().map_id = GANG_CITY_MAP;
+        enterGame();
+        settle();
+    }
+
+    Button& buttonOf(const Target& caption) {
+        Node* node = &waitFor(caption);
+        while (node && !dynamic_cast<Button*>(node)) node = node->parent();
+        return dynamic_cast<Button&>(*node);
+    }
+
+    static bool postedOnGang(const std::string& part) {
+        return std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
+            return line.channel_id == ChatChannel::Gang && line.message.find(part) != std::string::npos;
+        });
+    }
+};
+
+TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
+    enterTheStronghold();
+    tap(cityNpc(CASTELLAN));
+    waitFor<CastellanLayer>();
+    EXPECT_TRUE(shows("castellan.label.rule1"));
+    tap(text("castellan.label.reward").in(a<CastellanLayer>()));
+    EXPECT_TRUE(shows("castellan.label.reward1"));
+    screenshot("gangwars/castellan");
+
+    tap("castellan.label.lookup");
+    waitFor<CastellanInfoLayer>();
+    EXPECT_FALSE(findOpen<CastellanLayer>());
+    EXPECT_EQ(server.count<Packet_C2S_CityWarQuery>(), 2) << "at login and at the castellan";
+    EXPECT_EQ(countOf(text("citywar.btn.apply")), 2) << "no gang holds a city of the own gang's choosing yet";
+    screenshot("gangwars/cities");
+
+    // The first city's holder and its waiting attacker, two days away.
+    tap(picture("Map/" + g_sceneConfig.at(WarCityConfig::MAP_ID_BASE + 2).iconid + ".jpg"));
+    EXPECT_TRUE(shows(containing(commonText("citywar.label.applyCount", 1))));
+    EXPECT_TRUE(shows(containing(commonText("citywar.label.selfGangNo", g_citywarXml->citys.at(2).name))));
+    screenshot("gangwars/city-tip");
+    tapAt({20, 20});
+
+    tap(text("citywar.btn.apply").nth(1));
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_CityWarApply>().cityID, APPLIED_CITY);
+    const std::string city = g_citywarXml->citys.at(APPLIED_CITY).name;
+    EXPECT_TRUE(tipped(commonText("citywar.label.applySuccess", city)));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_CityWarQuery>(), 3) << "the answer asks again";
+    EXPECT_FALSE(buttonOf(text("citywar.btn.hasApply")).isEnabled());
+    EXPECT_TRUE(postedOnGang(city)) << "the application's notice tells the gang";
+    EXPECT_TRUE(isButtonMarked(BTN_CITYWAR));
+    ASSERT_TRUE(g_cityWarInfo);
+    EXPECT_EQ(g_cityWarInfo->apply_cityId, APPLIED_CITY);
+    screenshot("gangwars/applied");
+
+    // One application at a time.
+    tap(text("citywar.btn.apply"));
+    EXPECT_TRUE(tipped(commonText("citywar.label.hasApplyOther", city)));
+    EXPECT_EQ(server.count<Packet_C2S_CityWarApply>(), 1);
+
+    // The war gets ready, starts and is won on the clock; the city is the gang's.
+    advance(20 * 60);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_READY);
+    advance(10 * 60);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    advance(30 * 60);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
+    EXPECT_TRUE(g_cityCaptureInfo.bHasCapture);
+    EXPECT_EQ(g_cityCaptureInfo.sCityName, city);
+    EXPECT_FALSE(isButtonMarked(BTN_CITYWAR));
+}
+
+TEST_BOTH_EDITIONS(GangWarsJourney, TheWelfareHubPaysAWonWarsReward) {
+    enterGameAsVeteran();
+    ASSERT_EQ(g_citywar_reward.size(), 1u) << "the veteran's gang won a war before";
+    const double money = g_leadHero.money;
+    SignInLayer::show();
+    tap(picture("UI/395_1.png").in(a<SignInLayer>()));
+    waitFor<RewardLayer>();
+    screenshot("gangwars/reward");
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_CityWarRevReward>(), 1);
+    EXPECT_GT(g_leadHero.money, money);
+    EXPECT_EQ(g_leadHero.money, record().money);
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_CityWarQueryReward>(), 2) << "at login and after the claim";
+    EXPECT_TRUE(g_citywar_reward.empty());
+    EXPECT_FALSE(isButtonMarked(BTN_CITYWARREWARD));
+}
+
+TEST_BOTH_EDITIONS(GangWarsJourney, TheTreasureGuardTakesAnApplicationForAChosenTreasure) {
+    enterTheStronghold();
+    tap(cityNpc(TREASURE_GUARD));
+    waitFor<TreasureGuardLayer>();
+    EXPECT_EQ(countOf(picture("UI/ui_4_145_4.png")), 1) << "the treasure that the gang holds";
+    screenshot("gangwars/treasure-guard");
+
+    tap("treasureGuard.label.gongda");
+    EXPECT_TRUE(tipped("treasure.label.tip"));
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarApply>(), 0);
+
+    tap(text(commonText("treasure.label.treasure", 3)));
+    tap("treasureGuard.label.gongda");
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_TreasureWarApply>().id, 3);
+    EXPECT_TRUE(tipped("treasure.enter.tip0"));
+    ASSERT_TRUE(g_treasureWarInfo);
+    EXPECT_EQ(g_treasureWarInfo->apply_id, 3);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_APPLYING);
+    EXPECT_TRUE(isButtonMarked(BTN_TREASUREWAR));
+    EXPECT_TRUE(findOpen<TreasureGuardLayer>()) << "the panel stays";
+
+    // Won on the clock: the gang holds the treasure, and its reward waits.
+    advance(60 * 60);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_ENDED);
+    EXPECT_EQ(g_treasureWarInfo->treasure_id, 3);
+    EXPECT_TRUE(postedOnGang(commonText("treasure.fight.successed")));
+}
+
+}  // namespace
+}  // namespace ink::test
