@@ -274,7 +274,8 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     session.send(Packet_S2C_CityWarJoinResult{0, field});
     session.after(BEAT_SECONDS, cityBeat);
 
-    if (fight->state == WAR_READY) {
+    // An applicant's session hears the start from its application; the holder's from joining.
+    if (fight->state == WAR_READY && !attacks) {
         const int cityId = request.cityID;
         session.after(double(fight->phaseEnds - Clock::seconds()), [cityId, fight = *fight](Session& later) {
             if (later.state<CityVisit>().cityId != cityId) return;

@@ -10,7 +10,6 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
-#include "sandbox/GangWars.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -18,9 +17,8 @@ namespace {
 
 /// An application's war gets ready twenty minutes after it, and starts ten minutes later.
 constexpr double UNTIL_READY = 20 * 60 + 1, UNTIL_START = 10 * 60;
-/// The rival gang attacks the veteran's city two days and an hour after the servers start; five minutes before, its
-/// war is ready.
-constexpr double UNTIL_CITY_WAR_READY = 2 * 24 * 3600 + 3600 - 5 * 60, UNTIL_CITY_WAR_START = 5 * 60 + 1;
+/// A city that another gang holds.
+constexpr int HELD_CITY = 2;
 
 class BattlefieldJourney : public Journey {
 protected:
@@ -105,48 +103,52 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 1);
 }
 
-// The rival gang attacks the veteran's city. Its war opens five minutes before the start: the veteran joins on the
-// defence, finds both forts and both camps, and may walk only at home until the war starts.
-TEST_BOTH_EDITIONS(BattlefieldJourney, DefendsTheCityFromHomeUntilTheWarStarts) {
+// The veteran's gang attacks a city that another gang holds. Its war gets ready twenty minutes after the
+// application: he joins, finds both forts and both camps manned, and may walk only in the attackers' camp until the
+// war starts.
+TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
-    CityWarLayer::loadCityWar(sandbox::VETERAN_CITY);
+    send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
+    advance(1);
+    CityWarLayer::loadCityWar(HELD_CITY);
     advance(1);
     EXPECT_TRUE(tipped("castelet.join.tip3"));
     EXPECT_FALSE(findOpen<CityWarLayer>());
 
-    jump(UNTIL_CITY_WAR_READY);
+    jump(UNTIL_READY);
     advance(1);
     // The fight button of the city-war panel.
-    CityWarLayer::loadCityWar(sandbox::VETERAN_CITY);
+    CityWarLayer::loadCityWar(HELD_CITY);
     CityWarLayer& layer = waitFor<CityWarLayer>();
     advance(1);
-    EXPECT_EQ(server.last<Packet_C2S_CityWarJoin>().cityID, sandbox::VETERAN_CITY);
+    EXPECT_EQ(server.last<Packet_C2S_CityWarJoin>().cityID, HELD_CITY);
     ASSERT_TRUE(layer.attackFort() && layer.defenceFort());
     EXPECT_EQ(layer.attackFort()->lifeLine().text(), "1000/1000");
+    EXPECT_TRUE(shows(text("citywar.label.leadBoss"))) << "the attackers' fort stands by their camp";
     EXPECT_EQ(layer.defenceFort()->lifeLine().text(), "500/500");
     EXPECT_GT(layer.g_role_list().size(), 2u);
     EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
     screenshot("citywar/ready");
 
-    // The defence waits in its camp, at the right end of the field.
-    tapAt({20, 160});
+    // The attackers wait in their camp, at the left end of the field.
+    tapAt({470, 160});
     advance(0.5);
-    EXPECT_GE(server.last<Packet_C2S_MapRoleMove>().x, 2065);
+    EXPECT_LE(server.last<Packet_C2S_MapRoleMove>().x, 412);
 
-    jump(UNTIL_CITY_WAR_START);
+    jump(UNTIL_START);
     advance(1);
     ASSERT_TRUE(g_cityWarInfo);
     EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
-    EXPECT_EQ(layer.walkBounds().left, 420);
-    tapAt({20, 160});
+    EXPECT_EQ(layer.walkBounds().right, 2065);
+    tapAt({470, 160});
     advance(4);
-    EXPECT_LT(server.last<Packet_C2S_MapRoleMove>().x, 2065);
+    EXPECT_GT(server.last<Packet_C2S_MapRoleMove>().x, 412);
     screenshot("citywar/started");
 
     tapAt({455, 24});
     waitFor<SceneLayer>();
-    EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, sandbox::VETERAN_CITY);
+    EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, HELD_CITY);
 }
 
 }  // namespace

@@ -100,11 +100,13 @@ void WalkingNpcFigure::placeOverhead() {
     nameLabel->at(OVERHEAD_X, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0) + 4);
 }
 
-FortFigure::FortFigure(std::string picture, Size size, const std::string& name, std::function<void()> onTap)
+FortFigure::FortFigure(const std::string& model, Size size, const std::string& name, bool facesRight,
+                       std::function<void()> onTap)
     : Button(size, std::move(onTap)) {
     setAnchor(Anchor::Bottom);
-    add<DynamicSprite>(std::move(picture), size).sized(size).anchored(Anchor::BottomLeft);
-    lifeBar = add<LifeBarNode>().at(size.width / 2, size.height + 4);
+    auto& body = add<DynamicActionSprite>(model + "_dj", STAND_FRAME).anchored(Anchor::Bottom).at(size.width / 2, 0);
+    body.setFlipX(facesRight);
+    lifeBar = add<LifeBarNode>().anchored(Anchor::Bottom).at(size.width / 2, size.height + 2);
     lifeText = add<Label>("", 8, Color::WHITE).at(size.width / 2, size.height + 12);
     add<Label>(name, 9, Color::YELLOW).at(size.width / 2, size.height + 22);
 }

@@ -53,10 +53,12 @@ private:
     int fightNumber = 0;
 };
 
-/// A fort of a war map: its picture, its life as a bar and as "left/most" under it, and its name.
+/// A fort of a war map: its idle animation ("_dj" of `model`), its life as a bar and as "left/most", and its name.
+/// Its position is that of its foot.
 class FortFigure : public Button {
 public:
-    FortFigure(std::string picture, Size size, const std::string& name, std::function<void()> onTap = {});
+    FortFigure(const std::string& model, Size size, const std::string& name, bool facesRight,
+               std::function<void()> onTap = {});
 
     void setLife(int left, int most);
     int life() const { return left; }

@@ -61,7 +61,7 @@ TEST_F(Toolkit, AWarNpcStandsAfterItsLastWalkAndHidesOnceItHasFallen) {
     advance(2);
     EXPECT_FALSE(npc.isVisible());
 
-    auto& fort = runningScene().add<FortFigure>("UI/ui_13_142.png", Size{60, 60}, "fort").at(300, 100);
+    auto& fort = runningScene().add<FortFigure>("NPCModel/1020218", Size{60, 60}, "fort", false).at(300, 100);
     fort.setLife(3, 5);
     EXPECT_EQ(fort.lifeLine().text(), "3/5");
 }

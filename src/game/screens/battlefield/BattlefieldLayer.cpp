@@ -297,7 +297,8 @@ void BattlefieldLayer::close() {
     backToCity();
 }
 
-const ListedScreen<BattlefieldLayer> listed{
+const UnlistedScreen<BattlefieldLayer> unlisted{
+    "a scene of its own, built by the reply to joining a war",
     [] { BattlefieldLayer::show(FieldWar::Treasure, SingleFieldSnapshot{.state = WAR_READY, .count_down = 60}); }};
 
 }  // namespace ink

@@ -29,7 +29,8 @@ namespace {
 
 constexpr WalkRules FIELD_WALKING{.speed = 200, .frameSeconds = 0.03, .reportsEveryStop = true};
 constexpr MapGeometry FIELD{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
-constexpr Size FORT{55, 144};
+/// The fort's tap area; its banner reaches above the figures around it.
+constexpr Size FORT{55, 100};
 constexpr double FRAME_Z = 20;
 /// The join's refusal when the war has already started for the player.
 constexpr std::int8_t ALREADY_STARTED = 14;
@@ -149,10 +150,10 @@ void CityWarLayer::addNpc(const NpcInfo& npc) {
 void CityWarLayer::addForts(const CityWarSnapshot& joined) {
     const WarCityConfig* row = city();
     if (!row) return;
-    atkFort = npcLayer->add<FortFigure>("NPCModel/1020219", FORT, commonText("citywar.label.leadBoss"))
+    atkFort = npcLayer->add<FortFigure>("NPCModel/1020219", FORT, commonText("citywar.label.leadBoss"), true)
                   .at(geometry.pointToMobile({row->attackFort.x, row->attackFort.y}));
     atkFort->setLife(joined.atk_fort_hp, row->attack_hp);
-    defFort = npcLayer->add<FortFigure>("NPCModel/1020218", FORT, commonText("citywar.label.flag"))
+    defFort = npcLayer->add<FortFigure>("NPCModel/1020218", FORT, commonText("citywar.label.flag"), false)
                   .at(geometry.pointToMobile({row->defenceFort.x, row->defenceFort.y}));
     defFort->setLife(joined.def_fort_hp, row->defence_hp);
 }
@@ -239,6 +240,7 @@ void CityWarLayer::close() {
     backToCity();
 }
 
-const UnlistedScreen<CityWarLayer> unlisted{"is built by the reply to joining a city's war"};
+const UnlistedScreen<CityWarLayer> unlisted{"a scene of its own, built by the reply to joining a city's war",
+                                            [] { CityWarLayer::show(CityWarSnapshot{.state = WAR_READY}); }};
 
 }  // namespace ink

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/base/NotBuilt.h"
-
 namespace ink {
 
 struct WrestWarLayer {
@@ -12,11 +10,6 @@ struct WrestWarLayer {
 struct TreasureWarLayer {
     /// Joins the field of the treasure war, unless it has not opened.
     static void loadTreasureWar();
-};
-
-/// The battlefield of a city's war.
-struct CityWarLayer {
-    static void loadCityWar(int /*cityId*/) { notBuilt("gang wars"); }
 };
 
 }  // namespace ink
