@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_treasure.h"
