@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 namespace ink::sandbox {
 
@@ -18,6 +20,23 @@ struct CityHolders {
     /// The city that a gang holds; 0 for none.
     int cityOf(int gangId) const;
 };
+
+/// The phase of the session's treasure war, and the treasure that it is fought for.
+struct TreasureWarPhase {
+    int state{};
+    int treasure{};
+    std::int64_t phaseEnds{};
+};
+TreasureWarPhase treasureWarPhase(Session& session);
+
+/// A city's war that the session's gang fights, as the clock has it: its phase, the gang that attacks and the one
+/// that holds the city (0 for its own army).
+struct CityFight {
+    int state{};
+    int attacker{}, holder{};
+    std::int64_t phaseEnds{};
+};
+std::optional<CityFight> cityFightOf(Session& session, int cityId);
 
 /// The percentage off the mall's and the seller's prices while the session's gang holds a city.
 int cityDiscountOf(Session& session);

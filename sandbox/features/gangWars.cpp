@@ -321,4 +321,31 @@ int cityDiscountOf(Session& session) {
     return session.sandbox.state<CityHolders>().cityOf(gangId) != 0 ? CITY_DISCOUNT : 0;
 }
 
+TreasureWarPhase treasureWarPhase(Session& session) {
+    const WarFront& front = session.state<WarFront>();
+    return {front.treasureState, front.treasureApplied, front.treasurePhaseEnds};
+}
+
+std::optional<CityFight> cityFightOf(Session& session, int cityId) {
+    const int gangId = session.state<RoleRecord>().iGangId;
+    if (gangId == 0) return std::nullopt;
+    const int holder = session.sandbox.state<CityHolders>().byCity[cityId];
+    for (const CitySignUp& signUp : session.sandbox.state<CitySignUps>().byCity[cityId]) {
+        if (signUp.gangId != gangId && holder != gangId) continue;
+        const std::int64_t now = Clock::seconds(), readyAt = signUp.start - READY_FOR,
+                           endsAt = signUp.start + FIGHT_FOR;
+        CityFight fight{.attacker = signUp.gangId, .holder = holder};
+        if (now < readyAt)
+            fight = {WAR_APPLYING, signUp.gangId, holder, readyAt};
+        else if (now < signUp.start)
+            fight = {WAR_READY, signUp.gangId, holder, signUp.start};
+        else if (now < endsAt)
+            fight = {WAR_FIGHTING, signUp.gangId, holder, endsAt};
+        else
+            fight = {WAR_ENDED, signUp.gangId, holder, endsAt};
+        return fight;
+    }
+    return std::nullopt;
+}
+
 }  // namespace ink::sandbox

@@ -25,6 +25,8 @@
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/InstancePassPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/battlefield/BattlefieldLayer.h"
+#include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
@@ -145,6 +147,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/EstateStore.h"
 #include "game/state/EventStore.h"
+#include "game/state/GangWarStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
@@ -1064,6 +1067,47 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGrowthFundTheMoneyTreeAndTwoEventPag
         photograph(name);
     }
     closeWindow<WonderfulActivityLayer>();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangWarsBattlefields) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    const auto member = [](std::int64_t id, std::string name, std::int16_t x, std::int16_t y) {
+        return PlayerInfo{.role_id = id,
+                          .name = std::move(name),
+                          .hero_id = 100002,
+                          .x = x,
+                          .y = y,
+                          .hpPercent = 100,
+                          .leave_times = 3};
+    };
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_READY;
+    g_treasureWarInfo->apply_id = 3;
+    SingleFieldSnapshot treasure{.state = WAR_READY, .count_down = 540};
+    treasure.rank = {{"p1", 5400, 1}, {g_leadHero.rolename, 3100, 2}, {"p3", 1800, 3}, {"p4", 900, 4}};
+    treasure.player = {member(g_leadHero.roleid, g_leadHero.rolename, 200, 600), member(880001, "p1", 320, 520)};
+    treasure.npc = {{.npc_id = 1, .x = 700, .y = 560, .hpPercent = 80},
+                    {.npc_id = 4, .x = 760, .y = 640, .hpPercent = 100}};
+    BattlefieldLayer::show(FieldWar::Treasure, treasure);
+    waitFor<BattlefieldLayer>();
+    photograph("treasure-field");
+
+    CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
+                         .state = WAR_READY,
+                         .count_down = 300,
+                         .atk_gang_id = 1,
+                         .atk_fort_hp = 800,
+                         .def_gang_id = 2,
+                         .def_fort_hp = 500};
+    city.player = {member(g_leadHero.roleid, g_leadHero.rolename, 300, 600)};
+    city.def_player = {member(880011, "d1", 1500, 560)};
+    g_cityWarInfo = CityWarInfo{};
+    g_cityWarInfo->city_id = 2;
+    g_cityWarInfo->state = WAR_READY;
+    CityWarLayer::show(city);
+    waitFor<CityWarLayer>();
+    photograph("city-war-field");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "game/formulas/gangWars.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_s2c_citywar.h"
-#include "game/screens/later/GangWars.h"
+#include "game/screens/battlefield/CityWarLayer.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ServerState.h"

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "platform/base/NotBuilt.h"
-
 namespace ink {
 
 struct WrestWarLayer {
-    static void loadWrestWar() { notBuilt("gang wars"); }
+    /// Joins the field of the wrest war, unless it has not opened.
+    static void loadWrestWar();
 };
 
 struct TreasureWarLayer {
-    static void loadTreasureWar() { notBuilt("gang wars"); }
-};
-
-/// The battlefield of a city's war.
-struct CityWarLayer {
-    static void loadCityWar(int /*cityId*/) { notBuilt("gang wars"); }
+    /// Joins the field of the treasure war, unless it has not opened.
+    static void loadTreasureWar();
 };
 
 }  // namespace ink

@@ -1,0 +1,120 @@
+#include "game/toolkit/WarFigures.h"
+
+#include <fmt/format.h>
+
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LifeBarNode.h"
+
+namespace ink {
+namespace {
+
+constexpr Point FACING_LEFT{0.68, 0.28}, FACING_RIGHT{0.32, 0.28};
+constexpr double STAND_FRAME = 0.3, STRIDE_FRAME = 0.1, RUN_FRAME = 0.03, STRIKE_FRAME = 0.05, FALL_FRAME = 0.1;
+/// The overhead parts stand at this share of the figure's full frame height.
+constexpr double OVERHEAD_SHARE = 0.4;
+constexpr double NAME_ABOVE_BAR = 10;
+constexpr double OVERHEAD_X = 20;
+
+}  // namespace
+
+WalkingNpcFigure::WalkingNpcFigure(std::string name, std::string model, double lifeFraction)
+    : Button(ITEM, {}), name(std::move(name)), model(std::move(model)) {
+    setAnchor(Anchor::Bottom);
+    body = add<DynamicActionSprite>().anchored({0.5, 0.3}).at(ITEM.width / 2, 0);
+    body->setPicture("NPCModel/npc.png");
+    lifeBar = add<LifeBarNode>().anchored(Anchor::Bottom);
+    lifeBar->setPercent(lifeFraction);
+    nameLabel = add<Label>(this->name, 8);
+    overheadY = ITEM.height;
+    placeOverhead();
+    stand();
+}
+
+void WalkingNpcFigure::setLife(double fraction) {
+    lifeBar->setPercent(fraction);
+}
+
+void WalkingNpcFigure::showLifeBar(bool shown) {
+    lifeBar->setVisible(shown);
+    placeOverhead();
+}
+
+void WalkingNpcFigure::showName(bool shown) {
+    nameLabel->setVisible(shown);
+}
+
+bool WalkingNpcFigure::isNameShown() const {
+    return nameLabel->isVisible();
+}
+
+void WalkingNpcFigure::faceRight(bool right) {
+    facingRight = right;
+    body->setFlipX(right);
+    body->setAnchor(right ? FACING_RIGHT : FACING_LEFT);
+}
+
+void WalkingNpcFigure::walkTo(Point destination, double seconds, bool runs) {
+    body->play(fmt::format("NPCModel/{}{}", model, runs ? "_pd" : "_zd"), {.delay = runs ? RUN_FRAME : STRIDE_FRAME});
+    // A second walk starts beside a running one; whichever ends last leaves the figure standing.
+    ++walksRunning;
+    run(sequence(moveTo(seconds, destination), call([this] {
+                     if (--walksRunning == 0) stand();
+                 })));
+}
+
+bool WalkingNpcFigure::isWalking() const {
+    return walksRunning > 0;
+}
+
+void WalkingNpcFigure::fight(bool falls, double lifeAfter) {
+    stopAllActions();
+    walksRunning = 0;
+    const int number = ++fightNumber;
+    body->play(fmt::format("NPCModel/{}_gj", model), playedOnce(*this, STRIKE_FRAME, [this, falls, lifeAfter, number] {
+                   if (number != fightNumber) return;
+                   if (!falls) {
+                       setLife(lifeAfter);
+                       return stand();
+                   }
+                   setLife(0);
+                   body->play(fmt::format("NPCModel/{}_sw", model), playedOnce(*this, FALL_FRAME, [this, number] {
+                                  if (number == fightNumber) setVisible(false);
+                              }));
+               }));
+}
+
+void WalkingNpcFigure::stand() {
+    body->play(fmt::format("NPCModel/{}_dj", model),
+               {.delay = STAND_FRAME, .onBuilt = [this](const SpriteFrame& frame) { fitTo(frame); }});
+}
+
+void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
+    overheadY = frame.size.height * OVERHEAD_SHARE;
+    body->setAnchor(facingRight ? FACING_RIGHT : FACING_LEFT);
+    placeOverhead();
+}
+
+void WalkingNpcFigure::placeOverhead() {
+    lifeBar->at(OVERHEAD_X, overheadY);
+    nameLabel->at(OVERHEAD_X, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0) + 4);
+}
+
+FortFigure::FortFigure(const std::string& model, Size size, const std::string& name, bool facesRight,
+                       std::function<void()> onTap)
+    : Button(size, std::move(onTap)) {
+    setAnchor(Anchor::Bottom);
+    auto& body = add<DynamicActionSprite>(model + "_dj", STAND_FRAME).anchored(Anchor::Bottom).at(size.width / 2, 0);
+    body.setFlipX(facesRight);
+    lifeBar = add<LifeBarNode>().anchored(Anchor::Bottom).at(size.width / 2, size.height + 2);
+    lifeText = add<Label>("", 8, Color::WHITE).at(size.width / 2, size.height + 12);
+    add<Label>(name, 9, Color::YELLOW).at(size.width / 2, size.height + 22);
+}
+
+void FortFigure::setLife(int leftNow, int most) {
+    left = leftNow;
+    lifeBar->setPercent(most > 0 ? static_cast<double>(leftNow) / most : 0);
+    lifeText->setText(fmt::format("{}/{}", leftNow, most));
+}
+
+}  // namespace ink

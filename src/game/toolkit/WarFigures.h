@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Button.h"
+
+namespace ink {
+
+class DynamicActionSprite;
+class Label;
+class LifeBarNode;
+struct SpriteFrame;
+
+/// A soldier that the server moves over a war map: it strides or runs, faces its way, strikes and falls. Its
+/// position is that of its feet; touches on it go nowhere else.
+class WalkingNpcFigure : public Button {
+public:
+    static constexpr Size ITEM{30, 80};
+    /// Map units a second.
+    static constexpr double SPEED = 50;
+
+    /// `model` is the name of its animations below "NPCModel/".
+    WalkingNpcFigure(std::string name, std::string model, double lifeFraction);
+
+    const std::string name, model;
+
+    void setLife(double fraction);
+    /// The life bar, and the name above it whether or not the bar shows.
+    void showLifeBar(bool shown);
+    void showName(bool shown);
+    bool isNameShown() const;
+
+    void faceRight(bool right);
+    /// A straight walk from where it stands. It stands again at the end, unless a walk still plays by then.
+    void walkTo(Point destination, double seconds, bool runs);
+    bool isWalking() const;
+    /// Stops walking and strikes; then stands with the life it has left, or falls and is hidden.
+    void fight(bool falls, double lifeAfter);
+    void stand();
+
+private:
+    void fitTo(const SpriteFrame& frame);
+    void placeOverhead();
+
+    Handle<DynamicActionSprite> body;
+    Handle<LifeBarNode> lifeBar;
+    Handle<Label> nameLabel;
+    double overheadY = ITEM.height;
+    int walksRunning = 0;
+    bool facingRight = false;
+    /// Counts the fights, so that the end of an earlier one does not act on a later one.
+    int fightNumber = 0;
+};
+
+/// A fort of a war map: its idle animation ("_dj" of `model`), its life as a bar and as "left/most", and its name.
+/// Its position is that of its foot.
+class FortFigure : public Button {
+public:
+    FortFigure(const std::string& model, Size size, const std::string& name, bool facesRight,
+               std::function<void()> onTap = {});
+
+    void setLife(int left, int most);
+    int life() const { return left; }
+    const Label& lifeLine() const { return *lifeText; }
+
+private:
+    Handle<LifeBarNode> lifeBar;
+    Handle<Label> lifeText;
+    int left = 0;
+};
+
+}  // namespace ink

@@ -1,0 +1,152 @@
+#include "game/toolkit/WarMapFrame.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/Formatting.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/TickBox.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/shell/InkColorLabel.h"
+
+namespace ink {
+namespace {
+
+constexpr Size SIDE_PANEL{109.5, 59.5}, RANK_PANEL{183.5, 83.5};
+constexpr Size RANK_ROW{180.5, WarMapFrame::RANK_ROW_HEIGHT};
+constexpr double TOP_UNDER_STATUS_BAR = 250;
+constexpr Color SWITCH_TITLE{92, 222, 170}, SIDE_TEXT{255, 255, 170};
+constexpr Size ROUND_BUTTON{43.5, 44.5};
+
+std::string clockText(int secondsLeft) {
+    return secondsLeft > 0 ? dateFormate(secondsLeft, ClockFormat::MinutesSeconds) : "";
+}
+
+}  // namespace
+
+WarMapFrame::WarMapFrame(const WarMapFrameSetup& setup) : Node(SCREEN) {
+    buildSidePanel(setup);
+
+    auto& rankPanel = add<DynamicSprite>("UI/ui_13_316.png").sized(RANK_PANEL).anchored(Anchor::TopRight).at(478, 318);
+    rankPanel.add<DynamicSprite>("UI/526.png").at(RANK_PANEL.width / 2, RANK_PANEL.height - 8);
+    board = rankPanel.add<ScrollView>(Size{RANK_ROW.width, RANK_ROW.height * RANK_ROWS_SHOWN}).at(1.5, 1);
+
+    phaseLabel = add<InkColorLabel>(std::vector<TextRun>{{"", Color::YELLOW}, {"", Color::YELLOW}}, 12)
+                     .at(SCREEN.width / 2 + 20, 220);
+    fightLabel =
+        add<InkColorLabel>(std::vector<TextRun>{{"", Color::RED}, {"", Color::RED}}, 12).at(SCREEN.width / 2 + 20, 204);
+
+    buildButtons(setup);
+    showRanks({}, "");
+}
+
+void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
+    auto& panel =
+        add<DynamicSprite>("UI/ui_13_321.png").sized(SIDE_PANEL).anchored(Anchor::TopLeft).at(2, TOP_UNDER_STATUS_BAR);
+    const auto addSwitch = [&panel](double x, std::string_view titleKey, bool on, std::function<void(bool)> onChange) {
+        panel.add<TickBox>(on, std::move(onChange)).scaled(0.7).at(x, 48);
+        panel.add<Label>(commonText(titleKey), 8, SWITCH_TITLE).anchored(Anchor::Left).at(x + 8, 48).fitted(40);
+    };
+    addSwitch(9, "battle.label.showHealth", setup.showHealth, setup.onShowHealth);
+    addSwitch(61, "battle.label.showName", setup.showNames, setup.onShowNames);
+
+    const auto addLine = [&panel, size = setup.sideFontSize](double y, const std::string& title) -> Label& {
+        auto& titleLabel = panel.add<Label>(title, size, SIDE_TEXT).anchored(Anchor::Left).at(5, y).fitted(62);
+        return panel.add<Label>("", size, Color::GREEN)
+            .anchored(Anchor::Left)
+            .at(7 + titleLabel.width(), y)
+            .fitted(SIDE_PANEL.width - 12 - titleLabel.width());
+    };
+    revivalsLabel = addLine(29, commonText("battle.label.recoverTimes"));
+    cooldownLabel = addLine(12, commonText("battle.label.fightCD") + ":");
+}
+
+void WarMapFrame::buildButtons(const WarMapFrameSetup& setup) {
+    struct Shortcut {
+        ButtonArt art;
+        const std::function<void()>& onTap;
+    };
+    double x = 200;
+    for (const Shortcut& shortcut : {Shortcut{{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, setup.onRole},
+                                     Shortcut{buttonPair("UI/ui_4_42"), setup.onStrengthen},
+                                     Shortcut{buttonPair("UI/ui_4_45"), setup.onInnerForce}}) {
+        if (!shortcut.onTap) continue;
+        add<DynamicSprite>("UI/ui_13_142.png").at(x, 26);
+        add<PictureButton>(shortcut.art, ROUND_BUTTON, shortcut.onTap).at(x, 26);
+        add<DynamicSprite>("UI/ui_13_143.png").at(x, 26);
+        x += 52;
+    }
+    if (setup.onClose) add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, setup.onClose).at(455, 24);
+}
+
+void WarMapFrame::setPhase(std::string_view phase) {
+    phaseLabel->setStringAtIndex(phase, 0);
+}
+
+void WarMapFrame::setPhaseClock(int secondsLeft) {
+    phaseLabel->setStringAtIndex(clockText(secondsLeft), 1);
+}
+
+void WarMapFrame::setFightState(std::string_view state, std::string_view clock) {
+    fightLabel->setStringAtIndex(state, 0);
+    fightLabel->setStringAtIndex(clock, 1);
+}
+
+void WarMapFrame::setRevivals(std::string_view text) {
+    revivalsLabel->setText(text);
+}
+
+void WarMapFrame::setFightCooldown(int secondsLeft) {
+    cooldownLabel->setText(secondsLeft > 0 ? clockText(secondsLeft) : commonText("battle.label.allowFight"));
+}
+
+const Label& WarMapFrame::phaseLine() const {
+    return *phaseLabel;
+}
+
+const Label& WarMapFrame::fightStateLine() const {
+    return *fightLabel;
+}
+
+void WarMapFrame::showRanks(const std::vector<RankBoardRow>& rows, std::string_view ownName) {
+    Node& content = board->content();
+    content.removeAllChildren();
+    lines.assign(1, "");
+    const double height = (rows.size() + 1) * RANK_ROW_HEIGHT;
+    board->setContentSize({RANK_ROW.width, height});
+
+    const RankBoardRow* own = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool isOwn = !ownName.empty() && rows[i].name == ownName;
+        if (isOwn && !own) own = &rows[i];
+        addRankRow(content, height - (i + 1) * RANK_ROW_HEIGHT, rows[i], isOwn);
+        lines.push_back(fmt::format("{} {} {}", rows[i].rank, rows[i].name, rows[i].score));
+    }
+    if (own) {
+        addRankRow(content, height, *own, true);
+        lines.front() = fmt::format("{} {} {}", own->rank, own->name, own->score);
+    }
+    boardScrolls = height > board->height();
+    board->setDraggable(boardScrolls);
+    board->scrollToStart();
+}
+
+Node& WarMapFrame::addRankRow(Node& content, double top, const RankBoardRow& row, bool isOwn) {
+    auto& line = content.add(RANK_ROW).anchored(Anchor::TopLeft).at(0, top);
+    if (isOwn) {
+        line.add<DynamicSprite>("UI/ui_13_317.png").sized(RANK_ROW).anchored(Anchor::BottomLeft);
+        line.add<DynamicSprite>("UI/ui_4_122.png").anchored(Anchor::Right).at(RANK_ROW.width - 2, RANK_ROW.height / 2);
+    }
+    const double y = RANK_ROW.height / 2;
+    line.add<Label>(std::to_string(row.rank), 10, Color::YELLOW).anchored(Anchor::Left).at(2, y).fitted(22);
+    line.add<Label>(row.name, 10, Color::YELLOW).anchored(Anchor::Left).at(25, y).fitted(73);
+    line.add<Label>(row.score, 10, Color::YELLOW).anchored(Anchor::Left).at(100, y).fitted(64);
+    return line;
+}
+
+std::vector<std::string> WarMapFrame::rankLines() const {
+    return lines;
+}
+
+}  // namespace ink

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Node.h"
+
+namespace ink {
+
+class InkColorLabel;
+class Label;
+class ScrollView;
+class Toggle;
+
+/// One line of a war map's rank board.
+struct RankBoardRow {
+    int rank{};
+    std::string name;
+    /// What the line shows after the name, such as the damage dealt.
+    std::string score;
+};
+
+/// What a war map puts in its frame. A button without an action is left out.
+struct WarMapFrameSetup {
+    std::function<void()> onRole, onStrengthen, onInnerForce, onClose;
+    /// The two switches of the side panel, with their state at the start.
+    bool showHealth = true, showNames = true;
+    std::function<void(bool)> onShowHealth, onShowNames;
+    /// Of the revival and fight-cooldown lines.
+    double sideFontSize = 10;
+};
+
+/// The head-up frame that the war maps share over their scrolling ground: the side panel with the life-bar and name
+/// switches, the revivals left and the fight cooldown; the rank board, whose top line repeats the player's own; the
+/// two status lines (the phase with its clock, and the player's fight state with its clock); and the buttons to the
+/// hero, strengthening and inner-force windows and out of the map.
+class WarMapFrame : public Node {
+public:
+    static constexpr double RANK_ROW_HEIGHT = 16.5;
+    static constexpr int RANK_ROWS_SHOWN = 4;
+
+    explicit WarMapFrame(const WarMapFrameSetup& setup);
+
+    /// The first status line: the phase, then the time it has left, which is left empty at 0.
+    void setPhase(std::string_view phase);
+    void setPhaseClock(int secondsLeft);
+    /// The second status line: the player's state in a fight, and its clock.
+    void setFightState(std::string_view state, std::string_view clock);
+    void setRevivals(std::string_view text);
+    /// A cooldown at 0 says that the player may fight.
+    void setFightCooldown(int secondsLeft);
+
+    /// Rows in rank order. The player's row is marked, and repeated on the top line; the top line stays empty when the
+    /// player has none.
+    void showRanks(const std::vector<RankBoardRow>& rows, std::string_view ownName);
+
+    // What the map and its tests read back.
+    const Label& phaseLine() const;
+    const Label& fightStateLine() const;
+    const Label& revivals() const { return *revivalsLabel; }
+    const Label& fightCooldown() const { return *cooldownLabel; }
+    /// The board takes drags only when its lines are more than it shows.
+    bool rankBoardScrolls() const { return boardScrolls; }
+    /// The lines of the board from the top, the own line first ("" when it is empty).
+    std::vector<std::string> rankLines() const;
+
+private:
+    void buildSidePanel(const WarMapFrameSetup& setup);
+    void buildButtons(const WarMapFrameSetup& setup);
+    Node& addRankRow(Node& content, double top, const RankBoardRow& row, bool isOwn);
+
+    Handle<InkColorLabel> phaseLabel, fightLabel;
+    Handle<Label> revivalsLabel, cooldownLabel;
+    Handle<ScrollView> board;
+    std::vector<std::string> lines;
+    bool boardScrolls = false;
+};
+
+}  // namespace ink

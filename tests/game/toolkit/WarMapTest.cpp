@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/tables/Texts.h"
+#include "game/toolkit/WarFigures.h"
+#include "game/toolkit/WarMapFrame.h"
+#include "platform/engine/Director.h"
+#include "tests/game/toolkit/ToolkitTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<RankBoardRow> rowsOf(int count) {
+    std::vector<RankBoardRow> rows;
+    for (int i = 1; i <= count; ++i) rows.push_back({i, "p" + std::to_string(i), std::to_string(100 - i)});
+    return rows;
+}
+
+TEST_F(Toolkit, TheWarFrameRepeatsTheOwnRankOnTopAndScrollsPastThreeRows) {
+    start();
+    int closes = 0;
+    auto& frame = runningScene().add<WarMapFrame>(WarMapFrameSetup{.onClose = [&] { ++closes; }});
+
+    frame.showRanks(rowsOf(3), "p2");
+    EXPECT_THAT(frame.rankLines(), ElementsAre("2 p2 98", "1 p1 99", "2 p2 98", "3 p3 97"));
+    EXPECT_FALSE(frame.rankBoardScrolls());
+
+    // Without a row of the player's, the top line stays empty; a fourth row makes the board scroll.
+    frame.showRanks(rowsOf(4), "stranger");
+    EXPECT_THAT(frame.rankLines(), ElementsAre("", "1 p1 99", "2 p2 98", "3 p3 97", "4 p4 96"));
+    EXPECT_TRUE(frame.rankBoardScrolls());
+
+    frame.setFightCooldown(0);
+    EXPECT_EQ(frame.fightCooldown().text(), commonText("battle.label.allowFight"));
+    frame.setFightCooldown(65);
+    EXPECT_EQ(frame.fightCooldown().text(), "01:05");
+    frame.setPhaseClock(0);
+    EXPECT_EQ(frame.phaseLine().runs().at(1).text, "");
+
+    tapAt({455, 24});
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(Toolkit, AWarNpcStandsAfterItsLastWalkAndHidesOnceItHasFallen) {
+    start();
+    allowMissing("NPCModel/");
+    auto& npc = runningScene().add<WalkingNpcFigure>("guard", "700001", 1.0).at(100, 100);
+    npc.walkTo({200, 100}, 2, false);
+    npc.walkTo({150, 120}, 1, true);
+    advance(1.2);
+    EXPECT_TRUE(npc.isWalking());
+    advance(1);
+    EXPECT_FALSE(npc.isWalking());
+
+    npc.fight(false, 0.4);
+    advance(2);
+    EXPECT_TRUE(npc.isVisible());
+    npc.fight(true, 0);
+    advance(2);
+    EXPECT_FALSE(npc.isVisible());
+
+    auto& fort = runningScene().add<FortFigure>("NPCModel/1020218", Size{60, 60}, "fort", false).at(300, 100);
+    fort.setLife(3, 5);
+    EXPECT_EQ(fort.lifeLine().text(), "3/5");
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,157 @@
+#include <fmt/format.h>
+
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_treasure.h"
+#include "game/protocol/protocol_s2c_treasure.h"
+#include "game/screens/battlefield/BattlefieldLayer.h"
+#include "game/screens/battlefield/CityWarLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/later/GangWars.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/WarFigures.h"
+#include "game/toolkit/WarMapFrame.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// An application's war gets ready twenty minutes after it, and starts ten minutes later.
+constexpr double UNTIL_READY = 20 * 60 + 1, UNTIL_START = 10 * 60;
+/// A city that another gang holds.
+constexpr int HELD_CITY = 2;
+
+class BattlefieldJourney : public Journey {
+protected:
+    BattlefieldLayer& field() { return waitFor<BattlefieldLayer>(); }
+};
+
+// The veteran's gang applies for a treasure; the field is closed until the war is ready, then he enters, walks
+// inside the camp, loses a brush with a guard and revives, and the field widens when the war starts.
+TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFightsAndLeaves) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    TreasureWarLayer::loadTreasureWar();
+    advance(1);
+    EXPECT_TRUE(tipped("castelet.join.tip3"));
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarJoin>(), 0);
+
+    send(Packet_C2S_TreasureWarApply{.id = 3});
+    advance(1);
+    jump(UNTIL_READY);
+    advance(1);
+    ASSERT_TRUE(g_treasureWarInfo);
+    ASSERT_EQ(g_treasureWarInfo->state, WAR_READY);
+
+    // The entry of the daily events list.
+    TreasureWarLayer::loadTreasureWar();
+    BattlefieldLayer& layer = field();
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarJoin>(), 1);
+    EXPECT_EQ(layer.ranking().size(), 3u);
+    // Not ranked yet: the top line of the board stays empty.
+    EXPECT_EQ(layer.frame().rankLines().front(), "");
+    EXPECT_EQ(layer.frame().revivals().text(), "3");
+    ASSERT_TRUE(layer.findNpc(1));
+    screenshot("battlefield/ready");
+
+    // Only the camp is open while the war gets ready.
+    tapAt({470, 300});
+    advance(0.5);
+    EXPECT_LE(server.last<Packet_C2S_MapRoleMove>().x, 412);
+    EXPECT_GE(server.last<Packet_C2S_MapRoleMove>().y, 460);
+
+    // A guard beats him: one revival fewer, and he may not walk until he revives.
+    push(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Lost,
+                                          .role_id = g_leadHero.roleid,
+                                          .role_hp = 0,
+                                          .role_pk_cd = 20,
+                                          .role_recover_cd = 15,
+                                          .hurt_val = 6000,
+                                          .rank = 1,
+                                          .role_x = 300,
+                                          .role_y = 600,
+                                          .npc_id = 1,
+                                          .npc_hp = 70}}});
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    EXPECT_TRUE(shows("castelet.fight.died"));
+    tap(text("common.label.ok"));
+    advance(1);
+    EXPECT_EQ(layer.fighter()->leave_times, 2);
+    EXPECT_EQ(layer.frame().revivals().text(), "2");
+    EXPECT_EQ(layer.frame().rankLines().front(),
+              fmt::format("1 {} 6000{}", g_leadHero.rolename, commonText("dailytask.label.score")));
+    EXPECT_EQ(layer.ranking().size(), 4u);
+    screenshot("battlefield/down");
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({240, 120});
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+
+    push(Packet_S2C_TreasureWarRecoverNtf{{{g_leadHero.roleid}}});
+    EXPECT_EQ(layer.fighter()->fh_cd, 0);
+
+    // The war starts: the field opens as far as the guards' camp.
+    jump(UNTIL_START);
+    advance(1);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_FIGHTING);
+    EXPECT_EQ(layer.walkBounds().right, 2065);
+    screenshot("battlefield/started");
+
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 1);
+}
+
+// The veteran's gang attacks a city that another gang holds. Its war gets ready twenty minutes after the
+// application: he joins, finds both forts and both camps manned, and may walk only in the attackers' camp until the
+// war starts.
+TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
+    advance(1);
+    CityWarLayer::loadCityWar(HELD_CITY);
+    advance(1);
+    EXPECT_TRUE(tipped("castelet.join.tip3"));
+    EXPECT_FALSE(findOpen<CityWarLayer>());
+
+    jump(UNTIL_READY);
+    advance(1);
+    // The fight button of the city-war panel.
+    CityWarLayer::loadCityWar(HELD_CITY);
+    CityWarLayer& layer = waitFor<CityWarLayer>();
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_CityWarJoin>().cityID, HELD_CITY);
+    ASSERT_TRUE(layer.attackFort() && layer.defenceFort());
+    EXPECT_EQ(layer.attackFort()->lifeLine().text(), "1000/1000");
+    EXPECT_TRUE(shows(text("citywar.label.leadBoss"))) << "the attackers' fort stands by their camp";
+    EXPECT_EQ(layer.defenceFort()->lifeLine().text(), "500/500");
+    EXPECT_GT(layer.g_role_list().size(), 2u);
+    EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
+    screenshot("citywar/ready");
+
+    // The attackers wait in their camp, at the left end of the field.
+    tapAt({470, 160});
+    advance(0.5);
+    EXPECT_LE(server.last<Packet_C2S_MapRoleMove>().x, 412);
+
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    EXPECT_EQ(layer.walkBounds().right, 2065);
+    tapAt({470, 160});
+    advance(4);
+    EXPECT_GT(server.last<Packet_C2S_MapRoleMove>().x, 412);
+    screenshot("citywar/started");
+
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, HELD_CITY);
+}
+
+}  // namespace
+}  // namespace ink::test
