@@ -55,6 +55,7 @@ void furnishVeteran(LeadRole& role) {
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
     role.gang_flag = VETERAN_GANG_FLAG;
+    role.alliance_id = 1;
     // The pet that sandbox/Pets.h gives him.
     role.pet_id = COMBAT_PET_ID;
     role.pet_lvl = VETERAN_PET_LEVEL;
