@@ -23,6 +23,7 @@ constexpr int ALLIANCES = 3;
 constexpr int JOINING_GOLD = 100;
 constexpr int EXIT_BASE_PRICE = 314;
 constexpr int EXIT_STEP_PRICE = 315;
+constexpr int ALLIANCE_DAILY_POINTS = 1500;
 
 /// The material in each alliance's store.
 struct AllianceWorld {
@@ -118,6 +119,11 @@ void claimTask(Session& session, const Packet_c2s_AlliGetReward& request) {
     session.send(Packet_s2c_AlliGetReward{AlliResult::Ok});
 }
 
+/// The role's part of the commission: its points of the day against the most a day can bring.
+double shareOf(int points) {
+    return static_cast<double>(points) / ALLIANCE_DAILY_POINTS;
+}
+
 bool mayTakeCommission(const AllianceRound& round) {
     return round.points > 0 && !round.commissionTaken;
 }
@@ -130,7 +136,7 @@ void tellMaterial(Session& session, const Packet_c2s_AlliGetMaterial&) {
     Packet_s2c_AlliGetMaterial reply{.result = AlliResult::Ok,
                                      .curItemCount = session.sandbox.state<AllianceWorld>().stores.at(alliance - 1),
                                      .leftRobCount = round.points,
-                                     .curRatio = calcAlliPlayerRatio(round.points),
+                                     .curRatio = shareOf(round.points),
                                      .rewardRatio = 1,
                                      .isAllow = static_cast<std::int8_t>(mayTakeCommission(round)),
                                      .exitTimes = static_cast<std::int16_t>(round.exits)};
@@ -149,7 +155,7 @@ void takeCommission(Session& session, const Packet_c2s_AlliGetMaterialReward&) {
         return session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Refused});
     }
     round.commissionTaken = true;
-    grantAndReport(session, allianceCommission(calcAlliPlayerRatio(round.points)));
+    grantAndReport(session, allianceCommission(shareOf(round.points)));
     session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok});
 }
 
