@@ -1,6 +1,9 @@
 #include "game/state/AllianceStore.h"
 
+#include <algorithm>
+
 #include "game/protocol/Dispatch.h"
+#include "game/state/Activeness.h"
 
 namespace ink {
 
@@ -14,6 +17,17 @@ bool claimAllianceTask(AllianceTask task) {
     if (!g_alliance.taskReward.begin(task)) return false;
     send(Packet_c2s_AlliGetReward{task});
     return true;
+}
+
+void bookAllianceHandInPoints(int addScore) {
+    constexpr int POINTS_PER_REPORT = 100;
+    int& gathered = g_alliance.commitScore;
+    gathered += addScore;
+    if (gathered >= POINTS_PER_REPORT) {
+        Activeness::finishTask(Deed::AllianceTask);
+        gathered -= POINTS_PER_REPORT;
+    }
+    g_allianceTaskInfo.leftCount = std::min(g_allianceTaskInfo.leftCount + addScore, ALLIANCE_DAILY_POINTS);
 }
 
 int allianceTaskProgress(AllianceTask task) {

@@ -32,6 +32,9 @@ struct AllianceState {
     PendingRequest<AllianceTask> taskReward;
     /// A paid exit from the alliance.
     PendingRequest<bool> exit;
+    /// Hand-in points gathered towards the next activeness report. It goes with the role, so another role of the
+    /// same run starts from none.
+    int commitScore{};
 };
 
 inline auto& g_alliance = roleStore<AllianceState>();
@@ -50,6 +53,10 @@ void bookAllianceTasks(const Packet_s2c_AlliGetTasks& list);
 
 /// Asks for a task's reward; false while one is under way.
 bool claimAllianceTask(AllianceTask task);
+
+/// Books the points of a hand-in: the day's points, held to their most, and one activeness report for each 100
+/// gathered, at most one a hand-in.
+void bookAllianceHandInPoints(int addScore);
 
 /// A task's progress as booked; -1 once its reward is taken.
 int allianceTaskProgress(AllianceTask task);

@@ -104,9 +104,10 @@ void transaction_AlliSealEndRoleNtf(const Packet_s2c_AlliSealEndRoleNtf&) {
     updateBtnAction(BTN_ALLISEAL, false);
 }
 
-/// The server still sends these, and nothing here uses them.
-template <typename Reply>
-void transaction_Ignored(const Reply&) {}
+// The server still sends these three; they are read whole and left.
+void transaction_AlliJoinNtf(const Packet_s2c_AlliJoinNtf&) {}
+void transaction_AlliSealResistCountUpdate(const Packet_s2c_AlliSealResistCountUpdate&) {}
+void transaction_AlliSealGangSealBroadcast(const Packet_s2c_AlliSealGangSealBroadcast&) {}
 
 /// The screen that asked follows these while it is open (the task window, the alliance map); they change no store.
 template <typename Reply>
@@ -124,9 +125,9 @@ const Handlers handlers{
     transaction_AlliUpdateQueryLeader,
     transaction_AlliSealEnd,
     transaction_AlliSealEndRoleNtf,
-    transaction_Ignored<Packet_s2c_AlliJoinNtf>,
-    transaction_Ignored<Packet_s2c_AlliSealResistCountUpdate>,
-    transaction_Ignored<Packet_s2c_AlliSealGangSealBroadcast>,
+    transaction_AlliJoinNtf,
+    transaction_AlliSealResistCountUpdate,
+    transaction_AlliSealGangSealBroadcast,
     transaction_ForTheOpenScreen<Packet_s2c_AlliGetMaterialReward>,
     transaction_ForTheOpenScreen<Packet_s2c_AlliEnter>,
     transaction_ForTheOpenScreen<Packet_s2c_AlliInfo>,

@@ -3,6 +3,7 @@
 #include "game/state/AllianceStore.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RedDots.h"
+#include "game/state/Store.h"
 #include "game/state/TimedEvents.h"
 #include "tests/game/state/StateTest.h"
 
@@ -92,6 +93,22 @@ TEST_F(AllianceReplies, OnlyStatusOneIsASealEventAndItsEndPostsOnlyAFullOutcome)
     EXPECT_EQ(g_alliLeaderInfo.charac_id, 7);
     s2c_dispatch_all.deliver(Packet_s2c_AlliUpdateQueryLeader{{.alli_id = 1}});
     EXPECT_EQ(g_alliLeaderInfo.charac_id, 0) << "replaced whole";
+}
+
+TEST_F(AllianceReplies, HandInPointsReportOnceAHandInAndGoWithTheSealStateWhenTheRoleChanges) {
+    g_allianceTaskInfo.leftCount = 1400;
+    g_alliance.commitScore = 90;
+    bookAllianceHandInPoints(160);
+    EXPECT_EQ(g_alliance.commitScore, 150) << "one report a hand-in";
+    EXPECT_EQ(g_allianceTaskInfo.leftCount, ALLIANCE_DAILY_POINTS);
+    bookAllianceHandInPoints(0);
+    EXPECT_EQ(g_alliance.commitScore, 50);
+
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealStatusQuery{1});
+    initAllUserData();  // as a role record does when it arrives
+    EXPECT_EQ(g_alliance.commitScore, 0);
+    EXPECT_EQ(g_alliSeal_state, std::nullopt) << "another role inherits no seal event";
+    EXPECT_EQ(g_allianceTaskInfo.leftCount, 0);
 }
 
 }  // namespace

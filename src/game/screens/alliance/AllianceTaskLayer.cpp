@@ -129,11 +129,11 @@ void AllianceTaskLayer::showMaterial() {
     if (m_tab != Tab::Material || !g_alliance.material || g_alliance.material->result != AlliResult::Ok) return;
     const Packet_s2c_AlliGetMaterial& reply = *g_alliance.material;
     // Flags by alliance: the pictures count in another order than the alliances.
-    constexpr std::array<int, 4> FLAG_PICTURE{0, 3, 1, 2};
+    constexpr std::array<const char*, 3> FLAGS{"UI/ui_4_165_3.png", "UI/ui_4_165_1.png", "UI/ui_4_165_2.png"};
     const int alliance = g_leadHero.alliance_id;
     flag->removeAllChildren();
     if (alliance >= 1 && alliance <= 3) {
-        flag->add<DynamicSprite>(fmt::format("UI/ui_4_165_{}.png", FLAG_PICTURE[alliance]));
+        flag->add<DynamicSprite>(FLAGS[alliance - 1]);
         allianceName->setText(numberedText("gang.label.allianceName", alliance));
     }
     store->setText(commonText("alliance.label.material") + ": " + std::to_string(reply.curItemCount));

@@ -27,6 +27,15 @@ constexpr double HINT_WIDTH = 120;
 constexpr std::array<Point, 3> EMBLEM_AT{Point{90, 80}, Point{250, 80}, Point{170, 220}};
 constexpr Color HINT_COLOR{255, 249, 207};
 
+/// Each alliance's emblem, touchable and greyed; the pictures count in another order than the alliances.
+struct Emblem {
+    const char* normal;
+    const char* disabled;
+};
+constexpr std::array<Emblem, 3> EMBLEMS{Emblem{"UI/ui_4_166_3.png", "UI/ui_4_165_3.png"},
+                                        Emblem{"UI/ui_4_166_1.png", "UI/ui_4_165_1.png"},
+                                        Emblem{"UI/ui_4_166_2.png", "UI/ui_4_165_2.png"}};
+
 std::string allianceName(int alliance) {
     return numberedText("gang.label.allianceName", alliance);
 }
@@ -79,13 +88,13 @@ ChooseAlliancesLayer::ChooseAlliancesLayer(Kind kind, int z) : ModalScreen(z), m
 void ChooseAlliancesLayer::buildPick() {
     auto& frame = add<DynamicScale9Sprite>("UI/ui_13_437.png", PICK_FRAME).at(SCREEN_CENTER);
     frame.add<DynamicSprite>("UI/341.png").at(PICK_FRAME.width / 2, PICK_FRAME.height - 18);
-    frame.add<DynamicSprite>("UI/ui_13_438.png").at(170, 150);
+    frame.add<DynamicSprite>("UI/ui_13_438.png").at(60, 250);
     frame.add<DynamicSprite>("UI/ui_13_439.png").at(40, 40);
     frame.add<DynamicSprite>("UI/ui_13_440.png").at(300, 40);
 
     for (int alliance = 1; alliance <= 3; ++alliance) {
-        const ButtonArt art{fmt::format("UI/ui_4_166_{}.png", alliance), fmt::format("UI/ui_4_166_{}.png", alliance),
-                            fmt::format("UI/ui_4_165_{}.png", alliance)};
+        const Emblem& picture = EMBLEMS[alliance - 1];
+        const ButtonArt art{picture.normal, picture.normal, picture.disabled};
         auto& emblem =
             frame.add<PictureButton>(art, EMBLEM, [this, alliance] { choose(alliance); }).at(EMBLEM_AT[alliance - 1]);
         emblem.add<Label>(allianceName(alliance), 11, Color::YELLOW).at(EMBLEM.width / 2, -8).fitted(EMBLEM.width);
