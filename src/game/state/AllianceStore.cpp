@@ -9,7 +9,7 @@ namespace ink {
 
 void bookAllianceTasks(const Packet_s2c_AlliGetTasks& list) {
     // By position: the first record is the material task, the second the enemies task.
-    if (list.tasks.size() > 0) g_allianceTaskInfo.count1 = list.tasks[0].count;
+    if (!list.tasks.empty()) g_allianceTaskInfo.count1 = list.tasks[0].count;
     if (list.tasks.size() > 1) g_allianceTaskInfo.count2 = list.tasks[1].count;
 }
 
