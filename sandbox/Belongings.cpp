@@ -57,6 +57,7 @@ void furnishVeteran(LeadRole& role) {
     role.gang_position = GANG_POSITION_CHAIRMAN;
     role.gang_flag = VETERAN_GANG_FLAG;
     role.gangCityID = VETERAN_STRONGHOLD;
+    role.alliance_id = 1;
     // The pet that sandbox/Pets.h gives him.
     role.pet_id = COMBAT_PET_ID;
     role.pet_lvl = VETERAN_PET_LEVEL;

@@ -11,6 +11,8 @@
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/activity/ShakeLayer.h"
+#include "game/screens/alliance/AllianceTaskLayer.h"
+#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/arena/ArenaExchangeLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
@@ -1015,6 +1017,22 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEstatesWorkshopAndWing) {
     tapAt({302, 216});
     waitFor<EstateWingLayer>();
     photograph("estate-wing");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheAlliances) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().alliance_id = 0;
+    enterGame();
+    waitFor<ChooseAlliancesLayer>();
+    photograph("alliance-pick");
+    tap(a<PictureButton>().in(a<ChooseAlliancesLayer>()).nth(0));
+    tap("common.label.join");
+    tap("common.label.ok");
+    EXPECT_FALSE(shows(a<ChooseAlliancesLayer>()));
+    AllianceTaskLayer::show();
+    photograph("alliance-material");
+    tap("alliance.label.task");
+    photograph("alliance-tasks");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, VipAndRecharge) {

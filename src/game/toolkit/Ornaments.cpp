@@ -17,7 +17,7 @@ namespace {
 enum Relation { Stranger, Ally, GangMate, Rival };
 
 Relation relationTo(const RoleNameInfo& role) {
-    if (g_leadHero.alliance_id == 0) return Stranger;
+    if (g_leadHero.alliance_id <= 0) return Stranger;
     if (role.allianceId != g_leadHero.alliance_id) return Rival;
     return role.totem == g_leadHero.gang_flag ? GangMate : Ally;
 }
@@ -30,7 +30,8 @@ RoleName::RoleName(const RoleNameInfo& role) {
     pieces.push_back({role.name, qualityColor(role.colorId)});
     const double edge = add<Label>(pieces, 10).width() / 2;
 
-    if (role.allianceId != 0) add<DynamicSprite>(fmt::format("UI/290_{}.png", role.allianceId)).at(-edge - 7, 0);
+    // A role that waits for its gang's choice (-1) has no alliance to show yet.
+    if (role.allianceId > 0) add<DynamicSprite>(fmt::format("UI/290_{}.png", role.allianceId)).at(-edge - 7, 0);
     if (role.battleSide != 0) add<DynamicSprite>(fmt::format("UI/ui_4_228_{}.png", role.battleSide)).at(-edge - 7, 0);
     if (role.innerForceRound != 0)
         add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", role.innerForceRound)).at(edge + 10, 0);

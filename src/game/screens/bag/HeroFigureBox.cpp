@@ -83,13 +83,13 @@ std::optional<int> HeroFigureBox::slotAt(Point onScreen, double reach) const {
 void HeroFigureBox::showName(const HeroSummary& hero, const RoleBadges& badges) {
     constexpr double BADGE_ROOM = 13;
     const double room = width() - 4 * SLOT_INSET;
-    const bool hasBadge = badges.allianceId != 0 || badges.innerForceRound != 0;
+    const bool hasBadge = badges.allianceId > 0 || badges.innerForceRound != 0;
     nameLines->removeAllChildren();
 
     const Label& name =
         nameLines->add<Label>(hero.name, 12, hero.nameColor).fitted(room - (hasBadge ? 2 * BADGE_ROOM : 0));
     const double aside = name.width() / 2 + BADGE_ROOM / 2;
-    if (badges.allianceId != 0)
+    if (badges.allianceId > 0)
         nameLines->add<DynamicSprite>(fmt::format("UI/290_{}.png", badges.allianceId)).at(-aside, 0);
     if (badges.innerForceRound != 0)
         nameLines->add<DynamicSprite>(fmt::format("UI/ui_4_216_{}.png", badges.innerForceRound))

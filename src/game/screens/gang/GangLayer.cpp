@@ -1,6 +1,6 @@
 #include "game/screens/gang/GangLayer.h"
 
-#include "game/screens/later/Alliances.h"
+#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/state/Progress.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"

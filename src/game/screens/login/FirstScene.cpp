@@ -4,11 +4,11 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/accounts/FCMTipLayer.h"
+#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
 #include "game/screens/instances/HangUpLayer.h"
-#include "game/screens/later/Alliances.h"
 #include "game/screens/later/Sects.h"
 #include "game/screens/login/ChannelOperations.h"
 #include "game/screens/pets/PetLayer.h"

@@ -6,7 +6,7 @@
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_task.h"
 #include "game/screens/city/MainCityLayer.h"
-#include "game/screens/later/Alliances.h"
+#include "game/screens/later/AllianceMap.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"

@@ -1,9 +1,9 @@
 #include "game/screens/quests/FuncOpenTipLayer.h"
 
 #include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
-#include "game/screens/later/Alliances.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ScreenList.h"

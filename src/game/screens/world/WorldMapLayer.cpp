@@ -5,7 +5,7 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/city/MainCityLayer.h"
-#include "game/screens/later/Alliances.h"
+#include "game/screens/later/AllianceMap.h"
 #include "game/screens/login/GameInit.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/world/EntryConditions.h"

@@ -1,0 +1,190 @@
+// The alliances: joining, following the gang or waiting for it, leaving for gold, the two daily tasks, the material
+// ranking and its commission, and the outcome of the last seal event. Three alliances share the world; the veteran's
+// gang belongs to the first, and a new role chooses.
+#include <algorithm>
+#include <array>
+
+#include "game/formulas/gangRules.h"
+#include "game/formulas/rewards.h"
+#include "game/protocol/protocol_c2s_alliance.h"
+#include "game/protocol/protocol_s2c_alliance.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_league.h"
+#include "game/tables/xml_reward.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/Rewards.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int ALLIANCES = 3;
+constexpr int JOINING_GOLD = 100;
+constexpr int EXIT_BASE_PRICE = 314;
+constexpr int EXIT_STEP_PRICE = 315;
+constexpr int ALLIANCE_DAILY_POINTS = 1500;
+
+/// The material in each alliance's store.
+struct AllianceWorld {
+    explicit AllianceWorld(Sandbox&) {}
+
+    std::array<int, ALLIANCES> stores{8200, 6400, 7100};
+};
+
+/// What a role has done of the alliances' daily round.
+struct AllianceRound {
+    explicit AllianceRound(Role& role) {
+        if (!role.isVeteran()) return;
+        material = 100;
+        enemies = 3;
+        points = 640;
+        exits = 1;
+    }
+
+    int material{}, enemies{};
+    bool materialTaken = false, enemiesTaken = false;
+    int points{};
+    bool commissionTaken = false;
+    int exits{};
+};
+
+int& allianceOf(Session& session) {
+    return session.state<RoleRecord>().alliance_id;
+}
+
+SandboxGang* gangOf(Session& session) {
+    return session.sandbox.state<GangWorld>().find(session.state<RoleRecord>().iGangId);
+}
+
+void join(Session& session, const Packet_c2s_AlliJoin& request) {
+    RoleRecord& role = session.state<RoleRecord>();
+    SandboxGang* gang = gangOf(session);
+    const bool chairs = gang && role.gang_position == GANG_POSITION_CHAIRMAN;
+    const bool known = request.alliID >= ANY_ALLIANCE && request.alliID <= ALLIANCES;
+    if (role.alliance_id > 0 || !known || (gang && !chairs)) {
+        return session.send(Packet_s2c_AlliJoin{.result = AlliResult::Refused});
+    }
+    const int alliance =
+        request.alliID != ANY_ALLIANCE ? request.alliID : static_cast<int>(role.roleid % ALLIANCES) + 1;
+    role.alliance_id = alliance;
+    if (chairs) gang->alliance = alliance;
+    role.golds += JOINING_GOLD;
+    session.send(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = JOINING_GOLD, .alliID = alliance});
+}
+
+void follow(Session& session, const Packet_c2s_AlliJoinFollow&) {
+    const SandboxGang* gang = gangOf(session);
+    if (!gang || allianceOf(session) > 0) return session.send(Packet_s2c_AlliJoinFollow{.result = AlliResult::Refused});
+    const int alliance = gang->alliance > 0 ? gang->alliance : ALLIANCE_NOT_CHOSEN;
+    allianceOf(session) = alliance;
+    session.send(Packet_s2c_AlliJoinFollow{.result = AlliResult::Ok, .alliID = alliance});
+}
+
+void leave(Session& session, const Packet_c2s_AlliExit&) {
+    RoleRecord& role = session.state<RoleRecord>();
+    AllianceRound& round = session.state<AllianceRound>();
+    const double price =
+        calcAlliExitCost(round.exits, g_goldconfig.at(EXIT_BASE_PRICE), g_goldconfig.at(EXIT_STEP_PRICE));
+    // A gang member leaves only with the gang.
+    if (role.alliance_id <= 0 || role.iGangId != 0 || role.golds < price) {
+        return session.send(Packet_s2c_AlliExit{.result = AlliResult::Refused, .gold = role.golds});
+    }
+    role.golds -= price;
+    role.alliance_id = 0;
+    ++round.exits;
+    session.send(Packet_s2c_AlliExit{.result = AlliResult::Ok, .gold = role.golds});
+}
+
+std::int16_t progress(int count, bool taken) {
+    return static_cast<std::int16_t>(taken ? ALLIANCE_TASK_TAKEN : count);
+}
+
+void tellTasks(Session& session, const Packet_c2s_AlliGetTasks&) {
+    const AllianceRound& round = session.state<AllianceRound>();
+    session.send(Packet_s2c_AlliGetTasks{{{.taskID = 1, .count = progress(round.material, round.materialTaken)},
+                                          {.taskID = 2, .count = progress(round.enemies, round.enemiesTaken)}}});
+}
+
+void claimTask(Session& session, const Packet_c2s_AlliGetReward& request) {
+    AllianceRound& round = session.state<AllianceRound>();
+    const bool material = request.taskID == AllianceTask::Material;
+    const AllianceTaskConfig* task = g_leagueConfig->tasks.taskList.find(static_cast<int>(request.taskID));
+    bool& taken = material ? round.materialTaken : round.enemiesTaken;
+    if (!task || taken || (material ? round.material : round.enemies) < task->count) {
+        return session.send(Packet_s2c_AlliGetReward{AlliResult::Refused});
+    }
+    taken = true;
+    grantAndReport(session, g_rewardConfig.at(task->reward));
+    session.send(Packet_s2c_AlliGetReward{AlliResult::Ok});
+}
+
+/// The role's part of the commission: its points of the day against the most a day can bring.
+double shareOf(int points) {
+    return static_cast<double>(points) / ALLIANCE_DAILY_POINTS;
+}
+
+bool mayTakeCommission(const AllianceRound& round) {
+    return round.points > 0 && !round.commissionTaken;
+}
+
+void tellMaterial(Session& session, const Packet_c2s_AlliGetMaterial&) {
+    const int alliance = allianceOf(session);
+    const AllianceRound& round = session.state<AllianceRound>();
+    if (alliance <= 0)
+        return session.send(Packet_s2c_AlliGetMaterial{.exitTimes = static_cast<std::int16_t>(round.exits)});
+    Packet_s2c_AlliGetMaterial reply{.result = AlliResult::Ok,
+                                     .curItemCount = session.sandbox.state<AllianceWorld>().stores.at(alliance - 1),
+                                     .leftRobCount = round.points,
+                                     .curRatio = shareOf(round.points),
+                                     .rewardRatio = 1,
+                                     .isAllow = static_cast<std::int8_t>(mayTakeCommission(round)),
+                                     .exitTimes = static_cast<std::int16_t>(round.exits)};
+    for (const SandboxGang& gang : session.sandbox.state<GangWorld>().gangs) {
+        if (gang.alliance != alliance || reply.gangs.size() == MAX_TOP_GANG_COUNT) continue;
+        reply.gangs.push_back(
+            {.gangID = gang.id, .gangName = gang.name.in(session.edition), .robCount = gang.contris / 3});
+    }
+    std::ranges::sort(reply.gangs, std::greater{}, &AlliGangMaterial::robCount);
+    session.send(reply);
+}
+
+void takeCommission(Session& session, const Packet_c2s_AlliGetMaterialReward&) {
+    AllianceRound& round = session.state<AllianceRound>();
+    if (allianceOf(session) <= 0 || !mayTakeCommission(round)) {
+        return session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Refused});
+    }
+    round.commissionTaken = true;
+    grantAndReport(session, allianceCommission(shareOf(round.points)));
+    session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok});
+}
+
+void tellSealStatus(Session& session, const Packet_c2s_alliSealStatusQuery&) {
+    session.send(Packet_s2c_AlliSealStatusQuery{0});
+}
+
+/// The last seal event: the second alliance won it, led by a scripted player.
+void tellLeader(Session& session, const Packet_c2s_alliSealQueryLeader&) {
+    session.send(Packet_s2c_AlliUpdateQueryLeader{{.charac_id = 9201,
+                                                   .hero_id = 100003,
+                                                   .info = {.innerForceLevel = 35, .name = "铁无双"},
+                                                   .killer_charac_id = 9202,
+                                                   .killer_hero_id = 100001,
+                                                   .killer = {.innerForceLevel = 44, .name = "燕归人"},
+                                                   .alli_id = 2}});
+}
+
+const Feature alliances([](Sandbox& sandbox) {
+    sandbox.on(join);
+    sandbox.on(follow);
+    sandbox.on(leave);
+    sandbox.on(tellTasks);
+    sandbox.on(claimTask);
+    sandbox.on(tellMaterial);
+    sandbox.on(takeCommission);
+    sandbox.on(tellSealStatus);
+    sandbox.on(tellLeader);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

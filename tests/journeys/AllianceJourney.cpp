@@ -1,0 +1,150 @@
+#include "game/formulas/gangRules.h"
+#include "game/protocol/protocol_c2s_alliance.h"
+#include "game/protocol/protocol_c2s_gang.h"
+#include "game/screens/alliance/AllianceTaskLayer.h"
+#include "game/screens/alliance/ChooseAlliancesLayer.h"
+#include "game/screens/boards/SubTaskLayer.h"
+#include "game/state/AllianceStore.h"
+#include "game/state/BoardTexts.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_league.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class AllianceJourney : public Journey {
+protected:
+    sandbox::SandboxGang& gang() { return *server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID); }
+
+    /// The veteran as a member of his gang, which another chairs, with no alliance of his own.
+    void enterAsMember() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        record().alliance_id = 0;
+        record().gang_position = GANG_POSITION_COMMON;
+        record().rolename = "林小蝶";
+        enterGame();
+    }
+
+    void openTaskWindow() {
+        tap(picture("UI/ui_4_158.png"));
+        tap("subtask.label.alianceTask");
+        tap(text(allianceSummaryLines()).in(a<SubTaskLayer>()));
+        waitFor<AllianceTaskLayer>();
+    }
+};
+
+TEST_BOTH_EDITIONS(AllianceJourney, TheChairmanPicksAnAllianceAndClaimsItsTask) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().alliance_id = 0;
+    enterGame();
+    ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
+    advance(3);
+    screenshot("alliances/pick");
+
+    tap("common.label.join");
+    EXPECT_TRUE(shows("gang.label.randomJoinCheck")) << "nothing chosen is a random join";
+    tap("common.label.cancel");
+    // The emblems from the top: the third alliance, then the first and the second.
+    tap(a<PictureButton>().in(a<ChooseAlliancesLayer>()).nth(2));
+    EXPECT_EQ(findOpen<ChooseAlliancesLayer>()->chosen(), 2);
+    advance(1);
+    screenshot("alliances/chosen");
+    tap("common.label.join");
+    EXPECT_TRUE(shows(commonText("gang.label.joinCheck", commonText("gang.label.allianceName2"))));
+    const double gold = g_leadHero.golds;
+    server.forgetReceived();
+    tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_c2s_AlliJoin>().alliID, 2);
+    EXPECT_FALSE(shows(a<ChooseAlliancesLayer>()));
+    EXPECT_EQ(g_leadHero.alliance_id, 2);
+    EXPECT_EQ(g_leadHero.golds, gold + 100);
+    EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterial>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_AlliGetTasks>(), 1);
+
+    openTaskWindow();
+    EXPECT_TRUE(shows(commonText("gang.label.allianceName2")));
+    EXPECT_TRUE(shows(containing("6400")));
+    EXPECT_TRUE(shows(containing("640")));
+    advance(3);
+    screenshot("alliances/material");
+    tap("alliance.label.commisionReward");
+    EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterialReward>(), 1);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    tap("alliance.label.commisionReward");
+    EXPECT_EQ(server.count<Packet_c2s_AlliGetMaterialReward>(), 1) << "taken for the day";
+
+    tap("alliance.label.task");
+    EXPECT_TRUE(shows(allianceTaskText(g_leagueConfig->tasks.taskList.at(1), 100)));
+    advance(3);
+    screenshot("alliances/tasks");
+    tap(text("alliance.label.receive").nth(0));
+    EXPECT_EQ(server.last<Packet_c2s_AlliGetReward>().taskID, AllianceTask::Material);
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_TRUE(shows("alliance.label.received"));
+    EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
+    screenshot("alliances/claimed");
+}
+
+TEST_BOTH_EDITIONS(AllianceJourney, AGangMemberLeavesOnlyWithTheGangAndTheExitIsPricedByEarlierOnes) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    server.ignore<Packet_c2s_AlliGetMaterial>();
+    openTaskWindow();
+    advance(11);
+    tap("gang.label.quite");
+    EXPECT_FALSE(tipped("gang.tip.quite1")) << "nothing is offered before a material reply has told the exits";
+    server.restore<Packet_c2s_AlliGetMaterial>();
+    tap("alliance.label.task");
+    tap("alliance.label.material");
+    tap("gang.label.quite");
+    EXPECT_TRUE(tipped("gang.tip.quite1"));
+
+    g_leadHero.iGangId = 0;
+    record().iGangId = 0;
+    tap("gang.label.quite");
+    EXPECT_TRUE(shows(commonText("gang.tip.quite", "", "500"))) << "one earlier exit";
+    tap("common.text.yes");
+    EXPECT_EQ(server.count<Packet_c2s_AlliExit>(), 1);
+    EXPECT_EQ(g_leadHero.alliance_id, 0);
+    EXPECT_FALSE(shows(a<AllianceTaskLayer>())) << "the city reloads";
+}
+
+TEST_BOTH_EDITIONS(AllianceJourney, AMemberFollowsTheGangIntoItsAlliance) {
+    enterAsMember();
+    ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
+    EXPECT_EQ(findOpen<ChooseAlliancesLayer>()->kind(), ChooseAlliancesLayer::Kind::Follow);
+    EXPECT_TRUE(shows(commonText("gang.label.ownerSelAlli") + commonText("gang.label.allianceName1")));
+    advance(3);
+    screenshot("alliances/follow");
+    tap("gang.label.follow");
+    tap("common.label.ok");
+    EXPECT_EQ(server.count<Packet_c2s_AlliJoinFollow>(), 1);
+    EXPECT_EQ(g_leadHero.alliance_id, 1);
+    EXPECT_FALSE(shows(a<ChooseAlliancesLayer>()));
+}
+
+TEST_BOTH_EDITIONS(AllianceJourney, AMemberWaitsForTheChairmanOrLeavesTheGang) {
+    gang().alliance = 0;
+    enterAsMember();
+    ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
+    EXPECT_EQ(findOpen<ChooseAlliancesLayer>()->kind(), ChooseAlliancesLayer::Kind::Wait);
+    advance(3);
+    screenshot("alliances/wait");
+    tap("gang.label.wait");
+    EXPECT_EQ(g_leadHero.alliance_id, ALLIANCE_NOT_CHOSEN);
+    EXPECT_FALSE(shows(a<ChooseAlliancesLayer>()));
+
+    // Asked again when the city is next built; leaving the gang takes the panel away.
+    enterGame();
+    ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
+    tap("gang.label.notWait");
+    EXPECT_EQ(server.count<Packet_C2S_gangExit>(), 1);
+    EXPECT_EQ(g_leadHero.iGangId, 0);
+    EXPECT_FALSE(shows(a<ChooseAlliancesLayer>())) << "still waiting: no pick panel either";
+}
+
+}  // namespace
+}  // namespace ink::test
