@@ -231,28 +231,35 @@ void BattlefieldLayer::updateCDSate() {
     }
 }
 
+void showFighterClocks(WarMapFrame& frame, const FieldFighter& fighter) {
+    if (const int left = fighter.recovery.left(); left > 0) {
+        frame.setFightState(frame.fightStateLine().runs().at(0).text, dateFormate(left, ClockFormat::MinutesSeconds));
+    } else if (fighter.leave_times > 0) {
+        frame.setFightState("", "");
+    }
+    frame.setFightCooldown(fighter.fightCooldown.left());
+}
+
+void showFighterRevivals(WarMapFrame& frame, FieldFighter& fighter) {
+    if (fighter.leave_times <= 0) {
+        fighter.fh_cd = 0;
+        fighter.recovery = {};
+        frame.setRevivals(commonText("battle.label.notrecover"));
+        frame.setFightState(commonText("castelet.tip.noFhTimes"), "");
+        return;
+    }
+    frame.setRevivals(std::to_string(fighter.leave_times));
+}
+
 void BattlefieldLayer::updateCD() {
     const Countdown* clock = clockOf(war);
     hud->setPhaseClock(clock ? clock->left() : 0);
     if (!own || !ownAvatar()) return;
-    if (const int left = own->recovery.left(); left > 0) {
-        hud->setFightState(hud->fightStateLine().runs().at(0).text, dateFormate(left, ClockFormat::MinutesSeconds));
-    } else if (own->leave_times > 0) {
-        hud->setFightState("", "");
-    }
-    hud->setFightCooldown(own->fightCooldown.left());
+    showFighterClocks(*hud, *own);
 }
 
 void BattlefieldLayer::updateFhTimeLabel() {
-    if (!own) return;
-    if (own->leave_times <= 0) {
-        own->fh_cd = 0;
-        own->recovery = {};
-        hud->setRevivals(commonText("battle.label.notrecover"));
-        hud->setFightState(commonText("castelet.tip.noFhTimes"), "");
-        return;
-    }
-    hud->setRevivals(std::to_string(own->leave_times));
+    if (own) showFighterRevivals(*hud, *own);
 }
 
 void BattlefieldLayer::updateRank() {

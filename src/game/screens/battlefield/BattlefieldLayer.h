@@ -29,6 +29,13 @@ struct FieldFighter {
     Countdown recovery, fightCooldown;
 };
 
+class WarMapFrame;
+
+/// The fighter's recovery and fight cooldown on the frame, each second.
+void showFighterClocks(WarMapFrame& frame, const FieldFighter& fighter);
+/// The revivals left, or that none is left, which also ends the fighter's recovery.
+void showFighterRevivals(WarMapFrame& frame, FieldFighter& fighter);
+
 /// The battlefield of the treasure war or the wrest war: the gang's members who entered walk on a field two screens
 /// wide, the server walks its guards over it and reports each fight, and the frame shows the phase, the player's
 /// revivals and cooldowns and the damage ranking.

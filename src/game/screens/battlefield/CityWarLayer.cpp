@@ -177,24 +177,11 @@ void CityWarLayer::updateCDSate() {
 void CityWarLayer::updateCD() {
     hud->setPhaseClock(g_cityWarInfo ? g_cityWarInfo->count_down.left() : 0);
     if (!own || !ownAvatar()) return;
-    if (const int left = own->recovery.left(); left > 0) {
-        hud->setFightState(hud->fightStateLine().runs().at(0).text, dateFormate(left, ClockFormat::MinutesSeconds));
-    } else if (own->leave_times > 0) {
-        hud->setFightState("", "");
-    }
-    hud->setFightCooldown(own->fightCooldown.left());
+    showFighterClocks(*hud, *own);
 }
 
 void CityWarLayer::updateFhTimeLabel() {
-    if (!own) return;
-    if (own->leave_times <= 0) {
-        own->fh_cd = 0;
-        own->recovery = {};
-        hud->setRevivals(commonText("battle.label.notrecover"));
-        hud->setFightState(commonText("castelet.tip.noFhTimes"), "");
-        return;
-    }
-    hud->setRevivals(std::to_string(own->leave_times));
+    if (own) showFighterRevivals(*hud, *own);
 }
 
 void CityWarLayer::updateRank() {
