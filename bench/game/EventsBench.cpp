@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,7 +18,7 @@ namespace {
 
 constexpr int EVENTS = 100;
 constexpr std::size_t EVENT_BYTES = std::size_t{10} * 1024;
-constexpr int ROUNDS = 40;
+constexpr int ROUNDS = 15;
 constexpr double FRAME_BUDGET_MS = 16;
 
 /// An event of about 10 KB: as many tiers as it takes, each with its condition and its rewards.
@@ -53,21 +55,27 @@ public:
         enterGame();
         nlohmann::json all = nlohmann::json::object();
         for (int id = 2; id <= EVENTS + 1; ++id) all[std::to_string(id)] = bigEvent(id);
-        chunks = packetsOf(Packet_s2c_ActivityInfos{all.dump()});
+        chunks = packetsOf(Packet_s2c_ActivityInfos{.info = all.dump()});
         WonderfulActivityLayer::show();
         waitFor<WonderfulActivityLayer>();
         waitWhileBusy();
         director().setDrawing(Drawing::WithoutRasterising);
     }
 
-    /// The client handles one message a frame: the list's last chunk arrives, the list is read and swapped in, and the
-    /// window lists it with its first page drawn.
-    double millisecondsToList() {
-        for (std::size_t index = 0; index + 1 < chunks.size(); ++index) s2c_dispatch_all.dispatch(chunks[index]);
-        return millisecondsOfFrame([this] {
-            s2c_dispatch_all.dispatch(chunks.back());
-            s2c_dispatch_all.deliver(Packet_s2c_All_Check_Status{});
-        });
+    /// The client handles one message a frame: each chunk of the list arrives in a frame of its own and is read as it
+    /// comes, and with the last the list is swapped in and the window lists it with its first page drawn. The longest
+    /// of those frames.
+    double longestFrameToList() {
+        double longest = 0;
+        for (std::size_t index = 0; index < chunks.size(); ++index) {
+            longest = std::max(longest, millisecondsOfFrame([&] {
+                                   s2c_dispatch_all.dispatch(chunks[index]);
+                                   if (index + 1 == chunks.size()) {
+                                       s2c_dispatch_all.deliver(Packet_s2c_All_Check_Status{});
+                                   }
+                               }));
+        }
+        return longest;
     }
 
     std::vector<ProtocolPacket> chunks;
@@ -77,12 +85,14 @@ void manyEvents(benchmark::State& state) {
     ManyEvents events;
     std::vector<double> listing;
     for ([[maybe_unused]] auto round : state) {
-        listing.push_back(events.millisecondsToList());
+        listing.push_back(events.longestFrameToList());
         state.SetIterationTime(listing.back() / 1000);
     }
     if (g_kAllActivities.size() != static_cast<std::size_t>(EVENTS)) state.SkipWithError("the list was not read");
     budget(
-        "a list of 100 server-configured events of 10 KB of JSON each: parsed and drawn in the events window, median",
+        "a list of 100 server-configured events of 10 KB of JSON each: parsed and drawn in the events window, median "
+        "of "
+        "the longest frame as it arrives",
         percentile(listing, 0.5), FRAME_BUDGET_MS, "ms");
 }
 BENCHMARK(manyEvents)->Iterations(ROUNDS)->UseManualTime()->Unit(benchmark::kMillisecond);

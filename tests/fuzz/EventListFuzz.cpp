@@ -1,12 +1,28 @@
+#include <nlohmann/json.hpp>
+
 #include "game/state/PaidEventStore.h"
 #include "game/state/StatusEventContent.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 // Whatever the server's JSON holds, the event list and the events' contents are read without throwing, and what is
-// read is whole: every event that the list keeps has its steps by number, and a list is only ever given whole.
+// read is whole: every event that the list keeps has its steps by number, and a list is only ever given whole. A list
+// is read exactly when the text is a JSON object, and the same however its chunks cut it.
 INK_FUZZ_TARGET(EventList) {
     using namespace ink;
     const std::optional<ActivityList> list = parseActivityList(input);
+    const bool isObject = nlohmann::json::accept(input) && nlohmann::json::parse(input).is_object();
+    // The only object the list refuses is one that a byte-order mark begins.
+    INK_FUZZ_EXPECT(list.has_value() == (isObject && !input.starts_with("\xEF\xBB\xBF")));
+    ActivityListReading reading;
+    constexpr std::size_t PIECE = 3;
+    for (std::size_t offset = 0; offset == 0 || offset < input.size(); offset += PIECE) {
+        const std::string_view piece = input.substr(offset, PIECE);
+        reading.take({.is_end = offset + piece.size() == input.size(), .offset = static_cast<std::int32_t>(offset)},
+                     piece);
+    }
+    const std::optional<ActivityList> cut = reading.finish();
+    INK_FUZZ_EXPECT(cut.has_value() == list.has_value());
+    INK_FUZZ_EXPECT(!cut || cut->size() == list->size());
     if (list) {
         for (const auto& [key, event] : *list) {
             INK_FUZZ_EXPECT(!event.content.empty() || !event.hasClaimableStep());

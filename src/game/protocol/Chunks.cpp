@@ -19,7 +19,9 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
         return std::nullopt;
     }
     // Not every paged reply marks its last page reliably, so only a joined one ends there.
-    if (chunking == Chunking::Paged) return ProtocolPacket(chunk.type(), chunk.buffer());
+    if (chunking == Chunking::Paged || chunking == Chunking::Streamed) {
+        return ProtocolPacket(chunk.type(), chunk.buffer());
+    }
 
     // The first chunk's prefix begins the body; a later chunk's repeats it.
     if (chunking == Chunking::JoinedAfterPrefix && !header.isFirst()) {
@@ -29,6 +31,12 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
     if (!header.isLast()) return std::nullopt;
     hasBegun = false;
     return std::exchange(joined, ProtocolPacket());
+}
+
+ProtocolPacket bodyAfterHeader(const ProtocolPacket& whole) {
+    ProtocolPacket header(whole.type());
+    writeRecord(header, PacketSegmentHeader{});
+    return ProtocolPacket(whole.type(), std::string(whole.buffer().substr(header.buffer().size())));
 }
 
 std::vector<ProtocolPacket> cutIntoChunks(const ProtocolPacket& whole, std::size_t bytesPerChunk,

@@ -18,6 +18,9 @@ enum class Chunking {
     /// Joined, but every chunk repeats the first `CHUNK_PREFIX` bytes of the body after its header. The field list
     /// describes the body with the prefix once, as the first chunk has it.
     JoinedAfterPrefix,
+    /// Cut anywhere, as `Joined`, but the handler runs for each chunk as it comes: for a body long enough to be best
+    /// read while it arrives. The field list starts with a `header`; the rest is this chunk's piece of the body.
+    Streamed,
 };
 
 template <typename Message>
@@ -89,11 +92,17 @@ std::vector<Message> cutIntoPages(const Message& whole, std::vector<Row> Message
     return pages;
 }
 
-/// The packets that carry a message: one, or the chunks of a joined reply.
+/// What a streamed message holds after its header, which it names itself.
+ProtocolPacket bodyAfterHeader(const ProtocolPacket& whole);
+
+/// The packets that carry a message: one, or the chunks of a joined or streamed reply. A streamed message is sent
+/// whole, with its header as it stands: one chunk.
 template <typename Message>
 std::vector<ProtocolPacket> packetsOf(const Message& message, [[maybe_unused]] std::size_t bytesPerChunk = 1024) {
     if constexpr (chunkingOf<Message>() == Chunking::Joined || chunkingOf<Message>() == Chunking::JoinedAfterPrefix) {
         return cutIntoChunks(encode(message), bytesPerChunk, chunkPrefixOf<Message>());
+    } else if constexpr (chunkingOf<Message>() == Chunking::Streamed) {
+        return cutIntoChunks(bodyAfterHeader(encode(message)), bytesPerChunk);
     } else {
         return {encode(message)};
     }

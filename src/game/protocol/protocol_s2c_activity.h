@@ -15,13 +15,19 @@ inline constexpr MessageType S2C_ACTIVITY_CHECK_UPDATE = S2C_ACTIVITY_SEGMENT + 
 inline constexpr MessageType S2C_ACTIVITY_DEL = S2C_ACTIVITY_SEGMENT + 5;
 inline constexpr MessageType S2C_ACTIVITY_SEGMENT_END = S2C_ACTIVITY_SEGMENT + 100;
 
-/// The configured events as one JSON object, cut into chunks anywhere.
+/// The configured events as one JSON object, cut into chunks anywhere. The list can run to a megabyte, so each chunk
+/// is read as it comes rather than all of them in the frame of the last.
 struct Packet_s2c_ActivityInfos {
     static constexpr MessageType MESSAGE = S2C_ACTIVITY_INFOS;
-    static constexpr Chunking CHUNKING = Chunking::Joined;
+    static constexpr Chunking CHUNKING = Chunking::Streamed;
+    PacketSegmentHeader header;
+    /// This chunk's piece of the text.
     std::string info;
 
-    void fields(Wire& wire) { wire.restText(info); }
+    void fields(Wire& wire) {
+        wire(header);
+        wire.restText(info);
+    }
 };
 
 enum class ActivityClaimResult : std::int8_t {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_status_events.h"
@@ -15,15 +16,17 @@ namespace {
 
 using nlohmann::json;
 
+constexpr std::string_view JSON_SPACE = " \t\n\r";
+
 /// Reads the event list as the parser walks it, without building the whole document first: the list is large.
 /// What does not have its expected form is passed over, with all that it holds.
 class EventListReader : public nlohmann::json_sax<json> {
 public:
-    /// Nothing unless the text was a JSON object from start to end.
-    std::optional<ActivityList> result() && {
-        if (!isObject || failed) return std::nullopt;
-        return std::move(list);
-    }
+    /// Adds the events that it reads to `into`.
+    explicit EventListReader(ActivityList& into) : list(into) {}
+
+    /// Whether the text was a JSON object from start to end.
+    bool succeeded() const { return isObject && !failed; }
 
     bool null() override { return plain(); }
     bool boolean(bool) override { return plain(); }
@@ -209,7 +212,7 @@ private:
         return true;
     }
 
-    ActivityList list;
+    ActivityList& list;
     std::vector<Level> levels;
     /// The depth of the containers being passed over.
     int skipping = 0;
@@ -258,9 +261,99 @@ bool ActivityEntry::hasClaimableStep() const {
 }
 
 std::optional<ActivityList> parseActivityList(std::string_view text) {
-    EventListReader reader;
-    json::sax_parse(text, &reader);
-    return std::move(reader).result();
+    ActivityListReading reading;
+    reading.take(PacketSegmentHeader{}, text);
+    return reading.finish();
+}
+
+bool ActivityListReading::take(const PacketSegmentHeader& header, std::string_view piece) {
+    if (header.isFirst()) {
+        *this = ActivityListReading{};
+        reading = true;
+    }
+    if (!reading) return false;
+    if (std::cmp_not_equal(header.offset, received)) {
+        logWarning("event list: a chunk at byte {} follows {} bytes; the list is spoilt", header.offset, received);
+        spoiled = true;
+    }
+    received += piece.size();
+    if (!spoiled) scan(piece);
+    return header.isLast();
+}
+
+void ActivityListReading::readMember(bool last) {
+    const bool empty = member.find_first_not_of(JSON_SPACE, 1) == std::string::npos;
+    if (empty) {
+        // Only a list without members, "{}", has nothing between its braces.
+        spoiled = !last || membersRead > 0;
+    } else {
+        member += '}';
+        EventListReader reader(list);
+        json::sax_parse(member, &reader);
+        spoiled = !reader.succeeded();
+        ++membersRead;
+    }
+    member = "{";
+}
+
+std::optional<ActivityList> ActivityListReading::finish() {
+    const bool whole = reading && !spoiled && place == Place::AfterList;
+    ActivityList read = std::move(list);
+    *this = ActivityListReading{};
+    if (!whole) return std::nullopt;
+    return read;
+}
+
+// The scan only finds where each member of the list ends; the reader reads the member, and finds every fault of
+// form within it. A text whose members each read as objects, joined by commas within braces, is itself an object.
+void ActivityListReading::scan(std::string_view piece) {
+    std::size_t index = 0;
+    if (place == Place::BeforeList) {
+        index = piece.find_first_not_of(JSON_SPACE);
+        if (index == std::string_view::npos) return;
+        if (piece[index] != '{') {
+            spoiled = true;
+            return;
+        }
+        place = Place::InList;
+        member = "{";
+        ++index;
+    }
+    std::size_t from = index;
+    for (; index < piece.size() && place == Place::InList; ++index) {
+        const char c = piece[index];
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+            continue;
+        }
+        const bool closes = c == '}' || c == ']';
+        if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (closes && depth > 0) {
+            --depth;
+        } else if ((c == ',' && depth == 0) || c == '}') {
+            member.append(piece.substr(from, index - from));
+            from = index + 1;
+            readMember(c == '}');
+            if (c == '}') place = Place::AfterList;
+        } else if (closes) {
+            spoiled = true;  // a bracket that closes nothing
+        }
+        if (spoiled) return;
+    }
+    if (place == Place::InList) {
+        member.append(piece.substr(from));
+    } else if (place == Place::AfterList && piece.find_first_not_of(JSON_SPACE, index) != std::string_view::npos) {
+        spoiled = true;
+    }
 }
 
 std::vector<std::pair<int, const ActivityEntry*>> tableEventsInOrder() {

@@ -62,6 +62,39 @@ inline auto& g_kAllActivities = roleStore<ActivityList>();
 /// Nothing for a text that is not a JSON object.
 std::optional<ActivityList> parseActivityList(std::string_view text);
 
+/// Reads the list's text while its chunks arrive: each event is read as soon as its text is whole, so that a chunk
+/// costs no more than the events it completes. The list is built aside and given out only once the text has ended.
+class ActivityListReading {
+public:
+    /// Takes the next piece of the text. A first piece starts anew; one that does not follow on from the text so far
+    /// spoils it. True once the last piece has come, for `finish`.
+    bool take(const PacketSegmentHeader& header, std::string_view piece);
+    /// The list that the text held; nothing if it was not a JSON object. Ends the reading.
+    std::optional<ActivityList> finish();
+
+private:
+    enum class Place { BeforeList, InList, AfterList };
+
+    void scan(std::string_view piece);
+    /// Reads the member whose text has just ended, `last` when the list ends with it.
+    void readMember(bool last);
+
+    bool reading = false, spoiled = false;
+    /// Bytes of the text so far.
+    std::size_t received = 0;
+    Place place = Place::BeforeList;
+    /// Nesting within the member, and whether the scan is inside a text or just after its backslash.
+    int depth = 0;
+    bool inText = false, escaped = false;
+    /// The member read so far, after an opening brace of its own so that it reads as an object.
+    std::string member;
+    int membersRead = 0;
+    ActivityList list;
+};
+
+/// The list that is arriving.
+inline auto& g_activityListReading = roleStore<ActivityListReading>();
+
 /// The table's events whose key is a whole number, by ascending id.
 std::vector<std::pair<int, const ActivityEntry*>> tableEventsInOrder();
 

@@ -13,8 +13,9 @@
 namespace ink {
 namespace {
 
-void transaction_ActivityInfos(const Packet_s2c_ActivityInfos& reply) {
-    if (std::optional<ActivityList> list = parseActivityList(reply.info)) {
+void transaction_ActivityInfos(const Packet_s2c_ActivityInfos& chunk) {
+    if (!g_activityListReading.take(chunk.header, chunk.info)) return;
+    if (std::optional<ActivityList> list = g_activityListReading.finish()) {
         g_kAllActivities = std::move(*list);
     } else {
         logWarning("event list: the text is not a JSON object; the list stays as it was");

@@ -67,7 +67,7 @@ constexpr const char* LIST = R"({
 })";
 
 TEST_F(PaidEventsReplies, TheListIsReadLenientlyAndKeyedByText) {
-    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{LIST});
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = LIST});
     ASSERT_TRUE(g_kAllActivities.contains("5"));
     const ActivityEntry& five = g_kAllActivities.at("5");
     EXPECT_EQ(five.name, "five");
@@ -90,21 +90,65 @@ TEST_F(PaidEventsReplies, TheListIsReadLenientlyAndKeyedByText) {
     EXPECT_EQ(order, (std::vector{2, 5, 10})) << "by number, not as the texts sort";
 
     // A list without an event takes it away; one that cannot be read leaves the list as it was.
-    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{R"({"2": {"name": "two"}})"});
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = R"({"2": {"name": "two"}})"});
     EXPECT_EQ(g_kAllActivities.size(), 1u);
-    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{R"({"2": )"});
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = R"({"2": )"});
     EXPECT_EQ(g_kAllActivities.size(), 1u);
 }
 
-TEST_F(PaidEventsReplies, AChunkedListIsStoredOnlyWithItsLastChunk) {
-    const std::vector<ProtocolPacket> chunks = packetsOf(Packet_s2c_ActivityInfos{LIST}, 60);
-    ASSERT_GE(chunks.size(), 3u);
-    for (std::size_t index = 0; index + 1 < chunks.size(); ++index) {
-        s2c_dispatch_all.dispatch(chunks[index]);
-        EXPECT_TRUE(g_kAllActivities.empty());
+TEST_F(PaidEventsReplies, AChunkedListIsStoredOnlyWithItsLastChunkWhereverTheChunksCut) {
+    for (const std::size_t bytesPerChunk : {1, 7, 60, 4096}) {
+        g_kAllActivities = {};
+        const std::vector<ProtocolPacket> chunks = packetsOf(Packet_s2c_ActivityInfos{.info = LIST}, bytesPerChunk);
+        for (std::size_t index = 0; index + 1 < chunks.size(); ++index) {
+            s2c_dispatch_all.dispatch(chunks[index]);
+            EXPECT_TRUE(g_kAllActivities.empty()) << bytesPerChunk;
+        }
+        s2c_dispatch_all.dispatch(chunks.back());
+        ASSERT_EQ(g_kAllActivities.size(), 3u) << bytesPerChunk;
+        EXPECT_EQ(g_kAllActivities.at("5").content.at(3).gold, 50) << bytesPerChunk;
     }
-    s2c_dispatch_all.dispatch(chunks.back());
+}
+
+TEST_F(PaidEventsReplies, AListWhoseChunksDoNotFollowOnLeavesTheListAsItWas) {
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = R"({"2": {"name": "two"}})"});
+    const std::vector<ProtocolPacket> chunks = packetsOf(Packet_s2c_ActivityInfos{.info = LIST}, 60);
+    ASSERT_GE(chunks.size(), 4u);
+
+    // A chunk lost on the way spoils the text.
+    for (std::size_t index = 0; index < chunks.size(); ++index) {
+        if (index != 1) s2c_dispatch_all.dispatch(chunks[index]);
+    }
+    EXPECT_EQ(g_kAllActivities.size(), 1u);
+
+    // A first chunk begins the text anew, whatever came before it.
+    s2c_dispatch_all.dispatch(chunks[0]);
+    s2c_dispatch_all.dispatch(chunks[1]);
+    for (const ProtocolPacket& chunk : chunks) s2c_dispatch_all.dispatch(chunk);
     EXPECT_EQ(g_kAllActivities.size(), 3u);
+}
+
+TEST(PaidEventsList, OnlyAJsonObjectIsAList) {
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> events;
+    };
+    for (const Case& tried : {
+             Case{" {} ", 0},
+             Case{R"({"2": {}, "3": {"name": "x,}{"}})", 2},
+             Case{R"({"2": {"name": "a \" }"}})", 1},
+             Case{R"({"2": {}, })", std::nullopt},
+             Case{R"({"2": {}, , "3": {}})", std::nullopt},
+             Case{R"({"2": {}} {)", std::nullopt},
+             Case{R"({"2": {]})", std::nullopt},
+             Case{R"({"2": {}])", std::nullopt},
+             Case{R"([{"2": {}}])", std::nullopt},
+             Case{R"({"2": {})", std::nullopt},
+             Case{"", std::nullopt},
+         }) {
+        const std::optional<ActivityList> list = parseActivityList(tried.text);
+        EXPECT_EQ(list ? std::optional(list->size()) : std::nullopt, tried.events) << tried.text;
+    }
 }
 
 TEST_F(PaidEventsReplies, TheCheckMarksTheButtonOnlyWithSomethingToClaim) {
@@ -119,7 +163,7 @@ TEST_F(PaidEventsReplies, TheCheckMarksTheButtonOnlyWithSomethingToClaim) {
 }
 
 TEST_F(PaidEventsReplies, AClaimIsBookedByWhatWasAsked) {
-    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{LIST});
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = LIST});
     // Unasked, a result changes nothing.
     s2c_dispatch_all.deliver(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
     EXPECT_EQ(g_kAllActivities.at("5").content.at(3).status, 1);
@@ -137,7 +181,7 @@ TEST_F(PaidEventsReplies, AClaimIsBookedByWhatWasAsked) {
 }
 
 TEST_F(PaidEventsReplies, ADeletionTakesTheEventAway) {
-    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{LIST});
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = LIST});
     s2c_dispatch_all.deliver(Packet_s2c_ActivityDelete{5});
     s2c_dispatch_all.deliver(Packet_s2c_ActivityDelete{99});
     EXPECT_FALSE(g_kAllActivities.contains("5"));
