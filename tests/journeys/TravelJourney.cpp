@@ -1,0 +1,246 @@
+#include "game/formulas/travelBoard.h"
+#include "game/protocol/protocol_c2s_travel.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/map/MapAvatar.h"
+#include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/travel/TravelCells.h"
+#include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelPopups.h"
+#include "game/screens/travel/TravelTreasureLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TravelStore.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "sandbox/Inventory.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// The veteran stands on cell 4 with six action points, escorting goods; the sandbox's throws are scripted.
+class TravelJourney : public Journey {
+protected:
+    TravelJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    /// Without dig and action cards, so that gold pays and the board asks first.
+    void spendCards() {
+        auto& bag = server.player().state<sandbox::Inventory>();
+        for (const int card : {TravelLayer::DIG_CARD, TravelLayer::ACTION_CARD}) {
+            ASSERT_TRUE(bag.consumeModel(card, bag.countOf(card)));
+        }
+    }
+
+    TravelLayer& openBoard() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/469_1.png").in(a<DailyLayer>()));
+        TravelLayer& board = waitFor<TravelLayer>();
+        waitWhileBusy();
+        advance(1);
+        return board;
+    }
+
+    int cell() const { return travelState.info->current_grid_id; }
+
+    /// The walk and the arrival that follow an accepted throw.
+    void walk() {
+        advance(0.2);
+        waitWhileBusy();
+        advance(2.2);
+        waitWhileBusy();
+        advance(0.5);
+    }
+
+    void roll(TravelLayer& board) {
+        tap(board.diceButton());
+        walk();
+    }
+
+    void forceMove(TravelLayer& board, int point) {
+        tap(board.forcedMoveButton());
+        tap(waitFor<TravelForcedMove>().numberButton(point));
+        walk();
+    }
+};
+
+TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAnInn) {
+    spendCards();
+    enterGame();
+    TravelLayer& board = openBoard();
+    EXPECT_EQ(server.count<Packet_C2S_EnterTravel>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_TravelInfo>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridInfo>().end_id, 60);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 4);
+    // Every cell of the table is drawn, the last one too, and the figure carries its goods.
+    ASSERT_TRUE(board.cells().isDrawn());
+    EXPECT_NE(board.cells().tileOf(travelLastGridId()), nullptr);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 0) << "goods are carried already";
+    EXPECT_TRUE(shows(commonText("TRAVEL_36", 6, 30)));
+    EXPECT_NE(board.cells().goodsMarkOf(15), nullptr) << "the goods' end is marked while goods are carried";
+    EXPECT_EQ(board.cells().goodsMarkOf(1), nullptr);
+    EXPECT_EQ(board.players().shownNames().back(), g_leadHero.rolename) << "the own row comes last";
+    screenshot("travel/board");
+
+    // A throw of 2 walks to the encounter, whose talk gives its reward whether tapped or closed.
+    roll(board);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_Dice>().dice_type, 0);
+    EXPECT_EQ(cell(), 6);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_ArriveDest>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 6);
+    EXPECT_TRUE(shows(commonText("TRAVEL_36", 5, 30)));
+    EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(6).x, 0.01);
+    waitFor<NPCTalkDialog>();
+    screenshot("travel/encounter");
+    tapClose(a<NPCTalkDialog>());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 3);
+    EXPECT_EQ(travelState.info->operate_num, 1);
+
+    // Tapping a distant building only says so.
+    tap(*board.cells().objectOf(7));
+    EXPECT_TRUE(tipped("TRAVEL_38"));
+
+    // Action points for gold: asked first, and the price steps with each purchase.
+    const double golds = g_leadHero.golds;
+    tap(board.addActionButton());
+    EXPECT_TRUE(shows(containing(goldAmount(travelActionPointPrice(2)))));
+    screenshot("travel/buyPoints");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_AddActionPoint>().add_action_type, TravelActionPurchase::Gold);
+    EXPECT_EQ(travelState.info->current_buy_action_times, 3);
+    EXPECT_TRUE(shows(commonText("TRAVEL_36", 10, 30)));
+    EXPECT_EQ(g_leadHero.golds, golds - travelActionPointPrice(2));
+
+    // A forced move of 3 to an empty cell, where the hint shows the dig; gold pays after the question.
+    forceMove(board, 3);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_Dice>().dice_type, 3);
+    EXPECT_EQ(cell(), 9);
+    EXPECT_TRUE(board.showsDigHint());
+    tap(board.digButton());
+    tap("common.label.yes");
+    advance(1);
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 1);
+    EXPECT_TRUE(tipped("TRAVEL_32"));
+    EXPECT_FALSE(board.showsDigHint());
+    tap(board.digButton());
+    EXPECT_TRUE(tipped("TRAVEL_84"));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 1) << "a second dig on the cell sends nothing";
+
+    // The treasure left unopened is claimed all the same.
+    roll(board);
+    EXPECT_EQ(cell(), 10);
+    waitFor<TravelTreasureLayer>();
+    screenshot("travel/treasure");
+    tapClose(a<TravelTreasureLayer>());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 2);
+    EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
+
+    // Through a resource cell, which gives a card, and an encounter, to the goods' end.
+    const int robCards = getCurrentItemCount(TravelLayer::ROB_CARD);
+    roll(board);
+    EXPECT_EQ(cell(), 12);
+    EXPECT_TRUE(tipped("TRAVEL_1_1"));
+    EXPECT_EQ(getCurrentItemCount(TravelLayer::ROB_CARD), robCards + 1);
+    roll(board);
+    EXPECT_EQ(cell(), 13);
+    tap(waitFor<NPCTalkDialog>());
+    waitWhileBusy();
+    roll(board);
+    EXPECT_EQ(cell(), 15);
+    EXPECT_TRUE(tipped("TRAVEL_6"));
+    EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
+    EXPECT_EQ(board.cells().goodsMarkOf(15), nullptr);
+    EXPECT_NE(board.cells().goodsMarkOf(1), nullptr) << "the escort master waits again";
+    screenshot("travel/delivered");
+
+    // On to the inn, which nobody holds: no toll.
+    forceMove(board, 3);
+    EXPECT_EQ(cell(), 18);
+    EXPECT_FALSE(tipped("TRAVEL_55_1"));
+    screenshot("travel/inn");
+
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_ExitTravel>(), 1);
+    waitFor<SceneLayer>();
+}
+
+TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
+    enterGame();
+    TravelLayer& board = openBoard();
+
+    // With the action card in the bag, points are bought without a question.
+    const int actionCards = getCurrentItemCount(TravelLayer::ACTION_CARD);
+    tap(board.addActionButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_AddActionPoint>().add_action_type, TravelActionPurchase::Card);
+    EXPECT_EQ(getCurrentItemCount(TravelLayer::ACTION_CARD), actionCards - 1);
+
+    // Cell 10 holds a protected escort: the board refuses at once, as it does the own row.
+    forceMove(board, 6);
+    ASSERT_EQ(cell(), 10);
+    // Its box, opened, plays its opening and goes.
+    tap(waitFor<TravelTreasureLayer>().openButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 2);
+    waitUntilGone(a<TravelTreasureLayer>());
+    const std::vector<GridPlayer>& here = travelState.cellPlayers->players;
+    const auto guarded = std::ranges::find_if(here, [](const GridPlayer& row) {
+        return row.status.has(TravelStatus::ROB_PROTECTED) && row.status.has(TravelStatus::ESCORTING);
+    });
+    ASSERT_NE(guarded, here.end());
+    screenshot("travel/players");
+    tap(*board.players().robIconOf(guarded->charac_id));
+    EXPECT_TRUE(tipped("RESULT_TRAVEL_14"));
+    tap(*board.players().robIconOf(g_leadHero.roleid));
+    EXPECT_TRUE(tipped("TRAVEL_80"));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_RobGoods>(), 0);
+
+    // Cell 19 holds one who may be robbed; the fight plays.
+    forceMove(board, 6);
+    forceMove(board, 3);
+    ASSERT_EQ(cell(), 19);
+    const std::vector<GridPlayer>& there = travelState.cellPlayers->players;
+    const auto escort = std::ranges::find_if(there, [](const GridPlayer& row) {
+        return !isOwnTravelRow(row) && row.status.has(TravelStatus::ESCORTING) &&
+               !row.status.has(TravelStatus::ROB_PROTECTED);
+    });
+    ASSERT_NE(escort, there.end());
+    tap(*board.players().robIconOf(escort->charac_id));
+    EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, escort->charac_id);
+    waitFor<SingleBattleLayer>();
+    tap("battle.label.result");
+    tap("common.label.conform");
+    waitUntilGone(a<SingleBattleLayer>());
+
+    // The last cell drops the chest; its reward sends the player back to cell 1, where new goods are offered.
+    forceMove(board, 6);
+    forceMove(board, 5);
+    ASSERT_EQ(cell(), travelLastGridId());
+    EXPECT_TRUE(tipped("TRAVEL_85"));
+    auto& chest = waitFor<TravelPassChest>();
+    advance(0.6);
+    screenshot("travel/chest");
+    tap(chest.chest());
+    waitFor<RewardLayer>();
+    screenshot("travel/lapReward");
+    const int accepts = server.count<Packet_C2S_Travel_AcceptGoods>();
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetPassRewards>(), 1);
+    EXPECT_EQ(cell(), 1);
+    EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(1).x, 0.01);
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), accepts + 1) << "the goods' start asks for goods at once";
+    waitFor<NPCTalkDialog>();
+    expectSamePurse();
+}
+
+}  // namespace
+}  // namespace ink::test
