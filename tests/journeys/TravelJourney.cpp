@@ -202,18 +202,24 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
     EXPECT_TRUE(tipped("TRAVEL_80"));
     EXPECT_EQ(server.count<Packet_C2S_Travel_RobGoods>(), 0);
 
-    // Cell 19 holds one who may be robbed; the fight plays.
-    forceMove(board, 6);
-    forceMove(board, 3);
+    // The goods are delivered on the way; cell 19 holds one who may be robbed, and the fight plays.
+    forceMove(board, 5);
+    ASSERT_EQ(cell(), 15);
+    EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
+    forceMove(board, 4);
     ASSERT_EQ(cell(), 19);
+    tapClose(waitFor<TravelTreasureLayer>());
+    waitWhileBusy();
     const std::vector<GridPlayer>& there = travelState.cellPlayers->players;
-    const auto escort = std::ranges::find_if(there, [](const GridPlayer& row) {
+    const auto found = std::ranges::find_if(there, [](const GridPlayer& row) {
         return !isOwnTravelRow(row) && row.status.has(TravelStatus::ESCORTING) &&
                !row.status.has(TravelStatus::ROB_PROTECTED);
     });
-    ASSERT_NE(escort, there.end());
-    tap(*board.players().robIconOf(escort->charac_id));
-    EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, escort->charac_id);
+    ASSERT_NE(found, there.end());
+    // The list is asked for again after the robbery.
+    const std::int64_t escort = found->charac_id;
+    tap(*board.players().robIconOf(escort));
+    EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, escort);
     waitFor<SingleBattleLayer>();
     tap("battle.label.result");
     tap("common.label.conform");
@@ -230,16 +236,52 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
     tap(chest.chest());
     waitFor<RewardLayer>();
     screenshot("travel/lapReward");
+    // A refused claim leaves the popup, which may now be closed; a later claim is taken.
+    server.answerWith<Packet_C2S_Travel_GetPassRewards>(Packet_S2C_Travel_GetPassReward{static_cast<TravelResult>(1)});
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.getFailed"));
+    EXPECT_TRUE(shows(waitFor<RewardLayer>().closeButton()));
+    server.restore<Packet_C2S_Travel_GetPassRewards>();
+    advance(3);
     const int accepts = server.count<Packet_C2S_Travel_AcceptGoods>();
     tap(picture("UI/029.png").in(a<RewardLayer>()));
     waitWhileBusy();
-    EXPECT_EQ(server.count<Packet_C2S_Travel_GetPassRewards>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetPassRewards>(), 2);
     EXPECT_EQ(cell(), 1);
     EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(1).x, 0.01);
     advance(1);
     EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), accepts + 1) << "the goods' start asks for goods at once";
     waitFor<NPCTalkDialog>();
     expectSamePurse();
+}
+
+// Without its cells the board still shows its controls, and the player can leave it.
+TEST_F(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
+    server.ignore<Packet_C2S_Travel_GetGridInfo>();
+    enterGame();
+    TravelLayer& board = openBoard();
+    EXPECT_FALSE(board.cells().isDrawn());
+    EXPECT_TRUE(shows(board.diceButton()));
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitWhileBusy();
+    waitFor<SceneLayer>();
+}
+
+// A refused entry opens nothing, also after an accepted one.
+TEST_F(TravelJourney, ARefusedEntryOpensNoBoard) {
+    enterGame();
+    openBoard();
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitFor<SceneLayer>();
+    waitWhileBusy();
+    server.answerWith<Packet_C2S_EnterTravel>(Packet_S2C_Travel_Enter{static_cast<TravelResult>(1)});
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    tap(picture("UI/469_1.png").in(a<DailyLayer>()));
+    waitWhileBusy();
+    advance(1);
+    EXPECT_FALSE(shows(a<TravelLayer>()));
+    EXPECT_TRUE(shows(a<SceneLayer>()));
 }
 
 }  // namespace
