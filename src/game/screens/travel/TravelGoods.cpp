@@ -60,7 +60,8 @@ void TravelPassChest::open() {
     removeFromParent();
 }
 
-const UnlistedScreen<TravelPassChest> chestUnlisted{"drops in when the player reaches the travel board's last cell"};
+const UnlistedScreen<TravelPassChest> chestUnlisted{"drops in when the player reaches the travel board's last cell",
+                                                    [] { runningScene().add<TravelPassChest>(); }};
 
 void TravelLayer::goodsStart() {
     if (info().status.has(TravelStatus::ESCORTING)) return;

@@ -24,6 +24,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/ScrollingGround.h"
 #include "game/toolkit/TipLayer.h"
 
 namespace ink {
@@ -93,7 +94,7 @@ TravelLayer::TravelLayer() : ModalScreen(0) {
     // The city's map traffic is read and dropped while the board is up; the next map listens again.
     muteMessages(*this, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
                          S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
-    layer = add<Node>(BOARD);
+    layer = add<ScrollingGround>(BOARD);
     loadBackground();
     strip = layer->add<TravelCells>(*this).z(2);
     mainHero = layer->add<MapAvatar>(AvatarInfo::ofLeadHero()).at(getHeroPosition(info().current_grid_id)).z(3);

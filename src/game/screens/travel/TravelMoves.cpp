@@ -50,7 +50,8 @@ TravelForcedMove::TravelForcedMove(std::function<void(int point)> onChosen) {
     }
 }
 
-const UnlistedScreen<TravelForcedMove> forcedMoveUnlisted{"opens from the travel board's forced-move button"};
+const UnlistedScreen<TravelForcedMove> forcedMoveUnlisted{"opens from the travel board's forced-move button",
+                                                          [] { runningScene().add<TravelForcedMove>([](int) {}); }};
 
 void TravelLayer::rollCallback() {
     if (info().current_action_points <= 0) return showTip("TRAVEL_35");

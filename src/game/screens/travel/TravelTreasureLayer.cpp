@@ -54,6 +54,7 @@ void TravelTreasureLayer::playOpening() {
     box->play("Effect/1320143_2", playedOnce(*this, OPENING_FRAME, [this] { removeFromParent(); }));
 }
 
-const UnlistedScreen<TravelTreasureLayer> unlisted{"opens on a treasure cell of the travel board"};
+const UnlistedScreen<TravelTreasureLayer> unlisted{"opens on a treasure cell of the travel board",
+                                                   [] { openScreen<TravelTreasureLayer>(); }};
 
 }  // namespace ink
