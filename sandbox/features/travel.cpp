@@ -103,8 +103,12 @@ struct TravelBoard {
                 break;
             case TravelCell::GRID_INN:
                 cell.inn_info = InnInfo{.buyCost = static_cast<std::int32_t>(g_travel->innBuyCost)};
-                if (veteran && gridId == firstInn()) {
-                    cell.inn_info->name = ownName;
+                // The veteran holds the first inn, and another player the others.
+                if (veteran) {
+                    const bool own = gridId == firstInn();
+                    const Traveller& holder = travellers.at(1);
+                    cell.inn_info->name = own ? ownName : holder.row.name;
+                    cell.inn_info->innerForceLvl = own ? 0 : holder.row.innerForceLvl;
                     cell.inn_info->leftTime = HOLDING_SECONDS;
                 }
                 break;

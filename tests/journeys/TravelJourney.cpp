@@ -159,10 +159,11 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_NE(board.cells().goodsMarkOf(1), nullptr) << "the escort master waits again";
     screenshot("travel/delivered");
 
-    // On to the inn, which nobody holds: no toll.
+    // On to an inn that another holds, which takes its toll.
     forceMove(board, 3);
     EXPECT_EQ(cell(), 18);
-    EXPECT_FALSE(tipped("TRAVEL_55_1"));
+    const TravelBuilding& inn = *travelGrid(18)->obj;
+    EXPECT_TRUE(tipped(commonText("TRAVEL_55_1", inn.name, formatNumber(inn.innTax), inn.name)));
     screenshot("travel/inn");
 
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
@@ -282,6 +283,33 @@ TEST_F(TravelJourney, ARefusedEntryOpensNoBoard) {
     advance(1);
     EXPECT_FALSE(shows(a<TravelLayer>()));
     EXPECT_TRUE(shows(a<SceneLayer>()));
+}
+
+// A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double
+// it; at rate 1 it opens from afar.
+TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    EXPECT_FALSE(shows(board.seatButton()));
+    constexpr std::int8_t SEAT = 7;
+    push(Packet_S2C_Travel_UpdateGridsInfo{
+        {.grid_id = SEAT,
+         .grid_type = TravelCell::GRID_MEDITATION,
+         .meditation_info =
+             MeditationInfo{.name = g_leadHero.rolename, .hero = g_leadHero.hero_id, .leftTime = 5, .rate = 1}}});
+    EXPECT_TRUE(shows(board.seatButton()));
+    EXPECT_TRUE(shows(commonText("TRAVEL_88", "00:00:05")));
+    EXPECT_NE(board.cells().seatMarkOf(SEAT), nullptr);
+    tap(*board.cells().objectOf(SEAT));
+    EXPECT_FALSE(tipped("TRAVEL_38"));
+
+    tap(board.seatButton());
+    EXPECT_TRUE(shows(containing(goldAmount(g_travel->meditationDoubleCost))));
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_DoubleMeditation>(), 1);
+    advance(6);
+    EXPECT_FALSE(shows(board.seatButton())) << "the countdown goes at zero";
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ void TravelLayer::onEnter() {
 }
 
 TravelRoleInfo& TravelLayer::info() const {
-    return travelState.info.value();
+    // The board opens on the travel state; only a board left over from a login that has ended finds none.
+    return travelState.info ? *travelState.info : noState;
 }
 
 TravelCell TravelLayer::typeOf(int gridId) const {

@@ -130,6 +130,7 @@ private:
     std::optional<int> curSelGrid;
     int dicePoint = 0;
     bool entered = false;
+    mutable TravelRoleInfo noState;
 };
 
 }  // namespace ink
