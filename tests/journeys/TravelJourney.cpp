@@ -6,9 +6,12 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/travel/TravelBossLayer.h"
 #include "game/screens/travel/TravelCells.h"
 #include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
+#include "game/screens/travel/TravelPostLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ItemStore.h"
@@ -164,7 +167,20 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(cell(), 18);
     const TravelBuilding& inn = *travelGrid(18)->obj;
     EXPECT_TRUE(tipped(commonText("TRAVEL_55_1", inn.name, formatNumber(inn.innTax), inn.name)));
+    // Its panel offers it for money, and stays open after the purchase, with the new holder.
+    auto& innPanel = waitFor<TravelPostLayer>();
     screenshot("travel/inn");
+    const double money = g_leadHero.money;
+    const int price = travelState.currentCell()->info.inn_info->buyCost;
+    tap(*innPanel.buyButton());
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_BuyInn>(), 1);
+    EXPECT_TRUE(tipped("TRAVEL_61"));
+    EXPECT_FALSE(shows(*innPanel.buyButton()));
+    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<TravelPostLayer>())));
+    EXPECT_EQ(g_leadHero.money, money - price);
+    tapClose(a<TravelPostLayer>());
 
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
     waitWhileBusy();
@@ -302,6 +318,7 @@ TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
     EXPECT_NE(board.cells().seatMarkOf(SEAT), nullptr);
     tap(*board.cells().objectOf(SEAT));
     EXPECT_FALSE(tipped("TRAVEL_38"));
+    tapClose(waitFor<TravelMeditationLayer>());
 
     tap(board.seatButton());
     EXPECT_TRUE(shows(containing(goldAmount(g_travel->meditationDoubleCost))));
@@ -310,6 +327,50 @@ TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
     EXPECT_EQ(server.count<Packet_C2S_Travel_DoubleMeditation>(), 1);
     advance(6);
     EXPECT_FALSE(shows(board.seatButton())) << "the countdown goes at zero";
+}
+
+TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    const auto watchFight = [this] {
+        waitFor<SingleBattleLayer>();
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
+    };
+
+    // Another holds the seat, unguarded: the seizure fights for it, and the board then counts the own seat down.
+    forceMove(board, 3);
+    ASSERT_EQ(cell(), 7);
+    auto& seat = waitFor<TravelMeditationLayer>();
+    screenshot("travel/seat");
+    tap(*seat.actionButton());
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 1);
+    watchFight();
+    EXPECT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
+    EXPECT_TRUE(shows(board.seatButton()));
+    tap(*board.cells().objectOf(7));
+    waitFor<TravelMeditationLayer>();
+    EXPECT_TRUE(shows(text("TRAVEL_92").in(a<TravelMeditationLayer>()))) << "the own seat may be doubled";
+    tapClose(a<TravelMeditationLayer>());
+    waitUntilGone(a<TravelMeditationLayer>());
+
+    // One plain attack after arriving, then forced ones for gold.
+    forceMove(board, 4);
+    ASSERT_EQ(cell(), 11);
+    auto& boss = waitFor<TravelBossLayer>();
+    screenshot("travel/boss");
+    tap(boss.attackButton());
+    EXPECT_EQ(server.last<Packet_C2S_Travel_AtkBoss>().atk_type, TravelBossAttack::Plain);
+    watchFight();
+    tap(*board.cells().objectOf(11));
+    tap(text("TRAVEL_53").in(a<TravelBossLayer>()));
+    EXPECT_TRUE(shows(containing(goldAmount(travelBossAttackPrice(0)))));
+    tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_C2S_Travel_AtkBoss>().atk_type, TravelBossAttack::Forced);
+    watchFight();
+    EXPECT_EQ(travelState.info->forceAtkBossTimes, 1);
+    expectSamePurse();
 }
 
 }  // namespace

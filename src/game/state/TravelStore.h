@@ -86,12 +86,15 @@ struct TravelChange {
         Dug,
         CellRewarded,
         PassRewarded,
+        BossAttacked,
+        Meditated,
+        InnBought,
         GoodsEnded,
     } kind{};
     /// The cell that changed.
     int gridId{};
     TravelResult result = TravelResult::Ok;
-    /// The fight of a robbery to replay; 0 for none.
+    /// The fight of a robbery, a boss attack or a seat's seizure to replay; 0 for none.
     ReportID report{};
     /// A dig that found something.
     bool found = false;

@@ -112,8 +112,11 @@ void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& rep
     answered(Kind::CellRewarded, reply.result);
 }
 
-void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation&) {
-    travelState.meditation.take();
+void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {
+    if (!travelState.meditation.take()) return;
+    // A seat taken without a fight has no report.
+    const ReportID report = reply.fight_result != TRAVEL_NO_FIGHT ? reply.fight_report.value_or(0) : 0;
+    travelChanged.emit({.kind = Kind::Meditated, .result = reply.result, .report = report});
 }
 
 void transaction_Travel_AcceptGoods(const Packet_S2C_Travel_AcceptGoods& reply) {
@@ -128,15 +131,18 @@ void transaction_Travel_RobGoods(const Packet_S2C_Travel_RobGoods& reply) {
 }
 
 void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
-    if (!travelState.bossAttack.take() || reply.result != OK || !travelState.info) return;
-    // The first attack after arriving is the plain one; every later one steps the forced price.
-    TravelRoleInfo& info = *travelState.info;
-    info.operate_num += 1;
-    if (info.operate_num > 1) info.forceAtkBossTimes += 1;
+    if (!travelState.bossAttack.take()) return;
+    if (reply.result == OK && travelState.info) {
+        // The first attack after arriving is the plain one; every later one steps the forced price.
+        TravelRoleInfo& info = *travelState.info;
+        info.operate_num += 1;
+        if (info.operate_num > 1) info.forceAtkBossTimes += 1;
+    }
+    travelChanged.emit({.kind = Kind::BossAttacked, .result = reply.result, .report = reply.fight_report});
 }
 
-void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn&) {
-    travelState.inn.take();
+void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
+    if (travelState.inn.take()) answered(Kind::InnBought, reply.result);
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {

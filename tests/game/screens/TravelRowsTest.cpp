@@ -18,6 +18,7 @@ GridPlayer row(std::string name, std::int16_t status) {
 
 std::vector<std::string> namesOf(const std::vector<GridPlayer>& rows) {
     std::vector<std::string> names;
+    names.reserve(rows.size());
     for (const GridPlayer& each : rows) names.push_back(each.name);
     return names;
 }

@@ -4,9 +4,11 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/travelBoard.h"
-#include "game/screens/later/TravelPanels.h"
 #include "game/screens/map/FunctionNpc.h"
+#include "game/screens/travel/TravelBossLayer.h"
 #include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
+#include "game/screens/travel/TravelPostLayer.h"
 #include "game/screens/travel/TravelTalkLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/state/RoleStore.h"
@@ -29,15 +31,15 @@ constexpr Size BADGE{20, 20};
 constexpr Size DEFAULT_AREA{40, 40};
 constexpr Size SEATED{40, 60}, SEATED_MARKED{40, 130}, INN_AREA{300, 130};
 constexpr Point NPC_OFFSET{HALF_TILE, 70};
-constexpr double LOOP_FRAME = 0.1, BODY_FRAME = 0.3, MEDITATION_FRAME = 1.5;
+constexpr double LOOP_FRAME = 0.1, MEDITATION_FRAME = 1.5;
 constexpr double BOSS_Y = 135, MARK_RISE = 20, MARK_GROWTH = 70;
 
 /// What each kind of cell shows on its tile, and where a tap on its building counts.
 struct CellLook {
-    const char* mark;
+    const char* mark = nullptr;
     Size area;
     Point anchor;
-    int z;
+    int z = 0;
 };
 
 CellLook lookOf(TravelCell type) {

@@ -45,7 +45,7 @@ private:
     };
 
     void addCell(int gridId, TravelCell type, bool last);
-    void drawObject(int gridId, TravelCell type, DrawnCell& drawn);
+    void drawObject(int gridId, TravelCell type, DrawnCell& cell);
     void drawNpc(int gridId, TravelCell type, DrawnCell& cell);
 
     TravelLayer& board;

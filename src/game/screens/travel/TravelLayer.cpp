@@ -11,10 +11,11 @@
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/later/TravelPanels.h"
+#include "game/screens/later/TravelEvents.h"
 #include "game/screens/login/GameInit.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/travel/TravelCells.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Progress.h"
@@ -149,6 +150,10 @@ void TravelLayer::changed(const TravelChange& change) {
         case CellRewarded: return showGetGridRewardResult(change);
         case PassRewarded: return showGetPassRewardResult(change);
         case Left: return exitTravel();
+        // The side panels follow these themselves.
+        case BossAttacked:
+        case Meditated:
+        case InnBought:
         case Entered:
         case Refused:
         case RoleInfo: return;
@@ -310,11 +315,7 @@ void TravelLayer::updateMeditationTimeLabel() {
 void TravelLayer::offerDoubleMeditation() {
     const TravelBoardCell* cell = meditationGridId ? travelState.findCell(*meditationGridId) : nullptr;
     if (cell == nullptr || !cell->info.meditation_info || cell->info.meditation_info->rate == 2) return;
-    const double cost = g_travel->meditationDoubleCost;
-    confirm(commonText("TRAVEL_89", goldAmount(cost)), [cost] {
-        if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
-        if (doubleMeditation()) waitFor<Packet_S2C_Travel_DoubleMeditationReward>({.timeout = WAIT_SECONDS});
-    });
+    askToDoubleMeditation(*this);
 }
 
 const ListedScreen<TravelLayer> listed{[] { TravelLayer::loadTravel(); }};

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "game/formulas/travelBoard.h"
-#include "game/screens/later/TravelPanels.h"
 #include "game/screens/map/MapAvatar.h"
+#include "game/screens/travel/TravelBossLayer.h"
 #include "game/screens/travel/TravelCells.h"
 #include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
+#include "game/screens/travel/TravelPostLayer.h"
 #include "game/screens/travel/TravelTalkLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/state/Activeness.h"
@@ -31,7 +33,7 @@ constexpr double NUMBER_GAP = 10;
 
 }  // namespace
 
-TravelForcedMove::TravelForcedMove(std::function<void(int point)> onChosen) {
+TravelForcedMove::TravelForcedMove(const std::function<void(int point)>& onChosen) {
     auto& panel = add<DynamicSprite>("UI/ui_13_600.png").sized(POPUP).at(SCREEN.center());
     panel.add<CloseButton>([this] { removeFromParent(); }, CloseButton::PANEL).at(POPUP.width - 8, POPUP.height - 8);
     panel.add<Label>(commonText("TRAVEL_96", formatNumber(g_travel->resetActionCost)), 10, Color::GREEN)

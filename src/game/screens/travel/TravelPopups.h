@@ -7,7 +7,7 @@ namespace ink {
 /// The choice of the point of a forced move, which costs gold: six numbers in a row.
 class TravelForcedMove : public ModalScreen {
 public:
-    explicit TravelForcedMove(std::function<void(int point)> onChosen);
+    explicit TravelForcedMove(const std::function<void(int point)>& onChosen);
 
     Button& numberButton(int point) const { return *numbers.at(point - 1); }
 
