@@ -74,6 +74,15 @@ struct TravelBoard {
                               .type = 12,
                               .player = TravelPlayer{travellers.at(1).row.name, travellers.at(1).row.innerForceLvl},
                               .inn = TravelInn{.buyMoney = 20000, .passMoney = 500}});
+            const Traveller& robbed = travellers.at(3);
+            events.push_back(
+                {.time = 1'700'001'200,
+                 .grid_id = 10,
+                 .type = 8,
+                 .res = TravelResource{.money = 30000, .ant = 20},
+                 .player = TravelPlayer{robbed.row.name, robbed.row.innerForceLvl},
+                 .report = TravelFightReport{.fightResult = 1,
+                                             .fightReport = recordFight(role, {.rival = Rival{robbed.row.name}})}});
         }
     }
 

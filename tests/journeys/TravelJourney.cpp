@@ -4,10 +4,12 @@
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/friends/PlayerNameCard.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/travel/TravelBossLayer.h"
 #include "game/screens/travel/TravelCells.h"
+#include "game/screens/travel/TravelEventLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelMeditationLayer.h"
 #include "game/screens/travel/TravelPopups.h"
@@ -86,6 +88,19 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(board.cells().goodsMarkOf(1), nullptr);
     EXPECT_EQ(board.players().shownNames().back(), g_leadHero.rolename) << "the own row comes last";
     screenshot("travel/board");
+
+    // The event log: a line with another player opens that player's card, and a fight offers its replay.
+    tap(board.eventLogButton());
+    waitWhileBusy();
+    auto& log = waitFor<TravelEventLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Events>(), 1);
+    EXPECT_TRUE(shows(text("【" + commonText("TRAVEL_7_1") + "】").in(a<TravelEventLayer>())));
+    screenshot("travel/log");
+    tap(containing(travelState.events->back().player->name).in(a<TravelEventLayer>()));
+    EXPECT_TRUE(shows(a<PlayerNameCard>()));
+    tapAt({240, 300});
+    tap(text("common.label.close").in(log));
+    waitUntilGone(a<TravelEventLayer>());
 
     // A throw of 2 walks to the encounter, whose talk gives its reward whether tapped or closed.
     roll(board);

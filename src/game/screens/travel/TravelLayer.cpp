@@ -11,7 +11,6 @@
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/later/TravelEvents.h"
 #include "game/screens/login/GameInit.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/travel/TravelCells.h"
@@ -138,7 +137,6 @@ void TravelLayer::changed(const TravelChange& change) {
         case Players:
             if (travelState.cellPlayers) playerList->updateGridPlayers(travelState.cellPlayers->players);
             return;
-        case Events: return TravelEventLayer::show();
         case ActionPoints: updateActionPoints(); return resetCardNum();
         case Rolled: return showDiceResult(change);
         case Began: return showBeginActionResult(change);
@@ -151,6 +149,7 @@ void TravelLayer::changed(const TravelChange& change) {
         case PassRewarded: return showGetPassRewardResult(change);
         case Left: return exitTravel();
         // The side panels follow these themselves.
+        case Events:
         case BossAttacked:
         case Meditated:
         case InnBought:
