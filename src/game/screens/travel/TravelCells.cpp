@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "game/formulas/Colors.h"
 #include "game/formulas/travelBoard.h"
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/travel/TravelBossLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/travel/TravelMeditationLayer.h"
+#include "game/screens/travel/TravelPanelRows.h"
 #include "game/screens/travel/TravelPostLayer.h"
 #include "game/screens/travel/TravelTalkLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
@@ -27,7 +27,6 @@ constexpr double HALF_TILE = TravelCells::TILE.width / 2;
 constexpr double NAME_SIZE = 8;
 constexpr Color NAME_GREEN{0, 204, 0};
 constexpr Size PLATE{58, 12};
-constexpr Size BADGE{20, 20};
 constexpr Size DEFAULT_AREA{40, 40};
 constexpr Size SEATED{40, 60}, SEATED_MARKED{40, 130}, INN_AREA{300, 130};
 constexpr Point NPC_OFFSET{HALF_TILE, 70};
@@ -64,19 +63,6 @@ bool inHouseMenu(TravelCell type) {
 
 double tileX(int gridId) {
     return TravelCells::FIRST_X + (gridId - 1) * TravelCells::CELL_STEP;
-}
-
-/// A holder's name in the colour of the inner force, with the badge of the round.
-void addHolder(Node& row, const std::string& name, int innerForceLvl, int innerForceRound) {
-    auto& label = row.add<Label>(name, NAME_SIZE, colorByInnerLevel(innerForceLvl)).anchored(Anchor::BottomLeft);
-    label.at(row.width(), 0);
-    row.setSize({row.width() + label.width(), std::max(row.height(), label.height())});
-    if (innerForceRound == 0) return;
-    row.add<DynamicSprite>(fmt::format("UI/ui_4_216_{}.png", innerForceRound))
-        .sized(BADGE)
-        .anchored(Anchor::BottomLeft)
-        .at(row.width(), 0);
-    row.setSize({row.width() + BADGE.width, std::max(row.height(), BADGE.height)});
 }
 
 }  // namespace
@@ -161,7 +147,7 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
         nameText.clear();
         working = SEATED;
         platePlace = {20, 65};
-        addHolder(row, seat->name, seat->innerForceLvl, seat->innerForceRound);
+        addTravelHolder(row, seat->name, seat->innerForceLvl, seat->innerForceRound, NAME_SIZE);
         if (const HeroConfig* hero = g_heroes.find(seat->hero)) {
             content
                 .add<DynamicActionSprite>(fmt::format("InnerForce/{}_{}_3", hero->bodyPic, seat->innerForceRound),
@@ -182,7 +168,7 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
     if (type == TravelCell::GRID_INN) {
         if (inn && !inn->name.empty()) {
             nameText = commonText("TRAVEL_66", "", grid.obj->name);
-            addHolder(row, inn->name, inn->innerForceLvl, inn->innerForceRound);
+            addTravelHolder(row, inn->name, inn->innerForceLvl, inn->innerForceRound, NAME_SIZE);
         }
         working = INN_AREA;
         platePlace = {working.width / 2, working.height + 5};

@@ -19,6 +19,7 @@ constexpr Size ACTION{64, 24};
 }  // namespace
 
 void addTravelHolder(Node& row, const std::string& name, int innerForceLvl, int innerForceRound, double fontSize) {
+    // 20 units beside the names of the cells, which are of size 8.
     const Size badge{fontSize * 2.5, fontSize * 2.5};
     auto& label = row.add<Label>(name, fontSize, colorByInnerLevel(innerForceLvl)).anchored(Anchor::BottomLeft);
     label.at(row.width(), 0);
