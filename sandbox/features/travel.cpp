@@ -7,9 +7,13 @@
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c_travel.h"
+#include "game/protocol/protocol_s2c_util.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Session.h"
 
@@ -21,7 +25,14 @@ constexpr std::int8_t NO_FIGHT = -1, FOUGHT = 1;
 constexpr int HOLDING_SECONDS = 3600, SEAT_SECONDS = 1800, MOVE_EVERY = 20;
 constexpr std::int8_t ROB_OWN_CODE = 14, NO_ACTION_POINTS = 3;
 constexpr int BOSS_HERO = 1001;
+constexpr int DIG_CARD = 400720, ACTION_CARD = 400721, ROB_CARD = 400722;
 constexpr TravelResult OK = TravelResult::Ok;
+
+/// Tells the client the purse after a payment.
+void reportPurse(Session& session) {
+    const RoleRecord& role = session.state<RoleRecord>();
+    session.send(Packet_S2C_RoleStatusNtf{role.money, floorToInt(role.golds)});
+}
 
 TravelResult refusal(std::int8_t code) {
     return static_cast<TravelResult>(code);
@@ -63,6 +74,15 @@ struct TravelBoard {
                               .type = 12,
                               .player = TravelPlayer{travellers.at(1).row.name, travellers.at(1).row.innerForceLvl},
                               .inn = TravelInn{.buyMoney = 20000, .passMoney = 500}});
+            const Traveller& robbed = travellers.at(3);
+            events.push_back(
+                {.time = 1'700'001'200,
+                 .grid_id = 10,
+                 .type = 8,
+                 .res = TravelResource{.money = 30000, .ant = 20},
+                 .player = TravelPlayer{robbed.row.name, robbed.row.innerForceLvl},
+                 .report = TravelFightReport{.fightResult = 1,
+                                             .fightReport = recordFight(role, {.rival = Rival{robbed.row.name}})}});
         }
     }
 
@@ -92,8 +112,12 @@ struct TravelBoard {
                 break;
             case TravelCell::GRID_INN:
                 cell.inn_info = InnInfo{.buyCost = static_cast<std::int32_t>(g_travel->innBuyCost)};
-                if (veteran && gridId == firstInn()) {
-                    cell.inn_info->name = ownName;
+                // The veteran holds the first inn, and another player the others.
+                if (veteran) {
+                    const bool own = gridId == firstInn();
+                    const Traveller& holder = travellers.at(1);
+                    cell.inn_info->name = own ? ownName : holder.row.name;
+                    cell.inn_info->innerForceLvl = own ? 0 : holder.row.innerForceLvl;
                     cell.inn_info->leftTime = HOLDING_SECONDS;
                 }
                 break;
@@ -194,6 +218,7 @@ void dice(Session& session, const Packet_C2S_Travel_Dice& request) {
         request.dice_type != 0 ? request.dice_type : static_cast<std::int8_t>(1 + board.own.current_grid_id % 3);
     board.own.current_dice_point = point;
     board.own.current_action_points -= 1;
+    if (request.dice_type != 0) reportPurse(session);
     session.send(Packet_S2C_Travel_Dice{OK, point});
 }
 
@@ -217,18 +242,23 @@ void arrive(Session& session, const Packet_C2S_Travel_ArriveDest&) {
         board.own.status.set(TravelStatus::ESCORTING, false);
         session.send(Packet_S2C_Travel_GoodsEndNtf{});
     }
+    // A resource cell hands out a rob card.
+    if (typeOf(board.own.current_grid_id) == TravelCell::GRID_RESOURCE) giveItem(session, ROB_CARD);
     session.send(Packet_S2C_Travel_ArriveDst{OK, board.own.current_action_points});
 }
 
 void addActionPoints(Session& session, const Packet_C2S_Travel_AddActionPoint& request) {
     TravelBoard& board = session.state<TravelBoard>();
-    if (request.add_action_type != TravelActionPurchase::Gold) {
-        return session.send(Packet_S2C_Travel_AddActionPoint{refusal(1), board.own.current_action_points});
-    }
-    if (!session.state<RoleRecord>().payGold(travelActionPointPrice(board.own.current_buy_action_times))) {
+    const bool withCard = request.add_action_type == TravelActionPurchase::Card;
+    if (withCard ? !takeItem(session, ACTION_CARD)
+                 : !session.state<RoleRecord>().payGold(travelActionPointPrice(board.own.current_buy_action_times))) {
         return session.send(Packet_S2C_Travel_AddActionPoint{refusal(2), board.own.current_action_points});
     }
-    board.own.current_buy_action_times += 1;
+    // Only gold steps the price.
+    if (!withCard) {
+        board.own.current_buy_action_times += 1;
+        reportPurse(session);
+    }
     board.own.current_action_points = static_cast<std::int8_t>(std::min(board.own.current_action_points + 5, 127));
     session.send(Packet_S2C_Travel_AddActionPoint{OK, board.own.current_action_points});
 }
@@ -276,6 +306,7 @@ void doubleSeat(Session& session, const Packet_C2S_Travel_DoubleMeditation&) {
         return session.send(Packet_S2C_Travel_DoubleMeditationReward{refusal(1)});
     }
     cell->meditation_info->rate = 2;
+    reportPurse(session);
     session.send(Packet_S2C_Travel_DoubleMeditationReward{OK});
     session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
 }
@@ -297,6 +328,7 @@ void rob(Session& session, const Packet_C2S_Travel_RobGoods& request) {
     }
     if (target->row.status.has(TravelStatus::ROB_PROTECTED))
         return session.send(Packet_S2C_Travel_RobGoods{refusal(ROB_OWN_CODE)});
+    if (!takeItem(session, ROB_CARD)) return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
     target->row.status.set(TravelStatus::ESCORTING, false);
     session.send(
         Packet_S2C_Travel_RobGoods{OK, FOUGHT, recordFight(session.role(), {.rival = Rival{target->row.name}})});
@@ -311,6 +343,7 @@ void attack(Session& session, const Packet_C2S_Travel_AtkBoss& request) {
     if (forced && !session.state<RoleRecord>().payGold(travelBossAttackPrice(board.own.forceAtkBossTimes))) {
         return session.send(Packet_S2C_Travel_AtkBoss{refusal(2)});
     }
+    if (forced) reportPurse(session);
     board.own.operate_num += 1;
     if (board.own.operate_num > 1) board.own.forceAtkBossTimes += 1;
     BossInfo& boss = *cell->boss_info;
@@ -339,6 +372,7 @@ void buyInn(Session& session, const Packet_C2S_Travel_BuyInn&) {
     if (inn.name == record.rolename || !record.payMoney(inn.buyCost))
         return session.send(Packet_S2C_Travel_BuyInn{refusal(1)});
     inn = {.name = record.rolename, .leftTime = HOLDING_SECONDS, .buyCost = inn.buyCost * 2};
+    reportPurse(session);
     session.send(Packet_S2C_Travel_BuyInn{OK});
     session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
 }
@@ -348,7 +382,12 @@ void dig(Session& session, const Packet_C2S_Travel_Dig&) {
     if (typeOf(board.own.current_grid_id) != TravelCell::GRID_NULL || board.own.operate_num > 0) {
         return session.send(Packet_S2C_Travel_Dig{TravelResult::NothingToDig});
     }
-    if (!session.state<RoleRecord>().payGold(g_travel->digCost)) return session.send(Packet_S2C_Travel_Dig{refusal(2)});
+    // The dig card pays before gold does.
+    if (!takeItem(session, DIG_CARD)) {
+        if (!session.state<RoleRecord>().payGold(g_travel->digCost))
+            return session.send(Packet_S2C_Travel_Dig{refusal(2)});
+        reportPurse(session);
+    }
     board.own.operate_num += 1;
     session.send(Packet_S2C_Travel_Dig{OK, 1});
 }
@@ -364,6 +403,7 @@ void passReward(Session& session, const Packet_C2S_Travel_GetPassRewards&) {
     if (board.own.current_grid_id != travelLastGridId())
         return session.send(Packet_S2C_Travel_GetPassReward{refusal(1)});
     board.own.current_grid_id = 1;
+    grantAndReport(session, g_travel->grids.reward.at(1));
     session.send(Packet_S2C_Travel_GetPassReward{OK});
 }
 

@@ -132,6 +132,9 @@
 #include "game/screens/titles/TitleLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
+#include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelPopups.h"
+#include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/vip/VipInfoLayer.h"
 #include "game/screens/vip/VipLayer.h"
 #include "game/screens/welfare/FestivalLayer.h"
@@ -1126,6 +1129,24 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangWarsBattlefields) {
     CityWarLayer::show(city);
     waitFor<CityWarLayer>();
     photograph("city-war-field");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheTravelBoard) {
+    enterGameAsVeteran();
+    TravelLayer::loadTravel();
+    TravelLayer& board = waitFor<TravelLayer>();
+    waitWhileBusy();
+    photograph("travel");
+    tap(picture("UI/477.png"));
+    photograph("travel-rules");
+    tapAt({240, 160});
+    tap(board.forcedMoveButton());
+    waitFor<TravelForcedMove>();
+    photograph("travel-forced-move");
+    tapClose(a<TravelForcedMove>());
+    TravelTreasureLayer::show();
+    waitFor<TravelTreasureLayer>();
+    photograph("travel-treasure");
 }
 
 }  // namespace

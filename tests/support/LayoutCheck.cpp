@@ -8,6 +8,7 @@
 #include "game/screens/map/FigureMap.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ScrollingGround.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/BitmapLabel.h"
 #include "platform/engine/Label.h"
@@ -83,6 +84,7 @@ public:
         if (const auto* map = dynamic_cast<const FigureMap*>(node.parent()); map && &map->ground() == &node) {
             room = node.screenBounds();
         }
+        if (dynamic_cast<const ScrollingGround*>(&node)) room = node.screenBounds();
         add(node, room, clip, panel);
         if (node.clipsChildren()) {
             const Rect area = node.toScreenTransform()(node.clipArea());

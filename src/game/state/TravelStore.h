@@ -77,11 +77,27 @@ struct TravelChange {
         Players,
         Events,
         ActionPoints,
-        GoodsAccepted,
+        /// The answers to the board's own requests, accepted or refused: `result` tells which.
+        Rolled,
+        Began,
+        Arrived,
+        GoodsAnswered,
+        Robbed,
+        Dug,
+        CellRewarded,
+        PassRewarded,
+        BossAttacked,
+        Meditated,
+        InnBought,
         GoodsEnded,
     } kind{};
     /// The cell that changed.
     int gridId{};
+    TravelResult result = TravelResult::Ok;
+    /// The fight of a robbery, a boss attack or a seat's seizure to replay; 0 for none.
+    ReportID report{};
+    /// A dig that found something.
+    bool found = false;
 };
 inline Signal<const TravelChange&> travelChanged;
 /// An accepted entry has its travel state: the board opens.

@@ -17,6 +17,10 @@ void changed(Kind kind, int gridId = 0) {
     travelChanged.emit({.kind = kind, .gridId = gridId});
 }
 
+void answered(Kind kind, TravelResult result) {
+    travelChanged.emit({.kind = kind, .result = result});
+}
+
 void transaction_Travel_Enter(const Packet_S2C_Travel_Enter& reply) {
     if (travelState.entry != TravelEntry::Asked) return;
     travelState.entry = reply.result == OK ? TravelEntry::Accepted : TravelEntry::Refused;
@@ -69,20 +73,24 @@ void transaction_Travel_GetGridPlayers(const Packet_S2C_Travel_GetGridPlayers& p
 void transaction_Travel_Dice(const Packet_S2C_Travel_Dice& reply) {
     if (!travelState.dice.take()) return;
     if (reply.result == OK && travelState.info) travelState.info->current_dice_point = reply.dice_point;
+    answered(Kind::Rolled, reply.result);
 }
 
 void transaction_Travel_BeginAction(const Packet_S2C_Travel_BeginAction& reply) {
     if (!travelState.beginning.take()) return;
     if (reply.result == OK && travelState.info) travelState.info->current_grid_id = reply.dst_id;
+    answered(Kind::Began, reply.result);
 }
 
 void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
-    if (!travelState.arrival.take() || reply.result != OK || !travelState.info) return;
-    TravelRoleInfo& info = *travelState.info;
-    info.current_action_points = reply.current_action_points;
-    info.current_dice_point = 0;
-    info.operate_num = 0;
-    changed(Kind::ActionPoints);
+    if (!travelState.arrival.take()) return;
+    if (reply.result == OK && travelState.info) {
+        TravelRoleInfo& info = *travelState.info;
+        info.current_action_points = reply.current_action_points;
+        info.current_dice_point = 0;
+        info.operate_num = 0;
+    }
+    answered(Kind::Arrived, reply.result);
 }
 
 void transaction_Travel_AddActionPoint(const Packet_S2C_Travel_AddActionPoint& reply) {
@@ -99,37 +107,48 @@ void countOperation() {
 }
 
 void transaction_Travel_GetGridReward(const Packet_S2C_Travel_GetGridReward& reply) {
-    if (travelState.gridReward.take() && reply.result == OK) countOperation();
+    if (!travelState.gridReward.take()) return;
+    if (reply.result == OK) countOperation();
+    answered(Kind::CellRewarded, reply.result);
 }
 
-void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation&) {
-    travelState.meditation.take();
+void transaction_Travel_Meditation(const Packet_S2C_Travel_Meditation& reply) {
+    if (!travelState.meditation.take()) return;
+    // A seat taken without a fight has no report.
+    const ReportID report = reply.fight_result != TRAVEL_NO_FIGHT ? reply.fight_report.value_or(0) : 0;
+    travelChanged.emit({.kind = Kind::Meditated, .result = reply.result, .report = report});
 }
 
 void transaction_Travel_AcceptGoods(const Packet_S2C_Travel_AcceptGoods& reply) {
-    if (!travelState.goods.take() || reply.result != OK) return;
-    if (travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, true);
-    changed(Kind::GoodsAccepted);
+    if (!travelState.goods.take()) return;
+    if (reply.result == OK && travelState.info) travelState.info->status.set(TravelStatus::ESCORTING, true);
+    answered(Kind::GoodsAnswered, reply.result);
 }
 
-void transaction_Travel_RobGoods(const Packet_S2C_Travel_RobGoods&) {
-    travelState.robbery.take();
+void transaction_Travel_RobGoods(const Packet_S2C_Travel_RobGoods& reply) {
+    if (!travelState.robbery.take()) return;
+    travelChanged.emit({.kind = Kind::Robbed, .result = reply.result, .report = reply.fight_report});
 }
 
 void transaction_Travel_AtkBoss(const Packet_S2C_Travel_AtkBoss& reply) {
-    if (!travelState.bossAttack.take() || reply.result != OK || !travelState.info) return;
-    // The first attack after arriving is the plain one; every later one steps the forced price.
-    TravelRoleInfo& info = *travelState.info;
-    info.operate_num += 1;
-    if (info.operate_num > 1) info.forceAtkBossTimes += 1;
+    if (!travelState.bossAttack.take()) return;
+    if (reply.result == OK && travelState.info) {
+        // The first attack after arriving is the plain one; every later one steps the forced price.
+        TravelRoleInfo& info = *travelState.info;
+        info.operate_num += 1;
+        if (info.operate_num > 1) info.forceAtkBossTimes += 1;
+    }
+    travelChanged.emit({.kind = Kind::BossAttacked, .result = reply.result, .report = reply.fight_report});
 }
 
-void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn&) {
-    travelState.inn.take();
+void transaction_Travel_BuyInn(const Packet_S2C_Travel_BuyInn& reply) {
+    if (travelState.inn.take()) answered(Kind::InnBought, reply.result);
 }
 
 void transaction_Travel_Dig(const Packet_S2C_Travel_Dig& reply) {
-    if (travelState.digging.take() && reply.result == OK) countOperation();
+    if (!travelState.digging.take()) return;
+    if (reply.result == OK) countOperation();
+    travelChanged.emit({.kind = Kind::Dug, .result = reply.result, .found = reply.has_reward != 0});
 }
 
 void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents& page) {
@@ -143,9 +162,9 @@ void transaction_Travel_GetTravelEvents(const Packet_S2C_Travel_GetTravelEvents&
 }
 
 void transaction_Travel_GetPassReward(const Packet_S2C_Travel_GetPassReward& reply) {
-    if (!travelState.passReward.take() || reply.result != OK) return;
-    if (travelState.info) travelState.info->current_grid_id = 1;
-    changed(Kind::RoleInfo);
+    if (!travelState.passReward.take()) return;
+    if (reply.result == OK && travelState.info) travelState.info->current_grid_id = 1;
+    answered(Kind::PassRewarded, reply.result);
 }
 
 void transaction_Travel_UpdateGridsInfo(const Packet_S2C_Travel_UpdateGridsInfo& reply) {

@@ -131,6 +131,39 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     EXPECT_EQ(travelState.info->current_grid_id, 1);
 }
 
+// The board hears the answers to its own requests, refusals too, with what it shows of them; an answer that nobody
+// asked for reaches nothing.
+TEST_F(TravelReplies, TheBoardHearsOnlyTheAnswersToItsRequests) {
+    travelState.info = standingOn(EMPTY);
+    std::vector<TravelChange> heard;
+    travelChanged.connect(listener, [&](const TravelChange& change) { heard.push_back(change); });
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_RobGoods{OK, 1, 99});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Dig{OK, 1});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AcceptGoods{OK});
+    EXPECT_TRUE(heard.empty());
+
+    ASSERT_TRUE(robGoods(42));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_RobGoods{OK, 1, 99});
+    ASSERT_TRUE(digCell());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Dig{TravelResult::NothingToDig, 0});
+    ASSERT_TRUE(digCell());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Dig{OK, 1});
+    ASSERT_TRUE(acceptGoods());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_AcceptGoods{REFUSED});
+    ASSERT_TRUE(rollDice(0));
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_Dice{REFUSED, 0});
+    using enum TravelChange::Kind;
+    ASSERT_EQ(heard.size(), 5U);
+    EXPECT_EQ(heard[0].kind, Robbed);
+    EXPECT_EQ(heard[0].report, 99);
+    EXPECT_EQ(heard[1].result, TravelResult::NothingToDig);
+    EXPECT_TRUE(heard[2].kind == Dug && heard[2].found);
+    EXPECT_EQ(travelState.info->operate_num, 1) << "only the dig that was taken counts";
+    EXPECT_TRUE(heard[3].kind == GoodsAnswered && heard[3].result == REFUSED);
+    EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
+    EXPECT_TRUE(heard[4].kind == Rolled && heard[4].result == REFUSED);
+}
+
 // The player's own row of a cell's list carries the player's own status, other bits and all.
 TEST_F(TravelReplies, TheOwnRowOfACellsPlayersRefreshesTheOwnStatus) {
     g_leadHero.rolename = "阿青";

@@ -6,8 +6,8 @@
 
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
-#include "game/screens/later/Travel.h"
 #include "game/screens/meridians/MeridianInfoLayer.h"
+#include "game/screens/travel/TravelLayer.h"
 #include "game/state/CultivationChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MeridianStore.h"

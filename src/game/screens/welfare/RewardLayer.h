@@ -25,6 +25,8 @@ public:
 
     /// Greys the claim until `isDue` first says yes.
     void holdClaimUntil(std::function<bool()> isDue);
+    /// Shows the close button of a popup that was opened without one, as after a claim that has been refused.
+    void allowClosing() { closeButton().setVisible(true); }
 
 protected:
     // A touch anywhere claims, as the button does.

@@ -1,0 +1,322 @@
+#include "game/screens/travel/TravelLayer.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "game/formulas/travelBoard.h"
+#include "game/protocol/Muting.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/login/GameInit.h"
+#include "game/screens/map/MapAvatar.h"
+#include "game/screens/travel/TravelCells.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
+#include "game/screens/travel/TravelPopups.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/ScrollingGround.h"
+#include "game/toolkit/TipLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr double FADE_SECONDS = 0.5, WAIT_SECONDS = 10;
+constexpr int CAMERA_ACTION = 1;
+constexpr double HALF_BOARD = TravelLayer::BOARD.width / 2;
+constexpr Size SIDE_BUTTON{44, 43.5}, FRAME{52, 49}, ROUND_BUTTON{43.5, 44.5};
+constexpr Size CARD_BOX{83.5, 47}, POINTS_BOX{98, 17.5}, SEAT_BOX{133.5, 14.5};
+constexpr double CONTROL_FONT = 10;
+
+// The board opens on the travel state that answers an accepted entry.
+const bool opensOnEntry = (travelBoardOpens.connect(Owner::forever(), [] { TravelLayer::showTravel(); }), true);
+
+// The chat's links work on the board's scene.
+const ChatMapScreen onBoard{isLayerExit<TravelLayer>};
+
+/// A button of a backing and an icon, each with its pressed picture, and a caption picture along its foot.
+Button& addIconButton(Node& parent, const std::string& backing, const std::string& icon, const std::string& caption,
+                      Button::Callback onTap) {
+    const auto face = [&](const char* state) {
+        auto node = std::make_unique<Node>(SIDE_BUTTON);
+        node->add<DynamicSprite>(fmt::format("{}_{}.png", backing, state)).sized(SIDE_BUTTON).at(SIDE_BUTTON.center());
+        node->add<DynamicSprite>(fmt::format("{}_{}.png", icon, state)).at(SIDE_BUTTON.center());
+        return node;
+    };
+    Button& button = parent.addChild(createContentSizeMenuItem(face("1"), face("2"), SIDE_BUTTON, std::move(onTap)));
+    button.add<DynamicSprite>(caption).anchored(Anchor::Bottom).at(SIDE_BUTTON.width / 2, 0).z(2);
+    return button;
+}
+
+/// The die and the forced move: a square with a caption plate at its foot.
+Button& addDiceButton(Node& parent, const std::string& picture, const std::string& plate, const std::string& caption,
+                      Button::Callback onTap) {
+    constexpr Size BUTTON{65, 64.5}, PLATE{44.5, 13};
+    auto& button = parent.add<PictureButton>(ButtonArt{picture}, BUTTON, std::move(onTap));
+    auto& shownPlate =
+        button.add<DynamicSprite>(plate).sized(PLATE).anchored(Anchor::Bottom).at(BUTTON.width / 2, 0).z(2);
+    shownPlate.add<DynamicSprite>(caption).at(PLATE.center());
+    return button;
+}
+
+}  // namespace
+
+void TravelLayer::loadTravel() {
+    enterTravel();
+    waitFor<Packet_S2C_Travel_Enter>({.timeout = WAIT_SECONDS});
+}
+
+void TravelLayer::showTravel() {
+    auto scene = std::make_unique<Scene>();
+    scene->add<TravelLayer>();
+    // The bar lies over the board, which holds every touch that reaches it.
+    scene->add<HeroInfoLayer>().setTouchPriority(TOUCH_WINDOW);
+    // A lap that ended before the board closed ends now.
+    if (travelState.info && travelState.info->current_grid_id == travelLastGridId()) scene->add<TravelPassChest>();
+    runAppScene(std::move(scene), FADE_SECONDS);
+}
+
+Point TravelLayer::getHeroPosition(int gridId) {
+    return {(gridId - 1) * TravelCells::CELL_STEP + TravelCells::FIRST_X + TravelCells::TILE.width / 2,
+            TravelCells::TILE_Y};
+}
+
+TravelLayer::TravelLayer() : ModalScreen(0) {
+    // The city's map traffic is read and dropped while the board is up; the next map listens again.
+    muteMessages(*this, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
+                         S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
+    layer = add<ScrollingGround>(BOARD);
+    loadBackground();
+    strip = layer->add<TravelCells>(*this).z(2);
+    mainHero = layer->add<MapAvatar>(AvatarInfo::ofLeadHero()).at(getHeroPosition(info().current_grid_id)).z(3);
+    mainHero->turnDirect(0, 1);
+    if (info().status.has(TravelStatus::ESCORTING)) attachGoods();
+    layer->run(follow(*mainHero, {{}, BOARD}), CAMERA_ACTION);
+
+    // The controls come with the scene, so that the player can always leave, whatever the cells' reply does.
+    addControls();
+    travelChanged.connect(*this, [this](const TravelChange& change) { changed(change); });
+}
+
+TravelLayer::~TravelLayer() = default;
+
+void TravelLayer::onEnter() {
+    ModalScreen::onEnter();
+    if (std::exchange(entered, true)) return;
+    askForBoard();
+    askForCellPlayers(info().current_grid_id);
+}
+
+TravelRoleInfo& TravelLayer::info() const {
+    // The board opens on the travel state; only a board left over from a login that has ended finds none.
+    return travelState.info ? *travelState.info : noState;
+}
+
+TravelCell TravelLayer::typeOf(int gridId) const {
+    const TravelGrid* grid = travelGrid(gridId);
+    return grid ? static_cast<TravelCell>(grid->type) : TravelCell::GRID_NULL;
+}
+
+void TravelLayer::changed(const TravelChange& change) {
+    using enum TravelChange::Kind;
+    switch (change.kind) {
+        case Cells:
+            strip->updateGridsInfo();
+            updateMeditationTimeLabel();
+            return goodsStart();
+        case Cell: return strip->updateGridInfo(change.gridId);
+        case Players:
+            if (travelState.cellPlayers) playerList->updateGridPlayers(travelState.cellPlayers->players);
+            return;
+        case ActionPoints: updateActionPoints(); return resetCardNum();
+        case Rolled: return showDiceResult(change);
+        case Began: return showBeginActionResult(change);
+        case Arrived: return showArriveDstResult(change);
+        case GoodsAnswered: return showAcceptGoodsResult(change);
+        case GoodsEnded: return showGoodsEndNtf();
+        case Robbed: return showRobResult(change);
+        case Dug: return showDigResult(change);
+        case CellRewarded: return showGetGridRewardResult(change);
+        case PassRewarded: return showGetPassRewardResult(change);
+        case Left: return exitTravel();
+        // The side panels follow these themselves.
+        case Events:
+        case BossAttacked:
+        case Meditated:
+        case InnBought:
+        case Entered:
+        case Refused:
+        case RoleInfo: return;
+    }
+}
+
+void TravelLayer::loadBackground() {
+    // Two halves, each half the board wide, the second overlapping the first by a unit; fetched into the cache.
+    for (int half = 1; half <= 2; ++half) {
+        layer->add<DynamicSprite>(fmt::format("Map/{}_{}.jpg", g_travel->background, half))
+            .sized(HALF_BOARD, BOARD.height)
+            .anchored(Anchor::BottomLeft)
+            .at(half == 1 ? 0 : HALF_BOARD - 1, 0);
+    }
+}
+
+void TravelLayer::addControls() {
+    add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); })
+        .anchored(Anchor::BottomRight)
+        .at(475, 5);
+    addBoardButtons();
+    addShortcuts();
+
+    add<PictureButton>(ButtonArt{"UI/477.png"}, Size{42, 12}, [this] { showRules(); })
+        .anchored(Anchor::TopRight)
+        .at(SCREEN.width - 155, SCREEN.height - 10);
+    playerList = add<TravelPlayerList>(*this).anchored(Anchor::TopRight).at(SCREEN.width, SCREEN.height);
+
+    auto& cards = add<DynamicSprite>("UI/ui_13_593.png")
+                      .sized(CARD_BOX)
+                      .anchored(Anchor::TopRight)
+                      .at(SCREEN.width, SCREEN.height - 110);
+    const auto cardRow = [&](int row) -> Label& {
+        return cards.add<Label>("", CONTROL_FONT).anchored(Anchor::Left).at(6, CARD_BOX.height * (5 - 2 * row) / 6);
+    };
+    digCards = cardRow(0);
+    actionCards = cardRow(1);
+    robCards = cardRow(2);
+
+    seat = add<PictureButton>(ButtonArt{"UI/ui_13_591.png"}, SEAT_BOX, [this] {
+               offerDoubleMeditation();
+           }).at(SCREEN.width / 2 + 10, SCREEN.height - 40);
+    seatLeft = seat->add<CountdownLabel>(Countdown{}, CONTROL_FONT, Color::GREEN).at(SEAT_BOX.center());
+    seatLeft->worded([](int left) { return commonText("TRAVEL_88", dateFormate(left)); }).whenOver([this] {
+        seat->setVisible(false);
+        meditationGridId.reset();
+    });
+    seat->setVisible(false);
+
+    updateActionPoints();
+    updateDigAction();
+    resetCardNum();
+}
+
+void TravelLayer::addBoardButtons() {
+    eventLog = addIconButton(*this, "UI/ui_7_147", "UI/462", "UI/460.png", [] {
+        if (askForTravelEvents()) waitFor<Packet_S2C_Travel_GetTravelEvents>({.timeout = WAIT_SECONDS});
+    });
+    eventLog->at(25, 220);
+    dig = addIconButton(*this, "UI/ui_7_147", "UI/467", "UI/461.png", [this] { digCallback(); });
+    dig->at(25, 170);
+    digHint = dig->add<DynamicActionSprite>("Effect/1320045", 0.1).at(SIDE_BUTTON.center()).z(3);
+
+    dice = addDiceButton(*this, "UI/ui_13_557.png", "UI/ui_13_601.png", "UI/501.png", [this] { rollCallback(); });
+    dice->anchored(Anchor::Right).at(SCREEN.width / 2 - 2, 50);
+    diceFace = dice->add<DynamicSprite>("", Size{28.5, 28.5}).at(dice->size().center()).z(1);
+    diceRolling = dice->add<DynamicActionSprite>("Effect/1320142", 0.1).at(dice->size().center()).z(1);
+    diceRolling->setVisible(false);
+    showDiceFace(randomInt(1, 6));
+
+    forcedMove =
+        addDiceButton(*this, "UI/ui_13_603.png", "UI/ui_13_602.png", "UI/502.png", [this] { forcedMoveCallback(); });
+    forcedMove->anchored(Anchor::Left).at(SCREEN.width / 2 + 2, 50);
+    forcedMove
+        ->addChild(createContentSizeMenuItem(std::make_unique<DynamicSprite>("UI/ui_7_159_1.png"),
+                                             std::make_unique<DynamicSprite>("UI/ui_7_159_2.png"), {40, 40},
+                                             [this] { forcedMoveCallback(); }))
+        .at(forcedMove->size().center() + Point{0, 4})
+        .z(1);
+
+    addAction = add<PictureButton>(buttonPair("UI/ui_7_3"), Size{20, 20}, [this] { addActionCallback(); })
+                    .anchored(Anchor::Right)
+                    .at(SCREEN.width, 150);
+    auto& pointsBox =
+        add<DynamicSprite>("UI/ui_13_555.png").sized(POINTS_BOX).anchored(Anchor::Right).at(SCREEN.width - 15, 150);
+    actionPoints =
+        pointsBox.add<Label>("", CONTROL_FONT, Color::YELLOW).at(POINTS_BOX.center()).fitted(POINTS_BOX.width - 8);
+}
+
+void TravelLayer::addShortcuts() {
+    add<PictureButton>(buttonPair("UI/ui_4_7"), Size{40, 40}, [] { ChatLayer::show(); }).at(35, 40);
+    const auto framed = [this](double x, const ButtonArt& art, Button::Callback onTap) {
+        add<DynamicSprite>("UI/ui_13_143.png").sized(FRAME).at(x, 40);
+        add<DynamicSprite>("UI/ui_13_142.png").sized(FRAME).at(x, 40).z(1);
+        add<PictureButton>(art, ROUND_BUTTON, std::move(onTap)).at(x, 40).z(2);
+    };
+    framed(90, {"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, [board = Handle<TravelLayer>(*this)] {
+        // The cards may have been used meanwhile.
+        BaseLayer::show(Page::GeneralInfo, [board] {
+            if (board) board->resetCardNum();
+        });
+    });
+    if (functionIsOpen(GameFunction::Equip)) {
+        framed(150, buttonPair("UI/ui_4_42"), [] { BaseLayer::show(Page::Strengthen); });
+    }
+}
+
+void TravelLayer::close() {
+    if (leaveTravel()) waitFor<Packet_S2C_Travel_Leave>({.timeout = WAIT_SECONDS});
+}
+
+void TravelLayer::exitTravel() {
+    GameInit::gameStart();
+}
+
+void TravelLayer::showRules() {
+    std::vector<TextRun> lines;
+    for (std::string& line : compomentsSepByString(commonText("TRAVEL_87"), "<br>")) {
+        lines.push_back({std::move(line), Color::WHITE});
+    }
+    TipLayer::showMsgListTip(lines).anchored(Anchor::TopLeft).at(SCREEN.width * 0.2, SCREEN.height * 0.75);
+}
+
+void TravelLayer::resetCardNum() {
+    const auto show = [](Label& label, std::string_view key, int item) {
+        label.setRuns(
+            {{commonText(key) + ":", Color::WHITE}, {std::to_string(getCurrentItemCount(item)), Color::GREEN}});
+    };
+    show(*digCards, "travel.card.dig", DIG_CARD);
+    show(*actionCards, "travel.card.action", ACTION_CARD);
+    show(*robCards, "travel.card.rob", ROB_CARD);
+}
+
+void TravelLayer::payWithCardOrGold(int card, std::string_view key, double price, ConfirmChoice& choice,
+                                    std::function<void(bool withCard)> act) {
+    if (getCurrentItemCount(card) > 0) return act(true);
+    confirmPrice(*this, choice, coloredText(key, Color::WHITE, {goldPrice(price)}), [price, act = std::move(act)] {
+        if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+        act(false);
+    });
+}
+
+void TravelLayer::rememberSeat(int gridId) {
+    meditationGridId = gridId;
+    if (seat) updateMeditationTimeLabel();
+}
+
+void TravelLayer::updateMeditationTimeLabel() {
+    if (!meditationGridId) return;
+    const TravelBoardCell* cell = travelState.findCell(*meditationGridId);
+    if (cell == nullptr || !cell->meditationLeft.isRunning()) {
+        seat->setVisible(false);
+        return;
+    }
+    seat->setVisible(true);
+    seatLeft->restart(cell->meditationLeft);
+}
+
+void TravelLayer::offerDoubleMeditation() {
+    const TravelBoardCell* cell = meditationGridId ? travelState.findCell(*meditationGridId) : nullptr;
+    if (cell == nullptr || !cell->info.meditation_info || cell->info.meditation_info->rate == 2) return;
+    askToDoubleMeditation(*this);
+}
+
+const ListedScreen<TravelLayer> listed{[] { TravelLayer::loadTravel(); }};
+
+}  // namespace ink

@@ -1,0 +1,169 @@
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/formulas/travelBoard.h"
+#include "game/screens/map/MapAvatar.h"
+#include "game/screens/travel/TravelBossLayer.h"
+#include "game/screens/travel/TravelCells.h"
+#include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
+#include "game/screens/travel/TravelPopups.h"
+#include "game/screens/travel/TravelPostLayer.h"
+#include "game/screens/travel/TravelTalkLayer.h"
+#include "game/screens/travel/TravelTreasureLayer.h"
+#include "game/state/Activeness.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TravelChoices.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+
+namespace ink {
+namespace {
+
+constexpr double WAIT_SECONDS = 10, WALK_WAIT_SECONDS = 3;
+/// Design units a second: a third of a second a cell.
+constexpr double WALK_SPEED = 150;
+constexpr double WALK_FRAME = 0.03, GOODS_WALK_FRAME = 0.05, GOODS_IDLE_FRAME = 0.3;
+const Wait HIDDEN_WAIT{.timeout = WAIT_SECONDS, .look = ProgressHUD::Look::Hidden};
+
+constexpr Size POPUP{323, 109.5}, NUMBER{36.5, 41};
+constexpr double NUMBER_GAP = 10;
+
+}  // namespace
+
+TravelForcedMove::TravelForcedMove(const std::function<void(int point)>& onChosen) {
+    auto& panel = add<DynamicSprite>("UI/ui_13_600.png").sized(POPUP).at(SCREEN.center());
+    panel.add<CloseButton>([this] { removeFromParent(); }, CloseButton::PANEL).at(POPUP.width - 8, POPUP.height - 8);
+    panel.add<Label>(commonText("TRAVEL_96", formatNumber(g_travel->resetActionCost)), 10, Color::GREEN)
+        .at(POPUP.width / 2, 70)
+        .fitted(POPUP.width - 40);
+    const double rowWidth = 6 * NUMBER.width + 5 * NUMBER_GAP;
+    for (int point = 1; point <= 6; ++point) {
+        auto& number = panel.add<PictureButton>(buttonPair("UI/ui_7_160_1"), NUMBER, [this, point, onChosen] {
+            removeFromParent();
+            onChosen(point);
+        });
+        number.withPicture(fmt::format("UI/ui_7_161_2_{}.png", point));
+        number.at((POPUP.width - rowWidth) / 2 + NUMBER.width / 2 + (point - 1) * (NUMBER.width + NUMBER_GAP),
+                  POPUP.height / 3);
+        numbers.emplace_back(number);
+    }
+}
+
+const UnlistedScreen<TravelForcedMove> forcedMoveUnlisted{"opens from the travel board's forced-move button",
+                                                          [] { runningScene().add<TravelForcedMove>([](int) {}); }};
+
+void TravelLayer::rollCallback() {
+    if (info().current_action_points <= 0) return showTip("TRAVEL_35");
+    if (!rollDice(0)) return;
+    waitFor<Packet_S2C_Travel_Dice>(HIDDEN_WAIT);
+    diceFace->setVisible(false);
+    diceRolling->setVisible(true);
+    dicePoint = 0;
+}
+
+void TravelLayer::forcedMoveCallback() {
+    // The points come before the gold.
+    if (info().current_action_points <= 0) return showTip("TRAVEL_35");
+    if (g_leadHero.golds < g_travel->resetActionCost) return showTip("common.label.notEnoughGold");
+    runningScene().add<TravelForcedMove>([board = Handle<TravelLayer>(*this)](int point) {
+        if (board) board->forceMove(point);
+    });
+}
+
+void TravelLayer::forceMove(int point) {
+    if (rollDice(static_cast<std::int8_t>(point))) waitFor<Packet_S2C_Travel_Dice>(HIDDEN_WAIT);
+}
+
+void TravelLayer::showDiceFace(int point) {
+    dicePoint = point;
+    diceFace->show(fmt::format("UI/szl_{}.png", point));
+    diceFace->setVisible(true);
+    diceRolling->setVisible(false);
+}
+
+void TravelLayer::showDiceResult(const TravelChange& change) {
+    if (change.result != TravelResult::Ok) {
+        // A refused throw leaves the die as it was, ready for the next.
+        return showDiceFace(dicePoint > 0 ? dicePoint : randomInt(1, 6));
+    }
+    showDiceFace(info().current_dice_point);
+    // The move follows the throw by itself.
+    if (beginTravelAction()) waitFor<Packet_S2C_Travel_BeginAction>({.timeout = WAIT_SECONDS});
+}
+
+void TravelLayer::showBeginActionResult(const TravelChange& change) {
+    if (change.result != TravelResult::Ok) return;
+    const Point start = mainHero->position(), end = getHeroPosition(info().current_grid_id);
+    const double seconds = std::hypot(end.x - start.x, end.y - start.y) / WALK_SPEED;
+    if (goodsFigure) goodsFigure->play("NPCModel/1060311", {.delay = GOODS_WALK_FRAME});
+    // The walk holds the player off for a while; it is not cut short when that ends first.
+    waitFor<>({.timeout = WALK_WAIT_SECONDS, .look = ProgressHUD::Look::Hidden});
+    mainHero->walkTo(
+        end, seconds, [this] { arrive(); }, WALK_FRAME);
+}
+
+void TravelLayer::arrive() {
+    ProgressHUD::closeQuietly();
+    if (goodsFigure) goodsFigure->play("NPCBody/1010311", {.delay = GOODS_IDLE_FRAME});
+    if (arriveAtDestination()) waitFor<Packet_S2C_Travel_ArriveDst>({.timeout = WAIT_SECONDS});
+    askForCellPlayers(info().current_grid_id);
+    strip->select(info().current_grid_id);
+}
+
+void TravelLayer::showArriveDstResult(const TravelChange& change) {
+    if (change.result != TravelResult::Ok) return;
+    updateActionPoints();
+    if (info().current_grid_id == travelLastGridId()) {
+        showTip("TRAVEL_85");
+        showPassReward();
+    }
+    Activeness::finishTask(Deed::Travel);
+    updateDigAction();
+    if (typeOf(info().current_grid_id) == TravelCell::GRID_RESOURCE) {
+        showTip("TRAVEL_1_1");
+        resetCardNum();
+    }
+    showOther();
+}
+
+void TravelLayer::showOther() {
+    const int here = info().current_grid_id;
+    switch (typeOf(here)) {
+        case TravelCell::GRID_TREASURE: return TravelTreasureLayer::show();
+        case TravelCell::GRID_ENCOUNTER: return TravelTalkLayer::show(here);
+        case TravelCell::GRID_MEDITATION: return TravelMeditationLayer::show(here);
+        case TravelCell::GRID_BOSS: return TravelBossLayer::show();
+        case TravelCell::GRID_INN: {
+            TravelPostLayer::show();
+            const TravelBoardCell* cell = travelState.findCell(here);
+            const TravelGrid* grid = travelGrid(here);
+            const auto& inn = cell ? cell->info.inn_info : std::nullopt;
+            // Someone else's inn takes its toll.
+            if (inn && !inn->name.empty() && inn->name != g_leadHero.rolename && grid && grid->obj) {
+                showTip("TRAVEL_55_1", grid->obj->name, formatNumber(grid->obj->innTax), grid->obj->name);
+            }
+            return;
+        }
+        default: return;
+    }
+}
+
+void TravelLayer::updateActionPoints() {
+    actionPoints->setText(
+        commonText("TRAVEL_36", static_cast<int>(info().current_action_points), g_travel->maxActionPoints));
+}
+
+void TravelLayer::addActionCallback() {
+    if (info().current_action_points == g_travel->maxActionPoints) return showTip("TRAVEL_79");
+    const double price = travelActionPointPrice(info().current_buy_action_times);
+    payWithCardOrGold(ACTION_CARD, "TRAVEL_37_1", price, g_bTravelAddAction, [](bool withCard) {
+        if (buyActionPoints(withCard ? TravelActionPurchase::Card : TravelActionPurchase::Gold)) {
+            waitFor<Packet_S2C_Travel_AddActionPoint>({.timeout = WAIT_SECONDS});
+        }
+    });
+}
+
+}  // namespace ink

@@ -1,0 +1,104 @@
+#include "game/screens/travel/TravelPostLayer.h"
+
+#include "game/formulas/Formatting.h"
+#include "game/formulas/travelBoard.h"
+#include "game/screens/travel/TravelPanelRows.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TravelStore.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+
+namespace ink {
+namespace {
+
+constexpr double WAIT_SECONDS = 10, LINE_FONT = 10;
+constexpr Size COIN{12, 12};
+
+// The purchase is told whether or not the panel is still open.
+const bool tellsPurchases = (travelChanged.connect(Owner::forever(),
+                                                   [](const TravelChange& change) {
+                                                       if (change.kind != TravelChange::Kind::InnBought) return;
+                                                       if (change.result == TravelResult::InnNotForSale) {
+                                                           showTip("TRAVEL_81");
+                                                       } else if (change.result == TravelResult::Ok) {
+                                                           showTip("TRAVEL_61");
+                                                       }
+                                                   }),
+                             true);
+
+const InnInfo* innOf(int gridId) {
+    const TravelBoardCell* cell = travelState.findCell(gridId);
+    return cell && cell->info.inn_info ? &*cell->info.inn_info : nullptr;
+}
+
+std::string innName(int gridId) {
+    const TravelGrid* grid = travelGrid(gridId);
+    return grid && grid->obj ? grid->obj->name : std::string();
+}
+
+}  // namespace
+
+void TravelPostLayer::show() {
+    openScreen<TravelPostLayer>();
+}
+
+TravelPostLayer::TravelPostLayer() : Dialog(SIZE, "UI/ui_13_51.png") {
+    gridId = travelState.info ? travelState.info->current_grid_id : 0;
+    const std::string name = innName(gridId);
+    const TravelGrid* grid = travelGrid(gridId);
+    setTitle(name);
+    panel()
+        .add<Label>(commonText("TRAVEL_55", formatNumber(grid && grid->obj ? grid->obj->innTax : 0), name), LINE_FONT)
+        .at(SIZE.width / 2, 136)
+        .wrapped(SIZE.width - 40, Align::Center);
+    holder = addTravelLine(panel(), 108, commonText("TRAVEL_56", name));
+    left = addTravelLine(panel(), 88, commonText("TRAVEL_57"))
+               .add<CountdownLabel>(Countdown{}, LINE_FONT)
+               .anchored(Anchor::Left)
+               .worded([](int seconds) { return dateFormate(seconds); });
+    Node& cost = addTravelLine(panel(), 68, commonText("TRAVEL_58", name));
+    cost.add<DynamicSprite>("UI/ui_4_17.png").sized(COIN).anchored(Anchor::Left);
+    price = cost.add<Label>("", LINE_FONT, Color::YELLOW).anchored(Anchor::Left).at(COIN.width + 2, 0);
+
+    const InnInfo* inn = innOf(gridId);
+    if (!inn || inn->name != g_leadHero.rolename)
+        buy = addTravelAction(panel(), "TRAVEL_74", [this] { buyCallback(); });
+    updateInfo();
+
+    travelChanged.connect(*this, [this](const TravelChange& change) {
+        if (change.kind == TravelChange::Kind::Cell && change.gridId == gridId) updateInfo();
+        if (change.kind == TravelChange::Kind::InnBought && change.result == TravelResult::Ok && buy) {
+            buy->setVisible(false);
+        }
+    });
+}
+
+void TravelPostLayer::updateInfo() {
+    const TravelBoardCell* cell = travelState.findCell(gridId);
+    const InnInfo* inn = innOf(gridId);
+    holder->removeAllChildren();
+    holder->setSize({});
+    if (inn && !inn->name.empty())
+        addTravelHolder(*holder, inn->name, inn->innerForceLvl, inn->innerForceRound, LINE_FONT);
+    price->setText(formatNumber(inn ? inn->buyCost : 0));
+    // A holding that has run out keeps the countdown as it was.
+    if (cell && cell->innLeft.isRunning()) left->restart(cell->innLeft);
+}
+
+void TravelPostLayer::buyCallback() {
+    const InnInfo* inn = innOf(gridId);
+    const double cost = inn ? inn->buyCost : 0;
+    const std::string question =
+        commonText("TRAVEL_59", formatNumber(cost) + commonText("common.label.money"), innName(gridId));
+    confirm(question, [cost] {
+        if (cost > g_leadHero.money) return showTip("common.label.notEnoughMoney");
+        if (cost >= g_travel->maxInnBuyCost) return showTip("TRAVEL_60");
+        if (buyInn()) waitFor<Packet_S2C_Travel_BuyInn>({.timeout = WAIT_SECONDS});
+    });
+}
+
+const UnlistedScreen<TravelPostLayer> unlisted{"opens on an inn cell of the travel board",
+                                               [] { TravelPostLayer::show(); }};
+
+}  // namespace ink

@@ -1,0 +1,392 @@
+#include "game/formulas/travelBoard.h"
+#include "game/protocol/protocol_c2s_travel.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/friends/PlayerNameCard.h"
+#include "game/screens/map/MapAvatar.h"
+#include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/travel/TravelBossLayer.h"
+#include "game/screens/travel/TravelCells.h"
+#include "game/screens/travel/TravelEventLayer.h"
+#include "game/screens/travel/TravelLayer.h"
+#include "game/screens/travel/TravelMeditationLayer.h"
+#include "game/screens/travel/TravelPopups.h"
+#include "game/screens/travel/TravelPostLayer.h"
+#include "game/screens/travel/TravelTreasureLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TravelStore.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "sandbox/Inventory.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// The veteran stands on cell 4 with six action points, escorting goods; the sandbox's throws are scripted.
+class TravelJourney : public Journey {
+protected:
+    TravelJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    /// Without dig and action cards, so that gold pays and the board asks first.
+    void spendCards() {
+        auto& bag = server.player().state<sandbox::Inventory>();
+        for (const int card : {TravelLayer::DIG_CARD, TravelLayer::ACTION_CARD}) {
+            ASSERT_TRUE(bag.consumeModel(card, bag.countOf(card)));
+        }
+    }
+
+    TravelLayer& openBoard() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/469_1.png").in(a<DailyLayer>()));
+        TravelLayer& board = waitFor<TravelLayer>();
+        waitWhileBusy();
+        advance(1);
+        return board;
+    }
+
+    int cell() const { return travelState.info->current_grid_id; }
+
+    /// The walk and the arrival that follow an accepted throw.
+    void walk() {
+        advance(0.2);
+        waitWhileBusy();
+        advance(2.2);
+        waitWhileBusy();
+        advance(0.5);
+    }
+
+    void roll(TravelLayer& board) {
+        tap(board.diceButton());
+        walk();
+    }
+
+    void forceMove(TravelLayer& board, int point) {
+        tap(board.forcedMoveButton());
+        tap(waitFor<TravelForcedMove>().numberButton(point));
+        walk();
+    }
+};
+
+TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAnInn) {
+    spendCards();
+    enterGame();
+    TravelLayer& board = openBoard();
+    EXPECT_EQ(server.count<Packet_C2S_EnterTravel>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_TravelInfo>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridInfo>().end_id, 60);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 4);
+    // Every cell of the table is drawn, the last one too, and the figure carries its goods.
+    ASSERT_TRUE(board.cells().isDrawn());
+    EXPECT_NE(board.cells().tileOf(travelLastGridId()), nullptr);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 0) << "goods are carried already";
+    EXPECT_TRUE(shows(commonText("TRAVEL_36", 6, 30)));
+    EXPECT_NE(board.cells().goodsMarkOf(15), nullptr) << "the goods' end is marked while goods are carried";
+    EXPECT_EQ(board.cells().goodsMarkOf(1), nullptr);
+    EXPECT_EQ(board.players().shownNames().back(), g_leadHero.rolename) << "the own row comes last";
+    screenshot("travel/board");
+
+    // The event log: a line with another player opens that player's card, and a fight offers its replay.
+    tap(board.eventLogButton());
+    waitWhileBusy();
+    auto& log = waitFor<TravelEventLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Events>(), 1);
+    EXPECT_TRUE(shows(text("【" + commonText("TRAVEL_7_1") + "】").in(a<TravelEventLayer>())));
+    screenshot("travel/log");
+    tap(containing(travelState.events->back().player->name).in(a<TravelEventLayer>()));
+    EXPECT_TRUE(shows(a<PlayerNameCard>()));
+    tapAt({240, 300});
+    tap(text("common.label.close").in(log));
+    waitUntilGone(a<TravelEventLayer>());
+
+    // A throw of 2 walks to the encounter, whose talk gives its reward whether tapped or closed.
+    roll(board);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_Dice>().dice_type, 0);
+    EXPECT_EQ(cell(), 6);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_ArriveDest>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridPlayers>().grid_id, 6);
+    EXPECT_TRUE(shows(commonText("TRAVEL_36", 5, 30)));
+    EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(6).x, 0.01);
+    waitFor<NPCTalkDialog>();
+    screenshot("travel/encounter");
+    tapClose(a<NPCTalkDialog>());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 3);
+    EXPECT_EQ(travelState.info->operate_num, 1);
+
+    // Tapping a distant building only says so.
+    tap(*board.cells().objectOf(7));
+    EXPECT_TRUE(tipped("TRAVEL_38"));
+
+    // Action points for gold: asked first, and the price steps with each purchase.
+    const double golds = g_leadHero.golds;
+    tap(board.addActionButton());
+    EXPECT_TRUE(shows(containing(goldAmount(travelActionPointPrice(2)))));
+    screenshot("travel/buyPoints");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_AddActionPoint>().add_action_type, TravelActionPurchase::Gold);
+    EXPECT_EQ(travelState.info->current_buy_action_times, 3);
+    EXPECT_TRUE(shows(commonText("TRAVEL_36", 10, 30)));
+    EXPECT_EQ(g_leadHero.golds, golds - travelActionPointPrice(2));
+
+    // A forced move of 3 to an empty cell, where the hint shows the dig; gold pays after the question.
+    forceMove(board, 3);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_Dice>().dice_type, 3);
+    EXPECT_EQ(cell(), 9);
+    EXPECT_TRUE(board.showsDigHint());
+    tap(board.digButton());
+    tap("common.label.yes");
+    advance(1);
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 1);
+    EXPECT_TRUE(tipped("TRAVEL_32"));
+    EXPECT_FALSE(board.showsDigHint());
+    tap(board.digButton());
+    EXPECT_TRUE(tipped("TRAVEL_84"));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dig>(), 1) << "a second dig on the cell sends nothing";
+
+    // The treasure left unopened is claimed all the same.
+    roll(board);
+    EXPECT_EQ(cell(), 10);
+    waitFor<TravelTreasureLayer>();
+    screenshot("travel/treasure");
+    tapClose(a<TravelTreasureLayer>());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 2);
+    EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
+
+    // Through a resource cell, which gives a card, and an encounter, to the goods' end.
+    const int robCards = getCurrentItemCount(TravelLayer::ROB_CARD);
+    roll(board);
+    EXPECT_EQ(cell(), 12);
+    EXPECT_TRUE(tipped("TRAVEL_1_1"));
+    EXPECT_EQ(getCurrentItemCount(TravelLayer::ROB_CARD), robCards + 1);
+    roll(board);
+    EXPECT_EQ(cell(), 13);
+    tap(waitFor<NPCTalkDialog>());
+    waitWhileBusy();
+    roll(board);
+    EXPECT_EQ(cell(), 15);
+    EXPECT_TRUE(tipped("TRAVEL_6"));
+    EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
+    EXPECT_EQ(board.cells().goodsMarkOf(15), nullptr);
+    EXPECT_NE(board.cells().goodsMarkOf(1), nullptr) << "the escort master waits again";
+    screenshot("travel/delivered");
+
+    // On to an inn that another holds, which takes its toll.
+    forceMove(board, 3);
+    EXPECT_EQ(cell(), 18);
+    const TravelBuilding& inn = *travelGrid(18)->obj;
+    EXPECT_TRUE(tipped(commonText("TRAVEL_55_1", inn.name, formatNumber(inn.innTax), inn.name)));
+    // Its panel offers it for money, and stays open after the purchase, with the new holder.
+    auto& innPanel = waitFor<TravelPostLayer>();
+    screenshot("travel/inn");
+    const double money = g_leadHero.money;
+    const int price = travelState.currentCell()->info.inn_info->buyCost;
+    tap(*innPanel.buyButton());
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_BuyInn>(), 1);
+    EXPECT_TRUE(tipped("TRAVEL_61"));
+    EXPECT_FALSE(shows(*innPanel.buyButton()));
+    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<TravelPostLayer>())));
+    EXPECT_EQ(g_leadHero.money, money - price);
+    tapClose(a<TravelPostLayer>());
+
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_ExitTravel>(), 1);
+    waitFor<SceneLayer>();
+}
+
+TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
+    enterGame();
+    TravelLayer& board = openBoard();
+
+    // With the action card in the bag, points are bought without a question.
+    const int actionCards = getCurrentItemCount(TravelLayer::ACTION_CARD);
+    tap(board.addActionButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_AddActionPoint>().add_action_type, TravelActionPurchase::Card);
+    EXPECT_EQ(getCurrentItemCount(TravelLayer::ACTION_CARD), actionCards - 1);
+
+    // Cell 10 holds a protected escort: the board refuses at once, as it does the own row.
+    forceMove(board, 6);
+    ASSERT_EQ(cell(), 10);
+    // Its box, opened, plays its opening and goes.
+    tap(waitFor<TravelTreasureLayer>().openButton());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 2);
+    waitUntilGone(a<TravelTreasureLayer>());
+    const std::vector<GridPlayer>& here = travelState.cellPlayers->players;
+    const auto guarded = std::ranges::find_if(here, [](const GridPlayer& row) {
+        return row.status.has(TravelStatus::ROB_PROTECTED) && row.status.has(TravelStatus::ESCORTING);
+    });
+    ASSERT_NE(guarded, here.end());
+    screenshot("travel/players");
+    tap(*board.players().robIconOf(guarded->charac_id));
+    EXPECT_TRUE(tipped("RESULT_TRAVEL_14"));
+    tap(*board.players().robIconOf(g_leadHero.roleid));
+    EXPECT_TRUE(tipped("TRAVEL_80"));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_RobGoods>(), 0);
+
+    // The goods are delivered on the way; cell 19 holds one who may be robbed, and the fight plays.
+    forceMove(board, 5);
+    ASSERT_EQ(cell(), 15);
+    EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
+    forceMove(board, 4);
+    ASSERT_EQ(cell(), 19);
+    tapClose(waitFor<TravelTreasureLayer>());
+    waitWhileBusy();
+    const std::vector<GridPlayer>& there = travelState.cellPlayers->players;
+    const auto found = std::ranges::find_if(there, [](const GridPlayer& row) {
+        return !isOwnTravelRow(row) && row.status.has(TravelStatus::ESCORTING) &&
+               !row.status.has(TravelStatus::ROB_PROTECTED);
+    });
+    ASSERT_NE(found, there.end());
+    // The list is asked for again after the robbery.
+    const std::int64_t escort = found->charac_id;
+    tap(*board.players().robIconOf(escort));
+    EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, escort);
+    waitFor<SingleBattleLayer>();
+    tap("battle.label.result");
+    tap("common.label.conform");
+    waitUntilGone(a<SingleBattleLayer>());
+
+    // The last cell drops the chest; its reward sends the player back to cell 1, where new goods are offered.
+    forceMove(board, 6);
+    forceMove(board, 5);
+    ASSERT_EQ(cell(), travelLastGridId());
+    EXPECT_TRUE(tipped("TRAVEL_85"));
+    auto& chest = waitFor<TravelPassChest>();
+    advance(0.6);
+    screenshot("travel/chest");
+    tap(chest.chest());
+    waitFor<RewardLayer>();
+    screenshot("travel/lapReward");
+    // A refused claim leaves the popup, which may now be closed; a later claim is taken.
+    server.answerWith<Packet_C2S_Travel_GetPassRewards>(Packet_S2C_Travel_GetPassReward{static_cast<TravelResult>(1)});
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.getFailed"));
+    EXPECT_TRUE(shows(waitFor<RewardLayer>().closeButton()));
+    server.restore<Packet_C2S_Travel_GetPassRewards>();
+    advance(3);
+    const int accepts = server.count<Packet_C2S_Travel_AcceptGoods>();
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetPassRewards>(), 2);
+    EXPECT_EQ(cell(), 1);
+    EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(1).x, 0.01);
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), accepts + 1) << "the goods' start asks for goods at once";
+    waitFor<NPCTalkDialog>();
+    expectSamePurse();
+}
+
+// Without its cells the board still shows its controls, and the player can leave it.
+TEST_F(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
+    server.ignore<Packet_C2S_Travel_GetGridInfo>();
+    enterGame();
+    TravelLayer& board = openBoard();
+    EXPECT_FALSE(board.cells().isDrawn());
+    EXPECT_TRUE(shows(board.diceButton()));
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitWhileBusy();
+    waitFor<SceneLayer>();
+}
+
+// A refused entry opens nothing, also after an accepted one.
+TEST_F(TravelJourney, ARefusedEntryOpensNoBoard) {
+    enterGame();
+    openBoard();
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitFor<SceneLayer>();
+    waitWhileBusy();
+    server.answerWith<Packet_C2S_EnterTravel>(Packet_S2C_Travel_Enter{static_cast<TravelResult>(1)});
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    tap(picture("UI/469_1.png").in(a<DailyLayer>()));
+    waitWhileBusy();
+    advance(1);
+    EXPECT_FALSE(shows(a<TravelLayer>()));
+    EXPECT_TRUE(shows(a<SceneLayer>()));
+}
+
+// A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double
+// it; at rate 1 it opens from afar.
+TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    EXPECT_FALSE(shows(board.seatButton()));
+    constexpr std::int8_t SEAT = 7;
+    push(Packet_S2C_Travel_UpdateGridsInfo{
+        {.grid_id = SEAT,
+         .grid_type = TravelCell::GRID_MEDITATION,
+         .meditation_info =
+             MeditationInfo{.name = g_leadHero.rolename, .hero = g_leadHero.hero_id, .leftTime = 5, .rate = 1}}});
+    EXPECT_TRUE(shows(board.seatButton()));
+    EXPECT_TRUE(shows(commonText("TRAVEL_88", "00:00:05")));
+    EXPECT_NE(board.cells().seatMarkOf(SEAT), nullptr);
+    tap(*board.cells().objectOf(SEAT));
+    EXPECT_FALSE(tipped("TRAVEL_38"));
+    tapClose(waitFor<TravelMeditationLayer>());
+
+    tap(board.seatButton());
+    EXPECT_TRUE(shows(containing(goldAmount(g_travel->meditationDoubleCost))));
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_DoubleMeditation>(), 1);
+    advance(6);
+    EXPECT_FALSE(shows(board.seatButton())) << "the countdown goes at zero";
+}
+
+TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    const auto watchFight = [this] {
+        waitFor<SingleBattleLayer>();
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
+    };
+
+    // Another holds the seat, unguarded: the seizure fights for it, and the board then counts the own seat down.
+    forceMove(board, 3);
+    ASSERT_EQ(cell(), 7);
+    auto& seat = waitFor<TravelMeditationLayer>();
+    screenshot("travel/seat");
+    tap(*seat.actionButton());
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Meditation>(), 1);
+    watchFight();
+    EXPECT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
+    EXPECT_TRUE(shows(board.seatButton()));
+    tap(*board.cells().objectOf(7));
+    waitFor<TravelMeditationLayer>();
+    EXPECT_TRUE(shows(text("TRAVEL_92").in(a<TravelMeditationLayer>()))) << "the own seat may be doubled";
+    tapClose(a<TravelMeditationLayer>());
+    waitUntilGone(a<TravelMeditationLayer>());
+
+    // One plain attack after arriving, then forced ones for gold.
+    forceMove(board, 4);
+    ASSERT_EQ(cell(), 11);
+    auto& boss = waitFor<TravelBossLayer>();
+    screenshot("travel/boss");
+    tap(boss.attackButton());
+    EXPECT_EQ(server.last<Packet_C2S_Travel_AtkBoss>().atk_type, TravelBossAttack::Plain);
+    watchFight();
+    tap(*board.cells().objectOf(11));
+    tap(text("TRAVEL_53").in(a<TravelBossLayer>()));
+    EXPECT_TRUE(shows(containing(goldAmount(travelBossAttackPrice(0)))));
+    tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_C2S_Travel_AtkBoss>().atk_type, TravelBossAttack::Forced);
+    watchFight();
+    EXPECT_EQ(travelState.info->forceAtkBossTimes, 1);
+    expectSamePurse();
+}
+
+}  // namespace
+}  // namespace ink::test
