@@ -1,14 +1,18 @@
+#include "game/protocol/protocol_c2s_crossbridge.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/mapevents/BridgeLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
+#include "game/screens/mapevents/GrandMotherLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
+#include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_escapeKill.h"
 #include "tests/support/Journey.h"
 
@@ -18,6 +22,7 @@ namespace {
 /// Joining stays open for two minutes after the first query; the fight lasts ten.
 constexpr double UNTIL_START = 120, FIGHT = 600;
 constexpr std::int64_t FAR_RIVAL = 930004, LATECOMER = 930051;
+constexpr int GRANNY = 300033;
 
 class MapEventsJourney : public Journey {
 protected:
@@ -28,6 +33,13 @@ protected:
         tap(text(texts().enter_confirm));
         tap("common.label.yes");
         return waitFor<EscapeKillLayer>();
+    }
+
+    BridgeLayer& visitTheGranny() {
+        tap(cityNpc(GRANNY));
+        GrandMotherLayer& granny = waitFor<GrandMotherLayer>();
+        tap(text("bridge.label.geiwo").in(granny));
+        return waitFor<BridgeLayer>();
     }
 
     void watchFight() {
@@ -93,6 +105,60 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     tap(picture("UI/029.png").in(reward));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 1);
+}
+
+// The veteran has evil from the open maps. He walks the granny over the bridge for money: the price is taken and the
+// evil lowered at once, she walks for 25 seconds while the events of the way show, and the bridge closes. The
+// second time he pays gold without being asked again, the evil reaches 0, and she needs no more help after that.
+TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvilIsGone) {
+    enterGameAsVeteran();
+    ASSERT_EQ(g_leadHero.evil_val, 40);
+    const double money = g_leadHero.money, golds = g_leadHero.golds;
+
+    tap(cityNpc(GRANNY));
+    waitFor<GrandMotherLayer>();
+    screenshot("bridge/granny");
+    tap("bridge.label.geiwo");
+    BridgeLayer& bridge = waitFor<BridgeLayer>();
+    screenshot("bridge/open");
+
+    tap(text("bridge.label.normal").in(bridge));
+    screenshot("bridge/asked");
+    tap("common.label.yes");
+    advance(0.5);
+    EXPECT_EQ(server.last<Packet_C2S_CrossBridge>().cross_type, CrossBridgeKind::Money);
+    EXPECT_FALSE(bridge.offersCrossings());
+    EXPECT_EQ(g_leadHero.money, money - g_leadHero.level * 40000);
+    EXPECT_EQ(g_leadHero.evil_val, 15);
+
+    // Three events, at a quarter of the walk each: a good deed first, which pleases her.
+    advance(BridgeLayer::WALK_SECONDS / 4);
+    EXPECT_TRUE(tipped(g_bridge->xmlText.at(0) + commonText("bridge.label.reduce")));
+    screenshot("bridge/crossing");
+    advance(BridgeLayer::WALK_SECONDS / 4);
+    EXPECT_TRUE(tipped(g_bridge->xmlText.at(11)));
+    advance(BridgeLayer::WALK_SECONDS / 2 + 0.5);
+    EXPECT_TRUE(tipped(commonText("GEYKUL_16", 25)));
+    waitUntilGone(a<BridgeLayer>());
+
+    BridgeLayer& again = visitTheGranny();
+    tap(text("bridge.label.fuqi").in(again));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    advance(0.5);
+    EXPECT_EQ(server.last<Packet_C2S_CrossBridge>().cross_type, CrossBridgeKind::Gold);
+    EXPECT_EQ(g_leadHero.golds, golds - g_leadHero.level / 2);
+    EXPECT_EQ(g_leadHero.evil_val, 0);
+    advance(BridgeLayer::WALK_SECONDS + 1.5);
+    waitUntilGone(a<BridgeLayer>());
+    EXPECT_TRUE(tipped("GEYKUL_15"));
+
+    tap(cityNpc(GRANNY));
+    waitFor<GrandMotherLayer>();
+    tap("bridge.label.geiwo");
+    EXPECT_TRUE(tipped("bridge.label.sorry"));
+    EXPECT_TRUE(shows(a<GrandMotherLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_CrossBridge>(), 2);
 }
 
 }  // namespace
