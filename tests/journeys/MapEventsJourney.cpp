@@ -21,7 +21,7 @@ namespace {
 
 /// Joining stays open for two minutes after the first query; the fight lasts ten.
 constexpr double UNTIL_START = 120, FIGHT = 600;
-constexpr std::int64_t FAR_RIVAL = 930004, LATECOMER = 930051;
+constexpr std::int64_t FAR_RIVAL = 930004, DOWN_RIVAL = 930006, LATECOMER = 930051;
 constexpr int GRANNY = 300033;
 
 class MapEventsJourney : public Journey {
@@ -55,7 +55,6 @@ protected:
 // ends the reward popup leads back to the city.
 TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAndTakesTheReward) {
     enterGameAsVeteran();
-    allowMissing("NPCModel/");
     ASSERT_TRUE(g_escapeKill);
     EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_READY);
     const int key = g_escapeConfig->config.con_entry_key;
@@ -63,6 +62,7 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     const std::optional<std::int64_t> keyRow = getCurrentItemId(key);
 
     EscapeKillLayer& layer = joinEscape();
+    EXPECT_EQ(layer.killerList().at(DOWN_RIVAL).hpPercent, 40) << "down from an earlier fight";
     advance(1);
     EXPECT_EQ(server.last<Packet_C2S_EscapeKillJoin>().key_id, keyRow);
     EXPECT_EQ(getCurrentItemCount(key), keys - 1);
@@ -75,6 +75,8 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 0);
     advance(5);
     EXPECT_TRUE(layer.findAvatar(LATECOMER)) << "a latecomer joined";
+    EXPECT_EQ(layer.killerList().at(DOWN_RIVAL).recover_cd, 0);
+    EXPECT_EQ(layer.killerList().at(DOWN_RIVAL).hpPercent, 100) << "the life bar climbed back as the rival recovered";
 
     jump(UNTIL_START);
     advance(0.5);
@@ -105,6 +107,63 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     tap(picture("UI/029.png").in(reward));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 1);
+}
+
+// Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.
+// A fight with someone who is not on the map still reaches the log and the chat, with the name as plain text, and
+// once the player has fallen for good a tap attacks nobody.
+TEST_BOTH_EDITIONS(MapEventsJourney, TheAttackWaitsForTheOwnWalkAndAFallenPlayerAttacksNobody) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    EscapeKillLayer& layer = joinEscape();
+    jump(UNTIL_START);
+    advance(0.5);
+
+    tap(*layer.findAvatar(FAR_RIVAL));
+    push(Packet_S2C_MapRoleMove{.charac_id = 930002, .src_x = 560, .src_y = 640, .dst_x = 570, .dst_y = 640});
+    advance(0.2);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 0) << "another figure's walk ended first";
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 1);
+
+    const EscapeFighter lead{.id = g_leadHero.roleid, .name = g_leadHero.rolename, .x = 900, .y = 560};
+    EscapeFighter stranger{.id = 999, .name = "<a href='x'>z</a>", .iflvl = 30, .x = 940, .y = 560, .life_percent = 90};
+    EscapeFighter wounded = lead;
+    wounded.life_percent = 40;
+    push(Packet_S2C_EscapeKillFightNtf{
+        .atker = stranger, .target = wounded, .pk_result = EscapePkResult::AttackerWon, .report_id = 77});
+    advance(0.5);
+    EXPECT_EQ(layer.logTexts().back(), texts().defenceLogs.at(2).value);
+    const ChatMessage& line = g_chatMsg.back();
+    std::string said;
+    for (const ChatMessagePart& part : line.msg) said += part.text;
+    EXPECT_EQ(said, commonText("ESCAPE_KILL_8", stranger.name)) << "the name stays plain text";
+    EXPECT_GT(layer.killerList().at(g_leadHero.roleid).recover_cd, 0);
+    tapAt({100, 150});
+    EXPECT_TRUE(tipped("battle.tip.hroRestore")) << "down, the player cannot walk";
+
+    EscapeFighter fallen = lead;
+    fallen.life_percent = 0;
+    stranger.id = 930003;
+    push(Packet_S2C_EscapeKillFightNtf{.atker = stranger, .target = fallen, .pk_result = EscapePkResult::AttackerWon});
+    advance(1.5);
+    EXPECT_FALSE(layer.ownAvatar());
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tap(*layer.findAvatar(930005));
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 1);
+    screenshot("escapekill/fallen");
+}
+
+// A new role holds no key: joining tells so, and nothing is sent.
+TEST_BOTH_EDITIONS(MapEventsJourney, ANewRoleWithoutAKeyIsToldSo) {
+    enterGame();
+    ASSERT_TRUE(g_escapeKill);
+    EscapeKillLayer::loadEscape();
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(texts().enter_noItem));
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillJoin>(), 0);
 }
 
 // The veteran has evil from the open maps. He walks the granny over the bridge for money: the price is taken and the

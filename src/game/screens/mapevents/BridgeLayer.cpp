@@ -31,15 +31,11 @@ constexpr double BRIDGE_LENGTH = 350;
 constexpr double TEXT_LEFT = 22;
 constexpr Color RULE_COLOR{251, 243, 189}, HEAD_COLOR{0, 255, 255};
 
-std::string bridgeText(std::string_view key) {
-    return commonText("bridge.label." + std::string(key));
-}
-
 /// "Spend", the price in its currency, and what for.
 std::vector<TextRun> crossingQuestion(double price, std::string_view currencyKey) {
     return {{commonText("common.alert.askCost"), Color::WHITE},
             {amountWithUnit(price, commonText(currencyKey)), Color::YELLOW},
-            {bridgeText("bridge"), Color::WHITE}};
+            {commonText("bridge.label.bridge"), Color::WHITE}};
 }
 
 }  // namespace
@@ -73,26 +69,33 @@ BridgeLayer::BridgeLayer() {
     headEffect = headSprite->add<DynamicActionSprite>().at(headSprite->width() / 2, headSprite->height() / 2);
     node = add();
 
-    panel.add<Label>(bridgeText("evil") + std::to_string(g_leadHero.evil_val), 11, Color::YELLOW)
+    panel.add<Label>(commonText("bridge.label.evil") + std::to_string(g_leadHero.evil_val), 11, Color::YELLOW)
         .anchored(Anchor::Left)
         .at(TEXT_LEFT, 130)
         .fitted(200);
-    panel.add<Label>(bridgeText("help"), 10, RULE_COLOR).anchored(Anchor::Left).at(TEXT_LEFT, 112).fitted(280);
-    panel.add<Label>(bridgeText("tipHead"), 10, HEAD_COLOR).anchored(Anchor::Left).at(TEXT_LEFT, 92).fitted(280);
+    panel.add<Label>(commonText("bridge.label.help"), 10, RULE_COLOR)
+        .anchored(Anchor::Left)
+        .at(TEXT_LEFT, 112)
+        .fitted(280);
+    panel.add<Label>(commonText("bridge.label.tipHead"), 10, HEAD_COLOR)
+        .anchored(Anchor::Left)
+        .at(TEXT_LEFT, 92)
+        .fitted(280);
     double y = 76;
-    for (const char* line : {"tip1", "tip2", "tip3"}) {
-        panel.add<Label>(bridgeText(line), 9, RULE_COLOR).anchored(Anchor::Left).at(TEXT_LEFT, y).fitted(290);
+    for (const char* line : {"bridge.label.tip1", "bridge.label.tip2", "bridge.label.tip3"}) {
+        panel.add<Label>(commonText(line), 9, RULE_COLOR).anchored(Anchor::Left).at(TEXT_LEFT, y).fitted(290);
         y -= 15;
     }
 
-    normalItem =
-        panel
-            .add<TextButton>(
-                buttonPair("UI/ui_7_109"), bridgeText("normal"), [this] { showTipLayerNormal(); }, CROSSING_BUTTON)
-            .at(326, 112);
+    normalItem = panel
+                     .add<TextButton>(
+                         buttonPair("UI/ui_7_109"), commonText("bridge.label.normal"), [this] { showTipLayerNormal(); },
+                         CROSSING_BUTTON)
+                     .at(326, 112);
     fuqiItem = panel
                    .add<TextButton>(
-                       buttonPair("UI/ui_7_110"), bridgeText("fuqi"), [this] { showTipLayerFuqi(); }, CROSSING_BUTTON)
+                       buttonPair("UI/ui_7_110"), commonText("bridge.label.fuqi"), [this] { showTipLayerFuqi(); },
+                       CROSSING_BUTTON)
                    .at(408, 112);
     panel
         .add<TextButton>(
@@ -160,7 +163,7 @@ void BridgeLayer::showEvent(int eventId) {
     const std::string* text = g_bridge->xmlText.find(eventId);
     // An event that the table does not know tells nothing.
     if (!text) return;
-    showTipText(isGoodBridgeEvent(eventId) ? *text + bridgeText("reduce") : *text);
+    showTipText(isGoodBridgeEvent(eventId) ? *text + commonText("bridge.label.reduce") : *text);
     headSprite->setVisible(true);
     headEffect->play(PLEASED, playedOnce(*headEffect, 0.05, [head = Handle(*headSprite)] {
                          if (head) head->setVisible(false);
