@@ -61,6 +61,8 @@ struct EscapeRound {
     /// When joining opened; nothing before the first query.
     std::optional<std::int64_t> opened;
     bool onMap = false;
+    /// Has been on the map this round.
+    bool joined = false;
     bool firstBlood = false;
     bool rewarded = false;
     int beat = 0;
@@ -186,15 +188,17 @@ void start(Session& session) {
     EscapeRound& round = session.state<EscapeRound>();
     session.send(Packet_S2C_EscapeKillStartNtf{.count_down = round.left()});
     session.after(BEAT_SECONDS, beat);
+    // The end of each map is told to those who joined this round, with a scripted survivor for each.
     session.after(round.left(), [](Session& later) {
         EscapeRound& ended = later.state<EscapeRound>();
+        if (!ended.joined) return;
         reward(later);
         for (const auto& [sceneId, band] : g_escapeConfig->scene) {
-            const Walker& survivor = ended.rivals.at(static_cast<std::size_t>(sceneId) % ended.rivals.size());
+            const std::size_t which = static_cast<std::size_t>(sceneId) % std::size(RIVALS);
             later.send(Packet_S2C_EscapeKillEndNtf{.scene_id = static_cast<std::int16_t>(sceneId),
-                                                   .role_id = survivor.id,
-                                                   .name = survivor.name,
-                                                   .if_lvl = static_cast<std::int16_t>(survivor.iflvl)});
+                                                   .role_id = FIRST_RIVAL_ID + static_cast<std::int64_t>(which),
+                                                   .name = nameOf(RIVALS[which], later),
+                                                   .if_lvl = static_cast<std::int16_t>(5 + 9 * which)});
         }
     });
 }
@@ -223,7 +227,7 @@ void join(Session& session, const Packet_C2S_EscapeKillJoin& request) {
     if (round.onMap) return refuse(EscapeJoinResult::JOIN_IN_SCENE);
     if (!session.state<Inventory>().consume(request.key_id, 1)) return refuse(EscapeJoinResult::JOIN_ERR);
 
-    round.onMap = true;
+    round.onMap = round.joined = true;
     round.rewarded = round.firstBlood = false;
     round.rivals.clear();
     std::int64_t id = FIRST_RIVAL_ID;
