@@ -206,7 +206,7 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     tap("common.label.yes");
     advance(0.5);
     EXPECT_EQ(server.last<Packet_C2S_CrossBridge>().cross_type, CrossBridgeKind::Gold);
-    EXPECT_EQ(g_leadHero.golds, golds - g_leadHero.level / 2);
+    EXPECT_EQ(g_leadHero.golds, golds - 40) << "half the level of 80";
     EXPECT_EQ(g_leadHero.evil_val, 0);
     advance(BridgeLayer::WALK_SECONDS + 1.5);
     waitUntilGone(a<BridgeLayer>());

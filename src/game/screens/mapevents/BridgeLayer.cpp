@@ -28,6 +28,7 @@ constexpr const char* PLEASED = "Effect/1320074";
 constexpr Size PANEL{474, 317.5}, CROSSING_BUTTON{72, 30}, LEAVE_BUTTON{64, 26};
 constexpr Point BRIDGE_START{55, 178};
 constexpr double BRIDGE_LENGTH = 350;
+constexpr double GRANNY_SCALE = 0.5;
 constexpr double TEXT_LEFT = 22;
 constexpr Color RULE_COLOR{251, 243, 189}, HEAD_COLOR{0, 255, 255};
 
@@ -36,6 +37,13 @@ std::vector<TextRun> crossingQuestion(double price, std::string_view currencyKey
     return {{commonText("common.alert.askCost"), Color::WHITE},
             {amountWithUnit(price, commonText(currencyKey)), Color::YELLOW},
             {commonText("bridge.label.bridge"), Color::WHITE}};
+}
+
+/// Keeps the figure's soles on its point, whatever margin each animation's frames have below them.
+std::function<void(const SpriteFrame&)> onFeet(DynamicActionSprite& body) {
+    return [body = Handle(body)](const SpriteFrame& frame) {
+        if (body) body->setY(-frame.trimmed.y * GRANNY_SCALE);
+    };
 }
 
 }  // namespace
@@ -58,14 +66,13 @@ BridgeLayer::BridgeLayer() {
     // The river and the bridge over it, which the granny crosses from its left end.
     panel.add<DynamicSprite>("UI/ui_13_354.png").sized(450, 140).at(PANEL.width / 2, 216);
     panel.add<DynamicSprite>("UI/ui_13_370.jpg").sized(440, 130).at(PANEL.width / 2, 216);
-    panel.add<DynamicSprite>("UI/ui_13_369.png").sized(420, 24).at(PANEL.width / 2, 206);
-    grandmotherSprite = panel.add<DynamicActionSprite>().anchored(Anchor::Bottom).at(BRIDGE_START).scaled(0.5);
+    panel.add<DynamicSprite>("UI/ui_13_369.png").sized(420, 24).at(PANEL.width / 2, BRIDGE_START.y - 6);
+    grannyFigure = panel.add().at(BRIDGE_START);
+    grandmotherSprite = grannyFigure->add<DynamicActionSprite>().anchored(Anchor::Bottom).scaled(GRANNY_SCALE);
     grandmotherSprite->setPicture("MainRole/npc.png");
     grandmotherSprite->setFlipX(true);
-    grandmotherSprite->play(STANDING, {.delay = 0.1});
-    headSprite = grandmotherSprite->add<DynamicSprite>("UI/ui_4_147.png")
-                     .at(grandmotherSprite->width() / 2, grandmotherSprite->height() + 20)
-                     .visible(false);
+    grandmotherSprite->play(STANDING, {.delay = 0.1, .onBuilt = onFeet(*grandmotherSprite)});
+    headSprite = grannyFigure->add<DynamicSprite>("UI/ui_4_147.png").at(0, 56).visible(false);
     headEffect = headSprite->add<DynamicActionSprite>().at(headSprite->width() / 2, headSprite->height() / 2);
     node = add();
 
@@ -106,7 +113,7 @@ BridgeLayer::BridgeLayer() {
 }
 
 const Node& BridgeLayer::granny() const {
-    return *grandmotherSprite;
+    return *grannyFigure;
 }
 
 bool BridgeLayer::offersCrossings() const {
@@ -133,19 +140,19 @@ void BridgeLayer::showTipLayerFuqi() {
 void BridgeLayer::crossBridgeResult(const Packet_S2C_CrossBridgeResult& result) {
     normalItem->setVisible(false);
     fuqiItem->setVisible(false);
-    grandmotherSprite->stopAllActions();
-    grandmotherSprite->play(WALKING, {.delay = 0.05});
+    grannyFigure->stopAllActions();
+    grandmotherSprite->play(WALKING, {.delay = 0.05, .onBuilt = onFeet(*grandmotherSprite)});
 
     const int evilSum = result.evil_sum;
-    grandmotherSprite->run(sequence(moveBy(WALK_SECONDS, {BRIDGE_LENGTH, 0}), call([evilSum] {
-                                        if (evilSum > 0) showTip("GEYKUL_16", evilSum);
-                                    }),
-                                    delay(1), call([bridge = Handle(*this)] {
-                                        if (bridge) bridge->removeFromParent();
-                                        if (g_leadHero.evil_val <= 0)
-                                            InkTipLayer::sharedTip().showText(commonText("GEYKUL_15"), Color::YELLOW,
-                                                                              {SCREEN.width / 2, SCREEN.height * 0.75});
-                                    })));
+    grannyFigure->run(sequence(moveBy(WALK_SECONDS, {BRIDGE_LENGTH, 0}), call([evilSum] {
+                                   if (evilSum > 0) showTip("GEYKUL_16", evilSum);
+                               }),
+                               delay(1), call([bridge = Handle(*this)] {
+                                   if (bridge) bridge->removeFromParent();
+                                   if (g_leadHero.evil_val <= 0)
+                                       InkTipLayer::sharedTip().showText(commonText("GEYKUL_15"), Color::YELLOW,
+                                                                         {SCREEN.width / 2, SCREEN.height * 0.75});
+                               })));
 
     // Each event comes at its share of the walk, all of them before its end.
     std::vector<Action> timeline;

@@ -32,6 +32,8 @@ private:
     void showEvent(int eventId);
 
     Handle<Button> normalItem, fuqiItem;
+    /// Stands where the granny's feet are, and carries her body.
+    Handle<Node> grannyFigure;
     Handle<DynamicActionSprite> grandmotherSprite, headEffect;
     /// Over the granny's head while an event pleases or annoys her.
     Handle<Node> headSprite;
