@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s_crossbridge.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_crossbridge.h"
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -60,6 +61,10 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     const int key = g_escapeConfig->config.con_entry_key;
     const int keys = getCurrentItemCount(key);
     const std::optional<std::int64_t> keyRow = getCurrentItemId(key);
+    // The server announces the round.
+    push(Packet_S2C_EscapeKillReadyNtf{.count_down = static_cast<std::int32_t>(g_escapeKill->count_down.left())});
+    EXPECT_TRUE(tipped(texts().states.at(0).value));
+    EXPECT_TRUE(shows(containing(texts().states.at(0).value)));
 
     EscapeKillLayer& layer = joinEscape();
     EXPECT_EQ(layer.killerList().at(DOWN_RIVAL).hpPercent, 40) << "down from an earlier fight";
@@ -103,6 +108,7 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     jump(FIGHT);
     advance(1);
     RewardLayer& reward = waitFor<RewardLayer>();
+    EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_ENDED);
     screenshot("escapekill/reward");
     tap(picture("UI/029.png").in(reward));
     waitFor<SceneLayer>();
@@ -200,6 +206,8 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     EXPECT_TRUE(tipped(commonText("GEYKUL_16", 25)));
     waitUntilGone(a<BridgeLayer>());
 
+    // This time the way holds an event that the table does not know, which tells nothing.
+    server.answerWith<Packet_C2S_CrossBridge>(Packet_S2C_CrossBridgeResult{.events = {99, 3}, .evil_sum = 15});
     BridgeLayer& again = visitTheGranny();
     tap(text("bridge.label.fuqi").in(again));
     tap("common.alert.notip");
@@ -208,7 +216,12 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     EXPECT_EQ(server.last<Packet_C2S_CrossBridge>().cross_type, CrossBridgeKind::Gold);
     EXPECT_EQ(g_leadHero.golds, golds - 40) << "half the level of 80";
     EXPECT_EQ(g_leadHero.evil_val, 0);
-    advance(BridgeLayer::WALK_SECONDS + 1.5);
+    tips.clear();
+    advance(BridgeLayer::WALK_SECONDS / 3);
+    EXPECT_TRUE(tips.empty());
+    advance(BridgeLayer::WALK_SECONDS / 3);
+    EXPECT_TRUE(tipped(g_bridge->xmlText.at(3) + commonText("bridge.label.reduce")));
+    advance(BridgeLayer::WALK_SECONDS / 3 + 1.5);
     waitUntilGone(a<BridgeLayer>());
     EXPECT_TRUE(tipped("GEYKUL_15"));
 
