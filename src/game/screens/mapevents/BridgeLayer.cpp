@@ -40,10 +40,8 @@ std::vector<TextRun> crossingQuestion(double price, std::string_view currencyKey
 }
 
 /// Keeps the figure's soles on its point, whatever margin each animation's frames have below them.
-std::function<void(const SpriteFrame&)> onFeet(DynamicActionSprite& body) {
-    return [body = Handle(body)](const SpriteFrame& frame) {
-        if (body) body->setY(-frame.trimmed.y * GRANNY_SCALE);
-    };
+void standOnFeet(DynamicActionSprite& body, const SpriteFrame& frame) {
+    body.setY(-frame.trimmed.y * GRANNY_SCALE);
 }
 
 }  // namespace
@@ -71,7 +69,7 @@ BridgeLayer::BridgeLayer() {
     grandmotherSprite = grannyFigure->add<DynamicActionSprite>().anchored(Anchor::Bottom).scaled(GRANNY_SCALE);
     grandmotherSprite->setPicture("MainRole/npc.png");
     grandmotherSprite->setFlipX(true);
-    grandmotherSprite->play(STANDING, {.delay = 0.1, .onBuilt = onFeet(*grandmotherSprite)});
+    playOnFeet(STANDING, 0.1);
     headSprite = grannyFigure->add<DynamicSprite>("UI/ui_4_147.png").at(0, 56).visible(false);
     headEffect = headSprite->add<DynamicActionSprite>().at(headSprite->width() / 2, headSprite->height() / 2);
     node = add();
@@ -112,6 +110,12 @@ BridgeLayer::BridgeLayer() {
     bridgeCrossed.connect(*this, [this](const Packet_S2C_CrossBridgeResult& result) { crossBridgeResult(result); });
 }
 
+void BridgeLayer::playOnFeet(const char* animation, double frameSeconds) {
+    DynamicActionSprite& body = *grandmotherSprite;
+    body.play(animation,
+              {.delay = frameSeconds, .onBuilt = [&body](const SpriteFrame& frame) { standOnFeet(body, frame); }});
+}
+
 const Node& BridgeLayer::granny() const {
     return *grannyFigure;
 }
@@ -141,7 +145,7 @@ void BridgeLayer::crossBridgeResult(const Packet_S2C_CrossBridgeResult& result) 
     normalItem->setVisible(false);
     fuqiItem->setVisible(false);
     grannyFigure->stopAllActions();
-    grandmotherSprite->play(WALKING, {.delay = 0.05, .onBuilt = onFeet(*grandmotherSprite)});
+    playOnFeet(WALKING, 0.05);
 
     const int evilSum = result.evil_sum;
     grannyFigure->run(sequence(moveBy(WALK_SECONDS, {BRIDGE_LENGTH, 0}), call([evilSum] {

@@ -30,6 +30,8 @@ public:
 private:
     void crossBridgeResult(const Packet_S2C_CrossBridgeResult& result);
     void showEvent(int eventId);
+    /// Plays one of the granny's animations, her soles on her point.
+    void playOnFeet(const char* animation, double frameSeconds);
 
     Handle<Button> normalItem, fuqiItem;
     /// Stands where the granny's feet are, and carries her body.
