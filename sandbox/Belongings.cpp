@@ -51,6 +51,8 @@ void furnishVeteran(LeadRole& role) {
     role.vip_level = 6;
     role.vip_pay_sum = 10'000;
     role.inner_force_lvl = 25;
+    // Enough evil from the open maps to walk the granny over the bridge twice.
+    role.evil_val = 40;
     role.guid_step = -1;
     role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
     role.iGangId = VETERAN_GANG_ID;

@@ -107,6 +107,9 @@
 #include "game/screens/mail/MailLayer.h"
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/mapevents/BridgeLayer.h"
+#include "game/screens/mapevents/EscapeKillLayer.h"
+#include "game/screens/mapevents/GrandMotherLayer.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/pets/CallSuitLayer.h"
@@ -1147,6 +1150,24 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheTravelBoard) {
     TravelTreasureLayer::show();
     waitFor<TravelTreasureLayer>();
     photograph("travel-treasure");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEscapeKillAndTheBridge) {
+    enterGameAsVeteran();
+    EscapeKillLayer::loadEscape();
+    tap("common.label.yes");
+    waitFor<EscapeKillLayer>();
+    photograph("escape-kill");
+    tapAt({455, 24});
+    photograph("escape-kill-leave");
+    tap("common.label.ok");
+    backToCity();
+
+    GrandMotherLayer::show();
+    photograph("granny");
+    tap("bridge.label.geiwo");
+    waitFor<BridgeLayer>();
+    photograph("bridge");
 }
 
 }  // namespace

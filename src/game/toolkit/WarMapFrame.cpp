@@ -6,6 +6,7 @@
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/MapShortcuts.h"
 #include "game/toolkit/TickBox.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkColorLabel.h"
@@ -17,7 +18,6 @@ constexpr Size SIDE_PANEL{109.5, 59.5}, RANK_PANEL{183.5, 83.5};
 constexpr Size RANK_ROW{180.5, WarMapFrame::RANK_ROW_HEIGHT};
 constexpr double TOP_UNDER_STATUS_BAR = 250;
 constexpr Color SWITCH_TITLE{92, 222, 170}, SIDE_TEXT{255, 255, 170};
-constexpr Size ROUND_BUTTON{43.5, 44.5};
 
 std::string clockText(int secondsLeft) {
     return secondsLeft > 0 ? dateFormate(secondsLeft, ClockFormat::MinutesSeconds) : "";
@@ -72,9 +72,7 @@ void WarMapFrame::buildButtons(const WarMapFrameSetup& setup) {
                                      Shortcut{buttonPair("UI/ui_4_42"), setup.onStrengthen},
                                      Shortcut{buttonPair("UI/ui_4_45"), setup.onInnerForce}}) {
         if (!shortcut.onTap) continue;
-        add<DynamicSprite>("UI/ui_13_142.png").at(x, 26);
-        add<PictureButton>(shortcut.art, ROUND_BUTTON, shortcut.onTap).at(x, 26);
-        add<DynamicSprite>("UI/ui_13_143.png").at(x, 26);
+        addMapShortcut(*this, shortcut.art, {x, 26}, shortcut.onTap);
         x += 52;
     }
     if (setup.onClose) add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, setup.onClose).at(455, 24);

@@ -25,6 +25,7 @@
 #include "game/screens/later/MineBattle.h"
 #include "game/screens/later/Sects.h"
 #include "game/screens/lotteries/OpenServerRewardLayer.h"
+#include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/travel/TravelLayer.h"

@@ -7,7 +7,7 @@
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/gangwars/CastellanLayer.h"
 #include "game/screens/gangwars/TreasureGuardLayer.h"
-#include "game/screens/later/GrandMother.h"
+#include "game/screens/mapevents/GrandMotherLayer.h"
 #include "game/screens/shops/MerchantLayer.h"
 #include "game/screens/shops/SellerLayer.h"
 #include "game/state/RoleStore.h"

@@ -4,11 +4,7 @@
 
 namespace ink {
 
-// Each asks to join its event, and tells the player why when that is not possible.
-
-struct EscapeKillLayer {
-    static void loadEscape() { notBuilt("timed map events"); }
-};
+// Asks to join the event, and tells the player why when that is not possible.
 
 struct IntruderLayer {
     static void loadIntruder() { notBuilt("timed map events"); }

@@ -29,7 +29,8 @@ std::vector<OwnedTitle> shownTitles(const AvatarInfo& role) {
 MapAvatar::MapAvatar(AvatarInfo role, const AvatarOptions& options)
     : Button(Size{WIDTH, figureHeight(role.hero_id)}, options.onTap),
       info(std::move(role)),
-      isShowHP(options.isShowHP) {
+      isShowHP(options.isShowHP),
+      lookAlike(options.lookAlike) {
     setAnchor(Anchor::Bottom);
     setTouchEnabled(options.onTap != nullptr);
 
@@ -81,7 +82,7 @@ void MapAvatar::lieFallen(bool forever) {
 
 void MapAvatar::playPose(std::string_view suffix, AnimationOptions options) {
     stopAction(HERO_MV_ACTION_TAG);
-    body->play(info.actionPre().append(suffix), std::move(options));
+    body->play(posePrefix().append(suffix), std::move(options));
 }
 
 void MapAvatar::turnDirect(double sx, double dx) {
@@ -157,18 +158,22 @@ void MapAvatar::buildName(int side) {
 }
 
 void MapAvatar::showWalk() {
-    body->play(info.actionPre() + "_pd", {.delay = stepSeconds});
+    body->play(posePrefix() + "_pd", {.delay = stepSeconds});
 }
 
 void MapAvatar::showIdle() {
     const auto measure = [this](const SpriteFrame& frame) { fitTo(frame); };
-    body->play(info.actionPre() + "_dj", {.delay = IDLE_FRAME_SECONDS, .onBuilt = measure});
+    body->play(posePrefix() + "_dj", {.delay = IDLE_FRAME_SECONDS, .onBuilt = measure});
 }
 
 void MapAvatar::fitTo(const SpriteFrame& frame) {
     constexpr double SOLES_BELOW_POSITION = 8;
     body->setY(-frame.trimmed.y - SOLES_BELOW_POSITION);
     placeOverhead(frame.trimmed.height);
+}
+
+std::string MapAvatar::posePrefix() const {
+    return lookAlike.empty() ? info.actionPre() : lookAlike;
 }
 
 void MapAvatar::placeOverhead(double height) {

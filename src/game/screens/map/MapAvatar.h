@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/state/AvatarInfo.h"
 #include "game/toolkit/DynamicAction.h"
@@ -17,6 +18,9 @@ struct AvatarOptions {
     /// Without one, touches go through the figure.
     std::function<void()> onTap;
     bool isMineBattle = false;
+    /// Every pose comes from these animations in place of the role's own, as on a map where all look alike:
+    /// "NPCModel/1060234".
+    std::string lookAlike;
 };
 
 /// A player's figure with its name, titles, pet and effects. Its position is that of its feet.
@@ -69,8 +73,10 @@ private:
     void showIdle();
     void fitTo(const SpriteFrame& frame);
     void placeOverhead(double height);
+    std::string posePrefix() const;
 
     bool isShowHP;
+    std::string lookAlike;
     double stepSeconds = USUAL_STEP_SECONDS;
     Handle<DynamicActionSprite> body, petSP, suitEffect;
     /// Carries the name and the titles.

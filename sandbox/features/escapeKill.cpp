@@ -1,0 +1,304 @@
+// The escape kill on the driven clock: joining opens at the role's first query and the fight starts two minutes
+// later. Six scripted rivals stand on the map; while the fight runs they walk and attack each other, the first kill
+// brings first blood, each kill a streak notice, and a rival beaten twice leaves the map. The player may attack any
+// rival in reach and always wins; the reward comes when the rivals are all gone or when the fight ends.
+#include <algorithm>
+#include <cmath>
+
+#include "game/formulas/eventRewards.h"
+#include "game/protocol/protocol_c2s_escapekill.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_escapekill.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/tables/xml_escapeKill.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
+#include "sandbox/Language.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+enum Phase : int { READY = 0, RUNNING = 1, ENDED = 2 };
+constexpr int READY_SECONDS = 120;
+constexpr int FIGHT_SECONDS = 600;
+constexpr double BEAT_SECONDS = 4;
+constexpr int ATTACK_COOLDOWN = 3;
+constexpr int FIRST_BLOOD_MONEY = 5000;
+constexpr int LOWEST_LEVEL = 20;
+/// How far an attack reaches, in the map's units.
+constexpr double REACH = 200;
+constexpr std::int64_t FIRST_RIVAL_ID = 930001;
+/// The latecomer joins this long after the player.
+constexpr double LATECOMER_SECONDS = 5;
+
+struct RivalName {
+    const char* zh;
+    const char* vi;
+};
+constexpr RivalName RIVALS[] = {
+    {"夜行客", "Dạ Hành Khách"},  {"独孤雁", "Độc Cô Nhạn"}, {"柳七", "Liễu Thất"},
+    {"霹雳手", "Phích Lịch Thủ"}, {"白衣僧", "Bạch Y Tăng"}, {"燕十三娘", "Yến Thập Tam Nương"},
+};
+constexpr RivalName LATECOMER{"迟来客", "Trì Lai Khách"};
+
+struct Walker {
+    std::int64_t id;
+    std::string name;
+    std::int16_t x, y;
+    int life = 100;
+    int kills = 0;
+    int iflvl = 10;
+    bool alive = true;
+};
+
+/// The event as this role meets it.
+struct EscapeRound {
+    explicit EscapeRound(Role&) {}
+    /// When joining opened; nothing before the first query.
+    std::optional<std::int64_t> opened;
+    bool onMap = false;
+    /// Has been on the map this round.
+    bool joined = false;
+    bool firstBlood = false;
+    bool rewarded = false;
+    int beat = 0;
+    std::int16_t x = 900, y = 560;
+    std::int64_t attackReady = 0;
+    std::vector<Walker> rivals;
+
+    int phase() const {
+        if (!opened) return READY;
+        const std::int64_t since = Clock::seconds() - *opened;
+        if (since < READY_SECONDS) return READY;
+        return since < READY_SECONDS + FIGHT_SECONDS ? RUNNING : ENDED;
+    }
+    std::int32_t left() const {
+        const std::int64_t since = opened ? Clock::seconds() - *opened : 0;
+        const std::int64_t end = phase() == READY ? READY_SECONDS : READY_SECONDS + FIGHT_SECONDS;
+        return static_cast<std::int32_t>(std::max<std::int64_t>(end - since, 0));
+    }
+    Walker* find(std::int64_t id) {
+        const auto found = std::ranges::find(rivals, id, &Walker::id);
+        return found == rivals.end() ? nullptr : &*found;
+    }
+    int standing() const {
+        return static_cast<int>(std::ranges::count(rivals, true, &Walker::alive)) + (onMap ? 1 : 0);
+    }
+};
+
+std::string nameOf(const RivalName& name, Session& session) {
+    return inLanguageOf(session.edition, name.zh, name.vi);
+}
+
+EscapeKillPlayerInfo recordOf(const Walker& walker) {
+    return {.role_id = walker.id,
+            .hero_id = 100001,
+            .x = walker.x,
+            .y = walker.y,
+            .dst_x = walker.x,
+            .dst_y = walker.y,
+            .hp_percent = static_cast<std::int8_t>(walker.life)};
+}
+
+EscapeFighter fighterOf(const Walker& walker) {
+    return {.id = walker.id,
+            .name = walker.name,
+            .iflvl = static_cast<std::int16_t>(walker.iflvl),
+            .x = walker.x,
+            .y = walker.y,
+            .life_percent = static_cast<std::int8_t>(walker.life)};
+}
+
+Walker ownWalker(Session& session) {
+    const RoleRecord& record = session.state<RoleRecord>();
+    EscapeRound& round = session.state<EscapeRound>();
+    return {.id = record.roleid, .name = record.rolename, .x = round.x, .y = round.y, .iflvl = record.inner_force_lvl};
+}
+
+void reward(Session& session) {
+    EscapeRound& round = session.state<EscapeRound>();
+    if (!round.onMap || round.rewarded) return;
+    round.rewarded = true;
+    const int rank = std::max(round.standing(), 1);
+    const auto money = static_cast<std::int32_t>(std::max(calcEscapeKillMoney(rank, 1), 0.0));
+    session.state<RoleRecord>().money += money;
+    const int key = g_escapeConfig->config.con_entry_key;
+    giveItem(session, key);
+    session.send(Packet_S2C_EscapeKillRewardNtf{
+        .rank = static_cast<std::int16_t>(rank), .money = money, .item = {{.id = key, .count = 1}}});
+}
+
+/// A won fight: the loser falls to the life that is left, and leaves the map at none.
+void tellFight(Session& session, Walker& winner, Walker& loser, bool attackerWon, ReportID report) {
+    EscapeRound& round = session.state<EscapeRound>();
+    Walker& attacker = attackerWon ? winner : loser;
+    Walker& target = attackerWon ? loser : winner;
+    loser.life = std::max(loser.life - 60, 0);
+    winner.life = std::min(winner.life + 5, 100);
+    session.send(Packet_S2C_EscapeKillFightNtf{
+        .atker = fighterOf(attacker),
+        .target = fighterOf(target),
+        .pk_result = attackerWon ? EscapePkResult::AttackerWon : EscapePkResult::AttackerLost,
+        .report_id = report});
+    if (loser.life > 0) return;
+    loser.alive = false;
+    ++winner.kills;
+    if (!round.firstBlood) {
+        round.firstBlood = true;
+        session.send(Packet_S2C_EscapeKillFirstBloodNtf{
+            .role_id = winner.id, .name = winner.name, .reward_money = FIRST_BLOOD_MONEY});
+        if (winner.id == session.state<RoleRecord>().roleid) session.state<RoleRecord>().money += FIRST_BLOOD_MONEY;
+    }
+    session.send(Packet_S2C_EscapeKillCountNtf{.kill_count = static_cast<std::int16_t>(winner.kills),
+                                               .if_lvl = static_cast<std::int16_t>(winner.iflvl),
+                                               .name = winner.name});
+}
+
+void beat(Session& session) {
+    EscapeRound& round = session.state<EscapeRound>();
+    if (!round.onMap || round.phase() != RUNNING) return;
+    ++round.beat;
+    std::vector<Walker*> alive;
+    for (Walker& rival : round.rivals)
+        if (rival.alive) alive.push_back(&rival);
+    if (alive.size() >= 2 && round.beat % 2 == 0) {
+        // Two rivals meet: the first walks up to the second and beats it.
+        Walker& attacker = *alive[round.beat / 2 % alive.size()];
+        Walker& target = *alive[(round.beat / 2 + 1) % alive.size()];
+        attacker.x = static_cast<std::int16_t>(std::max(target.x - 30, 50));
+        attacker.y = target.y;
+        const ReportID report =
+            recordFight(session.role(), {.rival = Rival{target.name}, .attacker = Rival{attacker.name}});
+        tellFight(session, attacker, target, true, report);
+    } else if (!alive.empty()) {
+        Walker& walker = *alive[round.beat % alive.size()];
+        const auto to = static_cast<std::int16_t>(std::clamp(walker.x + (round.beat % 4 < 2 ? 50 : -50), 50, 1880));
+        session.send(Packet_S2C_MapRoleMove{
+            .charac_id = walker.id, .src_x = walker.x, .src_y = walker.y, .dst_x = to, .dst_y = walker.y});
+        walker.x = to;
+    }
+    session.after(BEAT_SECONDS, beat);
+}
+
+void start(Session& session) {
+    EscapeRound& round = session.state<EscapeRound>();
+    session.send(Packet_S2C_EscapeKillStartNtf{.count_down = round.left()});
+    session.after(BEAT_SECONDS, beat);
+    // The end of each map is told to those who joined this round, with a scripted survivor for each.
+    session.after(round.left(), [](Session& later) {
+        EscapeRound& ended = later.state<EscapeRound>();
+        if (!ended.joined) return;
+        reward(later);
+        for (const auto& [sceneId, band] : g_escapeConfig->scene) {
+            const std::size_t which = static_cast<std::size_t>(sceneId) % std::size(RIVALS);
+            later.send(Packet_S2C_EscapeKillEndNtf{.scene_id = static_cast<std::int16_t>(sceneId),
+                                                   .role_id = FIRST_RIVAL_ID + static_cast<std::int64_t>(which),
+                                                   .name = nameOf(RIVALS[which], later),
+                                                   .if_lvl = static_cast<std::int16_t>(5 + 9 * which)});
+        }
+    });
+}
+
+void query(Session& session, const Packet_C2S_EscapeQuery&) {
+    EscapeRound& round = session.state<EscapeRound>();
+    const bool first = !round.opened;
+    if (first) round.opened = Clock::seconds();
+    session.send(
+        Packet_S2C_EscapeKillQueryResult{.state = static_cast<std::int8_t>(round.phase()), .count_down = round.left()});
+    if (first) {
+        session.after(READY_SECONDS, start);
+    } else if (round.phase() == READY) {
+        session.after(round.left(), start);
+    }
+}
+
+void join(Session& session, const Packet_C2S_EscapeKillJoin& request) {
+    EscapeRound& round = session.state<EscapeRound>();
+    const auto refuse = [&](EscapeJoinResult result) {
+        session.send(Packet_S2C_EscapeKillJoinResult{.result = result});
+    };
+    if (round.phase() == RUNNING) return refuse(EscapeJoinResult::JOIN_ALREADY_START);
+    if (round.phase() == ENDED) return refuse(EscapeJoinResult::JOIN_ALREADY_END);
+    if (session.state<RoleRecord>().level < LOWEST_LEVEL) return refuse(EscapeJoinResult::JOIN_NO_FIT_SCENE);
+    if (round.onMap) return refuse(EscapeJoinResult::JOIN_IN_SCENE);
+    if (!session.state<Inventory>().consume(request.key_id, 1)) return refuse(EscapeJoinResult::JOIN_ERR);
+
+    round.onMap = round.joined = true;
+    round.rewarded = round.firstBlood = false;
+    round.rivals.clear();
+    std::int64_t id = FIRST_RIVAL_ID;
+    int step = 0;
+    for (const RivalName& name : RIVALS) {
+        round.rivals.push_back({.id = id++,
+                                .name = nameOf(name, session),
+                                .x = static_cast<std::int16_t>(300 + 260 * step),
+                                .y = static_cast<std::int16_t>(step % 2 == 0 ? 480 : 640),
+                                .iflvl = 5 + 9 * step});
+        ++step;
+    }
+    // One of them is still down from an earlier fight.
+    round.rivals.back().life = 40;
+    Packet_S2C_EscapeKillJoinResult reply{.scene_id = 3, .count_down = round.left()};
+    for (const Walker& rival : round.rivals) reply.player.push_back(recordOf(rival));
+    reply.player.back().recover_cd = 3;
+    reply.player.back().reset_life_cd = 30;
+    reply.player.push_back(recordOf(ownWalker(session)));
+    session.send(reply);
+
+    session.after(LATECOMER_SECONDS, [](Session& later) {
+        EscapeRound& joined = later.state<EscapeRound>();
+        if (!joined.onMap || joined.phase() != READY) return;
+        Walker& latecomer = joined.rivals.emplace_back(
+            Walker{.id = FIRST_RIVAL_ID + 50, .name = nameOf(LATECOMER, later), .x = 1500, .y = 700, .iflvl = 30});
+        later.send(Packet_S2C_EscapeKillJoinNtf{recordOf(latecomer)});
+    });
+}
+
+void leave(Session& session, const Packet_C2S_EscapeKillLeave&) {
+    EscapeRound& round = session.state<EscapeRound>();
+    if (round.phase() == RUNNING) reward(session);
+    round.onMap = false;
+}
+
+void fight(Session& session, const Packet_C2S_EscapeKillFight& request) {
+    EscapeRound& round = session.state<EscapeRound>();
+    const auto refuse = [&](EscapeFightResult result) {
+        session.send(Packet_S2C_EscapeKillFightNtf{.result = result});
+    };
+    if (!round.onMap || round.phase() != RUNNING) return refuse(EscapeFightResult::FIGHT_SELF_DEAD);
+    if (Clock::seconds() < round.attackReady) return refuse(EscapeFightResult::FIGHT_PK_CD);
+    Walker* target = round.find(request.roleid);
+    if (!target || !target->alive) return refuse(EscapeFightResult::FIGHT_TARGET_DEAD);
+    if (std::hypot(target->x - round.x, target->y - round.y) > REACH)
+        return refuse(EscapeFightResult::FIGHT_INVAILED_DISTANCE);
+
+    round.attackReady = Clock::seconds() + ATTACK_COOLDOWN;
+    Walker own = ownWalker(session);
+    // Beaten at once: the player always wins here.
+    target->life = std::min(target->life, 60);
+    const ReportID report = recordFight(session.role(), {.rival = Rival{target->name}});
+    tellFight(session, own, *target, true, report);
+    if (round.standing() <= 1) reward(session);
+}
+
+void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
+    EscapeRound& round = session.state<EscapeRound>();
+    if (!round.onMap) return;
+    round.x = request.x;
+    round.y = request.y;
+}
+
+const Feature escapeKill([](Sandbox& sandbox) {
+    sandbox.on(query);
+    sandbox.on(join);
+    sandbox.on(leave);
+    sandbox.on(fight);
+    sandbox.alsoOn(noteWalk);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/protocol/protocol_base.h"
+
+namespace ink {
+
+inline constexpr MessageType C2S_CROSS_BRIDGE = C2S_CROSS_BRIDGE_SEGMENT + 0;
+
+/// How a crossing of the bridge is paid for.
+enum class CrossBridgeKind : std::int8_t { Gold = 0, Money = 1 };
+
+struct Packet_C2S_CrossBridge {
+    static constexpr MessageType MESSAGE = C2S_CROSS_BRIDGE;
+    CrossBridgeKind cross_type{};
+
+    void fields(Wire& wire) { wire(cross_type); }
+};
+
+}  // namespace ink

@@ -1,0 +1,292 @@
+// The escape kill's map: joining it, the players and their walks, the phases, the clocks of each second, and leaving.
+#include "game/screens/mapevents/EscapeKillLayer.h"
+
+#include "game/protocol/protocol_c2s_escapekill.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/EscapeKillStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Progress.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_escapeKill.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/MapShortcuts.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/shell/InkColorLabel.h"
+
+namespace ink {
+namespace {
+
+constexpr WalkRules ESCAPE_WALKING{
+    .speed = 280, .frameSeconds = 0.05, .startsAtSource = true, .walksToRelease = true, .reportsEveryStop = true};
+/// The map is one and a half screens wide and one high; the server counts 1920 by 768 on it.
+constexpr MapGeometry ESCAPE_MAP{{1920, 768}, {1.5 * SCREEN.width, SCREEN.height}};
+constexpr const char* BACKGROUND = "Map/1210027.jpg";
+constexpr const char* LOOK = "NPCModel/1060234";
+constexpr Size LEFT_PANEL{110, 54}, RIGHT_PANEL{140, 90};
+constexpr Size LOG_VIEW{134, 78};
+constexpr Color LIGHT_YELLOW{255, 255, 170}, PINK{255, 150, 190};
+constexpr double FRAME_Z = 20;
+
+bool isMapOpen() {
+    return findOpen<EscapeKillLayer>() != nullptr;
+}
+
+const ChatMapScreen onMap{isMapOpen};
+
+const EscapeTexts& texts() {
+    return g_escapeConfig->text;
+}
+
+/// The caption of a phase's countdown, without its placeholder.
+std::string phaseCaption(int state) {
+    const EscapeStateTexts* phase = texts().states.find(state);
+    return phase ? replaceAll(phase->count_time, "{0}", "") : std::string();
+}
+
+void tipJoinRefusal(int row) {
+    if (const EscapeLine* line = texts().joinResults.find(row)) showTipText(line->value);
+}
+
+void askToJoin() {
+    const int key = g_escapeConfig->config.con_entry_key;
+    const std::optional<std::int64_t> keyRow = getCurrentItemCount(key) > 0 ? getCurrentItemId(key) : std::nullopt;
+    if (!keyRow) return showTipText(texts().enter_noItem);
+    if (!g_escapeKillRequests.join.begin(*keyRow)) return;
+    sendAndWait<Packet_S2C_EscapeKillJoinResult>(Packet_C2S_EscapeKillJoin{.key_id = *keyRow});
+}
+
+const bool opensOnJoin = [] {
+    escapeKillJoined.connect(Owner::forever(),
+                             [](const Packet_S2C_EscapeKillJoinResult& joined) { EscapeKillLayer::show(joined); });
+    return true;
+}();
+
+}  // namespace
+
+void EscapeKillLayer::loadEscape() {
+    if (!g_escapeKill) return;
+    switch (g_escapeKill->state) {
+        case ESCAPE_KILL_READY:
+            return ink::confirm(Owner::forever(), texts().enter_confirm, askToJoin,
+                                {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
+        case ESCAPE_KILL_RUNNING: return tipJoinRefusal(1);
+        case ESCAPE_KILL_ENDED: return tipJoinRefusal(2);
+        default: return;
+    }
+}
+
+void EscapeKillLayer::show(const Packet_S2C_EscapeKillJoinResult& joined) {
+    auto scene = std::make_unique<Scene>();
+    scene->add<EscapeKillLayer>(joined);
+    scene->add<ChatMapLayer>();
+    runAppScene(std::move(scene), 0);
+}
+
+EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
+    : WalkableMap(ESCAPE_WALKING, ESCAPE_MAP) {
+    ground().add<DynamicSprite>(BACKGROUND, Size{2, 2}).sized(ESCAPE_MAP.ground).anchored(Anchor::BottomLeft).z(-1);
+    buildPanels();
+    updateCDState();
+    updateCD();
+    every(1, [this] { updateCD(); });
+
+    for (const EscapeKillPlayerInfo& player : joined.player) addKiller(player);
+    refreshKillerNumber();
+
+    handle(&EscapeKillLayer::joinEscapeResultNTF);
+    handle(&EscapeKillLayer::escapeLeaveNotice);
+    handle(&EscapeKillLayer::escapeStartNTF);
+    handle(&EscapeKillLayer::escapeFightNTF);
+    handle(&EscapeKillLayer::escapeFirstBloodNTF);
+    handle(&EscapeKillLayer::escapeKillCountNTF);
+    handle(&EscapeKillLayer::escapeRewardNTF);
+}
+
+void EscapeKillLayer::buildPanels() {
+    Node& frame = add(SCREEN).z(FRAME_Z);
+    auto& left = frame.add<DynamicSprite>("UI/ui_13_321.png").sized(LEFT_PANEL).anchored(Anchor::TopLeft).at(2, 318);
+    const auto addRow = [&left](double y, std::string_view key, Color color, Handle<Label>& title,
+                                Handle<Label>& value) {
+        title = left.add<Label>(commonText(key) + ":", 9, LIGHT_YELLOW).anchored(Anchor::Left).at(5, y).fitted(64);
+        value = left.add<Label>("", 9, color)
+                    .anchored(Anchor::Left)
+                    .at(7 + title->width(), y)
+                    .fitted(LEFT_PANEL.width - 12 - title->width());
+    };
+    addRow(43, "battle.label.fightCD", LIGHT_YELLOW, fightTitle, fightCD);
+    addRow(27, "battle.label.restoreHealthCD", PINK, restoreTitle, restoreCD);
+    addRow(11, "battle.label.recoverCD", PINK, recoverTitle, recoverCD);
+    fightCD->setText(commonText("battle.label.allowFight"));
+    for (Label* hidden : {&*restoreTitle, &*restoreCD, &*recoverTitle, &*recoverCD}) hidden->setVisible(false);
+
+    auto& right =
+        frame.add<DynamicSprite>("UI/ui_13_266.png").sized(RIGHT_PANEL).anchored(Anchor::TopRight).at(478, 318);
+    right.add<DynamicSprite>("UI/ui_4_113_3.png").at(RIGHT_PANEL.width / 2, RIGHT_PANEL.height - 2);
+    batList = right.add<ScrollView>(LOG_VIEW).at(3, 3);
+    batList->setContentSize(LOG_VIEW);
+
+    timeTipLabel = frame.add<InkColorLabel>(std::vector<TextRun>{{"", Color::YELLOW}, {"", Color::YELLOW}}, 12)
+                       .at(SCREEN.width / 2, 306);
+    killerTipLabel = frame.add<Label>("", 11, Color::YELLOW).at(SCREEN.width / 2, 290);
+
+    // A column over the close button, clear of the chat line along the foot.
+    addMapShortcut(frame, {"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, {455, 76},
+                   [] { BaseLayer::show(Page::GeneralInfo); });
+    if (functionIsOpen(GameFunction::Equip))
+        addMapShortcut(frame, buttonPair("UI/ui_4_42"), {455, 126}, [] { BaseLayer::show(Page::Strengthen); });
+    frame.add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, [this] { exitEscape(); }).at(455, 24);
+}
+
+bool EscapeKillLayer::isLead(std::int64_t roleId) const {
+    return roleId == g_leadHero.roleid;
+}
+
+EscapeKillLayer::Killer* EscapeKillLayer::findKiller(std::int64_t roleId) {
+    const auto found = killers.find(roleId);
+    return found == killers.end() ? nullptr : &found->second;
+}
+
+void EscapeKillLayer::addKiller(const EscapeKillPlayerInfo& player) {
+    if (killers.contains(player.role_id)) return;
+    AvatarInfo look{.id = player.role_id, .hero_id = player.hero_id, .hpPercent = double(player.hp_percent)};
+    const std::int64_t roleId = player.role_id;
+    MapAvatar& figure =
+        WalkableMap::addHero(std::move(look), geometry.pointToMobile({double(player.x), double(player.y)}),
+                             {.isShowHP = true, .onTap = [this, roleId] { kill(roleId); }, .lookAlike = LOOK});
+    killers[roleId] = Killer{.hpPercent = double(player.hp_percent),
+                             .recover_cd = player.recover_cd,
+                             .reset_life_cd = isLead(roleId) ? 0 : player.reset_life_cd};
+    if (player.recover_cd > 0) {
+        figure.lieFallen();
+    } else {
+        figure.stand();
+    }
+    if (isLead(roleId)) followWithCamera(figure);
+}
+
+void EscapeKillLayer::refreshKillerNumber() {
+    killerTipLabel->setText(fillPlaceholders(texts().player_few_value, {killers.size()}));
+}
+
+void EscapeKillLayer::updateCDState() {
+    if (!g_escapeKill) return;
+    if (g_escapeKill->state == ESCAPE_KILL_READY || g_escapeKill->state == ESCAPE_KILL_RUNNING)
+        timeTipLabel->setStringAtIndex(phaseCaption(g_escapeKill->state), 0);
+}
+
+void EscapeKillLayer::updateCD() {
+    if (g_escapeKill) {
+        if (const int left = g_escapeKill->count_down.left(); left > 0)
+            timeTipLabel->setStringAtIndex(dateFormate(left, ClockFormat::MinutesSeconds), 1);
+    }
+    for (auto& [roleId, killer] : killers) tickKiller(roleId, killer);
+}
+
+void EscapeKillLayer::showLeadRow(Label& title, Label& value, int seconds) {
+    title.setVisible(seconds > 0);
+    value.setVisible(seconds > 0);
+    if (seconds > 0) value.setText(dateFormate(seconds, ClockFormat::MinutesSeconds));
+}
+
+void EscapeKillLayer::tickKiller(std::int64_t roleId, Killer& killer) {
+    MapAvatar* figure = findAvatar(roleId);
+    const bool lead = isLead(roleId);
+    if (killer.attac_cd > 0) {
+        --killer.attac_cd;
+        if (lead)
+            fightCD->setText(killer.attac_cd > 0 ? dateFormate(killer.attac_cd, ClockFormat::MinutesSeconds)
+                                                 : commonText("battle.label.allowFight"));
+    }
+    if (killer.recover_cd > 0) {
+        // The bar climbs the rest of the way in as many steps as seconds are left.
+        killer.hpPercent += (100 - killer.hpPercent) / killer.recover_cd;
+        --killer.recover_cd;
+        if (killer.recover_cd == 0) killer.hpPercent = 100;
+        if (figure) {
+            figure->setHpPercent(killer.hpPercent);
+            if (killer.recover_cd == 0) figure->stand();
+        }
+        if (lead) showLeadRow(*recoverTitle, *recoverCD, killer.recover_cd);
+    }
+    if (killer.reset_life_cd > 0) {
+        --killer.reset_life_cd;
+        if (killer.reset_life_cd == 0 && figure) figure->setHpPercent(100);
+        if (lead) showLeadRow(*restoreTitle, *restoreCD, killer.reset_life_cd);
+    }
+}
+
+void EscapeKillLayer::joinEscapeResultNTF(const Packet_S2C_EscapeKillJoinNtf& notice) {
+    addKiller(notice.player);
+    refreshKillerNumber();
+}
+
+void EscapeKillLayer::escapeLeaveNTF(std::int64_t roleId) {
+    if (!killers.erase(roleId)) return;
+    loginOut(roleId);
+    refreshKillerNumber();
+}
+
+void EscapeKillLayer::escapeStartNTF(const Packet_S2C_EscapeKillStartNtf&) {
+    if (const EscapeStateTexts* phase = texts().states.find(ESCAPE_KILL_RUNNING)) showTipText(phase->value);
+    updateCDState();
+}
+
+Point EscapeKillLayer::walkTarget(Point aim) const {
+    const MapSpot spot = g_escapeConfig->config.scope.clamped({aim.x, aim.y});
+    return {spot.x, spot.y};
+}
+
+bool EscapeKillLayer::mayWalk() {
+    const Killer* lead = findKiller(g_leadHero.roleid);
+    if (!lead) return false;
+    if (lead->recover_cd > 0) {
+        showTip("battle.tip.hroRestore");
+        return false;
+    }
+    return true;
+}
+
+void EscapeKillLayer::mapRoleMove(const Packet_S2C_MapRoleMove& move) {
+    MapAvatar* figure = findAvatar(move.charac_id);
+    if (!figure || isLead(move.charac_id)) return;
+    if (move.dst_x == 0 && move.dst_y == 0)
+        return figure->setPosition(geometry.pointToMobile({move.src_x, move.src_y}));
+    WalkableMap::mapRoleMove(move);
+}
+
+void EscapeKillLayer::mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) {
+    MapAvatar* figure = findAvatar(stop.role_id);
+    if (!figure) return;
+    if (isLead(stop.role_id)) return haltOwnFigure();
+    figure->stand();
+}
+
+void EscapeKillLayer::exitEscape() {
+    const int state = g_escapeKill ? g_escapeKill->state : ESCAPE_KILL_ENDED;
+    const EscapeStateTexts* phase = texts().states.find(state);
+    if ((state != ESCAPE_KILL_READY && state != ESCAPE_KILL_RUNNING) || !phase) return close();
+    confirm(phase->leave_confirm, [this] { close(); });
+}
+
+void EscapeKillLayer::close() {
+    send(Packet_C2S_EscapeKillLeave{});
+    backToCity();
+}
+
+const UnlistedScreen<EscapeKillLayer> unlisted{
+    "a scene of its own, built by the reply to joining the event", [] {
+        Packet_S2C_EscapeKillJoinResult joined{.scene_id = 1, .count_down = 60};
+        joined.player.push_back({.role_id = g_leadHero.roleid, .x = 900, .y = 560, .hp_percent = 100});
+        joined.player.push_back({.role_id = 2, .x = 1000, .y = 600, .hp_percent = 60, .recover_cd = 3});
+        EscapeKillLayer::show(joined);
+    }};
+
+}  // namespace ink

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "game/protocol/protocol_s2c_escapekill.h"
+#include "game/screens/map/WalkableMap.h"
+
+namespace ink {
+
+class InkColorLabel;
+class Label;
+class ScrollView;
+
+/// The escape kill's map: every player who joined walks it in the same black figure with a life bar and no name, and
+/// once the fight has begun any may attack any other. Names show only in the fight log, tips and chat lines.
+class EscapeKillLayer : public WalkableMap {
+public:
+    /// Asks to join while joining is open, or tells the player why not.
+    static void loadEscape();
+    /// Builds the map from the join and puts it in place of the running scene.
+    static void show(const Packet_S2C_EscapeKillJoinResult& joined);
+
+    explicit EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined);
+
+    /// One player on the map, with the clocks that the map counts down itself.
+    struct Killer {
+        double hpPercent{};
+        int attac_cd{};
+        /// Seconds that the player stays down after a lost fight.
+        int recover_cd{};
+        /// Seconds until the life bar shows full again.
+        int reset_life_cd{};
+        /// Known once a fight has named the player.
+        int iflvl{};
+    };
+
+    /// The close button: asks first while the event is on.
+    void exitEscape();
+    /// Leaves the map for the city.
+    void close();
+
+    // What the journeys and tests read.
+    const std::map<std::int64_t, Killer>& killerList() const { return killers; }
+    const Label& playerCount() const { return *killerTipLabel; }
+    const InkColorLabel& timeTip() const { return *timeTipLabel; }
+    const Label& fightCooldown() const { return *fightCD; }
+    /// The texts of the fight log, top to bottom.
+    std::vector<std::string> logTexts() const;
+
+private:
+    // The map, its clocks and walking (EscapeKillLayer.cpp)
+    void buildPanels();
+    void addKiller(const EscapeKillPlayerInfo& player);
+    void refreshKillerNumber();
+    void updateCDState();
+    void updateCD();
+    void tickKiller(std::int64_t roleId, Killer& killer);
+    void showLeadRow(Label& title, Label& value, int seconds);
+    void joinEscapeResultNTF(const Packet_S2C_EscapeKillJoinNtf& notice);
+    void escapeLeaveNTF(std::int64_t roleId);
+    void escapeLeaveNotice(const Packet_S2C_EscapeKillLeaveNtf& notice) { escapeLeaveNTF(notice.role_id); }
+    void escapeStartNTF(const Packet_S2C_EscapeKillStartNtf& notice);
+    Point walkTarget(Point aim) const override;
+    bool mayWalk() override;
+    void mapRoleMove(const Packet_S2C_MapRoleMove& move) override;
+    void mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) override;
+    Killer* findKiller(std::int64_t roleId);
+    bool isLead(std::int64_t roleId) const;
+
+    // Fights and their reports (EscapeKillFights.cpp)
+    void kill(std::int64_t roleId);
+    void escapeFightNTF(const Packet_S2C_EscapeKillFightNtf& notice);
+    void playFight(MapAvatar* winner, MapAvatar* loser, bool loserDied);
+    void tellLead(const Packet_S2C_EscapeKillFightNtf& notice);
+    void escapeFirstBloodNTF(const Packet_S2C_EscapeKillFirstBloodNtf& notice);
+    void escapeKillCountNTF(const Packet_S2C_EscapeKillCountNtf& notice);
+    void escapeRewardNTF(const Packet_S2C_EscapeKillRewardNtf& notice);
+    void addPKInfo1(const std::string& text, ReportID report);
+    void addPKInfo2(const std::string& name, int innerForceLevel);
+    void addLogRow(std::unique_ptr<Node> row);
+    void resetBatListSW();
+
+    std::map<std::int64_t, Killer> killers;
+    Handle<InkColorLabel> timeTipLabel;
+    Handle<Label> killerTipLabel;
+    Handle<Label> fightTitle, fightCD, restoreTitle, restoreCD, recoverTitle, recoverCD;
+    Handle<ScrollView> batList;
+    /// The top of the log's next row, from the top of its content.
+    double offset_y = 0;
+    bool rewardShown = false;
+};
+
+}  // namespace ink

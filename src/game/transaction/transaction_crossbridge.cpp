@@ -1,0 +1,32 @@
+// The bridge's crossings are paid for here, by the kind that each request named, whether or not the bridge is still
+// open when the answer comes.
+#include <algorithm>
+
+#include "game/formulas/mapEvents.h"
+#include "game/protocol/Dispatch.h"
+#include "game/state/BridgeStore.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+/// The reply carries no totals: the client takes off the price that it works out itself.
+void transaction_CrossBridgeResult(const Packet_S2C_CrossBridgeResult& result) {
+    auto& pending = g_bridgeCrossings.pending;
+    if (pending.empty()) return;
+    const CrossBridgeKind kind = pending.front();
+    pending.pop_front();
+
+    if (kind == CrossBridgeKind::Money) {
+        spendMoney(bridgeMoneyPrice(g_leadHero.level));
+    } else {
+        spendGold(bridgeGoldPrice(g_leadHero.level));
+    }
+    g_leadHero.evil_val = std::max(g_leadHero.evil_val - result.evil_sum, 0);
+    bridgeCrossed.emit(result);
+}
+
+const Handlers handlers{transaction_CrossBridgeResult};
+
+}  // namespace
+}  // namespace ink

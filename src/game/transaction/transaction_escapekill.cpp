@@ -1,0 +1,112 @@
+// The escape kill's event state follows the server whether or not its map is open; the map itself follows the
+// notices of who comes, walks, fights and leaves.
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_escapekill.h"
+#include "game/state/Activeness.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/EscapeKillStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/Notices.h"
+#include "game/state/Progress.h"
+#include "game/state/RedDots.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_escapeKill.h"
+
+namespace ink {
+namespace {
+
+constexpr int SECONDS_A_MINUTE = 60;
+
+void enterPhase(int state, std::int64_t countDown) {
+    g_escapeKill = EventCountdown{.state = state, .count_down = Countdown::startingNow(countDown)};
+}
+
+const EscapeStateTexts* phaseTexts(int state) {
+    return g_escapeConfig->text.states.find(state);
+}
+
+/// "20~34": the levels of a map of the event; empty for a map that the table lacks.
+std::string levelBand(int sceneId) {
+    const EscapeLevelBand* band = g_escapeConfig->scene.find(sceneId);
+    return band ? fmt::format("{}~{}", band->min_lvl, band->max_lvl) : std::string();
+}
+
+void transaction_EscapeKillQueryResult(const Packet_S2C_EscapeKillQueryResult& reply) {
+    enterPhase(reply.state, reply.count_down);
+    updateBtnAction(BTN_ESCAPEKILL, functionIsOpen(GameFunction::EscapeKill) && reply.state == ESCAPE_KILL_READY);
+    escapeKillChanged.emit();
+}
+
+void transaction_EscapeKillReadyNtf(const Packet_S2C_EscapeKillReadyNtf& notice) {
+    enterPhase(ESCAPE_KILL_READY, notice.count_down);
+    updateBtnCDState();
+    updateBtnAction(BTN_ESCAPEKILL, true);
+    if (const EscapeStateTexts* texts = phaseTexts(ESCAPE_KILL_READY)) {
+        raiseTipText(texts->value);
+        postNotice(ChatChannel::System, Markup(texts->value));
+        const std::int32_t left = std::max(notice.count_down, 0);
+        raiseTipText(fillPlaceholders(texts->tips, {left / SECONDS_A_MINUTE, left % SECONDS_A_MINUTE}));
+    }
+    escapeKillChanged.emit();
+}
+
+void transaction_EscapeKillStartNtf(const Packet_S2C_EscapeKillStartNtf& notice) {
+    enterPhase(ESCAPE_KILL_RUNNING, notice.count_down);
+    updateBtnAction(BTN_ESCAPEKILL, false);
+    escapeKillChanged.emit();
+}
+
+/// Each map's end comes with its survivor, and each posts its own line.
+void transaction_EscapeKillEndNtf(const Packet_S2C_EscapeKillEndNtf& notice) {
+    enterPhase(ESCAPE_KILL_ENDED, 0);
+    updateBtnAction(BTN_ESCAPEKILL, false);
+    if (const EscapeStateTexts* texts = phaseTexts(ESCAPE_KILL_ENDED)) {
+        const Markup survivor = colored(Markup(notice.name), colorByInnerLevel(notice.if_lvl));
+        const Markup line = Markup::trusted(
+            fillPlaceholders(Markup(texts->value).str(), {Markup(levelBand(notice.scene_id)).str(), survivor.str()}));
+        postPlayerNotice(line, notice.if_lvl, notice.innerForceRound);
+    }
+    escapeKillChanged.emit();
+}
+
+/// Only a join that the player asked for opens the map, and only then is the key taken from the bag.
+void transaction_EscapeKillJoinResult(const Packet_S2C_EscapeKillJoinResult& reply) {
+    if (!g_escapeKillRequests.join.take()) return;
+    if (reply.result != EscapeJoinResult::JOIN_OK) {
+        if (const EscapeLine* refusal = g_escapeConfig->text.joinResults.find(static_cast<int>(reply.result)))
+            raiseTipText(refusal->value);
+        return;
+    }
+    Activeness::finishTask(Deed::EscapeKill);
+    setCurrentItemCountByModelId(g_escapeConfig->config.con_entry_key, -1);
+    escapeKillJoined.emit(reply);
+}
+
+/// The killer's money is booked whether or not the map is open.
+void transaction_EscapeKillFirstBloodNtf(const Packet_S2C_EscapeKillFirstBloodNtf& notice) {
+    if (notice.role_id != g_leadHero.roleid) return;
+    g_leadHero.money += notice.reward_money;
+    updateTotalMoney();
+}
+
+/// The reward's money reaches the purse at once; its items come with the bag's own notices.
+void transaction_EscapeKillRewardNtf(const Packet_S2C_EscapeKillRewardNtf& notice) {
+    updateRewardData({.money = double(notice.money)});
+}
+
+void transaction_EscapeKillRemindNtf(const Packet_S2C_EscapeKillRemindNtf&) {
+    raiseTipText(g_escapeConfig->text.enter_before);
+}
+
+const Handlers handlers{transaction_EscapeKillQueryResult, transaction_EscapeKillReadyNtf,
+                        transaction_EscapeKillStartNtf,    transaction_EscapeKillEndNtf,
+                        transaction_EscapeKillJoinResult,  transaction_EscapeKillFirstBloodNtf,
+                        transaction_EscapeKillRewardNtf,   transaction_EscapeKillRemindNtf};
+
+}  // namespace
+}  // namespace ink

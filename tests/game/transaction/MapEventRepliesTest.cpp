@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_crossbridge.h"
+#include "game/protocol/protocol_s2c_escapekill.h"
+#include "game/state/BridgeStore.h"
+#include "game/state/ChatBus.h"
+#include "game/state/EscapeKillStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RedDots.h"
+#include "game/tables/xml_escapeKill.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using testing::ElementsAre;
+
+class MapEventReplies : public StateTest {
+protected:
+    /// The words of the system lines posted since the test began.
+    static std::vector<std::string> systemLines() {
+        std::vector<std::string> posted;
+        for (const ChatMessage& line : g_chatMsg) {
+            if (line.channel_id != ChatChannel::System) continue;
+            std::string text;
+            for (const ChatMessagePart& part : line.msg) text += part.text;
+            posted.push_back(text);
+        }
+        return posted;
+    }
+
+    static const EscapeStateTexts& phase(int state) { return g_escapeConfig->text.states.at(state); }
+};
+
+TEST_F(MapEventReplies, ThePhasesReplaceTheRecordAndLightTheDotOnlyWhileJoiningIsOpen) {
+    EXPECT_FALSE(g_escapeKill);
+    // The role is below the event's level: the query leaves the dot off, the ready notice lights it for everyone.
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillQueryResult{.state = ESCAPE_KILL_READY, .count_down = 90});
+    ASSERT_TRUE(g_escapeKill);
+    EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_READY);
+    EXPECT_EQ(g_escapeKill->count_down.left(), 90);
+    EXPECT_FALSE(isButtonMarked(BTN_ESCAPEKILL));
+
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillReadyNtf{.count_down = 150});
+    EXPECT_TRUE(isButtonMarked(BTN_ESCAPEKILL));
+    EXPECT_THAT(raisedTips, ElementsAre(phase(0).value, fillPlaceholders(phase(0).tips, {2, 30})));
+    EXPECT_THAT(systemLines(), ElementsAre(phase(0).value));
+
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillStartNtf{.count_down = 600});
+    EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_RUNNING);
+    EXPECT_EQ(g_escapeKill->count_down.left(), 600);
+    EXPECT_FALSE(isButtonMarked(BTN_ESCAPEKILL));
+}
+
+TEST_F(MapEventReplies, EachMapsEndPostsItsSurvivorEscaped) {
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillEndNtf{.scene_id = 1, .name = "<b>x</b>", .if_lvl = 12});
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillEndNtf{.scene_id = 9, .name = "y"});
+    ASSERT_TRUE(g_escapeKill);
+    EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_ENDED);
+    EXPECT_EQ(g_escapeKill->count_down.left(), 0);
+    // A map that the table lacks has no level band.
+    EXPECT_THAT(systemLines(), ElementsAre(fillPlaceholders(phase(2).value, {"20~34", "<b>x</b>"}),
+                                           fillPlaceholders(phase(2).value, {"", "y"})));
+}
+
+TEST_F(MapEventReplies, OnlyAnAskedJoinSpendsTheKeyAndLetsIn) {
+    const int key = g_escapeConfig->config.con_entry_key;
+    allEquipments = {{.id = 31, .model_id = key, .count = 2}};
+    int letIn = 0;
+    escapeKillJoined.connect(listener, [&](const auto&) { ++letIn; });
+
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_OK});
+    EXPECT_EQ(letIn, 0) << "nobody asked";
+    EXPECT_EQ(getCurrentItemCount(key), 2);
+
+    ASSERT_TRUE(g_escapeKillRequests.join.begin(31));
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_FULL});
+    EXPECT_THAT(raisedTips, ElementsAre(g_escapeConfig->text.joinResults.at(4).value));
+    EXPECT_EQ(getCurrentItemCount(key), 2);
+
+    ASSERT_TRUE(g_escapeKillRequests.join.begin(31));
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinResult{.result = EscapeJoinResult::JOIN_OK});
+    EXPECT_EQ(letIn, 1);
+    EXPECT_EQ(getCurrentItemCount(key), 1);
+}
+
+TEST_F(MapEventReplies, FirstBloodAndTheRewardReachThePurseWithoutTheMap) {
+    g_leadHero.money = 1000;
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillFirstBloodNtf{.role_id = 99, .reward_money = 500});
+    EXPECT_EQ(g_leadHero.money, 1000) << "another's first blood";
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillFirstBloodNtf{.role_id = g_leadHero.roleid, .reward_money = 500});
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillRewardNtf{.rank = 2, .money = 12000});
+    EXPECT_EQ(g_leadHero.money, 13500);
+}
+
+TEST_F(MapEventReplies, EachCrossingIsPaidByTheKindThatItsRequestNamed) {
+    g_leadHero.level = 3;
+    g_leadHero.money = 1'000'000;
+    g_leadHero.golds = 10;
+    g_leadHero.evil_val = 30;
+    s2c_dispatch_all.deliver(Packet_S2C_CrossBridgeResult{.evil_sum = 5});
+    EXPECT_EQ(g_leadHero.evil_val, 30) << "an answer that nobody asked for books nothing";
+
+    // Two quick taps of different kinds: each answer pays for its own.
+    sendCrossBridge(CrossBridgeKind::Money);
+    sendCrossBridge(CrossBridgeKind::Gold);
+    s2c_dispatch_all.deliver(Packet_S2C_CrossBridgeResult{.events = {2, 12, 0}, .evil_sum = 20});
+    EXPECT_EQ(g_leadHero.money, 1'000'000 - 3 * 40000);
+    EXPECT_EQ(g_leadHero.golds, 10);
+    EXPECT_EQ(g_leadHero.evil_val, 10);
+    s2c_dispatch_all.deliver(Packet_S2C_CrossBridgeResult{.evil_sum = 25});
+    EXPECT_EQ(g_leadHero.golds, 8) << "half the level, rounded up";
+    EXPECT_EQ(g_leadHero.evil_val, 0) << "never below 0";
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,237 @@
+#include "game/protocol/protocol_c2s_crossbridge.h"
+#include "game/protocol/protocol_c2s_escapekill.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_crossbridge.h"
+#include "game/protocol/protocol_s2c_escapekill.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/mapevents/BridgeLayer.h"
+#include "game/screens/mapevents/EscapeKillLayer.h"
+#include "game/screens/mapevents/GrandMotherLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TimedEvents.h"
+#include "game/tables/xml_crossBridge.h"
+#include "game/tables/xml_escapeKill.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// Joining stays open for two minutes after the first query; the fight lasts ten.
+constexpr double UNTIL_START = 120, FIGHT = 600;
+constexpr std::int64_t FAR_RIVAL = 930004, DOWN_RIVAL = 930006, LATECOMER = 930051;
+constexpr int GRANNY = 300033;
+
+class MapEventsJourney : public Journey {
+protected:
+    static const EscapeTexts& texts() { return g_escapeConfig->text; }
+
+    EscapeKillLayer& joinEscape() {
+        EscapeKillLayer::loadEscape();
+        tap(text(texts().enter_confirm));
+        tap("common.label.yes");
+        return waitFor<EscapeKillLayer>();
+    }
+
+    BridgeLayer& visitTheGranny() {
+        tap(cityNpc(GRANNY));
+        GrandMotherLayer& granny = waitFor<GrandMotherLayer>();
+        tap(text("bridge.label.geiwo").in(granny));
+        return waitFor<BridgeLayer>();
+    }
+
+    void watchFight() {
+        waitFor<SingleBattleLayer>();
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
+    }
+};
+
+// The veteran joins with a key while joining is open, may not attack before the start, then taps a rival across the
+// map: his figure walks up to it and attacks on arrival. The fight's log row replays the fight, and when the event
+// ends the reward popup leads back to the city.
+TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAndTakesTheReward) {
+    enterGameAsVeteran();
+    ASSERT_TRUE(g_escapeKill);
+    EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_READY);
+    const int key = g_escapeConfig->config.con_entry_key;
+    const int keys = getCurrentItemCount(key);
+    const std::optional<std::int64_t> keyRow = getCurrentItemId(key);
+    // The server announces the round.
+    push(Packet_S2C_EscapeKillReadyNtf{.count_down = static_cast<std::int32_t>(g_escapeKill->count_down.left())});
+    EXPECT_TRUE(tipped(texts().states.at(0).value));
+    EXPECT_TRUE(shows(containing(texts().states.at(0).value)));
+
+    EscapeKillLayer& layer = joinEscape();
+    EXPECT_EQ(layer.killerList().at(DOWN_RIVAL).hpPercent, 40) << "down from an earlier fight";
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_EscapeKillJoin>().key_id, keyRow);
+    EXPECT_EQ(getCurrentItemCount(key), keys - 1);
+    EXPECT_EQ(layer.killerList().size(), 7u);
+    EXPECT_EQ(layer.playerCount().text(), fillPlaceholders(texts().player_few_value, {7}));
+    screenshot("escapekill/ready");
+
+    tap(*layer.findAvatar(FAR_RIVAL));
+    EXPECT_TRUE(tipped(texts().cannotFight_value));
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 0);
+    advance(5);
+    EXPECT_TRUE(layer.findAvatar(LATECOMER)) << "a latecomer joined";
+    EXPECT_EQ(layer.killerList().at(DOWN_RIVAL).recover_cd, 0);
+    EXPECT_EQ(layer.killerList().at(DOWN_RIVAL).hpPercent, 100) << "the life bar climbed back as the rival recovered";
+
+    jump(UNTIL_START);
+    advance(0.5);
+    EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_RUNNING);
+    EXPECT_TRUE(tipped(texts().states.at(1).value));
+
+    // Too far to strike: the lead walks up first, and the attack goes out when his own walk ends.
+    tap(*layer.findAvatar(FAR_RIVAL));
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 0);
+    EXPECT_GE(server.count<Packet_C2S_MapRoleMove>(), 1);
+    advance(2);
+    ASSERT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_EscapeKillFight>().roleid, FAR_RIVAL);
+    advance(1);
+    EXPECT_FALSE(layer.findAvatar(FAR_RIVAL)) << "beaten to nothing, the rival left the map";
+    ASSERT_GE(layer.logTexts().size(), 2u);
+    EXPECT_EQ(layer.logTexts()[0], texts().attackLogs.at(2).value);
+    EXPECT_NE(layer.fightCooldown().text(), commonText("battle.label.allowFight"));
+    screenshot("escapekill/fought");
+
+    tap(containing(commonText("battle.label.report")).in(layer));
+    watchFight();
+
+    jump(FIGHT);
+    advance(1);
+    RewardLayer& reward = waitFor<RewardLayer>();
+    EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_ENDED);
+    screenshot("escapekill/reward");
+    tap(picture("UI/029.png").in(reward));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 1);
+}
+
+// Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.
+// A fight with someone who is not on the map still reaches the log and the chat, with the name as plain text, and
+// once the player has fallen for good a tap attacks nobody.
+TEST_BOTH_EDITIONS(MapEventsJourney, TheAttackWaitsForTheOwnWalkAndAFallenPlayerAttacksNobody) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    EscapeKillLayer& layer = joinEscape();
+    jump(UNTIL_START);
+    advance(0.5);
+
+    tap(*layer.findAvatar(FAR_RIVAL));
+    push(Packet_S2C_MapRoleMove{.charac_id = 930002, .src_x = 560, .src_y = 640, .dst_x = 570, .dst_y = 640});
+    advance(0.2);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 0) << "another figure's walk ended first";
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 1);
+
+    const EscapeFighter lead{.id = g_leadHero.roleid, .name = g_leadHero.rolename, .x = 900, .y = 560};
+    EscapeFighter stranger{.id = 999, .name = "<a href='x'>z</a>", .iflvl = 30, .x = 940, .y = 560, .life_percent = 90};
+    EscapeFighter wounded = lead;
+    wounded.life_percent = 40;
+    push(Packet_S2C_EscapeKillFightNtf{
+        .atker = stranger, .target = wounded, .pk_result = EscapePkResult::AttackerWon, .report_id = 77});
+    advance(0.5);
+    EXPECT_EQ(layer.logTexts().back(), texts().defenceLogs.at(2).value);
+    const ChatMessage& line = g_chatMsg.back();
+    std::string said;
+    for (const ChatMessagePart& part : line.msg) said += part.text;
+    EXPECT_EQ(said, commonText("ESCAPE_KILL_8", stranger.name)) << "the name stays plain text";
+    EXPECT_GT(layer.killerList().at(g_leadHero.roleid).recover_cd, 0);
+    tapAt({100, 150});
+    EXPECT_TRUE(tipped("battle.tip.hroRestore")) << "down, the player cannot walk";
+
+    EscapeFighter fallen = lead;
+    fallen.life_percent = 0;
+    stranger.id = 930003;
+    push(Packet_S2C_EscapeKillFightNtf{.atker = stranger, .target = fallen, .pk_result = EscapePkResult::AttackerWon});
+    advance(1.5);
+    EXPECT_FALSE(layer.ownAvatar());
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tap(*layer.findAvatar(930005));
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillFight>(), 1);
+    screenshot("escapekill/fallen");
+}
+
+// A new role holds no key: joining tells so, and nothing is sent.
+TEST_BOTH_EDITIONS(MapEventsJourney, ANewRoleWithoutAKeyIsToldSo) {
+    enterGame();
+    ASSERT_TRUE(g_escapeKill);
+    EscapeKillLayer::loadEscape();
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(texts().enter_noItem));
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillJoin>(), 0);
+}
+
+// The veteran has evil from the open maps. He walks the granny over the bridge for money: the price is taken and the
+// evil lowered at once, she walks for 25 seconds while the events of the way show, and the bridge closes. The
+// second time he pays gold without being asked again, the evil reaches 0, and she needs no more help after that.
+TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvilIsGone) {
+    enterGameAsVeteran();
+    ASSERT_EQ(g_leadHero.evil_val, 40);
+    const double money = g_leadHero.money, golds = g_leadHero.golds;
+
+    tap(cityNpc(GRANNY));
+    waitFor<GrandMotherLayer>();
+    screenshot("bridge/granny");
+    tap("bridge.label.geiwo");
+    BridgeLayer& bridge = waitFor<BridgeLayer>();
+    screenshot("bridge/open");
+
+    tap(text("bridge.label.normal").in(bridge));
+    screenshot("bridge/asked");
+    tap("common.label.yes");
+    advance(0.5);
+    EXPECT_EQ(server.last<Packet_C2S_CrossBridge>().cross_type, CrossBridgeKind::Money);
+    EXPECT_FALSE(bridge.offersCrossings());
+    EXPECT_EQ(g_leadHero.money, money - g_leadHero.level * 40000);
+    EXPECT_EQ(g_leadHero.evil_val, 15);
+
+    // Three events, at a quarter of the walk each: a good deed first, which pleases her.
+    advance(BridgeLayer::WALK_SECONDS / 4);
+    EXPECT_TRUE(tipped(g_bridge->xmlText.at(0) + commonText("bridge.label.reduce")));
+    screenshot("bridge/crossing");
+    advance(BridgeLayer::WALK_SECONDS / 4);
+    EXPECT_TRUE(tipped(g_bridge->xmlText.at(11)));
+    advance(BridgeLayer::WALK_SECONDS / 2 + 0.5);
+    EXPECT_TRUE(tipped(commonText("GEYKUL_16", 25)));
+    waitUntilGone(a<BridgeLayer>());
+
+    // This time the way holds an event that the table does not know, which tells nothing.
+    server.answerWith<Packet_C2S_CrossBridge>(Packet_S2C_CrossBridgeResult{.events = {99, 3}, .evil_sum = 15});
+    BridgeLayer& again = visitTheGranny();
+    tap(text("bridge.label.fuqi").in(again));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    advance(0.5);
+    EXPECT_EQ(server.last<Packet_C2S_CrossBridge>().cross_type, CrossBridgeKind::Gold);
+    EXPECT_EQ(g_leadHero.golds, golds - 40) << "half the level of 80";
+    EXPECT_EQ(g_leadHero.evil_val, 0);
+    tips.clear();
+    advance(BridgeLayer::WALK_SECONDS / 3);
+    EXPECT_TRUE(tips.empty());
+    advance(BridgeLayer::WALK_SECONDS / 3);
+    EXPECT_TRUE(tipped(g_bridge->xmlText.at(3) + commonText("bridge.label.reduce")));
+    advance(BridgeLayer::WALK_SECONDS / 3 + 1.5);
+    waitUntilGone(a<BridgeLayer>());
+    EXPECT_TRUE(tipped("GEYKUL_15"));
+
+    tap(cityNpc(GRANNY));
+    waitFor<GrandMotherLayer>();
+    tap("bridge.label.geiwo");
+    EXPECT_TRUE(tipped("bridge.label.sorry"));
+    EXPECT_TRUE(shows(a<GrandMotherLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_CrossBridge>(), 2);
+}
+
+}  // namespace
+}  // namespace ink::test
