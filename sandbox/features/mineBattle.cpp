@@ -8,8 +8,10 @@
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
+#include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
+#include "game/protocol/protocol_s2c_scene.h"
 #include "game/tables/xml_mineBattle.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
@@ -313,8 +315,9 @@ void announce(Session& session) {
     session.after(static_cast<double>(next - now), announce);
 }
 
+/// A moment after the role's record, once the client knows which functions the role has open.
 void announceAtLogin(Session& session, const Packet_C2S_GetRoleInfo&) {
-    announce(session);
+    session.after(1, announce);
 }
 
 void tellBattle(Session& session, const Packet_C2S_MineBattle_GetBattleInfo&) {
@@ -353,6 +356,7 @@ void startGathering(Session& session, const Packet_C2S_MineBattle_Start& request
     field.gathering = request.source_id;
     const int round = ++field.gatheringRound;
     session.send(Packet_S2C_MineBattle_Start{{MineBattleResult::Ok}});
+    session.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(own)});
     // The server ends the gathering a little before the bar would, as the bar counts faster than the clock.
     session.after(seconds / 1.2 - 0.1, [round](Session& later) {
         MineField& now = fieldOf(later);
@@ -423,7 +427,28 @@ void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
     own.y = request.y;
 }
 
+/// The scene service lets the player onto the map while the battle runs, and tells of leaving it.
+void enterMap(Session& session, const Packet_C2S_Subscene_Enter& request) {
+    if (request.scene_id != SCENE_MINE_BATTLE) return;
+    const bool open = session.state<MineSchedule>().state() == MINEBATTLE_STATE_START &&
+                      fieldOf(session).retryUntil <= Clock::seconds();
+    session.send(Packet_S2C_Subscene_Enter{
+        {open ? SceneResult::RET_SCENE_OK : SceneResult::RET_SCENE_ERROR, SCENE_MINE_BATTLE}});
+}
+
+void leaveMap(Session& session, const Packet_C2S_Scene_Leave& request) {
+    if (request.scene_id != SCENE_MINE_BATTLE) return;
+    MineField& field = fieldOf(session);
+    field.visiting = false;
+    field.gathering.reset();
+    field.retryUntil = Clock::seconds() + g_mineBattle->reEntryCd;
+    session.send(Packet_S2C_Scene_Leave{{SceneResult::RET_SCENE_OK, SCENE_MINE_BATTLE}});
+}
+
 const Feature mineBattle([](Sandbox& sandbox) {
+    // The scene service answers for other scenes too.
+    sandbox.alsoOn(enterMap);
+    sandbox.alsoOn(leaveMap);
     sandbox.alsoOn(announceAtLogin);
     sandbox.on(tellBattle);
     sandbox.on(tellPlayers);

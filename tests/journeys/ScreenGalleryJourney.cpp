@@ -107,6 +107,8 @@
 #include "game/screens/mail/MailLayer.h"
 #include "game/screens/mail/MailLetter.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/minebattle/MineBattleLayer.h"
+#include "game/screens/minebattle/MineBattleReport.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/pets/CallSuitLayer.h"
@@ -1126,6 +1128,17 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangWarsBattlefields) {
     CityWarLayer::show(city);
     waitFor<CityWarLayer>();
     photograph("city-war-field");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheMineBattle) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer::show();
+    waitFor<MineBattleLayer>();
+    photograph("mine-battle");
+    MineBattleReport::show();
+    waitFor<MineBattleReport>();
+    photograph("mine-battle-reports");
 }
 
 }  // namespace

@@ -13,9 +13,6 @@ inline constexpr MessageType C2S_MINEBATTLE_STOP = C2S_MINEBATTLE_SEGMENT + 4;
 inline constexpr MessageType C2S_MINEBATTLE_ATK = C2S_MINEBATTLE_SEGMENT + 5;
 inline constexpr MessageType C2S_MINEBATTLE_REVIVE_GOLD = C2S_MINEBATTLE_SEGMENT + 6;
 
-/// The scene service's number of the mine battle.
-inline constexpr std::int32_t MINE_BATTLE_SCENE_ID = 3;
-
 /// Both camps' scores and the time left.
 struct Packet_C2S_MineBattle_GetBattleInfo {
     static constexpr MessageType MESSAGE = C2S_MINEBATTLE_GET_BATTLE_INFO;

@@ -1,9 +1,12 @@
 #include "game/state/MineBattleStore.h"
 
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/Progress.h"
 #include "game/state/RedDots.h"
+#include "game/state/SceneStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_functionOpen.h"
 
@@ -40,6 +43,36 @@ int mineBattleOutcome(int side, std::int32_t sideAScore, std::int32_t sideBScore
     if (sideAScore == sideBScore) return LOST;
     const bool firstCampLeads = sideAScore > sideBScore;
     return (side == 1) == firstCampLeads ? WON : LOST;
+}
+
+namespace {
+
+template <typename Request>
+Request mineBattleScene() {
+    return {.scene_id = SCENE_MINE_BATTLE, .subscene_id = 0, .floor_id = 0, .difficulty = 0};
+}
+
+}  // namespace
+
+void enterMineBattleRequest() {
+    enterSubscene(mineBattleScene<Packet_C2S_Subscene_Enter>());
+}
+
+void leaveMineBattleRequest() {
+    leaveScene(mineBattleScene<Packet_C2S_Scene_Leave>());
+}
+
+void bookMineBattleEntered() {
+    auto& store = g_mineBattle_store;
+    store.retry = {};
+    store.boxes.clear();
+    send(Packet_C2S_MineBattle_GetBattleInfo{});
+    send(Packet_C2S_MineBattle_GetPlayersInfo{.charac_id = 0});
+    send(Packet_C2S_MineBattle_GetMaterialsInfo{});
+}
+
+void bookMineBattleLeft() {
+    g_mineBattle_store.retry = Countdown::startingNow(MINE_BATTLE_REENTRY_SECONDS);
 }
 
 void bookMineBattleState(const MineBattleState& state) {

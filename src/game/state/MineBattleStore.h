@@ -29,8 +29,6 @@ struct MineBattleStore {
     std::optional<MineBattleInfo> battleInfo;
     /// The boxes of the map by id, as the server last told of them; the map's visit starts with none.
     std::map<std::int32_t, MineBattleMaterialInfo> boxes;
-    /// The enter request of the scene service, until its reply.
-    PendingRequest<bool> enter;
 };
 
 inline auto& g_mineBattle_store = roleStore<MineBattleStore>();
@@ -64,6 +62,15 @@ std::optional<std::string> mineBattleEntryRefusal();
 std::string mineStartTimeText(int startSeconds);
 /// The camp's outcome by both scores: 1 won, 2 lost. Equal scores lose for both.
 int mineBattleOutcome(int side, std::int32_t sideAScore, std::int32_t sideBScore);
+
+/// Asks the scene service to let the player onto the map, unless an earlier request still waits.
+void enterMineBattleRequest();
+/// Tells the scene service that the player leaves the map.
+void leaveMineBattleRequest();
+/// The map has let the player in: the re-entry count stops, and the map's battle, players and boxes are asked for.
+void bookMineBattleEntered();
+/// The player has left the map: entering again waits for the re-entry time.
+void bookMineBattleLeft();
 
 /// Books a state notice: the event's state and the re-entry count, the chat's announcement and the activity bar's
 /// highlight.

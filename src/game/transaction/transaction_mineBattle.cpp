@@ -3,6 +3,8 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/state/MineBattleStore.h"
+#include "game/state/SceneStore.h"
+#include "game/toolkit/Messages.h"
 
 namespace ink {
 namespace {
@@ -42,6 +44,23 @@ void transaction_MineBattle_GoldRevive(const Packet_S2C_MineBattle_GoldRevive&) 
 void transaction_MineBattle_PlayerNtf(const Packet_S2C_MineBattle_PlayerNtf&) {}
 void transaction_MineBattle_PlayerLeaveNtf(const Packet_S2C_MineBattle_PlayerLeaveNtf&) {}
 void transaction_MineBattle_MineResult(const Packet_S2C_MineBattle_MineResult&) {}
+
+/// The scene service answers the mine battle's enter and leave requests.
+struct SceneServiceFollower {
+    SceneServiceFollower() {
+        subsceneEntered.connect(Owner::forever(),
+                                [](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent) {
+                                    if (sent.scene_id != SCENE_MINE_BATTLE) return;
+                                    if (reply.result != SceneResult::RET_SCENE_OK)
+                                        return showTip("RESULT_MINE_BATTLE_127");
+                                    bookMineBattleEntered();
+                                });
+        sceneLeft.connect(Owner::forever(), [](std::int32_t sceneId) {
+            if (sceneId == SCENE_MINE_BATTLE) bookMineBattleLeft();
+        });
+    }
+};
+const SceneServiceFollower sceneService;
 
 const Handlers handlers{transaction_MineBattle_GetBattleInfo,
                         transaction_MineBattle_GetPlayersInfo,
