@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_map.h"

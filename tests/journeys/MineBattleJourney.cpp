@@ -21,6 +21,19 @@ namespace {
 constexpr std::int32_t NEAR_BOX = 1;
 constexpr std::int64_t NEAR_RIVAL = 930003;
 
+/// A player of the camp on a spot of the map, standing with full life unless `dead`.
+MineBattlePlayerInfo minePlayer(std::int64_t id, std::int8_t side, std::int16_t x, std::int16_t y, bool dead = false,
+                                std::uint8_t reviveSeconds = 0) {
+    MineBattlePlayerInfo info{.side = side};
+    info.player.charac_id = id;
+    info.player.hero_id = 100001;
+    info.player.name = "P" + std::to_string(id);
+    info.player.src = PlayerPlace{x, y};
+    info.player.health = PlayerHealth{.hp = static_cast<std::int8_t>(dead ? 0 : 100), .dead = dead};
+    info.player.cooldowns = PlayerCooldowns{.revive_cd = reviveSeconds};
+    return info;
+}
+
 class MineBattleJourney : public Journey {
 protected:
     MineBattleLayer& enterFromDailyEvents() {
@@ -129,6 +142,98 @@ TEST_F(MineBattleJourney, LeavesAndWaitsBeforeEnteringAgain) {
     advance(wait - 5);
     MineBattleLayer::show();
     waitFor<MineBattleLayer>();
+}
+
+// Fights, revivals and bars as the notices drive them, on players that the test brings onto the map.
+TEST_F(MineBattleJourney, FightsRevivalsAndBarsFollowTheNotices) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    ASSERT_TRUE(map.ownAvatar());
+
+    // Whatever `fightResult` says but 2, the target wins. Nobody lists a fight the player took no part in.
+    std::int64_t id = 990000;
+    for (const std::int8_t outcome : {0, 1, 2}) {
+        const MineBattlePlayerInfo attacker = minePlayer(++id, 1, 1400, 700);
+        const MineBattlePlayerInfo target = minePlayer(++id, 2, 1430, 700);
+        push(Packet_S2C_MineBattle_PlayerNtf{attacker});
+        push(Packet_S2C_MineBattle_PlayerNtf{target});
+        const bool attackerWins = outcome == MINE_FIGHT_ATTACKER_WON;
+        MineBattlePlayerInfo fallen = attackerWins ? target : attacker;
+        fallen.player.health = PlayerHealth{.hp = 0, .dead = 1};
+        fallen.player.cooldowns = PlayerCooldowns{.revive_cd = 8};
+        push(Packet_S2C_MineBattle_Atk{.fightResult = outcome,
+                                       .atker = attackerWins ? attacker : fallen,
+                                       .target = attackerWins ? fallen : target});
+        const MapAvatar* loser = map.findAvatar(fallen.player.charac_id);
+        const MapAvatar* winner = map.findAvatar((attackerWins ? attacker : target).player.charac_id);
+        ASSERT_TRUE(loser && winner);
+        waitUntil([loser] { return !loser->isLock; });
+        EXPECT_EQ(loser->info.state, AvatarState::Dead) << int(outcome);
+        EXPECT_EQ(winner->info.state, AvatarState::Alive) << int(outcome);
+    }
+    EXPECT_TRUE(map.reports().empty());
+
+    // The last loser revives in eight steps of life, and stands up when the count is out.
+    const MapAvatar* lying = map.findAvatar(id);
+    ASSERT_TRUE(lying);
+    advance(4.5);
+    EXPECT_GT(lying->info.hpPercent, 30);
+    EXPECT_LT(lying->info.hpPercent, 70);
+    EXPECT_EQ(lying->info.state, AvatarState::Dead);
+    advance(5);
+    EXPECT_EQ(lying->info.state, AvatarState::Alive);
+    EXPECT_DOUBLE_EQ(lying->info.hpPercent, 100);
+
+    // A notice for a figure that fell here stands it up, whatever it says of death.
+    const std::int64_t earlier = 990001;
+    const MapAvatar* first = map.findAvatar(earlier);
+    ASSERT_TRUE(first);
+    push(Packet_S2C_MineBattle_PlayerNtf{minePlayer(earlier, 1, 0, 0, true)});
+    EXPECT_TRUE(first->sprite().picturePath().ends_with("_dj"));
+    EXPECT_EQ(first->position(), MineBattleLayer::pointToMobile({1400, 700})) << "a notice moves nobody";
+
+    // The server's walks of the player's own figure do not move it.
+    const Point own = map.ownAvatar()->position();
+    push(Packet_S2C_MapRoleMove{.charac_id = g_leadHero.roleid, .src_x = 10, .src_y = 600, .dst_x = 900, .dst_y = 900});
+    advance(1);
+    EXPECT_EQ(map.ownAvatar()->position(), own);
+
+    // Another player's mining bar counts a tenth at a time, and goes when the gathering is over.
+    MineBattlePlayerInfo miner = minePlayer(++id, 2, 1600, 900);
+    miner.mineCD = miner.maxMineCD = 9;
+    push(Packet_S2C_MineBattle_PlayerNtf{miner});
+    MapAvatar* gathering = map.findAvatar(id);
+    ASSERT_TRUE(gathering);
+    advance(0.15);
+    EXPECT_TRUE(gathering->mineBar().isVisible());
+    EXPECT_NEAR(gathering->mineBar().fraction(), 8.9 / 9, 0.02);
+    advance(9.2);
+    EXPECT_FALSE(gathering->mineBar().isVisible());
+
+    // The player's own bar of a type-4 box, twelve seconds long, empties in ten. The box lies at the figure's feet.
+    const Point feet = MINE_MAP.pointToWeb(map.ownAvatar()->position());
+    push(Packet_S2C_MineBattle_MaterialAddNtf{{{.id = 77,
+                                                .type = 4,
+                                                .x = static_cast<std::int16_t>(feet.x),
+                                                .y = static_cast<std::int16_t>(feet.y + 30),
+                                                .leftTime = 2}}});
+    server.answerWith<Packet_C2S_MineBattle_Start>(Packet_S2C_MineBattle_Start{{MineBattleResult::Ok}});
+    MineBattlePlayerInfo self = minePlayer(g_leadHero.roleid, 1, 0, 0);
+    self.player.src.reset();
+    self.player.health.reset();
+    self.mineCD = self.maxMineCD = 12;
+    ASSERT_TRUE(map.boxNode(77));
+    tap(*map.boxNode(77));
+    EXPECT_EQ(server.last<Packet_C2S_MineBattle_Start>().source_id, 77);
+    push(Packet_S2C_MineBattle_PlayerNtf{self});
+    ASSERT_TRUE(map.workBar());
+    advance(0.15);
+    EXPECT_EQ(map.workBar()->timeText(), "12");
+    advance(9.6);
+    EXPECT_TRUE(map.workBar());
+    advance(0.4);
+    EXPECT_FALSE(map.workBar());
 }
 
 }  // namespace

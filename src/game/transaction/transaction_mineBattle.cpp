@@ -21,14 +21,21 @@ void transaction_MineBattle_GetMaterialsInfo(const Packet_S2C_MineBattle_GetMate
     mineBoxesArrived.emit();
 }
 
-template <typename Notice>
-void transaction_MineBattle_MaterialNtf(const Notice& notice) {
-    const MineBattleMaterialInfo& box = notice.material;
+void bookBoxNotice(const MineBattleMaterialInfo& box) {
     auto [entry, added] = g_mineBattle_store.boxes.try_emplace(box.id, box);
     const bool gone = box.leftTime <= 0;
     // A box whose time ran out keeps its entry, with what it held before.
     if (!added && !gone) entry->second = box;
     mineBoxChanged.emit({.id = box.id, .added = added, .gone = gone});
+}
+
+// An add for a box on the list changes it as an update does.
+void transaction_MineBattle_MaterialAddNtf(const Packet_S2C_MineBattle_MaterialAddNtf& notice) {
+    bookBoxNotice(notice.material);
+}
+
+void transaction_MineBattle_MaterialUpdateNtf(const Packet_S2C_MineBattle_MaterialUpdateNtf& notice) {
+    bookBoxNotice(notice.material);
 }
 
 void transaction_MineBattle_StateNtf(const Packet_S2C_MineBattle_StateNtf& notice) {
@@ -72,8 +79,8 @@ const Handlers handlers{transaction_MineBattle_GetBattleInfo,
                         transaction_MineBattle_StateNtf,
                         transaction_MineBattle_PlayerNtf,
                         transaction_MineBattle_PlayerLeaveNtf,
-                        transaction_MineBattle_MaterialNtf<Packet_S2C_MineBattle_MaterialAddNtf>,
-                        transaction_MineBattle_MaterialNtf<Packet_S2C_MineBattle_MaterialUpdateNtf>,
+                        transaction_MineBattle_MaterialAddNtf,
+                        transaction_MineBattle_MaterialUpdateNtf,
                         transaction_MineBattle_MineResult};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The mine battle's figures: players listed, changed and gone, walking within the road, attacks and fights, dying,
 // reviving and the player's own countdowns.
+#include <algorithm>
 #include <cmath>
 
 #include "game/protocol/protocol_c2s_minebattle.h"
@@ -56,7 +57,10 @@ MapAvatar* MineBattleLayer::createHeroByPlayer(const MineBattlePlayerInfo& recor
         role.gangID = player.gang->gang_id;
         role.gangName = player.gang->totems;
     }
-    if (player.league_id) role.alliID = *player.league_id;
+    if (player.league_id) {
+        const std::int8_t alliance = *player.league_id;
+        role.alliID = alliance;
+    }
     role.evil_val = player.evil_val.value_or(0);
     role.potential = player.potential.value_or(0);
     role.suit_effect = player.suit_effect.value_or(AvatarInfo::NO_SUIT_EFFECT);

@@ -108,8 +108,9 @@ void MineBattleLayer::loadContentUI() {
     scorePanel->add<DynamicSprite>("UI/507.png");
     for (int camp = 0; camp < 2; ++camp) {
         const double x = camp == 0 ? -EMBLEM_X : EMBLEM_X;
-        emblems[camp] = scorePanel->add<DynamicSprite>(fmt::format("UI/ui_13_606_{}.png", camp + 1)).at(x, 0);
-        emblems[camp]->add<DynamicSprite>(fmt::format("UI/ui_4_226_{}.png", camp + 1)).at(18, 18);
+        emblems[camp] =
+            scorePanel->add<DynamicSprite>(camp == 0 ? "UI/ui_13_606_1.png" : "UI/ui_13_606_2.png").at(x, 0);
+        emblems[camp]->add<DynamicSprite>(camp == 0 ? "UI/ui_4_226_1.png" : "UI/ui_4_226_2.png").at(18, 18);
         scoreDigits[camp] = scorePanel->add().at(x, -24);
     }
     timeLabel = hud.add<Label>("", 10, Color::YELLOW).at(TIME_LINE).fitted(140);
