@@ -12,6 +12,7 @@
 #include "game/state/MineBattleStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/TickBox.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -192,6 +193,13 @@ TEST_F(MineBattleJourney, FightsRevivalsAndBarsFollowTheNotices) {
     push(Packet_S2C_MineBattle_PlayerNtf{minePlayer(earlier, 1, 0, 0, true)});
     EXPECT_TRUE(first->sprite().picturePath().ends_with("_dj"));
     EXPECT_EQ(first->position(), MineBattleLayer::pointToMobile({1400, 700})) << "a notice moves nobody";
+
+    // The switch hides the other players' life bars, never the player's own.
+    tap(a<TickBox>().in(a<MineCountdownPanel>()));
+    EXPECT_FALSE(first->hpBar().isVisible());
+    EXPECT_TRUE(map.ownAvatar()->hpBar().isVisible());
+    tap(a<TickBox>().in(a<MineCountdownPanel>()));
+    EXPECT_TRUE(first->hpBar().isVisible());
 
     // The server's walks of the player's own figure do not move it.
     const Point own = map.ownAvatar()->position();

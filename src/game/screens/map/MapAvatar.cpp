@@ -29,7 +29,8 @@ std::vector<OwnedTitle> shownTitles(const AvatarInfo& role) {
 MapAvatar::MapAvatar(AvatarInfo role, const AvatarOptions& options)
     : Button(Size{WIDTH, figureHeight(role.hero_id)}, options.onTap),
       info(std::move(role)),
-      isShowHP(options.isShowHP) {
+      isShowHP(options.isShowHP),
+      barShown(options.isShowHP) {
     setAnchor(Anchor::Bottom);
     setTouchEnabled(options.onTap != nullptr);
 
@@ -147,6 +148,12 @@ void MapAvatar::setHpPercent(double percent) {
     lifeBar->setPercent(percent / 100);
 }
 
+void MapAvatar::showHpBar(bool shown) {
+    barShown = shown;
+    lifeBar->setVisible(shown);
+    placeOverhead(lifeBar->position().y);
+}
+
 void MapAvatar::buildName(int side) {
     nameLabel = overhead->add<RoleName>(RoleNameInfo{.allianceId = info.alliID,
                                                      .totem = info.gangName,
@@ -173,7 +180,7 @@ void MapAvatar::fitTo(const SpriteFrame& frame) {
 
 void MapAvatar::placeOverhead(double height) {
     lifeBar->setY(height);
-    overhead->setY(isShowHP ? height + 10 : height);
+    overhead->setY(barShown ? height + 10 : height);
 }
 
 }  // namespace ink

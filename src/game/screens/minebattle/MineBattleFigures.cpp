@@ -78,7 +78,7 @@ MapAvatar* MineBattleLayer::createHeroByPlayer(const MineBattlePlayerInfo& recor
     miners[id] = {};
     copyInto(figure, record, false);
     figure.setHpPercent(figure.info.hpPercent);
-    if (!figure.info.isOwn()) figure.hpBar().setVisible(g_isShowHealthBar);
+    if (!figure.info.isOwn()) figure.showHpBar(g_isShowHealthBar);
     if (figure.info.state == AvatarState::Dead) figure.lieFallen();
 
     if (figure.info.isOwn()) {
@@ -281,7 +281,7 @@ void MineBattleLayer::clearReviveCD() {
 void MineBattleLayer::showHealthBars(bool shown) {
     g_isShowHealthBar = shown;
     for (const auto& [id, figure] : g_role_list())
-        if (!figure->info.isOwn()) figure->hpBar().setVisible(shown);
+        if (!figure->info.isOwn()) figure->showHpBar(shown);
 }
 
 }  // namespace ink
