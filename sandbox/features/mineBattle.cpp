@@ -316,9 +316,9 @@ void announce(Session& session) {
     session.after(static_cast<double>(next - now), announce);
 }
 
-/// A moment after the role's record, once the client knows which functions the role has open.
+/// Right after the role's record, before the replies that fill the first scene.
 void announceAtLogin(Session& session, const Packet_C2S_GetRoleInfo&) {
-    session.after(1, announce);
+    announce(session);
 }
 
 void tellBattle(Session& session, const Packet_C2S_MineBattle_GetBattleInfo&) {

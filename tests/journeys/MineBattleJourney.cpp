@@ -52,12 +52,12 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     enterGameAsVeteran();
     advance(2);
     EXPECT_TRUE(mineBattleIsRunning());
-    EXPECT_TRUE(isButtonMarked(BTN_MINBATTLE));
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [](const ChatMessage& line) {
         return line.message.find(commonText("MINE_BATTLE_1_2")) != std::string::npos;
     }));
 
     MineBattleLayer& map = enterFromDailyEvents();
+    EXPECT_TRUE(isButtonMarked(BTN_MINBATTLE)) << "the daily events keep the mark while the battle runs";
     EXPECT_EQ(server.last<Packet_C2S_Subscene_Enter>().scene_id, SCENE_MINE_BATTLE);
     EXPECT_EQ(server.count<Packet_C2S_MineBattle_GetBattleInfo>(), 1);
     EXPECT_EQ(server.last<Packet_C2S_MineBattle_GetPlayersInfo>().charac_id, 0);
