@@ -230,7 +230,10 @@ void passReward(Session& session, const Packet_C2S_Scene_Get_PassReward& request
 SceneHangupReward sweep(Session& session, SectHangUp& hangUp) {
     const int guardians = sectNpcCount(g_sectsConfig->list.at(hangUp.sect), hangUp.difficulty);
     SceneHangupReward won{.index = ++hangUp.done, .money = guardians * 100, .exp = guardians * 20};
-    deduct(session, COST_ITEMS, SECT_KEY_ITEM, sectKeysPerRun(hangUp.difficulty));
+    // The keys were counted at the start; the client takes them off as the server reports them.
+    const int keys = sectKeysPerRun(hangUp.difficulty);
+    if (session.role().state<Inventory>().consumeModel(SECT_KEY_ITEM, keys))
+        deduct(session, COST_ITEMS, SECT_KEY_ITEM, keys);
     const SectReward& reward = g_sectsConfig->list.at(hangUp.sect).rewards.at(hangUp.difficulty);
     if (hangUp.done % 2 == 1 && !reward.items.empty()) {
         const ItemReward& item = *reward.items.begin();

@@ -20,6 +20,8 @@ struct SectSelection {
     int currentSelectedIndex = 1;
     int currentDiffculty = 1;
     int currentFloorId = 1;
+    /// The sect that the hang-up screen sweeps; it stays from one opening to the next.
+    int hangUpSect = 1;
 };
 inline auto& g_sectSelection = loginStore<SectSelection>();
 
