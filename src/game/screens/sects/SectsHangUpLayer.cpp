@@ -7,6 +7,7 @@
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/instances/HangUpRunList.h"
+#include "game/screens/instances/InstanceWidgets.h"
 #include "game/state/InstanceChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
@@ -45,8 +46,9 @@ void SectsHangUpLayer::offineLineHangup() {
 SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : BaseDialog("") {
     setZOrder(Z_POPUP);
     setTitle(commonText("battle.label.hangUpInstance"));
-    runList = panel().add<HangUpRunList>(false).at(11, 15);
-    status = panel().add<Label>("", 11, Color::GREEN).anchored(Anchor::Left).at(18, 256).fitted(260);
+    auto& well = panel().add<HeadedWell>(Size{279, 274}, "").at(8, 12);
+    status = well.add<Label>("", 11, Color::GREEN).anchored(Anchor::Left).at(10, 255).fitted(260);
+    runList = well.add<HangUpRunList>(false).at(3, 12);
     addOrderForm();
     addHarvest();
     addHelp();
