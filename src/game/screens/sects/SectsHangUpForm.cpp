@@ -24,12 +24,7 @@ constexpr int SECT_CHOOSER = 1, HARD_CHOOSER = 2;
 }  // namespace
 
 Label& SectsHangUpLayer::addField(std::string_view key, double y, double valueWidth) {
-    panel()
-        .add<Label>(commonText(key) + ":", 10, TEXT_DESCRIPTION)
-        .anchored(Anchor::Left)
-        .at(LEFT, y)
-        .fitted(VALUES - LEFT - 3);
-    return panel().add<Label>("", 10).anchored(Anchor::Left).at(VALUES, y).fitted(valueWidth);
+    return addHangUpField(panel(), key, {LEFT, y}, VALUES, valueWidth);
 }
 
 void SectsHangUpLayer::addOrderForm() {
@@ -77,15 +72,7 @@ void SectsHangUpLayer::addHarvest() {
 }
 
 void SectsHangUpLayer::addHelp() {
-    constexpr int LINES = 3;
-    constexpr Size LINE{RIGHT - LEFT, 26};
-    for (int line = 1; line <= LINES; ++line) {
-        panel()
-            .add<Label>(fmt::format("{}.{}", line, numberedText("sects.label.tip", line)), 9, TEXT_DESCRIPTION)
-            .anchored(Anchor::BottomLeft)
-            .at(LEFT, 126 - line * LINE.height)
-            .boxed(LINE, Align::Left);
-    }
+    addHangUpHelp(panel(), "sects.label.tip", LEFT, 126, {RIGHT - LEFT, 26});
 }
 
 void SectsHangUpLayer::chooseInstance() {

@@ -25,7 +25,6 @@
 namespace ink {
 namespace {
 
-constexpr int MOST_DOTS = 3;
 constexpr double FINISH_TIMEOUT = 2;
 
 HangUpRewardRound asRun(const SceneHangupReward& sweep) {
@@ -138,11 +137,6 @@ void SectsHangUpLayer::hangUpDataNtf(const std::vector<SceneHangupReward>& sweep
     runList->append(runs);
 }
 
-void SectsHangUpLayer::hangUping() {
-    dots = dots % MOST_DOTS + 1;
-    status->setText(commonText("battle.label.hangUping") + std::string(dots, '.'));
-}
-
 void SectsHangUpLayer::refreshDate() {
     setTotalTime(totalTime - 1);
     if (totalTime >= 0) return;
@@ -184,12 +178,8 @@ void SectsHangUpLayer::setRunning(bool running) {
     hardButton->setEnabled(!running);
     accelerateButton->setVisible(running);
 
-    statusTimer.cancel();
-    countdownTimer.cancel();
-    dots = 0;
-    if (!running) return;
-    statusTimer = every(0.5, [this] { hangUping(); });
-    countdownTimer = every(1, [this] { refreshDate(); });
+    ticker.stop();
+    if (running) ticker.start(*this, *status, [this] { refreshDate(); });
 }
 
 void SectsHangUpLayer::backToIdle() {

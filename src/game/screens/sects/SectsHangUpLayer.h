@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/instances/InstanceWidgets.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -51,7 +52,6 @@ private:
 
     // Running
     void hangUp();
-    void hangUping();
     void refreshDate();
     void killAllCDTimes();
     void setRunning(bool running);
@@ -61,9 +61,8 @@ private:
 
     bool isHangUping = false;
     int totalTime = 0;
-    int dots = 0;
     int money = 0, itemCount = 0;
-    Timer statusTimer, countdownTimer;
+    HangUpTicker ticker;
 
     Handle<Label> status, sectName, hardName, keyCost, expectedTime, moneyLabel, itemLabel;
     Handle<CountField> countBox;
