@@ -21,7 +21,7 @@ std::string nameImage(int sectId, int state) {
 
 }  // namespace
 
-SectList::SectList(std::function<void(int)> onSelect) : Node(VIEW) {
+SectList::SectList(const std::function<void(int)>& onSelect) : Node(VIEW) {
     view = add<ScrollView>(VIEW, Scrolling::Vertical);
     const int count = g_sectsConfig->list.size();
     const double height = std::max(VIEW.height, count * SectsPassLayer::SECT_ROW_PITCH);

@@ -13,7 +13,7 @@ class SectList : public Node {
 public:
     static constexpr Size VIEW{140, 140};
 
-    explicit SectList(std::function<void(int)> onSelect);
+    explicit SectList(const std::function<void(int)>& onSelect);
 
     /// Scrolls so that the row stands at the top, as far as the list reaches.
     void scrollTo(int sectId);
@@ -22,7 +22,7 @@ public:
     Button& row(int sectId) const;
 
 private:
-    void step(int rows);
+    void step(int rowCount);
     void updateArrows();
 
     Handle<ScrollView> view;

@@ -85,7 +85,7 @@ void SectsHangUpLayer::chooseInstance() {
             choices.emplace_back(sect.name, [this, id] { selectSect(id); });
         }
     }
-    openChooser(std::move(choices));
+    openChooser(choices);
     openChooserKind = SECT_CHOOSER;
 }
 
@@ -99,11 +99,11 @@ void SectsHangUpLayer::chooseHard() {
             choices.emplace_back(sectDifficultyName(difficulty), [this, difficulty] { selectHard(difficulty); });
         }
     }
-    openChooser(std::move(choices));
+    openChooser(choices);
     openChooserKind = HARD_CHOOSER;
 }
 
-void SectsHangUpLayer::openChooser(std::vector<std::pair<std::string, std::function<void()>>> choices) {
+void SectsHangUpLayer::openChooser(const std::vector<std::pair<std::string, std::function<void()>>>& choices) {
     constexpr Size LINE{CHOOSER.width, 16};
     countBox->setVisible(false);
     maxButton->setEnabled(false);
@@ -111,11 +111,8 @@ void SectsHangUpLayer::openChooser(std::vector<std::pair<std::string, std::funct
     auto& list = chooser->add<ScrollView>(CHOOSER);
     double top = std::max(CHOOSER.height, static_cast<double>(std::ssize(choices)) * LINE.height);
     list.setContentSize({CHOOSER.width, top});
-    for (auto& [text, onTap] : choices) {
-        list.content()
-            .add<WordButton>(text, 10, TEXT_PLAIN, std::move(onTap), LINE)
-            .anchored(Anchor::TopLeft)
-            .at(0, top);
+    for (const auto& [text, onTap] : choices) {
+        list.content().add<WordButton>(text, 10, TEXT_PLAIN, onTap, LINE).anchored(Anchor::TopLeft).at(0, top);
         top -= LINE.height;
     }
 }

@@ -41,7 +41,7 @@ private:
     // Choosing the sect, the difficulty and the number of sweeps
     void chooseInstance();
     void chooseHard();
-    void openChooser(std::vector<std::pair<std::string, std::function<void()>>> choices);
+    void openChooser(const std::vector<std::pair<std::string, std::function<void()>>>& choices);
     void closeChooser();
     void selectSect(int sectId);
     void selectHard(int difficulty);

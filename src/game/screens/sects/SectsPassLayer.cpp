@@ -25,7 +25,6 @@ namespace {
 constexpr double RIGHT_MIDDLE = 330;
 constexpr Size BOTTOM_BUTTON{72, 30};
 constexpr Color KEYS_COLOR = Color::GREEN;
-constexpr Color COUNT_COLOR{255, 204, 66};
 constexpr int REWARD_COLUMNS = 3;
 constexpr double REWARD_PITCH = 45;
 
@@ -166,8 +165,8 @@ void SectsPassLayer::showRewards() {
     if (!sect) return;
     int position = 0;
     for (const auto& [id, count] : rewardList(*sect, g_sectSelection.currentDiffculty)) {
-        const Point place{(position % REWARD_COLUMNS) * REWARD_PITCH + 27,
-                          rewardGrid->height() - 22 - (position / REWARD_COLUMNS) * REWARD_PITCH};
+        const int row = position / REWARD_COLUMNS, column = position % REWARD_COLUMNS;
+        const Point place{column * REWARD_PITCH + 27, rewardGrid->height() - 22 - row * REWARD_PITCH};
         const auto amount = static_cast<std::int64_t>(count);
         if (id == ITEM_MONEY) {
             rewardGrid

@@ -90,8 +90,8 @@ SubSceneLayer::SubSceneLayer(const SectConfig& sect, const SectFloor& floor)
     initBackgroungLayer(ground(), fmt::format("Map/{}.jpg", floor.background), "Map/1220009.jpg");
     for (const SectNpc* npc : npcs) {
         const Point onMap{static_cast<double>(npc->x), static_cast<double>(npc->y)};
-        opponents.push_back(ground().add<StoryOpponent>(npc->name, fmt::format("NPCBody/{}", npc->bodyModel()), onMap,
-                                                        [this] { fightWithNPC(); }));
+        opponents.emplace_back(ground().add<StoryOpponent>(npc->name, fmt::format("NPCBody/{}", npc->bodyModel()),
+                                                           onMap, [this] { fightWithNPC(); }));
     }
     const Point start{static_cast<double>(floor.road.x), static_cast<double>(floor.road.y)};
     addHero(AvatarInfo::ofLeadHero(), geometry.pointToMobile(start));
