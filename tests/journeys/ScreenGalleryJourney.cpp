@@ -122,6 +122,9 @@
 #include "game/screens/recharge/IAPLayer.h"
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
+#include "game/screens/sects/SectsHangUpLayer.h"
+#include "game/screens/sects/SectsPassLayer.h"
+#include "game/screens/sects/SubSceneLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/shops/DiscountLayer.h"
@@ -1139,6 +1142,26 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheMineBattle) {
     MineBattleReport::show();
     waitFor<MineBattleReport>();
     photograph("mine-battle-reports");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheSectTrials) {
+    enterGameAsVeteran();
+    SectsPassLayer::show();
+    SectsPassLayer& trials = waitFor<SectsPassLayer>();
+    waitWhileBusy();
+    photograph("sect-trials");
+    tap(trials.difficultyButton());
+    photograph("sect-trials-difficulty");
+    tap(trials.difficultyButton());
+    SectsHangUpLayer::show(1, 1);
+    waitFor<SectsHangUpLayer>();
+    photograph("sect-hang-up");
+    tapClose(a<SectsHangUpLayer>());
+    g_autoFightTip = false;
+    tap(trials.enterButton());
+    waitFor<SubSceneLayer>();
+    advance(2);
+    photograph("sect-floor");
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "game/formulas/Colors.h"
 #include "game/formulas/sects.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_sects.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
 #include "game/tables/xml_sects.h"
 
 namespace ink {
@@ -73,10 +77,9 @@ bool isTheTaskPass(int sectId, int difficulty) {
 }
 
 bool canEnterTheSects(int sectId) {
-    if (sectId == 1) return true;
     const SectConfig* sect = g_sectsConfig->list.find(sectId);
-    const RolePassInfo* previous = recordOf(sectId - 1, SECT_NORMAL);
-    return sect && previous && previous->passed == 1 && g_leadHero.level >= sect->level;
+    if (!sect) return sectId == 1;
+    return canChooseSect(*sect, g_leadHero.level, isTheTaskPass(sectId - 1, SECT_NORMAL));
 }
 
 int getMaxSects() {
@@ -97,6 +100,31 @@ void reset(int sectId, int difficulty) {
 }
 
 }  // namespace SectProgress
+
+void querySectFirstPass(int sectId, int difficulty) {
+    ++g_sectsFirstPass.waiting;
+    send(Packet_C2S_Sects_Query_Firstpass{sectId, static_cast<std::int8_t>(difficulty)});
+}
+
+std::string sectDifficultyName(int difficulty) {
+    return commonText(difficulty == SECT_HARD ? "sects.label.hard" : "sects.label.normal");
+}
+
+std::optional<Markup> sectFirstPassLine(const Packet_S2C_Sects_Firstpass_Ntf& notice) {
+    const SectsFirstPassInfo& info = notice.info;
+    const SectConfig* sect = g_sectsConfig->list.find(info.sect_id);
+    if (!sect) return std::nullopt;
+    // Every ten inner-force levels make a tier of colour; beyond the fourth, and below the first, the name is orange.
+    constexpr int LEVELS_PER_TIER = 10, TOP_TIER = 4;
+    const int tier = info.if_lvl < 0 ? TOP_TIER : std::min(info.if_lvl / LEVELS_PER_TIER, TOP_TIER);
+    const Markup name = colored(Markup(info.name), ItemColorList.at(tier));
+    const std::string difficulty = sectDifficultyName(info.difficulty);
+    switch (notice.fir_type) {
+        case SectsFirstPassKind::Sect: return markupText("SECTS_7_1", name, sect->name, difficulty);
+        case SectsFirstPassKind::Broadcast: return markupText("sects.label.guangbo", name, sect->name, difficulty);
+    }
+    return std::nullopt;
+}
 
 std::vector<const SectNpc*> sectFloorNpcs(int sectId, int floorId, int difficulty) {
     std::vector<const SectNpc*> npcs;

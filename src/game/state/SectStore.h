@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_sects.h"
+#include "game/state/ChatMarkup.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_sects.h"
 #include "platform/base/Signal.h"
@@ -19,6 +20,8 @@ struct SectSelection {
     int currentSelectedIndex = 1;
     int currentDiffculty = 1;
     int currentFloorId = 1;
+    /// The sect that the hang-up screen sweeps; it stays from one opening to the next.
+    int hangUpSect = 1;
 };
 inline auto& g_sectSelection = loginStore<SectSelection>();
 
@@ -34,6 +37,24 @@ inline auto& g_sectHangUp = roleStore<std::optional<SectHangUpRun>>();
 
 /// The progress list has been replaced, or one sect's run reset.
 inline Signal<> sectsProgressChanged;
+
+/// The first to pass a sect, as the last answer to the trials screen's query told.
+struct SectsFirstPassState {
+    std::optional<SectsFirstPassInfo> info;
+    /// Queries sent and not yet answered; an answer that nobody waits for is dropped.
+    int waiting = 0;
+};
+inline auto& g_sectsFirstPass = roleStore<SectsFirstPassState>();
+inline Signal<> sectsFirstPassChanged;
+
+/// Asks who passed the sect first at the difficulty.
+void querySectFirstPass(int sectId, int difficulty);
+
+/// The name of a difficulty, normal or hard.
+std::string sectDifficultyName(int difficulty);
+
+/// The chat line of a first pass that somebody has made; nothing for a sect without a row or another kind.
+std::optional<Markup> sectFirstPassLine(const Packet_S2C_Sects_Firstpass_Ntf& notice);
 
 /// The rules of progress over `g_sectsInfo`. All but `isTheTaskPass` and `canEnterTheSects` read the record of the
 /// selected sect and difficulty; without one, a run stands at its start.
