@@ -1,6 +1,7 @@
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
+#include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -62,6 +63,8 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     tap("daily.label.WannaWealthy");
     screenshot("activity/assistant-wealth");
     updateBtnAction(BTN_ESCAPEKILL, true);
+    // The veteran's mine battle runs; a notice that announces the next one takes its mark away.
+    push(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_READY, 0, 60}});
     drag(picture("UI/613_1.png").nth(1), {0, 80});
     advance(1);
     tap(picture("UI/613_1.png").nth(3));

@@ -110,6 +110,8 @@
 #include "game/screens/mapevents/BridgeLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
 #include "game/screens/mapevents/GrandMotherLayer.h"
+#include "game/screens/minebattle/MineBattleLayer.h"
+#include "game/screens/minebattle/MineBattleReport.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/pets/CallSuitLayer.h"
@@ -123,6 +125,9 @@
 #include "game/screens/recharge/IAPLayer.h"
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
+#include "game/screens/sects/SectsHangUpLayer.h"
+#include "game/screens/sects/SectsPassLayer.h"
+#include "game/screens/sects/SubSceneLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/shops/DiscountLayer.h"
@@ -1168,6 +1173,37 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheEscapeKillAndTheBridge) {
     tap("bridge.label.geiwo");
     waitFor<BridgeLayer>();
     photograph("bridge");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheMineBattle) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer::show();
+    waitFor<MineBattleLayer>();
+    photograph("mine-battle");
+    MineBattleReport::show();
+    waitFor<MineBattleReport>();
+    photograph("mine-battle-reports");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheSectTrials) {
+    enterGameAsVeteran();
+    SectsPassLayer::show();
+    SectsPassLayer& trials = waitFor<SectsPassLayer>();
+    waitWhileBusy();
+    photograph("sect-trials");
+    tap(trials.difficultyButton());
+    photograph("sect-trials-difficulty");
+    tap(trials.difficultyButton());
+    SectsHangUpLayer::show(1, 1);
+    waitFor<SectsHangUpLayer>();
+    photograph("sect-hang-up");
+    tapClose(a<SectsHangUpLayer>());
+    g_autoFightTip = false;
+    tap(trials.enterButton());
+    waitFor<SubSceneLayer>();
+    advance(2);
+    photograph("sect-floor");
 }
 
 }  // namespace

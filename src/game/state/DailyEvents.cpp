@@ -5,6 +5,7 @@
 #include "game/state/Activeness.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
+#include "game/state/MineBattleStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
@@ -63,7 +64,7 @@ constexpr DailyEvent EVENTS[] = {
     {BTN_SECTS, To::SectTrials, 26, "UI/431_1.png", Gate::SectsSelect},
     {BTN_TRAVEL, To::Travel, 30, "UI/469_1.png", Gate::Travel},
     {BTN_MINBATTLE, To::MineBattle, 34, "UI/506_1.png", Gate::MineBattle, nullptr,
-     [] { return g_minebattle_status == MINE_BATTLE_RUNNING; }},
+     mineBattleIsRunning},
     {BTN_ALLISEAL, To::AllianceSeal, 43, "UI/657_1.png", Gate::League, sealIsOn, sealIsOn},
     {BTN_ACTIVENESS, To::Activeness, 31, "UI/470_1.png", Gate::Brisk, nullptr, Activeness::haveReward},
     {BTN_HUNTBIRD, To::BirdHunt, 39, "UI/588.png", {}, [] { return activityWasReportedRunning(ACTIVITY_HUNTBIRD); }},

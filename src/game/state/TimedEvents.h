@@ -14,9 +14,6 @@ inline auto& g_escapeKill = roleStore<std::optional<EventCountdown>>();
 enum IntruderStep : int { INTRUDER_READY, INTRUDER_RUNNING, INTRUDER_ENDED };
 inline auto& g_IntruderInfo = roleStore<std::optional<EventCountdown>>();
 
-inline constexpr int MINE_BATTLE_RUNNING = 2;
-inline auto& g_minebattle_status = roleStore<std::optional<int>>();
-
 inline constexpr int ALLIANCE_SEAL_RUNNING = 1;
 inline auto& g_alliSeal_state = roleStore<std::optional<int>>();
 

@@ -1,9 +1,96 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_scene.h"
+#include "game/state/Activeness.h"
+#include "game/state/Notices.h"
+#include "game/state/OfflineActivities.h"
 #include "game/state/RoleStore.h"
+#include "game/state/SceneStore.h"
+#include "game/state/SectStore.h"
 
 namespace ink {
 namespace {
+
+// The scene service's replies are booked by the request that waits for them, whatever screen is open; a screen of
+// the scene follows its store's signals. A reply that nothing asked for changes nothing.
+
+bool succeeded(SceneResult result) {
+    return result == SceneResult::RET_SCENE_OK;
+}
+
+void transaction_Scene_Enter(const Packet_S2C_Scene_Enter&) {}
+
+void transaction_Subscene_Enter(const Packet_S2C_Subscene_Enter& reply) {
+    const auto sent = sceneRequests.enter.take();
+    if (!sent) return;
+    if (sent->scene_id == SCENE_SECT_TRIALS && succeeded(reply.result)) {
+        g_sectSelection.currentFloorId = sent->floor_id;
+    }
+    subsceneEntered.emit(reply, *sent);
+}
+
+void transaction_Scene_Leave(const Packet_S2C_Scene_Leave& reply) {
+    const auto sent = sceneRequests.leave.take();
+    if (sent && succeeded(reply.result)) sceneLeft.emit(sent->scene_id);
+}
+
+void transaction_Scene_Reset(const Packet_S2C_Scene_Reset& reply) {
+    const auto sent = sceneRequests.reset.take();
+    if (!sent || sent->scene_id != SCENE_SECT_TRIALS || !succeeded(reply.result)) return;
+    SectProgress::reset(sent->subscene_id, sent->difficulty);
+    sectsProgressChanged.emit();
+    raiseTip("sects.label.resetSucc");
+}
+
+void transaction_Scene_PK_Npc(const Packet_S2C_Scene_PK_Npc& reply) {
+    const auto sent = sceneRequests.fight.take();
+    if (sent && sent->scene_id == SCENE_SECT_TRIALS) sectFightAnswered.emit(reply, sent->npc_idx);
+}
+
+void transaction_Scene_Get_PassReward(const Packet_S2C_Scene_Get_PassReward& reply) {
+    const auto sent = sceneRequests.passReward.take();
+    if (sent && sent->scene_id == SCENE_SECT_TRIALS && succeeded(reply.result)) sectPassRewardTaken.emit();
+}
+
+void transaction_Scene_Hangup_Start(const Packet_S2C_Scene_Hangup_Start& reply) {
+    const auto sent = sceneRequests.hangUpStart.take();
+    if (!sent || sent->scene_id != SCENE_SECT_TRIALS) return;
+    if (reply.result == SceneHangUpStart::Started) {
+        g_sectHangUp = SectHangUpRun{sent->subscene_start, sent->subscene_end, sent->difficulty};
+    }
+    sectHangUpStarted.emit(reply.result);
+}
+
+void transaction_Scene_Hangup_Stop(const Packet_S2C_Scene_Hangup_Stop&) {}
+
+void transaction_Scene_Hangup_Acc(const Packet_S2C_Scene_Hangup_Acc& reply) {
+    const auto sent = sceneRequests.hangUpAcc.take();
+    if (sent && sent->scene_id == SCENE_SECT_TRIALS) sectHangUpFinished.emit(reply.result);
+}
+
+void transaction_Scene_Hangup_DataNtf(const Packet_S2C_Scene_Hangup_DataNtf& notice) {
+    if (notice.scene_id != SCENE_SECT_TRIALS) return;
+    // Each sweep beats every guardian of the hung-up sects once, and each counts for the day's activeness.
+    if (const auto& run = g_sectHangUp) {
+        const int npcCount = sectsNpcCount(run->firstSect, run->lastSect, run->difficulty);
+        for (std::size_t sweep = 0; sweep < notice.data.size(); ++sweep) {
+            for (int npc = 0; npc < npcCount; ++npc) Activeness::finishTask(Deed::SectTrial);
+        }
+    }
+    sectHangUpSwept.emit(notice.data);
+}
+
+void transaction_Scene_Dec_Resource(const Packet_S2C_Scene_Dec_Resource& notice) {
+    bookSceneCost(notice);
+}
+
+void transaction_Scene_Offline_Hangup(const Packet_S2C_Scene_Offline_Hangup&) {}
+
+void transaction_Scene_Offline_Hangup_Info(const Packet_S2C_Scene_Offline_Hangup_Info& notice) {
+    if (notice.scene_id != SCENE_SECT_TRIALS) return;
+    g_sectCurrentHard = notice.difficulty;
+    g_isOfflineSect = notice;
+    g_sectHangUp = SectHangUpRun{notice.subscene_id, notice.subscene_id, notice.difficulty};
+}
 
 // The figures of other players take their looks from the map's own records; of this record only the own role's
 // combat power is kept, which the status bar shows and which the server alone sums after every change.
@@ -14,7 +101,20 @@ void transaction_Scene_BroadcastPlayerInfo(const Packet_S2C_Scene_BroadcastPlaye
     updatePotential();
 }
 
-const Handlers handlers{transaction_Scene_BroadcastPlayerInfo};
+const Handlers handlers{transaction_Scene_Enter,
+                        transaction_Subscene_Enter,
+                        transaction_Scene_Leave,
+                        transaction_Scene_Reset,
+                        transaction_Scene_PK_Npc,
+                        transaction_Scene_Get_PassReward,
+                        transaction_Scene_Hangup_Start,
+                        transaction_Scene_Hangup_Stop,
+                        transaction_Scene_Hangup_Acc,
+                        transaction_Scene_Hangup_DataNtf,
+                        transaction_Scene_Dec_Resource,
+                        transaction_Scene_Offline_Hangup,
+                        transaction_Scene_Offline_Hangup_Info,
+                        transaction_Scene_BroadcastPlayerInfo};
 
 }  // namespace
 }  // namespace ink

@@ -77,6 +77,15 @@ TEST(Trials, OnlyTheFirstSectIsFreeToChoose) {
     EXPECT_EQ(sectNpcCount(sects.at(1), SECT_HARD), 9);
 }
 
+TEST(Trials, ASectHangUpCostsKeysBySweepAndGoldByStartedMinute) {
+    EXPECT_EQ(sectKeysPerRun(SECT_NORMAL), 1);
+    EXPECT_EQ(sectKeysPerRun(SECT_HARD), 3);
+    // One gold a started minute in the sample world.
+    for (const auto& [seconds, gold] : {std::pair{61.0, 2.0}, {60.0, 1.0}, {0.5, 1.0}, {1200.0, 20.0}}) {
+        EXPECT_EQ(sectHangUpFinishPrice(seconds), gold) << seconds << " seconds";
+    }
+}
+
 TEST(Shops, TheSellerRoundsUpOnceAfterBothDiscounts) {
     EXPECT_EQ(sellerPrice({.gold = 5}, 3, 85, 10), 12);
     EXPECT_EQ(sellerPrice({.gold = 50}, 2, 100, 0), 100);

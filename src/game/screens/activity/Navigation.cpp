@@ -22,11 +22,12 @@
 #include "game/screens/later/DriftWar.h"
 #include "game/screens/later/GangWars.h"
 #include "game/screens/later/MapEvents.h"
-#include "game/screens/later/MineBattle.h"
-#include "game/screens/later/Sects.h"
 #include "game/screens/lotteries/OpenServerRewardLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
+#include "game/screens/minebattle/MineBattleLayer.h"
 #include "game/screens/pets/PetLayer.h"
+#include "game/screens/sects/SectsPassLayer.h"
+#include "game/screens/sects/SubSceneLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/travel/TravelLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
@@ -112,7 +113,7 @@ void goTo(Destination destination) {
 }
 
 bool refusesEntry(Destination destination) {
-    if (destination != Destination::SectTrials || !runningScene().childByTag(SUBSCENE_LAYER_TAG)) return false;
+    if (destination != Destination::SectTrials || !findOpen<SubSceneLayer>()) return false;
     showTip("sects.label.leaveSects");
     return true;
 }

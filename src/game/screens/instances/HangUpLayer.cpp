@@ -22,7 +22,6 @@
 namespace ink {
 namespace {
 
-constexpr int MOST_DOTS = 3;
 constexpr double ACCELERATION_TIMEOUT = 2;
 
 const StoryCopyConfig* copyOfThisMap(int instanceId) {
@@ -129,11 +128,6 @@ void HangUpLayer::hangUpNtf(const Packet_S2C_HangUpNtf& notice) {
     totalTime = std::max(notice.rest_time, 0);
 }
 
-void HangUpLayer::hangUping() {
-    dots = dots % MOST_DOTS + 1;
-    status->setText(commonText("battle.label.hangUping") + std::string(dots, '.'));
-}
-
 void HangUpLayer::refreshDate() {
     setTotalTime(totalTime - 1);
     if (totalTime < 0) stop();
@@ -169,12 +163,8 @@ void HangUpLayer::setRunning(bool running) {
     chooseButton->setEnabled(!running);
     accelerateButton->setVisible(running);
 
-    statusTimer.cancel();
-    countdownTimer.cancel();
-    dots = 0;
-    if (!running) return;
-    statusTimer = every(0.5, [this] { hangUping(); });
-    countdownTimer = every(1, [this] { refreshDate(); });
+    ticker.stop();
+    if (running) ticker.start(*this, *status, [this] { refreshDate(); });
 }
 
 void HangUpLayer::backToIdle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/instances/InstanceWidgets.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -52,7 +53,6 @@ private:
     // Running
     void hangUp();
     void resume(const HangUpLoginState& state);
-    void hangUping();
     void refreshDate();
     void killAllCDTimes();
     void setRunning(bool running);
@@ -66,9 +66,8 @@ private:
     bool isHangUping = false;
     /// The seconds and the runs still to come.
     int totalTime = 0, totalTimes = 0;
-    int dots = 0;
     std::int64_t harvestMoney = 0, harvestExp = 0;
-    Timer statusTimer, countdownTimer;
+    HangUpTicker ticker;
 
     Handle<Label> status, name, stamina, staminaWarning, expectedTime, expLabel, moneyLabel;
     Handle<CountField> countBox;

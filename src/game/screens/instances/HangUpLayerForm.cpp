@@ -20,12 +20,7 @@ constexpr Color STAMINA_LACKING{255, 0, 0};
 }  // namespace
 
 Label& HangUpLayer::addField(std::string_view key, double y, double valueWidth) {
-    panel()
-        .add<Label>(commonText(key) + ":", 10, TEXT_DESCRIPTION)
-        .anchored(Anchor::Left)
-        .at(LEFT, y)
-        .fitted(VALUES - LEFT - 3);
-    return panel().add<Label>("", 10).anchored(Anchor::Left).at(VALUES, y).fitted(valueWidth);
+    return addHangUpField(panel(), key, {LEFT, y}, VALUES, valueWidth);
 }
 
 void HangUpLayer::addOrderForm() {
@@ -68,15 +63,7 @@ void HangUpLayer::addHarvest() {
 }
 
 void HangUpLayer::addHelp() {
-    constexpr int LINES = 3;
-    constexpr Size LINE{RIGHT - LEFT, 28};
-    for (int line = 1; line <= LINES; ++line) {
-        panel()
-            .add<Label>(fmt::format("{}.{}", line, numberedText("battle.label.hangUpTip", line)), 9, TEXT_DESCRIPTION)
-            .anchored(Anchor::BottomLeft)
-            .at(LEFT, 132 - line * LINE.height)
-            .boxed(LINE, Align::Left);
-    }
+    addHangUpHelp(panel(), "battle.label.hangUpTip", LEFT, 132, {RIGHT - LEFT, 28});
 }
 
 void HangUpLayer::chooseInstance() {

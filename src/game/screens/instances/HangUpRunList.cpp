@@ -21,15 +21,15 @@ std::vector<TextRun> itemTexts(const HangUpRewardRound& run) {
     return texts;
 }
 
-void fillRow(Node& row, int number, const HangUpRewardRound& run) {
+void fillRow(Node& row, int number, const HangUpRewardRound& run, bool showsExp) {
     const auto addLine = [&row](std::vector<TextRun> text, double y) {
         row.add<Label>(std::move(text), 9).anchored(Anchor::Left).at(6, y).fitted(ROW.width - 12);
     };
     const std::string title = commonText("battle.label.hangUpRewardTitle0") + std::to_string(number) +
                               commonText("battle.label.hangUpRewardTitle1");
-    std::vector<TextRun> gains{{commonText("battle.label.instanceReward") + ":", TEXT_PLAIN},
-                               {fmt::format(" {} +{}  ", commonText("common.label.exp"), run.exp), EXP_COLOR},
-                               {fmt::format("{} +{}  ", commonText("common.label.money"), run.money), TEXT_PLAIN}};
+    std::vector<TextRun> gains{{commonText("battle.label.instanceReward") + ": ", TEXT_PLAIN}};
+    if (showsExp) gains.push_back({fmt::format("{} +{}  ", commonText("common.label.exp"), run.exp), EXP_COLOR});
+    gains.push_back({fmt::format("{} +{}  ", commonText("common.label.money"), run.money), TEXT_PLAIN});
     const std::vector<TextRun> items = itemTexts(run);
     if (!items.empty()) gains.push_back(items.front());
 
@@ -40,14 +40,14 @@ void fillRow(Node& row, int number, const HangUpRewardRound& run) {
 
 }  // namespace
 
-HangUpRunList::HangUpRunList() : ScrollView(SIZE), rows(content().add()) {
+HangUpRunList::HangUpRunList(bool showsExp) : ScrollView(SIZE), rows(content().add()), showsExp(showsExp) {
     fitContent();
 }
 
 void HangUpRunList::append(const std::vector<HangUpRewardRound>& runs) {
     for (const HangUpRewardRound& run : runs) {
         Node& row = addRowPlate(*rows, ROW, {2, -2 - count * ROW_PITCH});
-        fillRow(row, ++count, run);
+        fillRow(row, ++count, run, showsExp);
     }
     fitContent();
 }

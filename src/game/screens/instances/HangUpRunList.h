@@ -10,7 +10,8 @@ class HangUpRunList : public ScrollView {
 public:
     static constexpr Size SIZE{273, 226};
 
-    HangUpRunList();
+    /// Without `showsExp`, a row tells only the money and the items.
+    explicit HangUpRunList(bool showsExp = true);
 
     void append(const std::vector<HangUpRewardRound>& runs);
     void clear();
@@ -21,6 +22,7 @@ private:
     /// Hangs from the content's top, so that the rows keep their places as it grows.
     Handle<Node> rows;
     int count = 0;
+    bool showsExp;
 };
 
 }  // namespace ink

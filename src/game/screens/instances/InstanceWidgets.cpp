@@ -29,4 +29,38 @@ Node& addRowPlate(Node& parent, Size size, Point topLeft) {
     return parent.add<DynamicScale9Sprite>("UI/instance_row.png", size).anchored(Anchor::TopLeft).at(topLeft);
 }
 
+Label& addHangUpField(Node& panel, std::string_view key, Point captionLeft, double valuesX, double valueWidth) {
+    panel.add<Label>(commonText(key) + ":", 10, TEXT_DESCRIPTION)
+        .anchored(Anchor::Left)
+        .at(captionLeft)
+        .fitted(valuesX - captionLeft.x - 3);
+    return panel.add<Label>("", 10).anchored(Anchor::Left).at(valuesX, captionLeft.y).fitted(valueWidth);
+}
+
+void addHangUpHelp(Node& panel, std::string_view stem, double left, double top, Size line) {
+    constexpr int LINES = 3;
+    for (int number = 1; number <= LINES; ++number) {
+        panel.add<Label>(fmt::format("{}.{}", number, numberedText(stem, number)), 9, TEXT_DESCRIPTION)
+            .anchored(Anchor::BottomLeft)
+            .at(left, top - number * line.height)
+            .boxed(line, Align::Left);
+    }
+}
+
+void HangUpTicker::start(Node& screen, Label& status, std::function<void()> eachSecond) {
+    constexpr int MOST_DOTS = 3;
+    stop();
+    dotTimer = screen.every(0.5, [this, &status] {
+        dots = dots % MOST_DOTS + 1;
+        status.setText(commonText("battle.label.hangUping") + std::string(dots, '.'));
+    });
+    secondTimer = screen.every(1, std::move(eachSecond));
+}
+
+void HangUpTicker::stop() {
+    dotTimer.cancel();
+    secondTimer.cancel();
+    dots = 0;
+}
+
 }  // namespace ink

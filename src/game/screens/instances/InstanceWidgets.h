@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -29,5 +31,25 @@ public:
 
 /// Adds the plate of a list's row, anchored at its top left.
 Node& addRowPlate(Node& parent, Size size, Point topLeft);
+
+/// A line of a hang-up's form: its caption and a colon from `captionLeft`, and the empty label of its value at
+/// `valuesX`.
+Label& addHangUpField(Node& panel, std::string_view key, Point captionLeft, double valuesX, double valueWidth);
+
+/// The numbered tips of a hang-up screen, "1." to "3." with the texts `stem` + 1 to 3, one box of `line` each,
+/// downward from `top`.
+void addHangUpHelp(Node& panel, std::string_view stem, double left, double top, Size line);
+
+/// The clocks of a running hang-up: the status line's dots every half second and the countdown every second. They
+/// end with the screen that starts them.
+class HangUpTicker {
+public:
+    void start(Node& screen, Label& status, std::function<void()> eachSecond);
+    void stop();
+
+private:
+    Timer dotTimer, secondTimer;
+    int dots = 0;
+};
 
 }  // namespace ink

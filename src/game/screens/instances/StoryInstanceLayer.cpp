@@ -253,6 +253,10 @@ void StoryInstanceLayer::backToCity() {
 }
 
 void StoryInstanceLayer::giveUp() {
+    leaveSingleInstance();
+}
+
+void leaveSingleInstance() {
     initAutoFindWay();
     if (const TaskConfig* task = Task::currentTask(); task && haskillednum >= task->target.killnum) {
         Task::finishFightIfDone();

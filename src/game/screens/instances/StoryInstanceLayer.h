@@ -11,6 +11,10 @@ struct Packet_S2C_InstanceNpcGuideResult;
 struct Packet_S2C_SingleInstanceFightResult;
 struct StoryCopyConfig;
 
+/// Leaves a walkable instance for the role's map: a kill target that is met advances the quest, and the way-finding
+/// follows the quest from there.
+void leaveSingleInstance();
+
 /// The scene of a story instance: the lead hero walks up to its opponents and fights them one after the other.
 /// The server knows nothing of where he stands.
 class StoryInstanceLayer : public FigureMap {

@@ -20,14 +20,18 @@ Action vanishingEffect() {
 
 }  // namespace
 
-StoryOpponent::StoryOpponent(const CopyNpc& npc, Callback onTap) : Button(TOUCH_BOX, std::move(onTap)) {
-    setPosition(changePointToMobile({static_cast<double>(npc.x), static_cast<double>(npc.y)}) +
-                Point{0, SCREEN.height});
+StoryOpponent::StoryOpponent(const CopyNpc& npc, Callback onTap)
+    : StoryOpponent(npc.name, "NPCBody/" + npc.modelID, {static_cast<double>(npc.x), static_cast<double>(npc.y)},
+                    std::move(onTap)) {}
+
+StoryOpponent::StoryOpponent(const std::string& name, const std::string& animation, Point onMap, Callback onTap)
+    : Button(TOUCH_BOX, std::move(onTap)) {
+    setPosition(changePointToMobile(onMap) + Point{0, SCREEN.height});
     setVisible(false);
     setTouchEnabled(false);
 
     auto& body = add<MoveNPC>().anchored(Anchor::Bottom);
-    auto& plate = add<CaptionedSprite>("UI/ui_13_371.png", Size{72, 14}, npc.name, 9, NAME_COLOR);
+    auto& plate = add<CaptionedSprite>("UI/ui_13_371.png", Size{72, 14}, name, 9, NAME_COLOR);
     const auto fitTo = [this, &body, &plate](Size figure) {
         setSize(figure);
         body.at(figure.width / 2, 0);
@@ -35,7 +39,7 @@ StoryOpponent::StoryOpponent(const CopyNpc& npc, Callback onTap) : Button(TOUCH_
     };
     fitTo(TOUCH_BOX);
     body.setPicture("NPCBody/npc.png");
-    body.play("NPCBody/" + npc.modelID, {.onBuilt = [fitTo](const SpriteFrame& frame) { fitTo(frame.size); }});
+    body.play(animation, {.onBuilt = [fitTo](const SpriteFrame& frame) { fitTo(frame.size); }});
     // Asking for it now fetches its files in time.
     vanishingEffect();
 }

@@ -10,6 +10,8 @@ struct CopyNpc;
 class StoryOpponent : public Button {
 public:
     StoryOpponent(const CopyNpc& npc, Callback onTap);
+    /// `animation` names the figure's animation; `onMap` is its place in map units.
+    StoryOpponent(const std::string& name, const std::string& animation, Point onMap, Callback onTap);
 
     /// Falls into its place, and then takes taps.
     void dropIn(std::function<void()> landed);

@@ -30,7 +30,8 @@ MapAvatar::MapAvatar(AvatarInfo role, const AvatarOptions& options)
     : Button(Size{WIDTH, figureHeight(role.hero_id)}, options.onTap),
       info(std::move(role)),
       isShowHP(options.isShowHP),
-      lookAlike(options.lookAlike) {
+      lookAlike(options.lookAlike),
+      barShown(options.isShowHP) {
     setAnchor(Anchor::Bottom);
     setTouchEnabled(options.onTap != nullptr);
 
@@ -148,6 +149,12 @@ void MapAvatar::setHpPercent(double percent) {
     lifeBar->setPercent(percent / 100);
 }
 
+void MapAvatar::showHpBar(bool shown) {
+    barShown = shown;
+    lifeBar->setVisible(shown);
+    placeOverhead(lifeBar->position().y);
+}
+
 void MapAvatar::buildName(int side) {
     nameLabel = overhead->add<RoleName>(RoleNameInfo{.allianceId = info.alliID,
                                                      .totem = info.gangName,
@@ -178,7 +185,7 @@ std::string MapAvatar::posePrefix() const {
 
 void MapAvatar::placeOverhead(double height) {
     lifeBar->setY(height);
-    overhead->setY(isShowHP ? height + 10 : height);
+    overhead->setY(barShown ? height + 10 : height);
 }
 
 }  // namespace ink

@@ -61,6 +61,8 @@ public:
     /// The costume, or the look of the inner-force round.
     void showFashion();
     void setHpPercent(double percent);
+    /// Shows or hides the life bar of a map that shows them, with the name above it or in its place.
+    void showHpBar(bool shown);
 
     DynamicActionSprite& sprite() const { return *body; }
     LifeBarNode& hpBar() const { return *lifeBar; }
@@ -77,6 +79,7 @@ private:
 
     bool isShowHP;
     std::string lookAlike;
+    bool barShown;
     double stepSeconds = USUAL_STEP_SECONDS;
     Handle<DynamicActionSprite> body, petSP, suitEffect;
     /// Carries the name and the titles.

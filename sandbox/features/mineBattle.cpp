@@ -1,0 +1,465 @@
+// The mine battle: announced at login and run on the clock. The veteran logs in while it runs, a new role while it is
+// announced. On the map two camps of scripted players walk, gather boxes and fight each other while boxes are placed
+// and used up; the player's gatherings and fights add to the camps' scores, and the end is told to every session.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+#include "game/protocol/protocol_c2s_login.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_minebattle.h"
+#include "game/protocol/protocol_c2s_scene.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_minebattle.h"
+#include "game/protocol/protocol_s2c_scene.h"
+#include "game/tables/xml_mineBattle.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/Language.h"
+#include "sandbox/Recharge.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int ANNOUNCED_FOR = 60;
+constexpr int BATTLE_SECONDS = 600;
+/// How long the veteran's battle has run when he logs in.
+constexpr int RUN_BEFORE_LOGIN = 120;
+constexpr double BEAT_SECONDS = 4;
+constexpr int GATHER_PAUSE = 30;
+constexpr int REVIVE_SECONDS = 8;
+constexpr int RECOVER_SECONDS = 5;
+constexpr int ATTACK_PAUSE = 2;
+constexpr std::int64_t FIRST_MINER_ID = 930001;
+
+struct Miner {
+    const char* zh;
+    const char* vi;
+    int heroId;
+    std::int8_t side;
+    std::int16_t x, y;
+};
+
+constexpr std::array MINERS{
+    Miner{"张铁山", "Trương Thiết Sơn", 100001, 1, 430, 900}, Miner{"柳青眉", "Liễu Thanh Mi", 100002, 1, 820, 1150},
+    Miner{"段无涯", "Đoạn Vô Nhai", 100003, 2, 560, 820},     Miner{"霍青锋", "Hoắc Thanh Phong", 100001, 2, 1900, 880},
+    Miner{"白小蝶", "Bạch Tiểu Điệp", 100002, 2, 2150, 1100},
+};
+
+/// Where boxes are placed, in turn; the first lies a few steps from the first camp.
+constexpr std::array<std::array<std::int16_t, 2>, 8> BOX_SPOTS{{{{400, 760}},
+                                                                {{900, 700}},
+                                                                {{1280, 600}},
+                                                                {{1600, 950}},
+                                                                {{2000, 760}},
+                                                                {{1100, 1150}},
+                                                                {{1500, 1300}},
+                                                                {{700, 1250}}}};
+
+/// The course of the day's battle, which each session hears of.
+struct MineSchedule {
+    explicit MineSchedule(Role& role) {
+        const std::int64_t now = Clock::seconds();
+        startsAt = role.isVeteran() ? now - RUN_BEFORE_LOGIN : now + ANNOUNCED_FOR;
+        endsAt = startsAt + BATTLE_SECONDS;
+    }
+    std::int64_t startsAt, endsAt;
+
+    int state() const {
+        const std::int64_t now = Clock::seconds();
+        if (now < startsAt) return MINEBATTLE_STATE_READY;
+        return now < endsAt ? MINEBATTLE_STATE_START : MINEBATTLE_STATE_END;
+    }
+};
+
+/// One player on the map, as the server keeps it.
+struct MinePlayer {
+    std::int64_t id{};
+    std::string name;
+    int heroId{};
+    std::int8_t side{};
+    std::int16_t x{}, y{};
+    std::int8_t hp = 100;
+    bool dead = false;
+    std::int8_t reviveCd{}, atkCd{}, recoverCd{};
+    std::int8_t mineCd{}, mineLeft{}, mineInterval{};
+};
+
+/// The map as one player's visit sees it.
+struct MineField {
+    explicit MineField(Role&) {}
+    bool visiting = false;
+    int beat = 0;
+    std::int32_t scoreA = 12, scoreB = 9;
+    std::map<std::int64_t, MinePlayer> players;
+    std::map<std::int32_t, MineBattleMaterialInfo> boxes;
+    std::int32_t nextBox = 1;
+    /// The box that the player gathers, until the gathering is over.
+    std::optional<std::int32_t> gathering;
+    int gatheringRound = 0;
+    std::int64_t retryUntil = 0;
+};
+
+MineBattlePlayerInfo recordOf(const MinePlayer& player) {
+    MineBattlePlayerInfo info{.mineCD = player.mineCd,
+                              .maxMineCD = player.mineLeft,
+                              .mineInterval = player.mineInterval,
+                              .side = player.side};
+    BroadcastPlayerInfo& block = info.player;
+    block.charac_id = player.id;
+    block.hero_id = player.heroId;
+    block.innerForce = PlayerInnerForce{.innerForceLvl = 30};
+    block.name = player.name;
+    block.src = PlayerPlace{player.x, player.y};
+    block.suit_effect = -1;
+    block.potential = 52000;
+    block.health = PlayerHealth{.hp = player.hp, .dead = static_cast<std::int8_t>(player.dead)};
+    block.cooldowns = PlayerCooldowns{.revive_cd = static_cast<std::uint8_t>(player.reviveCd),
+                                      .atk_cd = static_cast<std::uint8_t>(player.atkCd),
+                                      .recover_cd = static_cast<std::uint8_t>(player.recoverCd)};
+    return info;
+}
+
+MineField& fieldOf(Session& session) {
+    return session.state<MineField>();
+}
+
+MinePlayer& ownPlayer(Session& session) {
+    MineField& field = fieldOf(session);
+    const RoleRecord& record = session.state<RoleRecord>();
+    auto [entry, added] = field.players.try_emplace(record.roleid);
+    if (added) {
+        entry->second = {
+            .id = record.roleid, .name = record.rolename, .heroId = record.hero_id, .side = 1, .x = 250, .y = 720};
+    }
+    return entry->second;
+}
+
+void fillField(Session& session) {
+    MineField& field = fieldOf(session);
+    if (field.players.size() > 1) return;
+    std::int64_t id = FIRST_MINER_ID;
+    for (const Miner& miner : MINERS) {
+        field.players[id] = {.id = id,
+                             .name = inLanguageOf(session.edition, miner.zh, miner.vi),
+                             .heroId = miner.heroId,
+                             .side = miner.side,
+                             .x = miner.x,
+                             .y = miner.y};
+        ++id;
+    }
+    for (int box = 0; box < 5; ++box) {
+        const auto [x, y] = BOX_SPOTS.at(box);
+        const std::int32_t boxId = field.nextBox++;
+        field.boxes[boxId] = {
+            .id = boxId, .type = static_cast<std::int8_t>(1 + box % 4), .x = x, .y = y, .leftTime = 2};
+    }
+}
+
+void tellScores(Session& session) {
+    const MineField& field = fieldOf(session);
+    const MineSchedule& schedule = session.state<MineSchedule>();
+    session.send(Packet_S2C_MineBattle_GetBattleInfo{
+        field.scoreA, field.scoreB,
+        static_cast<std::int32_t>(std::max<std::int64_t>(schedule.endsAt - Clock::seconds(), 0))});
+}
+
+void addScore(Session& session, std::int8_t side, int points) {
+    MineField& field = fieldOf(session);
+    (side == 1 ? field.scoreA : field.scoreB) += points;
+    tellScores(session);
+}
+
+int scoreOf(std::int8_t type) {
+    const MineMaterialConfig* row = g_mineBattle->materials.find(type);
+    return row ? row->score : 1;
+}
+
+int gatherSeconds(std::int8_t type) {
+    const MineMaterialConfig* row = g_mineBattle->materials.find(type);
+    return row ? row->mineCd : 5;
+}
+
+/// One use of a box: the last makes it vanish, and another takes its place elsewhere.
+void useBox(Session& session, std::int32_t boxId) {
+    MineField& field = fieldOf(session);
+    const auto found = field.boxes.find(boxId);
+    if (found == field.boxes.end()) return;
+    MineBattleMaterialInfo& box = found->second;
+    box.leftTime = static_cast<std::int8_t>(box.leftTime - 1);
+    session.send(Packet_S2C_MineBattle_MaterialUpdateNtf{{box}});
+    if (box.leftTime > 0) return;
+    field.boxes.erase(found);
+    const auto [x, y] = BOX_SPOTS.at(static_cast<std::size_t>(field.nextBox) % BOX_SPOTS.size());
+    const std::int32_t next = field.nextBox++;
+    const MineBattleMaterialInfo placed{
+        .id = next, .type = static_cast<std::int8_t>(1 + next % 4), .x = x, .y = y, .leftTime = 2};
+    field.boxes[next] = placed;
+    session.after(BEAT_SECONDS, [placed](Session& later) {
+        if (fieldOf(later).visiting) later.send(Packet_S2C_MineBattle_MaterialAddNtf{{placed}});
+    });
+}
+
+/// A loser lies for a while, then stands up with full life.
+void reviveLater(Session& session, std::int64_t id) {
+    session.after(REVIVE_SECONDS, [id](Session& later) {
+        MineField& field = fieldOf(later);
+        const auto found = field.players.find(id);
+        if (!field.visiting || found == field.players.end() || !found->second.dead) return;
+        MinePlayer& player = found->second;
+        player = {.id = player.id,
+                  .name = player.name,
+                  .heroId = player.heroId,
+                  .side = player.side,
+                  .x = player.x,
+                  .y = player.y,
+                  .mineInterval = player.mineInterval};
+        later.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(player)});
+    });
+}
+
+void fight(Session& session, MinePlayer& attacker, MinePlayer& target, bool attackerWins) {
+    MinePlayer& winner = attackerWins ? attacker : target;
+    MinePlayer& loser = attackerWins ? target : attacker;
+    winner.hp = 70;
+    winner.recoverCd = RECOVER_SECONDS;
+    attacker.atkCd = ATTACK_PAUSE;
+    loser.hp = 0;
+    loser.dead = true;
+    loser.reviveCd = REVIVE_SECONDS;
+    loser.mineLeft = 0;
+    const std::int64_t own = session.state<RoleRecord>().roleid;
+    const bool playerFights = attacker.id == own || target.id == own;
+    const MinePlayer& rival = attacker.id == own ? target : attacker;
+    const ReportID report =
+        playerFights
+            ? recordFight(session.role(),
+                          {.won = winner.id == own, .rival = Rival{.name = rival.name, .heroId = rival.heroId}})
+            : recordFight(session.role(), {.rival = Rival{.name = target.name, .heroId = target.heroId},
+                                           .attacker = Rival{.name = attacker.name, .heroId = attacker.heroId}});
+    session.send(
+        Packet_S2C_MineBattle_Atk{.fightResult = static_cast<std::int8_t>(attackerWins ? MINE_FIGHT_ATTACKER_WON : 1),
+                                  .report_id = report,
+                                  .atker = recordOf(attacker),
+                                  .target = recordOf(target)});
+    reviveLater(session, loser.id);
+}
+
+MinePlayer* minerAt(MineField& field, std::size_t place) {
+    auto found = field.players.find(FIRST_MINER_ID + static_cast<std::int64_t>(place % MINERS.size()));
+    return found == field.players.end() ? nullptr : &found->second;
+}
+
+/// One beat of the map: in turn a miner walks, a miner gathers, two miners of the two camps fight, and the player's
+/// near rival comes at the player.
+void beat(Session& session) {
+    MineField& field = fieldOf(session);
+    if (!field.visiting || session.state<MineSchedule>().state() != MINEBATTLE_STATE_START) return;
+    const int step = field.beat++;
+    MinePlayer* miner = minerAt(field, 1 + step % 4);
+    if (miner && !miner->dead) {
+        switch (step % 4) {
+            case 0: {
+                const auto toX = static_cast<std::int16_t>(miner->x + (step % 8 == 0 ? 160 : -160));
+                session.send(Packet_S2C_MapRoleMove{
+                    .charac_id = miner->id, .src_x = miner->x, .src_y = miner->y, .dst_x = toX, .dst_y = miner->y});
+                miner->x = toX;
+                break;
+            }
+            case 1: {
+                if (field.boxes.empty()) break;
+                const auto& [boxId, box] = *field.boxes.rbegin();
+                miner->mineCd = miner->mineLeft = static_cast<std::int8_t>(gatherSeconds(box.type));
+                session.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(*miner)});
+                const std::int64_t minerId = miner->id;
+                const std::int32_t used = boxId;
+                session.after(miner->mineCd, [minerId, used](Session& later) {
+                    MineField& now = fieldOf(later);
+                    const auto found = now.players.find(minerId);
+                    if (!now.visiting || found == now.players.end() || found->second.mineLeft == 0) return;
+                    MinePlayer& done = found->second;
+                    done.mineLeft = 0;
+                    later.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(done)});
+                    const auto box = now.boxes.find(used);
+                    if (box != now.boxes.end()) addScore(later, done.side, scoreOf(box->second.type));
+                    useBox(later, used);
+                });
+                break;
+            }
+            case 2: {
+                MinePlayer* rival = minerAt(field, 3 + step % 2);
+                if (rival && !rival->dead && rival->side != miner->side) fight(session, *miner, *rival, step % 3 != 0);
+                break;
+            }
+            default: break;
+        }
+    }
+    session.after(BEAT_SECONDS, beat);
+}
+
+void announce(Session& session) {
+    const MineSchedule& schedule = session.state<MineSchedule>();
+    const std::int64_t now = Clock::seconds();
+    const int state = schedule.state();
+    const auto retry = static_cast<std::int16_t>(std::max<std::int64_t>(fieldOf(session).retryUntil - now, 0));
+    session.send(Packet_S2C_MineBattle_StateNtf{
+        {static_cast<std::int8_t>(state), retry,
+         static_cast<std::int16_t>(std::max<std::int64_t>(schedule.startsAt - now, 0))}});
+    if (state == MINEBATTLE_STATE_END) {
+        fieldOf(session).visiting = false;
+        return;
+    }
+    const std::int64_t next = state == MINEBATTLE_STATE_READY ? schedule.startsAt : schedule.endsAt;
+    session.after(static_cast<double>(next - now), announce);
+}
+
+/// Right after the role's record, before the replies that fill the first scene.
+void announceAtLogin(Session& session, const Packet_C2S_GetRoleInfo&) {
+    announce(session);
+}
+
+void tellBattle(Session& session, const Packet_C2S_MineBattle_GetBattleInfo&) {
+    tellScores(session);
+}
+
+void tellPlayers(Session& session, const Packet_C2S_MineBattle_GetPlayersInfo&) {
+    fillField(session);
+    ownPlayer(session);
+    MineField& field = fieldOf(session);
+    Packet_S2C_MineBattle_GetPlayersInfo reply{.player_num = static_cast<std::int16_t>(field.players.size())};
+    for (const auto& [id, player] : field.players) reply.players.push_back(recordOf(player));
+    session.send(reply);
+    if (!field.visiting) {
+        field.visiting = true;
+        session.after(BEAT_SECONDS, beat);
+    }
+}
+
+void tellBoxes(Session& session, const Packet_C2S_MineBattle_GetMaterialsInfo&) {
+    fillField(session);
+    Packet_S2C_MineBattle_GetMaterialsInfo reply;
+    for (const auto& [id, box] : fieldOf(session).boxes) reply.materials.push_back(box);
+    session.send(reply);
+}
+
+void startGathering(Session& session, const Packet_C2S_MineBattle_Start& request) {
+    MineField& field = fieldOf(session);
+    MinePlayer& own = ownPlayer(session);
+    const auto box = field.boxes.find(request.source_id);
+    if (box == field.boxes.end() || own.dead || own.mineInterval > 0 || field.gathering) {
+        return session.send(Packet_S2C_MineBattle_Start{{MineBattleResult::GatherRefused}});
+    }
+    const int seconds = gatherSeconds(box->second.type);
+    own.mineCd = own.mineLeft = static_cast<std::int8_t>(seconds);
+    field.gathering = request.source_id;
+    const int round = ++field.gatheringRound;
+    session.send(Packet_S2C_MineBattle_Start{{MineBattleResult::Ok}});
+    session.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(own)});
+    // The server ends the gathering a little before the bar would, as the bar counts faster than the clock.
+    session.after(seconds / 1.2 - 0.1, [round](Session& later) {
+        MineField& now = fieldOf(later);
+        if (now.gatheringRound != round || !now.gathering) return;
+        const std::int32_t boxId = *std::exchange(now.gathering, std::nullopt);
+        MinePlayer& player = ownPlayer(later);
+        player.mineLeft = 0;
+        player.mineInterval = GATHER_PAUSE;
+        const auto used = now.boxes.find(boxId);
+        if (used == now.boxes.end()) {
+            later.send(Packet_S2C_MineBattle_MineResult{MineBattleResult::GatherFailed});
+        } else {
+            const int points = scoreOf(used->second.type);
+            later.send(Packet_S2C_MineBattle_MineResult{MineBattleResult::Ok, static_cast<std::int8_t>(points),
+                                                        static_cast<std::int8_t>(boxId)});
+            addScore(later, player.side, points);
+            useBox(later, boxId);
+        }
+        later.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(player)});
+        later.after(GATHER_PAUSE, [](Session& rested) { ownPlayer(rested).mineInterval = 0; });
+    });
+}
+
+void stopGathering(Session& session, const Packet_C2S_MineBattle_Stop&) {
+    MineField& field = fieldOf(session);
+    if (!field.gathering) return session.send(Packet_S2C_MineBattle_Stop{{MineBattleResult::GatherRefused}});
+    field.gathering.reset();
+    ownPlayer(session).mineLeft = 0;
+    session.send(Packet_S2C_MineBattle_Stop{{MineBattleResult::Ok}});
+}
+
+void attack(Session& session, const Packet_C2S_MineBattle_Atk& request) {
+    MineField& field = fieldOf(session);
+    MinePlayer& own = ownPlayer(session);
+    const auto target = field.players.find(request.target_id);
+    if (target == field.players.end() || target->second.side == own.side || target->second.dead || own.dead) {
+        return session.send(Packet_S2C_MineBattle_Atk{
+            .result = MineBattleResult::OutOfPlace, .atker = recordOf(own), .target = recordOf(own)});
+    }
+    if (field.gathering) {
+        field.gathering.reset();
+        own.mineLeft = 0;
+    }
+    // The player wins the first fights of a visit and then loses one, so that both outcomes are seen.
+    fight(session, own, target->second, field.beat % 5 != 4);
+    own.mineInterval =
+        static_cast<std::int8_t>(std::max(0, own.mineInterval - g_mineBattle->mineIntervalReduceOneKill));
+}
+
+void reviveForGold(Session& session, const Packet_C2S_MineBattle_ReviveGold&) {
+    MinePlayer& own = ownPlayer(session);
+    if (!own.dead || !session.state<RoleRecord>().payGold(g_mineBattle->clearReviveCdCost)) {
+        return session.send(Packet_S2C_MineBattle_GoldRevive{{MineBattleResult::GatherRefused}});
+    }
+    creditRecharge(session, 0);
+    own.dead = false;
+    own.hp = 100;
+    own.reviveCd = 0;
+    session.send(Packet_S2C_MineBattle_GoldRevive{{MineBattleResult::Ok}});
+    session.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(own)});
+}
+
+void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
+    MineField& field = fieldOf(session);
+    if (!field.visiting) return;
+    MinePlayer& own = ownPlayer(session);
+    own.x = request.x;
+    own.y = request.y;
+}
+
+/// The scene service lets the player onto the map while the battle runs, and tells of leaving it.
+void enterMap(Session& session, const Packet_C2S_Subscene_Enter& request) {
+    if (request.scene_id != SCENE_MINE_BATTLE) return;
+    const bool open = session.state<MineSchedule>().state() == MINEBATTLE_STATE_START &&
+                      fieldOf(session).retryUntil <= Clock::seconds();
+    session.send(Packet_S2C_Subscene_Enter{
+        {open ? SceneResult::RET_SCENE_OK : SceneResult::RET_SCENE_ERROR, SCENE_MINE_BATTLE}});
+}
+
+void leaveMap(Session& session, const Packet_C2S_Scene_Leave& request) {
+    if (request.scene_id != SCENE_MINE_BATTLE) return;
+    MineField& field = fieldOf(session);
+    field.visiting = false;
+    field.gathering.reset();
+    field.retryUntil = Clock::seconds() + g_mineBattle->reEntryCd;
+    session.send(Packet_S2C_Scene_Leave{{SceneResult::RET_SCENE_OK, SCENE_MINE_BATTLE}});
+}
+
+const Feature mineBattle([](Sandbox& sandbox) {
+    // The scene service answers for other scenes too.
+    sandbox.alsoOn(enterMap);
+    sandbox.alsoOn(leaveMap);
+    sandbox.alsoOn(announceAtLogin);
+    sandbox.on(tellBattle);
+    sandbox.on(tellPlayers);
+    sandbox.on(tellBoxes);
+    sandbox.on(startGathering);
+    sandbox.on(stopGathering);
+    sandbox.on(attack);
+    sandbox.on(reviveForGold);
+    sandbox.alsoOn(noteWalk);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,127 @@
+#include "game/screens/minebattle/MineBattleWidgets.h"
+
+#include <cmath>
+
+#include "game/formulas/Formatting.h"
+#include "game/state/Constants.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Stacking.h"
+#include "game/toolkit/TickBox.h"
+
+namespace ink {
+namespace {
+
+constexpr Color SWITCH_TITLE{92, 222, 170}, LINE_TITLE{255, 255, 170};
+constexpr double FONT = 9;
+constexpr double VALUE_X = 70;
+constexpr double TENTHS = 10, TENTHS_A_TICK = 1.2, TICK_SECONDS = 0.1;
+/// After the scene's buttons, figures, boxes and ground.
+constexpr int TOUCH_AFTER_GROUND = TOUCH_MAP + 1;
+
+Label& addTitle(Node& panel, std::string_view key, double y) {
+    return panel.add<Label>(commonText(key), FONT, LINE_TITLE).anchored(Anchor::Left).at(6, y).fitted(VALUE_X - 8);
+}
+
+Label& addValue(Node& panel, double y) {
+    return panel.add<Label>("", FONT, Color::GREEN)
+        .anchored(Anchor::Left)
+        .at(VALUE_X, y)
+        .fitted(MineCountdownPanel::SIZE.width - VALUE_X - 4);
+}
+
+}  // namespace
+
+MineCountdownPanel::MineCountdownPanel(bool showHealth, std::function<void(bool)> onShowHealth,
+                                       std::function<void()> onRevive)
+    : Node(SIZE) {
+    add<DynamicSprite>("UI/ui_13_321.png").sized(SIZE).anchored(Anchor::BottomLeft);
+    add<TickBox>(showHealth, std::move(onShowHealth)).scaled(0.7).at(12, 64);
+    add<Label>(commonText("battle.label.showHealth"), FONT, SWITCH_TITLE).anchored(Anchor::Left).at(22, 64).fitted(100);
+
+    addTitle(*this, "battle.label.fightCD", 46);
+    fightLabel = addValue(*this, 46);
+    addTitle(*this, "MINE_BATTLE_15", 30);
+    gatherLabel = addValue(*this, 30);
+    recoverTitle = addTitle(*this, "battle.label.restoreHealthCD", 13);
+    reviveTitle = addTitle(*this, "battle.label.recoverCD", 13);
+    recoverTitle->setVisible(false);
+    reviveTitle->setVisible(false);
+    lifeLabel = add<Label>("", FONT, Color::GREEN).anchored(Anchor::Left).at(VALUE_X, 13).fitted(34);
+    revive = add<PictureButton>(buttonPair("UI/ui_4_36"), Size{20, 20}, std::move(onRevive)).at(SIZE.width - 13, 13);
+    revive->setVisible(false);
+}
+
+void MineCountdownPanel::setFightCooldown(int seconds) {
+    fightLabel->setText(seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds)
+                                    : commonText("battle.label.allowFight"));
+}
+
+void MineCountdownPanel::setGatherPause(int seconds) {
+    gatherLabel->setText(seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds)
+                                     : commonText("MINE_BATTLE_16"));
+}
+
+void MineCountdownPanel::setLife(int recoverSeconds, int reviveSeconds) {
+    if (recoverSeconds > 0) {
+        recoverTitle->setVisible(true);
+        reviveTitle->setVisible(false);
+        lifeLabel->setText(dateFormate(recoverSeconds, ClockFormat::MinutesSeconds));
+        return;
+    }
+    recoverTitle->setVisible(false);
+    if (reviveSeconds > 0) {
+        reviveTitle->setVisible(true);
+        revive->setVisible(true);
+        lifeLabel->setText(dateFormate(reviveSeconds, ClockFormat::MinutesSeconds));
+        return;
+    }
+    reviveTitle->setVisible(false);
+    revive->setVisible(false);
+    lifeLabel->setText("");
+}
+
+const Label& MineCountdownPanel::lifeTitle() const {
+    return recoverTitle->isVisible() ? *recoverTitle : *reviveTitle;
+}
+
+MineBattleWorkBar::MineBattleWorkBar(Point overFigure, int seconds, std::function<void()> cancelCallback,
+                                     std::function<bool()> isGathering, std::function<bool()> keepsOnTouch)
+    : Node(SCREEN),
+      left(seconds * TENTHS),
+      total(seconds * TENTHS),
+      cancelCallback(std::move(cancelCallback)),
+      isGathering(std::move(isGathering)),
+      keepsOnTouch(std::move(keepsOnTouch)) {
+    setTouchPriority(TOUCH_AFTER_GROUND);
+    bar = add<MineBarNode>().anchored(Anchor::Bottom).at(overFigure);
+    every(TICK_SECONDS, [this] { tick(); });
+}
+
+void MineBattleWorkBar::cancel() {
+    if (cancelCallback) cancelCallback();
+    close();
+}
+
+void MineBattleWorkBar::close() {
+    removeFromParent();
+}
+
+std::string MineBattleWorkBar::timeText() const {
+    return std::to_string(static_cast<int>(std::ceil(left / TENTHS)));
+}
+
+Claim MineBattleWorkBar::onTouchBegan(const Touch&) {
+    if (!keepsOnTouch()) cancel();
+    return Claim::Pass;
+}
+
+void MineBattleWorkBar::tick() {
+    if (!isGathering()) return close();
+    left -= TENTHS_A_TICK;
+    if (left <= 0) return close();
+    bar->setPercent(total > 0 ? left / total : 0, timeText());
+}
+
+}  // namespace ink

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/toolkit/LifeBarNode.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+
+class Button;
+
+/// The mine battle's panel of the player's own countdowns: the life-bar switch, the attack and gathering pauses, and
+/// the life line with its gold revive.
+class MineCountdownPanel : public Node {
+public:
+    static constexpr Size SIZE{132, 76};
+
+    MineCountdownPanel(bool showHealth, std::function<void(bool)> onShowHealth, std::function<void()> onRevive);
+
+    void setFightCooldown(int seconds);
+    void setGatherPause(int seconds);
+    /// Recovering shows its count; reviving its count and the revive button; neither empties the line.
+    void setLife(int recoverSeconds, int reviveSeconds);
+
+    const Label& fightCooldown() const { return *fightLabel; }
+    const Label& gatherPause() const { return *gatherLabel; }
+    const Label& lifeTitle() const;
+    const Label& lifeCount() const { return *lifeLabel; }
+    const Button& reviveButton() const { return *revive; }
+
+private:
+    Handle<Label> fightLabel, gatherLabel, recoverTitle, reviveTitle, lifeLabel;
+    Handle<Button> revive;
+};
+
+/// The bar of the player's own gathering, over the figure where it stood when the gathering started. It counts down
+/// in tenths of a second, 1.2 a tenth, and closes by its own count or once the figure's gathering is over.
+class MineBattleWorkBar : public Node {
+public:
+    /// `isGathering` tells whether the figure still gathers; `keepsOnTouch` whether a touch that reaches the bar
+    /// leaves the gathering alone.
+    MineBattleWorkBar(Point overFigure, int seconds, std::function<void()> cancelCallback,
+                      std::function<bool()> isGathering, std::function<bool()> keepsOnTouch);
+
+    /// Asks the server to stop, then closes.
+    void cancel();
+    /// Closes without a word to the server.
+    void close();
+
+    double fraction() const { return bar->fraction(); }
+    std::string timeText() const;
+
+private:
+    Claim onTouchBegan(const Touch& touch) override;
+    void tick();
+
+    double left, total;
+    std::function<void()> cancelCallback;
+    std::function<bool()> isGathering, keepsOnTouch;
+    Handle<MineBarNode> bar;
+};
+
+}  // namespace ink

@@ -1,0 +1,80 @@
+#include "game/screens/sects/SectList.h"
+
+#include "game/screens/sects/SectsPassLayer.h"
+#include "game/state/SectStore.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Size ROW{141, 38};
+constexpr Size NAME{100, 26};
+constexpr Size ARROW{24, 14};
+constexpr int ARROW_ROWS = 3;
+constexpr double GLIDE_SECONDS = 0.2;
+
+std::string nameImage(int sectId, int state) {
+    return fmt::format("UI/438_0{}_{}.png", sectId, state);
+}
+
+}  // namespace
+
+SectList::SectList(const std::function<void(int)>& onSelect) : Node(VIEW) {
+    view = add<ScrollView>(VIEW, Scrolling::Vertical);
+    const int count = g_sectsConfig->list.size();
+    const double height = std::max(VIEW.height, count * SectsPassLayer::SECT_ROW_PITCH);
+    view->setContentSize({VIEW.width, height});
+    double y = height - SectsPassLayer::SECT_ROW_PITCH / 2;
+    for (const auto& [id, sect] : g_sectsConfig->list) {
+        const bool open = SectProgress::canEnterTheSects(id);
+        auto& row = view->content().add<Button>(ROW, [this, id, onSelect] {
+            if (!view->isDragging()) onSelect(id);
+        });
+        row.at(VIEW.width / 2, y);
+        row.add<DynamicSprite>("UI/439_2.png", NAME).at(ROW.width / 2, ROW.height / 2);
+        row.add<DynamicSprite>(nameImage(id, open ? 2 : 3), NAME).at(ROW.width / 2, ROW.height / 2);
+        auto& overlay = row.add().sized(NAME).anchored(Anchor::Center).at(ROW.width / 2, ROW.height / 2).visible(false);
+        if (open) {
+            overlay.add<DynamicSprite>("UI/439_1.png", NAME).at(NAME.width / 2, NAME.height / 2);
+            overlay.add<DynamicSprite>(nameImage(id, 1), NAME).at(NAME.width / 2, NAME.height / 2);
+        }
+        rows[id] = row;
+        overlays[id] = overlay;
+        y -= SectsPassLayer::SECT_ROW_PITCH;
+    }
+    upArrow = add<PictureButton>(buttonPair("UI/ui_7_50"), ARROW, [this] {
+                  step(-ARROW_ROWS);
+              }).at(VIEW.width / 2, VIEW.height + ARROW.height / 2 + 2);
+    downArrow =
+        add<PictureButton>(buttonPair("UI/ui_7_51"), ARROW, [this] { step(ARROW_ROWS); }).at(VIEW.width / 2, -9);
+    view->scrolled.connect(*this, [this] { updateArrows(); });
+    view->scrollToStart();
+    updateArrows();
+}
+
+void SectList::scrollTo(int sectId) {
+    view->scrollToStart();
+    view->setOffset(view->offset() + Point{0, (sectId - 1) * SectsPassLayer::SECT_ROW_PITCH}, 0);
+    updateArrows();
+}
+
+void SectList::mark(int sectId) {
+    for (const auto& [id, overlay] : overlays) overlay->setVisible(id == sectId);
+}
+
+Button& SectList::row(int sectId) const {
+    return *rows.at(sectId);
+}
+
+void SectList::step(int rowCount) {
+    view->setOffset(view->offset() + Point{0, rowCount * SectsPassLayer::SECT_ROW_PITCH}, GLIDE_SECONDS);
+}
+
+void SectList::updateArrows() {
+    upArrow->setEnabled(!view->isAtStart());
+    downArrow->setEnabled(!view->isAtEnd());
+}
+
+}  // namespace ink

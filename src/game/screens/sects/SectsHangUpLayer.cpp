@@ -1,0 +1,204 @@
+// The course of a sect hang-up: start, countdown, finishing at once, stop, and the one that ran while away.
+#include "game/screens/sects/SectsHangUpLayer.h"
+
+#include <utility>
+
+#include "game/formulas/Formatting.h"
+#include "game/formulas/sects.h"
+#include "game/protocol/Dispatch.h"
+#include "game/screens/instances/HangUpRunList.h"
+#include "game/screens/instances/InstanceWidgets.h"
+#include "game/state/InstanceChoices.h"
+#include "game/state/ItemStore.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/Purse.h"
+#include "game/state/SceneStore.h"
+#include "game/state/SectStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/YesOrNo.h"
+
+namespace ink {
+namespace {
+
+constexpr double FINISH_TIMEOUT = 2;
+
+HangUpRewardRound asRun(const SceneHangupReward& sweep) {
+    return {.money = sweep.money, .exp = sweep.exp, .items = sweep.items};
+}
+
+}  // namespace
+
+void SectsHangUpLayer::show(int sectId, int difficulty) {
+    openScreen<SectsHangUpLayer>(sectId, difficulty);
+}
+
+void SectsHangUpLayer::offineLineHangup() {
+    if (!g_isOfflineSect || findOpen<SectsHangUpLayer>()) return;
+    openScreen<SectsHangUpLayer>(g_isOfflineSect->subscene_id, g_isOfflineSect->difficulty).resumeOffline();
+}
+
+SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : BaseDialog("") {
+    setZOrder(Z_POPUP);
+    setTitle(commonText("battle.label.hangUpInstance"));
+    auto& well = panel().add<HeadedWell>(Size{279, 274}, "").at(8, 12);
+    status = well.add<Label>("", 11, Color::GREEN).anchored(Anchor::Left).at(10, 255).fitted(260);
+    runList = well.add<HangUpRunList>(false).at(3, 12);
+    addOrderForm();
+    addHarvest();
+    addHelp();
+    startButton = panel()
+                      .add<TextButton>(
+                          "", [this] { hangUp(); }, Size{76, 24})
+                      .at(333, 26);
+    panel()
+        .add<TextButton>(
+            commonText("common.label.exit"), [this] { close(); }, Size{76, 24})
+        .at(423, 26);
+    setRunning(false);
+    g_sectCurrentHard = difficulty;
+    selectHard(difficulty);
+    selectSect(sectId);
+    followReplies();
+}
+
+void SectsHangUpLayer::followReplies() {
+    sectHangUpStarted.connect(*this, [this](SceneHangUpStart result) { hangUpResult(result, false); });
+    sectHangUpFinished.connect(*this, [this](SceneResult result) { hangUpAccResult(result); });
+    sectHangUpSwept.connect(*this, [this](const auto& sweeps) { hangUpDataNtf(sweeps); });
+}
+
+void SectsHangUpLayer::resumeOffline() {
+    const auto record = std::exchange(g_isOfflineSect, std::nullopt);
+    if (!record) return;
+    setTimes(record->total_count);
+    setTotalTime(std::max(0, record->left_count) * g_sectsConfig->batchTime);
+    hangUpResult(SceneHangUpStart::Started, true);
+}
+
+void SectsHangUpLayer::close() {
+    if (!isHangUping) return removeFromParent();
+    confirm(
+        commonText("battle.label.stopHangUpTip"),
+        [this] {
+            removeFromParent();
+            stopSceneHangUp(SCENE_SECT_TRIALS);
+        },
+        yesOrNo());
+}
+
+void SectsHangUpLayer::hangUp() {
+    if (isHangUping) {
+        backToIdle();
+        return stopSceneHangUp(SCENE_SECT_TRIALS);
+    }
+    const int sweeps = countBox->count();
+    if (sweeps < 1) return refuseForKeys();
+    if (getCurrentItemCount(SECT_KEY_ITEM) < sweeps * sectKeysPerRun(g_sectCurrentHard)) {
+        return showTip("sects.label.keyNot");
+    }
+    closeChooser();
+    const int sect = g_sectSelection.hangUpSect;
+    startSceneHangUp({SCENE_SECT_TRIALS, sect, sect, static_cast<std::int8_t>(g_sectCurrentHard), sweeps});
+}
+
+void SectsHangUpLayer::hangUpResult(SceneHangUpStart result, bool keepsList) {
+    switch (result) {
+        case SceneHangUpStart::Started:
+            money = itemCount = 0;
+            moneyLabel->setText("0");
+            itemLabel->setText("");
+            if (!keepsList) runList->clear();
+            return setRunning(true);
+        case SceneHangUpStart::KeysShort:
+            setRunning(false);
+            initData();
+            return refuseForKeys();
+        case SceneHangUpStart::AlreadyRunning: return showTip("battle.label.repeatHangUp");
+    }
+}
+
+void SectsHangUpLayer::hangUpDataNtf(const std::vector<SceneHangupReward>& sweeps) {
+    std::vector<HangUpRewardRound> runs;
+    for (const SceneHangupReward& sweep : sweeps) {
+        money += sweep.money;
+        itemCount += static_cast<int>(sweep.items.size());
+        runs.push_back(asRun(sweep));
+        // A sweep that brings no item leaves the label as it was.
+        if (sweep.items.empty()) continue;
+        const ItemConfig* last = g_items.find(sweep.items.back().item_id);
+        itemLabel->setText(fmt::format("{}*{}", last ? last->itemName : "", itemCount));
+    }
+    moneyLabel->setText(std::to_string(money));
+    runList->append(runs);
+}
+
+void SectsHangUpLayer::refreshDate() {
+    setTotalTime(totalTime - 1);
+    if (totalTime >= 0) return;
+    backToIdle();
+    stopSceneHangUp(SCENE_SECT_TRIALS);
+}
+
+void SectsHangUpLayer::killAllCDTimes() {
+    if (totalTime <= 0) return;
+    const double price = sectHangUpFinishPrice(totalTime);
+    const auto finish = [this, price] {
+        if (!isHangUping || !canAfford(price)) return;
+        if (finishSceneHangUpAtOnce(SCENE_SECT_TRIALS)) {
+            waitFor<Packet_S2C_Scene_Hangup_Acc>({.timeout = FINISH_TIMEOUT});
+        }
+    };
+    const std::string question =
+        commonText("common.alert.askCost") + goldAmount(price) + commonText("common.alert.askCleanCD");
+    confirm(g_hangUpCleanCDTip, question, finish, yesOrAskAgain(g_hangUpCleanCDTip));
+}
+
+void SectsHangUpLayer::hangUpAccResult(SceneResult result) {
+    if (result != SceneResult::RET_SCENE_OK) {
+        setRunning(false);
+        initData();
+        return refuseForKeys();
+    }
+    backToIdle();
+    stopSceneHangUp(SCENE_SECT_TRIALS);
+}
+
+void SectsHangUpLayer::setRunning(bool running) {
+    isHangUping = running;
+    closeChooser();
+    startButton->caption().setText(commonText(running ? "common.label.stop" : "common.label.start"));
+    countBox->setEnabled(!running);
+    maxButton->setEnabled(!running);
+    sectButton->setEnabled(!running);
+    hardButton->setEnabled(!running);
+    accelerateButton->setVisible(running);
+
+    ticker.stop();
+    if (running) ticker.start(*this, *status, [this] { refreshDate(); });
+}
+
+void SectsHangUpLayer::backToIdle() {
+    setRunning(false);
+    status->setText(commonText("battle.label.hangUpEnd"));
+    initData();
+}
+
+void SectsHangUpLayer::refuseForKeys() {
+    showTip("sects.label.keyNot");
+    startButton->setEnabled(false);
+}
+
+void SectsHangUpLayer::setTotalTime(int seconds) {
+    totalTime = seconds;
+    expectedTime->setText(dateFormate(std::max(seconds, 0)));
+}
+
+const UnlistedScreen<SectsHangUpLayer> unlisted{"opened from the sect trials for the selected sect",
+                                                [] { SectsHangUpLayer::show(1, SECT_NORMAL); }};
+
+}  // namespace ink

@@ -1,0 +1,240 @@
+#include "game/screens/sects/SectsPassLayer.h"
+
+#include "game/formulas/Formatting.h"
+#include "game/formulas/sects.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/login/GameInit.h"
+#include "game/screens/sects/SectList.h"
+#include "game/screens/sects/SectsHangUpLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/state/SceneStore.h"
+#include "game/state/SectChoices.h"
+#include "game/state/SectStore.h"
+#include "game/toolkit/BadgedName.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/YesOrNo.h"
+
+namespace ink {
+namespace {
+
+constexpr double RIGHT_MIDDLE = 330;
+constexpr Size BOTTOM_BUTTON{72, 30};
+constexpr Color KEYS_COLOR = Color::GREEN;
+constexpr int REWARD_COLUMNS = 3;
+constexpr double REWARD_PITCH = 45;
+
+/// The pass reward of a sect at a difficulty: the money first, as an item of its own, then the items in their order.
+std::vector<std::pair<int, double>> rewardList(const SectConfig& sect, int difficulty) {
+    std::vector<std::pair<int, double>> list;
+    const SectReward* reward = sect.rewards.find(difficulty);
+    if (!reward) return list;
+    if (reward->money > 0) list.emplace_back(ITEM_MONEY, reward->money);
+    for (const ItemReward& item : reward->items) list.emplace_back(item.id, item.count);
+    return list;
+}
+
+}  // namespace
+
+void SectsPassLayer::show() {
+    auto& screen = openAsScene<SectsPassLayer>();
+    const int highest = SectProgress::getMaxSects();
+    screen.list->scrollTo(std::min(highest, std::max(1, g_sectsConfig->list.size() - 2)));
+    screen.selectSect(highest);
+}
+
+SectsPassLayer::SectsPassLayer() {
+    add<ColorLayer>(Color::BLACK).sized(SCREEN);
+    buildPurse();
+    list = add<SectList>([this](int id) { selectSect(id); }).anchored(Anchor::BottomLeft).at(18, 100);
+    buildDetails();
+    buildButtons();
+    setDifficulty(g_sectSelection.currentDiffculty);
+
+    roleValueChanged.connect(*this, [this](RoleValue) { updatePurse(); });
+    itemsChanged.connect(*this, [this] { updatePurse(); });
+    sectsFirstPassChanged.connect(*this, [this] { SectsQueryFirstpass(); });
+    sectsProgressChanged.connect(*this, [this] { updateHangUpButton(); });
+}
+
+void SectsPassLayer::buildPurse() {
+    add<DynamicSprite>("UI/ui_4_17.png", Size{14, 14}).at(16, 304);
+    playerMoneyLabel = add<Label>("", 10, Color::YELLOW).anchored(Anchor::Left).at(26, 304).fitted(62);
+    add<DynamicSprite>("UI/ui_4_88.png", Size{14, 14}).at(96, 304);
+    playerGoldLabel = add<Label>("", 10, Color::YELLOW).anchored(Anchor::Left).at(106, 304).fitted(62);
+    todayTimesLabel = add<Label>("", 10, KEYS_COLOR).anchored(Anchor::Left).at(10, 284).fitted(170);
+    updatePurse();
+}
+
+void SectsPassLayer::buildDetails() {
+    add<DynamicSprite>("UI/444.png", Size{120, 26}).at(RIGHT_MIDDLE, 302);
+    picture = add<DynamicSprite>("", Size{140, 84}).at(255, 236);
+    requirement = add<Label>("", 8, Color::YELLOW).at(255, 186).wrapped(150, Align::Center);
+
+    add<DynamicSprite>("UI/459.png", Size{80, 18}).at(255, 166);
+    rewardGrid = add().sized(140, 100).anchored(Anchor::TopLeft).at(185, 156);
+
+    add<DynamicSprite>("UI/441.png", Size{80, 18}).at(410, 236);
+    firstPassName = add().sized(0, 0).at(410, 212);
+    reportItem = add<TextButton>(
+                     buttonTrio("UI/ui_7_42"), commonText("boss.label.fightMethod"),
+                     [this] {
+                         if (firstPassReport != 0) SingleBattleLayer::playReport({.id = firstPassReport});
+                     },
+                     Size{60, 24})
+                     .at(410, 186);
+    reportItem->setEnabled(false);
+
+    add<Label>(commonText("sects.label.hard1") + ":", 10, TEXT_DESCRIPTION).anchored(Anchor::Right).at(386, 150);
+    auto& dropDown = add<PictureButton>(buttonPair("UI/ui_7_46"), Size{72, 22}, [this] { chooseDifficulty(); });
+    difficultyItem = dropDown.at(426, 150);
+    difficultyLabel = dropDown.add<Label>("", 10).at(36, 11).fitted(64);
+}
+
+void SectsPassLayer::buildButtons() {
+    const auto addButton = [this](const char* caption, double x, Button::Callback onTap) -> Button& {
+        auto& button = add<PictureButton>(buttonTrio("UI/ui_7_52"), BOTTOM_BUTTON, std::move(onTap));
+        button.withPicture(caption).at(x, 30);
+        return button;
+    };
+    hangUpItem = addButton("UI/443.png", 250, [] {
+        SectsHangUpLayer::show(g_sectSelection.currentSelectedIndex, g_sectSelection.currentDiffculty);
+    });
+    enterItem = addButton("UI/077.png", 340, [this] { enter(); });
+    resetItem = addButton("UI/442.png", 430, [this] { showTipLayerReset(); });
+    add<PictureButton>(buttonPair("UI/ui_7_56"), Size{60, 30}, [this] { close(); }).at(40, 30);
+}
+
+void SectsPassLayer::close() {
+    GameInit::gameStart();
+}
+
+void SectsPassLayer::updatePurse() {
+    playerMoneyLabel->setText(formatWhole(g_leadHero.money));
+    playerGoldLabel->setText(formatWhole(g_leadHero.golds));
+    todayTimesLabel->setText(commonText("sects.label.todayTimes") + std::to_string(getCurrentItemCount(SECT_KEY_ITEM)));
+}
+
+void SectsPassLayer::selectSect(int sectId) {
+    const SectConfig* sect = g_sectsConfig->list.find(sectId);
+    if (!sect || shownSect == sectId) return;
+    shownSect = sectId;
+    g_sectSelection.currentSelectedIndex = sectId;
+    list->mark(sectId);
+    picture->show(fmt::format("UI/tzmp_{}.jpg", sectId));
+    requirement->setText(commonText(sectId == 1 ? "sects.label.levelLimit" : "sects.label.levelLimit2", sect->level));
+    showRewards();
+    updateHangUpButton();
+    querySectFirstPass(sectId, g_sectSelection.currentDiffculty);
+    waitFor<Packet_S2C_Sects_Query_Firstpass>();
+}
+
+void SectsPassLayer::chooseDifficulty() {
+    if (difficultyChoices) {
+        difficultyChoices->removeFromParent();
+        difficultyLabel->setVisible(true);
+        return;
+    }
+    difficultyLabel->setVisible(false);
+    difficultyChoices = add<ColorLayer>(Color::BLACK.withAlpha(200)).sized(72, 44).anchored(Anchor::Top).at(426, 138);
+    for (const int difficulty : {SECT_NORMAL, SECT_HARD}) {
+        difficultyChoices
+            ->add<WordButton>(
+                sectDifficultyName(difficulty), 10, TEXT_PLAIN, [this, difficulty] { setDifficulty(difficulty); },
+                Size{72, 22})
+            .at(36, difficulty == SECT_NORMAL ? 33 : 11);
+    }
+}
+
+void SectsPassLayer::setDifficulty(int difficulty) {
+    if (difficultyChoices) difficultyChoices->removeFromParent();
+    difficultyLabel->setVisible(true);
+    difficultyLabel->setText(sectDifficultyName(difficulty));
+    g_sectSelection.currentDiffculty = difficulty;
+    showRewards();
+    updateHangUpButton();
+}
+
+void SectsPassLayer::showRewards() {
+    rewardGrid->removeAllChildren();
+    const SectConfig* sect = g_sectsConfig->list.find(g_sectSelection.currentSelectedIndex);
+    if (!sect) return;
+    int position = 0;
+    for (const auto& [id, count] : rewardList(*sect, g_sectSelection.currentDiffculty)) {
+        const int row = position / REWARD_COLUMNS, column = position % REWARD_COLUMNS;
+        const Point place{column * REWARD_PITCH + 27, rewardGrid->height() - 22 - row * REWARD_PITCH};
+        const auto amount = static_cast<std::int64_t>(count);
+        if (id == ITEM_MONEY) {
+            rewardGrid
+                ->add<ItemButton>(
+                    id, 1, amount,
+                    [this, amount] {
+                        TipLayer::showMsgListTip(
+                            {{commonText("general.tip.money") + "*" + std::to_string(amount), Color::WHITE}})
+                            .placeNear(*rewardGrid);
+                    })
+                .at(place);
+        } else {
+            rewardGrid->add<ItemButton>(id, std::nullopt, amount).at(place);
+        }
+        ++position;
+    }
+}
+
+void SectsPassLayer::updateHangUpButton() {
+    hangUpItem->setEnabled(
+        SectProgress::isTheTaskPass(g_sectSelection.currentSelectedIndex, g_sectSelection.currentDiffculty));
+}
+
+void SectsPassLayer::SectsQueryFirstpass() {
+    firstPassName->removeAllChildren();
+    const auto& info = g_sectsFirstPass.info;
+    if (!info) return;
+    firstPassName->add<BadgedName>(info->name, info->if_lvl, info->inner_force_round, 110, 12).at(-55, 0);
+    firstPassReport = info->report_id;
+    reportItem->setEnabled(!info->name.empty());
+}
+
+void SectsPassLayer::enter() {
+    const int sect = g_sectSelection.currentSelectedIndex;
+    if (!SectProgress::canEnterTheSects(sect)) return showTip("SECTS_2_2", g_sectsConfig->list.at(sect).level);
+    if (!SectProgress::isEntered()) return showTipLayerEnter();
+    sendEntry();
+}
+
+void SectsPassLayer::showTipLayerEnter() {
+    const std::string question =
+        commonText("sects.label.costYaoshi", "", sectKeysPerRun(g_sectSelection.currentDiffculty));
+    confirm(
+        g_enterSectsItemIdentify, question, [this] { sendEntry(); }, yesOrAskAgain(g_enterSectsItemIdentify));
+}
+
+void SectsPassLayer::sendEntry() {
+    const int floor = SectProgress::getCurrentFloorId();
+    g_sectSelection.currentFloorId = floor;
+    if (enterSubscene({SCENE_SECT_TRIALS, g_sectSelection.currentSelectedIndex, floor,
+                       static_cast<std::int8_t>(g_sectSelection.currentDiffculty)})) {
+        waitFor<Packet_S2C_Subscene_Enter>();
+    }
+}
+
+void SectsPassLayer::showTipLayerReset() {
+    if (!SectProgress::isEntered()) return showTip("sects.label.noreset");
+    confirm(
+        g_resetSectsItemIdentify, commonText("sects.label.reset"),
+        [] {
+            if (resetSubscene({SCENE_SECT_TRIALS, g_sectSelection.currentSelectedIndex,
+                               static_cast<std::int8_t>(g_sectSelection.currentDiffculty)})) {
+                waitFor<Packet_S2C_Scene_Reset>();
+            }
+        },
+        yesOrAskAgain(g_resetSectsItemIdentify));
+}
+
+const ListedScreen<SectsPassLayer> listed{[] { SectsPassLayer::show(); }};
+
+}  // namespace ink

@@ -1,0 +1,74 @@
+#include "game/state/SceneStore.h"
+
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/GangStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+
+namespace ink {
+namespace {
+
+template <typename Request>
+bool ask(PendingRequest<Request>& pending, const Request& request) {
+    if (!pending.begin(request)) return false;
+    send(request);
+    return true;
+}
+
+}  // namespace
+
+bool enterSubscene(const Packet_C2S_Subscene_Enter& request) {
+    return ask(sceneRequests.enter, request);
+}
+
+bool leaveScene(const Packet_C2S_Scene_Leave& request) {
+    return ask(sceneRequests.leave, request);
+}
+
+bool resetSubscene(const Packet_C2S_Scene_Reset& request) {
+    return ask(sceneRequests.reset, request);
+}
+
+bool fightSceneNpc(const Packet_C2S_Scene_PK_Npc& request) {
+    return ask(sceneRequests.fight, request);
+}
+
+bool claimScenePassReward(const Packet_C2S_Scene_Get_PassReward& request) {
+    return ask(sceneRequests.passReward, request);
+}
+
+bool startSceneHangUp(const Packet_C2S_Scene_Hangup_Start& request) {
+    return ask(sceneRequests.hangUpStart, request);
+}
+
+bool finishSceneHangUpAtOnce(std::int32_t sceneId) {
+    return ask(sceneRequests.hangUpAcc, Packet_C2S_Scene_Hangup_Acc{sceneId});
+}
+
+void stopSceneHangUp(std::int32_t sceneId) {
+    send(Packet_C2S_Scene_Hangup_Stop{sceneId});
+}
+
+void bookSceneCost(const Packet_S2C_Scene_Dec_Resource& notice) {
+    const int num = notice.num;
+    switch (static_cast<SceneCost>(notice.costType)) {
+        case SceneCost::Gold: return spendGold(num);
+        case SceneCost::Money: return setMoney(std::max(0.0, g_leadHero.money - num));
+        case SceneCost::Prestige: g_leadHero.prestige -= num; return updateTotalPrestige();
+        case SceneCost::Stamina: return costStamina(num);
+        case SceneCost::GangContribution:
+            if (GangRecord* gang = ownGang()) gang->iCurContris -= num;
+            return;
+        case SceneCost::Cultivation: g_leadHero.xiuwei -= num; return updateTotalXiuwei();
+        case SceneCost::Items: return setCurrentItemCountByModelId(notice.modelID, -num);
+        case SceneCost::Crystals:
+            if (auto held = g_crystal.find(notice.modelID); held != g_crystal.end()) held->second -= num;
+            return;
+        case SceneCost::Foob: g_leadHero.foob -= num; return;
+    }
+}
+
+}  // namespace ink

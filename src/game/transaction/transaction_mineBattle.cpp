@@ -1,0 +1,87 @@
+// The mine battle: the event's state, the scores and the boxes are booked whatever is open; the map's own traffic
+// (players, walks, fights, gatherings) is followed by its scene while it is open, and nothing else keeps it.
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_minebattle.h"
+#include "game/state/MineBattleStore.h"
+#include "game/state/SceneStore.h"
+#include "game/toolkit/Messages.h"
+
+namespace ink {
+namespace {
+
+void transaction_MineBattle_GetBattleInfo(const Packet_S2C_MineBattle_GetBattleInfo& reply) {
+    g_mineBattle_store.battleInfo = MineBattleInfo{.sideAScore = reply.sideAScore,
+                                                   .sideBScore = reply.sideBScore,
+                                                   .battleLeftTime = Countdown::startingNow(reply.battleLeftTime)};
+    mineBattleInfoChanged.emit();
+}
+
+void transaction_MineBattle_GetMaterialsInfo(const Packet_S2C_MineBattle_GetMaterialsInfo& reply) {
+    for (const MineBattleMaterialInfo& box : reply.materials) g_mineBattle_store.boxes[box.id] = box;
+    mineBoxesArrived.emit();
+}
+
+void bookBoxNotice(const MineBattleMaterialInfo& box) {
+    auto [entry, added] = g_mineBattle_store.boxes.try_emplace(box.id, box);
+    const bool gone = box.leftTime <= 0;
+    // A box whose time ran out keeps its entry, with what it held before.
+    if (!added && !gone) entry->second = box;
+    mineBoxChanged.emit({.id = box.id, .added = added, .gone = gone});
+}
+
+// An add for a box on the list changes it as an update does.
+void transaction_MineBattle_MaterialAddNtf(const Packet_S2C_MineBattle_MaterialAddNtf& notice) {
+    bookBoxNotice(notice.material);
+}
+
+void transaction_MineBattle_MaterialUpdateNtf(const Packet_S2C_MineBattle_MaterialUpdateNtf& notice) {
+    bookBoxNotice(notice.material);
+}
+
+void transaction_MineBattle_StateNtf(const Packet_S2C_MineBattle_StateNtf& notice) {
+    bookMineBattleState(notice.state);
+}
+
+void transaction_MineBattle_GetPlayersInfo(const Packet_S2C_MineBattle_GetPlayersInfo&) {}
+void transaction_MineBattle_Start(const Packet_S2C_MineBattle_Start&) {}
+void transaction_MineBattle_Stop(const Packet_S2C_MineBattle_Stop&) {}
+void transaction_MineBattle_Atk(const Packet_S2C_MineBattle_Atk&) {}
+// The revived state comes with a player notice, whatever this says.
+void transaction_MineBattle_GoldRevive(const Packet_S2C_MineBattle_GoldRevive&) {}
+void transaction_MineBattle_PlayerNtf(const Packet_S2C_MineBattle_PlayerNtf&) {}
+void transaction_MineBattle_PlayerLeaveNtf(const Packet_S2C_MineBattle_PlayerLeaveNtf&) {}
+void transaction_MineBattle_MineResult(const Packet_S2C_MineBattle_MineResult&) {}
+
+/// The scene service answers the mine battle's enter and leave requests.
+struct SceneServiceFollower {
+    SceneServiceFollower() {
+        subsceneEntered.connect(Owner::forever(),
+                                [](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent) {
+                                    if (sent.scene_id != SCENE_MINE_BATTLE) return;
+                                    if (reply.result != SceneResult::RET_SCENE_OK)
+                                        return showTip("RESULT_MINE_BATTLE_127");
+                                    bookMineBattleEntered();
+                                });
+        sceneLeft.connect(Owner::forever(), [](std::int32_t sceneId) {
+            if (sceneId == SCENE_MINE_BATTLE) bookMineBattleLeft();
+        });
+    }
+};
+const SceneServiceFollower sceneService;
+
+const Handlers handlers{transaction_MineBattle_GetBattleInfo,
+                        transaction_MineBattle_GetPlayersInfo,
+                        transaction_MineBattle_GetMaterialsInfo,
+                        transaction_MineBattle_Start,
+                        transaction_MineBattle_Stop,
+                        transaction_MineBattle_Atk,
+                        transaction_MineBattle_GoldRevive,
+                        transaction_MineBattle_StateNtf,
+                        transaction_MineBattle_PlayerNtf,
+                        transaction_MineBattle_PlayerLeaveNtf,
+                        transaction_MineBattle_MaterialAddNtf,
+                        transaction_MineBattle_MaterialUpdateNtf,
+                        transaction_MineBattle_MineResult};
+
+}  // namespace
+}  // namespace ink

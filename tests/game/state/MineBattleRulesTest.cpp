@@ -1,0 +1,79 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_minebattle.h"
+#include "game/state/ChatBus.h"
+#include "game/state/MineBattleStore.h"
+#include "game/state/Store.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using MineBattleRules = StateTest;
+
+TEST_F(MineBattleRules, TheStartTimeNamesOnlyTheUnitsAboveZero) {
+    const std::string minutes = commonText("APP_FZ"), seconds = commonText("APP_S");
+    const struct {
+        int startTime;
+        std::string text;
+    } cases[] = {{90, "1" + minutes + "30" + seconds}, {60, "1" + minutes}, {45, "45" + seconds}, {0, ""}};
+    for (const auto& [startTime, text] : cases) EXPECT_EQ(mineStartTimeText(startTime), text) << startTime;
+}
+
+TEST_F(MineBattleRules, EqualScoresLoseForBothCamps) {
+    const struct {
+        int side, a, b, outcome;
+    } cases[] = {{1, 5, 3, 1}, {2, 5, 3, 2}, {1, 3, 5, 2}, {2, 3, 5, 1}, {1, 4, 4, 2}, {2, 4, 4, 2}};
+    for (const auto& [side, a, b, outcome] : cases) EXPECT_EQ(mineBattleOutcome(side, a, b), outcome) << side << a << b;
+}
+
+TEST_F(MineBattleRules, NoticesAnnounceInChatAndTheEntryWaitsForTheRunningStateAndTheRetryCount) {
+    Clock::drive(1000);
+    ASSERT_TRUE(mineBattleEntryRefusal()) << "no state since login";
+    EXPECT_EQ(*mineBattleEntryRefusal(), compomentsSepByString(commonText("MINE_BATTLE_2"), "<br>").front());
+
+    const std::size_t lines = g_chatMsg.size();
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_READY, 0, 90}});
+    ASSERT_EQ(g_chatMsg.size(), lines + 1);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(mineStartTimeText(90)));
+    EXPECT_TRUE(mineBattleEntryRefusal()) << "announced, not started";
+
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_START, 15, 0}});
+    EXPECT_EQ(g_chatMsg.size(), lines + 2);
+    ASSERT_TRUE(mineBattleEntryRefusal());
+    EXPECT_EQ(*mineBattleEntryRefusal(), commonText("MINE_BATTLE_3", 15));
+    Clock::advance(5);
+    EXPECT_EQ(*mineBattleEntryRefusal(), commonText("MINE_BATTLE_3", 10)) << "one a second";
+    Clock::advance(10);
+    EXPECT_FALSE(mineBattleEntryRefusal());
+
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_END, 0, 0}});
+    EXPECT_EQ(g_chatMsg.size(), lines + 2) << "the end is no chat line";
+    EXPECT_TRUE(mineBattleEntryRefusal());
+    initAllUserData();
+    EXPECT_FALSE(g_mineBattle_store.status) << "no state is known after another login";
+    Clock::release();
+}
+
+TEST_F(MineBattleRules, ABoxThatRanOutKeepsItsEntryAndAnAddForAKnownIdDrawsNothingNew) {
+    std::vector<MineBoxChange> changes;
+    mineBoxChanged.connect(listener, [&changes](const MineBoxChange& change) { changes.push_back(change); });
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_MaterialAddNtf{{{.id = 4, .type = 2, .x = 10, .leftTime = 3}}});
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_MaterialAddNtf{{{.id = 4, .type = 3, .x = 50, .leftTime = 2}}});
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_MaterialUpdateNtf{{{.id = 4, .type = 1, .leftTime = 0}}});
+    ASSERT_EQ(changes.size(), 3U);
+    EXPECT_TRUE(changes[0].added);
+    EXPECT_FALSE(changes[1].added);
+    EXPECT_TRUE(changes[2].gone);
+    const MineBattleMaterialInfo& entry = g_mineBattle_store.boxes.at(4);
+    EXPECT_EQ(entry.type, 3) << "the update with time left was copied, the one without kept out";
+    EXPECT_EQ(entry.x, 50);
+
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_GetBattleInfo{7, 2, 0});
+    ASSERT_TRUE(g_mineBattle_store.battleInfo);
+    EXPECT_EQ(g_mineBattle_store.battleInfo->sideAScore, 7);
+    EXPECT_FALSE(g_mineBattle_store.battleInfo->battleLeftTime.isRunning());
+}
+
+}  // namespace
+}  // namespace ink::test

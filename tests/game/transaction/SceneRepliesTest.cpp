@@ -1,0 +1,190 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_activeness.h"
+#include "game/protocol/protocol_c2s_scene.h"
+#include "game/protocol/protocol_s2c_scene.h"
+#include "game/state/Activeness.h"
+#include "game/state/CrystalStore.h"
+#include "game/state/GangStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/SceneStore.h"
+#include "game/state/SectStore.h"
+#include "game/state/Store.h"
+#include "tests/game/protocol/Bytes.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using SceneReplies = StateTest;
+using testing::ElementsAre;
+
+constexpr MessageType SWEEPS = S2C_SCENE_HANGUP_DATA_NTF;
+
+TEST(SceneLayouts, RequestsAndRepliesKeepTheirOrder) {
+    EXPECT_EQ(hexOf(Packet_C2S_Subscene_Enter{.scene_id = SCENE_MINE_BATTLE}), hex("03000000" + zeros(9)));
+    EXPECT_EQ(hexOf(Packet_C2S_Subscene_Enter{1, 4, 2, 2}), hex("01000000 04000000 02000000 02"));
+    EXPECT_EQ(hexOf(Packet_C2S_Scene_Hangup_Start{1, 4, 4, 2, 10}), hex("01000000 04000000 04000000 02 0a000000"));
+    EXPECT_EQ(hexOf(Packet_C2S_Scene_Reset{1, 3, 1}), hex("01000000 03000000 01"));
+    EXPECT_EQ(hexOf(Packet_S2C_Scene_PK_Npc{SceneResult::RET_SCENE_NPC_DEAD, 1, 1, 0x0102}),
+              hex("07 01 01000000 0201000000000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_Scene_Dec_Resource{5, 8, 400268, 3}), hex("0500 08 8c1b0600 03000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_Scene_Offline_Hangup_Info{1, 4, 2, 10, 3}),
+              hex("01000000 04000000 02 0a000000 03000000"));
+}
+
+/// A sweep: index, money, experience, the count of its items and each item's model, count and quality.
+const std::string FIRST_SWEEP = "01000000 64000000 0a000000 0100 8c1b0600 0200 0300";
+const std::string SECOND_SWEEP = "02000000 c8000000 14000000 0000";
+
+std::vector<Packet_S2C_Scene_Hangup_DataNtf> dispatchChunks(const std::vector<std::string>& chunks) {
+    std::vector<Packet_S2C_Scene_Hangup_DataNtf> arrived;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Scene_Hangup_DataNtf>(listener,
+                                                             [&](const auto& notice) { arrived.push_back(notice); });
+    for (const std::string& chunk : chunks) s2c_dispatch_all.dispatch(ProtocolPacket(SWEEPS, bytesOf(chunk)));
+    return arrived;
+}
+
+TEST_F(SceneReplies, TheSweepsJoinAcrossChunksThatEachRepeatTheScene) {
+    // One chunk: the header (last, offset, length), the scene, both sweeps.
+    const auto whole = dispatchChunks({"01 00000000 2c00 01000000" + FIRST_SWEEP + SECOND_SWEEP});
+    ASSERT_EQ(whole.size(), 1U);
+    ASSERT_EQ(whole[0].data.size(), 2U);
+    EXPECT_EQ(whole[0].data[0].money, 100);
+    EXPECT_EQ(whole[0].data[0].items.at(0).item_id, 400268);
+    EXPECT_EQ(whole[0].data[0].items.at(0).quality, 3);
+    EXPECT_EQ(whole[0].data[1].index, 2);
+    EXPECT_TRUE(whole[0].data[1].items.empty());
+
+    // Three chunks, the second sweep cut between the second and the third after its money.
+    const std::string second = hex(SECOND_SWEEP);
+    const auto split =
+        dispatchChunks({"00 00000000 1a00 01000000" + FIRST_SWEEP, "00 1a000000 0800 01000000" + second.substr(0, 16),
+                        "01 22000000 0600 01000000" + second.substr(16)});
+    ASSERT_EQ(split.size(), 1U) << "the first two chunks yield nothing";
+    ASSERT_EQ(split[0].data.size(), 2U);
+    EXPECT_EQ(split[0].data[1].money, 200);
+    EXPECT_EQ(split[0].data[1].exp, 20);
+
+    const auto empty = dispatchChunks({"01 00000000 0000 01000000"});
+    ASSERT_EQ(empty.size(), 1U);
+    EXPECT_TRUE(empty[0].data.empty());
+}
+
+TEST_F(SceneReplies, ASweepKeepsTwentyItemsAndReadsOnAfterAllThatItAnnounced) {
+    std::string sweep = "01000000 00000000 00000000 1600";
+    for (int item = 0; item < 22; ++item) sweep += "01000000 0100 0000";
+    const auto arrived = dispatchChunks({"01 00000000 0000 01000000" + sweep + SECOND_SWEEP});
+    ASSERT_EQ(arrived.size(), 1U);
+    ASSERT_EQ(arrived[0].data.size(), 2U);
+    EXPECT_EQ(arrived[0].data[0].items.size(), 20U);
+    EXPECT_EQ(arrived[0].data[1].money, 200);
+}
+
+TEST_F(SceneReplies, RepliesAreBookedByWhatWasSentAndUnaskedOnesChangeNothing) {
+    std::vector<std::pair<SceneResult, std::int32_t>> entered;
+    subsceneEntered.connect(listener,
+                            [&](const Packet_S2C_Subscene_Enter& reply, const Packet_C2S_Subscene_Enter& sent) {
+                                entered.emplace_back(reply.result, sent.scene_id);
+                            });
+    std::vector<std::int32_t> left;
+    sceneLeft.connect(listener, [&](std::int32_t scene) { left.push_back(scene); });
+
+    s2c_dispatch_all.deliver(Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_OK, SCENE_MINE_BATTLE}});
+    EXPECT_TRUE(entered.empty()) << "nothing was asked";
+    ASSERT_TRUE(enterSubscene({.scene_id = SCENE_MINE_BATTLE}));
+    EXPECT_FALSE(enterSubscene({.scene_id = SCENE_MINE_BATTLE})) << "one at a time";
+    s2c_dispatch_all.deliver(Packet_S2C_Subscene_Enter{{SceneResult::RET_SCENE_LEVEL_LOW, SCENE_MINE_BATTLE}});
+    EXPECT_THAT(entered, ElementsAre(std::pair{SceneResult::RET_SCENE_LEVEL_LOW, SCENE_MINE_BATTLE}))
+        << "a refusal reaches the scene too";
+
+    ASSERT_TRUE(leaveScene({.scene_id = SCENE_MINE_BATTLE}));
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Leave{{SceneResult::RET_SCENE_ERROR, SCENE_MINE_BATTLE}});
+    ASSERT_TRUE(leaveScene({.scene_id = SCENE_MINE_BATTLE}));
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Leave{{SceneResult::RET_SCENE_OK, SCENE_MINE_BATTLE}});
+    EXPECT_THAT(left, ElementsAre(SCENE_MINE_BATTLE)) << "only a success leaves";
+
+    // A reset goes back to the start of the run that was named, not of the one selected.
+    g_sectsInfo = {{.sect_id = 2, .floor_id = 3, .npc_idx = 2, .difficulty = 2, .passed = 1},
+                   {.sect_id = 1, .floor_id = 2, .npc_idx = 1, .difficulty = 1}};
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Reset{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    EXPECT_EQ(g_sectsInfo[0].floor_id, 3);
+    ASSERT_TRUE(resetSubscene({SCENE_SECT_TRIALS, 2, 2}));
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Reset{{SceneResult::RET_SCENE_OK, SCENE_SECT_TRIALS}});
+    EXPECT_EQ(g_sectsInfo[0], (RolePassInfo{.sect_id = 2, .floor_id = 1, .difficulty = 2}));
+    EXPECT_EQ(g_sectsInfo[1].floor_id, 2);
+    EXPECT_THAT(raisedTips, ElementsAre(commonText("sects.label.resetSucc")));
+}
+
+TEST_F(SceneReplies, AnOfflineHangUpOfTheSectsIsKeptUntilItIsShown) {
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Offline_Hangup_Info{SCENE_MINE_BATTLE, 4, 2, 10, 3});
+    EXPECT_FALSE(g_isOfflineSect.has_value());
+    EXPECT_EQ(g_sectCurrentHard, 1);
+
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Offline_Hangup_Info{SCENE_SECT_TRIALS, 3, 2, 10, 3});
+    ASSERT_TRUE(g_isOfflineSect.has_value());
+    EXPECT_EQ(g_isOfflineSect->left_count, 3);
+    EXPECT_EQ(g_sectCurrentHard, 2);
+
+    initAllUserData();
+    EXPECT_FALSE(g_isOfflineSect.has_value()) << "the next login starts without it";
+    EXPECT_EQ(g_sectCurrentHard, 2) << "the difficulty lasts while the app runs";
+}
+
+TEST_F(SceneReplies, ACostLowersTheStoreItNames) {
+    g_leadHero.golds = 50;
+    g_leadHero.money = 30;
+    g_leadHero.prestige = 40;
+    g_leadHero.xiuwei = 20;
+    g_leadHero.foob = 9;
+    g_crystal = {{2, 10}};
+    allEquipments = {{.id = 7, .model_id = 400268, .count = 3}};
+
+    const auto cost = [](SceneCost type, int num, int model = 0) {
+        s2c_dispatch_all.deliver(Packet_S2C_Scene_Dec_Resource{0, static_cast<std::int8_t>(type), model, num});
+    };
+    cost(SceneCost::Gold, 60);
+    cost(SceneCost::Money, 45);
+    cost(SceneCost::Prestige, 5);
+    cost(SceneCost::Cultivation, 4);
+    cost(SceneCost::Foob, 2);
+    cost(SceneCost::Crystals, 3, 2);
+    cost(SceneCost::Crystals, 3, 5);
+    cost(SceneCost::GangContribution, 3);
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Dec_Resource{0, 5, 0, 7});
+    EXPECT_EQ(g_leadHero.golds, -10) << "only money is held at 0";
+    EXPECT_EQ(g_leadHero.money, 0);
+    EXPECT_EQ(g_leadHero.prestige, 35);
+    EXPECT_EQ(g_leadHero.xiuwei, 16);
+    EXPECT_EQ(g_leadHero.foob, 7);
+    EXPECT_EQ(g_crystal, (std::map<int, int>{{2, 7}})) << "a type the role lacks stays missing";
+
+    cost(SceneCost::Items, 1, 400268);
+    EXPECT_EQ(getCurrentItemCount(400268), 2);
+    cost(SceneCost::Items, 2, 400268);
+    EXPECT_EQ(getCurrentItemCount(400268), 0);
+    EXPECT_EQ(findOwnedItem(7), nullptr) << "the last keys take the stack";
+}
+
+class SceneHangUps : public Journey {};
+
+TEST_F(SceneHangUps, EachSweepReportsEveryGuardianOfTheHungUpSectAtItsDifficulty) {
+    enterGame();
+    const int before = server.count<Packet_c2s_ActivenessTaskFinished>();
+    // Sect 2 has three floors of three guardians; the notice names scene 1, not the sect.
+    ASSERT_TRUE(startSceneHangUp({SCENE_SECT_TRIALS, 2, 2, 2, 2}));
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_Start{{SceneHangUpStart::Started, SCENE_SECT_TRIALS}});
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_DataNtf{SCENE_SECT_TRIALS, {{.index = 1}, {.index = 2}}});
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), before + 18);
+    EXPECT_EQ(server.last<Packet_c2s_ActivenessTaskFinished>().taskID, static_cast<int>(Deed::SectTrial));
+
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_DataNtf{SCENE_SECT_TRIALS, {}});
+    s2c_dispatch_all.deliver(Packet_S2C_Scene_Hangup_DataNtf{SCENE_MINE_BATTLE, {{.index = 3}}});
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), before + 18);
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,248 @@
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_minebattle.h"
+#include "game/protocol/protocol_c2s_scene.h"
+#include "game/protocol/protocol_s2c_minebattle.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/map/MapAvatar.h"
+#include "game/screens/minebattle/MineBattleLayer.h"
+#include "game/screens/minebattle/MineBattleReport.h"
+#include "game/screens/minebattle/MineBattleWidgets.h"
+#include "game/state/ChatBus.h"
+#include "game/state/MineBattleStore.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/TickBox.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// The sandbox's first box lies a few steps from the first camp; a player of the other camp stands beyond it.
+constexpr std::int32_t NEAR_BOX = 1;
+constexpr std::int64_t NEAR_RIVAL = 930003;
+
+/// A player of the camp on a spot of the map, standing with full life unless `dead`.
+MineBattlePlayerInfo minePlayer(std::int64_t id, std::int8_t side, std::int16_t x, std::int16_t y, bool dead = false,
+                                std::uint8_t reviveSeconds = 0) {
+    MineBattlePlayerInfo info{.side = side};
+    info.player.charac_id = id;
+    info.player.hero_id = 100001;
+    info.player.name = "P" + std::to_string(id);
+    info.player.src = PlayerPlace{x, y};
+    info.player.health = PlayerHealth{.hp = static_cast<std::int8_t>(dead ? 0 : 100), .dead = dead};
+    info.player.cooldowns = PlayerCooldowns{.revive_cd = reviveSeconds};
+    return info;
+}
+
+class MineBattleJourney : public Journey {
+protected:
+    MineBattleLayer& enterFromDailyEvents() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        tap(picture("UI/506_1.png"));
+        MineBattleLayer& map = waitFor<MineBattleLayer>();
+        advance(1);
+        return map;
+    }
+};
+
+// The veteran logs in while the battle runs: he enters it from the daily events, gathers the box by his camp, beats
+// a player of the other camp, lists the fight, and the end alert sends him back to the city.
+TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheEnd) {
+    enterGameAsVeteran();
+    advance(2);
+    EXPECT_TRUE(mineBattleIsRunning());
+    EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [](const ChatMessage& line) {
+        return line.message.find(commonText("MINE_BATTLE_1_2")) != std::string::npos;
+    }));
+
+    MineBattleLayer& map = enterFromDailyEvents();
+    EXPECT_TRUE(isButtonMarked(BTN_MINBATTLE)) << "the daily events keep the mark while the battle runs";
+    EXPECT_EQ(server.last<Packet_C2S_Subscene_Enter>().scene_id, SCENE_MINE_BATTLE);
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_GetBattleInfo>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_MineBattle_GetPlayersInfo>().charac_id, 0);
+    ASSERT_TRUE(map.ownAvatar());
+    EXPECT_EQ(map.ownAvatar()->info.side, 1);
+    EXPECT_EQ(map.g_role_list().size(), 6U);
+    EXPECT_EQ(map.scoreText(1), "12");
+    EXPECT_EQ(map.scoreText(2), "9");
+    advance(1.5);
+    EXPECT_THAT(map.timeLine().text(), testing::HasSubstr(commonText("MINE_BATTLE_4")));
+    tap(picture("UI/533.png"));
+    advance(1);
+    EXPECT_TRUE(map.isScorePanelExpanded());
+    screenshot("minebattle/entered");
+
+    // The box is out of reach: the figure walks up to it, the box's tip shows, and the bar runs until the gathering
+    // is over.
+    ASSERT_TRUE(map.boxNode(NEAR_BOX));
+    tap(*map.boxNode(NEAR_BOX));
+    advance(1.5);
+    EXPECT_EQ(server.last<Packet_C2S_MineBattle_Start>().source_id, NEAR_BOX);
+    ASSERT_TRUE(map.workBar());
+    screenshot("minebattle/gathering");
+    advance(4.5);
+    EXPECT_TRUE(tipped(commonText("MINE_BATTLE_7", 1)));
+    EXPECT_FALSE(map.workBar());
+    EXPECT_EQ(map.scoreText(1), "13") << "the camp's new score came with the battle info";
+
+    const int starts = server.count<Packet_C2S_MineBattle_Start>();
+    const MapAvatar* rival = map.findAvatar(NEAR_RIVAL);
+    ASSERT_TRUE(rival);
+    // A touch beside the box's tip closes it, and walks the figure there.
+    tapAt({60, 150});
+    advance(1);
+    tap(*rival);
+    advance(2);
+    EXPECT_EQ(server.last<Packet_C2S_MineBattle_Atk>().target_id, NEAR_RIVAL);
+    ASSERT_EQ(map.reports().size(), 1U);
+    EXPECT_EQ(map.reports().front().text, commonText("MINE_BATTLE_24_1", rival->info.name));
+    EXPECT_EQ(rival->info.state, AvatarState::Dead);
+    waitUntil([rival] { return !rival->isLock; });
+    EXPECT_TRUE(rival->sprite().picturePath().ends_with("_g")) << "the loser lies where he fell";
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_Start>(), starts);
+    screenshot("minebattle/fought");
+
+    tap(picture("UI/534.png"));
+    auto& panel = waitFor<MineBattleReport>();
+    advance(1);
+    EXPECT_TRUE(shows(text(map.reports().front().text).in(panel)));
+    screenshot("minebattle/reports");
+    tapClose();
+    advance(1);
+    EXPECT_FALSE(findOpen<MineBattleReport>());
+
+    push(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_END, 0, 0}});
+    advance(0.5);
+    EXPECT_TRUE(shows(commonText("MINE_BATTLE_18", commonText("MINE_BATTLE_19_1"), commonText("MINE_BATTLE_20_1"))));
+    screenshot("minebattle/ended");
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+    EXPECT_FALSE(isButtonMarked(BTN_MINBATTLE));
+}
+
+// Leaving asks first; afterwards the map refuses him for twenty seconds, a second fewer each second.
+TEST_F(MineBattleJourney, LeavesAndWaitsBeforeEnteringAgain) {
+    enterGameAsVeteran();
+    advance(2);
+    enterFromDailyEvents();
+    tap(picture("UI/ui_7_55_1.png"));
+    EXPECT_TRUE(shows(commonText("MINE_BATTLE_5", 20)));
+    tap("common.label.yes");
+    waitFor<SceneLayer>();
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_Scene_Leave>().scene_id, SCENE_MINE_BATTLE);
+
+    const int wait = mineBattleRetryLeft();
+    EXPECT_GT(wait, 15);
+    MineBattleLayer::show();
+    EXPECT_TRUE(tipped(commonText("MINE_BATTLE_3", wait)));
+    EXPECT_FALSE(findOpen<MineBattleLayer>());
+    advance(5);
+    EXPECT_EQ(mineBattleRetryLeft(), wait - 5);
+    advance(wait - 5);
+    MineBattleLayer::show();
+    waitFor<MineBattleLayer>();
+}
+
+// Fights, revivals and bars as the notices drive them, on players that the test brings onto the map.
+TEST_F(MineBattleJourney, FightsRevivalsAndBarsFollowTheNotices) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    ASSERT_TRUE(map.ownAvatar());
+
+    // Whatever `fightResult` says but 2, the target wins. Nobody lists a fight the player took no part in.
+    std::int64_t id = 990000;
+    for (const std::int8_t outcome : {0, 1, 2}) {
+        const MineBattlePlayerInfo attacker = minePlayer(++id, 1, 1400, 700);
+        const MineBattlePlayerInfo target = minePlayer(++id, 2, 1430, 700);
+        push(Packet_S2C_MineBattle_PlayerNtf{attacker});
+        push(Packet_S2C_MineBattle_PlayerNtf{target});
+        const bool attackerWins = outcome == MINE_FIGHT_ATTACKER_WON;
+        MineBattlePlayerInfo fallen = attackerWins ? target : attacker;
+        fallen.player.health = PlayerHealth{.hp = 0, .dead = 1};
+        fallen.player.cooldowns = PlayerCooldowns{.revive_cd = 8};
+        push(Packet_S2C_MineBattle_Atk{.fightResult = outcome,
+                                       .atker = attackerWins ? attacker : fallen,
+                                       .target = attackerWins ? fallen : target});
+        const MapAvatar* loser = map.findAvatar(fallen.player.charac_id);
+        const MapAvatar* winner = map.findAvatar((attackerWins ? attacker : target).player.charac_id);
+        ASSERT_TRUE(loser && winner);
+        waitUntil([loser] { return !loser->isLock; });
+        EXPECT_EQ(loser->info.state, AvatarState::Dead) << int(outcome);
+        EXPECT_EQ(winner->info.state, AvatarState::Alive) << int(outcome);
+    }
+    EXPECT_TRUE(map.reports().empty());
+
+    // The last loser revives in eight steps of life, and stands up when the count is out.
+    const MapAvatar* lying = map.findAvatar(id);
+    ASSERT_TRUE(lying);
+    advance(4.5);
+    EXPECT_GT(lying->info.hpPercent, 30);
+    EXPECT_LT(lying->info.hpPercent, 70);
+    EXPECT_EQ(lying->info.state, AvatarState::Dead);
+    advance(5);
+    EXPECT_EQ(lying->info.state, AvatarState::Alive);
+    EXPECT_DOUBLE_EQ(lying->info.hpPercent, 100);
+
+    // A notice for a figure that fell here stands it up, whatever it says of death.
+    const std::int64_t earlier = 990001;
+    const MapAvatar* first = map.findAvatar(earlier);
+    ASSERT_TRUE(first);
+    push(Packet_S2C_MineBattle_PlayerNtf{minePlayer(earlier, 1, 0, 0, true)});
+    EXPECT_TRUE(first->sprite().picturePath().ends_with("_dj"));
+    EXPECT_EQ(first->position(), MineBattleLayer::pointToMobile({1400, 700})) << "a notice moves nobody";
+
+    // The switch hides the other players' life bars, never the player's own.
+    tap(a<TickBox>().in(a<MineCountdownPanel>()));
+    EXPECT_FALSE(first->hpBar().isVisible());
+    EXPECT_TRUE(map.ownAvatar()->hpBar().isVisible());
+    tap(a<TickBox>().in(a<MineCountdownPanel>()));
+    EXPECT_TRUE(first->hpBar().isVisible());
+
+    // The server's walks of the player's own figure do not move it.
+    const Point own = map.ownAvatar()->position();
+    push(Packet_S2C_MapRoleMove{.charac_id = g_leadHero.roleid, .src_x = 10, .src_y = 600, .dst_x = 900, .dst_y = 900});
+    advance(1);
+    EXPECT_EQ(map.ownAvatar()->position(), own);
+
+    // Another player's mining bar counts a tenth at a time, and goes when the gathering is over.
+    MineBattlePlayerInfo miner = minePlayer(++id, 2, 1600, 900);
+    miner.mineCD = miner.maxMineCD = 9;
+    push(Packet_S2C_MineBattle_PlayerNtf{miner});
+    MapAvatar* gathering = map.findAvatar(id);
+    ASSERT_TRUE(gathering);
+    advance(0.15);
+    EXPECT_TRUE(gathering->mineBar().isVisible());
+    EXPECT_NEAR(gathering->mineBar().fraction(), 8.9 / 9, 0.02);
+    advance(9.2);
+    EXPECT_FALSE(gathering->mineBar().isVisible());
+
+    // The player's own bar of a type-4 box, twelve seconds long, empties in ten. The box lies at the figure's feet.
+    const Point feet = MINE_MAP.pointToWeb(map.ownAvatar()->position());
+    push(Packet_S2C_MineBattle_MaterialAddNtf{{{.id = 77,
+                                                .type = 4,
+                                                .x = static_cast<std::int16_t>(feet.x),
+                                                .y = static_cast<std::int16_t>(feet.y + 30),
+                                                .leftTime = 2}}});
+    server.answerWith<Packet_C2S_MineBattle_Start>(Packet_S2C_MineBattle_Start{{MineBattleResult::Ok}});
+    MineBattlePlayerInfo self = minePlayer(g_leadHero.roleid, 1, 0, 0);
+    self.player.src.reset();
+    self.player.health.reset();
+    self.mineCD = self.maxMineCD = 12;
+    ASSERT_TRUE(map.boxNode(77));
+    tap(*map.boxNode(77));
+    EXPECT_EQ(server.last<Packet_C2S_MineBattle_Start>().source_id, 77);
+    push(Packet_S2C_MineBattle_PlayerNtf{self});
+    ASSERT_TRUE(map.workBar());
+    advance(0.15);
+    EXPECT_EQ(map.workBar()->timeText(), "12");
+    advance(9.6);
+    EXPECT_TRUE(map.workBar());
+    advance(0.4);
+    EXPECT_FALSE(map.workBar());
+}
+
+}  // namespace
+}  // namespace ink::test

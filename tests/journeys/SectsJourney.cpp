@@ -1,0 +1,204 @@
+#include "game/formulas/sects.h"
+#include "game/protocol/protocol_c2s_scene.h"
+#include "game/protocol/protocol_c2s_sects.h"
+#include "game/protocol/protocol_s2c_scene.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/instances/StoryOpponent.h"
+#include "game/screens/sects/SectList.h"
+#include "game/screens/sects/SectsHangUpLayer.h"
+#include "game/screens/sects/SectsPassLayer.h"
+#include "game/screens/sects/SubSceneLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/ItemStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/OfflineActivities.h"
+#include "game/state/SectStore.h"
+#include "game/tables/xml_sects.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr double SWEEP_SECONDS = 120;
+
+class SectsJourney : public Journey {
+protected:
+    SectsPassLayer& openTrials() {
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        waitFor<DailyLayer>();
+        tap(picture("UI/431_1.png").in(a<DailyLayer>()));
+        auto& trials = waitFor<SectsPassLayer>();
+        waitWhileBusy();
+        advance(1);
+        return trials;
+    }
+
+    /// The guardian on show drops in and, with the auto-fight on, is walked up to and fought; the player closes the
+    /// result of the win.
+    void beatTheGuardian(int npcId) {
+        waitUntil([] { return findOpen<SingleBattleLayer>() != nullptr; }, 30);
+        EXPECT_EQ(server.last<Packet_C2S_Scene_PK_Npc>().npc_idx, npcId);
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
+        advance(1.5);
+    }
+
+    SubSceneLayer& floorShown(int floor) {
+        waitUntil([floor] { return findOpen<SubSceneLayer>() && g_sectSelection.currentFloorId == floor; }, 30);
+        advance(1);
+        return *findOpen<SubSceneLayer>();
+    }
+};
+
+// The veteran has passed the first sect and stands on the second floor of the second, one guardian beaten: the run
+// goes on without a question, through the transit point and the last floor, to the reward and back to the trials.
+TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    EXPECT_EQ(g_sectSelection.currentSelectedIndex, 2) << "the highest open sect";
+    EXPECT_EQ(server.last<Packet_C2S_Sects_Query_Firstpass>().sect_id, 2);
+    EXPECT_TRUE(trials.hangUpButton().isEnabled() == false) << "the second sect is not passed yet";
+    EXPECT_TRUE(shows(containing(commonText("sects.label.todayTimes"))));
+    screenshot("sects/trials");
+
+    tap(trials.enterButton());
+    EXPECT_FALSE(shows("common.label.yes")) << "a run under way asks nothing";
+    const auto entry = server.last<Packet_C2S_Subscene_Enter>();
+    EXPECT_EQ(entry.scene_id, SCENE_SECT_TRIALS);
+    EXPECT_EQ(entry.subscene_id, 2);
+    EXPECT_EQ(entry.floor_id, 2);
+    EXPECT_EQ(entry.difficulty, SECT_NORMAL);
+
+    SubSceneLayer& second = floorShown(2);
+    EXPECT_EQ(second.npcOnShow(), 2) << "the guardian after the one beaten";
+    screenshot("sects/floor");
+    beatTheGuardian(2);
+    EXPECT_GE(server.count<Packet_C2S_Sects_Query>(), 2) << "the progress after the fight";
+    beatTheGuardian(3);
+    Button* transit = findOpen<SubSceneLayer>()->transitPoint(3);
+    ASSERT_NE(transit, nullptr);
+    EXPECT_TRUE(transit->isVisible()) << "the floor is cleared";
+    tap(*transit);
+    advance(4);
+
+    floorShown(3);
+    EXPECT_EQ(server.last<Packet_C2S_Subscene_Enter>().floor_id, 3);
+    for (int npc = 1; npc <= 3; ++npc) beatTheGuardian(npc);
+    ASSERT_TRUE(SectProgress::isTheTaskPass(2, SECT_NORMAL));
+    Button* box = findOpen<SubSceneLayer>()->rewardBox();
+    ASSERT_NE(box, nullptr);
+    screenshot("sects/reward-box");
+    tap(*box);
+    waitFor<RewardLayer>();
+    tap(picture("UI/029.png"));
+    waitFor<SectsPassLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Get_PassReward>(), 1);
+    expectSamePurse();
+    expectSameItems();
+}
+
+// A new run asks for its keys until the box is ticked with a yes; a reset asks, and only a run under way can be reset.
+TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    tap(trials.sectList().row(1));
+    waitWhileBusy();
+    tap(trials.resetButton());
+    EXPECT_TRUE(tipped(commonText("sects.label.noreset")));
+
+    tap(trials.difficultyButton());
+    tap(text(commonText("sects.label.hard")).in(a<SectsPassLayer>()));
+    const int keys = getCurrentItemCount(SECT_KEY_ITEM);
+    tap(trials.enterButton());
+    EXPECT_TRUE(shows(containing(commonText("sects.label.costYaoshi", "", 3))));
+    screenshot("sects/key-question");
+    tap("common.label.yes");
+    SubSceneLayer& floor = floorShown(1);
+    EXPECT_EQ(server.last<Packet_C2S_Subscene_Enter>().difficulty, SECT_HARD);
+    EXPECT_EQ(getCurrentItemCount(SECT_KEY_ITEM), keys - 3) << "the server's deduction";
+    EXPECT_EQ(floor.npcOnShow(), 1);
+    // The first guardian is fought on its own; the next one waits for a tap.
+    waitUntil([] { return findOpen<SingleBattleLayer>() != nullptr; }, 30);
+    g_autoFightTip = false;
+    beatTheGuardian(1);
+
+    // The second guardian is on show: leaving asks first.
+    tap(picture("UI/008.png"));
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Leave>(), 0) << "a floor is left without the scene's request";
+
+    SectsPassLayer& again = openTrials();
+    tap(again.sectList().row(1));
+    waitWhileBusy();
+    tap(again.resetButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_Scene_Reset>().difficulty, SECT_HARD);
+    EXPECT_TRUE(tipped(commonText("sects.label.resetSucc")));
+    EXPECT_FALSE(SectProgress::isEntered());
+    expectSamePurse();
+}
+
+// A hang-up of a passed sect: its sweeps come on the clock, and finishing it at once costs gold by the minutes left.
+TEST_BOTH_EDITIONS(SectsJourney, HangsUpAPassedSectAndFinishesItAtOnce) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    tap(trials.sectList().row(1));
+    waitWhileBusy();
+    ASSERT_TRUE(trials.hangUpButton().isEnabled());
+    tap(trials.hangUpButton());
+    SectsHangUpLayer& hangUp = waitFor<SectsHangUpLayer>();
+    tap("common.label.max");
+    EXPECT_TRUE(shows(std::to_string(getCurrentItemCount(SECT_KEY_ITEM))));
+    tap("common.label.start");
+    EXPECT_EQ(server.last<Packet_C2S_Scene_Hangup_Start>().subscene_start, 1);
+    EXPECT_TRUE(hangUp.isRunning());
+    advance(2 * SWEEP_SECONDS + 1);
+    EXPECT_TRUE(shows(containing(commonText("battle.label.hangUpRewardTitle0") + "2")));
+    screenshot("sects/hang-up");
+
+    tap(picture("UI/ui_4_36_1.png"));
+    EXPECT_TRUE(shows(containing(commonText("common.alert.askCleanCD"))));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Hangup_Acc>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_Scene_Hangup_Stop>(), 1);
+    EXPECT_FALSE(hangUp.isRunning());
+    EXPECT_TRUE(shows("battle.label.hangUpEnd"));
+    expectSamePurse();
+    expectSameItems();
+}
+
+// A hang-up goes on while the player is away; two seconds after the next login its screen opens running, once.
+TEST_BOTH_EDITIONS(SectsJourney, AHangUpThatRanWhileAwayOpensAfterTheNextLogin) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    tap(trials.sectList().row(1));
+    waitWhileBusy();
+    tap(trials.hangUpButton());
+    waitFor<SectsHangUpLayer>();
+    tap("common.label.max");
+    tap("common.label.start");
+    const int ordered = server.last<Packet_C2S_Scene_Hangup_Start>().times;
+    ASSERT_GE(ordered, 4);
+    advance(SWEEP_SECONDS + 1);
+
+    restart();
+    advance(SWEEP_SECONDS);
+    enterGameAsVeteran();
+    advance(2.5);
+    SectsHangUpLayer& resumed = waitFor<SectsHangUpLayer>();
+    EXPECT_TRUE(resumed.isRunning());
+    EXPECT_TRUE(shows(commonText("common.label.stop")));
+    EXPECT_TRUE(shows(std::to_string(ordered))) << "the sweeps ordered";
+    EXPECT_FALSE(g_isOfflineSect.has_value());
+    screenshot("sects/hang-up-resumed");
+}
+
+}  // namespace
+}  // namespace ink::test
