@@ -17,6 +17,7 @@
 #include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/instances/ChallengeCopyLayer.h"
+#include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/later/AllianceMap.h"
 #include "game/screens/later/BirdHunt.h"
 #include "game/screens/later/DriftWar.h"

@@ -4,14 +4,9 @@
 
 namespace ink {
 
-// Each asks to join its event, and tells the player why when that is not possible.
-
 struct EscapeKillLayer {
+    /// Asks to join the escape kill, and tells the player why when that is not possible.
     static void loadEscape() { notBuilt("timed map events"); }
-};
-
-struct IntruderLayer {
-    static void loadIntruder() { notBuilt("timed map events"); }
 };
 
 }  // namespace ink
