@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/protocol/BattlefieldRecords.h"
+#include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_base.h"
 
 namespace ink {
@@ -111,7 +112,7 @@ struct IntruderField {
 };
 
 /// 1, 5 and 6 each have a tip; the others say nothing.
-enum class IntruderJoinResult : std::int8_t { Joined = 0, NotOpen = 1, CoolingDown = 4, NoGang = 5, GangBarred = 6 };
+enum class IntruderJoinResult : std::int8_t { Joined = 0, NotOpen = 1, CoolingDown = 4, MapFull = 5, NoMoreToday = 6 };
 
 /// Comes in chunks, joined. A refusal ends after its code, except that joining too soon tells how long to wait, and
 /// may carry the map after that.
