@@ -261,7 +261,7 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
                         .rank = event.ranks,
                         .npc = event.alive};
     // They wait at the front of their ground, clear of the map's panels on the left.
-    constexpr std::int16_t POSTS[][2] = {{330, 480}, {390, 570}, {300, 660}};
+    constexpr std::int16_t POSTS[][2] = {{400, 470}, {280, 540}, {400, 650}};
     int place = 0;
     for (const Defender& defender : DEFENDERS) {
         const std::string name = nameOf(defender, session);
@@ -269,7 +269,7 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
                                         defender.hurt, rankOf(event, name)));
         ++place;
     }
-    PlayerInfo self = standing(record.roleid, record.rolename, record.hero_id, 240, 560, event.ownHurt,
+    PlayerInfo self = standing(record.roleid, record.rolename, record.hero_id, 160, 640, event.ownHurt,
                                rankOf(event, record.rolename));
     if (event.ownDown) {
         self.hpPercent = 0;

@@ -38,7 +38,10 @@ void IntruderLayer::buyBeacon() {
 }
 
 void IntruderLayer::showFire() {
-    if (!isOnRunningScene()) return;
+    if (isOnRunningScene()) addFire();
+}
+
+void IntruderLayer::addFire() {
     // Each lighting adds a fire at the same place of the picture.
     background->add<DynamicActionSprite>("Effect/1260015_2", FIRE_FRAME).at(BEACON_PLACE);
     ++fires;

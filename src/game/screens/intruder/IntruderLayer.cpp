@@ -97,7 +97,7 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
     updateCDSate();
     if (g_IntruderInfo) {
         const IntruderInfo& info = *g_IntruderInfo;
-        if (info.beacon_status) showFire();
+        if (info.beacon_status) addFire();
         showDefence(info.defense_val);
         hud->setRevivals(std::to_string(info.revival_count));
         for (const PlayerInfo& player : info.player) addHero(player);

@@ -67,7 +67,9 @@ private:
 
     // The beacon, the revival and the damage rank (IntruderBeacon.cpp)
     void buyBeacon();
+    /// Only while the map is the running scene.
     void showFire();
+    void addFire();
     void reviveForGold();
     void revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice);
     void updateRank();
