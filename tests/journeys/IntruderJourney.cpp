@@ -5,12 +5,10 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
-#include "game/screens/welfare/SignInLayer.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
-#include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/Belongings.h"
@@ -24,20 +22,7 @@ constexpr double UNTIL_START = 2 * 60, RUNNING = 10 * 60;
 /// The field changes every three seconds; the player wins the first brush and loses the third.
 constexpr double BEAT = 3;
 
-class IntruderJourney : public Journey {
-protected:
-    void openFromHub(const char* picturePath) {
-        SignInLayer::show();
-        settle();
-        // The hub shows three rows of buttons; a player drags the rest up into view.
-        if (!shows(picture(picturePath).in(a<SignInLayer>()))) {
-            drag(a<ButtonHub>(), {0, 100});
-            settle();
-        }
-        tap(picture(picturePath).in(a<SignInLayer>()));
-        settle();
-    }
-};
+using IntruderJourney = Journey;
 
 // The veteran joins the defence while it gets ready, lights the beacon, walks out onto the field once the fighting
 // starts, sees the scouts get through, loses a brush and pays to revive; the end leaves the map, and the hub pays
@@ -144,7 +129,7 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
 
     // The hub pays the earlier reward first; the one just earned follows.
     const double money = g_leadHero.money;
-    openFromHub("UI/392_1.png");
+    openFromWelfareHub("UI/392_1.png");
     waitFor<RewardLayer>();
     advance(1);
     screenshot("intruder/reward");

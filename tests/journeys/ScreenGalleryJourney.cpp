@@ -167,7 +167,6 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
-#include "game/toolkit/ButtonHub.h"
 #include "sandbox/Announcements.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
@@ -636,16 +635,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ActivitiesAndBoards) {
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, WelfareAndSettings) {
     enterGameAsVeteran();
-    const auto fromHub = [this](const char* word) {
-        tap(picture("UI/003.png"));
-        waitFor<SignInLayer>();
-        // The hub shows three rows of buttons; a player drags the rest up into view.
-        if (!shows(picture(word).in(a<SignInLayer>()))) {
-            drag(a<ButtonHub>(), {0, 100});
-            settle();
-        }
-        tap(picture(word).in(a<SignInLayer>()));
-    };
+    const auto fromHub = [this](const char* word) { openFromWelfareHub(word); };
     tap(picture("UI/003.png"));
     waitFor<SignInLayer>();
     photograph("welfare");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/warRanks.h"
+#include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/MapSettings.h"
@@ -14,8 +15,6 @@
 
 namespace ink {
 namespace {
-
-constexpr double FRAME_STRIKE = 0.05;
 
 Point mapPoint(std::int16_t x, std::int16_t y) {
     return {double(x), double(y)};
@@ -70,32 +69,15 @@ void IntruderLayer::fightNtf(const Packet_S2C_IntruderFightNtf& notice) {
     WalkingNpcFigure* npc = findNpc(fight.npc_id);
     if (!avatar || !npc) return;
 
-    const bool won = fight.result == NpcFightResult::Won;
     avatar->info.hpPercent = fight.role_hp;
     avatar->info.fh_cd = fight.role_hp <= 0 ? fight.role_recover_cd : 0;
     if (avatar->info.isOwn()) {
         recovery = Countdown::startingNow(avatar->info.fh_cd);
         fightCooldown = Countdown::startingNow(fight.role_pk_cd);
     }
-    npc->faceRight(npc->position().x < avatar->position().x);
-    avatar->turnDirect(avatar->position().x, npc->position().x);
     fightNPCResultTip(fight);
-    npc->fight(won, fight.npc_hp / 100.0);
-
-    avatar->isLock = true;
     if (avatar->info.isOwn()) haltOwnFigure();
-    const Point fallsAt = geometry.pointToMobile(mapPoint(fight.role_x, fight.role_y));
-    avatar->playPose("_gj", playedOnce(*avatar, FRAME_STRIKE, [avatar = Handle(*avatar), won, fight, fallsAt] {
-                         if (!avatar) return;
-                         avatar->isLock = false;
-                         if (won) {
-                             avatar->hpBar().setPercent(fight.role_hp / 100.0);
-                             return avatar->stand();
-                         }
-                         avatar->hpBar().setPercent(0);
-                         avatar->setPosition(fallsAt);
-                         avatar->lieFallen(false);
-                     }));
+    playNpcFight(*avatar, *npc, fight, geometry.pointToMobile(mapPoint(fight.role_x, fight.role_y)));
 
     if (g_IntruderInfo) {
         if (PlayerInfo* entry = g_IntruderInfo->findPlayer(fight.role_id)) {

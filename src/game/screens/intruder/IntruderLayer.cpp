@@ -110,21 +110,11 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
 }
 
 void IntruderLayer::buildControls() {
-    hud = add<WarMapFrame>(WarMapFrameSetup{
-                               .onRole = [] { BaseLayer::show(Page::GeneralInfo); },
-                               .onStrengthen = functionIsOpen(GameFunction::Equip)
-                                                   ? std::function<void()>([] { BaseLayer::show(Page::Strengthen); })
-                                                   : nullptr,
-                               .onInnerForce = functionIsOpen(GameFunction::InnerForce)
-                                                   ? std::function<void()>([] { BaseLayer::showInnerForce(); })
-                                                   : nullptr,
-                               .onClose = [this] { close(); },
-                               .showHealth = g_isShowHealthBar,
-                               .showNames = true,
-                               .onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); },
-                               .onShowNames = [this](bool shown) { showNames(shown); },
-                           })
-              .z(FRAME_Z);
+    WarMapFrameSetup setup = warMapFrameSetup([this] { close(); });
+    setup.showHealth = g_isShowHealthBar;
+    setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
+    setup.onShowNames = [this](bool shown) { showNames(shown); };
+    hud = add<WarMapFrame>(setup).z(FRAME_Z);
 
     // The defence value, under the side panel.
     auto& defence =
