@@ -7,6 +7,7 @@
 #include "game/protocol/BattlefieldRecords.h"
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_base.h"
+#include "game/protocol/protocol_s2c_treasure.h"
 
 namespace ink {
 
@@ -47,19 +48,10 @@ struct Packet_S2C_IntruderQueryResult {
     void fields(Wire& wire) { wire(result, step); }
 };
 
-/// A phase that the server announces with the seconds it lasts.
-template <MessageType TYPE>
-struct IntruderPhaseNotice {
-    static constexpr MessageType MESSAGE = TYPE;
-    std::int32_t count_down{};
-
-    void fields(Wire& wire) { wire(count_down); }
-};
-
 /// The seconds until the start.
-struct Packet_S2C_IntruderReadyNtf : IntruderPhaseNotice<S2C_INTRUDER_READY_NTF> {};
+struct Packet_S2C_IntruderReadyNtf : WarPhaseNotice<S2C_INTRUDER_READY_NTF> {};
 /// The seconds until the end.
-struct Packet_S2C_IntruderStartNtf : IntruderPhaseNotice<S2C_INTRUDER_START_NTF> {};
+struct Packet_S2C_IntruderStartNtf : WarPhaseNotice<S2C_INTRUDER_START_NTF> {};
 
 /// 1: the castle held.
 enum class IntruderDefence : std::int8_t { Failed = 0, Held = 1 };
