@@ -18,7 +18,7 @@ namespace {
 
 enum : std::int8_t { STEP_READY, STEP_RUNNING, STEP_ENDED };
 
-constexpr std::int64_t READY_FOR = 2 * 60, RUN_FOR = 10 * 60;
+constexpr int READY_FOR = 2 * 60, RUN_FOR = 10 * 60;
 /// How often the field changes while the player is on it.
 constexpr double BEAT_SECONDS = 3;
 /// How far an intruder marches in a beat: 50 units a second.
