@@ -1,8 +1,8 @@
-// The intruder defence on the driven clock. At the first query of a login it opens: ready for two minutes, then ten
-// minutes of fighting. Intruders march west from their camp, three scripted defenders fight them and climb the
-// damage ranking, the scouts that get through lower the defence value, the player wins one brush and loses the next,
-// and may revive for gold or light the beacon. The end leaves a reward to claim; the veteran has one from an earlier
-// defence already.
+// The intruder defence on the driven clock. At the first query of a login it is open and ready for two more minutes,
+// then ten minutes of fighting follow. Intruders march west from their camp, three scripted defenders fight them and
+// climb the damage ranking, the scouts that get through lower the defence value, the player wins one brush and loses
+// the next, and may revive for gold or light the beacon. The end leaves a reward to claim; the veteran has one from an
+// earlier defence already.
 #include <algorithm>
 
 #include "game/protocol/protocol_c2s_intruder.h"
@@ -232,9 +232,8 @@ void query(Session& session, const Packet_C2S_IntruderQuery&) {
         event.startsAt = Clock::seconds() + READY_FOR;
         event.endsAt = event.startsAt + RUN_FOR;
     }
-    const std::int8_t step = stepOf(event);
-    session.send(Packet_S2C_IntruderQueryResult{.result = 0, .step = step});
-    if (step == STEP_READY) session.send(Packet_S2C_IntruderReadyNtf{{secondsLeft(event)}});
+    // The phase alone: its countdown comes with the join, or with the start.
+    session.send(Packet_S2C_IntruderQueryResult{.result = 0, .step = stepOf(event)});
     const std::int64_t now = Clock::seconds();
     if (now < event.startsAt) session.after(double(event.startsAt - now), start);
     if (now < event.endsAt) session.after(double(event.endsAt - now), end);

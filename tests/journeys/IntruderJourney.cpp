@@ -31,7 +31,6 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     enterGameAsVeteran();
     ASSERT_TRUE(g_IntruderInfo);
     EXPECT_EQ(g_IntruderInfo->state, INTRUDER_READY);
-    EXPECT_TRUE(isButtonMarked(BTN_INTRUDER));
     ASSERT_TRUE(g_intruder_reward) << "the veteran has one from an earlier defence";
 
     // The entry of the daily events list.
@@ -76,6 +75,7 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     jump(UNTIL_START);
     advance(1);
     EXPECT_EQ(g_IntruderInfo->state, INTRUDER_RUNNING);
+    EXPECT_TRUE(isButtonMarked(BTN_INTRUDER));
     EXPECT_EQ(layer.walkBounds().right, 2065);
     EXPECT_TRUE(shows(containing(commonText("castelet.time.start"))));
     tapAt({470, 160});
@@ -120,6 +120,7 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     jump(RUNNING);
     advance(1);
     EXPECT_EQ(g_IntruderInfo->state, INTRUDER_ENDED);
+    EXPECT_FALSE(isButtonMarked(BTN_INTRUDER));
     EXPECT_TRUE(shows(text("INTRUDER_1")) || shows(text("intruder.fight.failed")));
     screenshot("intruder/ended");
     tap(text("common.label.cancel"));
