@@ -6,33 +6,18 @@
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/FightRankList.h"
 #include "game/screens/rankings/RankLayer.h"
-#include "game/screens/welfare/SignInLayer.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/ButtonHub.h"
 #include "platform/engine/ScrollView.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
 
-class RankingsJourney : public Journey {
-protected:
-    void openFromHub(const char* picturePath) {
-        SignInLayer::show();
-        settle();
-        // The hub shows three rows of buttons; a player drags the rest up into view.
-        if (!shows(picture(picturePath).in(a<SignInLayer>()))) {
-            drag(a<ButtonHub>(), {0, 100});
-            settle();
-        }
-        tap(picture(picturePath).in(a<SignInLayer>()));
-        settle();
-    }
-};
+using RankingsJourney = Journey;
 
 TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlayersHeroes) {
     enterGameAsVeteran();
-    openFromHub("UI/295.png");
+    openFromWelfareHub("UI/295.png");
     auto& boards = waitFor<RankLayer>();
     EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Level);
     EXPECT_EQ(server.count<Packet_C2S_RankQuerySelfRank>(), 1);
@@ -67,7 +52,7 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlaye
 
 TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPastOne) {
     enterGameAsVeteran();
-    openFromHub("UI/655_1.png");
+    openFromWelfareHub("UI/655_1.png");
     auto& activity = waitFor<FightRankLayer>();
     waitUntil([&activity] { return activity.shownDay().has_value(); });
     EXPECT_EQ(server.count<Packet_c2s_RankActivity_CheckReward>(), 1);
@@ -108,7 +93,7 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
 
 TEST_F(RankingsJourney, AClaimAnsweredAfterAnotherDayWasChosenLeavesThatDaysButtonsAlone) {
     enterGameAsVeteran();
-    openFromHub("UI/655_1.png");
+    openFromWelfareHub("UI/655_1.png");
     auto& activity = waitFor<FightRankLayer>();
     waitUntil([&activity] { return activity.shownDay().has_value(); });
     tap(*activity.dayButton(1));

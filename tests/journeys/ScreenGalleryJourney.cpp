@@ -101,6 +101,7 @@
 #include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/instances/StrategyLayer.h"
+#include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/lotteries/OpenServerRewardLayer.h"
@@ -162,6 +163,7 @@
 #include "game/state/EventStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/HeroStore.h"
+#include "game/state/IntruderStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/MenuSlots.h"
@@ -644,11 +646,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ActivitiesAndBoards) {
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, WelfareAndSettings) {
     enterGameAsVeteran();
-    const auto fromHub = [this](const char* word) {
-        tap(picture("UI/003.png"));
-        waitFor<SignInLayer>();
-        tap(picture(word).in(a<SignInLayer>()));
-    };
+    const auto fromHub = [this](const char* word) { openFromWelfareHub(word); };
     tap(picture("UI/003.png"));
     waitFor<SignInLayer>();
     photograph("welfare");
@@ -1204,6 +1202,27 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheSectTrials) {
     waitFor<SubSceneLayer>();
     advance(2);
     photograph("sect-floor");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheIntruderDefence) {
+    enterGameAsVeteran();
+    IntruderInfo info;
+    info.state = INTRUDER_RUNNING;
+    info.count_down = Countdown::startingNow(420);
+    info.difficulty_lvl = 2;
+    info.defense_val = 600;
+    info.beacon_status = true;
+    info.rank = {{"p1", 5400, 1}, {g_leadHero.rolename, 3100, 2}, {"p3", 1800, 3}, {"p4", 900, 4}};
+    const auto defender = [](std::int64_t id, std::string name, std::int16_t x, std::int16_t y) {
+        return PlayerInfo{.role_id = id, .name = std::move(name), .hero_id = 100002, .x = x, .y = y, .hpPercent = 100};
+    };
+    info.player = {defender(g_leadHero.roleid, g_leadHero.rolename, 300, 600), defender(870001, "p1", 420, 520)};
+    info.npc = {{.npc_id = 1, .npc_type = 1, .x = 640, .y = 560, .dst_x = 640, .dst_y = 560, .hp_percent = 80},
+                {.npc_id = 2, .npc_type = 6, .x = 720, .y = 640, .dst_x = 720, .dst_y = 640, .hp_percent = 100}};
+    g_IntruderInfo = info;
+    IntruderLayer::show();
+    EXPECT_EQ(waitFor<IntruderLayer>().fireCount(), 1) << "the beacon was lit before the player came";
+    photograph("intruder-field");
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ protected:
     void tapClose(Where where = Where::current());
     /// A figure of the city, by its id in the figure table.
     static Target cityNpc(int id);
+    /// Opens the welfare hub and taps its button of that picture, dragging the lower rows into view when it is there.
+    void openFromWelfareHub(const std::string& picturePath);
 
     // Time
 

@@ -7,8 +7,10 @@
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/screens/welfare/SignInLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/EditBox.h"
@@ -47,6 +49,18 @@ void Journey::openMenu() {
 void Journey::tapMenu(MenuSlot slot) {
     openMenu();
     tap(*waitFor<ExpandMenuLayer>().item(slot));
+    settle();
+}
+
+void Journey::openFromWelfareHub(const std::string& picturePath) {
+    SignInLayer::show();
+    settle();
+    // The hub shows three rows of buttons; a player drags the rest up into view.
+    if (!shows(picture(picturePath).in(a<SignInLayer>()))) {
+        drag(a<ButtonHub>(), {0, 100});
+        settle();
+    }
+    tap(picture(picturePath).in(a<SignInLayer>()));
     settle();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/state/GangWarStore.h"
+#include "game/state/IntruderStore.h"
 
 namespace ink {
 
@@ -10,9 +11,6 @@ namespace ink {
 
 enum EscapeKillState : int { ESCAPE_KILL_READY, ESCAPE_KILL_RUNNING, ESCAPE_KILL_ENDED };
 inline auto& g_escapeKill = roleStore<std::optional<EventCountdown>>();
-
-enum IntruderStep : int { INTRUDER_READY, INTRUDER_RUNNING, INTRUDER_ENDED };
-inline auto& g_IntruderInfo = roleStore<std::optional<EventCountdown>>();
 
 inline constexpr int ALLIANCE_SEAL_RUNNING = 1;
 inline auto& g_alliSeal_state = roleStore<std::optional<int>>();

@@ -63,7 +63,7 @@ TEST_F(ActivityRules, TimedEventsAreOfferedOnlyWhileTheyAreOn) {
 
 TEST_F(ActivityRules, ATapClearsAFlagUnlessItsEventStillCalls) {
     g_escapeKill = EventCountdown{ESCAPE_KILL_READY};
-    g_IntruderInfo = EventCountdown{INTRUDER_ENDED};
+    g_IntruderInfo = IntruderInfo{{INTRUDER_ENDED}};
     for (const auto button : {BTN_ARENA, BTN_ESCAPEKILL, BTN_INTRUDER, BTN_MINBATTLE, BTN_OPENSERVERREWARD}) {
         updateBtnAction(button, true);
         findDailyEvent(button).value().noteTapped();

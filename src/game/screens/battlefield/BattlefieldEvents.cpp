@@ -20,6 +20,26 @@ constexpr double FRAME_STRIKE = 0.05;
 
 }  // namespace
 
+void playNpcFight(MapAvatar& avatar, WalkingNpcFigure& npc, const NpcFightNotice& fight, Point fallsAt) {
+    const bool won = fight.result == NpcFightResult::Won;
+    npc.faceRight(npc.position().x < avatar.position().x);
+    avatar.turnDirect(avatar.position().x, npc.position().x);
+    npc.fight(won, fight.npc_hp / 100.0);
+
+    avatar.isLock = true;
+    avatar.playPose("_gj", playedOnce(avatar, FRAME_STRIKE, [avatar = Handle(avatar), won, fight, fallsAt] {
+                        if (!avatar) return;
+                        avatar->isLock = false;
+                        if (won) {
+                            avatar->hpBar().setPercent(fight.role_hp / 100.0);
+                            return avatar->stand();
+                        }
+                        avatar->hpBar().setPercent(0);
+                        avatar->setPosition(fallsAt);
+                        avatar->lieFallen(false);
+                    }));
+}
+
 template <typename Messages>
 void BattlefieldLayer::listenTo() {
     s2c_dispatch_all.listen<typename Messages::JoinNtf>(*this, [this](const auto& notice) { joinNtf(notice.player); });
@@ -84,7 +104,6 @@ void BattlefieldLayer::fightNtf(const NpcFightNotice& fight) {
     WalkingNpcFigure* npc = findNpc(fight.npc_id);
     if (!avatar || !npc) return;
 
-    const bool won = fight.result == NpcFightResult::Won;
     avatar->info.hpPercent = fight.role_hp;
     avatar->info.fh_cd = fight.role_hp <= 0 ? fight.role_recover_cd : 0;
     if (avatar->info.isOwn() && own) {
@@ -92,25 +111,9 @@ void BattlefieldLayer::fightNtf(const NpcFightNotice& fight) {
         own->recovery = Countdown::startingNow(avatar->info.fh_cd);
         own->fightCooldown = Countdown::startingNow(fight.role_pk_cd);
     }
-    npc->faceRight(npc->position().x < avatar->position().x);
-    avatar->turnDirect(avatar->position().x, npc->position().x);
     fightNPCResultTip(fight);
-    npc->fight(won, fight.npc_hp / 100.0);
-
-    avatar->isLock = true;
     if (avatar->info.isOwn()) haltOwnFigure();
-    const Point fallsAt = geometry.pointToMobile({double(fight.role_x), double(fight.role_y)});
-    avatar->playPose("_gj", playedOnce(*avatar, FRAME_STRIKE, [avatar = Handle(*avatar), won, fight, fallsAt] {
-                         if (!avatar) return;
-                         avatar->isLock = false;
-                         if (won) {
-                             avatar->hpBar().setPercent(fight.role_hp / 100.0);
-                             return avatar->stand();
-                         }
-                         avatar->hpBar().setPercent(0);
-                         avatar->setPosition(fallsAt);
-                         avatar->lieFallen(false);
-                     }));
+    playNpcFight(*avatar, *npc, fight, geometry.pointToMobile({double(fight.role_x), double(fight.role_y)}));
 
     const auto entry = std::ranges::find(members, fight.role_id, &PlayerInfo::role_id);
     if (entry != members.end()) {

@@ -94,6 +94,17 @@ AvatarInfo fieldAvatar(const PlayerInfo& player) {
     return role;
 }
 
+WarMapFrameSetup warMapFrameSetup(std::function<void()> onClose) {
+    return {.onRole = [] { BaseLayer::show(Page::GeneralInfo); },
+            .onStrengthen = functionIsOpen(GameFunction::Equip)
+                                ? std::function<void()>([] { BaseLayer::show(Page::Strengthen); })
+                                : nullptr,
+            .onInnerForce = functionIsOpen(GameFunction::InnerForce)
+                                ? std::function<void()>([] { BaseLayer::showInnerForce(); })
+                                : nullptr,
+            .onClose = std::move(onClose)};
+}
+
 void WrestWarLayer::loadWrestWar() {
     BattlefieldLayer::load(FieldWar::Wrest);
 }
@@ -121,22 +132,12 @@ BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& join
     ground().add<DynamicSprite>(background(), Size{2, 2}).sized(FIELD.ground).anchored(Anchor::BottomLeft).z(-1);
     // Drawn behind the players.
     npcLayer = ground().add().z(Z_FIGURES - 1);
-    hud = add<WarMapFrame>(WarMapFrameSetup{
-                               .onRole = [] { BaseLayer::show(Page::GeneralInfo); },
-                               .onStrengthen = functionIsOpen(GameFunction::Equip)
-                                                   ? std::function<void()>([] { BaseLayer::show(Page::Strengthen); })
-                                                   : nullptr,
-                               .onInnerForce = functionIsOpen(GameFunction::InnerForce)
-                                                   ? std::function<void()>([] { BaseLayer::showInnerForce(); })
-                                                   : nullptr,
-                               .onClose = [this] { close(); },
-                               .showHealth = g_isShowHealthBar,
-                               .showNames = true,
-                               .onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); },
-                               .onShowNames = [this](bool shown) { showNames(shown); },
-                               .sideFontSize = war == FieldWar::Treasure ? 8.0 : 10.0,
-                           })
-              .z(FRAME_Z);
+    WarMapFrameSetup setup = warMapFrameSetup([this] { close(); });
+    setup.showHealth = g_isShowHealthBar;
+    setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
+    setup.onShowNames = [this](bool shown) { showNames(shown); };
+    setup.sideFontSize = war == FieldWar::Treasure ? 8.0 : 10.0;
+    hud = add<WarMapFrame>(setup).z(FRAME_Z);
 
     if (const BattlefieldAreas* field = areas()) bounds = field->player_origin;
     updateCDSate();

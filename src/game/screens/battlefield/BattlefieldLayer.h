@@ -9,6 +9,7 @@
 #include "game/protocol/BattlefieldRecords.h"
 #include "game/screens/map/WalkableMap.h"
 #include "game/tables/Battlefield.h"
+#include "game/toolkit/WarMapFrame.h"
 
 namespace ink {
 
@@ -17,6 +18,13 @@ class WarMapFrame;
 
 /// The figure's record of a player on a war's field.
 AvatarInfo fieldAvatar(const PlayerInfo& player);
+
+/// A war map's frame with the usual ways out: the hero window, and strengthening and inner force where they are open.
+WarMapFrameSetup warMapFrameSetup(std::function<void()> onClose);
+
+/// Plays a player's reported fight against a soldier: the two face each other and strike, then the soldier stands or
+/// falls, and the player stands with the life left or lies at `fallsAt`. The player takes no walk meanwhile.
+void playNpcFight(MapAvatar& avatar, WalkingNpcFigure& npc, const NpcFightNotice& fight, Point fallsAt);
 
 /// The two wars that are fought on the battlefield against the server's guards.
 enum class FieldWar { Treasure, Wrest };

@@ -9,11 +9,9 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
-#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MapSettings.h"
-#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_citywar.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -75,21 +73,11 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
         .anchored(Anchor::BottomLeft)
         .z(-1);
     npcLayer = ground().add().z(Z_FIGURES - 1);
-    hud = add<WarMapFrame>(WarMapFrameSetup{
-                               .onRole = [] { BaseLayer::show(Page::GeneralInfo); },
-                               .onStrengthen = functionIsOpen(GameFunction::Equip)
-                                                   ? std::function<void()>([] { BaseLayer::show(Page::Strengthen); })
-                                                   : nullptr,
-                               .onInnerForce = functionIsOpen(GameFunction::InnerForce)
-                                                   ? std::function<void()>([] { BaseLayer::showInnerForce(); })
-                                                   : nullptr,
-                               .onClose = [this] { close(); },
-                               .showHealth = g_isShowHealthBar,
-                               .showNames = true,
-                               .onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); },
-                               .onShowNames = [this](bool shown) { showNames(shown); },
-                           })
-              .z(FRAME_Z);
+    WarMapFrameSetup setup = warMapFrameSetup([this] { close(); });
+    setup.showHealth = g_isShowHealthBar;
+    setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
+    setup.onShowNames = [this](bool shown) { showNames(shown); };
+    hud = add<WarMapFrame>(setup).z(FRAME_Z);
 
     if (g_leadHero.iGangId != 0 && g_leadHero.iGangId == joined.atk_gang_id) side = Side::Attack;
     if (g_leadHero.iGangId != 0 && g_leadHero.iGangId == joined.def_gang_id) side = Side::Defence;

@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_fund.h"
 #include "game/protocol/protocol_s2c_goldegg.h"
+#include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
@@ -83,6 +84,10 @@ const ReplyListener<Packet_S2C_TreasureWarRevRewardResult> treasureWarRewardClai
     endWarRewardPopup<Packet_S2C_TreasureWarRevRewardResult>};
 const ReplyListener<Packet_S2C_WrestWarRevRewardResult> wrestWarRewardClaimed{
     endWarRewardPopup<Packet_S2C_WrestWarRevRewardResult>};
+const ReplyListener<Packet_S2C_IntruderRewardRecvResult> intruderRewardClaimed{
+    [](const Packet_S2C_IntruderRewardRecvResult& reply) {
+        if (reply.result == IntruderClaimResult::Received) RewardLayer::afterReward(true);
+    }};
 
 /// For a request without fields, as a button's callback. Without `Replies` the indicator waits for its time-out.
 template <typename Request, typename... Replies>
@@ -183,7 +188,7 @@ std::vector<WelfareEntry> dueWelfareEntries() {
         {functionIsOpen(GameFunction::FirstRecharge), 42, "UI/656_1.png", BTN_FIRSTCHARGE,
          clearing(BTN_FIRSTCHARGE, EveryDayChargeLayer::show)},
         {g_intruder_reward.has_value(), 14, "UI/392_1.png", BTN_INTRUDERREWARD,
-         offering<Packet_C2S_IntruderRewardRecv>(g_intruder_reward)},
+         offering<Packet_C2S_IntruderRewardRecv, Packet_S2C_IntruderRewardRecvResult>(g_intruder_reward)},
         {!g_citywar_reward.empty(), 14, "UI/395_1.png", BTN_CITYWARREWARD, offerCityWarReward},
         {ALWAYS, 12, "UI/063.png", {}, GiftCodePanel::show},
         {isFightRankRunning(), 41, "UI/655_1.png", BTN_FIGHTRANK, clearing(BTN_FIGHTRANK, FightRankLayer::show)},

@@ -1,0 +1,348 @@
+// The intruder defence on the driven clock. At the first query of a login it is open and ready for two more minutes,
+// then ten minutes of fighting follow. Intruders march west from their camp, three scripted defenders fight them and
+// climb the damage ranking, the scouts that get through lower the defence value, the player wins one brush and loses
+// the next, and may revive for gold or light the beacon. The end leaves a reward to claim; the veteran has one from an
+// earlier defence already.
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_intruder.h"
+#include "game/protocol/protocol_s2c_intruder.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/tables/xml_intruder.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Sandbox.h"
+
+namespace ink::sandbox {
+namespace {
+
+enum : std::int8_t { STEP_READY, STEP_RUNNING, STEP_ENDED };
+
+constexpr int READY_FOR = 2 * 60, RUN_FOR = 10 * 60;
+/// How often the field changes while the player is on it.
+constexpr double BEAT_SECONDS = 3;
+/// How far an intruder marches in a beat: 50 units a second.
+constexpr int MARCH = 150;
+constexpr int DIFFICULTY = 3;
+constexpr int BEACON_GOLD = 200, BEACON_PRESTIGE = 50, REVIVAL_GOLD = 5;
+/// What each intruder that gets through takes off the defence, and what the defence must keep to hold.
+constexpr int ESCAPE_COST = 100, HOLDS_AT = 500;
+constexpr int RECOVER_SECONDS = 60, PK_SECONDS = 10;
+constexpr int OWN_WIN_BEAT = 1, OWN_LOSS_BEAT = 3;
+constexpr int REWARD_MONEY = 20000, REWARD_EXP = 3000;
+constexpr int REWARD_ITEMS[] = {400241, 400677};
+
+struct Defender {
+    std::int64_t id;
+    const char* zh;
+    const char* vi;
+    int hurt;
+};
+constexpr Defender DEFENDERS[] = {
+    {870001, "镇远侯", "Trấn Viễn Hầu", 4200},
+    {870002, "柳如烟", "Liễu Như Yên", 2600},
+    {870003, "铁臂韩七", "Thiết Tý Hàn Thất", 1300},
+};
+
+/// The event and the player's part in it.
+struct DefenceEvent {
+    explicit DefenceEvent(Role& role) : rewardsWaiting(role.isVeteran() ? 1 : 0) {}
+    bool scheduled = false;
+    std::int64_t startsAt{}, endsAt{};
+    int defence = INTRUDER_FULL_DEFENCE;
+    bool beaconLit = false, ownBeacon = false;
+    bool onMap = false, joined = false, ownDown = false;
+    /// Counts the visits, so that an earlier visit's beats stop.
+    int visit = 0, beat = 0;
+    int ownHurt = 0;
+    int defenderHurt[std::size(DEFENDERS)] = {};
+    std::vector<IntruderNpcInfo> alive;
+    std::vector<RankInfo> ranks;
+    int rewardsWaiting = 0;
+};
+
+std::int8_t stepOf(const DefenceEvent& event) {
+    const std::int64_t now = Clock::seconds();
+    if (now < event.startsAt) return STEP_READY;
+    return now < event.endsAt ? STEP_RUNNING : STEP_ENDED;
+}
+
+std::int32_t secondsLeft(const DefenceEvent& event) {
+    const std::int64_t now = Clock::seconds();
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>((now < event.startsAt ? event.startsAt : event.endsAt) - now, 0));
+}
+
+std::string nameOf(const Defender& defender, Session& session) {
+    return session.edition == Edition::Chinese ? defender.zh : defender.vi;
+}
+
+PlayerInfo standing(std::int64_t id, std::string name, int heroId, std::int16_t x, std::int16_t y, int hurt, int rank) {
+    return {.role_id = id,
+            .name = std::move(name),
+            .hero_id = heroId,
+            .lvl = 40,
+            .x = x,
+            .y = y,
+            .dst_x = x,
+            .dst_y = y,
+            .hpPercent = 100,
+            .hurt_val = hurt,
+            .rank = rank};
+}
+
+/// Two scouts have slipped deep into the field; the rest wait in their camp.
+std::vector<IntruderNpcInfo> firstWave() {
+    std::vector<IntruderNpcInfo> wave;
+    const auto add = [&wave](int id, int type, int x, int y) {
+        const auto px = static_cast<std::int16_t>(x), py = static_cast<std::int16_t>(y);
+        wave.push_back({.npc_id = id,
+                        .npc_type = static_cast<std::int8_t>(type),
+                        .x = px,
+                        .y = py,
+                        .dst_x = px,
+                        .dst_y = py,
+                        .hp_percent = 100});
+    };
+    add(1, 1, 540, 520);
+    add(2, 1, 560, 620);
+    add(3, 2, 2150, 500);
+    add(4, 3, 2250, 560);
+    add(5, 4, 2300, 620);
+    add(6, 5, 2400, 520);
+    add(7, 6, 2480, 600);
+    return wave;
+}
+
+void rankDefender(DefenceEvent& event, const std::string& name, int hurt) {
+    const auto listed = std::ranges::find(event.ranks, name, &RankInfo::name);
+    if (listed != event.ranks.end()) {
+        listed->hurt_val = hurt;
+    } else {
+        event.ranks.push_back({.name = name, .hurt_val = hurt});
+    }
+    std::ranges::stable_sort(event.ranks, std::ranges::greater{}, &RankInfo::hurt_val);
+    for (std::size_t place = 0; place < event.ranks.size(); ++place) event.ranks[place].rank = int(place) + 1;
+}
+
+int rankOf(const DefenceEvent& event, const std::string& name) {
+    const auto listed = std::ranges::find(event.ranks, name, &RankInfo::name);
+    return listed == event.ranks.end() ? 0 : listed->rank;
+}
+
+/// A fight that the server settles: the fighter against the foremost intruder.
+void fight(Session& session, std::int64_t roleId, const std::string& name, int& hurt, bool wins, std::int16_t x,
+           std::int16_t y) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    if (event.alive.empty()) return;
+    const IntruderNpcInfo foe = event.alive.front();
+    hurt += wins ? 1500 : 400;
+    rankDefender(event, name, hurt);
+    if (wins) event.alive.erase(event.alive.begin());
+    const bool own = roleId == session.state<RoleRecord>().roleid;
+    session.send(Packet_S2C_IntruderFightNtf{{.result = wins ? NpcFightResult::Won : NpcFightResult::Lost,
+                                              .report_id = 0,
+                                              .role_id = roleId,
+                                              .role_hp = wins ? 80 : 0,
+                                              .role_pk_cd = PK_SECONDS,
+                                              .role_recover_cd = wins ? 0 : RECOVER_SECONDS,
+                                              .hurt_val = hurt,
+                                              .rank = rankOf(event, name),
+                                              .role_x = x,
+                                              .role_y = y,
+                                              .npc_id = foe.npc_id,
+                                              .npc_hp = wins ? 0 : 60,
+                                              .npc_x = foe.x,
+                                              .npc_y = foe.y}});
+    if (!own || wins) return;
+    event.ownDown = true;
+    const int visit = event.visit;
+    session.after(RECOVER_SECONDS, [visit](Session& later) {
+        DefenceEvent& now = later.state<DefenceEvent>();
+        if (now.visit != visit || !now.ownDown) return;
+        now.ownDown = false;
+        later.send(Packet_S2C_IntruderRoleRevivalNtf{{later.state<RoleRecord>().roleid}});
+    });
+}
+
+/// One beat of the field: the intruders march west, those that reach the castle get through, and somebody fights.
+void beat(Session& session, int visit) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    if (!event.onMap || event.visit != visit || stepOf(event) != STEP_RUNNING) return;
+    ++event.beat;
+
+    const double castle = g_intruderConfig->aera.battle_field.left;
+    std::vector<std::int16_t> through;
+    Packet_S2C_IntruderNpcMove moves;
+    for (IntruderNpcInfo& npc : event.alive) {
+        npc.x = npc.dst_x;
+        if (npc.x <= castle) {
+            through.push_back(static_cast<std::int16_t>(npc.npc_id));
+            continue;
+        }
+        npc.dst_x = static_cast<std::int16_t>(npc.x - MARCH);
+        npc.state = 1;
+        moves.npc.push_back(npc);
+    }
+    std::erase_if(event.alive, [&through](const IntruderNpcInfo& npc) {
+        return std::ranges::find(through, static_cast<std::int16_t>(npc.npc_id)) != through.end();
+    });
+    if (!moves.npc.empty()) session.send(moves);
+    if (!through.empty()) {
+        event.defence = std::max(0, event.defence - ESCAPE_COST * int(through.size()));
+        session.send(Packet_S2C_IntruderNpcEscapeNtf{.npc_ids = through, .defense_val = event.defence});
+    }
+
+    const RoleRecord& record = session.state<RoleRecord>();
+    if (event.beat == OWN_WIN_BEAT || event.beat == OWN_LOSS_BEAT) {
+        fight(session, record.roleid, record.rolename, event.ownHurt, event.beat == OWN_WIN_BEAT, 380, 600);
+    } else {
+        const std::size_t who = event.beat % std::size(DEFENDERS);
+        int& hurt = event.defenderHurt[who];
+        hurt = std::max(hurt, DEFENDERS[who].hurt);
+        fight(session, DEFENDERS[who].id, nameOf(DEFENDERS[who], session), hurt, true, 400,
+              static_cast<std::int16_t>(500 + 40 * who));
+    }
+    session.after(BEAT_SECONDS, [visit](Session& later) { beat(later, visit); });
+}
+
+void start(Session& session) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    if (stepOf(event) != STEP_RUNNING) return;
+    session.send(Packet_S2C_IntruderStartNtf{{secondsLeft(event)}});
+    if (!event.onMap) return;
+    const int visit = event.visit;
+    session.after(BEAT_SECONDS, [visit](Session& later) { beat(later, visit); });
+}
+
+void end(Session& session) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    if (stepOf(event) != STEP_ENDED) return;
+    if (event.joined) event.rewardsWaiting = std::min<int>(event.rewardsWaiting + 1, INTRUDER_MAX_REWARD_COUNT);
+    session.send(
+        Packet_S2C_IntruderEndNtf{.result = event.defence >= HOLDS_AT ? IntruderDefence::Held : IntruderDefence::Failed,
+                                  .defense_val = event.defence});
+}
+
+/// Opens the event at the first query, and tells each login of its phases.
+void query(Session& session, const Packet_C2S_IntruderQuery&) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    if (!event.scheduled) {
+        event.scheduled = true;
+        event.startsAt = Clock::seconds() + READY_FOR;
+        event.endsAt = event.startsAt + RUN_FOR;
+    }
+    // The phase alone: its countdown comes with the join, or with the start.
+    session.send(Packet_S2C_IntruderQueryResult{.result = 0, .step = stepOf(event)});
+    const std::int64_t now = Clock::seconds();
+    if (now < event.startsAt) session.after(double(event.startsAt - now), start);
+    if (now < event.endsAt) session.after(double(event.endsAt - now), end);
+}
+
+void join(Session& session, const Packet_C2S_IntruderJoin&) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    const std::int8_t step = event.scheduled ? stepOf(event) : std::int8_t{STEP_ENDED};
+    if (step == STEP_ENDED) return session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::NotOpen});
+
+    const RoleRecord& record = session.state<RoleRecord>();
+    if (!event.joined) {
+        event.alive = firstWave();
+        event.ranks.clear();
+        for (const Defender& defender : DEFENDERS) rankDefender(event, nameOf(defender, session), defender.hurt);
+    }
+    IntruderField field{.scene_id = 1,
+                        .difficulty_lvl = DIFFICULTY,
+                        .step = step,
+                        .count_down = secondsLeft(event),
+                        .defense_val = event.defence,
+                        .beacon_status = static_cast<std::int8_t>(event.beaconLit),
+                        .is_self_fire_beacon = static_cast<std::int8_t>(event.ownBeacon),
+                        .rank = event.ranks,
+                        .npc = event.alive};
+    // They wait at the front of their ground, clear of the map's panels on the left.
+    constexpr std::int16_t POSTS[][2] = {{400, 470}, {280, 540}, {400, 650}};
+    int place = 0;
+    for (const Defender& defender : DEFENDERS) {
+        const std::string name = nameOf(defender, session);
+        field.player.push_back(standing(defender.id, name, 100001 + place, POSTS[place][0], POSTS[place][1],
+                                        defender.hurt, rankOf(event, name)));
+        ++place;
+    }
+    PlayerInfo self = standing(record.roleid, record.rolename, record.hero_id, 160, 640, event.ownHurt,
+                               rankOf(event, record.rolename));
+    if (event.ownDown) {
+        self.hpPercent = 0;
+        self.fh_cd = RECOVER_SECONDS;
+    }
+    field.player.push_back(self);
+    session.send(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::Joined, .field = field});
+
+    event.joined = event.onMap = true;
+    event.beat = 0;
+    const int visit = ++event.visit;
+    if (step == STEP_RUNNING) session.after(BEAT_SECONDS, [visit](Session& later) { beat(later, visit); });
+}
+
+void leave(Session& session, const Packet_C2S_IntruderExit&) {
+    session.state<DefenceEvent>().onMap = false;
+}
+
+void buyBeacon(Session& session, const Packet_C2S_IntruderBuyBeacon&) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    RoleRecord& record = session.state<RoleRecord>();
+    if (event.ownBeacon || !record.payGold(BEACON_GOLD)) {
+        return session.send(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{1}});
+    }
+    record.prestige += BEACON_PRESTIGE;
+    event.ownBeacon = event.beaconLit = true;
+    session.send(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult::Bought,
+                                                    .gold = static_cast<std::int32_t>(record.golds),
+                                                    .prestige = record.prestige});
+    session.send(Packet_S2C_IntruderBuyBeaconNtf{
+        .if_lvl = record.inner_force_lvl, .name = record.rolename, .innerForceRound = 0});
+}
+
+/// A player who is not down, or who cannot pay, hears nothing.
+void revive(Session& session, const Packet_C2S_IntruderRevival&) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    RoleRecord& record = session.state<RoleRecord>();
+    if (!event.ownDown || !record.payGold(REVIVAL_GOLD)) return;
+    event.ownDown = false;
+    session.send(Packet_S2C_IntruderRoleRevivalNtf{{record.roleid}});
+}
+
+void queryReward(Session& session, const Packet_C2S_IntruderRewardQuery&) {
+    const int waiting = session.state<DefenceEvent>().rewardsWaiting;
+    Packet_S2C_IntruderRewardNtf notice;
+    for (int reward = 0; reward < waiting; ++reward) {
+        IntruderPendingReward pending{.money = REWARD_MONEY, .exp = REWARD_EXP};
+        pending.items.push_back({.id = REWARD_ITEMS[reward % std::size(REWARD_ITEMS)], .quality = 2, .count = 1});
+        notice.rewards.push_back(pending);
+    }
+    session.send(notice);
+}
+
+void claimReward(Session& session, const Packet_C2S_IntruderRewardRecv& request) {
+    DefenceEvent& event = session.state<DefenceEvent>();
+    RoleRecord& record = session.state<RoleRecord>();
+    if (event.rewardsWaiting <= 0 || request.idx != 0) {
+        return session.send(Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult{1}, .idx = request.idx});
+    }
+    --event.rewardsWaiting;
+    record.money += REWARD_MONEY;
+    session.send(Packet_S2C_IntruderRewardRecvResult{
+        .result = IntruderClaimResult::Received, .idx = request.idx, .money = static_cast<std::int32_t>(record.money)});
+}
+
+const Feature intruder([](Sandbox& sandbox) {
+    sandbox.on(query);
+    sandbox.on(join);
+    sandbox.on(leave);
+    sandbox.on(buyBeacon);
+    sandbox.on(revive);
+    sandbox.on(queryReward);
+    sandbox.on(claimReward);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,92 @@
+// The intruder map's beacon, which a player lights for gold and everyone then sees burning; the early revival for
+// gold after a lost fight; and the damage ranking.
+#include <fmt/format.h>
+
+#include "game/protocol/protocol_c2s_intruder.h"
+#include "game/screens/intruder/IntruderLayer.h"
+#include "game/state/IntruderStore.h"
+#include "game/state/MapEventChoices.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/WarMapFrame.h"
+#include "platform/shell/InkAlertLayer.h"
+
+namespace ink {
+namespace {
+
+constexpr int BEACON_PRICE = 220, REVIVAL_PRICE = 222;
+/// Where the beacon burns on the map's picture.
+constexpr Point BEACON_PLACE{276, 290};
+constexpr double FIRE_FRAME = 1.0 / 12;
+
+}  // namespace
+
+void IntruderLayer::buyBeacon() {
+    // The server refuses a beacon that somebody else lit, and a purse that is short.
+    const std::string question =
+        fmt::format("{},{}30%?", commonText("intruder.fight.goldFire", "", g_goldconfig.at(BEACON_PRICE)),
+                    commonText("INTRUDER_25"));
+    InkAlertLayer::showAlert(question, [layer = Handle(*this)](AlertButton button) {
+        if (!layer || button != AlertButton::First) return;
+        if (g_IntruderInfo && g_IntruderInfo->is_self_fire_beacon) return showTip("intruder.fight.fireIsFired");
+        sendAndWait<Packet_S2C_IntruderBuyBeaconResult>(Packet_C2S_IntruderBuyBeacon{});
+    });
+}
+
+void IntruderLayer::showFire() {
+    if (isOnRunningScene()) addFire();
+}
+
+void IntruderLayer::addFire() {
+    // Each lighting adds a fire at the same place of the picture.
+    background->add<DynamicActionSprite>("Effect/1260015_2", FIRE_FRAME).at(BEACON_PLACE);
+    ++fires;
+}
+
+void IntruderLayer::reviveForGold() {
+    const double price = g_goldconfig.at(REVIVAL_PRICE);
+    if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+    confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}), [] {
+        sendAndWait<Packet_S2C_IntruderRoleRevivalNtf>(Packet_C2S_IntruderRevival{});
+        g_isGoldFh = true;
+    });
+}
+
+void IntruderLayer::revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice) {
+    for (const std::int64_t roleId : notice.player_ids) {
+        MapAvatar* avatar = findAvatar(roleId);
+        if (!avatar) continue;
+        avatar->info.fh_cd = 0;
+        avatar->info.state = AvatarState::Alive;
+        avatar->hpBar().setPercent(1);
+        // It stands up where it lay.
+        avatar->stand();
+        if (!avatar->info.isOwn()) continue;
+        recovery = {};
+        hud->setFightState("", "");
+        revivalPanel->setVisible(false);
+    }
+    // The first revival after a paid request takes the price, whoever it revives.
+    if (g_isGoldFh) {
+        g_leadHero.golds -= g_goldconfig.at(REVIVAL_PRICE);
+        updateTotalGold();
+        g_isGoldFh = false;
+    }
+}
+
+void IntruderLayer::updateRank() {
+    std::vector<RankBoardRow> rows;
+    if (g_IntruderInfo) {
+        rows.reserve(g_IntruderInfo->rank.size());
+        for (const RankInfo& rank : g_IntruderInfo->rank)
+            rows.push_back(
+                {rank.rank, rank.name, fmt::format("{}{}", rank.hurt_val, commonText("dailytask.label.score"))});
+    }
+    hud->showRanks(rows, g_leadHero.rolename);
+}
+
+}  // namespace ink

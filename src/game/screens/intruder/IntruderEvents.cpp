@@ -1,0 +1,122 @@
+// What the server's notices do to the open intruder map: players come and go, intruders march, each reported fight
+// plays and moves the ranking, escapes lower the defence, and the event ends.
+#include <fmt/format.h>
+
+#include "game/formulas/warRanks.h"
+#include "game/screens/battlefield/BattlefieldLayer.h"
+#include "game/screens/intruder/IntruderLayer.h"
+#include "game/state/IntruderStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_intruder.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/WarFigures.h"
+#include "platform/shell/InkAlertLayer.h"
+
+namespace ink {
+namespace {
+
+Point mapPoint(std::int16_t x, std::int16_t y) {
+    return {double(x), double(y)};
+}
+
+}  // namespace
+
+void IntruderLayer::addNpc(const IntruderNpcInfo& npc) {
+    const BattlefieldNpc* row = g_intruderConfig->npcList.find(npc.npc_type);
+    auto& figure = npcLayer
+                       ->add<WalkingNpcFigure>(row ? row->name : "", row ? std::to_string(row->modelID) : "",
+                                               npc.hp_percent / 100.0)
+                       .at(geometry.pointToMobile(mapPoint(npc.x, npc.y)));
+    figure.showLifeBar(g_isShowHealthBar);
+    figure.showName(showsNames);
+    npcs[npc.npc_id] = figure;
+}
+
+WalkingNpcFigure* IntruderLayer::findNpc(int npcId) const {
+    const auto found = npcs.find(npcId);
+    return found == npcs.end() ? nullptr : found->second.get();
+}
+
+void IntruderLayer::joinNtf(const Packet_S2C_IntruderJoinNtf& notice) {
+    addHero(notice.player);
+    if (!g_IntruderInfo) return;
+    if (PlayerInfo* listed = g_IntruderInfo->findPlayer(notice.player.role_id)) {
+        *listed = notice.player;
+    } else {
+        g_IntruderInfo->player.push_back(notice.player);
+    }
+}
+
+void IntruderLayer::exitNtf(const Packet_S2C_IntruderExitNtf& notice) {
+    // The player keeps the entry of the event's list.
+    loginOut(notice.role_id);
+}
+
+void IntruderLayer::npcMove(const Packet_S2C_IntruderNpcMove& notice) {
+    for (const IntruderNpcInfo& move : notice.npc) {
+        if (!findNpc(move.npc_id)) addNpc(move);
+        WalkingNpcFigure& npc = *findNpc(move.npc_id);
+        const Point from = mapPoint(move.x, move.y), to = mapPoint(move.dst_x, move.dst_y);
+        npc.faceRight(move.dst_x > move.x);
+        npc.walkTo(geometry.pointToMobile(to), (to - from).length() / WalkingNpcFigure::SPEED, move.state != 0);
+    }
+}
+
+void IntruderLayer::fightNtf(const Packet_S2C_IntruderFightNtf& notice) {
+    const NpcFightNotice& fight = notice.fight;
+    MapAvatar* avatar = findAvatar(fight.role_id);
+    WalkingNpcFigure* npc = findNpc(fight.npc_id);
+    if (!avatar || !npc) return;
+
+    avatar->info.hpPercent = fight.role_hp;
+    avatar->info.fh_cd = fight.role_hp <= 0 ? fight.role_recover_cd : 0;
+    if (avatar->info.isOwn()) {
+        recovery = Countdown::startingNow(avatar->info.fh_cd);
+        fightCooldown = Countdown::startingNow(fight.role_pk_cd);
+    }
+    fightNPCResultTip(fight);
+    if (avatar->info.isOwn()) haltOwnFigure();
+    playNpcFight(*avatar, *npc, fight, geometry.pointToMobile(mapPoint(fight.role_x, fight.role_y)));
+
+    if (g_IntruderInfo) {
+        if (PlayerInfo* entry = g_IntruderInfo->findPlayer(fight.role_id)) {
+            entry->hpPercent = static_cast<std::int8_t>(fight.role_hp);
+            entry->hurt_val = fight.hurt_val;
+            entry->rank = fight.rank;
+            placeRankRow(g_IntruderInfo->rank, {.name = entry->name, .hurt_val = fight.hurt_val, .rank = fight.rank});
+        }
+    }
+    updateRank();
+}
+
+void IntruderLayer::fightNPCResultTip(const NpcFightNotice& fight) {
+    if (fight.role_id != g_leadHero.roleid) return;
+    if (fight.result == NpcFightResult::Won) return showTip("battle.label.fightSuccessed");
+    showTip("battle.label.fightFailed");
+    InkAlertLayer::showAlert(
+        commonText("castelet.fight.died"), {},
+        {.firstLabel = commonText("common.label.ok"), .secondLabel = commonText("common.label.cancel")});
+}
+
+void IntruderLayer::escapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& notice) {
+    for (const std::int16_t npcId : notice.npc_ids) {
+        WalkingNpcFigure* npc = findNpc(npcId);
+        if (!npc) continue;
+        npc->setLife(0);
+        npc->fight(true, 0);
+    }
+    showDefence(notice.defense_val);
+}
+
+void IntruderLayer::ended(IntruderDefence result) {
+    updateCDSate();
+    InkAlertLayer::showAlert(
+        commonText(result == IntruderDefence::Held ? "INTRUDER_1" : "intruder.fight.failed"),
+        [layer = Handle(*this)](AlertButton) {
+            if (layer) layer->close();
+        },
+        {.firstLabel = commonText("common.label.ok"), .secondLabel = commonText("common.label.cancel")});
+}
+
+}  // namespace ink

@@ -1,0 +1,261 @@
+// The intruder defence's map: joining, the scene with its controls, the players' figures, walking within the phase's
+// ground, the clocks, and leaving.
+#include "game/screens/intruder/IntruderLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_intruder.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/battlefield/BattlefieldLayer.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/Activeness.h"
+#include "game/state/IntruderStore.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_intruder.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/TipLayer.h"
+#include "game/toolkit/WarFigures.h"
+#include "game/toolkit/WarMapFrame.h"
+
+namespace ink {
+namespace {
+
+constexpr WalkRules INTRUDER_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
+/// The map is two screens wide and one high; the server counts 2560 by 768 on it.
+constexpr MapGeometry INTRUDER_MAP{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
+constexpr const char* BACKGROUND = "Map/1260015.jpg";
+constexpr int FRAME_Z = 20;
+constexpr Size DEFENCE_PANEL{109.5, 26}, DEFENCE_BAR{80, 9};
+constexpr Color PALE_YELLOW{255, 255, 170};
+constexpr Color LEVEL_GREEN{92, 222, 120};
+
+bool isIntruderOpen() {
+    return findOpen<IntruderLayer>() != nullptr;
+}
+
+const ChatMapScreen onMap{isIntruderOpen};
+
+int stepOf() {
+    return g_IntruderInfo ? g_IntruderInfo->state : INTRUDER_READY;
+}
+
+const ReplyListener<Packet_S2C_IntruderJoinResult> joined{[](const Packet_S2C_IntruderJoinResult& reply) {
+    if (!g_intruderJoin.take()) return;
+    switch (reply.result) {
+        case IntruderJoinResult::Joined: break;
+        case IntruderJoinResult::NotOpen: return showTip("intruder.fight.time");
+        // The seconds to wait are not shown.
+        case IntruderJoinResult::CoolingDown: return showTip("intruder.fight.enterCD");
+        case IntruderJoinResult::MapFull: return showTip("castelet.join.tip1");
+        case IntruderJoinResult::NoMoreToday: return showTip("castelet.join.tip2");
+        default: return;
+    }
+    if (!reply.field) return;
+    IntruderLayer::show();
+    Activeness::finishTask(Deed::IntruderDefence);
+}};
+
+}  // namespace
+
+void IntruderLayer::loadIntruder() {
+    if (stepOf() == INTRUDER_ENDED) return showTip("intruder.fight.time");
+    if (!g_intruderJoin.begin(true)) return;
+    sendAndWait<Packet_S2C_IntruderJoinResult>(Packet_C2S_IntruderJoin{});
+}
+
+void IntruderLayer::show() {
+    auto scene = std::make_unique<Scene>();
+    scene->add<IntruderLayer>();
+    scene->add<HeroInfoLayer>();
+    scene->add<ChatMapLayer>();
+    runAppScene(std::move(scene), 0);
+}
+
+IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
+    background = ground()
+                     .add<DynamicSprite>(BACKGROUND, Size{2, 2})
+                     .sized(INTRUDER_MAP.ground)
+                     .anchored(Anchor::BottomLeft)
+                     .z(-1);
+    // Every player stands in front of every intruder.
+    npcLayer = ground().add().z(Z_FIGURES - 1);
+    buildControls();
+
+    bounds = g_intruderConfig->aera.player_origin;
+    updateCDSate();
+    if (g_IntruderInfo) {
+        const IntruderInfo& info = *g_IntruderInfo;
+        if (info.beacon_status) addFire();
+        showDefence(info.defense_val);
+        hud->setRevivals(std::to_string(info.revival_count));
+        for (const PlayerInfo& player : info.player) addHero(player);
+        for (const IntruderNpcInfo& npc : info.npc) addNpc(npc);
+    }
+    updateRank();
+    updateCD();
+    every(1, [this] { updateCD(); });
+    listen();
+}
+
+void IntruderLayer::buildControls() {
+    WarMapFrameSetup setup = warMapFrameSetup([this] { close(); });
+    setup.showHealth = g_isShowHealthBar;
+    setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
+    setup.onShowNames = [this](bool shown) { showNames(shown); };
+    hud = add<WarMapFrame>(setup).z(FRAME_Z);
+
+    // The defence value, under the side panel.
+    auto& defence =
+        add<DynamicSprite>("UI/ui_13_319.png").sized(DEFENCE_PANEL).anchored(Anchor::TopLeft).at(2, 188).z(FRAME_Z);
+    defence.add<DynamicSprite>("UI/ui_4_193.jpg").sized(14, 14).at(10, DEFENCE_PANEL.height / 2);
+    defenceBar = defence.add<PictureBar>("UI/ui_4_74.png", "UI/ui_4_75.png", DEFENCE_BAR)
+                     .anchored(Anchor::Left)
+                     .at(20, DEFENCE_PANEL.height / 2 + 3);
+    defenceNumber = defence.add<Label>("", 8, PALE_YELLOW).at(20 + DEFENCE_BAR.width / 2, DEFENCE_PANEL.height / 2 - 6);
+
+    // The beacon, under the defence value.
+    beacon =
+        add<PictureButton>(ButtonArt{"UI/ui_4_194.png"}, Size{36, 36}, [this] { buyBeacon(); }).at(24, 140).z(FRAME_Z);
+    add<Label>(commonText("intruder.fight.smoke"), 9, Color::GREEN).at(24, 114).fitted(46).z(FRAME_Z);
+
+    // The revival, under the fight state line.
+    revivalPanel = add<DynamicSprite>("UI/ui_4_50.png").sized(58, 58).at(SCREEN.width / 2 + 20, 160).z(FRAME_Z);
+    revival = revivalPanel->add<PictureButton>(buttonPair("UI/ui_7_95"), Size{44, 30}, [this] { reviveForGold(); })
+                  .at(29, 34);
+    revivalPanel->add<DynamicSprite>("UI/226.png").at(29, 10);
+    revivalPanel->setVisible(false);
+
+    // The difficulty, at the right edge under the rank board.
+    if (const int level = g_IntruderInfo ? g_IntruderInfo->difficulty_lvl : 0; level != 0) {
+        auto& difficulty = add<PictureButton>(ButtonArt{"UI/ui_4_230.png"}, Size{32, 32},
+                                              [level] {
+                                                  TipLayer::show(fmt::format("{}{}", commonText("INTRUDER_26"), level),
+                                                                 Color::WHITE, {.fontSize = 12, .width = 128})
+                                                      .at(SCREEN.width - 110, 200);
+                                              })
+                               .at(SCREEN.width - 20, 212)
+                               .z(FRAME_Z);
+        difficulty.add<Label>(fmt::format("LV {}", level), 8, LEVEL_GREEN).at(16, -4);
+    }
+}
+
+void IntruderLayer::addHero(const PlayerInfo& player) {
+    if (findAvatar(player.role_id)) return;
+    MapAvatar& avatar =
+        WalkableMap::addHero(fieldAvatar(player), geometry.pointToMobile({double(player.x), double(player.y)}),
+                             {.isShowHP = g_isShowHealthBar});
+    avatar.setHpPercent(player.hpPercent);
+    if (player.fh_cd > 0 && g_isShowHealthBar) avatar.lieFallen(false);
+    if (!avatar.info.isOwn()) return;
+
+    recovery = Countdown::startingNow(player.fh_cd);
+    fightCooldown = Countdown::startingNow(player.pk_cd);
+    followWithCamera(avatar);
+}
+
+void IntruderLayer::updateCDSate() {
+    const BattlefieldAreas& areas = g_intruderConfig->aera;
+    switch (stepOf()) {
+        case INTRUDER_READY:
+            hud->setPhase(commonText("castelet.time.ready"));
+            bounds = areas.walkBounds(false);
+            break;
+        case INTRUDER_RUNNING:
+            hud->setPhase(commonText("castelet.time.start"));
+            bounds = areas.walkBounds(true);
+            break;
+        case INTRUDER_ENDED: hud->setPhase(commonText("castelet.time.end")); break;
+        default: break;
+    }
+}
+
+void IntruderLayer::updateCD() {
+    hud->setPhaseClock(g_IntruderInfo ? g_IntruderInfo->count_down.left() : 0);
+    if (!ownAvatar()) return;
+    const int down = recovery.left();
+    hud->setFightState(down > 0 ? commonText("battle.label.recoverCD") + ": " : "",
+                       down > 0 ? dateFormate(down, ClockFormat::MinutesSeconds) : "");
+    revivalPanel->setVisible(down > 0);
+    hud->setFightCooldown(fightCooldown.left());
+}
+
+bool IntruderLayer::showsRevival() const {
+    return revivalPanel->isVisible();
+}
+
+void IntruderLayer::showHealth(bool shown) {
+    g_isShowHealthBar = shown;
+    for (const auto& [id, npc] : npcs)
+        if (npc) npc->showLifeBar(shown);
+}
+
+void IntruderLayer::showNames(bool shown) {
+    showsNames = shown;
+    for (const auto& [id, npc] : npcs)
+        if (npc) npc->showName(shown);
+}
+
+void IntruderLayer::showDefence(int value) {
+    defenceBar->update(value, INTRUDER_FULL_DEFENCE);
+    defenceNumber->setText(fmt::format("{}/{}", value, INTRUDER_FULL_DEFENCE));
+}
+
+double IntruderLayer::defenceFill() const {
+    return defenceBar->fraction();
+}
+
+Point IntruderLayer::walkTarget(Point aim) const {
+    const MapSpot spot = bounds.clamped({aim.x, aim.y});
+    return {spot.x, spot.y};
+}
+
+bool IntruderLayer::mayWalk() {
+    if (recovery.left() > 0 || (ownAvatar() && ownAvatar()->info.fh_cd > 0)) {
+        showTip("castelet.tip.diedMove");
+        return false;
+    }
+    return true;
+}
+
+void IntruderLayer::listen() {
+    s2c_dispatch_all.listen<Packet_S2C_IntruderJoinNtf>(*this, [this](const auto& notice) { joinNtf(notice); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderExitNtf>(*this, [this](const auto& notice) { exitNtf(notice); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderNpcMove>(*this, [this](const auto& notice) { npcMove(notice); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderFightNtf>(*this, [this](const auto& notice) { fightNtf(notice); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderNpcEscapeNtf>(*this, [this](const auto& notice) { escapeNtf(notice); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderRoleRevivalNtf>(*this,
+                                                               [this](const auto& notice) { revivalNtf(notice); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderStartNtf>(*this, [this](const auto&) { updateCDSate(); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderEndNtf>(*this, [this](const auto& notice) { ended(notice.result); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderBuyBeaconNtf>(*this, [this](const auto&) { showFire(); });
+    s2c_dispatch_all.listen<Packet_S2C_IntruderBuyBeaconResult>(*this, [this](const auto& reply) {
+        if (reply.result == IntruderBeaconResult::Bought) showFire();
+    });
+}
+
+void IntruderLayer::close() {
+    send(Packet_C2S_IntruderExit{});
+    backToCity();
+}
+
+const UnlistedScreen<IntruderLayer> unlisted{"a scene of its own, built by the reply to joining the defence", [] {
+                                                 IntruderInfo info;
+                                                 info.state = INTRUDER_READY;
+                                                 info.count_down = Countdown::startingNow(90);
+                                                 info.defense_val = 700;
+                                                 info.difficulty_lvl = 3;
+                                                 g_IntruderInfo = info;
+                                                 IntruderLayer::show();
+                                             }};
+
+}  // namespace ink

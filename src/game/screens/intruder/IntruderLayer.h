@@ -1,0 +1,89 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "game/formulas/Formatting.h"
+#include "game/protocol/protocol_s2c_intruder.h"
+#include "game/screens/map/WalkableMap.h"
+#include "game/tables/MapArea.h"
+
+namespace ink {
+
+class Label;
+class PictureBar;
+class WalkingNpcFigure;
+class WarMapFrame;
+
+/// The intruder defence: the players who joined stand on one map two screens wide, the server marches its intruders
+/// from the right towards the castle on the left, reports every fight and escape, and lowers the shared defence value
+/// when intruders get through. A player may light the beacon for gold, and revive early for gold after a lost fight.
+class IntruderLayer : public WalkableMap {
+public:
+    /// Asks to join, unless the event has ended.
+    static void loadIntruder();
+    /// Builds the map from the event's record and puts it in place of the running scene.
+    static void show();
+
+    IntruderLayer();
+
+    /// Sends the exit, then goes back to the main city.
+    void close();
+
+    // What the journeys and tests read.
+    const WarMapFrame& frame() const { return *hud; }
+    const MapArea& walkBounds() const { return bounds; }
+    WalkingNpcFigure* findNpc(int npcId) const;
+    std::size_t npcCount() const { return npcs.size(); }
+    const Label& defenceLine() const { return *defenceNumber; }
+    double defenceFill() const;
+    int fireCount() const { return fires; }
+    bool showsRevival() const;
+    const Node& beaconButton() const { return *beacon; }
+    const Node& revivalButton() const { return *revival; }
+
+private:
+    // The scene, the clock, walking and leaving (IntruderLayer.cpp)
+    void buildControls();
+    void addHero(const PlayerInfo& player);
+    void updateCDSate();
+    void updateCD();
+    void showHealth(bool shown);
+    void showNames(bool shown);
+    void showDefence(int value);
+    Point walkTarget(Point aim) const override;
+    bool mayWalk() override;
+    void listen();
+
+    // Intruders, fights and escapes (IntruderEvents.cpp)
+    void addNpc(const IntruderNpcInfo& npc);
+    void joinNtf(const Packet_S2C_IntruderJoinNtf& notice);
+    void exitNtf(const Packet_S2C_IntruderExitNtf& notice);
+    void npcMove(const Packet_S2C_IntruderNpcMove& notice);
+    void fightNtf(const Packet_S2C_IntruderFightNtf& notice);
+    void fightNPCResultTip(const NpcFightNotice& fight);
+    void escapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& notice);
+    void ended(IntruderDefence result);
+
+    // The beacon, the revival and the damage rank (IntruderBeacon.cpp)
+    void buyBeacon();
+    /// Only while the map is the running scene.
+    void showFire();
+    void addFire();
+    void reviveForGold();
+    void revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice);
+    void updateRank();
+
+    Handle<Node> background, npcLayer, beacon, revival, revivalPanel;
+    Handle<WarMapFrame> hud;
+    Handle<PictureBar> defenceBar;
+    Handle<Label> defenceNumber;
+    std::map<int, Handle<WalkingNpcFigure>> npcs;
+    MapArea bounds;
+    bool showsNames = true;
+    int fires = 0;
+    /// The own player's clocks, from the last record or fight notice that told them.
+    Countdown recovery, fightCooldown;
+};
+
+}  // namespace ink

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/protocol/protocol_s2c_intruder.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/PendingRequest.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+enum IntruderStep : int { INTRUDER_READY, INTRUDER_RUNNING, INTRUDER_ENDED };
+
+/// The intruder defence as the server last told it. `state` is the phase, an `IntruderStep`. The phase notices patch
+/// it; joining the map adds the map's fields, and the map keeps the players and the damage ranking in it.
+struct IntruderInfo : EventCountdown {
+    std::int8_t result{};
+    std::int8_t scene_id{};
+    /// 0 shows no level.
+    int difficulty_lvl{};
+    /// Out of `INTRUDER_FULL_DEFENCE`.
+    int defense_val{};
+    bool beacon_status{}, is_self_fire_beacon{};
+    int revival_count{};
+    /// Row i holds rank i + 1; it grows past the ten that the join brings as fighters climb into it.
+    std::vector<RankInfo> rank;
+    /// Everyone who has been on the map since the player joined; the one record of each, looked up by role id.
+    std::vector<PlayerInfo> player;
+    /// The intruders as the join found them; the map follows their moves from there.
+    std::vector<IntruderNpcInfo> npc;
+
+    PlayerInfo* findPlayer(std::int64_t roleId);
+};
+
+/// Nothing until the query at login has been answered, or a phase notice has come.
+inline auto& g_IntruderInfo = roleStore<std::optional<IntruderInfo>>();
+
+/// The player has asked to join; only the answer to that opens the map.
+inline auto& g_intruderJoin = roleStore<PendingRequest<bool>>();
+
+/// A paid revival has been asked for, and no revival notice has come since.
+inline auto& g_isGoldFh = roleStore<bool>(false);
+
+/// The event's phase or its map's fields have changed.
+inline Signal<> intruderChanged;
+
+}  // namespace ink

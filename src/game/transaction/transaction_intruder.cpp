@@ -1,0 +1,157 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_intruder.h"
+#include "game/protocol/protocol_s2c_intruder.h"
+#include "game/state/ChatBus.h"
+#include "game/state/ChatMarkup.h"
+#include "game/state/IntruderStore.h"
+#include "game/state/Notices.h"
+#include "game/state/Progress.h"
+#include "game/state/RedDots.h"
+#include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
+#include "game/state/WarRewards.h"
+
+namespace ink {
+namespace {
+
+// The intruder defence follows the server on every screen. The map's own notices (players, intruders, fights) reach
+// only the open map, which listens to them itself.
+
+/// A notice that patches the record starts one of its own when none has come yet.
+IntruderInfo& intruder() {
+    if (!g_IntruderInfo) g_IntruderInfo.emplace();
+    return *g_IntruderInfo;
+}
+
+void post(const Markup& line) {
+    postNotice(ChatChannel::System, line);
+}
+
+void markEvent(bool open) {
+    updateBtnAction(BTN_INTRUDER, open);
+}
+
+void transaction_IntruderQueryResult(const Packet_S2C_IntruderQueryResult& reply) {
+    IntruderInfo next;
+    next.result = reply.result;
+    next.state = reply.step;
+    g_IntruderInfo = std::move(next);
+    markEvent(functionIsOpen(GameFunction::Intruder) && reply.step != INTRUDER_ENDED);
+    intruderChanged.emit();
+}
+
+void transaction_IntruderReadyNtf(const Packet_S2C_IntruderReadyNtf& notice) {
+    IntruderInfo next;
+    next.state = INTRUDER_READY;
+    next.count_down = Countdown::startingNow(notice.count_down);
+    g_IntruderInfo = std::move(next);
+    markEvent(true);
+    post(markupText("intruder.fight.ready"));
+    intruderChanged.emit();
+}
+
+void transaction_IntruderStartNtf(const Packet_S2C_IntruderStartNtf& notice) {
+    IntruderInfo& info = intruder();
+    info.state = INTRUDER_RUNNING;
+    info.count_down = Countdown::startingNow(notice.count_down);
+    markEvent(true);
+    post(markupText("intruder.chat.start"));
+    raiseTip("intruder.fight.start");
+    intruderChanged.emit();
+}
+
+void transaction_IntruderEndNtf(const Packet_S2C_IntruderEndNtf& notice) {
+    IntruderInfo& info = intruder();
+    // The countdown of the running phase stays: readers test the phase first.
+    info.state = INTRUDER_ENDED;
+    info.defense_val = notice.defense_val;
+    markEvent(false);
+    post(markupText(notice.result == IntruderDefence::Held ? "INTRUDER_1" : "intruder.fight.failed"));
+    intruderChanged.emit();
+    send(Packet_C2S_IntruderRewardQuery{});
+}
+
+void transaction_IntruderJoinResult(const Packet_S2C_IntruderJoinResult& reply) {
+    if (reply.result != IntruderJoinResult::Joined || !reply.field) return;
+    const IntruderField& field = *reply.field;
+    IntruderInfo& info = intruder();
+    // The phase stays as the phase notices set it.
+    info.count_down = Countdown::startingNow(field.count_down);
+    info.scene_id = field.scene_id;
+    info.difficulty_lvl = field.difficulty_lvl;
+    info.defense_val = field.defense_val;
+    info.beacon_status = field.beacon_status == 1;
+    info.is_self_fire_beacon = field.is_self_fire_beacon == 1;
+    info.revival_count = field.revival_count;
+    info.rank = field.rank;
+    info.player = field.player;
+    info.npc = field.npc;
+    intruderChanged.emit();
+}
+
+void transaction_IntruderBuyBeaconNtf(const Packet_S2C_IntruderBuyBeaconNtf& notice) {
+    intruder().beacon_status = true;
+    post(markupText("INTRUDER_24", notice.name));
+    raiseTip("INTRUDER_24", notice.name);
+    intruderChanged.emit();
+}
+
+void transaction_IntruderRewardNtf(const Packet_S2C_IntruderRewardNtf& notice) {
+    if (notice.rewards.empty()) {
+        g_intruder_reward.reset();
+        updateBtnAction(BTN_INTRUDERREWARD, false);
+        return;
+    }
+    // Only the first is offered; the next comes with the notice that follows its claim.
+    const IntruderPendingReward& first = notice.rewards.front();
+    RewardBundle reward{.money = static_cast<double>(first.money), .exp = first.exp};
+    for (const IntruderRewardItem& item : first.items)
+        reward.item.push_back({.id = item.id, .quality = item.quality, .count = item.count});
+    g_intruder_reward = std::move(reward);
+    updateBtnAction(BTN_INTRUDERREWARD, true);
+}
+
+void transaction_IntruderRewardRecvResult(const Packet_S2C_IntruderRewardRecvResult& reply) {
+    g_intruder_reward.reset();
+    updateBtnAction(BTN_INTRUDERREWARD, false);
+    if (reply.result != IntruderClaimResult::Received) return;
+    // The heroes' experience is not booked here: the server tells it again with the heroes.
+    updateTotalRewardData({.money = static_cast<double>(reply.money)});
+    send(Packet_C2S_IntruderRewardQuery{});
+}
+
+void transaction_IntruderNpcEscapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& notice) {
+    intruder().defense_val = notice.defense_val;
+}
+
+void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResult& reply) {
+    if (reply.result != IntruderBeaconResult::Bought) return raiseTip("common.label.notEnoughGold");
+    const int gained = reply.prestige - g_leadHero.prestige;
+    g_leadHero.golds = reply.gold;
+    g_leadHero.prestige = reply.prestige;
+    updateTotalGold();
+    updateTotalPrestige();
+    raiseTip("intruder.fight.fireSuccess", gained);
+    intruder().is_self_fire_beacon = true;
+    intruderChanged.emit();
+}
+
+// The map follows these while it is open; nothing else keeps them.
+void transaction_IntruderJoinNtf(const Packet_S2C_IntruderJoinNtf&) {}
+void transaction_IntruderExitNtf(const Packet_S2C_IntruderExitNtf&) {}
+void transaction_IntruderNpcMove(const Packet_S2C_IntruderNpcMove&) {}
+void transaction_IntruderFightNtf(const Packet_S2C_IntruderFightNtf&) {}
+void transaction_IntruderRoleRevivalNtf(const Packet_S2C_IntruderRoleRevivalNtf&) {}
+/// What a fight earned is shown nowhere.
+void transaction_IntruderFightRewardNtf(const Packet_S2C_IntruderFightRewardNtf&) {}
+
+const Handlers handlers{
+    transaction_IntruderQueryResult,   transaction_IntruderReadyNtf,        transaction_IntruderStartNtf,
+    transaction_IntruderEndNtf,        transaction_IntruderJoinResult,      transaction_IntruderJoinNtf,
+    transaction_IntruderExitNtf,       transaction_IntruderNpcMove,         transaction_IntruderFightNtf,
+    transaction_IntruderBuyBeaconNtf,  transaction_IntruderRewardNtf,       transaction_IntruderRewardRecvResult,
+    transaction_IntruderNpcEscapeNtf,  transaction_IntruderBuyBeaconResult, transaction_IntruderRoleRevivalNtf,
+    transaction_IntruderFightRewardNtf};
+
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/protocol_c2s_intruder.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/screens/intruder/IntruderLayer.h"
+#include "game/screens/welfare/RewardLayer.h"
+#include "game/state/IntruderStore.h"
+#include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/state/WarRewards.h"
+#include "game/toolkit/WarFigures.h"
+#include "game/toolkit/WarMapFrame.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+/// The sandbox opens the defence at the login: two minutes to the start, and ten of fighting.
+constexpr double UNTIL_START = 2 * 60, RUNNING = 10 * 60;
+/// The field changes every three seconds; the player wins the first brush and loses the third.
+constexpr double BEAT = 3;
+
+using IntruderJourney = Journey;
+
+// The veteran joins the defence while it gets ready, lights the beacon, walks out onto the field once the fighting
+// starts, sees the scouts get through, loses a brush and pays to revive; the end leaves the map, and the hub pays
+// the reward.
+TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndClaimsTheReward) {
+    enterGameAsVeteran();
+    ASSERT_TRUE(g_IntruderInfo);
+    EXPECT_EQ(g_IntruderInfo->state, INTRUDER_READY);
+    ASSERT_TRUE(g_intruder_reward) << "the veteran has one from an earlier defence";
+
+    // The entry of the daily events list.
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_IntruderJoin>(), 1);
+    EXPECT_EQ(layer.defenceLine().text(), "1000/1000");
+    EXPECT_DOUBLE_EQ(layer.defenceFill(), 1.0);
+    EXPECT_EQ(layer.npcCount(), 7u);
+    EXPECT_EQ(layer.g_role_list().size(), 4u);
+    EXPECT_EQ(layer.frame().rankLines().front(), "") << "not ranked yet";
+    EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
+    EXPECT_TRUE(shows(text("LV 3")));
+    screenshot("intruder/ready");
+
+    // Only the defenders' ground is open before the start.
+    tapAt({470, 160});
+    advance(0.5);
+    EXPECT_LE(server.last<Packet_C2S_MapRoleMove>().x, 412);
+    EXPECT_LE(layer.walkBounds().right, 412);
+
+    // The beacon, for gold: it burns on the map, once for the purchase and once more for the notice of it.
+    const double gold = g_leadHero.golds;
+    tap(picture("UI/ui_4_194.png"));
+    EXPECT_TRUE(shows(containing(commonText("INTRUDER_25"))));
+    tap(text("common.label.ok"));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_IntruderBuyBeacon>(), 1);
+    EXPECT_EQ(g_leadHero.golds, gold - 200);
+    EXPECT_EQ(g_leadHero.golds, record().golds);
+    EXPECT_EQ(layer.fireCount(), 2);
+    EXPECT_TRUE(tipped(commonText("INTRUDER_24", g_leadHero.rolename)));
+    // A second purchase is refused before it is sent.
+    tap(picture("UI/ui_4_194.png"));
+    tap(text("common.label.ok"));
+    EXPECT_TRUE(tipped("intruder.fight.fireIsFired"));
+    EXPECT_EQ(server.count<Packet_C2S_IntruderBuyBeacon>(), 1);
+    screenshot("intruder/beacon");
+
+    // The start widens the ground as far as the intruders' camp.
+    jump(UNTIL_START);
+    advance(1);
+    EXPECT_EQ(g_IntruderInfo->state, INTRUDER_RUNNING);
+    EXPECT_TRUE(isButtonMarked(BTN_INTRUDER));
+    EXPECT_EQ(layer.walkBounds().right, 2065);
+    EXPECT_TRUE(shows(containing(commonText("castelet.time.start"))));
+    tapAt({470, 160});
+    advance(1);
+    EXPECT_GT(server.last<Packet_C2S_MapRoleMove>().x, 412);
+
+    // He beats the first scout, which ranks him; the other reaches the castle and the defence falls.
+    advance(2 * BEAT);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    EXPECT_THAT(layer.frame().rankLines().front(), testing::HasSubstr(g_leadHero.rolename));
+    EXPECT_EQ(layer.defenceLine().text(), "900/1000");
+    EXPECT_DOUBLE_EQ(layer.defenceFill(), 0.9);
+    EXPECT_FALSE(layer.findNpc(1)->isVisible());
+    EXPECT_FALSE(layer.findNpc(2)->isVisible());
+    screenshot("intruder/fighting");
+
+    // He loses the next: down, and the revival for gold is offered.
+    advance(BEAT);
+    EXPECT_TRUE(tipped("battle.label.fightFailed"));
+    EXPECT_TRUE(shows(text("castelet.fight.died")));
+    tap(text("common.label.ok"));
+    advance(1);
+    EXPECT_TRUE(layer.showsRevival());
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({240, 120});
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+    screenshot("intruder/down");
+
+    const double before = g_leadHero.golds;
+    tap(picture("UI/ui_7_95_1.png"));
+    EXPECT_TRUE(shows(containing(commonText("intruder.fight.recover"))));
+    tap(text("common.label.yes"));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_IntruderRevival>(), 1);
+    EXPECT_FALSE(layer.showsRevival());
+    EXPECT_EQ(g_leadHero.golds, before - 5);
+    EXPECT_EQ(g_leadHero.golds, record().golds);
+
+    // The end: its alert leaves the map, whichever button is pressed.
+    jump(RUNNING);
+    advance(1);
+    EXPECT_EQ(g_IntruderInfo->state, INTRUDER_ENDED);
+    EXPECT_FALSE(isButtonMarked(BTN_INTRUDER));
+    EXPECT_TRUE(shows(text("INTRUDER_1")) || shows(text("intruder.fight.failed")));
+    screenshot("intruder/ended");
+    tap(text("common.label.cancel"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_IntruderExit>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_IntruderRewardQuery>(), 2) << "at login and after the end";
+
+    // The hub pays the earlier reward first; the one just earned follows.
+    const double money = g_leadHero.money;
+    openFromWelfareHub("UI/392_1.png");
+    waitFor<RewardLayer>();
+    advance(1);
+    screenshot("intruder/reward");
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    waitWhileBusy();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_IntruderRewardRecv>().idx, 0);
+    EXPECT_GT(g_leadHero.money, money);
+    EXPECT_EQ(g_leadHero.money, record().money);
+    EXPECT_TRUE(g_intruder_reward) << "the second reward";
+    EXPECT_TRUE(isButtonMarked(BTN_INTRUDERREWARD));
+
+    // Once over, the event is not joined again.
+    IntruderLayer::loadIntruder();
+    EXPECT_TRUE(tipped("intruder.fight.time"));
+    EXPECT_EQ(server.count<Packet_C2S_IntruderJoin>(), 1);
+}
+
+}  // namespace
+}  // namespace ink::test
