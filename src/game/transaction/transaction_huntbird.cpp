@@ -2,9 +2,13 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/state/ChatBus.h"
 #include "game/state/HuntBirdStore.h"
+#include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Messages.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -54,8 +58,10 @@ void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
 
 void buyArrowResult(const Packet_s2c_HuntBird_BuyArrow& reply) {
     HuntBirdInfo* info = entered();
-    if (!huntBirdState.arrows.take() || !info) return;
+    const auto bought = huntBirdState.arrows.take();
+    if (!bought || !info) return;
     if (reply.result != HuntBirdResult::Ok) return showTip("HUNT_BIRD_25");
+    showTip("HUNT_BIRD_26", formatWhole(*bought * g_huntBird->price), *bought);
     info->arrowCnt = reply.count;
     huntBirdChanged.emit({.kind = Kind::Arrows});
 }
@@ -65,7 +71,12 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
     if (!info || reply.result != HuntBirdResult::Ok) return;
     info->stone1Num += reply.stone1;
     info->stone2Num += reply.stone2;
-    HuntBirdChange change{.kind = Kind::Hit};
+    HuntBirdChange change{.kind = Kind::Hit,
+                          .birdId = reply.birdId,
+                          .stone1 = reply.stone1,
+                          .stone2 = reply.stone2,
+                          .itemId = reply.itemID,
+                          .itemCount = reply.itemCount};
     if (reply.isDead != 0) {
         // The bird is found by its id among the living; one that is not there is already counted.
         for (std::size_t slot = 0; slot < info->leftBirdTable.size(); ++slot) {
@@ -96,7 +107,7 @@ void refreshBirdsResult(const Packet_s2c_HuntBird_RefreshBirds& reply) {
     HuntBirdInfo* info = entered();
     if (!huntBirdState.callFlock.take() || !info) return;
     installFlock(*info, reply.birds);
-    huntBirdChanged.emit({.kind = Kind::Flock});
+    huntBirdChanged.emit({.kind = Kind::Flock, .called = true});
 }
 
 void refreshBirdsNotifyFun(const Packet_s2c_HuntBird_RefreshNotify& reply) {
@@ -142,6 +153,10 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         info->stone1Num = reply.stone1Cnt;
         info->stone2Num = reply.stone2Cnt;
         showTip("recurite.exchange.success");
+        if (const ItemConfig* item = g_items.find(sent->itemId)) {
+            postNotice(ChatChannel::System, commonText("recurite.text.exchange") + commonText("innerforce.tip.got") +
+                                                ":" + item->itemName + "*" + std::to_string(sent->count));
+        }
     }
     huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted});
 }
