@@ -118,7 +118,7 @@ void HuntBirdMainLayer::showBeryRefresh() {
     if (hunt.birdGroupNum > 0) {
         panel.add<Label>(commonText("HUNT_BIRD_7"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(150);
         refreshCountdown = panel.add<CountdownLabel>(hunt.birdRefresh, 11, YELLOW).whenOver([] { askHuntFlockTime(); });
-        refreshCountdown->anchored(Anchor::Left).at(190, 40);
+        refreshCountdown->anchored(Anchor::Left).at(186, 40);
     } else {
         panel.add<Label>(commonText("HUNT_BIRD_37"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(240);
     }

@@ -19,7 +19,7 @@
 namespace ink {
 namespace {
 
-constexpr Size PANEL{460, 250};
+constexpr Size PANEL{460, 246};
 constexpr Size CARD{113.5, 166.5};
 constexpr Color LEVEL_COLOR{255, 255, 102};
 constexpr double CARD_FRAME = 0.31;
@@ -52,7 +52,7 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
 }
 
 HuntBirdGallery::HuntBirdGallery() : Node(SCREEN) {
-    auto& panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 146);
+    auto& panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 154);
     std::vector<const HuntBirdKind*> birds;
     for (const HuntBirdKind& bird : g_huntBird->birds) birds.push_back(&bird);
     std::ranges::stable_sort(birds, {}, &HuntBirdKind::needHuntLvl);

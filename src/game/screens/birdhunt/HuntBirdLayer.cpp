@@ -111,26 +111,27 @@ HuntBirdLayer::HuntBirdLayer() {
     infoLayer = add<Node>(SCREEN).z(5);
 
     // The time left, the purse and the stones along the top.
-    leftTimeRow = infoLayer->add<Node>(Size{150, 16}).at(50, 292);
-    leftTimeRow->add<Label>(commonText("HUNT_BIRD_8"), 10, GREEN).anchored(Anchor::Left).at(0, 8).fitted(60);
+    leftTimeRow = infoLayer->add<Node>(Size{164, 16}).at(50, 292);
+    leftTimeRow->add<Label>(commonText("HUNT_BIRD_8"), 10, GREEN).anchored(Anchor::Left).at(0, 8).fitted(46);
     leftTimeValue = leftTimeRow->add<CountdownLabel>(huntBirdState.info->event, 10, GREEN)
                         .worded([](int left) { return huntTimeText(left); })
                         .whenOver([this] { exitHuntBird(); });
-    leftTimeValue->anchored(Anchor::Left).at(62, 8);
+    leftTimeValue->anchored(Anchor::Left).at(48, 8);
+    leftTimeValue->fitted(100);
 
-    auto& strip = infoLayer->add<DynamicSprite>("UI/ui_13_689.png").sized(150, 20).at(250, 300);
-    strip.add<DynamicSprite>("UI/ui_4_1.png").sized(14, 14).at(12, 10);
-    moneyNumLabel = strip.add<Label>(formatWhole(g_leadHero.money), 9).anchored(Anchor::Left).at(21, 10).fitted(52);
-    strip.add<DynamicSprite>("UI/ui_4_2.png").sized(16, 14).at(84, 10);
-    goldNumLabel = strip.add<Label>(formatWhole(g_leadHero.golds), 9).anchored(Anchor::Left).at(94, 10).fitted(52);
+    auto& strip = infoLayer->add<DynamicSprite>("UI/ui_13_689.png").sized(144, 20).at(272, 300);
+    strip.add<DynamicSprite>("UI/ui_4_1.png").sized(14, 14).at(10, 10);
+    moneyNumLabel = strip.add<Label>(formatWhole(g_leadHero.money), 9).anchored(Anchor::Left).at(19, 10).fitted(50);
+    strip.add<DynamicSprite>("UI/ui_4_2.png").sized(16, 14).at(80, 10);
+    goldNumLabel = strip.add<Label>(formatWhole(g_leadHero.golds), 9).anchored(Anchor::Left).at(90, 10).fitted(50);
 
     for (int stone = 1; stone <= 2; ++stone) {
-        const double x = 340 + 50 * (stone - 1);
+        const double x = 353 + 40 * (stone - 1);
         auto& icon = infoLayer->add<Button>(Size{18, 18}, Button::Callback{}).at(x, 300);
         icon.add<DynamicSprite>(stonePicture(stone)).sized(16, 16).at(9, 9);
         icon.setOnTap([stone, &icon] { TipLayer::show(stoneName(stone)).placeNear(icon); });
         resourceLabel[static_cast<std::size_t>(stone - 1)] =
-            infoLayer->add<Label>("", 9, GREEN).anchored(Anchor::Left).at(x + 10, 300).fitted(36);
+            infoLayer->add<Label>("", 9, GREEN).anchored(Anchor::Left).at(x + 9, 300).fitted(28);
     }
     setResourcesNum();
 

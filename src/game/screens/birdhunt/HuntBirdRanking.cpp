@@ -27,7 +27,7 @@ namespace ink {
 namespace {
 
 constexpr double RANK_WAIT = 20, VIEW_WAIT = 10;
-constexpr Size PANEL{460, 250};
+constexpr Size PANEL{460, 246};
 constexpr Size ROW{420, 64};
 constexpr Size POPUP{300, 280};
 constexpr Size POPUP_ROW{270, 19};
@@ -83,7 +83,7 @@ void HuntBirdRanking::ScoreOrderShowFun(const Packet_s2c_HuntBird_ScoreRank& ran
     if (panel) panel->removeFromParent();
     rows.clear();
     holders.clear();
-    panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 146);
+    panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 154);
 
     const std::string place = ranking.role_rank >= 1 && ranking.role_rank <= TOP_PLACES
                                   ? std::to_string(ranking.role_rank)

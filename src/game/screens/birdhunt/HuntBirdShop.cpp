@@ -22,7 +22,7 @@
 namespace ink {
 namespace {
 
-constexpr Size PANEL{460, 250};
+constexpr Size PANEL{460, 246};
 constexpr Size CELL{146, 96};
 constexpr int PER_PAGE = 6, COLUMNS = 3, COUNT_DIGITS = 4;
 constexpr double EXCHANGE_WAIT = 10;
@@ -54,7 +54,7 @@ int huntGoodsLeft(const HuntShopGood& good) {
 }
 
 HuntBirdShop::HuntBirdShop() : Node(SCREEN) {
-    auto& panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 146);
+    auto& panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 154);
     cells = panel.add<Node>(PANEL);
     pager = panel
                 .add<Pager>([this](int wanted) { showPage(std::clamp(wanted, 1, pageCount())); },
