@@ -30,8 +30,11 @@ public:
         lobby.openTab(HuntBirdTab::Hunt);
         field = waitFor<HuntBirdMainLayer>();
         huntBirdState.info->arrowCnt = MOST_ARROWS_HELD;
-        // Fetches the birds, the bow and the arrows.
-        for (int frame = 0; frame < 180; ++frame) this->frame();
+        // Fetches the field, the birds, the bow and the arrows.
+        for (int round = 0; round < 10; ++round) {
+            for (int frame = 0; frame < 20; ++frame) this->frame();
+            settle();
+        }
         director().setDrawing(Drawing::WithoutRasterising);
     }
 

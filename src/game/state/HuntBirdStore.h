@@ -59,7 +59,19 @@ inline auto& huntBirdState = roleStore<HuntBirdState>();
 
 /// What a bird-hunt reply changed, for the open screen to follow.
 struct HuntBirdChange {
-    enum class Kind { Entered, Over, Arrows, Hit, AllKilled, Flock, AllDead, RefreshTime, Ranking, Exchanged } kind{};
+    enum class Kind {
+        Entered,
+        Over,
+        Arrows,
+        Hit,
+        AllKilled,
+        Flock,
+        CallRefused,
+        AllDead,
+        RefreshTime,
+        Ranking,
+        Exchanged
+    } kind{};
     /// Hit: the bird's id, and its slot, counted from 0, when it died; the levels that the score rose by.
     int birdId = 0;
     std::optional<std::size_t> deadSlot;
@@ -68,7 +80,7 @@ struct HuntBirdChange {
     int stone1 = 0, stone2 = 0, itemId = 0, itemCount = 0;
     /// Flock: whether it came for the player's gold rather than by itself.
     bool called = false;
-    /// Exchanged: what went, and whether the server took it.
+    /// Exchanged: what went; Exchanged and AllKilled: whether the server took it.
     std::optional<HuntBirdExchange> exchange;
     bool accepted = false;
 };

@@ -94,18 +94,38 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
     huntBirdChanged.emit(change);
 }
 
+/// The kill-all's tip and chat line: what the flock's birds left brought, the chat line with the items too.
+void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft) {
+    const std::string stones =
+        commonText("HUNT_BIRD_33") + commonText("HUNT_BIRD_10") + "*{1}" + commonText("HUNT_BIRD_11") + "*{2},";
+    const TextValues values{birdsLeft, reply.stone1Cnt, reply.stone2Cnt};
+    showTipText(fillPlaceholders(stones + commonText("HUNT_BIRD_34"), values));
+    std::string line = fillPlaceholders(stones + commonText("item.text.prop") + ":", values);
+    for (std::size_t index = 0; index < reply.items.size(); ++index) {
+        const ItemConfig* item = g_items.find(reply.items[index].itemID);
+        if (index > 0) line += ",";
+        line += (item ? item->itemName : std::to_string(reply.items[index].itemID)) + "*" +
+                std::to_string(reply.items[index].count);
+    }
+    postNotice(ChatChannel::System, line);
+}
+
 void killAllBirdsResult(const Packet_s2c_HuntBird_KillAll& reply) {
     HuntBirdInfo* info = entered();
     if (!huntBirdState.killAll.take() || !info) return;
     info->stone1Num += reply.stone1Cnt;
     info->stone2Num += reply.stone2Cnt;
     const bool rose = updateScore(*info, reply.score);
-    huntBirdChanged.emit({.kind = Kind::AllKilled, .levelsRisen = rose ? 1 : 0});
+    // A refusal brings nothing to tell of.
+    if (reply.result == 0) tellKillAll(reply, info->leftBirdCnt);
+    huntBirdChanged.emit({.kind = Kind::AllKilled, .levelsRisen = rose ? 1 : 0, .accepted = reply.result == 0});
 }
 
 void refreshBirdsResult(const Packet_s2c_HuntBird_RefreshBirds& reply) {
     HuntBirdInfo* info = entered();
     if (!huntBirdState.callFlock.take() || !info) return;
+    // A refused call leaves the flock as it was, and the field waits again.
+    if (reply.result != 0) return huntBirdChanged.emit({.kind = Kind::CallRefused});
     installFlock(*info, reply.birds);
     huntBirdChanged.emit({.kind = Kind::Flock, .called = true});
 }

@@ -134,5 +134,25 @@ TEST_F(HuntBirdReplies, TheFlockCooldownLeavesTheEventsTimeAlone) {
     EXPECT_FALSE(info.birdRefresh.isRunning());
 }
 
+// The kill-all tells what the flock's birds brought, counting those it still had; a refused call keeps the flock.
+TEST_F(HuntBirdReplies, TheKillAllTellsItsGainsAndARefusedCallKeepsTheFlock) {
+    enterWith(running());
+    ASSERT_TRUE(killAllHuntBirds());
+    s2c_dispatch_all.deliver(
+        Packet_s2c_HuntBird_KillAll{.score = 30, .stone1Cnt = 4, .stone2Cnt = 1, .items = {{400241, 2}}});
+    EXPECT_EQ(huntBirdState.info->stone1Num, 54);
+    EXPECT_EQ(huntBirdState.info->hunt_score, 30);
+    ASSERT_EQ(g_chatMsg.size(), 1U);
+    const std::string& line = g_chatMsg.back().message;
+    EXPECT_NE(line.find(commonText("HUNT_BIRD_33", 3)), std::string::npos) << line;
+    EXPECT_NE(line.find(commonText("HUNT_BIRD_10") + "*4"), std::string::npos) << line;
+    EXPECT_NE(line.find("*2"), std::string::npos) << "the item " << line;
+
+    ASSERT_TRUE(callHuntFlock());
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshBirds{.result = 1});
+    EXPECT_EQ(huntBirdState.info->leftBirdCnt, 3);
+    EXPECT_EQ(huntBirdState.info->leftBirdTable.size(), 3U);
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -220,11 +220,18 @@ void HuntBirdMainLayer::changed(const HuntBirdChange& change) {
     switch (change.kind) {
         case Kind::Hit: return killBirdResult(change);
         case Kind::Arrows: arrowNumLabel->setText(std::to_string(info().arrowCnt)); return;
-        case Kind::AllKilled: {
+        case Kind::AllKilled:
             updateScoreShow(change.levelsRisen);
+            // A refused kill-all gives the flock back to the field.
+            if (!change.accepted && info().leftBirdCnt > 0) {
+                getBery();
+                freeAllWays();
+                initBirdsShow(std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
+                killAllItem->setVisible(true);
+            }
             return;
-        }
         case Kind::Flock: return flockArrived(change.called);
+        case Kind::CallRefused: return showBeryRefresh();
         case Kind::AllDead:
             clearBeryFun();
             killAllItem->setVisible(false);
