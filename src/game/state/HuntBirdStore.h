@@ -78,8 +78,9 @@ struct HuntBirdChange {
     int levelsRisen = 0;
     /// Hit: what it dropped.
     int stone1 = 0, stone2 = 0, itemId = 0, itemCount = 0;
-    /// Flock: whether it came for the player's gold rather than by itself.
-    bool called = false;
+    /// Flock: whether it came for the player's gold rather than by itself. AllDead: whether the field waits for the
+    /// next flock, rather than staying empty.
+    bool called = false, waits = false;
     /// Exchanged: what went; Exchanged and AllKilled: whether the server took it.
     std::optional<HuntBirdExchange> exchange;
     bool accepted = false;

@@ -152,7 +152,7 @@ void allBirdsDeadNotify(const Packet_s2c_HuntBird_AllDead& reply) {
     info->birdDeadedTabel.assign(info->birdDeadedTabel.size(), true);
     // The cooldown keeps its own time of receipt: the event's time left stays as the query reply gave it.
     if (reply.CDtime > 0) info->birdRefresh = Countdown::startingNow(reply.CDtime);
-    if (reply.CDtime > 0 || reply.CDtime == NO_FURTHER_FLOCK) huntBirdChanged.emit({.kind = Kind::AllDead});
+    huntBirdChanged.emit({.kind = Kind::AllDead, .waits = reply.CDtime > 0 || reply.CDtime == NO_FURTHER_FLOCK});
 }
 
 void queryScoreRankResultFun(const Packet_s2c_HuntBird_ScoreRank& reply) {

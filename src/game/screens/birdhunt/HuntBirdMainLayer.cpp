@@ -235,7 +235,9 @@ void HuntBirdMainLayer::changed(const HuntBirdChange& change) {
         case Kind::AllDead:
             clearBeryFun();
             killAllItem->setVisible(false);
-            return showBeryRefresh();
+            // Without a cooldown the field stays empty, and touches still shoot.
+            if (change.waits) showBeryRefresh();
+            return;
         case Kind::RefreshTime:
             if (beryRefresh) showBeryRefresh();
             return;
@@ -317,7 +319,7 @@ Claim HuntBirdMainLayer::onTouchBegan(const Touch& touch) {
 }
 
 void HuntBirdMainLayer::shootToward(Point inField) {
-    if (g_CallBeryTag || bowUpgradeTag) return;
+    if (!huntBirdState.info || g_CallBeryTag || bowUpgradeTag) return;
     if (info().arrowCnt < 1) {
         showTip("HUNT_BIRD_9");
         return buyArrow();
@@ -362,7 +364,8 @@ void HuntBirdMainLayer::shootEnd() {
 }
 
 void HuntBirdMainLayer::hitTest() {
-    if (arrowTable.empty()) return;
+    // The role's state goes with a new login, before the field does.
+    if (arrowTable.empty() || !huntBirdState.info) return;
     const double tipLength = (1 - BOW_ANCHOR.y) * ARROW_PICTURE.height * BOW_SCALE;
     for (auto& shown : beryShow) {
         if (!shown || !shown->sprite) continue;

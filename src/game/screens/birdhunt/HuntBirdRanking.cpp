@@ -123,10 +123,10 @@ void HuntBirdRanking::ScoreOrderShowFun(const Packet_s2c_HuntBird_ScoreRank& ran
         if (tier < tiers.size() && tier < TIERS_BY_PLACE) {
             row.add<DynamicActionSprite>(fmt::format("Effect/132018{}", 5 - tier), 0.03).at(60, 50);
         }
-        holders.push_back(row.add<Label>(commonText("HUNT_BIRD_29"), 10).at(250, 16).fitted(120));
+        holders.emplace_back(row.add<Label>(commonText("HUNT_BIRD_29"), 10).at(250, 16).fitted(120));
         auto& reward = row.add<Button>(Size{50, 50}, [tier] { rewardNotify(tier); }).at(ROW.width - 34, 30);
         reward.add<DynamicSprite>("UI/573.png").sized(40, 40).at(25, 25);
-        rows.push_back(row);
+        rows.emplace_back(row);
     }
 
     // The holders: places 1 to 3 hold their own tiers, the first of places 4 to 10 the fourth.

@@ -26,7 +26,7 @@ constexpr Size PANEL{460, 246};
 constexpr Size CELL{146, 96};
 constexpr int PER_PAGE = 6, COLUMNS = 3, COUNT_DIGITS = 4;
 constexpr double EXCHANGE_WAIT = 10;
-constexpr Color GREEN{51, 255, 0}, YELLOW{255, 255, 0};
+constexpr Color GREEN{51, 255, 0};
 
 const HuntShopGood& goodAt(int index) {
     return g_huntBird->shop.at(index);
@@ -85,8 +85,9 @@ void HuntBirdShop::showPage(int page) {
     const int last = std::min(page * PER_PAGE, g_huntBird->shop.size());
     for (int index = first; index <= last; ++index) {
         const int place = index - first;
-        createGoodsIcon(index, {10 + CELL.width / 2 + (place % COLUMNS) * (CELL.width + 4),
-                                PANEL.height - 10 - CELL.height / 2 - (place / COLUMNS) * (CELL.height + 4)});
+        const int row = place / COLUMNS, column = place % COLUMNS;
+        createGoodsIcon(index, {10 + CELL.width / 2 + column * (CELL.width + 4),
+                                PANEL.height - 10 - CELL.height / 2 - row * (CELL.height + 4)});
     }
     pager->setPage(page, pageCount());
 }
