@@ -34,11 +34,11 @@ constexpr Size POPUP_ROW{270, 19};
 constexpr int TOP_PLACES = 10, TIERS_BY_PLACE = 4;
 constexpr Color GREEN{0, 255, 0}, RANK_COLOR{242, 215, 100};
 
-const UnlistedScreen<HuntBirdTopTen> unlisted{
-    "shows the ranking that the hunt's ranking tab has received", [] {
-        huntBirdState.ranking = Packet_s2c_HuntBird_ScoreRank{
-            .role_score = 300, .role_rank = 2, .rankPlayersInfo = {{1, "燕南飞", 1030011, 5200, 1, 30}}};
-    }};
+const ListedScreen<HuntBirdTopTen> listed{[] {
+    huntBirdState.ranking = Packet_s2c_HuntBird_ScoreRank{
+        .role_score = 300, .role_rank = 2, .rankPlayersInfo = {{1, "燕南飞", 1030011, 5200, 1, 30}}};
+    openScreen<HuntBirdTopTen>();
+}};
 
 /// Asks for another player's heroes; one's own name asks nothing.
 void viewHeroes(const std::string& name) {
