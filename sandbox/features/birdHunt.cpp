@@ -29,7 +29,7 @@ struct BirdHunt {
         flock = newFlock();
         if (!role.isVeteran()) return;
         level = 3;
-        score = 700;
+        score = 1190;
         stone1 = 120;
         stone2 = 14;
         arrows = 60;

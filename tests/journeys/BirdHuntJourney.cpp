@@ -106,6 +106,12 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_GT(huntBirdState.info->hunt_score, score);
     EXPECT_EQ(lobby.stoneLabel(1).text(), "*" + std::to_string(huntBirdState.info->stone1Num));
     EXPECT_GT(huntBirdState.info->stone1Num, 120);
+    // The veteran stood just below the fourth level, which brings the second bow.
+    EXPECT_EQ(huntBirdState.info->hunt_Lvl, 4);
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_32", 4)));
+    advance(3);
+    EXPECT_TRUE(field.isBowReady());
+    EXPECT_TRUE(shows(picture("Effect/1320186_1").in(a<HuntBirdMainLayer>())));
 
     // The rest of the flock for gold, after the question; the server then ends the flock and the panel waits.
     const double golds = g_leadHero.golds;

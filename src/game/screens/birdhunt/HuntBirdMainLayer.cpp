@@ -132,6 +132,14 @@ std::vector<const Node*> HuntBirdMainLayer::shownBirds() const {
     return birds;
 }
 
+std::vector<int> HuntBirdMainLayer::flyingBirdIds() const {
+    std::vector<int> ids;
+    for (const auto& shown : beryShow) {
+        if (shown && shown->sprite) ids.push_back(shown->bird.birdId);
+    }
+    return ids;
+}
+
 int HuntBirdMainLayer::arrowType() const {
     return arrowTypeForHuntLevel(info().hunt_Lvl);
 }

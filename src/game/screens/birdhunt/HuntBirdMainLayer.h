@@ -37,6 +37,8 @@ public:
 
     /// The bird flying on each way, in the field's frame, for those who aim.
     std::vector<const Node*> shownBirds() const;
+    /// The ids of the birds that fly, by way.
+    std::vector<int> flyingBirdIds() const;
     int arrowsInFlight() const { return static_cast<int>(arrowTable.size()); }
     /// Touches do nothing while no flock is there to shoot at.
     bool waitsForFlock() const { return g_CallBeryTag; }
