@@ -168,6 +168,12 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
     waitFor<DailyLayer>();
     EXPECT_FALSE(shows(picture("UI/588.png")));
+
+    // An entry after the end opens nothing.
+    HuntBirdLayer::loadHuntBird();
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("huntBirds.text.huntActivityEnd"));
+    EXPECT_FALSE(findOpen<HuntBirdLayer>());
 }
 
 // The stones buy goods within their stock after the question; a refusal by the rule of the stones sends nothing, and

@@ -10,8 +10,13 @@ constexpr double STEP_SECONDS = 0.3;
 }  // namespace
 
 PageArrows::PageArrows(ScrollView& view, Button& back, Button& forward) : view(view), back(back), forward(forward) {
-    back.setOnTap([this] { step(-1); });
-    forward.setOnTap([this] { step(1); });
+    // The arrows are not this node's: they reach it through a handle.
+    back.setOnTap([arrows = Handle<PageArrows>(*this)] {
+        if (arrows) arrows->step(-1);
+    });
+    forward.setOnTap([arrows = Handle<PageArrows>(*this)] {
+        if (arrows) arrows->step(1);
+    });
     view.stopped.connect(*this, [this] { follow(); });
     follow();
 }

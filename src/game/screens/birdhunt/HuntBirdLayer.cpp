@@ -15,6 +15,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
@@ -85,11 +86,13 @@ Button& createWordMenuItemFun(Node& parent, const std::string& up, const std::st
 }
 
 void HuntBirdLayer::loadHuntBird() {
-    // The shot animations and the score bar are fetched ahead, so that the field does not wait for them.
+    // The field's animations, the ranking's titles and the score bar are fetched ahead, so that none waits for them.
     for (int type = 5; type <= 7; ++type) {
         DynamicAction::create("Effect/132018" + std::to_string(type) + "_1");
         DynamicAction::create("Effect/132018" + std::to_string(type) + "_2");
     }
+    for (int title = 1; title <= 4; ++title) DynamicAction::create("Effect/132018" + std::to_string(title));
+    DynamicAction::create("Effect/1320188");
     findPicture("UI/ui_4_267_2.png");
     if (enterHuntBird()) waitFor<Packet_s2c_HuntBird_QueryInfos>({.timeout = QUERY_WAIT});
 }
