@@ -69,12 +69,13 @@ void HuntBirdMainLayer::buyArrow() {
 
 void HuntBirdMainLayer::getKillAllBirdsButton() {
     killAllItem = background
-                      ->add<TextButton>(
-                          ButtonArt{"UI/ui_7_188_2.png", "UI/ui_7_188_1.png", {}}, commonText("HUNT_BIRD_5"),
-                          [this] { killAllBirds(); }, Size{52, 51})
+                      ->add<PictureButton>(ButtonArt{"UI/ui_7_188_2.png", "UI/ui_7_188_1.png", {}}, Size{52, 51},
+                                           [this] { killAllBirds(); })
                       .at(341, 26.5)
                       .z(50)
                       .visible(false);
+    // The word lies along the button's foot, clear of its picture.
+    killAllItem->add<Label>(commonText("HUNT_BIRD_5"), 9, YELLOW).at(26, 4).fitted(64);
 }
 
 void HuntBirdMainLayer::killAllBirds() {
@@ -123,10 +124,10 @@ void HuntBirdMainLayer::showBeryRefresh() {
         panel.add<Label>(commonText("HUNT_BIRD_37"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(240);
     }
     callItem = panel
-                   .add<TextButton>(
-                       ButtonArt{"UI/ui_7_189_2.png", "UI/ui_7_189_1.png", {}},
-                       commonText("huntBirds.text.huntbirdMainLayer.callBey"), [this] { callBery(); }, Size{53.5, 48.5})
-                   .at(322, 51);
+                   .add<PictureButton>(ButtonArt{"UI/ui_7_189_2.png", "UI/ui_7_189_1.png", {}}, Size{53.5, 48.5},
+                                       [this] { callBery(); })
+                   .at(322, 56);
+    callItem->add<Label>(commonText("huntBirds.text.huntbirdMainLayer.callBey"), 10, YELLOW).at(26.75, 2).fitted(70);
 }
 
 void HuntBirdMainLayer::closeBeryRefresh() {
