@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_huntBirds.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
@@ -12,18 +17,19 @@ namespace ink::sandbox {
 namespace {
 
 constexpr std::int32_t EVENT_SECONDS = 2 * 60 * 60;
+constexpr int HUNT_ACTIVITY = 20;
 constexpr int FLOCK_SIZE = 8, FLOCKS = 3;
-constexpr int CALL_PRICE = 304;
+constexpr int KILL_ALL_PRICE = 601, CALL_PRICE = 602;
 constexpr auto REFUSED = static_cast<HuntBirdResult>(1);
 
 /// The role's bird hunt: the veteran has hunted for a while, with stones, score and arrows; the new role starts out.
 struct BirdHunt {
-    explicit BirdHunt(Role& role) {
+    explicit BirdHunt(Role& role) : ends(Clock::seconds() + EVENT_SECONDS) {
         for (const HuntShopGood& good : g_huntBird->shop) stock.push_back({good.itemId, good.max});
         flock = newFlock();
         if (!role.isVeteran()) return;
         level = 3;
-        score = 700;
+        score = 1190;
         stone1 = 120;
         stone2 = 14;
         arrows = 60;
@@ -41,20 +47,35 @@ struct BirdHunt {
         return birds;
     }
 
+    /// Seconds left of the event, on the driven clock.
+    int secondsLeft() const { return std::max(0, floorToInt(ends - Clock::seconds())); }
+
+    double ends;
     int level = 1, score = 0, stone1 = 0, stone2 = 0, arrows = 20;
     int flocksLeft = FLOCKS, flocksSent = 0;
+    /// When the next flock comes by itself, while none flies.
+    std::optional<double> nextFlockAt;
     std::vector<HuntBirdEntry> flock;
     std::vector<HuntBirdStock> stock;
 };
 
+int secondsToNextFlock(const BirdHunt& hunt) {
+    return hunt.nextFlockAt ? std::max(0, floorToInt(*hunt.nextFlockAt - Clock::seconds())) : 0;
+}
+
+void status(Session& session, const Packet_c2s_HuntBirds_check_status&) {
+    session.send(Packet_s2c_Activity_Status{HUNT_ACTIVITY, session.state<BirdHunt>().secondsLeft()});
+}
+
 void query(Session& session, const Packet_c2s_HuntBird_Query_Infos&) {
     const BirdHunt& hunt = session.state<BirdHunt>();
-    session.send(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = EVENT_SECONDS,
+    session.send(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = hunt.secondsLeft(),
                                                 .hunt_Lvl = hunt.level,
                                                 .hunt_score = hunt.score,
                                                 .stone1Num = hunt.stone1,
                                                 .stone2Num = hunt.stone2,
                                                 .birdGroupNum = static_cast<std::int8_t>(hunt.flocksLeft),
+                                                .birdRefreshCD = secondsToNextFlock(hunt),
                                                 .arrowCnt = hunt.arrows,
                                                 .birds = hunt.flock,
                                                 .items = hunt.stock});
@@ -67,6 +88,7 @@ void buyArrows(Session& session, const Packet_c2s_Buy_Arrow& request) {
         return session.send(Packet_s2c_HuntBird_BuyArrow{.result = REFUSED, .count = hunt.arrows});
     }
     hunt.arrows += request.count;
+    session.send(Packet_S2C_GetReward{.money = record.money});
     session.send(Packet_s2c_HuntBird_BuyArrow{.count = hunt.arrows});
 }
 
@@ -75,9 +97,23 @@ void shoot(Session& session, const Packet_c2s_HuntBird_Shooting&) {
     hunt.arrows = std::max(0, hunt.arrows - 1);
 }
 
+/// The flock is over; while flocks are left the next comes by itself after the cooldown.
 void allDead(Session& session, BirdHunt& hunt) {
     hunt.flock.clear();
-    session.send(Packet_s2c_HuntBird_AllDead{.CDtime = hunt.flocksLeft > 0 ? g_huntBird->refreshCD : -1});
+    if (hunt.flocksLeft <= 0) return session.send(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
+    const int cooldown = g_huntBird->refreshCD;
+    hunt.nextFlockAt = Clock::seconds() + cooldown;
+    const int sent = hunt.flocksSent;
+    session.send(Packet_s2c_HuntBird_AllDead{.CDtime = cooldown});
+    session.after(cooldown, [sent](Session& later) {
+        BirdHunt& now = later.state<BirdHunt>();
+        // A flock called for gold in the meantime takes this one's place.
+        if (now.flocksSent != sent || !now.flock.empty() || now.flocksLeft <= 0) return;
+        now.flocksLeft -= 1;
+        now.nextFlockAt.reset();
+        now.flock = now.newFlock();
+        later.send(Packet_s2c_HuntBird_RefreshNotify{.birds = now.flock});
+    });
 }
 
 /// Every hit kills: the bird gives its stones and its score.
@@ -101,7 +137,13 @@ void kill(Session& session, const Packet_c2s_HuntBird_KILL& request) {
 
 void killAll(Session& session, const Packet_c2s_Kill_All_Birds&) {
     BirdHunt& hunt = session.state<BirdHunt>();
+    RoleRecord& record = session.state<RoleRecord>();
     Packet_s2c_HuntBird_KillAll reply;
+    if (hunt.flock.empty() || !record.payGold(g_goldconfig.at(KILL_ALL_PRICE))) {
+        reply.result = 1;
+        return session.send(reply);
+    }
+    session.send(Packet_S2C_GetReward{.gold = floorToInt(record.golds)});
     for (const HuntBirdEntry& bird : hunt.flock) {
         if (const HuntBirdKind* kind = g_huntBird->findBird(bird.birdType)) {
             reply.score += kind->score;
@@ -119,26 +161,43 @@ void killAll(Session& session, const Packet_c2s_Kill_All_Birds&) {
 void callFlock(Session& session, const Packet_c2s_Call_Bery&) {
     BirdHunt& hunt = session.state<BirdHunt>();
     RoleRecord& record = session.state<RoleRecord>();
-    const double price = g_goldconfig.contains(CALL_PRICE) ? g_goldconfig.at(CALL_PRICE) : 0;
-    if (hunt.flocksLeft <= 0 || !record.payGold(price)) {
+    if (hunt.flocksLeft <= 0 || !hunt.flock.empty() || !record.payGold(g_goldconfig.at(CALL_PRICE))) {
         return session.send(Packet_s2c_HuntBird_RefreshBirds{.result = 1});
     }
+    session.send(Packet_S2C_GetReward{.gold = floorToInt(record.golds)});
     hunt.flocksLeft -= 1;
+    hunt.nextFlockAt.reset();
     hunt.flock = hunt.newFlock();
     session.send(Packet_s2c_HuntBird_RefreshBirds{.birds = hunt.flock});
 }
 
 void refreshTime(Session& session, const Packet_c2s_Req_Reflesh&) {
     const BirdHunt& hunt = session.state<BirdHunt>();
-    session.send(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = hunt.flock.empty() ? g_huntBird->refreshCD : 0});
+    session.send(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = secondsToNextFlock(hunt)});
 }
 
-/// The role among a few scripted hunters.
+/// The scripted hunters, whose scores rise while the event runs.
+struct ScriptedHunter {
+    const char* name;
+    int heroId, score, perMinute, innerRound, innerLvl;
+};
+constexpr ScriptedHunter HUNTERS[] = {
+    {"燕南飞", 1030011, 5200, 9, 1, 30}, {"柳如烟", 1030012, 4100, 7, 0, 22}, {"唐不二", 1030013, 2600, 6, 0, 12},
+    {"白无瑕", 1030014, 1500, 5, 2, 40}, {"铁无情", 1030015, 1300, 4, 0, 8},  {"萧秋水", 1030016, 1100, 4, 0, 16},
+    {"花满楼", 1030017, 900, 3, 0, 5},   {"陆小凤", 1030018, 800, 3, 1, 26},  {"楚留香", 1030019, 600, 2, 0, 3},
+    {"李寻欢", 1030020, 500, 2, 0, 1},   {"傅红雪", 1030021, 300, 1, 0, 2},
+};
+
+/// The role among the scripted hunters, the best first; a few more than the ten places are listed.
 void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
     const BirdHunt& hunt = session.state<BirdHunt>();
     const RoleRecord& record = session.state<RoleRecord>();
-    std::vector<HuntBirdRankEntry> rows{
-        {1, "燕南飞", 1030011, 5200, 1, 30}, {2, "柳如烟", 1030012, 4100, 0, 22}, {3, "唐不二", 1030013, 2600, 0, 12}};
+    const int minutes = std::max(0, floorToInt((Clock::seconds() - (hunt.ends - EVENT_SECONDS)) / 60));
+    std::vector<HuntBirdRankEntry> rows;
+    for (const ScriptedHunter& hunter : HUNTERS) {
+        rows.push_back({0, hunter.name, hunter.heroId, hunter.score + hunter.perMinute * std::min(minutes, 120),
+                        hunter.innerRound, hunter.innerLvl});
+    }
     rows.push_back({0, record.rolename, record.hero_id, hunt.score, 0, record.inner_force_lvl});
     std::ranges::stable_sort(rows, std::ranges::greater{}, &HuntBirdRankEntry::score);
     int role_rank = 0;
@@ -169,6 +228,7 @@ void exchange(Session& session, const Packet_c2s_BuyItem& request) {
 }
 
 const Feature birdHunt([](Sandbox& sandbox) {
+    sandbox.on(status);
     sandbox.on(query);
     sandbox.on(buyArrows);
     sandbox.on(shoot);

@@ -10,6 +10,8 @@
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/ResultPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/screens/birdhunt/HuntBirdMainLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/ProgressHUD.h"
@@ -185,6 +187,22 @@ TEST_F(RepliesFuzz, InAFight) {
     watch();
     waitFor<BattleField>();
     throwEveryReply(watch);
+    expectNothingLockedForGood();
+}
+
+// The bird hunt's field follows its store while it shows: its replies must find their birds by what is booked.
+TEST_F(RepliesFuzz, OnTheBirdField) {
+    enterGameAsVeteran();
+    const auto onTheField = [this] {
+        if (shows(a<HuntBirdMainLayer>())) return;
+        for (int press = 0; press < 5 && !shows(a<SceneLayer>()); ++press) pressBack();
+        if (auto* lobby = findOpen<HuntBirdLayer>()) lobby->removeFromParent();
+        HuntBirdLayer::loadHuntBird();
+        waitFor<HuntBirdLayer>().openTab(HuntBirdTab::Hunt);
+        settle();
+    };
+    onTheField();
+    throwEveryReply(onTheField);
     expectNothingLockedForGood();
 }
 

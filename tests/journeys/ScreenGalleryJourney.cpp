@@ -29,6 +29,9 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
+#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/screens/birdhunt/HuntBirdRanking.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
@@ -814,6 +817,33 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheTreasureHunt) {
     photograph("treasure-hunt-auto");
     tap("common.label.close");
     tap(picture("UI/ui_7_56_1.png"));
+    backToCity();
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheBirdHunt) {
+    enterGameAsVeteran();
+    HuntBirdLayer::loadHuntBird();
+    HuntBirdLayer& lobby = waitFor<HuntBirdLayer>();
+    waitWhileBusy();
+    photograph("bird-hunt");
+    tap(lobby.ruleButton());
+    photograph("bird-hunt-rules");
+    tap(lobby.tabButton(HuntBirdTab::Hunt));
+    HuntBirdMainLayer& field = waitFor<HuntBirdMainLayer>();
+    advance(2);
+    photograph("bird-hunt-field");
+    tap(field.buyButton());
+    waitFor<HuntBirdArrowDialog>();
+    photograph("bird-hunt-arrows");
+    tapClose(a<HuntBirdArrowDialog>());
+    tap(lobby.backButton());
+    for (const HuntBirdTab tab : {HuntBirdTab::Shop, HuntBirdTab::Gallery, HuntBirdTab::Ranking}) {
+        tap(lobby.tabButton(tab));
+        waitWhileBusy();
+        photograph("bird-hunt-tab-" + std::to_string(static_cast<int>(tab)));
+        tap(lobby.backButton());
+    }
+    tap(lobby.closeButton());
     backToCity();
 }
 

@@ -14,10 +14,12 @@ int arrowTypeForHuntLevel(int huntLevel) {
 }
 
 int mostAffordable(const HuntShopGood& good, int stockLeft, int firstStones, int secondStones) {
-    int most = stockLeft;
-    if (good.stone1 > 0) most = std::min(most, firstStones / good.stone1);
-    if (good.stone2 > 0) most = std::min(most, secondStones / good.stone2);
-    return std::max(most, 0);
+    // A stone without a price allows one; the smaller count holds only when both stones allow more than one. Whether
+    // the player can pay is checked when the exchange goes ahead.
+    const int first = good.stone1 != 0 ? firstStones / good.stone1 : 1;
+    const int second = good.stone2 != 0 ? secondStones / good.stone2 : 1;
+    const int stones = first > 1 && second > 1 ? std::min(first, second) : std::max(first, second);
+    return std::min(stockLeft, stones);
 }
 
 }  // namespace ink

@@ -46,9 +46,39 @@ void leaveHuntBird() {
 }
 
 bool buyArrows(int count) {
-    if (!huntBirdState.entered || count <= 0 || !huntBirdState.arrows.begin({})) return false;
+    if (!huntBirdState.entered || count <= 0 || !huntBirdState.arrows.begin(count)) return false;
     send(Packet_c2s_Buy_Arrow{.count = count});
     return true;
+}
+
+bool shootHuntArrow(int arrowType) {
+    HuntBirdInfo* info = huntBirdState.info ? &*huntBirdState.info : nullptr;
+    if (!huntBirdState.entered || !info || info->arrowCnt < 1) return false;
+    info->arrowCnt -= 1;
+    send(Packet_c2s_HuntBird_Shooting{.arrowType = arrowType});
+    return true;
+}
+
+void reportHuntHit(int arrowType, int birdId) {
+    if (!huntBirdState.entered) return;
+    send(Packet_c2s_HuntBird_KILL{.arrowType = static_cast<std::int8_t>(arrowType),
+                                  .birdId = static_cast<std::int8_t>(birdId)});
+}
+
+bool killAllHuntBirds() {
+    if (!huntBirdState.entered || !huntBirdState.killAll.begin({})) return false;
+    send(Packet_c2s_Kill_All_Birds{});
+    return true;
+}
+
+bool callHuntFlock() {
+    if (!huntBirdState.entered || !huntBirdState.callFlock.begin({})) return false;
+    send(Packet_c2s_Call_Bery{});
+    return true;
+}
+
+void askHuntFlockTime() {
+    if (huntBirdState.entered) send(Packet_c2s_Req_Reflesh{});
 }
 
 bool queryHuntScoreRank() {

@@ -50,18 +50,38 @@ struct HuntBirdState {
     /// Seeded at each entry, for the order of the flocks.
     std::mt19937 random;
 
-    PendingRequest<std::monostate> query, arrows, killAll, callFlock, rank;
+    PendingRequest<std::monostate> query, killAll, callFlock, rank;
+    /// The arrows asked for.
+    PendingRequest<int> arrows;
     PendingRequest<HuntBirdExchange> exchange;
 };
 inline auto& huntBirdState = roleStore<HuntBirdState>();
 
 /// What a bird-hunt reply changed, for the open screen to follow.
 struct HuntBirdChange {
-    enum class Kind { Entered, Over, Arrows, Hit, AllKilled, Flock, AllDead, RefreshTime, Ranking, Exchanged } kind{};
-    /// Hit: the slot of the bird, counted from 0, when it died; the levels that the score rose by.
+    enum class Kind {
+        Entered,
+        Over,
+        Arrows,
+        Hit,
+        AllKilled,
+        Flock,
+        CallRefused,
+        AllDead,
+        RefreshTime,
+        Ranking,
+        Exchanged
+    } kind{};
+    /// Hit: the bird's id, and its slot, counted from 0, when it died; the levels that the score rose by.
+    int birdId = 0;
     std::optional<std::size_t> deadSlot;
     int levelsRisen = 0;
-    /// Exchanged: what went, and whether the server took it.
+    /// Hit: what it dropped.
+    int stone1 = 0, stone2 = 0, itemId = 0, itemCount = 0;
+    /// Flock: whether it came for the player's gold rather than by itself. AllDead: whether the field waits for the
+    /// next flock, rather than staying empty.
+    bool called = false, waits = false;
+    /// Exchanged: what went; Exchanged and AllKilled: whether the server took it.
     std::optional<HuntBirdExchange> exchange;
     bool accepted = false;
 };
@@ -80,6 +100,15 @@ bool enterHuntBird();
 /// Leaves it: later replies are dropped.
 void leaveHuntBird();
 bool buyArrows(int count);
+/// One arrow leaves the bow: the field counts it off at once. False without an arrow.
+bool shootHuntArrow(int arrowType);
+/// An arrow's tip has entered a bird; the server says whether it dies.
+void reportHuntHit(int arrowType, int birdId);
+bool killAllHuntBirds();
+/// Calls the next flock for gold.
+bool callHuntFlock();
+/// Asks how long until the next flock.
+void askHuntFlockTime();
 bool queryHuntScoreRank();
 /// Lowers nothing until the server has answered.
 bool exchangeHuntGoods(int itemId, int count);

@@ -2,9 +2,13 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/state/ChatBus.h"
 #include "game/state/HuntBirdStore.h"
+#include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Messages.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -54,8 +58,10 @@ void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
 
 void buyArrowResult(const Packet_s2c_HuntBird_BuyArrow& reply) {
     HuntBirdInfo* info = entered();
-    if (!huntBirdState.arrows.take() || !info) return;
+    const auto bought = huntBirdState.arrows.take();
+    if (!bought || !info) return;
     if (reply.result != HuntBirdResult::Ok) return showTip("HUNT_BIRD_25");
+    showTip("HUNT_BIRD_26", formatWhole(*bought * g_huntBird->price), *bought);
     info->arrowCnt = reply.count;
     huntBirdChanged.emit({.kind = Kind::Arrows});
 }
@@ -65,7 +71,12 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
     if (!info || reply.result != HuntBirdResult::Ok) return;
     info->stone1Num += reply.stone1;
     info->stone2Num += reply.stone2;
-    HuntBirdChange change{.kind = Kind::Hit};
+    HuntBirdChange change{.kind = Kind::Hit,
+                          .birdId = reply.birdId,
+                          .stone1 = reply.stone1,
+                          .stone2 = reply.stone2,
+                          .itemId = reply.itemID,
+                          .itemCount = reply.itemCount};
     if (reply.isDead != 0) {
         // The bird is found by its id among the living; one that is not there is already counted.
         for (std::size_t slot = 0; slot < info->leftBirdTable.size(); ++slot) {
@@ -83,20 +94,40 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
     huntBirdChanged.emit(change);
 }
 
+/// The kill-all's tip and chat line: what the flock's birds left brought, the chat line with the items too.
+void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft) {
+    const std::string stones =
+        commonText("HUNT_BIRD_33") + commonText("HUNT_BIRD_10") + "*{1}" + commonText("HUNT_BIRD_11") + "*{2},";
+    const TextValues values{birdsLeft, reply.stone1Cnt, reply.stone2Cnt};
+    showTipText(fillPlaceholders(stones + commonText("HUNT_BIRD_34"), values));
+    std::string line = fillPlaceholders(stones + commonText("item.text.prop") + ":", values);
+    for (std::size_t index = 0; index < reply.items.size(); ++index) {
+        const ItemConfig* item = g_items.find(reply.items[index].itemID);
+        if (index > 0) line += ",";
+        line += (item ? item->itemName : std::to_string(reply.items[index].itemID)) + "*" +
+                std::to_string(reply.items[index].count);
+    }
+    postNotice(ChatChannel::System, line);
+}
+
 void killAllBirdsResult(const Packet_s2c_HuntBird_KillAll& reply) {
     HuntBirdInfo* info = entered();
     if (!huntBirdState.killAll.take() || !info) return;
     info->stone1Num += reply.stone1Cnt;
     info->stone2Num += reply.stone2Cnt;
     const bool rose = updateScore(*info, reply.score);
-    huntBirdChanged.emit({.kind = Kind::AllKilled, .levelsRisen = rose ? 1 : 0});
+    // A refusal brings nothing to tell of.
+    if (reply.result == 0) tellKillAll(reply, info->leftBirdCnt);
+    huntBirdChanged.emit({.kind = Kind::AllKilled, .levelsRisen = rose ? 1 : 0, .accepted = reply.result == 0});
 }
 
 void refreshBirdsResult(const Packet_s2c_HuntBird_RefreshBirds& reply) {
     HuntBirdInfo* info = entered();
     if (!huntBirdState.callFlock.take() || !info) return;
+    // A refused call leaves the flock as it was, and the field waits again.
+    if (reply.result != 0) return huntBirdChanged.emit({.kind = Kind::CallRefused});
     installFlock(*info, reply.birds);
-    huntBirdChanged.emit({.kind = Kind::Flock});
+    huntBirdChanged.emit({.kind = Kind::Flock, .called = true});
 }
 
 void refreshBirdsNotifyFun(const Packet_s2c_HuntBird_RefreshNotify& reply) {
@@ -121,7 +152,7 @@ void allBirdsDeadNotify(const Packet_s2c_HuntBird_AllDead& reply) {
     info->birdDeadedTabel.assign(info->birdDeadedTabel.size(), true);
     // The cooldown keeps its own time of receipt: the event's time left stays as the query reply gave it.
     if (reply.CDtime > 0) info->birdRefresh = Countdown::startingNow(reply.CDtime);
-    if (reply.CDtime > 0 || reply.CDtime == NO_FURTHER_FLOCK) huntBirdChanged.emit({.kind = Kind::AllDead});
+    huntBirdChanged.emit({.kind = Kind::AllDead, .waits = reply.CDtime > 0 || reply.CDtime == NO_FURTHER_FLOCK});
 }
 
 void queryScoreRankResultFun(const Packet_s2c_HuntBird_ScoreRank& reply) {
@@ -142,6 +173,10 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         info->stone1Num = reply.stone1Cnt;
         info->stone2Num = reply.stone2Cnt;
         showTip("recurite.exchange.success");
+        if (const ItemConfig* item = g_items.find(sent->itemId)) {
+            postNotice(ChatChannel::System, commonText("recurite.text.exchange") + commonText("innerforce.tip.got") +
+                                                ":" + item->itemName + "*" + std::to_string(sent->count));
+        }
     }
     huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted});
 }

@@ -215,13 +215,22 @@ TEST(BirdHuntRules, ArrowsGoByLevel) {
     }
 }
 
-TEST(BirdHuntRules, EveryPricedStoneLimitsThePurchase) {
-    const HuntShopGood bothStones{.stone1 = 10, .stone2 = 5};
-    EXPECT_EQ(mostAffordable(bothStones, 9, 100, 5), 1);
-    EXPECT_EQ(mostAffordable(bothStones, 9, 100, 4), 0);
-    EXPECT_EQ(mostAffordable(bothStones, 2, 100, 100), 2);
-    EXPECT_EQ(mostAffordable({.stone2 = 5}, 9, 0, 20), 4);
-    EXPECT_EQ(mostAffordable({.stone2 = 5}, 9, 100, 0), 0);
+TEST(BirdHuntRules, TheStonesLimitTheCountOnlyWhereBothAllowMoreThanOne) {
+    struct Case {
+        HuntShopGood good;
+        int left, stone1, stone2, most;
+    };
+    for (const auto& [good, left, stone1, stone2, most] : std::vector<Case>{
+             {{.stone1 = 500, .stone2 = 50}, 30, 700, 1000, 20},  // one of the first stone does not bind
+             {{.stone1 = 500, .stone2 = 50}, 5, 700, 1000, 5},
+             {{.stone1 = 10, .stone2 = 5}, 9, 100, 20, 4},
+             {{.stone1 = 10, .stone2 = 5}, 9, 100, 4, 9},  // too few of the second: the first decides
+             {{.stone2 = 5}, 9, 0, 20, 4},
+             {{.stone1 = 20}, 9, 0, 0, 1},  // none at all still offers one
+             {{.stone1 = 20}, 0, 500, 0, 0},
+         }) {
+        EXPECT_EQ(mostAffordable(good, left, stone1, stone2), most) << good.stone1 << "/" << good.stone2;
+    }
 }
 
 TEST(TravelRules, PricesRiseToTheirCaps) {

@@ -3,8 +3,11 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/state/ChatBus.h"
 #include "game/state/HuntBirdStore.h"
+#include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
+#include "platform/base/Numbers.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -84,12 +87,36 @@ TEST_F(HuntBirdReplies, TheExchangeLowersTheStockOnlyOnSuccess) {
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.result = static_cast<HuntBirdResult>(3)});
     EXPECT_EQ(huntBirdState.info->itemTable.front().leftCnt, 3);
     EXPECT_EQ(huntBirdState.info->stone1Num, 50);
+    EXPECT_TRUE(g_chatMsg.empty()) << "a refusal tells of nothing got";
 
     ASSERT_TRUE(exchangeHuntGoods(400241, 2));
     s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyItem{.stone1Cnt = 10, .stone2Cnt = 5});
     EXPECT_EQ(huntBirdState.info->itemTable.front().leftCnt, 1);
     EXPECT_EQ(huntBirdState.info->stone1Num, 10);
     EXPECT_TRUE(tipped("recurite.exchange.success"));
+    ASSERT_EQ(g_chatMsg.size(), 1U);
+    EXPECT_NE(g_chatMsg.back().message.find("*2"), std::string::npos) << g_chatMsg.back().message;
+}
+
+// A shot counts its arrow off at once and none goes without one; a purchase's reply brings the new total and names
+// what was asked for.
+TEST_F(HuntBirdReplies, ArrowsAreCountedOffAtEachShotAndSetByAPurchase) {
+    Packet_s2c_HuntBird_QueryInfos reply = running();
+    reply.arrowCnt = 1;
+    enterWith(reply);
+    EXPECT_TRUE(shootHuntArrow(2));
+    EXPECT_FALSE(shootHuntArrow(2)) << "the quiver is empty";
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 0);
+
+    ASSERT_TRUE(buyArrows(3));
+    EXPECT_FALSE(buyArrows(3)) << "one purchase at a time";
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.result = static_cast<HuntBirdResult>(1), .count = 40});
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 0);
+    EXPECT_TRUE(tipped("HUNT_BIRD_25"));
+    ASSERT_TRUE(buyArrows(3));
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_BuyArrow{.count = 3});
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 3);
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_26", formatWhole(3 * g_huntBird->price), 3)));
 }
 
 // The flock's cooldown has its own time of receipt: it leaves the event's time left as it was.
@@ -105,6 +132,26 @@ TEST_F(HuntBirdReplies, TheFlockCooldownLeavesTheEventsTimeAlone) {
     EXPECT_EQ(info.leftBirdCnt, 2);
     EXPECT_EQ(info.birdGroupNum, 1);
     EXPECT_FALSE(info.birdRefresh.isRunning());
+}
+
+// The kill-all tells what the flock's birds brought, counting those it still had; a refused call keeps the flock.
+TEST_F(HuntBirdReplies, TheKillAllTellsItsGainsAndARefusedCallKeepsTheFlock) {
+    enterWith(running());
+    ASSERT_TRUE(killAllHuntBirds());
+    s2c_dispatch_all.deliver(
+        Packet_s2c_HuntBird_KillAll{.score = 30, .stone1Cnt = 4, .stone2Cnt = 1, .items = {{400241, 2}}});
+    EXPECT_EQ(huntBirdState.info->stone1Num, 54);
+    EXPECT_EQ(huntBirdState.info->hunt_score, 30);
+    ASSERT_EQ(g_chatMsg.size(), 1U);
+    const std::string& line = g_chatMsg.back().message;
+    EXPECT_NE(line.find(commonText("HUNT_BIRD_33", 3)), std::string::npos) << line;
+    EXPECT_NE(line.find(commonText("HUNT_BIRD_10") + "*4"), std::string::npos) << line;
+    EXPECT_NE(line.find("*2"), std::string::npos) << "the item " << line;
+
+    ASSERT_TRUE(callHuntFlock());
+    s2c_dispatch_all.deliver(Packet_s2c_HuntBird_RefreshBirds{.result = 1});
+    EXPECT_EQ(huntBirdState.info->leftBirdCnt, 3);
+    EXPECT_EQ(huntBirdState.info->leftBirdTable.size(), 3U);
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#include <cmath>
+
+#include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/state/BirdHuntChoices.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_huntBirds.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/PublicWidget.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/Label.h"
+
+// The services round the shooting: the arrows and their purchase, the kill-all, and the wait for the next flock.
+namespace ink {
+namespace {
+
+constexpr int KILL_ALL_PRICE = 601, CALL_PRICE = 602;
+constexpr double BUY_WAIT = 20, CALL_WAIT = 10;
+constexpr Point REFRESH_PANEL{40, 78};
+constexpr Size REFRESH_SIZE{386, 102.5};
+constexpr Color YELLOW{255, 255, 0}, LABEL{255, 255, 204};
+constexpr int COUNT_DIGITS = 8;
+
+const ListedScreen<HuntBirdArrowDialog> listed{[] {
+    huntBirdState.entered = true;
+    if (!huntBirdState.info) huntBirdState.info = HuntBirdInfo{};
+    openScreen<HuntBirdArrowDialog>();
+}};
+
+HuntBirdInfo& info() {
+    return *huntBirdState.info;
+}
+
+/// The question before gold is spent on the flock: the two texts round the price.
+std::vector<TextRun> goldFlockQuestion(std::string_view before, double price, std::string_view after) {
+    return {{commonText(before), Color::WHITE}, goldPrice(price), {commonText(after), Color::WHITE}};
+}
+
+}  // namespace
+
+void HuntBirdMainLayer::arrowNumShow() {
+    auto& plate =
+        background->add<DynamicSprite>("UI/ui_13_690.png").sized(95, 17).anchored(Anchor::BottomLeft).at(60, 5);
+    plate.setZOrder(50);
+    plate.add<DynamicSprite>("UI/ui_4_268.png").sized(14.5, 27).at(7, 10);
+    arrowNumLabel =
+        plate.add<Label>(std::to_string(info().arrowCnt), 10, LABEL).anchored(Anchor::Left).at(22, 8.5).fitted(50);
+    buyArrowItem = plate
+                       .add<PictureButton>(ButtonArt{"UI/ui_7_3_2.png", "UI/ui_7_3_1.png", {}}, Size{30, 30},
+                                           [this] { buyArrow(); })
+                       .at(94, 9);
+}
+
+void HuntBirdMainLayer::buyArrow() {
+    if (info().arrowCnt > MOST_ARROWS_HELD - 1) return showTip("HUNT_BIRD_25");
+    openScreen<HuntBirdArrowDialog>();
+}
+
+void HuntBirdMainLayer::getKillAllBirdsButton() {
+    killAllItem = background
+                      ->add<PictureButton>(ButtonArt{"UI/ui_7_188_2.png", "UI/ui_7_188_1.png", {}}, Size{52, 51},
+                                           [this] { killAllBirds(); })
+                      .at(341, 26.5)
+                      .z(50)
+                      .visible(false);
+    // The word lies along the button's foot, clear of its picture.
+    killAllItem->add<Label>(commonText("HUNT_BIRD_5"), 9, YELLOW).at(26, 4).fitted(64);
+}
+
+void HuntBirdMainLayer::killAllBirds() {
+    const double price = g_goldconfig.at(KILL_ALL_PRICE);
+    const auto run = [this, price] {
+        if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+        runKillAll();
+    };
+    if (!g_bArrowsShoot.asks()) return run();
+    confirmPrice(*this, g_bArrowsShoot, goldFlockQuestion("HUNT_BIRD_14_text1", price, "HUNT_BIRD_14_text2"), run);
+}
+
+void HuntBirdMainLayer::runKillAll() {
+    clearBeryFun();
+    killAllItem->setVisible(false);
+    // The request goes when the effect has played; leaving the field first calls the kill-all off.
+    playEffectOnce(*background, "Effect/1320188", 0.1,
+                   [] {
+                       if (killAllHuntBirds()) waitFor<Packet_s2c_HuntBird_KillAll>({.timeout = BUY_WAIT});
+                   })
+        .at(HUNT_FIELD.size().center())
+        .z(45);
+}
+
+void HuntBirdMainLayer::showBeryRefresh() {
+    killAllItem->setVisible(false);
+    g_CallBeryTag = true;
+    closeBeryRefresh();
+    auto& panel = background->parent()
+                      ->add<DynamicSprite>("UI/ui_13_693.png")
+                      .sized(REFRESH_SIZE)
+                      .anchored(Anchor::BottomLeft)
+                      .at(REFRESH_PANEL - Point{4, 10})
+                      .z(2);
+    beryRefresh = panel;
+    const HuntBirdInfo& hunt = info();
+    panel.add<Label>(commonText("HUNT_BIRD_6") + std::to_string(std::max(hunt.birdGroupNum, 0)), 11, YELLOW)
+        .anchored(Anchor::Left)
+        .at(30, 70)
+        .fitted(240);
+    if (hunt.birdGroupNum > 0) {
+        panel.add<Label>(commonText("HUNT_BIRD_7"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(150);
+        refreshCountdown = panel.add<CountdownLabel>(hunt.birdRefresh, 11, YELLOW).whenOver([] { askHuntFlockTime(); });
+        refreshCountdown->anchored(Anchor::Left).at(186, 40);
+    } else {
+        panel.add<Label>(commonText("HUNT_BIRD_37"), 11, YELLOW).anchored(Anchor::Left).at(30, 40).fitted(240);
+    }
+    callItem = panel
+                   .add<PictureButton>(ButtonArt{"UI/ui_7_189_2.png", "UI/ui_7_189_1.png", {}}, Size{53.5, 48.5},
+                                       [this] { callBery(); })
+                   .at(322, 56);
+    callItem->add<Label>(commonText("huntBirds.text.huntbirdMainLayer.callBey"), 10, YELLOW).at(26.75, 2).fitted(70);
+}
+
+void HuntBirdMainLayer::closeBeryRefresh() {
+    if (beryRefresh) beryRefresh->removeFromParent();
+    beryRefresh.reset();
+    callItem.reset();
+    refreshCountdown.reset();
+}
+
+void HuntBirdMainLayer::callBery() {
+    const double price = g_goldconfig.at(CALL_PRICE);
+    const auto run = [this, price] {
+        if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+        runCall();
+    };
+    if (!g_bBuyBery.asks()) return run();
+    confirmPrice(*this, g_bBuyBery, goldFlockQuestion("HUNT_BIRD_28_text1", price, "HUNT_BIRD_28_text2"), run);
+}
+
+void HuntBirdMainLayer::runCall() {
+    if (!callHuntFlock()) return;
+    closeBeryRefresh();
+    killAllItem->setVisible(true);
+    waitFor<Packet_s2c_HuntBird_RefreshBirds>({.timeout = CALL_WAIT});
+}
+
+// The purchase of arrows.
+
+HuntBirdArrowDialog::HuntBirdArrowDialog() : Dialog({348, 232}, "UI/ui_13_679.png") {
+    setTitlePicture("UI/591.png");
+    panel().add<Label>(commonText("HUNT_BIRD_21"), 11).at(174, 170).boxed({300, 30});
+    panel().add<Label>(commonText("HUNT_BIRD_22") + ":", 11).anchored(Anchor::Right).at(120, 126).fitted(100);
+    panel().add<DynamicSprite>("UI/ui_13_53.png").sized(80, 27).at(170, 126);
+    numberBox = panel().add<CountField>(Size{76, 24}, COUNT_DIGITS).at(170, 126);
+    numberBox->between(1, [] { return mostArrowsToBuy(g_leadHero.money, g_huntBird->price, info().arrowCnt); });
+    numberBox->setCount(1);
+    numberBox->changed.connect(*this, [this] { showPrice(); });
+    numberBox->ended.connect(*this, [this] { showPrice(); });
+    panel()
+        .add<TextButton>(
+            ButtonArt{"UI/ui_7_16_1.png", "UI/ui_7_16_2.png", {}}, commonText("common.label.max"),
+            [this] {
+                numberBox->setCount(mostArrowsToBuy(g_leadHero.money, g_huntBird->price, info().arrowCnt));
+                showPrice();
+                if (g_huntBird->price > g_leadHero.money) showTip("ROLE_CHANNEL_22");
+            },
+            Size{50, 26})
+        .at(260, 126);
+    priceLabel = panel().add<Label>("", 11, YELLOW).at(174, 88).fitted(300);
+    panel()
+        .add<TextButton>(
+            ButtonArt{"UI/ui_7_144_1.png", "UI/ui_7_144_2.png", {}}, commonText("HUNT_BIRD_23"), [this] { buy(); },
+            Size{68.5, 27.5})
+        .at(174, 40);
+    showPrice();
+}
+
+void HuntBirdArrowDialog::showPrice() {
+    const int count = numberBox->count();
+    priceLabel->setText(commonText("HUNT_BIRD_24", count, formatWhole(count * g_huntBird->price)));
+}
+
+void HuntBirdArrowDialog::buy() {
+    const int count = std::max(numberBox->count(), 1);
+    const double cost = count * g_huntBird->price;
+    if (cost > g_leadHero.money) return showTip("ROLE_CHANNEL_22");
+    if (!buyArrows(count)) return;
+    waitFor<Packet_s2c_HuntBird_BuyArrow>({.timeout = BUY_WAIT});
+    close();
+}
+
+}  // namespace ink

@@ -1,0 +1,75 @@
+#include "game/screens/birdhunt/HuntBirdGallery.h"
+
+#include <algorithm>
+
+#include "game/formulas/Colors.h"
+#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_huntBirds.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PageArrows.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Size PANEL{460, 246};
+constexpr Size CARD{113.5, 166.5};
+constexpr Color LEVEL_COLOR{255, 255, 102};
+constexpr double CARD_FRAME = 0.31;
+
+}  // namespace
+
+Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
+    auto& card = parent.add<DynamicSprite>("UI/ui_13_696.png").sized(CARD);
+    const std::string look = getPetSuitActionName(bird.model, BirdLook::Gallery);
+    if (!look.empty()) card.add<DynamicActionSprite>("Pet/" + look, CARD_FRAME).scaled(0.5).at(CARD.width / 2, 112);
+    card.add<Label>(bird.name, 11, qualityColor(bird.quality)).at(CARD.width / 2, 150).fitted(CARD.width - 10);
+    card.add<Label>(commonText("DROP_ACTIVITY_3"), 9, LEVEL_COLOR).at(CARD.width / 2, 66).fitted(CARD.width - 10);
+    card.add<Label>(std::to_string(bird.needHuntLvl) + " " + commonText("HUNT_BIRD_15"), 9, LEVEL_COLOR)
+        .at(CARD.width / 2, 52)
+        .fitted(CARD.width - 10);
+
+    // What it drops: the stones it gives, and its first item, when it has one.
+    auto& drops = card.add<Node>(Size{CARD.width, 30}).at(0, 10);
+    double x = 20;
+    for (int stone = 1; stone <= 2; ++stone) {
+        if ((stone == 1 ? bird.stone1 : bird.stone2) == 0) continue;
+        auto& icon = drops.add<Button>(Size{24, 24}, Button::Callback{}).at(x, 15);
+        icon.add<DynamicSprite>(stonePicture(stone)).sized(20, 20).at(12, 12);
+        icon.setOnTap([stone, &icon] { TipLayer::show(stoneName(stone)).placeNear(icon); });
+        x += 36;
+    }
+    if (!bird.item.empty())
+        drops.add<ItemButton>(bird.item.front().id, bird.item.front().quality).scaled(0.55).at(x + 4, 15);
+    return card;
+}
+
+HuntBirdGallery::HuntBirdGallery() : Node(SCREEN) {
+    auto& panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 154);
+    std::vector<const HuntBirdKind*> birds;
+    for (const HuntBirdKind& bird : g_huntBird->birds) birds.push_back(&bird);
+    std::ranges::stable_sort(birds, {}, &HuntBirdKind::needHuntLvl);
+
+    const double viewWidth = PANEL.width - 2;
+    const double gap = (viewWidth - 4 * CARD.width) / 4;
+    view = panel.add<ScrollView>(Size{viewWidth, CARD.height + 4}, Scrolling::Horizontal).at(1, 40);
+    const auto count = static_cast<double>(birds.size());
+    view->setContentSize({std::max(viewWidth, count * CARD.width + std::max(count - 1, 0.0) * gap), CARD.height + 4});
+    for (std::size_t index = 0; index < birds.size(); ++index) {
+        Node& card = createBirdIntroduceSpriteFun(view->content(), *birds[index]);
+        card.setPosition({CARD.width / 2 + static_cast<double>(index) * (CARD.width + gap), CARD.height / 2 + 2});
+    }
+    left = panel.add<PictureButton>(buttonPair("UI/ui_7_190"), Size{24, 40}, Button::Callback{}).at(8, 124);
+    right =
+        panel.add<PictureButton>(buttonPair("UI/ui_7_191"), Size{24, 40}, Button::Callback{}).at(PANEL.width - 8, 124);
+    add<PageArrows>(*view, *left, *right);
+}
+
+}  // namespace ink

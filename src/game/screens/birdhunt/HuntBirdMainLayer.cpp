@@ -1,0 +1,449 @@
+#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/formulas/birdHunt.h"
+#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/state/ChatBus.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_huntBirds.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Ornaments.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ProgressTimer.h"
+#include "platform/engine/Scene.h"
+
+namespace ink {
+namespace {
+
+constexpr Point FIELD_CLIP{4, 10};
+constexpr Size CLIP_SIZE{471.5, 270};
+/// A speed of 1 moves this far in a second: birds 1.3 times as fast as the rest.
+constexpr double SPEED_UNIT = 35;
+constexpr double BIRD_SPEED_FACTOR = 1.3;
+constexpr double BOW_SCALE = 0.7;
+constexpr Point BOW_ANCHOR{0.5, 0.35};
+constexpr Size ARROW_PICTURE{10, 40};
+constexpr Point LEVEL_NUMBER_PLACE{28, 225};
+constexpr double IDLE_FRAME = 0.3, SHOT_FRAME = 0.04, HIT_FRAME = 0.02, UPGRADED_FRAME = 0.5;
+constexpr double UPGRADE_SPEED = 6 * SPEED_UNIT;
+constexpr Color SCORE_COLOR{255, 255, 255};
+
+const std::map<std::string, std::string, std::less<>> PET_SUIT_ACTIONS{
+    {"1010241", "106_1"},  {"1010242", "106_2"},  {"1010243", "106_3"},  {"1010244", "106_4"},  {"1010245", "106_5"},
+    {"1010257", "106_6"},  {"1010258", "106_7"},  {"1010259", "106_8"},  {"1010260", "106_9"},  {"1010261", "106_10"},
+    {"1010263", "106_11"}, {"1010271", "106_16"}, {"1010272", "106_17"}, {"1010273", "106_18"}, {"1010298", "106_20"},
+    {"1010299", "106_24"}, {"1010300", "106_21"}, {"1010301", "106_25"}, {"1010302", "106_26"}, {"1010304", "106_29"},
+    {"1010306", "106_30"}, {"1010307", "106_31"}, {"1010308", "106_32"}, {"1010309", "106_33"}, {"1010310", "106_34"},
+    {"1010323", "106_39"}, {"1010342", "106_41"}, {"1010346", "106_45"}, {"1010354", "106_47"}, {"1010366", "106_55"},
+    {"1010375", "106_58"}, {"1010382", "106_60"}, {"1010383", "106_61"},
+};
+
+std::string bowArt(const char* form, int arrowType) {
+    return fmt::format(fmt::runtime(form), arrowType + 4);
+}
+
+HuntBirdInfo& info() {
+    return *huntBirdState.info;
+}
+
+/// The hit area of a bird: its current frame, at its scale, round its position.
+Rect birdBox(const Node& sprite) {
+    const Size size{sprite.width() * std::abs(sprite.scaleX()), sprite.height() * std::abs(sprite.scaleY())};
+    return {sprite.position() - Point{size.width / 2, size.height / 2}, size};
+}
+
+}  // namespace
+
+std::string getPetSuitActionName(const std::string& model, BirdLook look) {
+    const auto found = PET_SUIT_ACTIONS.find(model);
+    if (found != PET_SUIT_ACTIONS.end()) return found->second;
+    return look == BirdLook::Field ? "106_20" : "";
+}
+
+HuntBirdMainLayer::HuntBirdMainLayer() : Node(SCREEN) {
+    g_CallBeryTag = true;
+    for (int way = 1; way <= BIRD_WAY_COUNT; ++way) birdWayTab[static_cast<std::size_t>(way - 1)] = birdWay(way);
+    shownArrowType = arrowType();
+
+    auto& clip = add<ClippingLayer>(CLIP_SIZE).at(FIELD_CLIP);
+    background = clip.add<DynamicSprite>("UI/ui_13_692.png")
+                     .sized(HUNT_FIELD.size())
+                     .anchored(Anchor::BottomLeft)
+                     .at(HUNT_FIELD.origin() - FIELD_CLIP);
+    birdsNode = background->add<Node>(HUNT_FIELD.size());
+    buildBow();
+    arrowNumShow();
+    getKillAllBirdsButton();
+
+    // The score bar, with the hunt level on its plate.
+    scorePlate =
+        background->add<DynamicSprite>("UI/ui_4_267_1.png").sized(134, 23).anchored(Anchor::BottomLeft).at(15, 215);
+    auto& bar = scorePlate->add<ProgressTimer>().anchored(Anchor::BottomLeft).at(23, 8.5);
+    bar.setSize({107.5, 6});
+    scoreBar = bar;
+    scoreNumLabel = scorePlate->add<Label>("", 8, SCORE_COLOR).at(23 + 107.5 / 2, 11.5).fitted(104);
+    levelNumber = scorePlate->add<Node>(Size{20, 20}).at(0, 0);
+    barPicture.show(bar, "UI/ui_4_267_2.png");
+    updateScoreShow(updateScore(info(), 0) ? 1 : 0);
+
+    g_CallBeryTag = false;
+    HuntBirdInfo& hunt = info();
+    if (hunt.birdRefresh.isRunning()) {
+        showBeryRefresh();
+        askHuntFlockTime();
+    } else if (hunt.leftBirdCnt > 0) {
+        getBery();
+        initBirdsShow(std::min(hunt.leftBirdCnt, MOST_BIRDS_SHOWN));
+        killAllItem->setVisible(true);
+        if (hunt.enterHuntBirdLayerCnt == 1) postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
+    } else {
+        showBeryRefresh();
+    }
+    setTouchPriority(TOUCH_WINDOW);
+    huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) { changed(change); });
+}
+
+void HuntBirdMainLayer::onEnter() {
+    everyFrame([this](double) { hitTest(); });
+}
+
+void HuntBirdMainLayer::onExit() {
+    // The timers, the moves and the effects under way end with the field.
+}
+
+Point HuntBirdMainLayer::fieldToScreen(Point inField) const {
+    return background->toScreen(inField);
+}
+
+std::vector<const Node*> HuntBirdMainLayer::shownBirds() const {
+    std::vector<const Node*> birds;
+    for (const auto& shown : beryShow) {
+        if (shown && shown->sprite) birds.push_back(shown->sprite.get());
+    }
+    return birds;
+}
+
+std::vector<int> HuntBirdMainLayer::flyingBirdIds() const {
+    std::vector<int> ids;
+    for (const auto& shown : beryShow) {
+        if (shown && shown->sprite) ids.push_back(shown->bird.birdId);
+    }
+    return ids;
+}
+
+int HuntBirdMainLayer::arrowType() const {
+    return arrowTypeForHuntLevel(info().hunt_Lvl);
+}
+
+// The flock.
+
+void HuntBirdMainLayer::clearBeryFun() {
+    cntkillBird = 0;
+    berySource.clear();
+    for (auto& shown : beryShow) {
+        if (shown && shown->sprite) shown->sprite->removeFromParent();
+        shown.reset();
+    }
+    for (auto& [key, flying] : arrowTable) {
+        if (flying.arrow) flying.arrow->removeFromParent();
+    }
+    arrowTable.clear();
+}
+
+void HuntBirdMainLayer::freeAllWays() {
+    birdWayTag.fill(false);
+}
+
+void HuntBirdMainLayer::getBery() {
+    clearBeryFun();
+    const HuntBirdInfo& hunt = info();
+    for (std::size_t slot = 0; slot < hunt.leftBirdTable.size(); ++slot) {
+        if (slot < hunt.birdDeadedTabel.size() && hunt.birdDeadedTabel[slot]) continue;
+        const HuntBirdEntry& entry = hunt.leftBirdTable[slot];
+        // A type without a row has no speed or look: it stays off the field.
+        const HuntBirdKind* kind = g_huntBird->findBird(entry.birdType);
+        if (!kind) continue;
+        berySource.push_back({.slot = slot, .birdId = entry.bird_id, .kind = kind});
+    }
+}
+
+void HuntBirdMainLayer::initBirdsShow(int placements) {
+    for (int placed = 0; placed < placements; ++placed) getOneBirdForShow();
+}
+
+void HuntBirdMainLayer::getOneBirdForShow() {
+    std::vector<int> free;
+    for (int way = 0; way < BIRD_WAY_COUNT; ++way) {
+        if (!birdWayTag[static_cast<std::size_t>(way)]) free.push_back(way);
+    }
+    if (free.empty()) return;
+    const int way = free[static_cast<std::size_t>(randomInt(0, static_cast<int>(free.size()) - 1))];
+    // The way is taken before it is known whether a bird waits.
+    birdWayTag[static_cast<std::size_t>(way)] = true;
+    if (berySource.empty()) return;
+    FieldBird bird = berySource.front();
+    berySource.pop_front();
+    bird.shootTag = bird.arriveEndPosTag = false;
+
+    const BirdWay& path = birdWayTab[static_cast<std::size_t>(way)];
+    auto& sprite = birdsNode->add<DynamicActionSprite>("Pet/" + getPetSuitActionName(bird.kind->model, BirdLook::Field),
+                                                       IDLE_FRAME);
+    sprite.setZOrder(way + 4);
+    sprite.setScale(0.5);
+    sprite.setPosition(path.startPos);
+    sprite.setFlipX(path.toTheRight());
+    const double speed = std::max(1, bird.kind->speed) * BIRD_SPEED_FACTOR * SPEED_UNIT;
+    sprite.run(sequence(moveTo(path.length() / speed, path.endPos), call([this, way] { birdArrived(way); })));
+    beryShow[static_cast<std::size_t>(way)] = ShownBird{bird, sprite};
+}
+
+void HuntBirdMainLayer::birdArrived(int way) {
+    auto& shown = beryShow[static_cast<std::size_t>(way)];
+    if (!shown) return;
+    shown->bird.arriveEndPosTag = true;
+    // A bird that was hit waits at its end for the server's word.
+    if (!shown->bird.shootTag) recycle(way);
+}
+
+void HuntBirdMainLayer::recycle(int way) {
+    auto& shown = beryShow[static_cast<std::size_t>(way)];
+    berySource.push_back(shown->bird);
+    if (shown->sprite) shown->sprite->removeFromParent();
+    shown.reset();
+    birdWayTag[static_cast<std::size_t>(way)] = false;
+    getOneBirdForShow();
+}
+
+void HuntBirdMainLayer::changed(const HuntBirdChange& change) {
+    using Kind = HuntBirdChange::Kind;
+    switch (change.kind) {
+        case Kind::Hit: return killBirdResult(change);
+        case Kind::Arrows: arrowNumLabel->setText(std::to_string(info().arrowCnt)); return;
+        case Kind::AllKilled:
+            updateScoreShow(change.levelsRisen);
+            // A refused kill-all gives the flock back to the field.
+            if (!change.accepted && info().leftBirdCnt > 0) {
+                getBery();
+                freeAllWays();
+                initBirdsShow(std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
+                killAllItem->setVisible(true);
+            }
+            return;
+        case Kind::Flock: return flockArrived(change.called);
+        case Kind::CallRefused: return showBeryRefresh();
+        case Kind::AllDead:
+            clearBeryFun();
+            killAllItem->setVisible(false);
+            // Without a cooldown the field stays empty, and touches still shoot.
+            if (change.waits) showBeryRefresh();
+            return;
+        case Kind::RefreshTime:
+            if (beryRefresh) showBeryRefresh();
+            return;
+        default: return;
+    }
+}
+
+void HuntBirdMainLayer::killBirdResult(const HuntBirdChange& change) {
+    int way = -1;
+    for (int index = 0; index < BIRD_WAY_COUNT; ++index) {
+        const auto& shown = beryShow[static_cast<std::size_t>(index)];
+        if (!shown) continue;
+        const bool matches =
+            change.deadSlot ? shown->bird.slot == *change.deadSlot : shown->bird.birdId == change.birdId;
+        if (matches) way = index;
+    }
+    if (way < 0) return;
+    auto& shown = *beryShow[static_cast<std::size_t>(way)];
+    shown.bird.shootTag = false;
+    if (!change.deadSlot) {
+        if (shown.bird.arriveEndPosTag) recycle(way);
+        return;
+    }
+    const Point at = shown.sprite ? shown.sprite->position() : Point{};
+    if (shown.sprite) shown.sprite->removeFromParent();
+    playDying(at);
+
+    std::string tip = commonText("HUNT_BIRD_31", shown.bird.kind->name);
+    if (change.stone1 > 0) tip += stoneName(1) + "*" + std::to_string(change.stone1);
+    if (change.stone1 > 0 && change.stone2 > 0) tip += ",";
+    if (change.stone2 > 0) tip += stoneName(2) + "*" + std::to_string(change.stone2);
+    if (change.itemId > 0 && change.itemCount > 0) {
+        if (const ItemConfig* item = g_items.find(change.itemId)) {
+            tip += "," + item->itemName + "*" + std::to_string(change.itemCount);
+        }
+    }
+    showTipText(tip);
+
+    cntkillBird += 1;
+    beryShow[static_cast<std::size_t>(way)].reset();
+    birdWayTag[static_cast<std::size_t>(way)] = false;
+    updateScoreShow(change.levelsRisen);
+    getOneBirdForShow();
+}
+
+void HuntBirdMainLayer::playDying(Point from) {
+    auto& dying = birdsNode->add<DynamicActionSprite>("Effect/1320196_2", IDLE_FRAME).at(from).scaled(0.5);
+    dying.setZOrder(20);
+    const double seconds = (LEVEL_NUMBER_PLACE - from).length() / (16 * SPEED_UNIT);
+    dying.run(sequence(moveTo(seconds, LEVEL_NUMBER_PLACE), removeSelf()));
+}
+
+void HuntBirdMainLayer::flockArrived(bool called) {
+    if (!called) closeBeryRefresh();
+    getBery();
+    freeAllWays();
+    // A called flock takes eight ways whatever its size; one that comes by itself as many as it has birds.
+    initBirdsShow(called ? MOST_BIRDS_SHOWN : std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
+    g_CallBeryTag = false;
+    postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
+    killAllItem->setVisible(true);
+}
+
+// The bow and the arrows.
+
+void HuntBirdMainLayer::buildBow() {
+    bowNode = background->add<Node>().at(BOW_PIVOT).z(30);
+    shootingBow = bowNode->add<DynamicActionSprite>().anchored(BOW_ANCHOR).scaled(BOW_SCALE);
+    idleBow = bowNode->add<DynamicActionSprite>(bowArt("Effect/132018{}_1", shownArrowType), IDLE_FRAME)
+                  .anchored(BOW_ANCHOR)
+                  .scaled(BOW_SCALE);
+}
+
+Claim HuntBirdMainLayer::onTouchBegan(const Touch& touch) {
+    if (!HUNT_FIELD.contains(touch.location)) return Claim::Pass;
+    // The touch is taken into the field's frame, so that the arrow flies where the finger is.
+    shootToward(background->toLocal(touch.location));
+    return Claim::Pass;
+}
+
+void HuntBirdMainLayer::shootToward(Point inField) {
+    if (!huntBirdState.info || g_CallBeryTag || bowUpgradeTag) return;
+    if (info().arrowCnt < 1) {
+        showTip("HUNT_BIRD_9");
+        return buyArrow();
+    }
+    if (!shootEnable) return;
+    const Point aimed = aimPoint(inField);
+    const int type = arrowType();
+    if (!shootHuntArrow(type)) return;
+    shootEnable = false;
+    angelRotate = bowRotation(aimed);
+    idleBow->setVisible(false);
+    shootingBow->setRotation(angelRotate);
+    shootingBow->setVisible(true);
+    shootingBow->play(bowArt("Effect/132018{}_2", type), playedOnce(*this, SHOT_FRAME, [this] { shootEnd(); }));
+    arrowNumLabel->setText(std::to_string(info().arrowCnt));
+
+    const Point end = arrowEnd(aimed);
+    auto& arrow = background->add<DynamicSprite>(bowArt("UI/132018{}_4.png", type))
+                      .sized(ARROW_PICTURE)
+                      .anchored(BOW_ANCHOR)
+                      .scaled(BOW_SCALE)
+                      .at(BOW_PIVOT)
+                      .z(25);
+    arrow.setRotation(angelRotate);
+    const int key = nextArrowKey++;
+    arrowTable[key] = FlyingArrow{arrow, end};
+    const double seconds = (end - BOW_PIVOT).length() / (g_huntBird->arrows.speed * SPEED_UNIT);
+    arrow.run(sequence(moveTo(seconds, end), call([this, key] {
+                           const auto flying = arrowTable.find(key);
+                           if (flying == arrowTable.end()) return;
+                           if (flying->second.arrow) flying->second.arrow->removeFromParent();
+                           arrowTable.erase(flying);
+                       })));
+}
+
+void HuntBirdMainLayer::shootEnd() {
+    shootingBow->stop();
+    shootingBow->setVisible(false);
+    idleBow->setRotation(angelRotate);
+    idleBow->setVisible(true);
+    shootEnable = true;
+}
+
+void HuntBirdMainLayer::hitTest() {
+    // The role's state goes with a new login, before the field does.
+    if (arrowTable.empty() || !huntBirdState.info) return;
+    const double tipLength = (1 - BOW_ANCHOR.y) * ARROW_PICTURE.height * BOW_SCALE;
+    for (auto& shown : beryShow) {
+        if (!shown || !shown->sprite) continue;
+        const Rect box = birdBox(*shown->sprite);
+        for (auto flying = arrowTable.begin(); flying != arrowTable.end(); ++flying) {
+            if (!flying->second.arrow) continue;
+            const Point tip = arrowTip(flying->second.arrow->position(), flying->second.end, tipLength);
+            if (!box.contains(tip)) continue;
+            shown->bird.shootTag = true;
+            flying->second.arrow->removeFromParent();
+            arrowTable.erase(flying);
+            const int type = arrowType();
+            playEffectOnce(*background, bowArt("Effect/132018{}_5", type), HIT_FRAME).at(tip).z(26);
+            reportHuntHit(type, shown->bird.birdId);
+            // At most one arrow hits a bird in a frame.
+            break;
+        }
+    }
+}
+
+// The score and the hunt level.
+
+void HuntBirdMainLayer::updateScoreShow(int levelsRisen) {
+    const HuntBirdInfo& hunt = info();
+    const auto& areas = g_huntBird->areas;
+    const HuntLevelConfig* here = areas.find(hunt.hunt_Lvl);
+    const HuntLevelConfig* next = areas.find(hunt.hunt_Lvl + 1);
+    if (here && next) {
+        const int inLevel = hunt.hunt_score - here->areaExp, need = next->areaExp - here->areaExp;
+        scoreNumLabel->setText(fmt::format("{}/{}", inLevel, need));
+        scoreBar->setPercent(need > 0 ? std::clamp(100.0 * inLevel / need, 0.0, 100.0) : 100);
+    } else {
+        scoreNumLabel->setText(std::to_string(hunt.hunt_score));
+        scoreBar->setPercent(100);
+    }
+
+    levelNumber->removeAllChildren();
+    const int level = std::max(hunt.hunt_Lvl, 0);
+    const auto digit = [this](int value, double x) {
+        levelNumber->add<DynamicSprite>("UI/574_" + std::to_string(value) + ".png").sized(10, 12).at(x, 11);
+    };
+    if (level < 10) {
+        digit(level, 12);
+    } else {
+        digit(level / 10 % 10, 8.5);
+        digit(level % 10, 15);
+    }
+
+    if (levelsRisen <= 0) return;
+    const std::string risen = commonText("HUNT_BIRD_32", hunt.hunt_Lvl);
+    showTipText(risen);
+    postNotice(ChatChannel::System, risen);
+    if (arrowType() != shownArrowType) upgradeBow();
+}
+
+void HuntBirdMainLayer::upgradeBow() {
+    bowUpgradeTag = true;
+    shownArrowType = arrowType();
+    const std::string idle = bowArt("Effect/132018{}_1", shownArrowType);
+    auto& coming = background->add<DynamicActionSprite>(idle, UPGRADED_FRAME)
+                       .anchored(BOW_ANCHOR)
+                       .at(HUNT_FIELD.size().center())
+                       .z(40);
+    const double seconds = (BOW_PIVOT - HUNT_FIELD.size().center()).length() / UPGRADE_SPEED;
+    coming.run(sequence(scaleTo(0.5, 1.2), moveTo(seconds, BOW_PIVOT), call([this, idle] {
+                            idleBow->play(idle, {.delay = UPGRADED_FRAME});
+                            idleBow->setRotation(angelRotate);
+                            bowUpgradeTag = false;
+                        }),
+                        removeSelf()));
+}
+
+}  // namespace ink

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/screens/birdhunt/HuntBirdGeometry.h"
+#include "game/state/HuntBirdStore.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class Button;
+class CountField;
+class CountdownLabel;
+class DynamicActionSprite;
+class DynamicSprite;
+class Label;
+class ProgressTimer;
+struct HuntBirdKind;
+
+/// The animation of a bird's pet-suit model: for the field, or for the lobby's gallery, which shows none for a model
+/// it does not know.
+enum class BirdLook { Field, Gallery };
+std::string getPetSuitActionName(const std::string& model, BirdLook look);
+
+/// The hunt tab: the flock flies across a clipped field on ten ways, the bow at the foot turns toward each touch and
+/// shoots, and an arrow whose tip enters a bird asks the server whether it dies. Around it the field's services: the
+/// arrows and their purchase, the kill-all, and the panel that waits for the next flock. Each opening builds the field
+/// anew from the store, which the replies keep whether or not the field is shown.
+class HuntBirdMainLayer : public Node {
+public:
+    HuntBirdMainLayer();
+
+    /// The bird flying on each way, in the field's frame, for those who aim.
+    std::vector<const Node*> shownBirds() const;
+    /// The ids of the birds that fly, by way.
+    std::vector<int> flyingBirdIds() const;
+    int arrowsInFlight() const { return static_cast<int>(arrowTable.size()); }
+    /// Touches do nothing while no flock is there to shoot at.
+    bool waitsForFlock() const { return g_CallBeryTag; }
+    bool isBowReady() const { return shootEnable && !bowUpgradeTag; }
+    Button& killAllButton() const { return *killAllItem; }
+    Button& buyButton() const { return *buyArrowItem; }
+    const Label& arrowCountLabel() const { return *arrowNumLabel; }
+    const Label& scoreLabel() const { return *scoreNumLabel; }
+    /// The panel that waits for the next flock, while it is up.
+    Node* refreshPanel() const { return beryRefresh.get(); }
+    Button* callButton() const { return callItem.get(); }
+    /// Where a point of the field lies on the screen.
+    Point fieldToScreen(Point inField) const;
+
+    /// One frame's test of every arrow against every bird.
+    void hitTest();
+    /// Shoots toward a point of the field, as a touch there does.
+    void shootToward(Point inField);
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    struct FieldBird {
+        std::size_t slot{};
+        int birdId{};
+        const HuntBirdKind* kind{};
+        bool shootTag = false, arriveEndPosTag = false;
+    };
+    struct ShownBird {
+        FieldBird bird;
+        Handle<DynamicActionSprite> sprite;
+    };
+    struct FlyingArrow {
+        Handle<DynamicSprite> arrow;
+        Point end;
+    };
+
+    void changed(const HuntBirdChange& change);
+    void getBery();
+    void clearBeryFun();
+    void freeAllWays();
+    void initBirdsShow(int placements);
+    void getOneBirdForShow();
+    void birdArrived(int way);
+    void recycle(int way);
+    void killBirdResult(const HuntBirdChange& change);
+    void flockArrived(bool called);
+    void playDying(Point from);
+
+    // The bow, the arrows and the score.
+    void buildBow();
+    void shootEnd();
+    void updateScoreShow(int levelsRisen);
+    void upgradeBow();
+    int arrowType() const;
+
+    // The field's services.
+    void arrowNumShow();
+    void buyArrow();
+    void getKillAllBirdsButton();
+    void killAllBirds();
+    void runKillAll();
+    void showBeryRefresh();
+    void closeBeryRefresh();
+    void callBery();
+    void runCall();
+
+    Handle<Node> background, birdsNode, bowNode, scorePlate;
+    Handle<DynamicActionSprite> idleBow, shootingBow;
+    Handle<Label> arrowNumLabel, scoreNumLabel;
+    Handle<ProgressTimer> scoreBar;
+    PictureOnDemand barPicture;
+    Handle<Node> levelNumber;
+    Handle<Button> buyArrowItem, killAllItem, callItem;
+    Handle<Node> beryRefresh;
+    Handle<CountdownLabel> refreshCountdown;
+
+    std::array<BirdWay, BIRD_WAY_COUNT> birdWayTab{};
+    std::array<bool, BIRD_WAY_COUNT> birdWayTag{};
+    std::array<std::optional<ShownBird>, BIRD_WAY_COUNT> beryShow;
+    /// The birds that wait for a way, the next first; those that cross unhit queue behind.
+    std::deque<FieldBird> berySource;
+    int cntkillBird = 0;
+    std::map<int, FlyingArrow> arrowTable;
+    int nextArrowKey = 0;
+
+    bool shootEnable = true, bowUpgradeTag = false, g_CallBeryTag = true;
+    double angelRotate = 0;
+    int shownArrowType = 1;
+};
+
+/// How many arrows to buy with money: the count held to what the money pays and the quiver takes, and the price.
+class HuntBirdArrowDialog : public Dialog {
+public:
+    HuntBirdArrowDialog();
+
+    CountField& countBox() const { return *numberBox; }
+    const Label& priceLine() const { return *priceLabel; }
+
+private:
+    void showPrice();
+    void buy();
+
+    Handle<CountField> numberBox;
+    Handle<Label> priceLabel;
+};
+
+}  // namespace ink

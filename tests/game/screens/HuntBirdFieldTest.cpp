@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/state/HuntBirdStore.h"
+#include "platform/engine/Scene.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+class HuntBirdFieldTest : public Journey {
+protected:
+    HuntBirdFieldTest() { launchBare(); }
+
+    /// A field over a flock of so many birds of the first type, ids from 1.
+    HuntBirdMainLayer& fieldWith(int birds) {
+        HuntBirdInfo info{.event = Countdown::startingNow(3600), .arrowCnt = 10};
+        for (int id = 1; id <= birds; ++id) info.leftBirdTable.push_back({1, static_cast<std::int8_t>(id)});
+        info.birdDeadedTabel.assign(info.leftBirdTable.size(), false);
+        info.leftBirdCnt = birds;
+        huntBirdState.entered = true;
+        huntBirdState.info = info;
+        return runningScene().add<HuntBirdMainLayer>();
+    }
+
+    static std::size_t shown(const HuntBirdMainLayer& field) { return field.shownBirds().size(); }
+};
+
+// At most eight birds fly; a kill gives its way to one that waits, and a bird that crosses unhit flies again.
+TEST_F(HuntBirdFieldTest, EightWaysAtMostAndTheWaitingTakeTheFreedOnes) {
+    struct Case {
+        int flock;
+        std::size_t flying, afterAKill;
+    };
+    for (const auto& [flock, flying, afterAKill] : std::vector<Case>{{3, 3, 2}, {8, 8, 7}, {12, 8, 8}}) {
+        HuntBirdMainLayer& field = fieldWith(flock);
+        EXPECT_EQ(shown(field), flying) << flock;
+        EXPECT_FALSE(field.waitsForFlock());
+        advance(40);
+        EXPECT_EQ(shown(field), flying) << "after crossing, " << flock;
+
+        const int id = field.flyingBirdIds().front();
+        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(id), .isDead = 1});
+        EXPECT_EQ(shown(field), afterAKill) << flock;
+        EXPECT_EQ(std::ranges::count(field.flyingBirdIds(), id), 0) << flock;
+        EXPECT_EQ(huntBirdState.info->leftBirdCnt, flock - 1);
+        field.removeFromParent();
+        settle();
+    }
+}
+
+// A flock that is over empties the field; a cooldown opens the waiting panel, a notice of 0 leaves the field empty.
+TEST_F(HuntBirdFieldTest, TheFlocksEndClearsTheFieldAndPerhapsWaits) {
+    for (const int cooldown : {30, 0}) {
+        HuntBirdMainLayer& field = fieldWith(4);
+        s2c_dispatch_all.deliver(Packet_s2c_HuntBird_AllDead{.CDtime = cooldown});
+        EXPECT_EQ(shown(field), 0U) << cooldown;
+        EXPECT_EQ(field.refreshPanel() != nullptr, cooldown > 0) << cooldown;
+        EXPECT_EQ(field.waitsForFlock(), cooldown > 0) << cooldown;
+        EXPECT_FALSE(field.killAllButton().isVisible());
+        field.removeFromParent();
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace ink::test

@@ -1,0 +1,266 @@
+#include "game/protocol/protocol_c2s_huntbird.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/birdhunt/HuntBirdGallery.h"
+#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/screens/birdhunt/HuntBirdRanking.h"
+#include "game/screens/birdhunt/HuntBirdShop.h"
+#include "game/screens/city/SceneLayer.h"
+#include "game/state/HuntBirdStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_huntBirds.h"
+#include "game/toolkit/CountField.h"
+#include "game/toolkit/PublicWidget.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr double ARROW_SPEED = 16 * 35;
+
+class BirdHuntJourney : public Journey {
+protected:
+    BirdHuntJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    /// From the daily events, or straight in for a role that has not opened them yet.
+    HuntBirdLayer& openLobby(bool fromTheMenu = true) {
+        if (fromTheMenu) {
+            tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+            tap(picture("UI/588.png").in(a<DailyLayer>()));
+        } else {
+            HuntBirdLayer::loadHuntBird();
+        }
+        HuntBirdLayer& lobby = waitFor<HuntBirdLayer>();
+        waitWhileBusy();
+        settle();
+        return lobby;
+    }
+
+    HuntBirdMainLayer& openField(HuntBirdLayer& lobby) {
+        tap(lobby.tabButton(HuntBirdTab::Hunt));
+        return waitFor<HuntBirdMainLayer>();
+    }
+
+    /// Aims ahead of a bird inside the field, as far as it flies while the arrow comes, and shoots there.
+    void shootAtABird(HuntBirdMainLayer& field) {
+        waitUntil([&] { return field.isBowReady() && !field.shownBirds().empty(); }, 20);
+        const auto inView = [&]() -> const Node* {
+            for (const Node* bird : field.shownBirds()) {
+                const Point at = bird->position();
+                if (at.x > 60 && at.x < 410 && at.y > 60) return bird;
+            }
+            return nullptr;
+        };
+        waitUntil([&] { return inView() != nullptr; }, 20);
+        const Node* bird = inView();
+        const Point before = bird->position();
+        advance(0.1);
+        if (bird != inView()) return;
+        const Point speed = (bird->position() - before) / 0.1;
+        Point aim = bird->position();
+        for (int round = 0; round < 3; ++round)
+            aim = bird->position() + speed * ((aim - BOW_PIVOT).length() / ARROW_SPEED);
+        tapAt(field.fieldToScreen(aim));
+    }
+
+    /// Shoots until the server has been told of so many hits.
+    void hitBirds(HuntBirdMainLayer& field, int hits) {
+        for (int shot = 0; shot < 40 && server.count<Packet_c2s_HuntBird_KILL>() < hits; ++shot) {
+            shootAtABird(field);
+            advance(1);
+        }
+        ASSERT_GE(server.count<Packet_c2s_HuntBird_KILL>(), hits);
+    }
+};
+
+// The veteran shoots birds, kills the rest of the flock for gold, calls the next one and sees the ranking, then
+// hunts on until the event's time runs out, which takes the hunt out of the daily menu.
+TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingShows) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Query_Infos>(), 1);
+    EXPECT_EQ(lobby.stoneLabel(1).text(), "*120");
+    EXPECT_TRUE(lobby.closeButton().isVisible());
+    EXPECT_FALSE(lobby.backButton().isVisible());
+    screenshot("birdhunt/lobby");
+
+    HuntBirdMainLayer& field = openField(lobby);
+    EXPECT_TRUE(lobby.backButton().isVisible());
+    EXPECT_FALSE(lobby.closeButton().isVisible());
+    EXPECT_EQ(field.arrowCountLabel().text(), "60");
+    advance(3);
+    EXPECT_FALSE(field.shownBirds().empty());
+    screenshot("birdhunt/field");
+
+    // A shot spends an arrow; a hit asks the server, whose kill brings stones and the bird type's score.
+    const int score = huntBirdState.info->hunt_score;
+    hitBirds(field, 2);
+    advance(1);
+    EXPECT_LT(huntBirdState.info->arrowCnt, 60);
+    EXPECT_EQ(field.arrowCountLabel().text(), std::to_string(huntBirdState.info->arrowCnt));
+    EXPECT_GT(huntBirdState.info->hunt_score, score);
+    EXPECT_EQ(lobby.stoneLabel(1).text(), "*" + std::to_string(huntBirdState.info->stone1Num));
+    EXPECT_GT(huntBirdState.info->stone1Num, 120);
+    // The veteran stood just below the fourth level, which brings the second bow.
+    EXPECT_EQ(huntBirdState.info->hunt_Lvl, 4);
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_32", 4)));
+    advance(3);
+    EXPECT_TRUE(field.isBowReady());
+    EXPECT_TRUE(shows(picture("Effect/1320186_1").in(a<HuntBirdMainLayer>())));
+
+    // The rest of the flock for gold, after the question; the server then ends the flock and the panel waits.
+    const double golds = g_leadHero.golds;
+    tap(field.killAllButton());
+    EXPECT_TRUE(shows(containing(commonText("HUNT_BIRD_14_text2"))));
+    tap("common.label.yes");
+    advance(3);
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_Kill_All_Birds>(), 1);
+    EXPECT_LT(g_leadHero.golds, golds);
+    ASSERT_TRUE(field.refreshPanel());
+    EXPECT_TRUE(field.waitsForFlock());
+    EXPECT_FALSE(field.killAllButton().isVisible());
+    screenshot("birdhunt/waiting");
+
+    // A touch while the panel waits shoots nothing; a call brings the next flock at once.
+    const int shots = server.count<Packet_c2s_HuntBird_Shooting>();
+    tapAt(field.fieldToScreen({238, 200}));
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), shots);
+    tap(*field.callButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_Call_Bery>(), 1);
+    EXPECT_FALSE(field.waitsForFlock());
+    advance(3);
+    EXPECT_FALSE(field.shownBirds().empty());
+
+    // The ranking hides the rules and the time left; the role's place stands among the scripted hunters.
+    tap(lobby.backButton());
+    EXPECT_TRUE(lobby.closeButton().isVisible());
+    tap(lobby.tabButton(HuntBirdTab::Ranking));
+    waitWhileBusy();
+    HuntBirdRanking& ranking = waitFor<HuntBirdRanking>();
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_QueryScoreRank>(), 1);
+    EXPECT_FALSE(lobby.ruleButton().isVisible());
+    EXPECT_TRUE(reads(ranking.holderName(1).text(), "燕南飞"));
+    screenshot("birdhunt/ranking");
+    tap(ranking.topTenButton());
+    waitFor<HuntBirdTopTen>();
+    EXPECT_TRUE(shows("HUNT_BIRD_39"));
+    screenshot("birdhunt/topTen");
+    tap(picture("UI/ui_5_1_1.png").in(a<HuntBirdTopTen>()));
+    waitUntilGone(a<HuntBirdTopTen>());
+    tap(lobby.backButton());
+    EXPECT_TRUE(lobby.ruleButton().isVisible());
+
+    // Hunting on until the event is over: the lobby leaves for the map without a word.
+    HuntBirdMainLayer& again = openField(lobby);
+    hitBirds(again, server.count<Packet_c2s_HuntBird_KILL>() + 1);
+    jump(huntBirdState.info->event.left() - 2);
+    advance(4);
+    waitFor<SceneLayer>();
+    EXPECT_FALSE(findOpen<HuntBirdLayer>());
+    tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+    waitFor<DailyLayer>();
+    EXPECT_FALSE(shows(picture("UI/588.png")));
+
+    // An entry after the end opens nothing.
+    HuntBirdLayer::loadHuntBird();
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("huntBirds.text.huntActivityEnd"));
+    EXPECT_FALSE(findOpen<HuntBirdLayer>());
+}
+
+// The stones buy goods within their stock after the question; a refusal by the rule of the stones sends nothing, and
+// the gallery shows the birds by the level they need.
+TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    tap(lobby.tabButton(HuntBirdTab::Shop));
+    HuntBirdShop& shop = waitFor<HuntBirdShop>();
+    EXPECT_EQ(shop.pageCount(), 3);
+    screenshot("birdhunt/shop");
+
+    // The first good costs 20 of the first stone: the veteran's 120 pay for six, and the count is held there.
+    type(shop.countBox(1), "9");
+    settle();
+    EXPECT_EQ(shop.countBox(1).count(), 6);
+    tap(shop.exchangeButton(1));
+    EXPECT_TRUE(shows(containing(std::string(" * 6 ?"))));
+    screenshot("birdhunt/exchangeQuestion");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_BuyItem>().count, 6);
+    EXPECT_EQ(huntBirdState.info->stone1Num, 0);
+    EXPECT_EQ(lobby.stoneLabel(1).text(), "*0");
+    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    EXPECT_TRUE(reads(shop.leftLabel(1).text(), "seller.label.rest"));
+    expectSameItems();
+
+    // Without stones the count still offers one, and the exchange names the stone that is short.
+    tap(shop.exchangeButton(1));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 1);
+
+    // The pages turn within their count.
+    tap(picture("UI/pager_next_1.png").in(a<HuntBirdShop>()));
+    EXPECT_EQ(shop.page(), 2);
+
+    tap(lobby.backButton());
+    tap(lobby.tabButton(HuntBirdTab::Gallery));
+    HuntBirdGallery& gallery = waitFor<HuntBirdGallery>();
+    EXPECT_FALSE(gallery.leftArrow().isVisible());
+    EXPECT_TRUE(gallery.rightArrow().isVisible());
+    screenshot("birdhunt/gallery");
+    tap(gallery.rightArrow());
+    advance(1);
+    EXPECT_TRUE(gallery.list().isAtEnd());
+    EXPECT_FALSE(gallery.rightArrow().isVisible());
+    EXPECT_TRUE(gallery.leftArrow().isVisible());
+
+    tap(lobby.backButton());
+    tap(lobby.closeButton());
+    waitFor<SceneLayer>();
+}
+
+// The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
+TEST_BOTH_EDITIONS(BirdHuntJourney, BuysArrowsWithMoney) {
+    server.playerKind = sandbox::RoleKind::New;
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    HuntBirdMainLayer& field = openField(lobby);
+    tap(field.buyButton());
+    HuntBirdArrowDialog& dialog = waitFor<HuntBirdArrowDialog>();
+    type(dialog.countBox(), "3");
+    settle();
+    EXPECT_EQ(dialog.countBox().count(), 1) << "the money pays one";
+    EXPECT_EQ(dialog.priceLine().text(), commonText("HUNT_BIRD_24", 1, "2000"));
+    screenshot("birdhunt/buyArrows");
+    tap("HUNT_BIRD_23");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_Buy_Arrow>().count, 1);
+    EXPECT_EQ(field.arrowCountLabel().text(), "21");
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_26", "2000", 1)));
+    advance(2);
+    EXPECT_EQ(lobby.moneyLabel().text(), formatWhole(g_leadHero.money));
+    expectSamePurse();
+
+    // With no money left the most is still one, and both buttons refuse it.
+    tap(field.buyButton());
+    HuntBirdArrowDialog& again = waitFor<HuntBirdArrowDialog>();
+    tap(text("common.label.max").in(a<HuntBirdArrowDialog>()));
+    EXPECT_TRUE(tipped("ROLE_CHANNEL_22"));
+    EXPECT_EQ(again.countBox().count(), 1);
+    tap("HUNT_BIRD_23");
+    EXPECT_EQ(server.count<Packet_c2s_Buy_Arrow>(), 1);
+    EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
+}
+
+}  // namespace
+}  // namespace ink::test
