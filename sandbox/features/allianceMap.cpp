@@ -92,8 +92,12 @@ MapRoleInfo roverRecord(const Rover& rover, Edition edition) {
     return Townsfolk::inLanguageOf(edition, role);
 }
 
+/// A role whose saved map is an alliance map starts play there without asking to enter.
 AllianceMapVisit& visitOf(Session& session) {
-    return session.state<AllianceMapVisit>();
+    AllianceMapVisit& visit = session.state<AllianceMapVisit>();
+    const int saved = session.state<RoleRecord>().map_id - 100000;
+    if (visit.map == 0 && saved >= 1 && saved <= MAPS) visit.map = saved;
+    return visit;
 }
 
 int allianceOf(Session& session) {

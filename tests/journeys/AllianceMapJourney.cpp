@@ -4,9 +4,11 @@
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/alliance/AllianceLayer.h"
+#include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/alliance/RobBar.h"
 #include "game/screens/alliance/SealPanels.h"
+#include "game/screens/map/FunctionNpc.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/ChatBus.h"
@@ -148,6 +150,22 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
 
     tap(picture("UI/008.png"));
     waitFor<WorldMapLayer>();
+}
+
+// A role that logged out on a base starts there, without asking to enter.
+TEST_BOTH_EDITIONS(AllianceMapJourney, ARoleSavedOnABaseStartsThere) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = ALLIANCE_ID_START + 3;
+    enterGame();
+    allowMissing("NPCModel/");
+    waitForMap(3);
+    EXPECT_EQ(server.count<Packet_c2s_AlliEnter>(), 0);
+    EXPECT_FALSE(map().isOwnBase());
+    // Another alliance's envoy has nothing to say.
+    tap(*map().envoy());
+    waitUntilStill();
+    advance(0.5);
+    EXPECT_FALSE(shows(a<AllianceTaskLayer>()));
 }
 
 // On another alliance's base the first guard beats the player, who is sent back to his own base.

@@ -22,7 +22,7 @@ namespace ink {
 namespace {
 
 constexpr double FULL_LIFE = 100;
-constexpr double PILE_REACH = 15, GUARD_REACH = 25, PILE_SIZE_HEIGHT = 22;
+constexpr double PILE_REACH = 15, GUARD_REACH = 25, PILE_SIZE_HEIGHT = 22, PILE_SIDE = 32;
 constexpr double STRIKE_FRAME = 0.05, DOWN_FRAME = 0.3;
 constexpr int WINNER_ATTACK_CD = 2, WINNER_RESTORE = 10, LOSER_REVIVAL = 13;
 constexpr double ROB_EXTRA_SECONDS = 2;
@@ -66,7 +66,8 @@ void AllianceLayer::touchOnResource(int materialID) {
         lines.push_back({commonText("alliance.resource.tip2")});
         lines.push_back({commonText("alliance.resource.tip3")});
     }
-    TipLayer::showMsgListTip(lines).at(ground().toScreen(item->position() + Point{0, PILE_SIZE_HEIGHT}));
+    // Beside the pile, where the robbing figure and the bar leave it in sight.
+    TipLayer::showMsgListTip(lines).at(ground().toScreen(item->position() + Point{PILE_SIDE, PILE_SIZE_HEIGHT}));
     tappedPile = materialID;
     walkUpTo(item->position(), PILE_REACH, [this] { plunderResource(); });
 }

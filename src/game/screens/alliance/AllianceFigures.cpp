@@ -75,7 +75,7 @@ void AllianceLayer::updateHeroRobData(MapAvatar& figure, int count) {
     Handle<Node>& badge = badges[figure.info.id];
     if (!badge) {
         if (count <= 0) return;
-        badge = figure.add().at(0, BADGE_HEIGHT).z(2);
+        badge = figure.add().at(figure.size().width / 2, BADGE_HEIGHT).z(2);
         badge->add<DynamicActionSprite>("Effect/1320109", 0.2);
         badge->add<Label>("", 9, CARRY_COLOR);
     }

@@ -30,7 +30,7 @@ constexpr double MARK_HEIGHT = 118;
 
 /// Where a figure that walks to the statue stops: somewhere around it, so that sealers do not stand on one spot.
 Point aroundStatue(Point statue) {
-    static std::minstd_rand chance{std::random_device{}()};
+    static std::minstd_rand chance;
     std::uniform_int_distribution<int> offset(-AROUND_STATUE, AROUND_STATUE);
     const double dx = offset(chance);
     return statue + Point{dx, double(offset(chance))};
@@ -120,7 +120,7 @@ void AllianceLayer::markSealing(std::int64_t roleID, bool isSealing) {
     }
     MapAvatar* figure = findAvatar(roleID);
     if (mark || !figure) return;
-    mark = figure->add<DynamicActionSprite>("Effect/1320195", 0.1).at(0, MARK_HEIGHT).z(3);
+    mark = figure->add<DynamicActionSprite>("Effect/1320195", 0.1).at(figure->size().width / 2, MARK_HEIGHT).z(3);
 }
 
 void AllianceLayer::endSealing() {

@@ -65,7 +65,8 @@ AlliSealBar::AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::fun
     : onCancel(std::move(onCancel)), readyTime(progress.max_ready_time) {
     setSize(SIZE);
     setAnchor(Anchor::Bottom);
-    setPosition({SCREEN.width / 2, 4});
+    // Above the chat line.
+    setPosition({SCREEN.width / 2, 30});
     setTouchPriority(TOUCH_WINDOW + 1);
     add<DynamicScale9Sprite>("UI/ui_13_237.png", SIZE).anchored(Anchor::BottomLeft).setOpacity(200);
     stateText = add<Label>(commonText("LEAGUE_78"), 10, Color::YELLOW).at(SIZE.width / 2, SIZE.height - 8);
@@ -165,10 +166,10 @@ AlliSealPanels::AlliSealPanels(AllianceOptionHandlers options) {
     expand.setSize(TOGGLE);
     expand.anchored(Anchor::TopRight);
     roleBoard = roles.add().at(-BOARD.width, -20);
-    auto& self = roles.add().at(-BOARD.width, -30);
-    ownRank = self.add<Label>("", 9, Color::YELLOW).anchored(Anchor::Left);
-    ownName = self.add<Label>(g_leadHero.rolename, 9, Color::YELLOW).anchored(Anchor::Left).at(22, 0).fitted(64);
-    ownScore = self.add<Label>("", 9, Color::YELLOW).anchored(Anchor::Left).at(90, 0).fitted(60);
+    ownLine = roles.add();
+    ownRank = ownLine->add<Label>("", 9, Color::YELLOW).anchored(Anchor::Left);
+    ownName = ownLine->add<Label>(g_leadHero.rolename, 9, Color::YELLOW).anchored(Anchor::Left).at(22, 0).fitted(64);
+    ownScore = ownLine->add<Label>("", 9, Color::YELLOW).anchored(Anchor::Left).at(90, 0).fitted(58);
 
     redraw();
     allianceSealBoardChanged.connect(*this, [this] { redraw(); });
@@ -218,6 +219,8 @@ void AlliSealPanels::drawRoles() {
         .anchored(Anchor::TopLeft)
         .setOpacity(150);
     roleRows = roleBoard->add();
+    // The player's own line, under the board.
+    ownLine->setPosition({-BOARD.width + 4, -20 - height - 10});
     for (int i = 0; i < rows; ++i) {
         const AlliSealRoleRank& role = ranked[i];
         auto& row = roleRows->add().at(4, -ROLE_ROW * (i + 0.5));

@@ -67,7 +67,7 @@ private:
     void slideOptions();
 
     Handle<Label> timeValue, gangRank, gangScore, gangName, ownRank, ownName, ownScore;
-    Handle<Node> gangEmblem, gangRows, roleBoard, roleRows, optionDrawer;
+    Handle<Node> gangEmblem, gangRows, roleBoard, roleRows, ownLine, optionDrawer;
     bool isExpandScorRank = false, optionsShown = false;
 };
 
