@@ -30,7 +30,6 @@ constexpr double GUARD_RETURNS = 300;
 constexpr double BEAT_SECONDS = 3;
 constexpr int BEATS = 40;
 constexpr int SEAL_SECONDS = 1800, SEAL_READY = 5, SEAL_POINTS = 10;
-constexpr std::int64_t SEAL_WINNER_ID = 9201;
 
 struct Rover {
     std::int64_t id;
@@ -324,6 +323,7 @@ void tellSealBoard(Session& session) {
     session.send(Packet_s2c_AlliSealGangRankUpdate{gangs});
     if (!gang.empty()) session.send(Packet_s2c_AlliSealSelfGangRankUpdate{.score = 300 + visit.sealPoints, .rank = 2});
     std::vector<AlliSealRoleRank> roles;
+    roles.reserve(7);
     const char* names[] = {"温如玉", "唐不二", "沈青崖", "叶听雨", "白芷", "江小舟"};
     for (int i = 0; i < 6; ++i) {
         roles.push_back({.role_id = 9307 + i,

@@ -67,7 +67,10 @@ void AllianceLayer::touchOnResource(int materialID) {
         lines.push_back({commonText("alliance.resource.tip3")});
     }
     // Beside the pile, where the robbing figure and the bar leave it in sight.
-    TipLayer::showMsgListTip(lines).at(ground().toScreen(item->position() + Point{PILE_SIDE, PILE_SIZE_HEIGHT}));
+    TipLayer& tip = TipLayer::showMsgListTip(lines);
+    const Point beside = ground().toScreen(item->position() + Point{PILE_SIDE, PILE_SIZE_HEIGHT});
+    tip.setPosition({std::clamp(beside.x, 2.0, std::max(2.0, SCREEN.width - tip.size().width - 2)),
+                     std::clamp(beside.y, 30.0, std::max(30.0, SCREEN.height - tip.size().height - 2))});
     tappedPile = materialID;
     walkUpTo(item->position(), PILE_REACH, [this] { plunderResource(); });
 }

@@ -17,7 +17,7 @@ constexpr double ROW_HEIGHT = 20, CLOCK_LINE = 13;
 
 }  // namespace
 
-AllianceOptions::AllianceOptions(bool forSeal, AllianceOptionHandlers handlers) {
+AllianceOptions::AllianceOptions(bool forSeal, const AllianceOptionHandlers& handlers) {
     setSize(SIZE);
     add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, SIZE).anchored(Anchor::BottomLeft).setOpacity(190);
     int row = 0;

@@ -20,7 +20,7 @@ class AllianceOptions : public Node {
 public:
     static constexpr Size SIZE{120, 118};
 
-    AllianceOptions(bool forSeal, AllianceOptionHandlers handlers);
+    AllianceOptions(bool forSeal, const AllianceOptionHandlers& handlers);
 
     /// The own figure's clocks, once a second.
     void showCooldowns(const AvatarInfo& own);

@@ -129,7 +129,7 @@ Claim AlliSealBar::onTouchBegan(const Touch&) {
 
 // The event's panels
 
-AlliSealPanels::AlliSealPanels(AllianceOptionHandlers options) {
+AlliSealPanels::AlliSealPanels(const AllianceOptionHandlers& options) {
     setSize(SCREEN);
     // The time left, at the top centre.
     auto& clock = add().at(SCREEN.width / 2, SCREEN.height - 12);
@@ -150,7 +150,7 @@ AlliSealPanels::AlliSealPanels(AllianceOptionHandlers options) {
 
     // The options, pushed off the left edge but for a handle.
     optionDrawer = add().at(DRAWER_PEEK - DRAWER.width, SCREEN.height * 0.25);
-    optionDrawer->add<AllianceOptions>(true, std::move(options));
+    optionDrawer->add<AllianceOptions>(true, options);
     optionDrawer->add<Button>(Size{14, 36}, [this] { slideOptions(); })
         .anchored(Anchor::Left)
         .at(DRAWER.width - 4, DRAWER.height / 2)
@@ -275,10 +275,10 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
     const int winner = outcome.outcome.win_alliance_id;
     static constexpr const char* EMBLEMS[] = {"UI/ui_4_165_3.png", "UI/ui_4_165_3.png", "UI/ui_4_165_1.png",
                                               "UI/ui_4_165_2.png"};
-    panel.add<DynamicSprite>(EMBLEMS[winner >= 1 && winner <= 3 ? winner : 0]).scaled(0.5).at(52, top - 68);
+    panel.add<DynamicSprite>(EMBLEMS[winner >= 1 && winner <= 3 ? winner : 0]).at(60, top - 66);
     if (winner != 0) {
-        panel.add<Label>(numberedText("gang.label.allianceName", winner), 11, GREEN).at(52, top - 104);
-        panel.add<DynamicSprite>("UI/584.png").at(90, top - 44);
+        panel.add<Label>(numberedText("gang.label.allianceName", winner), 11, GREEN).at(60, top - 98);
+        panel.add<DynamicSprite>("UI/584.png").scaled(0.6).at(86, top - 46);
     }
 
     auto& names = panel.add().at(110, top - 50);

@@ -50,7 +50,7 @@ private:
 /// options, and the roles' ranking with the player's own line. They redraw from the seal board.
 class AlliSealPanels : public Node {
 public:
-    explicit AlliSealPanels(AllianceOptionHandlers options);
+    explicit AlliSealPanels(const AllianceOptionHandlers& options);
 
     /// What the journeys read.
     std::string timeLeft() const;
