@@ -113,7 +113,7 @@ void AllianceLayer::robItemNTF(const Packet_s2c_AlliRobNtf& notice) {
     if (robber->info.isOwn()) showTip("alliance.tip.endRob", "", gain);
 }
 
-void AllianceLayer::submitMaterial(int amount, const AlliSubmitted& handedIn) {
+void AllianceLayer::submitMaterial(const AlliSubmitted& handedIn, int amount) {
     showTip("alliance.tip.robSubmit", "", amount);
     if (MapAvatar* own = ownAvatar()) updateHeroRobData(*own, handedIn.itemCount);
 }
@@ -170,7 +170,7 @@ void AllianceLayer::pveNTF(const Packet_s2c_AlliPkNpcNtf& fight) {
     const bool isOwn = figure->info.isOwn();
     const int guardID = fight.guardID;
     const ReportID report = fight.reportID;
-    strike(*figure, [this, won, isOwn, guardID, report](MapAvatar& fighter) {
+    strike(*figure, STRIKE_FRAME, [this, won, isOwn, guardID, report](MapAvatar& fighter) {
         if (isOwn && g_isShowFightReport && !BattleViewer::isOpen()) {
             closeScreen<ChatLayer>();
             SingleBattleLayer::playReport({.id = report, .caller = Witness(*this)});
@@ -254,26 +254,16 @@ void AllianceLayer::pvpNTF(const AlliPkPlayerNotice& fight) {
 
     if (winner.info.isOwn()) showHighTip("battle.label.fightSuccessed");
     if (loser.info.isOwn()) showHighTip("battle.label.fightFailed");
-    strike(winner, [winnerPlace](MapAvatar& figure) {
+    strike(winner, STRIKE_FRAME, [winnerPlace](MapAvatar& figure) {
         figure.setPosition(winnerPlace);
         figure.stand();
     });
-    strike(loser, [this, loserPlace](MapAvatar& figure) {
+    strike(loser, STRIKE_FRAME, [this, loserPlace](MapAvatar& figure) {
         figure.setHpPercent(0);
         figure.setPosition(loserPlace);
         figure.lieFallen();
         if (figure.info.isOwn()) sentHome();
     });
-}
-
-void AllianceLayer::strike(MapAvatar& figure, std::function<void(MapAvatar&)> then) {
-    if (figure.info.isOwn()) haltOwnFigure();
-    figure.isLock = true;
-    const auto finish = [&figure, then = std::move(then)] {
-        figure.isLock = false;
-        then(figure);
-    };
-    figure.playPose("_gj", playedOnce(figure, STRIKE_FRAME, finish));
 }
 
 void AllianceLayer::showOrHiddenHealthBar() {

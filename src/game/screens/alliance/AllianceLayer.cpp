@@ -137,46 +137,21 @@ const AllianceSceneConfig* AllianceLayer::config() const {
 }
 
 void AllianceLayer::followReplies() {
-    const auto here = [this] { return current() == this; };
-    allianceSceneChanged.connect(*this, [this, here] {
-        if (here() && guardList.empty() && piles.empty()) initAllianceInfo();
+    allianceSceneChanged.connect(*this, [this] {
+        if (current() == this && guardList.empty() && piles.empty()) initAllianceInfo();
     });
-    allianceRolesListed.connect(*this, [this, here](const auto& page) {
-        if (here()) createAllianceRoles(page);
-    });
-    allianceRoleArrived.connect(*this, [this, here](const auto& notice) {
-        if (here()) createAllianceRole(notice);
-    });
-    allianceRobStarted.connect(*this, [this, here] {
-        if (here()) startRobItemResult();
-    });
-    allianceRobbed.connect(*this, [this, here](const auto& notice) {
-        if (here()) robItemNTF(notice);
-    });
-    allianceHandedIn.connect(*this, [this, here](const AlliSubmitted& handedIn, int amount) {
-        if (here()) submitMaterial(amount, handedIn);
-    });
-    allianceOtherHandedIn.connect(*this, [this, here](const auto& notice, int amount) {
-        if (here()) submitMaterialNTF(notice, amount);
-    });
-    allianceGuardFought.connect(*this, [this, here](const auto& fight) {
-        if (here()) pveNTF(fight);
-    });
-    allianceGuardRefreshed.connect(*this, [this, here](int guardID) {
-        if (here()) refreshGuard(guardID);
-    });
-    alliancePlayersFought.connect(*this, [this, here](const auto& fight) {
-        if (here()) pvpNTF(fight);
-    });
-    allianceSealStarted.connect(*this, [this, here] {
-        if (here()) checkForStartSeal();
-    });
-    allianceSealProgress.connect(*this, [this, here](const auto& progress) {
-        if (here()) updateSealInfo(progress);
-    });
-    allianceSealResult.connect(*this, [this, here] {
-        if (here()) showResult();
-    });
+    follow(allianceRolesListed, &AllianceLayer::createAllianceRoles);
+    follow(allianceRoleArrived, &AllianceLayer::createAllianceRole);
+    follow(allianceRobStarted, &AllianceLayer::startRobItemResult);
+    follow(allianceRobbed, &AllianceLayer::robItemNTF);
+    follow(allianceHandedIn, &AllianceLayer::submitMaterial);
+    follow(allianceOtherHandedIn, &AllianceLayer::submitMaterialNTF);
+    follow(allianceGuardFought, &AllianceLayer::pveNTF);
+    follow(allianceGuardRefreshed, &AllianceLayer::refreshGuard);
+    follow(alliancePlayersFought, &AllianceLayer::pvpNTF);
+    follow(allianceSealStarted, &AllianceLayer::checkForStartSeal);
+    follow(allianceSealProgress, &AllianceLayer::updateSealInfo);
+    follow(allianceSealResult, &AllianceLayer::showResult);
 }
 
 void AllianceLayer::onEnter() {

@@ -6,6 +6,7 @@
 
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/screens/map/WalkableMap.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -68,6 +69,13 @@ private:
 
     // The map and its objects (AllianceLayer.cpp)
     void followReplies();
+    /// Runs a member for each emission of a store's signal, while this is the map shown.
+    template <typename... Args>
+    void follow(Signal<Args...>& signal, void (AllianceLayer::*member)(Args...)) {
+        signal.connect(*this, [this, member](Args... args) {
+            if (current() == this) (this->*member)(args...);
+        });
+    }
     void onEnter() override;
     void initAllianceInfo();
     void addEnvoys();
@@ -97,7 +105,7 @@ private:
     void plunderResource();
     void startRobItemResult();
     void robItemNTF(const Packet_s2c_AlliRobNtf& notice);
-    void submitMaterial(int amount, const AlliSubmitted& handedIn);
+    void submitMaterial(const AlliSubmitted& handedIn, int amount);
     void submitMaterialNTF(const Packet_s2c_AlliSubmitNtf& notice, int amount);
     void checkPos();
     void pveNTF(const Packet_s2c_AlliPkNpcNtf& fight);
@@ -105,8 +113,6 @@ private:
     void killHero(std::int64_t roleID);
     void killHeroCallback(std::int64_t roleID);
     void pvpNTF(const AlliPkPlayerNotice& fight);
-    /// Locks the figure for one blow, then runs `then`.
-    void strike(MapAvatar& figure, std::function<void(MapAvatar&)> then);
     void showOrHiddenHealthBar();
     void showOrHiddenLeaguePlayers();
     void sentHome();
