@@ -4,18 +4,22 @@
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/alliance/AllianceLayer.h"
+#include "game/screens/alliance/AllianceOptions.h"
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/alliance/RobBar.h"
 #include "game/screens/alliance/SealPanels.h"
+#include "game/screens/battle/BattleViewer.h"
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/ChatBus.h"
+#include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
@@ -176,6 +180,8 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
     transfer(BORDER);
     transfer(ENEMY_BASE);
     EXPECT_EQ(map().guardState(1), AllianceLayer::GuardState::Idle);
+    tap(a<TickBox>().in(a<AllianceOptions>()).nth(2));
+    ASSERT_TRUE(g_isShowFightReport);
 
     bringIntoView(*map().findGuard(1));
     tap(*map().findGuard(1));
@@ -184,6 +190,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
     EXPECT_EQ(map().guardState(1), AllianceLayer::GuardState::Engaged);
     advance(0.3);
     screenshot("alliances/guard");
+    waitFor<BattleViewer>();
     waitForMap(OWN_BASE);
     EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::SentHomeAfterDefeat);
 }
