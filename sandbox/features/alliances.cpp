@@ -1,6 +1,8 @@
 // The alliances: joining, following the gang or waiting for it, leaving for gold, the two daily tasks, the material
 // ranking and its commission, and the outcome of the last seal event. Three alliances share the world; the veteran's
 // gang belongs to the first, and a new role chooses.
+#include "sandbox/Alliances.h"
+
 #include <algorithm>
 #include <array>
 
@@ -24,30 +26,6 @@ constexpr int JOINING_GOLD = 100;
 constexpr int EXIT_BASE_PRICE = 314;
 constexpr int EXIT_STEP_PRICE = 315;
 constexpr int ALLIANCE_DAILY_POINTS = 1500;
-
-/// The material in each alliance's store.
-struct AllianceWorld {
-    explicit AllianceWorld(Sandbox&) {}
-
-    std::array<int, ALLIANCES> stores{8200, 6400, 7100};
-};
-
-/// What a role has done of the alliances' daily round.
-struct AllianceRound {
-    explicit AllianceRound(Role& role) {
-        if (!role.isVeteran()) return;
-        material = 100;
-        enemies = 3;
-        points = 640;
-        exits = 1;
-    }
-
-    int material{}, enemies{};
-    bool materialTaken = false, enemiesTaken = false;
-    int points{};
-    bool commissionTaken = false;
-    int exits{};
-};
 
 int& allianceOf(Session& session) {
     return session.state<RoleRecord>().alliance_id;
@@ -134,7 +112,7 @@ void tellMaterial(Session& session, const Packet_c2s_AlliGetMaterial&) {
     if (alliance <= 0)
         return session.send(Packet_s2c_AlliGetMaterial{.exitTimes = static_cast<std::int16_t>(round.exits)});
     Packet_s2c_AlliGetMaterial reply{.result = AlliResult::Ok,
-                                     .curItemCount = session.sandbox.state<AllianceWorld>().stores.at(alliance - 1),
+                                     .curItemCount = session.sandbox.state<AllianceWorld>().store(alliance),
                                      .leftRobCount = round.points,
                                      .curRatio = shareOf(round.points),
                                      .rewardRatio = 1,
@@ -160,7 +138,7 @@ void takeCommission(Session& session, const Packet_c2s_AlliGetMaterialReward&) {
 }
 
 void tellSealStatus(Session& session, const Packet_c2s_alliSealStatusQuery&) {
-    session.send(Packet_s2c_AlliSealStatusQuery{0});
+    session.send(Packet_s2c_AlliSealStatusQuery{session.sandbox.state<SealEvent>().running ? 1 : 0});
 }
 
 /// The last seal event: the second alliance won it, led by a scripted player.

@@ -6,6 +6,7 @@
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/MessageCatalogue.h"
+#include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/battle/BattleField.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/ResultPopup.h"
@@ -203,6 +204,20 @@ TEST_F(RepliesFuzz, OnTheBirdField) {
     };
     onTheField();
     throwEveryReply(onTheField);
+    expectNothingLockedForGood();
+}
+
+TEST_F(RepliesFuzz, OnTheAllianceMap) {
+    enterGameAsVeteran();
+    const auto onTheMap = [this] {
+        if (shows(a<AllianceLayer>())) return;
+        for (int press = 0; press < 5 && shows(a<ModalScreen>()); ++press) pressBack();
+        AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, 1);
+        waitFor<AllianceLayer>();
+        settle();
+    };
+    onTheMap();
+    throwEveryReply(onTheMap);
     expectNothingLockedForGood();
 }
 

@@ -11,6 +11,7 @@
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/activity/ShakeLayer.h"
+#include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/screens/arena/ArenaExchangeLayer.h"
@@ -1072,6 +1073,12 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheAlliances) {
     photograph("alliance-material");
     tap("alliance.label.task");
     photograph("alliance-tasks");
+    closeWindow<AllianceTaskLayer>();
+    allowMissing("NPCModel/");
+    AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, g_leadHero.alliance_id);
+    waitUntil([] { return findOpen<AllianceLayer>() && findOpen<AllianceLayer>()->ownAvatar(); });
+    advance(1);
+    photograph("alliance-map");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, VipAndRecharge) {

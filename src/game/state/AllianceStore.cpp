@@ -4,6 +4,9 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/state/Activeness.h"
+#include "game/state/MapSettings.h"
+#include "game/state/TimedEvents.h"
+#include "game/tables/xml_league.h"
 
 namespace ink {
 
@@ -27,7 +30,26 @@ void bookAllianceHandInPoints(int addScore) {
         Activeness::finishTask(Deed::AllianceTask);
         gathered -= POINTS_PER_REPORT;
     }
-    g_allianceTaskInfo.leftCount = std::min(g_allianceTaskInfo.leftCount + addScore, ALLIANCE_DAILY_POINTS);
+    g_allianceTaskInfo.leftCount = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t(g_allianceTaskInfo.leftCount) + addScore, ALLIANCE_DAILY_POINTS));
+}
+
+bool requestAllianceMap(AlliEnterWay how, int sceneID) {
+    if (!g_alliMap.enter.begin(sceneID)) return false;
+    send(Packet_c2s_AlliEnter{.sceneID = sceneID, .enterType = how});
+    g_alliMap.isAlliSeal = sceneID == ALLIANCE_BORDER_SCENE && g_alliSeal_state == ALLIANCE_SEAL_RUNNING;
+    if (!g_alliMap.isAlliSeal) return true;
+    // The event plays with every fighter in sight and fights allowed, whatever the player chose before.
+    g_isHideLeaguePlayer = false;
+    g_isShowFightReport = false;
+    g_isShowHealthBar = true;
+    g_isKillModeAlliance = true;
+    g_alliSealBoard = {};
+    return true;
+}
+
+int allianceStoreCount() {
+    return g_alliMap.sceneInfo ? g_alliMap.sceneInfo->itemCount : 0;
 }
 
 int allianceTaskProgress(AllianceTask task) {

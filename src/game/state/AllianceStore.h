@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
@@ -39,6 +40,44 @@ struct AllianceState {
 
 inline auto& g_alliance = roleStore<AllianceState>();
 
+/// The material a figure may carry before robbing is refused.
+inline constexpr int ALLIANCE_CARRY_LIMIT = 100;
+
+/// The alliance map the player is on, as its replies tell it.
+struct AllianceMapState {
+    /// The map asked for (1 to 4).
+    PendingRequest<int> enter;
+    /// The map shown, 1 to 4; 0 before one is.
+    int sceneID{};
+    /// The border land was asked for while a seal event ran: the map is shown for the seal.
+    bool isAlliSeal = false;
+    /// The stores and guards of the map shown; absent until its scene reply.
+    std::optional<Packet_s2c_AlliInfo> sceneInfo;
+    /// A robbery asked for, and a hand-in.
+    PendingRequest<bool> rob, handIn;
+};
+
+inline auto& g_alliMap = roleStore<AllianceMapState>();
+
+/// The seal event as the border land shows it: the player's sealing, the rankings and the time left. It starts anew
+/// each time the border land is asked for during the event.
+struct AllianceSealBoard {
+    std::optional<Packet_s2c_AlliUpdateSealInfo> ownProgress;
+    /// The own gang's place; 0 while it has none.
+    int gangRank{}, gangScore{};
+    /// By rank, from the first.
+    std::vector<AlliSealGangRank> gangs;
+    std::vector<AlliSealRoleRank> roles;
+    /// The player's own place; 0 while none has come.
+    int ownRank{}, ownScore{};
+    /// The first time-left broadcast; later ones change nothing while it runs.
+    std::optional<Countdown> timeLeft;
+    /// The player's outcome once the event ended.
+    std::optional<Packet_s2c_AlliSealEndRoleNtf> result;
+};
+
+inline auto& g_alliSealBoard = roleStore<AllianceSealBoard>();
+
 /// A material reply has been booked.
 inline Signal<> allianceMaterialChanged;
 /// A task list has been booked, or a task's reward taken.
@@ -47,6 +86,41 @@ inline Signal<> allianceTasksChanged;
 inline Signal<int> allianceChosen;
 /// The role has paid to leave its alliance, as it asked.
 inline Signal<> allianceLeft;
+
+/// The player has been let onto an alliance map (1 to 4).
+inline Signal<int> allianceMapEntered;
+/// The store count or the guards of the map shown have changed.
+inline Signal<> allianceSceneChanged;
+/// Figures for the map: those present, and one that has come.
+inline Signal<const Packet_S2C_AlliMapRolePositions&> allianceRolesListed;
+inline Signal<const Packet_S2C_AlliMapRoleLoginNtf&> allianceRoleArrived;
+/// The robbery that the player asked for may begin.
+inline Signal<> allianceRobStarted;
+/// A role on the map now carries `curRobCount`.
+inline Signal<const Packet_s2c_AlliRobNtf&> allianceRobbed;
+/// The player's hand-in, with the amount it added to the store.
+inline Signal<const AlliSubmitted&, int> allianceHandedIn;
+/// Another role's hand-in, with its amount.
+inline Signal<const Packet_s2c_AlliSubmitNtf&, int> allianceOtherHandedIn;
+inline Signal<const Packet_s2c_AlliPkNpcNtf&> allianceGuardFought;
+inline Signal<int> allianceGuardRefreshed;
+inline Signal<const AlliPkPlayerNotice&> alliancePlayersFought;
+/// The leader of the last seal event has been told.
+inline Signal<> allianceLeaderChanged;
+/// The seal event has begun.
+inline Signal<> allianceSealStarted;
+inline Signal<const Packet_s2c_AlliUpdateSealInfo&> allianceSealProgress;
+/// A ranking, the own place or the time left of the seal event has changed.
+inline Signal<> allianceSealBoardChanged;
+/// The seal event has ended for the player, whose outcome is booked.
+inline Signal<> allianceSealResult;
+
+/// Asks to be put on an alliance map; false while an earlier request waits. Asking for the border land during a seal
+/// event starts the seal board anew and sets the options that the event plays with.
+bool requestAllianceMap(AlliEnterWay how, int sceneID);
+
+/// The material in the store of the map shown; 0 before its scene reply.
+int allianceStoreCount();
 
 /// Books a task list; a record the list lacks changes nothing.
 void bookAllianceTasks(const Packet_s2c_AlliGetTasks& list);

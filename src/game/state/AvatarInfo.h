@@ -25,6 +25,8 @@ struct AvatarInfo {
     /// The gang's flag text; empty with no gang.
     std::string gangName;
     int alliID{};
+    /// The material it carries on an alliance map.
+    int carryCount{};
     /// The camp on a map of two; 0 elsewhere.
     int side{};
     int evil_val{}, potential{};

@@ -44,6 +44,10 @@ void WalkingNpcFigure::showName(bool shown) {
     nameLabel->setVisible(shown);
 }
 
+void WalkingNpcFigure::setNameColor(Color color) {
+    nameLabel->setColor(color);
+}
+
 bool WalkingNpcFigure::isNameShown() const {
     return nameLabel->isVisible();
 }

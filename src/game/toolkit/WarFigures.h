@@ -29,6 +29,7 @@ public:
     /// The life bar, and the name above it whether or not the bar shows.
     void showLifeBar(bool shown);
     void showName(bool shown);
+    void setNameColor(Color color);
     bool isNameShown() const;
 
     void faceRight(bool right);

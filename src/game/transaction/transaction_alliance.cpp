@@ -1,7 +1,13 @@
 // The alliances: joining and leaving, the daily tasks and material, and the seal event's state.
+#include <algorithm>
+#include <limits>
+
+#include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_alliance.h"
+#include "game/state/Activeness.h"
 #include "game/state/AllianceStore.h"
+#include "game/state/AvatarInfo.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/Notices.h"
@@ -82,12 +88,14 @@ void transaction_AlliSealStatusQuery(const Packet_s2c_AlliSealStatusQuery& reply
     if (reply.state == 0) updateBtnAction(BTN_ALLISEAL, false);
     if (reply.state != ALLIANCE_SEAL_RUNNING) return;
     updateBtnAction(BTN_ALLISEAL, true);
+    allianceSealStarted.emit();
     postNotice(ChatChannel::System, markupText("LEAGUE_SEAL_OPEN"));
     raiseTip("LEAGUE_SEAL_OPEN");
 }
 
 void transaction_AlliUpdateQueryLeader(const Packet_s2c_AlliUpdateQueryLeader& reply) {
     g_alliLeaderInfo = reply.leader;
+    allianceLeaderChanged.emit();
 }
 
 void transaction_AlliSealEnd(const Packet_s2c_AlliSealEnd& notice) {
@@ -99,19 +107,192 @@ void transaction_AlliSealEnd(const Packet_s2c_AlliSealEnd& notice) {
                           outcome.win_gang_name, outcome.winner.name));
 }
 
-void transaction_AlliSealEndRoleNtf(const Packet_s2c_AlliSealEndRoleNtf&) {
+void transaction_AlliSealEndRoleNtf(const Packet_s2c_AlliSealEndRoleNtf& notice) {
     g_alliSeal_state = 0;
     updateBtnAction(BTN_ALLISEAL, false);
+    g_alliSealBoard.result = notice;
+    allianceSealResult.emit();
 }
 
-// The server still sends these three; they are read whole and left.
+// The alliance map
+
+bool isShownMap(int alliID) {
+    return g_alliMap.sceneID != 0 && alliID == g_alliMap.sceneID;
+}
+
+/// A change of count, kept within what an int holds whatever the server sends.
+int difference(std::int64_t after, std::int64_t before) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(after - before, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void setStoreCount(int count) {
+    if (g_alliMap.sceneInfo) g_alliMap.sceneInfo->itemCount = count;
+}
+
+/// A fight the player won counts for the enemies task, and each fifth for the day's activeness. A task whose reward
+/// is taken stays taken.
+void countOwnWin() {
+    constexpr int WINS_PER_REPORT = 5;
+    int& wins = g_allianceTaskInfo.count2;
+    if (wins < 0) return;
+    if (++wins % WINS_PER_REPORT == 0) Activeness::finishTask(Deed::AllianceTask);
+    allianceTasksChanged.emit();
+}
+
+void transaction_AlliEnter(const Packet_s2c_AlliEnter& reply) {
+    // Only a map that was asked for moves the player.
+    const bool asked = g_alliMap.enter.take().has_value();
+    if (!asked || reply.result != AlliResult::Ok) return;
+    g_alliMap.sceneID = reply.mapID;
+    g_alliMap.sceneInfo.reset();
+    g_leadHero.map_id = reply.mapID + ALLIANCE_ID_START;
+    allianceMapEntered.emit(reply.mapID);
+}
+
+void transaction_AlliInfo(const Packet_s2c_AlliInfo& reply) {
+    g_alliMap.sceneInfo = reply;
+    allianceSceneChanged.emit();
+}
+
+void transaction_AlliMapRolePositions(const Packet_S2C_AlliMapRolePositions& page) {
+    for (const AlliMapRolePosition& found : page.pkOtherPlayers) updateLeadHeroFromMap(found.walk.role);
+    allianceRolesListed.emit(page);
+}
+
+void transaction_AlliMapRoleLoginNtf(const Packet_S2C_AlliMapRoleLoginNtf& notice) {
+    allianceRoleArrived.emit(notice);
+}
+
+void transaction_AlliRobItem(const Packet_s2c_AlliRobItem& reply) {
+    const bool asked = g_alliMap.rob.take().has_value();
+    if (asked && reply.ok()) allianceRobStarted.emit();
+}
+
+void transaction_AlliRobNtf(const Packet_s2c_AlliRobNtf& notice) {
+    setStoreCount(notice.sceneItemCount);
+    allianceRobbed.emit(notice);
+    allianceSceneChanged.emit();
+}
+
+void transaction_AlliSubmit(const Packet_s2c_AlliSubmit& reply) {
+    g_alliMap.handIn.take();
+    if (reply.result != AlliResult::Ok || !reply.handedIn) return;
+    const AlliSubmitted& handedIn = *reply.handedIn;
+    const int amount = difference(handedIn.sceneItemCount, allianceStoreCount());
+    setStoreCount(handedIn.sceneItemCount);
+    g_allianceTaskInfo.curItemCount = handedIn.sceneItemCount;
+    int& material = g_allianceTaskInfo.count1;
+    if (material >= 0) material = difference(std::int64_t(material) + amount, 0);
+    bookAllianceHandInPoints(handedIn.addScore);
+    allianceHandedIn.emit(handedIn, amount);
+    allianceSceneChanged.emit();
+    allianceTasksChanged.emit();
+}
+
+void transaction_AlliSubmitNtf(const Packet_s2c_AlliSubmitNtf& notice) {
+    if (notice.characID == g_leadHero.roleid) return;
+    const int amount = difference(notice.sceneItemCount, allianceStoreCount());
+    setStoreCount(notice.sceneItemCount);
+    if (isShownMap(g_leadHero.alliance_id)) g_allianceTaskInfo.curItemCount = notice.sceneItemCount;
+    allianceOtherHandedIn.emit(notice, amount);
+    allianceSceneChanged.emit();
+}
+
+void transaction_AlliRefreshNtf(const Packet_s2c_AlliRefreshNtf& notice) {
+    if (!isShownMap(notice.alliID)) return;
+    if (const AllianceSceneConfig* map = g_leagueConfig->scene.find(notice.alliID)) setStoreCount(map->materials_value);
+    allianceSceneChanged.emit();
+}
+
+void transaction_AlliSceneItemCountNtf(const Packet_s2c_AlliSceneItemCountNtf& notice) {
+    if (!isShownMap(notice.alliID)) return;
+    setStoreCount(notice.itemCount);
+    allianceSceneChanged.emit();
+}
+
+void transaction_AlliPkNpcNtf(const Packet_s2c_AlliPkNpcNtf& notice) {
+    if (notice.roleID == g_leadHero.roleid && notice.pkResult == AlliFightOutcome::Won) countOwnWin();
+    allianceGuardFought.emit(notice);
+}
+
+void transaction_AlliNpcRefreshNtf(const Packet_s2c_AlliNpcRefreshNtf& notice) {
+    if (g_alliMap.sceneInfo) {
+        std::vector<AlliGuardState>& guards = g_alliMap.sceneInfo->guards;
+        constexpr std::int8_t FULL_LIFE = 100;
+        if (std::ranges::find(guards, notice.guardID, &AlliGuardState::id) == guards.end())
+            guards.push_back({.id = notice.guardID, .life = FULL_LIFE});
+    }
+    allianceGuardRefreshed.emit(notice.guardID);
+}
+
+/// The winner is the one with more life left; on equal lives the defender.
+std::int64_t fightWinner(const AlliPkPlayerNotice& fight) {
+    return fight.atkLife > fight.defLife ? fight.atkRoleID : fight.defRoleID;
+}
+
+void transaction_AllPkPlayerNtf(const Packet_s2c_AllPkPlayerNtf& notice) {
+    if (fightWinner(notice.fight) == g_leadHero.roleid) countOwnWin();
+    setStoreCount(notice.fight.sceneItemCount);
+    alliancePlayersFought.emit(notice.fight);
+    allianceSceneChanged.emit();
+}
+
+// The seal event's board
+
+void transaction_AlliUpdateSealInfo(const Packet_s2c_AlliUpdateSealInfo& progress) {
+    if (progress.charac_id == g_leadHero.roleid) {
+        g_alliSealBoard.ownProgress = progress;
+        if (progress.cur_role_rank != 0) g_alliSealBoard.ownRank = progress.cur_role_rank;
+        g_alliSealBoard.ownScore = progress.cur_role_score;
+    }
+    allianceSealProgress.emit(progress);
+    allianceSealBoardChanged.emit();
+}
+
+void transaction_AlliSealSelfGangRankUpdate(const Packet_s2c_AlliSealSelfGangRankUpdate& update) {
+    if (update.rank != 0) {
+        g_alliSealBoard.gangRank = update.rank;
+        g_alliSealBoard.gangScore = update.score;
+    }
+    allianceSealBoardChanged.emit();
+}
+
+void transaction_AlliSealGangRankUpdate(const Packet_s2c_AlliSealGangRankUpdate& update) {
+    g_alliSealBoard.gangs = update.gang_rank_info;
+    std::ranges::stable_sort(g_alliSealBoard.gangs, {}, &AlliSealGangRank::rank);
+    allianceSealBoardChanged.emit();
+}
+
+void transaction_AlliSealRoleRankUpdate(const Packet_s2c_AlliSealRoleRankUpdate& update) {
+    g_alliSealBoard.roles = update.role_rank_info;
+    std::ranges::stable_sort(g_alliSealBoard.roles, {}, &AlliSealRoleRank::rank);
+    allianceSealBoardChanged.emit();
+}
+
+/// A role's new score, told to everyone on the map: it is the player's own only when it names the player.
+void transaction_AlliSealRoleBroadcast(const Packet_s2c_AlliSealRoleBroadcast& update) {
+    if (update.player.name != g_leadHero.rolename) return;
+    g_alliSealBoard.ownScore = update.score;
+    allianceSealBoardChanged.emit();
+}
+
+void transaction_AlliSealLeftTimeBroadcast(const Packet_s2c_AlliSealLeftTimeBroadcast& update) {
+    if (g_alliSealBoard.timeLeft && g_alliSealBoard.timeLeft->isRunning()) return;
+    g_alliSealBoard.timeLeft = Countdown::startingNow(update.left_time);
+    allianceSealBoardChanged.emit();
+}
+
+// The server still sends these; they are read whole and left. The commission's reply is followed by the task window
+// that asked for it, and the fights' own replies say nothing that their notices do not.
 void transaction_AlliJoinNtf(const Packet_s2c_AlliJoinNtf&) {}
 void transaction_AlliSealResistCountUpdate(const Packet_s2c_AlliSealResistCountUpdate&) {}
 void transaction_AlliSealGangSealBroadcast(const Packet_s2c_AlliSealGangSealBroadcast&) {}
-
-/// The screen that asked follows these while it is open (the task window, the alliance map); they change no store.
-template <typename Reply>
-void transaction_ForTheOpenScreen(const Reply&) {}
+void transaction_AlliGetMaterialReward(const Packet_s2c_AlliGetMaterialReward&) {}
+void transaction_AlliRobEndItem(const Packet_s2c_AlliRobEndItem&) {}
+void transaction_AlliPkNpc(const Packet_s2c_AlliPkNpc&) {}
+void transaction_AlliPkPlayer(const Packet_s2c_AlliPkPlayer&) {}
+void transaction_AllPkPlayerTarget(const Packet_s2c_AllPkPlayerTarget&) {}
 
 const Handlers handlers{
     transaction_AlliJoin,
@@ -128,30 +309,30 @@ const Handlers handlers{
     transaction_AlliJoinNtf,
     transaction_AlliSealResistCountUpdate,
     transaction_AlliSealGangSealBroadcast,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliGetMaterialReward>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliEnter>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliInfo>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliRobItem>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliRobEndItem>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliPkNpc>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliPkNpcNtf>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliPkPlayer>,
-    transaction_ForTheOpenScreen<Packet_s2c_AllPkPlayerTarget>,
-    transaction_ForTheOpenScreen<Packet_s2c_AllPkPlayerNtf>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliRobNtf>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliSubmit>,
-    transaction_ForTheOpenScreen<Packet_S2C_AlliMapRoleLoginNtf>,
-    transaction_ForTheOpenScreen<Packet_S2C_AlliMapRolePositions>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliSubmitNtf>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliNpcRefreshNtf>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliRefreshNtf>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliSceneItemCountNtf>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliUpdateSealInfo>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliSealGangRankUpdate>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliSealRoleRankUpdate>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliSealSelfGangRankUpdate>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliSealRoleBroadcast>,
-    transaction_ForTheOpenScreen<Packet_s2c_AlliSealLeftTimeBroadcast>,
+    transaction_AlliGetMaterialReward,
+    transaction_AlliEnter,
+    transaction_AlliInfo,
+    transaction_AlliRobItem,
+    transaction_AlliRobEndItem,
+    transaction_AlliPkNpc,
+    transaction_AlliPkNpcNtf,
+    transaction_AlliPkPlayer,
+    transaction_AllPkPlayerTarget,
+    transaction_AllPkPlayerNtf,
+    transaction_AlliRobNtf,
+    transaction_AlliSubmit,
+    transaction_AlliMapRoleLoginNtf,
+    transaction_AlliMapRolePositions,
+    transaction_AlliSubmitNtf,
+    transaction_AlliNpcRefreshNtf,
+    transaction_AlliRefreshNtf,
+    transaction_AlliSceneItemCountNtf,
+    transaction_AlliUpdateSealInfo,
+    transaction_AlliSealGangRankUpdate,
+    transaction_AlliSealRoleRankUpdate,
+    transaction_AlliSealSelfGangRankUpdate,
+    transaction_AlliSealRoleBroadcast,
+    transaction_AlliSealLeftTimeBroadcast,
 };
 
 }  // namespace

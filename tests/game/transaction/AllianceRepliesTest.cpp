@@ -1,10 +1,17 @@
+#include <climits>
+#include <variant>
+
+#include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/ChatBus.h"
+#include "game/state/MapSettings.h"
 #include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
 #include "game/state/Store.h"
 #include "game/state/TimedEvents.h"
+#include "game/tables/xml_league.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -109,6 +116,136 @@ TEST_F(AllianceReplies, HandInPointsReportOnceAHandInAndGoWithTheSealStateWhenTh
     EXPECT_EQ(g_alliance.commitScore, 0);
     EXPECT_EQ(g_alliSeal_state, std::nullopt) << "another role inherits no seal event";
     EXPECT_EQ(g_allianceTaskInfo.leftCount, 0);
+}
+
+TEST_F(AllianceReplies, OnlyAMapThatWasAskedForMovesThePlayerAndTheBorderLandDuringTheEventIsForTheSeal) {
+    std::vector<int> opened;
+    allianceMapEntered.connect(listener, [&opened](int map) { opened.push_back(map); });
+    g_leadHero.map_id = 700001;
+    s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Ok, 2});
+    EXPECT_EQ(g_leadHero.map_id, 700001) << "nobody asked";
+    EXPECT_TRUE(opened.empty());
+
+    g_isKillModeAlliance = false;
+    g_isHideLeaguePlayer = true;
+    g_alliSealBoard.ownScore = 40;
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealStatusQuery{ALLIANCE_SEAL_RUNNING});
+    ASSERT_TRUE(requestAllianceMap(AlliEnterWay::ThroughTransfer, ALLIANCE_BORDER_SCENE));
+    EXPECT_FALSE(requestAllianceMap(AlliEnterWay::ThroughTransfer, 1)) << "one at a time";
+    EXPECT_TRUE(g_alliMap.isAlliSeal);
+    EXPECT_TRUE(g_isKillModeAlliance);
+    EXPECT_FALSE(g_isHideLeaguePlayer);
+    EXPECT_EQ(g_alliSealBoard.ownScore, 0) << "the board starts anew";
+
+    g_alliMap.sceneInfo = Packet_s2c_AlliInfo{.itemCount = 9};
+    s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Ok, ALLIANCE_BORDER_SCENE});
+    EXPECT_EQ(g_leadHero.map_id, ALLIANCE_ID_START + ALLIANCE_BORDER_SCENE);
+    EXPECT_EQ(g_alliMap.sceneID, ALLIANCE_BORDER_SCENE);
+    EXPECT_FALSE(g_alliMap.sceneInfo) << "the new map tells its own";
+    EXPECT_EQ(opened, std::vector<int>{ALLIANCE_BORDER_SCENE});
+
+    ASSERT_TRUE(requestAllianceMap(AlliEnterWay::ThroughTransfer, 1));
+    EXPECT_FALSE(g_alliMap.isAlliSeal);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliEnter{AlliResult::Refused, 1});
+    EXPECT_EQ(g_alliMap.sceneID, ALLIANCE_BORDER_SCENE) << "a refusal leaves the player where he is";
+}
+
+TEST_F(AllianceReplies, AHandInAddsWhatTheStoreGainedToTheTaskAndItsPointsToTheDay) {
+    g_leadHero.alliance_id = 1;
+    g_alliMap.sceneID = 1;
+    g_alliMap.sceneInfo = Packet_s2c_AlliInfo{.itemCount = 500};
+    g_allianceTaskInfo = {.count1 = 40, .leftCount = 1450};
+    int handedIn = 0;
+    allianceHandedIn.connect(listener, [&handedIn](const AlliSubmitted&, int amount) { handedIn = amount; });
+
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{.result = AlliResult::Refused});
+    EXPECT_EQ(g_allianceTaskInfo.count1, 40);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 560, 60}});
+    EXPECT_EQ(handedIn, 60);
+    EXPECT_EQ(allianceStoreCount(), 560);
+    EXPECT_EQ(g_allianceTaskInfo.curItemCount, 560);
+    EXPECT_EQ(g_allianceTaskInfo.count1, 100);
+    EXPECT_EQ(g_allianceTaskInfo.leftCount, ALLIANCE_DAILY_POINTS) << "held to the day's most";
+
+    g_allianceTaskInfo.count1 = ALLIANCE_TASK_TAKEN;
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, 580, 20}});
+    EXPECT_EQ(g_allianceTaskInfo.count1, ALLIANCE_TASK_TAKEN);
+
+    // Another's hand-in on the own base; the player's own notice repeats his reply and is left.
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmitNtf{.characID = 2, .sceneItemCount = 600});
+    EXPECT_EQ(g_allianceTaskInfo.curItemCount, 600);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmitNtf{.characID = 1, .sceneItemCount = 900});
+    EXPECT_EQ(allianceStoreCount(), 600);
+
+    // Counts far apart stay within an int.
+    g_alliMap.sceneInfo->itemCount = 58720255;
+    g_allianceTaskInfo.count1 = 0;
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSubmit{AlliResult::Ok, AlliSubmitted{0, INT32_MIN, 0}});
+    EXPECT_EQ(handedIn, INT32_MIN);
+}
+
+TEST_F(AllianceReplies, OnlyThePlayersWinsCountAndATakenTaskStaysTaken) {
+    struct Case {
+        const char* what;
+        int before;
+        std::variant<Packet_s2c_AlliPkNpcNtf, Packet_s2c_AllPkPlayerNtf> fight;
+        int after;
+    };
+    const Case cases[]{
+        {"a guard beaten", 4, Packet_s2c_AlliPkNpcNtf{.pkResult = AlliFightOutcome::Won, .roleID = 1}, 5},
+        {"a guard lost to", 4, Packet_s2c_AlliPkNpcNtf{.roleID = 1}, 4},
+        {"another's guard", 4, Packet_s2c_AlliPkNpcNtf{.pkResult = AlliFightOutcome::Won, .roleID = 2}, 4},
+        {"a defender with equal life wins", 2,
+         Packet_s2c_AllPkPlayerNtf{{.atkRoleID = 2, .defRoleID = 1, .atkLife = 30, .defLife = 30}}, 3},
+        {"an attacker with more life wins", 2,
+         Packet_s2c_AllPkPlayerNtf{{.atkRoleID = 2, .defRoleID = 1, .atkLife = 31, .defLife = 30}}, 2},
+        {"a taken task", ALLIANCE_TASK_TAKEN, Packet_s2c_AlliPkNpcNtf{.pkResult = AlliFightOutcome::Won, .roleID = 1},
+         ALLIANCE_TASK_TAKEN},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        g_allianceTaskInfo.count2 = each.before;
+        std::visit([](const auto& fight) { s2c_dispatch_all.deliver(fight); }, each.fight);
+        EXPECT_EQ(g_allianceTaskInfo.count2, each.after);
+    }
+}
+
+TEST_F(AllianceReplies, StoreNoticesChangeOnlyTheMapShown) {
+    g_alliMap.sceneID = 2;
+    g_alliMap.sceneInfo = Packet_s2c_AlliInfo{.itemCount = 7};
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSceneItemCountNtf{.alliID = 3, .itemCount = 99});
+    EXPECT_EQ(allianceStoreCount(), 7);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSceneItemCountNtf{.alliID = 2, .itemCount = 99});
+    EXPECT_EQ(allianceStoreCount(), 99);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliRefreshNtf{.alliID = 2});
+    EXPECT_EQ(allianceStoreCount(), g_leagueConfig->scene.at(2).materials_value);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliRobNtf{.characID = 5, .curRobCount = 20, .sceneItemCount = 30});
+    EXPECT_EQ(allianceStoreCount(), 30) << "whoever robbed";
+
+    s2c_dispatch_all.deliver(Packet_s2c_AlliNpcRefreshNtf{3});
+    s2c_dispatch_all.deliver(Packet_s2c_AlliNpcRefreshNtf{3});
+    EXPECT_EQ(g_alliMap.sceneInfo->guards.size(), 1u) << "a guard stands once";
+}
+
+TEST_F(AllianceReplies, TheSealBoardKeepsRanksInOrderTheOwnPlaceAndTheFirstTimeLeft) {
+    g_leadHero.rolename = "Lan";
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealRoleRankUpdate{{{.role_id = 3, .rank = 2}, {.role_id = 4, .rank = 1}}});
+    ASSERT_EQ(g_alliSealBoard.roles.size(), 2u);
+    EXPECT_EQ(g_alliSealBoard.roles.front().role_id, 4);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealSelfGangRankUpdate{.score = 80, .rank = 0});
+    EXPECT_EQ(g_alliSealBoard.gangScore, 0) << "no rank yet";
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealRoleBroadcast{{.name = "Yan"}, 300});
+    EXPECT_EQ(g_alliSealBoard.ownScore, 0) << "another's score";
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealRoleBroadcast{{.name = "Lan"}, 300});
+    EXPECT_EQ(g_alliSealBoard.ownScore, 300);
+    s2c_dispatch_all.deliver(Packet_s2c_AlliUpdateSealInfo{.charac_id = 1, .cur_role_score = 310, .cur_role_rank = 0});
+    EXPECT_EQ(g_alliSealBoard.ownScore, 310);
+    EXPECT_EQ(g_alliSealBoard.ownRank, 0);
+
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealLeftTimeBroadcast{600});
+    s2c_dispatch_all.deliver(Packet_s2c_AlliSealLeftTimeBroadcast{30});
+    ASSERT_TRUE(g_alliSealBoard.timeLeft);
+    EXPECT_EQ(g_alliSealBoard.timeLeft->left(), 600) << "later ones change nothing while it runs";
 }
 
 }  // namespace

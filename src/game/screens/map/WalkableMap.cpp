@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/state/Constants.h"
+#include "game/toolkit/DynamicAction.h"
 
 namespace ink {
 namespace {
@@ -71,6 +72,16 @@ void WalkableMap::walkFigure(MapAvatar& figure, Point source, Point destination,
     const double seconds = (destination - source).length() / rules.speed;
     figure.turnDirect(source.x, destination.x);
     figure.walkTo(geometry.pointToMobile(destination), seconds, std::move(onArrival), rules.frameSeconds);
+}
+
+void WalkableMap::strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then) {
+    if (figure.info.isOwn()) haltOwnFigure();
+    figure.isLock = true;
+    const auto finish = [&figure, then = std::move(then)] {
+        figure.isLock = false;
+        then(figure);
+    };
+    figure.playPose("_gj", playedOnce(figure, frameSeconds, finish));
 }
 
 void WalkableMap::requestWalk(Point destination) {

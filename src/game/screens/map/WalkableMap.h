@@ -71,6 +71,8 @@ protected:
     void walkFigure(MapAvatar& figure, Point source, Point destination, std::function<void()> onArrival = {});
     /// Sends the request to walk to a point in map units.
     static void requestWalk(Point destination);
+    /// Locks the figure for one blow ("_gj" once, stopping the own figure first), then unlocks it and runs `then`.
+    void strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then);
 
     Claim onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -87,8 +87,6 @@ private:
     void PVPResult(const Packet_S2C_MapOpenScenePVPResult& fight);
     void afterOwnDuel(const MapAvatar& own, bool won);
     void knockOut(MapAvatar& loser);
-    /// Locks the figure for one blow.
-    void strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then);
     void afterOwnKill();
     void resumeAutoFight();
 

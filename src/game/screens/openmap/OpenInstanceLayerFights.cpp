@@ -105,16 +105,6 @@ void OpenInstanceLayer::playFight(MapAvatar& fighter, MapNpc& npc, bool won) {
     });
 }
 
-void OpenInstanceLayer::strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then) {
-    if (figure.info.isOwn()) haltOwnFigure();
-    figure.isLock = true;
-    const auto finish = [&figure, then = std::move(then)] {
-        figure.isLock = false;
-        then(figure);
-    };
-    figure.playPose("_gj", playedOnce(figure, frameSeconds, finish));
-}
-
 void OpenInstanceLayer::killHero(std::int64_t roleId) {
     if (const MapAvatar* target = findAvatar(roleId)) approach(*target, [this, roleId] { killHeroCallback(roleId); });
 }

@@ -4,8 +4,8 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/city/MainCityLayer.h"
-#include "game/screens/later/AllianceMap.h"
 #include "game/screens/login/GameInit.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/world/EntryConditions.h"
@@ -127,7 +127,7 @@ void WorldMapLayer::moveToCity(int sceneID) {
 
 void WorldMapLayer::enter(int sceneID) {
     if (mapKindOf(sceneID) == MapKind::Alliance) {
-        AllianceLayer::loadAlliance(0, sceneID - ALLIANCE_ID_START);
+        AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, sceneID - ALLIANCE_ID_START);
     } else {
         enterCity(sceneID);
     }

@@ -1,0 +1,434 @@
+// The alliance maps: the three bases and the border land, where scripted players of the three alliances walk, rob,
+// hand in and fight; robbing at other alliances' piles and handing in at home; the bases' guards; and the seal event
+// on the border land, which a test starts and the clock ends.
+#include <set>
+
+#include <fmt/format.h>
+
+#include "game/protocol/protocol_c2s_alliance.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_alliance.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/tables/xml_league.h"
+#include "platform/base/Clock.h"
+#include "sandbox/Alliances.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Townsfolk.h"
+
+namespace ink::sandbox {
+namespace {
+
+constexpr int MAPS = 4, BORDER = 4;
+constexpr std::int16_t ARRIVAL_X = 350, ARRIVAL_Y = 600, BORDER_ARRIVAL_X = 800, BORDER_ARRIVAL_Y = 800;
+constexpr int CARRY_LIMIT = 100, DAILY_POINTS = 1500, ROB_GAIN = 20;
+/// The guard that stands first on the way in beats whoever comes; the other two fall.
+constexpr int CAPTAIN_GUARD = 1;
+constexpr double GUARD_RETURNS = 300;
+constexpr double BEAT_SECONDS = 3;
+constexpr int BEATS = 40;
+constexpr int SEAL_SECONDS = 1800, SEAL_READY = 5, SEAL_POINTS = 10;
+
+struct Rover {
+    std::int64_t id;
+    const char* name;
+    const char* totem;
+    int heroId, alliance, innerLevel;
+    std::int16_t x, y;
+    int carried;
+    int map;
+};
+
+/// Two players of different alliances on each map: on a base, one of its own and an intruder who robs it.
+constexpr Rover ROVERS[] = {
+    {9301, "沈青崖", "刀", 100002, 2, 30, 1100, 620, 40, 1}, {9302, "顾寒江", "剑", 100001, 1, 25, 700, 560, 0, 1},
+    {9303, "叶听雨", "", 100003, 3, 28, 1000, 640, 20, 2},   {9304, "白芷", "刀", 100002, 2, 18, 600, 600, 0, 2},
+    {9305, "江小舟", "剑", 100001, 1, 33, 1100, 600, 30, 3}, {9306, "洛千山", "", 100004, 3, 21, 700, 560, 0, 3},
+    {9307, "温如玉", "刀", 100003, 2, 40, 900, 700, 10, 4},  {9308, "唐不二", "", 100001, 3, 26, 1000, 950, 0, 4},
+};
+
+/// Where the role is among the alliance maps, and what it carries.
+struct AllianceMapVisit {
+    explicit AllianceMapVisit(Role&) {}
+
+    int map = 0;
+    int carried = 0;
+    bool robbing = false;
+    /// Counts the visits, so that a beat of an earlier one stops.
+    int visit = 0;
+    int beat = 0;
+    std::set<int> guardsDown;
+    /// The seal event: whether the role took part, is sealing, and its points.
+    bool sealed = false, sealing = false;
+    int sealPoints = 0, sealScore = 0;
+};
+
+/// The scripted players, as they stand and what they carry; made anew on each visit.
+struct RoverState {
+    Rover rover;
+    std::int16_t x, y;
+    int carried;
+};
+
+std::vector<RoverState> roversOn(int map) {
+    std::vector<RoverState> found;
+    for (const Rover& rover : ROVERS)
+        if (rover.map == map) found.push_back({rover, rover.x, rover.y, rover.carried});
+    return found;
+}
+
+MapRoleInfo roverRecord(const Rover& rover, Edition edition) {
+    MapRoleInfo role{.charac_id = rover.id,
+                     .hero_id = rover.heroId,
+                     .role_hp = 100,
+                     .neigong_lvl = static_cast<std::int16_t>(rover.innerLevel),
+                     .alliID = rover.alliance,
+                     .totems = rover.totem,
+                     .name = rover.name,
+                     .potential = 1500 * rover.innerLevel};
+    return Townsfolk::inLanguageOf(edition, role);
+}
+
+/// A role whose saved map is an alliance map starts play there without asking to enter.
+AllianceMapVisit& visitOf(Session& session) {
+    AllianceMapVisit& visit = session.state<AllianceMapVisit>();
+    const int saved = session.state<RoleRecord>().map_id - 100000;
+    if (visit.map == 0 && saved >= 1 && saved <= MAPS) visit.map = saved;
+    return visit;
+}
+
+int allianceOf(Session& session) {
+    return session.state<RoleRecord>().alliance_id;
+}
+
+int& storeOf(Session& session, int map) {
+    return session.sandbox.state<AllianceWorld>().store(map);
+}
+
+/// The scripted players' doings while the role stays on the map: one walks each beat, the intruder robs, the home
+/// player hands in, and now and then the two fight.
+void beat(Session& session, int visitNumber, std::vector<RoverState> rovers) {
+    AllianceMapVisit& visit = visitOf(session);
+    if (visit.visit != visitNumber || ++visit.beat > BEATS || rovers.empty()) return;
+    const int map = visit.map;
+    RoverState& walker = rovers.at(visit.beat % rovers.size());
+    const std::int16_t toX = static_cast<std::int16_t>(walker.x + (visit.beat % 4 < 2 ? 120 : -120));
+    session.send(Packet_S2C_MapRoleMove{
+        .charac_id = walker.rover.id, .src_x = walker.x, .src_y = walker.y, .dst_x = toX, .dst_y = walker.y});
+    walker.x = toX;
+
+    const auto intruder = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance != map; });
+    const auto home = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance == map; });
+    int& store = storeOf(session, map);
+    if (visit.beat % 4 == 0 && intruder != rovers.end() && store > 0 && map != BORDER) {
+        const int gain = std::min(10, store);
+        intruder->carried += gain;
+        store -= gain;
+        session.send(Packet_s2c_AlliRobNtf{.characID = intruder->rover.id,
+                                           .curRobCount = static_cast<std::int16_t>(intruder->carried),
+                                           .sceneItemCount = store});
+    }
+    if (visit.beat % 6 == 0 && home != rovers.end()) {
+        store += 15;
+        session.send(Packet_s2c_AlliSubmitNtf{.characID = home->rover.id, .sceneItemCount = store});
+    }
+    if (visit.beat % 7 == 0 && rovers.size() > 1) {
+        RoverState& attacker = rovers[0];
+        RoverState& defender = rovers[1];
+        defender.carried = 0;
+        session.send(Packet_s2c_AllPkPlayerNtf{{.atkRoleID = attacker.rover.id,
+                                                .defRoleID = defender.rover.id,
+                                                .atkLife = 70,
+                                                .defLife = 0,
+                                                .atkPosX = attacker.x,
+                                                .atkPosY = attacker.y,
+                                                .defPosX = defender.x,
+                                                .defPosY = defender.y,
+                                                .atkItemCount = static_cast<std::int16_t>(attacker.carried),
+                                                .defItemCount = 0,
+                                                .sceneItemCount = store}});
+    }
+    session.after(BEAT_SECONDS,
+                  [visitNumber, rovers = std::move(rovers)](Session& later) { beat(later, visitNumber, rovers); });
+}
+
+void enter(Session& session, const Packet_c2s_AlliEnter& request) {
+    const int alliance = allianceOf(session);
+    const bool known = request.sceneID >= 1 && request.sceneID <= MAPS;
+    // From the world map only the own base is reached.
+    const bool reachable = request.enterType != AlliEnterWay::FromWorldMap || request.sceneID == alliance;
+    if (alliance <= 0 || !known || !reachable) {
+        return session.send(Packet_s2c_AlliEnter{.result = AlliResult::Refused, .mapID = request.sceneID});
+    }
+    AllianceMapVisit& visit = visitOf(session);
+    visit.map = request.sceneID;
+    visit.robbing = false;
+    visit.sealing = false;
+    visit.beat = 0;
+    ++visit.visit;
+    session.state<RoleRecord>().map_id = 100000 + request.sceneID;
+    session.send(Packet_s2c_AlliEnter{.result = AlliResult::Ok, .mapID = request.sceneID});
+}
+
+void tellScene(Session& session, const Packet_c2s_AlliSceneInfo&) {
+    const AllianceMapVisit& visit = visitOf(session);
+    Packet_s2c_AlliInfo reply{.itemCount = visit.map > 0 ? storeOf(session, visit.map) : 0};
+    if (const AllianceSceneConfig* map = g_leagueConfig->scene.find(visit.map)) {
+        reply.robCDTime = map->materials_rob_cd;
+        for (const AllianceFigure& guard : map->guards)
+            if (!visit.guardsDown.contains(guard.id)) reply.guards.push_back({.id = guard.id, .life = 100});
+    }
+    session.send(reply);
+}
+
+void tellRoles(Session& session, const Packet_c2s_AlliMapRolePositions&) {
+    AllianceMapVisit& visit = visitOf(session);
+    if (visit.map == 0) return session.send(Packet_S2C_AlliMapRolePositions{});
+    Packet_S2C_AlliMapRolePositions reply;
+    const bool border = visit.map == BORDER;
+    MapRolePosition own{.role = mapRoleOf(session.role()),
+                        .src_x = border ? BORDER_ARRIVAL_X : ARRIVAL_X,
+                        .src_y = border ? BORDER_ARRIVAL_Y : ARRIVAL_Y};
+    reply.pkOtherPlayers.push_back({.walk = own, .carryCount = visit.carried});
+    std::vector<RoverState> rovers = roversOn(visit.map);
+    for (const RoverState& rover : rovers) {
+        MapRolePosition walk{.role = roverRecord(rover.rover, session.edition), .src_x = rover.x, .src_y = rover.y};
+        reply.pkOtherPlayers.push_back({.walk = walk, .carryCount = rover.carried});
+    }
+    session.send(reply);
+    const int visitNumber = visit.visit;
+    session.after(BEAT_SECONDS,
+                  [visitNumber, rovers = std::move(rovers)](Session& later) { beat(later, visitNumber, rovers); });
+}
+
+void rob(Session& session, const Packet_c2s_AlliRobItem&) {
+    AllianceMapVisit& visit = visitOf(session);
+    const AllianceRound& round = session.state<AllianceRound>();
+    const bool elsewhere = visit.map > 0 && visit.map != allianceOf(session);
+    if (!elsewhere || storeOf(session, visit.map) <= 0 || visit.carried >= CARRY_LIMIT ||
+        round.points >= DAILY_POINTS) {
+        return session.send(Packet_s2c_AlliRobItem{AlliResult::Refused});
+    }
+    visit.robbing = true;
+    session.send(Packet_s2c_AlliRobItem{AlliResult::Ok});
+}
+
+void endRobbing(Session& session, const Packet_c2s_AlliRobEndItem&) {
+    AllianceMapVisit& visit = visitOf(session);
+    if (!visit.robbing) return session.send(Packet_s2c_AlliRobEndItem{AlliResult::Refused});
+    visit.robbing = false;
+    int& store = storeOf(session, visit.map);
+    const int gain = std::min({ROB_GAIN, store, CARRY_LIMIT - visit.carried});
+    visit.carried += gain;
+    store -= gain;
+    session.send(Packet_s2c_AlliRobEndItem{AlliResult::Ok});
+    session.send(Packet_s2c_AlliRobNtf{.characID = session.state<RoleRecord>().roleid,
+                                       .curRobCount = static_cast<std::int16_t>(visit.carried),
+                                       .sceneItemCount = store});
+}
+
+void handIn(Session& session, const Packet_c2s_AlliSubmitItem&) {
+    AllianceMapVisit& visit = visitOf(session);
+    AllianceRound& round = session.state<AllianceRound>();
+    if (visit.map != allianceOf(session) || visit.carried <= 0) {
+        return session.send(Packet_s2c_AlliSubmit{.result = AlliResult::Refused});
+    }
+    int& store = storeOf(session, visit.map);
+    const int amount = visit.carried;
+    store += amount;
+    round.material += amount;
+    const int points = std::min(amount, DAILY_POINTS - round.points);
+    round.points += points;
+    visit.carried = 0;
+    session.send(Packet_s2c_AlliSubmit{
+        .result = AlliResult::Ok,
+        .handedIn = AlliSubmitted{
+            .itemCount = 0, .sceneItemCount = store, .addScore = static_cast<std::uint16_t>(std::max(points, 0))}});
+}
+
+void fightGuard(Session& session, const Packet_c2s_AlliPkNpc& request) {
+    AllianceMapVisit& visit = visitOf(session);
+    const AllianceSceneConfig* map = g_leagueConfig->scene.find(request.sceneID);
+    const bool standing = map && request.sceneID == visit.map && request.sceneID != allianceOf(session) &&
+                          map->guards.find(request.guardID) && !visit.guardsDown.contains(request.guardID);
+    if (!standing) return session.send(Packet_s2c_AlliPkNpc{AlliResult::Refused});
+    const bool won = request.guardID != CAPTAIN_GUARD;
+    session.send(Packet_s2c_AlliPkNpc{AlliResult::Ok});
+    session.send(Packet_s2c_AlliPkNpcNtf{.pkResult = won ? AlliFightOutcome::Won : AlliFightOutcome{},
+                                         .reportID = recordFight(session.role(), {.won = won}),
+                                         .roleID = session.state<RoleRecord>().roleid,
+                                         .guardID = request.guardID,
+                                         .playerLife = static_cast<std::int8_t>(won ? 64 : 0),
+                                         .npcLife = static_cast<std::int8_t>(won ? 0 : 35)});
+    if (!won) {
+        visit.carried = 0;
+        return;
+    }
+    ++session.state<AllianceRound>().enemies;
+    visit.guardsDown.insert(request.guardID);
+    const int guard = request.guardID, visitNumber = visit.visit;
+    session.after(GUARD_RETURNS, [guard, visitNumber](Session& later) {
+        AllianceMapVisit& now = visitOf(later);
+        now.guardsDown.erase(guard);
+        if (now.visit == visitNumber) later.send(Packet_s2c_AlliNpcRefreshNtf{guard});
+    });
+}
+
+void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
+    const AllianceMapVisit& visit = visitOf(session);
+    const auto target = std::ranges::find_if(ROVERS, [&](const Rover& rover) {
+        return rover.id == request.characID && rover.map == visit.map && rover.alliance != allianceOf(session);
+    });
+    if (target == std::end(ROVERS)) return session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Refused});
+    const bool border = visit.map == BORDER;
+    const AlliPkPlayerNotice fight{.atkRoleID = session.state<RoleRecord>().roleid,
+                                   .defRoleID = target->id,
+                                   .atkLife = 58,
+                                   .defLife = 0,
+                                   .atkPosX = border ? BORDER_ARRIVAL_X : ARRIVAL_X,
+                                   .atkPosY = border ? BORDER_ARRIVAL_Y : ARRIVAL_Y,
+                                   .defPosX = target->x,
+                                   .defPosY = target->y,
+                                   .atkItemCount = static_cast<std::int16_t>(visit.carried),
+                                   .defItemCount = 0,
+                                   .sceneItemCount = storeOf(session, visit.map)};
+    ++session.state<AllianceRound>().enemies;
+    session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Ok, .fight = fight});
+    session.send(Packet_s2c_AllPkPlayerNtf{fight});
+}
+
+// The seal event
+
+std::string ownGangName(Session& session) {
+    const SandboxGang* gang = session.sandbox.state<GangWorld>().find(session.state<RoleRecord>().iGangId);
+    return gang ? gang->name.in(session.edition) : "";
+}
+
+void tellSealBoard(Session& session) {
+    const AllianceMapVisit& visit = visitOf(session);
+    const RoleRecord& role = session.state<RoleRecord>();
+    const std::string gang = ownGangName(session);
+    std::vector<AlliSealGangRank> gangs{
+        {.gang_id = 2, .name = townWord(session.edition, "刀"), .score = 420, .rank = 1, .alli_id = 2},
+        {.gang_id = 3, .name = townWord(session.edition, "剑"), .score = 260, .rank = 3, .alli_id = 3},
+    };
+    if (!gang.empty())
+        gangs.push_back({.gang_id = role.iGangId,
+                         .name = gang,
+                         .score = 300 + visit.sealPoints,
+                         .rank = 2,
+                         .alli_id = role.alliance_id});
+    session.send(Packet_s2c_AlliSealGangRankUpdate{gangs});
+    if (!gang.empty()) session.send(Packet_s2c_AlliSealSelfGangRankUpdate{.score = 300 + visit.sealPoints, .rank = 2});
+    std::vector<AlliSealRoleRank> roles;
+    roles.reserve(7);
+    const char* names[] = {"温如玉", "唐不二", "沈青崖", "叶听雨", "白芷", "江小舟"};
+    for (int i = 0; i < 6; ++i) {
+        roles.push_back({.role_id = 9307 + i,
+                         .heroId = 100001,
+                         .role_name = {.innerForceLevel = 30, .name = townWord(session.edition, names[i])},
+                         .score = 200 - 20 * i,
+                         .rank = i + (i >= 2 ? 2 : 1)});
+    }
+    roles.push_back({.role_id = role.roleid,
+                     .heroId = role.hero_id,
+                     .role_name = {.innerForceLevel = role.inner_force_lvl, .name = role.rolename},
+                     .score = 170 + visit.sealScore,
+                     .rank = 3});
+    session.send(Packet_s2c_AlliSealRoleRankUpdate{roles});
+}
+
+/// The end of the event as the role's session hears it: the winner for everyone, and the outcome for a role that
+/// took part.
+void sendSealResult(Session& session) {
+    AllianceMapVisit& visit = visitOf(session);
+    if (!visit.sealed) return;
+    visit.sealed = false;
+    const AlliSealEndNotice outcome{.hero_id = 100001,
+                                    .winner = {.innerForceLevel = 40, .name = townWord(session.edition, "温如玉")},
+                                    .win_alliance_id = 2,
+                                    .win_gang_name = townWord(session.edition, "刀"),
+                                    .killer = {.innerForceLevel = 26, .name = townWord(session.edition, "唐不二")}};
+    session.send(Packet_s2c_AlliSealEnd{outcome});
+    session.send(Packet_s2c_AlliSealEndRoleNtf{.outcome = outcome,
+                                               .my_rank = 3,
+                                               .money = 250000,
+                                               .prestige = 500,
+                                               .items = {{.item_model_id = 400241, .quality = 1, .count = 10}}});
+}
+
+void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {
+    const SealEvent& event = session.sandbox.state<SealEvent>();
+    if (!event.running) return;
+    AllianceMapVisit& visit = visitOf(session);
+    const auto left = event.endsAt - Clock::seconds();
+    session.send(Packet_s2c_AlliSealLeftTimeBroadcast{static_cast<std::int32_t>(left)});
+    tellSealBoard(session);
+    if (visit.sealed) return;
+    visit.sealed = true;
+    session.after(double(left) + 0.5, sendSealResult);
+}
+
+Packet_s2c_AlliUpdateSealInfo progressOf(Session& session, AlliSealStep step) {
+    const AllianceMapVisit& visit = visitOf(session);
+    return {.charac_id = session.state<RoleRecord>().roleid,
+            .state = step,
+            .max_ready_time = SEAL_READY,
+            .current_gang_seal_point = 300 + visit.sealPoints,
+            .current_self_seal_point = visit.sealPoints,
+            .cur_role_score = 170 + visit.sealScore,
+            .cur_role_rank = 3};
+}
+
+void startSealing(Session& session, const Packet_c2s_alliStartSeal&) {
+    AllianceMapVisit& visit = visitOf(session);
+    if (!session.sandbox.state<SealEvent>().running || visit.map != BORDER || visit.sealing) return;
+    visit.sealing = true;
+    session.send(progressOf(session, AlliSealStep::Begins));
+    // Once ready, the statue takes the seal's points each beat while the role keeps at it.
+    const int visitNumber = visit.visit;
+    session.after(SEAL_READY + 1, [visitNumber](Session& later) {
+        AllianceMapVisit& now = visitOf(later);
+        if (now.visit != visitNumber || !now.sealing) return;
+        now.sealPoints += SEAL_POINTS;
+        now.sealScore += SEAL_POINTS;
+        later.send(progressOf(later, AlliSealStep{2}));
+        tellSealBoard(later);
+    });
+}
+
+void endSealing(Session& session, const Packet_c2s_alliEndSeal&) {
+    AllianceMapVisit& visit = visitOf(session);
+    if (!visit.sealing) return;
+    visit.sealing = false;
+    session.send(progressOf(session, AlliSealStep::Stopped));
+}
+
+const Feature allianceMap([](Sandbox& sandbox) {
+    sandbox.on(enter);
+    sandbox.on(tellScene);
+    sandbox.on(tellRoles);
+    sandbox.on(rob);
+    sandbox.on(endRobbing);
+    sandbox.on(handIn);
+    sandbox.on(fightGuard);
+    sandbox.on(fightPlayer);
+    sandbox.on(queryInfo);
+    sandbox.on(startSealing);
+    sandbox.on(endSealing);
+});
+
+}  // namespace
+
+void startSealEvent(Sandbox& sandbox) {
+    SealEvent& event = sandbox.state<SealEvent>();
+    if (event.running) return;
+    event.running = true;
+    event.endsAt = Clock::seconds() + SEAL_SECONDS;
+    sandbox.push(Packet_s2c_AlliSealStatusQuery{1});
+    sandbox.after(SEAL_SECONDS, [&event] { event.running = false; });
+}
+
+}  // namespace ink::sandbox

@@ -1,0 +1,307 @@
+// The alliance map: how it is entered, built with its envoy, guards, piles and transfer points, and left.
+#include "game/screens/alliance/AllianceLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/MapIds.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/alliance/AllianceOptions.h"
+#include "game/screens/alliance/AllianceTaskLayer.h"
+#include "game/screens/alliance/RobBar.h"
+#include "game/screens/alliance/SealPanels.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/map/BackToCity.h"
+#include "game/screens/map/FunctionNpc.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AllianceStore.h"
+#include "game/state/AutoFindWay.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TimedEvents.h"
+#include "game/tables/xml_league.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LoadingNode.h"
+#include "game/toolkit/MapSpace.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Ornaments.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/WarFigures.h"
+
+namespace ink {
+namespace {
+
+/// The bases are two screens wide and one high, counted 2560 by 768; the border land is 640 by 512 units, counted
+/// 1920 by 1536.
+constexpr MapGeometry BASE_GEOMETRY{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
+constexpr MapGeometry BORDER_GEOMETRY{{1920, 1536}, {640, 512}};
+constexpr WalkRules BASE_WALKING{.speed = 200, .frameSeconds = 0.03};
+constexpr WalkRules BORDER_WALKING{.speed = 250, .frameSeconds = 0.03};
+
+constexpr Size PILE_SIZE{55, 44}, TRANSFER_SIZE{50, 24};
+constexpr double ENVOY_REACH = 20, TRANSFER_REACH = 5;
+constexpr double CONTROLS_Z = 20;
+constexpr Color OWN_BASE_COLOR{255, 255, 0}, ELSEWHERE_COLOR{255, 0, 0};
+
+/// The seal bars' pictures, fetched before a transfer so that the border land's panels show at once.
+const std::vector<std::string> SEAL_BAR_PICTURES{"UI/ui_4_275_1.png", "UI/ui_4_275_2.png", "UI/ui_4_276_1.png",
+                                                 "UI/ui_4_276_2.png"};
+
+bool isMapOpen() {
+    return findOpen<AllianceLayer>() != nullptr;
+}
+
+const ChatMapScreen onMap{isMapOpen};
+
+const int opensOnEntry =
+    (allianceMapEntered.connect(Owner::forever(), [](int mapID) { AllianceLayer::show(mapID); }), 0);
+
+}  // namespace
+
+void AllianceLayer::loadAlliance(AlliEnterWay enterType, int cityID) {
+    if (!requestAllianceMap(enterType, cityID)) return;
+    waitFor<Packet_s2c_AlliEnter>();
+}
+
+void AllianceLayer::show(int mapID) {
+    g_alliMap.sceneID = mapID;
+    auto scene = std::make_unique<Scene>();
+    AllianceLayer& map = scene->add<AllianceLayer>(mapID, g_alliMap.isAlliSeal);
+    if (!map.isAlliSeal) {
+        scene->add<HeroInfoLayer>();
+        ActivitiesLayer::addTo(*scene);
+        scene->add<ExpandMenuLayer>();
+        createBackToCityMenu(*scene, [] { backToCity(); });
+    }
+    scene->add<ChatMapLayer>();
+    runAppScene(std::move(scene), FADE_SECONDS);
+}
+
+void AllianceLayer::backToCity() {
+    const auto leave = [] {
+        g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = g_leadHero.back_scene_id};
+        WorldMapLayer::loadWorldMap();
+    };
+    auto* map = findOpen<AllianceLayer>();
+    const MapAvatar* own = map ? map->ownAvatar() : nullptr;
+    if (!own || own->info.carryCount <= 0) return leave();
+    ink::confirm(*map, commonText("alliance.tip.backCity"), leave,
+                 {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
+}
+
+AllianceLayer::AllianceLayer(int sceneID, bool isAlliSeal)
+    : WalkableMap(sceneID == ALLIANCE_BORDER_SCENE ? BORDER_WALKING : BASE_WALKING,
+                  sceneID == ALLIANCE_BORDER_SCENE ? BORDER_GEOMETRY : BASE_GEOMETRY),
+      sceneID(sceneID),
+      isAlliSeal(isAlliSeal && sceneID == ALLIANCE_BORDER_SCENE) {
+    const AllianceSceneConfig* row = config();
+    if (row) {
+        ground()
+            .add<DynamicSprite>(fmt::format("Map/{}.jpg", row->background), Size{2, 2})
+            .sized(geometry.ground)
+            .anchored(Anchor::BottomLeft)
+            .z(-1);
+    }
+    objects = ground().add().z(Z_FIGURES - 1);
+    controls = add().z(CONTROLS_Z);
+
+    showSceneName(*controls, row ? row->name : "", isOwnBase() ? OWN_BASE_COLOR : ELSEWHERE_COLOR);
+
+    if (this->isAlliSeal) {
+        panels = controls->add<AlliSealPanels>(AllianceOptionHandlers{
+            .onHealth = [this] { showOrHiddenHealthBar(); }, .onHideLeague = [this] { showOrHiddenLeaguePlayers(); }});
+    } else {
+        optionPanel = controls->add<AllianceOptions>(false, AllianceOptionHandlers{
+                                                                .onHealth = [this] { showOrHiddenHealthBar(); },
+                                                            });
+        // Under the status bar.
+        optionPanel->setPosition({2, SCREEN.height - 74 - AllianceOptions::SIZE.height});
+        every(1, [this] { updateCD(); });
+    }
+    if (sceneID != ALLIANCE_BORDER_SCENE) every(0.05, [this] { checkPos(); });
+    if (g_alliSeal_state == ALLIANCE_SEAL_RUNNING && sceneID != ALLIANCE_BORDER_SCENE) addSealPointer();
+    followReplies();
+}
+
+bool AllianceLayer::isOwnBase() const {
+    return sceneID == g_leadHero.alliance_id;
+}
+
+const AllianceSceneConfig* AllianceLayer::config() const {
+    return g_leagueConfig->scene.find(sceneID);
+}
+
+void AllianceLayer::followReplies() {
+    allianceSceneChanged.connect(*this, [this] {
+        if (current() == this && guardList.empty() && piles.empty()) initAllianceInfo();
+    });
+    follow(allianceRolesListed, &AllianceLayer::createAllianceRoles);
+    follow(allianceRoleArrived, &AllianceLayer::createAllianceRole);
+    follow(allianceRobStarted, &AllianceLayer::startRobItemResult);
+    follow(allianceRobbed, &AllianceLayer::robItemNTF);
+    follow(allianceHandedIn, &AllianceLayer::submitMaterial);
+    follow(allianceOtherHandedIn, &AllianceLayer::submitMaterialNTF);
+    follow(allianceGuardFought, &AllianceLayer::pveNTF);
+    follow(allianceGuardRefreshed, &AllianceLayer::refreshGuard);
+    follow(alliancePlayersFought, &AllianceLayer::pvpNTF);
+    follow(allianceSealStarted, &AllianceLayer::checkForStartSeal);
+    follow(allianceSealProgress, &AllianceLayer::updateSealInfo);
+    follow(allianceSealResult, &AllianceLayer::showResult);
+}
+
+void AllianceLayer::onEnter() {
+    WalkableMap::onEnter();
+    send(Packet_c2s_AlliSceneInfo{});
+    send(Packet_c2s_AlliMapRolePositions{});
+    if (isAlliSeal) send(Packet_c2s_alliQueryInfo{});
+}
+
+void AllianceLayer::initAllianceInfo() {
+    if (!g_alliMap.sceneInfo) return;
+    addEnvoys();
+    addGuards();
+    if (!isAlliSeal) addPiles();
+    addTransferPoints();
+    if (sceneID == ALLIANCE_BORDER_SCENE) addStatue();
+}
+
+void AllianceLayer::addEnvoys() {
+    const AllianceSceneConfig* row = config();
+    if (!row || sceneID == ALLIANCE_BORDER_SCENE) return;
+    for (const auto& [id, envoy] : row->envoys) {
+        envoyItem = objects->add<FunctionNpc>(envoy.model, envoy.name, [this] { askEnvoy(); });
+        envoyItem->setPosition(geometry.pointToMobile({envoy.x, envoy.y}) -
+                               (envoyItem->feet() - envoyItem->position()));
+    }
+}
+
+void AllianceLayer::addGuards() {
+    const AllianceSceneConfig* row = config();
+    if (!row || sceneID == ALLIANCE_BORDER_SCENE) return;
+    const Color color = isOwnBase() ? OWN_BASE_COLOR : ELSEWHERE_COLOR;
+    for (const AllianceFigure& guard : row->guards) {
+        auto& figure =
+            objects->add<WalkingNpcFigure>(guard.name, guard.model, 1.0).at(geometry.pointToMobile({guard.x, guard.y}));
+        figure.faceRight(true);
+        figure.showLifeBar(g_isShowHealthBar);
+        figure.setNameColor(color);
+        const Point onGround = figure.position();
+        figure.setOnTap([this, onGround] { walkUpTo(onGround, -1, {}); });
+        const auto& standing = g_alliMap.sceneInfo->guards;
+        const auto found = std::ranges::find(standing, guard.id, &AlliGuardState::id);
+        figure.setVisible(found != standing.end());
+        if (found != standing.end()) figure.setLife(found->life / 100.0);
+        guardList[guard.id] = {.figure = figure, .state = GuardState::Idle};
+    }
+}
+
+void AllianceLayer::addPiles() {
+    const AllianceSceneConfig* row = config();
+    if (!row) return;
+    for (const auto& [id, material] : row->materials) {
+        auto& item = objects->add<Button>(PILE_SIZE, [this, id] { touchOnResource(id); });
+        item.at(geometry.pointToMobile({material.x, material.y})).middle();
+        item.add<DynamicActionSprite>("Effect/" + material.model, 0.2).at(PILE_SIZE.width / 2, PILE_SIZE.height / 2);
+        piles[id] = item;
+    }
+}
+
+void AllianceLayer::addTransferPoints() {
+    const AllianceSceneConfig* row = config();
+    if (!row) return;
+    for (const AllianceEntry& entry : row->entries) {
+        const int toMap = entry.alli_id;
+        auto& item = objects->add<Button>(TRANSFER_SIZE, [this, toMap] { touchOnTranspoint(toMap); });
+        item.at(geometry.pointToMobile({entry.x, entry.y})).middle();
+        item.add<DynamicActionSprite>("Effect/1320048", 0.1).at(TRANSFER_SIZE.width / 2, TRANSFER_SIZE.height / 2);
+        transferPoints[toMap] = item;
+    }
+}
+
+void AllianceLayer::walkUpTo(Point onGround, double reach, std::function<void()> act) {
+    const MapAvatar* own = ownAvatar();
+    if (!own) return;
+    if ((own->position() - onGround).length() < reach) {
+        clearIntent();
+        if (act) act();
+        return;
+    }
+    walkOwnFigure(onGround, std::move(act), Route::Straight);
+}
+
+void AllianceLayer::askEnvoy() {
+    MapAvatar* own = ownAvatar();
+    if (!own || !envoyItem) return;
+    const Point feet = envoyItem->feet();
+    if ((own->position() - feet).length() > ENVOY_REACH) {
+        walkOwnFigure(getMoveToDesPoint(own->position(), feet), [this] { askEnvoyCallback(); });
+        return;
+    }
+    clearIntent();
+    own->turnDirect(own->position().x, feet.x);
+    askEnvoyCallback();
+}
+
+void AllianceLayer::askEnvoyCallback() {
+    if (isOwnBase()) AllianceTaskLayer::show();
+}
+
+void AllianceLayer::touchOnTranspoint(int toMap) {
+    endSealing();
+    const Button* point = transferPoint(toMap);
+    if (!point || !ownAvatar()) return;
+    walkUpTo(point->position(), TRANSFER_REACH, [this, toMap] {
+        send(Packet_C2S_MapRoleMoveStop{});
+        enterTranspoint(toMap);
+    });
+}
+
+void AllianceLayer::enterTranspoint(int toMap) {
+    withResources(SEAL_BAR_PICTURES, [toMap] { loadAlliance(AlliEnterWay::ThroughTransfer, toMap); });
+}
+
+WalkingNpcFigure* AllianceLayer::findGuard(int guardID) const {
+    const auto found = guardList.find(guardID);
+    return found == guardList.end() ? nullptr : found->second.figure.get();
+}
+
+AllianceLayer::GuardState AllianceLayer::guardState(int guardID) const {
+    const auto found = guardList.find(guardID);
+    return found == guardList.end() ? GuardState::Idle : found->second.state;
+}
+
+Button* AllianceLayer::pile(int materialID) const {
+    const auto found = piles.find(materialID);
+    return found == piles.end() ? nullptr : found->second.get();
+}
+
+Button* AllianceLayer::transferPoint(int toMap) const {
+    const auto found = transferPoints.find(toMap);
+    return found == transferPoints.end() ? nullptr : found->second.get();
+}
+
+FunctionNpc* AllianceLayer::envoy() const {
+    return envoyItem.get();
+}
+
+int AllianceLayer::carried(std::int64_t roleID) const {
+    const MapAvatar* figure = findAvatar(roleID);
+    return figure ? figure->info.carryCount : 0;
+}
+
+void AllianceLayer::readForSeal() {
+    if (g_alliSeal_state != ALLIANCE_SEAL_RUNNING) return showTip("LEAGUE_72");
+    if (g_leadHero.alliance_id <= 0) return;
+    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = ALLIANCE_ID_START + g_leadHero.alliance_id};
+    WorldMapLayer::loadWorldMap();
+}
+
+const UnlistedScreen<AllianceLayer> unlisted{"a scene of its own, reached through the world map",
+                                             [] { AllianceLayer::show(1); }};
+
+}  // namespace ink

@@ -1,0 +1,67 @@
+#include "game/screens/alliance/AllianceOptions.h"
+
+#include "game/formulas/Formatting.h"
+#include "game/state/AvatarInfo.h"
+#include "game/state/MapSettings.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/TickBox.h"
+#include "game/toolkit/Window.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+namespace {
+
+constexpr Color TITLE{92, 222, 170}, ATTACK{255, 255, 170}, HEALTH{236, 124, 206};
+constexpr double ROW_HEIGHT = 20, CLOCK_LINE = 13;
+
+}  // namespace
+
+AllianceOptions::AllianceOptions(bool forSeal, const AllianceOptionHandlers& handlers) {
+    setSize(SIZE);
+    add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, SIZE).anchored(Anchor::BottomLeft).setOpacity(190);
+    int row = 0;
+    addSwitch(row++, "battle.label.showHealth", g_isShowHealthBar, [onHealth = handlers.onHealth](bool isOn) {
+        g_isShowHealthBar = isOn;
+        if (onHealth) onHealth();
+    });
+    addSwitch(row++, "battle.label.killMode", g_isKillModeAlliance, [](bool isOn) { g_isKillModeAlliance = isOn; });
+    if (forSeal) {
+        addSwitch(row++, "LEAGUE_80", g_isHideLeaguePlayer, [onHide = handlers.onHideLeague](bool isOn) {
+            g_isHideLeaguePlayer = isOn;
+            if (onHide) onHide();
+        });
+    }
+    addSwitch(row++, "battle.label.showFightReport", g_isShowFightReport,
+              [](bool isOn) { g_isShowFightReport = isOn; });
+
+    const double attackY = SIZE.height - 12 - ROW_HEIGHT * row - 2;
+    add<Label>(commonText("battle.label.fightCD"), 9, ATTACK).anchored(Anchor::Left).at(8, attackY).fitted(60);
+    attackCD = add<Label>("", 9, ATTACK).anchored(Anchor::Left).at(70, attackY).fitted(46);
+    const double healthY = attackY - CLOCK_LINE;
+    restoreTitle = add<Label>(commonText("battle.label.restoreHealthCD"), 9, HEALTH)
+                       .anchored(Anchor::Left)
+                       .at(8, healthY)
+                       .fitted(60);
+    reviveTitle =
+        add<Label>(commonText("battle.label.recoverCD"), 9, HEALTH).anchored(Anchor::Left).at(8, healthY).fitted(60);
+    restoreTitle->setVisible(false);
+    reviveTitle->setVisible(false);
+    healthCD = add<Label>("", 9, HEALTH).anchored(Anchor::Left).at(70, healthY).fitted(46);
+}
+
+void AllianceOptions::addSwitch(int row, std::string_view titleKey, bool isOn, std::function<void(bool)> onChange) {
+    const double y = SIZE.height - 12 - ROW_HEIGHT * row;
+    add<TickBox>(isOn, std::move(onChange)).at(16, y);
+    add<Label>(commonText(titleKey), 10, TITLE).anchored(Anchor::Left).at(30, y).fitted(SIZE.width - 34);
+}
+
+void AllianceOptions::showCooldowns(const AvatarInfo& own) {
+    attackCD->setText(own.attac_cd > 0 ? dateFormate(own.attac_cd) : commonText("battle.label.allowFight"));
+    restoreTitle->setVisible(own.hr_cd > 0);
+    reviveTitle->setVisible(own.hr_cd <= 0 && own.fh_cd > 0);
+    if (own.hr_cd > 0) return healthCD->setText(std::to_string(own.hr_cd));
+    healthCD->setText(own.fh_cd > 0 ? std::to_string(own.fh_cd) : "");
+}
+
+}  // namespace ink

@@ -1,0 +1,252 @@
+#include <fmt/format.h>
+
+#include "game/formulas/MapIds.h"
+#include "game/protocol/protocol_c2s_alliance.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/alliance/AllianceLayer.h"
+#include "game/screens/alliance/AllianceOptions.h"
+#include "game/screens/alliance/AllianceTaskLayer.h"
+#include "game/screens/alliance/ChooseAlliancesLayer.h"
+#include "game/screens/alliance/RobBar.h"
+#include "game/screens/alliance/SealPanels.h"
+#include "game/screens/battle/BattleViewer.h"
+#include "game/screens/map/FunctionNpc.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AllianceStore.h"
+#include "game/state/ChatBus.h"
+#include "game/state/MapSettings.h"
+#include "game/state/RoleStore.h"
+#include "game/state/TimedEvents.h"
+#include "game/tables/xml_world.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/TickBox.h"
+#include "game/toolkit/WarFigures.h"
+#include "sandbox/Alliances.h"
+#include "sandbox/Belongings.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+namespace {
+
+constexpr int OWN_BASE = 1, ENEMY_BASE = 2, BORDER = 4;
+/// A player of the third alliance who walks the border land.
+constexpr std::int64_t BORDER_RIVAL = 9308;
+
+class AllianceMapJourney : public Journey {
+protected:
+    static AllianceLayer& map() { return *findOpen<AllianceLayer>(); }
+    static MapAvatar& own() { return *map().ownAvatar(); }
+
+    /// Waits until map `sceneID` is shown with the player's figure on it.
+    void waitForMap(int sceneID) {
+        waitUntil([sceneID] {
+            const auto* shown = findOpen<AllianceLayer>();
+            return shown && shown->sceneID == sceneID && shown->ownAvatar() && g_alliMap.sceneInfo;
+        });
+        settle();
+        advance(0.6);
+    }
+    void waitUntilStill() {
+        waitUntil([] { return !own().isWalking(); }, 30);
+        settle();
+    }
+    /// Whether a tap there lands on the bare ground, away from every figure.
+    static bool isBareGround(Point onScreen) {
+        for (const auto& [id, figure] : map().g_role_list())
+            if (figure->screenBounds().contains(onScreen)) return false;
+        const Button* statue = map().statue();
+        return !statue || !statue->screenBounds().contains(onScreen);
+    }
+    /// Walks the figure towards the node, tapping bare ground, until the node lies clear of the bars round the
+    /// screen's edges.
+    void bringIntoView(const Node& node) {
+        const Rect clear{60, 40, SCREEN.width - 140, 180};
+        for (int step = 0; step < 10; ++step) {
+            const Point middle = node.screenBounds().center();
+            if (clear.contains(middle)) return;
+            Point aim{std::clamp(middle.x, clear.x, clear.right()), std::clamp(middle.y, clear.y, clear.top())};
+            for (int tries = 0; tries < 12 && !isBareGround(aim); ++tries)
+                aim.x = tries % 2 == 0 ? std::max(clear.x, aim.x - 10.0 * (tries + 1))
+                                       : std::min(clear.right(), aim.x + 10.0 * (tries + 1));
+            tapAt(aim);
+            waitUntilStill();
+        }
+    }
+    void enterOwnBaseFromTheWorldMap() {
+        tap(picture("UI/ui_13_743.png"));
+        waitFor<WorldMapLayer>();
+        advance(0.3);
+        tap(picture(fmt::format("Map/{}.png", g_worldConfig.at(ALLIANCE_ID_START + OWN_BASE).iconID)));
+        waitForMap(OWN_BASE);
+    }
+    /// Taps a transfer point, walks there and waits for the map it leads to.
+    void transfer(int toMap) {
+        Button& point = *map().transferPoint(toMap);
+        bringIntoView(point);
+        tap(point);
+        waitForMap(toMap);
+    }
+};
+
+// The chairman takes his gang into the first alliance, goes to its base through the world map, crosses into the
+// border land, robs its pile, carries the material home and hands it in; then goes back to the world map.
+TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().alliance_id = 0;
+    enterGame();
+    allowMissing("NPCModel/");
+    tap(a<PictureButton>().in(a<ChooseAlliancesLayer>()).nth(1));
+    tap("common.label.join");
+    tap("common.label.ok");
+    ASSERT_EQ(g_leadHero.alliance_id, OWN_BASE);
+
+    enterOwnBaseFromTheWorldMap();
+    EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::FromWorldMap);
+    EXPECT_EQ(g_leadHero.map_id, ALLIANCE_ID_START + OWN_BASE);
+    EXPECT_EQ(server.count<Packet_c2s_AlliSceneInfo>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_AlliMapRolePositions>(), 1);
+    EXPECT_TRUE(map().findGuard(1)->isVisible());
+    EXPECT_EQ(map().carried(9301), 40) << "the intruder from the second alliance carries what he robbed";
+    advance(2);
+    screenshot("alliances/base");
+
+    transfer(BORDER);
+    EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::ThroughTransfer);
+    EXPECT_FALSE(map().isAlliSeal);
+    const int store = allianceStoreCount();
+    ASSERT_GT(store, 0);
+
+    tap(*map().pile(1));
+    EXPECT_TRUE(shows(commonText("alliance.resource.tip1", "", store)));
+    waitUntil([] { return map().robBar() != nullptr; });
+    EXPECT_EQ(server.count<Packet_c2s_AlliRobItem>(), 1);
+    EXPECT_TRUE(tipped("alliance.tip.startRob"));
+    advance(0.5);
+    screenshot("alliances/robbing");
+    waitUntil([] { return map().carried(g_leadHero.roleid) > 0; });
+    EXPECT_EQ(server.count<Packet_c2s_AlliRobEndItem>(), 1);
+    EXPECT_EQ(map().carried(g_leadHero.roleid), 20);
+    EXPECT_TRUE(tipped(commonText("alliance.tip.endRob", "", 20)));
+    EXPECT_EQ(allianceStoreCount(), store - 20);
+
+    // A rival of the third alliance: kill mode is on, and he falls.
+    tap(*map().findAvatar(BORDER_RIVAL));
+    waitUntil([this] { return server.count<Packet_c2s_AlliPkPlayer>() == 1; });
+    EXPECT_EQ(server.last<Packet_c2s_AlliPkPlayer>().characID, BORDER_RIVAL);
+    advance(1);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    EXPECT_EQ(map().findAvatar(BORDER_RIVAL)->info.state, AvatarState::Dead);
+    screenshot("alliances/fought");
+    // The attack holds the player off for two seconds.
+    advance(1.5);
+
+    const int material = g_allianceTaskInfo.count1;
+    transfer(OWN_BASE);
+    EXPECT_EQ(map().carried(g_leadHero.roleid), 20) << "the load comes along";
+    tap(*map().pile(1));
+    waitUntil([this] { return server.count<Packet_c2s_AlliSubmitItem>() == 1; });
+    settle();
+    EXPECT_TRUE(tipped(commonText("alliance.tip.robSubmit", "", 20)));
+    EXPECT_EQ(map().carried(g_leadHero.roleid), 0);
+    EXPECT_EQ(g_allianceTaskInfo.count1, material + 20);
+    advance(1);
+    screenshot("alliances/handedIn");
+
+    tap(picture("UI/008.png"));
+    waitFor<WorldMapLayer>();
+}
+
+// A role that logged out on a base starts there, without asking to enter.
+TEST_BOTH_EDITIONS(AllianceMapJourney, ARoleSavedOnABaseStartsThere) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = ALLIANCE_ID_START + 3;
+    enterGame();
+    allowMissing("NPCModel/");
+    waitForMap(3);
+    EXPECT_EQ(server.count<Packet_c2s_AlliEnter>(), 0);
+    EXPECT_FALSE(map().isOwnBase());
+    // Another alliance's envoy has nothing to say.
+    tap(*map().envoy());
+    waitUntilStill();
+    advance(0.5);
+    EXPECT_FALSE(shows(a<AllianceTaskLayer>()));
+}
+
+// On another alliance's base the first guard beats the player, who is sent back to his own base.
+TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    enterOwnBaseFromTheWorldMap();
+    transfer(BORDER);
+    transfer(ENEMY_BASE);
+    EXPECT_EQ(map().guardState(1), AllianceLayer::GuardState::Idle);
+    tap(a<TickBox>().in(a<AllianceOptions>()).nth(2));
+    ASSERT_TRUE(g_isShowFightReport);
+
+    bringIntoView(*map().findGuard(1));
+    tap(*map().findGuard(1));
+    waitUntil([this] { return server.count<Packet_c2s_AlliPkNpc>() == 1; });
+    EXPECT_EQ(server.last<Packet_c2s_AlliPkNpc>().guardID, 1);
+    EXPECT_EQ(map().guardState(1), AllianceLayer::GuardState::Engaged);
+    advance(0.3);
+    screenshot("alliances/guard");
+    waitFor<BattleViewer>();
+    waitForMap(OWN_BASE);
+    EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::SentHomeAfterDefeat);
+}
+
+// The seal event starts while the player stands in the border land: he is taken home, follows the pointer back,
+// seals the statue, and reads the outcome when the event ends.
+TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    enterOwnBaseFromTheWorldMap();
+    EXPECT_FALSE(map().sealPointer());
+    transfer(BORDER);
+    tap(*map().statue());
+    EXPECT_TRUE(shows("LEAGUE_99")) << "no event runs";
+
+    sandbox::startSealEvent(server);
+    settle();
+    EXPECT_EQ(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
+    EXPECT_TRUE(tipped("LEAGUE_SEAL_OPEN"));
+    waitForMap(OWN_BASE);
+    ASSERT_TRUE(map().sealPointer());
+    advance(1);
+    screenshot("alliances/sealPointer");
+
+    tap(*map().sealPointer());
+    waitForMap(BORDER);
+    ASSERT_TRUE(map().isAlliSeal);
+    EXPECT_EQ(server.count<Packet_c2s_alliQueryInfo>(), 1);
+    EXPECT_FALSE(map().pile(1)) << "no piles while the seal event runs";
+    const AlliSealPanels& panels = *map().sealPanels();
+    advance(1.1);
+    EXPECT_NE(panels.timeLeft(), "00:00:00");
+    EXPECT_EQ(panels.roleLines().size(), 3u) << "collapsed";
+
+    tap(*map().statue());
+    waitUntil([] { return map().sealBar() != nullptr; }, 30);
+    EXPECT_EQ(server.count<Packet_c2s_alliStartSeal>(), 1);
+    EXPECT_FALSE(map().sealBar()->isReady());
+    advance(6);
+    EXPECT_TRUE(map().sealBar()->isReady());
+    EXPECT_EQ(map().sealBar()->pointsLine().text(), "310/600");
+    screenshot("alliances/sealing");
+
+    tapAt({240, 200});
+    EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 1);
+    EXPECT_FALSE(map().sealBar());
+
+    jump(1800);
+    advance(1);
+    EXPECT_EQ(g_alliSeal_state, 0);
+    waitFor<AlliSealResultPanel>();
+    EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "3")));
+    screenshot("alliances/sealResult");
+    tap("common.label.ok");
+    waitFor<WorldMapLayer>();
+}
+
+}  // namespace
+}  // namespace ink::test
