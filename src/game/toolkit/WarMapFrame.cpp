@@ -44,12 +44,14 @@ WarMapFrame::WarMapFrame(const WarMapFrameSetup& setup) : Node(SCREEN) {
 void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     auto& panel =
         add<DynamicSprite>("UI/ui_13_321.png").sized(SIDE_PANEL).anchored(Anchor::TopLeft).at(2, TOP_UNDER_STATUS_BAR);
-    const auto addSwitch = [&panel](double x, std::string_view titleKey, bool on, std::function<void(bool)> onChange) {
+    // Each title is held to the room before the next box, or the panel's edge.
+    const auto addSwitch = [&panel](double x, double titleWidth, std::string_view titleKey, bool on,
+                                    std::function<void(bool)> onChange) {
         panel.add<TickBox>(on, std::move(onChange)).scaled(0.7).at(x, 48);
-        panel.add<Label>(commonText(titleKey), 8, SWITCH_TITLE).anchored(Anchor::Left).at(x + 8, 48).fitted(40);
+        panel.add<Label>(commonText(titleKey), 8, SWITCH_TITLE).anchored(Anchor::Left).at(x + 8, 48).fitted(titleWidth);
     };
-    addSwitch(9, "battle.label.showHealth", setup.showHealth, setup.onShowHealth);
-    addSwitch(61, "battle.label.showName", setup.showNames, setup.onShowNames);
+    addSwitch(9, 37, "battle.label.showHealth", setup.showHealth, setup.onShowHealth);
+    addSwitch(64, 34, "battle.label.showName", setup.showNames, setup.onShowNames);
 
     const auto addLine = [&panel, size = setup.sideFontSize](double y, const std::string& title) -> Label& {
         auto& titleLabel = panel.add<Label>(title, size, SIDE_TEXT).anchored(Anchor::Left).at(5, y).fitted(62);
