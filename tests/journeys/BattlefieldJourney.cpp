@@ -9,7 +9,9 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/later/GangWars.h"
 #include "game/state/GangWarStore.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/WarRewards.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "tests/support/Journey.h"
@@ -151,6 +153,94 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
     tapAt({455, 24});
     waitFor<SceneLayer>();
     EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, HELD_CITY);
+}
+
+// The veteran's gang attacks a city that another gang holds and fights its war through: the countdown while it gets
+// ready, a duel won against a defender, a strike at the defenders' fort that leaves him down until he revives, and
+// the end, whose alert leads back to the city with the reward waiting.
+TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToItsReward) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
+    advance(1);
+    jump(UNTIL_READY);
+    advance(1);
+    CityWarLayer::loadCityWar(HELD_CITY);
+    CityWarLayer& layer = waitFor<CityWarLayer>();
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    const int holder = g_cityWarInfo->joined->def_gang_id;
+    EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
+    EXPECT_TRUE(shows(containing("09:5"))) << "the ready phase counts down its ten minutes";
+
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    EXPECT_TRUE(shows(containing(commonText("citywar.time.start"))));
+    // Across the field towards the defenders' camp.
+    for (int step = 0; step < 4; ++step) {
+        tapAt({470, 160});
+        advance(3);
+    }
+    const auto enemyInSight = [&]() -> MapAvatar* {
+        for (const auto& [id, figure] : layer.g_role_list()) {
+            if (figure && figure->info.gangID == holder && !figure->isLock && figure->info.fh_cd == 0 && shows(*figure))
+                return figure.get();
+        }
+        return nullptr;
+    };
+    waitUntil([&] { return enemyInSight() != nullptr; }, 30);
+    MapAvatar* enemy = enemyInSight();
+    ASSERT_TRUE(enemy);
+    tap(*enemy);
+    waitUntil([&] { return server.count<Packet_C2S_CityWarPVP>() == 1; });
+    // Figures crowd together: whichever defender stood in front took the tap.
+    EXPECT_EQ(server.last<Packet_C2S_CityWarPVP>().gang_id, holder);
+    advance(0.5);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    const std::string ownLine = layer.frame().rankLines().front();
+    EXPECT_NE(ownLine.find(g_leadHero.rolename), std::string::npos);
+    EXPECT_NE(ownLine.find("1500"), std::string::npos) << ownLine;
+    screenshot("citywar/duel");
+
+    // His own side's fort takes no orders from him; the defenders' fort does.
+    ASSERT_TRUE(layer.defenceFort());
+    const int fortBefore = layer.defenceFort()->life();
+    advance(3);
+    waitUntil([&] { return shows(*layer.defenceFort()); });
+    tap(*layer.defenceFort());
+    waitUntil([&] { return server.count<Packet_C2S_CityWarPKFort>() == 1; }, 15);
+    advance(0.5);
+    EXPECT_TRUE(tipped(commonText("citywar.fort.tip1", 40)));
+    EXPECT_LE(layer.defenceFort()->life(), fortBefore - 40);
+    EXPECT_TRUE(shows("castelet.fight.died")) << "a strike at a fort leaves the striker down";
+    screenshot("citywar/fort");
+    tap(text("common.label.ok"));
+    EXPECT_EQ(layer.frame().revivals().text(), "2");
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({300, 200});
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+    advance(7);
+    EXPECT_EQ(layer.fighter()->fh_cd, 0) << "revived";
+    EXPECT_EQ(layer.frame().fightStateLine().text(), "");
+
+    // The half hour runs out: the attackers have taken the city.
+    const std::size_t rewards = g_citywar_reward.size();
+    jump(30 * 60);
+    advance(1);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
+    EXPECT_TRUE(shows(containing(commonText("citywar.time.end"))));
+    EXPECT_TRUE(shows("citywar.fight.successed"));
+    screenshot("citywar/won");
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, HELD_CITY);
+    settle();
+    EXPECT_GE(server.count<Packet_C2S_CityWarQueryReward>(), 2) << "at login and at the end";
+    EXPECT_EQ(g_citywar_reward.size(), rewards + 1);
+    EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
 }
 
 }  // namespace
