@@ -243,5 +243,86 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
 }
 
+// The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of
+// the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
+// the defenders held the city.
+TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
+    advance(1);
+    jump(UNTIL_READY);
+    advance(1);
+    CityWarLayer::loadCityWar(HELD_CITY);
+    CityWarLayer& layer = waitFor<CityWarLayer>();
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    const CityWarSnapshot joined = *g_cityWarInfo->joined;
+    ASSERT_GE(joined.def_player.size(), 2u);
+    ASSERT_GE(joined.player.size(), 2u);
+    const PlayerInfo& mate = joined.player.front();
+    const PlayerInfo& leaver = joined.def_player.at(0);
+    const PlayerInfo& striker = joined.def_player.at(1);
+    const auto ranked = [&](const std::string& name) {
+        return std::ranges::any_of(layer.ranking(), [&](const RankInfo& row) { return row.name == name; });
+    };
+
+    push(Packet_S2C_CityWarPVPNtf{DuelRefusal::TooFar});
+    EXPECT_TRUE(tipped("battle.label.farDistance"));
+    EXPECT_FALSE(ranked(mate.name));
+
+    // The loser has left: both still move up the ranking, and nothing plays.
+    push(Packet_S2C_CityWarExitNtf{{leaver.role_id}});
+    EXPECT_FALSE(layer.findAvatar(leaver.role_id));
+    const DuelSide winner{.role_id = mate.role_id, .role_hp = 90, .hurt_val = 700, .rank = 1};
+    const DuelSide loser{.role_id = leaver.role_id, .hurt_val = 300, .rank = 2};
+    push(Packet_S2C_CityWarPVPNtf{DuelRefusal::Fought, DuelOutcome{.result = 2, .atk = winner, .def = loser}});
+    EXPECT_TRUE(ranked(mate.name));
+    EXPECT_TRUE(ranked(leaver.name)) << "a player who left stays known";
+    ASSERT_TRUE(layer.findAvatar(mate.role_id));
+    EXPECT_FALSE(layer.findAvatar(mate.role_id)->isLock);
+
+    // The server's word on the player's own walks is not taken.
+    MapAvatar& own = *layer.ownAvatar();
+    const Point before = own.position();
+    push(Packet_S2C_MapRoleMove{
+        .charac_id = g_leadHero.roleid, .src_x = 1000, .src_y = 600, .dst_x = 1200, .dst_y = 600});
+    advance(2);
+    EXPECT_EQ(own.position(), before);
+
+    // His own side's fort takes no orders from him.
+    ASSERT_TRUE(layer.attackFort() && layer.defenceFort());
+    tap(*layer.attackFort());
+    advance(3);
+    EXPECT_EQ(server.count<Packet_C2S_CityWarPKFort>(), 0);
+
+    // A strike from one who has left changes no fort; one from a defender on the field does.
+    push(Packet_S2C_CityWarPKFortNtf{.gang_id = joined.def_gang_id, .role_id = leaver.role_id, .dec_fort_hp = 20});
+    EXPECT_EQ(layer.attackFort()->life(), 1000);
+    push(Packet_S2C_CityWarPKFortNtf{.gang_id = joined.def_gang_id,
+                                     .role_id = striker.role_id,
+                                     .role_recover_cd = 30,
+                                     .role_x = striker.x,
+                                     .role_y = striker.y,
+                                     .dec_fort_hp = 20});
+    EXPECT_TRUE(tipped(commonText("citywar.fort.tip0", 20)));
+    EXPECT_EQ(layer.attackFort()->lifeLine().text(), "980/1000");
+
+    // The defenders held the city to the end.
+    const std::size_t queries = server.count<Packet_C2S_CityWarQueryReward>();
+    push(Packet_S2C_CityWarEndNtf{
+        HELD_CITY, {joined.atk_gang_id, "A"}, {joined.def_gang_id, "D"}, CityWarOutcome::HeldToTheEnd});
+    EXPECT_TRUE(shows("citywar.fight.failed"));
+    const auto owner = std::ranges::find(g_citysOwner, HELD_CITY, &CityOwner::city_id);
+    ASSERT_NE(owner, g_citysOwner.end());
+    EXPECT_EQ(owner->totems, joined.def_gang_flag);
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_CityWarQueryReward>(), queries + 1);
+    screenshot("citywar/held");
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
+}
+
 }  // namespace
 }  // namespace ink::test

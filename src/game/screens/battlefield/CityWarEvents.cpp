@@ -135,6 +135,7 @@ void CityWarLayer::citywarRecoverNtf(const Packet_S2C_CityWarRecoverNtf& notice)
 
 void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {
     updateCDSate();
+    updateCD(phaseClock());
     const auto owner = std::ranges::find(g_citysOwner, notice.city_id, &CityOwner::city_id);
     const char* message = "common.label.unknowError";
     if (notice.result == CityWarOutcome::Taken) {

@@ -94,9 +94,15 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
         addForts(joined);
     }
     updateRank();
-    updateCD(g_cityWarInfo ? &g_cityWarInfo->count_down : nullptr);
-    every(1, [this] { updateCD(g_cityWarInfo ? &g_cityWarInfo->count_down : nullptr); });
+    updateCD(phaseClock());
+    every(1, [this] { updateCD(phaseClock()); });
     listenToNotices();
+}
+
+const Countdown* CityWarLayer::phaseClock() const {
+    // An ended war has no time left, whenever the server ends it.
+    if (!g_cityWarInfo || g_cityWarInfo->state == WAR_ENDED) return nullptr;
+    return &g_cityWarInfo->count_down;
 }
 
 const WarCityConfig* CityWarLayer::city() const {
