@@ -27,6 +27,19 @@ constexpr int HELD_CITY = 2;
 class BattlefieldJourney : public Journey {
 protected:
     BattlefieldLayer& field() { return waitFor<BattlefieldLayer>(); }
+
+    /// The veteran's gang applies to attack a city that another gang holds, and he joins its field once its war gets
+    /// ready.
+    CityWarLayer& joinTheHeldCitysWar() {
+        enterGameAsVeteran();
+        allowMissing("NPCModel/");
+        send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
+        advance(1);
+        jump(UNTIL_READY);
+        advance(1);
+        CityWarLayer::loadCityWar(HELD_CITY);
+        return waitFor<CityWarLayer>();
+    }
 };
 
 // The veteran's gang applies for a treasure; the field is closed until the war is ready, then he enters, walks
@@ -159,14 +172,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
 // ready, a duel won against a defender, a strike at the defenders' fort that leaves him down until he revives, and
 // the end, whose alert leads back to the city with the reward waiting.
 TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToItsReward) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
-    send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
-    advance(1);
-    jump(UNTIL_READY);
-    advance(1);
-    CityWarLayer::loadCityWar(HELD_CITY);
-    CityWarLayer& layer = waitFor<CityWarLayer>();
+    CityWarLayer& layer = joinTheHeldCitysWar();
     advance(1);
     ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
     const int holder = g_cityWarInfo->joined->def_gang_id;
@@ -247,14 +253,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
 // the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
 // the defenders held the city.
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
-    send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
-    advance(1);
-    jump(UNTIL_READY);
-    advance(1);
-    CityWarLayer::loadCityWar(HELD_CITY);
-    CityWarLayer& layer = waitFor<CityWarLayer>();
+    CityWarLayer& layer = joinTheHeldCitysWar();
     jump(UNTIL_START);
     advance(1);
     ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);

@@ -102,7 +102,7 @@ BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& join
     updateCDSate();
     for (const PlayerInfo& player : joined.player) addHero(player);
     for (const NpcInfo& npc : joined.npc) addNpc(npc);
-    updateRank();
+    WarField::updateRank();
     updateCD();
     every(1, [this] { updateCD(); });
     if (war == FieldWar::Treasure) {

@@ -93,7 +93,7 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
         for (const PlayerInfo& player : joined.def_player) addHero(player, joined.def_gang_id, joined.def_gang_flag);
         addForts(joined);
     }
-    updateRank();
+    CityWarLayer::updateRank();
     updateCD(phaseClock());
     every(1, [this] { updateCD(phaseClock()); });
     listenToNotices();
