@@ -267,6 +267,8 @@ Packet_S2C_CityWarPVPNtf duelNotice(CityVisit& visit, DuelSide atk, DuelSide def
 
 /// A scripted fight: an attacker duels a defender, or, every third time, strikes the defenders' fort and falls.
 void scriptedFight(Session& session, const CityFight& fight, int number) {
+    // A city that its army holds has neither forts nor players to duel.
+    if (fight.holder == 0) return;
     CityVisit& visit = session.state<CityVisit>();
     std::vector<PlayerInfo*> attackers, defenders;
     for (PlayerInfo& walker : visit.walkers) (walker.rank == 1 ? attackers : defenders).push_back(&walker);
