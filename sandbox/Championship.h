@@ -33,6 +33,8 @@ struct Championship {
     double uploadReady{};
     int uploads{};
     std::uint32_t championScore{}, promotionScore{};
+    /// What the score shop may still sell the role, by item, where it differs from the shop's table.
+    std::map<int, int> stock;
     std::vector<ChampionEleminationReport> eliminationFights;
     std::int64_t roleId{};
     std::string roleName;

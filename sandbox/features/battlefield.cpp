@@ -1,9 +1,13 @@
 // The treasure war's battlefield, where the veteran's gang mates who entered before him walk and fight the guards as
 // the guards march from their camp; and the city war's field, where both gangs' players wait in their camps until the
 // war starts and then the attackers march on the defence.
+#include <algorithm>
+#include <map>
+
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_citywar.h"
@@ -203,15 +207,93 @@ CityWarCamp sideOf(Session& session, int gangId) {
     return gang ? CityWarCamp{gangId, gang->name.in(session.edition)} : CityWarCamp{};
 }
 
-/// Who walks on the city's field, and where each side may go.
+/// Who walks on the city's field, and where each side may go; who has dealt what damage, and the forts' strength.
 struct CityVisit {
     explicit CityVisit(Role&) {}
     int cityId = 0;
     int beat = 0;
     std::vector<PlayerInfo> walkers;
+    /// Damage dealt, by role, with the name that the ranking shows.
+    std::map<std::int64_t, std::pair<std::string, int>> hurt;
+    int atkFortHp = 0, defFortHp = 0;
+    /// The player's own standing: where the last walk went, revivals left, and until when it is down or cools.
+    std::int16_t x = 0, y = 0;
+    int revivals = REVIVALS;
+    std::int64_t downUntil = 0, coolsUntil = 0;
 };
 
-/// Every beat one scripted player walks: inside its camp until the war starts, then the attackers into the field.
+/// A scripted fight every other beat once the war has started, this many in all.
+constexpr int CITY_FIGHTS = 12;
+constexpr int CITY_RECOVER_SECONDS = 6, CITY_FIGHT_COOLDOWN = 3, FORT_STRIKE = 40;
+
+/// The player's place in the ranking: players who have dealt more come first, and of equals the earlier ranked.
+int rankOf(const CityVisit& visit, std::int64_t roleId) {
+    const int own = visit.hurt.contains(roleId) ? visit.hurt.at(roleId).second : 0;
+    int rank = 1;
+    for (const auto& [id, entry] : visit.hurt)
+        if (id != roleId && entry.second > own) ++rank;
+    return rank;
+}
+
+DuelSide duelSide(CityVisit& visit, const PlayerInfo& player, int gangId, int dealt, int life) {
+    auto& entry = visit.hurt[player.role_id];
+    entry.first = player.name;
+    entry.second += dealt;
+    return {.gang_id = gangId,
+            .role_id = player.role_id,
+            .role_hp = life,
+            .role_pk_cd = CITY_FIGHT_COOLDOWN,
+            .role_recover_cd = life <= 0 ? CITY_RECOVER_SECONDS : 0,
+            .hurt_val = entry.second,
+            .rank = 0,
+            .role_x = player.x,
+            .role_y = player.y};
+}
+
+void reviveLater(Session& session, std::int64_t roleId) {
+    const int cityId = session.state<CityVisit>().cityId;
+    session.after(CITY_RECOVER_SECONDS, [cityId, roleId](Session& later) {
+        if (later.state<CityVisit>().cityId == cityId) later.send(Packet_S2C_CityWarRecoverNtf{{{roleId}}});
+    });
+}
+
+/// Both sides of a duel carry their places after it.
+Packet_S2C_CityWarPVPNtf duelNotice(CityVisit& visit, DuelSide atk, DuelSide def, bool attackerWins) {
+    atk.rank = rankOf(visit, atk.role_id);
+    def.rank = rankOf(visit, def.role_id);
+    return {DuelRefusal::Fought,
+            DuelOutcome{.result = static_cast<std::int8_t>(attackerWins ? 2 : 1), .atk = atk, .def = def}};
+}
+
+/// A scripted fight: an attacker duels a defender, or, every third time, strikes the defenders' fort and falls.
+void scriptedFight(Session& session, const CityFight& fight, int number) {
+    // A city that its army holds has neither forts nor players to duel.
+    if (fight.holder == 0) return;
+    CityVisit& visit = session.state<CityVisit>();
+    std::vector<PlayerInfo*> attackers, defenders;
+    for (PlayerInfo& walker : visit.walkers) (walker.rank == 1 ? attackers : defenders).push_back(&walker);
+    if (attackers.empty()) return;
+    PlayerInfo& attacker = *attackers.at(number % attackers.size());
+    if (number % 3 == 2 || defenders.empty()) {
+        visit.defFortHp = std::max(visit.defFortHp - FORT_STRIKE, 0);
+        session.send(Packet_S2C_CityWarPKFortNtf{.gang_id = fight.attacker,
+                                                 .role_id = attacker.role_id,
+                                                 .role_recover_cd = CITY_RECOVER_SECONDS,
+                                                 .role_x = attacker.x,
+                                                 .role_y = attacker.y,
+                                                 .dec_fort_hp = FORT_STRIKE});
+        return reviveLater(session, attacker.role_id);
+    }
+    PlayerInfo& defender = *defenders.at(number % defenders.size());
+    const bool attackerWins = number % 2 == 0;
+    const DuelSide atk = duelSide(visit, attacker, fight.attacker, 600 + 150 * number, attackerWins ? 70 : 0);
+    const DuelSide def = duelSide(visit, defender, fight.holder, 400 + 100 * number, attackerWins ? 0 : 60);
+    session.send(duelNotice(visit, atk, def, attackerWins));
+    reviveLater(session, attackerWins ? defender.role_id : attacker.role_id);
+}
+
+/// Every beat one scripted player walks: inside its camp until the war starts, then the attackers into the field;
+/// once it has started, every other beat brings a fight.
 void cityBeat(Session& session) {
     CityVisit& visit = session.state<CityVisit>();
     const std::optional<CityFight> fight = cityFightOf(session, visit.cityId);
@@ -229,6 +311,8 @@ void cityBeat(Session& session) {
                                         .dst_x = static_cast<std::int16_t>(to.x),
                                         .dst_y = static_cast<std::int16_t>(to.y)});
     walker.x = static_cast<std::int16_t>(to.x);
+    if (fight->state == WAR_FIGHTING && visit.beat % 2 == 0 && visit.beat / 2 <= CITY_FIGHTS + 2)
+        scriptedFight(session, *fight, visit.beat / 2);
     session.after(BEAT_SECONDS, cityBeat);
 }
 
@@ -261,6 +345,19 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     visit.cityId = request.cityID;
     visit.beat = 0;
     visit.walkers.clear();
+    visit.x = self.x;
+    visit.y = self.y;
+    if (visit.atkFortHp == 0 && visit.defFortHp == 0) {
+        visit.atkFortHp = city->attack_hp;
+        visit.defFortHp = city->defence_hp;
+    }
+    field.atk_fort_hp = visit.atkFortHp;
+    field.def_fort_hp = visit.defFortHp;
+    (attacks ? field.player : field.def_player).back().leave_times = visit.revivals;
+    for (const auto& [id, entry] : visit.hurt)
+        field.rank.push_back({.name = entry.first, .hurt_val = entry.second, .rank = rankOf(visit, id)});
+    std::ranges::sort(field.rank, {}, &RankInfo::rank);
+    if (field.rank.size() > WAR_MAX_RANK_COUNT) field.rank.resize(WAR_MAX_RANK_COUNT);
     // The scripted walkers carry their side in `rank`: 1 attacks, 2 defends.
     const auto walk = [&](const std::vector<PlayerInfo>& side, int mark) {
         for (const PlayerInfo& player : side) {
@@ -289,6 +386,58 @@ void leaveCityField(Session& session, const Packet_C2S_CityWarExitNtf&) {
     session.state<CityVisit>().cityId = 0;
 }
 
+void noteCityWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
+    CityVisit& visit = session.state<CityVisit>();
+    if (visit.cityId == 0) return;
+    visit.x = request.x;
+    visit.y = request.y;
+}
+
+/// The player's own duel: refused while the war has not started, while either is down or the player cools, and
+/// against the own side; otherwise the player wins it.
+void duelOnCityField(Session& session, const Packet_C2S_CityWarPVP& request) {
+    CityVisit& visit = session.state<CityVisit>();
+    const RoleRecord& record = session.state<RoleRecord>();
+    const std::optional<CityFight> fight = cityFightOf(session, visit.cityId);
+    const auto target = std::ranges::find(visit.walkers, request.role_id, &PlayerInfo::role_id);
+    const auto refuse = [&](DuelRefusal why) { session.send(Packet_S2C_CityWarPVPNtf{why}); };
+    if (!fight || fight->state != WAR_FIGHTING) return refuse(DuelRefusal::NotAllowedNow);
+    if (Clock::seconds() < visit.coolsUntil) return refuse(DuelRefusal::CoolingDown);
+    if (Clock::seconds() < visit.downUntil || visit.revivals <= 0) return refuse(DuelRefusal::OwnDead);
+    if (target == visit.walkers.end()) return refuse(DuelRefusal::TargetDead);
+    const bool attacks = record.iGangId == fight->attacker;
+    if ((target->rank == 1) == attacks) return refuse(DuelRefusal::NotAllowed);
+
+    visit.coolsUntil = Clock::seconds() + CITY_FIGHT_COOLDOWN;
+    PlayerInfo self = memberAt(record.roleid, record.rolename, record.hero_id, visit.x, visit.y, 0, 0);
+    const DuelSide atk = duelSide(visit, self, record.iGangId, 1500, 85);
+    const DuelSide def = duelSide(visit, *target, static_cast<int>(request.gang_id), 0, 0);
+    session.send(duelNotice(visit, atk, def, true));
+    reviveLater(session, target->role_id);
+}
+
+/// The player's strike at the other side's fort: it loses strength, and the player falls, as every striker does.
+void strikeCityFort(Session& session, const Packet_C2S_CityWarPKFort&) {
+    CityVisit& visit = session.state<CityVisit>();
+    const RoleRecord& record = session.state<RoleRecord>();
+    const std::optional<CityFight> fight = cityFightOf(session, visit.cityId);
+    if (!fight || fight->state != WAR_FIGHTING || Clock::seconds() < visit.downUntil || visit.revivals <= 0) return;
+    const bool attacks = record.iGangId == fight->attacker;
+    int& fort = attacks ? visit.defFortHp : visit.atkFortHp;
+    fort = std::max(fort - FORT_STRIKE, 0);
+    --visit.revivals;
+    visit.downUntil = Clock::seconds() + CITY_RECOVER_SECONDS;
+    visit.coolsUntil = Clock::seconds() + CITY_FIGHT_COOLDOWN;
+    session.send(Packet_S2C_CityWarPKFortNtf{.gang_id = record.iGangId,
+                                             .role_id = record.roleid,
+                                             .role_pk_cd = CITY_FIGHT_COOLDOWN,
+                                             .role_recover_cd = CITY_RECOVER_SECONDS,
+                                             .role_x = visit.x,
+                                             .role_y = visit.y,
+                                             .dec_fort_hp = FORT_STRIKE});
+    if (visit.revivals > 0) reviveLater(session, record.roleid);
+}
+
 /// The wrest war is not fought in the sandbox: its field stays closed.
 void joinWrestField(Session& session, const Packet_C2S_WrestWarJoin&) {
     session.send(Packet_S2C_WrestWarJoinResult{{NOT_OPEN}});
@@ -300,6 +449,9 @@ const Feature battlefield([](Sandbox& sandbox) {
     sandbox.on(joinWrestField);
     sandbox.on(joinCityField);
     sandbox.on(leaveCityField);
+    sandbox.alsoOn(noteCityWalk);
+    sandbox.on(duelOnCityField);
+    sandbox.on(strikeCityFort);
 });
 
 }  // namespace

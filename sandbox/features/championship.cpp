@@ -7,10 +7,12 @@
 #include "game/formulas/champion.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_s2c_start.h"
+#include "game/tables/xml_champion.h"
 #include "game/tables/xml_goldconfig.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 
@@ -18,7 +20,17 @@ namespace ink::sandbox {
 namespace {
 
 /// The championship's refusals, which the client shows by their numbers.
-enum class Refusal : std::int8_t { NotEnoughGold = 2, AlreadyApplied = 3, CannotUpload = 4, NoCooldown = 5 };
+enum class Refusal : std::int8_t {
+    NotEnoughGold = 2,
+    AlreadyApplied = 3,
+    CannotUpload = 4,
+    NoCooldown = 5,
+    NotEnoughScore = 8,
+    NotEnoughSupremeScore = 9,
+    SoldOut = 10
+};
+/// The good of which the veteran has one left to buy.
+constexpr int LAST_ONE_LEFT = 400241;
 
 constexpr int CLEAR_PRICE = 350;
 constexpr int VETERAN_PLACE = 40;
@@ -93,6 +105,7 @@ Championship::Championship(Role& role) {
         uploadReady = Clock::now() + VETERAN_UPLOAD_COOLDOWN;
         championScore = 860;
         promotionScore = 120;
+        stock[LAST_ONE_LEFT] = 1;
         for (int fight = 0; fight < 3; ++fight) {
             const FriendInfo& rival = others.at(static_cast<std::size_t>(fight));
             const bool won = fight != 1;
@@ -144,6 +157,7 @@ Packet_S2C_ChampionQueryChampionInfo infoOf(Session& session) {
         .promotionScore = championship.promotionScore,
         .serverTime = static_cast<std::uint32_t>(Clock::seconds()),
         .isDead = static_cast<std::uint8_t>(championship.out ? 1 : 0)};
+    for (const auto& [item, left] : championship.stock) info.items.push_back({item, left});
     for (const auto& [match, stage] : championship.stages) {
         info.matchs.push_back({.matchID = static_cast<std::uint8_t>(match), .serverStatus = stage});
         const bool fighting = stage == ChampionStage::EliminationFights || stage == ChampionStage::PromotionFights;
@@ -207,6 +221,32 @@ void clearCooldown(Session& session, const Packet_c2s_ChampionClearCDTime&) {
     session.send(Packet_S2C_ChampionClearCDTime{ChampionResult::Done, static_cast<std::int32_t>(record.golds)});
 }
 
+/// One of a good of the score shop, for the score of its price.
+void buy(Session& session, const Packet_c2s_ChampionBuy& request) {
+    Championship& championship = session.state<Championship>();
+    const auto answer = [&](ChampionAnswer result) {
+        session.send(Packet_S2C_ChampionBuy{result, championship.championScore, championship.promotionScore});
+    };
+    const auto& goods = g_championConfig->exchangeItems;
+    const ChampionGood* good = nullptr;
+    for (int row = goods.FIRST; row <= goods.lastPosition(); ++row)
+        if (goods.at(row).item_id == request.itemID) good = &goods.at(row);
+    if (!good) return answer(static_cast<ChampionAnswer>(Refusal::SoldOut));
+    const auto kept = championship.stock.find(good->item_id);
+    int& left = kept != championship.stock.end() ? kept->second : championship.stock[good->item_id] = good->count;
+    if (left <= 0) return answer(static_cast<ChampionAnswer>(Refusal::SoldOut));
+    const bool forChampionScore = good->champion_cost > 0;
+    std::uint32_t& score = forChampionScore ? championship.championScore : championship.promotionScore;
+    const auto price = static_cast<std::uint32_t>(forChampionScore ? good->champion_cost : good->promotion_cost);
+    if (score < price)
+        return answer(
+            static_cast<ChampionAnswer>(forChampionScore ? Refusal::NotEnoughScore : Refusal::NotEnoughSupremeScore));
+    score -= price;
+    --left;
+    giveItem(session, good->item_id, 1, good->quality);
+    answer(ChampionAnswer::Done);
+}
+
 void tellEliminationFights(Session& session, const Packet_c2s_ChampionQueryEleminationReport&) {
     session.send(Packet_S2C_ChampionQueryEleminationReport{session.state<Championship>().eliminationFights});
 }
@@ -257,6 +297,7 @@ const Feature championship([](Sandbox& sandbox) {
     sandbox.on(apply);
     sandbox.on(upload);
     sandbox.on(clearCooldown);
+    sandbox.on(buy);
     sandbox.on(tellEliminationFights);
     sandbox.on(tellPairingFights);
     sandbox.on(answerStart);

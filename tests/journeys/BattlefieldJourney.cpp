@@ -9,7 +9,9 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/later/GangWars.h"
 #include "game/state/GangWarStore.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/state/WarRewards.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "tests/support/Journey.h"
@@ -25,6 +27,19 @@ constexpr int HELD_CITY = 2;
 class BattlefieldJourney : public Journey {
 protected:
     BattlefieldLayer& field() { return waitFor<BattlefieldLayer>(); }
+
+    /// The veteran's gang applies to attack a city that another gang holds, and he joins its field once its war gets
+    /// ready.
+    CityWarLayer& joinTheHeldCitysWar() {
+        enterGameAsVeteran();
+        allowMissing("NPCModel/");
+        send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
+        advance(1);
+        jump(UNTIL_READY);
+        advance(1);
+        CityWarLayer::loadCityWar(HELD_CITY);
+        return waitFor<CityWarLayer>();
+    }
 };
 
 // The veteran's gang applies for a treasure; the field is closed until the war is ready, then he enters, walks
@@ -151,6 +166,161 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
     tapAt({455, 24});
     waitFor<SceneLayer>();
     EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, HELD_CITY);
+}
+
+// The veteran's gang attacks a city that another gang holds and fights its war through: the countdown while it gets
+// ready, a duel won against a defender, a strike at the defenders' fort that leaves him down until he revives, and
+// the end, whose alert leads back to the city with the reward waiting.
+TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToItsReward) {
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    const int holder = g_cityWarInfo->joined->def_gang_id;
+    EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
+    EXPECT_TRUE(shows(containing("09:5"))) << "the ready phase counts down its ten minutes";
+
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    EXPECT_TRUE(shows(containing(commonText("citywar.time.start"))));
+    // Across the field towards the defenders' camp.
+    for (int step = 0; step < 4; ++step) {
+        tapAt({470, 160});
+        advance(3);
+    }
+    const auto enemyInSight = [&]() -> MapAvatar* {
+        for (const auto& [id, figure] : layer.g_role_list()) {
+            if (figure && figure->info.gangID == holder && !figure->isLock && figure->info.fh_cd == 0 && shows(*figure))
+                return figure.get();
+        }
+        return nullptr;
+    };
+    waitUntil([&] { return enemyInSight() != nullptr; }, 30);
+    MapAvatar* enemy = enemyInSight();
+    ASSERT_TRUE(enemy);
+    tap(*enemy);
+    waitUntil([&] { return server.count<Packet_C2S_CityWarPVP>() == 1; });
+    // Figures crowd together: whichever defender stood in front took the tap.
+    EXPECT_EQ(server.last<Packet_C2S_CityWarPVP>().gang_id, holder);
+    advance(0.5);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    const std::string ownLine = layer.frame().rankLines().front();
+    EXPECT_NE(ownLine.find(g_leadHero.rolename), std::string::npos);
+    EXPECT_NE(ownLine.find("1500"), std::string::npos) << ownLine;
+    screenshot("citywar/duel");
+
+    // His own side's fort takes no orders from him; the defenders' fort does.
+    ASSERT_TRUE(layer.defenceFort());
+    const int fortBefore = layer.defenceFort()->life();
+    advance(3);
+    waitUntil([&] { return shows(*layer.defenceFort()); });
+    tap(*layer.defenceFort());
+    waitUntil([&] { return server.count<Packet_C2S_CityWarPKFort>() == 1; }, 15);
+    advance(0.5);
+    EXPECT_TRUE(tipped(commonText("citywar.fort.tip1", 40)));
+    EXPECT_LE(layer.defenceFort()->life(), fortBefore - 40);
+    EXPECT_TRUE(shows("castelet.fight.died")) << "a strike at a fort leaves the striker down";
+    screenshot("citywar/fort");
+    tap(text("common.label.ok"));
+    EXPECT_EQ(layer.frame().revivals().text(), "2");
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({300, 200});
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
+    advance(7);
+    EXPECT_EQ(layer.fighter()->fh_cd, 0) << "revived";
+    EXPECT_EQ(layer.frame().fightStateLine().text(), "");
+
+    // The half hour runs out: the attackers have taken the city.
+    const std::size_t rewards = g_citywar_reward.size();
+    jump(30 * 60);
+    advance(1);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
+    EXPECT_TRUE(shows(containing(commonText("citywar.time.end"))));
+    EXPECT_TRUE(shows("citywar.fight.successed"));
+    screenshot("citywar/won");
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, HELD_CITY);
+    settle();
+    EXPECT_GE(server.count<Packet_C2S_CityWarQueryReward>(), 2) << "at login and at the end";
+    EXPECT_EQ(g_citywar_reward.size(), rewards + 1);
+    EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
+}
+
+// The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of
+// the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
+// the defenders held the city.
+TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    const CityWarSnapshot joined = *g_cityWarInfo->joined;
+    ASSERT_GE(joined.def_player.size(), 2u);
+    ASSERT_GE(joined.player.size(), 2u);
+    const PlayerInfo& mate = joined.player.front();
+    const PlayerInfo& leaver = joined.def_player.at(0);
+    const PlayerInfo& striker = joined.def_player.at(1);
+    const auto ranked = [&](const std::string& name) {
+        return std::ranges::any_of(layer.ranking(), [&](const RankInfo& row) { return row.name == name; });
+    };
+
+    push(Packet_S2C_CityWarPVPNtf{DuelRefusal::TooFar});
+    EXPECT_TRUE(tipped("battle.label.farDistance"));
+    EXPECT_FALSE(ranked(mate.name));
+
+    // The loser has left: both still move up the ranking, and nothing plays.
+    push(Packet_S2C_CityWarExitNtf{{leaver.role_id}});
+    EXPECT_FALSE(layer.findAvatar(leaver.role_id));
+    const DuelSide winner{.role_id = mate.role_id, .role_hp = 90, .hurt_val = 700, .rank = 1};
+    const DuelSide loser{.role_id = leaver.role_id, .hurt_val = 300, .rank = 2};
+    push(Packet_S2C_CityWarPVPNtf{DuelRefusal::Fought, DuelOutcome{.result = 2, .atk = winner, .def = loser}});
+    EXPECT_TRUE(ranked(mate.name));
+    EXPECT_TRUE(ranked(leaver.name)) << "a player who left stays known";
+    ASSERT_TRUE(layer.findAvatar(mate.role_id));
+    EXPECT_FALSE(layer.findAvatar(mate.role_id)->isLock);
+
+    // The server's word on the player's own walks is not taken.
+    MapAvatar& own = *layer.ownAvatar();
+    const Point before = own.position();
+    push(Packet_S2C_MapRoleMove{
+        .charac_id = g_leadHero.roleid, .src_x = 1000, .src_y = 600, .dst_x = 1200, .dst_y = 600});
+    advance(2);
+    EXPECT_EQ(own.position(), before);
+
+    // His own side's fort takes no orders from him.
+    ASSERT_TRUE(layer.attackFort() && layer.defenceFort());
+    tap(*layer.attackFort());
+    advance(3);
+    EXPECT_EQ(server.count<Packet_C2S_CityWarPKFort>(), 0);
+
+    // A strike from one who has left changes no fort; one from a defender on the field does.
+    push(Packet_S2C_CityWarPKFortNtf{.gang_id = joined.def_gang_id, .role_id = leaver.role_id, .dec_fort_hp = 20});
+    EXPECT_EQ(layer.attackFort()->life(), 1000);
+    push(Packet_S2C_CityWarPKFortNtf{.gang_id = joined.def_gang_id,
+                                     .role_id = striker.role_id,
+                                     .role_recover_cd = 30,
+                                     .role_x = striker.x,
+                                     .role_y = striker.y,
+                                     .dec_fort_hp = 20});
+    EXPECT_TRUE(tipped(commonText("citywar.fort.tip0", 20)));
+    EXPECT_EQ(layer.attackFort()->lifeLine().text(), "980/1000");
+
+    // The defenders held the city to the end.
+    const std::size_t queries = server.count<Packet_C2S_CityWarQueryReward>();
+    push(Packet_S2C_CityWarEndNtf{
+        HELD_CITY, {joined.atk_gang_id, "A"}, {joined.def_gang_id, "D"}, CityWarOutcome::HeldToTheEnd});
+    EXPECT_TRUE(shows("citywar.fight.failed"));
+    const auto owner = std::ranges::find(g_citysOwner, HELD_CITY, &CityOwner::city_id);
+    ASSERT_NE(owner, g_citysOwner.end());
+    EXPECT_EQ(owner->totems, joined.def_gang_flag);
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_CityWarQueryReward>(), queries + 1);
+    screenshot("citywar/held");
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/screens/championship/BracketPanel.h"
 #include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
+#include "game/screens/championship/ChampionScoreLayer.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/championship/EliminationRecord.h"
 #include "game/screens/championship/PairingPopup.h"
@@ -16,6 +17,8 @@
 #include "game/state/ChampionStore.h"
 #include "game/state/ChampionshipChoices.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/ItemPager.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Championship.h"
 #include "tests/support/Journey.h"
@@ -264,6 +267,69 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     tap(picture("UI/ui_7_55_1.png").in(a<BracketReports>()));
     waitUntilGone(a<BracketReports>());
     EXPECT_TRUE(shows(a<ChampionshipLayer>()));
+}
+
+// The score shop: the last one of a good is bought for championship score and its button goes dark; a good for
+// supreme score is bought, which leaves the championship score alone; one that costs more than the player holds is
+// refused before anything is sent.
+TEST_BOTH_EDITIONS(ChampionshipJourney, BuysFromTheScoreShopWithEitherScore) {
+    tournament().promotionScore = 60;
+    enterGame();
+    ChampionshipLayer& screen = openChampionship();
+    settle();
+    tap(picture("UI/682_1.png"));
+    ChampionScoreLayer& shop = waitFor<ChampionScoreLayer>();
+    EXPECT_EQ(shop.currentTab(), 1);
+    EXPECT_EQ(shop.goods().pageCount(), 2) << "eighteen goods, twelve to a page";
+    EXPECT_TRUE(shows(commonText("seller.label.rest", 1)));
+    EXPECT_TRUE(shows(picture("UI/champion_shop_right.png")));
+    EXPECT_FALSE(shows(picture("UI/champion_shop_left.png")));
+    screenshot("championship/shop");
+
+    // The first good has one left.
+    tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(0));
+    const std::string item = g_items.at(400241).itemName;
+    const std::string price = amountWithUnit(20, commonText("ASSET_CHAMPION_SCORE"));
+    EXPECT_TRUE(shows(commonText("champion.score.tip", "", price, item)));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ChampionBuy>().itemID, 400241);
+    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    EXPECT_EQ(championState.info->championScore, 840u);
+    EXPECT_EQ(tournament().championScore, 840u);
+    EXPECT_TRUE(shows(commonText("seller.label.rest", 0)));
+    Node* caption = &waitFor(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(0));
+    while (caption && !dynamic_cast<Button*>(caption)) caption = caption->parent();
+    ASSERT_TRUE(caption);
+    EXPECT_FALSE(dynamic_cast<Button*>(caption)->isEnabled()) << "none left";
+    tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(0));
+    EXPECT_FALSE(shows(commonText("champion.score.tip", "", price, item))) << "a good with none left is not offered";
+    EXPECT_EQ(server.count<Packet_c2s_ChampionBuy>(), 1);
+
+    // The supreme score's goods.
+    tap(text("ASSET_CHAMPION_SUPREME_SCORE").in(a<ChampionScoreLayer>()));
+    EXPECT_EQ(shop.currentTab(), 2);
+    EXPECT_EQ(shop.goods().pageCount(), 2) << "fifteen goods";
+    tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(0));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_ChampionBuy>().itemID, 400249);
+    EXPECT_EQ(championState.info->promotionScore, 50u);
+    EXPECT_EQ(championState.info->championScore, 840u) << "the answer carries both scores, but only one paid";
+    EXPECT_TRUE(shows(commonText("seller.label.rest", 4)));
+    screenshot("championship/shop-supreme");
+
+    // The twelfth good costs 65, more than the 50 left.
+    tap(text("ROULETTE_MALL_1").in(a<ChampionScoreLayer>()).nth(11));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_9"));
+    EXPECT_EQ(server.count<Packet_c2s_ChampionBuy>(), 2);
+
+    tapClose(a<ChampionScoreLayer>());
+    waitUntilGone(a<ChampionScoreLayer>());
+    advance(1);
+    EXPECT_TRUE(shows(text("840").in(screen)));
+    EXPECT_TRUE(shows(text("50").in(screen)));
 }
 
 }  // namespace

@@ -6,14 +6,17 @@
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/MessageCatalogue.h"
+#include "game/protocol/protocol_c2s_citywar.h"
 #include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/battle/BattleField.h"
 #include "game/screens/battle/BattleViewer.h"
 #include "game/screens/battle/ResultPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/birdhunt/HuntBirdLayer.h"
 #include "game/screens/birdhunt/HuntBirdMainLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/state/GangWarStore.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Window.h"
@@ -34,6 +37,9 @@ namespace {
 constexpr std::size_t PLAUSIBLE_BODY = 256;
 constexpr int BANDIT = 200001, WOLF = 200003;
 constexpr int FIGHT_ROUNDS = 60;
+/// A city that another gang holds, and when a war for it gets ready after the application.
+constexpr int HELD_CITY = 2;
+constexpr double UNTIL_CITY_WAR_READY = 20 * 60 + 1;
 
 /// Little-endian bytes that stand for the extremes of one-, two-, four- and eight-byte numbers.
 const std::vector<std::string> EXTREMES{std::string("\xff\xff\xff\xff", 4),
@@ -93,11 +99,14 @@ protected:
         allowMissing("");
     }
 
-    /// Throws every reply at the client, calling `restore` after each type in case the situation has gone.
-    void throwEveryReply(const std::function<void()>& restore) {
+    /// Throws every reply at the client, or those that `only` picks, calling `restore` after each type in case the
+    /// situation has gone.
+    void throwEveryReply(const std::function<void()>& restore,
+                         const std::function<bool(const MessageKind&)>& only = {}) {
         std::mt19937 random(7);
         int sent = 0;
         for (const MessageKind* kind : replyKinds()) {
+            if (only && !only(*kind)) continue;
             SCOPED_TRACE(kind->name());
             const std::multiset<std::string> screens = openScreens();
             for (const std::string& body : wellFormedBodies(*kind, random)) {
@@ -218,6 +227,30 @@ TEST_F(RepliesFuzz, OnTheAllianceMap) {
     };
     onTheMap();
     throwEveryReply(onTheMap);
+    expectNothingLockedForGood();
+}
+
+// The notices of a war's field while the field is open, where they move figures, forts and the ranking.
+TEST_F(RepliesFuzz, OnACityWarsField) {
+    enterGameAsVeteran();
+    send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
+    advance(1);
+    jump(UNTIL_CITY_WAR_READY);
+    advance(1);
+    CityWarLayer::loadCityWar(HELD_CITY);
+    waitFor<CityWarLayer>();
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    const CityWarSnapshot joined = *g_cityWarInfo->joined;
+    throwEveryReply(
+        [this, joined] {
+            if (findOpen<CityWarLayer>()) return;
+            CityWarLayer::show(joined);
+            settle();
+        },
+        [](const MessageKind& kind) {
+            const std::string name = kind.name();
+            return name.find("CityWar") != std::string::npos || name.find("MapRole") != std::string::npos;
+        });
     expectNothingLockedForGood();
 }
 

@@ -42,6 +42,8 @@
 #include "game/screens/bookhouse/DiveResultPanel.h"
 #include "game/screens/boss/BossLayer.h"
 #include "game/screens/boss/BossPanels.h"
+#include "game/screens/championship/ChampionScoreLayer.h"
+#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/chat/ChannelPopup.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/FaceLayer.h"
@@ -800,6 +802,19 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheHallOfFame) {
     waitFor<CelebrityPanel>();
     waitWhileBusy();
     photograph("hall-of-fame-celebrities");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheChampionshipAndItsScoreShop) {
+    enterGameAsVeteran();
+    ChampionshipLayer::load();
+    waitFor<ChampionshipLayer>();
+    waitWhileBusy();
+    photograph("championship");
+    ChampionScoreLayer::show();
+    waitFor<ChampionScoreLayer>();
+    photograph("championship-score-shop");
+    tap(text("ASSET_CHAMPION_SUPREME_SCORE").in(a<ChampionScoreLayer>()));
+    photograph("championship-score-shop-supreme");
 }
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheTreasureHunt) {

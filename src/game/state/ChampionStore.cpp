@@ -141,6 +141,13 @@ bool clearChampionUploadCooldown() {
     return true;
 }
 
+bool buyChampionGood(int row) {
+    const ChampionGood* good = g_championConfig->exchangeItems.find(row);
+    if (!good || !championState.buy.begin({row})) return false;
+    send(Packet_c2s_ChampionBuy{good->item_id});
+    return true;
+}
+
 std::optional<std::string> championReportAddress(ReportID report) {
     if (!g_platform.championHost || g_platform.championHost->empty()) return std::nullopt;
     // The server id comes from the server: it is encoded so that it cannot add to or change the query.
@@ -241,6 +248,25 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
         if (championState.info) championState.info->upload = {};
     }
     changed({.change = ChampionChange::Cleared, .succeeded = cleared, .result = static_cast<int>(reply.result)});
+}
+
+void bookChampionBuy(const Packet_S2C_ChampionBuy& reply) {
+    const std::optional<ChampionBuyRequest> offered = championState.buy.take();
+    if (reply.result != ChampionAnswer::Done) {
+        refuse(static_cast<int>(reply.result));
+        return changed(
+            {.change = ChampionChange::Bought, .succeeded = false, .result = static_cast<int>(reply.result)});
+    }
+    raiseTip("recurite.exchange.success");
+    const ChampionGood* good = offered ? g_championConfig->exchangeItems.find(offered->row) : nullptr;
+    if (!good) return changed({.change = ChampionChange::Bought});
+    if (const int left = championStockLeft(*good); left > 0) championStock[good->item_id] = left - 1;
+    // Only the score that paid for it changes, though the answer carries both.
+    if (championState.info && good->currency() == ChampionCurrency::ChampionPoints)
+        championState.info->championScore = reply.curChampionScore;
+    if (championState.info && good->currency() == ChampionCurrency::SupremePoints)
+        championState.info->promotionScore = reply.curPromotionScore;
+    changed({.change = ChampionChange::Bought, .goodRow = offered->row});
 }
 
 void bookChampionPlayers(const Packet_S2C_ChampionPlayersInfo& reply) {

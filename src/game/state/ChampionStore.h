@@ -77,6 +77,10 @@ struct ChampionLoad {};
 struct ChampionApplyRequest {};
 struct ChampionUploadRequest {};
 struct ChampionClearRequest {};
+/// The score shop's row whose purchase was offered, counted from 1 as the table's rows are.
+struct ChampionBuyRequest {
+    int row{};
+};
 /// The match whose players or nodes were asked for: the replies do not name it.
 struct ChampionBracketAsk {
     int matchID{};
@@ -92,6 +96,7 @@ struct ChampionState {
     PendingRequest<ChampionApplyRequest> apply;
     PendingRequest<ChampionUploadRequest> upload;
     PendingRequest<ChampionClearRequest> clear;
+    PendingRequest<ChampionBuyRequest> buy;
     std::optional<ChampionBracketAsk> playersAsk, nodesAsk;
     /// The player's own elimination fights, as last listed, and the fights of the pairing last asked for.
     std::optional<std::vector<ChampionEleminationReport>> eliminationFights;
@@ -137,6 +142,8 @@ enum class ChampionChange {
     /// The player's elimination fights, or those of a pairing, have been listed.
     EliminationFights,
     PairingFights,
+    /// A good of the score shop was bought; `goodRow` is its row, 0 when none was offered.
+    Bought,
 };
 
 struct ChampionEvent {
@@ -148,6 +155,7 @@ struct ChampionEvent {
     int nodeID{};
     ChampionStage stage{};
     bool elimination{};
+    int goodRow{};
     /// The ended fight, for `EliminationFight`.
     std::optional<ChampionEleminationReport> fight;
 };
@@ -166,6 +174,8 @@ bool askPairingFights(int nodeID);
 bool applyForChampionship();
 bool uploadChampionTeam();
 bool clearChampionUploadCooldown();
+/// Buys one of a row of the score shop, unless an earlier purchase waits.
+bool buyChampionGood(int row);
 
 /// Where a championship fight's report is fetched: from the championship's own host, with the player's server.
 /// Nothing without that host.
@@ -182,6 +192,8 @@ void bookChampionInfo(const Packet_S2C_ChampionQueryChampionInfo& reply);
 void bookChampionApply(const Packet_S2C_ChampionApply& reply);
 void bookChampionUpload(const Packet_S2C_ChampionUpdate& reply);
 void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply);
+/// The stock of the row offered falls by one and its score becomes the one received, even with the shop closed.
+void bookChampionBuy(const Packet_S2C_ChampionBuy& reply);
 void bookChampionPlayers(const Packet_S2C_ChampionPlayersInfo& reply);
 void bookChampionNodes(const Packet_S2C_ChampionNodesInfo& reply);
 void bookChampionStage(const Packet_S2C_ChampionUpdateServerStatus& notice);

@@ -25,6 +25,10 @@ void transaction_ChampionClearCDTime(const Packet_S2C_ChampionClearCDTime& reply
     bookChampionClear(reply);
 }
 
+void transaction_ChampionBuy(const Packet_S2C_ChampionBuy& reply) {
+    bookChampionBuy(reply);
+}
+
 void transaction_ChampionPlayersInfo(const Packet_S2C_ChampionPlayersInfo& reply) {
     bookChampionPlayers(reply);
 }
@@ -81,6 +85,7 @@ const Handlers handlers{
     transaction_ChampionApply,
     transaction_ChampionUpdate,
     transaction_ChampionClearCDTime,
+    transaction_ChampionBuy,
     transaction_ChampionPlayersInfo,
     transaction_ChampionNodesInfo,
     transaction_ChampionUpdateServerStatus,

@@ -74,7 +74,8 @@ void Director::step() {
     // painted nor shown. So a still screen costs next to nothing.
     const bool changed = scenes->takeChanges();
     const bool shownAgain = std::exchange(exposed, false);
-    if (!changed && !shownAgain && !window->renderer().awaitsPictures()) return;
+    const Renderer& renderer = window->renderer();
+    if (!changed && !shownAgain && !renderer.awaitsPictures() && !renderer.awaitsText()) return;
     const bool drawn = drawFrame(drawing == Drawing::Everything ? Painting::Changes : Painting::Nothing);
     if (drawing == Drawing::Everything && (drawn || shownAgain)) window->present();
     if (drawn) ++drawnFrames;
@@ -118,7 +119,7 @@ Node& Director::overlay() {
 bool Director::drawFrame(Painting amount) {
     Renderer& renderer = window->renderer();
     const bool kept = amount != Painting::Nothing && window->prepareTarget();
-    renderer.beginFrame(window->pixelSize());
+    renderer.beginFrame(window->pixelSize(), amount == Painting::Current);
     scenes->draw(renderer);
     renderer.endFrame();
     switch (amount) {

@@ -22,6 +22,8 @@ constexpr unsigned CONDENSED_DPI = 63;
 /// Wider than the typeface's own, which outlines would close up.
 constexpr double BLANK_ADVANCE = 0.25;
 constexpr std::size_t MAX_CACHED_GLYPHS = 8192;
+/// A contour costs about three times as much to draw as the plain glyph.
+constexpr std::uint64_t CONTOUR_WORK = 3;
 
 using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -44,6 +46,7 @@ struct Typeface {
     FontPointer drawing = openFont(TTF_HINTING_LIGHT);
     std::unordered_map<char32_t, double> advances;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
+    std::uint64_t work = 0;
 };
 
 Typeface& typeface() {
@@ -118,12 +121,19 @@ double glyphAdvance(char32_t character) {
     return entry->second;
 }
 
+std::uint64_t glyphWorkDone() {
+    return typeface().work;
+}
+
 const Glyph& rasteriseGlyph(char32_t character, int pixelSize, int outline) {
     Typeface& face = typeface();
     if (face.glyphs.size() > MAX_CACHED_GLYPHS) face.glyphs.clear();
 
     const auto [entry, isNew] = face.glyphs.try_emplace({character, pixelSize, outline});
-    if (isNew && character > U' ') entry->second = drawGlyph(face.drawing.get(), character, pixelSize, outline);
+    if (isNew && character > U' ') {
+        entry->second = drawGlyph(face.drawing.get(), character, pixelSize, outline);
+        face.work += outline > 0 ? CONTOUR_WORK : 1;
+    }
     return entry->second;
 }
 

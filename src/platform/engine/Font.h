@@ -21,6 +21,10 @@ bool isIdeographic(char32_t character);
 /// There is one typeface, which covers Chinese and Vietnamese; its Latin letters are set condensed.
 double glyphAdvance(char32_t character);
 
+/// The work that rasterising glyphs has taken since the start, in plain glyphs drawn afresh: a contour counts as
+/// three, and a glyph found in the cache as none.
+std::uint64_t glyphWorkDone();
+
 /// The character at a size in pixels, or its contour when `outline` pixels are asked for. Valid until the next call.
 const Glyph& rasteriseGlyph(char32_t character, int pixelSize, int outline = 0);
 

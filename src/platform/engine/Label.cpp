@@ -228,7 +228,13 @@ void Label::draw(Renderer& renderer) {
     if (!picture_ || rasterisedAt_ != renderer.pixelsPerUnit()) {
         // Rows far down a list wait until they are scrolled into view.
         if (!toScreenTransform()(area).intersects({{}, SCREEN})) return;
-        rasterise(renderer.pixelsPerUnit());
+        if (renderer.mayRasteriseText()) {
+            rasterise(renderer.pixelsPerUnit());
+        } else {
+            // A later frame brings it; until then a picture at another resolution stands in.
+            renderer.leaveOutText();
+            if (!picture_) return;
+        }
     }
     const Size size = picture_->size();
     renderer.draw(*picture_, {Point{area.x, area.top() - size.height}, size},

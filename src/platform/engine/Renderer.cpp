@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "platform/base/ErrorTrap.h"
+#include "platform/engine/Font.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Sdl.h"
 
 namespace ink {
 namespace {
+
+/// The glyph work that one frame may take: about a third of a frame's time on a slow machine.
+constexpr std::uint64_t TEXT_WORK_PER_FRAME = 80;
 
 bool isUpright(const Transform& map) {
     return map.b == 0 && map.c == 0;
@@ -147,7 +151,10 @@ Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 
-void Renderer::beginFrame(Size windowPixels) {
+void Renderer::beginFrame(Size windowPixels, bool complete) {
+    completeFrame = complete;
+    glyphWorkBefore = glyphWorkDone();
+    leftOutText = false;
     windowSize = windowPixels;
     screenToWindow = letterbox(windowPixels);
     state = {.toWindow = screenToWindow};
@@ -156,6 +163,10 @@ void Renderer::beginFrame(Size windowPixels) {
     lastHidingNode = std::exchange(hidingNode, nullptr);
     hiding = NOTHING_HIDES;
     leftOutPictures = false;
+}
+
+bool Renderer::mayRasteriseText() const {
+    return completeFrame || glyphWorkDone() - glyphWorkBefore < TEXT_WORK_PER_FRAME;
 }
 
 void Renderer::drawTree(Node& node) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -45,8 +46,9 @@ public:
     /// Window pixels to one unit of the screen: the resolution to rasterise text at.
     double pixelsPerUnit() const { return screenToWindow.a; }
 
-    /// Starts to note a frame for a window of that many pixels.
-    void beginFrame(Size windowPixels);
+    /// Starts to note a frame for a window of that many pixels. A complete frame, such as a screenshot's, rasterises
+    /// all the text it shows; another only as much as `mayRasteriseText` allows.
+    void beginFrame(Size windowPixels, bool complete = false);
     void drawTree(Node& node);
     /// Ends the noting of a frame: leaves out what an opaque shape above covers.
     void endFrame();
@@ -59,6 +61,13 @@ public:
     void forgetPainted();
     /// Whether the noted frame left out a picture that was still being decoded: the next frame shows it.
     bool awaitsPictures() const { return leftOutPictures; }
+
+    /// Whether a text may still be rasterised in this frame. A screen full of new text would take several frames' time
+    /// to rasterise at once, so a frame takes only so much of that work, and the rest comes in the frames after.
+    bool mayRasteriseText() const;
+    /// The frame left out a text that waits to be rasterised: the next frame draws it.
+    void leaveOutText() { leftOutText = true; }
+    bool awaitsText() const { return leftOutText; }
 
 private:
     struct State {
@@ -104,6 +113,10 @@ private:
     /// The window size of the painted frame; nothing painted is known while it is empty.
     Size paintedSize;
     bool leftOutPictures = false;
+    bool leftOutText = false;
+    bool completeFrame = false;
+    /// The glyph work done before this frame.
+    std::uint64_t glyphWorkBefore = 0;
 };
 
 /// Fits the screen into the middle of a window, whose y grows downwards.

@@ -1,3 +1,4 @@
+#include "platform/base/Utf8.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
@@ -273,6 +274,49 @@ TEST_F(DrawingTest, AFrameInWhichNothingChangedIsNotWorkedOut) {
     const long beforeTheFade = stage.framesDrawn();
     play(0.5);
     EXPECT_EQ(stage.framesDrawn() - beforeTheFade, 7);
+}
+
+/// Rows of labels whose characters none has drawn before: far more text than one frame rasterises.
+std::vector<Label*> addNewText(Scene& scene) {
+    std::vector<Label*> labels;
+    char32_t character = U'\u4E00';
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const std::u32string text{character, char32_t(character + 1), char32_t(character + 2)};
+            character += 3;
+            labels.push_back(&scene.add<Label>(toUtf8(text), 10).at(40 + 75 * column, 12 + 15 * row));
+        }
+    }
+    return labels;
+}
+
+TEST_F(DrawingTest, AScreenOfNewTextComesOverAFewFramesAndThenTheFramesStop) {
+    addNewText(scene);
+    stage.setDrawing(Drawing::WithoutRasterising);
+    int frames = 0;
+    for (; frames < 60; ++frames) {
+        const long before = stage.framesDrawn();
+        leap(Director::FRAME_SECONDS);
+        if (stage.framesDrawn() == before) break;
+    }
+    EXPECT_GT(frames, 2) << "each frame takes only a share of the text";
+    EXPECT_LT(frames, 20) << "and once all is there, a still screen draws no frames";
+}
+
+TEST_F(DrawingTest, AScreenshotHoldsAllTheText) {
+    const std::vector<Label*> labels = addNewText(scene);
+    const TexturePtr shot = stage.screenshot();
+    const auto inked = [&](const Label& label) {
+        const Rect area = label.bounds();
+        for (double x = area.x; x < area.right(); x += 0.5) {
+            for (double y = area.y; y < area.top(); y += 0.5) {
+                if (colorAt(*shot, {x, y}) != Color::BLACK) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inked(*labels.front()));
+    EXPECT_TRUE(inked(*labels.back())) << "the last of them too";
 }
 
 }  // namespace

@@ -34,11 +34,7 @@
 namespace ink {
 namespace {
 
-constexpr WalkRules FIELD_WALKING{.speed = 200, .frameSeconds = 0.03, .reportsEveryStop = true};
-/// The field is two screens wide and one high; the server counts 2560 by 768 on it.
-constexpr MapGeometry FIELD{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
 constexpr int TREASURE_MAP_ROW = 1, WREST_ROW = WREST_STRONGHOLD_ID;
-constexpr double FRAME_Z = 20;
 
 bool isFieldOpen() {
     return findOpen<BattlefieldLayer>() != nullptr;
@@ -76,35 +72,6 @@ const ReplyListener<Packet_S2C_WrestWarJoinResult> wrestJoined{[](const auto& re
 
 }  // namespace
 
-AvatarInfo fieldAvatar(const PlayerInfo& player) {
-    AvatarInfo role;
-    role.id = player.role_id;
-    role.hero_id = player.hero_id;
-    role.name = player.name;
-    role.innerLvl = player.innerLvl;
-    role.innerForceRound = player.innerForceRound;
-    role.pet_suit_id = player.pet_suit_id;
-    role.pet_id = player.pet_id;
-    role.pet_lvl = player.pet_lvl;
-    role.suit_effect = player.suit_effect;
-    role.fashion_id = player.fashion_id;
-    role.titles = player.titles;
-    role.hpPercent = player.hpPercent;
-    role.fh_cd = player.fh_cd;
-    return role;
-}
-
-WarMapFrameSetup warMapFrameSetup(std::function<void()> onClose) {
-    return {.onRole = [] { BaseLayer::show(Page::GeneralInfo); },
-            .onStrengthen = functionIsOpen(GameFunction::Equip)
-                                ? std::function<void()>([] { BaseLayer::show(Page::Strengthen); })
-                                : nullptr,
-            .onInnerForce = functionIsOpen(GameFunction::InnerForce)
-                                ? std::function<void()>([] { BaseLayer::showInnerForce(); })
-                                : nullptr,
-            .onClose = std::move(onClose)};
-}
-
 void WrestWarLayer::loadWrestWar() {
     BattlefieldLayer::load(FieldWar::Wrest);
 }
@@ -128,22 +95,14 @@ void BattlefieldLayer::show(FieldWar war, const SingleFieldSnapshot& joined) {
 }
 
 BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& joined)
-    : WalkableMap(FIELD_WALKING, FIELD), war(war), ranks(joined.rank), members(joined.player) {
-    ground().add<DynamicSprite>(background(), Size{2, 2}).sized(FIELD.ground).anchored(Anchor::BottomLeft).z(-1);
-    // Drawn behind the players.
-    npcLayer = ground().add().z(Z_FIGURES - 1);
-    WarMapFrameSetup setup = warMapFrameSetup([this] { close(); });
-    setup.showHealth = g_isShowHealthBar;
-    setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
-    setup.onShowNames = [this](bool shown) { showNames(shown); };
-    setup.sideFontSize = war == FieldWar::Treasure ? 8.0 : 10.0;
-    hud = add<WarMapFrame>(setup).z(FRAME_Z);
-
+    : WarField(joined.rank, joined.player), war(war) {
+    ground().add<DynamicSprite>(background(), Size{2, 2}).sized(geometry.ground).anchored(Anchor::BottomLeft).z(-1);
+    buildFrame(war == FieldWar::Treasure ? 8.0 : 10.0);
     if (const BattlefieldAreas* field = areas()) bounds = field->player_origin;
     updateCDSate();
     for (const PlayerInfo& player : joined.player) addHero(player);
     for (const NpcInfo& npc : joined.npc) addNpc(npc);
-    updateRank();
+    WarField::updateRank();
     updateCD();
     every(1, [this] { updateCD(); });
     if (war == FieldWar::Treasure) {
@@ -183,37 +142,7 @@ int BattlefieldLayer::warState() const {
 }
 
 void BattlefieldLayer::addHero(const PlayerInfo& player) {
-    if (findAvatar(player.role_id)) return;
-    const bool down = player.fh_cd > 0 || player.leave_times <= 0;
-    MapAvatar& avatar =
-        WalkableMap::addHero(fieldAvatar(player), geometry.pointToMobile({double(player.x), double(player.y)}),
-                             {.isShowHP = g_isShowHealthBar});
-    avatar.setHpPercent(player.leave_times <= 0 ? 0 : player.hpPercent);
-    if (down) avatar.lieFallen(player.leave_times <= 0);
-    if (!avatar.info.isOwn()) return;
-
-    own = FieldFighter{.leave_times = player.leave_times,
-                       .fh_cd = player.fh_cd,
-                       .recovery = Countdown::startingNow(player.fh_cd),
-                       .fightCooldown = Countdown::startingNow(player.pk_cd)};
-    updateFhTimeLabel();
-    followWithCamera(avatar);
-}
-
-void BattlefieldLayer::addNpc(const NpcInfo& npc) {
-    const BattlefieldNpc* row = npcRow(npc.npc_id);
-    auto& figure = npcLayer
-                       ->add<WalkingNpcFigure>(row ? row->name : "", row ? std::to_string(row->modelID) : "",
-                                               npc.hpPercent / 100.0)
-                       .at(geometry.pointToMobile({double(npc.x), double(npc.y)}));
-    figure.showLifeBar(g_isShowHealthBar);
-    figure.showName(showsNames);
-    npcs[npc.npc_id] = figure;
-}
-
-WalkingNpcFigure* BattlefieldLayer::findNpc(int npcId) const {
-    const auto found = npcs.find(npcId);
-    return found == npcs.end() ? nullptr : found->second.get();
+    if (!findAvatar(player.role_id)) addFighter(fieldAvatar(player), player);
 }
 
 void BattlefieldLayer::updateCDSate() {
@@ -232,68 +161,8 @@ void BattlefieldLayer::updateCDSate() {
     }
 }
 
-void showFighterClocks(WarMapFrame& frame, const FieldFighter& fighter) {
-    if (const int left = fighter.recovery.left(); left > 0) {
-        frame.setFightState(frame.fightStateLine().runs().at(0).text, dateFormate(left, ClockFormat::MinutesSeconds));
-    } else if (fighter.leave_times > 0) {
-        frame.setFightState("", "");
-    }
-    frame.setFightCooldown(fighter.fightCooldown.left());
-}
-
-void showFighterRevivals(WarMapFrame& frame, FieldFighter& fighter) {
-    if (fighter.leave_times <= 0) {
-        fighter.fh_cd = 0;
-        fighter.recovery = {};
-        frame.setRevivals(commonText("battle.label.notrecover"));
-        frame.setFightState(commonText("castelet.tip.noFhTimes"), "");
-        return;
-    }
-    frame.setRevivals(std::to_string(fighter.leave_times));
-}
-
 void BattlefieldLayer::updateCD() {
-    const Countdown* clock = clockOf(war);
-    hud->setPhaseClock(clock ? clock->left() : 0);
-    if (!own || !ownAvatar()) return;
-    showFighterClocks(*hud, *own);
-}
-
-void BattlefieldLayer::updateFhTimeLabel() {
-    if (own) showFighterRevivals(*hud, *own);
-}
-
-void BattlefieldLayer::updateRank() {
-    std::vector<RankBoardRow> rows;
-    rows.reserve(ranks.size());
-    for (const RankInfo& rank : ranks)
-        rows.push_back({rank.rank, rank.name, fmt::format("{}{}", rank.hurt_val, commonText("dailytask.label.score"))});
-    hud->showRanks(rows, g_leadHero.rolename);
-}
-
-void BattlefieldLayer::showHealth(bool shown) {
-    g_isShowHealthBar = shown;
-    for (const auto& [id, npc] : npcs)
-        if (npc) npc->showLifeBar(shown);
-}
-
-void BattlefieldLayer::showNames(bool shown) {
-    showsNames = shown;
-    for (const auto& [id, npc] : npcs)
-        if (npc) npc->showName(shown);
-}
-
-Point BattlefieldLayer::walkTarget(Point aim) const {
-    const MapSpot spot = bounds.clamped({aim.x, aim.y});
-    return {spot.x, spot.y};
-}
-
-bool BattlefieldLayer::mayWalk() {
-    if (own && (own->fh_cd > 0 || own->leave_times <= 0)) {
-        showTip("castelet.tip.diedMove");
-        return false;
-    }
-    return true;
+    WarField::updateCD(clockOf(war));
 }
 
 void BattlefieldLayer::close() {

@@ -9,9 +9,11 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/frame/BaseLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MapSettings.h"
+#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_citywar.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -25,11 +27,8 @@
 namespace ink {
 namespace {
 
-constexpr WalkRules FIELD_WALKING{.speed = 200, .frameSeconds = 0.03, .reportsEveryStop = true};
-constexpr MapGeometry FIELD{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
 /// The fort's tap area; its banner reaches above the figures around it.
 constexpr Size FORT{55, 100};
-constexpr double FRAME_Z = 20;
 /// The join's refusal when the war has already started for the player.
 constexpr std::int8_t ALREADY_STARTED = 14;
 
@@ -65,19 +64,21 @@ void CityWarLayer::show(const CityWarSnapshot& joined) {
 }
 
 CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
-    : WalkableMap(FIELD_WALKING, FIELD), cityId(cityId), ranks(joined.rank) {
+    : WarField(joined.rank, {}),
+      cityId(cityId),
+      atkGangId(joined.atk_gang_id),
+      defGangId(joined.def_gang_id),
+      atkGangFlag(joined.atk_gang_flag),
+      defGangFlag(joined.def_gang_flag),
+      atkFortHp(joined.atk_fort_hp),
+      defFortHp(joined.def_fort_hp) {
     const WarCityConfig* row = city();
     ground()
         .add<DynamicSprite>(row ? fmt::format("Map/{}.jpg", row->bg) : "", Size{2, 2})
-        .sized(FIELD.ground)
+        .sized(geometry.ground)
         .anchored(Anchor::BottomLeft)
         .z(-1);
-    npcLayer = ground().add().z(Z_FIGURES - 1);
-    WarMapFrameSetup setup = warMapFrameSetup([this] { close(); });
-    setup.showHealth = g_isShowHealthBar;
-    setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
-    setup.onShowNames = [this](bool shown) { showNames(shown); };
-    hud = add<WarMapFrame>(setup).z(FRAME_Z);
+    buildFrame(10);
 
     if (g_leadHero.iGangId != 0 && g_leadHero.iGangId == joined.atk_gang_id) side = Side::Attack;
     if (g_leadHero.iGangId != 0 && g_leadHero.iGangId == joined.def_gang_id) side = Side::Defence;
@@ -92,15 +93,25 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
         for (const PlayerInfo& player : joined.def_player) addHero(player, joined.def_gang_id, joined.def_gang_flag);
         addForts(joined);
     }
-    updateRank();
-    updateCD();
-    every(1, [this] { updateCD(); });
-    s2c_dispatch_all.listen<Packet_S2C_CityWarStartNtf>(*this, [this](const auto&) { updateCDSate(); });
-    s2c_dispatch_all.listen<Packet_S2C_CityWarEndNtf>(*this, [this](const auto&) { updateCDSate(); });
+    CityWarLayer::updateRank();
+    updateCD(phaseClock());
+    every(1, [this] { updateCD(phaseClock()); });
+    listenToNotices();
+}
+
+const Countdown* CityWarLayer::phaseClock() const {
+    // An ended war has no time left, whenever the server ends it.
+    if (!g_cityWarInfo || g_cityWarInfo->state == WAR_ENDED) return nullptr;
+    return &g_cityWarInfo->count_down;
 }
 
 const WarCityConfig* CityWarLayer::city() const {
     return g_citywarXml->citys.find(cityId);
+}
+
+const BattlefieldNpc* CityWarLayer::npcRow(int npcId) const {
+    const WarCityConfig* row = city();
+    return row ? row->npcList.find(npcId) : nullptr;
 }
 
 void CityWarLayer::addHero(const PlayerInfo& player, int gangId, const std::string& flag) {
@@ -109,46 +120,22 @@ void CityWarLayer::addHero(const PlayerInfo& player, int gangId, const std::stri
     AvatarInfo role = fieldAvatar(player);
     role.gangID = gangId;
     role.gangName = flag;
-    MapAvatar& avatar = WalkableMap::addHero(
-        std::move(role), geometry.pointToMobile({double(player.x), double(player.y)}), {.isShowHP = g_isShowHealthBar});
-    avatar.setHpPercent(player.leave_times <= 0 ? 0 : player.hpPercent);
-    if (player.fh_cd > 0 || player.leave_times <= 0) avatar.lieFallen(player.leave_times <= 0);
-    if (!avatar.info.isOwn()) return;
-
-    own = FieldFighter{.leave_times = player.leave_times,
-                       .fh_cd = player.fh_cd,
-                       .recovery = Countdown::startingNow(player.fh_cd),
-                       .fightCooldown = Countdown::startingNow(player.pk_cd)};
-    updateFhTimeLabel();
-    followWithCamera(avatar);
-}
-
-void CityWarLayer::addNpc(const NpcInfo& npc) {
-    const WarCityConfig* row = city();
-    const BattlefieldNpc* soldier = row ? row->npcList.find(npc.npc_id) : nullptr;
-    auto& figure = npcLayer
-                       ->add<WalkingNpcFigure>(soldier ? soldier->name : "",
-                                               soldier ? std::to_string(soldier->modelID) : "", npc.hpPercent / 100.0)
-                       .at(geometry.pointToMobile({double(npc.x), double(npc.y)}));
-    figure.showLifeBar(g_isShowHealthBar);
-    figure.showName(showsNames);
-    npcs[npc.npc_id] = figure;
+    addFighter(std::move(role), player, {.onTap = [this, id = player.role_id] { killHero(id); }});
 }
 
 void CityWarLayer::addForts(const CityWarSnapshot& joined) {
     const WarCityConfig* row = city();
     if (!row) return;
-    atkFort = npcLayer->add<FortFigure>("NPCModel/1020219", FORT, commonText("citywar.label.leadBoss"), true)
+    atkFort = npcLayer
+                  ->add<FortFigure>("NPCModel/1020219", FORT, commonText("citywar.label.leadBoss"), true,
+                                    [this] { attackFort(true); })
                   .at(geometry.pointToMobile({row->attackFort.x, row->attackFort.y}));
     atkFort->setLife(joined.atk_fort_hp, row->attack_hp);
-    defFort = npcLayer->add<FortFigure>("NPCModel/1020218", FORT, commonText("citywar.label.flag"), false)
+    defFort = npcLayer
+                  ->add<FortFigure>("NPCModel/1020218", FORT, commonText("citywar.label.flag"), false,
+                                    [this] { attackFort(false); })
                   .at(geometry.pointToMobile({row->defenceFort.x, row->defenceFort.y}));
     defFort->setLife(joined.def_fort_hp, row->defence_hp);
-}
-
-WalkingNpcFigure* CityWarLayer::findNpc(int npcId) const {
-    const auto found = npcs.find(npcId);
-    return found == npcs.end() ? nullptr : found->second.get();
 }
 
 void CityWarLayer::updateCDSate() {
@@ -160,16 +147,6 @@ void CityWarLayer::updateCDSate() {
     if (state == WAR_ENDED) hud->setPhase(commonText("citywar.time.end"));
     if (row && side != Side::Neither && (state == WAR_READY || started))
         bounds = row->walkBounds(side == Side::Attack, started);
-}
-
-void CityWarLayer::updateCD() {
-    hud->setPhaseClock(g_cityWarInfo ? g_cityWarInfo->count_down.left() : 0);
-    if (!own || !ownAvatar()) return;
-    showFighterClocks(*hud, *own);
-}
-
-void CityWarLayer::updateFhTimeLabel() {
-    if (own) showFighterRevivals(*hud, *own);
 }
 
 void CityWarLayer::updateRank() {
@@ -184,30 +161,9 @@ void CityWarLayer::updateRank() {
 }
 
 void CityWarLayer::showHealth(bool shown) {
-    g_isShowHealthBar = shown;
-    for (const auto& [id, npc] : npcs)
-        if (npc) npc->showLifeBar(shown);
+    WarField::showHealth(shown);
     for (const auto& [id, avatar] : g_role_list())
         if (avatar && !avatar->info.isOwn()) avatar->hpBar().setVisible(shown);
-}
-
-void CityWarLayer::showNames(bool shown) {
-    showsNames = shown;
-    for (const auto& [id, npc] : npcs)
-        if (npc) npc->showName(shown);
-}
-
-Point CityWarLayer::walkTarget(Point aim) const {
-    const MapSpot spot = bounds.clamped({aim.x, aim.y});
-    return {spot.x, spot.y};
-}
-
-bool CityWarLayer::mayWalk() {
-    if (own && (own->fh_cd > 0 || own->leave_times <= 0)) {
-        showTip("castelet.tip.diedMove");
-        return false;
-    }
-    return true;
 }
 
 void CityWarLayer::close() {

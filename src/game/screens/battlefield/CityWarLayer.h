@@ -1,11 +1,7 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <vector>
-
 #include "game/protocol/protocol_s2c_citywar.h"
-#include "game/screens/battlefield/BattlefieldLayer.h"
+#include "game/screens/battlefield/WarField.h"
 
 namespace ink {
 
@@ -13,8 +9,9 @@ class FortFigure;
 struct WarCityConfig;
 
 /// The city war's field: the attacking gang against the city's holder or its army, each side starting in its own
-/// camp, with a fort on either side when two gangs fight. The player walks within the bounds of the side and phase.
-class CityWarLayer : public WalkableMap {
+/// camp, with a fort on either side when two gangs fight. The player walks within the bounds of the side and phase,
+/// and attacks a player of the other side or the other side's fort by tapping it.
+class CityWarLayer : public WarField {
 public:
     /// Asks to join the war for that city.
     static void loadCityWar(int cityId);
@@ -24,44 +21,52 @@ public:
 
     const int cityId;
 
-    /// Sends the exit, then goes back to the main city.
-    void close();
+    void close() override;
 
     // What the journeys and tests read.
-    const WarMapFrame& frame() const { return *hud; }
-    const MapArea& walkBounds() const { return bounds; }
     const FortFigure* attackFort() const { return atkFort.get(); }
     const FortFigure* defenceFort() const { return defFort.get(); }
-    WalkingNpcFigure* findNpc(int npcId) const;
 
 private:
     enum class Side { Neither, Attack, Defence };
 
+    // Building, the clock and the frame (CityWarLayer.cpp)
     const WarCityConfig* city() const;
+    const Countdown* phaseClock() const;
+    const BattlefieldNpc* npcRow(int npcId) const override;
     void addHero(const PlayerInfo& player, int gangId, const std::string& flag);
-    void addNpc(const NpcInfo& npc);
     void addForts(const CityWarSnapshot& joined);
     void updateCDSate();
-    void updateCD();
-    void updateFhTimeLabel();
-    void updateRank();
-    void showHealth(bool shown);
-    void showNames(bool shown);
+    void updateRank() override;
+    void showHealth(bool shown) override;
 
-    Point walkTarget(Point aim) const override;
-    bool mayWalk() override;
+    // Attacks (CityWarAttacks.cpp)
+    void killHero(std::int64_t roleId);
+    void killHeroCallback(std::int64_t roleId);
+    void attackFort(bool attackersFort);
+    void killBossCallback();
+    /// Walks up to the target and then acts, or acts at once when it is within reach.
+    void approach(Point target, std::function<void()> act);
+    bool fightCoolingDown() const;
 
-    Handle<WarMapFrame> hud;
-    Handle<Node> npcLayer;
+    // The notices (CityWarEvents.cpp)
+    void listenToNotices();
+    void cityWarJoinNtf(const Packet_S2C_CityWarJoinNtf& notice);
+    void cityWarExitNtf(const Packet_S2C_CityWarExitNtf& notice);
+    void cityWarStartNtf(const Packet_S2C_CityWarStartNtf& notice);
+    void cityWarNpcMoveNtf(const Packet_S2C_CityWarNpcMoveNtf& notice);
+    void cityWarFightNtf(const Packet_S2C_CityWarFightNtf& notice);
+    void citywarPVPNtf(const Packet_S2C_CityWarPVPNtf& notice);
+    void citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice);
+    void citywarRecoverNtf(const Packet_S2C_CityWarRecoverNtf& notice);
+    void citywarEnd(const Packet_S2C_CityWarEndNtf& notice);
+
     Handle<FortFigure> atkFort, defFort;
-    std::map<int, Handle<WalkingNpcFigure>> npcs;
-    /// Everyone met on this field, in order of arrival.
-    std::vector<PlayerInfo> known;
-    std::vector<RankInfo> ranks;
-    std::optional<FieldFighter> own;
+    /// The gangs and flags of the two sides, and the forts' strength, as joined and then struck.
+    int atkGangId{}, defGangId{};
+    std::string atkGangFlag, defGangFlag;
+    int atkFortHp{}, defFortHp{};
     Side side = Side::Neither;
-    MapArea bounds;
-    bool showsNames = true;
 };
 
 }  // namespace ink

@@ -6,13 +6,14 @@
 #include "game/screens/championship/BracketPanel.h"
 #include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionRules.h"
+#include "game/screens/championship/ChampionScoreLayer.h"
 #include "game/screens/championship/EliminationRecord.h"
 #include "game/screens/championship/PairingPopup.h"
 #include "game/screens/championship/UploadPopup.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
-#include "game/screens/later/Championship.h"
 #include "game/screens/login/GameInit.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_champion.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
@@ -232,6 +233,14 @@ void ChampionshipLayer::changed(const ChampionEvent& event) {
             if (!findOpen<EliminationRecord>()) showGrade();
             return;
         case ChampionChange::MatchShown: return showSelection(event.matchID);
+        case ChampionChange::Bought: {
+            const ChampionGood* good = g_championConfig->exchangeItems.find(event.goodRow);
+            if (!event.succeeded || !good) return;
+            if (good->currency() == ChampionCurrency::ChampionPoints) updateBenifit(selfScoreLabel, info.championScore);
+            if (good->currency() == ChampionCurrency::SupremePoints)
+                updateBenifit(championScoreLabel, info.promotionScore);
+            return;
+        }
         case ChampionChange::Opened:
         case ChampionChange::Uploaded:
         case ChampionChange::Potential:

@@ -1,0 +1,63 @@
+// Attacks on the city war's field: a tap on a player or a fort walks the player up to it, then asks the server for
+// the fight, whose outcome comes back as a notice.
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/screens/battlefield/CityWarLayer.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/MapSpace.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/WarFigures.h"
+
+namespace ink {
+namespace {
+
+/// How close the player walks to a target before striking it.
+constexpr double WITHIN_REACH = 20;
+
+}  // namespace
+
+bool CityWarLayer::fightCoolingDown() const {
+    return own && own->fightCooldown.left() > 0;
+}
+
+void CityWarLayer::approach(Point target, std::function<void()> act) {
+    MapAvatar* lead = ownAvatar();
+    if (!lead) return clearIntent();
+    if ((lead->position() - target).length() > WITHIN_REACH) {
+        // The same walk as a touch of the ground there, with its refusals; the act waits for its end.
+        walkOwnFigure(getMoveToDesPoint(lead->position(), target), std::move(act));
+        return;
+    }
+    clearIntent();
+    lead->turnDirect(lead->position().x, target.x);
+    act();
+}
+
+void CityWarLayer::killHero(std::int64_t roleId) {
+    const MapAvatar* target = findAvatar(roleId);
+    if (!ownAvatar() || !target) return;
+    approach(target->position(), [this, roleId] { killHeroCallback(roleId); });
+}
+
+void CityWarLayer::killHeroCallback(std::int64_t roleId) {
+    if (fightCoolingDown()) return showTip("battle.label.fightCDing");
+    const MapAvatar* target = findAvatar(roleId);
+    if (!target || target->info.isOwn() || target->info.gangID == g_leadHero.iGangId) return;
+    send(Packet_C2S_CityWarPVP{.role_id = roleId, .gang_id = target->info.gangID});
+}
+
+void CityWarLayer::attackFort(bool attackersFort) {
+    // Each side strikes only the other's fort.
+    if (attackersFort && g_leadHero.iGangId == atkGangId) return;
+    if (!attackersFort && g_leadHero.iGangId == defGangId) return;
+    const FortFigure* fort = attackersFort ? atkFort.get() : defFort.get();
+    if (!fort || !ownAvatar()) return;
+    approach(fort->position(), [this] { killBossCallback(); });
+}
+
+void CityWarLayer::killBossCallback() {
+    if (fightCoolingDown()) return showTip("battle.label.fightCDing");
+    // The server knows the player's side, and so the fort.
+    send(Packet_C2S_CityWarPKFort{});
+}
+
+}  // namespace ink

@@ -1,0 +1,162 @@
+// What the server's notices do to an open city war: players come and go, the war starts, the army's soldiers march,
+// fights against soldiers, duels between players and strikes at the forts play out and move the ranking, the fallen
+// revive, and the end tells the outcome and leads out.
+#include <algorithm>
+
+#include "game/protocol/protocol_c2s_citywar.h"
+#include "game/screens/battlefield/CityWarLayer.h"
+#include "game/state/GangWarStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_citywar.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/WarFigures.h"
+#include "platform/shell/InkAlertLayer.h"
+
+namespace ink {
+namespace {
+
+/// The tip of a refused duel; none for a code it does not know.
+const char* duelRefusalText(DuelRefusal refusal) {
+    switch (refusal) {
+        case DuelRefusal::CoolingDown: return "battle.label.fightCDing";
+        case DuelRefusal::OwnDead: return "battle.label.selfDied";
+        case DuelRefusal::TargetDead: return "battle.label.roleDied";
+        case DuelRefusal::NotAllowed: return "battle.tip.notAllowPVPTip1";
+        case DuelRefusal::TooFar: return "battle.label.farDistance";
+        case DuelRefusal::NotAllowedNow: return "battle.tip.notAllowPVPTip2";
+        default: return nullptr;
+    }
+}
+
+constexpr std::int8_t ATTACKER_WON = 2;
+
+}  // namespace
+
+void CityWarLayer::listenToNotices() {
+    handle(&CityWarLayer::cityWarJoinNtf);
+    handle(&CityWarLayer::cityWarExitNtf);
+    handle(&CityWarLayer::cityWarStartNtf);
+    handle(&CityWarLayer::cityWarNpcMoveNtf);
+    handle(&CityWarLayer::cityWarFightNtf);
+    handle(&CityWarLayer::citywarPVPNtf);
+    handle(&CityWarLayer::citywarPKFortNtf);
+    handle(&CityWarLayer::citywarRecoverNtf);
+    handle(&CityWarLayer::citywarEnd);
+}
+
+void CityWarLayer::cityWarJoinNtf(const Packet_S2C_CityWarJoinNtf& notice) {
+    PlayerInfo player = notice.player;
+    addHero(player, notice.gangId, notice.gangId == atkGangId ? atkGangFlag : defGangFlag);
+    // From now on the ranking names the player as this record does.
+    remember(player);
+}
+
+void CityWarLayer::cityWarExitNtf(const Packet_S2C_CityWarExitNtf& notice) {
+    // The player stays known, and ranked.
+    loginOut(notice.role_id);
+}
+
+void CityWarLayer::cityWarStartNtf(const Packet_S2C_CityWarStartNtf&) {
+    updateCDSate();
+}
+
+void CityWarLayer::cityWarNpcMoveNtf(const Packet_S2C_CityWarNpcMoveNtf& notice) {
+    npcMoveNtf(notice.npc);
+}
+
+void CityWarLayer::cityWarFightNtf(const Packet_S2C_CityWarFightNtf& notice) {
+    fightNtf(notice);
+}
+
+void CityWarLayer::citywarPVPNtf(const Packet_S2C_CityWarPVPNtf& notice) {
+    if (notice.op_result != DuelRefusal::Fought || !notice.duel) {
+        if (const char* text = duelRefusalText(notice.op_result)) showTip(text);
+        return;
+    }
+    const DuelOutcome& duel = *notice.duel;
+    rankPlayer(duel.atk.role_id, duel.atk.hurt_val, duel.atk.rank);
+    rankPlayer(duel.def.role_id, duel.def.hurt_val, duel.def.rank);
+    updateRank();
+
+    MapAvatar* attacker = findAvatar(duel.atk.role_id);
+    MapAvatar* defender = findAvatar(duel.def.role_id);
+    if (!attacker || !defender) return;
+    bookHit(*attacker, duel.atk.role_hp, duel.atk.role_pk_cd, duel.atk.role_recover_cd);
+    bookHit(*defender, duel.def.role_hp, duel.def.role_pk_cd, duel.def.role_recover_cd);
+    attacker->turnDirect(attacker->position().x, defender->position().x);
+    defender->turnDirect(defender->position().x, attacker->position().x);
+
+    const bool attackerWon = duel.result == ATTACKER_WON;
+    MapAvatar& winner = attackerWon ? *attacker : *defender;
+    MapAvatar& loser = attackerWon ? *defender : *attacker;
+    const DuelSide& winnerSide = attackerWon ? duel.atk : duel.def;
+    const DuelSide& loserSide = attackerWon ? duel.def : duel.atk;
+    if (own && winner.info.isOwn()) showLeadWon();
+    if (own && loser.info.isOwn()) showLeadLost();
+    winner.hpBar().setPercent(winnerSide.role_hp / 100.0);
+    loser.hpBar().setPercent(loserSide.role_hp / 100.0);
+
+    const Point loserAt{double(loserSide.role_x), double(loserSide.role_y)};
+    const Point winnerAt{double(winnerSide.role_x), double(winnerSide.role_y)};
+    strike(loser, [this, loserAt](MapAvatar& figure) { fallAt(figure, loserAt); });
+    strike(winner, [this, winnerAt](MapAvatar& figure) {
+        figure.stand();
+        figure.setPosition(geometry.pointToMobile(winnerAt));
+    });
+}
+
+void CityWarLayer::citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice) {
+    MapAvatar* attacker = findAvatar(notice.role_id);
+    if (!attacker) return;
+    bookHit(*attacker, notice.role_hp, notice.role_pk_cd, notice.role_recover_cd);
+    // A strike at a fort always leaves the striker down.
+    if (own && attacker->info.isOwn()) showLeadLost();
+
+    const WarCityConfig* row = city();
+    if (notice.gang_id == atkGangId) {
+        showOutcomeTip(commonText("citywar.fort.tip1", notice.dec_fort_hp));
+        defFortHp -= notice.dec_fort_hp;
+        if (defFort) defFort->setLife(defFortHp, row ? row->defence_hp : 0);
+    } else {
+        showOutcomeTip(commonText("citywar.fort.tip0", notice.dec_fort_hp));
+        atkFortHp -= notice.dec_fort_hp;
+        if (atkFort) atkFort->setLife(atkFortHp, row ? row->attack_hp : 0);
+    }
+    const Point fallsAt{double(notice.role_x), double(notice.role_y)};
+    strike(*attacker, [this, fallsAt](MapAvatar& figure) {
+        figure.hpBar().setPercent(0);
+        fallAt(figure, fallsAt);
+    });
+}
+
+void CityWarLayer::citywarRecoverNtf(const Packet_S2C_CityWarRecoverNtf& notice) {
+    recoverNtf(notice.role_ids);
+}
+
+void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {
+    updateCDSate();
+    updateCD(phaseClock());
+    const auto owner = std::ranges::find(g_citysOwner, notice.city_id, &CityOwner::city_id);
+    const char* message = "common.label.unknowError";
+    if (notice.result == CityWarOutcome::Taken) {
+        if (g_cityWarInfo) {
+            auto& cities = g_cityWarInfo->city_info;
+            const auto taken = std::ranges::find(cities, notice.city_id, &CityWarListOfCity::cityID);
+            if (taken != cities.end()) taken->camp = notice.atk_camp;
+        }
+        // A city that the owners' list does not hold leaves the list as it is.
+        if (owner != g_citysOwner.end()) owner->totems = atkGangFlag;
+        message = isOwnGang(notice.atk_camp.gang_id) ? "citywar.fight.successed" : "citywar.fight.failed";
+    } else if (notice.result == CityWarOutcome::Held || notice.result == CityWarOutcome::HeldToTheEnd) {
+        if (owner != g_citysOwner.end()) owner->totems = defGangFlag;
+        message = isOwnGang(notice.def_camp.gang_id) ? "citywar.fight.successed" : "citywar.fight.failed";
+    }
+    InkAlertLayer::showAlert(commonText(message),
+                             [layer = Handle(*this)](AlertButton) {
+                                 if (layer) layer->close();
+                             },
+                             {.firstLabel = commonText("common.label.ok"), .singleButton = true});
+    send(Packet_C2S_CityWarQueryReward{});
+}
+
+}  // namespace ink
