@@ -35,6 +35,19 @@ int driftTeamCountOf(int scene) {
     return found == driftSceneCounts.end() ? 0 : found->second;
 }
 
+DriftTeamMember ownDriftMember() {
+    return {.role_id = g_leadHero.roleid,
+            .hero_id = g_leadHero.hero_id,
+            .level = g_leadHero.level,
+            .inner_fc_value = g_leadHero.inner_force_lvl,
+            .name = g_leadHero.rolename,
+            .innerforce_round = g_leadHero.inner_force_round};
+}
+
+bool leadsDriftTeam() {
+    return driftTeam && !driftTeam->members.empty() && driftTeam->members.front().role_id == g_leadHero.roleid;
+}
+
 void spendDriftRestIncome() {
     g_leadHero.drift_rest_income = std::max(0, g_leadHero.drift_rest_income - 1);
 }

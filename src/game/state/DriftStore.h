@@ -75,6 +75,11 @@ void bookDriftSceneCounts(const std::vector<DriftSceneTeamTally>& counts);
 /// The number of teams that a scene holds: the chosen scene's own list, else the last count.
 int driftTeamCountOf(int scene);
 
+/// The lead role as a member of its own team.
+DriftTeamMember ownDriftMember();
+/// Whether the lead role leads the own team.
+bool leadsDriftTeam();
+
 /// Counts a run's end or the own exit: a rest-income time is spent, never below none.
 void spendDriftRestIncome();
 
@@ -87,6 +92,8 @@ struct DriftRequests {
     /// The scene that the entry asked for.
     PendingRequest<int> entering;
     PendingRequest<bool> readying;
+    /// The role that a kick named: its answer takes that member off the own team.
+    PendingRequest<std::int64_t> kicking;
 };
 inline auto& driftRequests = roleStore<DriftRequests>();
 

@@ -66,7 +66,7 @@ void transaction_DriftWarQueryTeamsInfoResult(const Packet_S2C_DriftWarQueryTeam
 
 void transaction_DriftWarCreateTeamResult(const Packet_S2C_DriftWarCreateTeamResult& reply) {
     if (reply.result != DriftResult::Done) return showTip("drift.tip.createFailed");
-    driftTeam = DriftOwnTeam{.team_id = reply.team_id};
+    driftTeam = DriftOwnTeam{.team_id = reply.team_id, .members = {ownDriftMember()}};
     driftTeamChanged.emit();
 }
 
@@ -110,7 +110,11 @@ void transaction_DriftWarLeaveTeamNtf(const Packet_S2C_DriftWarLeaveTeamNtf& rep
 }
 
 void transaction_DriftWarKickOutResult(const Packet_S2C_DriftWarKickOutResult& reply) {
-    if (reply.result != DriftResult::Done) showTip("drift.tip.kickFailed");
+    const auto kicked = driftRequests.kicking.take();
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.kickFailed");
+    if (!kicked || !driftTeam) return;
+    std::erase_if(driftTeam->members, [&](const DriftTeamMember& member) { return member.role_id == *kicked; });
+    driftTeamChanged.emit();
 }
 
 void transaction_DriftWarKickOutNtf(const Packet_S2C_DriftWarKickOutNtf& reply) {
