@@ -8,12 +8,18 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
 
-const UnlistedScreen<DriftEndPanel> unlisted{"needs the end of a run"};
+const UnlistedScreen<DriftEndPanel> unlisted{
+    "needs the end of a run", [] {
+        runningScene().add<DriftEndPanel>(
+            Packet_S2C_DriftWarEndNtf{.self_score = 30, .friend_score = 20, .xiuwei = 100, .items = {{400061, 2, 1}}},
+            [] {});
+    }};
 
 DriftEndPanel::DriftEndPanel(const Packet_S2C_DriftWarEndNtf& end, std::function<void()> onOk) {
     dimBackground();

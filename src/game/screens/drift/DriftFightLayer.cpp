@@ -31,6 +31,8 @@ constexpr double ASSASSIN_PRICE = 20, GROW_PRICE = 30;
 constexpr double RIVER_STEP = 4, RIVER_WAVE = 40;
 /// The height of the raft on screen, where the server places the team and the bandits.
 constexpr double RAFT_Y = 135;
+/// The width of the server's map, in its own units.
+constexpr double WEB_WIDTH = 1280;
 constexpr std::string_view FALLBACK_MODEL = "1060230";
 
 std::string figureModelOf(int heroId) {
@@ -52,7 +54,13 @@ const int opensRaft = [] {
 
 }  // namespace
 
-const UnlistedScreen<DriftFightLayer> unlisted{"needs a team that the server has let set off"};
+const UnlistedScreen<DriftFightLayer> unlisted{
+    "needs a team that the server has let set off", [] {
+        DriftRun run{.members = {{.member = ownDriftMember(), .x = 500, .y = 450}}, .started = true};
+        run.monsters[1] = {.npc_id = 1, .model_id = 10101, .x = 700, .y = 420, .dstX = 700, .dstY = 420, .hp = 100};
+        driftRun = std::move(run);
+        openAsScene<DriftFightLayer>();
+    }};
 
 DriftFightLayer::DriftFightLayer() {
     initBackgroungLayer(*this, "Map/1230090.jpg");
@@ -131,7 +139,9 @@ void DriftFightLayer::placeMembers() {
             figure->faceRight(true);
             figure->showName(true);
             figure->setTouchEnabled(false);
-        } else if (figure->position() != at && !figure->isWalking()) {
+            memberGoals[member.member.role_id] = at;
+        } else if (Point& goal = memberGoals[member.member.role_id]; goal != at) {
+            goal = at;
             figure->walkTo(at, 0.5, false);
         }
     }
@@ -144,6 +154,7 @@ void DriftFightLayer::placeMonsters() {
             continue;
         }
         if (it->second) it->second->fight(true, 0);
+        monsterGoals.erase(it->first);
         it = monsterFigures.erase(it);
     }
     for (const auto& [id, monster] : driftRun->monsters) {
@@ -158,7 +169,14 @@ void DriftFightLayer::placeMonsters() {
             figure->showName(true);
             figure->setOnTap([this, id] { attack(id); });
         }
-        if (figure->position() != to) figure->walkTo(to, 0.8, false);
+        // Only a new destination starts a walk: the notices repeat those that stand.
+        Point& goal = monsterGoals[id];
+        if (goal != to) {
+            goal = to;
+            const double seconds = std::hypot(to.x - figure->position().x, to.y - figure->position().y) /
+                                   (WalkingNpcFigure::SPEED * SCREEN.width / WEB_WIDTH);
+            if (seconds > 0) figure->walkTo(to, seconds, false);
+        }
     }
 }
 

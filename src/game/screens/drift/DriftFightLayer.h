@@ -42,6 +42,9 @@ private:
     Handle<Label> countdown, scoreLine;
     std::map<std::int64_t, Handle<WalkingNpcFigure>> memberFigures;
     std::map<std::int32_t, Handle<WalkingNpcFigure>> monsterFigures;
+    /// Where each figure was last sent.
+    std::map<std::int64_t, Point> memberGoals;
+    std::map<std::int32_t, Point> monsterGoals;
     int readyLeft = READY_SECONDS;
     int distance = 0;
     /// A fight of the player's own waits for its answer.

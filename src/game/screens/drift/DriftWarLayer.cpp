@@ -75,12 +75,15 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
 }
 
 DriftWarLayer::DriftWarLayer() {
+    // Every lobby starts from the river's answer: a team of an earlier visit or run is over.
+    driftTeam.reset();
+    driftQueriedTeam.reset();
     initBackgroungLayer(*this, "Map/1230003.jpg");
     addSceneColumn();
 
     add<Label>(commonText("drift.label.curTeam"), 11, Color::YELLOW).at(220, 296);
     teamRows = add().at(150, 60);
-    add<Label>(commonText("drift.label.player"), 11, Color::YELLOW).at(388, 296);
+    add<Label>(commonText("drift.label.player"), 11, Color::YELLOW).at(388, 250);
     memberRows = add().at(316, 150);
 
     const auto button = [this](std::string_view key, Point at, void (DriftWarLayer::*act)()) {
@@ -93,7 +96,6 @@ DriftWarLayer::DriftWarLayer() {
     goButton = button("dirft.label.chufa", {424, 98}, &DriftWarLayer::setOff);
     callButton = button("drift.label.callplayer", {352, 98}, &DriftWarLayer::callForPlayers);
 
-    add<Label>(commonText("dailytask.label.anyReward"), 10, Color::YELLOW).at(360, 70);
     incomeCount = add<Label>("", 10).anchored(Anchor::Left).at(316, 52);
     incomeRate = add<Label>("", 10).anchored(Anchor::Left).at(316, 36);
     noIncome =
@@ -105,8 +107,8 @@ DriftWarLayer::DriftWarLayer() {
     autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
                  isAutoLeave = ticked;
                  refreshMembers();
-             }).at(330, 70);
-    autoGoLabel = add<Label>(commonText("drift.label.allMen"), 9, Color::GREEN).anchored(Anchor::Left).at(342, 70);
+             }).at(326, 74);
+    autoGoLabel = add<Label>(commonText("drift.label.allMen"), 9, Color::GREEN).anchored(Anchor::Left).at(340, 74);
 
     driftSceneChanged.connect(*this, [this] {
         refreshSceneColumn();
