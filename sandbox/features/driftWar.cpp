@@ -174,7 +174,7 @@ void queryTeam(Session& session, const Packet_C2S_DriftWarQueryTeamInfo& request
 }
 
 /// A scripted player of the townsfolk joins the player's team, until it is full.
-void scriptedJoin(Session& session, std::string teamId, int nth) {
+void scriptedJoin(Session& session, const std::string& teamId, int nth) {
     session.after(JOINS_AFTER, [teamId, nth](Session& later) {
         SandboxDriftTeam* team = later.sandbox.state<DriftWorld>().find(teamId);
         if (!team || std::ssize(team->members) >= DRIFT_TEAM_FULL || later.state<DriftPlay>().running) return;
