@@ -52,7 +52,8 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
     bookDriftEntry(reply);
     driftSceneChanged.emit();
     if (!driftRequests.entering.peek()) return;
-    driftLobbyWanted.emit();
+    // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run.
+    if (reply.header.isFirst()) driftLobbyWanted.emit();
     if (!reply.header.isLast()) return;
     (void)driftRequests.entering.take();
     answerChatCall();

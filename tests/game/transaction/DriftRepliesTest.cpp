@@ -23,10 +23,17 @@ Packet_S2C_DriftWarEntryResult chunkOf(int offset, bool last, std::vector<DriftT
 }
 
 // A first chunk replaces the scene; a later one adds its teams and nothing else.
+// Only the first chunk of an asked-for entry opens the lobby, which may not be running yet when the next one comes.
 TEST_F(DriftReplies, TheEntryGathersItsChunksAndAFirstOneStartsAnew) {
+    int opened = 0;
+    driftLobbyWanted.connect(listener, [&] { ++opened; });
     s2c_dispatch_all.deliver(chunkOf(0, true, {teamOf("old", 1)}, 2));
+    EXPECT_EQ(opened, 0) << "nobody asked to enter";
+    ASSERT_TRUE(driftRequests.entering.begin(1));
     s2c_dispatch_all.deliver(chunkOf(0, false, {teamOf("a", 1), teamOf("b", 2)}));
     s2c_dispatch_all.deliver(chunkOf(2, true, {teamOf("c", 3)}));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(driftRequests.entering.isWaiting());
     ASSERT_EQ(driftData.teams.size(), 3u);
     EXPECT_EQ(driftData.teams[2].team_id, "c");
     EXPECT_EQ(driftData.buy_count, 1) << "the later chunk's counts are not taken";

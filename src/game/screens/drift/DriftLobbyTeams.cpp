@@ -56,6 +56,7 @@ void DriftWarLayer::refreshTeams() {
     }
     createButton->setVisible(!isInTeam() && pickedTeam.empty());
     joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
+    quickButton->setVisible(!isInTeam());
 }
 
 /// The members of the own team, or of the one picked; the buttons follow what the player is in it.
@@ -96,6 +97,7 @@ void DriftWarLayer::refreshMembers() {
     autoGoLabel->setVisible(leader);
     createButton->setVisible(!isInTeam() && pickedTeam.empty());
     joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
+    quickButton->setVisible(!isInTeam());
     // A full team sets off by itself when its leader chose so.
     if (leader && isAutoLeave && driftTeam->members.size() >= DRIFT_TEAM_FULL) setOff();
 }
@@ -117,6 +119,14 @@ void DriftWarLayer::createTeam() {
 void DriftWarLayer::joinPicked() {
     if (isInTeam() || pickedTeam.empty()) return;
     sendAndWait<Packet_S2C_DriftWarJoinTeamResult>(Packet_C2S_DriftWarJoinTeam{PaddedTeamId{pickedTeam}});
+}
+
+void DriftWarLayer::quickMatch() {
+    if (isInTeam()) return;
+    const auto open = std::ranges::find_if(
+        driftData.teams, [](const DriftTeamInfo& team) { return team.member_count < DRIFT_TEAM_FULL; });
+    if (open == driftData.teams.end()) return createTeam();
+    sendAndWait<Packet_S2C_DriftWarJoinTeamResult>(Packet_C2S_DriftWarJoinTeam{PaddedTeamId{open->team_id}});
 }
 
 void DriftWarLayer::leaveTeam() {

@@ -18,6 +18,8 @@
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TickBox.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
@@ -89,8 +91,9 @@ DriftWarLayer::DriftWarLayer() {
     const auto button = [this](std::string_view key, Point at, void (DriftWarLayer::*act)()) {
         return Handle<TextButton>(add<TextButton>(commonText(key), [this, act] { (this->*act)(); }).at(at));
     };
-    createButton = button("drift.label.createTeam", {220, 36}, &DriftWarLayer::createTeam);
-    joinButton = button("drift.label.join", {220, 36}, &DriftWarLayer::joinPicked);
+    createButton = button("drift.label.createTeam", {186, 36}, &DriftWarLayer::createTeam);
+    joinButton = button("drift.label.join", {186, 36}, &DriftWarLayer::joinPicked);
+    quickButton = button("drift.label.quickpipei", {256, 36}, &DriftWarLayer::quickMatch);
     leaveButton = button("drift.label.leaveTeam", {352, 126}, &DriftWarLayer::leaveTeam);
     kickButton = button("drift.label.kick", {424, 126}, &DriftWarLayer::kickPicked);
     goButton = button("dirft.label.chufa", {424, 98}, &DriftWarLayer::setOff);
@@ -103,6 +106,10 @@ DriftWarLayer::DriftWarLayer() {
     add<TextButton>(
         "+", [this] { buyIncome(); }, Size{24, 24})
         .at(450, 52);
+    add<WordButton>(commonText("TORRENT_16"), 9, Color::GREEN, [] {
+        TipLayer::show(replaceAll(commonText("TORRENT_17"), "<br>", "\n"), Color::WHITE, {.fontSize = 12})
+            .setPosition(SCREEN_CENTER);
+    }).at(440, 20);
     add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 300);
     autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
                  isAutoLeave = ticked;

@@ -40,6 +40,8 @@ private:
     void pickTeam(const std::string& teamId);
     void createTeam();
     void joinPicked();
+    /// Joins the first team with room, or makes one when there is none.
+    void quickMatch();
     void leaveTeam();
     void kickPicked();
     void setOff();
@@ -55,7 +57,7 @@ private:
     Handle<Node> sceneColumn, teamRows, memberRows;
     Handle<Label> incomeCount, incomeRate, noIncome;
     Handle<Node> autoGo, autoGoLabel;
-    Handle<TextButton> createButton, joinButton, leaveButton, kickButton, goButton, callButton;
+    Handle<TextButton> createButton, joinButton, quickButton, leaveButton, kickButton, goButton, callButton;
     /// The team whose members show, and the member picked among them.
     std::string pickedTeam;
     std::int64_t pickedMember = 0;
