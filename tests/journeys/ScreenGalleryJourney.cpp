@@ -51,6 +51,8 @@
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/digging/DigLayer.h"
 #include "game/screens/digging/DigPanels.h"
+#include "game/screens/drift/DriftFightLayer.h"
+#include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/estate/BoothInfoLayer.h"
 #include "game/screens/estate/EstateEventLayer.h"
 #include "game/screens/estate/EstateHallLayer.h"
@@ -1275,6 +1277,32 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheIntruderDefence) {
     IntruderLayer::show();
     EXPECT_EQ(waitFor<IntruderLayer>().fireCount(), 1) << "the beacon was lit before the player came";
     photograph("intruder-field");
+}
+
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheDriftWar) {
+    enterGameAsVeteran();
+    DriftWarLayer::enter();
+    waitFor<DriftWarLayer>();
+    photograph("drift-lobby");
+
+    DriftRun run{.started = true};
+    run.members.push_back({.member = ownDriftMember(), .x = 520, .y = 470});
+    run.members.push_back(
+        {.member = {.role_id = 2, .hero_id = 100002, .name = townsName("小铃铛")}, .x = 600, .y = 420});
+    for (std::int32_t npc = 1; npc <= 3; ++npc) {
+        const auto x = static_cast<std::int16_t>(640 + 90 * npc);
+        run.monsters[npc] = {.npc_id = npc, .model_id = 10100 + npc, .x = x, .y = 400, .dstX = x, .dstY = 400};
+    }
+    driftRun = std::move(run);
+    openAsScene<DriftFightLayer>();
+    waitFor<DriftFightLayer>();
+    advance(1);
+    photograph("drift-raft");
+    driftRun->end =
+        Packet_S2C_DriftWarEndNtf{.self_score = 30, .friend_score = 20, .xiuwei = 100, .items = {{400061, 2, 1}}};
+    driftRunChanged.emit();
+    waitFor<DriftEndPanel>();
+    photograph("drift-end");
 }
 
 }  // namespace

@@ -1,0 +1,482 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/tables/xml_driftwar.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/ItemNotices.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Townsfolk.h"
+
+namespace ink::sandbox {
+
+namespace {
+
+constexpr int MOST_REST_INCOME = 10;
+constexpr double INCOME_PRICE = 50, ASSASSIN_PRICE = 20, GROW_PRICE = 30;
+/// Teams per chunk of a scene's answer, so that a scene of a few teams already comes in several.
+constexpr std::size_t TEAMS_PER_CHUNK = 2;
+/// Seconds from the ready answer to the start, and between the waves, the moves and a teammate's fights.
+constexpr double READY_COUNTDOWN = 3, WAVE_EVERY = 8, MOVE_EVERY = 2, TEAMMATE_FIGHTS_EVERY = 6;
+/// Seconds until a scripted player joins a team that the player made.
+constexpr double JOINS_AFTER = 2;
+constexpr int SCORE_PER_BANDIT = 10, SCORE_PER_ASSASSIN = 50, XIUWEI_PER_SCORE = 2;
+/// Where the raft lies on the map, in map units.
+constexpr std::int16_t RAFT_LEFT = 300, RAFT_RIGHT = 980, RAFT_TOP = 330, RAFT_BOTTOM = 560;
+/// The rows of a scene's bandits are 10000 + 100 × the scene + 1 to 3; its assassin's ends in 11.
+constexpr int ASSASSIN_ROW = 11;
+
+enum Refusal : std::int8_t { Refused = 1, NotInTeam = 2, TeamFull = 3 };
+
+/// A player of the drift teams: the player's own role, or one of the townsfolk.
+DriftTeamMember memberOf(const MapRoleInfo& role, int level) {
+    return {.server_id = "s1",
+            .role_id = role.charac_id,
+            .hero_id = role.hero_id,
+            .level = level,
+            .inner_fc_value = role.neigong_lvl,
+            .name = role.name,
+            .pet_suit_id = role.pet_suit_id,
+            .pet_id = role.pet_id,
+            .pet_lvl = role.pet_lvl,
+            .suit_effect = std::max<std::int16_t>(role.suit_effect, 0),
+            .innerforce_round = role.innerForceRound};
+}
+
+DriftTeamMember memberOf(Session& session) {
+    const RoleRecord& record = session.state<RoleRecord>();
+    return {.server_id = "s1",
+            .role_id = record.roleid,
+            .hero_id = record.hero_id,
+            .level = record.level,
+            .inner_fc_value = record.inner_force_lvl,
+            .name = record.rolename,
+            .pet_suit_id = record.pet_suit_id,
+            .pet_id = record.pet_id,
+            .pet_lvl = static_cast<std::int16_t>(record.pet_lvl),
+            .suit_effect = static_cast<std::int16_t>(record.suit_effect),
+            .innerforce_round = record.inner_force_round};
+}
+
+struct SandboxDriftTeam {
+    std::string id;
+    int scene{};
+    std::vector<DriftTeamMember> members;
+};
+
+/// The teams of every scene, the same for every client.
+struct DriftWorld {
+    explicit DriftWorld(Sandbox&) {}
+    std::vector<SandboxDriftTeam> teams;
+    int madeTeams = 0;
+    bool furnished = false;
+
+    SandboxDriftTeam* find(const std::string& id) {
+        const auto found = std::ranges::find(teams, id, &SandboxDriftTeam::id);
+        return found == teams.end() ? nullptr : &*found;
+    }
+    SandboxDriftTeam* teamOf(std::int64_t roleId) {
+        for (SandboxDriftTeam& team : teams) {
+            if (std::ranges::any_of(team.members, [&](const auto& member) { return member.role_id == roleId; })) {
+                return &team;
+            }
+        }
+        return nullptr;
+    }
+    /// Scripted teams waiting in the first scenes: some with room, one full.
+    void furnish(Edition edition) {
+        if (furnished) return;
+        furnished = true;
+        const std::vector<MapRoleInfo> cast = Townsfolk::cast(edition);
+        // The team with room comes last, in the second chunk of the first scene's answer.
+        teams.push_back({"lin0002", 1, {memberOf(cast[2], 25), memberOf(cast[3], 22), memberOf(cast[4], 19)}});
+        teams.push_back({"lin0004", 1, {memberOf(cast[3], 16)}});
+        teams.push_back({"lin0001", 1, {memberOf(cast[0], 20), memberOf(cast[1], 18)}});
+        teams.push_back({"lin0003", 2, {memberOf(cast[1], 35)}});
+    }
+};
+
+/// One role's run on the raft.
+struct DriftPlay {
+    explicit DriftPlay(Role&) {}
+    /// Raised at each run's end, so that the timers of an earlier run do nothing.
+    int run = 0;
+    bool running = false;
+    int scene = 1;
+    std::map<std::int32_t, DriftMonster> monsters;
+    std::int32_t nextNpc = 1;
+    int selfScore = 0, friendScore = 0;
+    bool assassinCalled = false;
+    std::vector<DriftEndItem> drops;
+};
+
+Packet_S2C_DriftWarEntryResult detailOf(DriftWorld& world, int scene, const RoleRecord& record) {
+    Packet_S2C_DriftWarEntryResult reply;
+    reply.data.scene_id = scene;
+    std::map<int, int> counts;
+    for (const SandboxDriftTeam& team : world.teams) {
+        ++counts[team.scene];
+        if (team.scene != scene) continue;
+        reply.data.teams.push_back({.team_id = team.id,
+                                    .member_count = static_cast<std::int8_t>(team.members.size()),
+                                    .teamer = team.members.front()});
+    }
+    for (const auto& [id, count] : counts) {
+        reply.data.scenes.push_back({id, static_cast<std::int16_t>(count)});
+    }
+    reply.data.buy_count = static_cast<std::int16_t>(std::max(0, MOST_REST_INCOME - record.drift_rest_income));
+    return reply;
+}
+
+/// Each chunk carries a whole detail with its share of the teams.
+void sendDetail(Session& session, const Packet_S2C_DriftWarEntryResult& whole) {
+    const auto& all = whole.data.teams;
+    for (std::size_t first = 0; first == 0 || first < all.size(); first += TEAMS_PER_CHUNK) {
+        Packet_S2C_DriftWarEntryResult chunk = whole;
+        const std::size_t end = std::min(first + TEAMS_PER_CHUNK, all.size());
+        chunk.data.teams.assign(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                all.begin() + static_cast<std::ptrdiff_t>(end));
+        chunk.header = {.is_end = end == all.size(), .offset = static_cast<std::int32_t>(first)};
+        session.send(chunk);
+    }
+}
+
+bool isScene(int scene) {
+    return scene >= 1 && scene <= static_cast<int>(g_drift->courses.size());
+}
+
+void enter(Session& session, const Packet_C2S_DriftWarEntry& request) {
+    DriftWorld& world = session.sandbox.state<DriftWorld>();
+    world.furnish(session.edition);
+    const int scene = isScene(request.scene_id) ? request.scene_id : 1;
+    session.state<DriftPlay>().scene = scene;
+    sendDetail(session, detailOf(world, scene, session.state<RoleRecord>()));
+}
+
+Packet_S2C_DriftWarQueryTeamsInfoResult listOf(const SandboxDriftTeam& team) {
+    Packet_S2C_DriftWarQueryTeamsInfoResult reply;
+    reply.team_id = team.id;
+    reply.members = team.members;
+    return reply;
+}
+
+void queryTeam(Session& session, const Packet_C2S_DriftWarQueryTeamInfo& request) {
+    const SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().find(request.team.id);
+    if (!team) return session.send(Packet_S2C_DriftWarQueryTeamsInfoResult{{.result = DriftResult::Refused}});
+    session.send(listOf(*team));
+}
+
+/// A scripted player of the townsfolk joins the player's team, until it is full.
+void scriptedJoin(Session& session, const std::string& teamId, int nth) {
+    session.after(JOINS_AFTER, [teamId, nth](Session& later) {
+        SandboxDriftTeam* team = later.sandbox.state<DriftWorld>().find(teamId);
+        if (!team || std::ssize(team->members) >= DRIFT_TEAM_FULL || later.state<DriftPlay>().running) return;
+        const std::vector<MapRoleInfo> cast = Townsfolk::cast(later.edition);
+        const DriftTeamMember joiner = memberOf(cast[static_cast<std::size_t>(nth) % cast.size()], 20 + nth);
+        team->members.push_back(joiner);
+        later.send(Packet_S2C_DriftWarJoinTeamNtf{joiner});
+        later.send(
+            Packet_S2C_DriftWarTeamMemberChangeNtf{.scene_id = team->scene,
+                                                   .team_id = team->id,
+                                                   .member_count = static_cast<std::int8_t>(team->members.size())});
+        if (std::ssize(team->members) < DRIFT_TEAM_FULL) scriptedJoin(later, teamId, nth + 1);
+    });
+}
+
+void createTeam(Session& session, const Packet_C2S_DriftWarCreateTeam&) {
+    DriftWorld& world = session.sandbox.state<DriftWorld>();
+    const RoleRecord& record = session.state<RoleRecord>();
+    if (world.teamOf(record.roleid)) return session.send(Packet_S2C_DriftWarCreateTeamResult{DriftResult::Refused, ""});
+    const int scene = session.state<DriftPlay>().scene;
+    SandboxDriftTeam& team =
+        world.teams.emplace_back(fmt::format("d{}x{:04}", record.roleid % 10000, ++world.madeTeams), scene);
+    team.members.push_back(memberOf(session));
+    session.send(Packet_S2C_DriftWarCreateTeamResult{DriftResult::Done, team.id});
+    session.send(Packet_S2C_DriftWarTeamAddNtf{team.id, team.members.front()});
+    scriptedJoin(session, team.id, 3);
+}
+
+void joinTeam(Session& session, const Packet_C2S_DriftWarJoinTeam& request) {
+    DriftWorld& world = session.sandbox.state<DriftWorld>();
+    const RoleRecord& record = session.state<RoleRecord>();
+    SandboxDriftTeam* team = world.find(request.team.id);
+    Packet_S2C_DriftWarJoinTeamResult reply;
+    if (!team || world.teamOf(record.roleid) || std::ssize(team->members) >= DRIFT_TEAM_FULL) {
+        reply.result = static_cast<DriftResult>(TeamFull);
+        return session.send(reply);
+    }
+    team->members.push_back(memberOf(session));
+    reply.team_id = team->id;
+    reply.members = team->members;
+    session.send(reply);
+}
+
+void leaveTeam(Session& session, const Packet_C2S_DriftWarLeaveTeam&) {
+    DriftWorld& world = session.sandbox.state<DriftWorld>();
+    const std::int64_t roleId = session.state<RoleRecord>().roleid;
+    SandboxDriftTeam* team = world.teamOf(roleId);
+    if (!team) return session.send(Packet_S2C_DriftWarLeaveTeamResult{static_cast<DriftResult>(NotInTeam)});
+    const bool leads = team->members.front().role_id == roleId;
+    std::erase_if(team->members, [&](const DriftTeamMember& member) { return member.role_id == roleId; });
+    session.send(Packet_S2C_DriftWarLeaveTeamResult{DriftResult::Done});
+    if (leads || team->members.empty()) {
+        const std::string gone = team->id;
+        std::erase_if(world.teams, [&](const SandboxDriftTeam& each) { return each.id == gone; });
+        session.send(Packet_S2C_DriftWarDecNtf{gone});
+    }
+}
+
+void kickOut(Session& session, const Packet_C2S_DriftWarKickOut& request) {
+    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
+    const bool leads = team && team->members.front().role_id == session.state<RoleRecord>().roleid;
+    if (!leads || request.member_id == session.state<RoleRecord>().roleid ||
+        !std::erase_if(team->members, [&](const auto& member) { return member.role_id == request.member_id; })) {
+        return session.send(Packet_S2C_DriftWarKickOutResult{DriftResult::Refused});
+    }
+    session.send(Packet_S2C_DriftWarKickOutResult{DriftResult::Done});
+    Packet_S2C_DriftWarKickOutNtf notice;
+    notice.server_id = request.server_id;
+    notice.member_id = request.member_id;
+    session.send(notice);
+}
+
+DriftMonster banditAt(DriftPlay& play, int row, std::int16_t x, std::int16_t y) {
+    return {.npc_id = play.nextNpc++, .model_id = row, .x = x, .y = RAFT_TOP, .dstX = x, .dstY = y, .hp = 100};
+}
+
+/// A wave of bandits jumps onto the raft from its upper edge.
+std::vector<DriftMonster> waveOf(DriftPlay& play, int count) {
+    std::vector<DriftMonster> wave;
+    for (int index = 0; index < count; ++index) {
+        const int row = play.scene * 100 + 1 + (play.nextNpc % 3);
+        const auto x =
+            static_cast<std::int16_t>(RAFT_LEFT + 120 + ((play.nextNpc * 170) % (RAFT_RIGHT - RAFT_LEFT - 200)));
+        const auto y = static_cast<std::int16_t>(RAFT_TOP + 60 + ((play.nextNpc * 53) % (RAFT_BOTTOM - RAFT_TOP - 80)));
+        DriftMonster bandit = banditAt(play, 10000 + row, x, y);
+        play.monsters[bandit.npc_id] = bandit;
+        wave.push_back(bandit);
+    }
+    return wave;
+}
+
+double runSeconds(int scene) {
+    const DriftCourse& course = g_drift->courses.at(scene);
+    return static_cast<double>(course.xmlDistance) / std::max(1, course.xmlSpeed);
+}
+
+void endRun(Session& session) {
+    DriftPlay& play = session.state<DriftPlay>();
+    if (!play.running) return;
+    play.running = false;
+    ++play.run;
+    RoleRecord& record = session.state<RoleRecord>();
+    const int xiuwei = (play.selfScore + play.friendScore) * XIUWEI_PER_SCORE;
+    record.xiuwei = saturatingAdd(record.xiuwei, xiuwei);
+    record.drift_rest_income = std::max(0, record.drift_rest_income - 1);
+    Packet_S2C_DriftWarEndNtf end{.self_score = play.selfScore, .friend_score = play.friendScore, .xiuwei = xiuwei};
+    end.items = play.drops;
+    for (const DriftEndItem& item : play.drops) giveItem(session, item.id, item.count);
+    session.send(end);
+    DriftWorld& world = session.sandbox.state<DriftWorld>();
+    if (SandboxDriftTeam* team = world.teamOf(record.roleid)) {
+        const std::string gone = team->id;
+        std::erase_if(world.teams, [&](const SandboxDriftTeam& each) { return each.id == gone; });
+    }
+}
+
+/// The bandits wander, a teammate fights one now and then, and a new wave comes, until the river's end.
+void scheduleRun(Session& session) {
+    const int run = session.state<DriftPlay>().run;
+    const auto whileOn = [run](auto step) {
+        return [run, step](Session& later) {
+            DriftPlay& play = later.state<DriftPlay>();
+            if (play.running && play.run == run) step(later, play);
+        };
+    };
+    const double length = runSeconds(session.state<DriftPlay>().scene);
+    for (double at = READY_COUNTDOWN + MOVE_EVERY; at < READY_COUNTDOWN + length; at += MOVE_EVERY) {
+        session.after(at, whileOn([](Session& later, DriftPlay& play) {
+                          Packet_S2C_DriftWarNpcMoveNtf moves;
+                          for (auto& [id, bandit] : play.monsters) {
+                              bandit.dstX = static_cast<std::int16_t>(std::clamp(
+                                  bandit.dstX + ((id * 37 + play.nextNpc) % 61) - 30, RAFT_LEFT + 40, RAFT_RIGHT - 40));
+                              moves.npcs.push_back({id, bandit.dstX, bandit.dstY});
+                          }
+                          if (!moves.npcs.empty()) later.send(moves);
+                      }));
+    }
+    for (double at = READY_COUNTDOWN + WAVE_EVERY; at < READY_COUNTDOWN + length; at += WAVE_EVERY) {
+        session.after(at, whileOn([](Session& later, DriftPlay& play) {
+                          later.send(Packet_S2C_DriftWarNpcFlushNtf{waveOf(play, 2)});
+                      }));
+    }
+    for (double at = READY_COUNTDOWN + TEAMMATE_FIGHTS_EVERY; at < READY_COUNTDOWN + length;
+         at += TEAMMATE_FIGHTS_EVERY) {
+        session.after(at, whileOn([](Session& later, DriftPlay& play) {
+                          SandboxDriftTeam* team =
+                              later.sandbox.state<DriftWorld>().teamOf(later.state<RoleRecord>().roleid);
+                          if (!team || team->members.size() < 2 || play.monsters.empty()) return;
+                          const DriftMonster bandit = play.monsters.begin()->second;
+                          play.monsters.erase(bandit.npc_id);
+                          play.friendScore += SCORE_PER_BANDIT;
+                          const DriftTeamMember& mate = team->members[1];
+                          Packet_S2C_DriftWarFightNtf notice;
+                          notice.fight = {.battle_result = DriftBattleResult::NpcFell,
+                                          .report_id = 0,
+                                          .server_id = mate.server_id,
+                                          .main_server_id = mate.server_id,
+                                          .role_id = mate.role_id,
+                                          .role_life_percent = 80,
+                                          .role_x = bandit.dstX,
+                                          .role_y = bandit.dstY,
+                                          .role_score = SCORE_PER_BANDIT,
+                                          .npc_id = bandit.npc_id,
+                                          .npc_life_percent = 0,
+                                          .npc_x = bandit.dstX,
+                                          .npc_y = bandit.dstY};
+                          later.send(notice);
+                      }));
+    }
+    session.after(READY_COUNTDOWN + length, whileOn([](Session& later, DriftPlay&) { endRun(later); }));
+}
+
+void ready(Session& session, const Packet_C2S_DriftWarReady&) {
+    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
+    DriftPlay& play = session.state<DriftPlay>();
+    if (!team || play.running) return session.send(Packet_S2C_DriftWarReadyResult{static_cast<DriftResult>(NotInTeam)});
+    Packet_S2C_DriftWarReadyResult reply;
+    std::int16_t place = 0;
+    for (const DriftTeamMember& member : team->members) {
+        reply.members.push_back({.member = member,
+                                 .x = static_cast<std::int16_t>(RAFT_LEFT + 80 + place * 60),
+                                 .y = static_cast<std::int16_t>(RAFT_BOTTOM - 60 - place * 50)});
+        ++place;
+    }
+    play.running = true;
+    play.monsters.clear();
+    play.selfScore = play.friendScore = 0;
+    play.assassinCalled = false;
+    play.drops.clear();
+    session.send(reply);
+    const int run = play.run;
+    const std::string teamId = team->id;
+    session.after(READY_COUNTDOWN, [run, teamId](Session& later) {
+        DriftPlay& on = later.state<DriftPlay>();
+        if (!on.running || on.run != run) return;
+        later.send(Packet_S2C_DriftWarStartNtf{teamId, waveOf(on, 3)});
+    });
+    scheduleRun(session);
+}
+
+void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
+    DriftPlay& play = session.state<DriftPlay>();
+    const auto found = play.monsters.find(request.npc_id);
+    if (!play.running || found == play.monsters.end()) {
+        return session.send(Packet_S2C_DriftWarFightResult{DriftResult::Refused});
+    }
+    const DriftMonster bandit = found->second;
+    play.monsters.erase(found);
+    const bool assassin = bandit.model_id % 100 == ASSASSIN_ROW;
+    const int score = assassin ? SCORE_PER_ASSASSIN : SCORE_PER_BANDIT;
+    play.selfScore += score;
+    Packet_S2C_DriftWarFightResult reply{DriftResult::Done};
+    reply.fight = {.battle_result = DriftBattleResult::NpcFell,
+                   .role_id = session.state<RoleRecord>().roleid,
+                   .role_life_percent = 90,
+                   .role_x = bandit.dstX,
+                   .role_y = static_cast<std::int16_t>(bandit.dstY + 20),
+                   .role_score = score,
+                   .npc_id = bandit.npc_id,
+                   .npc_life_percent = 0,
+                   .npc_x = bandit.dstX,
+                   .npc_y = bandit.dstY};
+    // Every third bandit drops a piece of the scene's reward.
+    if (bandit.npc_id % 3 == 0 || assassin) {
+        const DriftCourse& course = g_drift->courses.at(play.scene);
+        reply.fight.items.push_back({course.xmlRewardId, static_cast<std::int8_t>(course.xmlRewardQuality), 1});
+        play.drops.push_back({course.xmlRewardId, 1, static_cast<std::int8_t>(course.xmlRewardQuality)});
+    }
+    session.send(reply);
+}
+
+void callAssassin(Session& session, const Packet_C2S_DriftWarCallAssassin&) {
+    DriftPlay& play = session.state<DriftPlay>();
+    RoleRecord& record = session.state<RoleRecord>();
+    if (!play.running || play.assassinCalled || play.scene == 1 || !record.payGold(ASSASSIN_PRICE)) {
+        return session.send(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused});
+    }
+    play.assassinCalled = true;
+    session.send(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Done, record.golds});
+    DriftMonster assassin = banditAt(play, 10000 + play.scene * 100 + ASSASSIN_ROW, 640, 440);
+    play.monsters[assassin.npc_id] = assassin;
+    session.send(Packet_S2C_DriftWarCallAssassinNtf{"s1", record.roleid, assassin});
+}
+
+void buyIncome(Session& session, const Packet_C2S_DriftWarBuyIncome&) {
+    RoleRecord& record = session.state<RoleRecord>();
+    if (record.drift_rest_income >= MOST_REST_INCOME) {
+        return session.send(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::TooLittleGold, record.golds});
+    }
+    if (session.state<Inventory>().consumeModel(DRIFT_TICKET_MODEL, 1)) {
+        ++record.drift_rest_income;
+        return session.send(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::PaidWithTicket, record.golds});
+    }
+    if (!record.payGold(INCOME_PRICE)) {
+        return session.send(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::TooLittleGold, record.golds});
+    }
+    ++record.drift_rest_income;
+    session.send(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::Bought, record.golds});
+}
+
+void buyGrow(Session& session, const Packet_C2S_DriftWarBuyGrow&) {
+    RoleRecord& record = session.state<RoleRecord>();
+    if (!session.state<DriftPlay>().running || !record.payGold(GROW_PRICE)) {
+        return session.send(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Refused, record.golds});
+    }
+    session.send(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Done, record.golds});
+}
+
+void exitRun(Session& session, const Packet_C2S_DriftWarExitNtf&) {
+    DriftPlay& play = session.state<DriftPlay>();
+    DriftWorld& world = session.sandbox.state<DriftWorld>();
+    RoleRecord& record = session.state<RoleRecord>();
+    if (!play.running) {
+        // Leaving the lobby takes the player out of a team that waits there.
+        if (SandboxDriftTeam* team = world.teamOf(record.roleid)) {
+            std::erase_if(team->members, [&](const auto& member) { return member.role_id == record.roleid; });
+        }
+        std::erase_if(world.teams, [](const SandboxDriftTeam& team) { return team.members.empty(); });
+        return;
+    }
+    play.running = false;
+    ++play.run;
+    const int xiuwei = play.selfScore * XIUWEI_PER_SCORE;
+    record.xiuwei = saturatingAdd(record.xiuwei, xiuwei);
+    record.drift_rest_income = std::max(0, record.drift_rest_income - 1);
+    session.send(Packet_S2C_DriftWarExitNtf{play.selfScore, play.friendScore, xiuwei});
+}
+
+const Feature driftWar([](Sandbox& sandbox) {
+    sandbox.on(enter);
+    sandbox.on(queryTeam);
+    sandbox.on(createTeam);
+    sandbox.on(joinTeam);
+    sandbox.on(leaveTeam);
+    sandbox.on(kickOut);
+    sandbox.on(ready);
+    sandbox.on(fight);
+    sandbox.on(callAssassin);
+    sandbox.on(buyIncome);
+    sandbox.on(buyGrow);
+    sandbox.on(exitRun);
+});
+
+}  // namespace
+}  // namespace ink::sandbox

@@ -1,0 +1,208 @@
+// The lobby's frame, its rivers and the runs that pay; the teams are in DriftLobbyTeams.cpp.
+#include "game/screens/drift/DriftWarLayer.h"
+
+#include <fmt/format.h>
+
+#include "game/formulas/mapEvents.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/screens/login/GameInit.h"
+#include "game/state/DriftChoices.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_driftwar.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
+#include "game/toolkit/ScreenList.h"
+#include "game/toolkit/TickBox.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+namespace {
+
+constexpr int MOST_REST_INCOME = 10;
+constexpr double INCOME_PRICE = 50;
+constexpr Size TILE{112, 30};
+constexpr double TIP_DELAY = 0.1;
+
+int sceneCount() {
+    return static_cast<int>(g_drift->courses.size());
+}
+
+bool isScene(int scene) {
+    return scene >= 1 && scene <= sceneCount();
+}
+
+bool hasReached(int scene) {
+    return g_leadHero.level >= g_drift->courses.at(scene).xmlLevelDown;
+}
+
+/// Sends the entry for the river behind the busy indicator; the answer opens or refreshes the lobby.
+void askForScene(int scene) {
+    sceneId = scene;
+    if (!driftRequests.entering.begin(scene)) return;
+    sendAndWait<Packet_S2C_DriftWarEntryResult>(Packet_C2S_DriftWarEntry{scene});
+}
+
+const int opensLobby = [] {
+    driftLobbyWanted.connect(Owner::forever(), [] {
+        if (!isLayerExit<DriftWarLayer>()) openAsScene<DriftWarLayer>();
+    });
+    return 0;
+}();
+
+}  // namespace
+
+const ListedScreen<DriftWarLayer> listed{[] { DriftWarLayer::enter(); }};
+
+void DriftWarLayer::enter() {
+    const int scene = sceneId.value_or(highestOpenDriftCourse(g_leadHero.level));
+    // Below the first river's band there is no river to enter.
+    if (!isScene(scene)) return showTip("common.label.functionNotOpen");
+    askForScene(scene);
+}
+
+void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
+    // A chat link comes from another player: a river that the table lacks, or out of reach, is refused.
+    if (isLayerExit<DriftWarLayer>()) return showTip("drift.label.inDrift");
+    if (!isScene(scene)) return showTip("drift.label.teamNotExist");
+    if (!hasReached(scene)) return showTip("drift.label.levelNotEnough");
+    chatCallTeamId = std::string(teamId);
+    askForScene(scene);
+}
+
+DriftWarLayer::DriftWarLayer() {
+    // Every lobby starts from the river's answer: a team of an earlier visit or run is over.
+    driftTeam.reset();
+    driftQueriedTeam.reset();
+    initBackgroungLayer(*this, "Map/1230003.jpg");
+    addSceneColumn();
+
+    add<Label>(commonText("drift.label.curTeam"), 11, Color::YELLOW).at(220, 296);
+    teamRows = add().at(150, 60);
+    add<Label>(commonText("drift.label.player"), 11, Color::YELLOW).at(388, 250);
+    memberRows = add().at(316, 150);
+
+    const auto button = [this](std::string_view key, Point at, void (DriftWarLayer::*act)()) {
+        return Handle<TextButton>(add<TextButton>(commonText(key), [this, act] { (this->*act)(); }).at(at));
+    };
+    createButton = button("drift.label.createTeam", {186, 36}, &DriftWarLayer::createTeam);
+    joinButton = button("drift.label.join", {186, 36}, &DriftWarLayer::joinPicked);
+    quickButton = button("drift.label.quickpipei", {256, 36}, &DriftWarLayer::quickMatch);
+    leaveButton = button("drift.label.leaveTeam", {352, 126}, &DriftWarLayer::leaveTeam);
+    kickButton = button("drift.label.kick", {424, 126}, &DriftWarLayer::kickPicked);
+    goButton = button("dirft.label.chufa", {424, 98}, &DriftWarLayer::setOff);
+    callButton = button("drift.label.callplayer", {352, 98}, &DriftWarLayer::callForPlayers);
+
+    incomeCount = add<Label>("", 10).anchored(Anchor::Left).at(316, 52);
+    incomeRate = add<Label>("", 10).anchored(Anchor::Left).at(316, 36);
+    noIncome =
+        add<Label>(commonText("drift.label.norewardtip"), 9, Color::RED).anchored(Anchor::Left).at(316, 20).fitted(120);
+    add<TextButton>(
+        "+", [this] { buyIncome(); }, Size{24, 24})
+        .at(450, 52);
+    add<WordButton>(commonText("TORRENT_16"), 9, Color::GREEN, [] {
+        TipLayer::show(replaceAll(commonText("TORRENT_17"), "<br>", "\n"), Color::WHITE, {.fontSize = 12})
+            .setPosition(SCREEN_CENTER);
+    }).at(440, 20);
+    add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 300);
+    autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
+                 isAutoLeave = ticked;
+                 refreshMembers();
+             }).at(326, 74);
+    autoGoLabel = add<Label>(commonText("drift.label.allMen"), 9, Color::GREEN).anchored(Anchor::Left).at(340, 74);
+
+    driftSceneChanged.connect(*this, [this] {
+        refreshSceneColumn();
+        refreshTeams();
+        refreshIncome();
+    });
+    driftTeamChanged.connect(*this, [this] { refreshMembers(); });
+    roleValueChanged.connect(*this, [this](RoleValue) { refreshIncome(); });
+    refreshSceneColumn();
+    refreshTeams();
+    refreshMembers();
+    refreshIncome();
+}
+
+void DriftWarLayer::onEnter() {
+    ModalScreen::onEnter();
+    if (!g_getxiuwei) return;
+    after(TIP_DELAY, [] {
+        if (const auto gained = std::exchange(g_getxiuwei, std::nullopt)) {
+            showTipText(commonText("common.label.getxiuwei") + std::to_string(*gained));
+        }
+    });
+}
+
+void DriftWarLayer::close() {
+    driftTeam.reset();
+    GameInit::gameStart();
+    send(Packet_C2S_DriftWarExitNtf{});
+}
+
+void DriftWarLayer::addSceneColumn() {
+    sceneColumn = add().at(10, 22);
+}
+
+/// The rivers from the first at the foot upward; one out of reach is grey and cannot be picked.
+void DriftWarLayer::refreshSceneColumn() {
+    sceneColumn->removeAllChildren();
+    for (int scene = 1; scene <= sceneCount(); ++scene) {
+        const DriftCourse& course = g_drift->courses.at(scene);
+        const bool open = hasReached(scene);
+        const Point at{TILE.width / 2, (scene - 1) * (TILE.height + 3) + TILE.height / 2};
+        auto& tile = sceneColumn->add<Button>(TILE, [this, scene] { selectScene(scene); }).at(at);
+        tile.setEnabled(open);
+        tile.add<DynamicSprite>(fmt::format("UI/{}_{}.jpg", course.xmlIcon, open ? "01" : "02"))
+            .sized(TILE)
+            .at(TILE.center());
+        const Color shade = open ? Color::GREEN : Color::GREY;
+        tile.add<Label>(course.xmlName, 10, shade).anchored(Anchor::Left).at(6, 21).fitted(70);
+        tile.add<Label>(fmt::format("LV{}～{}", course.xmlLevelDown, course.xmlLevelUp), 8,
+                        open ? Color::YELLOW : Color::GREY)
+            .anchored(Anchor::Left)
+            .at(6, 8);
+        const int teams = open ? driftTeamCountOf(scene) : 0;
+        tile.add<Label>(std::to_string(teams), 9).at(TILE.width - 12, TILE.height / 2);
+        if (scene == sceneId.value_or(0)) tile.add<DynamicSprite>("UI/drift_frame.png").sized(TILE).at(TILE.center());
+    }
+}
+
+void DriftWarLayer::selectScene(int scene) {
+    if (isInTeam() || scene == sceneId.value_or(0)) return;
+    pickedTeam.clear();
+    pickedMember = 0;
+    driftQueriedTeam.reset();
+    driftData.teams.clear();
+    askForScene(scene);
+    refreshSceneColumn();
+    refreshTeams();
+    refreshMembers();
+}
+
+/// The counter of the runs that pay, green while some are left, and the notice when none is.
+void DriftWarLayer::refreshIncome() {
+    const int left = g_leadHero.drift_rest_income;
+    incomeCount->setText(commonText("drift.label.times") + std::to_string(left));
+    incomeCount->setColor(left == 0 ? Color::RED : Color::GREEN);
+    incomeRate->setText(commonText("drift.label.income") + (left == 0 ? "0%" : "100%"));
+    noIncome->setVisible(left == 0);
+}
+
+void DriftWarLayer::buyIncome() {
+    if (g_leadHero.drift_rest_income >= MOST_REST_INCOME) return showTip("drift.label.maxTimes");
+    const auto buy = [] { sendAndWait<Packet_S2C_DriftWarBuyIncomeResult>(Packet_C2S_DriftWarBuyIncome{}); };
+    // The server spends a ticket in the bag before any gold.
+    if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
+    if (g_leadHero.golds < INCOME_PRICE) return showTip("common.label.notEnoughGold");
+    confirmPrice(*this, g_addDriftTimesItemIdentify,
+                 goldQuestion(INCOME_PRICE, {TextRun{commonText("drift.label.addOneTime"), Color::WHITE}}), buy);
+}
+
+}  // namespace ink

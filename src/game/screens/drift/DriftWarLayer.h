@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/state/DriftStore.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class Button;
+class Label;
+class TextButton;
+
+/// The lobby of the drift war, in a scene of its own: the player picks a river, sees its teams, makes or joins a team
+/// of three, and its leader sets off. It also counts the runs that still pay and sells more of them.
+class DriftWarLayer : public ModalScreen {
+public:
+    /// Asks for the chosen river, or the highest that the role has reached.
+    static void enter();
+    /// Opens the lobby on that river, and joins the team if it has room once the river's teams have come.
+    static void joinTeam(int sceneId, std::string_view teamId);
+
+    DriftWarLayer();
+
+    /// Leaves for the map, as the back button does.
+    void close() override;
+
+protected:
+    void onEnter() override;
+
+private:
+    // The rivers
+    void addSceneColumn();
+    void refreshSceneColumn();
+    void selectScene(int scene);
+
+    // The teams of the river, and the own team
+    void refreshTeams();
+    void refreshMembers();
+    void pickTeam(const std::string& teamId);
+    void createTeam();
+    void joinPicked();
+    /// Joins the first team with room, or makes one when there is none.
+    void quickMatch();
+    void leaveTeam();
+    void kickPicked();
+    void setOff();
+    void callForPlayers();
+
+    // The runs that pay
+    void refreshIncome();
+    void buyIncome();
+
+    bool leads() const;
+    bool isInTeam() const { return driftTeam.has_value(); }
+
+    Handle<Node> sceneColumn, teamRows, memberRows;
+    Handle<Label> incomeCount, incomeRate, noIncome;
+    Handle<Node> autoGo, autoGoLabel;
+    Handle<TextButton> createButton, joinButton, quickButton, leaveButton, kickButton, goButton, callButton;
+    /// The team whose members show, and the member picked among them.
+    std::string pickedTeam;
+    std::int64_t pickedMember = 0;
+};
+
+}  // namespace ink

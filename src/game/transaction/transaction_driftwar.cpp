@@ -1,0 +1,298 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/state/DriftStore.h"
+#include "game/state/ItemStore.h"
+#include "game/state/RoleStore.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
+#include "platform/base/Numbers.h"
+
+namespace ink {
+namespace {
+
+/// The most rest-income times that a role holds.
+constexpr int MOST_REST_INCOME = 10;
+/// The chat call's tip waits for the lobby to be up.
+constexpr double CALL_TIP_DELAY = 0.2;
+
+bool isOwnRole(std::int64_t roleId) {
+    return roleId == g_leadHero.roleid;
+}
+
+void setGold(double gold) {
+    g_leadHero.golds = gold;
+    updateTotalGold();
+}
+
+void gainXiuwei(int xiuwei) {
+    g_leadHero.xiuwei = saturatingAdd(g_leadHero.xiuwei, xiuwei);
+    g_getxiuwei = xiuwei;
+    updateTotalXiuwei();
+}
+
+/// A chat call joins its team once the whole scene has arrived, as the team may come in any chunk.
+void answerChatCall() {
+    const std::optional<std::string> called = std::exchange(chatCallTeamId, std::nullopt);
+    if (!called) return;
+    const DriftTeamInfo* team = findDriftTeam(*called);
+    if (team && team->member_count < DRIFT_TEAM_FULL) {
+        send(Packet_C2S_DriftWarJoinTeam{PaddedTeamId{*called}});
+        return;
+    }
+    runFunctionAfeterDelay([] { showTip("drift.label.teamNotExist"); }, CALL_TIP_DELAY);
+}
+
+void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply) {
+    // A chunk that nobody asked for is booked and refreshes an open lobby, but opens nothing.
+    bookDriftEntry(reply);
+    driftSceneChanged.emit();
+    if (!driftRequests.entering.peek()) return;
+    // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run.
+    if (reply.header.isFirst()) driftLobbyWanted.emit();
+    if (!reply.header.isLast()) return;
+    (void)driftRequests.entering.take();
+    answerChatCall();
+}
+
+void transaction_DriftWarQueryTeamsInfoResult(const Packet_S2C_DriftWarQueryTeamsInfoResult& reply) {
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.teamGone");
+    driftQueriedTeam = DriftOwnTeam{reply.team_id, reply.members};
+    driftSceneChanged.emit();
+}
+
+void transaction_DriftWarCreateTeamResult(const Packet_S2C_DriftWarCreateTeamResult& reply) {
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.createFailed");
+    driftTeam = DriftOwnTeam{.team_id = reply.team_id, .members = {ownDriftMember()}};
+    driftTeamChanged.emit();
+}
+
+void transaction_DriftWarJoinTeamResult(const Packet_S2C_DriftWarJoinTeamResult& reply) {
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.joinFailed");
+    driftTeam = DriftOwnTeam{reply.team_id, reply.members};
+    driftTeamChanged.emit();
+}
+
+void transaction_DriftWarJoinTeamNtf(const Packet_S2C_DriftWarJoinTeamNtf& reply) {
+    if (!driftTeam) return;
+    auto& members = driftTeam->members;
+    const auto same = [&](const DriftTeamMember& member) {
+        return member.role_id == reply.member.role_id && member.server_id == reply.member.server_id;
+    };
+    if (std::ranges::none_of(members, same)) members.push_back(reply.member);
+    driftTeamChanged.emit();
+}
+
+void transaction_DriftWarLeaveTeamResult(const Packet_S2C_DriftWarLeaveTeamResult& reply) {
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.leaveFailed");
+    driftTeam.reset();
+    driftTeamChanged.emit();
+}
+
+/// A member is gone from the own team; the player itself, when kicked, is out of it.
+void dropMember(const DriftMemberId& gone) {
+    if (!driftTeam) return;
+    if (isOwnRole(gone.member_id)) {
+        driftTeam.reset();
+    } else {
+        std::erase_if(driftTeam->members, [&](const DriftTeamMember& member) {
+            return member.role_id == gone.member_id && member.server_id == gone.server_id;
+        });
+    }
+    driftTeamChanged.emit();
+}
+
+void transaction_DriftWarLeaveTeamNtf(const Packet_S2C_DriftWarLeaveTeamNtf& reply) {
+    dropMember(reply);
+}
+
+void transaction_DriftWarKickOutResult(const Packet_S2C_DriftWarKickOutResult& reply) {
+    const auto kicked = driftRequests.kicking.take();
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.kickFailed");
+    if (!kicked || !driftTeam) return;
+    std::erase_if(driftTeam->members, [&](const DriftTeamMember& member) { return member.role_id == *kicked; });
+    driftTeamChanged.emit();
+}
+
+void transaction_DriftWarKickOutNtf(const Packet_S2C_DriftWarKickOutNtf& reply) {
+    const bool own = driftTeam && isOwnRole(reply.member_id);
+    dropMember(reply);
+    if (own) showTip("drift.tip.kicked");
+}
+
+void transaction_DriftWarTeamAddNtf(const Packet_S2C_DriftWarTeamAddNtf& reply) {
+    if (findDriftTeam(reply.team_id)) return;
+    driftData.teams.push_back({.team_id = reply.team_id, .member_count = 1, .teamer = reply.teamer});
+    driftSceneChanged.emit();
+}
+
+void transaction_DriftWarDecNtf(const Packet_S2C_DriftWarDecNtf& reply) {
+    std::erase_if(driftData.teams, [&](const DriftTeamInfo& team) { return team.team_id == reply.team_id; });
+    driftSceneChanged.emit();
+}
+
+void transaction_DriftWarSceneTeamCountNtf(const Packet_S2C_DriftWarSceneTeamCountNtf& reply) {
+    bookDriftSceneCounts(reply.scenes);
+    driftSceneChanged.emit();
+}
+
+void transaction_DriftWarTeamMemberChangeNtf(const Packet_S2C_DriftWarTeamMemberChangeNtf& reply) {
+    auto found = std::ranges::find(driftData.teams, reply.team_id, &DriftTeamInfo::team_id);
+    if (found == driftData.teams.end()) return;
+    found->member_count = reply.member_count;
+    if (reply.teamer) found->teamer = *reply.teamer;
+    driftSceneChanged.emit();
+}
+
+void transaction_DriftWarReadyResult(const Packet_S2C_DriftWarReadyResult& reply) {
+    const bool asked = driftRequests.readying.take().has_value();
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.readyFailed");
+    if (!asked || isDriftRunOn()) return;
+    driftRun = DriftRun{.members = reply.members};
+    driftRunChanged.emit();
+    driftRaftWanted.emit();
+}
+
+void addMonsters(const std::vector<DriftMonster>& monsters) {
+    for (const DriftMonster& monster : monsters) driftRun->monsters[monster.npc_id] = monster;
+}
+
+void transaction_DriftWarStartNtf(const Packet_S2C_DriftWarStartNtf& reply) {
+    if (!isDriftRunOn() || driftRun->started) return;
+    driftRun->started = true;
+    driftRun->team_id = reply.team_id;
+    addMonsters(reply.monsters);
+    driftRunChanged.emit();
+}
+
+void transaction_DriftWarNpcFlushNtf(const Packet_S2C_DriftWarNpcFlushNtf& reply) {
+    if (!isDriftRunOn()) return;
+    addMonsters(reply.monsters);
+    driftRunChanged.emit();
+}
+
+void transaction_DriftWarNpcMoveNtf(const Packet_S2C_DriftWarNpcMoveNtf& reply) {
+    if (!isDriftRunOn()) return;
+    for (const DriftNpcMove& move : reply.npcs) {
+        auto found = driftRun->monsters.find(move.npcId);
+        if (found == driftRun->monsters.end()) continue;
+        found->second.dstX = move.dstX;
+        found->second.dstY = move.dstY;
+    }
+    driftRunChanged.emit();
+}
+
+void transaction_DriftWarCallAssassinResult(const Packet_S2C_DriftWarCallAssassinResult& reply) {
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.assassinRefused");
+    setGold(reply.gold);
+}
+
+void transaction_DriftWarCallAssassinNtf(const Packet_S2C_DriftWarCallAssassinNtf& reply) {
+    if (!isDriftRunOn()) return;
+    driftRun->monsters[reply.monster.npc_id] = reply.monster;
+    driftRunChanged.emit();
+}
+
+/// A fight moves its two parties and takes a defeated bandit off the raft.
+void bookFight(const DriftFight& fight) {
+    if (fight.battle_result == DriftBattleResult::BothFell || fight.battle_result == DriftBattleResult::NpcFell) {
+        driftRun->monsters.erase(fight.npc_id);
+    } else if (auto found = driftRun->monsters.find(fight.npc_id); found != driftRun->monsters.end()) {
+        found->second.x = found->second.dstX = fight.npc_x;
+        found->second.y = found->second.dstY = fight.npc_y;
+    }
+    for (DriftWarMember& member : driftRun->members) {
+        if (member.member.role_id != fight.role_id) continue;
+        member.x = fight.role_x;
+        member.y = fight.role_y;
+    }
+}
+
+void transaction_DriftWarFightResult(const Packet_S2C_DriftWarFightResult& reply) {
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.fightRefused");
+    if (!isDriftRunOn()) return;
+    bookFight(reply.fight);
+    driftRun->ownScore = saturatingAdd(driftRun->ownScore, reply.fight.role_score);
+    driftRunChanged.emit();
+}
+
+void transaction_DriftWarFightNtf(const Packet_S2C_DriftWarFightNtf& reply) {
+    if (!isDriftRunOn()) return;
+    bookFight(reply.fight);
+    driftRunChanged.emit();
+}
+
+void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResult& reply) {
+    switch (reply.result) {
+        case DriftIncomeResult::Bought: {
+            const double spent = g_leadHero.golds - reply.gold;
+            setGold(reply.gold);
+            ++driftData.buy_count;
+            showTipText(fmt::format("{}{}{}{}", commonText("common.label.cost"), floorToInt(spent),
+                                    commonText("common.label.gold"), commonText("drift.label.addOneTime")));
+            break;
+        }
+        case DriftIncomeResult::PaidWithTicket:
+            if (const auto ticket = getCurrentItemId(DRIFT_TICKET_MODEL)) setCurrentItemCount(*ticket, -1);
+            showTipText(commonText("drift.label.ticket") + commonText("drift.label.addOneTime"));
+            break;
+        default: return showTip("common.label.notEnoughGold");
+    }
+    g_leadHero.drift_rest_income = std::min(MOST_REST_INCOME, saturatingAdd(g_leadHero.drift_rest_income, 1));
+    driftSceneChanged.emit();
+}
+
+void transaction_DriftWarBuyGrowResult(const Packet_S2C_DriftWarBuyGrowResult& reply) {
+    if (reply.result != DriftResult::Done) return showTip("drift.tip.growRefused");
+    setGold(reply.gold);
+    showTip("drift.tip.grown");
+}
+
+void transaction_DriftWarEndNtf(const Packet_S2C_DriftWarEndNtf& reply) {
+    // The gain is the role's whatever is open; the raft acts on it only while its run is on.
+    gainXiuwei(reply.xiuwei);
+    if (!isDriftRunOn()) return;
+    driftRun->end = reply;
+    driftRunChanged.emit();
+}
+
+void transaction_DriftWarExitNtf(const Packet_S2C_DriftWarExitNtf& reply) {
+    if (!isDriftRunOn()) return;
+    gainXiuwei(reply.xiuwei);
+    spendDriftRestIncome();
+    driftRun.reset();
+    driftRunChanged.emit();
+}
+
+const Handlers handlers{transaction_DriftWarEntryResult,
+                        transaction_DriftWarQueryTeamsInfoResult,
+                        transaction_DriftWarCreateTeamResult,
+                        transaction_DriftWarJoinTeamResult,
+                        transaction_DriftWarJoinTeamNtf,
+                        transaction_DriftWarLeaveTeamResult,
+                        transaction_DriftWarLeaveTeamNtf,
+                        transaction_DriftWarKickOutResult,
+                        transaction_DriftWarKickOutNtf,
+                        transaction_DriftWarTeamAddNtf,
+                        transaction_DriftWarDecNtf,
+                        transaction_DriftWarSceneTeamCountNtf,
+                        transaction_DriftWarTeamMemberChangeNtf,
+                        transaction_DriftWarReadyResult,
+                        transaction_DriftWarStartNtf,
+                        transaction_DriftWarNpcFlushNtf,
+                        transaction_DriftWarNpcMoveNtf,
+                        transaction_DriftWarCallAssassinResult,
+                        transaction_DriftWarCallAssassinNtf,
+                        transaction_DriftWarFightResult,
+                        transaction_DriftWarFightNtf,
+                        transaction_DriftWarBuyIncomeResult,
+                        transaction_DriftWarBuyGrowResult,
+                        transaction_DriftWarEndNtf,
+                        transaction_DriftWarExitNtf};
+
+}  // namespace
+}  // namespace ink
