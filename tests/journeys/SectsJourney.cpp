@@ -17,6 +17,8 @@
 #include "game/state/OfflineActivities.h"
 #include "game/state/SectStore.h"
 #include "game/tables/xml_sects.h"
+#include "platform/engine/EditBox.h"
+#include "sandbox/Inventory.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -172,6 +174,32 @@ TEST_BOTH_EDITIONS(SectsJourney, HangsUpAPassedSectAndFinishesItAtOnce) {
     EXPECT_TRUE(shows("battle.label.hangUpEnd"));
     expectSamePurse();
     expectSameItems();
+}
+
+// The keys bound the count of sweeps: three a sweep in hard mode, one in normal, whatever is typed.
+TEST_BOTH_EDITIONS(SectsJourney, TheKeysBoundTheSweepsOfAHangUp) {
+    enterGameAsVeteran();
+    // Five keys are left, on both sides.
+    const int spent = getCurrentItemCount(SECT_KEY_ITEM) - 5;
+    ASSERT_TRUE(server.player().state<sandbox::Inventory>().consumeModel(SECT_KEY_ITEM, spent));
+    setCurrentItemCountByModelId(SECT_KEY_ITEM, -spent);
+    SectsHangUpLayer::show(1, SECT_HARD);
+    waitFor<SectsHangUpLayer>();
+    tap("common.label.max");
+    EXPECT_EQ(waitFor<EditBox>().text(), "1");
+    EXPECT_TRUE(shows("3"));
+    EXPECT_TRUE(shows("00:02:00"));
+
+    tap(text(commonText("sects.label.hard")).in(a<SectsHangUpLayer>()));
+    tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
+    type(a<EditBox>(), "9999");
+    EXPECT_EQ(waitFor<EditBox>().text(), "5");
+    EXPECT_TRUE(shows("00:10:00"));
+    tap("common.label.start");
+    EXPECT_EQ(server.last<Packet_C2S_Scene_Hangup_Start>().times, 5);
+    EXPECT_EQ(server.last<Packet_C2S_Scene_Hangup_Start>().difficulty, SECT_NORMAL);
+    tap(text(commonText("sects.label.normal")).in(a<SectsHangUpLayer>()));
+    EXPECT_FALSE(shows(commonText("sects.label.hard"))) << "no chooser while running";
 }
 
 // A hang-up goes on while the player is away; two seconds after the next login its screen opens running, once.
