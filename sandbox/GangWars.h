@@ -12,6 +12,12 @@ class Session;
 /// The stronghold that the veteran's gang holds, which brings its castellan and treasure guard.
 inline constexpr int VETERAN_STRONGHOLD = 99;
 
+/// The city of the city war that the veteran's gang holds.
+inline constexpr int VETERAN_CITY = 4;
+/// A scripted gang that holds no city and has signed up for none: its chairman may sign up for any city that others
+/// hold.
+inline constexpr int CHALLENGER_GANG = 5;
+
 /// Who holds each city of the city war, shared by every role: a gang id, or 0 for the city's own army.
 struct CityHolders {
     explicit CityHolders(Sandbox& sandbox);

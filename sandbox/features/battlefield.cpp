@@ -21,6 +21,7 @@
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/WarFields.h"
 
 namespace ink::sandbox {
 namespace {
@@ -64,21 +65,6 @@ struct FieldVisit {
 
 std::string nameOf(const Mate& mate, Session& session) {
     return session.edition == Edition::Chinese ? mate.zh : mate.vi;
-}
-
-PlayerInfo memberAt(std::int64_t id, std::string name, int heroId, std::int16_t x, std::int16_t y, int hurt, int rank) {
-    return {.role_id = id,
-            .name = std::move(name),
-            .hero_id = heroId,
-            .lvl = 40,
-            .x = x,
-            .y = y,
-            .dst_x = x,
-            .dst_y = y,
-            .hpPercent = 100,
-            .leave_times = REVIVALS,
-            .hurt_val = hurt,
-            .rank = rank};
 }
 
 const TreasureGuard* guardOf(int treasure) {
@@ -150,13 +136,13 @@ void joinTreasureField(Session& session, const Packet_C2S_TreasureWarJoin&) {
     int rank = 1;
     for (const Mate& mate : MATES) {
         visit.ranks.push_back({.name = nameOf(mate, session), .hurt_val = mate.hurt, .rank = rank});
-        field.player.push_back(memberAt(mate.id, nameOf(mate, session), 100001 + rank,
-                                        static_cast<std::int16_t>(80 + rank * 90),
-                                        static_cast<std::int16_t>(500 + rank * 40), mate.hurt, rank));
+        field.player.push_back(fieldPlayer(mate.id, nameOf(mate, session), 100001 + rank,
+                                           static_cast<std::int16_t>(80 + rank * 90),
+                                           static_cast<std::int16_t>(500 + rank * 40), mate.hurt, rank, REVIVALS));
         ++rank;
     }
     field.rank = visit.ranks;
-    field.player.push_back(memberAt(record.roleid, record.rolename, record.hero_id, 200, 600, 0, 0));
+    field.player.push_back(fieldPlayer(record.roleid, record.rolename, record.hero_id, 200, 600, 0, 0, REVIVALS));
     field.npc = guards(phase.treasure);
     session.send(Packet_S2C_TreasureWarJoinResult{{JOINED, field}});
     visit.onField = true;
@@ -182,7 +168,7 @@ std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp
                                      : member.vietnameseName;
         const auto x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4));
         const auto y = static_cast<std::int16_t>(camp.top + 40 + 45 * step);
-        players.push_back(memberAt(member.row.charac_id, name, 100001 + step % 3, x, y, 0, 0));
+        players.push_back(fieldPlayer(member.row.charac_id, name, 100001 + step % 3, x, y, 0, 0, REVIVALS));
         ++step;
     }
     // A gang of few scripted members brings hired swords, so that both camps are manned.
@@ -190,8 +176,8 @@ std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp
         if (players.size() >= 3) break;
         const auto x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4));
         const auto y = static_cast<std::int16_t>(camp.top + 40 + 45 * step);
-        players.push_back(
-            memberAt(sword.id + std::int64_t{gangId} * 10, nameOf(sword, session), 100001 + step % 3, x, y, 0, 0));
+        players.push_back(fieldPlayer(sword.id + std::int64_t{gangId} * 10, nameOf(sword, session), 100001 + step % 3,
+                                      x, y, 0, 0, REVIVALS));
         ++step;
     }
     return players;
@@ -336,8 +322,8 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
         .def_fort_hp = city->defence_hp};
     field.player = campOf(session, fight->attacker, city->attack_origin);
     const MapArea& ownCamp = attacks ? city->attack_origin : city->defence_origin;
-    PlayerInfo self = memberAt(record.roleid, record.rolename, record.hero_id,
-                               static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2), 600, 0, 0);
+    PlayerInfo self = fieldPlayer(record.roleid, record.rolename, record.hero_id,
+                                  static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2), 600, 0, 0, REVIVALS);
     if (field.pk_type == CityWarPkType::Pvp) field.def_player = campOf(session, fight->holder, city->defence_origin);
     (attacks ? field.player : field.def_player).push_back(self);
 
@@ -409,7 +395,7 @@ void duelOnCityField(Session& session, const Packet_C2S_CityWarPVP& request) {
     if ((target->rank == 1) == attacks) return refuse(DuelRefusal::NotAllowed);
 
     visit.coolsUntil = Clock::seconds() + CITY_FIGHT_COOLDOWN;
-    PlayerInfo self = memberAt(record.roleid, record.rolename, record.hero_id, visit.x, visit.y, 0, 0);
+    PlayerInfo self = fieldPlayer(record.roleid, record.rolename, record.hero_id, visit.x, visit.y, 0, 0, REVIVALS);
     const DuelSide atk = duelSide(visit, self, record.iGangId, 1500, 85);
     const DuelSide def = duelSide(visit, *target, static_cast<int>(request.gang_id), 0, 0);
     session.send(duelNotice(visit, atk, def, true));

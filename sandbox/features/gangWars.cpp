@@ -18,7 +18,8 @@ namespace ink::sandbox {
 
 namespace {
 
-/// A scripted gang holds the first city, and another has applied to attack it two days from the start.
+/// A scripted gang holds the first city, and another has applied to attack it two days from the start; the veteran's
+/// gang holds the other.
 constexpr int HELD_CITY = 2, HOLDING_GANG = 2, RIVAL_GANG = 3;
 constexpr std::int64_t RIVAL_ATTACKS_IN = 2 * 24 * 3600 + 3600;
 /// An application's war starts this long after it; it gets ready ten minutes before and lasts half an hour.
@@ -62,8 +63,8 @@ struct CitySignUps {
 struct WarFront {
     explicit WarFront(Role& role) {
         if (!role.isVeteran()) return;
-        // Of a war that its gang won before.
-        const WarCityConfig& city = g_citywarXml->citys.at(HELD_CITY);
+        // Of the war in which its gang took its city.
+        const WarCityConfig& city = g_citywarXml->citys.at(VETERAN_CITY);
         cityRewards.push_back({city.attack_hp * 10, city.defence_hp});
         treasureHeld = VETERAN_TREASURE;
     }
@@ -306,6 +307,7 @@ const Feature gangWars([](Sandbox& sandbox) {
 CityHolders::CityHolders(Sandbox&) {
     for (const auto& [cityId, city] : g_citywarXml->citys) byCity[cityId] = 0;
     byCity[HELD_CITY] = HOLDING_GANG;
+    byCity[VETERAN_CITY] = VETERAN_GANG_ID;
 }
 
 int CityHolders::cityOf(int gangId) const {

@@ -12,6 +12,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/WarFields.h"
 
 namespace ink::sandbox {
 namespace {
@@ -75,20 +76,6 @@ std::int32_t secondsLeft(const DefenceEvent& event) {
 
 std::string nameOf(const Defender& defender, Session& session) {
     return session.edition == Edition::Chinese ? defender.zh : defender.vi;
-}
-
-PlayerInfo standing(std::int64_t id, std::string name, int heroId, std::int16_t x, std::int16_t y, int hurt, int rank) {
-    return {.role_id = id,
-            .name = std::move(name),
-            .hero_id = heroId,
-            .lvl = 40,
-            .x = x,
-            .y = y,
-            .dst_x = x,
-            .dst_y = y,
-            .hpPercent = 100,
-            .hurt_val = hurt,
-            .rank = rank};
 }
 
 /// Two scouts have slipped deep into the field; the rest wait in their camp.
@@ -264,12 +251,12 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
     int place = 0;
     for (const Defender& defender : DEFENDERS) {
         const std::string name = nameOf(defender, session);
-        field.player.push_back(standing(defender.id, name, 100001 + place, POSTS[place][0], POSTS[place][1],
-                                        defender.hurt, rankOf(event, name)));
+        field.player.push_back(fieldPlayer(defender.id, name, 100001 + place, POSTS[place][0], POSTS[place][1],
+                                           defender.hurt, rankOf(event, name)));
         ++place;
     }
-    PlayerInfo self = standing(record.roleid, record.rolename, record.hero_id, 160, 640, event.ownHurt,
-                               rankOf(event, record.rolename));
+    PlayerInfo self = fieldPlayer(record.roleid, record.rolename, record.hero_id, 160, 640, event.ownHurt,
+                                  rankOf(event, record.rolename));
     if (event.ownDown) {
         self.hpPercent = 0;
         self.fh_cd = RECOVER_SECONDS;

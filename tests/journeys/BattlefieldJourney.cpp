@@ -14,6 +14,9 @@
 #include "game/state/WarRewards.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/GangWars.h"
+#include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -28,11 +31,21 @@ class BattlefieldJourney : public Journey {
 protected:
     BattlefieldLayer& field() { return waitFor<BattlefieldLayer>(); }
 
-    /// The veteran's gang applies to attack a city that another gang holds, and he joins its field once its war gets
-    /// ready.
-    CityWarLayer& joinTheHeldCitysWar() {
-        enterGameAsVeteran();
+    /// The veteran's own gang holds a city, and a gang holds or attacks one at a time: he chairs a gang that holds
+    /// none.
+    void enterAsAChallenger() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        const sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(sandbox::CHALLENGER_GANG);
+        record().iGangId = gang.id;
+        record().gang_position = GANG_POSITION_CHAIRMAN;
+        record().gang_flag = gang.flag.in(edition);
+        enterGame();
         allowMissing("NPCModel/");
+    }
+
+    /// His gang applies to attack a city that another gang holds, and he joins its field once its war gets ready.
+    CityWarLayer& joinTheHeldCitysWar() {
+        enterAsAChallenger();
         send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
         advance(1);
         jump(UNTIL_READY);
@@ -120,12 +133,10 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 1);
 }
 
-// The veteran's gang attacks a city that another gang holds. Its war gets ready twenty minutes after the
-// application: he joins, finds both forts and both camps manned, and may walk only in the attackers' camp until the
-// war starts.
+// A chairman's gang attacks a city that another gang holds. Its war gets ready twenty minutes after the application:
+// he joins, finds both forts and both camps manned, and may walk only in the attackers' camp until the war starts.
 TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
+    enterAsAChallenger();
     send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
     advance(1);
     CityWarLayer::loadCityWar(HELD_CITY);
@@ -168,7 +179,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
     EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, HELD_CITY);
 }
 
-// The veteran's gang attacks a city that another gang holds and fights its war through: the countdown while it gets
+// A chairman's gang attacks a city that another gang holds and he fights its war through: the countdown while it gets
 // ready, a duel won against a defender, a strike at the defenders' fort that leaves him down until he revives, and
 // the end, whose alert leads back to the city with the reward waiting.
 TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToItsReward) {
@@ -198,15 +209,17 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     waitUntil([&] { return enemyInSight() != nullptr; }, 30);
     MapAvatar* enemy = enemyInSight();
     ASSERT_TRUE(enemy);
+    // A tap on the way may have met a defender already: each duel that he starts is his, for 1500.
+    const int duels = server.count<Packet_C2S_CityWarPVP>();
     tap(*enemy);
-    waitUntil([&] { return server.count<Packet_C2S_CityWarPVP>() == 1; });
+    waitUntil([&] { return server.count<Packet_C2S_CityWarPVP>() == duels + 1; });
     // Figures crowd together: whichever defender stood in front took the tap.
     EXPECT_EQ(server.last<Packet_C2S_CityWarPVP>().gang_id, holder);
     advance(0.5);
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     const std::string ownLine = layer.frame().rankLines().front();
     EXPECT_NE(ownLine.find(g_leadHero.rolename), std::string::npos);
-    EXPECT_NE(ownLine.find("1500"), std::string::npos) << ownLine;
+    EXPECT_NE(ownLine.find(std::to_string(1500 * (duels + 1))), std::string::npos) << ownLine;
     screenshot("citywar/duel");
 
     // His own side's fort takes no orders from him; the defenders' fort does.

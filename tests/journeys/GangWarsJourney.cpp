@@ -5,6 +5,8 @@
 #include "game/screens/gangwars/TreasureGuardLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/screens/world/WorldMapPlace.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RedDots.h"
@@ -12,14 +14,17 @@
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_scene.h"
+#include "game/tables/xml_world.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/GangWars.h"
+#include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
 
 constexpr int CASTELLAN = 301121, TREASURE_GUARD = 301126;
-constexpr int APPLIED_CITY = 4;
+constexpr int APPLIED_CITY = 4, OTHER_CITY = 2;
 
 class GangWarsJourney : public Journey {
 protected:
@@ -29,6 +34,42 @@ protected:
         record().map_id = GANG_CITY_MAP;
         enterGame();
         settle();
+    }
+
+    /// The veteran's own gang holds a city, and a gang holds or attacks one at a time: he chairs a gang that holds
+    /// none, in its stronghold.
+    void enterTheStrongholdAsAChallenger() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        const sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(sandbox::CHALLENGER_GANG);
+        record().iGangId = gang.id;
+        record().gang_flag = gang.flag.in(edition);
+        enterTheStronghold();
+    }
+
+    void openTheCityList() {
+        tap(cityNpc(CASTELLAN));
+        tap("castellan.label.lookup");
+        waitFor<CastellanInfoLayer>();
+        settle();
+    }
+
+    std::string gangName() {
+        return server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID)->name.in(edition);
+    }
+
+    void openWorldMap() {
+        tap(picture("UI/ui_13_743.png"));
+        waitFor<WorldMapLayer>();
+        advance(0.3);
+    }
+
+    static Target worldPlace(int cityId) {
+        return picture(fmt::format("Map/{}.png", g_worldConfig.at(WarCityConfig::MAP_ID_BASE + cityId).iconID));
+    }
+
+    void tapTheCity(int cityId) {
+        tap(picture("Map/" + g_sceneConfig.at(WarCityConfig::MAP_ID_BASE + cityId).iconid + ".jpg")
+                .in(a<CastellanInfoLayer>()));
     }
 
     Button& buttonOf(const Target& caption) {
@@ -45,7 +86,7 @@ protected:
 };
 
 TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
-    enterTheStronghold();
+    enterTheStrongholdAsAChallenger();
     tap(cityNpc(CASTELLAN));
     waitFor<CastellanLayer>();
     EXPECT_TRUE(shows("castellan.label.rule1"));
@@ -57,13 +98,13 @@ TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
     waitFor<CastellanInfoLayer>();
     EXPECT_FALSE(findOpen<CastellanLayer>());
     EXPECT_EQ(server.count<Packet_C2S_CityWarQuery>(), 2) << "at login and at the castellan";
-    EXPECT_EQ(countOf(text("citywar.btn.apply")), 2) << "no gang holds a city of the own gang's choosing yet";
+    EXPECT_EQ(countOf(text("citywar.btn.apply")), 2) << "his gang holds neither city";
     screenshot("gangwars/cities");
 
     // The first city's holder and its waiting attacker, two days away.
-    tap(picture("Map/" + g_sceneConfig.at(WarCityConfig::MAP_ID_BASE + 2).iconid + ".jpg"));
+    tapTheCity(OTHER_CITY);
     EXPECT_TRUE(shows(containing(commonText("citywar.label.applyCount", 1))));
-    EXPECT_TRUE(shows(containing(commonText("citywar.label.selfGangNo", g_citywarXml->citys.at(2).name))));
+    EXPECT_TRUE(shows(containing(commonText("citywar.label.selfGangNo", g_citywarXml->citys.at(OTHER_CITY).name))));
     screenshot("gangwars/city-tip");
     tapAt({20, 20});
 
@@ -96,6 +137,36 @@ TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
     EXPECT_TRUE(g_cityCaptureInfo.bHasCapture);
     EXPECT_EQ(g_cityCaptureInfo.sCityName, city);
     EXPECT_FALSE(isButtonMarked(BTN_CITYWAR));
+}
+
+// The veteran's gang holds a city: the city list marks it held and names his gang as its holder, it may attack no
+// other city, and the world map flies his gang's flag over it.
+TEST_BOTH_EDITIONS(GangWarsJourney, TheGangsHeldCityShowsWithItsHolder) {
+    enterTheStronghold();
+    const std::string held = g_citywarXml->citys.at(sandbox::VETERAN_CITY).name;
+    EXPECT_TRUE(g_cityCaptureInfo.bHasCapture);
+    EXPECT_EQ(g_cityCaptureInfo.sCityName, held);
+    EXPECT_EQ(g_cityCaptureInfo.discount, 5);
+
+    openTheCityList();
+    EXPECT_FALSE(buttonOf(text("citywar.btn.capture")).isEnabled());
+    EXPECT_EQ(countOf(text("citywar.btn.apply")), 1);
+    tapTheCity(sandbox::VETERAN_CITY);
+    EXPECT_TRUE(shows(containing(commonText("citywar.label.captureGang", gangName()))));
+    EXPECT_FALSE(shows(containing(commonText("citywar.label.selfGangNo", held)))) << "a held city has no own line";
+    screenshot("gangwars/held-city");
+    tapAt({20, 20});
+
+    tap(text("citywar.btn.apply"));
+    EXPECT_TRUE(tipped(commonText("citywar.label.hasCaptureOther", held)));
+    EXPECT_EQ(server.count<Packet_C2S_CityWarApply>(), 0);
+    tapClose(a<CastellanInfoLayer>());
+
+    openWorldMap();
+    const Target banner = picture("UI/374.png").in(a<WorldMapPlace>().near(worldPlace(sandbox::VETERAN_CITY)));
+    EXPECT_TRUE(shows(banner));
+    EXPECT_TRUE(shows(text(sandbox::VETERAN_GANG_FLAG)));
+    screenshot("gangwars/held-city-world");
 }
 
 TEST_BOTH_EDITIONS(GangWarsJourney, TheWelfareHubPaysAWonWarsReward) {

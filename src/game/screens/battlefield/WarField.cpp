@@ -279,13 +279,7 @@ void WarField::showLeadLost() {
 }
 
 void WarField::strike(MapAvatar& figure, std::function<void(MapAvatar&)> then) {
-    figure.isLock = true;
-    if (figure.info.isOwn()) haltOwnFigure();
-    figure.playPose("_gj", playedOnce(figure, FRAME_STRIKE, [avatar = Handle(figure), then = std::move(then)] {
-                        if (!avatar) return;
-                        avatar->isLock = false;
-                        then(*avatar);
-                    }));
+    WalkableMap::strike(figure, FRAME_STRIKE, std::move(then));
 }
 
 void WarField::fallAt(MapAvatar& figure, Point where) {

@@ -91,7 +91,7 @@ protected:
     void showLeadWon();
     /// Costs a revival and says so.
     void showLeadLost();
-    /// Stops the figure, locks it and strikes once; `then` runs unlocked on the figure afterwards, unless it has gone.
+    /// The map's one blow, at the field's pace.
     void strike(MapAvatar& figure, std::function<void(MapAvatar&)> then);
     /// Lies down at a point in map units.
     void fallAt(MapAvatar& figure, Point where);

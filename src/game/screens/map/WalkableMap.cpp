@@ -75,11 +75,13 @@ void WalkableMap::walkFigure(MapAvatar& figure, Point source, Point destination,
 }
 
 void WalkableMap::strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then) {
-    if (figure.info.isOwn()) haltOwnFigure();
     figure.isLock = true;
-    const auto finish = [&figure, then = std::move(then)] {
-        figure.isLock = false;
-        then(figure);
+    if (figure.info.isOwn()) haltOwnFigure();
+    // The blow may outlive the figure when a notice removes it meanwhile.
+    const auto finish = [avatar = Handle(figure), then = std::move(then)] {
+        if (!avatar) return;
+        avatar->isLock = false;
+        then(*avatar);
     };
     figure.playPose("_gj", playedOnce(figure, frameSeconds, finish));
 }
