@@ -1,5 +1,7 @@
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_treasure.h"
+#include "game/screens/battlefield/CityWarLayer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/gangwars/CastellanInfoLayer.h"
 #include "game/screens/gangwars/CastellanLayer.h"
 #include "game/screens/gangwars/TreasureGuardLayer.h"
@@ -128,15 +130,31 @@ TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
     EXPECT_EQ(server.count<Packet_C2S_CityWarApply>(), 1);
 
     // The war gets ready, starts and is won on the clock; the city is the gang's.
+    allowMissing("NPCModel/");
     advance(20 * 60);
     EXPECT_EQ(g_cityWarInfo->state, WAR_READY);
+    // The list, asked again as the war gets ready, offers the fight, which opens the city's field against its holder.
+    settle();
+    tap(text("citywar.btn.fight"));
+    waitFor<CityWarLayer>();
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_CityWarJoin>().cityID, APPLIED_CITY);
+    ASSERT_TRUE(g_cityWarInfo->joined);
+    EXPECT_EQ(g_cityWarInfo->joined->def_gang_id, sandbox::VETERAN_GANG_ID) << "the veteran's gang defends its city";
+    screenshot("gangwars/field");
     advance(10 * 60);
     EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    const std::size_t rewards = g_citywar_reward.size();
     advance(30 * 60);
     EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
     EXPECT_TRUE(g_cityCaptureInfo.bHasCapture);
     EXPECT_EQ(g_cityCaptureInfo.sCityName, city);
     EXPECT_FALSE(isButtonMarked(BTN_CITYWAR));
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
+    settle();
+    EXPECT_EQ(g_citywar_reward.size(), rewards + 1) << "the won war's reward waits";
+    expectSamePurse();
 }
 
 // The veteran's gang holds a city: the city list marks it held and names his gang as its holder, it may attack no
