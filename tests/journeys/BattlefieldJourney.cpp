@@ -14,9 +14,7 @@
 #include "game/state/WarRewards.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
-#include "sandbox/Belongings.h"
-#include "sandbox/GangWars.h"
-#include "sandbox/Gangs.h"
+#include "tests/support/CityWarChallenger.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -31,14 +29,9 @@ class BattlefieldJourney : public Journey {
 protected:
     BattlefieldLayer& field() { return waitFor<BattlefieldLayer>(); }
 
-    /// The veteran's own gang holds a city, and a gang holds or attacks one at a time: he chairs a gang that holds
-    /// none.
     void enterAsAChallenger() {
         server.playerKind = sandbox::RoleKind::Veteran;
-        const sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(sandbox::CHALLENGER_GANG);
-        record().iGangId = gang.id;
-        record().gang_position = GANG_POSITION_CHAIRMAN;
-        record().gang_flag = gang.flag.in(edition);
+        chairTheChallengingGang(record(), server.state<sandbox::GangWorld>(), edition);
         enterGame();
         allowMissing("NPCModel/");
     }

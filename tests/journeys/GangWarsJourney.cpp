@@ -20,6 +20,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
+#include "tests/support/CityWarChallenger.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -38,13 +39,10 @@ protected:
         settle();
     }
 
-    /// The veteran's own gang holds a city, and a gang holds or attacks one at a time: he chairs a gang that holds
-    /// none, in its stronghold.
+    /// A chairman of a gang without a city, in its stronghold.
     void enterTheStrongholdAsAChallenger() {
         server.playerKind = sandbox::RoleKind::Veteran;
-        const sandbox::SandboxGang& gang = *server.state<sandbox::GangWorld>().find(sandbox::CHALLENGER_GANG);
-        record().iGangId = gang.id;
-        record().gang_flag = gang.flag.in(edition);
+        chairTheChallengingGang(record(), server.state<sandbox::GangWorld>(), edition);
         enterTheStronghold();
     }
 

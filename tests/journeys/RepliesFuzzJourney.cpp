@@ -22,6 +22,7 @@
 #include "game/toolkit/Window.h"
 #include "platform/net/GameConnection.h"
 #include "sandbox/Fights.h"
+#include "tests/support/CityWarChallenger.h"
 #include "tests/support/FuzzRounds.h"
 #include "tests/support/Journey.h"
 #include "tests/support/MessageBodies.h"
@@ -232,7 +233,9 @@ TEST_F(RepliesFuzz, OnTheAllianceMap) {
 
 // The notices of a war's field while the field is open, where they move figures, forts and the ranking.
 TEST_F(RepliesFuzz, OnACityWarsField) {
-    enterGameAsVeteran();
+    server.playerKind = sandbox::RoleKind::Veteran;
+    chairTheChallengingGang(record(), server.state<sandbox::GangWorld>(), edition);
+    enterGame();
     send(Packet_C2S_CityWarApply{.cityID = HELD_CITY});
     advance(1);
     jump(UNTIL_CITY_WAR_READY);
