@@ -206,6 +206,11 @@ void moveOthers(Session& session) {
     session.after(MOVE_EVERY, moveOthers);
 }
 
+GridInfo* currentCell(TravelBoard& board) {
+    const auto found = board.cells.find(board.own.current_grid_id);
+    return found == board.cells.end() ? nullptr : &found->second;
+}
+
 void dice(Session& session, const Packet_C2S_Travel_Dice& request) {
     TravelBoard& board = session.state<TravelBoard>();
     if (request.dice_type < 0 || request.dice_type > 6) return session.send(Packet_S2C_Travel_Dice{refusal(1)});
@@ -242,8 +247,13 @@ void arrive(Session& session, const Packet_C2S_Travel_ArriveDest&) {
         board.own.status.set(TravelStatus::ESCORTING, false);
         session.send(Packet_S2C_Travel_GoodsEndNtf{});
     }
-    // A resource cell hands out a rob card.
+    // A resource cell hands out a rob card, and another's inn takes the toll that the board tells of.
     if (typeOf(board.own.current_grid_id) == TravelCell::GRID_RESOURCE) giveItem(session, ROB_CARD);
+    if (const GridInfo* cell = currentCell(board);
+        cell && cell->inn_info && !cell->inn_info->name.empty() && cell->inn_info->name != board.ownName) {
+        const TravelGrid* grid = travelGrid(cell->grid_id);
+        if (grid && grid->obj && session.state<RoleRecord>().payMoney(grid->obj->innTax)) reportPurse(session);
+    }
     session.send(Packet_S2C_Travel_ArriveDst{OK, board.own.current_action_points});
 }
 
@@ -271,11 +281,6 @@ void reward(Session& session, const Packet_C2S_Travel_GetGridReward& request) {
     }
     board.own.operate_num += 1;
     session.send(Packet_S2C_Travel_GetGridReward{OK});
-}
-
-GridInfo* currentCell(TravelBoard& board) {
-    const auto found = board.cells.find(board.own.current_grid_id);
-    return found == board.cells.end() ? nullptr : &found->second;
 }
 
 void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {

@@ -178,10 +178,13 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     screenshot("travel/delivered");
 
     // On to an inn that another holds, which takes its toll.
+    const double beforeToll = g_leadHero.money;
     forceMove(board, 3);
     EXPECT_EQ(cell(), 18);
     const TravelBuilding& inn = *travelGrid(18)->obj;
     EXPECT_TRUE(tipped(commonText("TRAVEL_55_1", inn.name, formatNumber(inn.innTax), inn.name)));
+    EXPECT_EQ(g_leadHero.money, beforeToll - inn.innTax) << "the toll told is the toll taken";
+    expectSamePurse();
     // Its panel offers it for money, and stays open after the purchase, with the new holder.
     auto& innPanel = waitFor<TravelPostLayer>();
     screenshot("travel/inn");
