@@ -191,7 +191,11 @@ void playersOf(Session& session, const Packet_C2S_Travel_GetGridPlayers& request
 /// The others take a step now and then; an escort that reaches the goods' end finishes, and one of them robs.
 void moveOthers(Session& session) {
     TravelBoard& board = session.state<TravelBoard>();
-    if (!board.inBoard) return;
+    // Off the board they wait, and start again when the player next looks at it.
+    if (!board.inBoard) {
+        board.othersWalk = false;
+        return;
+    }
     for (Traveller& other : board.travellers) {
         other.gridId = other.gridId % (travelLastGridId() - 1) + 1;
         if (typeOf(other.gridId) == TravelCell::GRID_GOODS_START) other.row.status.set(TravelStatus::ESCORTING, true);

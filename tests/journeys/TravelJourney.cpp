@@ -1,5 +1,7 @@
 #include "game/formulas/travelBoard.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_travel.h"
+#include "game/protocol/protocol_s2c_travel.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -507,11 +509,18 @@ TEST_BOTH_EDITIONS(NewcomerTravelJourney, WalksTheBoardToTheFortAndRunsOutOfPoin
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
     waitWhileBusy();
     waitFor<SceneLayer>();
+    advance(25);
     TravelLayer& again = openBoard();
     answerCell();
     EXPECT_EQ(cell(), here);
     EXPECT_EQ(points(), left);
     EXPECT_NEAR(again.avatar().position().x, TravelLayer::getHeroPosition(here).x, 0.01);
+    // The others go on walking, and robbing, after the player has been away.
+    int robberies = 0;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Travel_RobGoodsNtf>(listener, [&](const auto&) { ++robberies; });
+    advance(21);
+    EXPECT_GT(robberies, 0);
 
     // The last points are thrown, through the lap's end and on from its start; then the dice say so and ask
     // nothing.
