@@ -449,8 +449,15 @@ protected:
             bossFought = true;
         }
         if (findOpen<TravelBossLayer>()) tapClose(a<TravelBossLayer>());
-        if (findOpen<TravelPostLayer>()) {
-            screenshot("travel-newcomer/inn");
+        if (auto* inn = findOpen<TravelPostLayer>()) {
+            // The first inn is beyond a newcomer's purse: the board says so and asks the server nothing.
+            if (!innSeen && g_leadHero.money < travelState.currentCell()->info.inn_info->buyCost) {
+                screenshot("travel-newcomer/inn");
+                tap(*inn->buyButton());
+                tap("common.label.ok");
+                EXPECT_TRUE(tipped("common.label.notEnoughMoney"));
+                EXPECT_EQ(server.count<Packet_C2S_Travel_BuyInn>(), 0);
+            }
             innSeen = true;
             tapClose(a<TravelPostLayer>());
         }
