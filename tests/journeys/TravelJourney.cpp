@@ -433,6 +433,7 @@ protected:
         if (auto* seat = findOpen<TravelMeditationLayer>()) {
             if (!seatTaken && shows(*seat->actionButton())) {
                 seatTaken = true;
+                seatCell = cell();
                 const bool held = !travelState.findCell(cell())->info.meditation_info->name.empty();
                 tap(*seat->actionButton());
                 waitWhileBusy();
@@ -479,6 +480,7 @@ protected:
     }
 
     bool seatTaken = false, bossFought = false, innSeen = false, lapEnded = false;
+    int seatCell = 0;
 };
 
 // From the escort master along the board to the bandits' fort: goods taken, a box, a talk, a seat seized, an inn and
@@ -513,6 +515,7 @@ TEST_BOTH_EDITIONS(NewcomerTravelJourney, WalksTheBoardToTheFortAndRunsOutOfPoin
 
     // Left and entered again: the same cell, the same points.
     const int here = cell(), left = points();
+    const int seatLeft = travelState.findCell(seatCell)->meditationLeft.left();
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
     waitWhileBusy();
     waitFor<SceneLayer>();
@@ -522,6 +525,7 @@ TEST_BOTH_EDITIONS(NewcomerTravelJourney, WalksTheBoardToTheFortAndRunsOutOfPoin
     EXPECT_EQ(cell(), here);
     EXPECT_EQ(points(), left);
     EXPECT_NEAR(again.avatar().position().x, TravelLayer::getHeroPosition(here).x, 0.01);
+    EXPECT_LE(travelState.findCell(seatCell)->meditationLeft.left(), seatLeft - 25) << "the seat ran on meanwhile";
     // The others go on walking, and robbing, after the player has been away.
     int robberies = 0;
     Owner listener;
