@@ -153,6 +153,36 @@ void enter(Session& session, const Packet_C2S_Subscene_Enter& request) {
     session.send(Packet_S2C_Subscene_Enter{{entry(session, request), request.scene_id}});
 }
 
+/// A scene is entered with its floor; the bare entry names none.
+void enterScene(Session& session, const Packet_C2S_Scene_Enter&) {
+    session.send(Packet_S2C_Scene_Enter{{Result::RET_SCENE_NO_SUCH_SCENE, 0}});
+}
+
+int guardianOf(int floor, int beaten) {
+    return FIRST_GUARDIAN + (floor * 3 + beaten) % GUARDIAN_KINDS;
+}
+
+/// The scripted players who have beaten a guardian, each with the report of the fight; none for a guardian that the
+/// floor does not have.
+void npcGuide(Session& session, const Packet_C2S_Sects_Get_Npc_Guide& request) {
+    Packet_S2C_Sects_Get_Npc_Guide reply;
+    const SectFloor* floor = floorOf(request.sect_id, request.floor_id);
+    const auto* npcs = floor ? floor->npcs.find(request.difficulty) : nullptr;
+    if (npcs && npcs->contains(request.npc_id)) {
+        const auto beatenBefore = std::distance(
+            npcs->begin(), std::ranges::find_if(*npcs, [&](const auto& row) { return row.first == request.npc_id; }));
+        const int guardian = guardianOf(request.floor_id, static_cast<int>(beatenBefore));
+        for (const FriendInfo& player : otherPlayers(session.edition)) {
+            if (reply.entries.size() == MAX_REPORT_SIZE) break;
+            const auto level = static_cast<std::int16_t>(player.lvl);
+            const ReportID report = recordFight(
+                session.role(), {.opponents = {guardian}, .attacker = Rival{player.charac_name, 0, player.lvl}});
+            reply.entries.push_back({player.charac_name, level, report});
+        }
+    }
+    session.send(reply);
+}
+
 void announceFirstPass(Session& session, int sect, int difficulty) {
     auto& passes = session.sandbox.state<FirstPasses>().held;
     if (passes.contains({sect, difficulty})) return;
@@ -178,7 +208,7 @@ void fight(Session& session, const Packet_C2S_Scene_PK_Npc& request) {
     std::advance(next, record.npc_idx);
     if (next->first != request.npc_idx) return session.send(reply);
 
-    const int guardian = FIRST_GUARDIAN + (record.floor_id * 3 + record.npc_idx) % GUARDIAN_KINDS;
+    const int guardian = guardianOf(record.floor_id, record.npc_idx);
     reply = {.result = Result::RET_SCENE_OK,
              .pk_result = 1,
              .scene_id = request.scene_id,
@@ -318,7 +348,9 @@ const Feature sects([](Sandbox& sandbox) {
     sandbox.on(query);
     sandbox.on(queryFirstPass);
     sandbox.on(offlineHangUp);
+    sandbox.on(enterScene);
     sandbox.on(enter);
+    sandbox.on(npcGuide);
     sandbox.on(fight);
     sandbox.on(reset);
     sandbox.on(passReward);

@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/protocol/protocol_s2c_util.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
@@ -67,6 +68,7 @@ struct TravelBoard {
                                   .gridId = 1 + static_cast<int>(index * 3) % travelLastGridId()});
         }
         for (const auto& [gridId, grid] : enumerate()) cells[gridId] = initialCell(gridId, grid, veteran);
+        for (const auto& [gridId, cell] : cells) heldSince[gridId] = Clock::now();
         if (veteran) {
             events.push_back({.time = 1'700'000'000, .grid_id = 2, .type = 1, .res = TravelResource{.money = 5000}});
             events.push_back({.time = 1'700'000'600,
@@ -136,6 +138,8 @@ struct TravelBoard {
     std::string ownName;
     TravelRoleInfo own;
     std::map<int, GridInfo> cells;
+    /// When each seat or inn was last taken: its time left runs down from then.
+    std::map<int, double> heldSince;
     std::vector<Traveller> travellers;
     std::vector<TravelEventInfo> events;
     std::optional<int> destination;
@@ -146,6 +150,16 @@ struct TravelBoard {
 TravelCell typeOf(int gridId) {
     const TravelGrid* grid = travelGrid(gridId);
     return grid ? static_cast<TravelCell>(grid->type) : TravelCell::GRID_NULL;
+}
+
+/// A cell as it stands now, its holding's time run down since it was taken.
+GridInfo asNow(const TravelBoard& board, GridInfo cell) {
+    const auto since = board.heldSince.find(cell.grid_id);
+    const int held = since == board.heldSince.end() ? 0 : floorToInt(Clock::now() - since->second);
+    if (cell.meditation_info && !cell.meditation_info->name.empty())
+        cell.meditation_info->leftTime = std::max(0, SEAT_SECONDS - held);
+    if (cell.inn_info && !cell.inn_info->name.empty()) cell.inn_info->leftTime = std::max(0, HOLDING_SECONDS - held);
+    return cell;
 }
 
 void enter(Session& session, const Packet_C2S_EnterTravel&) {
@@ -166,7 +180,7 @@ void cellsOf(Session& session, const Packet_C2S_Travel_GetGridInfo& request) {
     const TravelBoard& board = session.state<TravelBoard>();
     Packet_S2C_Travel_GetGridsInfo whole;
     for (const auto& [gridId, cell] : board.cells) {
-        if (gridId >= request.start_id && gridId <= request.end_id) whole.info.push_back(cell);
+        if (gridId >= request.start_id && gridId <= request.end_id) whole.info.push_back(asNow(board, cell));
     }
     for (const auto& page : cutIntoPages(whole, &Packet_S2C_Travel_GetGridsInfo::info, CELLS_PER_PAGE)) {
         session.send(page);
@@ -191,7 +205,11 @@ void playersOf(Session& session, const Packet_C2S_Travel_GetGridPlayers& request
 /// The others take a step now and then; an escort that reaches the goods' end finishes, and one of them robs.
 void moveOthers(Session& session) {
     TravelBoard& board = session.state<TravelBoard>();
-    if (!board.inBoard) return;
+    // Off the board they wait, and start again when the player next looks at it.
+    if (!board.inBoard) {
+        board.othersWalk = false;
+        return;
+    }
     for (Traveller& other : board.travellers) {
         other.gridId = other.gridId % (travelLastGridId() - 1) + 1;
         if (typeOf(other.gridId) == TravelCell::GRID_GOODS_START) other.row.status.set(TravelStatus::ESCORTING, true);
@@ -204,6 +222,11 @@ void moveOthers(Session& session) {
         .innerForceRound = robber.row.innerForceRound,
         .fight_report = recordFight(session.role(), {.attacker = Rival{robber.row.name}})});
     session.after(MOVE_EVERY, moveOthers);
+}
+
+GridInfo* currentCell(TravelBoard& board) {
+    const auto found = board.cells.find(board.own.current_grid_id);
+    return found == board.cells.end() ? nullptr : &found->second;
 }
 
 void dice(Session& session, const Packet_C2S_Travel_Dice& request) {
@@ -242,8 +265,13 @@ void arrive(Session& session, const Packet_C2S_Travel_ArriveDest&) {
         board.own.status.set(TravelStatus::ESCORTING, false);
         session.send(Packet_S2C_Travel_GoodsEndNtf{});
     }
-    // A resource cell hands out a rob card.
+    // A resource cell hands out a rob card, and another's inn takes the toll that the board tells of.
     if (typeOf(board.own.current_grid_id) == TravelCell::GRID_RESOURCE) giveItem(session, ROB_CARD);
+    if (const GridInfo* cell = currentCell(board);
+        cell && cell->inn_info && !cell->inn_info->name.empty() && cell->inn_info->name != board.ownName) {
+        const TravelGrid* grid = travelGrid(cell->grid_id);
+        if (grid && grid->obj && session.state<RoleRecord>().payMoney(grid->obj->innTax)) reportPurse(session);
+    }
     session.send(Packet_S2C_Travel_ArriveDst{OK, board.own.current_action_points});
 }
 
@@ -273,11 +301,6 @@ void reward(Session& session, const Packet_C2S_Travel_GetGridReward& request) {
     session.send(Packet_S2C_Travel_GetGridReward{OK});
 }
 
-GridInfo* currentCell(TravelBoard& board) {
-    const auto found = board.cells.find(board.own.current_grid_id);
-    return found == board.cells.end() ? nullptr : &found->second;
-}
-
 void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
     TravelBoard& board = session.state<TravelBoard>();
     GridInfo* cell = currentCell(board);
@@ -291,8 +314,9 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
     }
     const RoleRecord& record = session.state<RoleRecord>();
     seat = {.name = record.rolename, .hero = record.hero_id, .leftTime = SEAT_SECONDS, .rate = 1};
+    board.heldSince[cell->grid_id] = Clock::now();
     session.send(reply);
-    session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
+    session.send(Packet_S2C_Travel_UpdateGridsInfo{asNow(board, *cell)});
     session.send(
         Packet_S2C_Travel_MeditationNtf{.name = record.rolename, .meditation_report = reply.fight_report.value_or(0)});
 }
@@ -308,7 +332,7 @@ void doubleSeat(Session& session, const Packet_C2S_Travel_DoubleMeditation&) {
     cell->meditation_info->rate = 2;
     reportPurse(session);
     session.send(Packet_S2C_Travel_DoubleMeditationReward{OK});
-    session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
+    session.send(Packet_S2C_Travel_UpdateGridsInfo{asNow(board, *cell)});
 }
 
 void acceptGoods(Session& session, const Packet_C2S_Travel_AcceptGoods&) {
@@ -358,7 +382,7 @@ void attack(Session& session, const Packet_C2S_Travel_AtkBoss& request) {
         boss.bloodRate = 100;
     }
     session.send(Packet_S2C_Travel_AtkBoss{OK, FOUGHT, report});
-    session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
+    session.send(Packet_S2C_Travel_UpdateGridsInfo{asNow(board, *cell)});
 }
 
 void buyInn(Session& session, const Packet_C2S_Travel_BuyInn&) {
@@ -372,9 +396,10 @@ void buyInn(Session& session, const Packet_C2S_Travel_BuyInn&) {
     if (inn.name == record.rolename || !record.payMoney(inn.buyCost))
         return session.send(Packet_S2C_Travel_BuyInn{refusal(1)});
     inn = {.name = record.rolename, .leftTime = HOLDING_SECONDS, .buyCost = inn.buyCost * 2};
+    board.heldSince[cell->grid_id] = Clock::now();
     reportPurse(session);
     session.send(Packet_S2C_Travel_BuyInn{OK});
-    session.send(Packet_S2C_Travel_UpdateGridsInfo{*cell});
+    session.send(Packet_S2C_Travel_UpdateGridsInfo{asNow(board, *cell)});
 }
 
 void dig(Session& session, const Packet_C2S_Travel_Dig&) {

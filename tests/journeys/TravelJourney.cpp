@@ -1,5 +1,7 @@
 #include "game/formulas/travelBoard.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_travel.h"
+#include "game/protocol/protocol_s2c_travel.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -16,11 +18,15 @@
 #include "game/screens/travel/TravelPostLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/Story.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -68,6 +74,13 @@ protected:
         tap(board.forcedMoveButton());
         tap(waitFor<TravelForcedMove>().numberButton(point));
         walk();
+    }
+
+    void watchFight() {
+        waitFor<SingleBattleLayer>();
+        tap("battle.label.result");
+        tap("common.label.conform");
+        waitUntilGone(a<SingleBattleLayer>());
     }
 };
 
@@ -178,10 +191,13 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     screenshot("travel/delivered");
 
     // On to an inn that another holds, which takes its toll.
+    const double beforeToll = g_leadHero.money;
     forceMove(board, 3);
     EXPECT_EQ(cell(), 18);
     const TravelBuilding& inn = *travelGrid(18)->obj;
     EXPECT_TRUE(tipped(commonText("TRAVEL_55_1", inn.name, formatNumber(inn.innTax), inn.name)));
+    EXPECT_EQ(g_leadHero.money, beforeToll - inn.innTax) << "the toll told is the toll taken";
+    expectSamePurse();
     // Its panel offers it for money, and stays open after the purchase, with the new holder.
     auto& innPanel = waitFor<TravelPostLayer>();
     screenshot("travel/inn");
@@ -347,12 +363,6 @@ TEST_F(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
 TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     enterGame();
     TravelLayer& board = openBoard();
-    const auto watchFight = [this] {
-        waitFor<SingleBattleLayer>();
-        tap("battle.label.result");
-        tap("common.label.conform");
-        waitUntilGone(a<SingleBattleLayer>());
-    };
 
     // Another holds the seat, unguarded: the seizure fights for it, and the board then counts the own seat down.
     forceMove(board, 3);
@@ -386,6 +396,156 @@ TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     watchFight();
     EXPECT_EQ(travelState.info->forceAtkBossTimes, 1);
     expectSamePurse();
+}
+
+/// A new role on the board for the first time: it starts at the escort master with a full store of action points,
+/// and the sandbox's throws are scripted.
+class NewcomerTravelJourney : public TravelJourney {
+protected:
+    /// Just far enough in the story for the board to open.
+    NewcomerTravelJourney() {
+        server.playerKind = sandbox::RoleKind::New;
+        server.player().state<sandbox::StoryPlace>().moveTo({35, 1});
+        record().level = 60;
+        record().guid_step = GUIDE_BETWEEN_SERIES;
+        record().alliance_id = 1;
+    }
+
+    int points() const { return travelState.info->current_action_points; }
+
+    /// A throw, the walk, and what the cell then opens, answered as a player would: every box opened, every talk
+    /// heard, every seat and boss fought once.
+    void throwAndAnswer(TravelLayer& board) {
+        const int before = points();
+        roll(board);
+        ASSERT_EQ(points(), before - 1) << "a throw takes one action point, at cell " << cell();
+        EXPECT_TRUE(shows(commonText("TRAVEL_36", points(), g_travel->maxActionPoints)));
+        answerCell();
+    }
+
+    /// Whatever the cell has opened, from the top: its panel, then a talk under it.
+    void answerCell() {
+        if (auto* box = findOpen<TravelTreasureLayer>()) {
+            tap(box->openButton());
+            waitWhileBusy();
+            waitUntilGone(a<TravelTreasureLayer>());
+        }
+        if (auto* seat = findOpen<TravelMeditationLayer>()) {
+            if (!seatTaken && shows(*seat->actionButton())) {
+                seatTaken = true;
+                seatCell = cell();
+                const bool held = !travelState.findCell(cell())->info.meditation_info->name.empty();
+                tap(*seat->actionButton());
+                waitWhileBusy();
+                // Another's seat is fought for.
+                if (held) watchFight();
+                EXPECT_EQ(travelState.findCell(cell())->info.meditation_info->name, g_leadHero.rolename);
+            }
+            if (findOpen<TravelMeditationLayer>()) tapClose(a<TravelMeditationLayer>());
+        }
+        if (auto* boss = findOpen<TravelBossLayer>(); boss && !bossFought) {
+            screenshot("travel-newcomer/boss");
+            tap(boss->attackButton());
+            watchFight();
+            bossFought = true;
+        }
+        if (findOpen<TravelBossLayer>()) tapClose(a<TravelBossLayer>());
+        if (auto* inn = findOpen<TravelPostLayer>()) {
+            // The first inn is beyond a newcomer's purse: the board says so and asks the server nothing.
+            if (!innSeen && g_leadHero.money < travelState.currentCell()->info.inn_info->buyCost) {
+                screenshot("travel-newcomer/inn");
+                tap(*inn->buyButton());
+                tap("common.label.ok");
+                EXPECT_TRUE(tipped("common.label.notEnoughMoney"));
+                EXPECT_EQ(server.count<Packet_C2S_Travel_BuyInn>(), 0);
+            }
+            innSeen = true;
+            tapClose(a<TravelPostLayer>());
+        }
+        if (auto* chest = findOpen<TravelPassChest>()) {
+            advance(0.6);
+            tap(chest->chest());
+            tap(picture("UI/029.png").in(waitFor<RewardLayer>()));
+            waitWhileBusy();
+            advance(1);
+            lapEnded = true;
+        }
+        if (findOpen<NPCTalkDialog>()) {
+            tap(a<NPCTalkDialog>());
+            waitWhileBusy();
+        }
+        // A talk with the escort master may open the cell's panel again.
+        if (findOpen<TravelBossLayer>()) tapClose(a<TravelBossLayer>());
+        waitWhileBusy();
+    }
+
+    bool seatTaken = false, bossFought = false, innSeen = false, lapEnded = false;
+    int seatCell = 0;
+};
+
+// From the escort master along the board to the bandits' fort: goods taken, a box, a talk, a seat seized, an inn and
+// the boss; a robbery elsewhere is told in the chat; the board is left and found again as it was, and with no action
+// points left the dice send nothing.
+TEST_BOTH_EDITIONS(NewcomerTravelJourney, WalksTheBoardToTheFortAndRunsOutOfPoints) {
+    enterGame();
+    // The story's talk greets the role first.
+    if (findOpen<NPCTalkDialog>()) hearOut();
+    TravelLayer& board = openBoard();
+    EXPECT_EQ(cell(), 1);
+    EXPECT_EQ(points(), g_travel->maxActionPoints);
+    EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 1) << "the escort master offers goods at once";
+    tap(waitFor<NPCTalkDialog>());
+    waitWhileBusy();
+    EXPECT_TRUE(travelState.info->status.has(TravelStatus::ESCORTING));
+    screenshot("travel-newcomer/start");
+
+    for (int throws = 0; cell() < 24 && throws < 20 && !HasFatalFailure(); ++throws) throwAndAnswer(board);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(cell(), 24);
+    EXPECT_TRUE(seatTaken);
+    EXPECT_TRUE(innSeen);
+    EXPECT_TRUE(bossFought);
+    EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING)) << "delivered at the goods' end";
+
+    // The others rob now and then; the chat tells of it with a link to the fight.
+    const std::size_t lines = g_chatMsg.size();
+    advance(21);
+    ASSERT_GT(g_chatMsg.size(), lines);
+    screenshot("travel-newcomer/robbery-told");
+
+    // Left and entered again: the same cell, the same points.
+    const int here = cell(), left = points();
+    const int seatLeft = travelState.findCell(seatCell)->meditationLeft.left();
+    tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
+    waitWhileBusy();
+    waitFor<SceneLayer>();
+    advance(25);
+    TravelLayer& again = openBoard();
+    answerCell();
+    EXPECT_EQ(cell(), here);
+    EXPECT_EQ(points(), left);
+    EXPECT_NEAR(again.avatar().position().x, TravelLayer::getHeroPosition(here).x, 0.01);
+    EXPECT_LE(travelState.findCell(seatCell)->meditationLeft.left(), seatLeft - 25) << "the seat ran on meanwhile";
+    // The others go on walking, and robbing, after the player has been away.
+    int robberies = 0;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Travel_RobGoodsNtf>(listener, [&](const auto&) { ++robberies; });
+    advance(21);
+    EXPECT_GT(robberies, 0);
+
+    // The last points are thrown, through the lap's end and on from its start; then the dice say so and ask
+    // nothing.
+    for (int throws = 0; points() > 0 && throws < 40 && !HasFatalFailure(); ++throws) throwAndAnswer(again);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(lapEnded);
+    ASSERT_EQ(points(), 0);
+    const int throws = server.count<Packet_C2S_Travel_Dice>();
+    tap(again.diceButton());
+    EXPECT_TRUE(tipped("TRAVEL_35"));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_Dice>(), throws);
+    screenshot("travel-newcomer/no-points");
+    expectSamePurse();
+    expectSameItems();
 }
 
 }  // namespace

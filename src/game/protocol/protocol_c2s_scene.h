@@ -17,7 +17,10 @@ inline constexpr MessageType C2S_SCENE_GET_PASSREWARD = C2S_SCENE_SEGMENT + 5;
 inline constexpr MessageType C2S_SCENE_HANGUP_START = C2S_SCENE_SEGMENT + 6;
 inline constexpr MessageType C2S_SCENE_HANGUP_STOP = C2S_SCENE_SEGMENT + 7;
 inline constexpr MessageType C2S_SCENE_HANGUP_ACC = C2S_SCENE_SEGMENT + 8;
-// C2S_SCENE_ENTER has no sender: the sub-scene request enters a scene and its floor at once.
+/// Enters a scene as a whole. Nothing sends it: the sub-scene request enters a scene and its floor at once.
+struct Packet_C2S_Scene_Enter {
+    static constexpr MessageType MESSAGE = C2S_SCENE_ENTER;
+};
 
 /// Enters a floor of a sect (`subscene_id` the sect, `difficulty` 1 or 2), or the mine battle with zeros in all three.
 struct Packet_C2S_Subscene_Enter {

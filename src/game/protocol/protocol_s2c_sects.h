@@ -10,6 +10,10 @@ namespace ink {
 inline constexpr MessageType S2C_SECTS_QUERY = S2C_SECTS_SEGMENT + 0;
 inline constexpr MessageType S2C_SECTS_QUERY_FIRSTPASS = S2C_SECTS_SEGMENT + 1;
 inline constexpr MessageType S2C_SECTS_FIRSTPASS_NTF = S2C_SECTS_SEGMENT + 2;
+inline constexpr MessageType S2C_SECTS_GET_NPC_GUIDE = S2C_SECTS_SEGMENT + 3;
+
+/// The most players that a guardian's guide names.
+inline constexpr std::size_t MAX_REPORT_SIZE = 5;
 
 /// The role's progress in one sect at one difficulty.
 struct RolePassInfo {
@@ -67,6 +71,28 @@ struct Packet_S2C_Sects_Firstpass_Ntf {
     SectsFirstPassKind fir_type{};
 
     void fields(Wire& wire) { wire(info, fir_type); }
+};
+
+/// A player who has beaten a guardian, and the report of that fight.
+struct SectsNpcGuideEntry {
+    std::string charac_name;
+    std::int16_t role_lvl{};
+    ReportID report_id{};
+
+    void fields(Wire& wire) {
+        // All that is announced is read, or the surplus would be taken for the level.
+        wire.text(charac_name);
+        charac_name = std::string(cutToBytes(charac_name, MAX_ACCOUNT_NAME_LEN));
+        wire(role_lvl, report_id);
+    }
+};
+
+/// The answer to the guide of a guardian. It has no handler: nothing asks for it.
+struct Packet_S2C_Sects_Get_Npc_Guide {
+    static constexpr MessageType MESSAGE = S2C_SECTS_GET_NPC_GUIDE;
+    std::vector<SectsNpcGuideEntry> entries;
+
+    void fields(Wire& wire) { wire.list<std::int16_t>(entries, MAX_REPORT_SIZE); }
 };
 
 }  // namespace ink

@@ -1,4 +1,5 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/state/Activeness.h"
 #include "game/state/Notices.h"
@@ -115,6 +116,10 @@ const Handlers handlers{transaction_Scene_Enter,
                         transaction_Scene_Offline_Hangup,
                         transaction_Scene_Offline_Hangup_Info,
                         transaction_Scene_BroadcastPlayerInfo};
+
+// Nothing sends the entry of a whole scene; it stands in the list of messages so that its layout is checked with the
+// others.
+[[maybe_unused]] const MessageKind& bareEntry = kindOf<Packet_C2S_Scene_Enter>();
 
 }  // namespace
 }  // namespace ink

@@ -1,4 +1,5 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_sects.h"
 #include "game/state/ChatBus.h"
 #include "game/state/SectStore.h"
@@ -32,6 +33,11 @@ void transaction_SectsFirstpassNtf(const Packet_S2C_Sects_Firstpass_Ntf& notice)
 }
 
 const Handlers handlers{transaction_SectsQuery, transaction_SectsQueryFirstpass, transaction_SectsFirstpassNtf};
+
+// Nothing asks for a guardian's guide, so its answer has no handler and goes unread; both stand in the list of
+// messages all the same, so that their layouts are checked with the others.
+[[maybe_unused]] const MessageKind& guideRequest = kindOf<Packet_C2S_Sects_Get_Npc_Guide>();
+[[maybe_unused]] const MessageKind& guideAnswer = kindOf<Packet_S2C_Sects_Get_Npc_Guide>();
 
 }  // namespace
 }  // namespace ink

@@ -1,4 +1,5 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_sects.h"
 #include "game/state/ChatBus.h"
 #include "game/state/SectStore.h"
@@ -33,6 +34,22 @@ TEST(SectLayouts, ProgressAndFirstPassesKeepTheirOrder) {
     EXPECT_EQ(hexOf(Packet_S2C_Sects_Query{{run(2, HARD, 3, 1, 1, 0)}}), hex("01 02000000 03000000 01000000 02 01 00"));
     EXPECT_EQ(hexOf(Packet_S2C_Sects_Firstpass_Ntf{{1, 2, "ab", 12, 3, 0x0a}, SectsFirstPassKind::Broadcast}),
               hex("01000000 02 0200 6162 0c00 03000000 0a00000000000000 02"));
+    EXPECT_EQ(hexOf(Packet_C2S_Sects_Get_Npc_Guide{2, HARD, 3, 7}), hex("02000000 02 03000000 07000000"));
+}
+
+TEST(SectLayouts, AGuardiansGuideReadsAllOfALongNameAndKeepsFiveEntries) {
+    // A name of 32 bytes keeps 30, and the level after it is still read from its place.
+    const std::string longName(32, 'a');
+    std::string body = "0600 2000" + toHex(longName) + "2800 0100000000000000";
+    for (int entry = 2; entry <= 6; ++entry) body += fmt::format("0100 62 {:02x}00 0{}00000000000000", entry, entry);
+    const auto guide = decode<Packet_S2C_Sects_Get_Npc_Guide>(ProtocolPacket(S2C_SECTS_GET_NPC_GUIDE, bytesOf(body)));
+    ASSERT_EQ(guide.entries.size(), MAX_REPORT_SIZE);
+    EXPECT_EQ(guide.entries[0].charac_name, std::string(30, 'a'));
+    EXPECT_EQ(guide.entries[0].role_lvl, 40);
+    EXPECT_EQ(guide.entries[0].report_id, 1);
+    EXPECT_EQ(guide.entries[4].charac_name, "b");
+    EXPECT_EQ(guide.entries[4].role_lvl, 5);
+    EXPECT_EQ(guide.entries[4].report_id, 5);
 }
 
 TEST_F(SectRules, WithoutAnyRecordARunStandsAtItsStartAndOnlyTheFirstSectIsOpen) {

@@ -22,6 +22,9 @@ using testing::ElementsAre;
 constexpr MessageType SWEEPS = S2C_SCENE_HANGUP_DATA_NTF;
 
 TEST(SceneLayouts, RequestsAndRepliesKeepTheirOrder) {
+    const ProtocolPacket bare = encode(Packet_C2S_Scene_Enter{});
+    EXPECT_EQ(bare.type(), 5164);
+    EXPECT_TRUE(bare.buffer().empty());
     EXPECT_EQ(hexOf(Packet_C2S_Subscene_Enter{.scene_id = SCENE_MINE_BATTLE}), hex("03000000" + zeros(9)));
     EXPECT_EQ(hexOf(Packet_C2S_Subscene_Enter{1, 4, 2, 2}), hex("01000000 04000000 02000000 02"));
     EXPECT_EQ(hexOf(Packet_C2S_Scene_Hangup_Start{1, 4, 4, 2, 10}), hex("01000000 04000000 04000000 02 0a000000"));

@@ -40,13 +40,14 @@ void fillRow(Node& row, int number, const HangUpRewardRound& run, bool showsExp)
 
 }  // namespace
 
-HangUpRunList::HangUpRunList(bool showsExp) : ScrollView(SIZE), rows(content().add()), showsExp(showsExp) {
+HangUpRunList::HangUpRunList(bool showsExp, std::string rowPlate)
+    : ScrollView(SIZE), rows(content().add()), showsExp(showsExp), rowPlate(std::move(rowPlate)) {
     fitContent();
 }
 
 void HangUpRunList::append(const std::vector<HangUpRewardRound>& runs) {
     for (const HangUpRewardRound& run : runs) {
-        Node& row = addRowPlate(*rows, ROW, {2, -2 - count * ROW_PITCH});
+        Node& row = addRowPlate(*rows, ROW, {2, -2 - count * ROW_PITCH}, rowPlate);
         fillRow(row, ++count, run, showsExp);
     }
     fitContent();

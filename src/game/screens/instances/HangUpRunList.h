@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/protocol/InstanceRecords.h"
+#include "game/screens/instances/InstanceWidgets.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -10,8 +11,8 @@ class HangUpRunList : public ScrollView {
 public:
     static constexpr Size SIZE{273, 226};
 
-    /// Without `showsExp`, a row tells only the money and the items.
-    explicit HangUpRunList(bool showsExp = true);
+    /// Without `showsExp`, a row tells only the money and the items. `rowPlate` is the picture under each row.
+    explicit HangUpRunList(bool showsExp = true, std::string rowPlate = USUAL_ROW_PLATE);
 
     void append(const std::vector<HangUpRewardRound>& runs);
     void clear();
@@ -23,6 +24,7 @@ private:
     Handle<Node> rows;
     int count = 0;
     bool showsExp;
+    std::string rowPlate;
 };
 
 }  // namespace ink

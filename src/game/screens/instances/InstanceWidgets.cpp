@@ -25,8 +25,8 @@ InstanceTile::InstanceTile(const CopyConfig& copy, int level, Callback onTap, Co
         .at(SIZE.width - 4, SIZE.height - 3);
 }
 
-Node& addRowPlate(Node& parent, Size size, Point topLeft) {
-    return parent.add<DynamicScale9Sprite>("UI/instance_row.png", size).anchored(Anchor::TopLeft).at(topLeft);
+Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& picture) {
+    return parent.add<DynamicScale9Sprite>(picture, size).anchored(Anchor::TopLeft).at(topLeft);
 }
 
 Label& addHangUpField(Node& panel, std::string_view key, Point captionLeft, double valuesX, double valueWidth) {

@@ -29,8 +29,10 @@ public:
     InstanceTile(const CopyConfig& copy, int level, Callback onTap, Color levelColor = TEXT_PLAIN);
 };
 
+inline constexpr const char* USUAL_ROW_PLATE = "UI/instance_row.png";
+
 /// Adds the plate of a list's row, anchored at its top left.
-Node& addRowPlate(Node& parent, Size size, Point topLeft);
+Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& picture = USUAL_ROW_PLATE);
 
 /// A line of a hang-up's form: its caption and a colon from `captionLeft`, and the empty label of its value at
 /// `valuesX`.

@@ -42,12 +42,12 @@ void SectsHangUpLayer::offineLineHangup() {
     openScreen<SectsHangUpLayer>(g_isOfflineSect->subscene_id, g_isOfflineSect->difficulty).resumeOffline();
 }
 
-SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : BaseDialog("") {
+SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : BaseDialog("UI/074.png") {
     setZOrder(Z_POPUP);
     setTitle(commonText("battle.label.hangUpInstance"));
     auto& well = panel().add<HeadedWell>(Size{279, 274}, "").at(8, 12);
     status = well.add<Label>("", 11, Color::GREEN).anchored(Anchor::Left).at(10, 255).fitted(260);
-    runList = well.add<HangUpRunList>(false).at(3, 12);
+    runList = well.add<HangUpRunList>(false, "UI/ui_13_121.png").at(3, 12);
     addOrderForm();
     addHarvest();
     addHelp();

@@ -18,6 +18,7 @@
 #include "game/state/RewardBundle.h"
 #include "game/state/SceneStore.h"
 #include "game/state/SectStore.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Ornaments.h"
@@ -25,6 +26,7 @@
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
+#include "platform/engine/Assets.h"
 
 namespace ink {
 namespace {
@@ -218,8 +220,23 @@ void SubSceneLayer::claimReward() {
 
 void SubSceneLayer::backToCity() {
     const int count = static_cast<int>(npcs.size());
-    if (!currentNPCIndex || *currentNPCIndex <= 1 || *currentNPCIndex > count) return leaveSingleInstance();
-    confirm(commonText("battle.alert.leaveStoryIns"), [] { leaveSingleInstance(); });
+    if (!currentNPCIndex || *currentNPCIndex <= 1 || *currentNPCIndex > count) return leave();
+    confirm(commonText("battle.alert.leaveStoryIns"), [this] { leave(); });
+}
+
+void SubSceneLayer::leave() {
+    unLoadAllResource();
+    leaveSingleInstance();
+}
+
+void SubSceneLayer::unLoadAllResource() const {
+    // The guardians' sheets and the marker's are read again from the cache by the next floor that wants them; those
+    // of the package stay.
+    for (const SectNpc* npc : npcs) {
+        const std::string sheet = fmt::format("NPCBody/{}", npc->bodyModel());
+        if (isInCache(sheet + ".plist")) assets().forget(sheet);
+    }
+    if (isInCache("Effect/1320030.plist") && isInCache("Effect/1320030.pvr.ccz")) assets().forget("Effect/1320030");
 }
 
 const UnlistedScreen<SubSceneLayer> unlisted{"a scene of its own, entered from the sect trials",

@@ -55,6 +55,9 @@ private:
     void fightSuccessed();
     void showRewardBox();
     void claimReward();
+    void leave();
+    /// Lets go of the floor's sheets that came from the cache.
+    void unLoadAllResource() const;
 
     const SectConfig& sect;
     const SectFloor& floor;

@@ -20,15 +20,14 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/Style.h"
 #include "game/toolkit/TipLayer.h"
-#include "platform/base/Files.h"
 #include "platform/engine/Assets.h"
-#include "platform/shell/Folders.h"
 #include "platform/shell/InkColorLabel.h"
 
 namespace ink {
@@ -41,12 +40,6 @@ constexpr double SIDE_X = 446;
 
 const ChatMapScreen onMap{isLayerExit<TowerLayer>};
 const GuidedScreen<TowerLayer> guided{"TowerLayer"};
-
-/// Only the cache counts: the package's file of the same name is the placeholder.
-bool isCached(const std::string& path) {
-    const auto cached = pathInside(cachePath(), path);
-    return cached && ink_isFileExist(*cached);
-}
 
 }  // namespace
 
@@ -195,7 +188,8 @@ void TowerLayer::refreshBackground() {
     if (!shown) return;
     const std::string full = fmt::format("Map/{}.jpg", shown->floorBG);
     backgroundWait.reset();
-    if (isCached(full)) {
+    // Only the cache counts: the package's file of the same name is the placeholder.
+    if (isInCache(full)) {
         background->show(full);
         return showBackground(true);
     }
