@@ -144,7 +144,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_TRUE(lobby.closeButton().isVisible());
     tap(lobby.tabButton(HuntBirdTab::Ranking));
     waitWhileBusy();
-    HuntBirdRanking& ranking = waitFor<HuntBirdRanking>();
+    ScoreOrderLayer& ranking = waitFor<ScoreOrderLayer>();
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_QueryScoreRank>(), 1);
     EXPECT_FALSE(lobby.ruleButton().isVisible());
     EXPECT_TRUE(reads(ranking.holderName(1).text(), "燕南飞"));
@@ -209,7 +209,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 1);
 
     // The pages turn within their count.
-    tap(picture("UI/pager_next_1.png").in(a<HuntBirdShop>()));
+    tap(picture("UI/ui_7_72_1.png").in(a<HuntBirdShop>()));
     EXPECT_EQ(shop.page(), 2);
 
     tap(lobby.backButton());
@@ -260,6 +260,85 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, BuysArrowsWithMoney) {
     tap("HUNT_BIRD_23");
     EXPECT_EQ(server.count<Packet_c2s_Buy_Arrow>(), 1);
     EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
+}
+
+// A new role, off the usual path: the shop without stones, every arrow shot, a touch with none left, the rest of the
+// flock for gold and a touch on the empty field, then out to the map and back in, where the numbers are the server's.
+TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
+    server.playerKind = sandbox::RoleKind::New;
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    EXPECT_EQ(lobby.stoneLabel(1).text(), "*0");
+    tap(lobby.tabButton(HuntBirdTab::Shop));
+    HuntBirdShop& shop = waitFor<HuntBirdShop>();
+    tap(shop.exchangeButton(1));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 0);
+    tap(lobby.backButton());
+
+    HuntBirdMainLayer& field = openField(lobby);
+    EXPECT_EQ(field.arrowCountLabel().text(), "20");
+    // The chat strip along the foot leaves the arrow panel whole: its plate, quiver and buy button.
+    const double stripTop = waitFor(picture("UI/chat_open_1.png")).screenBounds().top();
+    const Node& plate = *field.buyButton().parent();
+    EXPECT_GE(plate.screenBounds().y, stripTop);
+    for (const Node* part : plate.children()) EXPECT_GE(part->screenBounds().y, stripTop);
+    hitBirds(field, 2);
+    for (int shot = 0; shot < 40 && huntBirdState.info->arrowCnt > 0; ++shot) {
+        waitUntil([&] { return field.isBowReady(); }, 5);
+        tapAt(field.fieldToScreen({238, 240}));
+        advance(0.5);
+    }
+    advance(3);
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), 20);
+    EXPECT_EQ(field.arrowCountLabel().text(), "0");
+    screenshot("birdhunt/noArrows");
+
+    // With no arrow a touch offers the purchase and shoots nothing; the money pays one.
+    tapAt(field.fieldToScreen({238, 200}));
+    EXPECT_TRUE(tipped("HUNT_BIRD_9"));
+    waitFor<HuntBirdArrowDialog>();
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), 20);
+    tap("HUNT_BIRD_23");
+    waitWhileBusy();
+    waitUntilGone(a<HuntBirdArrowDialog>());
+    EXPECT_EQ(field.arrowCountLabel().text(), "1");
+    expectSamePurse();
+
+    // The rest of the flock for gold; on the empty field a touch shoots nothing and keeps the arrow.
+    tap(field.killAllButton());
+    tap("common.label.yes");
+    advance(3);
+    waitWhileBusy();
+    ASSERT_TRUE(field.waitsForFlock());
+    tapAt(field.fieldToScreen({238, 200}));
+    advance(1);
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), 20);
+    EXPECT_EQ(field.arrowCountLabel().text(), "1");
+    expectSamePurse();
+    const HuntBirdInfo before = *huntBirdState.info;
+    EXPECT_EQ(lobby.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
+    EXPECT_EQ(lobby.stoneLabel(2).text(), "*" + std::to_string(before.stone2Num));
+    screenshot("birdhunt/emptyField");
+
+    // Out to the map mid-event and back: the server's query gives the numbers the screens showed.
+    tap(lobby.backButton());
+    tap(lobby.closeButton());
+    waitFor<SceneLayer>();
+    HuntBirdLayer& back = openLobby(false);
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Query_Infos>(), 2);
+    const HuntBirdInfo& now = *huntBirdState.info;
+    EXPECT_EQ(now.stone1Num, before.stone1Num);
+    EXPECT_EQ(now.stone2Num, before.stone2Num);
+    EXPECT_EQ(now.hunt_score, before.hunt_score);
+    EXPECT_EQ(now.hunt_Lvl, before.hunt_Lvl);
+    EXPECT_EQ(now.arrowCnt, 1);
+    EXPECT_EQ(back.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
+    HuntBirdMainLayer& field2 = openField(back);
+    EXPECT_EQ(field2.arrowCountLabel().text(), "1");
+    EXPECT_TRUE(field2.waitsForFlock());
+    screenshot("birdhunt/backMidEvent");
 }
 
 }  // namespace

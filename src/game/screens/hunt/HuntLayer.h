@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "game/state/FossickStore.h"
 #include "game/toolkit/Window.h"
@@ -19,6 +20,8 @@ class Label;
 /// plays the effects of what the store has booked.
 /// The middle of a box on the board, numbered 1 to 16 row by row from the top left.
 Point huntBoxCenter(int number);
+/// A box's picture by its level, 1 to 10; a level beyond shows as the nearest.
+std::string huntBoxPicture(int level);
 
 /// A grow card with the number held, which uses the card while one is held and otherwise describes it.
 Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::function<void(int level)>& use);
