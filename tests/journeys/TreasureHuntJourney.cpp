@@ -83,6 +83,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_EQ(server.last<Packet_C2S_FossickUpgrade>().level, 10);
     EXPECT_EQ(findBox(10).size(), 16U);
     EXPECT_TRUE(hunt.box(1).isVisible());
+    EXPECT_FALSE(shows(picture("Effect/1320060_7_2").in(hunt.box(1)))) << "the broken chest went with its break";
     EXPECT_EQ(getCurrentItemCount(TOP_CARD), cards - 1);
     expectSameBoard();
 

@@ -101,7 +101,11 @@ void HuntLayer::breakBox(int number, int level, double frameSeconds) {
     animating[index] = true;
     DynamicActionSprite& image = boxImages[index]->add<DynamicActionSprite>().at(BREAK_POINT);
     boxImages[index]->show("");
-    image.play(fmt::format("Effect/1320060_{}_2", level), playedOnce(*this, frameSeconds, [this, number, index] {
+    // The broken box's last frame goes with the break, so that a box that comes back shows whole.
+    const Handle<DynamicActionSprite> breaking(image);
+    image.play(fmt::format("Effect/1320060_{}_2", level),
+               playedOnce(*this, frameSeconds, [this, number, index, breaking] {
+                   if (breaking) breaking->removeFromParent();
                    animating[index] = false;
                    showBox(number);
                    if (allBoxesBroken() && resetBoard()) waitFor<Packet_S2C_Fossick_Reset>({.timeout = RESET_WAIT});
