@@ -208,6 +208,28 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 1);
 
+    // The second stone buys the third good until it runs short; the good that costs both, short of both now, names
+    // the first.
+    type(shop.countBox(3), "9");
+    settle();
+    EXPECT_EQ(shop.countBox(3).count(), 2);
+    tap(shop.exchangeButton(3));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_BuyItem>().count, 2);
+    EXPECT_EQ(lobby.stoneLabel(2).text(), "*0");
+    EXPECT_EQ(shop.leftLabel(3).text(), commonText("seller.label.rest", 8));
+    tap(shop.exchangeButton(3));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_11") + commonText("HUNT_BIRD_12")));
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
+    tap(shop.exchangeButton(2));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
+    EXPECT_FALSE(tipped(commonText("HUNT_BIRD_11") + commonText("HUNT_BIRD_12")));
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
+    expectSameItems();
+
     // The pages turn within their count.
     tap(picture("UI/ui_7_72_1.png").in(a<HuntBirdShop>()));
     EXPECT_EQ(shop.page(), 2);
@@ -227,6 +249,16 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
     tap(lobby.backButton());
     tap(lobby.closeButton());
     waitFor<SceneLayer>();
+
+    // Back in, the stock is the server's: what the shop showed before.
+    HuntBirdLayer& again = openLobby(false);
+    EXPECT_EQ(again.stoneLabel(1).text(), "*0");
+    EXPECT_EQ(again.stoneLabel(2).text(), "*0");
+    tap(again.tabButton(HuntBirdTab::Shop));
+    HuntBirdShop& shopAgain = waitFor<HuntBirdShop>();
+    EXPECT_EQ(shopAgain.leftLabel(1).text(), commonText("seller.label.rest", 4));
+    EXPECT_EQ(shopAgain.leftLabel(3).text(), commonText("seller.label.rest", 8));
+    EXPECT_EQ(shopAgain.leftLabel(2).text(), commonText("seller.label.rest", 10));
 }
 
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
