@@ -1,7 +1,9 @@
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/hunt/AutoHuntLayer.h"
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
@@ -176,6 +178,19 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     expectSameBoard();
     expectSamePurse();
     expectSameItems();
+
+    // Entered from the hero pub, the hunt goes back there.
+    tap(picture("UI/ui_7_56_1.png"));
+    waitFor<SceneLayer>();
+    ExpandMenuLayer::open(MenuSlot::Tavern);
+    waitFor<HeroPubLayer>();
+    advance(1);
+    tap(picture("UI/ui_7_184_1.png").in(a<HeroPubLayer>()));
+    waitFor<HuntLayer>();
+    waitWhileBusy();
+    tap(picture("UI/ui_7_56_1.png"));
+    waitFor<HeroPubLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 2);
 }
 
 // A new role, off the usual path: no hammer at first, a purchase the gold cannot pay, boxes broken from the last to the
