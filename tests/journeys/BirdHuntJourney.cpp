@@ -7,6 +7,7 @@
 #include "game/screens/birdhunt/HuntBirdRanking.h"
 #include "game/screens/birdhunt/HuntBirdShop.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -316,6 +317,12 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
     const Node& plate = *field.buyButton().parent();
     EXPECT_GE(plate.screenBounds().y, stripTop);
     for (const Node* part : plate.children()) EXPECT_GE(part->screenBounds().y, stripTop);
+    // A long line ends before the kill-all button, and has its whole width again on the lobby's menu.
+    postNotice(ChatChannel::System, Markup(std::string(60, 'W')));
+    settle();
+    const Node& banner = waitFor(picture("UI/chat_banner.png"));
+    EXPECT_LE(banner.screenBounds().right(), field.killAllButton().screenBounds().x);
+    screenshot("birdhunt/longChatLine");
     hitBirds(field, 2);
     for (int shot = 0; shot < 40 && huntBirdState.info->arrowCnt > 0; ++shot) {
         waitUntil([&] { return field.isBowReady(); }, 5);
@@ -367,7 +374,11 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
     EXPECT_EQ(now.hunt_Lvl, before.hunt_Lvl);
     EXPECT_EQ(now.arrowCnt, 1);
     EXPECT_EQ(back.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
+    postNotice(ChatChannel::System, Markup(std::string(60, 'W')));
+    settle();
+    EXPECT_GT(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), 340);
     HuntBirdMainLayer& field2 = openField(back);
+    EXPECT_LE(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), field2.killAllButton().screenBounds().x);
     EXPECT_EQ(field2.arrowCountLabel().text(), "1");
     EXPECT_TRUE(field2.waitsForFlock());
     screenshot("birdhunt/backMidEvent");
