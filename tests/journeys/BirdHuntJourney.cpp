@@ -356,6 +356,8 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), 20);
     EXPECT_EQ(field.arrowCountLabel().text(), "1");
     expectSamePurse();
+    EXPECT_EQ(lobby.moneyLabel().text(), formatWhole(g_leadHero.money));
+    EXPECT_EQ(lobby.goldLabel().text(), formatWhole(g_leadHero.golds));
     const HuntBirdInfo before = *huntBirdState.info;
     EXPECT_EQ(lobby.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
     EXPECT_EQ(lobby.stoneLabel(2).text(), "*" + std::to_string(before.stone2Num));
@@ -374,6 +376,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
     EXPECT_EQ(now.hunt_Lvl, before.hunt_Lvl);
     EXPECT_EQ(now.arrowCnt, 1);
     EXPECT_EQ(back.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
+    EXPECT_EQ(back.goldLabel().text(), formatWhole(g_leadHero.golds));
     postNotice(ChatChannel::System, Markup(std::string(60, 'W')));
     settle();
     EXPECT_GT(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), 340);

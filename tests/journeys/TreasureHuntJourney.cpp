@@ -223,6 +223,8 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     EXPECT_EQ(g_leadHero.golds, 0);
     expectSamePurse();
     screenshot("hunt/newRoleBought");
+    advance(1);
+    EXPECT_EQ(hunt.goldLabel().text(), "0") << "once its flash has ended";
     tap("common.label.cancel");
     waitUntilGone(a<BuyHammerLayer>());
 
@@ -248,6 +250,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     advance(2);
     EXPECT_EQ(server.count<Packet_C2S_FossickGrowup>(), 1);
     EXPECT_EQ(g_leadHero.money, 0);
+    EXPECT_EQ(hunt.moneyLabel().text(), "0");
     expectSamePurse();
     expectSameBoard();
     tap(hunt.growButton(GrowType::Money));
@@ -264,6 +267,8 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     settle();
     EXPECT_EQ(server.count<Packet_C2S_FossickEnterNtf>(), 2);
     EXPECT_EQ(again.hammerLabel().text(), "0");
+    EXPECT_EQ(again.moneyLabel().text(), "0");
+    EXPECT_EQ(again.goldLabel().text(), "0");
     EXPECT_EQ(again.rewardLog().lines().size(), 5U);
     for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
         EXPECT_EQ(again.box(number).isVisible(), fossickState.boxInfo->box(number).standing()) << "box " << number;

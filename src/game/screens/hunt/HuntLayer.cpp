@@ -1,7 +1,6 @@
 #include "game/screens/hunt/HuntLayer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -45,8 +44,6 @@ constexpr Size CARD{40, 40};
 constexpr Color LABEL_COLOR{255, 255, 204}, HAMMER_COLOR{255, 255, 203}, LEVEL_COLOR{0, 255, 0};
 constexpr Color RULES_COLOR{255, 255, 160}, YELLOW{255, 255, 0};
 const std::string MUSIC = "Sound/qingcuishanzhuang04.mp3";
-/// The grow buttons' faces, by grow type from the first.
-const std::array<const char*, 3> GROW_FACES{"UI/ui_7_62", "UI/ui_7_63", "UI/ui_7_64"};
 
 const ListedScreen<HuntLayer> listed{[] {
     fossickState.boxInfo = FossickBoxInfo{.left_count = 10, .cur_count = 3};
@@ -63,6 +60,15 @@ const int opensOnEntry = (fossickChanged.connect(Owner::forever(),
                           0);
 
 }  // namespace
+
+const char* growButtonFace(GrowType type) {
+    switch (type) {
+        case GrowType::Money: return "UI/ui_7_62";
+        case GrowType::Gold: return "UI/ui_7_63";
+        case GrowType::MuchGold: return "UI/ui_7_64";
+    }
+    throw std::out_of_range("no grow type " + std::to_string(static_cast<int>(type)));
+}
 
 Point huntBoxCenter(int number) {
     const int column = (number - 1) % 4, row = (number - 1) / 4;
@@ -164,9 +170,9 @@ HuntLayer::HuntLayer() {
     for (const GrowType type : {GrowType::Money, GrowType::Gold, GrowType::MuchGold}) {
         const int tag = static_cast<int>(type);
         const double x = 290 + 62 * (tag - 1);
-        auto& button = add<PictureButton>(buttonTrio(GROW_FACES.at(static_cast<std::size_t>(tag - 1))), Size{56, 30},
-                                          [this, type] { tapGrow(type); })
-                           .at(x, 52);
+        auto& button = add<PictureButton>(buttonTrio(growButtonFace(type)), Size{56, 30}, [this, type] {
+                           tapGrow(type);
+                       }).at(x, 52);
         growItems[static_cast<std::size_t>(tag - 1)] = button;
         auto& icon =
             add<DynamicSprite>(growPaysGold(type) ? "UI/ui_4_2.png" : "UI/ui_4_1.png").sized(14, 14).at(x - 18, 26);
