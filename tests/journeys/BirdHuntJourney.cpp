@@ -7,6 +7,7 @@
 #include "game/screens/birdhunt/HuntBirdRanking.h"
 #include "game/screens/birdhunt/HuntBirdShop.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -144,7 +145,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_TRUE(lobby.closeButton().isVisible());
     tap(lobby.tabButton(HuntBirdTab::Ranking));
     waitWhileBusy();
-    HuntBirdRanking& ranking = waitFor<HuntBirdRanking>();
+    ScoreOrderLayer& ranking = waitFor<ScoreOrderLayer>();
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_QueryScoreRank>(), 1);
     EXPECT_FALSE(lobby.ruleButton().isVisible());
     EXPECT_TRUE(reads(ranking.holderName(1).text(), "燕南飞"));
@@ -208,8 +209,30 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 1);
 
+    // The second stone buys the third good until it runs short; the good that costs both, short of both now, names
+    // the first.
+    type(shop.countBox(3), "9");
+    settle();
+    EXPECT_EQ(shop.countBox(3).count(), 2);
+    tap(shop.exchangeButton(3));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_BuyItem>().count, 2);
+    EXPECT_EQ(lobby.stoneLabel(2).text(), "*0");
+    EXPECT_EQ(shop.leftLabel(3).text(), commonText("seller.label.rest", 8));
+    tap(shop.exchangeButton(3));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_11") + commonText("HUNT_BIRD_12")));
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
+    tap(shop.exchangeButton(2));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
+    EXPECT_FALSE(tipped(commonText("HUNT_BIRD_11") + commonText("HUNT_BIRD_12")));
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
+    expectSameItems();
+
     // The pages turn within their count.
-    tap(picture("UI/pager_next_1.png").in(a<HuntBirdShop>()));
+    tap(picture("UI/ui_7_72_1.png").in(a<HuntBirdShop>()));
     EXPECT_EQ(shop.page(), 2);
 
     tap(lobby.backButton());
@@ -227,6 +250,16 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
     tap(lobby.backButton());
     tap(lobby.closeButton());
     waitFor<SceneLayer>();
+
+    // Back in, the stock is the server's: what the shop showed before.
+    HuntBirdLayer& again = openLobby(false);
+    EXPECT_EQ(again.stoneLabel(1).text(), "*0");
+    EXPECT_EQ(again.stoneLabel(2).text(), "*0");
+    tap(again.tabButton(HuntBirdTab::Shop));
+    HuntBirdShop& shopAgain = waitFor<HuntBirdShop>();
+    EXPECT_EQ(shopAgain.leftLabel(1).text(), commonText("seller.label.rest", 4));
+    EXPECT_EQ(shopAgain.leftLabel(3).text(), commonText("seller.label.rest", 8));
+    EXPECT_EQ(shopAgain.leftLabel(2).text(), commonText("seller.label.rest", 10));
 }
 
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
@@ -260,6 +293,98 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, BuysArrowsWithMoney) {
     tap("HUNT_BIRD_23");
     EXPECT_EQ(server.count<Packet_c2s_Buy_Arrow>(), 1);
     EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
+}
+
+// A new role, off the usual path: the shop without stones, every arrow shot, a touch with none left, the rest of the
+// flock for gold and a touch on the empty field, then out to the map and back in, where the numbers are the server's.
+TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
+    server.playerKind = sandbox::RoleKind::New;
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    EXPECT_EQ(lobby.stoneLabel(1).text(), "*0");
+    tap(lobby.tabButton(HuntBirdTab::Shop));
+    HuntBirdShop& shop = waitFor<HuntBirdShop>();
+    tap(shop.exchangeButton(1));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 0);
+    tap(lobby.backButton());
+
+    HuntBirdMainLayer& field = openField(lobby);
+    EXPECT_EQ(field.arrowCountLabel().text(), "20");
+    // The chat strip along the foot leaves the arrow panel whole: its plate, quiver and buy button.
+    const double stripTop = waitFor(picture("UI/chat_open_1.png")).screenBounds().top();
+    const Node& plate = *field.buyButton().parent();
+    EXPECT_GE(plate.screenBounds().y, stripTop);
+    for (const Node* part : plate.children()) EXPECT_GE(part->screenBounds().y, stripTop);
+    // A long line ends before the kill-all button, and has its whole width again on the lobby's menu.
+    postNotice(ChatChannel::System, Markup(std::string(60, 'W')));
+    settle();
+    const Node& banner = waitFor(picture("UI/chat_banner.png"));
+    EXPECT_LE(banner.screenBounds().right(), field.killAllButton().screenBounds().x);
+    screenshot("birdhunt/longChatLine");
+    hitBirds(field, 2);
+    for (int shot = 0; shot < 40 && huntBirdState.info->arrowCnt > 0; ++shot) {
+        waitUntil([&] { return field.isBowReady(); }, 5);
+        tapAt(field.fieldToScreen({238, 240}));
+        advance(0.5);
+    }
+    advance(3);
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), 20);
+    EXPECT_EQ(field.arrowCountLabel().text(), "0");
+    screenshot("birdhunt/noArrows");
+
+    // With no arrow a touch offers the purchase and shoots nothing; the money pays one.
+    tapAt(field.fieldToScreen({238, 200}));
+    EXPECT_TRUE(tipped("HUNT_BIRD_9"));
+    waitFor<HuntBirdArrowDialog>();
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), 20);
+    tap("HUNT_BIRD_23");
+    waitWhileBusy();
+    waitUntilGone(a<HuntBirdArrowDialog>());
+    EXPECT_EQ(field.arrowCountLabel().text(), "1");
+    expectSamePurse();
+
+    // The rest of the flock for gold; on the empty field a touch shoots nothing and keeps the arrow.
+    tap(field.killAllButton());
+    tap("common.label.yes");
+    advance(3);
+    waitWhileBusy();
+    ASSERT_TRUE(field.waitsForFlock());
+    tapAt(field.fieldToScreen({238, 200}));
+    advance(1);
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), 20);
+    EXPECT_EQ(field.arrowCountLabel().text(), "1");
+    expectSamePurse();
+    EXPECT_EQ(lobby.moneyLabel().text(), formatWhole(g_leadHero.money));
+    EXPECT_EQ(lobby.goldLabel().text(), formatWhole(g_leadHero.golds));
+    const HuntBirdInfo before = *huntBirdState.info;
+    EXPECT_EQ(lobby.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
+    EXPECT_EQ(lobby.stoneLabel(2).text(), "*" + std::to_string(before.stone2Num));
+    screenshot("birdhunt/emptyField");
+
+    // Out to the map mid-event and back: the server's query gives the numbers the screens showed.
+    tap(lobby.backButton());
+    tap(lobby.closeButton());
+    waitFor<SceneLayer>();
+    HuntBirdLayer& back = openLobby(false);
+    EXPECT_EQ(server.count<Packet_c2s_HuntBird_Query_Infos>(), 2);
+    const HuntBirdInfo& now = *huntBirdState.info;
+    EXPECT_EQ(now.stone1Num, before.stone1Num);
+    EXPECT_EQ(now.stone2Num, before.stone2Num);
+    EXPECT_EQ(now.hunt_score, before.hunt_score);
+    EXPECT_EQ(now.hunt_Lvl, before.hunt_Lvl);
+    EXPECT_EQ(now.arrowCnt, 1);
+    EXPECT_EQ(back.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
+    EXPECT_EQ(back.goldLabel().text(), formatWhole(g_leadHero.golds));
+    postNotice(ChatChannel::System, Markup(std::string(60, 'W')));
+    settle();
+    EXPECT_GT(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), 340);
+    HuntBirdMainLayer& field2 = openField(back);
+    EXPECT_LE(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), field2.killAllButton().screenBounds().x);
+    EXPECT_EQ(field2.arrowCountLabel().text(), "1");
+    EXPECT_TRUE(field2.waitsForFlock());
+    screenshot("birdhunt/backMidEvent");
 }
 
 }  // namespace

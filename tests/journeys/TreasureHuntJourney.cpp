@@ -1,7 +1,9 @@
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/hunt/AutoHuntLayer.h"
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
@@ -83,6 +85,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_EQ(server.last<Packet_C2S_FossickUpgrade>().level, 10);
     EXPECT_EQ(findBox(10).size(), 16U);
     EXPECT_TRUE(hunt.box(1).isVisible());
+    EXPECT_FALSE(shows(picture("Effect/1320060_7_2").in(hunt.box(1)))) << "the broken chest went with its break";
     EXPECT_EQ(getCurrentItemCount(TOP_CARD), cards - 1);
     expectSameBoard();
 
@@ -175,6 +178,103 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     expectSameBoard();
     expectSamePurse();
     expectSameItems();
+
+    // Entered from the hero pub, the hunt goes back there.
+    tap(picture("UI/ui_7_56_1.png"));
+    waitFor<SceneLayer>();
+    ExpandMenuLayer::open(MenuSlot::Tavern);
+    waitFor<HeroPubLayer>();
+    advance(1);
+    tap(picture("UI/ui_7_184_1.png").in(a<HeroPubLayer>()));
+    waitFor<HuntLayer>();
+    waitWhileBusy();
+    tap(picture("UI/ui_7_56_1.png"));
+    waitFor<HeroPubLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 2);
+}
+
+// A new role, off the usual path: no hammer at first, a purchase the gold cannot pay, boxes broken from the last to the
+// first, the hammers run out again, a grow that takes the last of the money, and a visit that leaves and comes back
+// to the board as it was.
+TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
+    server.playerKind = sandbox::RoleKind::New;
+    enterGame();
+    HuntLayer::checkResource();
+    HuntLayer& hunt = waitFor<HuntLayer>();
+    waitWhileBusy();
+    settle();
+    EXPECT_EQ(hunt.hammerLabel().text(), "0");
+    EXPECT_FALSE(hunt.growButton(GrowType::MuchGold).isVisible()) << "below VIP 5";
+
+    tap(hunt.box(7));
+    EXPECT_TRUE(tipped("common.label.notEnoughHammer"));
+    EXPECT_EQ(server.count<Packet_C2S_FossickOpenBox>(), 0);
+    BuyHammerLayer& buy = waitFor<BuyHammerLayer>();
+    // 100 gold pays five hammers of 20, not six.
+    type(buy.countBox(), "6");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(hunt.hammerLabel().text(), "0");
+    type(buy.countBox(), "5");
+    tap("common.label.ok");
+    waitWhileBusy();
+    EXPECT_EQ(hunt.hammerLabel().text(), "5");
+    EXPECT_EQ(g_leadHero.golds, 0);
+    expectSamePurse();
+    screenshot("hunt/newRoleBought");
+    advance(1);
+    EXPECT_EQ(hunt.goldLabel().text(), "0") << "once its flash has ended";
+    tap("common.label.cancel");
+    waitUntilGone(a<BuyHammerLayer>());
+
+    for (const int number : {16, 1, 11, 6, 13}) {
+        tap(hunt.box(number));
+        advance(2);
+        EXPECT_FALSE(hunt.box(number).isVisible()) << "box " << number;
+    }
+    EXPECT_EQ(hunt.hammerLabel().text(), "0");
+    EXPECT_EQ(hunt.rewardLog().lines().size(), 5U);
+    expectSameBoard();
+    expectSameItems();
+
+    tap(hunt.box(2));
+    EXPECT_TRUE(tipped("common.label.notEnoughHammer"));
+    EXPECT_EQ(server.count<Packet_C2S_FossickOpenBox>(), 5);
+    waitFor<BuyHammerLayer>();
+    tap("common.label.cancel");
+    waitUntilGone(a<BuyHammerLayer>());
+
+    // The money holds exactly one grow; the next is refused before anything is sent.
+    tap(hunt.growButton(GrowType::Money));
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_FossickGrowup>(), 1);
+    EXPECT_EQ(g_leadHero.money, 0);
+    EXPECT_EQ(hunt.moneyLabel().text(), "0");
+    expectSamePurse();
+    expectSameBoard();
+    tap(hunt.growButton(GrowType::Money));
+    EXPECT_TRUE(tipped("common.label.notEnoughMoney"));
+    EXPECT_EQ(server.count<Packet_C2S_FossickGrowup>(), 1);
+    screenshot("hunt/newRoleGrown");
+
+    // Back on the map and in again: the same board, and the server's log of the five prizes.
+    tap(picture("UI/ui_7_56_1.png"));
+    waitFor<SceneLayer>();
+    HuntLayer::checkResource();
+    HuntLayer& again = waitFor<HuntLayer>();
+    waitWhileBusy();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_FossickEnterNtf>(), 2);
+    EXPECT_EQ(again.hammerLabel().text(), "0");
+    EXPECT_EQ(again.moneyLabel().text(), "0");
+    EXPECT_EQ(again.goldLabel().text(), "0");
+    EXPECT_EQ(again.rewardLog().lines().size(), 5U);
+    for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
+        EXPECT_EQ(again.box(number).isVisible(), fossickState.boxInfo->box(number).standing()) << "box " << number;
+    }
+    expectSameBoard();
+    screenshot("hunt/newRoleBack");
 }
 
 }  // namespace

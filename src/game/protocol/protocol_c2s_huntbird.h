@@ -14,7 +14,7 @@ inline constexpr MessageType C2S_HUNT_REFRESH_BRID = C2S_HUNTBIRDS_SEGMENT + 6;
 inline constexpr MessageType C2S_HUNT_QUERY_SCORE_RANK = C2S_HUNTBIRDS_SEGMENT + 7;
 inline constexpr MessageType C2S_HUNTBIRDS_BUYITEM = C2S_HUNTBIRDS_SEGMENT + 8;
 inline constexpr MessageType C2S_HUNTBIRDS_REQ_REFRESH = C2S_HUNTBIRDS_SEGMENT + 9;
-// C2S_HUNTBIRDS_SEGMENT + 10 asks for everything at once; no control of the client sends it.
+inline constexpr MessageType C2S_HUNTBIRDS_REQ_ALL = C2S_HUNTBIRDS_SEGMENT + 10;
 
 struct Packet_c2s_HuntBirds_check_status {
     static constexpr MessageType MESSAGE = C2S_HUNTBIRDS_CHECK_STATUS;
@@ -74,6 +74,11 @@ struct Packet_c2s_BuyItem {
 /// Asks how long until the next flock.
 struct Packet_c2s_Req_Reflesh {
     static constexpr MessageType MESSAGE = C2S_HUNTBIRDS_REQ_REFRESH;
+};
+
+/// Asks for everything at once. The server knows it, but no control of the client sends it.
+struct Packet_c2s_huntbirds_req_all {
+    static constexpr MessageType MESSAGE = C2S_HUNTBIRDS_REQ_ALL;
 };
 
 }  // namespace ink

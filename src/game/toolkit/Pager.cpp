@@ -12,10 +12,10 @@ Pager::Pager(const std::function<void(int)>& onTurn, PagerLook look)
     : Node({look.width, look.arrowSize}), greysAtEnds(look.greysAtEnds) {
     setAnchor(Anchor::Center);
     const Size arrow{look.arrowSize, look.arrowSize};
-    previous = add<PictureButton>(buttonPair("UI/pager_previous"), arrow, [this, onTurn] {
+    previous = add<PictureButton>(buttonPair(look.previousFace), arrow, [this, onTurn] {
                    onTurn(current - 1);
                }).anchored(Anchor::BottomLeft);
-    next = add<PictureButton>(buttonPair("UI/pager_next"), arrow, [this, onTurn] { onTurn(current + 1); })
+    next = add<PictureButton>(buttonPair(look.nextFace), arrow, [this, onTurn] { onTurn(current + 1); })
                .anchored(Anchor::BottomRight)
                .at(look.width, 0);
     label = add<Label>("", look.fontSize).at(size().center()).fitted(look.width - 2 * arrow.width);

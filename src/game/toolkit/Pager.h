@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -14,6 +15,8 @@ struct PagerLook {
     double fontSize = 10;
     /// A screen whose arrows stay enabled on the first and last page checks the page it is asked for itself.
     bool greysAtEnds = true;
+    /// The arrows' faces, as `buttonPair` names them.
+    std::string_view previousFace = "UI/pager_previous", nextFace = "UI/pager_next";
 };
 
 /// "2/5" between two arrows. Pages count from 1.

@@ -35,6 +35,7 @@ TEST(HuntBirdLayouts, TheQueryAndTheRanking) {
     EXPECT_EQ(hexOf(Packet_c2s_HuntBird_KILL{2, 7}), hex("02 07"));
     EXPECT_EQ(hexOf(Packet_c2s_BuyItem{400241, 3}), hex("711b0600 03000000"));
     EXPECT_EQ(Packet_c2s_Req_Reflesh::MESSAGE, 6473);
+    EXPECT_EQ(Packet_c2s_huntbirds_req_all::MESSAGE, 6474);
     EXPECT_EQ(Packet_s2c_HuntBird_AllDead::MESSAGE, 8522);
 }
 

@@ -31,6 +31,9 @@ constexpr Point REFRESH_PANEL{40, 78};
 constexpr Size REFRESH_SIZE{386, 102.5};
 constexpr Color YELLOW{255, 255, 0}, LABEL{255, 255, 204};
 constexpr int COUNT_DIGITS = 8;
+/// The arrow panel stands a little higher than the field's foot, so that the chat strip along the screen's foot leaves
+/// its plate, quiver and buy button whole.
+constexpr Point ARROW_PANEL{60, 14};
 
 const ListedScreen<HuntBirdArrowDialog> listed{[] {
     huntBirdState.entered = true;
@@ -51,7 +54,7 @@ std::vector<TextRun> goldFlockQuestion(std::string_view before, double price, st
 
 void HuntBirdMainLayer::arrowNumShow() {
     auto& plate =
-        background->add<DynamicSprite>("UI/ui_13_690.png").sized(95, 17).anchored(Anchor::BottomLeft).at(60, 5);
+        background->add<DynamicSprite>("UI/ui_13_690.png").sized(95, 17).anchored(Anchor::BottomLeft).at(ARROW_PANEL);
     plate.setZOrder(50);
     plate.add<DynamicSprite>("UI/ui_4_268.png").sized(14.5, 27).at(7, 10);
     arrowNumLabel =

@@ -191,7 +191,7 @@ void HuntBirdLayer::openTab(HuntBirdTab tab) {
             break;
         case HuntBirdTab::Shop: shown = contentHolder->add<HuntBirdShop>().z(100); break;
         case HuntBirdTab::Gallery: shown = contentHolder->add<HuntBirdGallery>().z(100); break;
-        case HuntBirdTab::Ranking: shown = contentHolder->add<HuntBirdRanking>().z(100); break;
+        case HuntBirdTab::Ranking: shown = contentHolder->add<ScoreOrderLayer>().z(100); break;
     }
 }
 

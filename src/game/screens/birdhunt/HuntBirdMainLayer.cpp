@@ -7,6 +7,7 @@
 
 #include "game/formulas/birdHunt.h"
 #include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/screens/chat/ChatMapLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
@@ -114,10 +115,16 @@ HuntBirdMainLayer::HuntBirdMainLayer() : Node(SCREEN) {
 
 void HuntBirdMainLayer::onEnter() {
     everyFrame([this](double) { hitTest(); });
+    // A long chat line would run under the kill-all button on the field's foot.
+    if (auto* chat = runningScene().findChild<ChatMapLayer>()) {
+        chatStrip = *chat;
+        chat->keepClearOf(killAllItem->screenBounds().x);
+    }
 }
 
 void HuntBirdMainLayer::onExit() {
     // The timers, the moves and the effects under way end with the field.
+    if (chatStrip) chatStrip->keepClearOf(std::nullopt);
 }
 
 Point HuntBirdMainLayer::fieldToScreen(Point inField) const {

@@ -14,6 +14,7 @@
 namespace ink {
 
 class Button;
+class ChatMapLayer;
 class CountField;
 class CountdownLabel;
 class DynamicActionSprite;
@@ -110,6 +111,7 @@ private:
     void runCall();
 
     Handle<Node> background, birdsNode, bowNode, scorePlate;
+    Handle<ChatMapLayer> chatStrip;
     Handle<DynamicActionSprite> idleBow, shootingBow;
     Handle<Label> arrowNumLabel, scoreNumLabel;
     Handle<ProgressTimer> scoreBar;

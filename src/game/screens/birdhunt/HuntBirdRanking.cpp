@@ -49,7 +49,7 @@ void viewHeroes(const std::string& name) {
 
 }  // namespace
 
-int HuntBirdRanking::tierOfPlace(int place) {
+int ScoreOrderLayer::tierOfPlace(int place) {
     if (place < 1 || place > TOP_PLACES) return 0;
     return std::min(place, TIERS_BY_PLACE);
 }
@@ -69,7 +69,7 @@ Node& createRow(Node& parent, Size size, const HuntBirdRankEntry& entry) {
     return row;
 }
 
-HuntBirdRanking::HuntBirdRanking() : Node(SCREEN) {
+ScoreOrderLayer::ScoreOrderLayer() : Node(SCREEN) {
     if (queryHuntScoreRank()) waitFor<Packet_s2c_HuntBird_ScoreRank>({.timeout = RANK_WAIT});
     huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) {
         if (change.kind == HuntBirdChange::Kind::Ranking && huntBirdState.ranking) {
@@ -78,7 +78,7 @@ HuntBirdRanking::HuntBirdRanking() : Node(SCREEN) {
     });
 }
 
-void HuntBirdRanking::ScoreOrderShowFun(const Packet_s2c_HuntBird_ScoreRank& ranking) {
+void ScoreOrderLayer::ScoreOrderShowFun(const Packet_s2c_HuntBird_ScoreRank& ranking) {
     if (auto* lobby = findAncestor<HuntBirdLayer>()) lobby->setHeaderShown(false);
     if (panel) panel->removeFromParent();
     rows.clear();
@@ -145,7 +145,7 @@ void HuntBirdRanking::ScoreOrderShowFun(const Packet_s2c_HuntBird_ScoreRank& ran
     panel->add<PageArrows>(*list, up, down);
 }
 
-void HuntBirdRanking::placeHolder(int tier, const HuntBirdRankEntry& entry) {
+void ScoreOrderLayer::placeHolder(int tier, const HuntBirdRankEntry& entry) {
     Node& row = *rows.at(static_cast<std::size_t>(tier - 1));
     Label& name = *holders.at(static_cast<std::size_t>(tier - 1));
     name.setText(entry.name);
@@ -157,7 +157,7 @@ void HuntBirdRanking::placeHolder(int tier, const HuntBirdRankEntry& entry) {
     }
 }
 
-void HuntBirdRanking::rewardNotify(int tier) {
+void ScoreOrderLayer::rewardNotify(int tier) {
     const HuntRankTier* rewards = g_huntBird->ranks.find(tier);
     if (!rewards) return;
     std::string text;

@@ -13,9 +13,9 @@ class ScrollView;
 
 /// The ranking tab: asked for each time it opens, it shows the player's score and place, a row for each reward tier
 /// with the player who holds it, and the top ten in a popup.
-class HuntBirdRanking : public Node {
+class ScoreOrderLayer : public Node {
 public:
-    HuntBirdRanking();
+    ScoreOrderLayer();
 
     /// Each tier's holder, as its row shows it.
     const Label& holderName(int tier) const { return *holders.at(static_cast<std::size_t>(tier - 1)); }

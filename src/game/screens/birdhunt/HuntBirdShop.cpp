@@ -57,8 +57,10 @@ HuntBirdShop::HuntBirdShop() : Node(SCREEN) {
     auto& panel = add<DynamicSprite>("UI/ui_13_694.png").sized(PANEL).at(SCREEN.width / 2, 154);
     cells = panel.add<Node>(PANEL);
     pager = panel
-                .add<Pager>([this](int wanted) { showPage(std::clamp(wanted, 1, pageCount())); },
-                            PagerLook{.greysAtEnds = false})
+                .add<Pager>(
+                    [this](int wanted) { showPage(std::clamp(wanted, 1, pageCount())); },
+                    PagerLook{
+                        .arrowSize = 24, .greysAtEnds = false, .previousFace = "UI/ui_7_71", .nextFace = "UI/ui_7_72"})
                 .at(PANEL.width / 2, 16);
     showPage(1);
     huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) {

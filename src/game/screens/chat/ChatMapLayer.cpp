@@ -45,12 +45,20 @@ ChatMapLayer::ChatMapLayer(BriefContent content) : showsBackground(content == Br
 void ChatMapLayer::move(bool isUp, double rowLeftEnd) {
     const double room = rowLeftEnd - ROW_GAP - BACKING_OVERHANG;
     const bool beside = isUp && room >= NARROWEST_BESIDE_ROW;
-    const double limit = beside ? std::min(MAX_WIDTH, room) : MAX_WIDTH;
+    menuIsUp = isUp;
+    menuRowLeftEnd = rowLeftEnd;
+    double limit = beside ? std::min(MAX_WIDTH, room) : MAX_WIDTH;
+    if (clearOf) limit = std::min(limit, *clearOf - ROW_GAP - BACKING_OVERHANG);
     if (limit != widthLimit) {
         widthLimit = limit;
         layOut();
     }
     setY(isUp && !beside && rowLeftEnd < bannerWidth ? RISE : 0);
+}
+
+void ChatMapLayer::keepClearOf(std::optional<double> left) {
+    clearOf = left;
+    move(menuIsUp, menuRowLeftEnd);
 }
 
 void ChatMapLayer::onEnter() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -17,6 +19,8 @@ public:
     /// Beside the function menu's open row, which begins at `rowLeftEnd`, the line ends before the row; over a row
     /// that leaves too little room it rises instead.
     void move(bool isUp, double rowLeftEnd);
+    /// Ends the line before a control that stands on the screen's foot from `left` on, until it is called without.
+    void keepClearOf(std::optional<double> left);
 
 private:
     void onEnter() override;
@@ -28,6 +32,9 @@ private:
     bool showsBackground;
     double bannerWidth = 16;
     double widthLimit = MAX_WIDTH;
+    std::optional<double> clearOf;
+    bool menuIsUp = false;
+    double menuRowLeftEnd = 0;
 };
 
 }  // namespace ink

@@ -54,10 +54,10 @@ AutoHuntLayer::AutoHuntLayer() : Dialog(PANEL, "UI/ui_13_473.png") {
     currentSelectSprite = panel().add<DynamicSprite>("UI/ui_4_19.png").sized(60, 34);
     for (const GrowType type : {GrowType::Money, GrowType::Gold, GrowType::MuchGold}) {
         const int tag = static_cast<int>(type);
-        auto& button = panel()
-                           .add<PictureButton>(buttonPair(fmt::format("UI/ui_7_{}", 61 + tag)), Size{56, 30},
-                                               [this, type] { choose(type); })
-                           .at(ROW_X + 30 + 66 * (tag - 1), 222);
+        auto& button =
+            panel()
+                .add<PictureButton>(buttonPair(growButtonFace(type)), Size{56, 30}, [this, type] { choose(type); })
+                .at(ROW_X + 30 + 66 * (tag - 1), 222);
         typeButtons[static_cast<std::size_t>(tag - 1)] = button;
         if (type == GrowType::MuchGold && g_leadHero.vip_level < VIP_FOR_MUCH_GOLD) button.setVisible(false);
     }

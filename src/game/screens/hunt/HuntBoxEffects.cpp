@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_s2c_fossick.h"
@@ -23,11 +26,15 @@ constexpr Point HIT_POINT{23, 30}, BREAK_POINT{17, 35}, BOX_MIDDLE{22.25, 26};
 constexpr Point REWARD_TARGET{100, 21};
 constexpr int REWARD_Z = 20;
 
-std::string boxPicture(int level) {
-    return fmt::format("UI/099_{:02}.png", level);
-}
+const std::array<const char*, FOSSICK_TOP_LEVEL> BOX_PICTURES{
+    "UI/099_01.png", "UI/099_02.png", "UI/099_03.png", "UI/099_04.png", "UI/099_05.png",
+    "UI/099_06.png", "UI/099_07.png", "UI/099_08.png", "UI/099_09.png", "UI/099_10.png"};
 
 }  // namespace
+
+std::string huntBoxPicture(int level) {
+    return BOX_PICTURES.at(static_cast<std::size_t>(std::clamp(level, 1, FOSSICK_TOP_LEVEL) - 1));
+}
 
 void HuntLayer::showBox(int number) {
     const auto index = static_cast<std::size_t>(number - 1);
@@ -36,7 +43,7 @@ void HuntLayer::showBox(int number) {
     const HuntBox& box = fossickState.boxInfo ? fossickState.boxInfo->box(number) : standing;
     boxes[index]->setVisible(box.standing());
     boxes[index]->setEnabled(!fossickState.autoRun);
-    boxImages[index]->show(boxPicture(box.level));
+    boxImages[index]->show(huntBoxPicture(box.level));
     boxLevels[index]->setText(std::to_string(box.level));
 }
 
@@ -94,7 +101,11 @@ void HuntLayer::breakBox(int number, int level, double frameSeconds) {
     animating[index] = true;
     DynamicActionSprite& image = boxImages[index]->add<DynamicActionSprite>().at(BREAK_POINT);
     boxImages[index]->show("");
-    image.play(fmt::format("Effect/1320060_{}_2", level), playedOnce(*this, frameSeconds, [this, number, index] {
+    // The broken box's last frame goes with the break, so that a box that comes back shows whole.
+    const Handle<DynamicActionSprite> breaking(image);
+    image.play(fmt::format("Effect/1320060_{}_2", level),
+               playedOnce(*this, frameSeconds, [this, number, index, breaking] {
+                   if (breaking) breaking->removeFromParent();
                    animating[index] = false;
                    showBox(number);
                    if (allBoxesBroken() && resetBoard()) waitFor<Packet_S2C_Fossick_Reset>({.timeout = RESET_WAIT});

@@ -61,6 +61,15 @@ const int opensOnEntry = (fossickChanged.connect(Owner::forever(),
 
 }  // namespace
 
+const char* growButtonFace(GrowType type) {
+    switch (type) {
+        case GrowType::Money: return "UI/ui_7_62";
+        case GrowType::Gold: return "UI/ui_7_63";
+        case GrowType::MuchGold: return "UI/ui_7_64";
+    }
+    throw std::out_of_range("no grow type " + std::to_string(static_cast<int>(type)));
+}
+
 Point huntBoxCenter(int number) {
     const int column = (number - 1) % 4, row = (number - 1) / 4;
     return {270.0 + 55 * column, 260.0 - 52 * row};
@@ -161,7 +170,7 @@ HuntLayer::HuntLayer() {
     for (const GrowType type : {GrowType::Money, GrowType::Gold, GrowType::MuchGold}) {
         const int tag = static_cast<int>(type);
         const double x = 290 + 62 * (tag - 1);
-        auto& button = add<PictureButton>(buttonTrio(fmt::format("UI/ui_7_{}", 61 + tag)), Size{56, 30}, [this, type] {
+        auto& button = add<PictureButton>(buttonTrio(growButtonFace(type)), Size{56, 30}, [this, type] {
                            tapGrow(type);
                        }).at(x, 52);
         growItems[static_cast<std::size_t>(tag - 1)] = button;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "game/state/FossickStore.h"
 #include "game/toolkit/Window.h"
@@ -19,6 +20,10 @@ class Label;
 /// plays the effects of what the store has booked.
 /// The middle of a box on the board, numbered 1 to 16 row by row from the top left.
 Point huntBoxCenter(int number);
+/// A box's picture by its level, 1 to 10; a level beyond shows as the nearest.
+std::string huntBoxPicture(int level);
+/// The face of a grow type's button, as `buttonPair` and `buttonTrio` name it.
+const char* growButtonFace(GrowType type);
 
 /// A grow card with the number held, which uses the card while one is held and otherwise describes it.
 Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::function<void(int level)>& use);
@@ -42,6 +47,8 @@ public:
     Button& stopButton() const { return *stopAutoItem; }
     Button& growCard(int level) const;
     const Label& hammerLabel() const { return *hammerNumberLabel; }
+    const Label& moneyLabel() const { return *playerMoneyLabel; }
+    const Label& goldLabel() const { return *playerGoldLabel; }
     const HuntRewardLog& rewardLog() const { return *log; }
     HuntRewardPreview& rewardPreview() const { return *preview; }
 

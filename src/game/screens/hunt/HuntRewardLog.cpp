@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/screens/hunt/HuntLayer.h"
 #include "game/state/FossickStore.h"
 #include "game/tables/xml_fossickItem.h"
 #include "game/tables/xml_items.h"
@@ -63,7 +64,7 @@ std::vector<std::string> HuntRewardLog::lines() const {
 std::unique_ptr<Node> getBoxRewardNode(int level) {
     auto row = std::make_unique<Node>(ROW);
     auto& frame = row->add<DynamicSprite>("UI/ui_13_157.png").sized(52.5, 76).anchored(Anchor::BottomLeft).at(0, 2);
-    frame.add<DynamicSprite>(fmt::format("UI/099_{:02}.png", level)).sized(40, 40).at(26, 48).setScale(ICON_SCALE);
+    frame.add<DynamicSprite>(huntBoxPicture(level)).sized(40, 40).at(26, 48).setScale(ICON_SCALE);
     frame.add<Label>(std::to_string(level) + commonText("hunt.label.level"), 8).at(26, 14).fitted(50);
     const auto* models = g_fossickItem->rewardItem.find(level);
     if (!models) return row;
