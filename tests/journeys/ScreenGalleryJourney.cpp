@@ -1301,7 +1301,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheDriftWar) {
     driftRun->end =
         Packet_S2C_DriftWarEndNtf{.self_score = 30, .friend_score = 20, .xiuwei = 100, .items = {{400061, 2, 1}}};
     driftRunChanged.emit();
-    waitFor<DriftEndPanel>();
+    waitFor<DriftEndLayer>();
     photograph("drift-end");
 }
 
