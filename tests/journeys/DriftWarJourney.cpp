@@ -12,6 +12,7 @@
 #include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Player.h"
 
 namespace ink::test {
 namespace {
@@ -133,6 +134,20 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_EQ(record().drift_rest_income, runsBefore - 1);
     EXPECT_FALSE(g_getxiuwei) << "the tip shows once";
     screenshot("drift/back");
+}
+
+// The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
+TEST_BOTH_EDITIONS(DriftWarJourney, TheGuideLeadsThroughTheLobbyToTheRaft) {
+    enterGameAsVeteran();
+    g_leadHero.guid_step = record().guid_step = DriftWarLayer::GUIDE_PICK_RIVER;
+    DriftWarLayer::enter();
+    waitFor<DriftWarLayer>();
+    screenshot("drift/guide");
+    Player player{*this};
+    player.playSeries();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarCreateTeam>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 1);
+    EXPECT_EQ(*sceneId, 1);
 }
 
 }  // namespace

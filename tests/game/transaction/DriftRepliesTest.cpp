@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/screens/drift/DriftFightLayer.h"
 #include "game/state/DriftStore.h"
 #include "tests/game/state/StateTest.h"
 
@@ -160,6 +161,22 @@ TEST_F(DriftReplies, ABoostsRefusalSaysWhy) {
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Done, 75});
     EXPECT_TRUE(tipped("drift.label.costjili"));
     EXPECT_EQ(g_leadHero.golds, 75);
+}
+
+// A tap off the raft is pulled onto its deck: first to the band's height, then inside its two slanting edges.
+TEST(DriftDeck, ATapOffTheRaftIsPulledOntoItsDeck) {
+    struct Case {
+        Point tap, walk;
+        bool onDeck;
+    };
+    for (const Case& at : {Case{{50, 400}, {329.2, 510}, false}, Case{{1250, 700}, {980.9, 670}, false},
+                           Case{{640, 600}, {640, 600}, true}, Case{{1195, 520}, {1182.5, 520}, false}}) {
+        SCOPED_TRACE(at.tap.x);
+        EXPECT_EQ(isOnDriftDeck(at.tap), at.onDeck);
+        const Point pulled = pullOntoDriftDeck(at.tap);
+        EXPECT_NEAR(pulled.x, at.walk.x, 0.1);
+        EXPECT_NEAR(pulled.y, at.walk.y, 0.1);
+    }
 }
 
 TEST_F(DriftReplies, AnIncomePurchaseAddsATimeByWhatPaidForIt) {

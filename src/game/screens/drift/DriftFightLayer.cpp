@@ -100,6 +100,7 @@ DriftFightLayer::DriftFightLayer() {
     distance = sceneId ? g_drift->courses.at(*sceneId).xmlDistance : 0;
     addRiver();
     raft = add<DynamicSprite>("UI/drift_raft.png").sized(420, 84).at(244, 74);
+    heroMenu = add();
     addCurrencyBar();
     addTitle();
     addTeamPanel();
@@ -231,8 +232,8 @@ void DriftFightLayer::placeMembers() {
     for (const DriftWarMember& member : driftRun->members) {
         auto& figure = memberFigures[member.member.role_id];
         if (figure) continue;
-        figure = Handle<MapAvatar>(
-            add<MapAvatar>(avatarOf(member.member), AvatarOptions{.isShowHP = true}).at(mobile(member.x, member.y)));
+        figure = Handle<MapAvatar>(heroMenu->add<MapAvatar>(avatarOf(member.member), AvatarOptions{.isShowHP = true})
+                                       .at(mobile(member.x, member.y)));
         figure->showHpBar(true);
         isHeroDie[member.member.role_id] = false;
     }
@@ -247,10 +248,10 @@ void DriftFightLayer::placeMonsters() {
             const std::string model = enemy ? std::to_string(enemy->xmlModel) : std::string(FALLBACK_MODEL);
             // It jumps on from the river's side of its spot.
             const double from = monster.y > FRONT_HALF ? -JUMP_HEIGHT : JUMP_HEIGHT;
-            figure =
-                Handle<WalkingNpcFigure>(add<WalkingNpcFigure>(enemy ? enemy->xmlNPCName : std::string(), model, 1.0)
-                                             .at(spot + Point{0, from})
-                                             .z(1000 - static_cast<int>(spot.y)));
+            figure = Handle<WalkingNpcFigure>(
+                heroMenu->add<WalkingNpcFigure>(enemy ? enemy->xmlNPCName : std::string(), model, 1.0)
+                    .at(spot + Point{0, from})
+                    .z(1000 - static_cast<int>(spot.y)));
             figure->showName(true);
             figure->setOnTap([this, id] { attack(id); });
             figure->walkTo(spot, JUMP_SECONDS, false);

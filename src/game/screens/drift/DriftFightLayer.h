@@ -87,6 +87,8 @@ private:
 
     Handle<Node> riverStrips[3];
     Handle<Node> raft, shore;
+    /// Holds the members and the NPCs, ordered by depth among themselves, under the panels.
+    Handle<Node> heroMenu;
     Handle<PictureNumber> distanceNumber, killScoreNumber;
     Handle<Label> readyLabel, moneyLabel, goldLabel;
     Handle<Label> fightCdLabel, restoreCdLabel;

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include "game/formulas/mapEvents.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/login/GameInit.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
@@ -59,6 +61,7 @@ const int opensLobby = [] {
 }  // namespace
 
 const ListedScreen<DriftWarLayer> listed{[] { DriftWarLayer::enter(); }};
+const GuidedScreen<DriftWarLayer> guided{"DriftWarLayer"};
 
 void DriftWarLayer::enter() {
     const int scene = sceneId.value_or(highestOpenDriftCourse(g_leadHero.level));
@@ -77,6 +80,8 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
 }
 
 DriftWarLayer::DriftWarLayer() {
+    // The guide that led here from the daily events goes on in the lobby.
+    NewGuideLayer::completeIfAt({GUIDE_ENTER_DRIFT}, [] {});
     // Every lobby starts from the river's answer: a team of an earlier visit or run is over.
     driftTeam.reset();
     driftQueriedTeam.reset();
@@ -123,6 +128,9 @@ DriftWarLayer::DriftWarLayer() {
         refreshIncome();
     });
     driftTeamChanged.connect(*this, [this] { refreshMembers(); });
+    s2c_dispatch_all.listen<Packet_S2C_DriftWarCreateTeamResult>(*this, [this](const auto& reply) {
+        if (reply.result == DriftResult::Done) guideOn(GUIDE_CREATE_TEAM);
+    });
     roleValueChanged.connect(*this, [this](RoleValue) { refreshIncome(); });
     refreshSceneColumn();
     refreshTeams();
@@ -132,12 +140,31 @@ DriftWarLayer::DriftWarLayer() {
 
 void DriftWarLayer::onEnter() {
     ModalScreen::onEnter();
+    showGuide();
     if (!g_getxiuwei) return;
     after(TIP_DELAY, [] {
         if (const auto gained = std::exchange(g_getxiuwei, std::nullopt)) {
             showTipText(commonText("common.label.getxiuwei") + std::to_string(*gained));
         }
     });
+}
+
+void DriftWarLayer::showGuide() {
+    std::optional<Point> place;
+    const auto centreOf = [](const Handle<TextButton>& button) { return button->screenBounds().center(); };
+    switch (g_leadHero.guid_step) {
+        case GUIDE_PICK_RIVER: place = sceneColumn->toScreen(TILE.center()); break;
+        case GUIDE_CREATE_TEAM: place = centreOf(createButton); break;
+        case GUIDE_CALL_PLAYERS: place = centreOf(callButton); break;
+        case GUIDE_SET_OFF: place = centreOf(goButton); break;
+        default: break;
+    }
+    NewGuideLayer::showCurrentStep(*this, place);
+}
+
+/// Completes the step if it is the current one; the next step's bubble waits for the controls that it points at.
+void DriftWarLayer::guideOn(int step) {
+    NewGuideLayer::completeIfAt({step}, [this] { after(0.05, [this] { showGuide(); }); });
 }
 
 void DriftWarLayer::close() {
@@ -175,7 +202,9 @@ void DriftWarLayer::refreshSceneColumn() {
 }
 
 void DriftWarLayer::selectScene(int scene) {
-    if (isInTeam() || scene == sceneId.value_or(0)) return;
+    if (isInTeam()) return;
+    if (scene == 1) guideOn(GUIDE_PICK_RIVER);
+    if (scene == sceneId.value_or(0)) return;
     pickedTeam.clear();
     pickedMember = 0;
     driftQueriedTeam.reset();
