@@ -7,6 +7,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/login/GameInit.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
@@ -14,6 +15,7 @@
 #include "game/tables/xml_driftwar.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
@@ -116,6 +118,8 @@ DriftWarLayer::DriftWarLayer() {
             .setPosition(SCREEN_CENTER);
     }).at(440, 20);
     add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 300);
+    add<Label>(commonText("dailytask.label.anyReward"), 10, Color::YELLOW).anchored(Anchor::Right).at(360, 296);
+    rewardNode = add().at(380, 296);
     autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
                  isAutoLeave = ticked;
                  refreshMembers();
@@ -123,6 +127,7 @@ DriftWarLayer::DriftWarLayer() {
     autoGoLabel = add<Label>(commonText("drift.label.allMen"), 9, Color::GREEN).anchored(Anchor::Left).at(340, 74);
 
     driftSceneChanged.connect(*this, [this] {
+        refreshReward();
         refreshSceneColumn();
         refreshTeams();
         refreshIncome();
@@ -133,6 +138,7 @@ DriftWarLayer::DriftWarLayer() {
     });
     roleValueChanged.connect(*this, [this](RoleValue) { refreshIncome(); });
     refreshSceneColumn();
+    refreshReward();
     refreshTeams();
     refreshMembers();
     refreshIncome();
@@ -211,8 +217,18 @@ void DriftWarLayer::selectScene(int scene) {
     driftData.teams.clear();
     askForScene(scene);
     refreshSceneColumn();
+    refreshReward();
     refreshTeams();
     refreshMembers();
+}
+
+void DriftWarLayer::refreshReward() {
+    rewardNode->removeAllChildren();
+    if (!sceneId || !isScene(*sceneId)) return;
+    const DriftCourse& course = g_drift->courses.at(*sceneId);
+    const int id = course.xmlRewardId, quality = course.xmlRewardQuality;
+    rewardNode->add<ItemButton>(id, quality, 0, [id, quality] { ItemsInformationLayer::show(id, quality); })
+        .scaled(0.6);
 }
 
 /// The counter of the runs that pay, green while some are left, and the notice when none is.

@@ -56,6 +56,9 @@ private:
     void setOff();
     void callForPlayers();
 
+    /// The river's reward item, whose description a tap opens.
+    void refreshReward();
+
     // The runs that pay
     void refreshIncome();
     void buyIncome();
@@ -63,7 +66,7 @@ private:
     bool leads() const;
     bool isInTeam() const { return driftTeam.has_value(); }
 
-    Handle<Node> sceneColumn, teamRows, memberRows;
+    Handle<Node> sceneColumn, teamRows, memberRows, rewardNode;
     Handle<Label> incomeCount, incomeRate, noIncome;
     Handle<Node> autoGo, autoGoLabel;
     Handle<TextButton> createButton, joinButton, quickButton, leaveButton, kickButton, goButton, callButton;
