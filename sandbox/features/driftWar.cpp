@@ -128,6 +128,9 @@ struct DriftPlay {
     bool isDown = false;
     /// The assassins that the player called.
     std::vector<std::int32_t> called;
+    /// The teammate's fights so far; every third is against an archer, who takes the mate down with it.
+    int mateFights = 0;
+    bool mateDown = false;
     std::vector<DriftEndItem> drops;
 };
 
@@ -311,30 +314,40 @@ const DriftTeamMember* mateOf(Session& session) {
     return team && team->members.size() >= 2 ? &team->members[1] : nullptr;
 }
 
-/// A teammate fights an assassin that the player called, else a plain bandit: an assassin's score is the caller's.
+/// A teammate fights an assassin that the player called, else a plain bandit, and now and then an archer, who takes
+/// the mate down with it for a while. An assassin's score is the caller's.
 void mateFights(Session& session, DriftPlay& play) {
     const DriftTeamMember* mate = mateOf(session);
-    if (!mate) return;
+    if (!mate || play.mateDown) return;
     std::int32_t target = 0;
     for (const std::int32_t id : play.called) {
         if (play.monsters.contains(id)) target = id;
     }
+    const int kind = ++play.mateFights % 3 == 0 ? ARCHER : PLAIN_BANDIT;
     for (auto it = play.monsters.begin(); !target && it != play.monsters.end(); ++it) {
-        if (it->second.model_id % 100 == PLAIN_BANDIT) target = it->first;
+        if (it->second.model_id % 100 == kind) target = it->first;
     }
     if (!target) return;
     const DriftMonster bandit = play.monsters.at(target);
     play.monsters.erase(target);
     const bool assassin = std::ranges::count(play.called, target) > 0;
+    const bool falls = !assassin && bandit.model_id % 100 == ARCHER;
     const int score = assassin ? SCORE_PER_ASSASSIN : SCORE_PER_BANDIT;
     (assassin ? play.selfScore : play.friendScore) += score;
+    if (falls) {
+        play.mateDown = true;
+        const int run = play.run;
+        session.after(DOWN_SECONDS, [run](Session& later) {
+            if (later.state<DriftPlay>().run == run) later.state<DriftPlay>().mateDown = false;
+        });
+    }
     Packet_S2C_DriftWarFightNtf notice;
-    notice.fight = {.battle_result = DriftBattleResult::NpcFell,
+    notice.fight = {.battle_result = falls ? DriftBattleResult::BothFell : DriftBattleResult::NpcFell,
                     .report_id = recordFight(session.role(), {.rival = Rival{mate->name}}),
                     .server_id = mate->server_id,
                     .main_server_id = mate->server_id,
                     .role_id = mate->role_id,
-                    .role_life_percent = 80,
+                    .role_life_percent = falls ? 0 : 80,
                     .role_x = static_cast<std::int16_t>(bandit.dstX - 30),
                     .role_y = bandit.dstY,
                     .role_score = score,
@@ -410,6 +423,8 @@ void ready(Session& session, const Packet_C2S_DriftWarReady&) {
     play.boosted = false;
     play.isDown = false;
     play.called.clear();
+    play.mateFights = 0;
+    play.mateDown = false;
     play.drops.clear();
     session.send(reply);
     const int run = play.run;
@@ -476,7 +491,8 @@ void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
 void callAssassin(Session& session, const Packet_C2S_DriftWarCallAssassin&) {
     DriftPlay& play = session.state<DriftPlay>();
     RoleRecord& record = session.state<RoleRecord>();
-    const double price = ASSASSIN_PRICE * (1 + play.assassinCalls / CALLS_PER_RISE);
+    const int rises = play.assassinCalls / CALLS_PER_RISE;
+    const double price = ASSASSIN_PRICE * (1 + rises);
     if (!play.running || play.scene == 1 || !record.payGold(price)) {
         return session.send(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused});
     }

@@ -47,7 +47,8 @@ double driftGrowPrice() {
 }
 
 double driftAssassinPrice(int callFatTimes) {
-    return g_goldconfig.at(ASSASSIN_PRICE_ROW) * (1 + std::max(0, callFatTimes) / CALLS_PER_RISE);
+    const int rises = std::max(0, callFatTimes) / CALLS_PER_RISE;
+    return g_goldconfig.at(ASSASSIN_PRICE_ROW) * (1 + rises);
 }
 
 bool isDriftFatAssassin(int modelId) {

@@ -167,7 +167,7 @@ TEST_F(DriftReplies, ABoostsRefusalSaysWhy) {
 TEST(DriftDeck, ATapOffTheRaftIsPulledOntoItsDeck) {
     struct Case {
         Point tap, walk;
-        bool onDeck;
+        bool onDeck = false;
     };
     for (const Case& at : {Case{{50, 400}, {329.2, 510}, false}, Case{{1250, 700}, {980.9, 670}, false},
                            Case{{640, 600}, {640, 600}, true}, Case{{1195, 520}, {1182.5, 520}, false}}) {

@@ -30,14 +30,15 @@ DriftEndLayer::DriftEndLayer(int myScore, int otherScore, int xiuwei, const Rewa
     board.add<DynamicSprite>("UI/195.png").at(BOARD.width / 2, BOARD.height - 14);
     board.add<DynamicSprite>("UI/ui_13_269.png").sized(180, 62).at(BOARD.width / 2, 90);
     board.add<DynamicSprite>("UI/ui_13_270.png").sized(180, 22).at(BOARD.width / 2, 47);
-    const struct {
-        const char* caption;
-        int value;
-        Color color;
-        double y;
-    } rows[] = {{"UI/196.png", myScore, Color::WHITE, 108},
-                {"UI/197.png", otherScore, Color{0, 255, 0}, 80},
-                {"UI/198.png", xiuwei, Color{0, 255, 255}, 47}};
+    struct ScoreRow {
+        const char* caption = "";
+        int value = 0;
+        Color color = Color::WHITE;
+        double y = 0;
+    };
+    const ScoreRow rows[] = {{"UI/196.png", myScore, Color::WHITE, 108},
+                             {"UI/197.png", otherScore, Color{0, 255, 0}, 80},
+                             {"UI/198.png", xiuwei, Color{0, 255, 255}, 47}};
     for (const auto& row : rows) {
         board.add<DynamicSprite>(row.caption).anchored(Anchor::Left).at(28, row.y);
         board.add<Label>(std::to_string(row.value), 11, row.color).anchored(Anchor::Left).at(124, row.y);

@@ -207,7 +207,7 @@ void DriftFightLayer::flyDrops(const DriftFight& fight, Point from) {
 }
 
 void DriftFightLayer::boost() {
-    if (!isDriftRunOn() || !driftRun->started) return;
+    if (!isDriftRunOn()) return;
     confirmPrice(*this, g_jiliItemIdentify,
                  goldQuestion(driftGrowPrice(), {TextRun{commonText("drift.label.jinxingjili"), Color::WHITE}}),
                  [] { sendAndWait<Packet_S2C_DriftWarBuyGrowResult>(Packet_C2S_DriftWarBuyGrow{}); });
