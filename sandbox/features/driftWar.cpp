@@ -268,13 +268,13 @@ DriftMonster banditAt(DriftPlay& play, int row, std::int16_t x, std::int16_t y) 
     return {.npc_id = play.nextNpc++, .model_id = row, .x = x, .y = y, .dstX = x, .dstY = y, .hp = 100};
 }
 
-/// A wave of bandits jumps onto the raft from its upper edge.
+/// A wave of bandits jumps onto the raft, on the side away from where the team sets off.
 std::vector<DriftMonster> waveOf(DriftPlay& play, int count) {
     std::vector<DriftMonster> wave;
     for (int index = 0; index < count; ++index) {
         const int row = play.scene * 100 + 1 + (play.nextNpc % 3);
         const auto x =
-            static_cast<std::int16_t>(RAFT_LEFT + 120 + ((play.nextNpc * 170) % (RAFT_RIGHT - RAFT_LEFT - 200)));
+            static_cast<std::int16_t>(RAFT_LEFT + 250 + ((play.nextNpc * 130) % (RAFT_RIGHT - RAFT_LEFT - 260)));
         const auto y = static_cast<std::int16_t>(RAFT_TOP + 10 + ((play.nextNpc * 53) % (RAFT_BOTTOM - RAFT_TOP - 20)));
         DriftMonster bandit = banditAt(play, 10000 + row, x, y);
         play.monsters[bandit.npc_id] = bandit;

@@ -72,9 +72,10 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_TRUE(shows(text("【" + commonText("drift.label.report") + "】").in(a<DriftFightLayer>())));
     advance(2.5);
     screenshot("drift/fallen");
-    // While down, a tap on the deck only tells why the role does not move.
+    // While down, a tap on the deck only tells why the role does not move; a teammate's fight being shown holds taps.
+    waitUntil([&] { return !raft.isShowingFight(); });
     const int walks = server.count<Packet_C2S_MapRoleMove>();
-    tapAt(SCREEN_CENTER + Point{0, -80});
+    tapAt({60, 150});
     EXPECT_TRUE(tipped("battle.tip.hroRestore"));
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), walks);
     EXPECT_TRUE(raft.fightCoolDownOver());

@@ -42,6 +42,8 @@ public:
     const Label& restoreLabel() const { return *restoreCdLabel; }
     /// Whether the side menu with the exit is open.
     bool isMenuOpen() const { return menuOpen; }
+    /// Whether a fight is being shown, for which the player's taps wait.
+    bool isShowingFight() const { return isFighting; }
 
 private:
     // The river, the raft and the figures (DriftFightLayer.cpp).
