@@ -34,10 +34,10 @@ public:
                                                 : DriftTeamMember{.role_id = FIRST_MATE + index,
                                                                   .hero_id = 100001 + index,
                                                                   .name = "m" + std::to_string(index)};
-            run.members.push_back({.member = member, .x = randomUnit(320, 960), .y = randomUnit(340, 550)});
+            run.members.push_back({.member = member, .x = randomUnit(320, 960), .y = randomUnit(520, 660)});
         }
         for (int npc = 1; npc <= FIGURES - TEAM; ++npc) {
-            const auto x = randomUnit(320, 960), y = randomUnit(340, 550);
+            const auto x = randomUnit(320, 960), y = randomUnit(520, 660);
             run.monsters[npc] = {.npc_id = npc, .model_id = 10101 + npc % 3, .x = x, .y = y, .dstX = x, .dstY = y};
         }
         driftRun = std::move(run);
@@ -54,7 +54,7 @@ public:
     static void moveSome(int count) {
         Packet_S2C_DriftWarNpcMoveNtf moves;
         for (int index = 0; index < count; ++index) {
-            moves.npcs.push_back({randomInt(1, FIGURES - TEAM), randomUnit(320, 960), randomUnit(340, 550)});
+            moves.npcs.push_back({randomInt(1, FIGURES - TEAM), randomUnit(320, 960), randomUnit(520, 660)});
         }
         s2c_dispatch_all.deliver(moves);
     }

@@ -7,10 +7,12 @@
 
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/tables/xml_driftwar.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
@@ -20,16 +22,23 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int MOST_REST_INCOME = 10;
-constexpr double INCOME_PRICE = 50, ASSASSIN_PRICE = 20, GROW_PRICE = 30;
+constexpr double INCOME_PRICE = 50, ASSASSIN_PRICE = 50, GROW_PRICE = 25;
+/// The assassin's price rises by its base with every fifth call of a run.
+constexpr int CALLS_PER_RISE = 5;
+/// Seconds that a fallen member stays down.
+constexpr double DOWN_SECONDS = 10;
 /// Teams per chunk of a scene's answer, so that a scene of a few teams already comes in several.
 constexpr std::size_t TEAMS_PER_CHUNK = 2;
 /// Seconds from the ready answer to the start, and between the waves, the moves and a teammate's fights.
 constexpr double READY_COUNTDOWN = 3, WAVE_EVERY = 8, MOVE_EVERY = 2, TEAMMATE_FIGHTS_EVERY = 6;
 /// Seconds until a scripted player joins a team that the player made.
 constexpr double JOINS_AFTER = 2;
-constexpr int SCORE_PER_BANDIT = 10, SCORE_PER_ASSASSIN = 50, XIUWEI_PER_SCORE = 2;
-/// Where the raft lies on the map, in map units.
-constexpr std::int16_t RAFT_LEFT = 300, RAFT_RIGHT = 980, RAFT_TOP = 330, RAFT_BOTTOM = 560;
+constexpr int SCORE_PER_BANDIT = 10, SCORE_PER_ASSASSIN = 50, SCORE_FOR_A_FALL = 2, XIUWEI_PER_SCORE = 2;
+/// The part of the raft's deck where the sandbox puts figures, in map units.
+constexpr std::int16_t RAFT_LEFT = 350, RAFT_RIGHT = 950, RAFT_TOP = 530, RAFT_BOTTOM = 650;
+/// The last two digits of a bandit's row: the plain bandit falls, the archer takes its fighter with it, and the chief
+/// fells its fighter and stands.
+constexpr int PLAIN_BANDIT = 1, ARCHER = 2, CHIEF = 3;
 /// The rows of a scene's bandits are 10000 + 100 × the scene + 1 to 3; its assassin's ends in 11.
 constexpr int ASSASSIN_ROW = 11;
 
@@ -113,7 +122,15 @@ struct DriftPlay {
     std::map<std::int32_t, DriftMonster> monsters;
     std::int32_t nextNpc = 1;
     int selfScore = 0, friendScore = 0;
-    bool assassinCalled = false;
+    int assassinCalls = 0;
+    bool boosted = false;
+    /// The own role is down after a fight, and fights nothing until it stands up.
+    bool isDown = false;
+    /// The assassins that the player called.
+    std::vector<std::int32_t> called;
+    /// The teammate's fights so far; every third is against an archer, who takes the mate down with it.
+    int mateFights = 0;
+    bool mateDown = false;
     std::vector<DriftEndItem> drops;
 };
 
@@ -248,17 +265,17 @@ void kickOut(Session& session, const Packet_C2S_DriftWarKickOut& request) {
 }
 
 DriftMonster banditAt(DriftPlay& play, int row, std::int16_t x, std::int16_t y) {
-    return {.npc_id = play.nextNpc++, .model_id = row, .x = x, .y = RAFT_TOP, .dstX = x, .dstY = y, .hp = 100};
+    return {.npc_id = play.nextNpc++, .model_id = row, .x = x, .y = y, .dstX = x, .dstY = y, .hp = 100};
 }
 
-/// A wave of bandits jumps onto the raft from its upper edge.
+/// A wave of bandits jumps onto the raft, on the side away from where the team sets off.
 std::vector<DriftMonster> waveOf(DriftPlay& play, int count) {
     std::vector<DriftMonster> wave;
     for (int index = 0; index < count; ++index) {
         const int row = play.scene * 100 + 1 + (play.nextNpc % 3);
         const auto x =
-            static_cast<std::int16_t>(RAFT_LEFT + 120 + ((play.nextNpc * 170) % (RAFT_RIGHT - RAFT_LEFT - 200)));
-        const auto y = static_cast<std::int16_t>(RAFT_TOP + 60 + ((play.nextNpc * 53) % (RAFT_BOTTOM - RAFT_TOP - 80)));
+            static_cast<std::int16_t>(RAFT_LEFT + 250 + ((play.nextNpc * 130) % (RAFT_RIGHT - RAFT_LEFT - 260)));
+        const auto y = static_cast<std::int16_t>(RAFT_TOP + 10 + ((play.nextNpc * 53) % (RAFT_BOTTOM - RAFT_TOP - 20)));
         DriftMonster bandit = banditAt(play, 10000 + row, x, y);
         play.monsters[bandit.npc_id] = bandit;
         wave.push_back(bandit);
@@ -291,6 +308,66 @@ void endRun(Session& session) {
     }
 }
 
+/// The second member of the own team, who fights and walks on the raft; null in a team of one.
+const DriftTeamMember* mateOf(Session& session) {
+    SandboxDriftTeam* team = session.sandbox.state<DriftWorld>().teamOf(session.state<RoleRecord>().roleid);
+    return team && team->members.size() >= 2 ? &team->members[1] : nullptr;
+}
+
+/// A teammate fights an assassin that the player called, else a plain bandit, and now and then an archer, who takes
+/// the mate down with it for a while. An assassin's score is the caller's.
+void mateFights(Session& session, DriftPlay& play) {
+    const DriftTeamMember* mate = mateOf(session);
+    if (!mate || play.mateDown) return;
+    std::int32_t target = 0;
+    for (const std::int32_t id : play.called) {
+        if (play.monsters.contains(id)) target = id;
+    }
+    const int kind = ++play.mateFights % 3 == 0 ? ARCHER : PLAIN_BANDIT;
+    for (auto it = play.monsters.begin(); !target && it != play.monsters.end(); ++it) {
+        if (it->second.model_id % 100 == kind) target = it->first;
+    }
+    if (!target) return;
+    const DriftMonster bandit = play.monsters.at(target);
+    play.monsters.erase(target);
+    const bool assassin = std::ranges::count(play.called, target) > 0;
+    const bool falls = !assassin && bandit.model_id % 100 == ARCHER;
+    const int score = assassin ? SCORE_PER_ASSASSIN : SCORE_PER_BANDIT;
+    (assassin ? play.selfScore : play.friendScore) += score;
+    if (falls) {
+        play.mateDown = true;
+        const int run = play.run;
+        session.after(DOWN_SECONDS, [run](Session& later) {
+            if (later.state<DriftPlay>().run == run) later.state<DriftPlay>().mateDown = false;
+        });
+    }
+    Packet_S2C_DriftWarFightNtf notice;
+    notice.fight = {.battle_result = falls ? DriftBattleResult::BothFell : DriftBattleResult::NpcFell,
+                    .report_id = recordFight(session.role(), {.rival = Rival{mate->name}}),
+                    .server_id = mate->server_id,
+                    .main_server_id = mate->server_id,
+                    .role_id = mate->role_id,
+                    .role_life_percent = falls ? 0 : 80,
+                    .role_x = static_cast<std::int16_t>(bandit.dstX - 30),
+                    .role_y = bandit.dstY,
+                    .role_score = score,
+                    .npc_id = bandit.npc_id,
+                    .npc_life_percent = 0,
+                    .npc_x = bandit.dstX,
+                    .npc_y = bandit.dstY};
+    session.send(notice);
+}
+
+/// A teammate strolls over the deck.
+void mateWalks(Session& session, DriftPlay& play) {
+    const DriftTeamMember* mate = mateOf(session);
+    if (!mate) return;
+    const auto x =
+        static_cast<std::int16_t>(RAFT_LEFT + (play.nextNpc * 97 + play.selfScore) % (RAFT_RIGHT - RAFT_LEFT));
+    const auto y = static_cast<std::int16_t>(RAFT_TOP + (play.nextNpc * 31) % (RAFT_BOTTOM - RAFT_TOP));
+    session.send(Packet_S2C_MapRoleRemoteMove{mate->server_id, mate->role_id, x, y, x, y});
+}
+
 /// The bandits wander, a teammate fights one now and then, and a new wave comes, until the river's end.
 void scheduleRun(Session& session) {
     const int run = session.state<DriftPlay>().run;
@@ -319,30 +396,10 @@ void scheduleRun(Session& session) {
     }
     for (double at = READY_COUNTDOWN + TEAMMATE_FIGHTS_EVERY; at < READY_COUNTDOWN + length;
          at += TEAMMATE_FIGHTS_EVERY) {
-        session.after(at, whileOn([](Session& later, DriftPlay& play) {
-                          SandboxDriftTeam* team =
-                              later.sandbox.state<DriftWorld>().teamOf(later.state<RoleRecord>().roleid);
-                          if (!team || team->members.size() < 2 || play.monsters.empty()) return;
-                          const DriftMonster bandit = play.monsters.begin()->second;
-                          play.monsters.erase(bandit.npc_id);
-                          play.friendScore += SCORE_PER_BANDIT;
-                          const DriftTeamMember& mate = team->members[1];
-                          Packet_S2C_DriftWarFightNtf notice;
-                          notice.fight = {.battle_result = DriftBattleResult::NpcFell,
-                                          .report_id = 0,
-                                          .server_id = mate.server_id,
-                                          .main_server_id = mate.server_id,
-                                          .role_id = mate.role_id,
-                                          .role_life_percent = 80,
-                                          .role_x = bandit.dstX,
-                                          .role_y = bandit.dstY,
-                                          .role_score = SCORE_PER_BANDIT,
-                                          .npc_id = bandit.npc_id,
-                                          .npc_life_percent = 0,
-                                          .npc_x = bandit.dstX,
-                                          .npc_y = bandit.dstY};
-                          later.send(notice);
-                      }));
+        session.after(at, whileOn([](Session& later, DriftPlay& play) { mateFights(later, play); }));
+    }
+    for (double at = READY_COUNTDOWN + MOVE_EVERY + 1; at < READY_COUNTDOWN + length; at += 2 * MOVE_EVERY) {
+        session.after(at, whileOn([](Session& later, DriftPlay& play) { mateWalks(later, play); }));
     }
     session.after(READY_COUNTDOWN + length, whileOn([](Session& later, DriftPlay&) { endRun(later); }));
 }
@@ -355,14 +412,19 @@ void ready(Session& session, const Packet_C2S_DriftWarReady&) {
     std::int16_t place = 0;
     for (const DriftTeamMember& member : team->members) {
         reply.members.push_back({.member = member,
-                                 .x = static_cast<std::int16_t>(RAFT_LEFT + 80 + place * 60),
-                                 .y = static_cast<std::int16_t>(RAFT_BOTTOM - 60 - place * 50)});
+                                 .x = static_cast<std::int16_t>(RAFT_LEFT + 40 + place * 90),
+                                 .y = static_cast<std::int16_t>(RAFT_BOTTOM - 10 - place * 40)});
         ++place;
     }
     play.running = true;
     play.monsters.clear();
     play.selfScore = play.friendScore = 0;
-    play.assassinCalled = false;
+    play.assassinCalls = 0;
+    play.boosted = false;
+    play.isDown = false;
+    play.called.clear();
+    play.mateFights = 0;
+    play.mateDown = false;
     play.drops.clear();
     session.send(reply);
     const int run = play.run;
@@ -375,30 +437,49 @@ void ready(Session& session, const Packet_C2S_DriftWarReady&) {
     scheduleRun(session);
 }
 
+/// The player fights a bandit: the plain one falls, the archer takes the player down with it, the chief fells the
+/// player and stands. A fallen player fights nothing until it stands up again.
 void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
     DriftPlay& play = session.state<DriftPlay>();
     const auto found = play.monsters.find(request.npc_id);
-    if (!play.running || found == play.monsters.end()) {
+    if (!play.running || play.isDown || found == play.monsters.end()) {
         return session.send(Packet_S2C_DriftWarFightResult{DriftResult::Refused});
     }
     const DriftMonster bandit = found->second;
-    play.monsters.erase(found);
-    const bool assassin = bandit.model_id % 100 == ASSASSIN_ROW;
-    const int score = assassin ? SCORE_PER_ASSASSIN : SCORE_PER_BANDIT;
-    play.selfScore += score;
+    const DriftEnemy* enemy = g_drift->enemies.find(bandit.model_id);
+    const bool assassin = enemy && enemy->isFatAssassin();
+    const int kind = assassin ? PLAIN_BANDIT : bandit.model_id % 100;
+    const DriftBattleResult end = kind == CHIEF    ? DriftBattleResult::RoleFell
+                                  : kind == ARCHER ? DriftBattleResult::BothFell
+                                                   : DriftBattleResult::NpcFell;
+    if (end != DriftBattleResult::RoleFell) play.monsters.erase(found);
+    const int score = end == DriftBattleResult::RoleFell ? SCORE_FOR_A_FALL
+                      : assassin                         ? SCORE_PER_ASSASSIN
+                                                         : SCORE_PER_BANDIT;
+    // A wave's assassin scores for nobody; the player's own calls score for the player.
+    if (!assassin || std::ranges::count(play.called, bandit.npc_id) > 0) play.selfScore += score;
     Packet_S2C_DriftWarFightResult reply{DriftResult::Done};
-    reply.fight = {.battle_result = DriftBattleResult::NpcFell,
+    reply.fight = {.battle_result = end,
+                   .report_id = recordFight(session.role(), {.won = end == DriftBattleResult::NpcFell,
+                                                             .rival = Rival{enemy ? enemy->xmlNPCName : "?"}}),
                    .role_id = session.state<RoleRecord>().roleid,
-                   .role_life_percent = 90,
-                   .role_x = bandit.dstX,
-                   .role_y = static_cast<std::int16_t>(bandit.dstY + 20),
+                   .role_life_percent = end == DriftBattleResult::NpcFell ? 90 : 0,
+                   .role_x = static_cast<std::int16_t>(bandit.dstX - 30),
+                   .role_y = bandit.dstY,
                    .role_score = score,
                    .npc_id = bandit.npc_id,
-                   .npc_life_percent = 0,
+                   .npc_life_percent = end == DriftBattleResult::RoleFell ? 40 : 0,
                    .npc_x = bandit.dstX,
                    .npc_y = bandit.dstY};
+    if (end != DriftBattleResult::NpcFell) {
+        play.isDown = true;
+        const int run = play.run;
+        session.after(DOWN_SECONDS, [run](Session& later) {
+            if (later.state<DriftPlay>().run == run) later.state<DriftPlay>().isDown = false;
+        });
+    }
     // Every third bandit drops a piece of the scene's reward.
-    if (bandit.npc_id % 3 == 0 || assassin) {
+    if (end != DriftBattleResult::RoleFell && (bandit.npc_id % 3 == 0 || assassin)) {
         const DriftCourse& course = g_drift->courses.at(play.scene);
         reply.fight.items.push_back({course.xmlRewardId, static_cast<std::int8_t>(course.xmlRewardQuality), 1});
         play.drops.push_back({course.xmlRewardId, 1, static_cast<std::int8_t>(course.xmlRewardQuality)});
@@ -406,16 +487,20 @@ void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
     session.send(reply);
 }
 
+/// The first river has no assassins; the price rises with every fifth call.
 void callAssassin(Session& session, const Packet_C2S_DriftWarCallAssassin&) {
     DriftPlay& play = session.state<DriftPlay>();
     RoleRecord& record = session.state<RoleRecord>();
-    if (!play.running || play.assassinCalled || play.scene == 1 || !record.payGold(ASSASSIN_PRICE)) {
+    const int rises = play.assassinCalls / CALLS_PER_RISE;
+    const double price = ASSASSIN_PRICE * (1 + rises);
+    if (!play.running || play.scene == 1 || !record.payGold(price)) {
         return session.send(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused});
     }
-    play.assassinCalled = true;
+    ++play.assassinCalls;
     session.send(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Done, record.golds});
-    DriftMonster assassin = banditAt(play, 10000 + play.scene * 100 + ASSASSIN_ROW, 640, 440);
+    DriftMonster assassin = banditAt(play, 10000 + play.scene * 100 + ASSASSIN_ROW, 640, 600);
     play.monsters[assassin.npc_id] = assassin;
+    play.called.push_back(assassin.npc_id);
     session.send(Packet_S2C_DriftWarCallAssassinNtf{"s1", record.roleid, assassin});
 }
 
@@ -437,9 +522,12 @@ void buyIncome(Session& session, const Packet_C2S_DriftWarBuyIncome&) {
 
 void buyGrow(Session& session, const Packet_C2S_DriftWarBuyGrow&) {
     RoleRecord& record = session.state<RoleRecord>();
-    if (!session.state<DriftPlay>().running || !record.payGold(GROW_PRICE)) {
+    DriftPlay& play = session.state<DriftPlay>();
+    // One boost a run, and only on a run that pays.
+    if (!play.running || play.boosted || record.drift_rest_income == 0 || !record.payGold(GROW_PRICE)) {
         return session.send(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Refused, record.golds});
     }
+    play.boosted = true;
     session.send(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Done, record.golds});
 }
 

@@ -1,4 +1,5 @@
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/drift/DriftFightLayer.h"
@@ -6,9 +7,12 @@
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/DriftStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_driftwar.h"
 #include "game/toolkit/WarFigures.h"
+#include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Player.h"
 
 namespace ink::test {
 namespace {
@@ -39,34 +43,90 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
     DriftFightLayer& raft = waitFor<DriftFightLayer>();
     EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 1);
+    // Auto fight is on after login: off first, so that the player picks the bandit.
+    ASSERT_TRUE(isDriftAutoFight);
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    EXPECT_FALSE(isDriftAutoFight);
+    tap(picture("UI/ui_7_87_1.png").in(a<DriftFightLayer>()));
+    EXPECT_TRUE(tipped("drift.label.canNotCall")) << "the raft has not set off";
     waitUntil([] { return driftRun && driftRun->started; });
     advance(1);
     screenshot("drift/raft");
 
-    // A tap on a bandit fights it; the answer takes it off the raft and scores.
-    const std::int32_t bandit = driftRun->monsters.begin()->first;
+    // The chief fells the player: the role walks up to it, fights on arrival and is down for ten seconds.
+    const auto chief =
+        std::ranges::find_if(driftRun->monsters, [](const auto& each) { return each.second.model_id % 100 == 3; });
+    ASSERT_NE(chief, driftRun->monsters.end());
+    const std::int32_t bandit = chief->first;
     tap(*raft.monsterFigure(bandit));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 1);
+    waitUntil([&] { return server.count<Packet_C2S_DriftWarFight>() == 1; });
     EXPECT_EQ(server.last<Packet_C2S_DriftWarFight>().npc_id, bandit);
-    waitUntil([&] { return !driftRun->monsters.contains(bandit); });
-    EXPECT_GT(driftRun->ownScore, 0);
+    waitUntil([&] { return raft.isDown(g_leadHero.roleid); });
+    EXPECT_TRUE(driftRun->monsters.contains(bandit)) << "the chief stands";
+    EXPECT_TRUE(shows(text(commonText("drift.label.bloodCD") + "00:10").in(a<DriftFightLayer>())));
+    EXPECT_FALSE(raft.fightCoolDownOver());
+    const std::string chiefName = g_drift->enemies.at(chief->second.model_id).xmlNPCName;
+    EXPECT_TRUE(shows(text(commonText("drift.label.report4") + chiefName + commonText("drift.label.report5"))
+                          .in(a<DriftFightLayer>())));
+    EXPECT_TRUE(shows(text("【" + commonText("drift.label.report") + "】").in(a<DriftFightLayer>())));
+    advance(2.5);
+    screenshot("drift/fallen");
+    // While down, a tap on the deck only tells why the role does not move; a teammate's fight being shown holds taps.
+    waitUntil([&] { return !raft.isShowingFight(); });
+    const int walks = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({60, 150});
+    EXPECT_TRUE(tipped("battle.tip.hroRestore"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), walks);
+    EXPECT_TRUE(raft.fightCoolDownOver());
+    EXPECT_TRUE(
+        shows(text(commonText("drift.label.fightCD") + commonText("drift.label.canFight")).in(a<DriftFightLayer>())));
+    waitUntil([&] { return !raft.isDown(g_leadHero.roleid); }, 10);
+    EXPECT_FALSE(raft.restoreLabel().isVisible());
+
+    // Revived, the player turns auto fight on again, and it finds a bandit without a tap.
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    waitUntil([&] { return server.count<Packet_C2S_DriftWarFight>() >= 2; }, 10);
+    waitUntil([] { return driftRun->reports.size() >= 2; });
 
     const double gold = g_leadHero.golds;
-    tap(text("drift.label.boost").in(a<DriftFightLayer>()));
+    tap(picture("UI/ui_7_86_1.png").in(a<DriftFightLayer>()));
     tap("common.label.yes");
     waitWhileBusy();
-    EXPECT_EQ(server.count<Packet_C2S_DriftWarBuyGrow>(), 1);
-    tap(text("drift.label.assassin").in(a<DriftFightLayer>()));
+    EXPECT_TRUE(tipped("drift.label.costjili"));
+    tap(picture("UI/ui_7_86_1.png").in(a<DriftFightLayer>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("drift.label.jiliOver")) << "one boost a run";
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarBuyGrow>(), 2);
+    tap(picture("UI/ui_7_87_1.png").in(a<DriftFightLayer>()));
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_C2S_DriftWarCallAssassin>(), 1);
+    EXPECT_EQ(driftRun->callFatTimes, 1);
+    EXPECT_EQ(driftRun->fatList.size(), 1u);
     EXPECT_LT(g_leadHero.golds, gold);
     screenshot("drift/assassin");
 
-    waitFor<DriftEndPanel>(90);
-    const int gained = driftRun->end->xiuwei;
-    EXPECT_GT(gained, 0);
+    // The team panel opens on every member, ranked by kill score.
+    tap(picture("UI/ui_7_60_1.png").in(a<DriftFightLayer>()));
+    const std::vector<DriftWarMember> ranked = rankedDriftMembers();
+    ASSERT_EQ(ranked.size(), 3u);
+    EXPECT_GE(driftKillScore(ranked[0].member.role_id), driftKillScore(ranked[1].member.role_id));
+    EXPECT_TRUE(shows(text(commonText("drift.label.killScore") + std::to_string(driftKillScore(g_leadHero.roleid)))
+                          .in(a<DriftFightLayer>())));
+    screenshot("drift/team-scores");
+
+    waitFor<DriftEndLayer>(90);
+    const Packet_S2C_DriftWarEndNtf end = *driftRun->end;
+    EXPECT_GT(end.xiuwei, 0);
+    EXPECT_EQ(end.self_score, driftKillScore(g_leadHero.roleid)) << "the panel and the team agree";
+    EXPECT_TRUE(shows(text(std::to_string(end.self_score)).in(a<DriftEndLayer>())));
+    EXPECT_TRUE(shows(text(std::to_string(end.xiuwei)).in(a<DriftEndLayer>())));
+    EXPECT_TRUE(shows(picture("UI/196.png").in(a<DriftEndLayer>())));
+    const int gained = end.xiuwei;
     screenshot("drift/end");
-    tap(text("common.label.ok").in(a<DriftEndPanel>()));
+    tap(text("common.label.ok").in(a<DriftEndLayer>()));
     if (countOf(a<RewardLayer>()) > 0) tap(a<RewardLayer>());
     waitFor<DriftWarLayer>();
     advance(0.2);
@@ -75,6 +135,20 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_EQ(record().drift_rest_income, runsBefore - 1);
     EXPECT_FALSE(g_getxiuwei) << "the tip shows once";
     screenshot("drift/back");
+}
+
+// The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
+TEST_BOTH_EDITIONS(DriftWarJourney, TheGuideLeadsThroughTheLobbyToTheRaft) {
+    enterGameAsVeteran();
+    g_leadHero.guid_step = record().guid_step = DriftWarLayer::GUIDE_PICK_RIVER;
+    DriftWarLayer::enter();
+    waitFor<DriftWarLayer>();
+    screenshot("drift/guide");
+    Player player{*this};
+    player.playSeries();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarCreateTeam>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 1);
+    EXPECT_EQ(*sceneId, 1);
 }
 
 }  // namespace

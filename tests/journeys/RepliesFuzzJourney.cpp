@@ -16,9 +16,12 @@
 #include "game/screens/birdhunt/HuntBirdLayer.h"
 #include "game/screens/birdhunt/HuntBirdMainLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/drift/DriftFightLayer.h"
+#include "game/state/DriftStore.h"
 #include "game/state/GangWarStore.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/Window.h"
 #include "platform/net/GameConnection.h"
 #include "sandbox/Fights.h"
@@ -254,6 +257,28 @@ TEST_F(RepliesFuzz, OnACityWarsField) {
             const std::string name = kind.name();
             return name.find("CityWar") != std::string::npos || name.find("MapRole") != std::string::npos;
         });
+    expectNothingLockedForGood();
+}
+
+// The raft's notices while a run is on, where they walk, fight and score its figures. The end and exit notices, which
+// end the run and open its panel or the lobby, are thrown in the city, where no run is on.
+TEST_F(RepliesFuzz, OnTheRaft) {
+    enterGameAsVeteran();
+    const auto onTheRaft = [this] {
+        if (findOpen<DriftFightLayer>() && isDriftRunOn()) return;
+        if (!sceneId) sceneId = 1;
+        DriftRun run{.members = {{.member = ownDriftMember(), .x = 600, .y = 600}}, .started = true};
+        run.monsters[1] = {.npc_id = 1, .model_id = 10101, .x = 700, .y = 560, .dstX = 700, .dstY = 560};
+        driftRun = std::move(run);
+        openAsScene<DriftFightLayer>();
+        settle();
+    };
+    onTheRaft();
+    throwEveryReply(onTheRaft, [](const MessageKind& kind) {
+        const std::string name = kind.name();
+        if (name.ends_with("DriftWarEndNtf") || name.ends_with("DriftWarExitNtf")) return false;
+        return name.find("DriftWar") != std::string::npos || name.find("MapRole") != std::string::npos;
+    });
     expectNothingLockedForGood();
 }
 

@@ -1286,12 +1286,12 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheDriftWar) {
     photograph("drift-lobby");
 
     DriftRun run{.started = true};
-    run.members.push_back({.member = ownDriftMember(), .x = 520, .y = 470});
+    run.members.push_back({.member = ownDriftMember(), .x = 520, .y = 630});
     run.members.push_back(
-        {.member = {.role_id = 2, .hero_id = 100002, .name = townsName("小铃铛")}, .x = 600, .y = 420});
+        {.member = {.role_id = 2, .hero_id = 100002, .name = townsName("小铃铛")}, .x = 620, .y = 600});
     for (std::int32_t npc = 1; npc <= 3; ++npc) {
         const auto x = static_cast<std::int16_t>(640 + 90 * npc);
-        run.monsters[npc] = {.npc_id = npc, .model_id = 10100 + npc, .x = x, .y = 400, .dstX = x, .dstY = 400};
+        run.monsters[npc] = {.npc_id = npc, .model_id = 10100 + npc, .x = x, .y = 560, .dstX = x, .dstY = 560};
     }
     driftRun = std::move(run);
     openAsScene<DriftFightLayer>();
@@ -1301,7 +1301,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheDriftWar) {
     driftRun->end =
         Packet_S2C_DriftWarEndNtf{.self_score = 30, .friend_score = 20, .xiuwei = 100, .items = {{400061, 2, 1}}};
     driftRunChanged.emit();
-    waitFor<DriftEndPanel>();
+    waitFor<DriftEndLayer>();
     photograph("drift-end");
 }
 

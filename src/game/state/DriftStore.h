@@ -24,6 +24,13 @@ inline auto& isDriftAutoFight = roleStore<bool>(true);
 /// The cultivation of the last run, for the lobby's tip the next time it opens.
 inline auto& g_getxiuwei = roleStore<std::optional<int>>();
 
+/// A line of the raft's report list: one of the player's own fights, which can be replayed.
+struct DriftReportLine {
+    ReportID report_id{};
+    DriftBattleResult battle_result{};
+    std::string npcName;
+};
+
 /// One raft run, from the ready answer to the return to the lobby.
 struct DriftRun {
     std::vector<DriftWarMember> members;
@@ -32,8 +39,14 @@ struct DriftRun {
     bool started = false;
     /// The bandits and assassins on the raft, by their ids in this run.
     std::map<std::int32_t, DriftMonster> monsters;
-    /// The score that the lead role's own fights gained.
-    std::int32_t ownScore = 0;
+    /// The kill score of each member, by role id.
+    std::map<std::int64_t, std::int32_t> killScore;
+    /// The assassins that members called, each with the role that called it: a kill of one scores for the caller.
+    std::map<std::int32_t, std::int64_t> fatList;
+    /// The assassin calls that succeeded in this run; every fifth raises the price.
+    int callFatTimes = 0;
+    /// The player's own fights, oldest first.
+    std::vector<DriftReportLine> reports;
     /// The end notice, once the run is over.
     std::optional<Packet_S2C_DriftWarEndNtf> end;
 
@@ -44,6 +57,32 @@ inline auto& driftRun = roleStore<std::optional<DriftRun>>();
 
 /// Whether a run is on and not over: only then do its notices move the raft.
 bool isDriftRunOn();
+/// A member's kill score in the run; 0 outside one.
+std::int32_t driftKillScore(std::int64_t roleId);
+/// The run's members by kill score, highest first; equal scores keep their order.
+std::vector<DriftWarMember> rankedDriftMembers();
+/// The member's place in that ranking, from 1; 0 when it is not on the raft.
+int driftPlaceOf(std::int64_t roleId);
+/// The gold that a boost costs, and the next assassin call, which rises with every fifth call of the run.
+double driftGrowPrice();
+double driftAssassinPrice(int callFatTimes);
+/// Whether an NPC row of the drift table is one of the fat assassins, whose kills score for their caller.
+bool isDriftFatAssassin(int modelId);
+
+/// A fight as the run booked it: who fought whom, and who got its score.
+struct DriftFightBooked {
+    DriftFight fight;
+    /// The row of the NPC fought; 0 when it was not on the raft.
+    int model_id = 0;
+    /// Whether the player fought it: only those fights join the reports.
+    bool own = false;
+    /// The member whose score rose, if any: the fighter, or the caller of a fat assassin.
+    std::optional<std::int64_t> scorer;
+};
+/// Books a fight in the run: the NPC goes or stands, the fighter moves, the score goes to whom it belongs.
+DriftFightBooked bookDriftFight(const DriftFight& fight);
+/// A fight was booked while the run is on: the raft plays it.
+inline Signal<const DriftFightBooked&> driftFightShown;
 
 /// The scene's detail or its teams changed.
 inline Signal<> driftSceneChanged;

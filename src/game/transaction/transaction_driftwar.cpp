@@ -187,43 +187,38 @@ void transaction_DriftWarNpcMoveNtf(const Packet_S2C_DriftWarNpcMoveNtf& reply) 
 }
 
 void transaction_DriftWarCallAssassinResult(const Packet_S2C_DriftWarCallAssassinResult& reply) {
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.assassinRefused");
+    const int calls = driftRun ? driftRun->callFatTimes : 0;
+    if (reply.result != DriftResult::Done) {
+        return showTip(g_leadHero.golds < driftAssassinPrice(calls) ? "common.label.notEnoughGold"
+                                                                    : "drift.label.cannotcallFat");
+    }
     setGold(reply.gold);
+    if (driftRun) driftRun->callFatTimes = calls + 1;
+    driftRunChanged.emit();
 }
 
+/// A called assassin comes to every member's raft, with the name of its caller.
 void transaction_DriftWarCallAssassinNtf(const Packet_S2C_DriftWarCallAssassinNtf& reply) {
     if (!isDriftRunOn()) return;
     driftRun->monsters[reply.monster.npc_id] = reply.monster;
+    driftRun->fatList[reply.monster.npc_id] = reply.role_id;
     driftRunChanged.emit();
 }
 
-/// A fight moves its two parties and takes a defeated bandit off the raft.
-void bookFight(const DriftFight& fight) {
-    if (fight.battle_result == DriftBattleResult::BothFell || fight.battle_result == DriftBattleResult::NpcFell) {
-        driftRun->monsters.erase(fight.npc_id);
-    } else if (auto found = driftRun->monsters.find(fight.npc_id); found != driftRun->monsters.end()) {
-        found->second.x = found->second.dstX = fight.npc_x;
-        found->second.y = found->second.dstY = fight.npc_y;
-    }
-    for (DriftWarMember& member : driftRun->members) {
-        if (member.member.role_id != fight.role_id) continue;
-        member.x = fight.role_x;
-        member.y = fight.role_y;
-    }
-}
-
-void transaction_DriftWarFightResult(const Packet_S2C_DriftWarFightResult& reply) {
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.fightRefused");
+void showFight(const DriftFight& fight) {
     if (!isDriftRunOn()) return;
-    bookFight(reply.fight);
-    driftRun->ownScore = saturatingAdd(driftRun->ownScore, reply.fight.role_score);
+    const DriftFightBooked booked = bookDriftFight(fight);
+    driftFightShown.emit(booked);
     driftRunChanged.emit();
+}
+
+/// A refused fight shows nothing: the role stands where its walk ended.
+void transaction_DriftWarFightResult(const Packet_S2C_DriftWarFightResult& reply) {
+    if (reply.result == DriftResult::Done) showFight(reply.fight);
 }
 
 void transaction_DriftWarFightNtf(const Packet_S2C_DriftWarFightNtf& reply) {
-    if (!isDriftRunOn()) return;
-    bookFight(reply.fight);
-    driftRunChanged.emit();
+    showFight(reply.fight);
 }
 
 void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResult& reply) {
@@ -247,9 +242,13 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
 }
 
 void transaction_DriftWarBuyGrowResult(const Packet_S2C_DriftWarBuyGrowResult& reply) {
-    if (reply.result != DriftResult::Done) return showTip("drift.tip.growRefused");
-    setGold(reply.gold);
-    showTip("drift.tip.grown");
+    switch (reply.result) {
+        case DriftResult::Done: setGold(reply.gold); return showTip("drift.label.costjili");
+        case DriftResult::Refused:
+            if (g_leadHero.golds < driftGrowPrice()) return showTip("common.label.notEnoughGold");
+            return showTip(g_leadHero.drift_rest_income == 0 ? "drift.label.cannotjili" : "drift.label.jiliOver");
+        default: return;
+    }
 }
 
 void transaction_DriftWarEndNtf(const Packet_S2C_DriftWarEndNtf& reply) {

@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/screens/drift/DriftFightLayer.h"
 #include "game/state/DriftStore.h"
 #include "tests/game/state/StateTest.h"
 
@@ -57,10 +58,11 @@ TEST_F(DriftReplies, TheRunsNoticesActOnlyWhileTheRunIsOn) {
     ASSERT_TRUE(isDriftRunOn());
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarStartNtf{"t", {{.npc_id = 4}, {.npc_id = 5}}});
     Packet_S2C_DriftWarFightResult won{DriftResult::Done};
-    won.fight = {.battle_result = DriftBattleResult::NpcFell, .role_score = 10, .npc_id = 4};
+    won.fight = {
+        .battle_result = DriftBattleResult::NpcFell, .role_id = g_leadHero.roleid, .role_score = 10, .npc_id = 4};
     s2c_dispatch_all.deliver(won);
     EXPECT_EQ(driftRun->monsters.size(), 1u);
-    EXPECT_EQ(driftRun->ownScore, 10);
+    EXPECT_EQ(driftKillScore(g_leadHero.roleid), 10);
 
     g_leadHero.drift_rest_income = 2;
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarEndNtf{.self_score = 10, .xiuwei = 20});
@@ -71,6 +73,110 @@ TEST_F(DriftReplies, TheRunsNoticesActOnlyWhileTheRunIsOn) {
     EXPECT_EQ(g_leadHero.drift_rest_income, 2);
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarNpcFlushNtf{{{.npc_id = 9}}});
     EXPECT_EQ(driftRun->monsters.size(), 1u);
+}
+
+/// A run of the lead role and a mate, with a bandit, a wave's assassin, a called one and the golden one on the raft.
+void startRunWithMate(std::int64_t mate) {
+    ASSERT_TRUE(driftRequests.readying.begin(true));
+    Packet_S2C_DriftWarReadyResult ready{DriftResult::Done, {}};
+    ready.members = {{.member = {.role_id = g_leadHero.roleid, .name = "me"}},
+                     {.member = {.role_id = mate, .name = "mate"}}};
+    s2c_dispatch_all.deliver(ready);
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarStartNtf{
+        "t", {{.npc_id = 1, .model_id = 10801}, {.npc_id = 2, .model_id = 10811}, {.npc_id = 3, .model_id = 10812}}});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_DriftWarCallAssassinNtf{"s1", g_leadHero.roleid, {.npc_id = 4, .model_id = 10811}});
+}
+
+// A fat assassin scores for whoever called it and for nobody when it came with a wave; any other NPC, the golden
+// assassin among them, scores for its fighter, whatever the fight's end. Only the own fights join the reports.
+TEST_F(DriftReplies, AFightsScoreGoesToTheFighterOrToTheAssassinsCaller) {
+    constexpr std::int64_t MATE = 77;
+    startRunWithMate(MATE);
+    std::vector<DriftFightBooked> shown;
+    driftFightShown.connect(listener, [&](const DriftFightBooked& booked) { shown.push_back(booked); });
+    struct Case {
+        std::int64_t fighter;
+        std::int32_t npc;
+        DriftBattleResult end;
+        std::int32_t ownAfter, mateAfter;
+    };
+    for (const Case& at :
+         {Case{MATE, 4, DriftBattleResult::BothFell, 50, 0}, Case{MATE, 2, DriftBattleResult::NpcFell, 50, 0},
+          Case{MATE, 3, DriftBattleResult::NpcFell, 50, 50},
+          Case{g_leadHero.roleid, 1, DriftBattleResult::RoleFell, 100, 50}}) {
+        SCOPED_TRACE(at.npc);
+        Packet_S2C_DriftWarFightNtf notice;
+        notice.fight = {.battle_result = at.end, .role_id = at.fighter, .role_score = 50, .npc_id = at.npc};
+        s2c_dispatch_all.deliver(notice);
+        EXPECT_EQ(driftKillScore(g_leadHero.roleid), at.ownAfter);
+        EXPECT_EQ(driftKillScore(MATE), at.mateAfter);
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].scorer, g_leadHero.roleid);
+    EXPECT_FALSE(shown[1].scorer) << "a wave's assassin";
+    EXPECT_TRUE(driftRun->monsters.contains(1)) << "the bandit that felled its fighter stays";
+    ASSERT_EQ(driftRun->reports.size(), 1u);
+    EXPECT_EQ(driftRun->reports[0].battle_result, DriftBattleResult::RoleFell);
+    EXPECT_FALSE(driftRun->reports[0].npcName.empty());
+    EXPECT_EQ(driftPlaceOf(g_leadHero.roleid), 1);
+    EXPECT_EQ(rankedDriftMembers()[1].member.role_id, MATE);
+}
+
+// Every fifth call raises the assassin's price by its base; a refused call raises nothing and says why.
+TEST_F(DriftReplies, TheAssassinsPriceRisesWithTheCallsAndARefusalSaysWhy) {
+    EXPECT_EQ(driftGrowPrice(), 25);
+    EXPECT_EQ(driftAssassinPrice(0), 50);
+    EXPECT_EQ(driftAssassinPrice(4), 50);
+    EXPECT_EQ(driftAssassinPrice(5), 100);
+    EXPECT_EQ(driftAssassinPrice(10), 150);
+    startRunWithMate(5);
+    g_leadHero.golds = 60;
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Done, 10});
+    EXPECT_EQ(driftRun->callFatTimes, 1);
+    EXPECT_EQ(g_leadHero.golds, 10);
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused});
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    g_leadHero.golds = 500;
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused});
+    EXPECT_TRUE(tipped("drift.label.cannotcallFat"));
+    EXPECT_EQ(driftRun->callFatTimes, 1);
+}
+
+TEST_F(DriftReplies, ABoostsRefusalSaysWhy) {
+    struct Case {
+        double gold;
+        int restIncome;
+        std::string tip;
+    };
+    for (const Case& at : {Case{10, 3, "common.label.notEnoughGold"}, Case{100, 0, "drift.label.cannotjili"},
+                           Case{100, 2, "drift.label.jiliOver"}}) {
+        SCOPED_TRACE(at.tip);
+        g_leadHero.golds = at.gold;
+        g_leadHero.drift_rest_income = at.restIncome;
+        s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Refused, 0});
+        EXPECT_TRUE(tipped(at.tip));
+        EXPECT_EQ(g_leadHero.golds, at.gold);
+    }
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyGrowResult{DriftResult::Done, 75});
+    EXPECT_TRUE(tipped("drift.label.costjili"));
+    EXPECT_EQ(g_leadHero.golds, 75);
+}
+
+// A tap off the raft is pulled onto its deck: first to the band's height, then inside its two slanting edges.
+TEST(DriftDeck, ATapOffTheRaftIsPulledOntoItsDeck) {
+    struct Case {
+        Point tap, walk;
+        bool onDeck = false;
+    };
+    for (const Case& at : {Case{{50, 400}, {329.2, 510}, false}, Case{{1250, 700}, {980.9, 670}, false},
+                           Case{{640, 600}, {640, 600}, true}, Case{{1195, 520}, {1182.5, 520}, false}}) {
+        SCOPED_TRACE(at.tap.x);
+        EXPECT_EQ(isOnDriftDeck(at.tap), at.onDeck);
+        const Point pulled = pullOntoDriftDeck(at.tap);
+        EXPECT_NEAR(pulled.x, at.walk.x, 0.1);
+        EXPECT_NEAR(pulled.y, at.walk.y, 0.1);
+    }
 }
 
 TEST_F(DriftReplies, AnIncomePurchaseAddsATimeByWhatPaidForIt) {

@@ -1,23 +1,24 @@
-// The raft's run: the river, the team and the bandits on the raft, and the way back to the lobby.
+// The raft's run: the river, the team and the bandits on the raft, the walks on it and the way back to the lobby.
+// The panels are in DriftRaftPanels.cpp, the fights and the paid actions in DriftRaftFights.cpp.
 #include "game/screens/drift/DriftFightLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/state/Activeness.h"
-#include "game/state/DriftChoices.h"
+#include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
-#include "game/tables/xml_heroRun.h"
-#include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
-#include "game/toolkit/PriceQuestion.h"
-#include "game/toolkit/Requests.h"
+#include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/WarFigures.h"
@@ -26,23 +27,23 @@
 namespace ink {
 namespace {
 
-constexpr double ASSASSIN_PRICE = 20, GROW_PRICE = 30;
-/// The river's strip slides by a step for each unit of distance, and repeats after a wave.
-constexpr double RIVER_STEP = 4, RIVER_WAVE = 40;
-/// The height of the raft on screen, where the server places the team and the bandits.
-constexpr double RAFT_Y = 135;
-/// The width of the server's map, in its own units.
-constexpr double WEB_WIDTH = 1280;
+/// Map units a second of a member's walk.
+constexpr double WALK_SPEED = 200;
+/// The river's strips: their pictures, their speeds in design units a second, from the back to the front.
+constexpr std::string_view STRIP_PICTURES[3] = {"UI/1260017_2.png", "UI/1260017_4.png", "UI/1260017_3.png"};
+constexpr double STRIP_SPEEDS[3] = {30, 10, 20};
+/// The pictures' own width, and the seconds that the river flows whatever the distance.
+constexpr double STRIP_WIDTH = 383;
+constexpr int RIVER_SECONDS = 60;
+/// How far a bandit jumps onto the raft, and how long the jump takes.
+constexpr double JUMP_HEIGHT = 40, JUMP_SECONDS = 0.4;
+/// A bandit below this map line lands on the front half of the raft and rises onto it.
+constexpr double FRONT_HALF = 590;
 constexpr std::string_view FALLBACK_MODEL = "1060230";
 
-std::string figureModelOf(int heroId) {
-    const int* model = g_playerTypesInfo->model.find(heroId);
-    return model ? std::to_string(*model) : std::string(FALLBACK_MODEL);
-}
-
-const DriftEnemy* enemyOf(int row) {
-    return g_drift->enemies.find(row);
-}
+/// The raft's deck in map units: a band between two lines that slant with it.
+constexpr double DECK_TOP = 510, DECK_BOTTOM = 670, DECK_LEFT = 110, DECK_RIGHT = 1190;
+constexpr double SLANT = 0.7442, SLANT_LOW = 755, SLANT_HIGH = 1400;
 
 const int opensRaft = [] {
     driftRaftWanted.connect(Owner::forever(), [] {
@@ -52,36 +53,95 @@ const int opensRaft = [] {
     return 0;
 }();
 
+AvatarInfo avatarOf(const DriftTeamMember& member) {
+    AvatarInfo info{.id = member.role_id,
+                    .hero_id = member.hero_id,
+                    .name = member.name,
+                    .innerLvl = member.inner_fc_value,
+                    .innerForceRound = member.innerforce_round,
+                    .pet_suit_id = member.pet_suit_id,
+                    .suit_effect = member.suit_effect,
+                    .hpPercent = 100};
+    if (member.pet_suit_id == 0) {
+        info.pet_id = member.pet_id;
+        info.pet_lvl = member.pet_lvl;
+    }
+    return info;
+}
+
+Point mobile(double x, double y) {
+    return changePointToMobile({x, y});
+}
+
 }  // namespace
+
+bool isOnDriftDeck(Point web) {
+    const double slant = SLANT * web.x + web.y;
+    return web.x > DECK_LEFT && web.x < DECK_RIGHT && web.y > DECK_TOP && web.y < DECK_BOTTOM && slant > SLANT_LOW &&
+           slant < SLANT_HIGH;
+}
+
+Point pullOntoDriftDeck(Point web) {
+    web.y = std::clamp(web.y, DECK_TOP, DECK_BOTTOM);
+    if (SLANT * web.x + web.y <= SLANT_LOW) web.x = (SLANT_LOW - web.y) / SLANT;
+    if (SLANT * web.x + web.y >= SLANT_HIGH) web.x = (SLANT_HIGH - web.y) / SLANT;
+    return web;
+}
 
 const UnlistedScreen<DriftFightLayer> unlisted{
     "needs a team that the server has let set off", [] {
-        DriftRun run{.members = {{.member = ownDriftMember(), .x = 500, .y = 450}}, .started = true};
-        run.monsters[1] = {.npc_id = 1, .model_id = 10101, .x = 700, .y = 420, .dstX = 700, .dstY = 420, .hp = 100};
+        DriftRun run{.members = {{.member = ownDriftMember(), .x = 500, .y = 600}}, .started = true};
+        run.monsters[1] = {.npc_id = 1, .model_id = 10101, .x = 700, .y = 560, .dstX = 700, .dstY = 560, .hp = 100};
         driftRun = std::move(run);
         openAsScene<DriftFightLayer>();
     }};
 
 DriftFightLayer::DriftFightLayer() {
-    initBackgroungLayer(*this, "Map/1230090.jpg");
-    river = add<DynamicSprite>("UI/drift_river.png").at(SCREEN.width / 2, RAFT_Y);
-    raft = add<DynamicSprite>("UI/drift_raft.png").sized(300, 110).at(SCREEN.width / 2, RAFT_Y);
     distance = sceneId ? g_drift->courses.at(*sceneId).xmlDistance : 0;
-
-    countdown = add<Label>("", 14, Color::YELLOW).at(SCREEN.width / 2, 296);
-    scoreLine = add<Label>("", 10, Color::GREEN).anchored(Anchor::Left).at(12, 296);
-    add<TextButton>(commonText("drift.label.assassin"), [this] { callAssassin(); }).at(300, 24);
-    add<TextButton>(commonText("drift.label.boost"), [this] { boost(); }).at(370, 24);
-    add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 296);
+    addRiver();
+    raft = add<DynamicSprite>("UI/drift_raft.png").sized(420, 84).at(244, 74);
+    heroMenu = add();
+    addCurrencyBar();
+    addTitle();
+    addTeamPanel();
+    addReportPanel();
+    addCoolDownPanel();
+    addPaidButtons();
+    addAutoFight();
+    addSideMenu();
+    readyLabel = add<Label>("", 15, Color::YELLOW).at(SCREEN_CENTER + Point{0, 40}).z(2);
 
     driftRunChanged.connect(*this, [this] { redraw(); });
-    s2c_dispatch_all.listen<Packet_S2C_DriftWarFightResult>(*this, [this](const auto& reply) {
-        isFighting = false;
-        if (reply.result == DriftResult::Done) onFight(reply.fight);
-    });
-    s2c_dispatch_all.listen<Packet_S2C_DriftWarFightNtf>(*this, [this](const auto& notice) { onFight(notice.fight); });
+    driftFightShown.connect(*this, [this](const DriftFightBooked& booked) { showFight(booked); });
+    const auto whileOpen = [this](auto act) {
+        return [this, act](const auto& message) {
+            if (isLayerExit<DriftFightLayer>() && !endShown) act(message);
+        };
+    };
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleMove>(*this, whileOpen([this](const Packet_S2C_MapRoleMove& move) {
+        mateMoves(move.charac_id, {double(move.src_x), double(move.src_y)}, {double(move.dst_x), double(move.dst_y)});
+    }));
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleRemoteMove>(*this, whileOpen([this](const Packet_S2C_MapRoleRemoteMove&
+                                                                                      move) {
+        mateMoves(move.charac_id, {double(move.src_x), double(move.src_y)}, {double(move.dst_x), double(move.dst_y)});
+    }));
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleMoveStop>(*this,
+                                                        whileOpen([this](const Packet_S2C_MapRoleMoveStop& stop) {
+                                                            mateStops(stop.role_id, {double(stop.x), double(stop.y)});
+                                                        }));
+    s2c_dispatch_all.listen<Packet_S2C_MapRoleRemoteMoveStop>(
+        *this, whileOpen([this](const Packet_S2C_MapRoleRemoteMoveStop& stop) {
+            mateStops(stop.role_id, {double(stop.x), double(stop.y)});
+        }));
+
     every(1, [this] { tick(); });
-    tick();
+    // The nearer figures are drawn over the farther.
+    every(0.2, [this] {
+        for (auto& [id, figure] : memberFigures) {
+            if (figure) figure->setZOrder(1000 - static_cast<int>(figure->position().y));
+        }
+    });
+    everyFrame([this](double) { scrollRiver(); });
     redraw();
 }
 
@@ -90,139 +150,187 @@ WalkingNpcFigure* DriftFightLayer::monsterFigure(std::int32_t npcId) const {
     return found == monsterFigures.end() ? nullptr : found->second.get();
 }
 
+MapAvatar* DriftFightLayer::memberFigure(std::int64_t roleId) const {
+    const auto found = memberFigures.find(roleId);
+    return found == memberFigures.end() ? nullptr : found->second.get();
+}
+
+/// Three strips of river, each with a copy at its right edge, slide left at their own speeds for the run's minute.
+void DriftFightLayer::addRiver() {
+    const double scaleX = SCREEN.width / STRIP_WIDTH;
+    for (int index = 0; index < 3; ++index) {
+        const bool top = index == 1;
+        auto& strip = add().at(0, top ? SCREEN.height : 0).z(-3 + index);
+        for (int copy = 0; copy < 2; ++copy) {
+            auto& picture = strip.add<DynamicSprite>(std::string(STRIP_PICTURES[index]))
+                                .anchored(top ? Anchor::TopLeft : Anchor::BottomLeft)
+                                .at(copy * SCREEN.width, 0);
+            picture.setScale(scaleX);
+        }
+        riverStrips[index] = Handle<Node>(strip);
+    }
+    // The shore comes into view on the last lap, so that its right edge meets the window's when the river stops.
+    shore = riverStrips[0]->add<DynamicSprite>("UI/1260017_5.png").anchored(Anchor::BottomRight).scaled(0.6).z(1);
+    shore->setVisible(false);
+}
+
+void DriftFightLayer::scrollRiver() {
+    if (!driftRun || !driftRun->started) return;
+    const double seconds = std::min<double>(riverSeconds, RIVER_SECONDS);
+    for (int index = 0; index < 3; ++index) {
+        if (!riverStrips[index]) continue;
+        const double speed = STRIP_SPEEDS[index];
+        const double way = speed * seconds;
+        const double laps = std::floor(speed * RIVER_SECONDS / SCREEN.width);
+        // Full laps jump back to the start; the last part of the way is not repeated.
+        const double shift = way < laps * SCREEN.width ? std::fmod(way, SCREEN.width) : way - laps * SCREEN.width;
+        riverStrips[index]->setPosition({-shift, riverStrips[index]->position().y});
+        if (index == 0 && shore) {
+            shore->setVisible(way >= laps * SCREEN.width);
+            shore->setPosition({speed * RIVER_SECONDS - laps * SCREEN.width + SCREEN.width, 0});
+        }
+    }
+}
+
 void DriftFightLayer::close() {
-    if (leaving) return;
-    leaving = true;
-    // The exit notice answers with the run's gains, and the lobby opens on it.
-    send(Packet_C2S_DriftWarExitNtf{});
-    if (!isDriftRunOn()) backToLobby();
+    askToLeave();
 }
 
-void DriftFightLayer::backToLobby() {
-    if (std::exchange(endShown, true) && !leaving) return;
-    DriftWarLayer::enter();
-}
-
-/// The ready countdown first, then the distance that the raft has left, which the river's scroll follows.
+/// The ready countdown first, then the distance that the raft has left; auto fight picks its target on each step.
 void DriftFightLayer::tick() {
+    tickCountdowns();
     if (!driftRun) return;
     if (!driftRun->started) {
         readyLeft = std::max(0, readyLeft - 1);
-        countdown->setText(commonText("drift.label.ready", readyLeft));
+        readyLabel->setText(commonText("drift.label.ready", readyLeft));
         return;
     }
+    ++riverSeconds;
+    if (distance <= 0) return;
     const int speed = sceneId ? g_drift->courses.at(*sceneId).xmlSpeed : 0;
     distance = std::max(0, distance - speed);
-    countdown->setText(commonText("drift.label.distance", distance));
-    river->setPosition({SCREEN.width / 2 - std::fmod(RIVER_STEP * distance, RIVER_WAVE), RAFT_Y});
+    distanceNumber->setNumber(distance);
+    if (!isFighting && !isDown(g_leadHero.roleid) && isFightCD && isDriftAutoFight && isDriftRunOn()) autoFight();
 }
 
 void DriftFightLayer::redraw() {
     if (!driftRun) {
-        // The exit notice has booked the run's end: back to the lobby.
-        if (!leaving) leaving = true;
-        return backToLobby();
+        // The exit notice has ended the run: back to the lobby, on the same river.
+        if (std::exchange(leaving, true)) return;
+        return DriftWarLayer::enter();
     }
+    if (driftRun->started) readyLabel->setVisible(false);
     placeMembers();
     placeMonsters();
-    scoreLine->setText(commonText("drift.label.score", driftRun->ownScore));
+    refreshTeamPanel();
+    refreshReports();
+    killScoreNumber->setNumber(driftKillScore(g_leadHero.roleid));
     if (driftRun->isEnded() && !endShown) showEnd();
 }
 
 void DriftFightLayer::placeMembers() {
     for (const DriftWarMember& member : driftRun->members) {
-        const Point at = changePointToMobile({static_cast<double>(member.x), static_cast<double>(member.y)});
         auto& figure = memberFigures[member.member.role_id];
-        if (!figure) {
-            figure = Handle<WalkingNpcFigure>(
-                add<WalkingNpcFigure>(member.member.name, figureModelOf(member.member.hero_id), 1.0).at(at));
-            figure->faceRight(true);
-            figure->showName(true);
-            figure->setTouchEnabled(false);
-            memberGoals[member.member.role_id] = at;
-        } else if (Point& goal = memberGoals[member.member.role_id]; goal != at) {
-            goal = at;
-            figure->walkTo(at, 0.5, false);
-        }
+        if (figure) continue;
+        figure = Handle<MapAvatar>(heroMenu->add<MapAvatar>(avatarOf(member.member), AvatarOptions{.isShowHP = true})
+                                       .at(mobile(member.x, member.y)));
+        figure->showHpBar(true);
+        isHeroDie[member.member.role_id] = false;
     }
 }
 
 void DriftFightLayer::placeMonsters() {
-    for (auto it = monsterFigures.begin(); it != monsterFigures.end();) {
-        if (driftRun->monsters.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        if (it->second) it->second->fight(true, 0);
-        monsterGoals.erase(it->first);
-        it = monsterFigures.erase(it);
-    }
     for (const auto& [id, monster] : driftRun->monsters) {
-        const Point to = changePointToMobile({static_cast<double>(monster.dstX), static_cast<double>(monster.dstY)});
         auto& figure = monsterFigures[id];
+        const Point spot = mobile(monster.x, monster.y);
         if (!figure) {
-            const DriftEnemy* enemy = enemyOf(monster.model_id);
+            const DriftEnemy* enemy = g_drift->enemies.find(monster.model_id);
             const std::string model = enemy ? std::to_string(enemy->xmlModel) : std::string(FALLBACK_MODEL);
-            const Point from = changePointToMobile({static_cast<double>(monster.x), static_cast<double>(monster.y)});
+            // It jumps on from the river's side of its spot.
+            const double from = monster.y > FRONT_HALF ? -JUMP_HEIGHT : JUMP_HEIGHT;
             figure = Handle<WalkingNpcFigure>(
-                add<WalkingNpcFigure>(enemy ? enemy->xmlNPCName : std::string(), model, 1.0).at(from));
+                heroMenu->add<WalkingNpcFigure>(enemy ? enemy->xmlNPCName : std::string(), model, 1.0)
+                    .at(spot + Point{0, from})
+                    .z(1000 - static_cast<int>(spot.y)));
             figure->showName(true);
             figure->setOnTap([this, id] { attack(id); });
+            figure->walkTo(spot, JUMP_SECONDS, false);
+            monsterGoals[id] = spot;
+            after(JUMP_SECONDS, [this, id] { landed.insert(id); });
         }
         // Only a new destination starts a walk: the notices repeat those that stand.
+        const Point to = mobile(monster.dstX, monster.dstY);
         Point& goal = monsterGoals[id];
-        if (goal != to) {
-            goal = to;
-            const double seconds = std::hypot(to.x - figure->position().x, to.y - figure->position().y) /
-                                   (WalkingNpcFigure::SPEED * SCREEN.width / WEB_WIDTH);
-            if (seconds > 0) figure->walkTo(to, seconds, false);
-        }
+        if (goal == to || !landed.contains(id)) continue;
+        const Point web = changePointToWeb(figure->position());
+        goal = to;
+        figure->faceRight(web.x < monster.dstX);
+        const double seconds = std::hypot(monster.dstX - web.x, monster.dstY - web.y) / WalkingNpcFigure::SPEED;
+        if (seconds > 0) figure->walkTo(to, seconds, false);
     }
 }
 
-void DriftFightLayer::attack(std::int32_t npcId) {
-    if (isFighting || !isDriftRunOn() || !driftRun->started) return;
-    isFighting = true;
-    send(Packet_C2S_DriftWarFight{npcId});
+Claim DriftFightLayer::onTouchBegan(const Touch&) {
+    return Claim::Swallow;
 }
 
-void DriftFightLayer::onFight(const DriftFight& fight) {
-    const bool roleFalls = fight.battle_result != DriftBattleResult::NpcFell;
-    if (auto found = memberFigures.find(fight.role_id); found != memberFigures.end() && found->second) {
-        found->second->fight(false, fight.role_life_percent / 100.0);
-        found->second->setLife(roleFalls ? 0 : fight.role_life_percent / 100.0);
-    }
-    if (fight.role_id == g_leadHero.roleid && fight.role_score > 0) {
-        showTipText(commonText("drift.tip.scored", fight.role_score), Color::GREEN);
-    }
+/// A tap on the water or the deck walks the player's role there, pulled onto the deck.
+void DriftFightLayer::onTouchEnded(const Touch& touch) {
+    if (isFighting || !driftRun || endShown) return;
+    if (isDown(g_leadHero.roleid)) return showTip("battle.tip.hroRestore");
+    const Point web = pullOntoDriftDeck(changePointToWeb(touch.location));
+    send(Packet_C2S_MapRoleMove{static_cast<std::int16_t>(web.x), static_cast<std::int16_t>(web.y)});
+    walkMember(g_leadHero.roleid, web, false);
 }
 
-void DriftFightLayer::callAssassin() {
-    if (!isDriftRunOn() || !driftRun->started) return;
-    if (g_leadHero.golds < ASSASSIN_PRICE) return showTip("common.label.notEnoughGold");
-    confirmPrice(*this, g_driftAssassinAsks,
-                 goldQuestion(ASSASSIN_PRICE, {TextRun{commonText("drift.label.assassinFor"), Color::WHITE}}),
-                 [] { sendAndWait<Packet_S2C_DriftWarCallAssassinResult>(Packet_C2S_DriftWarCallAssassin{}); });
+void DriftFightLayer::walkMember(std::int64_t roleId, Point web, bool fights) {
+    MapAvatar* figure = memberFigure(roleId);
+    if (!figure) return;
+    const Point from = changePointToWeb(figure->position());
+    const double seconds = std::hypot(web.x - from.x, web.y - from.y) / WALK_SPEED;
+    const bool own = roleId == g_leadHero.roleid;
+    const int walk = own ? ++ownWalks : 0;
+    const auto arrive = [this, own, walk, fights, roleId] {
+        if (MapAvatar* arrived = memberFigure(roleId); arrived && !isHeroDie[roleId]) arrived->stand();
+        isFighting = false;
+        if (!own || walk != ownWalks) return;
+        if (fights) send(Packet_C2S_DriftWarFight{currentKillNPC});
+        send(Packet_C2S_MapRoleMoveStop{});
+    };
+    figure->turnDirect(from.x, web.x);
+    if (seconds <= 0) return arrive();
+    figure->walkTo(changePointToMobile(web), seconds, arrive);
 }
 
-void DriftFightLayer::boost() {
-    if (!isDriftRunOn() || !driftRun->started) return;
-    if (g_leadHero.golds < GROW_PRICE) return showTip("common.label.notEnoughGold");
-    confirmPrice(*this, g_driftGrowAsks,
-                 goldQuestion(GROW_PRICE, {TextRun{commonText("drift.label.boostFor"), Color::WHITE}}),
-                 [] { sendAndWait<Packet_S2C_DriftWarBuyGrowResult>(Packet_C2S_DriftWarBuyGrow{}); });
+void DriftFightLayer::mateMoves(std::int64_t roleId, Point from, Point to) {
+    MapAvatar* figure = memberFigure(roleId);
+    if (!figure) return;
+    figure->setPosition(changePointToMobile(from));
+    walkMember(roleId, to, false);
 }
 
+void DriftFightLayer::mateStops(std::int64_t roleId, Point at) {
+    if (MapAvatar* figure = memberFigure(roleId)) figure->setPosition(changePointToMobile(at));
+}
+
+/// The raft and its team stop where they are; the panel's button leads back to the lobby.
 void DriftFightLayer::showEnd() {
     endShown = true;
-    add<DriftEndPanel>(*driftRun->end, [this] {
-        // The run is spent; the lobby opens again on its river.
+    const Packet_S2C_DriftWarEndNtf& end = *driftRun->end;
+    for (auto& [id, figure] : memberFigures) {
+        if (figure && !isHeroDie[id]) figure->stand();
+    }
+    RewardBundle bundle;
+    for (const DriftEndItem& item : end.items) {
+        bundle.item.push_back({.id = item.id, .quality = item.quality, .count = item.count});
+    }
+    add<DriftEndLayer>(end.self_score, end.friend_score, end.xiuwei, bundle, [this] {
         leaving = true;
         spendDriftRestIncome();
         send(Packet_C2S_DriftWarExitNtf{});
         driftRun.reset();
         DriftWarLayer::enter();
-    });
+    }).z(20);
 }
 
 }  // namespace ink

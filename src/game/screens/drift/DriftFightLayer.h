@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "game/state/DriftStore.h"
 #include "game/toolkit/Window.h"
@@ -8,55 +9,129 @@
 namespace ink {
 
 class Label;
+class MapAvatar;
+class PictureNumber;
+class ScrollView;
 class WalkingNpcFigure;
+struct RewardBundle;
 
-/// The raft's run, in a scene of its own: the team rides the river while bandits jump on, the player taps a bandit
-/// to fight it, may call an assassin or boost the raft, and sees the end panel when the server ends the run.
+/// The raft's run, in a scene of its own: the team rides the river while bandits jump on; the player walks about the
+/// raft, walks up to a bandit to fight it (or lets auto fight pick one), may call an assassin or buy a boost, and sees
+/// the end panel when the server ends the run.
 class DriftFightLayer : public ModalScreen {
 public:
     /// Seconds of the countdown before the raft sets off.
     static constexpr int READY_SECONDS = 10;
+    /// Seconds after each of the player's own fights before auto fight picks the next.
+    static constexpr int FIGHT_COOL_DOWN = 2;
 
     DriftFightLayer();
 
-    /// Leaves the run for the lobby, as the exit button does.
+    /// Asks to leave the run: the server's exit notice takes the player back to the lobby.
     void close() override;
 
     /// The figure of a bandit or assassin on the raft; null once it is gone.
     WalkingNpcFigure* monsterFigure(std::int32_t npcId) const;
+    MapAvatar* memberFigure(std::int64_t roleId) const;
     int distanceLeft() const { return distance; }
+    /// Whether the member is down after a fight, and the seconds until it stands up again.
+    bool isDown(std::int64_t roleId) const;
+    int restoreLeft(std::int64_t roleId) const;
+    bool fightCoolDownOver() const { return isFightCD; }
+    const Label& fightCoolDownLabel() const { return *fightCdLabel; }
+    const Label& restoreLabel() const { return *restoreCdLabel; }
+    /// Whether the side menu with the exit is open.
+    bool isMenuOpen() const { return menuOpen; }
+    /// Whether a fight is being shown, for which the player's taps wait.
+    bool isShowingFight() const { return isFighting; }
 
 private:
+    // The river, the raft and the figures (DriftFightLayer.cpp).
+    void addRiver();
     void redraw();
     void placeMembers();
     void placeMonsters();
     void tick();
-    void attack(std::int32_t npcId);
-    void callAssassin();
-    void boost();
+    void scrollRiver();
+    Claim onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    /// Walks a member to a point of the map; the player's own walk tells the server where it stopped.
+    void walkMember(std::int64_t roleId, Point web, bool fights);
+    void mateMoves(std::int64_t roleId, Point from, Point to);
+    void mateStops(std::int64_t roleId, Point at);
     void showEnd();
-    void backToLobby();
-    void onFight(const DriftFight& fight);
 
-    Handle<Node> river, raft;
-    Handle<Label> countdown, scoreLine;
-    std::map<std::int64_t, Handle<WalkingNpcFigure>> memberFigures;
+    // The panels around the raft (DriftRaftPanels.cpp).
+    void addCurrencyBar();
+    void addTitle();
+    void addTeamPanel();
+    void refreshTeamPanel();
+    void addReportPanel();
+    void refreshReports();
+    void addCoolDownPanel();
+    void addPaidButtons();
+    void addAutoFight();
+    void addSideMenu();
+    void toggleMenu();
+    void askToLeave();
+
+    // Fights, countdowns and the paid actions (DriftRaftFights.cpp).
+    void attack(std::int32_t npcId);
+    void autoFight();
+    void showFight(const DriftFightBooked& booked);
+    void startRestore(std::int64_t roleId, int seconds);
+    void tickCountdowns();
+    void showRestoreLabel();
+    void showFightCoolDown();
+    void flyDrops(const DriftFight& fight, Point from);
+    void boost();
+    void callAssassin();
+
+    Handle<Node> riverStrips[3];
+    Handle<Node> raft, shore;
+    /// Holds the members and the NPCs, ordered by depth among themselves, under the panels.
+    Handle<Node> heroMenu;
+    Handle<PictureNumber> distanceNumber, killScoreNumber;
+    Handle<Label> readyLabel, moneyLabel, goldLabel;
+    Handle<Label> fightCdLabel, restoreCdLabel;
+    Handle<Node> collapsedTeam, expandedTeam, openTeamButton, closeTeamButton;
+    Handle<ScrollView> reportList;
+    Handle<Node> autoTick;
+    Handle<Node> menuRow, menuColumn, menuToggle;
+    std::map<std::int64_t, Handle<MapAvatar>> memberFigures;
     std::map<std::int32_t, Handle<WalkingNpcFigure>> monsterFigures;
-    /// Where each figure was last sent.
-    std::map<std::int64_t, Point> memberGoals;
+    /// Where each NPC was last sent, and the NPCs that have landed on the raft.
     std::map<std::int32_t, Point> monsterGoals;
+    std::set<std::int32_t> landed;
+    /// The members that are down, and each member's seconds until it stands up again.
+    std::map<std::int64_t, bool> isHeroDie;
+    std::map<std::int64_t, int> restoreSeconds;
     int readyLeft = READY_SECONDS;
     int distance = 0;
-    /// A fight of the player's own waits for its answer.
+    int riverSeconds = 0;
+    int fightCdLeft = 0;
+    /// A fight is being shown: the player's taps wait for it.
     bool isFighting = false;
+    bool isFightCD = true;
+    /// The NPC that the player's role walks to fight; 0 for none.
+    std::int32_t currentKillNPC = 0;
+    /// Counts the player's walks, so that an earlier walk's arrival does not fight.
+    int ownWalks = 0;
+    std::size_t reportsShown = 0;
+    bool menuOpen = false;
     bool endShown = false;
     bool leaving = false;
 };
 
-/// What the run brought: both scores, the cultivation and the items; its button claims them and goes back.
-class DriftEndPanel : public ModalScreen {
+/// Whether a tap at this map point lands on the raft's deck; one off it is pulled onto its nearest edge.
+bool isOnDriftDeck(Point web);
+Point pullOntoDriftDeck(Point web);
+
+/// What the run brought: the player's score, the second score and the cultivation; its button leads, through the
+/// item popup when items were won, back to the lobby.
+class DriftEndLayer : public ModalScreen {
 public:
-    DriftEndPanel(const Packet_S2C_DriftWarEndNtf& end, std::function<void()> onOk);
+    DriftEndLayer(int myScore, int otherScore, int xiuwei, const RewardBundle& reward, std::function<void()> onOk);
 };
 
 }  // namespace ink

@@ -147,9 +147,11 @@ void DriftWarLayer::kickPicked() {
 void DriftWarLayer::setOff() {
     if (!leads() || !driftRequests.readying.begin(true)) return;
     sendAndWait<Packet_S2C_DriftWarReadyResult>(Packet_C2S_DriftWarReady{});
+    guideOn(GUIDE_SET_OFF);
 }
 
 void DriftWarLayer::callForPlayers() {
+    guideOn(GUIDE_CALL_PLAYERS);
     if (!leads()) return;
     if (Clock::seconds() - lastCallTime < SECONDS_BETWEEN_CALLS) return showTip("common.label.chatFastTip");
     lastCallTime = Clock::seconds();

@@ -4,14 +4,18 @@
 #include <fmt/format.h>
 
 #include "game/formulas/mapEvents.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/login/GameInit.h"
-#include "game/state/DriftChoices.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MapEventChoices.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
@@ -59,6 +63,7 @@ const int opensLobby = [] {
 }  // namespace
 
 const ListedScreen<DriftWarLayer> listed{[] { DriftWarLayer::enter(); }};
+const GuidedScreen<DriftWarLayer> guided{"DriftWarLayer"};
 
 void DriftWarLayer::enter() {
     const int scene = sceneId.value_or(highestOpenDriftCourse(g_leadHero.level));
@@ -77,6 +82,8 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
 }
 
 DriftWarLayer::DriftWarLayer() {
+    // The guide that led here from the daily events goes on in the lobby.
+    NewGuideLayer::completeIfAt({GUIDE_ENTER_DRIFT}, [] {});
     // Every lobby starts from the river's answer: a team of an earlier visit or run is over.
     driftTeam.reset();
     driftQueriedTeam.reset();
@@ -111,6 +118,8 @@ DriftWarLayer::DriftWarLayer() {
             .setPosition(SCREEN_CENTER);
     }).at(440, 20);
     add<TextButton>(commonText("drift.label.leave"), [this] { close(); }).at(440, 300);
+    add<Label>(commonText("dailytask.label.anyReward"), 10, Color::YELLOW).anchored(Anchor::Right).at(360, 296);
+    rewardNode = add().at(380, 296);
     autoGo = add<TickBox>(isAutoLeave, [this](bool ticked) {
                  isAutoLeave = ticked;
                  refreshMembers();
@@ -118,13 +127,18 @@ DriftWarLayer::DriftWarLayer() {
     autoGoLabel = add<Label>(commonText("drift.label.allMen"), 9, Color::GREEN).anchored(Anchor::Left).at(340, 74);
 
     driftSceneChanged.connect(*this, [this] {
+        refreshReward();
         refreshSceneColumn();
         refreshTeams();
         refreshIncome();
     });
     driftTeamChanged.connect(*this, [this] { refreshMembers(); });
+    s2c_dispatch_all.listen<Packet_S2C_DriftWarCreateTeamResult>(*this, [this](const auto& reply) {
+        if (reply.result == DriftResult::Done) guideOn(GUIDE_CREATE_TEAM);
+    });
     roleValueChanged.connect(*this, [this](RoleValue) { refreshIncome(); });
     refreshSceneColumn();
+    refreshReward();
     refreshTeams();
     refreshMembers();
     refreshIncome();
@@ -132,12 +146,31 @@ DriftWarLayer::DriftWarLayer() {
 
 void DriftWarLayer::onEnter() {
     ModalScreen::onEnter();
+    showGuide();
     if (!g_getxiuwei) return;
     after(TIP_DELAY, [] {
         if (const auto gained = std::exchange(g_getxiuwei, std::nullopt)) {
             showTipText(commonText("common.label.getxiuwei") + std::to_string(*gained));
         }
     });
+}
+
+void DriftWarLayer::showGuide() {
+    std::optional<Point> place;
+    const auto centreOf = [](const Handle<TextButton>& button) { return button->screenBounds().center(); };
+    switch (g_leadHero.guid_step) {
+        case GUIDE_PICK_RIVER: place = sceneColumn->toScreen(TILE.center()); break;
+        case GUIDE_CREATE_TEAM: place = centreOf(createButton); break;
+        case GUIDE_CALL_PLAYERS: place = centreOf(callButton); break;
+        case GUIDE_SET_OFF: place = centreOf(goButton); break;
+        default: break;
+    }
+    NewGuideLayer::showCurrentStep(*this, place);
+}
+
+/// Completes the step if it is the current one; the next step's bubble waits for the controls that it points at.
+void DriftWarLayer::guideOn(int step) {
+    NewGuideLayer::completeIfAt({step}, [this] { after(0.05, [this] { showGuide(); }); });
 }
 
 void DriftWarLayer::close() {
@@ -175,15 +208,27 @@ void DriftWarLayer::refreshSceneColumn() {
 }
 
 void DriftWarLayer::selectScene(int scene) {
-    if (isInTeam() || scene == sceneId.value_or(0)) return;
+    if (isInTeam()) return;
+    if (scene == 1) guideOn(GUIDE_PICK_RIVER);
+    if (scene == sceneId.value_or(0)) return;
     pickedTeam.clear();
     pickedMember = 0;
     driftQueriedTeam.reset();
     driftData.teams.clear();
     askForScene(scene);
     refreshSceneColumn();
+    refreshReward();
     refreshTeams();
     refreshMembers();
+}
+
+void DriftWarLayer::refreshReward() {
+    rewardNode->removeAllChildren();
+    if (!sceneId || !isScene(*sceneId)) return;
+    const DriftCourse& course = g_drift->courses.at(*sceneId);
+    const int id = course.xmlRewardId, quality = course.xmlRewardQuality;
+    rewardNode->add<ItemButton>(id, quality, 0, [id, quality] { ItemsInformationLayer::show(id, quality); })
+        .scaled(0.6);
 }
 
 /// The counter of the runs that pay, green while some are left, and the notice when none is.

@@ -15,6 +15,11 @@ class TextButton;
 /// of three, and its leader sets off. It also counts the runs that still pay and sells more of them.
 class DriftWarLayer : public ModalScreen {
 public:
+    /// The guide's steps that lead through the lobby: in from the daily events, the first river, a new team, the call
+    /// for players and the start.
+    static constexpr int GUIDE_ENTER_DRIFT = 801, GUIDE_PICK_RIVER = 802, GUIDE_CREATE_TEAM = 803,
+                         GUIDE_CALL_PLAYERS = 804, GUIDE_SET_OFF = 805;
+
     /// Asks for the chosen river, or the highest that the role has reached.
     static void enter();
     /// Opens the lobby on that river, and joins the team if it has room once the river's teams have come.
@@ -29,6 +34,10 @@ protected:
     void onEnter() override;
 
 private:
+    /// The guide's bubble of the current step, by the control that the step asks for.
+    void showGuide();
+    void guideOn(int step);
+
     // The rivers
     void addSceneColumn();
     void refreshSceneColumn();
@@ -47,6 +56,9 @@ private:
     void setOff();
     void callForPlayers();
 
+    /// The river's reward item, whose description a tap opens.
+    void refreshReward();
+
     // The runs that pay
     void refreshIncome();
     void buyIncome();
@@ -54,7 +66,7 @@ private:
     bool leads() const;
     bool isInTeam() const { return driftTeam.has_value(); }
 
-    Handle<Node> sceneColumn, teamRows, memberRows;
+    Handle<Node> sceneColumn, teamRows, memberRows, rewardNode;
     Handle<Label> incomeCount, incomeRate, noIncome;
     Handle<Node> autoGo, autoGoLabel;
     Handle<TextButton> createButton, joinButton, quickButton, leaveButton, kickButton, goButton, callButton;

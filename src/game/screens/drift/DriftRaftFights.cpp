@@ -1,0 +1,224 @@
+// The raft's fights: the walk up to a bandit, auto fight, how a fight plays for any member, the countdowns of the
+// fallen and of the player's next fight, the dropped items, and the two paid actions.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_map.h"
+#include "game/screens/drift/DriftFightLayer.h"
+#include "game/screens/map/MapAvatar.h"
+#include "game/state/MapEventChoices.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/MapSpace.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/Requests.h"
+#include "game/toolkit/WarFigures.h"
+#include "platform/engine/Action.h"
+#include "platform/engine/Label.h"
+
+namespace ink {
+namespace {
+
+/// Seconds that a member stays down, or waits to be restored, by how the fight ended.
+int restoreSecondsOf(DriftBattleResult result) {
+    return result == DriftBattleResult::NpcFell ? 7 : 10;
+}
+
+std::string twoDigitClock(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+std::string nameOf(std::int64_t roleId) {
+    if (!driftRun) return {};
+    for (const DriftWarMember& member : driftRun->members) {
+        if (member.member.role_id == roleId) return member.member.name;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool DriftFightLayer::isDown(std::int64_t roleId) const {
+    const auto found = isHeroDie.find(roleId);
+    return found != isHeroDie.end() && found->second;
+}
+
+int DriftFightLayer::restoreLeft(std::int64_t roleId) const {
+    const auto found = restoreSeconds.find(roleId);
+    return found == restoreSeconds.end() ? 0 : found->second;
+}
+
+/// A tap on a bandit walks the player's role up to it, and the fight is asked for on arrival.
+void DriftFightLayer::attack(std::int32_t npcId) {
+    if (isDriftAutoFight || isFighting || !isDriftRunOn() || !driftRun->started) return;
+    if (isDown(g_leadHero.roleid)) return showTip("battle.tip.hroRestore");
+    WalkingNpcFigure* target = monsterFigure(npcId);
+    if (!target) return;
+    const Point web = changePointToWeb(target->position());
+    send(Packet_C2S_MapRoleMove{static_cast<std::int16_t>(web.x), static_cast<std::int16_t>(web.y)});
+    currentKillNPC = npcId;
+    walkMember(g_leadHero.roleid, web, true);
+}
+
+/// The nearest landed bandit, or rather the nearest landed assassin when there is one.
+void DriftFightLayer::autoFight() {
+    MapAvatar* own = memberFigure(g_leadHero.roleid);
+    if (!own) return;
+    std::int32_t nearest = 0, nearestFat = 0;
+    double best = INFINITY, bestFat = INFINITY;
+    for (const auto& [id, monster] : driftRun->monsters) {
+        WalkingNpcFigure* figure = monsterFigure(id);
+        if (!figure || !landed.contains(id)) continue;
+        const Point way = figure->position() - own->position();
+        const double length = std::hypot(way.x, way.y);
+        if (length < best) best = length, nearest = id;
+        if (isDriftFatAssassin(monster.model_id) && length < bestFat) bestFat = length, nearestFat = id;
+    }
+    const std::int32_t target = nearestFat ? nearestFat : nearest;
+    if (!target) return;
+    currentKillNPC = target;
+    const Point web = changePointToWeb(monsterFigure(target)->position());
+    send(Packet_C2S_MapRoleMove{static_cast<std::int16_t>(web.x), static_cast<std::int16_t>(web.y)});
+    walkMember(g_leadHero.roleid, web, true);
+}
+
+/// The same for the player's fights and the team-mates': both stand where the server says and strike; the member
+/// may fall, the bandit may die; then the countdowns, the report line, the score and the drops.
+void DriftFightLayer::showFight(const DriftFightBooked& booked) {
+    const DriftFight& fight = booked.fight;
+    const bool own = fight.role_id == g_leadHero.roleid;
+    const bool falls = fight.battle_result != DriftBattleResult::NpcFell;
+    const bool npcDies = fight.battle_result != DriftBattleResult::RoleFell;
+    isFighting = true;
+    const Point npcAt = changePointToMobile({double(fight.npc_x), double(fight.npc_y)});
+    if (MapAvatar* figure = memberFigure(fight.role_id)) {
+        const Point at = changePointToMobile({double(fight.role_x), double(fight.role_y)});
+        figure->setPosition(at);
+        figure->turnDirect(at.x, npcAt.x);
+        figure->setHpPercent(fight.role_life_percent);
+        figure->playPose("_gj", {.delay = 0.12, .forever = false});
+        const std::int64_t roleId = fight.role_id;
+        after(0.5, [this, roleId, falls] {
+            MapAvatar* again = memberFigure(roleId);
+            if (!again) return;
+            if (falls) {
+                again->lieFallen();
+            } else {
+                again->stand();
+                isFighting = false;
+            }
+        });
+    }
+    if (auto found = monsterFigures.find(fight.npc_id); found != monsterFigures.end() && found->second) {
+        Handle<WalkingNpcFigure> figure = found->second;
+        figure->setPosition(npcAt);
+        figure->faceRight(figure->position().x < changePointToMobile({double(fight.role_x), 0}).x);
+        figure->setLife(fight.npc_life_percent / 100.0);
+        figure->fight(npcDies, fight.npc_life_percent / 100.0);
+        if (npcDies) {
+            monsterFigures.erase(found);
+            monsterGoals.erase(fight.npc_id);
+            landed.erase(fight.npc_id);
+            after(1.5, [figure] {
+                if (figure) figure->removeFromParent();
+            });
+        }
+        after(0.6, [this] { isFighting = false; });
+    }
+    isHeroDie[fight.role_id] = falls;
+    startRestore(fight.role_id, restoreSecondsOf(fight.battle_result));
+    if (own) {
+        fightCdLeft = FIGHT_COOL_DOWN;
+        isFightCD = false;
+        showFightCoolDown();
+    }
+    // Whose score rose: the fighter's, or the caller's of an assassin.
+    if (booked.scorer) {
+        if (isDriftFatAssassin(booked.model_id)) {
+            showTipText(commonText("drift.label.jisha") + nameOf(*booked.scorer) + commonText("drift.label.getScore") +
+                        std::to_string(fight.role_score));
+        } else if (own) {
+            showTipText(commonText("drift.label.getScore") + std::to_string(fight.role_score));
+        }
+    }
+    flyDrops(fight, npcAt);
+}
+
+void DriftFightLayer::startRestore(std::int64_t roleId, int seconds) {
+    restoreSeconds[roleId] = seconds;
+    if (MapAvatar* figure = memberFigure(roleId); figure && isDown(roleId)) figure->setHpPercent(0);
+    if (roleId == g_leadHero.roleid) showRestoreLabel();
+}
+
+/// Once a second: each restore countdown and the player's fight cool-down go down by one.
+void DriftFightLayer::tickCountdowns() {
+    for (auto& [roleId, left] : restoreSeconds) {
+        if (left <= 0) continue;
+        MapAvatar* figure = memberFigure(roleId);
+        if (--left > 0) {
+            if (figure && isDown(roleId)) figure->setHpPercent(100.0 * (1 - left / 10.0));
+            continue;
+        }
+        // Up again, with full life.
+        isHeroDie[roleId] = false;
+        isFighting = false;
+        if (figure) {
+            figure->stand();
+            figure->setHpPercent(100);
+        }
+    }
+    showRestoreLabel();
+    if (fightCdLeft > 0 && --fightCdLeft == 0) isFightCD = true;
+    showFightCoolDown();
+}
+
+void DriftFightLayer::showRestoreLabel() {
+    const int left = restoreLeft(g_leadHero.roleid);
+    restoreCdLabel->setVisible(left > 0);
+    if (left > 0) restoreCdLabel->setText(commonText("drift.label.bloodCD") + twoDigitClock(left));
+}
+
+void DriftFightLayer::showFightCoolDown() {
+    fightCdLabel->setText(commonText("drift.label.fightCD") +
+                          (isFightCD ? commonText("drift.label.canFight") : twoDigitClock(fightCdLeft)));
+}
+
+/// Each dropped item rises from the bandit's spot and flies to the bag's corner.
+void DriftFightLayer::flyDrops(const DriftFight& fight, Point from) {
+    for (const DriftFightItem& item : fight.items) {
+        const ItemConfig* model = g_items.find(item.model_id);
+        auto& icon =
+            add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 16 + item.quaily)).sized(30, 30).at(from).z(30);
+        icon.add<DynamicSprite>(fmt::format("Equipment/11000{}.png", 15 - item.quaily)).sized(30, 30).at(15, 15);
+        if (model) icon.add<DynamicSprite>(fmt::format("Equipment/{}.png", model->itemIcon)).sized(26, 26).at(15, 15);
+        std::vector<Action> flight;
+        flight.push_back(moveTo(0.8, {SCREEN.width - 40, 30}));
+        flight.push_back(scaleTo(0.9, 0.6));
+        std::vector<Action> steps;
+        steps.push_back(delay(0.3));
+        steps.push_back(spawn(std::move(flight)));
+        steps.push_back(removeSelf());
+        icon.run(sequence(std::move(steps)));
+    }
+}
+
+void DriftFightLayer::boost() {
+    if (!isDriftRunOn()) return;
+    confirmPrice(*this, g_jiliItemIdentify,
+                 goldQuestion(driftGrowPrice(), {TextRun{commonText("drift.label.jinxingjili"), Color::WHITE}}),
+                 [] { sendAndWait<Packet_S2C_DriftWarBuyGrowResult>(Packet_C2S_DriftWarBuyGrow{}); });
+}
+
+void DriftFightLayer::callAssassin() {
+    if (!isDriftRunOn()) return;
+    confirmPrice(*this, g_fatItemIdentify,
+                 goldQuestion(driftAssassinPrice(driftRun->callFatTimes),
+                              {TextRun{commonText("drift.label.callFat"), Color::WHITE}}),
+                 [] { sendAndWait<Packet_S2C_DriftWarCallAssassinResult>(Packet_C2S_DriftWarCallAssassin{}); });
+}
+
+}  // namespace ink

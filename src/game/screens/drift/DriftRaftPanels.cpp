@@ -1,0 +1,249 @@
+// The panels around the raft: the purse, the distance, the team ranked by score, the reports of the player's fights,
+// the countdowns, the paid buttons, the auto-fight box and the side menu with the exit.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/drift/DriftFightLayer.h"
+#include "game/screens/frame/BaseLayer.h"
+#include "game/screens/xinfa/XinfaLayer.h"
+#include "game/state/ReportRequest.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_heroRun.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Ornaments.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
+
+namespace ink {
+namespace {
+
+constexpr Color PURSE{255, 255, 204};
+constexpr Size TEAM_SMALL{160, 82}, TEAM_LARGE{160, 189}, MEMBER{151, 48.5};
+constexpr Size REPORTS{138, 47}, REPORT_VIEW{130, 44}, COOL_DOWNS{138, 35};
+constexpr double MENU_SECONDS = 0.3;
+constexpr double PANEL_RIGHT = 476, PANEL_TOP = 316;
+
+/// The place of the j-th member of the larger panel, from 1.
+double memberY(int place) {
+    return TEAM_LARGE.height - 2 - 53 * place + MEMBER.height / 2 + 2;
+}
+
+std::string headOf(int heroId) {
+    return fmt::format("HeroHeads/{}.png", roleHeadPicture(heroId));
+}
+
+/// A member's row: its place, head, name, level and kill score.
+Node& addMemberNode(Node& parent, const DriftWarMember& member, int place, int score) {
+    const bool own = member.member.role_id == g_leadHero.roleid;
+    auto& node = parent.add<DynamicSprite>(own ? "UI/ui_13_264_2.png" : "UI/ui_13_264_1.png")
+                     .sized(MEMBER)
+                     .anchored(Anchor::Left);
+    node.add<DynamicSprite>("UI/ui_4_115.png").sized(38, 36).at(22, MEMBER.height / 2);
+    node.add<DynamicSprite>(headOf(member.member.hero_id)).sized(32, 32).at(22, MEMBER.height / 2);
+    auto& badge = node.add<DynamicSprite>("UI/ui_4_114.png").sized(18, 19).at(8, MEMBER.height - 9);
+    badge.add<DynamicSprite>(fmt::format("UI/189_{}.png", std::clamp(place, 1, 3))).at(9, 9.5);
+    node.add<Label>(member.member.name, 11).anchored(Anchor::Left).at(46, 36).fitted(62);
+    node.add<Label>(fmt::format("LV.{}", member.member.level), 10, Color::YELLOW).anchored(Anchor::Left).at(110, 36);
+    node.add<Label>(commonText("drift.label.killScore") + std::to_string(score), 10, Color::GREEN)
+        .anchored(Anchor::Left)
+        .at(46, 14)
+        .fitted(100);
+    return node;
+}
+
+}  // namespace
+
+void DriftFightLayer::addCurrencyBar() {
+    add<DynamicSprite>("UI/ui_4_1.png").sized(14, 14).at(12, 308);
+    moneyLabel = add<Label>(fmt::format("{:.0f}", g_leadHero.money), 9, PURSE).anchored(Anchor::Left).at(22, 308);
+    add<DynamicSprite>("UI/ui_4_2.png").sized(14, 14).at(88, 308);
+    goldLabel = add<Label>(fmt::format("{:.0f}", g_leadHero.golds), 9, PURSE).anchored(Anchor::Left).at(98, 308);
+    roleValueChanged.connect(*this, [this](RoleValue) {
+        moneyLabel->setText(fmt::format("{:.0f}", g_leadHero.money));
+        const std::string gold = fmt::format("{:.0f}", g_leadHero.golds);
+        if (goldLabel->text() == gold) return;
+        // The gold flashes red and white, and then shows the new sum.
+        goldLabel->setText(gold);
+        for (int flash = 0; flash < 6; ++flash) {
+            after(0.1 * flash, [this, flash] { goldLabel->setColor(flash % 2 == 0 ? Color::RED : Color::WHITE); });
+        }
+        after(0.6, [this] { goldLabel->setColor(PURSE); });
+    });
+}
+
+void DriftFightLayer::addTitle() {
+    auto& title = add<DynamicSprite>("UI/190.png").sized(162.5, 34.5).at(SCREEN.width / 2, 300);
+    title.add<DynamicSprite>("UI/191.png").anchored(Anchor::Right).at(92, 17);
+    distanceNumber = title
+                         .add<PictureNumber>(NumberPictures{.prefix = "UI/011_",
+                                                            .naming = NumberPictures::Naming::TwoDigits,
+                                                            .digitWidth = 17,
+                                                            .leastDigits = 2},
+                                             distance)
+                         .at(98, 17);
+    auto& score = add<DynamicSprite>("UI/148.png").sized(67.5, 12.5).anchored(Anchor::Left).at(SCREEN.width / 2, 270);
+    add<DynamicSprite>("UI/149.png").anchored(Anchor::Right).at(SCREEN.width / 2 - 2, 270);
+    // Digits "UI/083_1.png" to "UI/083_9.png", and "UI/083_10.png" for a 0.
+    killScoreNumber = score.add<PictureNumber>("UI/083_", 0).at(4, 6.25);
+}
+
+/// The smaller panel shows the player's own row; the larger, opened by its button, every member's.
+void DriftFightLayer::addTeamPanel() {
+    collapsedTeam = add<DynamicScale9Sprite>("UI/ui_13_265.png", TEAM_SMALL).anchored(Anchor::TopLeft).at(4, 298);
+    expandedTeam = add<DynamicScale9Sprite>("UI/ui_13_265.png", TEAM_LARGE).anchored(Anchor::TopLeft).at(4, 298);
+    expandedTeam->setVisible(false);
+    const auto swap = [this](bool open) {
+        collapsedTeam->setVisible(!open);
+        openTeamButton->setVisible(!open);
+        expandedTeam->setVisible(open);
+        closeTeamButton->setVisible(open);
+    };
+    openTeamButton = add<PictureButton>(ButtonArt{"UI/ui_7_60_1.png", "UI/ui_7_60_2.png"}, Size{24, 24}, [swap] {
+                         swap(true);
+                     }).at(84, 298 - TEAM_SMALL.height - 8);
+    closeTeamButton = add<PictureButton>(ButtonArt{"UI/ui_7_61_1.png", "UI/ui_7_61_2.png"}, Size{24, 24}, [swap] {
+                          swap(false);
+                      }).at(84, 298 - TEAM_LARGE.height - 8);
+    closeTeamButton->setVisible(false);
+}
+
+/// The members in the order of their kill scores, renumbered; the player's own row in the smaller panel.
+void DriftFightLayer::refreshTeamPanel() {
+    collapsedTeam->removeAllChildren();
+    expandedTeam->removeAllChildren();
+    const std::vector<DriftWarMember> ranked = rankedDriftMembers();
+    for (std::size_t index = 0; index < ranked.size(); ++index) {
+        const DriftWarMember& member = ranked[index];
+        const int place = static_cast<int>(index) + 1;
+        const int score = driftKillScore(member.member.role_id);
+        addMemberNode(*expandedTeam, member, place, score).at(4.5, memberY(place));
+        if (member.member.role_id == g_leadHero.roleid) {
+            addMemberNode(*collapsedTeam, member, place, score).at(4.5, TEAM_SMALL.height / 2);
+        }
+    }
+}
+
+/// The reports of the player's fights, newest at the foot; each with a link that replays it.
+void DriftFightLayer::addReportPanel() {
+    auto& panel =
+        add<DynamicScale9Sprite>("UI/ui_13_266.png", REPORTS).anchored(Anchor::TopRight).at(PANEL_RIGHT, PANEL_TOP);
+    panel.setOpacity(150);
+    reportList = panel.add<ScrollView>(REPORT_VIEW).at(4, 1.5);
+}
+
+void DriftFightLayer::refreshReports() {
+    const std::vector<DriftReportLine>& lines = driftRun->reports;
+    if (reportsShown == lines.size()) return;
+    reportsShown = lines.size();
+    Node& content = reportList->content();
+    content.removeAllChildren();
+    const double height = std::max<double>(REPORT_VIEW.height, 12 + 20.0 * static_cast<double>(lines.size()));
+    reportList->setContentSize({REPORT_VIEW.width, height});
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const DriftReportLine& line = lines[index];
+        const double y = height - 10 - 20 * static_cast<double>(index);
+        std::string head = "drift.label.report4", tail = "drift.label.report5";
+        if (line.battle_result == DriftBattleResult::BothFell)
+            head = "drift.label.report1", tail = "drift.label.report2";
+        if (line.battle_result == DriftBattleResult::NpcFell) head = "drift.label.report3", tail.clear();
+        std::vector<TextRun> runs{{commonText(head), Color::WHITE}, {line.npcName, Color::GREEN}};
+        if (!tail.empty()) runs.push_back({commonText(tail), Color::WHITE});
+        content.add<Label>(runs, 9).anchored(Anchor::Left).at(3, y).fitted(REPORT_VIEW.width - 6);
+        const ReportID id = line.report_id;
+        content
+            .add<WordButton>("【" + commonText("drift.label.report") + "】", 8, Color::YELLOW,
+                             [this, id] {
+                                 if (reportList->isDragging()) return;
+                                 SingleBattleLayer::playReport(ReportRequest{.id = id});
+                             })
+            .anchored(Anchor::Left)
+            .at(3, y - 10);
+    }
+    reportList->scrollToEnd();
+}
+
+void DriftFightLayer::addCoolDownPanel() {
+    auto& panel = add<DynamicScale9Sprite>("UI/ui_13_266.png", COOL_DOWNS)
+                      .anchored(Anchor::TopRight)
+                      .at(PANEL_RIGHT, PANEL_TOP - REPORTS.height - 2);
+    panel.setOpacity(150);
+    fightCdLabel = panel.add<Label>("", 9, Color::WHITE).anchored(Anchor::Left).at(6, 25).fitted(COOL_DOWNS.width - 10);
+    restoreCdLabel = panel.add<Label>("", 9, Color::RED).anchored(Anchor::Left).at(6, 10).fitted(COOL_DOWNS.width - 10);
+    restoreCdLabel->setVisible(false);
+    showFightCoolDown();
+}
+
+/// The boost and the assassin, between the team panel and the reports.
+void DriftFightLayer::addPaidButtons() {
+    const auto wordButton = [this](const std::string& icon, const std::string& word, double x,
+                                   std::function<void()> onTap) {
+        PictureButton& button =
+            add<PictureButton>(ButtonArt{"UI/ui_7_85_1.png", "UI/ui_7_85_2.png"}, Size{44, 44}, std::move(onTap))
+                .at(x, 232);
+        button.withPicture(icon);
+        Node& plate = button.add<DynamicSprite>("UI/194.png").at(22, 44 / 8.0);
+        plate.add<DynamicSprite>(word).at(22, 7);
+    };
+    const double left = 168, right = PANEL_RIGHT - REPORTS.width;
+    wordButton("UI/ui_7_86_1.png", "UI/193.png", left + (right - left) / 3, [this] { boost(); });
+    wordButton("UI/ui_7_87_1.png", "UI/192.png", left + 2 * (right - left) / 3, [this] {
+        // Before the raft has covered its first step there is nobody to call.
+        if (!sceneId || distance == g_drift->courses.at(*sceneId).xmlDistance) return showTip("drift.label.canNotCall");
+        callAssassin();
+    });
+}
+
+/// The choice outlives the run: it is the role's until the next login.
+void DriftFightLayer::addAutoFight() {
+    auto& box = add<Button>(Size{50, 50}, [this] {
+                    isDriftAutoFight = !isDriftAutoFight;
+                    autoTick->setVisible(isDriftAutoFight);
+                }).at(PANEL_RIGHT - 25, 200);
+    box.add<DynamicSprite>("UI/ui_15_1.png").at(25, 30);
+    autoTick = box.add<DynamicSprite>("UI/ui_15_2.png").at(25, 30);
+    autoTick->setVisible(isDriftAutoFight);
+    box.add<Label>(commonText("drift.label.autoFight"), 9, Color{92, 222, 170}).at(25, 10).fitted(60);
+}
+
+/// The toggle at the foot opens a row with the heart methods and the hero window, and a column with the exit.
+void DriftFightLayer::addSideMenu() {
+    const Point toggleAt{SCREEN.width - 10 - 20, 10 + 20};
+    menuRow = add().at(SCREEN.width, 0).z(5);
+    menuRow->add<PictureButton>(buttonPair("UI/ui_4_47"), Size{43.5, 44.5}, [] { XinfaLayer::addToRunningLayer(); })
+        .at(toggleAt.x - 55, toggleAt.y);
+    menuRow
+        ->add<PictureButton>(ButtonArt{"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, Size{43.5, 44.5},
+                             [] { BaseLayer::show(Page::GeneralInfo); })
+        .at(toggleAt.x - 110, toggleAt.y);
+    menuColumn = add().at(0, -SCREEN.height).z(5);
+    menuColumn->add<PictureButton>(buttonTrio("UI/ui_7_55"), Size{40, 40}, [this] { askToLeave(); })
+        .at(toggleAt.x, toggleAt.y + 45);
+    menuToggle =
+        add<PictureButton>(ButtonArt{"UI/ui_7_7_1.png", "UI/ui_7_7_2.png"}, Size{40, 40}, [this] { toggleMenu(); })
+            .at(toggleAt)
+            .z(6);
+}
+
+void DriftFightLayer::toggleMenu() {
+    menuOpen = !menuOpen;
+    menuRow->stopAllActions();
+    menuColumn->stopAllActions();
+    menuRow->run(moveTo(MENU_SECONDS, {menuOpen ? 0 : SCREEN.width, 0}));
+    menuColumn->run(moveTo(MENU_SECONDS, {0, menuOpen ? 0 : -SCREEN.height}));
+    menuToggle->setFlipX(menuOpen);
+}
+
+/// Leaving asks first; the screen stays until the server's exit notice.
+void DriftFightLayer::askToLeave() {
+    if (leaving) return;
+    confirm(commonText("drift.label.isExit"), [] { send(Packet_C2S_DriftWarExitNtf{}); });
+}
+
+}  // namespace ink
