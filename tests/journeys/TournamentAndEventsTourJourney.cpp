@@ -1,11 +1,8 @@
 #include <fmt/format.h>
 
-#include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_intruder.h"
-#include "game/screens/activity/ActivitiesLayer.h"
-#include "game/screens/activity/DailyLayer.h"
 #include "game/screens/championship/BracketReports.h"
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/championship/EliminationRecord.h"
@@ -18,6 +15,7 @@
 #include "game/state/IntruderStore.h"
 #include "game/tables/xml_escapeKill.h"
 #include "sandbox/Championship.h"
+#include "tests/journeys/ChampionshipWay.h"
 #include "tests/support/Journey.h"
 
 // A player who wanders through the championship, the hall of fame and the timed maps by the ways the other journeys
@@ -25,19 +23,7 @@
 namespace ink::test {
 namespace {
 
-class TournamentAndEventsTour : public Journey {
-protected:
-    TournamentAndEventsTour() { server.playerKind = sandbox::RoleKind::Veteran; }
-
-    ChampionshipLayer& openChampionship() {
-        // The sandbox gives the Vietnamese channels no report host of the championship's.
-        if (!g_platform.championHost) g_platform.championHost = "s1.vi.ink.example";
-        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
-        waitFor<DailyLayer>();
-        tap(picture("UI/495_1.png").in(a<DailyLayer>()));
-        return waitFor<ChampionshipLayer>();
-    }
-};
+using TournamentAndEventsTour = ChampionshipWay;
 
 TEST_BOTH_EDITIONS(TournamentAndEventsTour, AnEmptyRecordTheHallAndBackAndEveryRoundTab) {
     server.player().state<sandbox::Championship>().eliminationFights.clear();
