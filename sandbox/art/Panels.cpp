@@ -172,6 +172,12 @@ void drawLine(Canvas& canvas, const Order& order) {
     const Box box = canvas.box();
     const Color color = order.color("color", GOLD.alpha(0.7));
     const double thickness = std::min(1.0, box.side());
+    // A bend of two strokes: along the top, then down the right side.
+    if (order.option("style", "") == "elbow") {
+        const double half = thickness / 2;
+        canvas.move({0, half}).line({box.w - half, half}).line({box.w - half, box.h}).stroke(color, thickness);
+        return;
+    }
     const bool level = box.w >= box.h;
     canvas.rect(level ? Box{0, (box.h - thickness) / 2, box.w, thickness}
                       : Box{(box.w - thickness) / 2, 0, thickness, box.h});

@@ -248,7 +248,14 @@ void buy(Session& session, const Packet_c2s_ChampionBuy& request) {
 }
 
 void tellEliminationFights(Session& session, const Packet_c2s_ChampionQueryEleminationReport&) {
-    session.send(Packet_S2C_ChampionQueryEleminationReport{session.state<Championship>().eliminationFights});
+    const auto& fights = session.state<Championship>().eliminationFights;
+    if (fights.empty()) {
+        // The server tells of no fights with one empty chunk that it does not mark as the last.
+        ProtocolPacket none(S2C_CHAMPION_QUERY_ELEMINATION_REPORT);
+        writeRecord(none, PacketSegmentHeader{.is_end = 0, .offset = 0, .data_len = 0});
+        return session.send(none);
+    }
+    session.send(Packet_S2C_ChampionQueryEleminationReport{fights});
 }
 
 /// The player who holds a place of the bracket: a player's own, or the winner's of the pairing there.

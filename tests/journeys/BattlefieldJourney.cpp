@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -102,7 +103,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     EXPECT_EQ(layer.fighter()->leave_times, 2);
     EXPECT_EQ(layer.frame().revivals().text(), "2");
     EXPECT_EQ(layer.frame().rankLines().front(),
-              fmt::format("1 {} 6000{}", g_leadHero.rolename, commonText("dailytask.label.score")));
+              fmt::format("1 {} {}", g_leadHero.rolename, amountWithUnit(6000, commonText("dailytask.label.score"))));
     EXPECT_EQ(layer.ranking().size(), 4u);
     screenshot("battlefield/down");
     const int moves = server.count<Packet_C2S_MapRoleMove>();

@@ -21,26 +21,15 @@
 #include "game/toolkit/ItemPager.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Championship.h"
+#include "tests/journeys/ChampionshipWay.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
 
-class ChampionshipJourney : public Journey {
+class ChampionshipJourney : public ChampionshipWay {
 protected:
-    ChampionshipJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
-
     sandbox::Championship& tournament() { return server.player().state<sandbox::Championship>(); }
-
-    /// From the daily events, as a player goes there.
-    ChampionshipLayer& openChampionship() {
-        // The sandbox gives the Vietnamese channels no report host of the championship's.
-        if (!g_platform.championHost) g_platform.championHost = "s1.vi.ink.example";
-        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
-        waitFor<DailyLayer>();
-        tap(picture("UI/495_1.png").in(a<DailyLayer>()));
-        return waitFor<ChampionshipLayer>();
-    }
 };
 
 TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUploadsAfterClearingTheCooldown) {

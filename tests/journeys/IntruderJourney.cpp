@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/city/SceneLayer.h"
@@ -86,6 +89,11 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     advance(2 * BEAT);
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     EXPECT_THAT(layer.frame().rankLines().front(), testing::HasSubstr(g_leadHero.rolename));
+    // The points stand apart from their word where the edition writes words apart.
+    const auto own = std::ranges::find(g_IntruderInfo->rank, g_leadHero.rolename, &RankInfo::name);
+    ASSERT_NE(own, g_IntruderInfo->rank.end());
+    EXPECT_THAT(layer.frame().rankLines().front(),
+                testing::EndsWith(amountWithUnit(own->hurt_val, commonText("dailytask.label.score"))));
     EXPECT_EQ(layer.defenceLine().text(), "900/1000");
     EXPECT_DOUBLE_EQ(layer.defenceFill(), 0.9);
     EXPECT_FALSE(layer.findNpc(1)->isVisible());

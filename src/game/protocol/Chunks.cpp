@@ -10,6 +10,10 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
     if (chunking == Chunking::None) return chunk;
 
     const auto header = readRecord<PacketSegmentHeader>(chunk);
+    if (chunking == Chunking::JoinedOrEmpty && header.isFirst() && !header.isLast() && header.data_len == 0) {
+        hasBegun = false;
+        return ProtocolPacket(chunk.type());
+    }
     if (header.isFirst()) {
         hasBegun = true;
         joined = ProtocolPacket(chunk.type());

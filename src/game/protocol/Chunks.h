@@ -15,6 +15,9 @@ enum class Chunking {
     Joined,
     /// Each page holds whole rows. The field list starts with a `header`, and the handler runs for each page.
     Paged,
+    /// Joined, but a first chunk that carries nothing stands for an empty body at once, even when it is not marked as
+    /// the last: the sender's way of saying that the list has no rows.
+    JoinedOrEmpty,
     /// Joined, but every chunk repeats the first `CHUNK_PREFIX` bytes of the body after its header. The field list
     /// describes the body with the prefix once, as the first chunk has it.
     JoinedAfterPrefix,
@@ -99,7 +102,8 @@ ProtocolPacket bodyAfterHeader(const ProtocolPacket& whole);
 /// whole, with its header as it stands: one chunk.
 template <typename Message>
 std::vector<ProtocolPacket> packetsOf(const Message& message, [[maybe_unused]] std::size_t bytesPerChunk = 1024) {
-    if constexpr (chunkingOf<Message>() == Chunking::Joined || chunkingOf<Message>() == Chunking::JoinedAfterPrefix) {
+    if constexpr (chunkingOf<Message>() == Chunking::Joined || chunkingOf<Message>() == Chunking::JoinedOrEmpty ||
+                  chunkingOf<Message>() == Chunking::JoinedAfterPrefix) {
         return cutIntoChunks(encode(message), bytesPerChunk, chunkPrefixOf<Message>());
     } else if constexpr (chunkingOf<Message>() == Chunking::Streamed) {
         return cutIntoChunks(bodyAfterHeader(encode(message)), bytesPerChunk);

@@ -148,10 +148,11 @@ struct Packet_S2C_ChampionApply {
     void fields(Wire& wire) { wire(result); }
 };
 
-/// The player's elimination fights, in chunks that join into one run of records.
+/// The player's elimination fights, in chunks that join into one run of records. A player with no fights gets one
+/// empty chunk, which need not be marked as the last.
 struct Packet_S2C_ChampionQueryEleminationReport {
     static constexpr MessageType MESSAGE = S2C_CHAMPION_QUERY_ELEMINATION_REPORT;
-    static constexpr Chunking CHUNKING = Chunking::Joined;
+    static constexpr Chunking CHUNKING = Chunking::JoinedOrEmpty;
     std::vector<ChampionEleminationReport> reports;
 
     void fields(Wire& wire) { wire.restList(reports); }

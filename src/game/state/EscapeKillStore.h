@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/state/PendingRequest.h"
@@ -15,9 +16,37 @@ struct EscapeKillRequests {
 };
 inline auto& g_escapeKillRequests = roleStore<EscapeKillRequests>();
 
+/// One player on the escape kill's map as the notices last told: where they stood and how much life they had.
+struct EscapeKillPresence {
+    EscapeKillPlayerInfo player;
+    /// Known once a fight has named the player; 0 before.
+    int iflvl{};
+};
+
+/// Who is on the map with the player, by role id: from the join that let the player in, through the notices of
+/// arrivals, fights and departures, until the player's own departure.
+struct EscapeKillField {
+    std::map<std::int64_t, EscapeKillPresence> players;
+
+    const EscapeKillPresence* find(std::int64_t roleId) const {
+        const auto found = players.find(roleId);
+        return found == players.end() ? nullptr : &found->second;
+    }
+};
+inline auto& g_escapeKillField = roleStore<EscapeKillField>();
+
 /// `g_escapeKill` has changed.
 inline Signal<> escapeKillChanged;
 /// The join that the player asked for has let them in.
 inline Signal<const Packet_S2C_EscapeKillJoinResult&> escapeKillJoined;
+/// Another player has come onto the map; `g_escapeKillField` holds them already.
+inline Signal<const EscapeKillPlayerInfo&> escapeKillArrived;
+/// A player has left the map. One who falls for good in a fight is off the field at once, and the map lets the
+/// fight play out before it takes the figure away.
+inline Signal<std::int64_t> escapeKillLeft;
+/// A fight on the map, or the server's refusal of the player's attack; the field holds where both sides stand.
+inline Signal<const Packet_S2C_EscapeKillFightNtf&> escapeKillFought;
+/// A player's kill streak.
+inline Signal<const Packet_S2C_EscapeKillCountNtf&> escapeKillStreak;
 
 }  // namespace ink

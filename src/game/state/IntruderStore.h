@@ -34,8 +34,10 @@ struct IntruderInfo : EventCountdown {
     PlayerInfo* findPlayer(std::int64_t roleId);
 };
 
-/// Nothing until the query at login has been answered, or a phase notice has come.
-inline auto& g_IntruderInfo = roleStore<std::optional<IntruderInfo>>();
+/// Nothing until the query at login has been answered, or a phase notice has come. A new login keeps it: the phase
+/// of an event under way holds until the next login's query replaces it whole, and the map's players and ranking
+/// until the next join.
+inline auto& g_IntruderInfo = runStore<std::optional<IntruderInfo>>();
 
 /// The player has asked to join; only the answer to that opens the map.
 inline auto& g_intruderJoin = roleStore<PendingRequest<bool>>();

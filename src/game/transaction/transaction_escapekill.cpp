@@ -1,5 +1,5 @@
-// The escape kill's event state follows the server whether or not its map is open; the map itself follows the
-// notices of who comes, walks, fights and leaves.
+// The escape kill's event state follows the server whether or not its map is open, and so does the field of who is on
+// the map; the map follows the field's signals.
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
@@ -84,7 +84,48 @@ void transaction_EscapeKillJoinResult(const Packet_S2C_EscapeKillJoinResult& rep
     }
     Activeness::finishTask(Deed::EscapeKill);
     setCurrentItemCountByModelId(g_escapeConfig->config.con_entry_key, -1);
+    g_escapeKillField = {};
+    for (const EscapeKillPlayerInfo& player : reply.player) g_escapeKillField.players[player.role_id] = {player};
     escapeKillJoined.emit(reply);
+}
+
+void transaction_EscapeKillJoinNtf(const Packet_S2C_EscapeKillJoinNtf& notice) {
+    g_escapeKillField.players[notice.player.role_id] = {notice.player};
+    escapeKillArrived.emit(notice.player);
+}
+
+/// The player's own departure empties the field.
+void transaction_EscapeKillLeaveNtf(const Packet_S2C_EscapeKillLeaveNtf& notice) {
+    if (notice.role_id == g_leadHero.roleid) {
+        g_escapeKillField = {};
+    } else {
+        g_escapeKillField.players.erase(notice.role_id);
+    }
+    escapeKillLeft.emit(notice.role_id);
+}
+
+/// Both sides stand where the fight left them; one left with no life is off the field.
+void transaction_EscapeKillFightNtf(const Packet_S2C_EscapeKillFightNtf& notice) {
+    if (notice.result == EscapeFightResult::FIGHT_SUC) {
+        for (const EscapeFighter* side : {&notice.atker, &notice.target}) {
+            const auto found = g_escapeKillField.players.find(side->id);
+            if (found == g_escapeKillField.players.end()) continue;
+            if (side->life_percent <= 0) {
+                g_escapeKillField.players.erase(found);
+                continue;
+            }
+            EscapeKillPresence& presence = found->second;
+            presence.iflvl = side->iflvl;
+            presence.player.x = presence.player.dst_x = side->x;
+            presence.player.y = presence.player.dst_y = side->y;
+            presence.player.hp_percent = side->life_percent;
+        }
+    }
+    escapeKillFought.emit(notice);
+}
+
+void transaction_EscapeKillCountNtf(const Packet_S2C_EscapeKillCountNtf& notice) {
+    escapeKillStreak.emit(notice);
 }
 
 /// The killer's money is booked whether or not the map is open.
@@ -103,10 +144,11 @@ void transaction_EscapeKillRemindNtf(const Packet_S2C_EscapeKillRemindNtf&) {
     raiseTipText(g_escapeConfig->text.enter_before);
 }
 
-const Handlers handlers{transaction_EscapeKillQueryResult, transaction_EscapeKillReadyNtf,
-                        transaction_EscapeKillStartNtf,    transaction_EscapeKillEndNtf,
-                        transaction_EscapeKillJoinResult,  transaction_EscapeKillFirstBloodNtf,
-                        transaction_EscapeKillRewardNtf,   transaction_EscapeKillRemindNtf};
+const Handlers handlers{
+    transaction_EscapeKillQueryResult,   transaction_EscapeKillReadyNtf,   transaction_EscapeKillStartNtf,
+    transaction_EscapeKillEndNtf,        transaction_EscapeKillJoinResult, transaction_EscapeKillJoinNtf,
+    transaction_EscapeKillLeaveNtf,      transaction_EscapeKillFightNtf,   transaction_EscapeKillCountNtf,
+    transaction_EscapeKillFirstBloodNtf, transaction_EscapeKillRewardNtf,  transaction_EscapeKillRemindNtf};
 
 }  // namespace
 }  // namespace ink

@@ -1,5 +1,7 @@
+#include "game/protocol/Chunks.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_champion.h"
+#include "game/protocol/protocol_s2c_champion.h"
 #include "game/state/ChampionStore.h"
 #include "game/state/ChatBus.h"
 #include "game/tables/xml_champion.h"
@@ -114,6 +116,34 @@ TEST_F(ChampionRules, TheBracketHolderWalksFeedersOnlyAndEndsOnACycle) {
     bracket.nodes = {{1, {1, 1}}, {2, {2, 1}}, {3, {3, 2}}};
     EXPECT_EQ(bracket.holder(1), nullptr);
     EXPECT_EQ(bracket.holder(3), nullptr);
+}
+
+TEST_F(ChampionRules, TheOwnFightsJoinFromTheirChunksAndALoneEmptyChunkListsNone) {
+    open();
+    Packet_S2C_ChampionQueryEleminationReport whole;
+    whole.reports = {{.pkResult = 2, .atkName = "Yan", .tarName = "Mo", .reportID = 7},
+                     {.pkResult = 1, .atkName = "Yan", .tarName = "Lu", .reportID = 8}};
+    const std::vector<ProtocolPacket> chunks = packetsOf(whole, 9);
+    ASSERT_GE(chunks.size(), 3u);
+    for (std::size_t at = 0; at + 1 < chunks.size(); ++at) s2c_dispatch_all.dispatch(chunks[at]);
+    EXPECT_FALSE(championState.eliminationFights) << "nothing before the last chunk";
+    s2c_dispatch_all.dispatch(chunks.back());
+    ASSERT_TRUE(championState.eliminationFights);
+    ASSERT_EQ(championState.eliminationFights->size(), 2u);
+    EXPECT_EQ(championState.eliminationFights->at(1).tarName, "Lu");
+
+    // A chunk that carries nothing lists no fights at once, though it is not marked as the last.
+    events.clear();
+    ProtocolPacket lone(S2C_CHAMPION_QUERY_ELEMINATION_REPORT);
+    writeRecord(lone, PacketSegmentHeader{.is_end = 0, .offset = 0, .data_len = 0});
+    s2c_dispatch_all.dispatch(lone);
+    ASSERT_TRUE(championState.eliminationFights);
+    EXPECT_TRUE(championState.eliminationFights->empty());
+    EXPECT_THAT(events, testing::ElementsAre(ChampionChange::EliminationFights));
+
+    // And the next reply starts anew.
+    for (const ProtocolPacket& chunk : chunks) s2c_dispatch_all.dispatch(chunk);
+    EXPECT_EQ(championState.eliminationFights->size(), 2u);
 }
 
 TEST_F(ChampionRules, ApplyingTakesTheMatchOfTheLevelAndARefusalShowsItsCode) {

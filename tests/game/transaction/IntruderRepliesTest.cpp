@@ -143,6 +143,21 @@ TEST_F(IntruderReplies, PhaseNoticesDriveTheRecordAndTheDot) {
     }
 }
 
+TEST_F(IntruderReplies, ALoginKeepsTheEventUntilItsQueryIsAnswered) {
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderStartNtf{{600}});
+    g_IntruderInfo->defense_val = 700;
+    initAllShareData();
+    initAllUserData();
+    ASSERT_TRUE(g_IntruderInfo) << "a relogin keeps the event under way";
+    EXPECT_EQ(g_IntruderInfo->state, INTRUDER_RUNNING);
+    EXPECT_EQ(g_IntruderInfo->defense_val, 700);
+    EXPECT_EQ(g_IntruderInfo->count_down.left(), 600);
+
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderQueryResult{.result = 0, .step = INTRUDER_ENDED});
+    EXPECT_EQ(g_IntruderInfo->state, INTRUDER_ENDED);
+    EXPECT_EQ(g_IntruderInfo->defense_val, 0) << "the query replaces the record whole";
+}
+
 TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTotals) {
     s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconNtf{.if_lvl = 3, .name = "<b>Yan</b>"});
     ASSERT_TRUE(g_IntruderInfo);

@@ -85,6 +85,49 @@ TEST_F(MapEventReplies, OnlyAnAskedJoinSpendsTheKeyAndLetsIn) {
     EXPECT_EQ(getCurrentItemCount(key), 1);
 }
 
+TEST_F(MapEventReplies, TheFieldFollowsArrivalsFightsAndDeparturesWithoutTheMap) {
+    ASSERT_TRUE(g_escapeKillRequests.join.begin(31));
+    Packet_S2C_EscapeKillJoinResult joined{.result = EscapeJoinResult::JOIN_OK, .scene_id = 1};
+    joined.player = {{.role_id = g_leadHero.roleid, .x = 900, .y = 560, .hp_percent = 100},
+                     {.role_id = 2, .x = 1000, .y = 600, .hp_percent = 60}};
+    s2c_dispatch_all.deliver(joined);
+    std::vector<std::int64_t> arrived, left;
+    int fights = 0;
+    escapeKillArrived.connect(listener, [&](const EscapeKillPlayerInfo& player) { arrived.push_back(player.role_id); });
+    escapeKillLeft.connect(listener, [&](std::int64_t roleId) { left.push_back(roleId); });
+    escapeKillFought.connect(listener, [&](const auto&) { ++fights; });
+
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillJoinNtf{{.role_id = 3, .x = 700, .y = 500, .hp_percent = 100}});
+    EXPECT_THAT(arrived, ElementsAre(3));
+    ASSERT_EQ(g_escapeKillField.players.size(), 3u);
+
+    // Role 2 beats role 3, who falls for good; a side that is not on the field is left out.
+    s2c_dispatch_all.deliver(
+        Packet_S2C_EscapeKillFightNtf{.result = EscapeFightResult::FIGHT_SUC,
+                                      .atker = {.id = 2, .iflvl = 40, .x = 720, .y = 510, .life_percent = 30},
+                                      .target = {.id = 3, .iflvl = 12, .x = 700, .y = 500, .life_percent = 0},
+                                      .pk_result = EscapePkResult::AttackerWon});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_EscapeKillFightNtf{.result = EscapeFightResult::FIGHT_SUC,
+                                      .atker = {.id = 77, .life_percent = 50},
+                                      .target = {.id = 2, .iflvl = 40, .x = 730, .y = 515, .life_percent = 20}});
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillFightNtf{.result = EscapeFightResult::FIGHT_PK_CD});
+    EXPECT_EQ(fights, 3) << "a refusal reaches the map too";
+    EXPECT_EQ(g_escapeKillField.find(3), nullptr);
+    EXPECT_EQ(g_escapeKillField.find(77), nullptr);
+    const EscapeKillPresence* rival = g_escapeKillField.find(2);
+    ASSERT_NE(rival, nullptr);
+    EXPECT_EQ(rival->iflvl, 40);
+    EXPECT_EQ(rival->player.x, 730);
+    EXPECT_EQ(rival->player.hp_percent, 20);
+
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillLeaveNtf{.role_id = 2});
+    EXPECT_EQ(g_escapeKillField.players.size(), 1u);
+    s2c_dispatch_all.deliver(Packet_S2C_EscapeKillLeaveNtf{.role_id = g_leadHero.roleid});
+    EXPECT_TRUE(g_escapeKillField.players.empty()) << "the player's own departure empties the field";
+    EXPECT_THAT(left, ElementsAre(2, g_leadHero.roleid));
+}
+
 TEST_F(MapEventReplies, FirstBloodAndTheRewardReachThePurseWithoutTheMap) {
     g_leadHero.money = 1000;
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillFirstBloodNtf{.role_id = 99, .reward_money = 500});

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/screens/bars/HeroInfoLayer.h"
@@ -155,7 +156,7 @@ void CityWarLayer::updateRank() {
     for (const RankInfo& rank : ranks) {
         // The ranking ends at the first player who has dealt no damage.
         if (rank.hurt_val == 0) break;
-        rows.push_back({rank.rank, rank.name, fmt::format("{}{}", rank.hurt_val, commonText("dailytask.label.score"))});
+        rows.push_back({rank.rank, rank.name, amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))});
     }
     hud->showRanks(rows, g_leadHero.rolename);
 }

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "game/formulas/Formatting.h"
 #include "game/formulas/warRanks.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/state/MapSettings.h"
@@ -176,7 +175,7 @@ void WarField::updateRank() {
     std::vector<RankBoardRow> rows;
     rows.reserve(ranks.size());
     for (const RankInfo& rank : ranks)
-        rows.push_back({rank.rank, rank.name, fmt::format("{}{}", rank.hurt_val, commonText("dailytask.label.score"))});
+        rows.push_back({rank.rank, rank.name, amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))});
     hud->showRanks(rows, g_leadHero.rolename);
 }
 

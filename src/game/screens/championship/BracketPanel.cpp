@@ -1,5 +1,8 @@
 #include "game/screens/championship/BracketPanel.h"
 
+#include <array>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "game/state/RoleStore.h"
@@ -21,12 +24,13 @@ constexpr double MIDDLE_LEFT = 160, MIDDLE = 240;
 constexpr double LINE = 1.5;
 constexpr int DIM = 70;
 
-/// The link picture of each depth: 1 for the final's feeders, 5 for the players'.
-std::string linkPicture(int child) {
-    int depth = 0;
-    for (int place = child; place > 1; place /= 2) ++depth;
-    return fmt::format("UI/ui_13_627_{}.png", 6 - depth);
-}
+/// The link pictures by depth, from the final's feeders (1) to the players' (5). Each is an elbow that runs along its
+/// top and its inner side: from the feeder's joint across to the node's column, then down to the node's joint.
+constexpr std::array<const char*, 5> LINK_PICTURES{"UI/ui_13_627_5.png", "UI/ui_13_627_4.png", "UI/ui_13_627_3.png",
+                                                   "UI/ui_13_627_2.png", "UI/ui_13_627_1.png"};
+/// The half of the bracket on each side; the right one is mirrored.
+constexpr const char* HALF_PANEL = "UI/ui_13_626.png";
+constexpr Size HALF{166.5, 212};
 
 int depthOf(int place) {
     int depth = 0;
@@ -42,6 +46,9 @@ bool onLeft(int place) {
 }  // namespace
 
 BracketPanel::BracketPanel() : Node(SCREEN) {
+    const double halfMiddle = (jointOf(FIRST_PLAYER_PLACE).y + jointOf(FIRST_PLAYER_PLACE + 15).y) / 2;
+    add<DynamicSprite>(HALF_PANEL, HALF).anchored(Anchor::Left).at(2, halfMiddle).z(-1);
+    add<DynamicSprite>(HALF_PANEL, HALF).anchored(Anchor::Right).at(SCREEN.width - 2, halfMiddle).z(-1).setFlipX(true);
     for (int place = FIRST_PLAYER_PLACE; place <= LAST_PLAYER_PLACE; ++place) {
         const Joint joint = jointOf(place);
         const bool left = onLeft(place);
@@ -82,22 +89,23 @@ void BracketPanel::addLink(int child, int node) {
     const Joint from = jointOf(child);
     Joint to = jointOf(node);
     if (node == FINAL_NODE) to = {onLeft(child) ? MIDDLE_LEFT : 2 * MIDDLE - MIDDLE_LEFT, from.y};
-    const std::string picture = linkPicture(child);
-    // An elbow: along the child's row to the node's column, then up or down to the node's joint.
-    const auto draw = [&](Node& into, int opacity) {
-        const auto segment = [&](Size size, Point middle) {
-            auto& line = into.add<DynamicSprite>(picture, size).at(middle);
-            line.sized(size.width, size.height);
-            line.setOpacity(opacity);
-        };
-        segment({std::abs(to.x - from.x) + LINE, LINE}, {(from.x + to.x) / 2, from.y});
-        const double height = std::abs(to.y - from.y);
-        if (height > 0) segment({LINE, height}, {to.x, (from.y + to.y) / 2});
+    const bool left = onLeft(child), upper = from.y >= to.y;
+    const Size size{std::abs(to.x - from.x) + LINE, std::max(std::abs(to.y - from.y), LINE)};
+    // The picture of a left upper feeder as it stands; a lower one is mirrored upright, the right half sideways.
+    const auto draw = [&](int opacity) -> Node& {
+        auto& line =
+            add<DynamicSprite>(LINK_PICTURES.at(static_cast<std::size_t>(depthOf(child) - 1)), size)
+                .anchored(Anchor::BottomLeft)
+                .at(std::min(from.x, to.x) - (left ? 0 : LINE), std::min(from.y, to.y) - (upper ? 0 : LINE / 2));
+        line.sized(size.width, size.height);
+        line.setFlipX(!left);
+        line.setFlipY(!upper);
+        line.setOpacity(opacity);
+        return line;
     };
     // The whole bracket stays faintly drawn; a decided link is drawn over it in full.
-    draw(add().sized(0, 0).anchored(Anchor::BottomLeft).at(0, 0), DIM);
-    auto& lit = add().sized(0, 0).anchored(Anchor::BottomLeft).at(0, 0);
-    draw(lit, 255);
+    draw(DIM);
+    Node& lit = draw(255);
     lit.setVisible(false);
     links[child * 1000 + node] = lit;
 }

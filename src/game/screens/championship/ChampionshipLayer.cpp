@@ -14,7 +14,9 @@
 #include "game/screens/login/GameInit.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_champion.h"
+#include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
@@ -31,6 +33,7 @@ constexpr Color COUNTDOWN_GREEN{102, 255, 0};
 constexpr Point STATUS_LINE{240, 146};
 /// Between the bracket's two halves.
 constexpr double MIDDLE_WIDTH = 156;
+constexpr Size SHOP_BUTTON{72, 30};
 
 std::string matchText(int match) {
     return commonText(match == JUNIOR_MATCH ? "CHAMPIONSHIP_16" : "CHAMPIONSHIP_17");
@@ -145,9 +148,16 @@ void ChampionshipLayer::buildButtons() {
     appliedCaption = join.add<DynamicSprite>("UI/538.png", Size{60, 20}).at(40, 15);
     showApplied();
 
-    add<PictureButton>(buttonPair("UI/ui_7_257"), Size{72, 30}, [] { ChampionScoreLayer::show(); })
-        .at(50, 24)
-        .withPicture("UI/682_1.png");
+    // The shop's words change with the button while it is held.
+    const auto shopFace = [](const char* button, const char* words) {
+        auto face = std::make_unique<DynamicSprite>(button, SHOP_BUTTON);
+        face->add<DynamicSprite>(words, Size{60, 20}).at(SHOP_BUTTON.center());
+        return face;
+    };
+    addChild(createContentSizeMenuItem(shopFace("UI/ui_7_257_1.png", "UI/682_1.png"),
+                                       shopFace("UI/ui_7_257_2.png", "UI/682_2.png"), SHOP_BUTTON,
+                                       [] { ChampionScoreLayer::show(); }))
+        .at(50, 24);
     add<PictureButton>(buttonPair("UI/ui_7_259"), Size{72, 30}, [] { BracketReports::show(); })
         .at(430, 24)
         .withPicture("UI/684_1.png");

@@ -2,6 +2,7 @@
 // gold after a lost fight; and the damage ranking.
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
@@ -83,8 +84,7 @@ void IntruderLayer::updateRank() {
     if (g_IntruderInfo) {
         rows.reserve(g_IntruderInfo->rank.size());
         for (const RankInfo& rank : g_IntruderInfo->rank)
-            rows.push_back(
-                {rank.rank, rank.name, fmt::format("{}{}", rank.hurt_val, commonText("dailytask.label.score"))});
+            rows.push_back({rank.rank, rank.name, amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))});
     }
     hud->showRanks(rows, g_leadHero.rolename);
 }

@@ -9,6 +9,7 @@
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
+#include "game/state/EscapeKillStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_escapeKill.h"
@@ -98,7 +99,6 @@ void EscapeKillLayer::escapeFightNTF(const Packet_S2C_EscapeKillFightNtf& notice
         Killer* killer = findKiller(side.id);
         if (!figure || !killer) return nullptr;
         killer->hpPercent = side.life_percent;
-        killer->iflvl = side.iflvl;
         if (isLead(side.id)) haltOwnFigure();
         figure->setHpPercent(side.life_percent);
         figure->setPosition(geometry.pointToMobile({double(side.x), double(side.y)}));
@@ -162,7 +162,7 @@ void EscapeKillLayer::escapeFirstBloodNTF(const Packet_S2C_EscapeKillFirstBloodN
     playEffectSound(g_escapeConfig->kill.kill_firstSound);
     const std::vector<std::string> pieces =
         piecesAround(replaceAll(g_escapeConfig->kill.kill_firstBlood, "{0}", ""), {"{1}"});
-    const Killer* killer = findKiller(notice.role_id);
+    const EscapeKillPresence* killer = g_escapeKillField.find(notice.role_id);
     // A killer who has left shows in the usual colour of names.
     const Color nameColor = killer ? colorByInnerLevel(killer->iflvl) : Color::WHITE;
     colorTip({{notice.name, nameColor},

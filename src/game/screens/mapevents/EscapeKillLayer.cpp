@@ -101,12 +101,21 @@ EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
     for (const EscapeKillPlayerInfo& player : joined.player) addKiller(player);
     refreshKillerNumber();
 
-    handle(&EscapeKillLayer::joinEscapeResultNTF);
-    handle(&EscapeKillLayer::escapeLeaveNotice);
+    // The field's changes reach only the map that is open.
+    escapeKillArrived.connect(*this, [this](const EscapeKillPlayerInfo& player) {
+        if (current() == this) joinEscapeResultNTF(player);
+    });
+    escapeKillLeft.connect(*this, [this](std::int64_t roleId) {
+        if (current() == this) escapeLeaveNTF(roleId);
+    });
+    escapeKillFought.connect(*this, [this](const Packet_S2C_EscapeKillFightNtf& notice) {
+        if (current() == this) escapeFightNTF(notice);
+    });
+    escapeKillStreak.connect(*this, [this](const Packet_S2C_EscapeKillCountNtf& notice) {
+        if (current() == this) escapeKillCountNTF(notice);
+    });
     handle(&EscapeKillLayer::escapeStartNTF);
-    handle(&EscapeKillLayer::escapeFightNTF);
     handle(&EscapeKillLayer::escapeFirstBloodNTF);
-    handle(&EscapeKillLayer::escapeKillCountNTF);
     handle(&EscapeKillLayer::escapeRewardNTF);
 }
 
@@ -223,8 +232,8 @@ void EscapeKillLayer::tickKiller(std::int64_t roleId, Killer& killer) {
     }
 }
 
-void EscapeKillLayer::joinEscapeResultNTF(const Packet_S2C_EscapeKillJoinNtf& notice) {
-    addKiller(notice.player);
+void EscapeKillLayer::joinEscapeResultNTF(const EscapeKillPlayerInfo& player) {
+    addKiller(player);
     refreshKillerNumber();
 }
 

@@ -24,7 +24,7 @@ public:
 
     explicit EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined);
 
-    /// One player on the map, with the clocks that the map counts down itself.
+    /// How the map shows one player of the field: the clocks that it counts down itself, and the life bar's climb.
     struct Killer {
         double hpPercent{};
         int attac_cd{};
@@ -32,8 +32,6 @@ public:
         int recover_cd{};
         /// Seconds until the life bar shows full again.
         int reset_life_cd{};
-        /// Known once a fight has named the player.
-        int iflvl{};
     };
 
     /// The close button: asks first while the event is on.
@@ -58,9 +56,8 @@ private:
     void updateCD();
     void tickKiller(std::int64_t roleId, Killer& killer);
     void showLeadRow(Label& title, Label& value, int seconds);
-    void joinEscapeResultNTF(const Packet_S2C_EscapeKillJoinNtf& notice);
+    void joinEscapeResultNTF(const EscapeKillPlayerInfo& player);
     void escapeLeaveNTF(std::int64_t roleId);
-    void escapeLeaveNotice(const Packet_S2C_EscapeKillLeaveNtf& notice) { escapeLeaveNTF(notice.role_id); }
     void escapeStartNTF(const Packet_S2C_EscapeKillStartNtf& notice);
     Point walkTarget(Point aim) const override;
     bool mayWalk() override;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/channel/ChannelRecord.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/activity/DailyLayer.h"
+#include "game/screens/championship/ChampionshipLayer.h"
+#include "tests/support/Journey.h"
+
+namespace ink::test {
+
+/// A journey of the veteran, who goes to the championship as a player does: through the daily events.
+class ChampionshipWay : public Journey {
+protected:
+    ChampionshipWay() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    ChampionshipLayer& openChampionship() {
+        // The sandbox gives the Vietnamese channels no report host of the championship's.
+        if (!g_platform.championHost) g_platform.championHost = "s1.vi.ink.example";
+        tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
+        waitFor<DailyLayer>();
+        tap(picture("UI/495_1.png").in(a<DailyLayer>()));
+        return waitFor<ChampionshipLayer>();
+    }
+};
+
+}  // namespace ink::test
