@@ -4,6 +4,7 @@
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/DriftStore.h"
 #include "game/state/RoleStore.h"
@@ -52,6 +53,9 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     waitUntil([] { return driftRun && driftRun->started; });
     advance(1);
     screenshot("drift/raft");
+    // A tap on a member's figure, the player's own or a teammate's, is taken by the figure: nobody walks.
+    for (const DriftWarMember& member : driftRun->members) tap(*raft.memberFigure(member.member.role_id));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 0);
 
     // The chief fells the player: the role walks up to it, fights on arrival and is down for ten seconds.
     const auto chief =

@@ -232,8 +232,10 @@ void DriftFightLayer::placeMembers() {
     for (const DriftWarMember& member : driftRun->members) {
         auto& figure = memberFigures[member.member.role_id];
         if (figure) continue;
-        figure = Handle<MapAvatar>(heroMenu->add<MapAvatar>(avatarOf(member.member), AvatarOptions{.isShowHP = true})
-                                       .at(mobile(member.x, member.y)));
+        // A member's figure takes the taps on it and does nothing with them: the player's role does not walk there.
+        figure = Handle<MapAvatar>(
+            heroMenu->add<MapAvatar>(avatarOf(member.member), AvatarOptions{.isShowHP = true, .onTap = [] {}})
+                .at(mobile(member.x, member.y)));
         figure->showHpBar(true);
         isHeroDie[member.member.role_id] = false;
     }
