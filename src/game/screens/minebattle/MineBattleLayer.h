@@ -53,6 +53,8 @@ public:
 
     /// What its leave button does, with its question.
     void close();
+    /// Leaves at once: tells the server, and goes back to the city.
+    void leave();
 
     // Replies that the scene service and the messages' handlers pass on.
     void getPlayersInfoResult(const std::vector<MineBattlePlayerInfo>& players);
@@ -80,7 +82,6 @@ private:
     void refreshLeftTimeState();
     void updateScore();
     void mineBattleStateNtf(const Packet_S2C_MineBattle_StateNtf& notice);
-    void leave();
 
     // Figures, walking and fights (MineBattleFigures.cpp)
     MapAvatar* createHeroByPlayer(const MineBattlePlayerInfo& record);
