@@ -122,6 +122,9 @@ private:
     Handle<MineCountdownPanel> countdowns;
     Handle<MineBattleWorkBar> bar;
     std::map<std::int32_t, Handle<Node>> drawnBoxes;
+    /// The tip of the box last asked for, while it is shown.
+    Handle<Node> boxTip;
+    std::int32_t tippedBox{};
     std::map<std::int64_t, MinerState> miners;
     std::vector<MineBattleReportEntry> reportList;
     /// The road's two bounds and the camps' safe areas, in map units.
