@@ -19,6 +19,7 @@
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/start/StartLayer.h"
+#include "game/toolkit/ListedScene.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/base/Clock.h"
@@ -208,11 +209,7 @@ public:
         for (const ScreenEntry& screen : listedScreens()) {
             frames.push_back(millisecondsOfFrame(screen.open));
             for (int frame = 1; frame < FRAMES_PER_SCREEN; ++frame) frames.push_back(millisecondsOfFrame());
-            frames.push_back(millisecondsOfFrame([] {
-                for (Node* child : director().runningScene().children()) {
-                    if (auto* screen = dynamic_cast<ModalScreen*>(child)) screen->close();
-                }
-            }));
+            frames.push_back(millisecondsOfFrame([&] { closeListed(screen); }));
         }
         settle();
         // The sandbox keeps every request for the tests to read; a player's machine holds no sandbox.

@@ -97,7 +97,7 @@ std::vector<IntruderNpcInfo> firstWave() {
     add(4, 3, 2250, 560);
     add(5, 4, 2300, 620);
     add(6, 5, 2400, 520);
-    add(7, 6, 2480, 600);
+    add(7, 6, 2440, 600);
     return wave;
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/alliance/RobBar.h"
 #include "game/screens/alliance/SealPanels.h"
 #include "game/screens/battle/BattleViewer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AllianceStore.h"
@@ -246,6 +247,57 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     screenshot("alliances/sealResult");
     tap("common.label.ok");
     waitFor<WorldMapLayer>();
+}
+
+// As a new player plays it: he robs the border land's pile until his load is full, and one more try tells him to take
+// it home; there he hands it all in, goes back to the city, and on coming again carries nothing and finds the
+// alliance's task count where he left it.
+TEST_BOTH_EDITIONS(AllianceMapJourney, RobsUntilTheLoadIsFullHandsItAllInAndComesBack) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    enterOwnBaseFromTheWorldMap();
+    transfer(BORDER);
+    const int store = allianceStoreCount();
+    for (int load = 20; load <= ALLIANCE_CARRY_LIMIT; load += 20) {
+        bringIntoView(*map().pile(1));
+        tap(*map().pile(1));
+        waitUntil([load] { return map().carried(g_leadHero.roleid) == load; }, 30);
+        settle();
+        EXPECT_TRUE(tipped(commonText("alliance.tip.endRob", "", 20))) << load;
+        EXPECT_FALSE(map().robBar()) << load;
+        advance(1);
+    }
+    EXPECT_EQ(allianceStoreCount(), store - ALLIANCE_CARRY_LIMIT) << "the pile's count falls by what he carries";
+    const int robs = server.count<Packet_c2s_AlliRobItem>();
+    tap(*map().pile(1));
+    advance(1);
+    EXPECT_TRUE(tipped("alliance.tip.robEnough"));
+    EXPECT_EQ(server.count<Packet_c2s_AlliRobItem>(), robs) << "a full load asks nothing";
+    screenshot("alliances/explore-full");
+
+    const int material = g_allianceTaskInfo.count1;
+    transfer(OWN_BASE);
+    EXPECT_EQ(map().carried(g_leadHero.roleid), ALLIANCE_CARRY_LIMIT);
+    const int stock = allianceStoreCount();
+    bringIntoView(*map().pile(1));
+    tap(*map().pile(1));
+    waitUntil([this] { return server.count<Packet_c2s_AlliSubmitItem>() == 1; });
+    settle();
+    EXPECT_TRUE(tipped(commonText("alliance.tip.robSubmit", "", ALLIANCE_CARRY_LIMIT)));
+    EXPECT_EQ(g_allianceTaskInfo.count1, material + ALLIANCE_CARRY_LIMIT);
+    advance(1);
+    EXPECT_EQ(allianceStoreCount(), stock + ALLIANCE_CARRY_LIMIT);
+    EXPECT_FALSE(shows(text(commonText("alliance.resource.tip1", "", stock))))
+        << "the pile's tip tells no count that has changed";
+    screenshot("alliances/explore-handedIn");
+
+    // Empty-handed, he leaves without being asked, and the world map walks him to the city.
+    tap(picture("UI/008.png"));
+    waitFor<SceneLayer>(30);
+    enterOwnBaseFromTheWorldMap();
+    EXPECT_EQ(map().carried(g_leadHero.roleid), 0);
+    EXPECT_EQ(g_allianceTaskInfo.count1, material + ALLIANCE_CARRY_LIMIT);
+    screenshot("alliances/explore-back");
 }
 
 }  // namespace

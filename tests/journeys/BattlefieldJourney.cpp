@@ -1,6 +1,9 @@
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -148,9 +151,21 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
     ASSERT_TRUE(layer.attackFort() && layer.defenceFort());
     EXPECT_EQ(layer.attackFort()->lifeLine().text(), "1000/1000");
     EXPECT_TRUE(shows(text("citywar.label.leadBoss"))) << "the attackers' fort stands by their camp";
+    // Its name, which runs long in one edition, stays clear of the panel of toggles at the top left.
+    EXPECT_FALSE(waitFor(text("citywar.label.leadBoss"))
+                     .screenBounds()
+                     .intersects(waitFor(picture("UI/ui_13_321.png")).screenBounds()));
     EXPECT_EQ(layer.defenceFort()->lifeLine().text(), "500/500");
     EXPECT_GT(layer.g_role_list().size(), 2u);
     EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
+    // The caption and the clock stand as the edition writes them: apart after a word of an alphabet.
+    const std::string caption = captionBeforeValue(commonText("castelet.time.ready"));
+    const std::string phase = layer.frame().phaseLine().text();
+    ASSERT_TRUE(phase.starts_with(caption)) << phase;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(phase.at(caption.size())))) << phase;
+    if (edition == Edition::Vietnamese) {
+        EXPECT_EQ(caption.back(), ' ');
+    }
     screenshot("citywar/ready");
 
     // The attackers wait in their camp, at the left end of the field.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/protocol/protocol_c2s_scene.h"
@@ -12,6 +14,7 @@
 #include "game/state/MineBattleStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_mineBattle.h"
 #include "game/toolkit/TickBox.h"
 #include "tests/support/Journey.h"
 
@@ -242,6 +245,79 @@ TEST_F(MineBattleJourney, FightsRevivalsAndBarsFollowTheNotices) {
     EXPECT_TRUE(map.workBar());
     advance(0.4);
     EXPECT_FALSE(map.workBar());
+}
+
+// As a new player plays it: he uses the near box up, loses a fight and lies until he stands again, leaves in the
+// middle of a gathering, and finds on coming back that nothing of it is left running and the camps' scores are those
+// the sandbox pays.
+TEST_BOTH_EDITIONS(MineBattleJourney, UsesABoxUpFallsRevivesAndLeavesMidGathering) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer* map = &enterFromDailyEvents();
+    const auto score = [&map] { return std::stoi(map->scoreText(1)); };
+
+    // The near box gives two gatherings, thirty seconds apart; each adds its points to the camp.
+    for (int use = 0; use < 2; ++use) {
+        ASSERT_TRUE(map->boxNode(NEAR_BOX)) << use;
+        const int before = score();
+        // The box's tip from the first tap still covers the box's middle: he taps its free edge, which closes the
+        // tip and reaches the box.
+        const int starts = server.count<Packet_C2S_MineBattle_Start>();
+        const Rect bounds = map->boxNode(NEAR_BOX)->screenBounds();
+        tapAt({bounds.x + 4, bounds.center().y});
+        advance(1.5);
+        ASSERT_EQ(server.count<Packet_C2S_MineBattle_Start>(), starts + 1) << use;
+        ASSERT_TRUE(map->workBar()) << use;
+        waitUntil([&map] { return map->workBar() == nullptr; }, 30);
+        settle();
+        // The near box is of the first kind; a mate may gather too meanwhile.
+        const int points = g_mineBattle->materials.find(1)->score;
+        EXPECT_TRUE(tipped(commonText("MINE_BATTLE_7", points))) << use;
+        EXPECT_GE(score() - before, points) << use;
+        screenshot(fmt::format("minebattle/explore-gathered-{}", use));
+        advance(31);
+    }
+    EXPECT_FALSE(map->boxNode(NEAR_BOX)) << "a box used twice is gone";
+
+    // He attacks the near rival until a fight goes against him; he lies, then stands up with full life.
+    bool fell = false;
+    for (int round = 0; round < 12 && !fell; ++round) {
+        const MapAvatar* rival = map->findAvatar(NEAR_RIVAL);
+        ASSERT_TRUE(rival);
+        waitUntil([rival] { return rival->info.state == AvatarState::Alive && !rival->isLock; }, 20);
+        tap(*rival);
+        advance(3);
+        fell = map->ownAvatar()->info.state == AvatarState::Dead;
+    }
+    screenshot("minebattle/explore-fallen");
+    ASSERT_TRUE(fell) << server.count<Packet_C2S_MineBattle_Atk>() << " attacks, " << map->reports().size()
+                      << " fights";
+    EXPECT_FALSE(map->reports().empty());
+    waitUntil([&map] { return map->ownAvatar()->info.state == AvatarState::Alive; }, 15);
+    screenshot("minebattle/explore-revived");
+
+    // Off to a box of the field; he leaves while gathering it.
+    advance(31);
+    const Node* box = nullptr;
+    for (std::int32_t id = 2; id < 12 && !box; ++id) box = map->boxNode(id);
+    ASSERT_TRUE(box);
+    tap(*box);
+    waitUntil([&map] { return map->workBar() != nullptr; }, 20);
+    screenshot("minebattle/explore-gathering");
+    tap(picture("UI/ui_7_55_1.png"));
+    tap("common.label.yes");
+    waitFor<SceneLayer>();
+
+    advance(g_mineBattle->reEntryCd + 1);
+    map = &enterFromDailyEvents();
+    advance(1);
+    EXPECT_FALSE(map->workBar()) << "the gathering he left is over";
+    ASSERT_TRUE(map->ownAvatar());
+    EXPECT_EQ(map->ownAvatar()->info.state, AvatarState::Alive);
+    ASSERT_TRUE(g_mineBattle_store.battleInfo);
+    EXPECT_EQ(map->scoreText(1), std::to_string(g_mineBattle_store.battleInfo->sideAScore));
+    EXPECT_EQ(map->scoreText(2), std::to_string(g_mineBattle_store.battleInfo->sideBScore));
+    screenshot("minebattle/explore-back");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/screens/login/GameInit.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/ListedScene.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/shell/InkTipLayer.h"
@@ -35,9 +36,7 @@ protected:
         // Windows grow into place.
         advance(1);
         check(name.substr(name.rfind(':') + 1), windowOf(screen));
-        for (Node* child : runningScene().children()) {
-            if (auto* window = dynamic_cast<ModalScreen*>(child)) window->close();
-        }
+        closeListed({&type, open, isOne});
         settle();
         if (!findOpen<SceneLayer>()) {
             GameInit::gameStart();

@@ -2,6 +2,7 @@
 
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/GameInit.h"
+#include "game/toolkit/ListedScene.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "tests/support/Journey.h"
@@ -29,8 +30,12 @@ TEST_F(ScreenListJourney, EveryListedScreenOpensFromTheCityAndCloses) {
         // Some open on a reply, or once their pictures are at hand.
         waitFor(Target(typeName(*screen.type), screen.isOne));
         settle();
-        EXPECT_TRUE(shows(a<ModalScreen>()));
-        closeWindows();
+        // A scene of its own is no window, and leaves as its exit does.
+        if (!isListedScene(screen)) {
+            EXPECT_TRUE(shows(a<ModalScreen>()));
+        }
+        closeListed(screen);
+        settle();
         EXPECT_FALSE(shows(Target(typeName(*screen.type), screen.isOne)));
         // One may bring back the window it is opened from, as the sub-skill screen brings back the skill tab.
         closeWindows();

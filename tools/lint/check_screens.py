@@ -7,7 +7,7 @@ from sources import finish, sources
 ROOT_CLASS = "Screen"
 DECLARATION = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^;{]+)\{")
 BASE = re.compile(r"(?:(?:public|protected|private|virtual)\s+)*((?:\w+::)*\w+)\s*(?:<[^{]*?>)?\s*(?:,|$)")
-NAMED = re.compile(r"\b(?:Listed(?:Screen|Page)|UnlistedScreen)<(\w+)>")
+NAMED = re.compile(r"\b(?:Listed(?:Screen|Page|Scene)|UnlistedScreen)<(\w+)>")
 COMMENT = re.compile(r"//.*")
 
 

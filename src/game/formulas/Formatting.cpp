@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
@@ -40,10 +41,7 @@ std::string displayNum(double amount) {
 
 std::string amountWithUnit(double amount, std::string_view unit) {
     const std::u32string letters = toCodePoints(unit);
-    const char32_t first = letters.empty() ? U' ' : letters.front();
-    // The Latin letters, with the accented ones of Vietnamese.
-    const bool isLatin = (first < 0x80 && std::isalpha(static_cast<int>(first))) || (first >= 0xC0 && first <= 0x24F) ||
-                         (first >= 0x1E00 && first <= 0x1EFF);
+    const bool isLatin = !letters.empty() && isLatinLetter(letters.front());
     return formatWhole(amount) + (isLatin ? " " : "") + std::string(unit);
 }
 

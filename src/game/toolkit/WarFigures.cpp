@@ -112,7 +112,13 @@ FortFigure::FortFigure(const std::string& model, Size size, const std::string& n
     body.setFlipX(facesRight);
     lifeBar = add<LifeBarNode>().anchored(Anchor::Bottom).at(size.width / 2, size.height + 2);
     lifeText = add<Label>("", 8, Color::WHITE).at(size.width / 2, size.height + 12);
-    add<Label>(name, 9, Color::YELLOW).at(size.width / 2, size.height + 22);
+    auto& title = add<Label>(name, 9, Color::YELLOW).at(size.width / 2, size.height + 22);
+    // A name wider than the life bar runs from the bar's outer end toward the field, clear of the panels at the
+    // screen's side where the fort stands.
+    if (const double barEnd = LifeBarNode::SIZE.width / 2; title.size().width > LifeBarNode::SIZE.width) {
+        title.anchored(facesRight ? Anchor::Left : Anchor::Right)
+            .at(size.width / 2 + (facesRight ? -barEnd : barEnd), size.height + 22);
+    }
 }
 
 void FortFigure::setLife(int leftNow, int most) {

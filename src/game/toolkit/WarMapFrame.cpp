@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -81,7 +82,7 @@ void WarMapFrame::buildButtons(const WarMapFrameSetup& setup) {
 }
 
 void WarMapFrame::setPhase(std::string_view phase) {
-    phaseLabel->setStringAtIndex(phase, 0);
+    phaseLabel->setStringAtIndex(captionBeforeValue(phase), 0);
 }
 
 void WarMapFrame::setPhaseClock(int secondsLeft) {
@@ -89,7 +90,7 @@ void WarMapFrame::setPhaseClock(int secondsLeft) {
 }
 
 void WarMapFrame::setFightState(std::string_view state, std::string_view clock) {
-    fightLabel->setStringAtIndex(state, 0);
+    fightLabel->setStringAtIndex(captionBeforeValue(state), 0);
     fightLabel->setStringAtIndex(clock, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "game/formulas/MapIds.h"
 #include "game/formulas/OfflineReward.h"
 #include "game/formulas/PartyTypes.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_partytypeName.h"
@@ -42,6 +43,13 @@ TEST(Formatting, AnAmountStandsApartOnlyFromAWordOfAnAlphabet) {
     const std::pair<const char*, const char*> cases[]{{"元宝", "30元宝"}, {"Vàng", "30 Vàng"}, {"Đồng", "30 Đồng"},
                                                       {"Ấn", "30 Ấn"},    {"*2", "30*2"},      {"", "30"}};
     for (const auto& [unit, text] : cases) EXPECT_EQ(amountWithUnit(30, unit), text);
+}
+
+TEST(Formatting, ACaptionStandsApartFromItsValueOnlyAfterAWordOfAnAlphabet) {
+    const std::pair<const char*, const char*> cases[]{
+        {"距开战", "距开战"},           {"khai chiến sau", "khai chiến sau "}, {"kết thúc sau ", "kết thúc sau "},
+        {"Hồi chiêu: ", "Hồi chiêu: "}, {"Lượt hồi sinh:", "Lượt hồi sinh:"},  {"", ""}};
+    for (const auto& [caption, text] : cases) EXPECT_EQ(captionBeforeValue(caption), text);
 }
 
 TEST(Formatting, RoundingAndSplitting) {

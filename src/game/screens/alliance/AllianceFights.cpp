@@ -71,6 +71,7 @@ void AllianceLayer::touchOnResource(int materialID) {
     const Point beside = ground().toScreen(item->position() + Point{PILE_SIDE, PILE_SIZE_HEIGHT});
     tip.setPosition({std::clamp(beside.x, 2.0, std::max(2.0, SCREEN.width - tip.size().width - 2)),
                      std::clamp(beside.y, 30.0, std::max(30.0, SCREEN.height - tip.size().height - 2))});
+    pileTip = tip;
     tappedPile = materialID;
     walkUpTo(item->position(), PILE_REACH, [this] { plunderResource(); });
 }
@@ -110,10 +111,18 @@ void AllianceLayer::robItemNTF(const Packet_s2c_AlliRobNtf& notice) {
     if (!robber) return;
     const std::int64_t gain = std::int64_t(notice.curRobCount) - robber->info.carryCount;
     updateHeroRobData(*robber, notice.curRobCount);
-    if (robber->info.isOwn()) showTip("alliance.tip.endRob", "", gain);
+    if (!robber->info.isOwn()) return;
+    closePileTip();
+    showTip("alliance.tip.endRob", "", gain);
+}
+
+void AllianceLayer::closePileTip() {
+    // What the player robbed or handed in has changed the pile's count that the tip tells.
+    if (pileTip) pileTip->removeFromParent();
 }
 
 void AllianceLayer::submitMaterial(const AlliSubmitted& handedIn, int amount) {
+    closePileTip();
     showTip("alliance.tip.robSubmit", "", amount);
     if (MapAvatar* own = ownAvatar()) updateHeroRobData(*own, handedIn.itemCount);
 }

@@ -104,6 +104,7 @@ private:
     void touchOnResource(int materialID);
     void plunderResource();
     void startRobItemResult();
+    void closePileTip();
     void robItemNTF(const Packet_s2c_AlliRobNtf& notice);
     void submitMaterial(const AlliSubmitted& handedIn, int amount);
     void submitMaterialNTF(const Packet_s2c_AlliSubmitNtf& notice, int amount);
@@ -143,6 +144,8 @@ private:
     Handle<AllianceOptions> optionPanel;
     /// The material pile that was tapped last.
     int tappedPile = 0;
+    /// The tapped pile's tip, while it is shown: its count is the one at the tap.
+    Handle<Node> pileTip;
 };
 
 }  // namespace ink

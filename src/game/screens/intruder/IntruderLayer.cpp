@@ -19,6 +19,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/ListedScene.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
@@ -248,14 +249,6 @@ void IntruderLayer::close() {
     backToCity();
 }
 
-const UnlistedScreen<IntruderLayer> unlisted{"a scene of its own, built by the reply to joining the defence", [] {
-                                                 IntruderInfo info;
-                                                 info.state = INTRUDER_READY;
-                                                 info.count_down = Countdown::startingNow(90);
-                                                 info.defense_val = 700;
-                                                 info.difficulty_lvl = 3;
-                                                 g_IntruderInfo = info;
-                                                 IntruderLayer::show();
-                                             }};
+const ListedScene<IntruderLayer> listed{[] { IntruderLayer::loadIntruder(); }, &IntruderLayer::close};
 
 }  // namespace ink

@@ -65,6 +65,9 @@ void MineBattleLayer::createMaterialBox(const MineBattleMaterialInfo& box) {
 }
 
 void MineBattleLayer::boxChanged(const MineBoxChange& change) {
+    // The tip of a box that has been used tells of uses it no longer has; and it would stand over the map when the
+    // box is gone.
+    if (boxTip && tippedBox == change.id) boxTip->removeFromParent();
     // A box that is gone is never drawn, also when the server first tells of it then.
     if (change.added) {
         const auto found = g_mineBattle_store.boxes.find(change.id);
@@ -77,7 +80,9 @@ void MineBattleLayer::boxChanged(const MineBoxChange& change) {
 }
 
 void MineBattleLayer::gatherOrCancel(std::int32_t boxId) {
-    if (chosenBox == boxId) {
+    // Tapping the box that is being gathered, or walked up to, changes nothing; once its gathering is over, the box
+    // is tapped afresh, so that a box with uses left can be gathered again.
+    if (chosenBox == boxId && (bar || boxPending)) {
         sameBox = true;
         return;
     }
@@ -104,6 +109,8 @@ void MineBattleLayer::gather_start() {
             TipLayer& tip = TipLayer::showMsgListTip(lines);
             tip.setPosition(ground().position() + drawnBoxes[*chosenBox]->position());
             tip.keepOnScreen();
+            boxTip = tip;
+            tippedBox = *chosenBox;
         }
     }
     const MapAvatar* own = ownAvatar();

@@ -19,6 +19,7 @@
 #include "game/tables/xml_mineBattle.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/ListedScene.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/Scenes.h"
@@ -218,9 +219,6 @@ void MineBattleLayer::leaveMineBattleResult() {
     cancelGathering();
 }
 
-const UnlistedScreen<MineBattleLayer> unlisted{"a scene of its own, opened while the mine battle runs", [] {
-                                                   g_mineBattle_store.status = MineBattleState{MINEBATTLE_STATE_START};
-                                                   MineBattleLayer::show();
-                                               }};
+const ListedScene<MineBattleLayer> listed{[] { MineBattleLayer::show(); }, &MineBattleLayer::leave};
 
 }  // namespace ink

@@ -53,6 +53,8 @@ public:
 
     /// What its leave button does, with its question.
     void close();
+    /// Leaves at once: tells the server, and goes back to the city.
+    void leave();
 
     // Replies that the scene service and the messages' handlers pass on.
     void getPlayersInfoResult(const std::vector<MineBattlePlayerInfo>& players);
@@ -80,7 +82,6 @@ private:
     void refreshLeftTimeState();
     void updateScore();
     void mineBattleStateNtf(const Packet_S2C_MineBattle_StateNtf& notice);
-    void leave();
 
     // Figures, walking and fights (MineBattleFigures.cpp)
     MapAvatar* createHeroByPlayer(const MineBattlePlayerInfo& record);
@@ -121,6 +122,9 @@ private:
     Handle<MineCountdownPanel> countdowns;
     Handle<MineBattleWorkBar> bar;
     std::map<std::int32_t, Handle<Node>> drawnBoxes;
+    /// The tip of the box last asked for, while it is shown.
+    Handle<Node> boxTip;
+    std::int32_t tippedBox{};
     std::map<std::int64_t, MinerState> miners;
     std::vector<MineBattleReportEntry> reportList;
     /// The road's two bounds and the camps' safe areas, in map units.
