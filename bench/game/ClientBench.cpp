@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +28,7 @@
 #include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Target.h"
 #include "tests/support/Traffic.h"
 
 namespace ink::bench {
@@ -50,6 +54,8 @@ constexpr int SAMPLED_ROUNDS = 10;
 /// Rounds after those, timed without rasterising: what is left of a frame is the game's work and its waits.
 constexpr int TIMED_ROUNDS = 20;
 constexpr int FRAMES_PER_SCREEN = 4;
+/// The screens named with the highest peaks, after the run.
+constexpr std::size_t PEAKS_SHOWN = 12;
 
 void useTheSoftwareRenderer() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -64,7 +70,7 @@ double residentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// The most that the process has held at once since it started.
+/// The most that the process has held at once since it started, or since the mark was last reset.
 double peakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -72,6 +78,41 @@ double peakResidentMegabytes() {
     }
     return 0;
 }
+
+/// The peak resident memory of the whole run, and of each screen from its opening to the end of its closing frame.
+/// The system keeps one mark of the peak; it is reset before each screen, and the run's peak is the highest of the
+/// marks read before each reset.
+class Peaks {
+public:
+    /// Before a screen opens: what was held until now counts for the run.
+    void beginScreen() {
+        run = std::max(run, peakResidentMegabytes());
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    void endScreen(const std::type_info& screen) {
+        const double peak = peakResidentMegabytes();
+        run = std::max(run, peak);
+        double& held = screens[test::typeName(screen)];
+        held = std::max(held, peak);
+    }
+    double ofRun() const { return std::max(run, peakResidentMegabytes()); }
+
+    /// The screens whose peak is highest, a line each, to tell where the run's peak comes from.
+    std::string highest(std::size_t count) const {
+        std::vector<std::pair<double, std::string>> order;
+        for (const auto& [screen, peak] : screens) order.emplace_back(peak, screen);
+        std::ranges::sort(order, std::greater{});
+        std::string lines;
+        for (const auto& [peak, screen] : order | std::views::take(count)) {
+            lines += fmt::format("  {:6.1f} MB  {}\n", peak, screen);
+        }
+        return lines;
+    }
+
+private:
+    double run = 0;
+    std::map<std::string, double> screens;
+};
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -207,15 +248,19 @@ public:
     std::vector<double> openAndCloseEveryScreen() {
         std::vector<double> frames;
         for (const ScreenEntry& screen : listedScreens()) {
+            peaks.beginScreen();
             frames.push_back(millisecondsOfFrame(screen.open));
             for (int frame = 1; frame < FRAMES_PER_SCREEN; ++frame) frames.push_back(millisecondsOfFrame());
             frames.push_back(millisecondsOfFrame([&] { closeListed(screen); }));
+            peaks.endScreen(*screen.type);
         }
         settle();
         // The sandbox keeps every request for the tests to read; a player's machine holds no sandbox.
         server.forgetReceived();
         return frames;
     }
+
+    Peaks peaks;
 
 private:
     void TestBody() override {}
@@ -241,7 +286,8 @@ int openEveryScreen(int argc, char** argv) {
     tell(fmt::format("growth over {} rounds of opening and closing {} screens, medians of {}", ROUNDS,
                      listedScreens().size(), SAMPLED_ROUNDS),
          percentile(last, 0.5) - percentile(first, 0.5), 1, "MB");
-    tell("the peak resident over all those rounds", peakResidentMegabytes(), 150, "MB");
+    tell("the peak resident over all those rounds", city.peaks.ofRun(), 150, "MB");
+    fmt::print(stderr, "The screens of the highest peak resident:\n{}", city.peaks.highest(PEAKS_SHOWN));
 
     director().setDrawing(Drawing::WithoutRasterising);
     std::vector<double> frames;

@@ -158,6 +158,10 @@ std::size_t Assets::cachedBytes() const {
 
 Assets& assets() {
     static Assets instance;
+    // A software renderer's copy of a shown picture would otherwise push the cache past its room until the frame ends,
+    // and the process's peak with it.
+    [[maybe_unused]] static const bool roomForCopies =
+        (Texture::beforeCopyInMemory([](std::size_t bytes) { assets().makeRoomFor(bytes); }), true);
     return instance;
 }
 

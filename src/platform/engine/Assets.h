@@ -60,6 +60,8 @@ public:
     /// painted so far: where none was painted, no copy made and no picture asked for since the last call, it does
     /// nothing.
     void releaseUnusedCopies(long framesPainted = 0);
+    /// Drops what no node shows until `bytes` more fit the room, or only what is shown is left.
+    void makeRoomFor(std::size_t bytes) { trim(bytes); }
 
     /// The path of a picture or sheet that could not be shown.
     Signal<const std::string&> missing;
@@ -86,7 +88,7 @@ private:
     std::size_t lookups = 0;
     /// The frames painted, the lookups and the copies made when the last copies were let go.
     std::tuple<long, std::size_t, std::uint64_t> seenAtRelease{-1, 0, 0};
-    std::size_t roomBytes = std::size_t{48} << 20;
+    std::size_t roomBytes = std::size_t{32} << 20;
 };
 
 Assets& assets();

@@ -14,6 +14,7 @@ namespace {
 /// Pictures are decoded on other threads too.
 std::atomic<std::uint64_t> pictures = 0;
 std::uint64_t copies = 0;
+void (*makeRoomForCopy)(std::size_t bytes) = nullptr;
 
 std::shared_ptr<SDL_Surface> copyAsRgba(SDL_Surface& surface) {
     return ownOrThrow(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface,
@@ -106,6 +107,10 @@ std::uint64_t Texture::copiesMade() {
     return copies;
 }
 
+void Texture::beforeCopyInMemory(void (*makeRoom)(std::size_t bytes)) {
+    makeRoomForCopy = makeRoom;
+}
+
 void Texture::releaseCopiesInMemory() const {
     if (!uploadedInMemory || uploadedTo.expired()) return;
     for (SDL_Texture** copy : {&colored, &greyed}) {
@@ -124,6 +129,7 @@ SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& device, bool g
     if (uploaded) return uploaded;
 
     SDL_Surface& colours = surface();
+    if (uploadedInMemory && makeRoomForCopy) makeRoomForCopy(bytesOf(colours));
     uploaded = SDL_CreateTextureFromSurface(device.get(), grey ? greyCopy(colours).get() : &colours);
     if (!uploaded) return nullptr;
     ++copies;

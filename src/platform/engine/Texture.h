@@ -58,6 +58,9 @@ public:
     void releaseCopiesInMemory() const;
     /// How many copies drawing has made of any picture, so far.
     static std::uint64_t copiesMade();
+    /// Called with the bytes of each copy that a software renderer is about to make, so that room can be made for it
+    /// before the machine holds it.
+    static void beforeCopyInMemory(void (*makeRoom)(std::size_t bytes));
 
 private:
     friend class Renderer;

@@ -170,6 +170,8 @@ TEST_F(AssetsTest, TheCacheStaysWithinItsRoomWithWhatIsShownFirstAndWhatIsOftenA
     EXPECT_EQ(assets().cachedBytes(), 3 * EACH);
 
     stage.screenshot();
+    EXPECT_TRUE(next.expired()) << "the copy that drawing made takes its room before it is made";
+    EXPECT_EQ(assets().cachedBytes(), 3 * EACH);
     stage.step();
     EXPECT_TRUE(next.expired()) << "the copy that drawing made takes its room";
     EXPECT_EQ(assets().cachedBytes(), 3 * EACH);
