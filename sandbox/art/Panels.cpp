@@ -231,26 +231,37 @@ void raftPanel(Canvas& canvas, Box box, Color color, double lean) {
         .shade({INK.alpha(0), INK.alpha(0.35)});
 }
 
-/// Boards laid across a walk, with the beam that carries them along its front.
+/// A boarded walk on a beam over piles, which the upper part of the picture shows between: whoever walks it
+/// stands in the upper half.
 void planksPanel(Canvas& canvas, Box box, Color color, double lean) {
     Dice dice("planks");
-    const Deck deck{box.inset(0.5), box.w * lean, box.h * 0.3};
-    const double near = deck.near(), length = deck.length();
+    const Box whole = box.inset(0.5);
+    const double piles = whole.h * 0.3;
+    const Deck deck{{whole.x, whole.y, whole.w, whole.h - piles}, whole.w * lean, whole.h * 0.25};
+    const double near = deck.near(), length = deck.length(), foot = deck.box.y + deck.box.h;
+    const Color post = color.darker(0.35);
+    // The piles under the beam, each with a brace out to the next.
+    for (double x = whole.x + 8; x < whole.x + length - 4; x += 34) {
+        canvas.rect({x - 2, foot - 1, 4, piles + 1}).shade({post, post.darker(0.4)}).stroke(INK, 0.6);
+        if (x + 34 < whole.x + length - 4) {
+            canvas.move({x + 2, foot + piles * 0.2}).line({x + 15, foot + piles * 0.85});
+            canvas.stroke(INK, 1.8).stroke(post, 1);
+        }
+    }
     {
         const Placed placed(canvas);
         deck.onTop(canvas);
         for (double x = 0; x < length;) {
-            const double board = std::min(length - x, dice.between(7, 11)), tone = dice.between(-0.1, 0.1);
+            const double board = std::min(length - x, dice.between(7, 11)), tone = dice.between(-0.07, 0.07);
             const Color wood = tone < 0 ? color.darker(-tone) : color.lighter(tone);
-            canvas.rect({x + 0.25, 0, board - 0.5, near});
-            canvas.shade({wood.darker(0.25), wood.lighter(0.12), wood}).grain(0.06).stroke(INK.alpha(0.75), 0.5);
-            for (const double pin : {0.2, 0.8}) canvas.circle({x + board / 2, near * pin}, 0.5).fill(INK.alpha(0.6));
+            canvas.rect({x + 0.2, 0, board - 0.4, near});
+            canvas.shade({wood.darker(0.3), wood.lighter(0.1)}).grain(0.06).stroke(INK.alpha(0.45), 0.4);
             x += board;
         }
     }
     const Box beam{deck.box.x, deck.box.y + near, length, deck.face};
     canvas.rect(beam).shade({color.darker(0.1), color.darker(0.55)}).grain(0.05).stroke(INK, 0.8);
-    for (double x = beam.x + 14; x < beam.x + beam.w - 4; x += 28)
+    for (double x = beam.x + 8; x < beam.x + beam.w - 4; x += 34)
         canvas.circle({x, beam.y + beam.h / 2}, 0.9).fill(INK);
 }
 
