@@ -165,7 +165,7 @@ void ripplesPanel(Canvas& canvas, Box box, Color color) {
 /// the height of its front.
 struct Deck {
     Box box;
-    double shift, face;
+    double shift = 0, face = 0;
 
     double near() const { return box.h - face; }
     double length() const { return box.w - shift; }
