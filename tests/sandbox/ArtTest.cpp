@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -55,6 +56,40 @@ TEST_F(ArtTest, PanelsAreOpaqueUnlessTheirRowAsksForAVeil) {
     for (const char* path : {"UI/box.png", "UI/window.png", "UI/row.png"}) {
         EXPECT_EQ(assets().texture(path)->pixel(10, 10).a, 255) << path;
     }
+}
+
+TEST_F(ArtTest, WaterMeetsItsCopyWithoutASeamAndARaftLeansBackOverIt) {
+    fetch(artOf("UI/water.png panel 120x60 style=water color=blue\n"
+                "UI/ripples.png panel 120x30 style=ripples color=cyan%50\n"
+                "UI/raft.png panel 200x40 style=raft lean=0.2 color=wood\n"),
+          {"UI/water.png", "UI/ripples.png", "UI/raft.png"});
+    // How far two pixels are apart as they are blended over something.
+    const auto apart = [](Color one, Color other) {
+        const auto part = [&](std::uint8_t Color::*channel) {
+            return std::abs(one.*channel * one.a - other.*channel * other.a) / 255;
+        };
+        return std::max({part(&Color::r), part(&Color::g), part(&Color::b), std::abs(one.a - other.a)});
+    };
+    // Laid side by side, a picture's last column runs on into its first about as a column into the next.
+    for (const char* path : {"UI/water.png", "UI/ripples.png"}) {
+        const auto& picture = *assets().texture(path);
+        const int right = static_cast<int>(picture.pixelSize().width) - 1;
+        const auto step = [&](int from, int to) {
+            int sum = 0;
+            for (int y = 0; y < static_cast<int>(picture.pixelSize().height); ++y) {
+                sum += apart(picture.pixel(from, y), picture.pixel(to, y));
+            }
+            return sum;
+        };
+        double steps = 0;
+        for (int x = 0; x < right; ++x) steps += step(x, x + 1);
+        EXPECT_LE(step(right, 0), 3 * steps / right) << path;
+    }
+    // The far end of the deck is set back to the right: its near left corner is wood, its far left one water.
+    const auto& raft = *assets().texture("UI/raft.png");
+    EXPECT_EQ(raft.pixel(4, 4).a, 0);
+    EXPECT_EQ(raft.pixel(12, 60).a, 255);
+    EXPECT_EQ(raft.pixel(200, 40).a, 255);
 }
 
 TEST_F(ArtTest, AFighterStandsOnItsMarkStrikesToTheLeftAndFalls) {
