@@ -46,20 +46,14 @@ void HangUpLayer::checkIsHaveLastHangUp(Scene& scene) {
 HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : BaseDialog("") {
     setZOrder(Z_POPUP);
     setTitle(commonText("battle.label.hangUpInstance"));
-    auto& well = panel().add<HeadedWell>(Size{279, 274}, "").at(8, 12);
-    status = well.add<Label>("", 11, Color::GREEN).anchored(Anchor::Left).at(10, 255).fitted(260);
-    runList = well.add<HangUpRunList>().at(3, 12);
+    const HangUpFrame frame = addHangUpFrame(
+        panel(), true, USUAL_ROW_PLATE, [this] { hangUp(); }, [this] { close(); });
+    status = frame.status;
+    runList = frame.runList;
+    startButton = frame.startButton;
     addOrderForm();
     addHarvest();
     addHelp();
-    startButton = panel()
-                      .add<TextButton>(
-                          "", [this] { hangUp(); }, Size{76, 24})
-                      .at(333, 26);
-    panel()
-        .add<TextButton>(
-            commonText("common.label.exit"), [this] { close(); }, Size{76, 24})
-        .at(423, 26);
     setRunning(false);
     select(copy);
     followReplies();

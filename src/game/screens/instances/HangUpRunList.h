@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "game/protocol/InstanceRecords.h"
 #include "game/screens/instances/InstanceWidgets.h"
 #include "platform/engine/ScrollView.h"
@@ -26,5 +29,18 @@ private:
     bool showsExp;
     std::string rowPlate;
 };
+
+class Button;
+class Label;
+
+/// What every hang-up window has on its panel: the well of finished runs under a status line, and the start and exit
+/// buttons at its foot. The start button's caption is left to the window, which follows the hang-up's state.
+struct HangUpFrame {
+    Label& status;
+    HangUpRunList& runList;
+    Button& startButton;
+};
+HangUpFrame addHangUpFrame(Node& panel, bool showsExp, std::string rowPlate, std::function<void()> start,
+                           std::function<void()> exit);
 
 }  // namespace ink

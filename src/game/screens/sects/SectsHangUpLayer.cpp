@@ -45,20 +45,14 @@ void SectsHangUpLayer::offineLineHangup() {
 SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : BaseDialog("UI/074.png") {
     setZOrder(Z_POPUP);
     setTitle(commonText("battle.label.hangUpInstance"));
-    auto& well = panel().add<HeadedWell>(Size{279, 274}, "").at(8, 12);
-    status = well.add<Label>("", 11, Color::GREEN).anchored(Anchor::Left).at(10, 255).fitted(260);
-    runList = well.add<HangUpRunList>(false, "UI/ui_13_121.png").at(3, 12);
+    const HangUpFrame frame = addHangUpFrame(
+        panel(), false, "UI/ui_13_121.png", [this] { hangUp(); }, [this] { close(); });
+    status = frame.status;
+    runList = frame.runList;
+    startButton = frame.startButton;
     addOrderForm();
     addHarvest();
     addHelp();
-    startButton = panel()
-                      .add<TextButton>(
-                          "", [this] { hangUp(); }, Size{76, 24})
-                      .at(333, 26);
-    panel()
-        .add<TextButton>(
-            commonText("common.label.exit"), [this] { close(); }, Size{76, 24})
-        .at(423, 26);
     setRunning(false);
     g_sectCurrentHard = difficulty;
     selectHard(difficulty);
