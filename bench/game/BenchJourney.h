@@ -8,22 +8,43 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/Director.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Traffic.h"
 
 namespace ink::bench {
 
-/// A journey played outside a test, to set up the client that a benchmark measures.
+/// A journey played outside a test, to set up the client that a benchmark measures. One is played at a time.
 class BenchJourney : public test::Journey {
+public:
+    BenchJourney() { playing() = this; }
+    ~BenchJourney() override { playing() = nullptr; }
+    BenchJourney(const BenchJourney&) = delete;
+    BenchJourney& operator=(const BenchJourney&) = delete;
+
+    /// Carries what the client and the sandbox have sent each other, such as the files the client fetches, as a
+    /// network would between frames.
+    static void carryTraffic() {
+        if (playing()) test::carryTraffic(playing()->server);
+    }
+
 private:
+    static BenchJourney*& playing() {
+        static BenchJourney* journey = nullptr;
+        return journey;
+    }
     void TestBody() override {}
 };
 
-/// Passes a frame's time, then measures `work` with the frame that shows what it did.
+/// Passes a frame's time, then measures `work` with the frame that shows what it did. The sandbox answers between
+/// frames, untimed.
 inline double millisecondsOfFrame(const std::function<void()>& work = {}) {
+    BenchJourney::carryTraffic();
     Clock::advance(Director::FRAME_SECONDS);
-    return millisecondsOf([&] {
+    const double milliseconds = millisecondsOf([&] {
         if (work) work();
         director().step();
     });
+    BenchJourney::carryTraffic();
+    return milliseconds;
 }
 
 /// Sends each figure of the map on show that stands still off to a random point of the area, at 110 units a second.

@@ -34,7 +34,7 @@ void applySceneChanges() {
 Director::Director(const DisplayOptions& options) : drawing(options.headless ? Drawing::Nothing : Drawing::Everything) {
     if (current) throw std::logic_error("there is a director already");
     window = std::make_unique<Window>(options);
-    scenes = std::make_unique<SceneStack>();
+    scenes = std::make_unique<SceneStack>([this](Node& scene) { return photograph(scene); });
     touches = std::make_unique<TouchDispatcher>();
     if (!options.headless) audio().open();
     current = this;
@@ -129,6 +129,21 @@ bool Director::drawFrame(Painting amount) {
         case Painting::Current: return renderer.paint(!kept);
     }
     return false;
+}
+
+TexturePtr Director::photograph(Node& scene) {
+    // Without a window on the desktop a frame is painted only for a screenshot, which may come mid-fade.
+    if (hidden || drawing == Drawing::WithoutRasterising) return nullptr;
+    Renderer& renderer = window->renderer();
+    window->prepareTarget();
+    renderer.beginFrame(window->pixelSize(), true);
+    renderer.drawTree(scene);
+    renderer.endFrame();
+    renderer.paint(true);
+    TexturePtr still = window->readScreen();
+    // The target now shows the still alone, and the next frame is painted whole over it.
+    renderer.forgetPainted();
+    return still;
 }
 
 void Director::setDrawing(Drawing amount) {

@@ -102,6 +102,9 @@ private:
     enum class Painting { Nothing, Changes, Current };
     /// True when a pixel was painted, and with `Nothing` always.
     bool drawFrame(Painting amount);
+    /// A still of a scene alone, for a fade to show after the scene has gone; null where frames are worked out but
+    /// never painted, or while the window is hidden.
+    TexturePtr photograph(Node& scene);
 
     std::unique_ptr<Window> window;
     std::unique_ptr<SceneStack> scenes;

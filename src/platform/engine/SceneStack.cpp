@@ -11,7 +11,7 @@
 
 namespace ink {
 
-SceneStack::SceneStack() : above(std::make_unique<Layer>()) {
+SceneStack::SceneStack(Photographer photograph) : photograph(std::move(photograph)), above(std::make_unique<Layer>()) {
     scenes.push_back(std::make_unique<Scene>());
     running().enterTree();
     above->enterTree();
@@ -42,33 +42,31 @@ void SceneStack::applyRequests() {
 void SceneStack::apply(Request request) {
     if (request.change == Change::Pop && scenes.size() == 1) return;
     fade.reset();
-    dropReplaced();
 
     Scene& outgoing = running();
+    const bool fades = request.fadeSeconds > 0 && !outgoing.children_.empty();
+    std::unique_ptr<Scene> left;
     if (request.change != Change::Push) {
-        replaced = std::move(scenes.back());
+        left = std::move(scenes.back());
         scenes.pop_back();
     }
     if (request.scene) scenes.push_back(std::move(request.scene));
 
-    const bool showsSomething = !outgoing.children_.empty();
-    if (request.fadeSeconds > 0 && showsSomething) {
-        fade = Fade{&outgoing, Clock::now(), request.fadeSeconds};
-    } else {
-        dropReplaced();
+    if (fades) {
+        fade = Fade{.covered = left ? nullptr : &outgoing,
+                    .still = left && photograph ? photograph(*left) : nullptr,
+                    .start = Clock::now(),
+                    .seconds = request.fadeSeconds};
     }
+    if (left) Node::retire(std::move(left));
     running().enterTree();
     sceneChanged = true;
-}
-
-void SceneStack::dropReplaced() {
-    if (replaced) Node::retire(std::move(replaced));
 }
 
 void SceneStack::endFrame(double now) {
     if (fade) {
         fade->progress = std::max(now - fade->start + TIME_TOLERANCE, 0.0) / fade->seconds;
-        if (fade->progress >= 0.5) dropReplaced();
+        if (fade->progress >= 0.5) fade->still.reset();
         // The frame after the fade shows the scene without its black.
         if (fade->progress >= 1) {
             fade.reset();
@@ -79,7 +77,13 @@ void SceneStack::endFrame(double now) {
 }
 
 void SceneStack::draw(Renderer& renderer) {
-    renderer.drawTree(fade && fade->progress < 0.5 ? *fade->from : running());
+    if (!fade || fade->progress >= 0.5) {
+        renderer.drawTree(running());
+    } else if (fade->covered) {
+        renderer.drawTree(*fade->covered);
+    } else if (fade->still) {
+        renderer.draw(*fade->still, {{}, SCREEN});
+    }
     if (fade) {
         const double darkness = 1 - std::abs(2 * fade->progress - 1);
         renderer.fill({{}, SCREEN}, Color::BLACK.withAlpha(floorToInt(255 * darkness)));
@@ -98,7 +102,6 @@ bool SceneStack::takeChanges() {
 void SceneStack::shutDown() {
     applying = true;
     fade.reset();
-    dropReplaced();
     for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) (*scene)->leaveTree();
     above->leaveTree();
     requests.clear();

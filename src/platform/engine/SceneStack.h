@@ -1,20 +1,27 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/engine/Scene.h"
+#include "platform/engine/Texture.h"
 
 namespace ink {
 
 /// The running scene, those it covers and the overlay. Every scene change is applied here.
+///
+/// A scene that is left goes at once, faded or not, and its pictures with it: through the first half of a fade the
+/// screen shows a still of it, so that the machine never holds the scene left and the scene entered at once.
 class SceneStack {
 public:
     enum class Change { Replace, Push, Pop };
+    /// A still of a scene as the screen would show it alone; null where no frame will be painted to show it.
+    using Photographer = std::function<TexturePtr(Node& scene)>;
 
-    SceneStack();
+    explicit SceneStack(Photographer photograph = {});
 
     Scene& running() { return *scenes.back(); }
     Node& overlay() { return *above; }
@@ -42,18 +49,19 @@ private:
         double fadeSeconds;
     };
 
+    /// Shown through the first half: the scene covered, which goes on, or a still of the one left.
     struct Fade {
-        Scene* from;  ///< shown during the first half
+        Scene* covered;
+        TexturePtr still;
         double start;
         double seconds;
         double progress = 0;
     };
 
     void apply(Request request);
-    void dropReplaced();
 
+    Photographer photograph;
     std::vector<std::unique_ptr<Scene>> scenes;
-    std::unique_ptr<Scene> replaced;
     std::unique_ptr<Node> above;
     std::deque<Request> requests;
     std::optional<Fade> fade;

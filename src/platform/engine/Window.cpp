@@ -79,10 +79,17 @@ void Window::present() {
 }
 
 TexturePtr Window::readPixels() const {
-    const SDL_Rect all = toPixels({{}, pixelSize()});
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, all.w, all.h, 0, SDL_PIXELFORMAT_RGBA32);
+    return read(toPixels({{}, pixelSize()}));
+}
+
+TexturePtr Window::readScreen() const {
+    return read(toPixels(letterbox(pixelSize())(Rect{{}, SCREEN})));
+}
+
+TexturePtr Window::read(const SDL_Rect& pixels) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.w, pixels.h, 0, SDL_PIXELFORMAT_RGBA32);
     auto picture = std::make_shared<const Texture>(surface, letterbox(pixelSize()).a);
-    if (SDL_RenderReadPixels(device.get(), &all, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    if (SDL_RenderReadPixels(device.get(), &pixels, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
         throwSdlError("read the screen");
     }
     return picture;

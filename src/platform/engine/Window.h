@@ -5,6 +5,7 @@
 
 #include "platform/engine/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace ink {
@@ -27,6 +28,8 @@ public:
     void present();
     /// What has been drawn and not yet presented.
     TexturePtr readPixels() const;
+    /// The same within the screen alone, without the letterbox's bars: a picture of the screen's size in units.
+    TexturePtr readScreen() const;
 
     /// From the desktop's points within the window to screen coordinates.
     Point toScreen(int x, int y) const;
@@ -35,6 +38,7 @@ public:
     void stopTextInput();
 
 private:
+    TexturePtr read(const SDL_Rect& pixels) const;
     void openDesktopWindow(const DisplayOptions& options);
     Transform screenToPoints() const;
 

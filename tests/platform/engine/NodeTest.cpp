@@ -159,7 +159,7 @@ TEST_F(SceneTest, AChangeTakesEffectWhenTheCallbackReturns) {
     EXPECT_THAT(events, ElementsAre("exit city", "enter map", "next callback", "free city"));
 }
 
-TEST_F(SceneTest, AFadeGoesThroughBlackWithTheIncomingSceneRunning) {
+TEST_F(SceneTest, AFadeGoesThroughBlackFromAStillOfTheSceneLeft) {
     start("city");
     EXPECT_FALSE(stage.isFading()) << "the first scene has nothing to fade from";
     auto map = makeScene("map", Color::BLUE);
@@ -167,15 +167,16 @@ TEST_F(SceneTest, AFadeGoesThroughBlackWithTheIncomingSceneRunning) {
     stage.replaceScene(std::move(map), 0.6);
     stage.step();
     EXPECT_EQ(&runningScene(), incoming);
+    EXPECT_THAT(takeEvents(), ElementsAre("exit city", "enter map", "free city"))
+        << "the scene left goes at once, and never shares the machine with the one entered";
 
     play(0.15);
     EXPECT_THAT(middle(), LooksLike(Color(127, 0, 0)));
-    EXPECT_THAT(takeEvents(), ElementsAre("enter map"));
     play(0.3);
     EXPECT_THAT(middle(), LooksLike(Color(0, 0, 127)));
     play(0.15);
     EXPECT_FALSE(stage.isFading());
-    EXPECT_THAT(events, ElementsAre("exit city", "free city"));
+    EXPECT_EQ(middle(), Color::BLUE);
 }
 
 TEST_F(SceneTest, ACoveredSceneGoesOnAndComesBackEvenMidFade) {
