@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/toolkit/TabRow.h"
+#include "platform/base/Memory.h"
 
 namespace ink {
 
@@ -27,6 +28,10 @@ ModalScreen::ModalScreen(int z) {
     setZOrder(z);
     setTouchPriority(TOUCH_WINDOW);
     setModal(true);
+}
+
+ModalScreen::~ModalScreen() {
+    giveBackFreedPagesSoon();
 }
 
 void ModalScreen::dimBackground(int opacity) {

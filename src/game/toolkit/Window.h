@@ -32,6 +32,10 @@ protected:
 class ModalScreen : public Screen {
 public:
     explicit ModalScreen(int z = Z_WINDOW);
+    /// What it held goes back to the system with the frame.
+    ~ModalScreen() override;
+    ModalScreen(const ModalScreen&) = delete;
+    ModalScreen& operator=(const ModalScreen&) = delete;
 
     /// What its close button does.
     virtual void close() { removeFromParent(); }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/Clock.h"
+#include "platform/base/Memory.h"
 #include "platform/engine/ActionRunner.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Audio.h"
@@ -68,6 +69,7 @@ void Director::step() {
     applySceneChanges();
     scenes->endFrame(now);
     assets().releaseUnusedCopies(drawnFrames);
+    giveBackFreedPagesIfAsked();
 
     if (hidden || drawing == Drawing::Nothing) return;
     // A frame in which nothing can have changed is not even worked out; one that looks like the last one is neither

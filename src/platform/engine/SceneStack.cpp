@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/Clock.h"
+#include "platform/base/Memory.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Callback.h"
 #include "platform/engine/Renderer.h"
@@ -58,7 +59,10 @@ void SceneStack::apply(Request request) {
                     .start = Clock::now(),
                     .seconds = request.fadeSeconds};
     }
-    if (left) Node::retire(std::move(left));
+    if (left) {
+        Node::retire(std::move(left));
+        giveBackFreedPagesSoon();
+    }
     running().enterTree();
     sceneChanged = true;
 }
