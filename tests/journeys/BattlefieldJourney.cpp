@@ -123,6 +123,8 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     advance(1);
     EXPECT_EQ(g_treasureWarInfo->state, WAR_FIGHTING);
     EXPECT_EQ(layer.walkBounds().right, 2065);
+    // The gang's line about the start is long; it ends before the buttons on the frame's foot.
+    EXPECT_LE(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), layer.frame().footLeft().value());
     screenshot("battlefield/started");
 
     tapAt({455, 24});

@@ -1186,6 +1186,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangWarsBattlefields) {
     g_cityWarInfo = CityWarInfo{};
     g_cityWarInfo->city_id = 2;
     g_cityWarInfo->state = WAR_READY;
+    g_cityWarInfo->count_down = Countdown::startingNow(city.count_down);
     CityWarLayer::show(city);
     waitFor<CityWarLayer>();
     photograph("city-war-field");

@@ -75,10 +75,16 @@ void WarMapFrame::buildButtons(const WarMapFrameSetup& setup) {
                                      Shortcut{buttonPair("UI/ui_4_42"), setup.onStrengthen},
                                      Shortcut{buttonPair("UI/ui_4_45"), setup.onInnerForce}}) {
         if (!shortcut.onTap) continue;
-        addMapShortcut(*this, shortcut.art, {x, 26}, shortcut.onTap);
+        Button& button = addMapShortcut(*this, shortcut.art, {x, 26}, shortcut.onTap);
+        if (!firstButton) firstButton = button;
         x += 52;
     }
     if (setup.onClose) add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, setup.onClose).at(455, 24);
+}
+
+std::optional<double> WarMapFrame::footLeft() const {
+    if (!firstButton) return std::nullopt;
+    return firstButton->screenBounds().x;
 }
 
 void WarMapFrame::setPhase(std::string_view phase) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     const Label& fightStateLine() const;
     const Label& revivals() const { return *revivalsLabel; }
     const Label& fightCooldown() const { return *cooldownLabel; }
+    /// Where on the screen the buttons on the frame's foot begin, for the map's chat strip to keep clear of them.
+    std::optional<double> footLeft() const;
     /// The board takes drags only when its lines are more than it shows.
     bool rankBoardScrolls() const { return boardScrolls; }
     /// The lines of the board from the top, the own line first ("" when it is empty).
@@ -73,6 +76,8 @@ private:
     Handle<InkColorLabel> phaseLabel, fightLabel;
     Handle<Label> revivalsLabel, cooldownLabel;
     Handle<ScrollView> board;
+    /// The leftmost button on the foot, if any.
+    Handle<Node> firstButton;
     std::vector<std::string> lines;
     bool boardScrolls = false;
 };

@@ -6,6 +6,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/warRanks.h"
+#include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/state/MapSettings.h"
 #include "game/state/Progress.h"
@@ -108,6 +109,11 @@ void playNpcFight(MapAvatar& avatar, WalkingNpcFigure& npc, const NpcFightNotice
                         avatar->setPosition(fallsAt);
                         avatar->lieFallen(false);
                     }));
+}
+
+void WarField::onEnter() {
+    // A long chat line would run under the buttons on the frame's foot.
+    ChatMapLayer::keepClearIn(*this, hud->footLeft());
 }
 
 void WarField::buildFrame(double sideFontSize) {

@@ -61,6 +61,7 @@ public:
 
 protected:
     WarField(std::vector<RankInfo> ranking, std::vector<PlayerInfo> players);
+    void onEnter() override;
 
     /// The frame over the field, with the side panel's font of the war.
     void buildFrame(double sideFontSize);

@@ -61,6 +61,11 @@ void ChatMapLayer::keepClearOf(std::optional<double> left) {
     move(menuIsUp, menuRowLeftEnd);
 }
 
+void ChatMapLayer::keepClearIn(const Node& node, std::optional<double> left) {
+    const auto* scene = node.findAncestor<Scene>();
+    if (auto* chat = scene ? scene->findChild<ChatMapLayer>() : nullptr) chat->keepClearOf(left);
+}
+
 void ChatMapLayer::onEnter() {
     followMenu();
 }

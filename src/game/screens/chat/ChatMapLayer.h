@@ -21,6 +21,8 @@ public:
     void move(bool isUp, double rowLeftEnd);
     /// Ends the line before a control that stands on the screen's foot from `left` on, until it is called without.
     void keepClearOf(std::optional<double> left);
+    /// The same for the strip of the scene that `node` is in, if it has one.
+    static void keepClearIn(const Node& node, std::optional<double> left);
 
 private:
     void onEnter() override;

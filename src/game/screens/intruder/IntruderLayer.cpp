@@ -108,6 +108,11 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
     listen();
 }
 
+void IntruderLayer::onEnter() {
+    // A long chat line would run under the buttons on the frame's foot.
+    ChatMapLayer::keepClearIn(*this, hud->footLeft());
+}
+
 void IntruderLayer::buildControls() {
     WarMapFrameSetup setup = warMapFrameSetup([this] { close(); });
     setup.showHealth = g_isShowHealthBar;

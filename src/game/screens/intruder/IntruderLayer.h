@@ -43,6 +43,7 @@ public:
     const Node& revivalButton() const { return *revival; }
 
 private:
+    void onEnter() override;
     // The scene, the clock, walking and leaving (IntruderLayer.cpp)
     void buildControls();
     void addHero(const PlayerInfo& player);
