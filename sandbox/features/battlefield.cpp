@@ -3,6 +3,7 @@
 // war starts and then the attackers march on the defence.
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -49,11 +50,13 @@ constexpr Mate MATES[] = {
     {FIRST_MATE_ID + 2, "石破军", "Thạch Phá Quân", 1800},
 };
 
+/// Three for each camp: the ranking tells players apart by name, so the two camps' swords bear names of their own.
 constexpr Mate HIRED_SWORDS[] = {
-    {890001, "赤霄客", "Xích Tiêu Khách", 0},
-    {890002, "断云刀", "Đoạn Vân Đao", 0},
-    {890003, "孤鸿", "Cô Hồng", 0},
+    {890001, "赤霄客", "Xích Tiêu Khách", 0}, {890002, "断云刀", "Đoạn Vân Đao", 0},
+    {890003, "孤鸿", "Cô Hồng", 0},           {890004, "追风客", "Truy Phong Khách", 0},
+    {890005, "寒江雪", "Hàn Giang Tuyết", 0}, {890006, "青锋", "Thanh Phong", 0},
 };
+constexpr std::size_t SWORDS_A_CAMP = 3;
 
 /// Who stands on the field, and what the guards have lost.
 struct FieldVisit {
@@ -108,12 +111,15 @@ void beat(Session& session) {
     if (visit.beat % 3 == 0 && !marching.empty()) {
         RankInfo& row = visit.ranks.at(visit.beat % visit.ranks.size());
         row.hurt_val += 900;
+        // Its place among the others, as the client moves it there and the rest around it.
+        row.rank = 1 + static_cast<std::int32_t>(std::ranges::count_if(
+                           visit.ranks, [&row](const RankInfo& other) { return other.hurt_val > row.hurt_val; }));
         session.send(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Lost,
                                                       .role_id = mate.id,
                                                       .role_hp = 40,
                                                       .role_pk_cd = 10,
                                                       .hurt_val = row.hurt_val,
-                                                      .rank = 1,
+                                                      .rank = row.rank,
                                                       .role_x = x,
                                                       .role_y = 560,
                                                       .npc_id = marching.front().npc_id,
@@ -155,7 +161,7 @@ void leaveTreasureField(Session& session, const Packet_C2S_TreasureWarExit&) {
 }
 
 /// The players of a gang who stand on the city's field: its scripted members, at most four.
-std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp) {
+std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp, bool attacks) {
     std::vector<PlayerInfo> players;
     const SandboxGang* gang = session.sandbox.state<GangWorld>().find(gangId);
     if (!gang) return players;
@@ -172,7 +178,7 @@ std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp
         ++step;
     }
     // A gang of few scripted members brings hired swords, so that both camps are manned.
-    for (const Mate& sword : HIRED_SWORDS) {
+    for (const Mate& sword : std::span(HIRED_SWORDS).subspan(attacks ? 0 : SWORDS_A_CAMP, SWORDS_A_CAMP)) {
         if (players.size() >= 3) break;
         const auto x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4));
         const auto y = static_cast<std::int16_t>(camp.top + 40 + 45 * step);
@@ -231,7 +237,7 @@ DuelSide duelSide(CityVisit& visit, const PlayerInfo& player, int gangId, int de
             .role_pk_cd = CITY_FIGHT_COOLDOWN,
             .role_recover_cd = life <= 0 ? CITY_RECOVER_SECONDS : 0,
             .hurt_val = entry.second,
-            .rank = 0,
+            .rank = rankOf(visit, player.role_id),
             .role_x = player.x,
             .role_y = player.y};
 }
@@ -243,10 +249,9 @@ void reviveLater(Session& session, std::int64_t roleId) {
     });
 }
 
-/// Both sides of a duel carry their places after it.
-Packet_S2C_CityWarPVPNtf duelNotice(CityVisit& visit, DuelSide atk, DuelSide def, bool attackerWins) {
-    atk.rank = rankOf(visit, atk.role_id);
-    def.rank = rankOf(visit, def.role_id);
+/// Both sides of a duel carry their places: the client moves the attacker first, then the defender, so each side's
+/// place is taken as its own damage is booked, the attacker's against the defender's damage before the duel.
+Packet_S2C_CityWarPVPNtf duelNotice(const DuelSide& atk, const DuelSide& def, bool attackerWins) {
     return {DuelRefusal::Fought,
             DuelOutcome{.result = static_cast<std::int8_t>(attackerWins ? 2 : 1), .atk = atk, .def = def}};
 }
@@ -274,7 +279,7 @@ void scriptedFight(Session& session, const CityFight& fight, int number) {
     const bool attackerWins = number % 2 == 0;
     const DuelSide atk = duelSide(visit, attacker, fight.attacker, 600 + 150 * number, attackerWins ? 70 : 0);
     const DuelSide def = duelSide(visit, defender, fight.holder, 400 + 100 * number, attackerWins ? 0 : 60);
-    session.send(duelNotice(visit, atk, def, attackerWins));
+    session.send(duelNotice(atk, def, attackerWins));
     reviveLater(session, attackerWins ? defender.role_id : attacker.role_id);
 }
 
@@ -320,11 +325,12 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
         .def_gang_id = fight->holder,
         .def_gang_flag = flagOf(session, fight->holder),
         .def_fort_hp = city->defence_hp};
-    field.player = campOf(session, fight->attacker, city->attack_origin);
+    field.player = campOf(session, fight->attacker, city->attack_origin, true);
     const MapArea& ownCamp = attacks ? city->attack_origin : city->defence_origin;
     PlayerInfo self = fieldPlayer(record.roleid, record.rolename, record.hero_id,
                                   static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2), 600, 0, 0, REVIVALS);
-    if (field.pk_type == CityWarPkType::Pvp) field.def_player = campOf(session, fight->holder, city->defence_origin);
+    if (field.pk_type == CityWarPkType::Pvp)
+        field.def_player = campOf(session, fight->holder, city->defence_origin, false);
     (attacks ? field.player : field.def_player).push_back(self);
 
     CityVisit& visit = session.state<CityVisit>();
@@ -398,7 +404,7 @@ void duelOnCityField(Session& session, const Packet_C2S_CityWarPVP& request) {
     PlayerInfo self = fieldPlayer(record.roleid, record.rolename, record.hero_id, visit.x, visit.y, 0, 0, REVIVALS);
     const DuelSide atk = duelSide(visit, self, record.iGangId, 1500, 85);
     const DuelSide def = duelSide(visit, *target, static_cast<int>(request.gang_id), 0, 0);
-    session.send(duelNotice(visit, atk, def, true));
+    session.send(duelNotice(atk, def, true));
     reviveLater(session, target->role_id);
 }
 

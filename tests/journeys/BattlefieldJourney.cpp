@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -263,6 +265,9 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
     EXPECT_TRUE(shows(containing(commonText("citywar.time.end"))));
     EXPECT_TRUE(shows("citywar.fight.successed"));
+    // Each duel moved both of its sides on the board; it still reads from the most damage down.
+    EXPECT_GE(layer.ranking().size(), 3U);
+    EXPECT_TRUE(std::ranges::is_sorted(layer.ranking(), std::greater{}, &RankInfo::hurt_val));
     screenshot("citywar/won");
     tap(text("common.label.ok"));
     waitFor<SceneLayer>();
