@@ -17,6 +17,15 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+/// One fault that names `fault`, or none when it is null.
+void expectFault(const std::vector<std::string>& faults, const char* fault) {
+    if (fault) {
+        EXPECT_THAT(faults, ElementsAre(HasSubstr(fault)));
+    } else {
+        EXPECT_THAT(faults, IsEmpty());
+    }
+}
+
 TEST(LayoutCheck, NamesTheTextsOfEachFaultAndPassesTheRest) {
     struct Case {
         const char* what;
@@ -61,12 +70,7 @@ TEST(LayoutCheck, NamesTheTextsOfEachFaultAndPassesTheRest) {
         SCOPED_TRACE(each.what);
         Node window(SCREEN);
         each.build(window);
-        const std::vector<std::string> faults = layoutFaults(window);
-        if (each.fault) {
-            EXPECT_THAT(faults, ElementsAre(HasSubstr(each.fault)));
-        } else {
-            EXPECT_THAT(faults, IsEmpty());
-        }
+        expectFault(layoutFaults(window), each.fault);
     }
 }
 
@@ -147,12 +151,7 @@ TEST(LayoutCheck, FindsWhatIsDrawnOverAText) {
         Node scene(SCREEN);
         Node& window = scene.add<Node>(SCREEN);
         each.build(window, scene);
-        const std::vector<std::string> faults = coverFaults(window, {&scene});
-        if (each.fault) {
-            EXPECT_THAT(faults, ElementsAre(HasSubstr(each.fault)));
-        } else {
-            EXPECT_THAT(faults, IsEmpty());
-        }
+        expectFault(coverFaults(window, {&scene}), each.fault);
     }
 }
 
@@ -206,12 +205,7 @@ TEST(LayoutCheck, FindsTextsThatReachTheEdgeOfTheirCellOrButton) {
         SCOPED_TRACE(each.what);
         Node window(SCREEN);
         each.build(window);
-        const std::vector<std::string> faults = edgeFaults(window);
-        if (each.fault) {
-            EXPECT_THAT(faults, ElementsAre(HasSubstr(each.fault)));
-        } else {
-            EXPECT_THAT(faults, IsEmpty());
-        }
+        expectFault(edgeFaults(window), each.fault);
     }
 }
 
