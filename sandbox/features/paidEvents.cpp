@@ -131,7 +131,8 @@ struct StatusEvents {
     explicit StatusEvents(Role& role) : veteran(role.isVeteran()) {
         consumeStates =
             veteran ? std::vector<GiftState>{{1, 1}, {2, 0}, {3, 2}} : std::vector<GiftState>{{1, 0}, {2, 0}, {3, 0}};
-        recharged = veteran ? 1000 : 0;
+        rechargedBefore = veteran ? 1000 : 0;
+        paidAtStart = role.state<RoleRecord>().vip_pay_sum;
         rechargeStates = veteran ? std::vector<AccumulatedGiftState>{{1, 1, 0}, {2, 0, 0}}
                                  : std::vector<AccumulatedGiftState>{{1, 0, 0}, {2, 0, 0}};
         exchangeStates =
@@ -158,7 +159,9 @@ struct StatusEvents {
     bool veteran;
     /// A tier's state before the gold that it names has been spent today; reached, it becomes claimable.
     std::vector<GiftState> consumeStates;
-    int recharged;
+    /// What the role had recharged during the event before its sandbox began, and its recharge total then: each
+    /// recharge since counts in the event too.
+    int rechargedBefore, paidAtStart;
     std::vector<AccumulatedGiftState> rechargeStates;
     std::vector<GiftState> exchangeStates;
 };
@@ -216,8 +219,21 @@ int consumedToday(Session& session) {
     return consumed;
 }
 
+/// The gold recharged during the accumulated recharge event, and the rows that it has reached.
+int rechargedDuringEvent(Session& session) {
+    StatusEvents& events = session.state<StatusEvents>();
+    const int recharged = events.rechargedBefore + session.state<RoleRecord>().vip_pay_sum - events.paidAtStart;
+    for (AccumulatedGiftState& state : events.rechargeStates) {
+        const auto row = std::ranges::find(RECHARGE_ROWS, state.gift_id, &RechargeRowRule::id);
+        if (state.state == 0 && row != RECHARGE_ROWS.end() && recharged >= (state.number + 1) * row->gold)
+            state.state = 1;
+    }
+    return recharged;
+}
+
 void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
     consumedToday(session);
+    rechargedDuringEvent(session);
     const StatusEvents& events = session.state<StatusEvents>();
     const auto end = static_cast<std::int32_t>(Clock::seconds() + 2 * DAY);
     Packet_s2c_All_Check_Status reply;
@@ -265,8 +281,9 @@ void claimConsumeTier(Session& session, const Packet_c2s_Daily_Consume_Get_Gift&
 }
 
 void sendRechargeState(Session& session, const Packet_c2s_AccreCharege_Query&) {
-    const StatusEvents& events = session.state<StatusEvents>();
-    session.send(Packet_s2c_AccreCharege_Query{.recharge_gold = events.recharged, .infos = events.rechargeStates});
+    const int recharged = rechargedDuringEvent(session);
+    session.send(Packet_s2c_AccreCharege_Query{.recharge_gold = recharged,
+                                               .infos = session.state<StatusEvents>().rechargeStates});
 }
 
 void sendRechargeContent(Session& session, const Packet_c2s_AccreCharege_Query_Infos&) {
@@ -295,7 +312,7 @@ void claimRechargeRow(Session& session, const Packet_c2s_AccreCharege_Get_Gift& 
             if (state.number >= row.number) {
                 state.state = 2;
             } else {
-                state.state = events.recharged >= (state.number + 1) * row.gold ? 1 : 0;
+                state.state = rechargedDuringEvent(session) >= (state.number + 1) * row.gold ? 1 : 0;
             }
             grantAndReport(session, row.reward);
             return session.send(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, request.gift_id});

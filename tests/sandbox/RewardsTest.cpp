@@ -36,6 +36,7 @@
 #include "platform/net/HttpClient.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Recharge.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
 
@@ -146,13 +147,18 @@ protected:
         return held;
     }
 
-    /// The report that a reply names, as the report service serves it to the fight's playback.
-    SingleReport report(ReportID id) {
+    /// The body of a page of the sandbox's web host.
+    std::string fetch(const std::string& path) {
         std::string body;
-        httpClient().send(runningScene(),
-                          {.url = server.web.address() + "/battle_report.php?report_id=" + std::to_string(id)},
+        httpClient().send(runningScene(), {.url = server.web.address() + path},
                           [&body](const HttpResponse& response) { body = response.body; });
         settle();
+        return body;
+    }
+
+    /// The report that a reply names, as the report service serves it to the fight's playback.
+    SingleReport report(ReportID id) {
+        const std::string body = fetch("/battle_report.php?report_id=" + std::to_string(id));
         const auto parsed = parseReportPacket(ProtocolPacket(0, body));
         if (!parsed || !std::holds_alternative<SingleReport>(*parsed)) {
             ADD_FAILURE() << "no single report " << id;
@@ -276,6 +282,21 @@ TEST_F(RewardsTest, TheSealEventsEndPaysWhatItsNoticeTells) {
     for (const AlliSealRewardItem& item : result.items) told.items[item.item_model_id] += item.count;
     EXPECT_GT(told.money, 0);
     expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, ARechargeCountsInTheAccumulatedRechargeEventAsInTheVipSum) {
+    const auto before = only<Packet_s2c_AccreCharege_Query>(play(Packet_c2s_AccreCharege_Query{}));
+    const int paid = role().vip_pay_sum;
+    // As a payment through the channel books it.
+    sandbox::creditRecharge(server.session(), 1000);
+    collect();
+    const auto after = only<Packet_s2c_AccreCharege_Query>(play(Packet_c2s_AccreCharege_Query{}));
+    EXPECT_EQ(after.recharge_gold - before.recharge_gold, 1000);
+    EXPECT_EQ(role().vip_pay_sum - paid, 1000);
+    // The veteran's 1000 and these reach the second row's 2000.
+    ASSERT_EQ(after.infos.size(), 2U);
+    EXPECT_EQ(before.infos[1].state, 0);
+    EXPECT_EQ(after.infos[1].state, 1);
 }
 
 TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
