@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/GameInit.h"
@@ -18,11 +19,16 @@ namespace {
 
 /// Opens every listed screen, and every unlisted one that has a way to open on made-up data, as the veteran in the
 /// city, and checks its texts where they stand: inside the window and their panel, within their boxes, and clear of
-/// each other. A screen with faults leaves a screenshot in build/screens/layout/.
+/// each other; in Vietnamese, also how their pieces join. A screen with faults leaves a screenshot in
+/// build/screens/layout/.
 class ScreenLayoutJourney : public Journey {
 protected:
     void check(const std::string& name, const Node& window) {
-        const std::vector<std::string> faults = layoutFaults(window);
+        std::vector<std::string> faults = layoutFaults(window);
+        if (writesWordsApart()) {
+            const std::vector<std::string> joins = joinFaults(window);
+            faults.insert(faults.end(), joins.begin(), joins.end());
+        }
         if (faults.empty()) return;
         screenshot("layout/" + name);
         ADD_FAILURE() << name << " has " << faults.size() << " texts out of place:\n  "
