@@ -30,6 +30,8 @@ constexpr std::int8_t COST_GOLD = 1, COST_ITEMS = 8;
 constexpr double RESET_GOLD = 10;
 /// The guardians of the sample world fight with the town's robbers.
 constexpr int FIRST_GUARDIAN = 200001, GUARDIAN_KINDS = 8;
+/// What each beaten guardian pays.
+const ResourceReward GUARDIAN_REWARD{.money = 300, .exp = 40};
 
 struct SectHangUp {
     int sect{}, difficulty{}, ordered{}, done{};
@@ -212,7 +214,8 @@ void fight(Session& session, const Packet_C2S_Scene_PK_Npc& request) {
     reply = {.result = Result::RET_SCENE_OK,
              .pk_result = 1,
              .scene_id = request.scene_id,
-             .report_id = recordFight(session.role(), {.opponents = {guardian}, .money = 300, .exp = 40})};
+             .report_id = recordWinnings(session, {.opponents = {guardian}}, GUARDIAN_REWARD)};
+    reportTotals(session, GUARDIAN_REWARD.exp);
     ++record.npc_idx;
     const SectConfig& row = g_sectsConfig->list.at(sect);
     const bool lastFloor = !row.scene.contains(record.floor_id + 1);
