@@ -33,17 +33,18 @@ using ::testing::HasSubstr;
 /// The screens on which something still lies over a text, or a text still reaches the edge of its cell, and what is
 /// left to mend, in one edition or both. Their other faults count.
 const std::set<std::string, std::less<>> STILL_COVERED{
-    // The names on the board and the map pass under the status bar, its news band and the side buttons as it scrolls.
-    "TravelLayer", "AllianceLayer", "IntruderLayer", "MineBattleLayer", "SubSceneLayer", "WorldMapLayer",
-    // A passing tip lies over the list of rewards.
-    "RewardInfoLayer",
-    // Marks and close buttons over titles, and headings against the left of their rows.
-    "EstateHallLayer", "GangInfoPage", "GangLayer", "GangListPage", "CastellanInfoLayer", "MagicArmsLayer",
-    "ExchangedBooksLayer", "CreateGangPanel", "FishingLayer"};
+    // The own figure stands where it comes in, under the panels at the left and the back button.
+    "IntruderLayer", "MineBattleLayer",
+    // On the board, NPCs stand before their buildings' names, and the side buttons cover the first cell.
+    "TravelLayer",
+    // The own figure stands on its city's name.
+    "WorldMapLayer"};
 
 class ScreenLayoutJourney : public Journey {
 protected:
     void check(const std::string& name, const Node& window) {
+        // A tip that the world raised meanwhile passes in a moment.
+        waitUntil([] { return InkTipLayer::sharedTip().children().empty(); });
         std::vector<std::string> faults = layoutFaults(window);
         std::vector<std::string> covered = coverFaults(window, {&runningScene(), &director().overlay()});
         for (auto found : {edgeFaults(window), figureNameFaults(window)}) {

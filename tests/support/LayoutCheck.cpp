@@ -206,8 +206,9 @@ bool paints(const DrawnNode& drawn, Point onScreen) {
 /// How much of `area` the node paints over, in square units, sampled every half unit.
 double paintedOver(const DrawnNode& drawn, const Rect& area) {
     constexpr double STEP = 0.5;
+    // A picture that only meets the text's edge is the rounding of its place.
     const Rect common = area.intersection(drawn.seen);
-    if (common.empty()) return 0;
+    if (common.width <= TOLERANCE || common.height <= TOLERANCE) return 0;
     int covered = 0;
     for (double y = common.y + STEP / 2; y < common.top(); y += STEP) {
         for (double x = common.x + STEP / 2; x < common.right(); x += STEP) covered += paints(drawn, {x, y}) ? 1 : 0;
@@ -264,8 +265,8 @@ std::optional<Rect> smallestHolding(const std::vector<Rect>& rectangles, Point p
 /// Less than this between a text and the side of its cell or button, in design units, and the letters touch the
 /// border of its picture.
 constexpr double EDGE_MARGIN = 3;
-/// No cell or button larger than this on either side is an item's icon.
-constexpr double ICON_SIDE = 44;
+/// No cell or button larger than this on either side is the icon of an item or a place.
+constexpr double ICON_SIDE = 60;
 
 class EdgeWalk {
 public:
@@ -312,7 +313,7 @@ private:
         const std::optional<Rect> letters = lettersOf(node);
         if (!letters || (clip && !within(*letters, *clip))) return;
         const std::optional<Rect> cell = smallestHolding(backdrops, letters->center());
-        // An item's icon carries its count and level in its corners.
+        // The icon of an item or a place carries its count, level or flag in its corners.
         if (!cell || (cell->width <= ICON_SIDE && cell->height <= ICON_SIDE)) return;
         if (letters->x < cell->x + EDGE_MARGIN || letters->right() > cell->right() - EDGE_MARGIN) {
             faults.push_back(fmt::format("\"{}\" at {} in {} reaches the edge of its cell or button {}",

@@ -184,10 +184,17 @@ TEST(LayoutCheck, FindsTextsThatReachTheEdgeOfTheirCellOrButton) {
         {"on a button, against its left side",
          [](Node& window) {
              auto& button =
-                 window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(120, 4))), [] {}).at(100, 100);
-             button.add<Label>("price").anchored(Anchor::Left).at(1, 30);
+                 window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(160, 4))), [] {}).at(100, 100);
+             button.add<Label>("price").anchored(Anchor::Left).at(1, 40);
          },
-         "reaches the edge of its cell or button (70, 70) 60x60"},
+         "reaches the edge of its cell or button (60, 60) 80x80"},
+        {"in the corner of an item's icon",
+         [](Node& window) {
+             auto& icon =
+                 window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(80, 4))), [] {}).at(100, 100);
+             icon.add<Label>("20").anchored(Anchor::BottomRight).at(39, 1);
+         },
+         nullptr},
         {"on a button that is only its text",
          [](Node& window) {
              auto& button = window.add<Button>(Size{60, 20}, [] {}).at(100, 100);
