@@ -202,8 +202,8 @@ void claimBox(Session& session, const Packet_C2S_PkElite_GetReward& request) {
         return session.send(Packet_s2c_PkElite_GetReward{.result = HallOfFameResult{ScoreTooLow}});
     }
     ladder.claimed += 1;
-    RoleRecord& record = session.state<RoleRecord>();
-    record.money += box->money;
+    grantReward(session, {.money = box->money});
+    const RoleRecord& record = session.state<RoleRecord>();
     std::vector<ItemGift> gifts;
     for (const ItemReward& item : box->items) gifts.push_back({item.id, item.count, item.quality});
     giveItems(session, gifts);

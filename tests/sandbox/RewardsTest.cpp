@@ -10,7 +10,9 @@
 #include "game/formulas/tower.h"
 #include "game/formulas/training.h"
 #include "game/protocol/BattleReport.h"
+#include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_activity.h"
+#include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
@@ -18,6 +20,7 @@
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/protocol/protocol_s2c_activity.h"
+#include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
@@ -28,8 +31,10 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_towerScene.h"
+#include "platform/base/Clock.h"
 #include "platform/net/GameConnection.h"
 #include "platform/net/HttpClient.h"
+#include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
@@ -86,6 +91,11 @@ protected:
     template <typename Request>
     std::vector<ProtocolPacket> play(const Request& request) {
         sendPacket(encode(request));
+        return collect();
+    }
+
+    /// Takes every message that has come.
+    std::vector<ProtocolPacket> collect() {
         carryTraffic(server);
         std::vector<ProtocolPacket> replies;
         while (auto packet = GameConnection::sharedGameConnection()->getPacket()) replies.push_back(std::move(*packet));
@@ -99,6 +109,18 @@ protected:
             if (packet.type() == Reply::MESSAGE) found.push_back(decode<Reply>(packet));
         }
         return found;
+    }
+
+    /// A reply whose body comes cut into chunks, joined.
+    template <typename Reply>
+    static Reply joined(const std::vector<ProtocolPacket>& replies) {
+        ChunkAssembly assembly;
+        for (const ProtocolPacket& packet : replies) {
+            if (packet.type() != Reply::MESSAGE) continue;
+            if (auto whole = assembly.accept(packet, Chunking::Joined)) return decode<Reply>(*whole);
+        }
+        ADD_FAILURE() << "no whole reply of type " << Reply::MESSAGE;
+        return {};
     }
 
     template <typename Reply>
@@ -214,6 +236,66 @@ TEST_F(RewardsTest, WonFightsPayWhatTheirResultShows) {
         EXPECT_EQ(told.money > 0, guard == 2);
         expectBooked(before, replies, told);
     }
+    {
+        SCOPED_TRACE("the floor's box");
+        const Books before = books();
+        const auto replies = play(Packet_C2S_TowerRecvBOX{});
+        ASSERT_EQ(only<Packet_S2C_TowerRecvBoxResult>(replies).result, TowerBoxResult::Claimed);
+        Told told;
+        told.add(g_tower->rewardList.at(findTowerFloor(FloorId{6})->box.rewardID));
+        expectBooked(before, replies, told);
+    }
+}
+
+TEST_F(RewardsTest, AnArenaWinPaysThePrestigeThatItsReplyTellsAndNoMoney) {
+    const ArenaInfo arena = only<Packet_S2C_LoginArenaResult>(play(Packet_C2S_LoginArena{})).info;
+    // Only the one at the top of the ladder beats the veteran.
+    std::vector<ArenaPKObject> others = arena.receiver_list;
+    std::erase_if(others, [&](const ArenaPKObject& each) { return each.ranking == arena.ranking; });
+    const auto card = std::ranges::max_element(others, {}, &ArenaPKObject::ranking);
+    ASSERT_NE(card, others.end());
+    const Books before = books();
+    const auto replies = play(Packet_C2S_ArenaPK{card->ranking});
+    const auto fought = only<Packet_S2C_ArenaPKResult>(replies);
+    ASSERT_EQ(fought.op_result, ArenaPKResult::Fought);
+    ASSERT_EQ(fought.result, ATTACKER_WON);
+    Told told{.prestige = fought.prestige};
+    told.add(report(fought.report_id).reward);
+    EXPECT_GT(told.prestige, 0);
+    expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, TheSealEventsEndPaysWhatItsNoticeTells) {
+    sandbox::startSealEvent(server);
+    play(Packet_c2s_alliQueryInfo{});
+    const Books before = books();
+    Clock::advance(static_cast<double>(server.state<sandbox::SealEvent>().endsAt - Clock::seconds()) + 1);
+    const auto replies = collect();
+    const auto result = only<Packet_s2c_AlliSealEndRoleNtf>(replies);
+    Told told{.money = result.money, .prestige = result.prestige};
+    for (const AlliSealRewardItem& item : result.items) told.items[item.item_model_id] += item.count;
+    EXPECT_GT(told.money, 0);
+    expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
+    // The veteran has spent enough today for the first tier of the daily consumption.
+    const json tiers =
+        json::parse(joined<Packet_s2c_Daily_Consume_Content>(play(Packet_c2s_Daily_Consume_Query_Infos{})).json);
+    const auto first =
+        std::ranges::find_if(tiers.at("content").at("content"), [](const json& tier) { return tier.at("id") == 1; });
+    Told told;
+    for (const json& row : first->at("items")) {
+        const int kind = row.at("type_id"), count = row.at("count");
+        if (kind == 8) told.items[row.at("item_id").get<int>()] += count;
+        if (kind == 0) told.money += count;
+        if (kind == 1) told.gold += count;
+        if (kind == 3) told.prestige += count;
+    }
+    const Books before = books();
+    const auto replies = play(Packet_c2s_Daily_Consume_Get_Gift{1});
+    ASSERT_EQ(only<Packet_s2c_Daily_Consume_Get_Gift>(replies).result, DailyConsumeClaimResult::Claimed);
+    expectBooked(before, replies, told);
 }
 
 TEST_F(RewardsTest, ASevenDayClaimPaysTheItemsOfItsDayAndNothingElse) {

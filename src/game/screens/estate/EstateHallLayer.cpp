@@ -58,9 +58,10 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
     setTitle(commonText("estate.label.hall"));
     addHeading();
     addDrawArea();
-    panel().add<Label>(commonText("estate.my.customer"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, 158);
+    // Each caption stands clear of the close buttons at the top of its row's cards.
+    panel().add<Label>(commonText("estate.my.customer"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, 161);
     guestRow = panel().add<Node>(Size{250, 60}).anchored(Anchor::BottomLeft).at(0, 94);
-    panel().add<Label>(commonText("estate.my.hoster"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, 86);
+    panel().add<Label>(commonText("estate.my.hoster"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, 89);
     masterRow = panel().add<Node>(Size{250, 60}).anchored(Anchor::BottomLeft).at(0, 22);
     addStewardArea();
 
