@@ -204,6 +204,8 @@ std::vector<std::string> joinFaults(const Node& window) {
     return faults;
 }
 
+namespace {
+
 /// A node as it is drawn.
 struct DrawnNode {
     const Node* node;
