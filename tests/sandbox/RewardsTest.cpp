@@ -15,6 +15,7 @@
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_tower.h"
@@ -23,6 +24,7 @@
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/protocol/protocol_s2c_tower.h"
@@ -282,6 +284,21 @@ TEST_F(RewardsTest, TheSealEventsEndPaysWhatItsNoticeTells) {
     for (const AlliSealRewardItem& item : result.items) told.items[item.item_model_id] += item.count;
     EXPECT_GT(told.money, 0);
     expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, AnIntruderRewardPaysWhatItsListShows) {
+    // One waits for the veteran.
+    const auto waiting = only<Packet_S2C_IntruderRewardNtf>(play(Packet_C2S_IntruderRewardQuery{}));
+    ASSERT_FALSE(waiting.rewards.empty());
+    const IntruderPendingReward& first = waiting.rewards.front();
+    Told told{.money = static_cast<double>(first.money)};
+    for (const IntruderRewardItem& item : first.items) told.items[item.id] += item.count;
+    const Books before = books();
+    const int exp = role().exp_cur;
+    const auto replies = play(Packet_C2S_IntruderRewardRecv{0});
+    ASSERT_EQ(only<Packet_S2C_IntruderRewardRecvResult>(replies).result, IntruderClaimResult::Received);
+    expectBooked(before, replies, told);
+    EXPECT_NE(role().exp_cur, exp);
 }
 
 TEST_F(RewardsTest, ARechargeCountsInTheAccumulatedRechargeEventAsInTheVipSum) {
