@@ -25,6 +25,7 @@
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Meridians.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Training.h"
@@ -36,8 +37,8 @@ constexpr int FIRST_ROLE_HEAD = 1030084;
 constexpr int VETERAN_LEVEL = 80;
 constexpr std::int8_t CENTRE_CELL = 4;
 
-void furnishVeteran(LeadRole& role) {
-    role.rolename = "沈听澜";
+void furnishVeteran(LeadRole& role, Edition edition) {
+    role.rolename = VETERAN_NAME.in(edition);
     role.level = VETERAN_LEVEL;
     role.bag_count = 320;
     role.money = 5'000'000;
@@ -57,7 +58,7 @@ void furnishVeteran(LeadRole& role) {
     role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
-    role.gang_flag = VETERAN_GANG_FLAG;
+    role.gang_flag = VETERAN_GANG_FLAG.in(edition);
     role.gangCityID = VETERAN_STRONGHOLD;
     role.alliance_id = 1;
     // The pet that sandbox/Pets.h gives him.
@@ -91,7 +92,7 @@ RoleRecord::RoleRecord(Role& role) {
     golds = 100;
     stamina_cur = stamina_max = 200;
     drift_rest_income = 10;
-    if (role.isVeteran()) furnishVeteran(*this);
+    if (role.isVeteran()) furnishVeteran(*this, role.edition);
     exp_upgrade = expToNextLevel(level);
 }
 
