@@ -16,6 +16,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
@@ -382,11 +383,15 @@ void sendSealResult(Session& session) {
                                     .win_gang_name = winners.name.in(session.edition),
                                     .killer = sealPlayer(*killer.player, session.edition)};
     session.send(Packet_s2c_AlliSealEnd{outcome});
-    session.send(Packet_s2c_AlliSealEndRoleNtf{.outcome = outcome,
-                                               .my_rank = 3,
-                                               .money = 250000,
-                                               .prestige = 500,
-                                               .items = {{.item_model_id = 400241, .quality = 1, .count = 10}}});
+    // The third place's reward, booked as the notice tells it.
+    const ResourceReward reward{.money = 250000, .prestige = 500, .item = {{.id = 400241, .quality = 1, .count = 10}}};
+    grantAndReport(session, reward);
+    Packet_s2c_AlliSealEndRoleNtf notice{
+        .outcome = outcome, .my_rank = 3, .money = reward.money, .prestige = reward.prestige};
+    for (const ItemReward& item : reward.item) {
+        notice.items.push_back({.item_model_id = item.id, .quality = item.quality, .count = item.count});
+    }
+    session.send(notice);
 }
 
 void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {

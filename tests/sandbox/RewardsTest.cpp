@@ -12,6 +12,7 @@
 #include "game/protocol/BattleReport.h"
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_activity.h"
+#include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
@@ -19,6 +20,7 @@
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/protocol/protocol_s2c_activity.h"
+#include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
@@ -29,8 +31,10 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_towerScene.h"
+#include "platform/base/Clock.h"
 #include "platform/net/GameConnection.h"
 #include "platform/net/HttpClient.h"
+#include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
@@ -87,6 +91,11 @@ protected:
     template <typename Request>
     std::vector<ProtocolPacket> play(const Request& request) {
         sendPacket(encode(request));
+        return collect();
+    }
+
+    /// Takes every message that has come.
+    std::vector<ProtocolPacket> collect() {
         carryTraffic(server);
         std::vector<ProtocolPacket> replies;
         while (auto packet = GameConnection::sharedGameConnection()->getPacket()) replies.push_back(std::move(*packet));
@@ -253,6 +262,19 @@ TEST_F(RewardsTest, AnArenaWinPaysThePrestigeThatItsReplyTellsAndNoMoney) {
     Told told{.prestige = fought.prestige};
     told.add(report(fought.report_id).reward);
     EXPECT_GT(told.prestige, 0);
+    expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, TheSealEventsEndPaysWhatItsNoticeTells) {
+    sandbox::startSealEvent(server);
+    play(Packet_c2s_alliQueryInfo{});
+    const Books before = books();
+    Clock::advance(static_cast<double>(server.state<sandbox::SealEvent>().endsAt - Clock::seconds()) + 1);
+    const auto replies = collect();
+    const auto result = only<Packet_s2c_AlliSealEndRoleNtf>(replies);
+    Told told{.money = result.money, .prestige = result.prestige};
+    for (const AlliSealRewardItem& item : result.items) told.items[item.item_model_id] += item.count;
+    EXPECT_GT(told.money, 0);
     expectBooked(before, replies, told);
 }
 
