@@ -403,6 +403,11 @@ TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {
             expectBooked(before, replies, {.gold = worship == 0 ? 0 : -eliteWorshipPrice(1)});
         }
     }
+    // A new day counts from nothing, and its tiers wait again.
+    Clock::advance(24 * 3600);
+    const auto nextDay = only<Packet_s2c_Daily_Consume_Query_Consume>(play(Packet_c2s_Daily_Consume_Query_Consume{}));
+    EXPECT_EQ(nextDay.consume_gold, 0);
+    for (const GiftState& tier : nextDay.infos) EXPECT_EQ(tier.gift_state, 0);
 }
 
 }  // namespace
