@@ -386,6 +386,15 @@ TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {
         EXPECT_LT(bought.gold, before.gold);
     }
     {
+        SCOPED_TRACE("tower reset");
+        const auto climb = only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{}));
+        const Books before = books();
+        const auto replies = play(Packet_C2S_TowerNpcReset{FloorId{5}});
+        ASSERT_EQ(only<Packet_S2C_TowerNpcResetResult>(replies).result, TowerResetResult::Reset);
+        // The client takes the price of the next reset after those that the query told.
+        expectBooked(before, replies, {.gold = -towerResetGold(climb.purchased_reset_count)});
+    }
+    {
         SCOPED_TRACE("tower attack");
         play(Packet_C2S_TowerQUERY{});
         const Books before = books();
