@@ -134,7 +134,7 @@ std::vector<ScriptedPlayer> makeRoster() {
         const std::string chinese = std::string(family[0]) + given[0];
         const std::string vietnamese = std::string(family[1]) + given[1];
         ScriptedPlayer chairman =
-            scripted(chairmanOf(gangId), chinese.c_str(), vietnamese.c_str(), 60 + at % 20, gangId);
+            scripted(chairmanOf(gangId), chinese.c_str(), vietnamese.c_str(), 40 + at % 20, gangId);
         players.push_back(chairman);
     }
     return players;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_friends.h"
@@ -11,6 +12,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_friends.h"
@@ -226,6 +228,15 @@ protected:
                                      .power = applicant.fightable});
             }
         }
+        // The alliance's gang ranking, the most material first, holds the role's own gang.
+        const auto material = ask<Packet_s2c_AlliGetMaterial>(Packet_c2s_AlliGetMaterial{});
+        ASSERT_EQ(material.size(), 1U);
+        const auto& ranked = material.front().gangs;
+        EXPECT_TRUE(std::ranges::is_sorted(ranked, std::greater{}, &AlliGangMaterial::robCount));
+        EXPECT_EQ(std::ranges::count(ranked, own().iGangId, &AlliGangMaterial::gangID), 1);
+        for (const AlliGangMaterial& gang : ranked) {
+            EXPECT_EQ(gang.gangName, server.state<sandbox::GangWorld>().find(gang.gangID)->name.in(edition));
+        }
         for (int gangId = sandbox::FIRST_SCRIPTED_GANG_ID; gangId <= sandbox::LAST_SCRIPTED_GANG_ID; ++gangId) {
             for (const auto& reply : ask<Packet_S2C_Gang_Info_Detial>(Packet_C2S_GangInfo{gangId})) {
                 const ScriptedPlayer* chairman = sandbox::findScripted(sandbox::chairmanOf(gangId));
@@ -343,7 +354,10 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, AWonChallengeMovesBothPlacesOnEveryAnswe
     readArena();
     readDetails(*sandbox::findScripted(rival.target_id));
     expectAllAgree();
-    const auto board = std::ranges::find(sightings, rival.target_name, &Sighting::name);
+    const auto board = std::ranges::find_if(sightings, [&](const Sighting& seen) {
+        return seen.answer.starts_with(fmt::format("board {}", static_cast<int>(RankKind::Arena))) &&
+               seen.name == rival.target_name;
+    });
     ASSERT_NE(board, sightings.end());
     EXPECT_EQ(board->arenaRank, before) << "the beaten rival takes the role's place";
 }
