@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/GameInit.h"
@@ -29,7 +30,8 @@ using ::testing::HasSubstr;
 /// Opens every listed screen, and every unlisted one that has a way to open on made-up data, as the veteran in the
 /// city, and checks its texts where they stand: inside the window and their panel, within their boxes, clear of each
 /// other and of all that is drawn over them, off the edges of their cells and buttons, and the names over the figures
-/// clear of each other. A screen with faults leaves a screenshot in build/screens/layout/.
+/// clear of each other; in Vietnamese, also how their pieces join. A screen with faults leaves a screenshot in
+/// build/screens/layout/.
 /// The screens on which something still lies over a text, or a text still reaches the edge of its cell, and what is
 /// left to mend, in one edition or both. Their other faults count.
 const std::set<std::string, std::less<>> STILL_COVERED{
@@ -51,6 +53,10 @@ protected:
             covered.insert(covered.end(), found.begin(), found.end());
         }
         if (!STILL_COVERED.contains(name)) faults.insert(faults.end(), covered.begin(), covered.end());
+        if (writesWordsApart()) {
+            const std::vector<std::string> joins = joinFaults(window);
+            faults.insert(faults.end(), joins.begin(), joins.end());
+        }
         if (faults.empty()) return;
         screenshot("layout/" + name);
         ADD_FAILURE() << name << " has " << faults.size() << " texts out of place:\n  "

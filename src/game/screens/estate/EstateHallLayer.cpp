@@ -1,5 +1,6 @@
 #include "game/screens/estate/EstateHallLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/estate/DrawMoneyPanel.h"
 #include "game/screens/estate/GuestPostPicker.h"
 #include "game/screens/friends/InviteListLayer.h"
@@ -88,9 +89,9 @@ void EstateHallLayer::addHeading() {
         panel().add<Label>(text, FONT).anchored(Anchor::Left).at(LEFT, y).fitted(130);
         y -= LINE;
     };
-    line(commonText("estate.host.name") + EstateInfo.estateName + commonText("estate.text.estate"));
+    line(joinWords({commonText("estate.host.name"), EstateInfo.estateName, commonText("estate.text.estate")}));
     line(commonText("common.text.level") + ": " + std::to_string(g_leadHero.level));
-    line(commonText("estate.text.master") + g_leadHero.rolename);
+    line(joinWords({commonText("estate.text.master"), g_leadHero.rolename}));
 }
 
 void EstateHallLayer::addDrawArea() {
