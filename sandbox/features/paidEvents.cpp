@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <fmt/chrono.h>
@@ -159,6 +160,8 @@ struct StatusEvents {
     bool veteran;
     /// A tier's state before the gold that it names has been spent today; reached, it becomes claimable.
     std::vector<GiftState> consumeStates;
+    /// The day, in days of the clock, of those states.
+    std::int64_t consumeDay = Clock::seconds() / DAY;
     /// What the role had recharged during the event before its sandbox began, and its recharge total then: each
     /// recharge since counts in the event too.
     int rechargedBefore, paidAtStart;
@@ -209,10 +212,15 @@ json contentJson(Session& session, std::int64_t begin, std::int64_t end, json ro
             {"content", {{"content", std::move(rows)}}}};
 }
 
-/// The gold spent today, as every price in gold counts it, and the tiers that it has reached.
+/// The gold spent today, as every price in gold counts it, and the tiers that it has reached. A new day starts them
+/// all again.
 int consumedToday(Session& session) {
     const int consumed = floorToInt(session.state<RoleRecord>().goldSpentToday());
-    for (GiftState& state : session.state<StatusEvents>().consumeStates) {
+    StatusEvents& events = session.state<StatusEvents>();
+    if (const std::int64_t today = Clock::seconds() / DAY; std::exchange(events.consumeDay, today) != today) {
+        for (GiftState& state : events.consumeStates) state.gift_state = 0;
+    }
+    for (GiftState& state : events.consumeStates) {
         const auto tier = std::ranges::find(CONSUME_TIERS, state.id, &ConsumeTierRule::id);
         if (state.gift_state == 0 && tier != CONSUME_TIERS.end() && consumed >= tier->gold) state.gift_state = 1;
     }
