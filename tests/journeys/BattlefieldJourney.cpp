@@ -13,7 +13,6 @@
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
-#include "game/screens/later/GangWars.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"

@@ -14,7 +14,6 @@
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/later/GangWars.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/Activeness.h"
 #include "game/state/GangWarStore.h"

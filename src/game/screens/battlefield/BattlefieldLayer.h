@@ -9,6 +9,16 @@ namespace ink {
 /// The two wars that are fought on the battlefield against the server's guards.
 enum class FieldWar { Treasure, Wrest };
 
+struct WrestWarLayer {
+    /// Joins the field of the wrest war, unless it has not opened.
+    static void loadWrestWar();
+};
+
+struct TreasureWarLayer {
+    /// Joins the field of the treasure war, unless it has not opened.
+    static void loadTreasureWar();
+};
+
 /// The battlefield of the treasure war or the wrest war: the gang's members who entered walk on a field two screens
 /// wide, the server walks its guards over it and reports each fight, and the frame shows the phase, the player's
 /// revivals and cooldowns and the damage ranking.

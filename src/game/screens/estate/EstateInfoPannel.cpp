@@ -1,7 +1,7 @@
 #include "game/screens/estate/EstateInfoPannel.h"
 
 #include "game/screens/estate/EstateLayer.h"
-#include "game/screens/later/EstateRooms.h"
+#include "game/screens/estate/EstateLevelUpLayer.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
 #include "game/tables/xml_estate.h"

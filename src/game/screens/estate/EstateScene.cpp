@@ -16,7 +16,7 @@
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/later/EstateRooms.h"
+#include "game/screens/wing/EstateWingLayer.h"
 #include "game/state/EstateStore.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/Sound.h"
