@@ -107,10 +107,6 @@ void sendFeedback(Owner& owner, const Feedback& feedback, std::function<void(boo
                   [done = std::move(done)](const HttpResponse& response) { done(response.succeeded); });
 }
 
-void curlFetch(Owner& owner, std::string url, HttpCompletion done) {
-    httpClient().send(owner, serviceGet(std::move(url)), std::move(done));
-}
-
 void curl_do_url(std::string url) {
     httpClient().send(serviceGet(std::move(url)));
 }

@@ -30,8 +30,6 @@ struct Feedback {
 
 void sendFeedback(Owner& owner, const Feedback& feedback, std::function<void(bool delivered)> done);
 
-/// A GET of a complete address.
-void curlFetch(Owner& owner, std::string url, HttpCompletion done);
 /// The same, when the reply interests nobody.
 void curl_do_url(std::string url);
 

@@ -69,10 +69,6 @@ std::string estimateFight(int value) {
     return grade > BEST_GRADE ? "Effect/1320017_1" : ANIMATIONS[grade / GRADES_PER_RANK];
 }
 
-double calcPetPotential(double speed) {
-    return speed * 10 / 10;
-}
-
 double calcTeamInvitedRewardMoney(double role_lvl) {
     return 5000 + std::ceil(role_lvl / 10) * 1000;
 }
@@ -117,17 +113,8 @@ double calcAbsorbHP(double absorb_coef, double absorb_add, double skill_level, d
     return damege_all * (absorb_coef + absorb_add * (skill_level - 1));
 }
 
-double calcBuffHurtPower(double hero_att, double item_att, double buff_att, double buff_coef, double item_attper,
-                         double buff_attper) {
-    return (hero_att + item_att + buff_att) * buff_coef * (1 + item_attper) * (1 + buff_attper);
-}
-
 double calcBuffHurtPercent(double hero_def, double item_def, double buff_def, double item_defper, double buff_defper) {
     return throughDefence((hero_def + item_def + buff_def) * (1 + item_defper) * (1 + buff_defper));
-}
-
-double calcBuffHurt(double buff_hurt_power, double buff_hurt_percent) {
-    return buff_hurt_power * buff_hurt_percent;
 }
 
 double calcMiss_probability(ChanceRating target, ChanceRating attacker, double target_level) {
@@ -138,10 +125,6 @@ double calcMiss_probability(ChanceRating target, ChanceRating attacker, double t
 
 double calcHitback_probability(ChanceRating target, ChanceRating attacker, double target_level) {
     return calcMiss_probability(target, attacker, target_level);
-}
-
-double calcMaxLife(double player_life, double item_life) {
-    return player_life + item_life;
 }
 
 int calcBattleLifeScore(double life_ratio) {

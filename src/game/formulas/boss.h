@@ -9,7 +9,6 @@ double calcBossClearCDTimeCost(double rest_time, double cd_time_price);
 double calcBossReactiveCost(double first_reactive_price, double in_reactive_price, double max_reactive_price,
                             int times);
 int calcBossFightMaxTimesOfDay(int role_lvl);
-double calcBossAddAttackCost(double add_attack_price, int times);
 double calcBossVipReactiveCost(double reactive_price, int times);
 int calcBossMaxCanAddOfDay(int role_level, int vip_extra_times);
 /// The cooldown after a fight, in seconds; the server sends the one in force.

@@ -35,8 +35,4 @@ const std::string& wingCardPicture(int wingLevel, int servantLevel) {
     return card.cardArray.at(std::clamp(levelWithinCard, 1, SERVANT_LEVELS_PER_CARD));
 }
 
-const WingBoxConfig& wingBoxAt(int wingLevel) {
-    return g_XmlEstate->estateWing.at(wingLevel).boxreward.at(wingLevel);
-}
-
 }  // namespace ink

@@ -16,6 +16,4 @@ double boothCleaningPay(const BoothGoodsConfig& goods);
 /// The picture of a wing card, which changes with the three servant levels that belong to the card.
 const std::string& wingCardPicture(int wingLevel, int servantLevel);
 
-const WingBoxConfig& wingBoxAt(int wingLevel);
-
 }  // namespace ink

@@ -57,6 +57,5 @@ struct CommodityPrice {
 
 /// Nothing for a good that has no price and cannot be bought.
 std::optional<CommodityPrice> commodityPrice(const DailyCommodity& good);
-std::optional<CommodityPrice> formerCommodityPrice(const DailyCommodity& good);
 
 }  // namespace ink

@@ -35,10 +35,6 @@ std::optional<int> heartMethodTaughtBy(int itemModel) {
     return firstMethodWith(&HeartMethodConfig::model_id, itemModel);
 }
 
-std::optional<int> heartMethodOfRank(int rank) {
-    return firstMethodWith(&HeartMethodConfig::rank, rank);
-}
-
 int heartMethodCost(const HeartMethodConfig& method, int fromLevel, int toLevel) {
     int cost = 0;
     for (int level = std::max(fromLevel, 1); level < std::min(toLevel, HEART_METHOD_TOP_LEVEL); ++level) {

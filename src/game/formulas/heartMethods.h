@@ -11,7 +11,6 @@ AttrMap heartMethodGains(const HeartMethodConfig& method, int level);
 
 /// The id of the method that a bag item teaches, and of the first method of a rank.
 std::optional<int> heartMethodTaughtBy(int itemModel);
-std::optional<int> heartMethodOfRank(int rank);
 
 /// The cultivation points that rising from one level to another costs.
 int heartMethodCost(const HeartMethodConfig& method, int fromLevel, int toLevel);

@@ -20,12 +20,6 @@ constexpr std::array<StoneRuns, 3> RUNS{{{4, {301, 401, 501}}, {3, {1, 101, 201}
 
 }  // namespace
 
-std::optional<int> stoneRunStart(int quality, int slot) {
-    const auto runs = std::ranges::find(RUNS, quality, &StoneRuns::quality);
-    if (runs == RUNS.end() || slot < 1 || slot > 3) return std::nullopt;
-    return runs->starts.at(static_cast<std::size_t>(slot - 1));
-}
-
 std::optional<int> stoneGridRank(int modelId) {
     const ReelStone* stone = g_reel->items.find(modelId);
     if (!stone) return std::nullopt;

@@ -16,9 +16,6 @@ inline constexpr int STONE_TOP_LEVEL = 20;
 /// The most stones that one purchase or sale names.
 inline constexpr int STONE_COUNT_LIMIT = 65535;
 
-/// The first model id of the run of a quality (2 green, 3 purple, 4 orange) and slot (1 to 3). None for another.
-std::optional<int> stoneRunStart(int quality, int slot);
-
 /// Where a held stone goes in the grid: orange, purple, then green; within a quality by slot; within a run the
 /// highest level first. None for a stone that the grid leaves out: no row, or outside the runs of its quality.
 std::optional<int> stoneGridRank(int modelId);

@@ -54,13 +54,6 @@ void stampBooths(std::vector<EstateBoothInfo>& booths) {
     for (EstateBoothInfo& booth : booths) booth.timeStamp = Clock::seconds();
 }
 
-const EstateBoothInfo* ownBoothStandingAt(std::int64_t host) {
-    const auto found = std::ranges::find_if(EstateInfo.ownnerBooths, [host](const EstateBoothInfo& booth) {
-        return booth.targetID == host && booth.status == BoothStatus::Standing;
-    });
-    return found != EstateInfo.ownnerBooths.end() ? &*found : nullptr;
-}
-
 const BoothGoodsConfig* boothGoods(int itemType) {
     return g_XmlEstate->boothsItem.find(itemType);
 }

@@ -34,9 +34,6 @@ void putBooth(std::vector<EstateBoothInfo>& booths, EstateBoothInfo booth, bool 
 /// Stamps booths that have just arrived.
 void stampBooths(std::vector<EstateBoothInfo>& booths);
 
-/// The player's booth that still sells in that player's estate, if there is one.
-const EstateBoothInfo* ownBoothStandingAt(std::int64_t host);
-
 /// Null for goods that the table lacks.
 const BoothGoodsConfig* boothGoods(int itemType);
 

@@ -12,11 +12,6 @@ GangRecord* findListedGang(int gangId) {
     return found == gangs.end() ? nullptr : &*found;
 }
 
-const GangRecord* findGang(int gangId) {
-    if (const GangRecord* own = ownGang(); own && own->iGangId == gangId) return own;
-    return findListedGang(gangId);
-}
-
 void reloadGangState(GangTab reopenOn) {
     g_kGangInfo = GangViewState{.bShowLayer = reopenOn};
     // A page asked for the old list must fill nothing of the new one.

@@ -152,9 +152,6 @@ inline GangRecord* ownGang() {
 /// The gang of the list with that id; null when the list lacks it.
 GangRecord* findListedGang(int gangId);
 
-/// The gang whose details are known best: the own record for the own gang, else the list's.
-const GangRecord* findGang(int gangId);
-
 /// Empties the gang state and asks for all of it again: the cooldown, the own gang's details, skills and board, and
 /// the list. `reopenOn` is the window's tab to open once the list's first page has arrived.
 void reloadGangState(GangTab reopenOn);

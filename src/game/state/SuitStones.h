@@ -11,8 +11,6 @@ namespace ink {
 StoneSet getSuitStoneCount(int stoneModel, int heroId);
 StoneSet getTargetSuitStoneCountAndLevl(int stoneModel, int heroId);
 
-/// The model of each stone that the hero wears, in the order of the items.
-std::vector<int> getSuitStoneProperty(int heroId);
 std::vector<int> getTargetSuitStoneProperty(int heroId);
 
 /// The bonuses of the hero's suits; every attribute up to `ATTR_AVOID_DAMAGE` is present.

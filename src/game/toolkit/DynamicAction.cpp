@@ -62,10 +62,6 @@ Action actionWithFileFromIndexToIndex(const std::string& base, int first, int la
     return animate(std::move(frames), delay, restore);
 }
 
-Action actionWithFile(const std::string& base, double delay, bool restore) {
-    return actionWithFileFromIndexToIndex(base, 0, -1, delay, restore);
-}
-
 Action DynamicAction::create(const std::string& base, AnimationOptions options) {
     if (const SheetPtr sheet = findAnimation(base)) return build(*sheet, std::move(options));
     for (const std::string& file : missingFiles(base)) Download::downloadFile(file);

@@ -13,10 +13,6 @@ Point changePointToMobile(Point web) {
     return {web.x * SCREEN.width / WEB_SIZE_W, SCREEN.height - web.y * SCREEN.height / WEB_SIZE_H};
 }
 
-Point changeTouchPointToWeb(const Node& layer, Point touch) {
-    return changePointToWeb(layer.toLocal(touch));
-}
-
 Point getMoveToDesPoint(Point walker, Point target) {
     constexpr double DISTANCE = 20;
     // Straight above or below, the two figures would cover each other: stand to one side.

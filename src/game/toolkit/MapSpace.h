@@ -9,8 +9,6 @@ class Node;
 
 Point changePointToWeb(Point point);
 Point changePointToMobile(Point web);
-/// A touch on `layer`, which may have scrolled.
-Point changeTouchPointToWeb(const Node& layer, Point touch);
 
 /// Where a figure that walks from `walker` stops in front of `target`.
 Point getMoveToDesPoint(Point walker, Point target);

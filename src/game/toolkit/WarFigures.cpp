@@ -48,10 +48,6 @@ void WalkingNpcFigure::setNameColor(Color color) {
     nameLabel->setColor(color);
 }
 
-bool WalkingNpcFigure::isNameShown() const {
-    return nameLabel->isVisible();
-}
-
 void WalkingNpcFigure::faceRight(bool right) {
     facingRight = right;
     body->setFlipX(right);

@@ -30,7 +30,6 @@ public:
     void showLifeBar(bool shown);
     void showName(bool shown);
     void setNameColor(Color color);
-    bool isNameShown() const;
 
     void faceRight(bool right);
     /// A straight walk from where it stands. It stands again at the end, unless a walk still plays by then.

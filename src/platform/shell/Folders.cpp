@@ -1,7 +1,6 @@
 #include "platform/shell/Folders.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/engine/Assets.h"
 
@@ -54,15 +53,6 @@ bool ink_create_dir(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return !error;
-}
-
-bool ink_create_file(const fs::path& path) {
-    return std::ofstream(path).good();
-}
-
-bool ink_remove_file(const fs::path& path) {
-    std::error_code error;
-    return fs::remove(path, error);
 }
 
 bool ink_remove_dir(const fs::path& path) {

@@ -19,8 +19,6 @@ std::filesystem::path findResource(std::string_view relative);
 // These report a failure by their result and never throw.
 bool ink_isFileExist(const std::filesystem::path& path);
 bool ink_create_dir(const std::filesystem::path& path);
-bool ink_create_file(const std::filesystem::path& path);
-bool ink_remove_file(const std::filesystem::path& path);
 bool ink_remove_dir(const std::filesystem::path& path);
 
 }  // namespace ink

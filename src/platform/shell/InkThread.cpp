@@ -26,11 +26,4 @@ void InkThread::parseXMLListInThread(std::vector<std::filesystem::path> paths,
     loads.push_back(std::async(std::launch::async, std::move(work)));
 }
 
-// The analyzer loses track of the functor that std::function keeps on the heap, and takes it for a leak.
-// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-void InkThread::parseXMLInThread(std::filesystem::path path, std::function<void(const Document&)> done) {
-    parseXMLListInThread({std::move(path)}, [done = std::move(done)](const auto& all) { done(all.front()); });
-}
-// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
-
 }  // namespace ink

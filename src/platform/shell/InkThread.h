@@ -22,7 +22,6 @@ public:
 
     void parseXMLListInThread(std::vector<std::filesystem::path> paths,
                               std::function<void(const std::vector<Document>&)> done);
-    void parseXMLInThread(std::filesystem::path path, std::function<void(const Document&)> done);
 
     /// Blocks until every callback has been queued.
     void join() { loads.clear(); }

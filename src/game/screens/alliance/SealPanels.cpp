@@ -248,21 +248,11 @@ std::string AlliSealPanels::timeLeft() const {
     return timeValue->text();
 }
 
-std::vector<std::string> AlliSealPanels::gangLines() const {
-    std::vector<std::string> lines;
-    for (const Node* row : gangRows->children()) lines.push_back(lineText(*row));
-    return lines;
-}
-
 std::vector<std::string> AlliSealPanels::roleLines() const {
     std::vector<std::string> lines;
     if (!roleRows) return lines;
     for (const Node* row : roleRows->children()) lines.push_back(lineText(*row));
     return lines;
-}
-
-std::string AlliSealPanels::ownRoleLine() const {
-    return lineText(*ownName->parent());
 }
 
 // The outcome

@@ -54,9 +54,7 @@ public:
 
     /// What the journeys read.
     std::string timeLeft() const;
-    std::vector<std::string> gangLines() const;
     std::vector<std::string> roleLines() const;
-    std::string ownRoleLine() const;
     bool areOptionsShown() const { return optionsShown; }
 
 private:

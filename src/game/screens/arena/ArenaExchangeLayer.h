@@ -23,7 +23,6 @@ public:
 private:
     void loadItemList();
     void addCard(Node& content, const PrestigeGood& good, Point place, bool isLocked);
-    void updateLeftCount();
     void showLeft(int modelId);
     void changed(const ArenaEvent& event);
 

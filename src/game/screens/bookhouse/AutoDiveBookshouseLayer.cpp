@@ -67,10 +67,6 @@ bool AutoDiveBookshouseLayer::hasTimers() const {
     return remainTimer.active();
 }
 
-Node& AutoDiveBookshouseLayer::lotBox() const {
-    return *box;
-}
-
 void AutoDiveBookshouseLayer::initLeft() {
     Node& on = panel();
     const BookHouseFloor* house = findBookFloor(bookHouseChoices.l_iFloorId);

@@ -36,7 +36,6 @@ public:
     Button& startButton() const { return *start; }
     Button& maxButton() const { return *maxer; }
     Button& moreButton() const { return *more; }
-    Node& lotBox() const;
     WheelPicker& typeWheel() const { return *drawlotType; }
     WheelPicker& valueWheel() const { return *drawlotValue; }
     const Label& titleLabel() const { return *title; }

@@ -58,10 +58,6 @@ AutoDiveBookshouseMoreLayer::AutoDiveBookshouseMoreLayer(AutoDiveBookshouseLayer
     updateSpecialDrawlot();
 }
 
-Node& AutoDiveBookshouseMoreLayer::specialBox() const {
-    return *box;
-}
-
 void AutoDiveBookshouseMoreLayer::updateSpecialDrawlot() {
     const bool on = copy.iSpecialDrawlot == 1;
     wheels->removeAllChildren();

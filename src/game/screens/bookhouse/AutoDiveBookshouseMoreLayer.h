@@ -24,7 +24,6 @@ public:
     /// Without saving.
     void close() override;
 
-    Node& specialBox() const;
     WheelPicker& keyWheel() const { return *lotKey; }
     WheelPicker& typeWheel() const { return *lotType; }
     WheelPicker& valueWheel() const { return *lotValue; }

@@ -71,11 +71,6 @@ void ChatLayer::callPlayer(const Markup& call) {
     sendChatMarkup(call, ChatChannel::Broadcast);
 }
 
-void ChatLayer::showChatChnnel(const std::function<void(ChatChannel)>& onChosen) {
-    auto& popup = openScreen<ChannelPopup>(ChatChannel::Alliance, Handle<Node>());
-    popup.anchored(Anchor::Center).at(SCREEN_CENTER).z(Z_OVER_CHAT).offerChoice(onChosen);
-}
-
 ChatLayer::ChatLayer() : ModalScreen(Z_ORDER) {
     addMessageArea();
     initTopTapBar();

@@ -27,8 +27,6 @@ public:
                            Color defColor);
     /// Sends a team's call for players to everyone.
     static void callPlayer(const Markup& call);
-    /// Asks for one of the public channels.
-    static void showChatChnnel(const std::function<void(ChatChannel)>& onChosen);
 
     static inline Signal<> closed;
 

@@ -82,10 +82,6 @@ void MineCountdownPanel::setLife(int recoverSeconds, int reviveSeconds) {
     lifeLabel->setText("");
 }
 
-const Label& MineCountdownPanel::lifeTitle() const {
-    return recoverTitle->isVisible() ? *recoverTitle : *reviveTitle;
-}
-
 MineBattleWorkBar::MineBattleWorkBar(Point overFigure, int seconds, std::function<void()> cancelCallback,
                                      std::function<bool()> isGathering, std::function<bool()> keepsOnTouch)
     : Node(SCREEN),

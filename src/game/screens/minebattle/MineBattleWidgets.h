@@ -25,7 +25,6 @@ public:
 
     const Label& fightCooldown() const { return *fightLabel; }
     const Label& gatherPause() const { return *gatherLabel; }
-    const Label& lifeTitle() const;
     const Label& lifeCount() const { return *lifeLabel; }
     const Button& reviveButton() const { return *revive; }
 

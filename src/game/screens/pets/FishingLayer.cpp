@@ -112,10 +112,6 @@ void FishingLayer::close() {
     ModalScreen::close();
 }
 
-Button* FishingLayer::baitCell(int row) const {
-    return baitPanel && row >= 1 && row <= static_cast<int>(baitCells.size()) ? &*baitCells[row - 1] : nullptr;
-}
-
 const Label* FishingLayer::baitCount(int row) const {
     return baitPanel && row >= 1 && row <= static_cast<int>(baitCounts.size()) ? &*baitCounts[row - 1] : nullptr;
 }

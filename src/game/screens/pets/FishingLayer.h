@@ -26,8 +26,6 @@ public:
     bool isFishing() const { return fishing; }
     int secondsLeft() const { return fishingTime; }
     int chosenBait() const { return selectBaitType; }
-    /// The bait cell of a row of the bait table, from 1; none while fishing.
-    Button* baitCell(int row) const;
     const Label* baitCount(int row) const;
     Button& onceButton() const { return *once; }
     Button& continuousButton() const { return *continuous; }

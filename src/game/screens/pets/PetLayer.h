@@ -41,7 +41,6 @@ public:
 private:
     void addPurseAndButtons();
     void addFishGrid();
-    void drawStagePicture();
     void feedFish(int row);
     void autofeedFish();
     void gotoFishing();

@@ -181,10 +181,6 @@ PictureBar& PetPanel::bar(Bar which) const {
     return *haloBar;
 }
 
-int PetPanel::flames() const {
-    return shownFlames;
-}
-
 void PetPanel::showLevelTip() const {
     const PetInfo* pet = usedPet();
     if (!pet) return;

@@ -105,10 +105,6 @@ std::optional<int> SkillBoard::showSlots(int hero) {
     return first;
 }
 
-std::optional<int> SkillBoard::firstSkill() const {
-    return skills.empty() ? std::nullopt : std::optional(skills.front());
-}
-
 bool SkillBoard::isInGrid(Point onScreen) const {
     return GRID_AREA.contains(toLocal(onScreen));
 }

@@ -25,7 +25,6 @@ public:
     /// The skills that the hero's slots show, with the first of them highlighted; gives that one.
     std::optional<int> showSlots(int heroId);
 
-    std::optional<int> firstSkill() const;
     /// What the slots show now.
     const std::array<std::optional<int>, 3>& config() const { return shown; }
 
