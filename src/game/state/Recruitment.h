@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "game/protocol/protocol_s2c_order_tokens.h"
+#include "game/state/Store.h"
 #include "game/tables/xml_heroes.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -21,6 +23,9 @@ RecruitTerms recruitTerms(int heroId);
 int orderTokenItem(int level);
 /// Only the first permanent stack of each level counts.
 TokenCounts heldOrderTokens();
+/// The counts of each level that the server reported with the last exchange that went through.
+inline auto& exchangedOrderTokens = roleStore<TokenCounts>();
+inline Signal<> orderTokensExchanged;
 
 /// The most prestige that a hero may ask for and still show in the tavern.
 int calculateMaxFame(int prestige);

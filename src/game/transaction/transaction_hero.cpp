@@ -1,5 +1,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_order_tokens.h"
 #include "game/state/HeroStore.h"
 #include "game/state/HeroUpgrading.h"
 #include "game/state/Recruitment.h"
@@ -46,10 +47,16 @@ void transaction_GetTargetHeroesItemsResult(const Packet_S2C_GetTargetHeroesItem
     mergePage(g_otherHeroItemsInfo, page.header, page.items);
 }
 
+void transaction_SuperHeroGroup_Token_Result(const Packet_s2c_SuperHeroGroup_Token_Result& reply) {
+    if (reply.result != TokenExchangeResult::Exchanged) return;
+    exchangedOrderTokens = reply.counts;
+    orderTokensExchanged.emit();
+}
+
 const Handlers handlers{
-    transaction_GetAllHeroResult,  transaction_HeroRecruiteResult,        transaction_UpdateStaminaNtf,
-    transaction_BuyStaminaResult,  transaction_GetTargetHeroesInfoResult, transaction_GetTargetHeroesItemsResult,
-    transaction_UpgradeHeroResult,
+    transaction_GetAllHeroResult,  transaction_HeroRecruiteResult,          transaction_UpdateStaminaNtf,
+    transaction_BuyStaminaResult,  transaction_GetTargetHeroesInfoResult,   transaction_GetTargetHeroesItemsResult,
+    transaction_UpgradeHeroResult, transaction_SuperHeroGroup_Token_Result,
 };
 
 }  // namespace

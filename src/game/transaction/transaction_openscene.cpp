@@ -1,7 +1,9 @@
-// What the fights and the chests of the open maps do to the role. The map itself follows the same replies.
+// What the fights and the chests of the open maps do to the role, and the countdowns of their bosses. The map itself
+// follows the same replies.
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/state/Activeness.h"
+#include "game/state/OpenMapStore.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 
@@ -26,7 +28,13 @@ void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRew
     if (claim.result == BossRewardResult::Received) updateRewardData(rewardOf(claim.money, claim.hero));
 }
 
-const Handlers handlers{transaction_MapOpenScenePVEResult, transaction_MapOpenSceneRecRewardResult};
+void transaction_MapGetSceneBossCD(const Packet_s2c_MapGetSceneBossCD& reply) {
+    sceneBossCountdowns = reply.bossInfos;
+    sceneBossCountdownsChanged.emit();
+}
+
+const Handlers handlers{transaction_MapOpenScenePVEResult, transaction_MapOpenSceneRecRewardResult,
+                        transaction_MapGetSceneBossCD};
 
 }  // namespace
 }  // namespace ink

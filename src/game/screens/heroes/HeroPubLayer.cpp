@@ -88,8 +88,10 @@ HeroPubLayer::HeroPubLayer(TavernPurse& purse) : TavernScreen("UI/ui_13_673.jpg"
     };
     refresh();
     heroesChanged.connect(*this, refresh);
-    s2c_dispatch_all.listen<Packet_s2c_SuperHeroGroup_Token_Result>(
-        *this, [this](const auto& reply) { exchangeResult(reply); });
+    orderTokensExchanged.connect(*this, [this] { updateResourceInfo(exchangedOrderTokens); });
+    s2c_dispatch_all.listen<Packet_s2c_SuperHeroGroup_Token_Result>(*this, [](const auto& reply) {
+        showTip(reply.result == TokenExchangeResult::Exchanged ? "recurite.exchange.success" : "R_ERROR_2");
+    });
 }
 
 void HeroPubLayer::onEnter() {
@@ -99,12 +101,6 @@ void HeroPubLayer::onEnter() {
 void HeroPubLayer::updateResourceInfo(const TokenCounts& tokens) {
     orderType = tokens;
     purse->showTokens(tokens);
-}
-
-void HeroPubLayer::exchangeResult(const Packet_s2c_SuperHeroGroup_Token_Result& reply) {
-    if (reply.result != TokenExchangeResult::Exchanged) return showTip("R_ERROR_2");
-    showTip("recurite.exchange.success");
-    updateResourceInfo(reply.counts);
 }
 
 // The view keeps its top where it is, so the list does not jump when a card goes.

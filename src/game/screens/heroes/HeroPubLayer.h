@@ -29,7 +29,6 @@ protected:
 private:
     void onReturn() override { updateHeroList(); }
     void updateResourceInfo(const TokenCounts& tokens);
-    void exchangeResult(const Packet_s2c_SuperHeroGroup_Token_Result& reply);
 
     Handle<TavernPurse> purse;
     Handle<ScrollView> view;

@@ -25,9 +25,7 @@ TokenExchangeLayer::TokenExchangeLayer(std::function<void()> onClosed)
     addLegend();
 
     showCounts(heldOrderTokens());
-    s2c_dispatch_all.listen<Packet_s2c_SuperHeroGroup_Token_Result>(*this, [this](const auto& reply) {
-        if (reply.result == TokenExchangeResult::Exchanged) showCounts(reply.counts);
-    });
+    orderTokensExchanged.connect(*this, [this] { showCounts(exchangedOrderTokens); });
 }
 
 void TokenExchangeLayer::addRow(int level) {

@@ -10,6 +10,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
+#include "game/state/OpenMapStore.h"
 #include "game/state/Progress.h"
 #include "game/toolkit/ArrowStrip.h"
 #include "game/toolkit/ItemIcon.h"
@@ -64,8 +65,7 @@ const ListedScreen<InstanceListLayer> listed;
 InstanceListLayer::InstanceListLayer() {
     add<ColorLayer>(Color::BLACK);
     addDetails();
-    s2c_dispatch_all.listen<Packet_s2c_MapGetSceneBossCD>(
-        *this, [this](const auto& reply) { queryBossCDCallback(reply.bossInfos); });
+    sceneBossCountdownsChanged.connect(*this, [this] { queryBossCDCallback(sceneBossCountdowns); });
     addMapList();
 }
 

@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/rankings/FightRankList.h"
+#include "game/state/RankActivityStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ServerState.h"
 #include "game/tables/xmlUtils.h"
@@ -88,17 +89,10 @@ FightRankLayer::FightRankLayer() : Dialog(PANEL) {
         .at(PANEL.width - 62, 20);
     emptyPlaces();
 
-    s2c_dispatch_all.listen<Packet_s2c_RankActivity_Query_Infos>(*this, [this](const auto& reply) {
-        infos = reply;
-        send(Packet_c2s_RankActivity_CheckReward{});
-    });
-    s2c_dispatch_all.listen<Packet_s2c_RankActivity_CheckReward>(*this, [this](const auto& reply) {
-        rewards = reply;
-        initLeftTypeList();
-    });
+    rankActivityChanged.connect(*this, [this] { initLeftTypeList(); });
+    rankActivityClaimed.connect(*this, [this](int day) { claimed(day); });
     s2c_dispatch_all.listen<Packet_s2c_RankActivity_QueryRank>(
-        *this, [](const auto& reply) { openScreen<FightRankList>(reply.info); });
-    s2c_dispatch_all.listen<Packet_s2c_RankActivity_GetReward>(*this, [this](const auto& reply) { claimed(reply); });
+        *this, [](const auto&) { openScreen<FightRankList>(rankActivity.ranking); });
     sendAndWait<Packet_s2c_RankActivity_Query_Infos>(Packet_c2s_RankActivity_Query_Infos{}, {.timeout = WAIT_SECONDS});
 }
 
@@ -144,56 +138,52 @@ bool FightRankLayer::showsClaimMark(int day) const {
 void FightRankLayer::initLeftTypeList() {
     days->removeAllChildren();
     dayButtons.clear();
-    if (!infos) return;
-    const int dayCount = static_cast<int>(infos->days.size());
+    if (!rankActivity.infos) return;
+    const int dayCount = static_cast<int>(rankActivity.infos->days.size());
     for (int index = 1; index <= dayCount; ++index) {
-        const int type = infos->days[static_cast<std::size_t>(index - 1)].type;
+        const int type = rankActivity.infos->days[static_cast<std::size_t>(index - 1)].type;
         auto& button = days->add<PictureButton>(buttonTrio("UI/ui_7_9"), DAY_BUTTON,
                                                 [this, type] { changeRankActivityType(type); });
         auto& title = button.add<DynamicSprite>(fmt::format("UI/{}_2.png", 628 + index)).at(DAY_BUTTON.center());
         button.at(days->width() / 2, days->height() - DAY_BUTTON.height / 2 - DAY_PITCH * (index - 1));
         // A past day is darkened and its title greyed; a day to come has a grey title.
-        if (index < infos->cur_day) button.setColor(DARKENED);
-        if (index != infos->cur_day) title.setColor(TITLE_GREY);
-        const RankRewardStatus* status = dayStatus(type);
+        if (index < rankActivity.infos->cur_day) button.setColor(DARKENED);
+        if (index != rankActivity.infos->cur_day) title.setColor(TITLE_GREY);
+        const RankRewardStatus* status = rankActivity.dayStatus(type);
         auto& mark = button.add<DynamicActionSprite>("Effect/1320219", 0.1)
                          .at(DAY_BUTTON.width - 6, DAY_BUTTON.height - 6)
-                         .visible(status && ink::showsClaimMark(index, infos->cur_day, status->ranks, status->status));
+                         .visible(status && ink::showsClaimMark(index, rankActivity.infos->cur_day, status->ranks,
+                                                                status->status));
         dayButtons[type] = {button, mark};
     }
     if (dayCount == 0) return;
-    const int selected = std::min<int>(infos->cur_day, dayCount);
-    changeRankActivityType(infos->days[static_cast<std::size_t>(std::max(selected, 1) - 1)].type);
+    const int selected = std::min<int>(rankActivity.infos->cur_day, dayCount);
+    changeRankActivityType(rankActivity.infos->days[static_cast<std::size_t>(std::max(selected, 1) - 1)].type);
 }
 
 const RankActivityDayInfo* FightRankLayer::dayInfo(int type) const {
-    if (!infos) return nullptr;
-    for (const RankActivityDayInfo& day : infos->days) {
+    if (!rankActivity.infos) return nullptr;
+    for (const RankActivityDayInfo& day : rankActivity.infos->days) {
         if (day.type == type) return &day;
     }
     return nullptr;
 }
 
-RankRewardStatus* FightRankLayer::dayStatus(int day) {
-    if (!rewards || day < 1 || day > static_cast<int>(rewards->rewardStats.size())) return nullptr;
-    return &rewards->rewardStats[static_cast<std::size_t>(day - 1)];
-}
-
 void FightRankLayer::changeRankActivityType(int day) {
     curType = day;
     const RankActivityDayInfo* info = dayInfo(day);
-    if (!info || !infos) return;
+    if (!info || !rankActivity.infos) return;
     for (auto& [type, entry] : dayButtons) entry.button->setSelected(type == day);
     emptyPlaces();
     showClaims(day);
 
-    const DayWindow window = dayWindow(infos->start, day);
+    const DayWindow window = dayWindow(rankActivity.infos->start, day);
     overTime = window.end;
     dateRange->setText(dayWindowText(commonText("OPEN_SERVER_RANK_7"), window));
     countdown.cancel();
-    if (day < infos->cur_day) {
+    if (day < rankActivity.infos->cur_day) {
         timeLeft->setText(commonText("MOUNTAIN_VILLA_24"));
-    } else if (day == infos->cur_day) {
+    } else if (day == rankActivity.infos->cur_day) {
         updateTimeDisplay();
         if (overTime > serverNow()) countdown = every(1, [this] { updateTimeDisplay(); });
     } else {
@@ -226,8 +216,9 @@ void FightRankLayer::emptyPlaces() {
 }
 
 void FightRankLayer::showClaims(int day) {
-    const RankRewardStatus* status = dayStatus(day);
-    const DayClaim claim = dayClaim(day, infos->cur_day, status ? status->ranks : 0, status ? status->status : 0);
+    const RankRewardStatus* status = rankActivity.dayStatus(day);
+    const DayClaim claim =
+        dayClaim(day, rankActivity.infos->cur_day, status ? status->ranks : 0, status ? status->status : 0);
     const std::optional<int> band = status ? rewardBand(status->ranks) : std::nullopt;
     for (std::size_t index = 0; index < places.size(); ++index) {
         Place& place = places[index];
@@ -250,14 +241,10 @@ void FightRankLayer::fillPlace(Place& place, const RankActivityPlayer& player, i
     place.rank = player.rank;
 }
 
-void FightRankLayer::claimed(const Packet_s2c_RankActivity_GetReward& reply) {
-    if (reply.result != RankActivityClaimResult::Claimed || !rewards || !infos) return;
-    RankRewardStatus* status = dayStatus(reply.day_id);
-    if (!status) return;
-    status->status = reply.rank_type;
+void FightRankLayer::claimed(int day) {
     // The buttons stand for the day shown, which may no longer be the one claimed.
-    if (curType == reply.day_id) showClaims(reply.day_id);
-    if (const auto day = dayButtons.find(reply.day_id); day != dayButtons.end()) day->second.mark->setVisible(false);
+    if (curType == day) showClaims(day);
+    if (const auto button = dayButtons.find(day); button != dayButtons.end()) button->second.mark->setVisible(false);
 }
 
 void FightRankLayer::showReward(int band) const {
@@ -294,7 +281,7 @@ void FightRankLayer::showAllRank() {
 }
 
 void FightRankLayer::getReward() {
-    if (!curType || !infos || *curType >= infos->cur_day) return;
+    if (!curType || !rankActivity.infos || *curType >= rankActivity.infos->cur_day) return;
     sendAndWait<Packet_s2c_RankActivity_GetReward>(
         Packet_c2s_RankActivity_GetReward{static_cast<std::int8_t>(*curType)}, {.timeout = WAIT_SECONDS});
 }

@@ -10,8 +10,7 @@
 namespace ink {
 
 /// The ranking activity of a new server: its days on the left; on the right the chosen day's time left, its dates,
-/// its leaders in five places with their claims and rewards, its rules and its whole ranking. What it has been told
-/// lives as long as it stays open.
+/// its leaders in five places with their claims and rewards, its rules and its whole ranking.
 class FightRankLayer : public Dialog {
 public:
     static constexpr int PLACES = 5;
@@ -43,17 +42,14 @@ private:
     void emptyPlaces();
     void showClaims(int day);
     void fillPlace(Place& place, const RankActivityPlayer& player, int type, bool isFirst);
-    void claimed(const Packet_s2c_RankActivity_GetReward& reply);
+    void claimed(int day);
     void updateTimeDisplay();
     void showReward(int band) const;
     void showCaption() const;
     void showAllRank();
     void getReward();
     const RankActivityDayInfo* dayInfo(int type) const;
-    RankRewardStatus* dayStatus(int day);
 
-    std::optional<Packet_s2c_RankActivity_Query_Infos> infos;
-    std::optional<Packet_s2c_RankActivity_CheckReward> rewards;
     std::optional<int> curType;
     std::array<Place, PLACES> places;
     Handle<Node> days;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "game/protocol/protocol_s2c_rankactivity.h"
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
+namespace ink {
+
+/// The fight ranking's days and the player's claims, as the server last told them.
+struct RankActivityState {
+    std::optional<Packet_s2c_RankActivity_Query_Infos> infos;
+    /// Nothing from new days until the claims that go with them have arrived.
+    std::optional<Packet_s2c_RankActivity_CheckReward> rewards;
+    /// The whole ranking of the day that was asked for last.
+    RankActivityDayInfo ranking;
+
+    /// The status of a day, from 1; null when unknown.
+    RankRewardStatus* dayStatus(int day) {
+        if (!rewards || day < 1 || day > static_cast<int>(rewards->rewardStats.size())) return nullptr;
+        return &rewards->rewardStats[static_cast<std::size_t>(day - 1)];
+    }
+};
+
+inline auto& rankActivity = roleStore<RankActivityState>();
+/// The days and their claims have arrived.
+inline Signal<> rankActivityChanged;
+/// A day's reward has been claimed.
+inline Signal<int> rankActivityClaimed;
+
+}  // namespace ink

@@ -1,0 +1,36 @@
+// The fight ranking's days, the player's claims on them and a day's whole ranking.
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_rankactivity.h"
+#include "game/state/RankActivityStore.h"
+
+namespace ink {
+namespace {
+
+void transaction_RankActivity_Query_Infos(const Packet_s2c_RankActivity_Query_Infos& reply) {
+    rankActivity.infos = reply;
+    rankActivity.rewards.reset();
+    send(Packet_c2s_RankActivity_CheckReward{});
+}
+
+void transaction_RankActivity_CheckReward(const Packet_s2c_RankActivity_CheckReward& reply) {
+    rankActivity.rewards = reply;
+    rankActivityChanged.emit();
+}
+
+void transaction_RankActivity_QueryRank(const Packet_s2c_RankActivity_QueryRank& reply) {
+    rankActivity.ranking = reply.info;
+}
+
+void transaction_RankActivity_GetReward(const Packet_s2c_RankActivity_GetReward& reply) {
+    if (reply.result != RankActivityClaimResult::Claimed || !rankActivity.infos) return;
+    RankRewardStatus* status = rankActivity.dayStatus(reply.day_id);
+    if (!status) return;
+    status->status = reply.rank_type;
+    rankActivityClaimed.emit(reply.day_id);
+}
+
+const Handlers handlers{transaction_RankActivity_Query_Infos, transaction_RankActivity_CheckReward,
+                        transaction_RankActivity_QueryRank, transaction_RankActivity_GetReward};
+
+}  // namespace
+}  // namespace ink
