@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_friends.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_hero.h"
@@ -17,6 +18,7 @@
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_chat.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/protocol/protocol_s2c_hero.h"
@@ -275,6 +277,21 @@ protected:
         }
     }
 
+    /// The leaders of the teams that wait on the rafts.
+    void readDrift() {
+        for (const std::int32_t scene : {1, 2}) {
+            for (const auto& chunk : ask<Packet_S2C_DriftWarEntryResult>(Packet_C2S_DriftWarEntry{scene})) {
+                for (const DriftTeamInfo& team : chunk.data.teams) {
+                    sightings.push_back({.answer = "drift team",
+                                         .name = team.teamer.name,
+                                         .id = team.teamer.role_id,
+                                         .level = team.teamer.level,
+                                         .innerForce = team.teamer.inner_fc_value});
+                }
+            }
+        }
+    }
+
     void readWhispers() {
         for (std::size_t index = 0; index < 5; ++index) {
             const std::string name = sandbox::scriptedPlayers().at(index).name.in(edition);
@@ -336,10 +353,11 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     readCity();
     readGang();
     readTowerAndTeams();
+    readDrift();
     readWhispers();
     expectAllAgree();
     for (const char* answer : {"arena", "friends", "applicants", "nearby", "city", "top ten", "gang members",
-                               "gang applicants", "tower statue", "team lobby", "whisper"}) {
+                               "gang applicants", "tower statue", "team lobby", "drift team", "whisper"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
     EXPECT_EQ(seen("details"), static_cast<int>(sandbox::scriptedPlayers().size()));
