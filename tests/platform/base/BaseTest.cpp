@@ -54,6 +54,11 @@ TEST(Numbers, ConvertWithoutOverflow) {
     EXPECT_EQ(floorToInt(std::nan("")), 0);
     EXPECT_EQ(floorToInt(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(floorToInt64(-1e300), std::numeric_limits<std::int64_t>::min());
+    constexpr int LOWEST = std::numeric_limits<int>::min(), HIGHEST = std::numeric_limits<int>::max();
+    EXPECT_EQ(saturatingDifference(150, 100), 50);
+    EXPECT_EQ(saturatingDifference(LOWEST, 1000), LOWEST);
+    EXPECT_EQ(saturatingDifference(HIGHEST, -1), HIGHEST);
+    EXPECT_EQ(saturatingDifference(LOWEST, LOWEST), 0);
     EXPECT_EQ(formatNumber(2.52F), "2.5199999809265");
     EXPECT_EQ(formatWhole(123456789012345.9), "123456789012345");
 }

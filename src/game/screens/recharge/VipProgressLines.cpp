@@ -4,6 +4,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_vip.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
@@ -49,7 +50,7 @@ void VipProgressLines::updateIAPInfo() {
     if (next) {
         const std::string values[] = {
             "VIP" + std::to_string(level),
-            std::to_string(next->pay - g_leadHero.vip_pay_sum) + commonText("common.label.gold"),
+            std::to_string(saturatingDifference(next->pay, g_leadHero.vip_pay_sum)) + commonText("common.label.gold"),
             "VIP" + std::to_string(level + 1) + "。"};
         for (int part = 0; part < 3; ++part) {
             runs.push_back(levelPieces[part]);
