@@ -1,5 +1,6 @@
 #include "game/protocol/Chunks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -27,14 +28,29 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
         return ProtocolPacket(chunk.type(), chunk.buffer());
     }
 
-    // The first chunk's prefix begins the body; a later chunk's repeats it.
-    if (chunking == Chunking::JoinedAfterPrefix && !header.isFirst()) {
-        chunk.readString(static_cast<std::int64_t>(prefixBytes));
+    // The first chunk's prefix begins the body; a later chunk's repeats it. The offsets count the bytes after it.
+    if (chunking != Chunking::JoinedAfterPrefix) prefixBytes = 0;
+    if (!header.isFirst()) chunk.readString(static_cast<std::int64_t>(prefixBytes));
+    const std::size_t joinedBytes = joined.size() - std::min(joined.size(), prefixBytes);
+    if (std::cmp_not_equal(header.offset, joinedBytes)) {
+        logWarning("message {}: dropped a joined reply, as its chunk at byte {} follows {} bytes", chunk.type(),
+                   header.offset, joinedBytes);
+        return drop();
+    }
+    if (joined.size() + chunk.size() > MAX_JOINED_BODY_SIZE) {
+        logWarning("message {}: dropped a joined reply that grew past {} bytes", chunk.type(), MAX_JOINED_BODY_SIZE);
+        return drop();
     }
     joined.JoinPacket(chunk);
     if (!header.isLast()) return std::nullopt;
     hasBegun = false;
     return std::exchange(joined, ProtocolPacket());
+}
+
+std::nullopt_t ChunkAssembly::drop() {
+    hasBegun = false;
+    joined = ProtocolPacket();
+    return std::nullopt;
 }
 
 ProtocolPacket bodyAfterHeader(const ProtocolPacket& whole) {

@@ -87,6 +87,47 @@ TEST_F(Dispatch, JoinedChunksNeedTheirFirstAndArriveAsOneRecord) {
     EXPECT_EQ(arrived[0].heroes[1].effects.at(0).effect, 1.5);
 }
 
+TEST_F(Dispatch, AJoinedReplyWhoseChunksSkipOrRepeatBytesIsDroppedWithWhatFollows) {
+    using Roster = Packet_S2C_GetAllHeroResult;
+    std::vector<Roster> arrived;
+    table.listen<Roster>(screen, [&](const Roster& roster) { arrived.push_back(roster); });
+    const auto chunks = packetsOf(Roster{{{.id = 7}, {.id = 8}, {.id = 9}}}, 20);
+    ASSERT_EQ(chunks.size(), 4u);
+
+    // One sent twice at a boundary, which would read as a record twice; then one left out.
+    for (const std::vector<int>& order : {std::vector{0, 1, 1, 2, 3}, std::vector{0, 2, 3}, std::vector{0, 1, 3}}) {
+        for (const int index : order) table.dispatch(chunks[index]);
+    }
+    EXPECT_TRUE(arrived.empty());
+    for (const ProtocolPacket& chunk : chunks) table.dispatch(chunk);
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_EQ(arrived[0].heroes.size(), 3u);
+}
+
+TEST_F(Dispatch, AJoinedReplyThatGrowsPastItsBoundIsDroppedWhole) {
+    using Roster = Packet_S2C_GetAllHeroResult;
+    int arrived = 0;
+    table.listen<Roster>(screen, [&](const Roster&) { ++arrived; });
+    const auto piece = [](bool last, std::size_t offset, std::size_t size) {
+        ProtocolPacket chunk(Roster::MESSAGE);
+        writeRecord(chunk, PacketSegmentHeader{.is_end = static_cast<std::int8_t>(last),
+                                               .offset = static_cast<std::int32_t>(offset)});
+        chunk.writeString(std::string(size, '\0'));
+        return chunk;
+    };
+    // Chunks of a message's full size, none marked as the last, and then the last.
+    constexpr std::size_t SIZE = MAX_FRAME_BODY_SIZE - 7;
+    std::size_t offset = 0;
+    for (; offset <= MAX_JOINED_BODY_SIZE; offset += SIZE) table.dispatch(piece(false, offset, SIZE));
+    table.dispatch(piece(true, offset, 0));
+    EXPECT_EQ(arrived, 0);
+
+    // A body that a count of no heroes begins, as long as the bound allows.
+    table.dispatch(piece(false, 0, 4));
+    table.dispatch(piece(true, 4, MAX_JOINED_BODY_SIZE - 4));
+    EXPECT_EQ(arrived, 1);
+}
+
 /// A reply whose every chunk repeats its scene after the header, as a hang-up's sweeps do.
 struct SceneSweeps {
     static constexpr MessageType MESSAGE = 7221;
