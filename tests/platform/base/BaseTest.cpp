@@ -91,6 +91,12 @@ TEST(Utf8, CountsAndCutsByCharacters) {
     EXPECT_EQ(ink_subString("墨刃", 5, 1), "");
     EXPECT_EQ(cutToBytes("墨刃", 5), "墨");
     EXPECT_EQ(toCodePoints("a\xE5\xA2"), U"a\uFFFD\uFFFD");
+
+    EXPECT_EQ(boundedText("墨刃 kiếm", 7, 1), "墨刃 kiếm");
+    EXPECT_EQ(boundedText("墨刃 kiếm", 4, 1), "墨刃 k…");
+    EXPECT_EQ(boundedText("a\nb\nc", 10, 2), "a\nb…");
+    EXPECT_EQ(boundedText("a\xE5\xA2", 10, 1), "a\xE5\xA2") << "a text that needs no cut is left as it is";
+    EXPECT_EQ(boundedText(std::string(20 << 20, 'x'), 3, 1), "xxx…");
 }
 
 TEST(Digest, MatchesPublishedVectors) {
