@@ -1,7 +1,9 @@
 #include "game/screens/login/Connection.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "game/channel/AccountReply.h"
@@ -20,6 +22,7 @@
 #include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Callback.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/net/GameConnection.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -35,11 +38,14 @@ constexpr double ANSWER_PATIENCE = 30;
 constexpr std::int16_t RELAY_COMMAND = 2;
 constexpr std::int32_t RELAY_KIND = 1;
 constexpr std::int32_t PREAMBLE = 2;
+/// The share of a frame that the messages which wait may take. A server that sends more than one a frame is kept up
+/// with, in order, and a lost link is seen soon after it is lost, while the picture still moves.
+constexpr auto MESSAGES_SHARE_OF_A_FRAME = std::chrono::milliseconds(4);
 
 /// Owns the dispatcher's timer and the keep-alive's.
 auto& timers = runStore<std::unique_ptr<Owner>>();
 /// Whether a message has been handled since the last keep-alive went out. Under a burst the keep-alive's answer waits
-/// behind the backlog, which is worked off one message a frame, so a connection that delivers is alive.
+/// behind the backlog, which is worked off over several frames, so a connection that delivers is alive.
 auto& heardSinceKeepLive = runStore<bool>();
 /// Owns the time-out of the gate notice or of the login's answer, whichever is awaited.
 auto& answerTimeout = runStore<std::unique_ptr<Owner>>();
@@ -81,15 +87,21 @@ void awaitAnswer(bool (*stillWaiting)()) {
     });
 }
 
-/// Handles one message a frame, so that a burst of replies cannot stall the picture.
+/// Handles the messages that wait, in order, for a share of the frame at most, so that a burst of replies cannot
+/// stall the picture. At least one is handled each frame, however slow.
 void receive_and_dispatch_all_Packet() {
-    GameConnection* connection = GameConnection::sharedGameConnection();
-    if (!connection) return timers.reset();
-    if (isLost(connection->getState())) return loseConnection();
-    if (auto packet = connection->getPacket()) {
+    const auto end = std::chrono::steady_clock::now() + MESSAGES_SHARE_OF_A_FRAME;
+    do {
+        // A handler may have ended the connection, or changed the scene that the next message is meant for.
+        applySceneChanges();
+        GameConnection* connection = GameConnection::sharedGameConnection();
+        if (!connection) return timers.reset();
+        if (isLost(connection->getState())) return loseConnection();
+        std::optional<ProtocolPacket> packet = connection->getPacket();
+        if (!packet) return;
         heardSinceKeepLive = true;
         s2c_dispatch_all.dispatch(std::move(*packet));
-    }
+    } while (std::chrono::steady_clock::now() < end && timers);
 }
 
 void keepLive() {
