@@ -11,6 +11,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -165,9 +166,16 @@ void fight(Session& session, const Packet_C2S_PkElite_Fight& request) {
     const EliteInfo elite = eliteAt(session, ladder.level, ladder.place);
     // The veteran beats the first difficulty; the second and third are beyond it.
     const bool won = session.role().isVeteran() && ladder.level == 1;
-    const ReportID report =
-        recordFight(session.role(),
-                    {.won = won, .rival = Rival{.name = elite.name, .heroId = elite.hero_id}, .background = 1230006});
+    // A win pays what the elite's card promises; the totals that follow tell the client.
+    ResourceReward prize;
+    if (const FameReward* promised = eliteReward(ladder.level, ladder.place)) {
+        prize.money = promised->money;
+        for (const ItemReward& item : promised->items) prize.item.push_back(item);
+    }
+    const ReportID report = recordWinnings(
+        session, {.won = won, .rival = Rival{.name = elite.name, .heroId = elite.hero_id}, .background = 1230006},
+        prize);
+    if (won) reportTotals(session);
     if (won) {
         ladder.score += SCORE_PER_WIN;
         ladder.place += 1;
@@ -190,8 +198,8 @@ void claimBox(Session& session, const Packet_C2S_PkElite_GetReward& request) {
         return session.send(Packet_s2c_PkElite_GetReward{.result = HallOfFameResult{ScoreTooLow}});
     }
     ladder.claimed += 1;
-    RoleRecord& record = session.state<RoleRecord>();
-    record.money += box->money;
+    grantReward(session, {.money = box->money});
+    const RoleRecord& record = session.state<RoleRecord>();
     std::vector<ItemGift> gifts;
     for (const ItemReward& item : box->items) gifts.push_back({item.id, item.count, item.quality});
     giveItems(session, gifts);

@@ -1,14 +1,20 @@
+#include <set>
+#include <string>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/GameInit.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ListedScene.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
+#include "platform/engine/Director.h"
 #include "platform/shell/InkTipLayer.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -16,13 +22,34 @@
 namespace ink::test {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
 /// Opens every listed screen, and every unlisted one that has a way to open on made-up data, as the veteran in the
-/// city, and checks its texts where they stand: inside the window and their panel, within their boxes, and clear of
-/// each other. A screen with faults leaves a screenshot in build/screens/layout/.
+/// city, and checks its texts where they stand: inside the window and their panel, within their boxes, clear of each
+/// other and of all that is drawn over them, off the edges of their cells and buttons, and the names over the figures
+/// clear of each other. A screen with faults leaves a screenshot in build/screens/layout/.
+/// The screens on which something still lies over a text, or a text still reaches the edge of its cell, and what is
+/// left to mend, in one edition or both. Their other faults count.
+const std::set<std::string, std::less<>> STILL_COVERED{
+    // The names on the board and the map pass under the status bar, its news band and the side buttons as it scrolls.
+    "TravelLayer", "AllianceLayer", "IntruderLayer", "MineBattleLayer", "SubSceneLayer", "WorldMapLayer",
+    // A passing tip lies over the list of rewards.
+    "RewardInfoLayer",
+    // Marks and close buttons over titles, and headings against the left of their rows.
+    "EstateHallLayer", "GangInfoPage", "GangLayer", "GangListPage", "CastellanInfoLayer", "MagicArmsLayer",
+    "ExchangedBooksLayer", "CreateGangPanel", "FishingLayer"};
+
 class ScreenLayoutJourney : public Journey {
 protected:
     void check(const std::string& name, const Node& window) {
-        const std::vector<std::string> faults = layoutFaults(window);
+        std::vector<std::string> faults = layoutFaults(window);
+        std::vector<std::string> covered = coverFaults(window, {&runningScene(), &director().overlay()});
+        for (auto found : {edgeFaults(window), figureNameFaults(window)}) {
+            covered.insert(covered.end(), found.begin(), found.end());
+        }
+        if (!STILL_COVERED.contains(name)) faults.insert(faults.end(), covered.begin(), covered.end());
         if (faults.empty()) return;
         screenshot("layout/" + name);
         ADD_FAILURE() << name << " has " << faults.size() << " texts out of place:\n  "
@@ -60,6 +87,22 @@ TEST_BOTH_EDITIONS(ScreenLayoutJourney, EveryScreenHasItsTextsInPlace) {
     for (const UnlistedEntry& screen : unlistedScreens()) {
         if (screen.fixture) openAndCheck(*screen.type, screen.fixture, screen.isOne);
     }
+}
+
+TEST_F(ScreenLayoutJourney, FindsNamesOverFiguresThatMeet) {
+    enterGameAsVeteran();
+    auto* city = findOpen<SceneLayer>();
+    ASSERT_NE(city, nullptr);
+    const Point place = city->ownAvatar()->position();
+    for (const std::int64_t id : {9001, 9002}) {
+        AvatarInfo stranger = AvatarInfo::ofLeadHero();
+        stranger.id = id;
+        stranger.name = fmt::format("stranger {}", id);
+        city->addHero(stranger, place + Point{static_cast<double>(id - 9001) * 12, 0});
+    }
+    advance(1);
+    const std::vector<std::string> faults = figureNameFaults(*city);
+    EXPECT_THAT(faults, Contains(AllOf(HasSubstr("stranger 9001"), HasSubstr("stranger 9002"))));
 }
 
 TEST_BOTH_EDITIONS(ScreenLayoutJourney, GainTipsStandClearOfTheLevelUpRows) {

@@ -16,4 +16,18 @@ namespace ink::test {
 /// the branch of the tree that holds them.
 std::vector<std::string> layoutFaults(const Node& window);
 
+/// The texts under `window` that something drawn after them covers where it paints: a picture, an icon, a button, a
+/// panel, a bubble, a tip or a text of another branch, anywhere among `drawn` (the trees on screen, in the order they
+/// are drawn: the scene, then what lies above all scenes). A text that a modal window drawn after it hides lies behind
+/// that window on purpose and counts for nothing. The figures of a map may walk in front of each other's names, but
+/// what lies over the map covers those names too.
+std::vector<std::string> coverFaults(const Node& window, const std::vector<const Node*>& drawn);
+
+/// The texts under `window` that sit on a button or in a cell (a stretched picture smaller than the window's panel)
+/// and reach its left or right edge, so that their letters touch its border.
+std::vector<std::string> edgeFaults(const Node& window);
+
+/// The names and titles over the figures of the maps under `window` that overlap those of another figure.
+std::vector<std::string> figureNameFaults(const Node& window);
+
 }  // namespace ink::test
