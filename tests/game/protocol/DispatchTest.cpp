@@ -91,17 +91,26 @@ TEST_F(Dispatch, AJoinedReplyWhoseChunksSkipOrRepeatBytesIsDroppedWithWhatFollow
     using Roster = Packet_S2C_GetAllHeroResult;
     std::vector<Roster> arrived;
     table.listen<Roster>(screen, [&](const Roster& roster) { arrived.push_back(roster); });
-    const auto chunks = packetsOf(Roster{{{.id = 7}, {.id = 8}, {.id = 9}}}, 20);
-    ASSERT_EQ(chunks.size(), 4u);
+    // A chunk for each hero, the first with the count: one sent twice would read as a hero of its own.
+    const std::string body = encode(Roster{{{.id = 7}, {.id = 8}, {.id = 9}}}).buffer();
+    const std::size_t hero = (body.size() - 1) / 3;
+    const auto chunk = [&](std::size_t index) {
+        const std::size_t from = index == 0 ? 0 : 1 + index * hero;
+        ProtocolPacket packet(Roster::MESSAGE);
+        writeRecord(packet, PacketSegmentHeader{.is_end = static_cast<std::int8_t>(index == 2),
+                                                .offset = static_cast<std::int32_t>(from)});
+        packet.writeString(std::string_view(body).substr(from, index == 0 ? 1 + hero : hero));
+        return packet;
+    };
 
-    // One sent twice at a boundary, which would read as a record twice; then one left out.
-    for (const std::vector<int>& order : {std::vector{0, 1, 1, 2, 3}, std::vector{0, 2, 3}, std::vector{0, 1, 3}}) {
-        for (const int index : order) table.dispatch(chunks[index]);
+    for (const auto& order : {std::vector<std::size_t>{0, 1, 1, 2}, {0, 2}, {0, 1, 1}}) {
+        for (const std::size_t index : order) table.dispatch(chunk(index));
     }
     EXPECT_TRUE(arrived.empty());
-    for (const ProtocolPacket& chunk : chunks) table.dispatch(chunk);
+    for (const std::size_t index : {0, 1, 2}) table.dispatch(chunk(index));
     ASSERT_EQ(arrived.size(), 1u);
-    EXPECT_EQ(arrived[0].heroes.size(), 3u);
+    ASSERT_EQ(arrived[0].heroes.size(), 3u);
+    EXPECT_EQ(arrived[0].heroes[2].id, 9);
 }
 
 TEST_F(Dispatch, AJoinedReplyThatGrowsPastItsBoundIsDroppedWhole) {
