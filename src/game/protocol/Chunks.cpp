@@ -28,11 +28,13 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
         return ProtocolPacket(chunk.type(), chunk.buffer());
     }
 
-    // The first chunk's prefix begins the body; a later chunk's repeats it. The offsets count the bytes after it.
+    // The first chunk's prefix begins the body; a later chunk's repeats it. Senders count a later chunk's offset from
+    // the start of the body or from the end of its prefix, so either is taken.
     if (chunking != Chunking::JoinedAfterPrefix) prefixBytes = 0;
     if (!header.isFirst()) chunk.readString(static_cast<std::int64_t>(prefixBytes));
-    const std::size_t joinedBytes = joined.size() - std::min(joined.size(), prefixBytes);
-    if (std::cmp_not_equal(header.offset, joinedBytes)) {
+    const std::size_t joinedBytes = joined.size();
+    const std::size_t afterPrefix = joinedBytes - std::min(joinedBytes, prefixBytes);
+    if (std::cmp_not_equal(header.offset, joinedBytes) && std::cmp_not_equal(header.offset, afterPrefix)) {
         logWarning("message {}: dropped a joined reply, as its chunk at byte {} follows {} bytes", chunk.type(),
                    header.offset, joinedBytes);
         return drop();

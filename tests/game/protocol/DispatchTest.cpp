@@ -173,6 +173,14 @@ TEST_F(Dispatch, AJoinedReplyMayRepeatAPrefixInEachChunk) {
     EXPECT_EQ(arrived[0].sweeps[1].floor, 2);
     EXPECT_EQ(arrived[0].sweeps[1].money, 20);
 
+    // A sender may count the later chunks' offsets from the start of the body, its prefix included.
+    for (const std::string_view chunk :
+         {"00 00000000 0800 01000000 0100 0a000000 0200", "01 0c000000 0400 01000000 14000000"}) {
+        table.dispatch(ProtocolPacket(SceneSweeps::MESSAGE, bytesOf(chunk)));
+    }
+    ASSERT_EQ(arrived.size(), 2U);
+    EXPECT_EQ(arrived[1].sweeps.size(), 2U);
+
     // The sender's side cuts the same way.
     std::vector<std::string> sent;
     for (const ProtocolPacket& chunk : packetsOf(arrived[0], 8)) sent.push_back(toHex(chunk.buffer()));
