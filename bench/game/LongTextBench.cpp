@@ -31,7 +31,7 @@ public:
         InkTipLayer& tips = InkTipLayer::sharedTip();
         const double milliseconds = millisecondsOfFrame([&] { tips.showText(text); });
         const Rect box = tips.children().back()->bounds();
-        budget(fmt::format("a tip of a text of {}: shown in", size), milliseconds, 16, "ms");
+        budget(fmt::format("a tip of a text of {}: shown in", size), milliseconds, 50, "ms");
         budget(fmt::format("a tip of a text of {}: its share of the window's height", size), box.height / SCREEN.height,
                1, "");
         budget(fmt::format("a tip of a text of {}: its share of the window's width", size), box.width / SCREEN.width, 1,

@@ -1,7 +1,6 @@
 #include "game/screens/login/Connection.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -38,9 +37,11 @@ constexpr double ANSWER_PATIENCE = 30;
 constexpr std::int16_t RELAY_COMMAND = 2;
 constexpr std::int32_t RELAY_KIND = 1;
 constexpr std::int32_t PREAMBLE = 2;
-/// The share of a frame that the messages which wait may take. A server that sends more than one a frame is kept up
-/// with, in order, and a lost link is seen soon after it is lost, while the picture still moves.
-constexpr auto MESSAGES_SHARE_OF_A_FRAME = std::chrono::milliseconds(4);
+/// Messages are handled one a frame, as the game paces them, until more than a second's worth of them wait.
+constexpr std::size_t PACED_BACKLOG = 60;
+/// Then a frame handles those beyond it for up to this share of the frame, in seconds: a server that sends faster
+/// than 60 a second is kept up with, in order, and a lost link is seen soon after it is lost, while the picture moves.
+constexpr double MESSAGES_SHARE_OF_A_FRAME = 0.004;
 
 /// Owns the dispatcher's timer and the keep-alive's.
 auto& timers = runStore<std::unique_ptr<Owner>>();
@@ -87,21 +88,24 @@ void awaitAnswer(bool (*stillWaiting)()) {
     });
 }
 
-/// Handles the messages that wait, in order, for a share of the frame at most, so that a burst of replies cannot
-/// stall the picture. At least one is handled each frame, however slow.
+/// Handles the messages that wait, in order: one a frame, and the backlog beyond a second's worth for a share of the
+/// frame at most, so that a burst of replies can neither stall the picture nor put the client ever further behind.
 void receive_and_dispatch_all_Packet() {
-    const auto end = std::chrono::steady_clock::now() + MESSAGES_SHARE_OF_A_FRAME;
+    // On a driven clock no time passes within a frame, so there a frame works off all of the backlog at once.
+    const double end = Clock::now() + MESSAGES_SHARE_OF_A_FRAME;
+    GameConnection* connection = nullptr;
     do {
         // A handler may have ended the connection, or changed the scene that the next message is meant for.
         applySceneChanges();
-        GameConnection* connection = GameConnection::sharedGameConnection();
+        connection = GameConnection::sharedGameConnection();
         if (!connection) return timers.reset();
         if (isLost(connection->getState())) return loseConnection();
         std::optional<ProtocolPacket> packet = connection->getPacket();
         if (!packet) return;
         heardSinceKeepLive = true;
         s2c_dispatch_all.dispatch(std::move(*packet));
-    } while (std::chrono::steady_clock::now() < end && timers);
+        connection = GameConnection::sharedGameConnection();
+    } while (connection && connection->traffic().packetsWaiting > PACED_BACKLOG && Clock::now() < end && timers);
 }
 
 void keepLive() {
