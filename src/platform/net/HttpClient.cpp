@@ -188,7 +188,9 @@ struct HttpClient::Impl {
             const double watched = now - current->paceFrom;
             if (floor <= 0 || !isPlainGet(current->request) || watched < SLOW_SECONDS) continue;
 
+            // One that has sent nothing yet is left to its time-out of silence.
             const std::size_t size = current->response.body.size();
+            if (size == 0) continue;
             if (static_cast<double>(size - current->paceFromSize) >= floor * watched) {
                 current->paceFrom = now;
                 current->paceFromSize = size;

@@ -27,8 +27,9 @@ struct HttpRequest {
     double timeOut = 30;
     /// It also fails when it has not ended this many seconds after it first went out, however the bytes trickle.
     double totalTimeOut = 120;
-    /// A plain download that moves fewer bytes a second than this, for several seconds, while other requests wait for
-    /// a slot, gives its slot up and is tried again after them: so that one slow host cannot hold every picture back.
+    /// A plain download whose body has begun and moves fewer bytes a second than this, for several seconds, while other
+    /// requests wait for a slot, gives its slot up and is tried again after them: so that one slow host cannot hold
+    /// every picture back.
     /// 0 keeps the slot however slow it is.
     double slowestBytesPerSecond = 0;
     std::size_t maxBodySize = std::size_t{32} << 20;
