@@ -14,7 +14,9 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/TableWords.h"
 #include "sandbox/Townsfolk.h"
 
 namespace ink::sandbox {
@@ -33,6 +35,8 @@ constexpr std::size_t TEAMS_PER_CHUNK = 2;
 constexpr double READY_COUNTDOWN = 3, WAVE_EVERY = 8, MOVE_EVERY = 2, TEAMMATE_FIGHTS_EVERY = 6;
 /// Seconds until a scripted player joins a team that the player made.
 constexpr double JOINS_AFTER = 2;
+/// The travellers who join a team of the player's, after those who stand in the scripted teams.
+constexpr std::size_t FIRST_JOINER = 7, JOINERS = 14;
 constexpr int SCORE_PER_BANDIT = 10, SCORE_PER_ASSASSIN = 50, SCORE_FOR_A_FALL = 2, XIUWEI_PER_SCORE = 2;
 /// The part of the raft's deck where the sandbox puts figures, in map units.
 constexpr std::int16_t RAFT_LEFT = 350, RAFT_RIGHT = 950, RAFT_TOP = 530, RAFT_BOTTOM = 650;
@@ -45,11 +49,11 @@ constexpr int ASSASSIN_ROW = 11;
 enum Refusal : std::int8_t { Refused = 1, NotInTeam = 2, TeamFull = 3 };
 
 /// A player of the drift teams: the player's own role, or one of the townsfolk.
-DriftTeamMember memberOf(const MapRoleInfo& role, int level) {
+DriftTeamMember memberOf(const MapRoleInfo& role) {
     return {.server_id = "s1",
             .role_id = role.charac_id,
             .hero_id = role.hero_id,
-            .level = level,
+            .level = findScripted(role.charac_id)->level,
             .inner_fc_value = role.neigong_lvl,
             .name = role.name,
             .pet_suit_id = role.pet_suit_id,
@@ -57,6 +61,12 @@ DriftTeamMember memberOf(const MapRoleInfo& role, int level) {
             .pet_lvl = role.pet_lvl,
             .suit_effect = std::max<std::int16_t>(role.suit_effect, 0),
             .innerforce_round = role.innerForceRound};
+}
+
+/// The scripted players as the teams take them, the townsfolk first with their looks: each stands in one team.
+MapRoleInfo driftPlayer(Edition edition, std::size_t index) {
+    const std::vector<MapRoleInfo> cast = Townsfolk::cast(edition);
+    return index < cast.size() ? cast[index] : mapRoleOf(scriptedPlayers().at(index), edition);
 }
 
 DriftTeamMember memberOf(Session& session) {
@@ -103,12 +113,12 @@ struct DriftWorld {
     void furnish(Edition edition) {
         if (furnished) return;
         furnished = true;
-        const std::vector<MapRoleInfo> cast = Townsfolk::cast(edition);
+        const auto member = [edition](std::size_t index) { return memberOf(driftPlayer(edition, index)); };
         // The team with room comes last, in the second chunk of the first scene's answer.
-        teams.push_back({"lin0002", 1, {memberOf(cast[2], 25), memberOf(cast[3], 22), memberOf(cast[4], 19)}});
-        teams.push_back({"lin0004", 1, {memberOf(cast[3], 16)}});
-        teams.push_back({"lin0001", 1, {memberOf(cast[0], 20), memberOf(cast[1], 18)}});
-        teams.push_back({"lin0003", 2, {memberOf(cast[1], 35)}});
+        teams.push_back({"lin0002", 1, {member(2), member(3), member(4)}});
+        teams.push_back({"lin0004", 1, {member(5)}});
+        teams.push_back({"lin0001", 1, {member(0), member(1)}});
+        teams.push_back({"lin0003", 2, {member(6)}});
     }
 };
 
@@ -190,13 +200,13 @@ void queryTeam(Session& session, const Packet_C2S_DriftWarQueryTeamInfo& request
     session.send(listOf(*team));
 }
 
-/// A scripted player of the townsfolk joins the player's team, until it is full.
+/// A traveller who stands in no scripted team joins the player's team, until it is full.
 void scriptedJoin(Session& session, const std::string& teamId, int nth) {
     session.after(JOINS_AFTER, [teamId, nth](Session& later) {
         SandboxDriftTeam* team = later.sandbox.state<DriftWorld>().find(teamId);
         if (!team || std::ssize(team->members) >= DRIFT_TEAM_FULL || later.state<DriftPlay>().running) return;
-        const std::vector<MapRoleInfo> cast = Townsfolk::cast(later.edition);
-        const DriftTeamMember joiner = memberOf(cast[static_cast<std::size_t>(nth) % cast.size()], 20 + nth);
+        const DriftTeamMember joiner =
+            memberOf(driftPlayer(later.edition, FIRST_JOINER + static_cast<std::size_t>(nth) % JOINERS));
         team->members.push_back(joiner);
         later.send(Packet_S2C_DriftWarJoinTeamNtf{joiner});
         later.send(
@@ -459,18 +469,20 @@ void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
     // A wave's assassin scores for nobody; the player's own calls score for the player.
     if (!assassin || std::ranges::count(play.called, bandit.npc_id) > 0) play.selfScore += score;
     Packet_S2C_DriftWarFightResult reply{DriftResult::Done};
-    reply.fight = {.battle_result = end,
-                   .report_id = recordFight(session.role(), {.won = end == DriftBattleResult::NpcFell,
-                                                             .rival = Rival{enemy ? enemy->xmlNPCName : "?"}}),
-                   .role_id = session.state<RoleRecord>().roleid,
-                   .role_life_percent = end == DriftBattleResult::NpcFell ? 90 : 0,
-                   .role_x = static_cast<std::int16_t>(bandit.dstX - 30),
-                   .role_y = bandit.dstY,
-                   .role_score = score,
-                   .npc_id = bandit.npc_id,
-                   .npc_life_percent = end == DriftBattleResult::RoleFell ? 40 : 0,
-                   .npc_x = bandit.dstX,
-                   .npc_y = bandit.dstY};
+    reply.fight = {
+        .battle_result = end,
+        .report_id = recordFight(
+            session.role(), {.won = end == DriftBattleResult::NpcFell,
+                             .rival = Rival{enemy ? tableWord(session.edition, g_drift, enemy->xmlNPCName) : "?"}}),
+        .role_id = session.state<RoleRecord>().roleid,
+        .role_life_percent = end == DriftBattleResult::NpcFell ? 90 : 0,
+        .role_x = static_cast<std::int16_t>(bandit.dstX - 30),
+        .role_y = bandit.dstY,
+        .role_score = score,
+        .npc_id = bandit.npc_id,
+        .npc_life_percent = end == DriftBattleResult::RoleFell ? 40 : 0,
+        .npc_x = bandit.dstX,
+        .npc_y = bandit.dstY};
     if (end != DriftBattleResult::NpcFell) {
         play.isDown = true;
         const int run = play.run;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_util.h"
@@ -60,7 +62,9 @@ EliteInfo scriptedElite(Edition edition, int level, int place) {
     const ScriptedName& given = GIVEN.at(static_cast<std::size_t>(seed) % GIVEN.size());
     const ScriptedName& server = SERVERS.at(static_cast<std::size_t>(seed) % SERVERS.size());
     return {.server = inLanguageOf(edition, server.chinese, server.vietnamese),
-            .name = inLanguageOf(edition, given.chinese, given.vietnamese) + std::to_string(seed),
+            // A name of letters stands apart from its number.
+            .name = edition == Edition::Vietnamese ? fmt::format("{} {}", given.vietnamese, seed)
+                                                   : given.chinese + std::to_string(seed),
             .innerforce_round = static_cast<std::int16_t>(seed % 3 == 0 ? 1 : 0),
             .innerforce_level = 20 + seed % 30,
             .hero_id = HERO_TYPES.at(static_cast<std::size_t>(seed) % HERO_TYPES.size()),

@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/GameInit.h"
@@ -29,27 +30,31 @@ using ::testing::HasSubstr;
 /// Opens every listed screen, and every unlisted one that has a way to open on made-up data, as the veteran in the
 /// city, and checks its texts where they stand: inside the window and their panel, within their boxes, clear of each
 /// other and of all that is drawn over them, off the edges of their cells and buttons, and the names over the figures
-/// clear of each other. A screen with faults leaves a screenshot in build/screens/layout/.
+/// clear of each other; in Vietnamese, also how their pieces join. A screen with faults leaves a screenshot in
+/// build/screens/layout/.
 /// The screens on which something still lies over a text, or a text still reaches the edge of its cell, and what is
 /// left to mend, in one edition or both. Their other faults count.
 const std::set<std::string, std::less<>> STILL_COVERED{
-    // The names on the board and the map pass under the status bar, its news band and the side buttons as it scrolls.
-    "TravelLayer", "AllianceLayer", "IntruderLayer", "MineBattleLayer", "SubSceneLayer", "WorldMapLayer",
-    // A passing tip lies over the list of rewards.
-    "RewardInfoLayer",
-    // Marks and close buttons over titles, and headings against the left of their rows.
-    "EstateHallLayer", "GangInfoPage", "GangLayer", "GangListPage", "CastellanInfoLayer", "MagicArmsLayer",
-    "ExchangedBooksLayer", "CreateGangPanel", "FishingLayer"};
+    // On the board, NPCs stand before their buildings' names, and the side buttons cover the first cell.
+    "TravelLayer",
+    // The own figure's pet trails over the name of the place beside its city.
+    "WorldMapLayer"};
 
 class ScreenLayoutJourney : public Journey {
 protected:
     void check(const std::string& name, const Node& window) {
+        // A tip that the world raised meanwhile passes in a moment.
+        waitUntil([] { return InkTipLayer::sharedTip().children().empty(); });
         std::vector<std::string> faults = layoutFaults(window);
         std::vector<std::string> covered = coverFaults(window, {&runningScene(), &director().overlay()});
         for (auto found : {edgeFaults(window), figureNameFaults(window)}) {
             covered.insert(covered.end(), found.begin(), found.end());
         }
         if (!STILL_COVERED.contains(name)) faults.insert(faults.end(), covered.begin(), covered.end());
+        if (writesWordsApart()) {
+            const std::vector<std::string> joins = joinFaults(window);
+            faults.insert(faults.end(), joins.begin(), joins.end());
+        }
         if (faults.empty()) return;
         screenshot("layout/" + name);
         ADD_FAILURE() << name << " has " << faults.size() << " texts out of place:\n  "

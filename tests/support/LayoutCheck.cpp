@@ -1,16 +1,19 @@
 #include "tests/support/LayoutCheck.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <optional>
 #include <typeinfo>
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScrollingGround.h"
 #include "game/toolkit/Window.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/BitmapLabel.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
@@ -136,6 +139,73 @@ private:
     }
 };
 
+bool isDigit(char32_t letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+/// The words that Vietnamese writes with their number joined to them: a privilege level, a level, a multiple, a
+/// server.
+bool isJoinedByCustom(std::u32string_view word) {
+    for (const std::u32string_view head : {U"VIP", U"V", U"Lv", U"LV", U"x", U"X", U"S"}) {
+        if (word.size() > head.size() && word.starts_with(head) &&
+            std::all_of(word.begin() + static_cast<std::ptrdiff_t>(head.size()), word.end(), isDigit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The word, letters and digits, that holds the character at `at`.
+std::u32string_view wordAround(std::u32string_view letters, std::size_t at) {
+    const auto isWordPart = [](char32_t letter) { return isDigit(letter) || isLatinLetter(letter); };
+    std::size_t start = at;
+    while (start > 0 && isWordPart(letters[start - 1])) --start;
+    std::size_t end = at;
+    while (end < letters.size() && isWordPart(letters[end])) ++end;
+    return letters.substr(start, end - start);
+}
+
+}  // namespace
+
+std::optional<std::string> joinFault(std::string_view text) {
+    const std::u32string letters = toCodePoints(text);
+    const auto around = [&letters](std::size_t at) {
+        const std::size_t start = at < 4 ? 0 : at - 4;
+        return fmt::format("\"{}\"", toUtf8(std::u32string_view(letters).substr(start, at - start + 5)));
+    };
+    for (std::size_t at = 0; at + 1 < letters.size(); ++at) {
+        const char32_t one = letters[at];
+        const char32_t next = letters[at + 1];
+        const bool digitMeetsLetter = (isLatinLetter(one) && isDigit(next)) || (isDigit(one) && isLatinLetter(next));
+        if (digitMeetsLetter && !isJoinedByCustom(wordAround(letters, at))) {
+            return fmt::format("runs a letter and a digit together at {}", around(at));
+        }
+        const bool betweenDigits = at > 0 && isDigit(letters[at - 1]) && isDigit(next);
+        if ((one == ':' || one == ',') && !std::iswspace(static_cast<wint_t>(next)) && !betweenDigits) {
+            return fmt::format("has no space after a {} at {}", one == ':' ? "colon" : "comma", around(at));
+        }
+        if (one == ' ' && (next == ',' || next == '.')) {
+            return fmt::format("has a space before a {} at {}", next == ',' ? "comma" : "stop", around(at));
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> joinFaults(const Node& window) {
+    Collector collector;
+    collector.walk(window, {{}, SCREEN}, std::nullopt, std::nullopt);
+    std::vector<std::string> faults;
+    for (const ShownText& text : collector.texts) {
+        if (const auto fault = joinFault(text.text)) {
+            faults.push_back(
+                fmt::format("\"{}\" at {} in {} {}", text.text, box(text.letters), branch(window, *text.node), *fault));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
 /// A node as it is drawn.
 struct DrawnNode {
     const Node* node;
@@ -206,8 +276,9 @@ bool paints(const DrawnNode& drawn, Point onScreen) {
 /// How much of `area` the node paints over, in square units, sampled every half unit.
 double paintedOver(const DrawnNode& drawn, const Rect& area) {
     constexpr double STEP = 0.5;
+    // A picture that only meets the text's edge is the rounding of its place.
     const Rect common = area.intersection(drawn.seen);
-    if (common.empty()) return 0;
+    if (common.width <= TOLERANCE || common.height <= TOLERANCE) return 0;
     int covered = 0;
     for (double y = common.y + STEP / 2; y < common.top(); y += STEP) {
         for (double x = common.x + STEP / 2; x < common.right(); x += STEP) covered += paints(drawn, {x, y}) ? 1 : 0;
@@ -264,8 +335,8 @@ std::optional<Rect> smallestHolding(const std::vector<Rect>& rectangles, Point p
 /// Less than this between a text and the side of its cell or button, in design units, and the letters touch the
 /// border of its picture.
 constexpr double EDGE_MARGIN = 3;
-/// No cell or button larger than this on either side is an item's icon.
-constexpr double ICON_SIDE = 44;
+/// No cell or button larger than this on either side is the icon of an item or a place.
+constexpr double ICON_SIDE = 60;
 
 class EdgeWalk {
 public:
@@ -312,7 +383,7 @@ private:
         const std::optional<Rect> letters = lettersOf(node);
         if (!letters || (clip && !within(*letters, *clip))) return;
         const std::optional<Rect> cell = smallestHolding(backdrops, letters->center());
-        // An item's icon carries its count and level in its corners.
+        // The icon of an item or a place carries its count, level or flag in its corners.
         if (!cell || (cell->width <= ICON_SIDE && cell->height <= ICON_SIDE)) return;
         if (letters->x < cell->x + EDGE_MARGIN || letters->right() > cell->right() - EDGE_MARGIN) {
             faults.push_back(fmt::format("\"{}\" at {} in {} reaches the edge of its cell or button {}",

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ink {
@@ -15,6 +17,16 @@ namespace ink::test {
 /// the names over the figures of a map are left out. Each fault names the texts, their letters' boxes on screen, and
 /// the branch of the tree that holds them.
 std::vector<std::string> layoutFaults(const Node& window);
+
+/// What a reader of Vietnamese would find wrong with how one shown text joins its pieces: a letter run into a digit or
+/// a digit into a letter, a colon or a comma with something but a space after it, and a space before a comma or a
+/// stop. The few forms that the language writes joined pass: "VIP1", "V6", "Lv5", "x2", and a server's "S1". Nothing
+/// when it joins well.
+std::optional<std::string> joinFault(std::string_view text);
+
+/// The join faults of the texts under `window`, each naming its text as `layoutFaults` does. For the Vietnamese
+/// edition: Chinese writes its pieces together.
+std::vector<std::string> joinFaults(const Node& window);
 
 /// The texts under `window` that something drawn after them covers where it paints: a picture, an icon, a button, a
 /// panel, a bubble, a tip or a text of another branch, anywhere among `drawn` (the trees on screen, in the order they

@@ -7,12 +7,14 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/RoundedBox.h"
+#include "platform/engine/RunSpacing.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -184,10 +186,17 @@ TEST(LayoutCheck, FindsTextsThatReachTheEdgeOfTheirCellOrButton) {
         {"on a button, against its left side",
          [](Node& window) {
              auto& button =
-                 window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(120, 4))), [] {}).at(100, 100);
-             button.add<Label>("price").anchored(Anchor::Left).at(1, 30);
+                 window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(160, 4))), [] {}).at(100, 100);
+             button.add<Label>("price").anchored(Anchor::Left).at(1, 40);
          },
-         "reaches the edge of its cell or button (70, 70) 60x60"},
+         "reaches the edge of its cell or button (60, 60) 80x80"},
+        {"in the corner of an item's icon",
+         [](Node& window) {
+             auto& icon =
+                 window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(80, 4))), [] {}).at(100, 100);
+             icon.add<Label>("20").anchored(Anchor::BottomRight).at(39, 1);
+         },
+         nullptr},
         {"on a button that is only its text",
          [](Node& window) {
              auto& button = window.add<Button>(Size{60, 20}, [] {}).at(100, 100);
@@ -207,6 +216,47 @@ TEST(LayoutCheck, FindsTextsThatReachTheEdgeOfTheirCellOrButton) {
         each.build(window);
         expectFault(edgeFaults(window), each.fault);
     }
+}
+
+TEST(LayoutCheck, FindsVietnameseTextsWhosePiecesRunTogether) {
+    const std::pair<const char*, const char*> cases[]{
+        {"3200000 Bạc để qua cầu", nullptr},
+        {"3200000 Bạcđể", nullptr},  // two words of an alphabet that meet are beyond a look at the letters
+        {"40 Vàng", nullptr},
+        {"Tốn 5Vàng", "runs a letter and a digit together at \"Tốn 5Vàng\""},
+        {"Nhận2400 điểm", "runs a letter and a digit together"},
+        {"Ngọc lông vũ*15Lông vàng*0", "runs a letter and a digit together"},
+        {"Thẻ đào:20", "has no space after a colon at \" đào:20\""},
+        {"Trận 1:Thạch", "has no space after a colon"},
+        {"2000 Bạc,Tiếp tục?", "has no space after a comma"},
+        {"sau 1 phút , các hiệp sĩ", "has a space before a comma"},
+        {"Đã xong .", "has a space before a stop"},
+        {"Hồi chiêu: 00:02:05", nullptr},
+        {"Lượt hồi sinh:", nullptr},
+        {"1,000 Bạc, VIP1, V6, Lv5, LV13～30, x2, X3, S1", nullptr},
+        {"Cần VIP3 để tự tu luyện", nullptr},
+        {"VIP3a", "runs a letter and a digit together"},
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        if (fault) {
+            EXPECT_THAT(joinFault(text), testing::Optional(HasSubstr(fault)));
+        } else {
+            EXPECT_EQ(joinFault(text), std::nullopt);
+        }
+    }
+}
+
+TEST(LayoutCheck, NamesEachTextOfAWindowThatRunsItsPiecesTogether) {
+    setRunSpacing({});  // the runs as they stand, as no edition joins them
+    Node window(SCREEN);
+    window.add<Label>("Thẻ đào: 20").at(100, 200);
+    window.add<Label>(std::vector<TextRun>{{"Tốn 5", Color::WHITE}, {"Vàng", Color::YELLOW}}).at(100, 150);
+    auto& hidden = window.add<Label>("Thẻ đào:20").at(100, 100);
+    hidden.setVisible(false);
+    EXPECT_THAT(joinFaults(window),
+                ElementsAre(AllOf(HasSubstr(R"("Tốn 5Vàng" at ()"),
+                                  HasSubstr(R"( in Node runs a letter and a digit together at "Tốn 5Vàng")"))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -96,7 +97,7 @@ void ArenaExchangePopup::exchange() {
         exchangePrestige(modelId, count);
     };
     const std::string question =
-        commonText("champion.score.tip", "", fmt::format("{}{}", price, commonText("common.label.prestige")),
+        commonText("champion.score.tip", "", joinWords({price, commonText("common.label.prestige")}),
                    fmt::format("{}*{}", item ? item->itemName : "", count));
     ink::confirm(Owner::forever(), g_prestigeExchange, question, send, yesOrAskAgain(g_prestigeExchange));
 }
