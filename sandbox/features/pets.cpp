@@ -17,6 +17,7 @@
 #include "game/tables/xml_pet_suit.h"
 #include "game/tables/xml_rareTreasure.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Discounts.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
@@ -138,8 +139,10 @@ void buyBait(Session& session, const Packet_c2s_FishBuyBait& request) {
         const auto bait = std::ranges::find(baits, entry.bait_type, &BaitConfig::type);
         if (bait == baits.end()) return session.send(Packet_s2c_FishBuyBait{.result = FishResult::Failed});
         const int position = static_cast<int>(bait - baits.begin()) + 1;
-        const double price = baitPrice(position, 1) * entry.buy_count;
-        (bait->price_type == BaitCurrency::Money ? money : gold) += price;
+        const bool inGold = bait->price_type != BaitCurrency::Money;
+        const double factor = inGold ? discountFactorOf(session.role(), DiscountType::FishingBait) : 1;
+        const double price = baitPrice(position, factor) * entry.buy_count;
+        (inGold ? gold : money) += price;
         if (entry.buy_count > 0) bought.push_back({entry.bait_type, static_cast<int>(entry.buy_count)});
     }
     if (record.money < money || record.golds < gold || !record.payMoney(money) || !record.payGold(gold))
