@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/tables/xml_goldconfig.h"
@@ -229,13 +230,22 @@ void buySuit(Session& session, const Packet_C2S_BuyPetSuit& request) {
     reportPotential(session);
 }
 
+/// The figures on the map follow the notice, the player's own among them.
 void dress(Session& session, const Packet_C2S_DressPetSuit& request) {
     PetYard& pets = yard(session);
-    if (owns(pets, request.pet_suit_id)) pets.suits.dressed_pet_suit = request.pet_suit_id;
+    if (!owns(pets, request.pet_suit_id)) return;
+    pets.suits.dressed_pet_suit = request.pet_suit_id;
+    RoleRecord& record = session.state<RoleRecord>();
+    record.pet_suit_id = request.pet_suit_id;
+    session.send(Packet_S2C_DressPetSuitNtf{.role_id = record.roleid, .pet_suit_id = request.pet_suit_id});
 }
 
 void undress(Session& session, const Packet_c2s_ResetPetSuit&) {
     yard(session).suits.dressed_pet_suit = 0;
+    RoleRecord& record = session.state<RoleRecord>();
+    record.pet_suit_id = 0;
+    session.send(Packet_S2C_ResetPetSuitNtf{
+        .role_id = record.roleid, .pet_id = record.pet_id, .pet_lvl = static_cast<std::int16_t>(record.pet_lvl)});
 }
 
 // Entering and leaving the pet screen have no reply.
