@@ -92,6 +92,10 @@ RoleRecord::RoleRecord(Role& role) {
     stamina_cur = stamina_max = 200;
     drift_rest_income = 10;
     if (role.isVeteran()) furnishVeteran(*this);
+    if (role.isVeteran() && !role.sandbox.veteranInGang) {
+        iGangId = gang_position = gangCityID = 0;
+        gang_flag.clear();
+    }
     exp_upgrade = expToNextLevel(level);
 }
 
