@@ -18,6 +18,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Adornments.h"
 #include "sandbox/GangWars.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr int FIRST_ROLE_HEAD = 1030084;
 constexpr int VETERAN_LEVEL = 80;
 constexpr std::int8_t CENTRE_CELL = 4;
+/// The veteran has already spent some gold today.
+constexpr double VETERAN_SPENT_TODAY = 120;
 
 void furnishVeteran(LeadRole& role) {
     role.rolename = "沈听澜";
@@ -70,6 +73,11 @@ void furnishVeteran(LeadRole& role) {
     }
 }
 
+std::int64_t today() {
+    constexpr std::int64_t DAY = 24 * 3600;
+    return Clock::seconds() / DAY;
+}
+
 template <typename Amount>
 bool pay(Amount& held, Amount price) {
     if (held < price) return false;
@@ -91,7 +99,11 @@ RoleRecord::RoleRecord(Role& role) {
     golds = 100;
     stamina_cur = stamina_max = 200;
     drift_rest_income = 10;
-    if (role.isVeteran()) furnishVeteran(*this);
+    spendingDay = today();
+    if (role.isVeteran()) {
+        furnishVeteran(*this);
+        spentToday = VETERAN_SPENT_TODAY;
+    }
     if (role.isVeteran() && !role.sandbox.veteranInGang) {
         iGangId = gang_position = gangCityID = 0;
         gang_flag.clear();
@@ -100,7 +112,15 @@ RoleRecord::RoleRecord(Role& role) {
 }
 
 bool RoleRecord::payGold(double price) {
-    return pay(golds, price);
+    if (!pay(golds, price)) return false;
+    if (spendingDay != today()) spentToday = 0;
+    spendingDay = today();
+    spentToday += price;
+    return true;
+}
+
+double RoleRecord::goldSpentToday() const {
+    return spendingDay == today() ? spentToday : 0;
 }
 
 bool RoleRecord::payMoney(double price) {

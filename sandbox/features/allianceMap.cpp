@@ -15,6 +15,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
@@ -352,11 +353,15 @@ void sendSealResult(Session& session) {
                                     .win_gang_name = townWord(session.edition, "刀"),
                                     .killer = {.innerForceLevel = 26, .name = townWord(session.edition, "唐不二")}};
     session.send(Packet_s2c_AlliSealEnd{outcome});
-    session.send(Packet_s2c_AlliSealEndRoleNtf{.outcome = outcome,
-                                               .my_rank = 3,
-                                               .money = 250000,
-                                               .prestige = 500,
-                                               .items = {{.item_model_id = 400241, .quality = 1, .count = 10}}});
+    // The third place's reward, booked as the notice tells it.
+    const ResourceReward reward{.money = 250000, .prestige = 500, .item = {{.id = 400241, .quality = 1, .count = 10}}};
+    grantAndReport(session, reward);
+    Packet_s2c_AlliSealEndRoleNtf notice{
+        .outcome = outcome, .my_rank = 3, .money = reward.money, .prestige = reward.prestige};
+    for (const ItemReward& item : reward.item) {
+        notice.items.push_back({.item_model_id = item.id, .quality = item.quality, .count = item.count});
+    }
+    session.send(notice);
 }
 
 void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {

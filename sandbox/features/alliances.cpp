@@ -66,10 +66,9 @@ void leave(Session& session, const Packet_c2s_AlliExit&) {
     const double price =
         calcAlliExitCost(round.exits, g_goldconfig.at(EXIT_BASE_PRICE), g_goldconfig.at(EXIT_STEP_PRICE));
     // A gang member leaves only with the gang.
-    if (role.alliance_id <= 0 || role.iGangId != 0 || role.golds < price) {
+    if (role.alliance_id <= 0 || role.iGangId != 0 || !role.payGold(price)) {
         return session.send(Packet_s2c_AlliExit{.result = AlliResult::Refused, .gold = role.golds});
     }
-    role.golds -= price;
     role.alliance_id = 0;
     ++round.exits;
     session.send(Packet_s2c_AlliExit{.result = AlliResult::Ok, .gold = role.golds});

@@ -17,6 +17,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -197,9 +198,9 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
         reward.reses_info.push_back({static_cast<std::int8_t>(kind), GAIN_PER_KIND});
         dive->gains[kind] += GAIN_PER_KIND;
     }
-    RoleRecord& record = session.state<RoleRecord>();
-    record.money += reward.reward_money;
-    const ReportID report = recordFight(session.role(), {.rival = Rival{guardian.name}, .money = reward.reward_money});
+    const ReportID report =
+        recordWinnings(session, {.rival = Rival{guardian.name}},
+                       {.money = static_cast<double>(reward.reward_money), .exp = reward.reward_exp});
     session.send(
         Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,
                                                        .report_id = report,

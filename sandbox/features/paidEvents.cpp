@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/tables/xml_discount.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/EventOffers.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
@@ -43,7 +46,8 @@ struct TableEvents {
             int status = 0;
             if (veteran) status = day < 3 ? 2 : day == 3 ? 1 : 0;
             if (!veteran && day == 1) status = 1;
-            sevenDays[day] = {status, {.money = 5000.0 * day, .item = {{400241, 1, day}, {400144, 0, 1}}}};
+            // The seven-day page shows a day's items alone, so a day gives nothing else.
+            sevenDays[day] = {status, {.item = {{400241, 1, day}, {400144, 0, 1}}}};
         }
         levelGifts[1] = {veteran ? 2 : 0, {.gold = 50, .item = {{400241, 1, 2}}}};
         levelGifts[2] = {veteran ? 1 : 0, {.money = 20000, .prestige = 5, .antecedent = 20}};
@@ -125,7 +129,6 @@ void claimStep(Session& session, const Packet_c2s_ActivityGetReward& request) {
 /// The events listed by status, with their progress.
 struct StatusEvents {
     explicit StatusEvents(Role& role) : veteran(role.isVeteran()) {
-        consumed = veteran ? 120 : 0;
         consumeStates =
             veteran ? std::vector<GiftState>{{1, 1}, {2, 0}, {3, 2}} : std::vector<GiftState>{{1, 0}, {2, 0}, {3, 0}};
         recharged = veteran ? 1000 : 0;
@@ -153,7 +156,7 @@ struct StatusEvents {
     }
 
     bool veteran;
-    int consumed;
+    /// A tier's state before the gold that it names has been spent today; reached, it becomes claimable.
     std::vector<GiftState> consumeStates;
     int recharged;
     std::vector<AccumulatedGiftState> rechargeStates;
@@ -203,7 +206,18 @@ json contentJson(Session& session, std::int64_t begin, std::int64_t end, json ro
             {"content", {{"content", std::move(rows)}}}};
 }
 
+/// The gold spent today, as every price in gold counts it, and the tiers that it has reached.
+int consumedToday(Session& session) {
+    const int consumed = floorToInt(session.state<RoleRecord>().goldSpentToday());
+    for (GiftState& state : session.state<StatusEvents>().consumeStates) {
+        const auto tier = std::ranges::find(CONSUME_TIERS, state.id, &ConsumeTierRule::id);
+        if (state.gift_state == 0 && tier != CONSUME_TIERS.end() && consumed >= tier->gold) state.gift_state = 1;
+    }
+    return consumed;
+}
+
 void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
+    consumedToday(session);
     const StatusEvents& events = session.state<StatusEvents>();
     const auto end = static_cast<std::int32_t>(Clock::seconds() + 2 * DAY);
     Packet_s2c_All_Check_Status reply;
@@ -217,9 +231,9 @@ void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
 }
 
 void sendConsumeState(Session& session, const Packet_c2s_Daily_Consume_Query_Consume&) {
-    const StatusEvents& events = session.state<StatusEvents>();
-    session.send(
-        Packet_s2c_Daily_Consume_Query_Consume{.consume_gold = events.consumed, .infos = events.consumeStates});
+    const int consumed = consumedToday(session);
+    session.send(Packet_s2c_Daily_Consume_Query_Consume{.consume_gold = consumed,
+                                                        .infos = session.state<StatusEvents>().consumeStates});
 }
 
 void sendConsumeContent(Session& session, const Packet_c2s_Daily_Consume_Query_Infos&) {

@@ -107,7 +107,7 @@ void offerTeamReward(Session& session, const TeamCopyConfig& copy) {
                           .hero = grantExp(session.role(), TEAM_BATTLE_STAMINA * expForLevel(copy.level))};
     const std::vector<WonItem> drops = dropsOf(copy.id);
     std::copy_n(drops.begin(), std::min(drops.size(), reward.item.size()), reward.item.begin());
-    session.state<RoleRecord>().money += reward.money;
+    grantReward(session, {.money = static_cast<double>(reward.money)});
     session.send(Packet_S2C_PassGateRewardNtf{offerBoxes(session.role(), reward)});
     reportPotential(session);
 }

@@ -1,6 +1,7 @@
 // The tower: the role's climb and attacks, the other players on its floors, and the hang-up that sweeps passed floors.
 #include "game/formulas/tower.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -151,6 +152,11 @@ void tellFloorPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     session.send(all);
 }
 
+const TowerReward* likeliestDrop(const TowerFloor& floor) {
+    const auto likeliest = std::ranges::max_element(floor.proReward, {}, [](const auto& drop) { return drop.second; });
+    return likeliest == floor.proReward.end() ? nullptr : g_tower->rewardList.find(likeliest->first);
+}
+
 void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
     TowerClimb& climb = climbOf(session);
     const TowerFloor* floor = findTowerFloor(request.floor_id);
@@ -163,9 +169,13 @@ void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
         return session.send(Packet_S2C_TowerAtkNpcResult{TowerFightResult::NoAttacksLeft});
     if (last == NONE_BEATEN) --climb.rest;
 
-    const ReportID report = recordFight(session.role(), {.rival = Rival{enemy->name}});
-    climb.fought[request.floor_id] = request.npc_idx;
     const bool clearsFloor = request.npc_idx + 1 == static_cast<int>(floor->enemies.size());
+    // The guard who ends the floor for the first time drops the floor's likeliest reward, which the fight's result
+    // shows; the client books it from the totals that follow.
+    const TowerReward* drop = clearsFloor && request.floor_id == climb.passed + 1 ? likeliestDrop(*floor) : nullptr;
+    const ReportID report = recordWinnings(session, {.rival = Rival{enemy->name}}, drop ? *drop : TowerReward{});
+    if (drop) reportTotals(session, drop->exp);
+    climb.fought[request.floor_id] = request.npc_idx;
     session.send(Packet_S2C_TowerAtkNpcResult{
         TowerFightResult::Fought, report,
         TowerFightProgress{request.floor_id, request.npc_idx, static_cast<std::int16_t>(climb.rest)}});
