@@ -26,6 +26,7 @@
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Meridians.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Training.h"
@@ -39,8 +40,8 @@ constexpr std::int8_t CENTRE_CELL = 4;
 /// The veteran has already spent some gold today.
 constexpr double VETERAN_SPENT_TODAY = 120;
 
-void furnishVeteran(LeadRole& role) {
-    role.rolename = "沈听澜";
+void furnishVeteran(LeadRole& role, Edition edition) {
+    role.rolename = VETERAN_NAME.in(edition);
     role.level = VETERAN_LEVEL;
     role.bag_count = 320;
     role.money = 5'000'000;
@@ -60,7 +61,7 @@ void furnishVeteran(LeadRole& role) {
     role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
-    role.gang_flag = VETERAN_GANG_FLAG;
+    role.gang_flag = VETERAN_GANG_FLAG.in(edition);
     role.gangCityID = VETERAN_STRONGHOLD;
     role.alliance_id = 1;
     // The pet that sandbox/Pets.h gives him.
@@ -101,7 +102,7 @@ RoleRecord::RoleRecord(Role& role) {
     drift_rest_income = 10;
     spendingDay = today();
     if (role.isVeteran()) {
-        furnishVeteran(*this);
+        furnishVeteran(*this, role.edition);
         spentToday = VETERAN_SPENT_TODAY;
     }
     if (role.isVeteran() && !role.sandbox.veteranInGang) {

@@ -19,6 +19,7 @@
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/TableWords.h"
 
 namespace ink::sandbox {
 namespace {
@@ -180,10 +181,11 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
     const BookHouseFloor& house = *findBookFloor(dive->house);
     const BookHouseArea& area = house.kAreas.at(request.area_id);
     const BookHouseGuardian& guardian = g_bookshouse->kNpcGroup.at(area.npcgroup);
+    const std::string guardianName = tableWord(session.edition, g_bookshouse, guardian.name);
     if (area.npcgroup == STRONG_GROUP && dive->wonOnce.insert(request.area_id).second) {
         dive->lifeBack = now + g_bookshouse->cd_life;
         life->second = GUARDIAN_LIFE_AFTER_WIN;
-        const ReportID report = recordFight(session.role(), {.won = false, .rival = Rival{guardian.name}});
+        const ReportID report = recordFight(session.role(), {.won = false, .rival = Rival{guardianName}});
         return session.send(
             Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_TARGET_WIN,
                                                            .report_id = report,
@@ -199,7 +201,7 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
         dive->gains[kind] += GAIN_PER_KIND;
     }
     const ReportID report =
-        recordWinnings(session, {.rival = Rival{guardian.name}},
+        recordWinnings(session, {.rival = Rival{guardianName}},
                        {.money = static_cast<double>(reward.reward_money), .exp = reward.reward_exp});
     session.send(
         Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <fmt/chrono.h>
@@ -131,7 +132,8 @@ struct StatusEvents {
     explicit StatusEvents(Role& role) : veteran(role.isVeteran()) {
         consumeStates =
             veteran ? std::vector<GiftState>{{1, 1}, {2, 0}, {3, 2}} : std::vector<GiftState>{{1, 0}, {2, 0}, {3, 0}};
-        recharged = veteran ? 1000 : 0;
+        rechargedBefore = veteran ? 1000 : 0;
+        paidAtStart = role.state<RoleRecord>().vip_pay_sum;
         rechargeStates = veteran ? std::vector<AccumulatedGiftState>{{1, 1, 0}, {2, 0, 0}}
                                  : std::vector<AccumulatedGiftState>{{1, 0, 0}, {2, 0, 0}};
         exchangeStates =
@@ -158,7 +160,11 @@ struct StatusEvents {
     bool veteran;
     /// A tier's state before the gold that it names has been spent today; reached, it becomes claimable.
     std::vector<GiftState> consumeStates;
-    int recharged;
+    /// The day, in days of the clock, of those states.
+    std::int64_t consumeDay = Clock::seconds() / DAY;
+    /// What the role had recharged during the event before its sandbox began, and its recharge total then: each
+    /// recharge since counts in the event too.
+    int rechargedBefore, paidAtStart;
     std::vector<AccumulatedGiftState> rechargeStates;
     std::vector<GiftState> exchangeStates;
 };
@@ -206,18 +212,36 @@ json contentJson(Session& session, std::int64_t begin, std::int64_t end, json ro
             {"content", {{"content", std::move(rows)}}}};
 }
 
-/// The gold spent today, as every price in gold counts it, and the tiers that it has reached.
+/// The gold spent today, as every price in gold counts it, and the tiers that it has reached. A new day starts them
+/// all again.
 int consumedToday(Session& session) {
     const int consumed = floorToInt(session.state<RoleRecord>().goldSpentToday());
-    for (GiftState& state : session.state<StatusEvents>().consumeStates) {
+    StatusEvents& events = session.state<StatusEvents>();
+    if (const std::int64_t today = Clock::seconds() / DAY; std::exchange(events.consumeDay, today) != today) {
+        for (GiftState& state : events.consumeStates) state.gift_state = 0;
+    }
+    for (GiftState& state : events.consumeStates) {
         const auto tier = std::ranges::find(CONSUME_TIERS, state.id, &ConsumeTierRule::id);
         if (state.gift_state == 0 && tier != CONSUME_TIERS.end() && consumed >= tier->gold) state.gift_state = 1;
     }
     return consumed;
 }
 
+/// The gold recharged during the accumulated recharge event, and the rows that it has reached.
+int rechargedDuringEvent(Session& session) {
+    StatusEvents& events = session.state<StatusEvents>();
+    const int recharged = events.rechargedBefore + session.state<RoleRecord>().vip_pay_sum - events.paidAtStart;
+    for (AccumulatedGiftState& state : events.rechargeStates) {
+        const auto row = std::ranges::find(RECHARGE_ROWS, state.gift_id, &RechargeRowRule::id);
+        if (state.state == 0 && row != RECHARGE_ROWS.end() && recharged >= (state.number + 1) * row->gold)
+            state.state = 1;
+    }
+    return recharged;
+}
+
 void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
     consumedToday(session);
+    rechargedDuringEvent(session);
     const StatusEvents& events = session.state<StatusEvents>();
     const auto end = static_cast<std::int32_t>(Clock::seconds() + 2 * DAY);
     Packet_s2c_All_Check_Status reply;
@@ -265,8 +289,9 @@ void claimConsumeTier(Session& session, const Packet_c2s_Daily_Consume_Get_Gift&
 }
 
 void sendRechargeState(Session& session, const Packet_c2s_AccreCharege_Query&) {
-    const StatusEvents& events = session.state<StatusEvents>();
-    session.send(Packet_s2c_AccreCharege_Query{.recharge_gold = events.recharged, .infos = events.rechargeStates});
+    const int recharged = rechargedDuringEvent(session);
+    session.send(Packet_s2c_AccreCharege_Query{.recharge_gold = recharged,
+                                               .infos = session.state<StatusEvents>().rechargeStates});
 }
 
 void sendRechargeContent(Session& session, const Packet_c2s_AccreCharege_Query_Infos&) {
@@ -295,7 +320,7 @@ void claimRechargeRow(Session& session, const Packet_c2s_AccreCharege_Get_Gift& 
             if (state.number >= row.number) {
                 state.state = 2;
             } else {
-                state.state = events.recharged >= (state.number + 1) * row.gold ? 1 : 0;
+                state.state = rechargedDuringEvent(session) >= (state.number + 1) * row.gold ? 1 : 0;
             }
             grantAndReport(session, row.reward);
             return session.send(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, request.gift_id});

@@ -55,10 +55,12 @@ std::string bind(Sandbox& sandbox, const WebRequest& request) {
     }
     SocialBinds& binds = sandbox.player().state<SocialBinds>();
     binds.networks.insert(static_cast<int>(*network));
-    if (binds.rewarded || !session) return answer(true, inLanguageOf(edition, "绑定成功", "Liên kết thành công"));
-    binds.rewarded = true;
-    grantAndReport(*session, {.gold = FIRST_BIND_GOLD});
-    return answer(true, inLanguageOf(edition, "绑定成功，获得50元宝", "Liên kết thành công, nhận 50 Vàng"));
+    // The client tells the gold itself, as the notice of the new totals comes.
+    if (!binds.rewarded && session) {
+        binds.rewarded = true;
+        grantAndReport(*session, {.gold = FIRST_BIND_GOLD});
+    }
+    return answer(true, inLanguageOf(edition, "绑定成功", "Liên kết thành công"));
 }
 
 std::string share(Sandbox& sandbox, const WebRequest& request) {

@@ -195,7 +195,7 @@ TEST_F(FriendsJourney, TheFirstBindPaysTheGoldThatTheSocialScreenPromisesAndASha
     const double gold = record().golds;
     SNSLayer::show({.type = ShareType::Game});
     tap("network.share.sharetosinaweibo");
-    EXPECT_TRUE(tipped("绑定成功，获得50元宝"));
+    EXPECT_TRUE(tipped("绑定成功"));
     EXPECT_EQ(record().golds, gold + 50);
     expectSamePurse();
     tap("network.share.sharetotecentweibo");

@@ -15,6 +15,7 @@
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_tower.h"
@@ -23,6 +24,7 @@
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/protocol/protocol_s2c_tower.h"
@@ -36,6 +38,7 @@
 #include "platform/net/HttpClient.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Recharge.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
 
@@ -146,13 +149,18 @@ protected:
         return held;
     }
 
-    /// The report that a reply names, as the report service serves it to the fight's playback.
-    SingleReport report(ReportID id) {
+    /// The body of a page of the sandbox's web host.
+    std::string fetch(const std::string& path) {
         std::string body;
-        httpClient().send(runningScene(),
-                          {.url = server.web.address() + "/battle_report.php?report_id=" + std::to_string(id)},
+        httpClient().send(runningScene(), {.url = server.web.address() + path},
                           [&body](const HttpResponse& response) { body = response.body; });
         settle();
+        return body;
+    }
+
+    /// The report that a reply names, as the report service serves it to the fight's playback.
+    SingleReport report(ReportID id) {
+        const std::string body = fetch("/battle_report.php?report_id=" + std::to_string(id));
         const auto parsed = parseReportPacket(ProtocolPacket(0, body));
         if (!parsed || !std::holds_alternative<SingleReport>(*parsed)) {
             ADD_FAILURE() << "no single report " << id;
@@ -278,6 +286,36 @@ TEST_F(RewardsTest, TheSealEventsEndPaysWhatItsNoticeTells) {
     expectBooked(before, replies, told);
 }
 
+TEST_F(RewardsTest, AnIntruderRewardPaysWhatItsListShows) {
+    // One waits for the veteran.
+    const auto waiting = only<Packet_S2C_IntruderRewardNtf>(play(Packet_C2S_IntruderRewardQuery{}));
+    ASSERT_FALSE(waiting.rewards.empty());
+    const IntruderPendingReward& first = waiting.rewards.front();
+    Told told{.money = static_cast<double>(first.money)};
+    for (const IntruderRewardItem& item : first.items) told.items[item.id] += item.count;
+    const Books before = books();
+    const int exp = role().exp_cur;
+    const auto replies = play(Packet_C2S_IntruderRewardRecv{0});
+    ASSERT_EQ(only<Packet_S2C_IntruderRewardRecvResult>(replies).result, IntruderClaimResult::Received);
+    expectBooked(before, replies, told);
+    EXPECT_NE(role().exp_cur, exp);
+}
+
+TEST_F(RewardsTest, ARechargeCountsInTheAccumulatedRechargeEventAsInTheVipSum) {
+    const auto before = only<Packet_s2c_AccreCharege_Query>(play(Packet_c2s_AccreCharege_Query{}));
+    const int paid = role().vip_pay_sum;
+    // As a payment through the channel books it.
+    sandbox::creditRecharge(server.session(), 1000);
+    collect();
+    const auto after = only<Packet_s2c_AccreCharege_Query>(play(Packet_c2s_AccreCharege_Query{}));
+    EXPECT_EQ(after.recharge_gold - before.recharge_gold, 1000);
+    EXPECT_EQ(role().vip_pay_sum - paid, 1000);
+    // The veteran's 1000 and these reach the second row's 2000.
+    ASSERT_EQ(after.infos.size(), 2U);
+    EXPECT_EQ(before.infos[1].state, 0);
+    EXPECT_EQ(after.infos[1].state, 1);
+}
+
 TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
     // The veteran has spent enough today for the first tier of the daily consumption.
     const json tiers =
@@ -348,6 +386,15 @@ TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {
         EXPECT_LT(bought.gold, before.gold);
     }
     {
+        SCOPED_TRACE("tower reset");
+        const auto climb = only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{}));
+        const Books before = books();
+        const auto replies = play(Packet_C2S_TowerNpcReset{FloorId{5}});
+        ASSERT_EQ(only<Packet_S2C_TowerNpcResetResult>(replies).result, TowerResetResult::Reset);
+        // The client takes the price of the next reset after those that the query told.
+        expectBooked(before, replies, {.gold = -towerResetGold(climb.purchased_reset_count)});
+    }
+    {
         SCOPED_TRACE("tower attack");
         play(Packet_C2S_TowerQUERY{});
         const Books before = books();
@@ -365,6 +412,11 @@ TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {
             expectBooked(before, replies, {.gold = worship == 0 ? 0 : -eliteWorshipPrice(1)});
         }
     }
+    // A new day counts from nothing, and its tiers wait again.
+    Clock::advance(24 * 3600);
+    const auto nextDay = only<Packet_s2c_Daily_Consume_Query_Consume>(play(Packet_c2s_Daily_Consume_Query_Consume{}));
+    EXPECT_EQ(nextDay.consume_gold, 0);
+    for (const GiftState& tier : nextDay.infos) EXPECT_EQ(tier.gift_state, 0);
 }
 
 }  // namespace
