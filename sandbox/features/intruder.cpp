@@ -31,6 +31,8 @@ constexpr int DIFFICULTY = 3;
 /// While fewer are on the field, another leaves the camp each beat.
 constexpr std::size_t FIELD_HOLDS = 6;
 constexpr int CAMP_X = 2300, INTRUDER_TYPES = 6;
+/// The defenders meet an intruder once it has marched this far, in sight of the castle.
+constexpr int ENGAGED_X = 800;
 constexpr int BEACON_GOLD = 200, BEACON_PRESTIGE = 50, REVIVAL_GOLD = 5;
 /// What each intruder that gets through takes off the defence, and what the defence must keep to hold.
 constexpr int ESCAPE_COST = 100, HOLDS_AT = 500;
@@ -132,10 +134,11 @@ void fight(Session& session, std::int64_t roleId, const std::string& name, int& 
            std::int16_t y) {
     DefenceEvent& event = session.state<DefenceEvent>();
     if (event.alive.empty()) return;
-    const IntruderNpcInfo foe = event.alive.front();
+    const auto foremost = std::ranges::min_element(event.alive, {}, &IntruderNpcInfo::dst_x);
+    const IntruderNpcInfo foe = *foremost;
     hurt += wins ? 1500 : 400;
     rankDefender(event, name, hurt);
-    if (wins) event.alive.erase(event.alive.begin());
+    if (wins) event.alive.erase(foremost);
     const bool own = roleId == session.state<RoleRecord>().roleid;
     session.send(Packet_S2C_IntruderFightNtf{{.result = wins ? NpcFightResult::Won : NpcFightResult::Lost,
                                               .report_id = 0,
@@ -197,7 +200,7 @@ void beat(Session& session, int visit) {
     const RoleRecord& record = session.state<RoleRecord>();
     if (event.beat == OWN_WIN_BEAT || event.beat == OWN_LOSS_BEAT) {
         fight(session, record.roleid, record.rolename, event.ownHurt, event.beat == OWN_WIN_BEAT, 380, 600);
-    } else {
+    } else if (std::ranges::any_of(event.alive, [](const IntruderNpcInfo& npc) { return npc.dst_x <= ENGAGED_X; })) {
         const std::size_t who = event.beat % std::size(DEFENDERS);
         int& hurt = event.defenderHurt[who];
         hurt = std::max(hurt, DEFENDERS[who].hurt);
