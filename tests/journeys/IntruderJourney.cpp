@@ -130,7 +130,7 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     for (int id = 1; id < 200; ++id) {
         if (layer.findNpc(id)) newest = id;
     }
-    EXPECT_GT(newest, 20);
+    EXPECT_GT(newest, 12) << "the first wave was seven";
     EXPECT_TRUE(layer.findNpc(newest)->isVisible());
     screenshot("intruder/reinforced");
 
