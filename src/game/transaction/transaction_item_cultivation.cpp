@@ -102,7 +102,7 @@ std::string describeGain(AttrId type, const UseGain* each, int count) {
 void bookLimitedUse(const ItemUse& use, std::vector<ItemUseLimit>& limits, const std::string& gains) {
     const AttrMap before = getHeroPropertyByID(g_leadHero.hero_id).attrs;
     const auto limit = std::ranges::find(limits, use.modelId, &ItemUseLimit::item_id);
-    if (limit != limits.end()) limit->count_limit -= use.count;
+    if (limit != limits.end()) limit->count_limit = saturatingDifference(limit->count_limit, use.count);
     heroesChanged.emit();
     postNotice(ChatChannel::System, markupText("WASH_4", use.count, use.model().itemName) + gains);
 

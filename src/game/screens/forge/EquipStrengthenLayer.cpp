@@ -16,6 +16,7 @@
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -150,7 +151,7 @@ void EquipStrengthenLayer::strengthenAll(const ItemInstance& item) {
 }
 
 void EquipStrengthenLayer::strengthenToRoleLevel(const ItemInstance& item) {
-    const int levels = g_leadHero.level - item.lvl;
+    const int levels = saturatingDifference(g_leadHero.level, item.lvl);
     if (levels <= 1) return strengthenOnce(item);
 
     const double cost = strengthenCost(item, g_leadHero.level);

@@ -5,6 +5,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_vip.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
@@ -50,7 +51,7 @@ void VipProgressLines::updateIAPInfo() {
     if (next) {
         const std::string values[] = {
             "VIP" + std::to_string(level),
-            amountWithUnit(next->pay - g_leadHero.vip_pay_sum, commonText("common.label.gold")),
+            amountWithUnit(saturatingDifference(next->pay, g_leadHero.vip_pay_sum), commonText("common.label.gold")),
             "VIP" + std::to_string(level + 1) + "。"};
         for (int part = 0; part < 3; ++part) {
             runs.push_back(levelPieces[part]);

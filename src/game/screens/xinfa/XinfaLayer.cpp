@@ -20,6 +20,7 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -189,7 +190,7 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
     switch (change.kind) {
         case Practised:
             if (const OwnedHeartMethod* method = findHeartMethod(change.xinfa_id); method && method == worn()) {
-                cultivation->showUpdate(*method, change.to - change.from > 1);
+                cultivation->showUpdate(*method, saturatingDifference(change.to, change.from) > 1);
                 tips->show(method, currentHeroId);
             }
             return;
