@@ -1,6 +1,7 @@
 #include "game/screens/forge/EquipStrengthenLayer.h"
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/forge/EquipmentList.h"
@@ -36,8 +37,8 @@ void refuse(std::string_view textKey) {
 }
 
 std::string costQuestion(double cost, std::string_view purposeKey) {
-    return commonText("common.alert.askCost") + amountWithUnit(cost, commonText("common.label.money")) +
-           commonText(purposeKey);
+    return joinWords({commonText("common.alert.askCost"), amountWithUnit(cost, commonText("common.label.money")),
+                      commonText(purposeKey)});
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void EquipStrengthenLayer::buildPanel() {
     add<DynamicSprite>("UI/ui_4_50.png").sized(58, 58).at(SLOT);
     slot = add().at(SLOT);
 
-    add<Label>(commonText("text.strengthen.cost") + ":", 11, TEXT_DESCRIPTION)
+    add<Label>(joinWords({commonText("text.strengthen.cost"), ":"}), 11, TEXT_DESCRIPTION)
         .anchored(Anchor::Right)
         .at(MIDDLE.x + 6, 104)
         .fitted(86);

@@ -1,6 +1,7 @@
 #include "game/screens/recharge/VipProgressLines.h"
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -63,7 +64,8 @@ void VipProgressLines::updateIAPInfo() {
     levelLine->setRuns(std::move(runs));
 
     std::vector<TextRun> paid{
-        paidPiece, {amountWithUnit(g_leadHero.vip_pay_sum, commonText("common.label.gold")) + "。", Color::YELLOW}};
+        paidPiece,
+        {joinWords({amountWithUnit(g_leadHero.vip_pay_sum, commonText("common.label.gold")), "。"}), Color::YELLOW}};
     if (eventNote) paid.push_back(*eventNote);
     paidLine->setRuns(std::move(paid));
 }

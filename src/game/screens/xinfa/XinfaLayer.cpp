@@ -203,7 +203,7 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
             break;
         case Advanced:
             if (change.xiuwei > 0)
-                showTipText(commonText("common.label.getxiuwei") + " + " + std::to_string(change.xiuwei));
+                showTipText(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(change.xiuwei)}));
             closeScreen<XinfaAdvanceLayer>();
             break;
         case Listed:
@@ -246,14 +246,15 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
         removeHeartMethod(id);
     };
     if (!g_removeXinfaItemIdentify.asks()) return remove();
-    const std::string plain = commonText("xinfa.label.removeTip2") + commonText("xinfa.label.oneLevel") + ",";
-    auto question =
-        std::make_unique<Label>(std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},
-                                                     {plain, Color::WHITE},
-                                                     {commonText("xinfa.label.removeTip3") + "【", Color::WHITE},
-                                                     {config->name, qualityColor(config->quality)},
-                                                     {"】？", Color::WHITE}},
-                                11);
+    const std::string plain =
+        joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), ","});
+    auto question = std::make_unique<Label>(
+        std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},
+                             {plain, Color::WHITE},
+                             {joinWords({commonText("xinfa.label.removeTip3"), "【"}), Color::WHITE},
+                             {config->name, qualityColor(config->quality)},
+                             {"】？", Color::WHITE}},
+        11);
     question->wrapped(230);
     confirm(g_removeXinfaItemIdentify, std::move(question), remove, yesOrAskAgain(g_removeXinfaItemIdentify));
 }
