@@ -11,7 +11,6 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
-#include "game/screens/later/GangWars.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
 #include "platform/net/GameConnection.h"
