@@ -144,10 +144,13 @@ TEST_BOTH_EDITIONS(QuestJourney, ATapOnTheNewItemCardAsItSlidesOutStaysOnTheCard
     settle();
     const NewTipLayer& card = waitFor<NewTipLayer>();
     advance(2.1);
-    // On its way out the card still covers the menu's settings button; a tap there is the card's.
+    // On its way out the card still covers the menu's settings button, below its own: a tap there is the card's.
     const Rect settings = waitFor(picture("UI/ui_7_118_1.png").in(a<ExpandMenuLayer>())).screenBounds();
-    const Rect covered = settings.intersection(card.screenBounds());
+    const Rect cardFace = card.screenBounds();
+    const Rect button = waitFor(a<TextButton>().in(a<NewTipLayer>())).screenBounds();
+    const Rect covered = settings.intersection({cardFace.origin(), Size{cardFace.width, button.y - cardFace.y}});
     ASSERT_GT(covered.width, 4);
+    ASSERT_GT(covered.height, 2);
     tapAt(covered.center());
     advance(1);
     EXPECT_FALSE(shows(a<SettingLayer>()));
