@@ -18,6 +18,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Adornments.h"
 #include "sandbox/GangWars.h"
@@ -25,6 +26,7 @@
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Meridians.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Training.h"
@@ -35,9 +37,11 @@ namespace {
 constexpr int FIRST_ROLE_HEAD = 1030084;
 constexpr int VETERAN_LEVEL = 80;
 constexpr std::int8_t CENTRE_CELL = 4;
+/// The veteran has already spent some gold today.
+constexpr double VETERAN_SPENT_TODAY = 120;
 
-void furnishVeteran(LeadRole& role) {
-    role.rolename = "沈听澜";
+void furnishVeteran(LeadRole& role, Edition edition) {
+    role.rolename = VETERAN_NAME.in(edition);
     role.level = VETERAN_LEVEL;
     role.bag_count = 320;
     role.money = 5'000'000;
@@ -57,7 +61,7 @@ void furnishVeteran(LeadRole& role) {
     role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
-    role.gang_flag = VETERAN_GANG_FLAG;
+    role.gang_flag = VETERAN_GANG_FLAG.in(edition);
     role.gangCityID = VETERAN_STRONGHOLD;
     role.alliance_id = 1;
     // The pet that sandbox/Pets.h gives him.
@@ -68,6 +72,11 @@ void furnishVeteran(LeadRole& role) {
         if (model.itemType == ItemType::MarrowPill) role.xisui.push_back(unused);
         if (model.itemType == ItemType::PetFruit) role.Zhuguo.push_back(unused);
     }
+}
+
+std::int64_t today() {
+    constexpr std::int64_t DAY = 24 * 3600;
+    return Clock::seconds() / DAY;
 }
 
 template <typename Amount>
@@ -91,12 +100,24 @@ RoleRecord::RoleRecord(Role& role) {
     golds = 100;
     stamina_cur = stamina_max = 200;
     drift_rest_income = 10;
-    if (role.isVeteran()) furnishVeteran(*this);
+    spendingDay = today();
+    if (role.isVeteran()) {
+        furnishVeteran(*this, role.edition);
+        spentToday = VETERAN_SPENT_TODAY;
+    }
     exp_upgrade = expToNextLevel(level);
 }
 
 bool RoleRecord::payGold(double price) {
-    return pay(golds, price);
+    if (!pay(golds, price)) return false;
+    if (spendingDay != today()) spentToday = 0;
+    spendingDay = today();
+    spentToday += price;
+    return true;
+}
+
+double RoleRecord::goldSpentToday() const {
+    return spendingDay == today() ? spentToday : 0;
 }
 
 bool RoleRecord::payMoney(double price) {

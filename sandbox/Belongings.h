@@ -21,10 +21,19 @@ inline constexpr int VETERAN_PET_LEVEL = 12;
 struct RoleRecord : LeadRole {
     explicit RoleRecord(Role& role);
 
-    // Each takes the price if the role can pay it.
+    // Each takes the price if the role can pay it. Every price in gold goes through `payGold`, which counts it in the
+    // tallies that follow spending.
     [[nodiscard]] bool payGold(double price);
     [[nodiscard]] bool payMoney(double price);
     [[nodiscard]] bool payStamina(int price);
+
+    /// The gold that prices have taken since the day began, as the daily consumption event counts it.
+    double goldSpentToday() const;
+
+private:
+    double spentToday{};
+    /// The day, in days of the clock, that `spentToday` counts.
+    std::int64_t spendingDay{};
 };
 
 struct Roster {

@@ -2,6 +2,7 @@
 
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/tables/xml_heroes.h"
+#include "sandbox/Language.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Role.h"
 
@@ -14,8 +15,11 @@ inline constexpr std::size_t ESTATE_HOSTS[] = {6, 0, 5};
 /// The role's estate, as its record is sent. The veteran's is part-way: the middle hall level, booths of others in
 /// it, and booths of its own in two other estates.
 struct EstateRecord : Packet_S2C_GetEstateInfoResult {
+    static Worded ownEstateName() { return {"听雨", "Thính Vũ"}; }
+
     explicit EstateRecord(Role& role) {
-        estateName = "听雨山庄";
+        // The hall adds the word for an estate after its name, as the visited estates carry it.
+        estateName = ownEstateName().in(role.edition);
         hallLvl = workshop_lvl = 1;
         servantLvl = role.isVeteran() ? 12 : 1;
         blacksmithShop_lvl = role.isVeteran() ? 49 : 1;

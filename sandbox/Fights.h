@@ -27,7 +27,8 @@ struct Fight {
     /// Fights in the role's place, for the replay of someone else's fight.
     std::optional<Rival> attacker;
 
-    // What the win popup shows; `exp` goes to each hero of the formation. Booking them is the feature's business.
+    // What the win popup shows; `exp` goes to each hero of the formation. A fight that pays is recorded through
+    // `recordWinnings` (sandbox/Rewards.h), which fills these from the reward that it books.
     int money{}, exp{};
     std::vector<WonItem> items;
 

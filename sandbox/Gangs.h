@@ -7,6 +7,7 @@
 
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/tables/Edition.h"
+#include "sandbox/Language.h"
 #include "sandbox/Role.h"
 
 namespace ink::sandbox {
@@ -16,14 +17,18 @@ class Session;
 
 /// The gang of the veteran, who is its chairman.
 inline constexpr int VETERAN_GANG_ID = 1;
-inline constexpr const char* VETERAN_GANG_FLAG = "澜";
+inline const Worded VETERAN_GANG_FLAG{"澜", "L"};
+/// The scripted gangs, each chaired by a scripted player; two of the townsfolk belong to the sword's and
+/// the blade's.
+inline constexpr int FIRST_SCRIPTED_GANG_ID = 2, LAST_SCRIPTED_GANG_ID = 30;
+inline constexpr int SWORD_GANG_ID = 10, BLADE_GANG_ID = 11;
+/// Gangs of the second and of the third alliance (the blade's is of the first, as the veteran's is).
+inline constexpr int SECOND_ALLIANCE_GANG_ID = 4, THIRD_ALLIANCE_GANG_ID = 5;
 
-/// A text of the world in each edition's words; what a player typed is the same in both.
-struct Worded {
-    std::string chinese, vietnamese;
-
-    const std::string& in(Edition edition) const { return edition == Edition::Vietnamese ? vietnamese : chinese; }
-};
+/// The scripted player who chairs a scripted gang.
+constexpr std::int64_t chairmanOf(int gangId) {
+    return 10'000 + gangId;
+}
 
 /// A scripted member: a row of the member list, named in each edition.
 struct ScriptedMember {
@@ -66,6 +71,9 @@ struct GangWorld {
     int nextId{};
     std::vector<SandboxGang> gangs;
 };
+
+/// A gang as the world starts with it; none for an id that no gang had.
+const SandboxGang* foundingGang(int gangId);
 
 /// What a role itself has of gangs: its donations so far and its points, its cooldown, its applications.
 struct GangStanding {

@@ -1,12 +1,97 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/protocol/MapRoleInfo.h"
+#include "game/protocol/RankKind.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/tables/Edition.h"
+#include "sandbox/Language.h"
+#include "sandbox/Role.h"
 
 namespace ink::sandbox {
 
-/// The townsfolk, and enough travellers to fill a second page of nearby players, named as the servers of the
+class Session;
+
+/// The veteran's name in each edition.
+inline const Worded VETERAN_NAME{"沈听澜", "Lan"};
+
+/// A scripted player of the world. Every answer that names him takes his name and his figures from here, so that
+/// the boards, the arena, the lists, the maps and his own record agree.
+struct ScriptedPlayer {
+    std::int64_t id{};
+    Worded name;
+    /// The role type, which is his figure.
+    int heroId{};
+    int level{}, power{};
+    std::int16_t innerForce{};
+    std::int32_t innerForceRound{};
+    /// His place on the arena's ladder; 0 when he is not on it.
+    int arenaRank{};
+    /// 0 with no gang.
+    int gangId{};
+    double wealth{};
+    int evil{};
+    /// The highest tower floor that he has passed, counted from 0.
+    int towerFloor{};
+    bool online{};
+};
+
+/// Every scripted player: first the five townsfolk, then the travellers, then the gangs' members and chairmen and
+/// those who apply to the veteran's gang.
+const std::vector<ScriptedPlayer>& scriptedPlayers();
+const ScriptedPlayer* findScripted(std::int64_t id);
+/// By his name in either edition.
+const ScriptedPlayer* scriptedNamed(const std::string& name);
+
+/// The gang's name and flag, and the alliance of a scripted player.
+struct PlayersGang {
+    std::string name, flag;
+    int alliance{};
+};
+PlayersGang gangOfScripted(const ScriptedPlayer& player, Edition edition);
+
+/// The player as a list row, in the words of the edition.
+FriendInfo listedPlayer(const ScriptedPlayer& player, Edition edition);
+/// The player as a map's messages describe him, without the looks of the townsfolk.
+MapRoleInfo mapRoleOf(const ScriptedPlayer& player, Edition edition);
+
+/// The townsfolk and the travellers: enough to fill a second page of nearby players, named as the servers of the
 /// edition name them.
 std::vector<FriendInfo> otherPlayers(Edition edition);
+
+/// A place on the arena's ladder.
+struct ArenaEntrant {
+    std::int64_t id{};
+    std::string name;
+    int heroId{}, level{};
+};
+
+/// The arena's ladder as the role meets it: the scripted players at their places, and the role at its own (the
+/// veteran at 120, a new role at 900). A won challenge swaps two places. Reach it with `role.state<ArenaLadder>()`.
+struct ArenaLadder {
+    explicit ArenaLadder(Role& role);
+    /// 0 for someone who is not on it.
+    int rankingOf(std::int64_t roleId) const;
+
+    std::map<int, ArenaEntrant> places;
+};
+
+/// A row of a leaderboard: who, and the figure by which the board orders him.
+struct BoardPlace {
+    std::int64_t id{};
+    std::string name;
+    std::int16_t innerForce{};
+    std::int32_t innerForceRound{};
+    int place{};
+    double value{};
+};
+
+/// Everyone on the board of that kind in order, the role among them, from the same figures as every other answer:
+/// level, power, wealth, evil, the arena's ladder and the tower's floors.
+std::vector<BoardPlace> leaderboard(Session& session, RankKind kind);
 
 }  // namespace ink::sandbox

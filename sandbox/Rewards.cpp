@@ -60,14 +60,34 @@ std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& rew
 
 void grantAndReport(Session& session, const ResourceReward& reward) {
     grantReward(session, reward);
+    reportTotals(session, reward.exp);
+}
+
+void reportTotals(Session& session, int exp) {
     const RoleRecord& record = session.state<RoleRecord>();
     Packet_S2C_GetReward totals{.money = record.money,
                                 .gold = floorToInt(record.golds),
                                 .antecedents = record.antecedents,
                                 .prestige = record.prestige,
                                 .xiuwei = record.xiuwei};
-    if (reward.exp > 0) totals.exp = reward.exp;
+    if (exp > 0) totals.exp = exp;
     session.send(totals);
+}
+
+ReportID recordWinnings(Session& session, Fight fight, const ResourceReward& reward) {
+    fight.money = fight.exp = 0;
+    fight.items.clear();
+    if (!fight.won) return recordFight(session.role(), fight);
+    fight.money = floorToInt(reward.money);
+    fight.exp = reward.exp;
+    for (const ItemReward& item : reward.item) {
+        fight.items.push_back(
+            {item.id, static_cast<std::uint8_t>(item.quality), static_cast<std::int16_t>(item.count)});
+    }
+    // The report shows the formation as it went in.
+    const ReportID report = recordFight(session.role(), fight);
+    grantReward(session, reward);
+    return report;
 }
 
 }  // namespace ink::sandbox

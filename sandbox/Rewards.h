@@ -4,6 +4,7 @@
 
 #include "game/protocol/RewardEntries.h"
 #include "game/tables/ResourceReward.h"
+#include "sandbox/Fights.h"
 #include "sandbox/Session.h"
 
 namespace ink::sandbox {
@@ -17,5 +18,11 @@ std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& rew
 
 /// The same where the feature's reply carries no amounts: a notice of the new totals tells the client.
 void grantAndReport(Session& session, const ResourceReward& reward);
+/// That notice: the role's totals, and the experience that its lead hero has just gained.
+void reportTotals(Session& session, int exp = 0);
+
+/// Records a fight whose win popup shows the money, the experience and the items of the reward, and books the reward
+/// when the fight is won, so that what the popup tells is what the role gets. A lost fight shows and pays nothing.
+ReportID recordWinnings(Session& session, Fight fight, const ResourceReward& reward);
 
 }  // namespace ink::sandbox

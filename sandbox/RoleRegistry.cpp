@@ -3,12 +3,33 @@
 #include <algorithm>
 
 #include "sandbox/Accounts.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Estate.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
+namespace {
+
+/// A veteran that a test furnished before it was registered takes the words of its server's edition, where they
+/// are still those of the other.
+void rewordVeteran(Role& role, Edition before) {
+    if (!role.isVeteran() || role.edition == before) return;
+    RoleRecord& record = role.state<RoleRecord>();
+    if (record.rolename == VETERAN_NAME.in(before)) record.rolename = VETERAN_NAME.in(role.edition);
+    if (record.gang_flag == VETERAN_GANG_FLAG.in(before)) record.gang_flag = VETERAN_GANG_FLAG.in(role.edition);
+    EstateRecord& estate = role.state<EstateRecord>();
+    const Worded estateName = EstateRecord::ownEstateName();
+    if (estate.estateName == estateName.in(before)) estate.estateName = estateName.in(role.edition);
+}
+
+}  // namespace
 
 void RoleRegistry::add(std::string loginName, std::string serverId, Role& role) {
+    const Edition before = role.edition;
     role.edition = role.sandbox.state<GameServers>().editionOf(serverId);
+    rewordVeteran(role, before);
     entries.push_back({std::move(loginName), std::move(serverId), &role});
 }
 

@@ -1,48 +1,43 @@
 #include "sandbox/Townsfolk.h"
 
-#include <array>
-#include <utility>
-
 #include "game/tables/xml_combatPet.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/OtherPlayers.h"
 
 namespace ink::sandbox {
 
 std::string townWord(Edition edition, const std::string& chinese) {
-    static constexpr std::array<std::pair<const char*, const char*>, 23> WORDS{{
-        {"燕归人", "YếnQuy"}, {"苏挽月", "Nguyệt"}, {"铁无双", "VôSong"}, {"小铃铛", "Linh"},   {"陆长风", "Phong"},
-        {"沈青崖", "Thanh"},  {"叶听雨", "DiệpVũ"}, {"顾寒江", "Giang"},  {"白芷", "Bạch"},     {"江小舟", "Chu"},
-        {"洛千山", "LạcSơn"}, {"温如玉", "Ngọc"},   {"唐不二", "BấtNhị"}, {"秦望北", "TầnBắc"}, {"柳飞絮", "PhiNhứ"},
-        {"莫问天", "Thiên"},  {"云出岫", "VânTụ"},  {"萧远舟", "Tiêu"},   {"石敢当", "Thạch"},  {"钟晚晴", "Tình"},
-        {"韩铁衣", "ThiếtY"}, {"剑", "Kiếm"},       {"刀", "Đao"},
-    }};
-    if (edition == Edition::Chinese) return chinese;
-    for (const auto& [inChinese, inVietnamese] : WORDS) {
-        if (chinese == inChinese) return inVietnamese;
+    if (const ScriptedPlayer* player = scriptedNamed(chinese)) return player->name.in(edition);
+    for (int gangId = VETERAN_GANG_ID; gangId <= LAST_SCRIPTED_GANG_ID; ++gangId) {
+        const SandboxGang* gang = foundingGang(gangId);
+        if (gang && gang->flag.chinese == chinese) return gang->flag.in(edition);
     }
     return chinese;
 }
 
 MapRoleInfo Townsfolk::inLanguageOf(Edition edition, MapRoleInfo player) {
-    player.name = townWord(edition, player.name);
-    player.totems = townWord(edition, player.totems);
+    if (const ScriptedPlayer* scripted = findScripted(player.charac_id)) {
+        player.name = scripted->name.in(edition);
+        player.totems = gangOfScripted(*scripted, edition).flag;
+    }
     return player;
 }
 
 std::vector<MapRoleInfo> Townsfolk::cast(Edition edition) {
+    // Their looks; the rest is theirs on every answer.
     std::vector<MapRoleInfo> cast{
-        {.hero_id = 100001, .neigong_lvl = 44, .alliID = 1, .totems = "剑", .name = "燕归人", .titles = {{1, 1}}},
-        {.hero_id = 100002, .neigong_lvl = 23, .name = "苏挽月", .pet_id = COMBAT_PET_ID, .pet_lvl = 12},
-        {.hero_id = 100003, .neigong_lvl = 35, .alliID = 2, .totems = "刀", .name = "铁无双", .innerForceRound = 1},
-        {.hero_id = 100004, .neigong_lvl = 6, .name = "小铃铛"},
-        {.hero_id = 100001, .neigong_lvl = 15, .name = "陆长风", .fashion_id = 2},
+        {.titles = {{1, 1}}}, {.pet_id = COMBAT_PET_ID, .pet_lvl = 12}, {}, {}, {.fashion_id = 2},
     };
-    std::int64_t id = 7'000'000'001;
-    for (MapRoleInfo& player : cast) {
-        player.charac_id = id++;
-        player.role_hp = 100;
-        player.potential = 1'500 * player.neigong_lvl;
-        player = inLanguageOf(edition, player);
+    const auto& players = scriptedPlayers();
+    for (std::size_t index = 0; index < cast.size(); ++index) {
+        MapRoleInfo& looks = cast[index];
+        MapRoleInfo player = mapRoleOf(players.at(index), edition);
+        player.titles = looks.titles;
+        player.pet_id = looks.pet_id;
+        player.pet_lvl = looks.pet_lvl;
+        player.fashion_id = looks.fashion_id;
+        looks = player;
     }
     return cast;
 }

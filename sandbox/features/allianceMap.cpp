@@ -15,6 +15,8 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
@@ -31,23 +33,42 @@ constexpr double BEAT_SECONDS = 3;
 constexpr int BEATS = 40;
 constexpr int SEAL_SECONDS = 1800, SEAL_READY = 5, SEAL_POINTS = 10;
 
-struct Rover {
-    std::int64_t id;
-    const char* name;
-    const char* totem;
-    int heroId, alliance, innerLevel;
+/// Where a scripted player stands on an alliance map, and what he carries.
+struct RoverSpot {
+    /// Of the travellers.
+    std::size_t traveller;
     std::int16_t x, y;
     int carried;
     int map;
 };
 
 /// Two players of different alliances on each map: on a base, one of its own and an intruder who robs it.
-constexpr Rover ROVERS[] = {
-    {9301, "沈青崖", "刀", 100002, 2, 30, 1100, 620, 40, 1}, {9302, "顾寒江", "剑", 100001, 1, 25, 700, 560, 0, 1},
-    {9303, "叶听雨", "", 100003, 3, 28, 1000, 640, 20, 2},   {9304, "白芷", "刀", 100002, 2, 18, 600, 600, 0, 2},
-    {9305, "江小舟", "剑", 100001, 1, 33, 1100, 600, 30, 3}, {9306, "洛千山", "", 100004, 3, 21, 700, 560, 0, 3},
-    {9307, "温如玉", "刀", 100003, 2, 40, 900, 700, 10, 4},  {9308, "唐不二", "", 100001, 3, 26, 1000, 950, 0, 4},
+constexpr RoverSpot ROVER_SPOTS[] = {
+    {0, 1100, 620, 40, 1}, {2, 700, 560, 0, 1}, {1, 1000, 640, 20, 2}, {3, 600, 600, 0, 2},
+    {4, 1100, 600, 30, 3}, {5, 700, 560, 0, 3}, {6, 900, 700, 10, 4},  {7, 1000, 950, 0, 4},
 };
+
+struct Rover {
+    const ScriptedPlayer* player;
+    int alliance;
+    std::int16_t x, y;
+    int carried;
+    int map;
+};
+
+const std::vector<Rover>& allRovers() {
+    static const std::vector<Rover> rovers = [] {
+        constexpr std::size_t TRAVELLERS_FROM = 5;
+        std::vector<Rover> made;
+        for (const RoverSpot& spot : ROVER_SPOTS) {
+            const ScriptedPlayer& player = scriptedPlayers().at(TRAVELLERS_FROM + spot.traveller);
+            made.push_back(
+                {&player, gangOfScripted(player, Edition::Chinese).alliance, spot.x, spot.y, spot.carried, spot.map});
+        }
+        return made;
+    }();
+    return rovers;
+}
 
 /// Where the role is among the alliance maps, and what it carries.
 struct AllianceMapVisit {
@@ -74,21 +95,13 @@ struct RoverState {
 
 std::vector<RoverState> roversOn(int map) {
     std::vector<RoverState> found;
-    for (const Rover& rover : ROVERS)
+    for (const Rover& rover : allRovers())
         if (rover.map == map) found.push_back({rover, rover.x, rover.y, rover.carried});
     return found;
 }
 
 MapRoleInfo roverRecord(const Rover& rover, Edition edition) {
-    MapRoleInfo role{.charac_id = rover.id,
-                     .hero_id = rover.heroId,
-                     .role_hp = 100,
-                     .neigong_lvl = static_cast<std::int16_t>(rover.innerLevel),
-                     .alliID = rover.alliance,
-                     .totems = rover.totem,
-                     .name = rover.name,
-                     .potential = 1500 * rover.innerLevel};
-    return Townsfolk::inLanguageOf(edition, role);
+    return mapRoleOf(*rover.player, edition);
 }
 
 /// A role whose saved map is an alliance map starts play there without asking to enter.
@@ -116,7 +129,7 @@ void beat(Session& session, int visitNumber, std::vector<RoverState> rovers) {
     RoverState& walker = rovers.at(visit.beat % rovers.size());
     const std::int16_t toX = static_cast<std::int16_t>(walker.x + (visit.beat % 4 < 2 ? 120 : -120));
     session.send(Packet_S2C_MapRoleMove{
-        .charac_id = walker.rover.id, .src_x = walker.x, .src_y = walker.y, .dst_x = toX, .dst_y = walker.y});
+        .charac_id = walker.rover.player->id, .src_x = walker.x, .src_y = walker.y, .dst_x = toX, .dst_y = walker.y});
     walker.x = toX;
 
     const auto intruder = std::ranges::find_if(rovers, [map](const RoverState& r) { return r.rover.alliance != map; });
@@ -126,20 +139,20 @@ void beat(Session& session, int visitNumber, std::vector<RoverState> rovers) {
         const int gain = std::min(10, store);
         intruder->carried += gain;
         store -= gain;
-        session.send(Packet_s2c_AlliRobNtf{.characID = intruder->rover.id,
+        session.send(Packet_s2c_AlliRobNtf{.characID = intruder->rover.player->id,
                                            .curRobCount = static_cast<std::int16_t>(intruder->carried),
                                            .sceneItemCount = store});
     }
     if (visit.beat % 6 == 0 && home != rovers.end()) {
         store += 15;
-        session.send(Packet_s2c_AlliSubmitNtf{.characID = home->rover.id, .sceneItemCount = store});
+        session.send(Packet_s2c_AlliSubmitNtf{.characID = home->rover.player->id, .sceneItemCount = store});
     }
     if (visit.beat % 7 == 0 && rovers.size() > 1) {
         RoverState& attacker = rovers[0];
         RoverState& defender = rovers[1];
         defender.carried = 0;
-        session.send(Packet_s2c_AllPkPlayerNtf{{.atkRoleID = attacker.rover.id,
-                                                .defRoleID = defender.rover.id,
+        session.send(Packet_s2c_AllPkPlayerNtf{{.atkRoleID = attacker.rover.player->id,
+                                                .defRoleID = defender.rover.player->id,
                                                 .atkLife = 70,
                                                 .defLife = 0,
                                                 .atkPosX = attacker.x,
@@ -278,13 +291,13 @@ void fightGuard(Session& session, const Packet_c2s_AlliPkNpc& request) {
 
 void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
     const AllianceMapVisit& visit = visitOf(session);
-    const auto target = std::ranges::find_if(ROVERS, [&](const Rover& rover) {
-        return rover.id == request.characID && rover.map == visit.map && rover.alliance != allianceOf(session);
+    const auto target = std::ranges::find_if(allRovers(), [&](const Rover& rover) {
+        return rover.player->id == request.characID && rover.map == visit.map && rover.alliance != allianceOf(session);
     });
-    if (target == std::end(ROVERS)) return session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Refused});
+    if (target == allRovers().end()) return session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Refused});
     const bool border = visit.map == BORDER;
     const AlliPkPlayerNotice fight{.atkRoleID = session.state<RoleRecord>().roleid,
-                                   .defRoleID = target->id,
+                                   .defRoleID = target->player->id,
                                    .atkLife = 58,
                                    .defLife = 0,
                                    .atkPosX = border ? BORDER_ARRIVAL_X : ARRIVAL_X,
@@ -306,14 +319,29 @@ std::string ownGangName(Session& session) {
     return gang ? gang->name.in(session.edition) : "";
 }
 
+/// The gangs that lead the seal event besides the role's own, and its winner and its most deadly.
+constexpr int SEAL_LEADING_GANG = SECOND_ALLIANCE_GANG_ID, SEAL_THIRD_GANG = THIRD_ALLIANCE_GANG_ID;
+
+/// A scripted player in the words of the edition, on the event's boards.
+AlliPlayerInfo sealPlayer(const ScriptedPlayer& player, Edition edition) {
+    return {.innerForceRound = player.innerForceRound,
+            .innerForceLevel = player.innerForce,
+            .name = player.name.in(edition)};
+}
+
 void tellSealBoard(Session& session) {
     const AllianceMapVisit& visit = visitOf(session);
     const RoleRecord& role = session.state<RoleRecord>();
     const std::string gang = ownGangName(session);
-    std::vector<AlliSealGangRank> gangs{
-        {.gang_id = 2, .name = townWord(session.edition, "刀"), .score = 420, .rank = 1, .alli_id = 2},
-        {.gang_id = 3, .name = townWord(session.edition, "剑"), .score = 260, .rank = 3, .alli_id = 3},
+    const auto scriptedGang = [&](int id, int score, int rank) {
+        const SandboxGang& held = *foundingGang(id);
+        return AlliSealGangRank{.gang_id = id,
+                                .name = held.name.in(session.edition),
+                                .score = score,
+                                .rank = rank,
+                                .alli_id = held.alliance};
     };
+    std::vector<AlliSealGangRank> gangs{scriptedGang(SEAL_LEADING_GANG, 420, 1), scriptedGang(SEAL_THIRD_GANG, 260, 3)};
     if (!gang.empty())
         gangs.push_back({.gang_id = role.iGangId,
                          .name = gang,
@@ -323,12 +351,12 @@ void tellSealBoard(Session& session) {
     session.send(Packet_s2c_AlliSealGangRankUpdate{gangs});
     if (!gang.empty()) session.send(Packet_s2c_AlliSealSelfGangRankUpdate{.score = 300 + visit.sealPoints, .rank = 2});
     std::vector<AlliSealRoleRank> roles;
-    roles.reserve(7);
-    const char* names[] = {"温如玉", "唐不二", "沈青崖", "叶听雨", "白芷", "江小舟"};
+    const std::vector<Rover>& rovers = allRovers();
     for (int i = 0; i < 6; ++i) {
-        roles.push_back({.role_id = 9307 + i,
-                         .heroId = 100001,
-                         .role_name = {.innerForceLevel = 30, .name = townWord(session.edition, names[i])},
+        const ScriptedPlayer& player = *rovers.at(static_cast<std::size_t>(i)).player;
+        roles.push_back({.role_id = player.id,
+                         .heroId = player.heroId,
+                         .role_name = sealPlayer(player, session.edition),
                          .score = 200 - 20 * i,
                          .rank = i + (i >= 2 ? 2 : 1)});
     }
@@ -346,17 +374,24 @@ void sendSealResult(Session& session) {
     AllianceMapVisit& visit = visitOf(session);
     if (!visit.sealed) return;
     visit.sealed = false;
-    const AlliSealEndNotice outcome{.hero_id = 100001,
-                                    .winner = {.innerForceLevel = 40, .name = townWord(session.edition, "温如玉")},
-                                    .win_alliance_id = 2,
-                                    .win_gang_name = townWord(session.edition, "刀"),
-                                    .killer = {.innerForceLevel = 26, .name = townWord(session.edition, "唐不二")}};
+    const SandboxGang& winners = *foundingGang(SEAL_LEADING_GANG);
+    const Rover& winner = allRovers().at(0);
+    const Rover& killer = allRovers().at(5);
+    const AlliSealEndNotice outcome{.hero_id = winner.player->heroId,
+                                    .winner = sealPlayer(*winner.player, session.edition),
+                                    .win_alliance_id = winners.alliance,
+                                    .win_gang_name = winners.name.in(session.edition),
+                                    .killer = sealPlayer(*killer.player, session.edition)};
     session.send(Packet_s2c_AlliSealEnd{outcome});
-    session.send(Packet_s2c_AlliSealEndRoleNtf{.outcome = outcome,
-                                               .my_rank = 3,
-                                               .money = 250000,
-                                               .prestige = 500,
-                                               .items = {{.item_model_id = 400241, .quality = 1, .count = 10}}});
+    // The third place's reward, booked as the notice tells it.
+    const ResourceReward reward{.money = 250000, .prestige = 500, .item = {{.id = 400241, .quality = 1, .count = 10}}};
+    grantAndReport(session, reward);
+    Packet_s2c_AlliSealEndRoleNtf notice{
+        .outcome = outcome, .my_rank = 3, .money = reward.money, .prestige = reward.prestige};
+    for (const ItemReward& item : reward.item) {
+        notice.items.push_back({.item_model_id = item.id, .quality = item.quality, .count = item.count});
+    }
+    session.send(notice);
 }
 
 void queryInfo(Session& session, const Packet_c2s_alliQueryInfo&) {

@@ -65,10 +65,9 @@ void leave(Session& session, const Packet_c2s_AlliExit&) {
     const double price =
         calcAlliExitCost(round.exits, g_goldconfig.at(EXIT_BASE_PRICE), g_goldconfig.at(EXIT_STEP_PRICE));
     // A gang member leaves only with the gang.
-    if (role.alliance_id <= 0 || role.iGangId != 0 || role.golds < price) {
+    if (role.alliance_id <= 0 || role.iGangId != 0 || !role.payGold(price)) {
         return session.send(Packet_s2c_AlliExit{.result = AlliResult::Refused, .gold = role.golds});
     }
-    role.golds -= price;
     role.alliance_id = 0;
     ++round.exits;
     session.send(Packet_s2c_AlliExit{.result = AlliResult::Ok, .gold = role.golds});
@@ -106,6 +105,24 @@ bool mayTakeCommission(const AllianceRound& round) {
     return round.points > 0 && !round.commissionTaken;
 }
 
+/// The alliance's gangs by the material they brought in, the most first: the first that the list holds, and the
+/// role's own gang, which is of the role's alliance, at its place or else in the last row.
+std::vector<AlliGangMaterial> gangRanking(Session& session, int alliance) {
+    const int ownGang = session.state<RoleRecord>().iGangId;
+    std::vector<AlliGangMaterial> ranked;
+    for (const SandboxGang& gang : session.sandbox.state<GangWorld>().gangs) {
+        if (gang.alliance != alliance && gang.id != ownGang) continue;
+        ranked.push_back({.gangID = gang.id, .gangName = gang.name.in(session.edition), .robCount = gang.contris / 3});
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, &AlliGangMaterial::robCount);
+    if (ranked.size() <= MAX_TOP_GANG_COUNT) return ranked;
+    const auto own = std::ranges::find(ranked, ownGang, &AlliGangMaterial::gangID);
+    if (own != ranked.end() && static_cast<std::size_t>(own - ranked.begin()) >= MAX_TOP_GANG_COUNT)
+        ranked[MAX_TOP_GANG_COUNT - 1] = *own;
+    ranked.resize(MAX_TOP_GANG_COUNT);
+    return ranked;
+}
+
 void tellMaterial(Session& session, const Packet_c2s_AlliGetMaterial&) {
     const int alliance = allianceOf(session);
     const AllianceRound& round = session.state<AllianceRound>();
@@ -118,12 +135,7 @@ void tellMaterial(Session& session, const Packet_c2s_AlliGetMaterial&) {
                                      .rewardRatio = 1,
                                      .isAllow = static_cast<std::int8_t>(mayTakeCommission(round)),
                                      .exitTimes = static_cast<std::int16_t>(round.exits)};
-    for (const SandboxGang& gang : session.sandbox.state<GangWorld>().gangs) {
-        if (gang.alliance != alliance || reply.gangs.size() == MAX_TOP_GANG_COUNT) continue;
-        reply.gangs.push_back(
-            {.gangID = gang.id, .gangName = gang.name.in(session.edition), .robCount = gang.contris / 3});
-    }
-    std::ranges::sort(reply.gangs, std::greater{}, &AlliGangMaterial::robCount);
+    reply.gangs = gangRanking(session, alliance);
     session.send(reply);
 }
 

@@ -25,42 +25,24 @@ constexpr int WIN_PRESTIGE = 60, LOSS_PRESTIGE = 20;
 constexpr int DAILY_EXCHANGES = 5;
 constexpr int DEFENCE_DELAY_SECONDS = 30;
 
-struct Entrant {
-    std::int64_t id{};
-    std::string name;
-    int heroId{}, level{};
-};
+using Entrant = ArenaEntrant;
 
-/// The veteran stands at 120 with five rivals above and one below; a new role at 900 likewise.
+/// The veteran stands at 120 with five rivals above and one below; a new role at 900.
 struct Arena {
-    explicit Arena(Role& role) {
-        const int own = role.isVeteran() ? 120 : 900;
-        const std::vector<FriendInfo> players = otherPlayers(role.edition);
-        const int offsets[] = {-40, -25, -15, -8, -3, 180};
-        for (std::size_t index = 0; index < std::size(offsets); ++index) {
-            const FriendInfo& player = players.at(index);
-            const int heroId = 100001 + static_cast<int>(index % 4);
-            ladder[own + offsets[index]] = {player.charac_id, player.charac_name, heroId, player.lvl};
-        }
-        const RoleRecord& record = role.state<RoleRecord>();
-        ladder[own] = {record.roleid, record.rolename, record.hero_id, record.level};
+    explicit Arena(Role& role) : held(role.state<ArenaLadder>()), ladder(held.places) {
         if (role.isVeteran()) {
             const Entrant& champion = ladder.begin()->second;
-            topFights.push_back({.report_id = recordFight(role, {.rival = Rival{champion.name, champion.heroId}}),
-                                 .attack_id = champion.id,
-                                 .attack_name = champion.name,
-                                 .target_id = std::next(ladder.begin())->second.id,
-                                 .target_name = std::next(ladder.begin())->second.name});
+            topFights.push_back(
+                {.report_id = recordFight(role, {.rival = Rival{champion.name, champion.heroId, champion.level}}),
+                 .attack_id = champion.id,
+                 .attack_name = champion.name,
+                 .target_id = std::next(ladder.begin())->second.id,
+                 .target_name = std::next(ladder.begin())->second.name});
         }
         for (const PrestigeGood& good : g_prestExchange) exchangesLeft.try_emplace(good.item_id, DAILY_EXCHANGES);
     }
 
-    int rankingOf(std::int64_t roleId) const {
-        for (const auto& [ranking, entrant] : ladder) {
-            if (entrant.id == roleId) return ranking;
-        }
-        return 0;
-    }
+    int rankingOf(std::int64_t roleId) const { return held.rankingOf(roleId); }
 
     std::vector<ArenaPKObject> cards() const {
         std::vector<ArenaPKObject> shown;
@@ -76,7 +58,9 @@ struct Arena {
         return shown;
     }
 
-    std::map<int, Entrant> ladder;
+    /// The role's ladder, which the leaderboards read too.
+    ArenaLadder& held;
+    std::map<int, Entrant>& ladder;
     int winCount = 0, killCount = 0, used = 0, bought = 0;
     std::vector<ArenaPKReport> fights;
     std::vector<ArenaFirstReport> topFights;
@@ -110,7 +94,8 @@ void defendLater(Session& session) {
         const Packet_S2C_ArenaPKResultNtf notice{
             .pk_position = ranking,
             .result = 1,
-            .report_id = recordFight(later.role(), {.won = true, .attacker = Rival{attacker.name, attacker.heroId}}),
+            .report_id = recordFight(later.role(),
+                                     {.won = true, .attacker = Rival{attacker.name, attacker.heroId, attacker.level}}),
             .target_id = attacker.id,
             .target_name = attacker.name};
         arena.fights.push_back({.report_id = notice.report_id,

@@ -17,7 +17,9 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/TableWords.h"
 
 namespace ink::sandbox {
 namespace {
@@ -179,10 +181,11 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
     const BookHouseFloor& house = *findBookFloor(dive->house);
     const BookHouseArea& area = house.kAreas.at(request.area_id);
     const BookHouseGuardian& guardian = g_bookshouse->kNpcGroup.at(area.npcgroup);
+    const std::string guardianName = tableWord(session.edition, g_bookshouse, guardian.name);
     if (area.npcgroup == STRONG_GROUP && dive->wonOnce.insert(request.area_id).second) {
         dive->lifeBack = now + g_bookshouse->cd_life;
         life->second = GUARDIAN_LIFE_AFTER_WIN;
-        const ReportID report = recordFight(session.role(), {.won = false, .rival = Rival{guardian.name}});
+        const ReportID report = recordFight(session.role(), {.won = false, .rival = Rival{guardianName}});
         return session.send(
             Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_TARGET_WIN,
                                                            .report_id = report,
@@ -197,9 +200,9 @@ void fight(Session& session, const Packet_c2s_BooksHouse_Fight& request) {
         reward.reses_info.push_back({static_cast<std::int8_t>(kind), GAIN_PER_KIND});
         dive->gains[kind] += GAIN_PER_KIND;
     }
-    RoleRecord& record = session.state<RoleRecord>();
-    record.money += reward.reward_money;
-    const ReportID report = recordFight(session.role(), {.rival = Rival{guardian.name}, .money = reward.reward_money});
+    const ReportID report =
+        recordWinnings(session, {.rival = Rival{guardianName}},
+                       {.money = static_cast<double>(reward.reward_money), .exp = reward.reward_exp});
     session.send(
         Packet_s2c_BooksHouse_Fight{.fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,
                                                        .report_id = report,

@@ -97,7 +97,8 @@ void fight(Session& session, const Packet_C2S_BossInstance& request) {
     // The veteran's level beats the bosses up to the sixth.
     const bool won = request.boss_id <= 6;
     RoleRecord& record = session.state<RoleRecord>();
-    const int money = won ? 1000 * request.boss_id : 0;
+    // A refight pays nothing, and its report shows nothing.
+    const int money = won && normal ? 1000 * request.boss_id : 0;
     Packet_S2C_BossFightResult reply{
         .result = BossResult::Done,
         .fight_result = won ? BossFightOutcome::Won : BossFightOutcome::Lost,
@@ -114,7 +115,8 @@ void fight(Session& session, const Packet_C2S_BossInstance& request) {
         if (request.boss_id == ladder.reached) ladder.reached += 1;
     }
     if (won && !normal) {
-        if (!record.payGold(bossReactivePrice(ladder.refights))) record.golds = 0;
+        // What the role cannot pay in full, it pays with all it holds.
+        if (!record.payGold(bossReactivePrice(ladder.refights))) (void)record.payGold(record.golds);
         ladder.refights += 1;
     }
     session.send(reply);

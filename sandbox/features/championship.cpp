@@ -81,17 +81,18 @@ Championship::Championship(Role& role) {
     roleId = record.roleid;
     roleName = record.rolename;
     roleHero = record.hero_id;
-    const std::vector<FriendInfo> others = otherPlayers(role.edition);
+    const std::vector<ScriptedPlayer>& others = scriptedPlayers();
     for (int match = 1; match <= MATCHES; ++match) {
         std::vector<ChampionPlayer>& entrants = players[match];
         for (int place = FIRST_PLACE; place <= LAST_PLACE; ++place) {
-            const FriendInfo& other = others.at(static_cast<std::size_t>(place + match * 7) % others.size());
+            const ScriptedPlayer& other =
+                others.at(static_cast<std::size_t>(place - FIRST_PLACE + match * 7) % others.size());
             entrants.push_back({.playerIndex = static_cast<std::uint8_t>(place),
-                                .characID = other.charac_id * 100 + place,
-                                .characName = other.charac_name,
-                                .potential = 20000 + place * 731 % 9000 + match * 15000,
+                                .characID = other.id,
+                                .characName = other.name.in(role.edition),
+                                .potential = other.power,
                                 .serverName = serverName(role.edition, place + match),
-                                .heroID = 100001 + place % 4});
+                                .heroID = other.heroId});
         }
     }
     if (role.isVeteran()) {
@@ -107,13 +108,14 @@ Championship::Championship(Role& role) {
         promotionScore = 120;
         stock[LAST_ONE_LEFT] = 1;
         for (int fight = 0; fight < 3; ++fight) {
-            const FriendInfo& rival = others.at(static_cast<std::size_t>(fight));
+            const ScriptedPlayer& rival = others.at(static_cast<std::size_t>(fight));
+            const std::string rivalName = rival.name.in(role.edition);
             const bool won = fight != 1;
             eliminationFights.push_back(
                 {.pkResult = static_cast<std::uint8_t>(won ? 2 : 1),
                  .atkName = roleName,
-                 .tarName = rival.charac_name,
-                 .reportID = recordFight(role, {.won = won, .rival = Rival{rival.charac_name, 100001 + fight}}),
+                 .tarName = rivalName,
+                 .reportID = recordFight(role, {.won = won, .rival = Rival{rivalName, rival.heroId, rival.level}}),
                  .time = static_cast<std::uint32_t>(Clock::seconds())});
         }
         setStage(ChampionStage::Promotion);

@@ -14,7 +14,9 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/TableWords.h"
 #include "sandbox/Townsfolk.h"
 
 namespace ink::sandbox {
@@ -45,11 +47,11 @@ constexpr int ASSASSIN_ROW = 11;
 enum Refusal : std::int8_t { Refused = 1, NotInTeam = 2, TeamFull = 3 };
 
 /// A player of the drift teams: the player's own role, or one of the townsfolk.
-DriftTeamMember memberOf(const MapRoleInfo& role, int level) {
+DriftTeamMember memberOf(const MapRoleInfo& role) {
     return {.server_id = "s1",
             .role_id = role.charac_id,
             .hero_id = role.hero_id,
-            .level = level,
+            .level = findScripted(role.charac_id)->level,
             .inner_fc_value = role.neigong_lvl,
             .name = role.name,
             .pet_suit_id = role.pet_suit_id,
@@ -105,10 +107,10 @@ struct DriftWorld {
         furnished = true;
         const std::vector<MapRoleInfo> cast = Townsfolk::cast(edition);
         // The team with room comes last, in the second chunk of the first scene's answer.
-        teams.push_back({"lin0002", 1, {memberOf(cast[2], 25), memberOf(cast[3], 22), memberOf(cast[4], 19)}});
-        teams.push_back({"lin0004", 1, {memberOf(cast[3], 16)}});
-        teams.push_back({"lin0001", 1, {memberOf(cast[0], 20), memberOf(cast[1], 18)}});
-        teams.push_back({"lin0003", 2, {memberOf(cast[1], 35)}});
+        teams.push_back({"lin0002", 1, {memberOf(cast[2]), memberOf(cast[3]), memberOf(cast[4])}});
+        teams.push_back({"lin0004", 1, {memberOf(cast[3])}});
+        teams.push_back({"lin0001", 1, {memberOf(cast[0]), memberOf(cast[1])}});
+        teams.push_back({"lin0003", 2, {memberOf(cast[1])}});
     }
 };
 
@@ -196,7 +198,7 @@ void scriptedJoin(Session& session, const std::string& teamId, int nth) {
         SandboxDriftTeam* team = later.sandbox.state<DriftWorld>().find(teamId);
         if (!team || std::ssize(team->members) >= DRIFT_TEAM_FULL || later.state<DriftPlay>().running) return;
         const std::vector<MapRoleInfo> cast = Townsfolk::cast(later.edition);
-        const DriftTeamMember joiner = memberOf(cast[static_cast<std::size_t>(nth) % cast.size()], 20 + nth);
+        const DriftTeamMember joiner = memberOf(cast[static_cast<std::size_t>(nth) % cast.size()]);
         team->members.push_back(joiner);
         later.send(Packet_S2C_DriftWarJoinTeamNtf{joiner});
         later.send(
@@ -459,18 +461,20 @@ void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
     // A wave's assassin scores for nobody; the player's own calls score for the player.
     if (!assassin || std::ranges::count(play.called, bandit.npc_id) > 0) play.selfScore += score;
     Packet_S2C_DriftWarFightResult reply{DriftResult::Done};
-    reply.fight = {.battle_result = end,
-                   .report_id = recordFight(session.role(), {.won = end == DriftBattleResult::NpcFell,
-                                                             .rival = Rival{enemy ? enemy->xmlNPCName : "?"}}),
-                   .role_id = session.state<RoleRecord>().roleid,
-                   .role_life_percent = end == DriftBattleResult::NpcFell ? 90 : 0,
-                   .role_x = static_cast<std::int16_t>(bandit.dstX - 30),
-                   .role_y = bandit.dstY,
-                   .role_score = score,
-                   .npc_id = bandit.npc_id,
-                   .npc_life_percent = end == DriftBattleResult::RoleFell ? 40 : 0,
-                   .npc_x = bandit.dstX,
-                   .npc_y = bandit.dstY};
+    reply.fight = {
+        .battle_result = end,
+        .report_id = recordFight(
+            session.role(), {.won = end == DriftBattleResult::NpcFell,
+                             .rival = Rival{enemy ? tableWord(session.edition, g_drift, enemy->xmlNPCName) : "?"}}),
+        .role_id = session.state<RoleRecord>().roleid,
+        .role_life_percent = end == DriftBattleResult::NpcFell ? 90 : 0,
+        .role_x = static_cast<std::int16_t>(bandit.dstX - 30),
+        .role_y = bandit.dstY,
+        .role_score = score,
+        .npc_id = bandit.npc_id,
+        .npc_life_percent = end == DriftBattleResult::RoleFell ? 40 : 0,
+        .npc_x = bandit.dstX,
+        .npc_y = bandit.dstY};
     if (end != DriftBattleResult::NpcFell) {
         play.isDown = true;
         const int run = play.run;

@@ -17,6 +17,7 @@
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -125,7 +126,7 @@ void reward(Session& session) {
     round.rewarded = true;
     const int rank = std::max(round.standing(), 1);
     const auto money = static_cast<std::int32_t>(std::max(calcEscapeKillMoney(rank, 1), 0.0));
-    session.state<RoleRecord>().money += money;
+    grantReward(session, {.money = static_cast<double>(money)});
     const int key = g_escapeConfig->config.con_entry_key;
     giveItem(session, key);
     session.send(Packet_S2C_EscapeKillRewardNtf{
@@ -151,7 +152,7 @@ void tellFight(Session& session, Walker& winner, Walker& loser, bool attackerWon
         round.firstBlood = true;
         session.send(Packet_S2C_EscapeKillFirstBloodNtf{
             .role_id = winner.id, .name = winner.name, .reward_money = FIRST_BLOOD_MONEY});
-        if (winner.id == session.state<RoleRecord>().roleid) session.state<RoleRecord>().money += FIRST_BLOOD_MONEY;
+        if (winner.id == session.state<RoleRecord>().roleid) grantReward(session, {.money = FIRST_BLOOD_MONEY});
     }
     session.send(Packet_S2C_EscapeKillCountNtf{.kill_count = static_cast<std::int16_t>(winner.kills),
                                                .if_lvl = static_cast<std::int16_t>(winner.iflvl),

@@ -15,6 +15,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/Language.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -219,7 +220,7 @@ void tellManagement(Session& session, const Packet_c2s_EstateManageInfo&) {
 
 void drawIncome(Session& session, const Packet_c2s_EstateManageGetIncome&) {
     auto& held = session.state<Management>();
-    session.state<RoleRecord>().money += held.income;
+    grantReward(session, {.money = static_cast<double>(held.income)});
     session.send(Packet_s2c_EstateManageGetIncome{.income = std::exchange(held.income, 0)});
 }
 
@@ -230,10 +231,9 @@ void doOddJob(Session& session, const Packet_c2s_EstateManageManager&) {
         return session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Times});
     }
     ++held.manageTimes;
-    auto& role = session.state<RoleRecord>();
-    role.money += hall.manage.manager.money;
-    role.prestige += hall.manage.manager.prestige;
-    role.xiuwei += hall.manage.manager.xiuwei;
+    grantReward(session, {.money = static_cast<double>(hall.manage.manager.money),
+                          .prestige = hall.manage.manager.prestige,
+                          .xiuwei = hall.manage.manager.xiuwei});
     session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
 }
 

@@ -5,6 +5,7 @@
 #include "sandbox/Estate.h"
 #include "sandbox/Fights.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -120,11 +121,10 @@ void tease(Session& session, const Packet_c2s_EstateServantMolest& request) {
 
     teased.push_back(request.targetID);
     ++record.molestTimes;
-    const int money = static_cast<int>(servant.effect_molestmoney);
-    role.money += money;
+    const double money = servant.effect_molestmoney;
     reply = {.result = EstateResult::Ok,
              .pkResult = 1,
-             .reportID = recordFight(session.role(), {.rival = Rival{.name = owner->charac_name}, .money = money}),
+             .reportID = recordWinnings(session, {.rival = Rival{.name = owner->charac_name}}, {.money = money}),
              .curMoney = static_cast<std::int32_t>(role.money)};
     session.send(reply);
 }

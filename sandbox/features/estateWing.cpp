@@ -68,10 +68,10 @@ void practise(Session& session, const Packet_C2S_EstateWingPrac& request) {
     if (!config || level < 1 || level > MAX_WING_LEVEL) return refuse(EstateResult::Err);
     if (session.state<EstateRecord>().servantLvl < config->slaveylevel) return refuse(EstateResult::CannotPrac);
     if (level > 1 && wing.timesAt(level) <= 0) return refuse(EstateResult::CannotPrac);
-    // The privilege keeps the cooldown from ever locking.
-    const bool neverLocks =
+    // The privilege spares the practice its cooldown altogether.
+    const bool withoutCooldown =
         vipPrivilegeAt(session.state<RoleRecord>().vip_level, VipPrivilege::WingWithoutCooldown) > 0;
-    const auto isLocked = [&] { return !neverLocks && cooldown.left() > COOLDOWN_LIMIT; };
+    const auto isLocked = [&] { return !withoutCooldown && cooldown.left() > COOLDOWN_LIMIT; };
     if (isLocked()) return refuse(EstateResult::WingPracCdTime);
     if (!session.state<RoleRecord>().payMoney(config->practiseCostMoney)) return refuse(EstateResult::Money);
 
@@ -80,7 +80,7 @@ void practise(Session& session, const Packet_C2S_EstateWingPrac& request) {
     const bool givesNext = count % NEXT_LEVEL_EVERY == 0 && level < MAX_WING_LEVEL;
     if (givesNext) wing.timesAt(level + 1) += 1;
     wing.boxes[static_cast<std::size_t>(level - 1)].value += HUAHUN_PER_PRACTICE * level;
-    cooldown = Countdown::startingNow(cooldown.left() + PRACTICE_COOLDOWN);
+    cooldown = Countdown::startingNow(withoutCooldown ? 0 : cooldown.left() + PRACTICE_COOLDOWN);
     session.send(
         Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
                                         .wing_lvl = static_cast<std::int8_t>(level),

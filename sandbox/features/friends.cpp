@@ -7,7 +7,6 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/Townsfolk.h"
 
 namespace ink::sandbox {
 namespace {
@@ -115,14 +114,10 @@ void refuseAll(Session& session, const Packet_C2S_Friend_Disagree_ALL&) {
 }
 
 void tellNearbyPlayers(Session& session, const Packet_C2S_MapUserInfo& query) {
-    constexpr int FIRST_ROLE_TYPE = 100001;
-    constexpr int ROLE_TYPES = 4;
     const RoleRecord& role = session.state<RoleRecord>();
     std::vector<MapUser> everyone{{role.roleid, role.hero_id, role.rolename}};
-    for (const FriendInfo& player : otherPlayers(session.edition)) {
-        const int roleType = FIRST_ROLE_TYPE + static_cast<int>(everyone.size() - 1) % ROLE_TYPES;
-        everyone.push_back({player.charac_id, roleType, player.charac_name});
-    }
+    for (const FriendInfo& player : otherPlayers(session.edition))
+        everyone.push_back({player.charac_id, findScripted(player.charac_id)->heroId, player.charac_name});
 
     Packet_S2C_MapUserInfo reply{.current_page = query.page};
     for (int place = 0; place < std::ssize(everyone); ++place) {

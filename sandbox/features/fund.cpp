@@ -5,6 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/GrowthFund.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -56,11 +57,6 @@ FundRewardStatus rewardStatus(GrowthFund& growth) {
     return due ? FundRewardStatus::Waiting : FundRewardStatus::Taken;
 }
 
-void sendTotals(Session& session) {
-    const RoleRecord& record = session.state<RoleRecord>();
-    session.send(Packet_S2C_GetReward{.money = record.money, .gold = floorToInt(record.golds)});
-}
-
 void checkStatus(Session& session, const Packet_c2s_Fund_CheckStatus&) {
     const double left = session.state<GrowthFund>().saleEnds - Clock::seconds();
     session.send(Packet_s2c_Activity_Status{FUND_ACTIVITY, std::max(0, floorToInt(left))});
@@ -92,7 +88,7 @@ void buy(Session& session, const Packet_c2s_Fund_Buy& request) {
     fund.current_day_id = 1;
     fund.dailyReward.front().status = FundDayStatus::Due;
     reply.cost_gold = fund.cost_gold;
-    sendTotals(session);
+    reportTotals(session);
     session.send(reply);
 }
 
@@ -114,10 +110,8 @@ void takeReward(Session& session, const Packet_c2s_Fund_GetReward& request) {
         reply.result = static_cast<FundResult>(TakenToday);
         return session.send(reply);
     }
-    RoleRecord& record = session.state<RoleRecord>();
-    record.golds += reply.gold;
-    record.money += reply.money;
-    sendTotals(session);
+    grantReward(session, {.money = static_cast<double>(reply.money), .gold = static_cast<double>(reply.gold)});
+    reportTotals(session);
     session.send(reply);
 }
 

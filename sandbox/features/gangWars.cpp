@@ -12,6 +12,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -181,8 +182,7 @@ void claimCityReward(Session& session, const Packet_C2S_CityWarRevReward&) {
     if (rewards.empty()) {
         return session.send(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Failed, record.money, record.prestige});
     }
-    record.money += rewards.front().money;
-    record.prestige += rewards.front().prestige;
+    grantReward(session, {.money = static_cast<double>(rewards.front().money), .prestige = rewards.front().prestige});
     rewards.erase(rewards.begin());
     session.send(Packet_S2C_CityWarRevRewardResult{WarClaimResult::Claimed, record.money, record.prestige});
 }
@@ -264,7 +264,7 @@ void claimTreasureReward(Session& session, const Packet_C2S_TreasureWarRevReward
         return session.send(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Failed, record.money});
     }
     front.treasureRewardWaits = false;
-    record.money += reward.money;
+    grantReward(session, {.money = static_cast<double>(reward.money)});
     if (SandboxGang* gang = ownGang(session)) gang->contris += reward.gangContri;
     session.send(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, record.money, reward.gangContri});
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -19,7 +20,6 @@ namespace {
 
 using enum GangResult;
 
-constexpr int LISTED_GANGS = 30;
 constexpr std::size_t ROWS_PER_CHUNK = 12;
 constexpr double ACCEPT_AFTER_SECONDS = 5;
 constexpr int FOUNDING_LEVEL = 20;
@@ -29,85 +29,133 @@ constexpr const char* NAME_HEADS[][2] = {{"青云", "Vân"},  {"落霞", "Hà"},
                                          {"沧浪", "Lãng"}, {"飞鸿", "Hồng"}, {"断水", "Thủy"}};
 constexpr const char* NAME_TAILS[][2] = {{"阁", "Các"}, {"堂", "Đường"}, {"门", "Môn"}, {"帮", "Bang"}, {"会", "Hội"}};
 constexpr const char* FLAGS[][2] = {{"青", "A"}, {"霞", "B"}, {"雨", "C"}, {"沧", "D"}, {"鸿", "E"}, {"水", "G"},
-                                    {"云", "H"}, {"岚", "K"}, {"剑", "L"}, {"刀", "M"}, {"风", "N"}, {"月", "O"},
+                                    {"云", "H"}, {"岚", "K"}, {"剑", "Ế"}, {"刀", "M"}, {"风", "N"}, {"月", "O"},
                                     {"星", "P"}, {"山", "Q"}, {"海", "R"}, {"江", "S"}, {"湖", "T"}, {"松", "U"},
                                     {"竹", "V"}, {"梅", "X"}, {"兰", "Y"}, {"菊", "Ă"}, {"龙", "Â"}, {"虎", "Ê"},
                                     {"鹤", "Ô"}, {"燕", "Ơ"}, {"雷", "Ư"}, {"霜", "Đ"}, {"火", "I"}};
-constexpr const char* CHAIRMEN[][2] = {{"萧远山", "Viễn"}, {"慕容秋", "Thu"}, {"白玉堂", "Ngọc"}, {"司空摘", "Trích"}};
 
 /// A gang name of markup, a placeholder and a byte that is no UTF-8: every screen shows it as it stands.
 const std::string ROGUE_NAME = "<b>{0}\xff";
 
-ScriptedMember member(std::int64_t id, const char* chinese, const char* vietnamese, int position, int level,
-                      int contribution) {
-    return {{.charac_id = id,
-             .name = chinese,
+/// A scripted player of the gang as its member list shows him.
+ScriptedMember member(const ScriptedPlayer& player, int position, int contribution) {
+    return {{.charac_id = player.id,
+             .name = player.name.chinese,
              .position = position,
-             .level = level,
+             .level = player.level,
              .contribution = contribution,
-             .fightable = level * 900,
-             .logout_time = id % 2 == 0 ? 0 : 3600 * static_cast<int>(id % 50),
-             .isonline = static_cast<std::int8_t>(id % 2 == 0)},
-            vietnamese};
+             .fightable = player.power,
+             .logout_time = player.online ? 0 : 3600 * static_cast<int>(player.id % 50),
+             .isonline = static_cast<std::int8_t>(player.online)},
+            player.name.vietnamese};
+}
+
+/// The scripted players of the gang: its chairman first, when a scripted player chairs it.
+std::vector<const ScriptedPlayer*> scriptedMembersOf(int gangId) {
+    std::vector<const ScriptedPlayer*> members;
+    for (const ScriptedPlayer& player : scriptedPlayers()) {
+        if (player.gangId != gangId) continue;
+        if (player.id == chairmanOf(gangId)) {
+            members.insert(members.begin(), &player);
+        } else {
+            members.push_back(&player);
+        }
+    }
+    return members;
 }
 
 SandboxGang veteranGang() {
     SandboxGang gang{.id = VETERAN_GANG_ID,
                      .name = {"听澜阁", "Thính Lan"},
-                     .flag = {VETERAN_GANG_FLAG, VETERAN_GANG_FLAG},
+                     .flag = VETERAN_GANG_FLAG,
                      .icon = 7,
                      .contris = 1200,
-                     .rank = 3,
                      .alliance = 1,
                      .declaration = {"同心协力，共闯江湖。", "Đồng lòng chung sức, cùng vào giang hồ."},
                      .board = {"今晚戌时帮派驻地集合，共讨首领。", "Tối nay tập trung ở đại bản doanh đánh thủ lĩnh."},
-                     .owner = {"沈听澜", "沈听澜"},
+                     .owner = VETERAN_NAME,
                      .defSkill = 1,
                      .skills = {{1, 5}, {2, 3}, {3, 0}},
                      .acceptsApplicants = false};
-    gang.members = {member(9001, "铁无双", "Phong", GANG_POSITION_VICE_CHAIRMAN, 72, 3400),
-                    member(9002, "柳含烟", "Yên", GANG_POSITION_ELDER, 66, 2100),
-                    member(9003, "石破天", "Thạch", GANG_POSITION_TANG, 58, 1500),
-                    member(9004, "云中鹤", "Hạc", GANG_POSITION_ELITE, 51, 900),
-                    member(9005, "林小蝶", "Điệp", GANG_POSITION_COMMON, 40, 300),
-                    member(9006, "顾长风", "Trường", GANG_POSITION_COMMON, 33, 120)};
-    gang.applicants = {{.lCharacId = 9101, .sName = "夏侯望", .iLevel = 35, .fightable = 31'000},
-                       {.lCharacId = 9102, .sName = "秦小楼", .iLevel = 28, .fightable = 24'000}};
-    gang.donations = {{.charac_id = 9001, .name = "铁无双", .contri_value = 20, .contri_type = 1, .neigong_lvl = 20},
-                      {.charac_id = 9002, .name = "柳含烟", .contri_value = 10, .contri_type = 2, .neigong_lvl = 15},
-                      {.charac_id = 9005, .name = "林小蝶", .contri_value = 10, .contri_type = 2, .neigong_lvl = 5}};
+    constexpr std::array POSITIONS{GANG_POSITION_VICE_CHAIRMAN, GANG_POSITION_ELDER,  GANG_POSITION_TANG,
+                                   GANG_POSITION_ELITE,         GANG_POSITION_COMMON, GANG_POSITION_COMMON};
+    constexpr std::array CONTRIBUTIONS{3400, 2100, 1500, 900, 300, 120};
+    const std::vector<const ScriptedPlayer*> members = scriptedMembersOf(VETERAN_GANG_ID);
+    for (std::size_t index = 0; index < members.size() && index < POSITIONS.size(); ++index)
+        gang.members.push_back(member(*members[index], POSITIONS.at(index), CONTRIBUTIONS.at(index)));
+    for (const std::int64_t id : {9101, 9102}) {
+        const ScriptedPlayer& applicant = *findScripted(id);
+        gang.applicants.push_back({.lCharacId = applicant.id,
+                                   .sName = applicant.name.chinese,
+                                   .iLevel = applicant.level,
+                                   .fightable = applicant.power});
+    }
+    const auto donation = [&](std::size_t index, int value, std::int8_t type) {
+        const ScriptedPlayer& donor = *members.at(index);
+        return GangContriRecord{.charac_id = donor.id,
+                                .name = donor.name.chinese,
+                                .contri_value = value,
+                                .contri_type = type,
+                                .neigong_lvl = donor.innerForce};
+    };
+    gang.donations = {donation(0, 20, 1), donation(1, 10, 2), donation(4, 10, 2)};
     return gang;
 }
 
 SandboxGang scriptedGang(int id) {
-    const int at = id - 2;
+    const int at = id - FIRST_SCRIPTED_GANG_ID;
     const auto* head = NAME_HEADS[at / 5 % 6];
     const auto* tail = NAME_TAILS[at % 5];
-    const auto* chairman = CHAIRMEN[at % 4];
     SandboxGang gang{.id = id,
                      .name = {std::string(head[0]) + tail[0], std::string(head[1]) + " " + tail[1]},
                      .flag = {FLAGS[at][0], FLAGS[at][1]},
                      .icon = at % 40 + 1,
                      .contris = at * at * 300,
-                     .rank = id,
                      .alliance = at % 4,
                      .declaration = {"广纳江湖豪杰。", "Chiêu mộ hào kiệt giang hồ."},
-                     .owner = {chairman[0], chairman[1]},
+                     .owner = findScripted(chairmanOf(id))->name,
                      .defSkill = at % 3 + 1};
-    gang.members = {member(10'000 + id, chairman[0], chairman[1], GANG_POSITION_CHAIRMAN, 60 + at % 20, 5000)};
+    for (const ScriptedPlayer* player : scriptedMembersOf(id)) {
+        const bool chairs = player->id == chairmanOf(id);
+        gang.members.push_back(member(*player, chairs ? GANG_POSITION_CHAIRMAN : GANG_POSITION_COMMON,
+                                      chairs ? 5000 : 400 + player->level * 10));
+    }
     return gang;
+}
+
+/// The gangs ranked by their total contribution, the most first.
+void rankGangs(std::vector<SandboxGang>& gangs) {
+    std::vector<SandboxGang*> order;
+    for (SandboxGang& gang : gangs) order.push_back(&gang);
+    std::ranges::stable_sort(order, std::greater{}, &SandboxGang::contris);
+    for (std::size_t index = 0; index < order.size(); ++index) order[index]->rank = static_cast<int>(index) + 1;
+}
+
+std::vector<SandboxGang> foundingGangs() {
+    std::vector<SandboxGang> gangs{veteranGang()};
+    for (int id = FIRST_SCRIPTED_GANG_ID; id < LAST_SCRIPTED_GANG_ID; ++id) gangs.push_back(scriptedGang(id));
+    SandboxGang rogue = scriptedGang(LAST_SCRIPTED_GANG_ID);
+    rogue.name = {ROGUE_NAME, ROGUE_NAME};
+    rogue.flag = {"<", "<"};
+    gangs.push_back(std::move(rogue));
+    rankGangs(gangs);
+    return gangs;
+}
+
+const std::vector<SandboxGang>& heldFoundingGangs() {
+    static const std::vector<SandboxGang> gangs = foundingGangs();
+    return gangs;
 }
 
 }  // namespace
 
-GangWorld::GangWorld(Sandbox&) : nextId(LISTED_GANGS + 1) {
-    gangs.push_back(veteranGang());
-    for (int id = 2; id < LISTED_GANGS; ++id) gangs.push_back(scriptedGang(id));
-    SandboxGang rogue = scriptedGang(LISTED_GANGS);
-    rogue.name = {ROGUE_NAME, ROGUE_NAME};
-    rogue.flag = {"<", "<"};
-    gangs.push_back(std::move(rogue));
+const SandboxGang* foundingGang(int gangId) {
+    const auto& gangs = heldFoundingGangs();
+    const auto found = std::ranges::find(gangs, gangId, &SandboxGang::id);
+    return found == gangs.end() ? nullptr : &*found;
 }
+
+GangWorld::GangWorld(Sandbox&) : nextId(LAST_SCRIPTED_GANG_ID + 1), gangs(heldFoundingGangs()) {}
 
 SandboxGang* GangWorld::find(int gangId) {
     const auto found = std::ranges::find(gangs, gangId, &SandboxGang::id);
@@ -115,14 +163,12 @@ SandboxGang* GangWorld::find(int gangId) {
 }
 
 SandboxGang* GangWorld::byName(const std::string& name) {
-    const auto found = std::ranges::find_if(
-        gangs, [&](const SandboxGang& gang) { return gang.name.chinese == name || gang.name.vietnamese == name; });
+    const auto found = std::ranges::find_if(gangs, [&](const SandboxGang& gang) { return gang.name.isEither(name); });
     return found == gangs.end() ? nullptr : &*found;
 }
 
 SandboxGang* GangWorld::byFlag(const std::string& flag) {
-    const auto found = std::ranges::find_if(
-        gangs, [&](const SandboxGang& gang) { return gang.flag.chinese == flag || gang.flag.vietnamese == flag; });
+    const auto found = std::ranges::find_if(gangs, [&](const SandboxGang& gang) { return gang.flag.isEither(flag); });
     return found == gangs.end() ? nullptr : &*found;
 }
 
@@ -350,14 +396,28 @@ void answerMembers(Session& session, const Packet_c2s_getGangAllMember&) {
                                               gang ? membersOf(session, *gang) : std::vector<GangMemberRecord>{});
 }
 
+/// The scripted players among the rows in the session's words; a role's name is its own in every edition.
+template <typename Row, typename Id, typename Name>
+std::vector<Row> inWordsOf(Edition edition, std::vector<Row> rows, Id Row::*id, Name Row::*name) {
+    for (Row& row : rows) {
+        if (const ScriptedPlayer* player = findScripted(row.*id)) row.*name = player->name.in(edition);
+    }
+    return rows;
+}
+
 void answerApplicants(Session& session, const Packet_c2s_GangApplyMembers&) {
     const SandboxGang* gang = gangOf(session);
-    sendPages<Packet_S2C_Gang_Seg_ApplyerInfos>(session, gang ? gang->applicants : std::vector<GangApplicantRecord>{});
+    sendPages<Packet_S2C_Gang_Seg_ApplyerInfos>(
+        session, gang ? inWordsOf(session.edition, gang->applicants, &GangApplicantRecord::lCharacId,
+                                  &GangApplicantRecord::sName)
+                      : std::vector<GangApplicantRecord>{});
 }
 
 void answerDonations(Session& session, const Packet_c2s_GetGangContriInfos&) {
     const SandboxGang* gang = gangOf(session);
-    sendPages<Packet_S2C_Gang_Records>(session, gang ? gang->donations : std::vector<GangContriRecord>{});
+    sendPages<Packet_S2C_Gang_Records>(session, gang ? inWordsOf(session.edition, gang->donations,
+                                                                 &GangContriRecord::charac_id, &GangContriRecord::name)
+                                                     : std::vector<GangContriRecord>{});
 }
 
 const Feature gangs([](Sandbox& sandbox) {

@@ -14,6 +14,7 @@
 #include "sandbox/GodWeapons.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -126,6 +127,9 @@ void openGrave(Session& session, const c2S_OpenGodWeaponGrave& request) {
         return session.send(Packet_S2C_OpenGodWeaponGrave{GraveFightResult{1}});
     }
     const ReportID report = recordTeamFight(session.role(), {.defenders = guardiansOf(request.seal_level)});
+    // The won fight pays its seal's reward, which the fight's result shows from the same table.
+    const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(grave.god_weapon_id);
+    if (const ResourceReward* reward = weapon->sealRewards.find(request.seal_level)) grantAndReport(session, *reward);
     if (request.seal_level > LAST_SEAL) {
         weapons.owned.godWeapons.push_back({.god_weapon_id = grave.god_weapon_id, .gold_weapon_level = 1});
         grave = {grave.god_weapon_id + 1, 0};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_util.h"
@@ -11,6 +13,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -59,7 +62,9 @@ EliteInfo scriptedElite(Edition edition, int level, int place) {
     const ScriptedName& given = GIVEN.at(static_cast<std::size_t>(seed) % GIVEN.size());
     const ScriptedName& server = SERVERS.at(static_cast<std::size_t>(seed) % SERVERS.size());
     return {.server = inLanguageOf(edition, server.chinese, server.vietnamese),
-            .name = inLanguageOf(edition, given.chinese, given.vietnamese) + std::to_string(seed),
+            // A name of letters stands apart from its number.
+            .name = edition == Edition::Vietnamese ? fmt::format("{} {}", given.vietnamese, seed)
+                                                   : given.chinese + std::to_string(seed),
             .innerforce_round = static_cast<std::int16_t>(seed % 3 == 0 ? 1 : 0),
             .innerforce_level = 20 + seed % 30,
             .hero_id = HERO_TYPES.at(static_cast<std::size_t>(seed) % HERO_TYPES.size()),
@@ -165,9 +170,16 @@ void fight(Session& session, const Packet_C2S_PkElite_Fight& request) {
     const EliteInfo elite = eliteAt(session, ladder.level, ladder.place);
     // The veteran beats the first difficulty; the second and third are beyond it.
     const bool won = session.role().isVeteran() && ladder.level == 1;
-    const ReportID report =
-        recordFight(session.role(),
-                    {.won = won, .rival = Rival{.name = elite.name, .heroId = elite.hero_id}, .background = 1230006});
+    // A win pays what the elite's card promises; the totals that follow tell the client.
+    ResourceReward prize;
+    if (const FameReward* promised = eliteReward(ladder.level, ladder.place)) {
+        prize.money = promised->money;
+        for (const ItemReward& item : promised->items) prize.item.push_back(item);
+    }
+    const ReportID report = recordWinnings(
+        session, {.won = won, .rival = Rival{.name = elite.name, .heroId = elite.hero_id}, .background = 1230006},
+        prize);
+    if (won) reportTotals(session);
     if (won) {
         ladder.score += SCORE_PER_WIN;
         ladder.place += 1;
@@ -190,8 +202,8 @@ void claimBox(Session& session, const Packet_C2S_PkElite_GetReward& request) {
         return session.send(Packet_s2c_PkElite_GetReward{.result = HallOfFameResult{ScoreTooLow}});
     }
     ladder.claimed += 1;
-    RoleRecord& record = session.state<RoleRecord>();
-    record.money += box->money;
+    grantReward(session, {.money = box->money});
+    const RoleRecord& record = session.state<RoleRecord>();
     std::vector<ItemGift> gifts;
     for (const ItemReward& item : box->items) gifts.push_back({item.id, item.count, item.quality});
     giveItems(session, gifts);

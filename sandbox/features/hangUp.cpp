@@ -86,10 +86,10 @@ void accelerate(Session& session, const Packet_C2S_HangUpAcc&) {
     InstanceHangUp& hangUp = session.state<InstanceHangUp>();
     RoleRecord& record = session.state<RoleRecord>();
     const int price = floorToInt(accelerationPrice(hangUp.runsLeft()));
-    if (!hangUp.copy || record.golds < price || !record.payStamina(hangUp.stamina(hangUp.runsLeft())))
+    if (!hangUp.copy || record.golds < price || !record.payStamina(hangUp.stamina(hangUp.runsLeft())) ||
+        !record.payGold(price))
         return session.send(Packet_S2C_HangUpAccResult{.result = HangUpAcceleration::Refused});
 
-    record.golds -= price;
     Packet_S2C_HangUpAccResult reply{.gold = price, .used_stamina = hangUp.stamina(hangUp.runsLeft())};
     Runs runs;
     while (hangUp.runsLeft() > 0) {

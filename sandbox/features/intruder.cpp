@@ -10,7 +10,9 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/tables/xml_intruder.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/WarFields.h"
 
@@ -298,12 +300,26 @@ void revive(Session& session, const Packet_C2S_IntruderRevival&) {
     session.send(Packet_S2C_IntruderRoleRevivalNtf{{record.roleid}});
 }
 
+/// The reward that waits at that place of the list, from 0.
+ResourceReward waitingReward(int place) {
+    return {
+        .money = REWARD_MONEY,
+        .exp = REWARD_EXP,
+        .item = {
+            {.id = REWARD_ITEMS[static_cast<std::size_t>(place) % std::size(REWARD_ITEMS)], .quality = 2, .count = 1}}};
+}
+
 void queryReward(Session& session, const Packet_C2S_IntruderRewardQuery&) {
     const int waiting = session.state<DefenceEvent>().rewardsWaiting;
     Packet_S2C_IntruderRewardNtf notice;
-    for (int reward = 0; reward < waiting; ++reward) {
-        IntruderPendingReward pending{.money = REWARD_MONEY, .exp = REWARD_EXP};
-        pending.items.push_back({.id = REWARD_ITEMS[reward % std::size(REWARD_ITEMS)], .quality = 2, .count = 1});
+    for (int place = 0; place < waiting; ++place) {
+        const ResourceReward reward = waitingReward(place);
+        IntruderPendingReward pending{.money = floorToInt(reward.money), .exp = reward.exp};
+        for (const ItemReward& item : reward.item) {
+            pending.items.push_back({.id = item.id,
+                                     .quality = static_cast<std::int8_t>(item.quality),
+                                     .count = static_cast<std::int16_t>(item.count)});
+        }
         notice.rewards.push_back(pending);
     }
     session.send(notice);
@@ -316,7 +332,8 @@ void claimReward(Session& session, const Packet_C2S_IntruderRewardRecv& request)
         return session.send(Packet_S2C_IntruderRewardRecvResult{.result = IntruderClaimResult{1}, .idx = request.idx});
     }
     --event.rewardsWaiting;
-    record.money += REWARD_MONEY;
+    // The first that waits, as the list showed it: its items and experience are told as they are booked.
+    grantAndReport(session, waitingReward(0));
     session.send(Packet_S2C_IntruderRewardRecvResult{
         .result = IntruderClaimResult::Received, .idx = request.idx, .money = static_cast<std::int32_t>(record.money)});
 }

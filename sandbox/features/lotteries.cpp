@@ -9,6 +9,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -128,10 +129,10 @@ void lotteryDraw(Session& session, const Packet_C2S_OpenServerReward_start&) {
     session.send(Packet_S2C_GetReward{.money = record.money, .gold = floorToInt(record.golds)});
     next->status = 1;
     switch (next->type) {
-        case LotteryPrize::Money: record.money += next->count; break;
-        case LotteryPrize::Gold: record.golds += next->count; break;
-        case LotteryPrize::Prestige: record.prestige += next->count; break;
-        case LotteryPrize::Xiuwei: record.xiuwei += next->count; break;
+        case LotteryPrize::Money: grantReward(session, {.money = static_cast<double>(next->count)}); break;
+        case LotteryPrize::Gold: grantReward(session, {.gold = static_cast<double>(next->count)}); break;
+        case LotteryPrize::Prestige: grantReward(session, {.prestige = next->count}); break;
+        case LotteryPrize::Xiuwei: grantReward(session, {.xiuwei = next->count}); break;
         default: giveItem(session, next->id, next->count, next->quality);
     }
     session.send(Packet_s2c_OpenServerReward_Start{OpenServerDrawResult::Won, next->reward_id});

@@ -7,6 +7,8 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/tables/xml_scene.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Tower.h"
 #include "sandbox/Townsfolk.h"
@@ -204,17 +206,34 @@ void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {
     if (cityOf(session)) session.state<Visit>().spot = Spot{request.x, request.y};
 }
 
+/// The arena's first, and its first ten, from the role's ladder.
 void tellChampion(Session& session, const Packet_C2S_MapQueryFirstRank&) {
-    const MapRoleInfo champion = Townsfolk::cast(session.edition).front();
+    const ArenaEntrant& champion = session.state<ArenaLadder>().places.begin()->second;
+    const ScriptedPlayer* player = findScripted(champion.id);
+    const RoleRecord& record = session.state<RoleRecord>();
     session.send(Packet_s2c_MapQueryFirstRankResult{
-        {.heroId = champion.hero_id, .innerForceLevel = champion.neigong_lvl, .name = champion.name}});
+        {.heroId = champion.heroId,
+         .innerForceRound = player ? player->innerForceRound : record.inner_force_round,
+         .innerForceLevel = player ? player->innerForce : static_cast<std::int16_t>(record.inner_force_lvl),
+         .name = champion.name}});
 }
 
 void tellTopTen(Session& session, const Packet_C2S_MapQueryTenRank&) {
+    constexpr std::size_t PLACES = 10;
     Packet_s2c_MapQueryTenRankResult reply;
-    for (const MapRoleInfo& player : Townsfolk::cast(session.edition))
-        reply.places.push_back(
-            {player.potential, 90, player.neigong_lvl, player.name, player.totems, player.innerForceRound});
+    const RoleRecord& record = session.state<RoleRecord>();
+    for (const auto& [ranking, entrant] : session.state<ArenaLadder>().places) {
+        if (reply.places.size() == PLACES) break;
+        if (const ScriptedPlayer* player = findScripted(entrant.id)) {
+            reply.places.push_back({player->power, player->level, player->innerForce, entrant.name,
+                                    gangOfScripted(*player, session.edition).name, player->innerForceRound});
+            continue;
+        }
+        const SandboxGang* gang = session.sandbox.state<GangWorld>().find(record.iGangId);
+        reply.places.push_back({formationPotential(session.role()), record.level,
+                                static_cast<std::int16_t>(record.inner_force_lvl), entrant.name,
+                                gang ? gang->name.in(session.edition) : "", record.inner_force_round});
+    }
     session.send(reply);
 }
 

@@ -175,8 +175,8 @@ Packet_S2C_MapOpenScenePVEResult settle(Session& session, const Packet_C2S_MapOp
     for (const BattlePosition& position : enemies) fight.opponents.push_back(position.npc);
     Hunt& hunt = session.state<Hunt>();
     wound(hunt, won);
-    RoleRecord& role = session.state<RoleRecord>();
-    role.money += fight.money;
+    grantReward(session, {.money = static_cast<double>(fight.money)});
+    const RoleRecord& role = session.state<RoleRecord>();
     return {.role_id = role.roleid,
             .is_boss = request.is_boss,
             .npc_id = request.npc_id,
@@ -279,7 +279,7 @@ void claimChest(Session& session, const Packet_C2S_MapOpenSceneRecReward& reques
     } else {
         const OpenSceneBossReward chest = *std::exchange(boss.chest, {});
         for (const auto& item : chest.item) giveItem(session, item.id, item.count);
-        session.state<RoleRecord>().money += chest.money;
+        grantReward(session, {.money = static_cast<double>(chest.money)});
         reply.can_receive_boss_reward_count = --boss.rewardsLeft;
         reply.money = chest.money;
         reply.hero = grantExp(session.role(), chest.exp);

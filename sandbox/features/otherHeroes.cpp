@@ -13,7 +13,6 @@
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/Townsfolk.h"
 
 namespace ink::sandbox {
 namespace {
@@ -66,29 +65,18 @@ Packet_S2C_GetTargetHeroesItemsResult wornItemsOf(Role& role) {
     return worn;
 }
 
-std::optional<FriendInfo> listedPlayer(const std::string& name, Edition edition) {
-    for (FriendInfo& player : otherPlayers(edition)) {
-        if (player.charac_name == name) return std::move(player);
-    }
-    return std::nullopt;
-}
-
-int roleTypeOf(const FriendInfo& player, Edition edition) {
-    for (const MapRoleInfo& walker : Townsfolk::cast(edition)) {
-        if (walker.charac_id == player.charac_id) return walker.hero_id;
-    }
-    return FIRST_ROLE_HERO_ID + static_cast<int>(player.charac_id % ROLE_TYPE_COUNT);
-}
-
-/// The player as the lists show him: his own figure and level, and a formation whose powers add up to his.
-OtherPlayerHeroes heroesOf(const FriendInfo& listed, Edition edition) {
+/// The player as the lists show him: his own figure and level, his place on the role's ladder, and a formation whose
+/// powers add up to his.
+OtherPlayerHeroes heroesOf(Session& session, const ScriptedPlayer& scripted) {
+    const FriendInfo listed = listedPlayer(scripted, session.edition);
     OtherPlayerHeroes player{.innerforce_lvl = listed.if_lvl,
-                             .alliID = listed.gang_id,
+                             .alliID = gangOfScripted(scripted, session.edition).alliance,
+                             .arena_rank = session.state<ArenaLadder>().rankingOf(scripted.id),
                              .gang_name = listed.gang_name,
                              .charac_name = listed.charac_name,
                              .innerForceRound = listed.innerForceRound};
     const int level = std::max(listed.lvl, 1);
-    player.heroes.push_back({.hero_id = roleTypeOf(listed, edition), .lvl = level, .pos = 4});
+    player.heroes.push_back({.hero_id = scripted.heroId, .lvl = level, .pos = 4});
     const auto first = static_cast<std::size_t>(listed.charac_id % COMPANIONS.size());
     constexpr std::array<std::int16_t, 3> CELLS{1, 7, -1};
     for (std::size_t index = 0; index < CELLS.size(); ++index) {
@@ -138,8 +126,8 @@ void sendHeroes(Session& session, OtherPlayerHeroes heroes, const Packet_S2C_Get
 
 /// One of the scripted players is shown as the lists show him; whoever else is asked for turns out to be a veteran.
 void showHeroes(Session& session, const Packet_C2S_GetTargetHeroesDetailByName& request) {
-    if (const std::optional<FriendInfo> listed = listedPlayer(request.charac_name, session.edition)) {
-        OtherPlayerHeroes heroes = heroesOf(*listed, session.edition);
+    if (const ScriptedPlayer* scripted = scriptedNamed(request.charac_name)) {
+        OtherPlayerHeroes heroes = heroesOf(session, *scripted);
         const Packet_S2C_GetTargetHeroesItemsResult worn = wornItemsOf(heroes);
         return sendHeroes(session, std::move(heroes), worn);
     }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <fmt/chrono.h>
@@ -10,6 +12,8 @@
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/tables/xml_discount.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/EventOffers.h"
 #include "sandbox/Language.h"
 #include "sandbox/Rewards.h"
@@ -43,7 +47,8 @@ struct TableEvents {
             int status = 0;
             if (veteran) status = day < 3 ? 2 : day == 3 ? 1 : 0;
             if (!veteran && day == 1) status = 1;
-            sevenDays[day] = {status, {.money = 5000.0 * day, .item = {{400241, 1, day}, {400144, 0, 1}}}};
+            // The seven-day page shows a day's items alone, so a day gives nothing else.
+            sevenDays[day] = {status, {.item = {{400241, 1, day}, {400144, 0, 1}}}};
         }
         levelGifts[1] = {veteran ? 2 : 0, {.gold = 50, .item = {{400241, 1, 2}}}};
         levelGifts[2] = {veteran ? 1 : 0, {.money = 20000, .prestige = 5, .antecedent = 20}};
@@ -125,10 +130,10 @@ void claimStep(Session& session, const Packet_c2s_ActivityGetReward& request) {
 /// The events listed by status, with their progress.
 struct StatusEvents {
     explicit StatusEvents(Role& role) : veteran(role.isVeteran()) {
-        consumed = veteran ? 120 : 0;
         consumeStates =
             veteran ? std::vector<GiftState>{{1, 1}, {2, 0}, {3, 2}} : std::vector<GiftState>{{1, 0}, {2, 0}, {3, 0}};
-        recharged = veteran ? 1000 : 0;
+        rechargedBefore = veteran ? 1000 : 0;
+        paidAtStart = role.state<RoleRecord>().vip_pay_sum;
         rechargeStates = veteran ? std::vector<AccumulatedGiftState>{{1, 1, 0}, {2, 0, 0}}
                                  : std::vector<AccumulatedGiftState>{{1, 0, 0}, {2, 0, 0}};
         exchangeStates =
@@ -153,9 +158,13 @@ struct StatusEvents {
     }
 
     bool veteran;
-    int consumed;
+    /// A tier's state before the gold that it names has been spent today; reached, it becomes claimable.
     std::vector<GiftState> consumeStates;
-    int recharged;
+    /// The day, in days of the clock, of those states.
+    std::int64_t consumeDay = Clock::seconds() / DAY;
+    /// What the role had recharged during the event before its sandbox began, and its recharge total then: each
+    /// recharge since counts in the event too.
+    int rechargedBefore, paidAtStart;
     std::vector<AccumulatedGiftState> rechargeStates;
     std::vector<GiftState> exchangeStates;
 };
@@ -203,7 +212,36 @@ json contentJson(Session& session, std::int64_t begin, std::int64_t end, json ro
             {"content", {{"content", std::move(rows)}}}};
 }
 
+/// The gold spent today, as every price in gold counts it, and the tiers that it has reached. A new day starts them
+/// all again.
+int consumedToday(Session& session) {
+    const int consumed = floorToInt(session.state<RoleRecord>().goldSpentToday());
+    StatusEvents& events = session.state<StatusEvents>();
+    if (const std::int64_t today = Clock::seconds() / DAY; std::exchange(events.consumeDay, today) != today) {
+        for (GiftState& state : events.consumeStates) state.gift_state = 0;
+    }
+    for (GiftState& state : events.consumeStates) {
+        const auto tier = std::ranges::find(CONSUME_TIERS, state.id, &ConsumeTierRule::id);
+        if (state.gift_state == 0 && tier != CONSUME_TIERS.end() && consumed >= tier->gold) state.gift_state = 1;
+    }
+    return consumed;
+}
+
+/// The gold recharged during the accumulated recharge event, and the rows that it has reached.
+int rechargedDuringEvent(Session& session) {
+    StatusEvents& events = session.state<StatusEvents>();
+    const int recharged = events.rechargedBefore + session.state<RoleRecord>().vip_pay_sum - events.paidAtStart;
+    for (AccumulatedGiftState& state : events.rechargeStates) {
+        const auto row = std::ranges::find(RECHARGE_ROWS, state.gift_id, &RechargeRowRule::id);
+        if (state.state == 0 && row != RECHARGE_ROWS.end() && recharged >= (state.number + 1) * row->gold)
+            state.state = 1;
+    }
+    return recharged;
+}
+
 void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
+    consumedToday(session);
+    rechargedDuringEvent(session);
     const StatusEvents& events = session.state<StatusEvents>();
     const auto end = static_cast<std::int32_t>(Clock::seconds() + 2 * DAY);
     Packet_s2c_All_Check_Status reply;
@@ -217,9 +255,9 @@ void sendStatuses(Session& session, const Packet_c2s_All_Check_Status&) {
 }
 
 void sendConsumeState(Session& session, const Packet_c2s_Daily_Consume_Query_Consume&) {
-    const StatusEvents& events = session.state<StatusEvents>();
-    session.send(
-        Packet_s2c_Daily_Consume_Query_Consume{.consume_gold = events.consumed, .infos = events.consumeStates});
+    const int consumed = consumedToday(session);
+    session.send(Packet_s2c_Daily_Consume_Query_Consume{.consume_gold = consumed,
+                                                        .infos = session.state<StatusEvents>().consumeStates});
 }
 
 void sendConsumeContent(Session& session, const Packet_c2s_Daily_Consume_Query_Infos&) {
@@ -251,8 +289,9 @@ void claimConsumeTier(Session& session, const Packet_c2s_Daily_Consume_Get_Gift&
 }
 
 void sendRechargeState(Session& session, const Packet_c2s_AccreCharege_Query&) {
-    const StatusEvents& events = session.state<StatusEvents>();
-    session.send(Packet_s2c_AccreCharege_Query{.recharge_gold = events.recharged, .infos = events.rechargeStates});
+    const int recharged = rechargedDuringEvent(session);
+    session.send(Packet_s2c_AccreCharege_Query{.recharge_gold = recharged,
+                                               .infos = session.state<StatusEvents>().rechargeStates});
 }
 
 void sendRechargeContent(Session& session, const Packet_c2s_AccreCharege_Query_Infos&) {
@@ -281,7 +320,7 @@ void claimRechargeRow(Session& session, const Packet_c2s_AccreCharege_Get_Gift& 
             if (state.number >= row.number) {
                 state.state = 2;
             } else {
-                state.state = events.recharged >= (state.number + 1) * row.gold ? 1 : 0;
+                state.state = rechargedDuringEvent(session) >= (state.number + 1) * row.gold ? 1 : 0;
             }
             grantAndReport(session, row.reward);
             return session.send(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, request.gift_id});

@@ -18,8 +18,7 @@ namespace {
 
 constexpr std::size_t ROWS_PER_PAGE = 10;
 constexpr std::size_t BOARD_LENGTH = 25;
-/// Where the player stands on each board, by kind.
-constexpr std::array<int, 6> OWN_PLACES{12, 8, 15, 40, 120, 3};
+constexpr int BOARD_KINDS = 6;
 constexpr int ACTIVITY_DAYS = 7;
 /// The veteran's server opened two days and a few hours ago; the third day runs.
 constexpr std::int64_t SERVER_AGE = 2 * SECONDS_PER_DAY + 5 * std::int64_t{3600};
@@ -33,54 +32,64 @@ struct Entry {
     std::int8_t round{};
 };
 
-/// The board's players in order, the role at its place.
+/// The activity's players by power, the role at its place of the day.
 std::vector<Entry> boardOf(Session& session, int ownPlace, std::size_t length) {
-    const std::vector<FriendInfo> players = otherPlayers(session.edition);
     const RoleRecord& record = session.state<RoleRecord>();
+    std::vector<Entry> others;
+    for (const BoardPlace& place : leaderboard(session, RankKind::CombatPower)) {
+        if (place.id != record.roleid)
+            others.push_back({place.name, place.innerForce, static_cast<std::int8_t>(place.innerForceRound)});
+    }
     std::vector<Entry> board;
-    for (std::size_t index = 0; board.size() < length; ++index) {
+    for (const Entry& other : others) {
+        if (board.size() == length) break;
         if (static_cast<int>(board.size()) + 1 == ownPlace) {
             board.push_back({record.rolename, static_cast<std::int16_t>(record.inner_force_lvl),
                              static_cast<std::int8_t>(record.inner_force_round)});
         }
-        const FriendInfo& player = players.at(index % players.size());
-        board.push_back({player.charac_name, player.if_lvl, static_cast<std::int8_t>(player.innerForceRound)});
+        board.push_back(other);
     }
-    board.resize(length);
+    board.resize(std::min(board.size(), length));
     return board;
+}
+
+int ownPlace(Session& session, RankKind kind) {
+    const std::int64_t own = session.state<RoleRecord>().roleid;
+    for (const BoardPlace& place : leaderboard(session, kind)) {
+        if (place.id == own) return place.place;
+    }
+    return 0;
 }
 
 void tellOwnRanks(Session& session, const Packet_C2S_RankQuerySelfRank&) {
     Packet_S2C_RankQuerySelfRankResult reply;
-    for (std::size_t kind = 0; kind < OWN_PLACES.size(); ++kind) {
-        reply.ranks.push_back({static_cast<RankKind>(kind), OWN_PLACES.at(kind), static_cast<std::int8_t>(kind % 3)});
+    for (int kind = 0; kind < BOARD_KINDS; ++kind) {
+        reply.ranks.push_back({static_cast<RankKind>(kind), ownPlace(session, static_cast<RankKind>(kind)),
+                               static_cast<std::int8_t>(kind % 3)});
     }
     session.send(reply);
 }
 
 void tellBoard(Session& session, const Packet_C2S_RankQueryRank& request) {
-    const auto kind = static_cast<std::size_t>(request.cType);
-    if (kind >= OWN_PLACES.size()) return session.send(Packet_S2C_RankQueryRankResult{RankQueryResult::Failed});
-    const std::vector<Entry> board = boardOf(session, OWN_PLACES.at(kind), BOARD_LENGTH);
-    const int pages = static_cast<int>((board.size() + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE);
-    const int page = std::clamp(request.iPage, 1, pages);
+    const auto kind = static_cast<int>(request.cType);
+    if (kind < 0 || kind >= BOARD_KINDS) return session.send(Packet_S2C_RankQueryRankResult{RankQueryResult::Failed});
+    std::vector<BoardPlace> board = leaderboard(session, request.cType);
+    board.resize(std::min(board.size(), BOARD_LENGTH));
+    const int pages = std::max(1, static_cast<int>((board.size() + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE));
+    const int page = std::clamp<int>(request.iPage, 1, pages);
     Packet_S2C_RankQueryRankResult reply{.iPageNo = static_cast<std::int16_t>(page),
                                          .iPageTotal = static_cast<std::int16_t>(pages),
                                          .cRankType = request.cType};
-    for (std::size_t place = (page - 1) * ROWS_PER_PAGE; place < board.size() && place < page * ROWS_PER_PAGE;
-         ++place) {
-        // The tower sends floors from 0, and the arena its ranking; the others a value that falls down the board.
-        const auto fromTop = static_cast<std::int64_t>(board.size() - place);
-        const std::int64_t value = request.cType == RankKind::Arena   ? static_cast<std::int64_t>(place) + 1
-                                   : request.cType == RankKind::Tower ? fromTop
-                                                                      : fromTop * 1'000;
-        reply.rows.push_back({.iRank = static_cast<std::int32_t>(place) + 1,
-                              .lValue = value,
-                              .cState = static_cast<std::int8_t>(place % 3),
-                              .lRoleId = 7'100'000'000 + static_cast<std::int64_t>(place),
-                              .sName = board[place].name,
-                              .iInnerLvl = board[place].innerLevel,
-                              .inner_round = board[place].round});
+    for (std::size_t index = (page - 1) * ROWS_PER_PAGE; index < board.size() && index < page * ROWS_PER_PAGE;
+         ++index) {
+        const BoardPlace& place = board[index];
+        reply.rows.push_back({.iRank = place.place,
+                              .lValue = static_cast<std::int64_t>(place.value),
+                              .cState = static_cast<std::int8_t>(index % 3),
+                              .lRoleId = place.id,
+                              .sName = place.name,
+                              .iInnerLvl = place.innerForce,
+                              .inner_round = static_cast<std::int8_t>(place.innerForceRound)});
     }
     session.send(reply);
 }

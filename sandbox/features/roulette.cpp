@@ -6,6 +6,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -91,14 +92,16 @@ void rouletteSpin(Session& session, const Packet_C2S_RouletteLottery&) {
     }
     const std::int8_t won = WINS[roulette.spins++ % WINS.size()];
     const RouletteReward& reward = roulette.info.rwds[won];
+    ResourceReward prize;
     switch (reward.rwd_type) {
-        case RouletteRewardType::Money: record.money += reward.count; break;
-        case RouletteRewardType::Gold: record.golds += reward.count; break;
-        case RouletteRewardType::Xiuwei: record.xiuwei += reward.count; break;
-        case RouletteRewardType::Antecedents: record.antecedents += reward.count; break;
-        case RouletteRewardType::Prestige: record.prestige += reward.count; break;
-        case RouletteRewardType::Item: giveItem(session, reward.model_id, reward.count); break;
+        case RouletteRewardType::Money: prize.money = reward.count; break;
+        case RouletteRewardType::Gold: prize.gold = reward.count; break;
+        case RouletteRewardType::Xiuwei: prize.xiuwei = reward.count; break;
+        case RouletteRewardType::Antecedents: prize.antecedent = reward.count; break;
+        case RouletteRewardType::Prestige: prize.prestige = reward.count; break;
+        case RouletteRewardType::Item: prize.item.push_back({.id = reward.model_id, .count = reward.count}); break;
     }
+    grantReward(session, prize);
     session.send(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{won, record.golds}});
     const RouletteGlobalLog win{static_cast<std::int32_t>(Clock::seconds()), record.rolename, 1, won, 0};
     roulette.globalLog.push_back(win);

@@ -2,6 +2,7 @@
 // on the clock and goes on while the player is away.
 #include "game/formulas/sects.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -30,6 +31,8 @@ constexpr std::int8_t COST_GOLD = 1, COST_ITEMS = 8;
 constexpr double RESET_GOLD = 10;
 /// The guardians of the sample world fight with the town's robbers.
 constexpr int FIRST_GUARDIAN = 200001, GUARDIAN_KINDS = 8;
+/// What each beaten guardian pays.
+const ResourceReward GUARDIAN_REWARD{.money = 300, .exp = 40};
 
 struct SectHangUp {
     int sect{}, difficulty{}, ordered{}, done{};
@@ -212,7 +215,8 @@ void fight(Session& session, const Packet_C2S_Scene_PK_Npc& request) {
     reply = {.result = Result::RET_SCENE_OK,
              .pk_result = 1,
              .scene_id = request.scene_id,
-             .report_id = recordFight(session.role(), {.opponents = {guardian}, .money = 300, .exp = 40})};
+             .report_id = recordWinnings(session, {.opponents = {guardian}}, GUARDIAN_REWARD)};
+    reportTotals(session, GUARDIAN_REWARD.exp);
     ++record.npc_idx;
     const SectConfig& row = g_sectsConfig->list.at(sect);
     const bool lastFloor = !row.scene.contains(record.floor_id + 1);
@@ -256,21 +260,34 @@ void passReward(Session& session, const Packet_C2S_Scene_Get_PassReward& request
     session.send(Packet_S2C_Scene_Get_PassReward{{Result::RET_SCENE_OK, request.scene_id}});
 }
 
-/// One sweep: the money and experience of its guardians, and a key's worth of the sect's first reward item.
-SceneHangupReward sweep(Session& session, SectHangUp& hangUp) {
+/// One sweep: the money and experience of its guardians, and a key's worth of the sect's first reward item. What it
+/// wins is added to `gathered` when one is given, to be granted and reported with the other sweeps' at once, and else
+/// granted and reported now.
+SceneHangupReward sweep(Session& session, SectHangUp& hangUp, ResourceReward* gathered = nullptr) {
     const int guardians = sectNpcCount(g_sectsConfig->list.at(hangUp.sect), hangUp.difficulty);
     SceneHangupReward won{.index = ++hangUp.done, .money = guardians * 100, .exp = guardians * 20};
     // The keys were counted at the start; the client takes them off as the server reports them.
     const int keys = sectKeysPerRun(hangUp.difficulty);
     if (session.role().state<Inventory>().consumeModel(SECT_KEY_ITEM, keys))
         deduct(session, COST_ITEMS, SECT_KEY_ITEM, keys);
+    ResourceReward own{.money = static_cast<double>(won.money), .exp = won.exp};
+    ResourceReward& booked = gathered ? *gathered : own;
+    if (gathered) {
+        booked.money += own.money;
+        booked.exp += own.exp;
+    }
     const SectReward& reward = g_sectsConfig->list.at(hangUp.sect).rewards.at(hangUp.difficulty);
     if (hangUp.done % 2 == 1 && !reward.items.empty()) {
         const ItemReward& item = *reward.items.begin();
-        giveItem(session, item.id, 1);
+        const auto same = std::ranges::find(booked.item, item.id, &ItemReward::id);
+        if (same == booked.item.end()) {
+            booked.item.push_back({.id = item.id, .count = 1});
+        } else {
+            ++same->count;
+        }
         won.items.push_back({item.id, 1, static_cast<std::int16_t>(item.quality)});
     }
-    grantAndReport(session, {.money = static_cast<double>(won.money), .exp = won.exp});
+    if (!gathered) grantAndReport(session, own);
     return won;
 }
 
@@ -319,9 +336,12 @@ void finishAtOnce(Session& session, const Packet_C2S_Scene_Hangup_Acc& request) 
     const double price = sectHangUpFinishPrice(secondsLeft);
     if (!session.state<RoleRecord>().payGold(price)) return answer(Result::RET_SCENE_GOLD_NOT_ENOUGH);
     deduct(session, COST_GOLD, 0, floorToInt(price));
+    // The sweeps left are booked as one reward, which is reported once.
     Packet_S2C_Scene_Hangup_DataNtf sweeps{SCENE_SECT_TRIALS};
-    while (hangUp->left() > 0) sweeps.data.push_back(sweep(session, *hangUp));
+    ResourceReward gathered;
+    while (hangUp->left() > 0) sweeps.data.push_back(sweep(session, *hangUp, &gathered));
     hangUp.reset();
+    grantAndReport(session, gathered);
     session.send(sweeps);
     answer(Result::RET_SCENE_OK);
 }
@@ -333,7 +353,11 @@ void offlineHangUp(Session& session, const Packet_C2S_SECTS_OFFLINE_HANGUP_QUERY
     hangUp->course = std::make_unique<Owner>();
     const int due =
         std::min(hangUp->ordered, floorToInt((Clock::now() - hangUp->startedAt) / g_sectsConfig->batchTime));
-    while (hangUp->done < due) sweep(session, *hangUp);
+    // What fell due while the role was away is booked as one reward, which is reported once.
+    ResourceReward gathered;
+    const int before = hangUp->done;
+    while (hangUp->done < due) sweep(session, *hangUp, &gathered);
+    if (hangUp->done > before) grantAndReport(session, gathered);
     if (hangUp->left() == 0) {
         hangUp.reset();
         return;

@@ -22,7 +22,6 @@ namespace ink::sandbox {
 namespace {
 
 constexpr ReportID FIRST_TEAM_ID = 5'000'000'001;
-constexpr int FIRST_ROLE_TYPE = 100000, ROLE_TYPES = 5;
 constexpr double SECONDS_TO_ANSWER_A_CALL = 2;
 constexpr double SECONDS_UNTIL_THE_LEADER_STARTS = 8;
 /// A grade byte is two halves that add up: 8 and 8 make a great win; below 4 is the mark of a loss.
@@ -46,7 +45,7 @@ struct TeamLobby {
 InstanceTeamMember memberOf(const FriendInfo& player) {
     return {.role_id = player.charac_id,
             .level = player.lvl,
-            .hero_id = FIRST_ROLE_TYPE + static_cast<int>(player.charac_id % ROLE_TYPES),
+            .hero_id = findScripted(player.charac_id)->heroId,
             .if_lvl = player.if_lvl,
             .name = player.charac_name,
             .innerForceRound = player.innerForceRound};
@@ -107,7 +106,7 @@ void offerTeamReward(Session& session, const TeamCopyConfig& copy) {
                           .hero = grantExp(session.role(), TEAM_BATTLE_STAMINA * expForLevel(copy.level))};
     const std::vector<WonItem> drops = dropsOf(copy.id);
     std::copy_n(drops.begin(), std::min(drops.size(), reward.item.size()), reward.item.begin());
-    session.state<RoleRecord>().money += reward.money;
+    grantReward(session, {.money = static_cast<double>(reward.money)});
     session.send(Packet_S2C_PassGateRewardNtf{offerBoxes(session.role(), reward)});
     reportPotential(session);
 }

@@ -1,6 +1,7 @@
 // The tower: the role's climb and attacks, the other players on its floors, and the hang-up that sweeps passed floors.
 #include "game/formulas/tower.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -14,8 +15,10 @@
 #include "game/tables/xml_goldconfig.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/TableWords.h"
 #include "sandbox/Tower.h"
 #include "sandbox/Townsfolk.h"
 
@@ -23,7 +26,6 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int ACCELERATION_PRICE = 345;
-constexpr std::int64_t FIRST_VISITOR = 7'100'000'001;
 /// Where a scripted visitor stands, and when the next one comes or goes.
 constexpr std::int16_t VISITOR_Y = 520;
 constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14;
@@ -83,7 +85,7 @@ void tellProgress(Session& session, const Packet_C2S_TowerQUERY&) {
 Packet_S2C_TowerFloorLoginNtf visitor(Session& session, int which, FloorWay way) {
     const MapRoleInfo role = Townsfolk::cast(session.edition).at(static_cast<std::size_t>(which) % 5);
     return {.flag = way,
-            .charac_id = FIRST_VISITOR + which,
+            .charac_id = role.charac_id,
             .floor_id = climbOf(session).standing.value_or(FloorId{}),
             .hero_id = role.hero_id,
             .x = static_cast<std::int16_t>(360 + 180 * which),
@@ -108,7 +110,7 @@ void scriptFloorTraffic(Session& session) {
     };
     later(FIRST_ARRIVAL, visitor(session, 2, FloorWay::Up));
     later(SECOND_ARRIVAL, visitor(session, 3, FloorWay::Down));
-    later(FIRST_DEPARTURE, Packet_S2C_TowerFloorLogoutNtf{FloorWay::Up, FIRST_VISITOR + 2});
+    later(FIRST_DEPARTURE, Packet_S2C_TowerFloorLogoutNtf{FloorWay::Up, Townsfolk::cast().at(2).charac_id});
 }
 
 void enterFloor(Session& session, const Packet_C2S_TowerFloorEnter& request) {
@@ -130,8 +132,9 @@ void tellStatue(Session& session, const Packet_C2S_TowerFloorStatueQuery& reques
     if (number % 5 != 0 || number > 10) return session.send(Packet_S2C_TowerFloorStatueQueryResult{StatueResult{1}});
     const MapRoleInfo clearer = Townsfolk::cast(session.edition).front();
     session.send(Packet_S2C_TowerFloorStatueQueryResult{
-        StatueResult::HasClearer, FloorStatue{clearer.name, clearer.neigong_lvl, static_cast<std::int16_t>(30 + number),
-                                              clearer.potential, clearer.hero_id, 0}});
+        StatueResult::HasClearer, FloorStatue{clearer.name, clearer.neigong_lvl,
+                                              static_cast<std::int16_t>(findScripted(clearer.charac_id)->level),
+                                              clearer.potential, clearer.hero_id, clearer.innerForceRound}});
 }
 
 /// The floor's players: the role at the floor's start, one standing visitor and one walking.
@@ -151,6 +154,11 @@ void tellFloorPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     session.send(all);
 }
 
+const TowerReward* likeliestDrop(const TowerFloor& floor) {
+    const auto likeliest = std::ranges::max_element(floor.proReward, {}, [](const auto& drop) { return drop.second; });
+    return likeliest == floor.proReward.end() ? nullptr : g_tower->rewardList.find(likeliest->first);
+}
+
 void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
     TowerClimb& climb = climbOf(session);
     const TowerFloor* floor = findTowerFloor(request.floor_id);
@@ -163,9 +171,14 @@ void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
         return session.send(Packet_S2C_TowerAtkNpcResult{TowerFightResult::NoAttacksLeft});
     if (last == NONE_BEATEN) --climb.rest;
 
-    const ReportID report = recordFight(session.role(), {.rival = Rival{enemy->name}});
-    climb.fought[request.floor_id] = request.npc_idx;
     const bool clearsFloor = request.npc_idx + 1 == static_cast<int>(floor->enemies.size());
+    // The guard who ends the floor for the first time drops the floor's likeliest reward, which the fight's result
+    // shows; the client books it from the totals that follow.
+    const TowerReward* drop = clearsFloor && request.floor_id == climb.passed + 1 ? likeliestDrop(*floor) : nullptr;
+    const ReportID report = recordWinnings(session, {.rival = Rival{tableWord(session.edition, g_tower, enemy->name)}},
+                                           drop ? *drop : TowerReward{});
+    if (drop) reportTotals(session, drop->exp);
+    climb.fought[request.floor_id] = request.npc_idx;
     session.send(Packet_S2C_TowerAtkNpcResult{
         TowerFightResult::Fought, report,
         TowerFightProgress{request.floor_id, request.npc_idx, static_cast<std::int16_t>(climb.rest)}});
@@ -223,9 +236,13 @@ void tellStrategy(Session& session, const Packet_C2S_TowerQueryStrategy& request
     if (enemy) {
         for (const MapRoleInfo& player : Townsfolk::cast(session.edition)) {
             if (reply.players.size() == 2) break;
-            const Rival attacker{player.name, player.hero_id, 30};
-            const ReportID report = recordFight(session.role(), {.rival = Rival{enemy->name}, .attacker = attacker});
-            reply.players.push_back({player.name, 30, player.neigong_lvl, player.innerForceRound, report});
+            const int level = findScripted(player.charac_id)->level;
+            const Rival attacker{player.name, player.hero_id, level};
+            const ReportID report =
+                recordFight(session.role(),
+                            {.rival = Rival{tableWord(session.edition, g_tower, enemy->name)}, .attacker = attacker});
+            reply.players.push_back(
+                {player.name, static_cast<std::int16_t>(level), player.neigong_lvl, player.innerForceRound, report});
         }
     }
     session.send(reply);
@@ -335,6 +352,10 @@ const Feature tower([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+int floorsPassed(Session& session) {
+    return static_cast<int>(climbOf(session).passed);
+}
 
 bool isInTower(Session& session) {
     return climbOf(session).standing.has_value();

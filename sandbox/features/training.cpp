@@ -43,7 +43,8 @@ int tierEnd(const TrainingPositionConfig& position, const HeroCultureSlot& slot)
     return std::accumulate(position.levels.begin(), position.levels.begin() + levels, 0);
 }
 
-/// Spends the books and gives what each training gathered; nothing when the slot cannot be trained.
+/// Spends a book for each training up to `times`, stopping where the tier ends, and gives what each gathered;
+/// nothing when the slot cannot be trained.
 std::vector<TrainingGain> train(Session& session, int pos, int times) {
     auto& state = session.state<TrainingSlots>();
     HeroCultureSlot* slot = state.find(pos);
@@ -52,20 +53,20 @@ std::vector<TrainingGain> train(Session& session, int pos, int times) {
         return {};
     const int book = trainingBookModel(slot->break_level).value_or(0);
     const TrainingItemConfig* item = findTrainingItem(book);
-    ItemChangeList changes;
-    if (!item || !session.state<Inventory>().take(book, times, changes)) return {};
-    reportQuietly(session, changes);
+    if (!item || item->normalexp <= 0 || session.state<Inventory>().countOf(book) < times) return {};
 
+    const int end = tierEnd(*position, *slot);
     std::vector<TrainingGain> gains;
-    for (int done = 0; done < times; ++done) {
+    while (std::ssize(gains) < times && slot->exp < end) {
         const bool hit = ++state.trainings % TRAININGS_PER_HIT == 0;
-        gains.push_back({hit ? TrainingHit::Big : TrainingHit::Normal, item->normalexp * (hit ? 2 : 1)});
+        // What the tier's end holds back comes off the last training.
+        const int gained = std::min(item->normalexp * (hit ? 2 : 1), end - slot->exp);
+        gains.push_back({hit ? TrainingHit::Big : TrainingHit::Normal, gained});
+        slot->exp += gained;
     }
-    const auto sum = [](int total, const TrainingGain& one) { return total + one.value; };
-    const int gathered = slot->exp + std::accumulate(gains.begin(), gains.end(), 0, sum);
-    slot->exp = std::min(gathered, tierEnd(*position, *slot));
-    // What the tier's end holds back comes off the last training.
-    gains.back().value -= gathered - slot->exp;
+    ItemChangeList changes;
+    if (!session.state<Inventory>().take(book, static_cast<int>(gains.size()), changes)) return {};
+    reportQuietly(session, changes);
     return gains;
 }
 

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_gang.h"
@@ -116,7 +117,7 @@ TEST_BOTH_EDITIONS(AllianceJourney, AMemberFollowsTheGangIntoItsAlliance) {
     enterAsMember();
     ASSERT_TRUE(shows(a<ChooseAlliancesLayer>()));
     EXPECT_EQ(findOpen<ChooseAlliancesLayer>()->kind(), ChooseAlliancesLayer::Kind::Follow);
-    EXPECT_TRUE(shows(commonText("gang.label.ownerSelAlli") + commonText("gang.label.allianceName1")));
+    EXPECT_TRUE(shows(joinWords({commonText("gang.label.ownerSelAlli"), commonText("gang.label.allianceName1")})));
     advance(3);
     screenshot("alliances/follow");
     tap("gang.label.follow");

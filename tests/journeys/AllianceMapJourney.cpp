@@ -24,6 +24,7 @@
 #include "game/toolkit/WarFigures.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -31,7 +32,9 @@ namespace {
 
 constexpr int OWN_BASE = 1, ENEMY_BASE = 2, BORDER = 4;
 /// A player of the third alliance who walks the border land.
-constexpr std::int64_t BORDER_RIVAL = 9308;
+/// A traveller of the third alliance who roves the border land, and one of the second who robs the first's base.
+const std::int64_t BORDER_RIVAL = sandbox::scriptedNamed("唐不二")->id;
+const std::int64_t ROBBER = sandbox::scriptedNamed("沈青崖")->id;
 
 class AllianceMapJourney : public Journey {
 protected:
@@ -107,7 +110,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     EXPECT_EQ(server.count<Packet_c2s_AlliSceneInfo>(), 1);
     EXPECT_EQ(server.count<Packet_c2s_AlliMapRolePositions>(), 1);
     EXPECT_TRUE(map().findGuard(1)->isVisible());
-    EXPECT_EQ(map().carried(9301), 40) << "the intruder from the second alliance carries what he robbed";
+    EXPECT_EQ(map().carried(ROBBER), 40) << "the intruder from the second alliance carries what he robbed";
     advance(2);
     screenshot("alliances/base");
 

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -134,7 +135,7 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     if (countOf(a<RewardLayer>()) > 0) tap(a<RewardLayer>());
     waitFor<DriftWarLayer>();
     advance(0.2);
-    EXPECT_TRUE(tipped(commonText("common.label.getxiuwei") + std::to_string(gained)));
+    EXPECT_TRUE(tipped(joinWords({commonText("common.label.getxiuwei"), gained})));
     EXPECT_EQ(g_leadHero.drift_rest_income, runsBefore - 1);
     EXPECT_EQ(record().drift_rest_income, runsBefore - 1);
     EXPECT_FALSE(g_getxiuwei) << "the tip shows once";

@@ -21,6 +21,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/TickBox.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
@@ -191,6 +192,25 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, price);
     EXPECT_EQ(wingCooldownLeft(), 0);
     expectSamePurse();
+}
+
+// The cooldown's tip names the lowest VIP level that practises without one (9 in the VIP table), and a role of that
+// level gets none.
+TEST_F(EstateWorkshopJourney, ARoleOfTheLevelThatTheCooldownTipNamesPractisesWithoutOne) {
+    constexpr int FREE_VIP = 9;
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    tap("estate.wing.practise");
+    waitWhileBusy();
+    EXPECT_GT(wingCooldownLeft(), 0) << "the veteran's VIP level is below it";
+    EXPECT_TRUE(shows(text(commonText("MOUNTAIN_VILLA_143", FREE_VIP))));
+
+    server.player().state<sandbox::RoleRecord>().vip_level = FREE_VIP;
+    tap("estate.wing.practise");
+    waitWhileBusy();
+    EXPECT_EQ(wingCooldownLeft(), 0);
+    EXPECT_FALSE(shows(text(commonText("MOUNTAIN_VILLA_143", FREE_VIP))));
 }
 
 // The veteran's hall has four guests: the sweeper, a free one, the escort and another free one.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
+#include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
 
@@ -104,7 +106,7 @@ TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {
     const OtherPlayerHeroes& viewed = *g_otherHeroInfo;
     const int lead = ownCharacterOf(viewed);
     EXPECT_NE(lead, g_leadHero.hero_id);
-    EXPECT_TRUE(shows(fmt::format("{}:{}", commonText("common.text.level"), shown.lvl)));
+    EXPECT_TRUE(shows(joinWords({commonText("common.text.level"), ":", shown.lvl})));
     int power = 0;
     for (const OtherPlayerHero& hero : viewed.heroes) {
         if (hero.pos >= 0) power += hero.potential;
@@ -185,6 +187,26 @@ TEST_F(FriendsJourney, BindsANetworkAndSharesADefeat) {
     EXPECT_THAT(bridge.requests().back(),
                 testing::ContainsRegex(
                     "莫以成败.*【甲】对战【乙】 @second 2024/06/1. [0-9:]{8} , UI/sns_[123].jpg, http://example"));
+}
+
+TEST_F(FriendsJourney, TheFirstBindPaysTheGoldThatTheSocialScreenPromisesAndAShareIsTold) {
+    enterGame();
+    g_platform.sns = {{"qq", "@first"}, {"sina", "@second"}};
+    const double gold = record().golds;
+    SNSLayer::show({.type = ShareType::Game});
+    tap("network.share.sharetosinaweibo");
+    EXPECT_TRUE(tipped("绑定成功"));
+    EXPECT_EQ(record().golds, gold + 50);
+    expectSamePurse();
+    tap("network.share.sharetotecentweibo");
+    EXPECT_TRUE(tipped("绑定成功"));
+    EXPECT_EQ(countOf("sns.label.binded"), 2);
+    EXPECT_EQ(record().golds, gold + 50);
+
+    tap("network.share.sharetosinaweibo");
+    tap("battle.label.sendreport");
+    EXPECT_TRUE(tipped("分享成功"));
+    EXPECT_EQ(server.web.count("/sns/share"), 1);
 }
 
 }  // namespace

@@ -10,12 +10,16 @@
 #include "game/state/GangMembers.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/TabRow.h"
+#include "platform/engine/Director.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
+
+using ::testing::IsEmpty;
 
 // The veteran chairs his gang, whose other members hold every post: 9001 vice chairman, 9002 elder, 9003 hall
 // master, 9004 elite, 9005 and 9006 common members. Two players have applied: 9101 and 9102.
@@ -66,6 +70,18 @@ TEST_BOTH_EDITIONS(GangMembersJourney, AChairmanExpelsAMemberAndDecidesOnApplica
     tap(row(ELDER));
     EXPECT_EQ(page.chosenRow(), 3);
     tapAt({4, 4});
+    // With a member chosen the chairman sees the most buttons; none lies over another.
+    EXPECT_THAT(coverFaults(page, {&runningScene(), &director().overlay()}), IsEmpty());
+    std::vector<Rect> buttons;
+    for (const Node* child : page.children()) {
+        if (dynamic_cast<const TextButton*>(child) && child->isVisible()) buttons.push_back(child->screenBounds());
+    }
+    EXPECT_GE(buttons.size(), 4U);
+    for (std::size_t one = 0; one < buttons.size(); ++one) {
+        for (std::size_t other = one + 1; other < buttons.size(); ++other) {
+            EXPECT_FALSE(buttons[one].intersects(buttons[other])) << buttons[one].x << " meets " << buttons[other].x;
+        }
+    }
     tap("gang.label.dismiss");
     tap("common.label.ok");
     waitWhileBusy();

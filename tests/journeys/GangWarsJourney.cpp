@@ -181,7 +181,7 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheGangsHeldCityShowsWithItsHolder) {
     openWorldMap();
     const Target banner = picture("UI/374.png").in(a<WorldMapPlace>().near(worldPlace(sandbox::VETERAN_CITY)));
     EXPECT_TRUE(shows(banner));
-    EXPECT_TRUE(shows(text(sandbox::VETERAN_GANG_FLAG)));
+    EXPECT_TRUE(shows(text(sandbox::VETERAN_GANG_FLAG.in(edition))));
     screenshot("gangwars/held-city-world");
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/formulas/Attributes.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -73,9 +74,9 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     EXPECT_EQ(countOf(a<TipLayer>()), 0);
     tap(*suits.cell(3));
     ASSERT_EQ(countOf(a<TipLayer>()), 1);
-    EXPECT_TRUE(shows(containing(petStageName(2) +
-                                 fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")}) +
-                                 petStageName(3))));
+    EXPECT_TRUE(shows(containing(
+        joinWords({petStageName(2), fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")}),
+                   petStageName(3)}))));
     dismissTips();
 
     showTab("pet.label.suitList");
@@ -249,7 +250,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, CallsARareTreasure) {
     expectSameItems();
     EXPECT_FALSE(calling.callButton().isVisible());
     EXPECT_TRUE(calling.hadMark().isVisible());
-    EXPECT_TRUE(shows(containing(name + "(" + commonText("RARE_TREASURE_5") + ")")));
+    EXPECT_TRUE(shows(containing(joinWords({name, "(", commonText("RARE_TREASURE_5"), ")"}))));
     screenshot("pets/called");
 
     // A treasure once had asks for nothing more: its cells tell nothing.

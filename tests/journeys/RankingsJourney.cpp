@@ -8,6 +8,8 @@
 #include "game/screens/rankings/RankLayer.h"
 #include "game/state/RoleStore.h"
 #include "platform/engine/ScrollView.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -22,7 +24,12 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlaye
     EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Level);
     EXPECT_EQ(server.count<Packet_C2S_RankQuerySelfRank>(), 1);
     EXPECT_TRUE(shows(text("1/3").in(a<RankLayer>())));
-    EXPECT_TRUE(shows(text("12").in(a<RankLayer>()))) << "the own level rank";
+    // The own ranks stand beside the board: the power rank is one that no row of the first level page shows.
+    const auto board = sandbox::leaderboard(server.session(), RankKind::CombatPower);
+    const auto own = std::ranges::find(board, record().roleid, &sandbox::BoardPlace::id);
+    ASSERT_NE(own, board.end());
+    EXPECT_GT(own->place, 6);
+    EXPECT_TRUE(shows(text(std::to_string(own->place)).in(a<RankLayer>()))) << "the own power rank";
     EXPECT_FALSE(boards.list().isAtStart() && boards.list().isAtEnd()) << "ten rows scroll";
     screenshot("rankings/level");
 

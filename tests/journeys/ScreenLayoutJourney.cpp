@@ -1,14 +1,21 @@
+#include <set>
+#include <string>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/GameInit.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ListedScene.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
+#include "platform/engine/Director.h"
 #include "platform/shell/InkTipLayer.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -16,13 +23,40 @@
 namespace ink::test {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
 /// Opens every listed screen, and every unlisted one that has a way to open on made-up data, as the veteran in the
-/// city, and checks its texts where they stand: inside the window and their panel, within their boxes, and clear of
-/// each other. A screen with faults leaves a screenshot in build/screens/layout/.
+/// city, and checks its texts where they stand: inside the window and their panel, within their boxes, clear of each
+/// other and of all that is drawn over them, off the edges of their cells and buttons, and the names over the figures
+/// clear of each other; in Vietnamese, also how their pieces join. A screen with faults leaves a screenshot in
+/// build/screens/layout/.
+/// The screens on which something still lies over a text, or a text still reaches the edge of its cell, and what is
+/// left to mend, in one edition or both. Their other faults count.
+const std::set<std::string, std::less<>> STILL_COVERED{
+    // The own figure stands where it comes in, under the panels at the left and the back button.
+    "IntruderLayer", "MineBattleLayer",
+    // On the board, NPCs stand before their buildings' names, and the side buttons cover the first cell.
+    "TravelLayer",
+    // The own figure stands on its city's name.
+    "WorldMapLayer"};
+
 class ScreenLayoutJourney : public Journey {
 protected:
     void check(const std::string& name, const Node& window) {
-        const std::vector<std::string> faults = layoutFaults(window);
+        // A tip that the world raised meanwhile passes in a moment.
+        waitUntil([] { return InkTipLayer::sharedTip().children().empty(); });
+        std::vector<std::string> faults = layoutFaults(window);
+        std::vector<std::string> covered = coverFaults(window, {&runningScene(), &director().overlay()});
+        for (auto found : {edgeFaults(window), figureNameFaults(window)}) {
+            covered.insert(covered.end(), found.begin(), found.end());
+        }
+        if (!STILL_COVERED.contains(name)) faults.insert(faults.end(), covered.begin(), covered.end());
+        if (writesWordsApart()) {
+            const std::vector<std::string> joins = joinFaults(window);
+            faults.insert(faults.end(), joins.begin(), joins.end());
+        }
         if (faults.empty()) return;
         screenshot("layout/" + name);
         ADD_FAILURE() << name << " has " << faults.size() << " texts out of place:\n  "
@@ -60,6 +94,22 @@ TEST_BOTH_EDITIONS(ScreenLayoutJourney, EveryScreenHasItsTextsInPlace) {
     for (const UnlistedEntry& screen : unlistedScreens()) {
         if (screen.fixture) openAndCheck(*screen.type, screen.fixture, screen.isOne);
     }
+}
+
+TEST_F(ScreenLayoutJourney, FindsNamesOverFiguresThatMeet) {
+    enterGameAsVeteran();
+    auto* city = findOpen<SceneLayer>();
+    ASSERT_NE(city, nullptr);
+    const Point place = city->ownAvatar()->position();
+    for (const std::int64_t id : {9001, 9002}) {
+        AvatarInfo stranger = AvatarInfo::ofLeadHero();
+        stranger.id = id;
+        stranger.name = fmt::format("stranger {}", id);
+        city->addHero(stranger, place + Point{static_cast<double>(id - 9001) * 12, 0});
+    }
+    advance(1);
+    const std::vector<std::string> faults = figureNameFaults(*city);
+    EXPECT_THAT(faults, Contains(AllOf(HasSubstr("stranger 9001"), HasSubstr("stranger 9002"))));
 }
 
 TEST_BOTH_EDITIONS(ScreenLayoutJourney, GainTipsStandClearOfTheLevelUpRows) {

@@ -21,14 +21,18 @@
 #include "game/state/SectStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_sects.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
+
+using ::testing::IsEmpty;
 
 constexpr double SWEEP_SECONDS = 120;
 
@@ -197,6 +201,9 @@ TEST_BOTH_EDITIONS(SectsJourney, HangsUpAPassedSectAndFinishesItAtOnce) {
     EXPECT_EQ(server.count<Packet_C2S_Scene_Hangup_Stop>(), 1);
     EXPECT_FALSE(hangUp.isRunning());
     EXPECT_TRUE(shows("battle.label.hangUpEnd"));
+    // The sweeps left come as one reward, whose tips leave the list of results in sight.
+    advance(0.5);
+    EXPECT_THAT(coverFaults(hangUp, {&runningScene(), &director().overlay()}), IsEmpty());
     expectSamePurse();
     expectSameItems();
 }

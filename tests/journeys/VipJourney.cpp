@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_util.h"
@@ -119,8 +120,8 @@ TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothS
     payInto(10'000);
     EXPECT_TRUE(tipped(commonText("common.label.gold") + " * 10000"));
     EXPECT_EQ(g_leadHero.vip_level, 7);
-    EXPECT_TRUE(shows(containing("30000" + commonText("common.label.gold"))));
-    EXPECT_TRUE(shows(containing("20000" + commonText("common.label.gold"))));
+    EXPECT_TRUE(shows(containing(amountWithUnit(30000, commonText("common.label.gold")))));
+    EXPECT_TRUE(shows(containing(amountWithUnit(20000, commonText("common.label.gold")))));
     EXPECT_TRUE(shows(picture("UI/001_7.png").in(a<VipBadge>())));
     tapClose(a<IAPLayer>());
     EXPECT_TRUE(shows("20000/50000"));

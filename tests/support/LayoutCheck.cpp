@@ -1,17 +1,25 @@
 #include "tests/support/LayoutCheck.h"
 
+#include <algorithm>
+#include <cwctype>
 #include <optional>
 #include <typeinfo>
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScrollingGround.h"
 #include "game/toolkit/Window.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/BitmapLabel.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/NineSlice.h"
+#include "platform/engine/RoundedBox.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
 #include "tests/support/Target.h"
 
 namespace ink::test {
@@ -73,6 +81,31 @@ bool overlap(const Rect& one, const Rect& other) {
     return common.width > TOLERANCE && common.height > TOLERANCE;
 }
 
+/// The letters' box on screen of a text that shows, or nothing for any other node.
+std::optional<Rect> lettersOf(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        if (isBlank(label->text()) || label->color().a == 0) return std::nullopt;
+        return node.toScreenTransform()(label->letterArea());
+    }
+    if (dynamic_cast<const BitmapLabel*>(&node) && !isBlank(node.shownText())) return node.screenBounds();
+    return std::nullopt;
+}
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+template <class T>
+const T* enclosing(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (const auto* found = dynamic_cast<const T*>(above)) return found;
+    }
+    return nullptr;
+}
+
 class Collector {
 public:
     void walk(const Node& node, Rect room, std::optional<Rect> clip, std::optional<Rect> panel) {
@@ -97,25 +130,345 @@ public:
 
 private:
     void add(const Node& node, const Rect& room, const std::optional<Rect>& clip, const std::optional<Rect>& panel) {
-        Rect letters;
-        bool spills = false;
-        if (const auto* label = dynamic_cast<const Label*>(&node)) {
-            if (isBlank(label->text()) || label->color().a == 0) return;
-            letters = node.toScreenTransform()(label->letterArea());
-            spills = label->spillsOutOfBox();
-        } else if (dynamic_cast<const BitmapLabel*>(&node) && !isBlank(node.shownText())) {
-            letters = node.screenBounds();
-        } else {
-            return;
-        }
-        const Rect seen = clip ? letters.intersection(*clip) : letters;
+        const std::optional<Rect> letters = lettersOf(node);
+        if (!letters) return;
+        const Rect seen = clip ? letters->intersection(*clip) : *letters;
         if (seen.empty()) return;
-        const std::string shown = node.shownText();
-        texts.push_back({&node, shown, letters, seen, room, panel, spills});
+        const auto* label = dynamic_cast<const Label*>(&node);
+        texts.push_back({&node, node.shownText(), *letters, seen, room, panel, label && label->spillsOutOfBox()});
     }
 };
 
+bool isDigit(char32_t letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+/// The words that Vietnamese writes with their number joined to them: a privilege level, a level, a multiple, a
+/// server.
+bool isJoinedByCustom(std::u32string_view word) {
+    for (const std::u32string_view head : {U"VIP", U"V", U"Lv", U"LV", U"x", U"X", U"S"}) {
+        if (word.size() > head.size() && word.starts_with(head) &&
+            std::all_of(word.begin() + static_cast<std::ptrdiff_t>(head.size()), word.end(), isDigit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The word, letters and digits, that holds the character at `at`.
+std::u32string_view wordAround(std::u32string_view letters, std::size_t at) {
+    const auto isWordPart = [](char32_t letter) { return isDigit(letter) || isLatinLetter(letter); };
+    std::size_t start = at;
+    while (start > 0 && isWordPart(letters[start - 1])) --start;
+    std::size_t end = at;
+    while (end < letters.size() && isWordPart(letters[end])) ++end;
+    return letters.substr(start, end - start);
+}
+
 }  // namespace
+
+std::optional<std::string> joinFault(std::string_view text) {
+    const std::u32string letters = toCodePoints(text);
+    const auto around = [&letters](std::size_t at) {
+        const std::size_t start = at < 4 ? 0 : at - 4;
+        return fmt::format("\"{}\"", toUtf8(std::u32string_view(letters).substr(start, at - start + 5)));
+    };
+    for (std::size_t at = 0; at + 1 < letters.size(); ++at) {
+        const char32_t one = letters[at];
+        const char32_t next = letters[at + 1];
+        const bool digitMeetsLetter = (isLatinLetter(one) && isDigit(next)) || (isDigit(one) && isLatinLetter(next));
+        if (digitMeetsLetter && !isJoinedByCustom(wordAround(letters, at))) {
+            return fmt::format("runs a letter and a digit together at {}", around(at));
+        }
+        const bool betweenDigits = at > 0 && isDigit(letters[at - 1]) && isDigit(next);
+        if ((one == ':' || one == ',') && !std::iswspace(static_cast<wint_t>(next)) && !betweenDigits) {
+            return fmt::format("has no space after a {} at {}", one == ':' ? "colon" : "comma", around(at));
+        }
+        if (one == ' ' && (next == ',' || next == '.')) {
+            return fmt::format("has a space before a {} at {}", next == ',' ? "comma" : "stop", around(at));
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> joinFaults(const Node& window) {
+    Collector collector;
+    collector.walk(window, {{}, SCREEN}, std::nullopt, std::nullopt);
+    std::vector<std::string> faults;
+    for (const ShownText& text : collector.texts) {
+        if (const auto fault = joinFault(text.text)) {
+            faults.push_back(
+                fmt::format("\"{}\" at {} in {} {}", text.text, box(text.letters), branch(window, *text.node), *fault));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+/// A node as it is drawn.
+struct DrawnNode {
+    const Node* node;
+    /// Its rectangle on screen, as far as its clipping ancestors leave it.
+    Rect seen;
+    /// That of its branch, from 0 to 1.
+    double opacity;
+    /// What its clipping ancestors leave of the screen, if they clip.
+    std::optional<Rect> clip;
+};
+
+/// Every node that shows, in the order that the renderer draws them.
+class DrawingOrder {
+public:
+    void walk(const Node& node, std::optional<Rect> clip, double opacity) {
+        if (!node.isVisible() || node.opacity() == 0 || node.scaleX() == 0 || node.scaleY() == 0) return;
+        opacity *= node.opacity() / 255.0;
+        if (node.clipsChildren()) {
+            const Rect area = node.toScreenTransform()(node.clipArea());
+            clip = clip ? clip->intersection(area) : area;
+        }
+        const std::vector<Node*> children = node.children();
+        std::size_t next = 0;
+        for (; next < children.size() && children[next]->zOrder() < 0; ++next) walk(*children[next], clip, opacity);
+        const Rect bounds = node.screenBounds();
+        nodes.push_back({&node, clip ? bounds.intersection(*clip) : bounds, opacity, clip});
+        for (; next < children.size(); ++next) walk(*children[next], clip, opacity);
+    }
+
+    std::vector<DrawnNode> nodes;
+};
+
+/// Where a point of a picture stretched in the middle comes from in the picture, along one side: the corners keep
+/// their size, and the middle stands for all that lies between them.
+double slicedAt(double at, double length, double pictureLength) {
+    const double corner = pictureLength / 3;
+    if (at < corner) return at;
+    if (at > length - corner) return pictureLength - (length - at);
+    return pictureLength / 2;
+}
+
+/// Whether the picture of `sprite` is at least half opaque at that point of the screen.
+bool spritePaints(const Sprite& sprite, Point onScreen) {
+    const SpriteFrame& frame = sprite.frame();
+    if (!frame.texture) return false;
+    const Point local = sprite.toScreenTransform().inverse()(onScreen);
+    const Size size = sprite.size();
+    if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+    const Point inFrame =
+        dynamic_cast<const NineSlice*>(&sprite)
+            ? Point{slicedAt(local.x, size.width, frame.size.width), slicedAt(local.y, size.height, frame.size.height)}
+            : Point{local.x * frame.size.width / size.width, local.y * frame.size.height / size.height};
+    if (!frame.trimmed.contains(inFrame)) return false;
+    const Point pixel = frame.toTexture()(inFrame);
+    return frame.texture->pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a >= 128;
+}
+
+/// Whether what the node draws itself, not its children, is at least half opaque at that point of the screen.
+bool paints(const DrawnNode& drawn, Point onScreen) {
+    const Node& node = *drawn.node;
+    if (node.color().a * drawn.opacity < 128 || !drawn.seen.contains(onScreen)) return false;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return spritePaints(*sprite, onScreen);
+    if (dynamic_cast<const RoundedBox*>(&node) || dynamic_cast<const ColorLayer*>(&node)) return true;
+    if (const std::optional<Rect> letters = lettersOf(node)) return letters->contains(onScreen);
+    return false;
+}
+
+/// How much of `area` the node paints over, in square units, sampled every half unit.
+double paintedOver(const DrawnNode& drawn, const Rect& area) {
+    constexpr double STEP = 0.5;
+    // A picture that only meets the text's edge is the rounding of its place.
+    const Rect common = area.intersection(drawn.seen);
+    if (common.width <= TOLERANCE || common.height <= TOLERANCE) return 0;
+    int covered = 0;
+    for (double y = common.y + STEP / 2; y < common.top(); y += STEP) {
+        for (double x = common.x + STEP / 2; x < common.right(); x += STEP) covered += paints(drawn, {x, y}) ? 1 : 0;
+    }
+    return covered * STEP * STEP;
+}
+
+/// More than this many square units of a text under something else is seen as covered.
+constexpr double COVERED_AREA = 2;
+/// A line no thicker than this across a text strikes it through, as an old price is.
+constexpr double STRIKE_THICKNESS = 3;
+
+/// A figure on a map or a board: a player's, or an NPC's, with the name over it.
+bool isFigure(const Node& node) {
+    if (dynamic_cast<const MapAvatar*>(&node)) return true;
+    const std::string name = className(node);
+    return name.find("Npc") != std::string::npos || name.find("NPC") != std::string::npos;
+}
+
+const Node* enclosingFigure(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (isFigure(*above)) return above;
+    }
+    return nullptr;
+}
+
+/// What may be drawn over a text on purpose: an effect's animation that plays over a button or a figure to draw the
+/// eye, a stamp, and a line that strikes a text through.
+bool isMeantToLieOver(const DrawnNode& drawn) {
+    // The stamps over a good that is sold out and over a reward that has been claimed.
+    constexpr std::string_view STAMPS[] = {"UI/ui_4_143.png", "UI/osr_won.png"};
+    const std::string picture = drawn.node->picturePath();
+    if (picture.starts_with("Effect/") || std::ranges::find(STAMPS, picture) != std::end(STAMPS)) return true;
+    return drawn.seen.height <= STRIKE_THICKNESS;
+}
+
+std::string located(const Node& window, const Node& node, const Rect& where) {
+    const std::string name = className(node);
+    const std::string path = branch(window, node);
+    const std::string shown = node.shownText().empty() ? node.picturePath() : node.shownText();
+    return fmt::format("{}{} at {} in {}", name, shown.empty() ? "" : " \"" + shown + "\"", box(where),
+                       path.empty() ? "the scene" : path);
+}
+
+/// The smallest of the rectangles that holds the point, if any does.
+std::optional<Rect> smallestHolding(const std::vector<Rect>& rectangles, Point point) {
+    std::optional<Rect> found;
+    for (const Rect& each : rectangles) {
+        if (each.contains(point) && (!found || each.width * each.height < found->width * found->height)) found = each;
+    }
+    return found;
+}
+
+/// Less than this between a text and the side of its cell or button, in design units, and the letters touch the
+/// border of its picture.
+constexpr double EDGE_MARGIN = 3;
+/// No cell or button larger than this on either side is the icon of an item or a place.
+constexpr double ICON_SIDE = 60;
+
+class EdgeWalk {
+public:
+    explicit EdgeWalk(const Node& window) : window(window) {}
+
+    void walk(const Node& node, std::vector<Rect> backdrops, std::optional<Rect> clip, std::optional<Rect> panel) {
+        if (!node.isVisible() || node.opacity() == 0 || node.scaleX() == 0 || node.scaleY() == 0) return;
+        if (dynamic_cast<const MapAvatar*>(&node) || dynamic_cast<const RoleName*>(&node)) return;
+        if (const auto* dialog = dynamic_cast<const Dialog*>(&node)) panel = dialog->panel().screenBounds();
+        if (const auto* button = dynamic_cast<const Button*>(&node)) {
+            // A button that shows no picture of its own is only its text, or an area over others.
+            const Node* face = button->face(Face::Normal);
+            if (face && hasPicture(*face)) backdrops.push_back(face->screenBounds());
+        }
+        check(node, backdrops, clip);
+        if (node.clipsChildren()) {
+            const Rect area = node.toScreenTransform()(node.clipArea());
+            clip = clip ? clip->intersection(area) : area;
+        }
+        for (const Node* child : node.children()) {
+            walk(*child, backdrops, clip, panel);
+            if (isCell(*child, panel)) backdrops.push_back(child->screenBounds());
+        }
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    /// A stretched picture that some texts lie on: not the window's panel, nor as large as one.
+    static bool isCell(const Node& node, const std::optional<Rect>& panel) {
+        if (!dynamic_cast<const NineSlice*>(&node) || !node.isVisible() || node.opacity() == 0) return false;
+        const Rect bounds = node.screenBounds();
+        if (panel && bounds == *panel) return false;
+        return bounds.width * bounds.height < SCREEN.width * SCREEN.height / 4;
+    }
+
+    /// A picture of its own, or one among its children, as a button's face may be built.
+    static bool hasPicture(const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->hasPicture()) return true;
+        return std::ranges::any_of(node.children(), [](const Node* child) { return hasPicture(*child); });
+    }
+
+    void check(const Node& node, const std::vector<Rect>& backdrops, const std::optional<Rect>& clip) {
+        const std::optional<Rect> letters = lettersOf(node);
+        if (!letters || (clip && !within(*letters, *clip))) return;
+        const std::optional<Rect> cell = smallestHolding(backdrops, letters->center());
+        // The icon of an item or a place carries its count, level or flag in its corners.
+        if (!cell || (cell->width <= ICON_SIDE && cell->height <= ICON_SIDE)) return;
+        if (letters->x < cell->x + EDGE_MARGIN || letters->right() > cell->right() - EDGE_MARGIN) {
+            faults.push_back(fmt::format("\"{}\" at {} in {} reaches the edge of its cell or button {}",
+                                         node.shownText(), box(*letters), branch(window, node), box(*cell)));
+        }
+    }
+
+    const Node& window;
+};
+
+}  // namespace
+
+std::vector<std::string> coverFaults(const Node& window, const std::vector<const Node*>& drawn) {
+    DrawingOrder order;
+    for (const Node* tree : drawn) order.walk(*tree, std::nullopt, 1);
+    const std::vector<DrawnNode>& nodes = order.nodes;
+
+    std::vector<std::string> faults;
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        const Node& text = *nodes[at].node;
+        if (!isWithin(text, window)) continue;
+        const std::optional<Rect> letters = lettersOf(text);
+        if (!letters) continue;
+        const Rect shown = nodes[at].clip ? letters->intersection(*nodes[at].clip) : *letters;
+        if (shown.empty()) continue;
+        const Node* figure = enclosingFigure(text);
+        std::vector<std::string> found;
+        bool behindAWindow = false;
+        for (std::size_t later = at + 1; later < nodes.size() && !behindAWindow; ++later) {
+            const Node& over = *nodes[later].node;
+            if (isWithin(text, over)) continue;
+            if (over.isModal()) {
+                behindAWindow = true;
+                continue;
+            }
+            // Figures walk in front of each other's names; and a window's own texts meet each other's letters in the
+            // check of the window.
+            if (figure && enclosingFigure(over)) continue;
+            if ((lettersOf(over) && isWithin(over, window)) || isMeantToLieOver(nodes[later])) continue;
+            if (paintedOver(nodes[later], shown) > COVERED_AREA) {
+                found.push_back(fmt::format("\"{}\" at {} in {} lies under {}", text.shownText(), box(*letters),
+                                            branch(window, text), located(window, over, nodes[later].seen)));
+            }
+        }
+        if (!behindAWindow) faults.insert(faults.end(), found.begin(), found.end());
+    }
+    return faults;
+}
+
+std::vector<std::string> edgeFaults(const Node& window) {
+    EdgeWalk walk(window);
+    walk.walk(window, {}, std::nullopt, std::nullopt);
+    return walk.faults;
+}
+
+std::vector<std::string> figureNameFaults(const Node& window) {
+    struct Name {
+        const MapAvatar* figure;
+        const Node* node;
+        Rect letters;
+    };
+    std::vector<Name> names;
+    DrawingOrder order;
+    order.walk(window, std::nullopt, 1);
+    for (const DrawnNode& drawn : order.nodes) {
+        const MapAvatar* figure = enclosing<MapAvatar>(*drawn.node);
+        if (!figure) continue;
+        const std::optional<Rect> letters = lettersOf(*drawn.node);
+        if (!letters) continue;
+        const Rect shown = drawn.clip ? letters->intersection(*drawn.clip) : *letters;
+        if (!shown.empty()) names.push_back({figure, drawn.node, shown});
+    }
+    std::vector<std::string> faults;
+    for (std::size_t one = 0; one < names.size(); ++one) {
+        for (std::size_t other = one + 1; other < names.size(); ++other) {
+            if (names[one].figure == names[other].figure || !overlap(names[one].letters, names[other].letters)) {
+                continue;
+            }
+            faults.push_back(fmt::format("\"{}\" at {} over one figure overlaps \"{}\" at {} over another",
+                                         names[one].node->shownText(), box(names[one].letters),
+                                         names[other].node->shownText(), box(names[other].letters)));
+        }
+    }
+    return faults;
+}
 
 std::vector<std::string> layoutFaults(const Node& window) {
     Collector collector;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ink {
@@ -15,5 +17,29 @@ namespace ink::test {
 /// the names over the figures of a map are left out. Each fault names the texts, their letters' boxes on screen, and
 /// the branch of the tree that holds them.
 std::vector<std::string> layoutFaults(const Node& window);
+
+/// What a reader of Vietnamese would find wrong with how one shown text joins its pieces: a letter run into a digit or
+/// a digit into a letter, a colon or a comma with something but a space after it, and a space before a comma or a
+/// stop. The few forms that the language writes joined pass: "VIP1", "V6", "Lv5", "x2", and a server's "S1". Nothing
+/// when it joins well.
+std::optional<std::string> joinFault(std::string_view text);
+
+/// The join faults of the texts under `window`, each naming its text as `layoutFaults` does. For the Vietnamese
+/// edition: Chinese writes its pieces together.
+std::vector<std::string> joinFaults(const Node& window);
+
+/// The texts under `window` that something drawn after them covers where it paints: a picture, an icon, a button, a
+/// panel, a bubble, a tip or a text of another branch, anywhere among `drawn` (the trees on screen, in the order they
+/// are drawn: the scene, then what lies above all scenes). A text that a modal window drawn after it hides lies behind
+/// that window on purpose and counts for nothing. The figures of a map may walk in front of each other's names, but
+/// what lies over the map covers those names too.
+std::vector<std::string> coverFaults(const Node& window, const std::vector<const Node*>& drawn);
+
+/// The texts under `window` that sit on a button or in a cell (a stretched picture smaller than the window's panel)
+/// and reach its left or right edge, so that their letters touch its border.
+std::vector<std::string> edgeFaults(const Node& window);
+
+/// The names and titles over the figures of the maps under `window` that overlap those of another figure.
+std::vector<std::string> figureNameFaults(const Node& window);
 
 }  // namespace ink::test

@@ -1,17 +1,32 @@
 #include <functional>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/NineSlice.h"
+#include "platform/engine/RoundedBox.h"
+#include "platform/engine/RunSpacing.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+
+/// One fault that names `fault`, or none when it is null.
+void expectFault(const std::vector<std::string>& faults, const char* fault) {
+    if (fault) {
+        EXPECT_THAT(faults, ElementsAre(HasSubstr(fault)));
+    } else {
+        EXPECT_THAT(faults, IsEmpty());
+    }
+}
 
 TEST(LayoutCheck, NamesTheTextsOfEachFaultAndPassesTheRest) {
     struct Case {
@@ -57,13 +72,191 @@ TEST(LayoutCheck, NamesTheTextsOfEachFaultAndPassesTheRest) {
         SCOPED_TRACE(each.what);
         Node window(SCREEN);
         each.build(window);
-        const std::vector<std::string> faults = layoutFaults(window);
-        if (each.fault) {
-            EXPECT_THAT(faults, ElementsAre(HasSubstr(each.fault)));
-        } else {
-            EXPECT_THAT(faults, IsEmpty());
+        expectFault(layoutFaults(window), each.fault);
+    }
+}
+
+/// A square picture, opaque in a border of that many pixels and transparent inside it.
+TexturePtr framePicture(int side, int border) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < side; ++y) {
+        auto* row = static_cast<Uint32*>(surface->pixels) + y * surface->pitch / 4;
+        for (int x = 0; x < side; ++x) {
+            const bool inside = x >= border && y >= border && x < side - border && y < side - border;
+            row[x] = inside ? 0 : 0xffffffff;
         }
     }
+    return std::make_shared<Texture>(surface);
+}
+
+TEST(LayoutCheck, FindsWhatIsDrawnOverAText) {
+    struct Case {
+        const char* what;
+        /// Builds the window, then what lies around it.
+        std::function<void(Node& window, Node& scene)> build;
+        const char* fault;  ///< Null for none.
+    };
+    const Case cases[] = {
+        {"an icon over a price",
+         [](Node& window, Node&) {
+             window.add<Label>("20000").at(100, 100);
+             window.add<Sprite>(SpriteFrame(framePicture(20, 10))).at(106, 100);
+         },
+         "lies under Sprite"},
+        {"a frame whose middle is open",
+         [](Node& window, Node&) {
+             window.add<Label>("row").at(100, 100);
+             window.add<Sprite>(SpriteFrame(framePicture(80, 4))).at(100, 100);
+         },
+         nullptr},
+        {"the face of its own button",
+         [](Node& window, Node&) {
+             window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(80, 40))), [] {})
+                 .at(100, 100)
+                 .captioned("ok");
+         },
+         nullptr},
+        {"another window's button drawn after it",
+         [](Node& window, Node& scene) {
+             window.add<Label>("title").at(100, 100);
+             scene.add<ColorLayer>(Color::RED, Size{30, 20}).at(95, 95);
+         },
+         "lies under ColorLayer"},
+        {"a tip over a dialog's title",
+         [](Node& window, Node& scene) {
+             window.add<Label>("title").at(100, 100);
+             scene.add<RoundedBox>(Size{60, 14}, BoxStyle{.top = Color::BLACK}).at(100, 102);
+         },
+         "lies under RoundedBox"},
+        {"a modal window over it",
+         [](Node& window, Node& scene) {
+             window.add<Label>("behind").at(100, 100);
+             scene.add<ColorLayer>(Color::BLACK.withAlpha(110)).setModal(true);
+             scene.add<RoundedBox>(Size{60, 14}, BoxStyle{.top = Color::BLACK}).at(100, 102);
+         },
+         nullptr},
+        {"a line that strikes an old price through",
+         [](Node& window, Node&) {
+             window.add<Label>("20").at(100, 100);
+             window.add<ColorLayer>(Color::WHITE, Size{30, 2}).at(85, 99);
+         },
+         nullptr},
+        {"a faded picture",
+         [](Node& window, Node& scene) {
+             window.add<Label>("seen").at(100, 100);
+             scene.add<ColorLayer>(Color::BLACK.withAlpha(60), Size{30, 20}).at(95, 95);
+         },
+         nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node scene(SCREEN);
+        Node& window = scene.add<Node>(SCREEN);
+        each.build(window, scene);
+        expectFault(coverFaults(window, {&scene}), each.fault);
+    }
+}
+
+TEST(LayoutCheck, FindsTextsThatReachTheEdgeOfTheirCellOrButton) {
+    const auto cell = [](Node& window, double x) {
+        auto& picture = window.add<NineSlice>();
+        picture.setFrame(SpriteFrame(framePicture(24, 4)));
+        picture.setSize({80, 30});
+        picture.at(x, 100);
+        return &picture;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> build;
+        const char* fault;  ///< Null for none.
+    };
+    const Case cases[] = {
+        {"in the middle of its cell",
+         [&](Node& window) {
+             cell(window, 100);
+             window.add<Label>("name").at(100, 100);
+         },
+         nullptr},
+        {"against the right side of its cell",
+         [&](Node& window) {
+             cell(window, 100);
+             window.add<Label>("a long name").anchored(Anchor::Right).at(139, 100);
+         },
+         "reaches the edge of its cell or button (60, 85) 80x30"},
+        {"on a button, against its left side",
+         [](Node& window) {
+             auto& button =
+                 window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(160, 4))), [] {}).at(100, 100);
+             button.add<Label>("price").anchored(Anchor::Left).at(1, 40);
+         },
+         "reaches the edge of its cell or button (60, 60) 80x80"},
+        {"in the corner of an item's icon",
+         [](Node& window) {
+             auto& icon =
+                 window.add<Button>(std::make_unique<Sprite>(SpriteFrame(framePicture(80, 4))), [] {}).at(100, 100);
+             icon.add<Label>("20").anchored(Anchor::BottomRight).at(39, 1);
+         },
+         nullptr},
+        {"on a button that is only its text",
+         [](Node& window) {
+             auto& button = window.add<Button>(Size{60, 20}, [] {}).at(100, 100);
+             button.add<Label>("price").anchored(Anchor::Left).at(1, 10);
+         },
+         nullptr},
+        {"beside a cell, not in it",
+         [&](Node& window) {
+             cell(window, 100);
+             window.add<Label>("beside").at(200, 100);
+         },
+         nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node window(SCREEN);
+        each.build(window);
+        expectFault(edgeFaults(window), each.fault);
+    }
+}
+
+TEST(LayoutCheck, FindsVietnameseTextsWhosePiecesRunTogether) {
+    const std::pair<const char*, const char*> cases[]{
+        {"3200000 Bạc để qua cầu", nullptr},
+        {"3200000 Bạcđể", nullptr},  // two words of an alphabet that meet are beyond a look at the letters
+        {"40 Vàng", nullptr},
+        {"Tốn 5Vàng", "runs a letter and a digit together at \"Tốn 5Vàng\""},
+        {"Nhận2400 điểm", "runs a letter and a digit together"},
+        {"Ngọc lông vũ*15Lông vàng*0", "runs a letter and a digit together"},
+        {"Thẻ đào:20", "has no space after a colon at \" đào:20\""},
+        {"Trận 1:Thạch", "has no space after a colon"},
+        {"2000 Bạc,Tiếp tục?", "has no space after a comma"},
+        {"sau 1 phút , các hiệp sĩ", "has a space before a comma"},
+        {"Đã xong .", "has a space before a stop"},
+        {"Hồi chiêu: 00:02:05", nullptr},
+        {"Lượt hồi sinh:", nullptr},
+        {"1,000 Bạc, VIP1, V6, Lv5, LV13～30, x2, X3, S1", nullptr},
+        {"Cần VIP3 để tự tu luyện", nullptr},
+        {"VIP3a", "runs a letter and a digit together"},
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        if (fault) {
+            EXPECT_THAT(joinFault(text), testing::Optional(HasSubstr(fault)));
+        } else {
+            EXPECT_EQ(joinFault(text), std::nullopt);
+        }
+    }
+}
+
+TEST(LayoutCheck, NamesEachTextOfAWindowThatRunsItsPiecesTogether) {
+    setRunSpacing({});  // the runs as they stand, as no edition joins them
+    Node window(SCREEN);
+    window.add<Label>("Thẻ đào: 20").at(100, 200);
+    window.add<Label>(std::vector<TextRun>{{"Tốn 5", Color::WHITE}, {"Vàng", Color::YELLOW}}).at(100, 150);
+    auto& hidden = window.add<Label>("Thẻ đào:20").at(100, 100);
+    hidden.setVisible(false);
+    EXPECT_THAT(joinFaults(window),
+                ElementsAre(AllOf(HasSubstr(R"("Tốn 5Vàng" at ()"),
+                                  HasSubstr(R"( in Node runs a letter and a digit together at "Tốn 5Vàng")"))));
 }
 
 }  // namespace

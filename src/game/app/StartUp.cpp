@@ -1,7 +1,12 @@
 #include "game/app/StartUp.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/Reports.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/login/ConnectionAlerts.h"
 #include "game/screens/login/UpdateLayer.h"
 #include "game/tables/TableFolders.h"
@@ -10,6 +15,7 @@
 #include "platform/base/Files.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/RunSpacing.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/Settings.h"
 
@@ -22,10 +28,20 @@ void requireServiceSettings() {
     for (const std::string_view key : serviceSettingsOf(g_platform)) settings().text(key);
 }
 
+/// The runs of a label join by the same rule as the pieces of any other text.
+void spaceRuns(std::vector<TextRun>& runs) {
+    std::vector<std::string> texts;
+    texts.reserve(runs.size());
+    for (TextRun& run : runs) texts.push_back(std::move(run.text));
+    spaceWords(texts);
+    for (std::size_t index = 0; index < runs.size(); ++index) runs[index].text = std::move(texts[index]);
+}
+
 /// An update in the cache takes the place of what the app package holds.
 void loadEdition(Edition edition) {
     const bool vietnamese = edition == Edition::Vietnamese;
     loadTexts(edition, {cachePath(), appPackageFolder()});
+    setRunSpacing(vietnamese ? spaceRuns : std::function<void(std::vector<TextRun>&)>{});
 
     std::vector<std::string> artFolders{cachePath(), appPackageFolder()};
     if (vietnamese) artFolders.insert(artFolders.begin() + 1, appPackageFolder() / "vi");

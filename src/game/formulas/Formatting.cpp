@@ -40,9 +40,7 @@ std::string displayNum(double amount) {
 }
 
 std::string amountWithUnit(double amount, std::string_view unit) {
-    const std::u32string letters = toCodePoints(unit);
-    const bool isLatin = !letters.empty() && isLatinLetter(letters.front());
-    return formatWhole(amount) + (isLatin ? " " : "") + std::string(unit);
+    return joinWords({formatWhole(amount), unit});
 }
 
 double roundOff(double number, int digits) {

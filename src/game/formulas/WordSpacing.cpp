@@ -2,19 +2,92 @@
 
 #include <cctype>
 
+#include "game/tables/TextEdition.h"
 #include "platform/base/Utf8.h"
 
 namespace ink {
+namespace {
+
+bool isDigit(char32_t letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+bool isWordPart(char32_t letter) {
+    return isDigit(letter) || isLatinLetter(letter);
+}
+
+/// Marks that end what stands before them: no space before them, one after them.
+constexpr std::u32string_view CLOSING = U",.:;!?)]";
+
+bool isClosing(char32_t letter) {
+    return CLOSING.find(letter) != std::u32string_view::npos;
+}
+
+char32_t firstLetter(std::string_view text) {
+    const std::u32string letters = toCodePoints(text.substr(0, 4));
+    return letters.empty() ? U'\0' : letters.front();
+}
+
+char32_t lastLetter(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+    return start == 0 ? U'\0' : toCodePoints(text.substr(start - 1)).front();
+}
+
+void trimEnd(std::string& text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+/// Mends the end of `left` for `right` to follow it.
+void meet(std::string& left, std::string_view right) {
+    const char32_t next = firstLetter(right);
+    if (isClosing(next) || next == ' ') return trimEnd(left);
+    const char32_t last = lastLetter(left);
+    const bool apart = isWordPart(next) || next == '(' || next == '[';
+    const bool afterWord = isWordPart(last) && !(isDigit(last) && isDigit(next));
+    if (apart && (afterWord || isClosing(last))) left += ' ';
+}
+
+}  // namespace
 
 bool isLatinLetter(char32_t letter) {
     return (letter < 0x80 && std::isalpha(static_cast<int>(letter))) || (letter >= 0xC0 && letter <= 0x24F) ||
            (letter >= 0x1E00 && letter <= 0x1EFF);
 }
 
+bool writesWordsApart() {
+    return textEdition() == Edition::Vietnamese;
+}
+
+std::string joinWords(TextValues pieces) {
+    std::vector<std::string> texts;
+    texts.reserve(pieces.size());
+    for (const TextValue& piece : pieces) texts.push_back(piece.text);
+    return joinWordsOf(std::move(texts));
+}
+
+std::string joinWordsOf(std::vector<std::string> pieces) {
+    spaceWords(pieces);
+    std::string joined;
+    for (const std::string& piece : pieces) joined += piece;
+    if (writesWordsApart()) trimEnd(joined);
+    return joined;
+}
+
+void spaceWords(std::vector<std::string>& pieces) {
+    if (!writesWordsApart()) return;
+    std::string* left = nullptr;
+    for (std::string& piece : pieces) {
+        if (piece.empty()) continue;
+        if (left) meet(*left, piece);
+        left = &piece;
+    }
+}
+
 std::string captionBeforeValue(std::string_view caption) {
-    const std::u32string letters = toCodePoints(caption);
-    const bool isLatin = !letters.empty() && isLatinLetter(letters.back());
-    return std::string(caption) + (isLatin ? " " : "");
+    std::string text(caption);
+    if (writesWordsApart() && !text.empty() && text.back() != ' ') meet(text, "0");
+    return text;
 }
 
 }  // namespace ink

@@ -2,14 +2,35 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/formulas/WordSpacing.h"
+#include "game/tables/Texts.h"
 
 namespace ink {
 
 /// A letter of the Latin alphabet, with the accented ones of Vietnamese: a word of it stands apart from a number.
 bool isLatinLetter(char32_t letter);
 
-/// A caption that a number or a clock follows: "距开战" as it is, but "khai chiến sau " with the space that a word
-/// of an alphabet needs before what follows it. The text tables keep no space at the end of a text.
+/// Whether the language of the texts in force writes its words apart, as Vietnamese does, rather than together, as
+/// Chinese does.
+bool writesWordsApart();
+
+/// Joins the pieces of one shown text: a caption, a value, a unit, a mark. Chinese writes them together as they
+/// stand. Vietnamese writes one space where a word or a number meets the next word or number (two numbers meet as
+/// they stand), and after a colon, a comma or a closing mark that something follows; it writes none before a comma,
+/// a stop, a colon or a closing mark, and never two, nor one at the end: what follows the joined text joins it by
+/// the same rule. A number joins as a text table fills it in.
+std::string joinWords(TextValues pieces);
+/// The same for pieces gathered one by one.
+std::string joinWordsOf(std::vector<std::string> pieces);
+
+/// The same rule over pieces that stay apart, as the coloured runs of a label: what goes between two pieces goes at
+/// the end of the first. Empty pieces are passed over.
+void spaceWords(std::vector<std::string>& pieces);
+
+/// A caption that a number, a clock or a word follows: "距开战" as it is, but "khai chiến sau " and "Thẻ đào: ".
+/// The text tables keep no space at the end of a text.
 std::string captionBeforeValue(std::string_view caption);
 
 }  // namespace ink

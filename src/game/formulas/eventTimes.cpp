@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Numbers.h"
 
@@ -25,8 +26,8 @@ DaySpan daySpan(std::int64_t from, std::int64_t to) {
 
 std::string common_getDateDiff(std::int64_t time1, std::int64_t time2) {
     const DaySpan span = daySpan(time1, time2);
-    return fmt::format("{}{} {}{}{}{}{}{}", span.days, commonText("APP_TIAN"), span.hours, commonText("APP_H"),
-                       span.minutes, commonText("APP_F"), span.seconds, commonText("APP_S"));
+    return joinWords({span.days, commonText("APP_TIAN"), " ", span.hours, commonText("APP_H"), span.minutes,
+                      commonText("APP_F"), span.seconds, commonText("APP_S")});
 }
 
 }  // namespace ink

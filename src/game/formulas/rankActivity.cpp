@@ -5,6 +5,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_rankactivity.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_xinfa.h"
@@ -54,15 +55,16 @@ std::string dayWindowText(const std::string& pattern, const DayWindow& window) {
 
 std::string rankValueText(const RankActivityPlayer& player, int type) {
     const auto blankThen = [](std::string_view key, std::int64_t value) {
-        return commonText(key) + " " + std::to_string(value);
+        return joinWords({commonText(key), " ", std::to_string(value)});
     };
     switch (type) {
         case RANK_LVL: return blankThen("common.text.level", player.lvl);
         case RANK_INNERFORCE: {
             const InnerForceStage stage = getInnerMeg(player.innerLvl);
-            return commonText("common.text.innerforce") + " " + std::to_string(player.innerRound) +
-                   commonText("innerforce.text.round") + std::to_string(stage.grade) +
-                   commonText("innerforce.text.pin") + std::to_string(stage.step) + commonText("innerforce.text.chong");
+            return joinWords({commonText("common.text.innerforce"), " ", std::to_string(player.innerRound),
+                              commonText("innerforce.text.round"), std::to_string(stage.grade),
+                              commonText("innerforce.text.pin"), std::to_string(stage.step),
+                              commonText("innerforce.text.chong")});
         }
         case RANK_CULTURE: return blankThen("OPEN_SERVER_RANK_TYPE_3", player.culture_exp);
         case RANK_PET: return blankThen("OPEN_SERVER_RANK_TYPE_4", player.pet_lvl);

@@ -1,5 +1,6 @@
 #include "game/state/MineBattleStore.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/state/ChatBus.h"
@@ -32,10 +33,8 @@ std::optional<std::string> mineBattleEntryRefusal() {
 
 std::string mineStartTimeText(int startSeconds) {
     const int minutes = startSeconds / 60, seconds = startSeconds % 60;
-    std::string text;
-    if (minutes > 0) text += std::to_string(minutes) + commonText("APP_FZ");
-    if (seconds > 0) text += std::to_string(seconds) + commonText("APP_S");
-    return text;
+    return joinWords({minutes > 0 ? std::to_string(minutes) + commonText("APP_FZ") : "",
+                      seconds > 0 ? std::to_string(seconds) + commonText("APP_S") : ""});
 }
 
 int mineBattleOutcome(int side, std::int32_t sideAScore, std::int32_t sideBScore) {

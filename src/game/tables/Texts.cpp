@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/tables/TextEdition.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 
@@ -16,6 +17,7 @@ using TextTable = std::map<std::string, std::string, std::less<>>;
 constexpr std::size_t LONGEST_PLACEHOLDER = 4;
 
 TextTable g_language_text;
+Edition g_text_edition = Edition::Chinese;
 
 std::optional<TextTable> readTable(const Path& file) {
     const auto content = readFile(file);
@@ -48,10 +50,15 @@ void loadTexts(Edition edition, const std::vector<Path>& folders) {
     for (const Path& folder : folders) {
         if (auto table = readTable(folder / "Language" / name)) {
             g_language_text = std::move(*table);
+            g_text_edition = edition;
             return;
         }
     }
     throw std::runtime_error(fmt::format("the text table {} is missing", name));
+}
+
+Edition textEdition() {
+    return g_text_edition;
 }
 
 const std::string* findText(std::string_view key) {

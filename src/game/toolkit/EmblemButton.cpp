@@ -13,10 +13,17 @@ EmblemButton::EmblemButton(std::string_view frame, std::string_view emblem, Size
     face(Face::Selected)->add<DynamicSprite>(art.selected).at(size.center());
 }
 
+namespace {
+
+constexpr double WORD_SCALE = 0.86;
+
+}  // namespace
+
 WordMenuItem::WordMenuItem(int icon, const std::string& wordPicture, Callback onTap)
     : EmblemButton("UI/ui_7_8", fmt::format("UI/HD{:03}", icon), SIZE, std::move(onTap)) {
-    // Over the attention ring.
-    add<DynamicSprite>(wordPicture).at(SIZE.width / 2, 3).z(2);
+    // Over the attention ring. The word's picture is as wide as a button's place in a row: shrunk, a longer word keeps
+    // clear of its neighbour's.
+    add<DynamicSprite>(wordPicture).scaled(WORD_SCALE).at(SIZE.width / 2, 3).z(2);
 }
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #include "game/toolkit/ItemInfoTip.h"
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Style.h"
@@ -12,7 +13,7 @@ constexpr double WIDTH = 134;
 
 void addTerms(Node& content, const ItemConfig& item, double y) {
     if (item.useLevel > 0) {
-        const std::string level = fmt::format("{}:{}", commonText("common.label.needLevel"), item.useLevel);
+        const std::string level = joinWords({commonText("common.label.needLevel"), ":", item.useLevel});
         content.add<Label>(level, 9).anchored(Anchor::Left).at(6, y).fitted(60);
     }
     if (item.sellPrice > 0) {

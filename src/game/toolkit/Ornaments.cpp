@@ -105,7 +105,7 @@ Action createRefreshBenifitAction(std::function<void()> done) {
 void showSceneName(Node& parent, std::string_view name, Color color, std::optional<Point> position) {
     constexpr Size BANNER{150, 28};
     auto& banner = parent.add<DynamicSprite>("UI/0340.png").sized(BANNER).z(2);
-    banner.at(position.value_or(Point{SCREEN.width / 2, SCREEN.height * 0.8}));
+    banner.at(position.value_or(Point{SCREEN.width / 2, SCREEN.height * 0.72}));
     banner.add<Label>(name, 12, color).at(BANNER.center()).fitted(BANNER.width - 30);
     banner.run(sequence(fadeOut(6), removeSelf()));
 }

@@ -84,7 +84,7 @@ void setAttentionRing(Node& button, bool shown);
 /// Flashes a label whose value is about to change, then calls `done`.
 Action createRefreshBenifitAction(std::function<void()> done = {});
 
-/// The banner with a map's name, which fades away.
+/// The banner with a map's name, which fades away. It stands by default under the status bar and the news band.
 void showSceneName(Node& parent, std::string_view name, Color color = {255, 255, 45},
                    std::optional<Point> position = {});
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
@@ -251,8 +252,8 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
             const double spent = g_leadHero.golds - reply.gold;
             setGold(reply.gold);
             ++driftData.buy_count;
-            showTipText(fmt::format("{}{}{}{}", commonText("common.label.cost"), floorToInt(spent),
-                                    commonText("common.label.gold"), commonText("drift.label.addOneTime")));
+            showTipText(joinWords({commonText("common.label.cost"), floorToInt(spent), commonText("common.label.gold"),
+                                   commonText("drift.label.addOneTime")}));
             break;
         }
         case DriftIncomeResult::PaidWithTicket:

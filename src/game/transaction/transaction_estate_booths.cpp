@@ -1,3 +1,4 @@
+#include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
 #include "game/state/Activeness.h"
@@ -179,7 +180,7 @@ void transaction_EstateManageInfo(const Packet_s2c_EstateManageInfo& reply) {
 }
 
 void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& reply) {
-    raiseTipText("+" + std::to_string(reply.income) + commonText("common.label.money"));
+    raiseTipText("+" + amountWithUnit(reply.income, commonText("common.label.money")));
     gainMoney(reply.income);
     if (estateManage) estateManage->income = 0;
     estateManageChanged.emit();

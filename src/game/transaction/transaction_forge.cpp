@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/state/Composition.h"
@@ -41,8 +42,8 @@ void transaction_DemotionEquipResult(const Packet_S2C_DemotionEquipResult& reply
     setItemLevel(sent->itemId, sent->targetLevel);
     setMoney(g_leadHero.money + reply.money);
     itemsChanged.emit();
-    raiseTipText(commonText("text.demotion.success") + commonText("text.demotion.back") + std::to_string(reply.money) +
-                     commonText("common.label.money"),
+    raiseTipText(joinWords({commonText("text.demotion.success"), commonText("text.demotion.back"),
+                            std::to_string(reply.money), commonText("common.label.money")}),
                  STRENGTHEN_TIP_COLOR);
 }
 

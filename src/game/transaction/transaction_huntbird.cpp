@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/state/ChatBus.h"
@@ -96,17 +97,18 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
 
 /// The kill-all's tip and chat line: what the flock's birds left brought, the chat line with the items too.
 void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft) {
-    const std::string stones =
-        commonText("HUNT_BIRD_33") + commonText("HUNT_BIRD_10") + "*{1}" + commonText("HUNT_BIRD_11") + "*{2},";
-    const TextValues values{birdsLeft, reply.stone1Cnt, reply.stone2Cnt};
-    showTipText(fillPlaceholders(stones + commonText("HUNT_BIRD_34"), values));
-    std::string line = fillPlaceholders(stones + commonText("item.text.prop") + ":", values);
+    const std::string stones = joinWords({commonText("HUNT_BIRD_33", birdsLeft),
+                                          commonText("HUNT_BIRD_10") + "*" + std::to_string(reply.stone1Cnt),
+                                          commonText("HUNT_BIRD_11") + "*" + std::to_string(reply.stone2Cnt), ","});
+    showTipText(joinWords({stones, commonText("HUNT_BIRD_34")}));
+    std::vector<std::string> pieces{stones, commonText("item.text.prop"), ":"};
     for (std::size_t index = 0; index < reply.items.size(); ++index) {
         const ItemConfig* item = g_items.find(reply.items[index].itemID);
-        if (index > 0) line += ",";
-        line += (item ? item->itemName : std::to_string(reply.items[index].itemID)) + "*" +
-                std::to_string(reply.items[index].count);
+        if (index > 0) pieces.emplace_back(",");
+        pieces.push_back((item ? item->itemName : std::to_string(reply.items[index].itemID)) + "*" +
+                         std::to_string(reply.items[index].count));
     }
+    std::string line = joinWordsOf(std::move(pieces));
     postNotice(ChatChannel::System, line);
 }
 
@@ -174,8 +176,9 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         info->stone2Num = reply.stone2Cnt;
         showTip("recurite.exchange.success");
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
-            postNotice(ChatChannel::System, commonText("recurite.text.exchange") + commonText("innerforce.tip.got") +
-                                                ":" + item->itemName + "*" + std::to_string(sent->count));
+            postNotice(ChatChannel::System,
+                       joinWords({commonText("recurite.text.exchange"), commonText("innerforce.tip.got"), ":",
+                                  item->itemName + "*" + std::to_string(sent->count)}));
         }
     }
     huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted});

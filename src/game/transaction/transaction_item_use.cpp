@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/heroExperience.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
@@ -128,7 +129,8 @@ void transaction_UseAddStoneItemResult(const Packet_S2C_UseAddStoneItemResult& r
 
     const ItemObtainEntry* gift = use->model().obtain.find(0);
     if (const SuitStoneConfig* stone = gift ? g_suitStone->stones.find(gift->id) : nullptr)
-        showTipText(fmt::format("{}{} * {}", commonText("common.label.getReward"), stone->name, gift->count));
+        showTipText(
+            joinWords({commonText("common.label.getReward"), fmt::format("{} * {}", stone->name, gift->count)}));
 }
 
 void transaction_UseAddCrystalItemResult(const Packet_S2C_UseAddCrystalItemResult& reply) {

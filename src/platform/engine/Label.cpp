@@ -8,6 +8,7 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Font.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/RunSpacing.h"
 
 namespace ink {
 namespace {
@@ -87,7 +88,16 @@ void paintGlyph(Canvas& canvas, const Glyph& glyph, int penX, int baseline, Colo
     }
 }
 
+std::function<void(std::vector<TextRun>&)>& runSpacing() {
+    static std::function<void(std::vector<TextRun>&)> spacing;
+    return spacing;
+}
+
 }  // namespace
+
+void setRunSpacing(std::function<void(std::vector<TextRun>&)> spacing) {
+    runSpacing() = std::move(spacing);
+}
 
 Label::Label(std::string_view text, double fontSize, Color color)
     : Label(std::vector{TextRun{std::string(text), Color::WHITE}}, fontSize) {
@@ -106,6 +116,7 @@ void Label::setText(std::string_view text) {
 }
 
 void Label::setRuns(std::vector<TextRun> runs) {
+    if (runs.size() > 1 && runSpacing()) runSpacing()(runs);
     runs_ = std::move(runs);
     text_.clear();
     characters_.clear();

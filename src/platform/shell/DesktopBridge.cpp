@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/Digest.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Url.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -18,6 +22,12 @@ constexpr double LOGIN_WINDOW_SECONDS = 0.5;
 /// The account that every login ends with; with none, the player cancels.
 std::string scriptedAccount() {
     return settings().textOr("bridge.account", "");
+}
+
+/// The address of the networks' service that binds and shares go to. Without one a bind is kept here alone and a share
+/// goes nowhere.
+std::string socialService() {
+    return settings().textOr("bridge.socialService", "");
 }
 
 }  // namespace
@@ -94,6 +104,10 @@ void DesktopBridge::bindSNS(SnsNetwork network, bool signIn) {
     note(fmt::format("bindSNS({}, {})", static_cast<int>(network), signIn));
     const std::string account = scriptedAccount();
     if (account.empty()) return report(SnsEvent::SNS_BIND_RESULT, {.success = false, .network = network});
+    if (!signIn && !socialService().empty()) {
+        return askSocialService(SnsEvent::SNS_BIND_RESULT, network, "bind", {},
+                                [this, network] { boundNetworks.insert(network); });
+    }
 
     boundNetworks.insert(network);
     if (signIn) {
@@ -108,7 +122,31 @@ void DesktopBridge::bindSNS(SnsNetwork network, bool signIn) {
 void DesktopBridge::shareSNS(std::string_view text, std::string_view picture, std::string_view url,
                              SnsNetwork network) {
     note(fmt::format("shareSNS({}, {}, {}, {})", text, picture, url, static_cast<int>(network)));
-    report(SnsEvent::SNS_SHARE_RESULT, {.success = false, .network = network});
+    if (socialService().empty() || scriptedAccount().empty() || !boundNetworks.contains(network))
+        return report(SnsEvent::SNS_SHARE_RESULT, {.success = false, .network = network});
+    askSocialService(SnsEvent::SNS_SHARE_RESULT, network, "share", {{"text", text}, {"link", url}}, [] {});
+}
+
+void DesktopBridge::askSocialService(SnsEvent event, SnsNetwork network, std::string_view action,
+                                     std::initializer_list<std::pair<std::string_view, std::string_view>> fields,
+                                     std::function<void()> onSuccess) {
+    const std::string account = scriptedAccount();
+    const std::string networkNumber = std::to_string(static_cast<int>(network));
+    const std::string sign = snsOauth(account);
+    std::string query = urlQuery({{"user", account}, {"network", networkNumber}, {"sign", sign}});
+    if (fields.size() > 0) query += "&" + urlQuery(fields);
+    const std::string url = socialService() + std::string(action) + "?" + query;
+    httpClient().get(socialRequests, url,
+                     [this, event, network, onSuccess = std::move(onSuccess)](const HttpResponse& response) {
+                         SnsResult result{.network = network};
+                         const auto answer = nlohmann::json::parse(response.body, nullptr, false);
+                         if (response.succeeded && answer.is_object()) {
+                             result.success = answer.value("success", false);
+                             result.message = answer.value("message", "");
+                         }
+                         if (result.success) onSuccess();
+                         report(event, result);
+                     });
 }
 
 std::string DesktopBridge::appAuth(std::string_view method, std::string_view path) const {

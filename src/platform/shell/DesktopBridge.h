@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Owner.h"
@@ -9,8 +13,9 @@
 
 namespace ink {
 
-/// Stands in for a channel's SDK on the desktop. The "bridge." settings script how its logins end; payments and
-/// shares are logged and never reported as done.
+/// Stands in for a channel's SDK on the desktop. The "bridge." settings script how its logins end; payments are logged
+/// and never reported as done. Binds and shares go to the networks' service that "bridge.socialService" names, which
+/// words the results; without one a bind is kept here and a share is never reported as done.
 class DesktopBridge : public InkChannel_Help {
 public:
     void login(int mode) override;
@@ -42,9 +47,15 @@ public:
 private:
     void note(std::string request);
     void signIn();
+    /// Reports the service's answer as the event, after `onSuccess` when it succeeded.
+    void askSocialService(SnsEvent event, SnsNetwork network, std::string_view action,
+                          std::initializer_list<std::pair<std::string_view, std::string_view>> fields,
+                          std::function<void()> onSuccess);
 
     bool signedIn = false;
     Owner loginWindow;
+    /// Ends the social service's requests with the bridge.
+    Owner socialRequests;
     std::set<SnsNetwork> boundNetworks;
     std::vector<std::string> requestLog;
 };

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -39,17 +41,68 @@ TEST(Formatting, LargeAmountsTakeAUnit) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(displayNum(amount), text);
 }
 
-TEST(Formatting, AnAmountStandsApartOnlyFromAWordOfAnAlphabet) {
-    const std::pair<const char*, const char*> cases[]{{"元宝", "30元宝"}, {"Vàng", "30 Vàng"}, {"Đồng", "30 Đồng"},
-                                                      {"Ấn", "30 Ấn"},    {"*2", "30*2"},      {"", "30"}};
-    for (const auto& [unit, text] : cases) EXPECT_EQ(amountWithUnit(30, unit), text);
+TEST(Formatting, AnAmountStandsApartFromItsUnitOnlyInVietnamese) {
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    const std::pair<const char*, const char*> vietnamese[]{
+        {"Vàng", "30 Vàng"}, {"Đồng", "30 Đồng"}, {"Ấn", "30 Ấn"}, {"*2", "30*2"}, {"", "30"}};
+    for (const auto& [unit, text] : vietnamese) EXPECT_EQ(amountWithUnit(30, unit), text);
+
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(amountWithUnit(30, "元宝"), "30元宝");
+    EXPECT_EQ(amountWithUnit(30, "VIP"), "30VIP");
 }
 
-TEST(Formatting, ACaptionStandsApartFromItsValueOnlyAfterAWordOfAnAlphabet) {
-    const std::pair<const char*, const char*> cases[]{
-        {"距开战", "距开战"},           {"khai chiến sau", "khai chiến sau "}, {"kết thúc sau ", "kết thúc sau "},
-        {"Hồi chiêu: ", "Hồi chiêu: "}, {"Lượt hồi sinh:", "Lượt hồi sinh:"},  {"", ""}};
+TEST(Formatting, ACaptionStandsApartFromItsValueOnlyInVietnamese) {
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    const std::pair<const char*, const char*> cases[]{{"khai chiến sau", "khai chiến sau "},
+                                                      {"kết thúc sau ", "kết thúc sau "},
+                                                      {"Hồi chiêu: ", "Hồi chiêu: "},
+                                                      {"Lượt hồi sinh:", "Lượt hồi sinh: "},
+                                                      {"", ""}};
     for (const auto& [caption, text] : cases) EXPECT_EQ(captionBeforeValue(caption), text);
+
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(captionBeforeValue("距开战"), "距开战");
+    EXPECT_EQ(captionBeforeValue("Lượt:"), "Lượt:");
+}
+
+TEST(Formatting, VietnameseJoinsItsPiecesWithOneSpaceWhereWordsMeet) {
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    const std::pair<std::vector<std::string>, const char*> cases[]{
+        {{"3200000 Bạc", "để qua cầu"}, "3200000 Bạc để qua cầu"},
+        {{"Tốn", "5", "Vàng"}, "Tốn 5 Vàng"},
+        {{"Ngọc lông vũ*", "15", "Lông vàng*", "0"}, "Ngọc lông vũ*15 Lông vàng*0"},
+        {{"2000 Bạc", ",", "Tiếp tục", "?"}, "2000 Bạc, Tiếp tục?"},
+        {{"Thẻ đào:", "20"}, "Thẻ đào: 20"},
+        {{"Nguyễn", ":", "Xin chào"}, "Nguyễn: Xin chào"},
+        {{"sau 1 phút ", ", các hiệp sĩ"}, "sau 1 phút, các hiệp sĩ"},
+        {{"Bạn có muốn dùng ", "20 Vàng"}, "Bạn có muốn dùng 20 Vàng"},
+        {{"Đã xong ", " lượt"}, "Đã xong lượt"},
+        {{"Thính Vũ", "(sơn trang)"}, "Thính Vũ (sơn trang)"},
+        {{"12", "/", "50"}, "12/50"},
+        {{"10", "00"}, "1000"},
+        {{"+", "10", "%"}, "+10%"},
+        {{"", "Trận", "", "1"}, "Trận 1"},
+    };
+    for (const auto& [pieces, joined] : cases) {
+        std::vector<std::string> spaced = pieces;
+        spaceWords(spaced);
+        EXPECT_EQ(fmt::format("{}", fmt::join(spaced, "")), joined);
+    }
+    EXPECT_EQ(joinWords({"Cấp", ":", 30}), "Cấp: 30");
+    EXPECT_EQ(joinWords({"Tốn", 5.5, "Vàng", "."}), "Tốn 5.5 Vàng.");
+
+    std::vector<std::string> runs{"Cá Trắm", "", "KN thú +10", " ", ",", "xong"};
+    spaceWords(runs);
+    EXPECT_EQ(runs, (std::vector<std::string>{"Cá Trắm ", "", "KN thú +10", "", ", ", "xong"}));
+}
+
+TEST(Formatting, ChineseJoinsItsPiecesAsTheyStand) {
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(joinWords({"花费", "5", "元宝", "，", "VIP", "3", " ", "."}), "花费5元宝，VIP3 .");
+    std::vector<std::string> runs{"VIP", "3", "a "};
+    spaceWords(runs);
+    EXPECT_EQ(runs, (std::vector<std::string>{"VIP", "3", "a "}));
 }
 
 TEST(Formatting, RoundingAndSplitting) {

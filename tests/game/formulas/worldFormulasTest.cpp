@@ -56,7 +56,8 @@ TEST(Unlocking, PlacesAndSideTasksOpenAtTheirPositions) {
     EXPECT_TRUE(canEnterOpenMap(tombs, {70, {62, 6, 0}}));
     EXPECT_FALSE(canEnterOpenMap(tombs, {70, {62, 5, 2}}));
 
-    EXPECT_THAT(openSubtasks({1, 6, 0}), ElementsAre(5001));
+    EXPECT_THAT(openSubtasks({1, 6, 2}), IsEmpty());
+    EXPECT_THAT(openSubtasks({2, 1, 0}), ElementsAre(5001));
     EXPECT_THAT(openSubtasks({14, 6, 2}), Not(Contains(17001)));
     EXPECT_THAT(openSubtasks({16, 0, 0}), Contains(17001));
 

@@ -76,9 +76,9 @@ TEST_F(TaskBoards, TheSideTaskListIsJoinedAcrossABorderInsideAnEntry) {
 }
 
 TEST_F(TaskBoards, ASideTaskIsAskedForOnceItIsOpenAndItsTypeIsFree) {
-    currentTask = {.chapter_id = 1, .task_id = 5};
+    currentTask = {.chapter_id = 1, .task_id = 6};
     EXPECT_THAT(dueSubTasks(), Not(Contains(5001)));
-    currentTask.task_id = 6;
+    currentTask = {.chapter_id = 2, .task_id = 1};
     EXPECT_THAT(dueSubTasks(), Contains(5001));
 
     currentTask.chapter_id = 11;

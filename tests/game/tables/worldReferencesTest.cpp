@@ -47,6 +47,19 @@ void expectNpcIn(int map, int npc, NpcFunction function) {
     EXPECT_EQ(g_sceneConfig.at(map).npc.at(npc).fun, function) << npc;
 }
 
+// A side task of a type that bears a function's name sends the player to that function, so it opens with it or later.
+TEST(References, SideTasksOpenNoEarlierThanTheFunctionsThatTheyName) {
+    for (const auto& [index, trigger] : g_subtaskConfig->xmlTrigger) {
+        if (!trigger) continue;
+        const std::string& type = g_subtaskConfig->xmlTasksDesc.at(index / SUBTASK_TYPE_FACTOR);
+        for (const auto& [function, row] : *g_funcOpenConfig) {
+            if (row.btnname == type && row.afterTask) {
+                EXPECT_TRUE(trigger->isAfterTask(*row.afterTask)) << "side task " << index << " opens before " << type;
+            }
+        }
+    }
+}
+
 TEST(References, Scenes) {
     constexpr int ALLIANCE_MAPS_END = 200000;
     for (const auto& [id, entry] : g_worldConfig) {

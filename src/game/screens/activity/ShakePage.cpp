@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/activity/ActivityStyle.h"
 #include "game/screens/activity/Reveal.h"
@@ -41,8 +42,8 @@ std::string timeLeft() {
 
 std::string priceOfOneShake() {
     const int cards = getCurrentItemCount(SHAKE_CARD);
-    if (cards > 0) return commonText("shake.label.free") + std::to_string(cards);
-    return commonText("shake.label.costGold") + formatNumber(shakePrice());
+    if (cards > 0) return joinWords({commonText("shake.label.free"), std::to_string(cards)});
+    return joinWords({commonText("shake.label.costGold"), formatNumber(shakePrice())});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/alliance/AllianceLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/GangStore.h"
@@ -290,7 +291,7 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
         names.add<Label>(outcome.outcome.killer.name, 10, Color::WHITE).anchored(Anchor::Left).at(64, -24).fitted(96);
 
     auto& rewards = panel.add<DynamicScale9Sprite>("UI/585.png", Size{250, 90}).at(PANEL.width / 2, 78);
-    rewards.add<Label>(commonText("LEAGUE_82") + std::to_string(outcome.my_rank), 10, Color::YELLOW)
+    rewards.add<Label>(joinWords({commonText("LEAGUE_82"), std::to_string(outcome.my_rank)}), 10, Color::YELLOW)
         .anchored(Anchor::Left)
         .at(10, 78);
     rewards.add<Label>(commonText("LEAGUE_83"), 10, Color::YELLOW).anchored(Anchor::Left).at(10, 62);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -46,9 +47,12 @@ ArenaExchangePopup::ArenaExchangePopup(const PrestigeGood& good, int most) : Dia
     panel().add<Label>(name, 11, Color::WHITE).anchored(Anchor::Left).fitted(150).at(70, 160);
     auto& unit = panel().add<Label>(fmt::format("{} {}", commonText("market.label.unitPrice"), good.cost), 10);
     unit.anchored(Anchor::Left).fitted(130).at(70, 138);
+    // The medal's picture is larger than a line: it is shrunk to one and stands after the price's last digit.
     panel()
         .add<DynamicSprite>(currencyPicture(ITEM_PRESTIGE), Size{14, 14})
-        .at(unit.position().x + unit.width() + 10, 138);
+        .sized(14, 14)
+        .anchored(Anchor::Left)
+        .at(unit.position().x + unit.width() + 3, 138);
 
     panel().add<Label>(commonText("store.buy.RedemptionAmount"), 10).anchored(Anchor::Left).fitted(80).at(20, 108);
     countBox = panel()
@@ -93,7 +97,7 @@ void ArenaExchangePopup::exchange() {
         exchangePrestige(modelId, count);
     };
     const std::string question =
-        commonText("champion.score.tip", "", fmt::format("{}{}", price, commonText("common.label.prestige")),
+        commonText("champion.score.tip", "", joinWords({price, commonText("common.label.prestige")}),
                    fmt::format("{}*{}", item ? item->itemName : "", count));
     ink::confirm(Owner::forever(), g_prestigeExchange, question, send, yesOrAskAgain(g_prestigeExchange));
 }

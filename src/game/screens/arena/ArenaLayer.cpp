@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/arena.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
@@ -264,9 +265,9 @@ void ArenaLayer::buyChallengeTimes() {
 
     const std::vector<TextRun> question{
         {commonText("common.alert.askCost"), Color::WHITE},
-        {fmt::format("{}{}", cost, commonText("common.label.gold")), Color::YELLOW},
+        goldPrice(cost),
         {commonText("common.label.buy"), Color::WHITE},
-        {fmt::format("{}{}", 1, commonText("arena.label.times")), Color::GREEN},
+        {joinWords({"1", commonText("battle.label.hangUpRewardTitle1")}), Color::GREEN},
         {commonText("battle.alert.askBuyArenaTimes"), Color::WHITE},
     };
     confirmPrice(*this, g_buyArenaTimesTip, question, [this] {
@@ -278,8 +279,8 @@ void ArenaLayer::killPKCDTime() {
     const int left = cooldownLeft(CD_ARENA_CHALLENGE);
     if (left <= 0) return;
     const int cost = calcArenaCDTimeToGold(left, g_goldconfig.at(CLEAR_PRICE));
-    const std::string question = fmt::format("{}{}{}{}", commonText("common.alert.askCost"), cost,
-                                             commonText("common.label.gold"), commonText("common.alert.askCleanCD"));
+    const std::string question =
+        joinWords({commonText("common.alert.askCost"), goldAmount(cost), commonText("common.alert.askCleanCD")});
     const auto clear = [cost] {
         if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
         sendAndWait<Packet_S2C_ClearCDTimeResult>(

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bag/BagActions.h"
 #include "game/state/BagCells.h"
 #include "game/state/ItemStore.h"
@@ -140,7 +141,7 @@ void BagPanel::refreshItemExpireState() {
     const ItemInstance* item = cell ? findOwnedItem(cell->itemId) : nullptr;
     const int left = item ? CDTime(item->expire_time, item->timeStamp) : 0;
     expiryLine->setVisible(left > 0);
-    if (left > 0) expiryLine->setText(fmt::format("{}:{}", commonText("item.draw.time"), dateFormate(left)));
+    if (left > 0) expiryLine->setText(joinWords({commonText("item.draw.time"), ":", dateFormate(left)}));
 }
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/HeroFigureBox.h"
 #include "game/screens/bag/MainHeroAttrLayer.h"
@@ -101,7 +102,7 @@ void HeroPanel::loadGeneralEqInfo(int heroId) {
 
     gaveMark->setVisible(hero->inherit_state & OwnedHero::GAVE_INHERITANCE);
     tookMark->setVisible(hero->inherit_state & OwnedHero::TOOK_INHERITANCE);
-    levelLine->setText(fmt::format("{}:{}", commonText("common.text.level"), hero->level));
+    levelLine->setText(joinWords({commonText("common.text.level"), ":", hero->level}));
     expBar->update(hero->exp, expToNextLevel(hero->level));
     expBar->setVisible(!isHeroBeauty(heroId));
     box->showName(summarizeHero(heroId), isLead ? leadBadges() : RoleBadges{});

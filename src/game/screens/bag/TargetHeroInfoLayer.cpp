@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
@@ -79,7 +80,7 @@ void TargetHeroInfoLayer::loadTargetHeroEqInfo(int heroId) {
     const OtherPlayerHero hero = found == player.heroes.end() ? OtherPlayerHero{.lvl = 1} : *found;
     const RoleBadges badges{player.innerForceRound, player.alliID, player.arena_rank, player.gang_name};
 
-    levelLine->setText(fmt::format("{}:{}", commonText("common.text.level"), hero.lvl));
+    levelLine->setText(joinWords({commonText("common.text.level"), ":", hero.lvl}));
     box->showName(summarizeTargetHero(player, heroId), heroId == ownCharacterOf(player) ? badges : RoleBadges{});
     showWornItems(heroId);
     box->showPotential(hero.potential);

@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/screens/bars/HeroInfoLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ServerState.h"
@@ -15,7 +16,9 @@
 namespace ink {
 namespace {
 
-constexpr Rect BOARD{SCREEN_CENTER.x - 100, SCREEN.height - 70, 200, 15};
+/// Near the top of the screen, between the status bar, whose lower edge it would otherwise cross, and the panels that
+/// hang from the top right corner, such as the travel board's list of those on a cell.
+constexpr Rect BOARD{HeroInfoLayer::SIZE.width + 2, SCREEN.height - 70, 98, 15};
 constexpr double SCROLL_SECONDS = 10;
 constexpr double PIECE_GAP = 20;
 constexpr double FONT_SIZE = 12;

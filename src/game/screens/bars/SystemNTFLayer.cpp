@@ -19,10 +19,10 @@ constexpr Size ROW_BUTTON{34.5, 34.5};
 
 }  // namespace
 
-SystemNTFLayer::SystemNTFLayer() {
+SystemNTFLayer::SystemNTFLayer(Point noticePlace) {
     setTouchPriority(TOUCH_MAP - 1);
     noticeButton =
-        add<PictureButton>(buttonPair("UI/ui_7_93"), Size{40, 40}, [this] { loadSystemNTFInfo(); }).at(338, 234);
+        add<PictureButton>(buttonPair("UI/ui_7_93"), Size{40, 40}, [this] { loadSystemNTFInfo(); }).at(noticePlace);
 
     for (const UnreceivedReward& reward : g_unreceivedReward) {
         Button& box = addRowButton("UI/ui_7_172");

@@ -7,7 +7,10 @@ namespace ink {
 /// The buttons over a map for what waits for the player: an estate visitor, unclaimed reward boxes, unread mail.
 class SystemNTFLayer : public Screen {
 public:
-    SystemNTFLayer();
+    /// Where the visitor's button stands over the city.
+    static constexpr Point CITY_NOTICE_PLACE{338, 234};
+
+    explicit SystemNTFLayer(Point noticePlace = CITY_NOTICE_PLACE);
 
 private:
     Button& addRowButton(std::string_view stem);

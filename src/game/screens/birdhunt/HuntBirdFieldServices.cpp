@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/birdhunt/HuntBirdLayer.h"
 #include "game/screens/birdhunt/HuntBirdMainLayer.h"
@@ -115,7 +116,7 @@ void HuntBirdMainLayer::showBeryRefresh() {
                       .z(2);
     beryRefresh = panel;
     const HuntBirdInfo& hunt = info();
-    panel.add<Label>(commonText("HUNT_BIRD_6") + std::to_string(std::max(hunt.birdGroupNum, 0)), 11, YELLOW)
+    panel.add<Label>(joinWords({commonText("HUNT_BIRD_6"), std::to_string(std::max(hunt.birdGroupNum, 0))}), 11, YELLOW)
         .anchored(Anchor::Left)
         .at(30, 70)
         .fitted(240);

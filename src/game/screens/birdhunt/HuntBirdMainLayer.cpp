@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/birdHunt.h"
 #include "game/screens/birdhunt/HuntBirdLayer.h"
 #include "game/screens/chat/ChatMapLayer.h"
@@ -280,16 +281,16 @@ void HuntBirdMainLayer::killBirdResult(const HuntBirdChange& change) {
     if (shown.sprite) shown.sprite->removeFromParent();
     playDying(at);
 
-    std::string tip = commonText("HUNT_BIRD_31", shown.bird.kind->name);
-    if (change.stone1 > 0) tip += stoneName(1) + "*" + std::to_string(change.stone1);
-    if (change.stone1 > 0 && change.stone2 > 0) tip += ",";
-    if (change.stone2 > 0) tip += stoneName(2) + "*" + std::to_string(change.stone2);
+    std::vector<std::string> tip{commonText("HUNT_BIRD_31", shown.bird.kind->name)};
+    if (change.stone1 > 0) tip.push_back(stoneName(1) + "*" + std::to_string(change.stone1));
+    if (change.stone1 > 0 && change.stone2 > 0) tip.emplace_back(",");
+    if (change.stone2 > 0) tip.push_back(stoneName(2) + "*" + std::to_string(change.stone2));
     if (change.itemId > 0 && change.itemCount > 0) {
         if (const ItemConfig* item = g_items.find(change.itemId)) {
-            tip += "," + item->itemName + "*" + std::to_string(change.itemCount);
+            tip.insert(tip.end(), {",", item->itemName + "*" + std::to_string(change.itemCount)});
         }
     }
-    showTipText(tip);
+    showTipText(joinWordsOf(std::move(tip)));
 
     cntkillBird += 1;
     beryShow[static_cast<std::size_t>(way)].reset();

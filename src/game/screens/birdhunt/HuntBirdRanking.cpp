@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/birdhunt/HuntBirdLayer.h"
@@ -88,7 +89,7 @@ void ScoreOrderLayer::ScoreOrderShowFun(const Packet_s2c_HuntBird_ScoreRank& ran
     const std::string place = ranking.role_rank >= 1 && ranking.role_rank <= TOP_PLACES
                                   ? std::to_string(ranking.role_rank)
                                   : commonText("HUNT_BIRD_38");
-    panel->add<Label>(commonText("HUNT_BIRD_16") + std::to_string(ranking.role_score), 11, GREEN)
+    panel->add<Label>(joinWords({commonText("HUNT_BIRD_16"), std::to_string(ranking.role_score)}), 11, GREEN)
         .anchored(Anchor::Left)
         .at(20, PANEL.height - 16)
         .fitted(160);

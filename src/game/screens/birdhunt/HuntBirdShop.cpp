@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/birdHunt.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/birdhunt/HuntBirdLayer.h"
@@ -38,11 +39,9 @@ HuntBirdInfo& info() {
 
 /// The price of a count in the stones it costs: "stone*500,stone*50".
 std::string stonesText(int total1, int total2) {
-    std::string text;
-    if (total1 > 0) text = stoneName(1) + "*" + std::to_string(total1);
-    if (total1 > 0 && total2 > 0) text += ",";
-    if (total2 > 0) text += stoneName(2) + "*" + std::to_string(total2);
-    return text;
+    return joinWords({total1 > 0 ? stoneName(1) + "*" + std::to_string(total1) : "",
+                      total1 > 0 && total2 > 0 ? "," : "",
+                      total2 > 0 ? stoneName(2) + "*" + std::to_string(total2) : ""});
 }
 
 }  // namespace
@@ -149,8 +148,9 @@ void HuntBirdShop::buyCallbackFun(int index) {
 
     const ItemConfig* item = g_items.find(good.itemId);
     const std::string price = stonesText(count * good.stone1, count * good.stone2);
-    const std::string question = commonText("item.is.cost") + price + commonText("recurite.text.exchange") +
-                                 (item ? item->itemName : std::string()) + " * " + std::to_string(count) + " ?";
+    const std::string question =
+        joinWords({commonText("item.is.cost"), price, commonText("recurite.text.exchange"),
+                   (item ? item->itemName : std::string()) + " * " + std::to_string(count) + " ?"});
     confirmPrice(*this, g_huntBirdMarketBuy, {{question, Color::WHITE}},
                  [this, index, count] { exchange(index, count); });
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/cityTasks.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citytask.h"
@@ -112,7 +113,7 @@ Label& CityTaskLayer::addDetailLine(std::string_view key, double y) {
 }
 
 void CityTaskLayer::refreshTask() {
-    leftLabel->setText(commonText("CITY_TASK_30") + std::to_string(cityTasksLeft()));
+    leftLabel->setText(joinWords({commonText("CITY_TASK_30"), std::to_string(cityTasksLeft())}));
     dayOverLabel->setVisible(cityTasksLeft() == 0);
     slotRow->removeAllChildren();
     for (int slot = 1; slot <= SLOTS; ++slot) addSlot(slot);

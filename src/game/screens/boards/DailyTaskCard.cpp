@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/tables/xml_dailytask.h"
 #include "game/tables/xml_openedcopy.h"
@@ -69,7 +70,7 @@ void DailyTaskCard::showRewards() {
         y -= 13;
     };
     const auto addValue = [&](std::string_view key, int value) {
-        addLine(fmt::format("{}:{}", commonText(key), value), Color::YELLOW);
+        addLine(joinWords({commonText(key), ":", value}), Color::YELLOW);
     };
 
     card->add<DynamicSprite>("UI/ui_13_236.png").sized(TEXT_WIDTH, 2).at(CARD.width / 2, 62);

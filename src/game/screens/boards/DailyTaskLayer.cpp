@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/taskBoards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_dailytask.h"
@@ -116,7 +117,7 @@ void DailyTaskLayer::addRefreshButton(DailyRefresh kind, std::string_view art, B
     } else {
         cost.add<IconLabel>("UI/ui_4_2.png", formatWhole(price.gold), 9);
         cost.add<Label>("/", 9, Color::GREEN);
-        cost.add<Label>(commonText("dailytask.label.luguan") + std::to_string(price.tokens), 9);
+        cost.add<Label>(joinWords({commonText("dailytask.label.luguan"), std::to_string(price.tokens)}), 9);
     }
     arrangeInRow(cost, {0, y - 23}, 2);
 }
@@ -170,7 +171,8 @@ void DailyTaskLayer::refreshButton() {
 
 void DailyTaskLayer::refreshBuyTime() {
     leftLabel->setText(commonText("dailytask.label.todayleft", dailyTaskData.left));
-    scoreLabel->setText(commonText("dailytask.label.currentScore") + std::to_string(dailyTaskData.day_score));
+    scoreLabel->setText(
+        joinWords({commonText("dailytask.label.currentScore"), std::to_string(dailyTaskData.day_score)}));
 }
 
 void DailyTaskLayer::refreshScore() {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseMoreLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
@@ -236,7 +237,7 @@ void AutoDiveBookshouseLayer::updateHangup() {
 }
 
 void AutoDiveBookshouseLayer::refreshKeys() {
-    keys->setText(fmt::format("{}{}", commonText("bookshouse.label.canDiveTimes"), BookshouseLayer::getKeyNum()));
+    keys->setText(joinWords({commonText("bookshouse.label.canDiveTimes"), BookshouseLayer::getKeyNum()}));
 }
 
 void AutoDiveBookshouseLayer::showRunCount(bool shown) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/screens/bookhouse/DiveGuardian.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -59,7 +60,7 @@ std::string minutesAndSeconds(int seconds) {
 }
 
 std::string countdownLine(const char* key, const std::string& left) {
-    return fmt::format("{}:{}", commonText(key), left);
+    return joinWords({commonText(key), ":", left});
 }
 
 }  // namespace

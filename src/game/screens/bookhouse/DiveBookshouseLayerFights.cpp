@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
@@ -174,11 +175,11 @@ void DiveBookshouseLayer::restartCountdowns() {
     fightTimer.cancel();
     lifeTimer = every(1, [this] { updateLifeCD(); });
     fightTimer = every(1, [this] { updateFightCD(); });
-    lifeCD->setText(fmt::format("{}:{}", commonText("battle.label.restoreHealthCD"),
-                                dateFormate(*m_iCDTimeLife, ClockFormat::MinutesSeconds)));
+    lifeCD->setText(joinWords(
+        {commonText("battle.label.restoreHealthCD"), ":", dateFormate(*m_iCDTimeLife, ClockFormat::MinutesSeconds)}));
     lifeCD->setVisible(true);
-    fightCD->setText(fmt::format("{}:{}", commonText("battle.label.fightCD"),
-                                 dateFormate(*m_iCDTimeFight, ClockFormat::MinutesSeconds)));
+    fightCD->setText(joinWords(
+        {commonText("battle.label.fightCD"), ":", dateFormate(*m_iCDTimeFight, ClockFormat::MinutesSeconds)}));
 }
 
 void DiveBookshouseLayer::updateMoney() {

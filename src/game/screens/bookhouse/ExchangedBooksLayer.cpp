@@ -110,11 +110,15 @@ Handle<Button> ExchangedBooksLayer::createBookBtnSprite(int place, int bookId) {
     auto& cell = m_pBooksScrollView->content().add<Button>(CELL, [this, place] { booksCallback(place); });
     cell.add<DynamicScale9Sprite>("UI/ui_13_249.png", CELL).at(CELL.center());
     cell.add<DynamicSprite>(fmt::format("UI/ui_4_108_{}.png", book.quality)).sized(40, 40).at(26, CELL.height / 2);
-    cell.add<Label>(book.name, 11, Color::YELLOW).anchored(Anchor::Left).at(50, CELL.height - 14).fitted(92);
     const ItemConfig* item = g_items.find(bookId);
+    // The mark of a book that teaches a sub-skill stands at the top right: a long name ends before it.
+    const bool teachesSubskill = item && isHaveSubskill(item->skillID);
+    cell.add<Label>(book.name, 11, Color::YELLOW)
+        .anchored(Anchor::Left)
+        .at(50, CELL.height - 14)
+        .fitted(teachesSubskill ? CELL.width - 72 : 92);
     if (item) cell.add<DynamicSprite>(item->iconPath()).sized(32, 32).at(26, CELL.height / 2);
-    if (item && isHaveSubskill(item->skillID))
-        cell.add<DynamicSprite>("UI/ui_4_112.png").sized(16, 16).at(CELL.width - 10, CELL.height - 10);
+    if (teachesSubskill) cell.add<DynamicSprite>("UI/ui_4_112.png").sized(16, 16).at(CELL.width - 10, CELL.height - 10);
     int line = 0;
     for (const auto& [kind, amount] : book.needs) {
         const int column = line % 2, row = line / 2;

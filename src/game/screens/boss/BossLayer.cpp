@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/boss.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
@@ -195,9 +196,10 @@ void BossLayer::showTipLayer(TipType type) {
         case TipType::BuyAttempt:
             return confirmPrice(
                 *this, g_buyBossItemIdentify,
-                question(ATTEMPT_PRICE, {words("common.label.buy"),
-                                         {"1" + commonText("battle.label.hangUpRewardTitle1"), Color::YELLOW},
-                                         words("battle.alert.askBuyArenaTimes")}),
+                question(ATTEMPT_PRICE,
+                         {words("common.label.buy"),
+                          {joinWords({"1", commonText("battle.label.hangUpRewardTitle1")}), Color::YELLOW},
+                          words("battle.alert.askBuyArenaTimes")}),
                 [] {
                     if (g_leadHero.golds < ATTEMPT_PRICE) return showTip("common.label.notEnoughGold");
                     if (buyBossAttempt()) waitFor<Packet_S2C_BossAddAttackCost>({.timeout = WAIT_SECONDS});

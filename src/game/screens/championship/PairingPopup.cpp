@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/championship/EliminationRecord.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Ornaments.h"
@@ -44,9 +45,9 @@ PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights
         const ChampionPlayer* winner = shownPlayer(leftWon ? fights.atkIndex : fights.tarIndex);
         if (!winner) continue;
         const std::string turn = commonText(fmt::format("champion.number.turn{}", index + 1));
-        const std::string words = commonText("CHAMPIONSHIP_25", turn) + ":" +
-                                  fmt::format("{}.{}", winner->characName, winner->serverName) +
-                                  commonText("CHAMPIONSHIP_23");
+        const std::string words =
+            joinWords({commonText("CHAMPIONSHIP_25", turn), ":",
+                       fmt::format("{}.{}", winner->characName, winner->serverName), commonText("CHAMPIONSHIP_23")});
         const double y = FIRST_LINE - LINE_PITCH * line++;
         auto& text = panel().add<Label>(words, 10, TEXT_PLAIN).anchored(Anchor::Left).at(24, y).fitted(240);
         const ReportID report = fight.reportID;

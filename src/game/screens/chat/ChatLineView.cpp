@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatTyping.h"
@@ -81,7 +82,7 @@ void ChatLineView::addSender(const ChatMessage& line) {
         const std::string badge = fmt::format("UI/ui_4_183_{}.png", line.innerForceRound);
         place(pieces->add<DynamicSprite>(badge).sized(13, 13), BADGE_WIDTH);
     }
-    if (!isPrivate) return addText(style == Style::Banner ? ": " : ":", nameColor);
+    if (!isPrivate) return addText(style == Style::Banner ? ": " : captionBeforeValue(":"), nameColor);
     addText(isOwnWhisper ? commonText("chat.label.private2") : commonText("chat.label.private3"), channel);
 }
 

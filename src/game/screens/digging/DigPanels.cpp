@@ -1,6 +1,7 @@
 #include "game/screens/digging/DigPanels.h"
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_dig.h"
@@ -80,8 +81,8 @@ void DigPurse::updateIdentifyItem(int identifyType) {
 
 void DigPurse::detailInfo() {
     std::vector<TextRun> lines{
-        {commonText("common.label.money") + " " + formatNumber(std::floor(g_leadHero.money)), Color::WHITE},
-        {commonText("common.label.gold") + " " + formatNumber(std::floor(g_leadHero.golds)), Color::WHITE}};
+        {joinWords({commonText("common.label.money"), " ", formatNumber(std::floor(g_leadHero.money))}), Color::WHITE},
+        {joinWords({commonText("common.label.gold"), " ", formatNumber(std::floor(g_leadHero.golds))}), Color::WHITE}};
     for (int type = 0; type < IDENTIFY_TYPES; ++type) {
         const ItemConfig* item = identifyItem(type);
         if (!item) continue;
@@ -140,7 +141,7 @@ void DigCrystalPanel::setPickupEnabled(bool enabled) {
 }
 
 void DigCrystalPanel::showRestTimes(int rest) {
-    restTimes->setText(commonText("dig.label.restTimes") + std::to_string(rest));
+    restTimes->setText(joinWords({commonText("dig.label.restTimes"), std::to_string(rest)}));
 }
 
 }  // namespace ink

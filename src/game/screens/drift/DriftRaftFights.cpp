@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/drift/DriftFightLayer.h"
@@ -139,10 +140,10 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
     // Whose score rose: the fighter's, or the caller's of an assassin.
     if (booked.scorer) {
         if (isDriftFatAssassin(booked.model_id)) {
-            showTipText(commonText("drift.label.jisha") + nameOf(*booked.scorer) + commonText("drift.label.getScore") +
-                        std::to_string(fight.role_score));
+            showTipText(joinWords({commonText("drift.label.jisha"), nameOf(*booked.scorer),
+                                   commonText("drift.label.getScore"), std::to_string(fight.role_score)}));
         } else if (own) {
-            showTipText(commonText("drift.label.getScore") + std::to_string(fight.role_score));
+            showTipText(joinWords({commonText("drift.label.getScore"), std::to_string(fight.role_score)}));
         }
     }
     flyDrops(fight, npcAt);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/screens/battle/SingleBattleLayer.h"
@@ -51,7 +52,7 @@ Node& addMemberNode(Node& parent, const DriftWarMember& member, int place, int s
     badge.add<DynamicSprite>(fmt::format("UI/189_{}.png", std::clamp(place, 1, 3))).at(9, 9.5);
     node.add<Label>(member.member.name, 11).anchored(Anchor::Left).at(46, 36).fitted(62);
     node.add<Label>(fmt::format("LV.{}", member.member.level), 10, Color::YELLOW).anchored(Anchor::Left).at(110, 36);
-    node.add<Label>(commonText("drift.label.killScore") + std::to_string(score), 10, Color::GREEN)
+    node.add<Label>(joinWords({commonText("drift.label.killScore"), std::to_string(score)}), 10, Color::GREEN)
         .anchored(Anchor::Left)
         .at(46, 14)
         .fitted(100);

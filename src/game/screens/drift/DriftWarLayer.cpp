@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/mapEvents.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
@@ -150,7 +151,7 @@ void DriftWarLayer::onEnter() {
     if (!g_getxiuwei) return;
     after(TIP_DELAY, [] {
         if (const auto gained = std::exchange(g_getxiuwei, std::nullopt)) {
-            showTipText(commonText("common.label.getxiuwei") + std::to_string(*gained));
+            showTipText(joinWords({commonText("common.label.getxiuwei"), std::to_string(*gained)}));
         }
     });
 }
@@ -234,7 +235,7 @@ void DriftWarLayer::refreshReward() {
 /// The counter of the runs that pay, green while some are left, and the notice when none is.
 void DriftWarLayer::refreshIncome() {
     const int left = g_leadHero.drift_rest_income;
-    incomeCount->setText(commonText("drift.label.times") + std::to_string(left));
+    incomeCount->setText(joinWords({commonText("drift.label.times"), std::to_string(left)}));
     incomeCount->setColor(left == 0 ? Color::RED : Color::GREEN);
     incomeRate->setText(commonText("drift.label.income") + (left == 0 ? "0%" : "100%"));
     noIncome->setVisible(left == 0);

@@ -1,5 +1,6 @@
 #include "game/screens/estate/EstateHallLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/estate/DrawMoneyPanel.h"
 #include "game/screens/estate/GuestPostPicker.h"
 #include "game/screens/friends/InviteListLayer.h"
@@ -57,9 +58,10 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
     setTitle(commonText("estate.label.hall"));
     addHeading();
     addDrawArea();
-    panel().add<Label>(commonText("estate.my.customer"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, 158);
+    // Each caption stands clear of the close buttons at the top of its row's cards.
+    panel().add<Label>(commonText("estate.my.customer"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, 161);
     guestRow = panel().add<Node>(Size{250, 60}).anchored(Anchor::BottomLeft).at(0, 94);
-    panel().add<Label>(commonText("estate.my.hoster"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, 86);
+    panel().add<Label>(commonText("estate.my.hoster"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, 89);
     masterRow = panel().add<Node>(Size{250, 60}).anchored(Anchor::BottomLeft).at(0, 22);
     addStewardArea();
 
@@ -87,9 +89,9 @@ void EstateHallLayer::addHeading() {
         panel().add<Label>(text, FONT).anchored(Anchor::Left).at(LEFT, y).fitted(130);
         y -= LINE;
     };
-    line(commonText("estate.host.name") + EstateInfo.estateName + commonText("estate.text.estate"));
+    line(joinWords({commonText("estate.host.name"), EstateInfo.estateName, commonText("estate.text.estate")}));
     line(commonText("common.text.level") + ": " + std::to_string(g_leadHero.level));
-    line(commonText("estate.text.master") + g_leadHero.rolename);
+    line(joinWords({commonText("estate.text.master"), g_leadHero.rolename}));
 }
 
 void EstateHallLayer::addDrawArea() {

@@ -1,5 +1,6 @@
 #include "game/screens/estate/EstateLevelUpLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/estateRules.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
@@ -58,7 +59,7 @@ const HallConditions* conditionsOf(int level) {
 
 /// "1.5" and the ten-thousands word for 15000.
 std::string moneyAmount(double money) {
-    return formatNumber(money / TEN_THOUSAND) + commonText("estate.label.wan");
+    return joinWords({formatNumber(money / TEN_THOUSAND), commonText("estate.label.wan")});
 }
 
 }  // namespace

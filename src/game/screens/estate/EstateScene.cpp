@@ -27,6 +27,7 @@ namespace {
 
 constexpr double FADE_SECONDS = 0.5;
 constexpr int GROUND_Z = -1;
+constexpr Point ESTATE_NOTICE_PLACE{452, 210};
 
 /// The goods' pictures that the estate's screens show first.
 constexpr std::array GOODS_PICTURES{1180006, 1180007, 1180008, 1180009, 1180103, 1180010, 1180011, 1180012,
@@ -71,7 +72,8 @@ void build(bool visit) {
     muteMessages(buttons, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS,
                            S2C_MAP_ROLE_MOVE_NTF, S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
     built.add<EstateInfoPannel>(visit ? estateVisits.visited : std::nullopt);
-    built.add<SystemNTFLayer>();
+    // The city's place for the visitor's button is the wing's on the estate's ground: it stands beside the hall.
+    built.add<SystemNTFLayer>(ESTATE_NOTICE_PLACE);
     built.add<MorePlayerLayer>();
     runAppScene(std::move(scene), FADE_SECONDS);
     // The room opens on the new scene, which runs once this call has returned.

@@ -1,6 +1,7 @@
 #include "game/screens/estate/ManageLayer.h"
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/estateRules.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
@@ -46,7 +47,7 @@ std::string villaTip(std::string_view key) {
 std::vector<std::string> rewardLines(const BoothGoodsConfig& goods) {
     std::vector<std::string> lines;
     const auto add = [&](double amount, std::string_view unitKey) {
-        if (amount != 0) lines.push_back(formatWhole(amount) + " " + commonText(unitKey));
+        if (amount != 0) lines.push_back(joinWords({formatWhole(amount), " ", commonText(unitKey)}));
     };
     add(goods.reward_money, "common.label.money");
     add(goods.reward_exp, "common.label.exp");
@@ -116,9 +117,9 @@ void ManageLayer::showIncome() {
             commonText("estate.draw.money"), [this] { drawIncome(); }, Size{84, 26})
         .at(CONTENT.width / 2, 130);
     content
-        ->add<Label>(commonText("estate.current.save") + ":" + std::to_string(estateManage->income) +
-                         commonText("general.tip.money"),
-                     FONT + 1, GREEN)
+        ->add<Label>(
+            joinWords({commonText("estate.current.save"), ":", estateManage->income, commonText("general.tip.money")}),
+            FONT + 1, GREEN)
         .at(CONTENT.width / 2, 90);
     content->add<Label>(commonText("estate.desc.draw"), FONT, GREEN)
         .wrapped(CONTENT.width - 40, Align::Center)
@@ -245,14 +246,15 @@ void ManageLayer::mark(const BoothGoodsConfig& goods) {
 
 void ManageLayer::choose(const BoothGoodsConfig& goods) {
     mark(goods);
-    std::vector<TextRun> lines{{goods.name, Color::YELLOW},
-                               {" ", Color::WHITE},
-                               {commonText("common.label.cost"), Color::YELLOW},
-                               {formatWhole(goods.costs_money) + " " + commonText("common.label.money"), Color::WHITE},
-                               {commonText("common.label.income"), Color::YELLOW}};
+    std::vector<TextRun> lines{
+        {goods.name, Color::YELLOW},
+        {" ", Color::WHITE},
+        {commonText("common.label.cost"), Color::YELLOW},
+        {joinWords({formatWhole(goods.costs_money), " ", commonText("common.label.money")}), Color::WHITE},
+        {commonText("common.label.income"), Color::YELLOW}};
     for (const std::string& line : rewardLines(goods)) lines.push_back({line, Color::WHITE});
     lines.push_back({commonText("estate.label.boothTime"), Color::YELLOW});
-    lines.push_back({std::to_string(goods.cdTime / 3600) + commonText("common.label.hour"), Color::WHITE});
+    lines.push_back({joinWords({std::to_string(goods.cdTime / 3600), commonText("common.label.hour")}), Color::WHITE});
     TipLayer::showMsgListTip(lines).at(SCREEN.width / 2, SCREEN.height / 2);
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_event_offers.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/state/EventContentJson.h"
@@ -114,8 +115,8 @@ private:
         if (!weapon || !state) return;
         box.add<DynamicScale9Sprite>("UI/ui_13_769_1.png", Size{box.width() - 4, ROW_PITCH - 4})
             .at(box.width() / 2, ROW_PITCH / 2);
-        const std::string title = fmt::format("{}{}{}/{}", weapon->name, commonText("INCENTIVE_13"),
-                                              state->suppress_count, SUPPRESSIONS_SHOWN);
+        const std::string title =
+            joinWords({weapon->name, commonText("INCENTIVE_13"), state->suppress_count, "/", SUPPRESSIONS_SHOWN});
         box.add<Label>(title, 10, TITLE_YELLOW).anchored(Anchor::Left).at(10, ROW_PITCH - 13).fitted(240);
 
         const SuppressTally tally = tallyOf(*state);

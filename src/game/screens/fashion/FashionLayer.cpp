@@ -4,6 +4,7 @@
 
 #include "game/formulas/Attributes.h"
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/FashionStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_fashion.h"
@@ -121,9 +122,9 @@ void FashionLayer::select(int entry) {
 void FashionLayer::updateLeftTime() {
     const FashionState* fashion = selected ? findFashion(*selected) : nullptr;
     const std::int64_t left = fashion ? fashionTimeLeft(*fashion) : 0;
-    timeLeft->setText(commonText("FASHION_2") + std::to_string(left / 86400) + commonText("APP_TIAN") +
-                      std::to_string(left / 3600 % 24) + commonText("APP_H") + std::to_string(left / 60 % 60) +
-                      commonText("APP_F") + std::to_string(left % 60) + commonText("APP_S"));
+    timeLeft->setText(
+        joinWords({commonText("FASHION_2"), left / 86400, commonText("APP_TIAN"), left / 3600 % 24, commonText("APP_H"),
+                   left / 60 % 60, commonText("APP_F"), left % 60, commonText("APP_S")}));
     if (left == 0) countdown.cancel();
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/forge/BlacksmithShopLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/screens/forge/ShopLevelBar.h"
@@ -112,7 +113,7 @@ void BlacksmithShopLayer::loadTabButtons(bool marksCurrent) {
     const std::vector<int> levels = openProduceLevels();
     tabs->setCells(static_cast<int>(levels.size()), [this, levels, marksCurrent](Node& cell, int index) {
         const int level = levels[index];
-        const std::string caption = std::to_string(level) + commonText("common.label.grade");
+        const std::string caption = joinWords({std::to_string(level), commonText("common.label.grade")});
         cell.add<TabButton>(
                 caption, [this, level] { loadProduceByLevel(level); }, Size{61, 24})
             .setSelected(marksCurrent && level == current_lvl);

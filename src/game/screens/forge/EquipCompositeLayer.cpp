@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/composition.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_equipment.h"
@@ -209,8 +210,8 @@ void EquipCompositeLayer::compose(std::optional<int> price) {
 
 void EquipCompositeLayer::askHighComposite() {
     const std::string question =
-        fmt::format("{}{}{}{}?", commonText("common.alert.askCost"), goldAmount(highPrice),
-                    commonText("equipComposite.label.composite"), g_items.at(bench->recipe().id).itemName);
+        joinWords({commonText("common.alert.askCost"), goldAmount(highPrice),
+                   commonText("equipComposite.label.composite"), g_items.at(bench->recipe().id).itemName, "?"});
     confirm(
         g_useHighComposite, question, [this, price = highPrice] { compose(price); }, yesOrAskAgain(g_useHighComposite));
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/forge/RefinePanel.h"
 #include "game/screens/forge/WorkButton.h"
@@ -189,9 +190,9 @@ void EquipReplaceLayer::reroll() {
     const RerollOrder order{{current.itemId, locked}, cost()};
     if (order.cost.gold == 0) return replaceEquipAttr(order);
 
-    const std::string question = commonText("common.alert.askCost") + formatWhole(order.cost.money) +
-                                 commonText("general.tip.money") + formatWhole(order.cost.gold) +
-                                 commonText("general.tip.gold") + commonText("equip.alert.replaceAttr");
+    const std::string question = joinWords({commonText("common.alert.askCost"), formatWhole(order.cost.money),
+                                            commonText("general.tip.money"), formatWhole(order.cost.gold),
+                                            commonText("general.tip.gold"), commonText("equip.alert.replaceAttr")});
     confirm(
         g_reqplaceEquip_gold, question, [order] { payWithGold(order); }, yesOrAskAgain(g_reqplaceEquip_gold));
 }

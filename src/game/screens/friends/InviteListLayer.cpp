@@ -1,5 +1,6 @@
 #include "game/screens/friends/InviteListLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_gang.h"
@@ -98,7 +99,7 @@ void InviteListLayer::addRow(std::int64_t roleId, const std::string& name, int l
     Node& row = list->addStripe();
     const double middle = row.height() / 2;
     row.add<Label>(name, 12, Color{0, 255, 255}).anchored(Anchor::Left).at(PlayerList::ROW_MARGIN, middle).fitted(116);
-    row.add<Label>(commonText("common.text.level") + std::to_string(level), 11).at(170, middle).fitted(76);
+    row.add<Label>(joinWords({commonText("common.text.level"), std::to_string(level)}), 11).at(170, middle).fitted(76);
     const auto invite = [roleId] { send(Packet_C2S_CreateVisitorRelation{roleId}); };
     row.add<TextButton>(commonText("estate.invite.title"), invite, Size{58, 22})
         .at(row.width() - 36, middle)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_fund.h"
 #include "game/state/ActivityStatus.h"
@@ -52,7 +53,7 @@ std::string saleTimeLeft(int seconds) {
     constexpr int DAY = 24 * 3600;
     const int days = seconds / DAY;
     const std::string clock = dateFormate(seconds % DAY);
-    return days > 0 ? fmt::format("{}{}{}", days, commonText("APP_TIAN"), clock) : clock;
+    return days > 0 ? joinWords({days, commonText("APP_TIAN"), clock}) : clock;
 }
 
 std::string dayWords(const FundReward& day) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangMembers.h"
 #include "game/formulas/gangRules.h"
 #include "game/state/GangChoices.h"
@@ -191,7 +192,8 @@ void CallBossLayer::refresh() {
     portrait->removeAllChildren();
     portrait->add<DynamicSprite>(fmt::format("TaskHead/{}.png", bossHead(rules->id))).scaled(0.8).at(214, 212);
     portrait->add<DynamicSprite>(fmt::format("CallBoss/{}.png", rules->id)).scaled(0.8).at(350, 206);
-    timesText->setText(commonText("callboss.label.xiubuTimes") + std::to_string(moneyBossContributionsLeft()));
+    timesText->setText(
+        joinWords({commonText("callboss.label.xiubuTimes"), std::to_string(moneyBossContributionsLeft())}));
     refreshRow(*chosen);
 }
 

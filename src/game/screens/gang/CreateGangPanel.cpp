@@ -48,7 +48,8 @@ CreateGangPanel::CreateGangPanel() : Dialog(PANEL, "UI/ui_13_55.png") {
     // A choice between two arrows, with its caption above: returns the holder of what is chosen.
     const auto addChoice = [this](std::string_view caption, double x, const std::function<void(int)>& step) {
         constexpr double ARROW_DISTANCE = 40, CHOICE_Y = 140;
-        panel().add<Label>(commonText(caption), 10, TEXT_HEADING).at(x, 172).fitted(120);
+        // Clear of the top of the flag that it names.
+        panel().add<Label>(commonText(caption), 10, TEXT_HEADING).at(x, 176).fitted(120);
         panel()
             .add<PictureButton>(buttonPair("UI/pager_previous"), ARROW, [step] { step(-1); })
             .at(x - ARROW_DISTANCE, CHOICE_Y);

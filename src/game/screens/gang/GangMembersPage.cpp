@@ -1,5 +1,7 @@
 #include "game/screens/gang/GangMembersPage.h"
 
+#include <algorithm>
+
 #include "game/formulas/gangMembers.h"
 #include "game/screens/friends/PlayerNameCard.h"
 #include "game/screens/gang/ApplyListPannel.h"
@@ -26,7 +28,7 @@ const ListedScreen<GangMembersPage> listed{[] { GangLayer::show(GangTab::Chengyu
 constexpr int ROWS_SHOWN = 6;
 constexpr double HEAD_Y = 252;
 constexpr double LIST_TOP = 240;
-constexpr Size BUTTON{74, 24};
+constexpr Size BUTTON{70, 24};
 constexpr double BUTTON_Y = 24;
 constexpr double BUTTON_STEP = 80;
 constexpr double LEFT_X = GangPage::WELL.x + BUTTON.width / 2;
@@ -76,6 +78,7 @@ GangMembersPage::GangMembersPage() {
                            commonText(key), [this, action] { (this->*action)(); }, BUTTON)
                            .at(x, BUTTON_Y);
         made.setVisible(false);
+        buttonPlaces.emplace_back(made, x);
         return made;
     };
     m_pTransBtn = button("gang.label.transfer", &GangMembersPage::transGangCallback, LEFT_X);
@@ -168,6 +171,23 @@ void GangMembersPage::updateBtnState() {
     setShown(*m_pBecomeOwnerBtn, shown.takeOver);
     setShown(*m_pApplyListBtn, shown.applicants);
     setShown(*m_pInvistBtn, shown.invite);
+    spreadButtons();
+}
+
+void GangMembersPage::spreadButtons() {
+    // Each button has its place from the left or the right side; when a leader sees so many that two places meet,
+    // the shown ones share the width of the well instead.
+    std::vector<std::pair<double, Button*>> shown;
+    for (const auto& [button, x] : buttonPlaces) {
+        if (button && button->isVisible()) shown.emplace_back(x, button.get());
+    }
+    std::ranges::sort(shown, {}, &std::pair<double, Button*>::first);
+    bool meet = false;
+    for (std::size_t at = 1; at < shown.size(); ++at) meet |= shown[at].first - shown[at - 1].first < BUTTON_STEP;
+    const double step = (WELL.width - BUTTON.width) / static_cast<double>(std::max<std::size_t>(shown.size(), 2) - 1);
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        shown[at].second->setPosition({meet ? LEFT_X + step * static_cast<double>(at) : shown[at].first, BUTTON_Y});
+    }
 }
 
 void GangMembersPage::transGangCallback() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/screens/gang/ChoosableRows.h"
 #include "game/screens/gang/GangPage.h"
@@ -26,6 +28,7 @@ private:
     void updateMemberList();
     void memRowCallback(int row);
     void updateBtnState();
+    void spreadButtons();
     const GangMemberRecord* chosenMember() const;
 
     void transGangCallback();
@@ -42,6 +45,8 @@ private:
     Handle<Node> listHolder;
     Handle<Button> m_pTransBtn, m_pExitBtn, m_pExpelBtn, m_pDismissBtn, m_pPromoteBtn, m_pBecomeOwnerBtn,
         m_pApplyListBtn, m_pInvistBtn;
+    /// Each button with its usual place along the foot of the page.
+    std::vector<std::pair<Handle<Button>, double>> buttonPlaces;
     /// The applicant list was asked for here: only then does its arrival open the panel.
     bool applicantsAsked = false;
 };

@@ -110,7 +110,7 @@ void CastellanInfoLayer::addCity(Node& cell, int cityId) {
     cell.add<Button>(PICTURE, [cityId] { showCityInfo(cityId); }).at(picture);
     const Point plate{PICTURE.width / 2, picture.y - PICTURE.height / 2 - PLATE.height / 2 - 1};
     cell.add<DynamicScale9Sprite>("UI/ui_13_6.png", PLATE).at(plate);
-    cell.add<Label>(warCityName(cityId), 12, TEXT_HEADING).at(plate).fitted(PLATE.width - 4);
+    cell.add<Label>(warCityName(cityId), 12, TEXT_HEADING).at(plate).fitted(PLATE.width - 10);
     auto& action = cell.add<TextButton>(
                            buttonTrio("UI/ui_7_19"), "", [] {}, ACTION)
                        .at(PICTURE.width / 2, plate.y - PLATE.height / 2 - ACTION.height / 2 - 2);

@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/state/GraveStore.h"
+#include "game/tables/xml_godWeapon.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -14,8 +15,10 @@ constexpr double ROW_HEIGHT = 24;
 
 }  // namespace
 
-const UnlistedScreen<GraveStrategyDialog> unlisted{"lists the fights that the grave's server sends",
-                                                   [] { GraveStrategyDialog::show("", {}); }};
+const UnlistedScreen<GraveStrategyDialog> unlisted{"lists the fights that the grave's server sends", [] {
+                                                       const GodWeaponConfig& first = g_godWeapon->godWeapon.at(1);
+                                                       GraveStrategyDialog::show(first.name, {});
+                                                   }};
 
 void GraveStrategyDialog::show(const std::string& weaponName, const GraveStrategyList& strategies) {
     openScreen<GraveStrategyDialog>(weaponName, strategies).z(Z_POPUP);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/godWeapons.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
@@ -70,7 +71,7 @@ std::string sacrificeTip(const SacrificedWeapon& done) {
 std::optional<TextRun> skillLine(int skillId, bool withName, Color color, const std::string& before = {}) {
     const SkillConfig* skill = g_skillconfig.find(skillId);
     if (!skill) return std::nullopt;
-    return TextRun{before + (withName ? skill->name + ":" : "") + skill->description, color};
+    return TextRun{joinWords({before, withName ? skill->name + ":" : "", skill->description}), color};
 }
 
 }  // namespace

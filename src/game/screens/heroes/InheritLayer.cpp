@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_s2c_inherit.h"
@@ -190,7 +191,7 @@ void InheritLayer::inheritRequest() {
     if (isGoldSelected) {
         for (const TextRun& part : goldOffer()) question += part.text;
     } else {
-        question = fmt::format("{},{}?", commonText("inherit.rule.two"), commonText("common.text.continue"));
+        question = joinWords({commonText("inherit.rule.two"), ",", commonText("common.text.continue"), "?"});
     }
     ConfirmChoice& choice = isGoldSelected ? g_inherit_gold : g_inherit_normal;
     const InheritOrder order{fromHeroId, *targetheroid, isGoldSelected};

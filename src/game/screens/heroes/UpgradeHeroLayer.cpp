@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/championship/ChampionshipLayer.h"
@@ -157,8 +158,9 @@ void UpgradeHeroLayer::addButtons(const UpgradeOffer& offer) {
 void UpgradeHeroLayer::upgradeHero(const UpgradeOffer& offer) {
     if (!offer.hasAllCards()) return showTip("tip.upgradeHero.notEnough");
 
-    const std::string question = fmt::format("{}{}*{}{}?", commonText("common.alert.askCost"), offer.card_name,
-                                             offer.upgrade.count, commonText("tip.upgradeHero.upgrade"));
+    const std::string question =
+        joinWords({commonText("common.alert.askCost"), fmt::format("{}*{}", offer.card_name, offer.upgrade.count),
+                   commonText("tip.upgradeHero.upgrade"), "?"});
     const auto request = [offer] { requestUpgrade(offer, HeroUpgradePayment::CardsOnly); };
     confirm(g_upgradeHero_card, question, request, yesOrAskAgain(g_upgradeHero_card));
 }
@@ -166,9 +168,9 @@ void UpgradeHeroLayer::upgradeHero(const UpgradeOffer& offer) {
 void UpgradeHeroLayer::upgradeHero_force(const UpgradeOffer& offer) {
     if (offer.hasAllCards()) return upgradeHero(offer);
 
-    std::string question = commonText("common.alert.askCost");
-    if (offer.card_count > 0) question += fmt::format("{}*{}, ", offer.card_name, offer.card_count);
-    question += fmt::format("{}{}?", goldAmount(offer.goldCost), commonText("tip.upgradeHero.upgrade"));
+    const std::string cards = offer.card_count > 0 ? fmt::format("{}*{}, ", offer.card_name, offer.card_count) : "";
+    const std::string question = joinWords({commonText("common.alert.askCost"), cards, goldAmount(offer.goldCost),
+                                            commonText("tip.upgradeHero.upgrade"), "?"});
     const auto request = [offer] { requestUpgrade(offer, HeroUpgradePayment::GoldForMissingCards); };
     confirm(g_upgradeHero_gold, question, request, yesOrAskAgain(g_upgradeHero_gold));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/state/ItemStore.h"
@@ -31,7 +32,7 @@ constexpr double HEAD_X = 16, ROW_X = 110;
 const UnlistedScreen<AutoHuntLayer> unlisted{"opens over the treasure hunt's board, which runs what it starts"};
 
 std::string levelText(int level) {
-    return std::to_string(level) + commonText("hunt.label.level");
+    return joinWords({std::to_string(level), commonText("hunt.label.level")});
 }
 
 HuntLayer* board() {
@@ -169,8 +170,9 @@ void AutoHuntLayer::showTipLayerGrow(int num) {
     static constexpr std::array<const char*, 3> KEYS{"hunt.label.tip01", "hunt.label.tip02", "hunt.label.tip03"};
     const std::string unit = commonText(growPaysGold(growType) ? "common.label.gold" : "common.label.money");
     const std::string cost = formatNumber(growPaysGold(growType) ? growCharge(growType) : growPrice(growType));
-    const std::string question = commonText(KEYS.at(static_cast<std::size_t>(growType) - 1)) + cost + unit + "," +
-                                 commonText("common.text.continue");
+    // Vietnamese asks it with its mark; the Chinese question stands without one.
+    const std::string question = joinWords({commonText(KEYS.at(static_cast<std::size_t>(growType) - 1)), cost, unit,
+                                            ",", commonText("common.text.continue"), writesWordsApart() ? "?" : ""});
     pInputText->setVisible(false);
     pInputText->setEnabled(false);
     const Handle<AutoHuntLayer> panelHandle(*this);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/state/FossickStore.h"
 #include "game/tables/xml_goldconfig.h"
@@ -46,7 +47,7 @@ BuyHammerLayer::BuyHammerLayer() : Dialog(DIALOG) {
             Size{50, 24})
         .at(230, 96);
     costTipLabel = panel().add<Label>("", 10).at(30, 64).anchored(Anchor::Left).fitted(220);
-    costTipLabel->setText(commonText("hunt.label.cost") + "：" + goldAmount(0));
+    costTipLabel->setText(joinWords({commonText("hunt.label.cost"), "：", goldAmount(0)}));
     panel().add<TextButton>(commonText("common.label.ok"), [this] { buy(); }).at(80, 24);
     panel().add<TextButton>(commonText("common.label.cancel"), [this] { close(); }).at(200, 24);
     showLeft();
@@ -57,15 +58,15 @@ BuyHammerLayer::BuyHammerLayer() : Dialog(DIALOG) {
 }
 
 void BuyHammerLayer::showLeft() {
-    maxCountLabel->setText(commonText("hunt.label.buyTimes") + std::to_string(leftToBuy()));
+    maxCountLabel->setText(joinWords({commonText("hunt.label.buyTimes"), leftToBuy()}));
 }
 
 void BuyHammerLayer::showCost() {
     const int count = pInputText->count();
     // While the box holds no number the line keeps what it showed.
     if (pInputText->text().empty()) return;
-    costTipLabel->setText(commonText("hunt.label.cost") + "：" +
-                          goldAmount(std::floor(count * g_goldconfig.at(HAMMER_PRICE))));
+    costTipLabel->setText(joinWords(
+        {commonText("hunt.label.cost"), "：", goldAmount(std::floor(count * g_goldconfig.at(HAMMER_PRICE)))}));
 }
 
 void BuyHammerLayer::buy() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/innerforce/InnerForcePractice.h"
 #include "game/state/InnerForceStore.h"
@@ -88,9 +89,9 @@ void InnerForceBatchPopup::showCost() {
     const int count = countBox->count();
     const std::string text =
         practiceType == PracticeKind::Pills
-            ? std::to_string(count) + commonText("innerforce.text.individual") + commonText("innerforce.text.danyao")
+            ? joinWords({count, commonText("innerforce.text.individual"), commonText("innerforce.text.danyao")})
             : goldAmount(goldPracticeTotal(count));
-    cost->setText(commonText("innerforce.text.practiceCost") + ":" + text);
+    cost->setText(joinWords({commonText("innerforce.text.practiceCost"), ":", text}));
 }
 
 void InnerForceBatchPopup::afterPractice() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/innerForce.h"
 #include "game/state/InnerForceStore.h"
 #include "game/state/ItemStore.h"
@@ -21,8 +22,8 @@ constexpr const char* WASHED_NAMES[] = {"item.atk.grow",  "item.def.grow",   "it
                                         "item.crit.harm", "item.text.evade", "item.text.shock"};
 
 std::string stageText(int round, int pin, int chong) {
-    return std::to_string(round) + commonText("innerforce.text.round") + std::to_string(pin) +
-           commonText("innerforce.text.pin") + std::to_string(chong) + commonText("innerforce.text.chong");
+    return joinWords({std::to_string(round), commonText("innerforce.text.round"), std::to_string(pin),
+                      commonText("innerforce.text.pin"), std::to_string(chong), commonText("innerforce.text.chong")});
 }
 
 }  // namespace
@@ -34,26 +35,26 @@ std::string innerForceLevelText(int round, int level) {
 
 std::string nextRoundTip(int changeLevel) {
     const InnerForceStage stage = getInnerMeg(changeLevel);
-    return commonText("innerforce.text.gotto") + std::to_string(stage.grade) + commonText("innerforce.text.pin") +
-           std::to_string(stage.step) + commonText("innerforce.text.chong") + commonText("innerforce.tip.change");
+    return joinWords({commonText("innerforce.text.gotto"), stage.grade, commonText("innerforce.text.pin"), stage.step,
+                      commonText("innerforce.text.chong"), commonText("innerforce.tip.change")});
 }
 
 std::vector<std::string> practiceTips(const PracticeOutcome& outcome) {
-    const std::string gained = formatWhole(outcome.gain) + commonText("innerforce.tip.experience");
-    const std::string count = std::to_string(outcome.count);
+    const std::string gained = joinWords({formatWhole(outcome.gain), commonText("innerforce.tip.experience")});
     const bool gold = outcome.kind == PracticeKind::Gold;
-    const std::string several = commonText("innerforce.tip.proceed") + count +
-                                commonText(gold ? "innerforce.tip.multigold" : "innerforce.tip.multidanyao");
-    const std::string single = commonText("innerforce.tip.practice") + gained;
+    const std::string several =
+        joinWords({commonText("innerforce.tip.proceed"), outcome.count,
+                   commonText(gold ? "innerforce.tip.multigold" : "innerforce.tip.multidanyao")});
+    const std::string single = joinWords({commonText("innerforce.tip.practice"), gained});
 
     // A single gold practice never reports its crit.
     if (outcome.count <= 1 && (gold || outcome.crits == 0)) return {single};
     if (outcome.crits != 0) {
-        return {several + commonText("innerforce.tip.greatlyadd"),
-                commonText("innerforce.tip.show") + std::to_string(outcome.crits) + commonText("innerforce.tip.crit") +
-                    commonText("innerforce.tip.got") + gained};
+        return {joinWords({several, commonText("innerforce.tip.greatlyadd")}),
+                joinWords({commonText("innerforce.tip.show"), outcome.crits, commonText("innerforce.tip.crit"),
+                           commonText("innerforce.tip.got"), gained})};
     }
-    return {gold ? several + gained : several + commonText("innerforce.tip.got") + gained};
+    return {gold ? joinWords({several, gained}) : joinWords({several, commonText("innerforce.tip.got"), gained})};
 }
 
 std::vector<TextRun> marrowWashLines() {

@@ -1,6 +1,7 @@
 #include "game/screens/instances/HangUpRunList.h"
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
@@ -27,8 +28,8 @@ void fillRow(Node& row, int number, const HangUpRewardRound& run, bool showsExp)
     const auto addLine = [&row](std::vector<TextRun> text, double y) {
         row.add<Label>(std::move(text), 9).anchored(Anchor::Left).at(6, y).fitted(ROW.width - 12);
     };
-    const std::string title = commonText("battle.label.hangUpRewardTitle0") + std::to_string(number) +
-                              commonText("battle.label.hangUpRewardTitle1");
+    const std::string title = joinWords({commonText("battle.label.hangUpRewardTitle0"), std::to_string(number),
+                                         commonText("battle.label.hangUpRewardTitle1")});
     std::vector<TextRun> gains{{commonText("battle.label.instanceReward") + ": ", TEXT_PLAIN}};
     if (showsExp) gains.push_back({fmt::format("{} +{}  ", commonText("common.label.exp"), run.exp), EXP_COLOR});
     gains.push_back({fmt::format("{} +{}  ", commonText("common.label.money"), run.money), TEXT_PLAIN});

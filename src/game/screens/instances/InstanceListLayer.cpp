@@ -2,6 +2,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_openscene.h"
@@ -131,8 +132,7 @@ void InstanceListLayer::showDescription() const {
 void InstanceListLayer::showRequirements() {
     const OpenMapFloor* first = selectedCopy->floor.find(1);
     const bool allowsPk = first && first->enabled_pk;
-    const std::string needed =
-        fmt::format("{}{}", selectedCopy->condition.need_level, commonText("common.label.grade"));
+    const std::string needed = joinWords({selectedCopy->condition.need_level, commonText("common.label.grade")});
     level->setRuns(requirement("battle.label.require", needed));
     pkRule->setRuns(
         requirement("battle.label.type", commonText(allowsPk ? "battle.label.allowPK" : "battle.label.notAllowPK")));

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/screens/bars/HeroInfoLayer.h"
@@ -145,7 +146,7 @@ void IntruderLayer::buildControls() {
     if (const int level = g_IntruderInfo ? g_IntruderInfo->difficulty_lvl : 0; level != 0) {
         auto& difficulty = add<PictureButton>(ButtonArt{"UI/ui_4_230.png"}, Size{32, 32},
                                               [level] {
-                                                  TipLayer::show(fmt::format("{}{}", commonText("INTRUDER_26"), level),
+                                                  TipLayer::show(joinWords({commonText("INTRUDER_26"), level}),
                                                                  Color::WHITE, {.fontSize = 12, .width = 128})
                                                       .at(SCREEN.width - 110, 200);
                                               })

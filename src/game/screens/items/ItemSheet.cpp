@@ -2,6 +2,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/PartyTypes.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/skill_equip.h"
 #include "game/formulas/suitStones.h"
 #include "game/tables/Texts.h"
@@ -107,7 +108,7 @@ void ItemSheet::addStoneSetOrDescription(StoneSet set, StoneSetStyle style) {
     const SuitStoneConfig* stone = item.hasStone() ? g_suitStone->stones.find(inlaid.model) : nullptr;
     if (!stone) return addDescription();
 
-    addSubtitle(fmt::format("{}{}{}", inlaid.shownLevel(), commonText("common.text.suitLevel"), stone->name),
+    addSubtitle(joinWords({inlaid.shownLevel(), commonText("common.text.suitLevel"), stone->name}),
                 qualityColor(stone->quality));
     const std::string count = style.showsCount ? fmt::format("  ({}/{})", set.count, FULL_STONE_SET) : "";
     addLine(fmt::format("{}(LV.{}){}", stone->description, set.levelSum, count), Color::YELLOW);
@@ -160,7 +161,7 @@ void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, StoneSet se
 }
 
 void ItemSheet::addRequirement(Color color, double fontSize) {
-    addLine(fmt::format("{}:{}", commonText("text.need.level"), item.model.useLevel), color, fontSize);
+    addLine(joinWords({commonText("text.need.level"), ":", item.model.useLevel}), color, fontSize);
 }
 
 void ItemSheet::addPrice() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/lotteries/GoldEggSeriesDialog.h"
 #include "game/state/GoldEggStore.h"
@@ -131,7 +132,7 @@ void GoldEggLayer::endSeries() {
 }
 
 void GoldEggLayer::showCards() {
-    eggCardNumLabel->setText(commonText("EGG_1") + std::to_string(getCurrentItemCount(GOLD_EGG_CARD)));
+    eggCardNumLabel->setText(joinWords({commonText("EGG_1"), std::to_string(getCurrentItemCount(GOLD_EGG_CARD))}));
 }
 
 void GoldEggLayer::showEggStartResult(const Packet_s2c_GoldEgg_Start& reply) {

@@ -3,6 +3,7 @@
 #include "game/screens/mapevents/BridgeLayer.h"
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/mapEvents.h"
 #include "game/state/BridgeStore.h"
 #include "game/state/MapEventChoices.h"
@@ -74,7 +75,9 @@ BridgeLayer::BridgeLayer() {
     headEffect = headSprite->add<DynamicActionSprite>().at(headSprite->width() / 2, headSprite->height() / 2);
     node = add();
 
-    panel.add<Label>(commonText("bridge.label.evil") + std::to_string(g_leadHero.evil_val), 11, Color::YELLOW)
+    panel
+        .add<Label>(joinWords({commonText("bridge.label.evil"), std::to_string(g_leadHero.evil_val)}), 11,
+                    Color::YELLOW)
         .anchored(Anchor::Left)
         .at(TEXT_LEFT, 130)
         .fitted(200);

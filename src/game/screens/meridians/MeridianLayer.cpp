@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/meridians/MeridianInfoLayer.h"
@@ -199,7 +200,7 @@ void MeridianLayer::inintMerdiansData() {
 }
 
 void MeridianLayer::refreshAntecedents() {
-    antecedents->setText(fmt::format("{}:{}", commonText("ASSET_ANTECEDENT"), formatWhole(g_leadHero.antecedents)));
+    antecedents->setText(joinWords({commonText("ASSET_ANTECEDENT"), ":", formatWhole(g_leadHero.antecedents)}));
 }
 
 void MeridianLayer::loadMeridianInfo(int meridianId, bool asked) {

@@ -156,7 +156,8 @@ void FishingLayer::addBaitPanel() {
                                       })
                          .at(at);
         addFramedItem(cell, type);
-        baitCounts.emplace_back(cell.add<Label>("", 9, Color::YELLOW).anchored(Anchor::BottomRight).at(38, 2));
+        // Inside the frame that marks the chosen bait.
+        baitCounts.emplace_back(cell.add<Label>("", 9, Color::YELLOW).anchored(Anchor::BottomRight).at(35, 4));
         baitCells.emplace_back(cell);
         panel
             .add<TextButton>(

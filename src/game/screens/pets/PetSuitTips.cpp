@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/formulas/Attributes.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
 #include "game/screens/pets/PetPanel.h"
 #include "game/state/PetStore.h"
@@ -44,8 +45,9 @@ TipLayer::Line stateLine(const PetSuitConfig& suit, bool unlocked, int level) {
         return {{commonText("pet.tip.unlockCondtion", "", stageName, inStage), RED}};
     }
     if (suit.upgrades) {
-        return {{commonText("BIRD_88") + std::to_string(level) + "/" + std::to_string(suit.upgrades->maxlevel),
-                 Color::WHITE}};
+        return {
+            {joinWords({commonText("BIRD_88"), std::to_string(level), "/", std::to_string(suit.upgrades->maxlevel)}),
+             Color::WHITE}};
     }
     return {{commonText("BIRD_89"), RED}};
 }

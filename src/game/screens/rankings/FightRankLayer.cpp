@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/rankActivity.h"
 #include "game/protocol/protocol_c2s_rankactivity.h"
 #include "game/screens/friends/PlayerActions.h"
@@ -263,7 +264,8 @@ void FightRankLayer::showReward(int band) const {
     if (!curType) return;
     const RankActivityPlace* row = data_Utils_xmlUtils_getRankActivityByRankReward(*curType, bandRewardRank(band));
     if (!row) return;
-    std::vector<TextRun> lines{{commonText("common.label.money") + formatWhole(row->reward.money), Color::WHITE}};
+    std::vector<TextRun> lines{
+        {joinWords({commonText("common.label.money"), formatWhole(row->reward.money)}), Color::WHITE}};
     for (const ItemReward& item : row->reward.item) {
         const ItemConfig* model = g_items.find(item.id);
         if (!model) continue;

@@ -4,6 +4,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
 #include "game/screens/recharge/RechargeTipLayer.h"
 #include "game/screens/recharge/VipProgressLines.h"
 #include "game/screens/vip/VipLayer.h"
@@ -39,9 +40,10 @@ constexpr Size BUY_BUTTON{64, 26};
 
 std::string priceLine(const RechargePackage& package) {
     if (g_platform.id == CHANNEL_VI_APPSTORE) {
-        return fmt::format("{:.2f}$={}{}", package.dollar, package.cny * 20, commonText("common.label.gold"));
+        return fmt::format("{:.2f}$={}", package.dollar,
+                           amountWithUnit(package.cny * 20, commonText("common.label.gold")));
     }
-    return fmt::format("￥ {}={}{}", package.cny, package.gold(), commonText("common.label.gold"));
+    return fmt::format("￥ {}={}", package.cny, amountWithUnit(package.gold(), commonText("common.label.gold")));
 }
 
 /// The currencies of the offer that are above 0, then its items in their qualities' colours.

@@ -1,5 +1,6 @@
 #include "game/screens/recharge/VipProgressLines.h"
 
+#include "game/formulas/Formatting.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -49,7 +50,7 @@ void VipProgressLines::updateIAPInfo() {
     if (next) {
         const std::string values[] = {
             "VIP" + std::to_string(level),
-            std::to_string(next->pay - g_leadHero.vip_pay_sum) + commonText("common.label.gold"),
+            amountWithUnit(next->pay - g_leadHero.vip_pay_sum, commonText("common.label.gold")),
             "VIP" + std::to_string(level + 1) + "。"};
         for (int part = 0; part < 3; ++part) {
             runs.push_back(levelPieces[part]);
@@ -61,7 +62,7 @@ void VipProgressLines::updateIAPInfo() {
     levelLine->setRuns(std::move(runs));
 
     std::vector<TextRun> paid{
-        paidPiece, {std::to_string(g_leadHero.vip_pay_sum) + commonText("common.label.gold") + "。", Color::YELLOW}};
+        paidPiece, {amountWithUnit(g_leadHero.vip_pay_sum, commonText("common.label.gold")) + "。", Color::YELLOW}};
     if (eventNote) paid.push_back(*eventNote);
     paidLine->setRuns(std::move(paid));
 }

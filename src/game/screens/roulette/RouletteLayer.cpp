@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
 #include "game/formulas/roulette.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
@@ -166,7 +167,7 @@ void RouletteLayer::startCallback() {
     }
     const int price = g_kRoulette->lottery_cost;
     const std::string question =
-        commonText("roulette.label.buyAsk", std::to_string(price) + commonText("common.label.gold"),
+        commonText("roulette.label.buyAsk", amountWithUnit(price, commonText("common.label.gold")),
                    commonText("roulette.label.card"));
     confirm(
         g_bRoulette, question,
@@ -228,7 +229,7 @@ void RouletteLayer::buyCards() {
     const int price = g_kRoulette->lottery_cost;
     const auto buy = [this, price](int count) {
         const std::string question =
-            commonText("roulette.label.buycard", std::to_string(price * count) + commonText("common.label.gold"),
+            commonText("roulette.label.buycard", amountWithUnit(price * count, commonText("common.label.gold")),
                        commonText("roulette.label.card"));
         confirm(
             g_bRouletteBuy, question,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
@@ -50,7 +51,7 @@ ScoreMallLayer::ScoreMallLayer() : Dialog(PANEL) {
 }
 
 void ScoreMallLayer::showScore() {
-    scoreLine->setText(commonText("EXCHANGE_SCORE_3") + std::to_string(rouletteRun.total_credits));
+    scoreLine->setText(joinWords({commonText("EXCHANGE_SCORE_3"), std::to_string(rouletteRun.total_credits)}));
 }
 
 void ScoreMallLayer::showGoods() {

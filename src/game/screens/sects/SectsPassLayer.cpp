@@ -1,6 +1,7 @@
 #include "game/screens/sects/SectsPassLayer.h"
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/sects.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/login/GameInit.h"
@@ -116,7 +117,8 @@ void SectsPassLayer::close() {
 void SectsPassLayer::updatePurse() {
     playerMoneyLabel->setText(formatWhole(g_leadHero.money));
     playerGoldLabel->setText(formatWhole(g_leadHero.golds));
-    todayTimesLabel->setText(commonText("sects.label.todayTimes") + std::to_string(getCurrentItemCount(SECT_KEY_ITEM)));
+    todayTimesLabel->setText(
+        joinWords({commonText("sects.label.todayTimes"), std::to_string(getCurrentItemCount(SECT_KEY_ITEM))}));
 }
 
 void SectsPassLayer::selectSect(int sectId) {
@@ -174,7 +176,7 @@ void SectsPassLayer::showRewards() {
                     id, 1, amount,
                     [this, amount] {
                         TipLayer::showMsgListTip(
-                            {{commonText("general.tip.money") + "*" + std::to_string(amount), Color::WHITE}})
+                            {{joinWords({commonText("general.tip.money"), "*", std::to_string(amount)}), Color::WHITE}})
                             .placeNear(*rewardGrid);
                     })
                 .at(place);

@@ -108,7 +108,7 @@ SubSceneLayer::SubSceneLayer(const SectConfig& sect, const SectFloor& floor)
 void SubSceneLayer::onEnter() {
     FigureMap::onEnter();
     playBackgroundMusic(fmt::format("Sound/{}.mp3", floor.sound));
-    showSceneName(*this, floor.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.8});
+    showSceneName(*this, floor.name, {255, 255, 45});
 }
 
 StoryOpponent* SubSceneLayer::opponent(int position) const {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -134,11 +135,11 @@ void DiscountLayer::buy(const DailyCommodity& commodity, int position) {
     if (!price) return;
     const ItemConfig* item = g_items.find(commodity.item_id);
     auto question = std::make_unique<Label>("", 11);
-    question->setRuns(
-        {{commonText("common.alert.askCost"), QUESTION_WORDS},
-         {formatNumber(price->price) + commonText(price->inGold ? "common.label.gold" : "common.label.money"),
-          Color::YELLOW},
-         {commonText("common.label.buy") + (item ? item->itemName : "") + "?", QUESTION_WORDS}});
+    question->setRuns({{commonText("common.alert.askCost"), QUESTION_WORDS},
+                       {joinWords({formatNumber(price->price),
+                                   commonText(price->inGold ? "common.label.gold" : "common.label.money")}),
+                        Color::YELLOW},
+                       {commonText("common.label.buy") + (item ? item->itemName : "") + "?", QUESTION_WORDS}});
     const auto pay = [purchase = *price] {
         if (purchase.inGold && g_leadHero.golds < purchase.price) return showTip("common.label.notEnoughGold");
         if (!purchase.inGold && g_leadHero.money < purchase.price) return showTip("common.label.notEnoughMoney");

@@ -130,10 +130,11 @@ void MarketLayer::addTile(Node& tile, const MarketGood& good, int position) {
     const int id = good.itemId;
     tile.add<ItemButton>(id, std::nullopt, 0, [id] { ItemsInformationLayer::show(id); }).at(26, TILE.height / 2);
     if (good.hot) tile.add<DynamicSprite>("UI/ui_4_177.png").sized(22, 22).at(12, TILE.height - 10);
+    // A long name keeps clear of the tile's border.
     tile.add<Label>(item ? item->itemName : "", 10, TEXT_HEADING)
         .anchored(Anchor::Left)
         .at(52, 52)
-        .fitted(TILE.width - 56);
+        .fitted(TILE.width - 60);
     tile.add<IconLabel>(look.currencyIcon, std::to_string(good.price), 10).at(52, 34);
     tile.add<TextButton>(
             commonText(look.buyWords), [this, &good, position] { buy(good, position); }, Size{56, 20})

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
@@ -130,7 +131,7 @@ void MerchantLayer::askToBuy(int position) {
     const ItemConfig* item = g_items.find(good.item_id);
     const std::string question =
         commonText(cooling ? "merchant.label.cleanupCD" : "seller.label.buyTips",
-                   formatNumber(price) + commonText("common.label.gold"), item ? item->itemName : "");
+                   amountWithUnit(price, commonText("common.label.gold")), item ? item->itemName : "");
     asking = position;
     const auto buy = [this, position, price, cooling] {
         asking.reset();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/shops.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -114,7 +115,7 @@ void SellerLayer::buy(const SellerOffer& offer, const CountField& countBox) {
     const double price = priceOf(offer, count);
     const ItemConfig* item = g_items.find(good->modelid);
     const std::string question =
-        commonText("seller.label.buyTips", formatNumber(price) + commonText("common.label.gold"),
+        commonText("seller.label.buyTips", amountWithUnit(price, commonText("common.label.gold")),
                    fmt::format("{}*{}", item ? item->itemName : "", count));
     const auto pay = [id = offer.id, count, price] {
         if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");

@@ -1,5 +1,6 @@
 #include "game/screens/skills/SkillDetailPanel.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/skills.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_skill.h"
@@ -113,7 +114,7 @@ void SkillDetailPanel::showCosts(int skillLevel, int ofHero, double stepPrice, d
     if (!canRise) {
         levelUp->setEnabled(false);
         fastLevelUp->setEnabled(false);
-        needLevel->setText(commonText("kunfu.text.needheroLevel") + std::to_string(skillLevel + 1));
+        needLevel->setText(joinWords({commonText("kunfu.text.needheroLevel"), std::to_string(skillLevel + 1)}));
         return;
     }
     // The fast level up too needs only the first step to be affordable.

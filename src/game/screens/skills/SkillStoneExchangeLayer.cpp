@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/skillStones.h"
 #include "game/state/Notices.h"
 #include "game/state/Purse.h"
@@ -182,7 +183,7 @@ void SkillStoneExchangeLayer::loadExchangeItems(int tab) {
 }
 
 void SkillStoneExchangeLayer::showScore() {
-    score->setText(commonText("stone.kufu.score") + ":" + std::to_string(g_scrollScore));
+    score->setText(joinWords({commonText("stone.kufu.score"), ":", g_scrollScore}));
 }
 
 const UnlistedScreen<SkillStoneExchangeLayer> unlisted{"opened by the sub-skill screen, which it tells when it closes",

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/skillStones.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_reel.h"
@@ -50,7 +51,7 @@ private:
             .anchored(Anchor::TopLeft)
             .at(line(58))
             .boxed({TEXT_WIDTH, 40}, Align::Left, VerticalAlign::Top);
-        add<IconLabel>("UI/ui_4_185.png", commonText("stone.kufu.score") + ":" + std::to_string(stone.exchange), 9)
+        add<IconLabel>("UI/ui_4_185.png", joinWords({commonText("stone.kufu.score"), ":", stone.exchange}), 9)
             .at(MARGIN, 12);
     }
 };

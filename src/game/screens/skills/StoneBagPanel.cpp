@@ -1,5 +1,6 @@
 #include "game/screens/skills/StoneBagPanel.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/skillStones.h"
 #include "game/state/ScrollStore.h"
 #include "game/tables/Texts.h"
@@ -69,7 +70,7 @@ void StoneBagPanel::select(std::optional<int> modelId) {
 }
 
 void StoneBagPanel::showScore() {
-    score->setText(commonText("stone.kufu.score") + ":" + std::to_string(g_scrollScore));
+    score->setText(joinWords({commonText("stone.kufu.score"), ":", g_scrollScore}));
 }
 
 void StoneBagPanel::showScoreTip() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/skillStones.h"
 #include "game/formulas/skills.h"
 #include "game/state/ScrollStore.h"
@@ -62,9 +63,10 @@ void SubSkillBoard::show(int hero, std::optional<int> skill, std::optional<int> 
         stones[index]->removeAllChildren();
         const SubSkill* subSkill = master ? master->subSkill.find(slot) : nullptr;
         const SkillConfig* subRules = subSkill ? g_skillconfig.find(subSkill->id) : nullptr;
-        chances[index]->setText(master ? fmt::format("{}:{}%", commonText("activate.prob.text"),
-                                                     wholePercent(subSkillProbability(*skill, slot, slotted)))
-                                       : "");
+        chances[index]->setText(
+            master ? joinWords({commonText("activate.prob.text"), ":",
+                                fmt::format("{}%", wholePercent(subSkillProbability(*skill, slot, slotted)))})
+                   : "");
         if (subRules) {
             auto& icon = icons[index]->add<Button>(Size{36, 36}, [this, id = subSkill->id] { calls.onSubSkill(id); });
             icon.at(18, 18)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/skillStones.h"
 #include "game/formulas/skills.h"
 #include "game/state/ScrollStore.h"
@@ -48,8 +49,8 @@ private:
     }
 
     void addChance(const SubSkillShown& shown, double fromTop, bool withBonus) {
-        Label& chance =
-            addLine(fmt::format("{}:{}%", commonText("activate.prob.text"), wholePercent(shown.base)), fromTop);
+        Label& chance = addLine(
+            joinWords({commonText("activate.prob.text"), ":", fmt::format("{}%", wholePercent(shown.base))}), fromTop);
         if (!withBonus || shown.bonus <= 0) return;
         add<Label>(fmt::format("+{}%", wholePercent(shown.bonus)), 9, Color::GREEN)
             .anchored(Anchor::Left)

@@ -1,6 +1,7 @@
 // What the sub-skill screen does with stones: into and out of slots, sold, merged and raised at once.
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/skillStones.h"
 #include "game/formulas/skills.h"
 #include "game/screens/skills/SkillStoneInfoLayer.h"
@@ -73,9 +74,9 @@ void SubSkillLayer::askUpgrade(int slot) {
     if (!skillId) return;
     const ReelStone* stone = g_reel->items.find(slottedScrolls(heroId, *skillId).at(slot));
     if (!stone) return;
-    // A blank between the words, which the Vietnamese edition needs and the Chinese one bears.
-    const std::string question = commonText("R_29") + commonText("common.text.need") + " " +
-                                 commonText("stone.kufu.score") + ":" + std::to_string(stone->exchange);
+    // The Chinese edition bears the blank between the words too.
+    const std::string question = joinWords({commonText("R_29"), commonText("common.text.need"), " ",
+                                            commonText("stone.kufu.score"), ":", stone->exchange});
     confirm(question, [this, slot] { upgradeStoneLevel(slot); });
 }
 

@@ -29,7 +29,7 @@ const PageOf<SuitStoneLayer> page{Page::SuitStone};
 const ListedPage<SuitStoneLayer> listed{Page::SuitStone};
 
 std::string costQuestion(double cost, std::string_view purposeKey) {
-    return commonText("common.alert.askCost") + formatWhole(cost) + commonText("general.tip.money") +
+    return commonText("common.alert.askCost") + amountWithUnit(cost, commonText("general.tip.money")) +
            commonText(purposeKey);
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/Purse.h"
@@ -267,8 +268,8 @@ void TowerHangUpLayer::chooseCostCD() {
         towerHangUp.running->accelerating = true;
         sendAndWait<Packet_S2C_TowerHangUpAccResult>(Packet_C2S_TowerHangUpAcc{});
     };
-    const std::string question = commonText("common.alert.askCost") + formatNumber(cost) +
-                                 commonText("common.label.gold") + commonText("common.alert.askCleanCD");
+    const std::string question = joinWords({commonText("common.alert.askCost"), formatNumber(cost),
+                                            commonText("common.label.gold"), commonText("common.alert.askCleanCD")});
     confirm(g_towerHangUpCleanCD, question, accelerate, yesOrAskAgain(g_towerHangUpCleanCD));
 }
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_s2c_item.h"
@@ -238,8 +239,9 @@ void TowerLayer::queryFloorStatueResult() {
     const auto showClearer = [this, clearer] {
         const std::vector<TipLayer::Line> rows{
             {{commonText("rank.label.name") + ":", Color::WHITE}, {clearer.name, colorByInnerLevel(clearer.if_lvl)}},
-            {{commonText("tower.label.FirstKillLvl") + std::to_string(clearer.role_lvl), Color::WHITE}},
-            {{commonText("tower.label.FirstKillPower") + std::to_string(clearer.fight_power), Color::WHITE}}};
+            {{joinWords({commonText("tower.label.FirstKillLvl"), std::to_string(clearer.role_lvl)}), Color::WHITE}},
+            {{joinWords({commonText("tower.label.FirstKillPower"), std::to_string(clearer.fight_power)}),
+              Color::WHITE}}};
         TipLayer& tip = TipLayer::showTipHVEX(rows);
         tip.placeNear(*statue);
     };

@@ -29,6 +29,8 @@ constexpr Color NAME_GREEN{0, 204, 0};
 constexpr Size PLATE{58, 12};
 constexpr Size DEFAULT_AREA{40, 40};
 constexpr Size SEATED{40, 60}, SEATED_MARKED{40, 130}, INN_AREA{300, 130};
+/// The top of the inn's picture.
+constexpr double INN_ROOF = 120;
 constexpr Point NPC_OFFSET{HALF_TILE, 70};
 constexpr double LOOP_FRAME = 0.1, MEDITATION_FRAME = 1.5;
 constexpr double BOSS_Y = 135, MARK_RISE = 20, MARK_GROWTH = 70;
@@ -171,7 +173,8 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
             addTravelHolder(row, inn->name, inn->innerForceLvl, inn->innerForceRound, NAME_SIZE);
         }
         working = INN_AREA;
-        platePlace = {working.width / 2, working.height + 5};
+        // On the roof, rather than over the whole area that takes a tap, which reaches under the status bar.
+        platePlace = {working.width / 2, INN_ROOF};
     }
     item.setSize(working);
     content.setSize(working);

@@ -90,7 +90,7 @@ void TravelPostLayer::buyCallback() {
     const InnInfo* inn = innOf(gridId);
     const double cost = inn ? inn->buyCost : 0;
     const std::string question =
-        commonText("TRAVEL_59", formatNumber(cost) + commonText("common.label.money"), innName(gridId));
+        commonText("TRAVEL_59", amountWithUnit(cost, commonText("common.label.money")), innName(gridId));
     confirm(question, [cost] {
         if (cost > g_leadHero.money) return showTip("common.label.notEnoughMoney");
         if (cost >= g_travel->maxInnBuyCost) return showTip("TRAVEL_60");

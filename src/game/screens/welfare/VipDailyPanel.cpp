@@ -1,5 +1,6 @@
 #include "game/screens/welfare/VipDailyPanel.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/protocol/protocol_s2c_hero.h"
@@ -26,9 +27,10 @@ Point iconPlace(int index) {
 }
 
 std::string amountsOf(const ResourceReward& tier) {
-    return fmt::format("{}:{} {}:{} {}:{} {}:{}", commonText("common.label.money"), formatWhole(tier.money),
-                       commonText("common.label.prestige"), tier.prestige, commonText("loginReward.label.contris"),
-                       tier.gangcontris, commonText("xinfa.label.xiuwei"), tier.xiuwei);
+    return joinWords({commonText("common.label.money"), ":", formatWhole(tier.money), " ",
+                      commonText("common.label.prestige"), ":", tier.prestige, " ",
+                      commonText("loginReward.label.contris"), ":", tier.gangcontris, " ",
+                      commonText("xinfa.label.xiuwei"), ":", tier.xiuwei});
 }
 
 void getDailyReward() {

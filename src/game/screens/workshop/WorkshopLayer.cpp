@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_s2c_estate_workshop.h"
@@ -131,7 +132,7 @@ void WorkshopLayer::loadTabButtons() {
     if (std::ranges::find(grades, selected) == grades.end()) selected = FIRST_WORKSHOP_GRADE;
     tabs->setCells(static_cast<int>(grades.size()), [this, grades](Node& cell, int index) {
         const int grade = grades[static_cast<std::size_t>(index)];
-        const std::string caption = std::to_string(grade) + commonText("common.label.grade");
+        const std::string caption = joinWords({std::to_string(grade), commonText("common.label.grade")});
         cell.add<TabButton>(
                 caption, [this, grade] { loadProduceByLevel(grade); }, Size{61, 24})
             .setSelected(grade == g_kWorkShopInfo.current_selected_level);
@@ -245,8 +246,8 @@ void WorkshopLayer::clearProduceTime() {
     const auto finish = [] {
         if (g_kWorkShopInfo.clear.begin(true)) send(Packet_C2S_ClearProduceTime{});
     };
-    const std::string question = commonText("common.alert.askCost") + formatWhole(price) +
-                                 commonText("common.label.gold") + commonText("common.alert.askCleanCD");
+    const std::string question = joinWords({commonText("common.alert.askCost"), formatWhole(price),
+                                            commonText("common.label.gold"), commonText("common.alert.askCleanCD")});
     confirm(g_killWorkshopProduceCD, question, finish, yesOrAskAgain(g_killWorkshopProduceCD));
 }
 

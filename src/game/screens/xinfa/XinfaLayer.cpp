@@ -1,6 +1,7 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
@@ -196,9 +197,9 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
             return;
         case Removed:
             if (const HeartMethodConfig* method = g_xinfa->find(change.xinfa_id)) {
-                showTipText("【" + method->name + "】" + commonText("xinfa.label.oneLevel") + "," +
-                            commonText("common.label.getReward") + std::to_string(change.xiuwei) +
-                            commonText("xinfa.label.xiuwei"));
+                showTipText(
+                    joinWords({"【" + method->name + "】" + commonText("xinfa.label.oneLevel"), ",",
+                               commonText("common.label.getReward"), change.xiuwei, commonText("xinfa.label.xiuwei")}));
             }
             break;
         case Advanced:

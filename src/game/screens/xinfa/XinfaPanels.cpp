@@ -5,6 +5,7 @@
 
 #include "game/formulas/Attributes.h"
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
 #include "game/state/HeartMethodStore.h"
 #include "game/state/RoleStore.h"
@@ -131,7 +132,7 @@ void XinfaCultivation::lightMark(int step, const HeartMethodConfig& method, bool
 }
 
 void XinfaCultivation::changeFeichu(const OwnedHeartMethod* worn) {
-    xiuwei->setText(commonText("xinfa.label.xiuwei") + ": " + std::to_string(g_leadHero.xiuwei));
+    xiuwei->setText(joinWords({commonText("xinfa.label.xiuwei"), ": ", std::to_string(g_leadHero.xiuwei)}));
     showNeeds(worn);
 }
 
@@ -156,8 +157,8 @@ void XinfaCultivation::showNeeds(const OwnedHeartMethod* worn) {
     const int tenCost = practiseCost(worn->id, worn->lvl, worn->lvl + tenPracticeLevels(worn->lvl));
     once->setEnabled(g_leadHero.xiuwei >= oneCost);
     ten->setEnabled(g_leadHero.xiuwei >= tenCost);
-    needOnce->setText(commonText("xinfa.label.needXiuwei") + std::to_string(oneCost));
-    needTen->setText(commonText("xinfa.label.needXiuwei") + std::to_string(tenCost));
+    needOnce->setText(joinWords({commonText("xinfa.label.needXiuwei"), std::to_string(oneCost)}));
+    needTen->setText(joinWords({commonText("xinfa.label.needXiuwei"), std::to_string(tenCost)}));
     needOnce->setColor(Color::YELLOW);
     needTen->setColor(Color::YELLOW);
 }
@@ -210,15 +211,19 @@ void XinfaTips::fillShort(const HeartMethodConfig& method, int level) {
     Node& panel = *shortText;
     panel.removeAllChildren();
     addLine(panel, 180, qualityColor(method.quality), 11).setText(nameLine(method, level));
-    addLine(panel, 158).setText(commonText("xinfa.label.attack") + formatWhole(valueAt(method, ATTR_ATK, level)));
-    addLine(panel, 140).setText(commonText("xinfa.label.defend") + formatWhole(valueAt(method, ATTR_DEF, level)));
+    addLine(panel, 158)
+        .setText(joinWords({commonText("xinfa.label.attack"), formatWhole(valueAt(method, ATTR_ATK, level))}));
+    addLine(panel, 140)
+        .setText(joinWords({commonText("xinfa.label.defend"), formatWhole(valueAt(method, ATTR_DEF, level))}));
     panel.add<DynamicSprite>("UI/103.png").at(SIZE.width / 2, 116);
     if (level >= HEART_METHOD_TOP_LEVEL) {
         addLine(panel, 92, Color::RED).setText(commonText("xinfa.label.maxXinfa"));
         return;
     }
-    addLine(panel, 92).setText(commonText("xinfa.label.attack") + formatWhole(valueAt(method, ATTR_ATK, level + 1)));
-    addLine(panel, 74).setText(commonText("xinfa.label.defend") + formatWhole(valueAt(method, ATTR_DEF, level + 1)));
+    addLine(panel, 92).setText(
+        joinWords({commonText("xinfa.label.attack"), formatWhole(valueAt(method, ATTR_ATK, level + 1))}));
+    addLine(panel, 74).setText(
+        joinWords({commonText("xinfa.label.defend"), formatWhole(valueAt(method, ATTR_DEF, level + 1))}));
 }
 
 void XinfaTips::fillLong(const HeartMethodConfig& method, int level, int heroId) {
@@ -230,16 +235,16 @@ void XinfaTips::fillLong(const HeartMethodConfig& method, int level, int heroId)
     panel.add<Label>(method.desc, 8, TEXT_DESCRIPTION).at(10, 166).anchored(Anchor::TopLeft).wrapped(SIZE.width - 20);
     addLine(panel, 136).setText(commonText("xinfa.label.learner") + learner);
     addLine(panel, 120)
-        .setText(commonText("xinfa.label.attack") + formatWhole(valueAt(method, ATTR_ATK, level)) + "  " +
-                 commonText("xinfa.label.defend") + formatWhole(valueAt(method, ATTR_DEF, level)));
+        .setText(joinWords({commonText("xinfa.label.attack"), formatWhole(valueAt(method, ATTR_ATK, level)), "  ",
+                            commonText("xinfa.label.defend"), formatWhole(valueAt(method, ATTR_DEF, level))}));
     if (level >= HEART_METHOD_TOP_LEVEL) {
         addLine(panel, 88, Color::RED).setText(commonText("xinfa.label.maxXinfa"));
         return;
     }
     addLine(panel, 104, Color::GREEN)
-        .setText(commonText("xinfa.label.next") + ": " + commonText("xinfa.label.attack") +
-                 formatWhole(valueAt(method, ATTR_ATK, level + 1)) + "  " + commonText("xinfa.label.defend") +
-                 formatWhole(valueAt(method, ATTR_DEF, level + 1)));
+        .setText(joinWords({commonText("xinfa.label.next"), ": ", commonText("xinfa.label.attack"),
+                            formatWhole(valueAt(method, ATTR_ATK, level + 1)), "  ", commonText("xinfa.label.defend"),
+                            formatWhole(valueAt(method, ATTR_DEF, level + 1))}));
     if (const HeartMethodStep* next = nextHeartMethodStep(method, level))
         addLine(panel, 86, Color::YELLOW).setText(commonText("xinfa.label.level", next->level) + triggerText(*next));
 }
@@ -268,8 +273,8 @@ void XinfaTips::buildDetail(const HeartMethodConfig& method, int level) {
     box.removeAllChildren();
     addBacking(box, "UI/ui_13_237.png").setOpacity(220);
     box.add<Label>(commonText("xinfa.label.xinfaAttr"), 9, TEXT_HEADING).at(100, 140);
-    box.add<Label>(commonText("xinfa.label.attack") + formatWhole(valueAt(method, ATTR_ATK, level)) + "  " +
-                       commonText("xinfa.label.defend") + formatWhole(valueAt(method, ATTR_DEF, level)),
+    box.add<Label>(joinWords({commonText("xinfa.label.attack"), formatWhole(valueAt(method, ATTR_ATK, level)), "  ",
+                              commonText("xinfa.label.defend"), formatWhole(valueAt(method, ATTR_DEF, level))}),
                    8)
         .at(100, 127)
         .fitted(190);

@@ -1,0 +1,423 @@
+// The sandbox's answers that pay or charge: what their replies tell is what the role's purse and bag gain or lose,
+// every total that they tell is the role's, and every price in gold counts in the day's consumption.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/formulas/hallOfFame.h"
+#include "game/formulas/tower.h"
+#include "game/formulas/training.h"
+#include "game/protocol/BattleReport.h"
+#include "game/protocol/Chunks.h"
+#include "game/protocol/protocol_c2s_activity.h"
+#include "game/protocol/protocol_c2s_alliance.h"
+#include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_godweapon.h"
+#include "game/protocol/protocol_c2s_intruder.h"
+#include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_c2s_status_events.h"
+#include "game/protocol/protocol_c2s_tower.h"
+#include "game/protocol/protocol_c2s_training.h"
+#include "game/protocol/protocol_s2c_activity.h"
+#include "game/protocol/protocol_s2c_alliance.h"
+#include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_godweapon.h"
+#include "game/protocol/protocol_s2c_intruder.h"
+#include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/protocol/protocol_s2c_status_events.h"
+#include "game/protocol/protocol_s2c_tower.h"
+#include "game/protocol/protocol_s2c_training.h"
+#include "game/protocol/protocol_s2c_util.h"
+#include "game/tables/xmlUtils.h"
+#include "game/tables/xml_godWeapon.h"
+#include "game/tables/xml_towerScene.h"
+#include "platform/base/Clock.h"
+#include "platform/net/GameConnection.h"
+#include "platform/net/HttpClient.h"
+#include "sandbox/Alliances.h"
+#include "sandbox/Belongings.h"
+#include "sandbox/Recharge.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Traffic.h"
+
+namespace ink::test {
+namespace {
+
+using nlohmann::json;
+using namespace std::string_literals;
+
+/// What the replies to one request told the client that the role gains; a price is a negative gain.
+struct Told {
+    double money{}, gold{};
+    int antecedents{}, prestige{};
+    /// By item model.
+    std::map<int, int> items;
+
+    void add(const ResourceReward& reward) {
+        money += reward.money;
+        gold += reward.gold;
+        antecedents += reward.antecedent;
+        prestige += reward.prestige;
+        for (const ItemReward& item : reward.item) items[item.id] += item.count;
+    }
+    void add(const PKReward& reward) {
+        money += reward.money;
+        for (const WonItem& item : reward.item) items[item.id] += item.count;
+    }
+};
+
+/// The role's purse and bag as the server keeps them, and the day's consumption as its event tells it.
+struct Books {
+    double money{}, gold{};
+    int antecedents{}, prestige{};
+    std::map<int, int> items;
+    int consumedToday{};
+};
+
+class RewardsTest : public Journey {
+protected:
+    RewardsTest() {
+        server.playerKind = sandbox::RoleKind::Veteran;
+        launchBare();
+        GameConnection& connection = GameConnection::create("127.0.0.1", server.gamePort());
+        connection.connect();
+        connection.start();
+        for (const char byte : "\2\0\0\0"s) {
+            connection.sendRawData({&byte, 1});
+            carryTraffic(server);
+        }
+    }
+
+    /// Sends the request and takes every message that comes back.
+    template <typename Request>
+    std::vector<ProtocolPacket> play(const Request& request) {
+        sendPacket(encode(request));
+        return collect();
+    }
+
+    /// Takes every message that has come.
+    std::vector<ProtocolPacket> collect() {
+        carryTraffic(server);
+        std::vector<ProtocolPacket> replies;
+        while (auto packet = GameConnection::sharedGameConnection()->getPacket()) replies.push_back(std::move(*packet));
+        return replies;
+    }
+
+    template <typename Reply>
+    static std::vector<Reply> all(const std::vector<ProtocolPacket>& replies) {
+        std::vector<Reply> found;
+        for (const ProtocolPacket& packet : replies) {
+            if (packet.type() == Reply::MESSAGE) found.push_back(decode<Reply>(packet));
+        }
+        return found;
+    }
+
+    /// A reply whose body comes cut into chunks, joined.
+    template <typename Reply>
+    static Reply joined(const std::vector<ProtocolPacket>& replies) {
+        ChunkAssembly assembly;
+        for (const ProtocolPacket& packet : replies) {
+            if (packet.type() != Reply::MESSAGE) continue;
+            if (auto whole = assembly.accept(packet, Chunking::Joined)) return decode<Reply>(*whole);
+        }
+        ADD_FAILURE() << "no whole reply of type " << Reply::MESSAGE;
+        return {};
+    }
+
+    template <typename Reply>
+    static Reply only(const std::vector<ProtocolPacket>& replies) {
+        const std::vector<Reply> found = all<Reply>(replies);
+        EXPECT_EQ(found.size(), 1U) << "replies of type " << Reply::MESSAGE;
+        return found.empty() ? Reply{} : found.front();
+    }
+
+    sandbox::RoleRecord& role() { return server.player().state<sandbox::RoleRecord>(); }
+
+    Books books() {
+        const sandbox::RoleRecord& record = role();
+        Books held{.money = record.money,
+                   .gold = record.golds,
+                   .antecedents = record.antecedents,
+                   .prestige = record.prestige};
+        for (const ItemInstance& item : server.player().state<sandbox::Inventory>().items) {
+            held.items[item.model_id] += item.count;
+        }
+        held.consumedToday =
+            only<Packet_s2c_Daily_Consume_Query_Consume>(play(Packet_c2s_Daily_Consume_Query_Consume{})).consume_gold;
+        return held;
+    }
+
+    /// The body of a page of the sandbox's web host.
+    std::string fetch(const std::string& path) {
+        std::string body;
+        httpClient().send(runningScene(), {.url = server.web.address() + path},
+                          [&body](const HttpResponse& response) { body = response.body; });
+        settle();
+        return body;
+    }
+
+    /// The report that a reply names, as the report service serves it to the fight's playback.
+    SingleReport report(ReportID id) {
+        const std::string body = fetch("/battle_report.php?report_id=" + std::to_string(id));
+        const auto parsed = parseReportPacket(ProtocolPacket(0, body));
+        if (!parsed || !std::holds_alternative<SingleReport>(*parsed)) {
+            ADD_FAILURE() << "no single report " << id;
+            return {};
+        }
+        return std::get<SingleReport>(*parsed);
+    }
+
+    /// The server has booked what the replies told since `before`, holds each total that they told last, and counts
+    /// each price in gold in the day's consumption.
+    void expectBooked(const Books& before, const std::vector<ProtocolPacket>& replies, const Told& told,
+                      Where where = Where::current()) {
+        const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "the books");
+        const Books after = books();
+        EXPECT_EQ(after.money - before.money, told.money);
+        EXPECT_EQ(after.gold - before.gold, told.gold);
+        EXPECT_EQ(after.antecedents - before.antecedents, told.antecedents);
+        EXPECT_EQ(after.prestige - before.prestige, told.prestige);
+        std::map<int, int> gained;
+        for (const auto& [model, count] : after.items) gained[model] = count;
+        for (const auto& [model, count] : before.items) gained[model] -= count;
+        std::erase_if(gained, [](const auto& entry) { return entry.second == 0; });
+        std::map<int, int> toldItems = told.items;
+        std::erase_if(toldItems, [](const auto& entry) { return entry.second == 0; });
+        EXPECT_EQ(gained, toldItems);
+        EXPECT_EQ(after.consumedToday - before.consumedToday, told.gold < 0 ? -told.gold : 0);
+
+        for (const auto& totals : all<Packet_S2C_GetReward>(replies)) {
+            EXPECT_EQ(totals.money.value_or(after.money), after.money);
+            EXPECT_EQ(totals.gold.value_or(after.gold), after.gold);
+            EXPECT_EQ(totals.antecedents.value_or(after.antecedents), after.antecedents);
+            EXPECT_EQ(totals.prestige.value_or(after.prestige), after.prestige);
+        }
+        for (const auto& totals : all<Packet_S2C_RoleStatusNtf>(replies)) {
+            EXPECT_EQ(totals.money, after.money);
+            EXPECT_EQ(totals.gold, after.gold);
+        }
+    }
+};
+
+TEST_F(RewardsTest, EachGraveSealPaysTheRewardThatItsWinShows) {
+    // The veteran's grave holds weapon 2 with two seals broken; the fifth fight pulls the weapon out.
+    const GodWeaponConfig& weapon = *data_Utils_xmlUtils_getGodWeaponById(2);
+    for (const int seal : {3, 4, 5}) {
+        SCOPED_TRACE(seal);
+        const Books before = books();
+        const auto replies = play(c2S_OpenGodWeaponGrave{2, seal});
+        ASSERT_EQ(only<Packet_S2C_OpenGodWeaponGrave>(replies).result, GraveFightResult::Fought);
+        Told told;
+        told.add(weapon.sealRewards.at(seal));
+        EXPECT_GT(told.money, 0);
+        expectBooked(before, replies, told);
+    }
+}
+
+TEST_F(RewardsTest, WonFightsPayWhatTheirResultShows) {
+    {
+        SCOPED_TRACE("hall of fame");
+        const Books before = books();
+        const auto replies = play(Packet_C2S_PkElite_Fight{1, 5});
+        const auto fought = only<Packet_s2c_PkElite_Fight>(replies);
+        ASSERT_EQ(fought.pk_result, 1);
+        const PKReward shown = report(fought.report_id).reward;
+        // The elite's card promised it.
+        EXPECT_EQ(shown.money, eliteReward(1, 5)->money);
+        Told told;
+        told.add(shown);
+        expectBooked(before, replies, told);
+    }
+    // The veteran has beaten the first guard of floor 6; the third ends the floor for the first time.
+    play(Packet_C2S_TowerFloorEnter{FloorId{6}});
+    for (const std::int16_t guard : {1, 2}) {
+        SCOPED_TRACE(guard);
+        const Books before = books();
+        const auto replies = play(Packet_C2S_TowerAtkNpc{FloorId{6}, guard});
+        const auto fought = only<Packet_S2C_TowerAtkNpcResult>(replies);
+        ASSERT_EQ(fought.result, TowerFightResult::Fought);
+        Told told;
+        told.add(report(fought.report_id).reward);
+        // Only the last guard drops something.
+        EXPECT_EQ(told.money > 0, guard == 2);
+        expectBooked(before, replies, told);
+    }
+    {
+        SCOPED_TRACE("the floor's box");
+        const Books before = books();
+        const auto replies = play(Packet_C2S_TowerRecvBOX{});
+        ASSERT_EQ(only<Packet_S2C_TowerRecvBoxResult>(replies).result, TowerBoxResult::Claimed);
+        Told told;
+        told.add(g_tower->rewardList.at(findTowerFloor(FloorId{6})->box.rewardID));
+        expectBooked(before, replies, told);
+    }
+}
+
+TEST_F(RewardsTest, AnArenaWinPaysThePrestigeThatItsReplyTellsAndNoMoney) {
+    const ArenaInfo arena = only<Packet_S2C_LoginArenaResult>(play(Packet_C2S_LoginArena{})).info;
+    // Only the one at the top of the ladder beats the veteran.
+    std::vector<ArenaPKObject> others = arena.receiver_list;
+    std::erase_if(others, [&](const ArenaPKObject& each) { return each.ranking == arena.ranking; });
+    const auto card = std::ranges::max_element(others, {}, &ArenaPKObject::ranking);
+    ASSERT_NE(card, others.end());
+    const Books before = books();
+    const auto replies = play(Packet_C2S_ArenaPK{card->ranking});
+    const auto fought = only<Packet_S2C_ArenaPKResult>(replies);
+    ASSERT_EQ(fought.op_result, ArenaPKResult::Fought);
+    ASSERT_EQ(fought.result, ATTACKER_WON);
+    Told told{.prestige = fought.prestige};
+    told.add(report(fought.report_id).reward);
+    EXPECT_GT(told.prestige, 0);
+    expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, TheSealEventsEndPaysWhatItsNoticeTells) {
+    sandbox::startSealEvent(server);
+    play(Packet_c2s_alliQueryInfo{});
+    const Books before = books();
+    Clock::advance(static_cast<double>(server.state<sandbox::SealEvent>().endsAt - Clock::seconds()) + 1);
+    const auto replies = collect();
+    const auto result = only<Packet_s2c_AlliSealEndRoleNtf>(replies);
+    Told told{.money = result.money, .prestige = result.prestige};
+    for (const AlliSealRewardItem& item : result.items) told.items[item.item_model_id] += item.count;
+    EXPECT_GT(told.money, 0);
+    expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, AnIntruderRewardPaysWhatItsListShows) {
+    // One waits for the veteran.
+    const auto waiting = only<Packet_S2C_IntruderRewardNtf>(play(Packet_C2S_IntruderRewardQuery{}));
+    ASSERT_FALSE(waiting.rewards.empty());
+    const IntruderPendingReward& first = waiting.rewards.front();
+    Told told{.money = static_cast<double>(first.money)};
+    for (const IntruderRewardItem& item : first.items) told.items[item.id] += item.count;
+    const Books before = books();
+    const int exp = role().exp_cur;
+    const auto replies = play(Packet_C2S_IntruderRewardRecv{0});
+    ASSERT_EQ(only<Packet_S2C_IntruderRewardRecvResult>(replies).result, IntruderClaimResult::Received);
+    expectBooked(before, replies, told);
+    EXPECT_NE(role().exp_cur, exp);
+}
+
+TEST_F(RewardsTest, ARechargeCountsInTheAccumulatedRechargeEventAsInTheVipSum) {
+    const auto before = only<Packet_s2c_AccreCharege_Query>(play(Packet_c2s_AccreCharege_Query{}));
+    const int paid = role().vip_pay_sum;
+    // As a payment through the channel books it.
+    sandbox::creditRecharge(server.session(), 1000);
+    collect();
+    const auto after = only<Packet_s2c_AccreCharege_Query>(play(Packet_c2s_AccreCharege_Query{}));
+    EXPECT_EQ(after.recharge_gold - before.recharge_gold, 1000);
+    EXPECT_EQ(role().vip_pay_sum - paid, 1000);
+    // The veteran's 1000 and these reach the second row's 2000.
+    ASSERT_EQ(after.infos.size(), 2U);
+    EXPECT_EQ(before.infos[1].state, 0);
+    EXPECT_EQ(after.infos[1].state, 1);
+}
+
+TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {
+    // The veteran has spent enough today for the first tier of the daily consumption.
+    const json tiers =
+        json::parse(joined<Packet_s2c_Daily_Consume_Content>(play(Packet_c2s_Daily_Consume_Query_Infos{})).json);
+    const auto first =
+        std::ranges::find_if(tiers.at("content").at("content"), [](const json& tier) { return tier.at("id") == 1; });
+    Told told;
+    for (const json& row : first->at("items")) {
+        const int kind = row.at("type_id"), count = row.at("count");
+        if (kind == 8) told.items[row.at("item_id").get<int>()] += count;
+        if (kind == 0) told.money += count;
+        if (kind == 1) told.gold += count;
+        if (kind == 3) told.prestige += count;
+    }
+    const Books before = books();
+    const auto replies = play(Packet_c2s_Daily_Consume_Get_Gift{1});
+    ASSERT_EQ(only<Packet_s2c_Daily_Consume_Get_Gift>(replies).result, DailyConsumeClaimResult::Claimed);
+    expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, ASevenDayClaimPaysTheItemsOfItsDayAndNothingElse) {
+    std::string list;
+    for (const auto& chunk : all<Packet_s2c_ActivityInfos>(play(Packet_c2s_ActivityInfos{}))) list += chunk.info;
+    // The veteran is on the third day; the page shows a day's items alone.
+    const json day = json::parse(list).at("1").at("content").at("3");
+    Told told;
+    for (const json& item : day.at("items")) told.items[item.at("id").get<int>()] += item.at("count").get<int>();
+    ASSERT_FALSE(told.items.empty());
+
+    const Books before = books();
+    const auto replies = play(Packet_c2s_ActivityGetReward{1, 3});
+    ASSERT_EQ(only<Packet_s2c_ActivityGetReward>(replies).result, ActivityClaimResult::RET_ACTIVITY_OK);
+    expectBooked(before, replies, told);
+}
+
+TEST_F(RewardsTest, FastTrainingTakesABookForEachTrainingThatItTells) {
+    // Enough books for the slot to reach its tier's end.
+    const int book = trainingBookModel(0).value();
+    ItemChangeList changes;
+    server.player().state<sandbox::Inventory>().give(book, 200, changes);
+
+    int trainings = 0;
+    for (int round = 0; round < 20; ++round) {
+        const Books before = books();
+        const auto replies = play(Packet_C2S_HeroCultureFastTrain{1});
+        const auto trained = only<Packet_S2C_HeroCultureFastTrainResult>(replies);
+        if (trained.result != TrainingResult::Ok) break;
+        SCOPED_TRACE(round);
+        ASSERT_FALSE(trained.trainings.empty());
+        EXPECT_LE(trained.trainings.size(), QUICK_TRAINING_ITEMS);
+        for (const TrainingGain& gain : trained.trainings) EXPECT_GT(gain.value, 0);
+        trainings += static_cast<int>(trained.trainings.size());
+        expectBooked(before, replies, {.items = {{book, -static_cast<int>(trained.trainings.size())}}});
+    }
+    // The tier ended before the books did, on a fast training that needed fewer than ten.
+    EXPECT_GT(trainings, 0);
+    EXPECT_NE(trainings % QUICK_TRAINING_ITEMS, 0);
+}
+
+TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {
+    {
+        SCOPED_TRACE("arena challenges");
+        const Books before = books();
+        const auto replies = play(Packet_C2S_BuyChallengeCount{});
+        const auto bought = only<Packet_S2C_BuyChallengeCountResult>(replies);
+        ASSERT_EQ(bought.result, ArenaBuyResult::Bought);
+        expectBooked(before, replies, {.gold = bought.gold - before.gold});
+        EXPECT_LT(bought.gold, before.gold);
+    }
+    {
+        SCOPED_TRACE("tower reset");
+        const auto climb = only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{}));
+        const Books before = books();
+        const auto replies = play(Packet_C2S_TowerNpcReset{FloorId{5}});
+        ASSERT_EQ(only<Packet_S2C_TowerNpcResetResult>(replies).result, TowerResetResult::Reset);
+        // The client takes the price of the next reset after those that the query told.
+        expectBooked(before, replies, {.gold = -towerResetGold(climb.purchased_reset_count)});
+    }
+    {
+        SCOPED_TRACE("tower attack");
+        play(Packet_C2S_TowerQUERY{});
+        const Books before = books();
+        const auto replies = play(Packet_C2S_TowerBuyAtk{});
+        ASSERT_EQ(only<Packet_S2C_TowerBuyAtkResult>(replies).result, TowerBuyResult::Bought);
+        // The client takes the price itself.
+        expectBooked(before, replies, {.gold = -towerAttackGold()});
+    }
+    {
+        SCOPED_TRACE("worships after the free one");
+        for (int worship = 0; worship < 2; ++worship) {
+            const Books before = books();
+            const auto replies = play(Packet_C2S_PkElite_Worship{5});
+            ASSERT_EQ(only<Packet_s2c_PkElite_Worship>(replies).result, HallOfFameResult::Ok);
+            expectBooked(before, replies, {.gold = worship == 0 ? 0 : -eliteWorshipPrice(1)});
+        }
+    }
+    // A new day counts from nothing, and its tiers wait again.
+    Clock::advance(24 * 3600);
+    const auto nextDay = only<Packet_s2c_Daily_Consume_Query_Consume>(play(Packet_c2s_Daily_Consume_Query_Consume{}));
+    EXPECT_EQ(nextDay.consume_gold, 0);
+    for (const GiftState& tier : nextDay.infos) EXPECT_EQ(tier.gift_state, 0);
+}
+
+}  // namespace
+}  // namespace ink::test
