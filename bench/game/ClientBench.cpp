@@ -1,14 +1,18 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <sstream>
 #include <thread>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -27,6 +31,7 @@
 #include "game/toolkit/Window.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Renderer.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Target.h"
 #include "tests/support/Traffic.h"
@@ -100,6 +105,7 @@ public:
     /// The screens whose peak is highest, a line each, to tell where the run's peak comes from.
     std::string highest(std::size_t count) const {
         std::vector<std::pair<double, std::string>> order;
+        order.reserve(screens.size());
         for (const auto& [screen, peak] : screens) order.emplace_back(peak, screen);
         std::ranges::sort(order, std::greater{});
         std::string lines;
@@ -307,19 +313,27 @@ double processorSeconds() {
     return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
 
-/// The client in a window of the software renderer, its frames paced as its own loop paces them.
+/// The client in a window, its frames paced as its own loop paces them: by default a window of the software renderer
+/// on a display that shows nothing, or a real one on the display at hand.
 class PacedClient : public test::Journey {
 public:
-    PacedClient() {
-        useTheSoftwareRenderer();
+    enum class Shown { OffScreen, InAWindow };
+
+    explicit PacedClient(Shown shown = Shown::OffScreen, Edition played = Edition::Chinese) {
+        if (shown == Shown::OffScreen) useTheSoftwareRenderer();
         windowed = true;
+        edition = played;
     }
 
     /// Where a boat sails and nothing else moves.
     double onTheTitleScreen() {
-        launch();
-        waitFor<StartLayer>();
+        showTheTitleScreen();
         return shareOfACore();
+    }
+    void showTheTitleScreen() {
+        launch();
+        // Either edition's start screen.
+        waitFor(test::picture("UI/ui_7_35_1.png"));
     }
 
     /// A screen where nothing moves.
@@ -330,6 +344,35 @@ public:
 
     /// The settings over the city: the window stands still, and what moves is the city around it.
     double onTheSettings() { return onListed<SettingLayer>(); }
+
+    void enterTheCity() { enterGameAsVeteran(); }
+
+    /// Opens a listed screen as a player would.
+    void open(const ScreenEntry& screen) {
+        screen.open();
+        settle();
+    }
+    void close(const ScreenEntry& screen) {
+        closeListed(screen);
+        settle();
+    }
+
+    /// The processor time of the whole process over the wall time, in percent of a core, once it has settled; and
+    /// the window pixels painted a frame meanwhile.
+    struct Share {
+        double percent = 0;
+        double pixelsAFrame = 0;
+    };
+    Share shareOfACore(double settling, double measured) {
+        runFor(settling);
+        const double before = processorSeconds();
+        const std::uint64_t paintedBefore = pixelsPainted();
+        const long framesBefore = frames;
+        const double wall = runFor(measured);
+        return {.percent = 100 * (processorSeconds() - before) / wall,
+                .pixelsAFrame = static_cast<double>(pixelsPainted() - paintedBefore) /
+                                static_cast<double>(std::max(frames - framesBefore, 1L))};
+    }
 
 private:
     /// Opens a listed screen as a player would, and closes it once it has been measured.
@@ -346,13 +389,7 @@ private:
         return share;
     }
 
-    /// The processor time of the whole process over the wall time, in percent of a core, once it has settled.
-    double shareOfACore() {
-        runFor(CPU_SECONDS);
-        const double before = processorSeconds();
-        const double wall = runFor(CPU_SECONDS);
-        return 100 * (processorSeconds() - before) / wall;
-    }
+    double shareOfACore() { return shareOfACore(CPU_SECONDS, CPU_SECONDS).percent; }
 
     /// As `Director::run` does, on the driven clock, with the sandbox answering between frames.
     double runFor(double seconds) {
@@ -364,12 +401,15 @@ private:
             test::carryTraffic(server);
             Clock::advance(Director::FRAME_SECONDS);
             director().step();
+            ++frames;
             next = std::max(next + frame, Pace::now());
         }
         return std::chrono::duration<double>(Pace::now() - start).count();
     }
 
     void TestBody() override {}
+
+    long frames = 0;
 };
 
 /// In a child process: the processor's share on the title screen, where a boat sails; on a screen where nothing moves;
@@ -403,6 +443,251 @@ void stillScreens(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) figuresOfChild(STILL_SCREENS_ROLE);
 }
 BENCHMARK(stillScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The client in a real window, as a machine without a graphics card shows it, against the floor of any frame there: a
+// bare SDL loop that shows one picture the size of the window 60 times a second, in the same display.
+
+constexpr const char* WINDOW_ROLE = "--screens-in-a-window";
+constexpr const char* BARE_WINDOW_ROLE = "--bare-window";
+/// Seconds that a screen is left still before its share is taken, and over which it is taken; the bare loop's share
+/// is taken over as many just before each.
+constexpr double STILL_SETTLING_SECONDS = 1;
+constexpr double STILL_SECONDS = 2;
+/// Where a child reads its orders, a line each, and answers each with a line.
+constexpr int ORDERS = 100;
+constexpr int ANSWERS = 101;
+/// In bare loops.
+constexpr double LISTED_SCREEN_BUDGET = 2;
+constexpr double CITY_BUDGET = 2;
+constexpr double TITLE_SCREEN_BUDGET = 0.1;
+constexpr double MEMORY_ABOVE_BARE_BUDGET = 150;
+
+/// This program in one of its child roles, which takes orders a line at a time and answers each with a line.
+class Child {
+public:
+    Child(const char* role, std::string argument) {
+        int orders[2];
+        int answers[2];
+        if (pipe2(orders, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t ends;
+        posix_spawn_file_actions_init(&ends);
+        posix_spawn_file_actions_adddup2(&ends, orders[0], ORDERS);
+        posix_spawn_file_actions_adddup2(&ends, answers[1], ANSWERS);
+        std::string self = "/proc/self/exe", name = role;
+        std::array<char*, 4> args{self.data(), name.data(), argument.data(), nullptr};
+        const int spawned = posix_spawn(&process, self.c_str(), &ends, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&ends);
+        close(orders[0]);
+        close(answers[1]);
+        toChild = orders[1];
+        fromChild = fdopen(answers[0], "r");
+        if (spawned != 0) throw std::runtime_error(role);
+    }
+    ~Child() {
+        close(toChild);
+        std::fclose(fromChild);
+        int status = 0;
+        waitpid(process, &status, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    /// Throws when the child has ended without an answer.
+    std::string ask(std::string_view order) {
+        const std::string line = std::string(order) + "\n";
+        if (write(toChild, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            throw std::runtime_error("a child has gone");
+        char* answer = nullptr;
+        std::size_t room = 0;
+        const ssize_t length = getline(&answer, &room, fromChild);
+        std::string told = length > 0 ? std::string(answer, static_cast<std::size_t>(length) - 1) : "";
+        std::free(answer);
+        if (length <= 0) throw std::runtime_error("a child ended without an answer");
+        return told;
+    }
+
+private:
+    pid_t process = 0;
+    int toChild = -1;
+    std::FILE* fromChild = nullptr;
+};
+
+/// In a child: the parent's next order, or none once it has gone.
+std::optional<std::string> nextOrder() {
+    static std::FILE* orders = fdopen(ORDERS, "r");
+    char* order = nullptr;
+    std::size_t room = 0;
+    const ssize_t length = getline(&order, &room, orders);
+    std::optional<std::string> told;
+    if (length > 0) told.emplace(order, static_cast<std::size_t>(length) - 1);
+    std::free(order);
+    return told;
+}
+
+void answer(std::string_view line) {
+    const std::string told = std::string(line) + "\n";
+    if (write(ANSWERS, told.data(), told.size()) != static_cast<ssize_t>(told.size())) _exit(1);
+}
+
+/// A display of its own for a real window, where there is none: a virtual one, for as long as this lives.
+class Display {
+public:
+    Display() {
+        if (const char* shown = std::getenv("DISPLAY"); shown && *shown) return;
+        int told[2];
+        if (pipe2(told, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        // The server takes the first free display and tells its number down the pipe.
+        posix_spawn_file_actions_t ends;
+        posix_spawn_file_actions_init(&ends);
+        posix_spawn_file_actions_adddup2(&ends, told[1], 3);
+        std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x900x24", "-nolisten", "tcp"};
+        std::vector<char*> args;
+        args.reserve(words.size() + 1);
+        for (std::string& word : words) args.push_back(word.data());
+        args.push_back(nullptr);
+        const int spawned = posix_spawnp(&server, "Xvfb", &ends, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&ends);
+        close(told[1]);
+        std::string number;
+        std::array<char, 32> chunk{};
+        for (ssize_t length = 0; spawned == 0 && (length = read(told[0], chunk.data(), chunk.size())) > 0;) {
+            number.append(chunk.data(), static_cast<std::size_t>(length));
+        }
+        close(told[0]);
+        while (!number.empty() && std::isspace(static_cast<unsigned char>(number.back()))) number.pop_back();
+        if (spawned != 0 || number.empty()) throw std::runtime_error("no virtual display could be started");
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    ~Display() {
+        if (server == 0) return;
+        kill(server, SIGTERM);
+        int status = 0;
+        waitpid(server, &status, 0);
+        unsetenv("DISPLAY");
+    }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+private:
+    pid_t server = 0;
+};
+
+/// In a child process: SDL alone, in a window of the client's size, showing one picture of the window's size 60 times
+/// a second. Each order is the seconds to run for; the answer, the share of a core over them and the resident
+/// memory. The window is hidden between runs, so as not to lie over the client's.
+int runBareWindow(int, char**) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    const Size size = DisplayOptions{}.window;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (!renderer) return 1;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 224, 208, 176, 255));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    using Pace = std::chrono::steady_clock;
+    const auto frame = std::chrono::ceil<Pace::duration>(std::chrono::duration<double>(Director::FRAME_SECONDS));
+    while (const auto order = nextOrder()) {
+        SDL_ShowWindow(window);
+        const auto seconds = std::chrono::duration<double>(std::stod(*order));
+        const double before = processorSeconds();
+        const auto start = Pace::now();
+        for (auto next = start; Pace::now() - start < seconds; std::this_thread::sleep_until(next)) {
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+            }
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            next = std::max(next + frame, Pace::now());
+        }
+        const double wall = std::chrono::duration<double>(Pace::now() - start).count();
+        answer(fmt::format("{} {}", 100 * (processorSeconds() - before) / wall, residentMegabytes()));
+        SDL_HideWindow(window);
+    }
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+const bool bareWindowRole = addChildRole(BARE_WINDOW_ROLE, runBareWindow);
+
+/// In a child process: the client in a real window, on the title screen, in the city, then with each listed screen
+/// open over it. Each order "next" moves on and answers "what name share pixels resident" once the screen has been
+/// still; the answer is "end" after the last.
+int showScreensInAWindow(int argc, char** argv) {
+    if (argc != 3) return 2;
+    PacedClient client(PacedClient::Shown::InAWindow,
+                       std::string_view(argv[2]) == "vi" ? Edition::Vietnamese : Edition::Chinese);
+    const std::vector<ScreenEntry>& screens = listedScreens();
+    std::size_t stage = 0;
+    while (nextOrder()) {
+        std::string what = "screen", name;
+        if (stage == 0) {
+            client.showTheTitleScreen();
+            what = name = "title";
+        } else if (stage == 1) {
+            client.enterTheCity();
+            what = name = "city";
+        } else if (stage - 2 < screens.size()) {
+            if (stage > 2) client.close(screens[stage - 3]);
+            client.open(screens[stage - 2]);
+            name = test::typeName(*screens[stage - 2].type);
+        } else {
+            answer("end");
+            continue;
+        }
+        ++stage;
+        const auto share = client.shareOfACore(STILL_SETTLING_SECONDS, STILL_SECONDS);
+        answer(fmt::format("{} {} {} {} {}", what, name, share.percent, share.pixelsAFrame, residentMegabytes()));
+    }
+    _exit(0);
+}
+const bool windowRole = addChildRole(WINDOW_ROLE, showScreensInAWindow);
+
+/// Each screen in turn, interleaved with the bare loop, so that what else the machine does weighs on both alike.
+void screensInAWindow(benchmark::State& state, Edition played) {
+    const Display display;
+    const char* edition = played == Edition::Vietnamese ? "Vietnamese" : "Chinese";
+    for ([[maybe_unused]] auto once : state) {
+        Child client(WINDOW_ROLE, played == Edition::Vietnamese ? "vi" : "zh");
+        Child bare(BARE_WINDOW_ROLE, "");
+        double bareResident = 0;
+        double resident = 0;
+        for (;;) {
+            std::istringstream bareAnswer(bare.ask(fmt::format("{}", STILL_SECONDS)));
+            double bareShare = 0;
+            bareAnswer >> bareShare >> bareResident;
+            std::array<double, 1> load{};
+            getloadavg(load.data(), 1);
+            std::istringstream told(client.ask("next"));
+            std::string kind, name;
+            double share = 0, pixels = 0;
+            if (!(told >> kind) || kind == "end") break;
+            told >> name >> share >> pixels >> resident;
+            const bool title = kind == "title", city = kind == "city";
+            const double limit = title ? TITLE_SCREEN_BUDGET : city ? CITY_BUDGET : LISTED_SCREEN_BUDGET;
+            const std::string shown = title ? "the title screen" : city ? "the city" : name + " over the city";
+            const std::string what = fmt::format("in a window, {}: {}", edition, shown);
+            const std::string unit =
+                fmt::format("bare loops ({:.0f}% against {:.0f}%, {:.0f} pixels a frame, load {:.1f})", share,
+                            bareShare, pixels, load[0]);
+            const double ratio = share / std::max(bareShare, 1e-3);
+            budget(what, ratio, limit, unit);
+            // As it comes, for a run that ends early.
+            fmt::print(stderr, "{} {:.3f} {}\n", what, ratio, unit);
+        }
+        budget(fmt::format("in a window, {}: resident above a bare SDL program's, every screen opened", edition),
+               resident - bareResident, MEMORY_ABOVE_BARE_BUDGET,
+               fmt::format("MB ({:.0f} MB, sandbox included, against {:.0f} MB)", resident, bareResident));
+    }
+}
+BENCHMARK_CAPTURE(screensInAWindow, chinese, Edition::Chinese)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screensInAWindow, vietnamese, Edition::Vietnamese)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ink::bench

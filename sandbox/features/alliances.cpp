@@ -47,7 +47,7 @@ void join(Session& session, const Packet_c2s_AlliJoin& request) {
         request.alliID != ANY_ALLIANCE ? request.alliID : static_cast<int>(role.roleid % ALLIANCES) + 1;
     role.alliance_id = alliance;
     if (chairs) gang->alliance = alliance;
-    role.golds += JOINING_GOLD;
+    grantReward(session, {.gold = JOINING_GOLD});
     session.send(Packet_s2c_AlliJoin{.result = AlliResult::Ok, .gold = JOINING_GOLD, .alliID = alliance});
 }
 

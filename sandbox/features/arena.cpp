@@ -14,6 +14,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -144,7 +145,7 @@ void challenge(Session& session, const Packet_C2S_ArenaPK& request) {
     arena.winCount = won ? arena.winCount + 1 : 0;
     arena.killCount += won ? 1 : 0;
     ++arena.used;
-    record.prestige += reply.prestige;
+    grantReward(session, {.prestige = reply.prestige});
     cooldown = Countdown::startingNow(CHALLENGE_COOLDOWN_SECONDS);
     reply.cd_time = CHALLENGE_COOLDOWN_SECONDS;
     reply.receiver_list = arena.cards();
@@ -171,7 +172,7 @@ void claimReward(Session& session, const Packet_C2S_ReceiveRankingReward&) {
     if (record.day_reward_state == 0)
         return session.send(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Failed});
     const int prestige = record.day_reward_prestige;
-    record.prestige += prestige;
+    grantReward(session, {.prestige = prestige});
     record.day_reward_state = 0;
     session.send(Packet_S2C_ReceiveRankingRewardResult{ArenaRewardResult::Claimed, prestige});
 }

@@ -9,6 +9,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Language.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -109,7 +110,7 @@ void fight(Session& session, const Packet_C2S_BossInstance& request) {
     }
     if (won && normal) {
         reply.money = money;
-        record.money += money;
+        grantReward(session, {.money = static_cast<double>(money)});
         ladder.fights += 1;
         ladder.killed.insert(request.boss_id);
         if (request.boss_id == ladder.reached) ladder.reached += 1;

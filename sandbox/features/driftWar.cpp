@@ -35,6 +35,8 @@ constexpr std::size_t TEAMS_PER_CHUNK = 2;
 constexpr double READY_COUNTDOWN = 3, WAVE_EVERY = 8, MOVE_EVERY = 2, TEAMMATE_FIGHTS_EVERY = 6;
 /// Seconds until a scripted player joins a team that the player made.
 constexpr double JOINS_AFTER = 2;
+/// The travellers who join a team of the player's, after those who stand in the scripted teams.
+constexpr std::size_t FIRST_JOINER = 7, JOINERS = 14;
 constexpr int SCORE_PER_BANDIT = 10, SCORE_PER_ASSASSIN = 50, SCORE_FOR_A_FALL = 2, XIUWEI_PER_SCORE = 2;
 /// The part of the raft's deck where the sandbox puts figures, in map units.
 constexpr std::int16_t RAFT_LEFT = 350, RAFT_RIGHT = 950, RAFT_TOP = 530, RAFT_BOTTOM = 650;
@@ -59,6 +61,12 @@ DriftTeamMember memberOf(const MapRoleInfo& role) {
             .pet_lvl = role.pet_lvl,
             .suit_effect = std::max<std::int16_t>(role.suit_effect, 0),
             .innerforce_round = role.innerForceRound};
+}
+
+/// The scripted players as the teams take them, the townsfolk first with their looks: each stands in one team.
+MapRoleInfo driftPlayer(Edition edition, std::size_t index) {
+    const std::vector<MapRoleInfo> cast = Townsfolk::cast(edition);
+    return index < cast.size() ? cast[index] : mapRoleOf(scriptedPlayers().at(index), edition);
 }
 
 DriftTeamMember memberOf(Session& session) {
@@ -105,12 +113,12 @@ struct DriftWorld {
     void furnish(Edition edition) {
         if (furnished) return;
         furnished = true;
-        const std::vector<MapRoleInfo> cast = Townsfolk::cast(edition);
+        const auto member = [edition](std::size_t index) { return memberOf(driftPlayer(edition, index)); };
         // The team with room comes last, in the second chunk of the first scene's answer.
-        teams.push_back({"lin0002", 1, {memberOf(cast[2]), memberOf(cast[3]), memberOf(cast[4])}});
-        teams.push_back({"lin0004", 1, {memberOf(cast[3])}});
-        teams.push_back({"lin0001", 1, {memberOf(cast[0]), memberOf(cast[1])}});
-        teams.push_back({"lin0003", 2, {memberOf(cast[1])}});
+        teams.push_back({"lin0002", 1, {member(2), member(3), member(4)}});
+        teams.push_back({"lin0004", 1, {member(5)}});
+        teams.push_back({"lin0001", 1, {member(0), member(1)}});
+        teams.push_back({"lin0003", 2, {member(6)}});
     }
 };
 
@@ -192,13 +200,13 @@ void queryTeam(Session& session, const Packet_C2S_DriftWarQueryTeamInfo& request
     session.send(listOf(*team));
 }
 
-/// A scripted player of the townsfolk joins the player's team, until it is full.
+/// A traveller who stands in no scripted team joins the player's team, until it is full.
 void scriptedJoin(Session& session, const std::string& teamId, int nth) {
     session.after(JOINS_AFTER, [teamId, nth](Session& later) {
         SandboxDriftTeam* team = later.sandbox.state<DriftWorld>().find(teamId);
         if (!team || std::ssize(team->members) >= DRIFT_TEAM_FULL || later.state<DriftPlay>().running) return;
-        const std::vector<MapRoleInfo> cast = Townsfolk::cast(later.edition);
-        const DriftTeamMember joiner = memberOf(cast[static_cast<std::size_t>(nth) % cast.size()]);
+        const DriftTeamMember joiner =
+            memberOf(driftPlayer(later.edition, FIRST_JOINER + static_cast<std::size_t>(nth) % JOINERS));
         team->members.push_back(joiner);
         later.send(Packet_S2C_DriftWarJoinTeamNtf{joiner});
         later.send(

@@ -17,6 +17,7 @@
 #include "sandbox/Estate.h"
 #include "sandbox/EstateHall.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -119,7 +120,7 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
         ++hall.rewardGoldTimes;
         reply.cost_gold = static_cast<std::int32_t>(price);
     }
-    role.money += hall.reward_money;
+    grantReward(session, {.money = static_cast<double>(hall.reward_money)});
     session.state<EstateLog>().note(SelfReward, "0|" + std::to_string(hall.reward_money));
     reply.result = EstateResult::Ok;
     reply.leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount);

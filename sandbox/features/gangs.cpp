@@ -126,6 +126,7 @@ SandboxGang scriptedGang(int id) {
 /// The gangs ranked by their total contribution, the most first.
 void rankGangs(std::vector<SandboxGang>& gangs) {
     std::vector<SandboxGang*> order;
+    order.reserve(gangs.size());
     for (SandboxGang& gang : gangs) order.push_back(&gang);
     std::ranges::stable_sort(order, std::greater{}, &SandboxGang::contris);
     for (std::size_t index = 0; index < order.size(); ++index) order[index]->rank = static_cast<int>(index) + 1;

@@ -41,8 +41,7 @@ HangUpRewardRound playRun(Session& session, InstanceHangUp& hangUp) {
         giveItem(session, item.id, item.count, item.quality);
         run.items.push_back({item.id, item.count, item.quality});
     }
-    session.state<RoleRecord>().money += run.money;
-    grantExp(session.role(), run.exp);
+    grantReward(session, {.money = static_cast<double>(run.money), .exp = run.exp});
     hangUp.money += run.money;
     hangUp.exp += run.exp;
     return hangUp.done.emplace_back(run);

@@ -282,7 +282,7 @@ void buyBeacon(Session& session, const Packet_C2S_IntruderBuyBeacon&) {
     if (event.ownBeacon || !record.payGold(BEACON_GOLD)) {
         return session.send(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult{1}});
     }
-    record.prestige += BEACON_PRESTIGE;
+    grantReward(session, {.prestige = BEACON_PRESTIGE});
     event.ownBeacon = event.beaconLit = true;
     session.send(Packet_S2C_IntruderBuyBeaconResult{.result = IntruderBeaconResult::Bought,
                                                     .gold = static_cast<std::int32_t>(record.golds),

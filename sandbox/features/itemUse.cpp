@@ -19,6 +19,7 @@
 #include "sandbox/Estate.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Skills.h"
 #include "sandbox/SuitStones.h"
@@ -61,8 +62,7 @@ void useConsumable(Session& session, const Packet_C2S_UseItem& request) {
                                         .gold = total(model->afterusingobtainedgold),
                                         .stamina = static_cast<std::int16_t>(total(model->afterusingobtainedstamina))};
     auto& role = session.state<RoleRecord>();
-    role.money += gain.money;
-    role.golds += gain.gold;
+    grantReward(session, {.money = static_cast<double>(gain.money), .gold = static_cast<double>(gain.gold)});
     role.stamina_cur = std::min(role.stamina_cur + gain.stamina, role.stamina_max);
     if (OwnedHero* hero = session.state<Roster>().find(request.hero_id)) {
         const LevelAndExp reached = getUpLevel({hero->level, hero->exp}, gain.exp, role.level);

@@ -50,7 +50,7 @@ void passGate(Session& session, const StoryCopyConfig& copy) {
                           .money = 2 * moneyForLevel(level),
                           .hero = grantExp(session.role(), expForLevel(level)),
                           .item = {dropsOf(copy.id).back()}};
-    session.state<RoleRecord>().money += reward.money;
+    grantReward(session, {.money = static_cast<double>(reward.money)});
     session.state<ClearedInstances>().ids.insert(copy.id);
     giveItem(session, reward.item[0].id, 1, reward.item[0].quality);
     session.send(Packet_S2C_PassGateRewardNtf{reward});
@@ -70,7 +70,7 @@ void fight(Session& session, const Packet_C2S_SingleInstanceFight& request) {
 
     plan.money = moneyForLevel(npc.level);
     plan.exp = expForLevel(npc.level);
-    record.money += plan.money;
+    grantReward(session, {.money = static_cast<double>(plan.money)});
     session.send(Packet_S2C_SingleInstanceFightResult{.result = InstanceFightResult::Won,
                                                       .report_id = recordFight(session.role(), plan),
                                                       .money = plan.money,

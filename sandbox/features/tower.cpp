@@ -12,7 +12,9 @@
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_tower.h"
+#include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/xml_goldconfig.h"
+#include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/OtherPlayers.h"
@@ -260,10 +262,15 @@ void reportSweptAttack(Session& session, FloorId floor) {
                                                   .cur_floor_id = floor,
                                                   .money = 500 + 100 * toInt(floor),
                                                   .exp = 40 + 10 * toInt(floor)};
-    RoleRecord& record = session.state<RoleRecord>();
-    record.money += notice.money;
-    grantExp(session.role(), notice.exp);
+    // Every other sweep of a boss drops an item, which the notice tells as it is booked.
     if (boss && climb.attacksDone % 2 == 1) notice.item.push_back({400241, 1, 0});
+    ResourceReward swept{.money = static_cast<double>(notice.money), .exp = notice.exp};
+    for (const SweepItem& item : notice.item)
+        swept.item.push_back({.id = item.id, .quality = item.quality, .count = item.count});
+    grantReward(session, swept);
+    const RoleRecord& record = session.state<RoleRecord>();
+    // The notice tells the gold alone, so the money goes before it.
+    session.send(Packet_S2C_RoleStatusNtf{record.money, floorToInt(record.golds)});
     notice.total_gold = static_cast<std::int32_t>(record.golds);
     session.send(notice);
     reportPotential(session);

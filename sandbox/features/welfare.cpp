@@ -163,13 +163,18 @@ void grantFestivalReward(Session& session, const Packet_C2S_RevFestivalActiveRew
         return session.send(Packet_S2C_RevFestivalActiveRewardResult{FestivalClaimResult::Failed});
     }
     festival->cIsPicked = 1;
-    RoleRecord& role = session.state<RoleRecord>();
-    for (const FestivalItem& item : festival->kItems) giveItem(session, item.iItemId, item.iCount);
+    ResourceReward reward{.money = static_cast<double>(festival->iMoney),
+                          .gold = static_cast<double>(festival->iGold),
+                          .prestige = festival->iPrestige,
+                          .xiuwei = festival->iXiuwei};
+    for (const FestivalItem& item : festival->kItems) reward.item.push_back({.id = item.iItemId, .count = item.iCount});
+    grantReward(session, reward);
+    const RoleRecord& role = session.state<RoleRecord>();
     session.send(Packet_S2C_RevFestivalActiveRewardResult{.iActiveId = festival->iActiveId,
-                                                          .dGold = role.golds += festival->iGold,
-                                                          .dMoney = role.money += festival->iMoney,
-                                                          .iPrestige = role.prestige += festival->iPrestige,
-                                                          .iXiuwei = role.xiuwei += festival->iXiuwei,
+                                                          .dGold = role.golds,
+                                                          .dMoney = role.money,
+                                                          .iPrestige = role.prestige,
+                                                          .iXiuwei = role.xiuwei,
                                                           .kItems = festival->kItems});
 }
 
@@ -187,9 +192,7 @@ void redeemGiftCode(Session& session, const Packet_C2S_ExternalAccountGiftPay& r
     if (result != GiftCodeResult::Redeemed) return session.send(Packet_S2C_ExternalAccountGiftPayResult{result});
 
     const Packet_S2C_ExternalAccountGiftPayResult gift{.gold = 100, .money = 20'000, .items = {{400144, 1, 3}}};
-    RoleRecord& role = session.state<RoleRecord>();
-    role.golds += gift.gold;
-    role.money += gift.money;
+    grantReward(session, {.money = static_cast<double>(gift.money), .gold = static_cast<double>(gift.gold)});
     ItemChangeList changes;
     for (const GrantedItem& item : gift.items) session.state<Inventory>().give(item.id, item.count, changes);
     reportQuietly(session, changes);

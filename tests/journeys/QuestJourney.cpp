@@ -17,12 +17,16 @@
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
+#include "platform/engine/Director.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
+
+using ::testing::IsEmpty;
 
 class QuestJourney : public Journey {
 protected:
@@ -119,6 +123,8 @@ TEST_BOTH_EDITIONS(QuestJourney, ANewItemBringsItsCardAndTheSeriesThatWaitedForI
     EXPECT_EQ(record().guid_step, 351);
     advance(1.5);
     screenshot("quests/new-item");
+    // The card leaves the bubble of the series in sight.
+    EXPECT_THAT(coverFaults(waitFor<GuideBubble>(), {&runningScene(), &director().overlay()}), IsEmpty());
     waitUntilGone(a<NewTipLayer>(), 1.2);
 
     sandbox::giveItem(server.session(), 402005);

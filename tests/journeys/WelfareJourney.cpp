@@ -27,10 +27,12 @@
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
 #include "game/toolkit/Ornaments.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -117,6 +119,10 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheTimedAndOfflineRewardsAndRedeemsACod
         type(a<EditBox>().in(a<GiftCodePanel>()), code);
         tap("gift.label.getGift");
         EXPECT_TRUE(tipped(tip)) << code;
+        // The tip leaves the panel's title and prompt in sight.
+        if (const auto* panel = findOpen<GiftCodePanel>()) {
+            EXPECT_THAT(coverFaults(*panel, {&runningScene(), &director().overlay()}), testing::IsEmpty()) << code;
+        }
     };
     redeem("", "gift.label.noNumber");
     redeem("一二三四五六七八九十一二三四五六七", "gift.label.illegal");

@@ -188,15 +188,16 @@ protected:
         EXPECT_EQ(gained, toldItems);
         EXPECT_EQ(after.consumedToday - before.consumedToday, told.gold < 0 ? -told.gold : 0);
 
-        for (const auto& totals : all<Packet_S2C_GetReward>(replies)) {
+        if (const auto told = all<Packet_S2C_GetReward>(replies); !told.empty()) {
+            const Packet_S2C_GetReward& totals = told.back();
             EXPECT_EQ(totals.money.value_or(after.money), after.money);
             EXPECT_EQ(totals.gold.value_or(after.gold), after.gold);
             EXPECT_EQ(totals.antecedents.value_or(after.antecedents), after.antecedents);
             EXPECT_EQ(totals.prestige.value_or(after.prestige), after.prestige);
         }
-        for (const auto& totals : all<Packet_S2C_RoleStatusNtf>(replies)) {
-            EXPECT_EQ(totals.money, after.money);
-            EXPECT_EQ(totals.gold, after.gold);
+        if (const auto told = all<Packet_S2C_RoleStatusNtf>(replies); !told.empty()) {
+            EXPECT_EQ(told.back().money, after.money);
+            EXPECT_EQ(told.back().gold, after.gold);
         }
     }
 };
@@ -253,6 +254,28 @@ TEST_F(RewardsTest, WonFightsPayWhatTheirResultShows) {
         told.add(g_tower->rewardList.at(findTowerFloor(FloorId{6})->box.rewardID));
         expectBooked(before, replies, told);
     }
+}
+
+TEST_F(RewardsTest, ATowerSweepPaysWhatItsNoticesTell) {
+    ASSERT_EQ(only<Packet_S2C_TowerHangUpStartResult>(
+                  play(Packet_C2S_TowerHangUpStart{SweepKind::RepeatFloor, FloorId{2}, FloorId{2}, 2}))
+                  .result,
+              SweepStartResult::Started);
+    const Books before = books();
+    std::vector<ProtocolPacket> replies;
+    for (int attack = 0; attack < 2; ++attack) {
+        Clock::advance(SECONDS_PER_SWEPT_ATTACK + 1);
+        std::ranges::move(collect(), std::back_inserter(replies));
+    }
+    const auto notices = all<Packet_S2C_TowerHangUpAccumulateReward>(replies);
+    ASSERT_EQ(notices.size(), 2U);
+    Told told;
+    for (const auto& notice : notices) {
+        told.money += notice.money;
+        for (const SweepItem& item : notice.item) told.items[item.id] += item.count;
+    }
+    EXPECT_FALSE(told.items.empty());
+    expectBooked(before, replies, told);
 }
 
 TEST_F(RewardsTest, AnArenaWinPaysThePrestigeThatItsReplyTellsAndNoMoney) {

@@ -7,19 +7,26 @@
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_friends.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_chat.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
+#include "game/protocol/protocol_s2c_tower.h"
+#include "game/tables/xml_copy.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
@@ -247,6 +254,44 @@ protected:
         }
     }
 
+    /// The tower's statues, and the teams that wait in the last team instance's lobby.
+    void readTowerAndTeams() {
+        for (const int floor : {5, 10}) {
+            const FloorId id = idOf(FloorNumber{floor});
+            for (const auto& reply :
+                 ask<Packet_S2C_TowerFloorStatueQueryResult>(Packet_C2S_TowerFloorStatueQuery{id})) {
+                ASSERT_TRUE(reply.statue.has_value()) << floor;
+                sightings.push_back({.answer = "tower statue",
+                                     .name = reply.statue->name,
+                                     .level = reply.statue->role_lvl,
+                                     .power = reply.statue->fight_power,
+                                     .innerForce = reply.statue->if_lvl});
+            }
+        }
+        const int lastCopy = std::prev(g_copyConfig->team.end())->id;
+        for (const auto& page : ask<Packet_S2C_EnterTeamInstanceResult>(Packet_C2S_EnterTeamInstance{lastCopy})) {
+            for (const InstanceTeamEntry& team : page.team) {
+                sightings.push_back(
+                    {.answer = "team lobby", .name = team.name, .level = team.level, .innerForce = team.if_lvl});
+            }
+        }
+    }
+
+    /// The leaders of the teams that wait on the rafts.
+    void readDrift() {
+        for (const std::int32_t scene : {1, 2}) {
+            for (const auto& chunk : ask<Packet_S2C_DriftWarEntryResult>(Packet_C2S_DriftWarEntry{scene})) {
+                for (const DriftTeamInfo& team : chunk.data.teams) {
+                    sightings.push_back({.answer = "drift team",
+                                         .name = team.teamer.name,
+                                         .id = team.teamer.role_id,
+                                         .level = team.teamer.level,
+                                         .innerForce = team.teamer.inner_fc_value});
+                }
+            }
+        }
+    }
+
     void readWhispers() {
         for (std::size_t index = 0; index < 5; ++index) {
             const std::string name = sandbox::scriptedPlayers().at(index).name.in(edition);
@@ -307,10 +352,12 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     readLists();
     readCity();
     readGang();
+    readTowerAndTeams();
+    readDrift();
     readWhispers();
     expectAllAgree();
     for (const char* answer : {"arena", "friends", "applicants", "nearby", "city", "top ten", "gang members",
-                               "gang applicants", "whisper"}) {
+                               "gang applicants", "tower statue", "team lobby", "drift team", "whisper"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
     EXPECT_EQ(seen("details"), static_cast<int>(sandbox::scriptedPlayers().size()));

@@ -4,6 +4,7 @@
 
 #include "game/toolkit/TabRow.h"
 #include "platform/base/Memory.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 
@@ -51,7 +52,11 @@ Dialog::Dialog(Size size, const std::string& picture, int z) : ModalScreen(z) {
 
 Label& Dialog::setTitle(std::string_view text, double fontSize, Color color) {
     const Size size = panel().size();
-    return panel().add<Label>(text, fontSize, color).at(size.width / 2, size.height - 14).fitted(size.width - 64);
+    Label& title =
+        panel().add<Label>(text, fontSize, color).at(size.width / 2, size.height - 14).fitted(size.width - 64);
+    // A tip raised while the dialog is open stands above its title, clear of the title and of what lies under it.
+    InkTipLayer::sharedTip().keepClearOf(title, InkTipLayer::Side::Above);
+    return title;
 }
 
 void Dialog::setTitlePicture(const std::string& path) {

@@ -280,16 +280,6 @@ Loader& loader() {
     return instance;
 }
 
-bool everyPixelOpaque(const SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        const Uint8* row = rowOf(surface, y);
-        for (int x = 0; x < surface.w; ++x) {
-            if (row[std::ptrdiff_t{4} * x + 3] != SDL_ALPHA_OPAQUE) return false;
-        }
-    }
-    return true;
-}
-
 /// The pixels in the layout that textures keep, or transparent ones of the size that the header promised.
 DecodedPixels decodeApart(const std::string& bytes, const std::string& path, std::uint32_t width,
                           std::uint32_t height) {
@@ -303,7 +293,7 @@ DecodedPixels decodeApart(const std::string& bytes, const std::string& path, std
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (surface && std::cmp_equal(surface->w, width) && std::cmp_equal(surface->h, height))
-        return {surface, everyPixelOpaque(*surface)};
+        return {surface, opaqueRectangleOf(*surface)};
     logWarning("{} is broken: its pixels do not decode", path);
     return {{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
                                             SDL_PIXELFORMAT_RGBA32),
@@ -314,9 +304,18 @@ DecodedPixels decodeApart(const std::string& bytes, const std::string& path, std
 
 TexturePtr decodePicture(std::string_view bytes, std::string path) {
     SDL_Surface* surface = bytes.starts_with(CONTAINER_MAGIC) ? decodePvr(unpack(bytes)) : decodePngOrJpeg(bytes);
-    // A JPEG holds no transparency.
-    const bool opaque = bytes.starts_with(JPEG_SIGNATURE);
-    return std::make_shared<const Texture>(surface, PICTURE_PIXELS_PER_UNIT, std::move(path), opaque);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    // A JPEG holds no transparency; in another picture, what is opaque is learnt here, once.
+    Rect opaquePart;
+    if (surface) {
+        opaquePart =
+            bytes.starts_with(JPEG_SIGNATURE) ? Rect(0, 0, surface->w, surface->h) : opaqueRectangleOf(*surface);
+    }
+    return std::make_shared<const Texture>(surface, PICTURE_PIXELS_PER_UNIT, std::move(path), opaquePart);
 }
 
 TexturePtr decodePictureSoon(std::string bytes, std::string path) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
 #include <utility>
 
 #include "platform/base/ErrorTrap.h"
@@ -11,6 +13,8 @@
 
 namespace ink {
 namespace {
+
+std::uint64_t paintedPixels = 0;
 
 /// The glyph work that one frame may take: about a third of a frame's time on a slow machine.
 constexpr std::uint64_t TEXT_WORK_PER_FRAME = 80;
@@ -48,18 +52,45 @@ bool same(const SDL_Vertex& one, const SDL_Vertex& other) {
 }
 
 /// At most this many areas are painted apart; past that, the two that waste least when joined are joined.
-constexpr std::size_t MOST_AREAS = 8;
-/// Two areas are painted as one where that paints no more than this many pixels besides theirs.
-constexpr long JOINED_WASTE = 64L * 64;
+constexpr std::size_t MOST_AREAS = 16;
 
 constexpr std::size_t NOTHING_HIDES = ~std::size_t{0};
 
-/// Opaque shapes as large as this hide what they cover whole, up to this many of them.
-constexpr long LEAST_COVER = 128L * 128;
-constexpr std::size_t MOST_COVERS = 16;
+/// Opaque parts as large as this hide what lies below them, up to this many at once; a smaller one only widens a cover
+/// that it makes a larger rectangle with.
+constexpr long LEAST_COVER = 32L * 32;
+constexpr std::size_t MOST_COVERS = 32;
 
 long pixelsOf(const SDL_Rect& area) {
     return static_cast<long>(area.w) * area.h;
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !SDL_RectEmpty(&outer) && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// The part of `area` that `cover` leaves: the same rectangle less a side that the cover spans, or empty.
+SDL_Rect uncovered(SDL_Rect area, const SDL_Rect& cover) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&area, &cover, &both)) return area;
+    if (both == area) return {};
+    if (both.w == area.w) {
+        if (both.y == area.y) {
+            area.h -= both.h;
+            area.y += both.h;
+        } else if (both.y + both.h == area.y + area.h) {
+            area.h -= both.h;
+        }
+    } else if (both.h == area.h) {
+        if (both.x == area.x) {
+            area.w -= both.w;
+            area.x += both.w;
+        } else if (both.x + both.w == area.x + area.w) {
+            area.w -= both.w;
+        }
+    }
+    return area;
 }
 
 /// What joining two areas paints besides them.
@@ -69,11 +100,12 @@ long wasteOfJoining(const SDL_Rect& one, const SDL_Rect& other) {
     return pixelsOf(both) - pixelsOf(one) - pixelsOf(other);
 }
 
-/// Adds an area to the few to paint: joined with one near it, or apart while there is room.
+/// Adds an area to the few to paint: joined with one where that paints fewer pixels than both, or apart while there
+/// is room.
 void addArea(std::vector<SDL_Rect>& areas, SDL_Rect more) {
     if (SDL_RectEmpty(&more)) return;
     for (auto near = areas.begin(); near != areas.end();) {
-        if (wasteOfJoining(*near, more) > JOINED_WASTE) {
+        if (wasteOfJoining(*near, more) >= 0) {
             ++near;
             continue;
         }
@@ -125,12 +157,23 @@ struct Renderer::Shape {
     SDL_Rect clip{};
     /// What it may paint: within the clip, in window pixels.
     SDL_Rect bounds{};
+    /// What it paints opaque, within the bounds; follows from the rest.
+    SDL_Rect opaque{};
 
     bool operator==(const Shape& other) const {
         return kind == other.kind && picture == other.picture && from == other.from && to == other.to &&
                std::ranges::equal(corners, other.corners, same) && color == other.color && grey == other.grey &&
                flip == other.flip && clip == other.clip;
     }
+};
+
+std::uint64_t pixelsPainted() {
+    return paintedPixels;
+}
+
+struct Renderer::Cover {
+    SDL_Rect area;
+    std::size_t lowest;
 };
 
 Transform letterbox(Size window) {
@@ -146,6 +189,10 @@ Renderer::Renderer(std::shared_ptr<SDL_Renderer> target) : device(std::move(targ
     areas.reserve(MOST_AREAS + 1);
     joining.reserve(MOST_AREAS + 1);
     covers.reserve(MOST_COVERS);
+    paintedCovers.reserve(MOST_COVERS);
+    // A graphics device clips a copy where it paints it, whatever its scale.
+    SDL_RendererInfo info{};
+    clipsAfresh = SDL_GetRendererInfo(device.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
@@ -314,16 +361,48 @@ void Renderer::note(Shape shape) {
     const SDL_Rect clip = toPixels(state.clip);
     shape.clip = clip;
     if (!SDL_IntersectRect(&shape.bounds, &clip, &shape.bounds)) return;
+    shape.opaque = opaquePartOf(shape);
     noted.push_back(shape);
-    if (!opaque(shape)) return;
-    const SDL_Rect screen = toPixels(screenToWindow(Rect{{}, SCREEN}));
-    SDL_Rect both{};
-    if (SDL_IntersectRect(&shape.bounds, &screen, &both) && both == screen) hiding = noted.size() - 1;
+    if (holds(shape.opaque, toPixels(screenToWindow(Rect{{}, SCREEN})))) hiding = noted.size() - 1;
 }
 
-bool Renderer::opaque(const Shape& shape) {
-    return shape.color.a == SDL_ALPHA_OPAQUE && shape.kind != Shape::Kind::Triangle &&
-           (shape.kind == Shape::Kind::Fill || shape.texture->opaque());
+SDL_Rect Renderer::opaquePartOf(const Shape& shape) const {
+    if (shape.color.a != SDL_ALPHA_OPAQUE || shape.kind == Shape::Kind::Triangle) return {};
+    if (shape.kind == Shape::Kind::Fill) return shape.bounds;
+    const Rect inner = shape.texture->opaquePart();
+    if (inner.empty()) return {};
+    const SDL_Rect& from = shape.from;
+    const SDL_Rect& to = shape.to;
+    const bool scaled = from.w != to.w || from.h != to.h;
+    // A scaled copy blends each pixel from the texels around the point it samples, so that it is opaque only half a
+    // texel inside an edge of the opaque part, and a pixel less for how each device rounds. At the picture's own edge
+    // there is nothing else to blend in.
+    const Size whole = shape.texture->pixelSize();
+    const double margin = scaled ? 0.5 : 0;
+    double left = std::max<double>(inner.x + (inner.x > 0 ? margin : 0), from.x);
+    double right = std::min<double>(inner.right() - (inner.right() < whole.width ? margin : 0), from.x + from.w);
+    double top = std::max<double>(inner.y + (inner.y > 0 ? margin : 0), from.y);
+    double bottom = std::min<double>(inner.top() - (inner.top() < whole.height ? margin : 0), from.y + from.h);
+    if (left >= right || top >= bottom) return {};
+    // Into the window, flipped as the copy is.
+    const double across = static_cast<double>(to.w) / from.w;
+    const double down = static_cast<double>(to.h) / from.h;
+    if ((shape.flip & SDL_FLIP_HORIZONTAL) != 0) {
+        left = 2 * from.x + from.w - std::exchange(right, 2 * from.x + from.w - left);
+    }
+    if ((shape.flip & SDL_FLIP_VERTICAL) != 0) {
+        top = 2 * from.y + from.h - std::exchange(bottom, 2 * from.y + from.h - top);
+    }
+    const int rounding = scaled ? 1 : 0;
+    const int x = static_cast<int>(std::ceil(to.x + (left - from.x) * across)) + (left > from.x ? rounding : 0);
+    const int y = static_cast<int>(std::ceil(to.y + (top - from.y) * down)) + (top > from.y ? rounding : 0);
+    const int xEnd =
+        static_cast<int>(std::floor(to.x + (right - from.x) * across)) - (right < from.x + from.w ? rounding : 0);
+    const int yEnd =
+        static_cast<int>(std::floor(to.y + (bottom - from.y) * down)) - (bottom < from.y + from.h ? rounding : 0);
+    const SDL_Rect opaque{x, y, xEnd - x, yEnd - y};
+    SDL_Rect seen{};
+    return SDL_IntersectRect(&opaque, &shape.bounds, &seen) ? seen : SDL_Rect{};
 }
 
 SDL_Rect Renderer::wholeScaledCopies(SDL_Rect area) const {
@@ -345,18 +424,44 @@ void Renderer::endFrame() {
     covers.clear();
     std::size_t kept = noted.size();
     for (std::size_t index = noted.size(); index-- > 0;) {
-        const Shape& shape = noted[index];
-        const bool hidden = std::ranges::any_of(covers, [&](const SDL_Rect& cover) {
-            SDL_Rect both{};
-            return SDL_IntersectRect(&cover, &shape.bounds, &both) && both == shape.bounds;
-        });
-        if (hidden) continue;
-        if (covers.size() < MOST_COVERS && pixelsOf(shape.bounds) >= LEAST_COVER && opaque(shape)) {
-            covers.push_back(shape.bounds);
-        }
-        noted[--kept] = shape;
+        const SDL_Rect bounds = noted[index].bounds;
+        if (std::ranges::any_of(covers, [&](const Cover& cover) { return holds(cover.area, bounds); })) continue;
+        if (--kept != index) noted[kept] = noted[index];
+        addCover(noted[kept].opaque, kept);
     }
     noted.erase(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (Cover& cover : covers) cover.lowest -= kept;
+}
+
+void Renderer::addCover(const SDL_Rect& opaque, std::size_t index) {
+    if (SDL_RectEmpty(&opaque)) return;
+    // A part that makes one rectangle with a cover widens it, as the pieces of a framed panel do; the cover then
+    // hides only what lies below both.
+    SDL_Rect joined = opaque;
+    bool widened = false;
+    for (auto cover = covers.begin(); cover != covers.end();) {
+        SDL_Rect both{};
+        SDL_Rect common{};
+        SDL_UnionRect(&cover->area, &joined, &both);
+        const long shared = SDL_IntersectRect(&cover->area, &joined, &common) ? pixelsOf(common) : 0;
+        if (pixelsOf(both) != pixelsOf(cover->area) + pixelsOf(joined) - shared) {
+            ++cover;
+            continue;
+        }
+        joined = both;
+        widened = true;
+        covers.erase(cover);
+        cover = covers.begin();
+    }
+    if (!widened && pixelsOf(joined) < LEAST_COVER) return;
+    if (covers.size() == MOST_COVERS) {
+        // The largest covers hide the most.
+        const auto smallest =
+            std::ranges::min_element(covers, {}, [](const Cover& cover) { return pixelsOf(cover.area); });
+        if (pixelsOf(smallest->area) >= pixelsOf(joined)) return;
+        covers.erase(smallest);
+    }
+    covers.push_back({joined, index});
 }
 
 bool Renderer::hasChanged() {
@@ -387,16 +492,17 @@ void Renderer::findChangedAreas() {
         // Shapes that moved or took another look, each in its place.
         for (std::size_t index = first; index < noted.size() - after; ++index) {
             if (noted[index] == painted[index]) continue;
-            addArea(changed, noted[index].bounds);
-            addArea(changed, painted[index].bounds);
+            addSeenPart(noted[index].bounds, index, covers);
+            addSeenPart(painted[index].bounds, index, paintedCovers);
         }
     } else {
-        for (std::size_t index = first; index < noted.size() - after; ++index) addArea(changed, noted[index].bounds);
+        for (std::size_t index = first; index < noted.size() - after; ++index)
+            addSeenPart(noted[index].bounds, index, covers);
         for (std::size_t index = first; index < painted.size() - after; ++index)
-            addArea(changed, painted[index].bounds);
+            addSeenPart(painted[index].bounds, index, paintedCovers);
     }
     // Each area takes in the scaled copies it cuts, and areas that have come to lie close are joined again.
-    for (bool grown = true; grown;) {
+    for (bool grown = clipsAfresh; grown;) {
         grown = false;
         for (SDL_Rect& area : changed) {
             const SDL_Rect whole = wholeScaledCopies(area);
@@ -409,6 +515,21 @@ void Renderer::findChangedAreas() {
     }
 }
 
+void Renderer::addSeenPart(SDL_Rect bounds, std::size_t index, const std::vector<Cover>& above) {
+    // What an opaque shape above hides in both frames shows no change there, whatever changed under it. A cover that
+    // came or went is a change of its own, in its own place.
+    for (bool cut = true; cut && !SDL_RectEmpty(&bounds);) {
+        cut = false;
+        for (const Cover& cover : above) {
+            if (cover.lowest <= index) continue;
+            const SDL_Rect left = uncovered(bounds, cover.area);
+            cut = cut || !(left == bounds);
+            bounds = left;
+        }
+    }
+    addArea(areas, bounds);
+}
+
 bool Renderer::paint(bool whole) {
     if (whole) {
         areas.assign(1, toPixels({{}, windowSize}));
@@ -417,22 +538,33 @@ bool Renderer::paint(bool whole) {
     }
     // A copy rather than a swap: in steady frames both lists keep their room, and nothing is allocated.
     painted = noted;
+    paintedCovers = covers;
     paintedSize = windowSize;
     // Areas may overlap: each is painted afresh from black, so what two share comes out the same from either.
-    for (const SDL_Rect& area : areas) paintArea(area);
+    for (const SDL_Rect& area : areas) {
+        paintArea(area);
+        paintedPixels += static_cast<std::uint64_t>(pixelsOf(area));
+    }
     return !areas.empty();
 }
 
 void Renderer::paintArea(const SDL_Rect& area) {
     SDL_Renderer* target = device.get();
     SDL_RenderSetClipRect(target, &area);
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(target, &area);
+    // The area starts at the topmost shape that paints all of it opaque; where there is none, from black.
+    std::size_t first = painted.size();
+    while (first > 0 && !holds(painted[first - 1].opaque, area)) --first;
+    if (first == 0) {
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(target, &area);
+    } else {
+        --first;
+    }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
 
     SDL_Rect clipped = area;
-    for (const Shape& shape : painted) {
+    for (const Shape& shape : std::span(painted).subspan(first)) {
         SDL_Rect clip{};
         if (!SDL_HasIntersection(&shape.bounds, &area) || !SDL_IntersectRect(&shape.clip, &area, &clip)) continue;
         // Never empty here, which SDL would take for no clipping at all.

@@ -76,6 +76,8 @@ private:
         Rect clip;
     };
     struct Shape;
+    /// Window pixels that opaque shapes hide, and the lowest of those shapes: what lies below it is not seen there.
+    struct Cover;
 
     void drawSelf(Node& node);
     void setClip(const Rect& clip);
@@ -85,11 +87,15 @@ private:
     void drawPolygon(const Texture* texture, std::span<const Vertex> corners, const Paint& paint);
 
     void note(Shape shape);
-    /// Whether a shape paints every pixel it covers opaque.
-    static bool opaque(const Shape& shape);
+    /// The window pixels that a shape paints opaque, within its bounds; empty where it paints none for certain.
+    SDL_Rect opaquePartOf(const Shape& shape) const;
+    /// Takes an opaque part of a noted shape into the covers of the frame, from the top down.
+    void addCover(const SDL_Rect& opaque, std::size_t index);
     /// Finds where the noted frame differs from the painted one, in window pixels: a few areas in `areas`, which may
     /// overlap; none where it does not.
     void findChangedAreas();
+    /// Adds the part of a shape's bounds that no cover above it hides.
+    void addSeenPart(SDL_Rect bounds, std::size_t index, const std::vector<Cover>& above);
     void paintArea(const SDL_Rect& area);
     /// Grows an area to take in each scaled copy that it cuts: where SDL clips one, it samples the picture afresh, and
     /// the part painted again would not meet the rest.
@@ -103,7 +109,12 @@ private:
     std::vector<Shape> noted;
     std::vector<SDL_Rect> areas;
     std::vector<SDL_Rect> joining;
-    std::vector<SDL_Rect> covers;
+    /// The noted frame's, and the painted one's.
+    std::vector<Cover> covers;
+    std::vector<Cover> paintedCovers;
+    /// The device paints a clipped scaled copy as a copy of its own, sampled afresh (as the software renderer does),
+    /// rather than as the part of the whole copy that the clip leaves.
+    bool clipsAfresh = true;
     /// The last noted shape that hides the whole screen, if any.
     std::size_t hiding = 0;
     /// The child that held such a shape, this frame and the last one: as a mark only, never followed.
@@ -118,6 +129,9 @@ private:
     /// The glyph work done before this frame.
     std::uint64_t glyphWorkBefore = 0;
 };
+
+/// Window pixels that renderers have painted so far, counted once for each area that covers them.
+std::uint64_t pixelsPainted();
 
 /// Fits the screen into the middle of a window, whose y grows downwards.
 Transform letterbox(Size window);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -41,9 +42,39 @@ std::shared_ptr<SDL_Surface> greyCopy(SDL_Surface& surface) {
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, double pixelsPerUnit, std::string path, bool opaque)
+Rect opaqueRectangleOf(const SDL_Surface& pixels) {
+    // Row by row, how many opaque pixels stand unbroken in each column down to that row. The largest rectangle that
+    // ends on the row lies under those columns, and a stack of rising heights finds it; the column past the last one
+    // holds none, so that every rectangle ends there.
+    const auto width = static_cast<std::size_t>(pixels.w);
+    std::vector<int> heights(width + 1, 0);
+    std::vector<std::size_t> rising;
+    rising.reserve(width + 1);
+    long largest = 0;
+    Rect found;
+    for (int y = 0; y < pixels.h; ++y) {
+        const Uint8* row = rowOf(pixels, y);
+        for (std::size_t x = 0; x < width; ++x) heights[x] = row[4 * x + 3] == SDL_ALPHA_OPAQUE ? heights[x] + 1 : 0;
+        rising.clear();
+        for (std::size_t x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const std::size_t left = rising.empty() ? 0 : rising.back() + 1;
+                const long area = static_cast<long>(height) * static_cast<long>(x - left);
+                if (area <= largest) continue;
+                largest = area;
+                found = Rect(left, y + 1 - height, x - left, height);
+            }
+            rising.push_back(x);
+        }
+    }
+    return found;
+}
+
+Texture::Texture(SDL_Surface* surface, double pixelsPerUnit, std::string path, Rect opaquePart)
     : pixels(ownOrThrow(surface, SDL_FreeSurface, "make a picture")),
-      opaquePixels(opaque),
+      opaquePixels(opaquePart.intersection({0, 0, surface->w, surface->h})),
       extent(surface->w, surface->h),
       density(pixelsPerUnit),
       name(std::move(path)),
@@ -53,7 +84,6 @@ Texture::Texture(SDL_Surface* surface, double pixelsPerUnit, std::string path, b
 
 Texture::Texture(std::shared_future<DecodedPixels> decoding, Size pixelSize, double pixelsPerUnit, std::string path)
     : decoding(std::move(decoding)),
-      opaquePixels(false),
       extent(pixelSize),
       density(pixelsPerUnit),
       name(std::move(path)),
@@ -67,13 +97,17 @@ SDL_Surface& Texture::surface() const {
     if (!pixels) {
         const DecodedPixels& decoded = decoding.get();
         pixels = decoded.surface;
-        opaquePixels = decoded.opaque;
+        opaquePixels = decoded.opaquePart;
         decoding = {};
     }
     return *pixels;
 }
 
 bool Texture::opaque() const {
+    return opaquePart() == Rect{{}, extent};
+}
+
+Rect Texture::opaquePart() const {
     surface();
     return opaquePixels;
 }

@@ -16,20 +16,25 @@ namespace ink {
 
 inline constexpr double PICTURE_PIXELS_PER_UNIT = 2;
 
-/// Pixels as a decoder gives them, and whether every one of them is opaque.
+/// Pixels as a decoder gives them, and a rectangle of them that is opaque throughout.
 struct DecodedPixels {
     std::shared_ptr<SDL_Surface> surface;
-    bool opaque = false;
+    /// In pixels from the top left; empty where no pixel is opaque.
+    Rect opaquePart;
 };
+
+/// The largest rectangle of the pixels, which must be RGBA32, that holds only opaque ones: from the top left, and
+/// empty where none is.
+Rect opaqueRectangleOf(const SDL_Surface& pixels);
 
 /// Pixels to draw from. They go to the graphics card when they are first drawn; a software renderer keeps what it is
 /// given in the machine's memory instead, as a copy of its own.
 class Texture {
 public:
     /// Takes the surface over; throws when it is null.
-    /// `opaque` tells that every pixel is.
+    /// `opaquePart`, in pixels from the top left, is opaque throughout; none is known by default.
     explicit Texture(SDL_Surface* surface, double pixelsPerUnit = PICTURE_PIXELS_PER_UNIT, std::string path = {},
-                     bool opaque = false);
+                     Rect opaquePart = {});
     /// Pixels that another thread is still decoding, of a picture whose size is known already: its nodes take their
     /// size at once and show it once it is ready. What would read the pixels before then waits for them.
     Texture(std::shared_future<DecodedPixels> decoding, Size pixelSize, double pixelsPerUnit, std::string path);
@@ -48,6 +53,9 @@ public:
     bool decoded() const;
     /// True where every pixel is known to be opaque, so that what lies under the picture is not seen.
     bool opaque() const;
+    /// Pixels from the top left that are known to be opaque throughout, so that what lies under them is not seen:
+    /// learnt once, as the picture is decoded. Empty where none are known.
+    Rect opaquePart() const;
     /// Counted from the top left; transparent outside the picture.
     Color pixel(int x, int y) const;
     /// Throws when the file cannot be written.
@@ -71,7 +79,7 @@ private:
 
     mutable std::shared_future<DecodedPixels> decoding;
     mutable std::shared_ptr<SDL_Surface> pixels;
-    mutable bool opaquePixels;
+    mutable Rect opaquePixels;
     Size extent;
     double density;
     std::string name;

@@ -58,21 +58,34 @@ void InkTipLayer::show(std::unique_ptr<Label> label, Point center) {
     shown.emit(text);
 }
 
-void InkTipLayer::keepClearOf(const Node& node) {
-    std::erase_if(keptClear, [](const Handle<const Node>& kept) { return !kept; });
-    keptClear.emplace_back(node);
+void InkTipLayer::keepClearOf(const Node& node, Side side) {
+    std::erase_if(keptClear, [](const Kept& kept) { return !kept.node; });
+    keptClear.push_back({node, side});
     std::vector<Node*> tips = children();
     std::ranges::sort(tips, std::greater{}, [](const Node* tip) { return tip->position().y; });
     for (Node* tip : tips) tip->setPosition(freePlace(tip->position(), tip->size(), tip));
 }
 
 Point InkTipLayer::freePlace(Point center, Size size, const Node* self) const {
-    std::vector<Rect> taken;
+    std::vector<Rect> taken, over;
     for (const Node* tip : children()) {
         if (tip != self) taken.push_back(tip->bounds());
     }
-    for (const Handle<const Node>& kept : keptClear) {
-        if (kept && !kept->isRemoved()) taken.push_back(kept->screenBounds());
+    for (const Kept& kept : keptClear) {
+        if (!kept.node || kept.node->isRemoved()) continue;
+        const Rect area = kept.node->screenBounds();
+        const bool fitsAbove = area.top() + GAP + size.height <= SCREEN.height;
+        (kept.side == Side::Above && fitsAbove ? over : taken).push_back(area);
+    }
+    for (const Rect& area : over) {
+        if (!area.intersects({center - size.center(), size})) continue;
+        // Above it, and above the tips that are there already, as long as the screen lasts.
+        Point above{center.x, area.top() + GAP + size.height / 2};
+        std::ranges::sort(taken, {}, &Rect::y);
+        for (const Rect& tip : taken) {
+            if (tip.intersects({above - size.center(), size})) above.y = tip.top() + GAP + size.height / 2;
+        }
+        if (above.y + size.height / 2 <= SCREEN.height) return above;
     }
     std::ranges::sort(taken, std::greater{}, &Rect::top);
     for (const Rect& area : taken) {

@@ -18,19 +18,28 @@ public:
 
     void showText(std::string_view text, Color color = Color::YELLOW, Point center = DEFAULT_PLACE);
     void showColorLabel(std::vector<TextRun> parts, Point center = DEFAULT_PLACE);
+    /// Which side of a node kept clear a tip that would meet it goes to.
+    enum class Side { Below, Above };
+
     /// Tips stand clear of the node until it is removed, as they stand clear of each other, and those already up move
-    /// out of its way: the rows of a celebration, say.
-    void keepClearOf(const Node& node);
+    /// out of its way: below the rows of a celebration, say, or above a window's title, where they cover no more of
+    /// the window. A tip that would leave the screen above goes below instead.
+    void keepClearOf(const Node& node, Side side = Side::Below);
 
     /// The text of each tip as it appears.
     Signal<const std::string&> shown;
 
 private:
     void show(std::unique_ptr<Label> label, Point center);
-    /// The nearest place at or below `center` that meets neither a tip nor a node kept clear, but `self`.
+    /// The nearest place at or below `center` that meets neither a tip nor a node kept clear, but `self`; or, for a
+    /// node whose tips go above it, the place just above that node.
     Point freePlace(Point center, Size size, const Node* self = nullptr) const;
 
-    std::vector<Handle<const Node>> keptClear;
+    struct Kept {
+        Handle<const Node> node;
+        Side side;
+    };
+    std::vector<Kept> keptClear;
 };
 
 }  // namespace ink

@@ -2,7 +2,9 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
+#include "platform/engine/PictureFile.h"
 #include "platform/engine/ProgressTimer.h"
+#include "platform/engine/Renderer.h"
 #include "tests/platform/engine/EngineTest.h"
 #include "tests/platform/engine/Pictures.h"
 
@@ -209,6 +211,83 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
     }
 }
 
+TEST_F(DrawingTest, APictureLearnsWhereItIsOpaqueAsItIsDecoded) {
+    // In pixels from the top left: the largest rectangle of opaque ones.
+    const std::pair<std::string, Rect> cases[] = {
+        {squares({"RG", "BW"}), {0, 0, 40, 40}},
+        {squares({"..", ".."}), {}},
+        {squares({"....", ".RR.", ".RRR", "...."}), {20, 20, 40, 40}},
+        {squares({"RRRR", "R..R", "RRRR", "RRRR"}), {0, 40, 80, 40}},
+    };
+    for (const auto& [bytes, opaque] : cases) EXPECT_EQ(decodePicture(bytes, "case")->opaquePart(), opaque);
+}
+
+class CoveringTest : public DrawingTest {
+protected:
+    CoveringTest() {
+        writeFile(files.path() / "red", squares({"R"}));
+        // Opaque in its top left quarter alone.
+        writeFile(files.path() / "corner", squares({"WW..", "WW..", "....", "...."}));
+        stage.setDrawing(Drawing::Everything);
+    }
+
+    /// The window pixels painted by one frame, and whether it was painted at all.
+    std::pair<std::uint64_t, long> paintedByAFrame(const std::function<void()>& change) {
+        const std::uint64_t pixels = pixelsPainted();
+        const long frames = stage.framesDrawn();
+        change();
+        leap(Director::FRAME_SECONDS);
+        return {pixelsPainted() - pixels, stage.framesDrawn() - frames};
+    }
+};
+
+TEST_F(CoveringTest, WhatAnOpaquePartHidesNeitherPaintsNorChanges) {
+    // The picture spans 180 to 220 across and 140 to 180 up, and is opaque from 180 to 200 and from 160 to 180.
+    auto& hidden = scene.add<Sprite>("red").at(190, 170);
+    auto& aside = scene.add<Sprite>("red").at(210, 170);
+    auto& corner = scene.add<Sprite>("corner").at(200, 160);
+    auto& outside = scene.add<Sprite>("red").at(520, 160);
+    leap(0);
+    EXPECT_THAT(colorAt({190, 170}), LooksLike(Color::WHITE));
+    EXPECT_THAT(colorAt({210, 170}), LooksLike(Color::RED));
+
+    EXPECT_EQ(paintedByAFrame([&] { hidden.setPosition({188, 168}); }), std::pair(std::uint64_t{0}, 0L));
+    EXPECT_EQ(paintedByAFrame([&] { outside.setPosition({530, 100}); }), std::pair(std::uint64_t{0}, 0L));
+    // Moved half under the opaque part: where it was, and the half that shows.
+    EXPECT_EQ(paintedByAFrame([&] { aside.setPosition({200, 170}); }).first, 30u * 20);
+
+    // Flipped, scaled or both, the picture is opaque where it shows opaque, and nowhere else.
+    hidden.setPosition({190, 170});
+    corner.setFlipX(true);
+    EXPECT_THAT(colorAt({190, 170}), LooksLike(Color::RED));
+    EXPECT_THAT(colorAt({210, 170}), LooksLike(Color::WHITE));
+    // Now 170 to 230 across and 130 to 190 up, opaque from 200 and from 160.
+    corner.setScale(1.5);
+    EXPECT_THAT(colorAt({190, 170}), LooksLike(Color::RED));
+    corner.setFlipX(false);
+    hidden.setPosition({180, 176});
+    EXPECT_THAT(colorAt({180, 176}), LooksLike(Color::WHITE));
+    EXPECT_EQ(paintedByAFrame([&] { hidden.setPosition({185, 178}); }).first, 0u);
+}
+
+TEST_F(CoveringTest, ChangedAreasAreJoinedOnlyWhereThatPaintsFewerPixels) {
+    // Each moves by a unit, over an area of 22 by 20 pixels; one and the next lie 20 pixels apart.
+    auto& one = scene.add<Sprite>("red").at(50, 50);
+    auto& next = scene.add<Sprite>("red").at(70, 50);
+    auto& overlapping = scene.add<Sprite>("red").at(56, 50);
+    leap(0);
+    EXPECT_EQ(paintedByAFrame([&] {
+                  one.setPosition({51, 50});
+                  next.setPosition({71, 50});
+              }).first,
+              2u * 22 * 20);
+    EXPECT_EQ(paintedByAFrame([&] {
+                  one.setPosition({50, 50});
+                  overlapping.setPosition({55, 50});
+              }).first,
+              32u * 20);
+}
+
 TEST_F(DrawingTest, AFrameInWhichNothingChangedIsNotWorkedOut) {
     auto& deep = scene.add<Node>().add<Node>().add<Sprite>("quarters").at(100, 100);
     auto& label = scene.add<Label>("一").at(200, 200);
@@ -217,6 +296,9 @@ TEST_F(DrawingTest, AFrameInWhichNothingChangedIsNotWorkedOut) {
     int polls = 0;
     scene.everyFrame([&](double) { ++polls; });
     stage.setDrawing(Drawing::WithoutRasterising);
+    leap(0);
+    // The loader decodes the picture meanwhile, and the frame after it is ready shows it.
+    awaitPictures();
     leap(0);
 
     const std::pair<std::function<void()>, long> changes[] = {
@@ -261,7 +343,7 @@ TEST_F(DrawingTest, AFrameInWhichNothingChangedIsNotWorkedOut) {
         leap(Director::FRAME_SECONDS);
         EXPECT_EQ(stage.framesDrawn() - before, changes[index].second) << "change " << index;
     }
-    EXPECT_EQ(polls, static_cast<int>(std::size(changes)) + 1);
+    EXPECT_EQ(polls, static_cast<int>(std::size(changes)) + 2);
 
     // What moves is worked out every frame, until it stops.
     mover.run(moveBy(0.1, {10, 0}));

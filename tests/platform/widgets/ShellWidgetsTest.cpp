@@ -56,6 +56,26 @@ TEST_F(ShellWidgets, TipsStayOnScreenWithoutOverlapAndGoByThemselves) {
     EXPECT_TRUE(tips.children().empty());
 }
 
+TEST_F(ShellWidgets, TipsGoAboveATitleKeptClearAndBelowOneAtTheTopOfTheScreen) {
+    InkTipLayer& tips = InkTipLayer::sharedTip();
+    auto& title = runningScene().add().sized(100, 14).at(190, 194);
+    tips.keepClearOf(title, InkTipLayer::Side::Above);
+    tips.showText("first");
+    tips.showText("second");
+    play(0.1);
+    ASSERT_EQ(tips.children().size(), 2U);
+    for (const Node* tip : tips.children()) {
+        EXPECT_GE(tip->bounds().y, title.screenBounds().top()) << "a tip lies on the title";
+        for (const Node* other : tips.children()) EXPECT_EQ(tip->bounds().intersects(other->bounds()), tip == other);
+    }
+
+    // A title at the top leaves no room above: the tip goes under it.
+    title.setPosition({190, SCREEN.height - 14});
+    tips.showText("third");
+    const Node* third = tips.children().back();
+    EXPECT_LE(third->bounds().top(), title.screenBounds().y);
+}
+
 TEST_F(ShellWidgets, TipsStandClearOfAKeptNodeUntilItIsRemoved) {
     InkTipLayer& tips = InkTipLayer::sharedTip();
     tips.showText("before");

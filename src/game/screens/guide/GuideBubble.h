@@ -10,6 +10,13 @@ struct GuideStep;
 class GuideBubble : public Node {
 public:
     explicit GuideBubble(const GuideStep& step);
+
+    /// All that it covers on screen, at either end of its bob.
+    Rect area() const;
+
+private:
+    Handle<Node> arrow;
+    Point bob;
 };
 
 }  // namespace ink

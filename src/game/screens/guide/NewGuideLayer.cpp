@@ -89,6 +89,11 @@ void NewGuideLayer::show(Node& parent, int step, std::optional<Point> place) {
     openBubble = parent.add<GuideBubble>(*row).at(parent.toLocal(place.value_or(Point{row->vx, row->vy}))).z(Z_BUBBLE);
 }
 
+std::optional<Rect> NewGuideLayer::openBubbleArea() {
+    if (!openBubble || openBubble->isRemoved()) return std::nullopt;
+    return openBubble->area();
+}
+
 void NewGuideLayer::removeGuideLaye() {
     if (openBubble) openBubble->removeFromParent();
 }

@@ -45,6 +45,8 @@ public:
     /// The same on any node, such as a popup of the step's screen.
     static void show(Node& parent, int step, std::optional<Point> place = {});
     static void removeGuideLaye();
+    /// Where the open bubble lies on screen, as far as it bobs; nothing without one.
+    static std::optional<Rect> openBubbleArea();
     /// Removes the bubble only if it stands on the city.
     static void clearGuid();
 };

@@ -1,5 +1,8 @@
 #include "game/screens/quests/NewTipLayer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -22,6 +25,7 @@ const ReplyListener<Packet_S2C_AutoCompositeNtf> composed{[](const Packet_S2C_Au
 
 constexpr double SHOWN_SECONDS = 2;
 constexpr double MIDDLE = ItemCard::SIZE.width / 2;
+constexpr double GAP_OVER_BUBBLE = 4;
 
 const ItemConfig* modelOf(std::int64_t itemId) {
     return g_items.find(getItemModelId(itemId));
@@ -47,6 +51,7 @@ void NewTipLayer::show(std::int64_t itemId) {
 NewTipLayer::NewTipLayer(std::int64_t itemId)
     : ItemCard(titleFor(modelOf(itemId)), commonText("open.bag.text"), openBag) {
     after(SHOWN_SECONDS, [this] { slideOut(); });
+    standClearOfTheGuide();
 
     const ItemInstance* item = findOwnedItem(itemId);
     const ItemConfig* model = modelOf(itemId);
@@ -62,6 +67,15 @@ NewTipLayer::NewTipLayer(std::int64_t itemId)
         .anchored(Anchor::Left)
         .at(51, 7.5)
         .fitted(38);
+}
+
+void NewTipLayer::standClearOfTheGuide() {
+    // The series that waited for the item points at a button under the card's usual place: the card stands above its
+    // bubble, as far as the screen allows.
+    const std::optional<Rect> bubble = NewGuideLayer::openBubbleArea();
+    const Rect shown{{SCREEN.width - SIZE.width, position().y}, SIZE};
+    if (!bubble || !bubble->intersects(shown)) return;
+    setY(std::min(bubble->top() + GAP_OVER_BUBBLE, SCREEN.height - SIZE.height));
 }
 
 }  // namespace ink

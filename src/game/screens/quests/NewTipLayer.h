@@ -11,6 +11,9 @@ public:
     static void show(std::int64_t itemId);
 
     explicit NewTipLayer(std::int64_t itemId);
+
+private:
+    void standClearOfTheGuide();
 };
 
 }  // namespace ink
