@@ -249,7 +249,7 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
                         .rank = event.ranks,
                         .npc = event.alive};
     // They wait at the front of their ground, clear of the map's panels on the left.
-    constexpr std::int16_t POSTS[][2] = {{400, 470}, {280, 540}, {400, 650}};
+    constexpr std::int16_t POSTS[][2] = {{400, 470}, {380, 540}, {400, 650}};
     int place = 0;
     for (const Defender& defender : DEFENDERS) {
         const std::string name = nameOf(defender, session);

@@ -43,8 +43,9 @@ struct Miner {
     std::int16_t x, y;
 };
 
+/// The other miners, clear of the buttons at the foot of the field.
 constexpr std::array MINERS{
-    Miner{"张铁山", "Trương Thiết Sơn", 100001, 1, 430, 900}, Miner{"柳青眉", "Liễu Thanh Mi", 100002, 1, 820, 1150},
+    Miner{"张铁山", "Trương Thiết Sơn", 100001, 1, 430, 900}, Miner{"柳青眉", "Liễu Thanh Mi", 100002, 1, 720, 1150},
     Miner{"段无涯", "Đoạn Vô Nhai", 100003, 2, 560, 820},     Miner{"霍青锋", "Hoắc Thanh Phong", 100001, 2, 1900, 880},
     Miner{"白小蝶", "Bạch Tiểu Điệp", 100002, 2, 2150, 1100},
 };
@@ -131,9 +132,10 @@ MinePlayer& ownPlayer(Session& session) {
     MineField& field = fieldOf(session);
     const RoleRecord& record = session.state<RoleRecord>();
     auto [entry, added] = field.players.try_emplace(record.roleid);
+    // The role comes in clear of the countdown panel at the top left.
     if (added) {
         entry->second = {
-            .id = record.roleid, .name = record.rolename, .heroId = record.hero_id, .side = 1, .x = 250, .y = 720};
+            .id = record.roleid, .name = record.rolename, .heroId = record.hero_id, .side = 1, .x = 340, .y = 780};
     }
     return entry->second;
 }

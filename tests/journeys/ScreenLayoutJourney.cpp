@@ -35,11 +35,9 @@ using ::testing::HasSubstr;
 /// The screens on which something still lies over a text, or a text still reaches the edge of its cell, and what is
 /// left to mend, in one edition or both. Their other faults count.
 const std::set<std::string, std::less<>> STILL_COVERED{
-    // The own figure stands where it comes in, under the panels at the left and the back button.
-    "IntruderLayer", "MineBattleLayer",
     // On the board, NPCs stand before their buildings' names, and the side buttons cover the first cell.
     "TravelLayer",
-    // The own figure stands on its city's name.
+    // The own figure's pet trails over the name of the place beside its city.
     "WorldMapLayer"};
 
 class ScreenLayoutJourney : public Journey {
