@@ -42,7 +42,6 @@ struct SandboxGang {
     int icon = 1;
     /// The gang's total contribution.
     int contris{};
-    int rank{};
     /// 0 for none.
     int alliance{};
     Worded declaration, board;

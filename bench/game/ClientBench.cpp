@@ -650,40 +650,49 @@ int showScreensInAWindow(int argc, char** argv) {
 const bool windowRole = addChildRole(WINDOW_ROLE, showScreensInAWindow);
 
 /// Each screen in turn, interleaved with the bare loop, so that what else the machine does weighs on both alike.
+void measureScreensInAWindow(Edition played, const char* edition) {
+    Child client(WINDOW_ROLE, played == Edition::Vietnamese ? "vi" : "zh");
+    Child bare(BARE_WINDOW_ROLE, "");
+    double bareResident = 0;
+    double resident = 0;
+    for (;;) {
+        std::istringstream bareAnswer(bare.ask(fmt::format("{}", STILL_SECONDS)));
+        double bareShare = 0;
+        bareAnswer >> bareShare >> bareResident;
+        std::array<double, 1> load{};
+        getloadavg(load.data(), 1);
+        std::istringstream told(client.ask("next"));
+        std::string kind, name;
+        double share = 0, pixels = 0;
+        if (!(told >> kind) || kind == "end") break;
+        told >> name >> share >> pixels >> resident;
+        const bool title = kind == "title", city = kind == "city";
+        const double limit = title ? TITLE_SCREEN_BUDGET : city ? CITY_BUDGET : LISTED_SCREEN_BUDGET;
+        const std::string shown = title ? "the title screen" : city ? "the city" : name + " over the city";
+        const std::string what = fmt::format("in a window, {}: {}", edition, shown);
+        const std::string unit = fmt::format("bare loops ({:.0f}% against {:.0f}%, {:.0f} pixels a frame, load {:.1f})",
+                                             share, bareShare, pixels, load[0]);
+        const double ratio = share / std::max(bareShare, 1e-3);
+        budget(what, ratio, limit, unit);
+        // As it comes, for a run that ends early.
+        fmt::print(stderr, "{} {:.3f} {}\n", what, ratio, unit);
+    }
+    budget(fmt::format("in a window, {}: resident above a bare SDL program's, every screen opened", edition),
+           resident - bareResident, MEMORY_ABOVE_BARE_BUDGET,
+           fmt::format("MB ({:.0f} MB, sandbox included, against {:.0f} MB)", resident, bareResident));
+}
+
 void screensInAWindow(benchmark::State& state, Edition played) {
     const Display display;
     const char* edition = played == Edition::Vietnamese ? "Vietnamese" : "Chinese";
     for ([[maybe_unused]] auto once : state) {
-        Child client(WINDOW_ROLE, played == Edition::Vietnamese ? "vi" : "zh");
-        Child bare(BARE_WINDOW_ROLE, "");
-        double bareResident = 0;
-        double resident = 0;
-        for (;;) {
-            std::istringstream bareAnswer(bare.ask(fmt::format("{}", STILL_SECONDS)));
-            double bareShare = 0;
-            bareAnswer >> bareShare >> bareResident;
-            std::array<double, 1> load{};
-            getloadavg(load.data(), 1);
-            std::istringstream told(client.ask("next"));
-            std::string kind, name;
-            double share = 0, pixels = 0;
-            if (!(told >> kind) || kind == "end") break;
-            told >> name >> share >> pixels >> resident;
-            const bool title = kind == "title", city = kind == "city";
-            const double limit = title ? TITLE_SCREEN_BUDGET : city ? CITY_BUDGET : LISTED_SCREEN_BUDGET;
-            const std::string shown = title ? "the title screen" : city ? "the city" : name + " over the city";
-            const std::string what = fmt::format("in a window, {}: {}", edition, shown);
-            const std::string unit =
-                fmt::format("bare loops ({:.0f}% against {:.0f}%, {:.0f} pixels a frame, load {:.1f})", share,
-                            bareShare, pixels, load[0]);
-            const double ratio = share / std::max(bareShare, 1e-3);
-            budget(what, ratio, limit, unit);
-            // As it comes, for a run that ends early.
-            fmt::print(stderr, "{} {:.3f} {}\n", what, ratio, unit);
+        try {
+            measureScreensInAWindow(played, edition);
+        } catch (const std::exception& failure) {
+            // Told as a miss, so that the children and the display still end.
+            budget(fmt::format("in a window, {}: runs that ended early", edition), 1, 0,
+                   fmt::format("runs ({})", failure.what()));
         }
-        budget(fmt::format("in a window, {}: resident above a bare SDL program's, every screen opened", edition),
-               resident - bareResident, MEMORY_ABOVE_BARE_BUDGET,
-               fmt::format("MB ({:.0f} MB, sandbox included, against {:.0f} MB)", resident, bareResident));
     }
 }
 BENCHMARK_CAPTURE(screensInAWindow, chinese, Edition::Chinese)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -123,15 +123,6 @@ SandboxGang scriptedGang(int id) {
     return gang;
 }
 
-/// The gangs ranked by their total contribution, the most first.
-void rankGangs(std::vector<SandboxGang>& gangs) {
-    std::vector<SandboxGang*> order;
-    order.reserve(gangs.size());
-    for (SandboxGang& gang : gangs) order.push_back(&gang);
-    std::ranges::stable_sort(order, std::greater{}, &SandboxGang::contris);
-    for (std::size_t index = 0; index < order.size(); ++index) order[index]->rank = static_cast<int>(index) + 1;
-}
-
 std::vector<SandboxGang> foundingGangs() {
     std::vector<SandboxGang> gangs{veteranGang()};
     for (int id = FIRST_SCRIPTED_GANG_ID; id < LAST_SCRIPTED_GANG_ID; ++id) gangs.push_back(scriptedGang(id));
@@ -139,7 +130,6 @@ std::vector<SandboxGang> foundingGangs() {
     rogue.name = {ROGUE_NAME, ROGUE_NAME};
     rogue.flag = {"<", "<"};
     gangs.push_back(std::move(rogue));
-    rankGangs(gangs);
     return gangs;
 }
 
@@ -264,6 +254,15 @@ void answerPage(Session& session, const Packet_C2S_GangPageList& request) {
     session.send(page);
 }
 
+/// The gang's place among the world's by its total contribution as it stands, the most first; of two that have the
+/// same, the older first.
+int rankOf(const GangWorld& world, const SandboxGang& gang) {
+    const auto ahead = std::ranges::count_if(world.gangs, [&gang](const SandboxGang& other) {
+        return other.contris > gang.contris || (other.contris == gang.contris && &other < &gang);
+    });
+    return static_cast<int>(ahead) + 1;
+}
+
 void answerDetails(Session& session, const Packet_C2S_GangInfo& request) {
     const SandboxGang* gang = session.sandbox.state<GangWorld>().find(request.iGangId);
     if (!gang) return session.send(Packet_S2C_Gang_Info_Detial{.result_type = GANG_ERR_GANG_NOT_EXIST});
@@ -271,7 +270,7 @@ void answerDetails(Session& session, const Packet_C2S_GangInfo& request) {
                                              .contris = gang->contris,
                                              .member_count = memberCount(session, *gang),
                                              .total_count = gang->cap,
-                                             .rank = gang->rank,
+                                             .rank = rankOf(session.sandbox.state<GangWorld>(), *gang),
                                              .gang_name = gang->name.in(session.edition),
                                              .owner_name = gang->owner.in(session.edition),
                                              .alliID = gang->alliance,
@@ -327,7 +326,6 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
                                                              .name = {request.sName, request.sName},
                                                              .flag = {request.sFlag, request.sFlag},
                                                              .icon = request.iGangIcon,
-                                                             .rank = static_cast<int>(world.gangs.size() + 1),
                                                              .owner = {record.rolename, record.rolename},
                                                              .defSkill = request.iSkillType,
                                                              .skills = {{request.iSkillType, 1}},

@@ -1,6 +1,9 @@
 // Every answer of the sandbox that names a scripted player gives the same figures for him: his name in the edition,
 // his level, his power, his inner force, his place on the arena's ladder and his gang.
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -244,6 +247,20 @@ protected:
         for (const AlliGangMaterial& gang : ranked) {
             EXPECT_EQ(gang.gangName, server.state<sandbox::GangWorld>().find(gang.gangID)->name.in(edition));
         }
+        // The gangs' ranks follow their total contributions as they stand, each rank once.
+        const auto expectRanksByContribution = [this] {
+            std::map<int, int> contributionByRank;
+            for (int gangId = sandbox::VETERAN_GANG_ID; gangId <= sandbox::LAST_SCRIPTED_GANG_ID; ++gangId) {
+                for (const auto& reply : ask<Packet_S2C_Gang_Info_Detial>(Packet_C2S_GangInfo{gangId})) {
+                    EXPECT_TRUE(contributionByRank.emplace(reply.rank, reply.contris).second) << reply.rank;
+                }
+            }
+            EXPECT_EQ(contributionByRank.size(), static_cast<std::size_t>(sandbox::LAST_SCRIPTED_GANG_ID));
+            EXPECT_TRUE(std::ranges::is_sorted(contributionByRank | std::views::values, std::greater{}));
+        };
+        expectRanksByContribution();
+        server.state<sandbox::GangWorld>().find(own().iGangId)->contris += 100'000;
+        expectRanksByContribution();
         for (int gangId = sandbox::FIRST_SCRIPTED_GANG_ID; gangId <= sandbox::LAST_SCRIPTED_GANG_ID; ++gangId) {
             for (const auto& reply : ask<Packet_S2C_Gang_Info_Detial>(Packet_C2S_GangInfo{gangId})) {
                 const ScriptedPlayer* chairman = sandbox::findScripted(sandbox::chairmanOf(gangId));
