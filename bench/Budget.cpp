@@ -1,11 +1,13 @@
 #include "bench/Budget.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace ink::bench {
 namespace {
@@ -44,6 +46,13 @@ void budget(std::string_view what, double figure, double limit, std::string_view
 bool addChildRole(std::string_view flag, int (*role)(int argc, char** argv)) {
     childRoles().emplace(flag, role);
     return true;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 double percentile(std::vector<double> samples, double share) {

@@ -16,6 +16,9 @@ bool addChildRole(std::string_view flag, int (*role)(int argc, char** argv));
 /// The value below which `share` (0 to 1) of the samples lie.
 double percentile(std::vector<double> samples, double share);
 
+/// The memory that the process holds now.
+double residentMegabytes();
+
 double millisecondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
     work();

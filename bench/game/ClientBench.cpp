@@ -68,13 +68,6 @@ void useTheSoftwareRenderer() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 /// The most that the process has held at once since it started, or since the mark was last reset.
 double peakResidentMegabytes() {
     std::ifstream status("/proc/self/status");

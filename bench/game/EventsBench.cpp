@@ -62,9 +62,9 @@ public:
         director().setDrawing(Drawing::WithoutRasterising);
     }
 
-    /// The client handles one message a frame: each chunk of the list arrives in a frame of its own and is read as it
-    /// comes, and with the last the list is swapped in and the window lists it with its first page drawn. The longest
-    /// of those frames.
+    /// From a server that sends no faster than a chunk a frame, each chunk of the list arrives in a frame of its own
+    /// and is read as it comes, and with the last the list is swapped in and the window lists it with its first page
+    /// drawn. The longest of those frames.
     double longestFrameToList() {
         double longest = 0;
         for (std::size_t index = 0; index < chunks.size(); ++index) {

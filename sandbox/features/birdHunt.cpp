@@ -11,6 +11,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/Language.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -178,14 +179,17 @@ void refreshTime(Session& session, const Packet_c2s_Req_Reflesh&) {
 
 /// The scripted hunters, whose scores rise while the event runs.
 struct ScriptedHunter {
-    const char* name;
+    const char* chinese;
+    const char* vietnamese;
     int heroId, score, perMinute, innerRound, innerLvl;
 };
 constexpr ScriptedHunter HUNTERS[] = {
-    {"燕南飞", 1030011, 5200, 9, 1, 30}, {"柳如烟", 1030012, 4100, 7, 0, 22}, {"唐不二", 1030013, 2600, 6, 0, 12},
-    {"白无瑕", 1030014, 1500, 5, 2, 40}, {"铁无情", 1030015, 1300, 4, 0, 8},  {"萧秋水", 1030016, 1100, 4, 0, 16},
-    {"花满楼", 1030017, 900, 3, 0, 5},   {"陆小凤", 1030018, 800, 3, 1, 26},  {"楚留香", 1030019, 600, 2, 0, 3},
-    {"李寻欢", 1030020, 500, 2, 0, 1},   {"傅红雪", 1030021, 300, 1, 0, 2},
+    {"燕南飞", "Yến Nam Phi", 1030011, 5200, 9, 1, 30},   {"柳如烟", "Liễu Như Yên", 1030012, 4100, 7, 0, 22},
+    {"唐不二", "Đường Bất Nhị", 1030013, 2600, 6, 0, 12}, {"白无瑕", "Bạch Vô Hà", 1030014, 1500, 5, 2, 40},
+    {"铁无情", "Thiết Vô Tình", 1030015, 1300, 4, 0, 8},  {"萧秋水", "Tiêu Thu Thủy", 1030016, 1100, 4, 0, 16},
+    {"花满楼", "Hoa Mãn Lâu", 1030017, 900, 3, 0, 5},     {"陆小凤", "Lục Tiểu Phụng", 1030018, 800, 3, 1, 26},
+    {"楚留香", "Sở Lưu Hương", 1030019, 600, 2, 0, 3},    {"李寻欢", "Lý Tầm Hoan", 1030020, 500, 2, 0, 1},
+    {"傅红雪", "Phó Hồng Tuyết", 1030021, 300, 1, 0, 2},
 };
 
 /// The role among the scripted hunters, the best first; a few more than the ten places are listed.
@@ -195,8 +199,8 @@ void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
     const int minutes = std::max(0, floorToInt((Clock::seconds() - (hunt.ends - EVENT_SECONDS)) / 60));
     std::vector<HuntBirdRankEntry> rows;
     for (const ScriptedHunter& hunter : HUNTERS) {
-        rows.push_back({0, hunter.name, hunter.heroId, hunter.score + hunter.perMinute * std::min(minutes, 120),
-                        hunter.innerRound, hunter.innerLvl});
+        rows.push_back({0, inLanguageOf(session.edition, hunter.chinese, hunter.vietnamese), hunter.heroId,
+                        hunter.score + hunter.perMinute * std::min(minutes, 120), hunter.innerRound, hunter.innerLvl});
     }
     rows.push_back({0, record.rolename, record.hero_id, hunt.score, 0, record.inner_force_lvl});
     std::ranges::stable_sort(rows, std::ranges::greater{}, &HuntBirdRankEntry::score);

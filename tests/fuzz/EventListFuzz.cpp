@@ -10,7 +10,10 @@
 INK_FUZZ_TARGET(EventList) {
     using namespace ink;
     const std::optional<ActivityList> list = parseActivityList(input);
-    const bool isObject = nlohmann::json::accept(input) && nlohmann::json::parse(input).is_object();
+    // The JSON library takes a zero byte for the end of its text, and would judge only what goes before it; a JSON text
+    // has no place for one, outside a string or in it.
+    const bool isObject = input.find('\0') == std::string_view::npos && nlohmann::json::accept(input) &&
+                          nlohmann::json::parse(input).is_object();
     // The only object the list refuses is one that a byte-order mark begins.
     INK_FUZZ_EXPECT(list.has_value() == (isObject && !input.starts_with("\xEF\xBB\xBF")));
     ActivityListReading reading;

@@ -148,7 +148,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     ScoreOrderLayer& ranking = waitFor<ScoreOrderLayer>();
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_QueryScoreRank>(), 1);
     EXPECT_FALSE(lobby.ruleButton().isVisible());
-    EXPECT_TRUE(reads(ranking.holderName(1).text(), "燕南飞"));
+    EXPECT_TRUE(reads(ranking.holderName(1).text(), edition == Edition::Chinese ? "燕南飞" : "Yến Nam Phi"));
     screenshot("birdhunt/ranking");
     tap(ranking.topTenButton());
     waitFor<HuntBirdTopTen>();

@@ -1,4 +1,5 @@
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_s2c_champion.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -162,7 +163,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 1);
     EXPECT_TRUE(tipped("CHAMPIONSHIP_6"));
-    EXPECT_TRUE(shows(text(commonText("CHAMPIONSHIP_12") + commonText("CHAMPIONSHIP_16"))));
+    EXPECT_TRUE(shows(text(joinWords({commonText("CHAMPIONSHIP_12"), commonText("CHAMPIONSHIP_16")}))));
     EXPECT_TRUE(shows(picture("UI/538.png"))) << "the apply button, off for good";
     EXPECT_FALSE(shows(picture("UI/537.png")));
 

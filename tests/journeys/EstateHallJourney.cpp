@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
@@ -143,8 +144,8 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     // For money the buildings must have reached the next level's: the refusal names the workshop's.
     tap(text("estate.level.up").in(window));
     settle();
-    EXPECT_TRUE(tipped(commonText("common.text.need") + commonText("common.text.workshop") +
-                       commonText("common.label.level") + "30"));
+    EXPECT_TRUE(tipped(joinWords(
+        {commonText("common.text.need"), commonText("common.text.workshop"), commonText("common.label.level"), "30"})));
     EXPECT_TRUE(shows(a<EstateLevelUpLayer>()));
 
     const double gold = g_leadHero.golds;

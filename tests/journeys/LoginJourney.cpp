@@ -1,11 +1,15 @@
 #include <cstdlib>
+#include <optional>
 
 #include <SDL.h>
 
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/accounts/FCMTipLayer.h"
 #include "game/screens/login/Connection.h"
 #include "game/screens/login/ConnectionAlerts.h"
@@ -17,6 +21,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "game/tables/xml_loadingTip.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -134,12 +139,39 @@ TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect)
 
 TEST_F(LoginJourney, ABurstThatOutlastsTwoKeepAlivesIsNoLoss) {
     enterGameAsVeteran();
-    // Worked off one a frame, they hold the answer to the keep-alive back past the next tick.
+    // They hold the answer to the keep-alive back behind them, past the next tick.
     for (int message = 0; message < 1000; ++message) server.push(Packet_S2C_PeerStateNtf{});
     advance(100);
     EXPECT_FALSE(shows("common.alert.serDisConn"));
     EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 1);
     EXPECT_GE(server.count<Packet_C2S_KeepLive>(), 3);
+}
+
+TEST_F(LoginJourney, ABacklogOfNoticesHoldsUpNeitherAReplyNorTheNewsOfALostConnection) {
+    enterGameAsVeteran();
+    constexpr int NOTICES = 10'000;
+    // Handled one a frame, they would hold what follows them for nearly three minutes.
+    constexpr double PROMPTLY = 5;
+    Owner listener;
+    std::optional<double> handledAt;
+    s2c_dispatch_all.listen<Packet_S2C_UpdateStaminaNtf>(listener, [&](const auto&) { handledAt = Clock::now(); });
+    const auto sendNotices = [this] {
+        for (int notice = 0; notice < NOTICES; ++notice)
+            server.push(Packet_S2C_MapRoleMove{.charac_id = 1, .dst_x = 9});
+    };
+
+    const double sentAt = Clock::now();
+    sendNotices();
+    server.push(Packet_S2C_UpdateStaminaNtf{.iCurStamina = 7});
+    waitUntil([&] { return handledAt.has_value(); }, PROMPTLY);
+    EXPECT_LT(*handledAt - sentAt, PROMPTLY);
+    EXPECT_EQ(g_leadHero.stamina_cur, 7);
+
+    sendNotices();
+    const double lostAt = Clock::now();
+    server.dropConnections();
+    waitFor("common.alert.serDisConn", PROMPTLY);
+    EXPECT_LT(Clock::now() - lostAt, PROMPTLY);
 }
 
 TEST_F(LoginJourney, ALostNetworkOutranksALostConnectionAndTheBackKeyAsksOnce) {

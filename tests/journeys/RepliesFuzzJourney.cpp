@@ -163,7 +163,7 @@ private:
         return classes;
     }
 
-    /// A reply that sends requests is answered before the next, as the client handles one message a frame.
+    /// A reply that sends requests is answered before the next, as the client handles its messages in order.
     void deliver(const MessageKind& kind, const std::string& body) {
         const auto sent = [] {
             GameConnection* connection = GameConnection::sharedGameConnection();

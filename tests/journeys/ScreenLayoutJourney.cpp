@@ -1,5 +1,7 @@
-#include <set>
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -32,13 +34,20 @@ using ::testing::HasSubstr;
 /// other and of all that is drawn over them, off the edges of their cells and buttons, and the names over the figures
 /// clear of each other; in Vietnamese, also how their pieces join. A screen with faults leaves a screenshot in
 /// build/screens/layout/.
-/// The screens on which something still lies over a text, or a text still reaches the edge of its cell, and what is
-/// left to mend, in one edition or both. Their other faults count.
-const std::set<std::string, std::less<>> STILL_COVERED{
-    // On the board, NPCs stand before their buildings' names, and the side buttons cover the first cell.
-    "TravelLayer",
-    // The own figure's pet trails over the name of the place beside its city.
-    "WorldMapLayer"};
+/// What lies over a text on purpose, where the screens place both: a screen and the end of the covering node's path.
+struct PlacedOver {
+    std::string_view screen, coveredBy;
+};
+const std::vector<PlacedOver> PLACED_OVER{
+    // The board's fixed buttons at the left stand over its first cell, whose building and NPC stand at the screen's
+    // left edge while the view rests at the board's start.
+    {"TravelLayer", " in TravelLayer > Button"}};
+
+bool placedOver(std::string_view screen, std::string_view fault) {
+    return std::ranges::any_of(PLACED_OVER, [&](const PlacedOver& placed) {
+        return placed.screen == screen && fault.ends_with(placed.coveredBy);
+    });
+}
 
 class ScreenLayoutJourney : public Journey {
 protected:
@@ -50,7 +59,8 @@ protected:
         for (auto found : {edgeFaults(window), figureNameFaults(window)}) {
             covered.insert(covered.end(), found.begin(), found.end());
         }
-        if (!STILL_COVERED.contains(name)) faults.insert(faults.end(), covered.begin(), covered.end());
+        std::erase_if(covered, [&](const std::string& fault) { return placedOver(name, fault); });
+        faults.insert(faults.end(), covered.begin(), covered.end());
         if (writesWordsApart()) {
             const std::vector<std::string> joins = joinFaults(window);
             faults.insert(faults.end(), joins.begin(), joins.end());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -147,8 +148,8 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
 TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     openStones();
     doubleTap(stone(1, false));
-    EXPECT_TRUE(tipped(commonText("stone.kufu.canOnlyEquip") + commonText("stone.kufu.color2") +
-                       commonText("stone.kufu.index1")));
+    EXPECT_TRUE(tipped(joinWords(
+        {commonText("stone.kufu.canOnlyEquip"), commonText("stone.kufu.color2"), commonText("stone.kufu.index1")})));
     doubleTap(stone(601, false));
     EXPECT_TRUE(tipped("stone.kufu.alreadyEquiped"));
     EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollEquip>(), 0);

@@ -20,7 +20,8 @@ bool writesWordsApart();
 /// stand. Vietnamese writes one space where a word or a number meets the next word or number (two numbers meet as
 /// they stand), and after a colon, a comma or a closing mark that something follows; it writes none before a comma,
 /// a stop, a colon or a closing mark, and never two, nor one at the end: what follows the joined text joins it by
-/// the same rule. A number joins as a text table fills it in.
+/// the same rule. A wide colon, comma or stop of Chinese, given as a piece of its own, is written as the alphabet's. A
+/// number joins as a text table fills it in.
 std::string joinWords(TextValues pieces);
 /// The same for pieces gathered one by one.
 std::string joinWordsOf(std::vector<std::string> pieces);

@@ -1,5 +1,6 @@
 #include "game/protocol/Chunks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -27,14 +28,31 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
         return ProtocolPacket(chunk.type(), chunk.buffer());
     }
 
-    // The first chunk's prefix begins the body; a later chunk's repeats it.
-    if (chunking == Chunking::JoinedAfterPrefix && !header.isFirst()) {
-        chunk.readString(static_cast<std::int64_t>(prefixBytes));
+    // The first chunk's prefix begins the body; a later chunk's repeats it. Senders count a later chunk's offset from
+    // the start of the body or from the end of its prefix, so either is taken.
+    if (chunking != Chunking::JoinedAfterPrefix) prefixBytes = 0;
+    if (!header.isFirst()) chunk.readString(static_cast<std::int64_t>(prefixBytes));
+    const std::size_t joinedBytes = joined.size();
+    const std::size_t afterPrefix = joinedBytes - std::min(joinedBytes, prefixBytes);
+    if (std::cmp_not_equal(header.offset, joinedBytes) && std::cmp_not_equal(header.offset, afterPrefix)) {
+        logWarning("message {}: dropped a joined reply, as its chunk at byte {} follows {} bytes", chunk.type(),
+                   header.offset, joinedBytes);
+        return drop();
+    }
+    if (joined.size() + chunk.size() > MAX_JOINED_BODY_SIZE) {
+        logWarning("message {}: dropped a joined reply that grew past {} bytes", chunk.type(), MAX_JOINED_BODY_SIZE);
+        return drop();
     }
     joined.JoinPacket(chunk);
     if (!header.isLast()) return std::nullopt;
     hasBegun = false;
     return std::exchange(joined, ProtocolPacket());
+}
+
+std::nullopt_t ChunkAssembly::drop() {
+    hasBegun = false;
+    joined = ProtocolPacket();
+    return std::nullopt;
 }
 
 ProtocolPacket bodyAfterHeader(const ProtocolPacket& whole) {

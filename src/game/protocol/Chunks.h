@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/net/Framing.h"
 #include "platform/net/Wire.h"
 
 namespace ink {
@@ -58,14 +59,23 @@ struct PacketSegmentHeader {
     void fields(Wire& wire) { wire(is_end, offset, data_len); }
 };
 
+/// The longest body that chunks may join into: as much as the connection holds while the messages wait to be
+/// handled. A reply that grows past it is dropped whole, so that a sender that never marks a last chunk cannot fill
+/// the memory.
+inline constexpr std::size_t MAX_JOINED_BODY_SIZE = 16 * MAX_FRAME_BODY_SIZE;
+
 /// Follows the chunks of one reply type.
 class ChunkAssembly {
 public:
     /// The packet to parse now. Nothing while a joined body is incomplete, or for a later chunk with no first one.
+    /// A joined reply whose chunk does not continue at the byte where the body so far ends, skipping or repeating
+    /// some, or that grows past `MAX_JOINED_BODY_SIZE`, is dropped whole, with the chunks that follow it.
     /// `prefixBytes` is the width of the prefix that each chunk of a `JoinedAfterPrefix` reply repeats.
     std::optional<ProtocolPacket> accept(ProtocolPacket chunk, Chunking chunking, std::size_t prefixBytes = 0);
 
 private:
+    std::nullopt_t drop();
+
     bool hasBegun = false;
     ProtocolPacket joined;
 };

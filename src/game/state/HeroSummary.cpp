@@ -7,6 +7,7 @@
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
 #include "game/formulas/PartyTypes.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/HeroLooks.h"
 #include "game/state/HeroStore.h"
 #include "game/state/RoleStore.h"
@@ -66,7 +67,7 @@ int getHeroLevel(int heroId) {
 }
 
 std::string describeParties(int mask) {
-    return commonText("recurite.kunfu.character") + getPartyNameString(getPartyrestrictArray(mask));
+    return joinWords({commonText("recurite.kunfu.character"), getPartyNameString(getPartyrestrictArray(mask))});
 }
 
 std::string heroIdleAnimation(int heroId) {

@@ -15,6 +15,7 @@
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_copyinfo.h"
 #include "game/tables/xml_items.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -55,7 +56,8 @@ std::optional<UpgradeOffer> upgradeOffer(int heroId) {
     offer.card_count = getCurrentItemCount(offer.upgrade.item);
     if (const ItemConfig* card = g_items.find(offer.upgrade.item)) {
         offer.card_name = card->itemName;
-        offer.goldCost = static_cast<double>(std::max(offer.upgrade.count - offer.card_count, 0)) * card->buyGoldPrice;
+        offer.goldCost = static_cast<double>(std::max(saturatingDifference(offer.upgrade.count, offer.card_count), 0)) *
+                         card->buyGoldPrice;
     }
     return offer;
 }

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/tables/xml_huntBirds.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -23,12 +24,12 @@ std::vector<int> getRandDiffrentNums(int count, std::mt19937& random) {
 }
 
 bool updateScore(HuntBirdInfo& info, int scoreAdd) {
-    info.hunt_score += scoreAdd;
+    info.hunt_score = saturatingAdd(info.hunt_score, scoreAdd);
     const auto& areas = g_huntBird->areas;
     const HuntLevelConfig* here = areas.find(info.hunt_Lvl);
     const HuntLevelConfig* next = areas.find(info.hunt_Lvl + 1);
     if (!here || !next) return false;
-    if (info.hunt_score - here->areaExp < next->areaExp - here->areaExp) return false;
+    if (saturatingDifference(info.hunt_score, here->areaExp) < next->areaExp - here->areaExp) return false;
     info.hunt_Lvl += 1;
     return true;
 }

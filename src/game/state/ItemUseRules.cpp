@@ -5,6 +5,7 @@
 
 #include "game/formulas/HeroKinds.h"
 #include "game/formulas/PartyTypes.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/heroExperience.h"
 #include "game/state/EstateStore.h"
 #include "game/state/HeroStore.h"
@@ -85,7 +86,7 @@ Refusal refusePetCostume(const ItemConfig& model) {
 
 Refusal refusePill(const ItemUse& use) {
     if (!functionIsOpen(GameFunction::InnerForce))
-        return commonText("common.text.innerforce") + commonText("common.label.functionNotOpen");
+        return joinWords({commonText("common.text.innerforce"), commonText("common.label.functionNotOpen")});
     const MarrowWash* pill = g_innerforce->wash.find(use.modelId);
     if (pill && !pill->isMetBy(g_leadHero.inner_force_round, g_leadHero.inner_force_lvl)) {
         const InnerForceStage stage = getInnerMeg(pill->needinnerforcelvl);

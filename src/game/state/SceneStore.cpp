@@ -7,6 +7,7 @@
 #include "game/state/GangStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -57,17 +58,23 @@ void bookSceneCost(const Packet_S2C_Scene_Dec_Resource& notice) {
     switch (static_cast<SceneCost>(notice.costType)) {
         case SceneCost::Gold: return spendGold(num);
         case SceneCost::Money: return setMoney(std::max(0.0, g_leadHero.money - num));
-        case SceneCost::Prestige: g_leadHero.prestige -= num; return updateTotalPrestige();
+        case SceneCost::Prestige:
+            g_leadHero.prestige = saturatingDifference(g_leadHero.prestige, num);
+            return updateTotalPrestige();
         case SceneCost::Stamina: return costStamina(num);
         case SceneCost::GangContribution:
-            if (GangRecord* gang = ownGang()) gang->iCurContris -= num;
+            if (GangRecord* gang = ownGang()) gang->iCurContris = saturatingDifference(gang->iCurContris, num);
             return;
-        case SceneCost::Cultivation: g_leadHero.xiuwei -= num; return updateTotalXiuwei();
-        case SceneCost::Items: return setCurrentItemCountByModelId(notice.modelID, -num);
+        case SceneCost::Cultivation:
+            g_leadHero.xiuwei = saturatingDifference(g_leadHero.xiuwei, num);
+            return updateTotalXiuwei();
+        case SceneCost::Items: return setCurrentItemCountByModelId(notice.modelID, saturatingDifference(0, num));
         case SceneCost::Crystals:
-            if (auto held = g_crystal.find(notice.modelID); held != g_crystal.end()) held->second -= num;
+            if (auto held = g_crystal.find(notice.modelID); held != g_crystal.end()) {
+                held->second = saturatingDifference(held->second, num);
+            }
             return;
-        case SceneCost::Foob: g_leadHero.foob -= num; return;
+        case SceneCost::Foob: g_leadHero.foob = saturatingDifference(g_leadHero.foob, num); return;
     }
 }
 

@@ -26,6 +26,8 @@ constexpr const char* KIND_FOLDERS[] = {
     "Face",      "Body",   "Trick",    "Pet",       "suitStone",        "Reel"};
 
 constexpr std::string_view PICTURE_ENDINGS[] = {".png", ".jpg", ".jpeg", ".pvr.ccz"};
+/// A file that arrives slower than this makes way for the others that wait, and is fetched again after them.
+constexpr double SLOWEST_PICTURE = 512;
 
 struct Waiter {
     Witness owner;
@@ -81,8 +83,9 @@ void finish(const std::string& path, bool stored) {
 void request(const std::string& path) {
     if (!pathInside(cachePath(), path)) return shellCalls().post([path] { finish(path, false); });
 
-    httpClient().get(Owner::forever(), resourceHost + "/" + urlEncodePath(path),
-                     [path](const HttpResponse& reply) { finish(path, reply.succeeded && store(path, reply.body)); });
+    httpClient().send(Owner::forever(),
+                      {.url = resourceHost + "/" + urlEncodePath(path), .slowestBytesPerSecond = SLOWEST_PICTURE},
+                      [path](const HttpResponse& reply) { finish(path, reply.succeeded && store(path, reply.body)); });
 }
 
 }  // namespace

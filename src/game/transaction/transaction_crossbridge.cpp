@@ -6,6 +6,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/state/BridgeStore.h"
 #include "game/state/RoleStore.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -22,7 +23,7 @@ void transaction_CrossBridgeResult(const Packet_S2C_CrossBridgeResult& result) {
     } else {
         spendGold(bridgeGoldPrice(g_leadHero.level));
     }
-    g_leadHero.evil_val = std::max(g_leadHero.evil_val - result.evil_sum, 0);
+    g_leadHero.evil_val = std::max(saturatingDifference(g_leadHero.evil_val, result.evil_sum), 0);
     bridgeCrossed.emit(result);
 }
 

@@ -258,7 +258,7 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
         }
         case DriftIncomeResult::PaidWithTicket:
             if (const auto ticket = getCurrentItemId(DRIFT_TICKET_MODEL)) setCurrentItemCount(*ticket, -1);
-            showTipText(commonText("drift.label.ticket") + commonText("drift.label.addOneTime"));
+            showTipText(joinWords({commonText("drift.label.ticket"), commonText("drift.label.addOneTime")}));
             break;
         default: return showTip("common.label.notEnoughGold");
     }

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/estateRules.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
@@ -79,8 +80,8 @@ const HallConditions* conditionsAbove(int level) {
 
 /// "Needs the workshop at level 3", and the like.
 void tipBuildingNeeded(std::string_view building, int level) {
-    raiseTipText(commonText("common.text.need") + commonText(building) + commonText("common.label.level") +
-                 std::to_string(level));
+    raiseTipText(joinWords({commonText("common.text.need"), commonText(building), commonText("common.label.level"),
+                            std::to_string(level)}));
 }
 
 void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMoney& reply) {

@@ -48,7 +48,7 @@ void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& rep
     tipEstateResult(reply.result, PALE_YELLOW);
     if (reply.result != EstateResult::Ok) return;
     // The reply's stamina holds the free stamina too, which is kept apart.
-    const int gained = reply.curStamina - g_leadHero.free_stamina - g_leadHero.stamina_cur;
+    const int gained = saturatingDifference(reply.curStamina - g_leadHero.free_stamina, g_leadHero.stamina_cur);
     ++EstateInfo.massageTimes;
     g_leadHero.stamina_cur = reply.curStamina - g_leadHero.free_stamina;
     updateStamina();

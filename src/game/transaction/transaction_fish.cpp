@@ -11,6 +11,7 @@
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/tables/xml_items.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -117,7 +118,7 @@ void transaction_PetFeedFishResult(const Packet_S2C_PetFeedFishResult& reply) {
     std::optional<PetInfo> before;
     if (reply.result == PetFeedResult::Ok) before = fed(reply.pet_id, reply.gains);
     // The stack that the request named is the one fed.
-    if (before && fish) setCurrentItemCountByModelId(*fish, -reply.fish_cost_count);
+    if (before && fish) setCurrentItemCountByModelId(*fish, saturatingDifference(0, reply.fish_cost_count));
     petChanged.emit({.kind = Kind::Fed, .result = code(reply.result), .before = before, .gains = reply.gains});
 }
 
@@ -126,7 +127,8 @@ void transaction_PetAutoFeedFishResult(const Packet_S2C_PetAutoFeedFishResult& r
     std::optional<PetInfo> before;
     if (reply.result == PetFeedResult::Ok) before = fed(reply.pet_id, reply.gains);
     if (before) {
-        for (const FishStock& used : reply.fish_info) setCurrentItemCountByModelId(used.type, -used.count);
+        for (const FishStock& used : reply.fish_info)
+            setCurrentItemCountByModelId(used.type, saturatingDifference(0, used.count));
     }
     petChanged.emit({.kind = Kind::AutoFed, .result = code(reply.result), .before = before, .gains = reply.gains});
 }

@@ -10,6 +10,7 @@
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -38,7 +39,7 @@ void transaction_GangSkillUpdate(const Packet_s2c_GangSkillUpdate& reply) {
     const int skillId = reply.skill_id;
     int& level = own->kSkillsLevel[skillId];
     level = std::min(level + 1, GANG_TOP_STORED_SKILL_LEVEL);
-    own->iCurContris -= reply.contris;
+    own->iCurContris = saturatingDifference(own->iCurContris, reply.contris);
     const GangSkillConfig* skill = g_gang->skills.kSkillsInfo.find(skillId);
     raiseTip("GANG_RESULT_120", skill ? skill->sName : std::string{}, level);
     changed(Kind::Skills);

@@ -136,7 +136,7 @@ void refreshBirdsNotifyFun(const Packet_s2c_HuntBird_RefreshNotify& reply) {
     HuntBirdInfo* info = entered();
     if (!info) return;
     installFlock(*info, reply.birds);
-    info->birdGroupNum -= 1;
+    info->birdGroupNum = saturatingDifference(info->birdGroupNum, 1);
     huntBirdChanged.emit({.kind = Kind::Flock});
 }
 

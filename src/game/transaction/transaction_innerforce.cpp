@@ -6,6 +6,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
 #include "game/state/RoleStore.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -26,7 +27,7 @@ void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceRes
     }
 
     if (reply.prac_type == PracticeKind::Pills) {
-        setCurrentItemCountByModelId(INNER_FORCE_ITEM, -outcome.count);
+        setCurrentItemCountByModelId(INNER_FORCE_ITEM, saturatingDifference(0, outcome.count));
     } else if (reply.prac_type == PracticeKind::Gold) {
         // The reply carries no price: it is reckoned from the practices made before this one.
         spendGold(goldPracticeTotal(outcome.count));

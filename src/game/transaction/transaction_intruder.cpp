@@ -10,6 +10,7 @@
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -126,7 +127,7 @@ void transaction_IntruderNpcEscapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& not
 
 void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResult& reply) {
     if (reply.result != IntruderBeaconResult::Bought) return raiseTip("common.label.notEnoughGold");
-    const int gained = reply.prestige - g_leadHero.prestige;
+    const int gained = saturatingDifference(reply.prestige, g_leadHero.prestige);
     g_leadHero.golds = reply.gold;
     g_leadHero.prestige = reply.prestige;
     updateTotalGold();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
 #include "game/formulas/pets.h"
 #include "game/protocol/Dispatch.h"
@@ -66,7 +67,7 @@ void transaction_UsePetSuitItemResult(const Packet_S2C_UsePetSuitItemResult& rep
 
     const int level = reply.suit_lvl;
     const std::string name = '"' + use->model().itemName + '"';
-    showTipText(level == 1 ? commonText("got.suit.pet") + name : commonText("R_89", name, level));
+    showTipText(level == 1 ? joinWords({commonText("got.suit.pet"), name}) : commonText("R_89", name, level));
     const PetSuitConfig* suit = g_rewardSuit.find(use->model().petSuitId.value_or(0));
     if (!suit) return;
     for (const auto& [type, gain] : petSuitLevelUpGains(*suit, level))
@@ -102,7 +103,7 @@ std::string describeGain(AttrId type, const UseGain* each, int count) {
 void bookLimitedUse(const ItemUse& use, std::vector<ItemUseLimit>& limits, const std::string& gains) {
     const AttrMap before = getHeroPropertyByID(g_leadHero.hero_id).attrs;
     const auto limit = std::ranges::find(limits, use.modelId, &ItemUseLimit::item_id);
-    if (limit != limits.end()) limit->count_limit -= use.count;
+    if (limit != limits.end()) limit->count_limit = saturatingDifference(limit->count_limit, use.count);
     heroesChanged.emit();
     postNotice(ChatChannel::System, markupText("WASH_4", use.count, use.model().itemName) + gains);
 
@@ -148,7 +149,7 @@ void transaction_XinFa_Add(const Packet_s2c_XinFa_Add& reply) {
     const HeartMethodConfig& method = g_xinfa->at(methodId);
     if (isNew) {
         ownedHeartMethods.push_back({.id = methodId, .lvl = 1});
-        return showTipText(commonText("tip.already.study") + method.name);
+        return showTipText(joinWords({commonText("tip.already.study"), method.name}));
     }
     g_leadHero.xiuwei = saturatingAdd(g_leadHero.xiuwei, method.price);
     updateTotalXiuwei();

@@ -38,7 +38,7 @@ void updateHeroLevelAndExperience(std::int64_t exp, int heroId) {
     OwnedHero* hero = findOwnedHero(heroId);
     if (!hero) return;
     const LevelAndExp reached = getUpLevel({hero->level, hero->exp}, exp, g_leadHero.level);
-    const double levels = reached.level - std::exchange(hero->level, reached.level);
+    const double levels = saturatingDifference(reached.level, std::exchange(hero->level, reached.level));
     hero->exp = reached.exp;
     heroesChanged.emit();
 

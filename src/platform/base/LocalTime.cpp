@@ -63,6 +63,12 @@ std::optional<std::int64_t> parseLocalDateTime(std::string_view text) {
     const auto date = numbers<3>(halves[0], '-');
     const auto clock = numbers<3>(halves[1], ':');
     if (!date || !clock) return std::nullopt;
+    // The calendar would carry a 45th day or a 61st minute over into the next month or hour, so a date that names no
+    // real moment would count down to one that nobody meant.
+    const std::chrono::year_month_day named{std::chrono::year{(*date)[0]},
+                                            std::chrono::month{static_cast<unsigned>((*date)[1])},
+                                            std::chrono::day{static_cast<unsigned>((*date)[2])}};
+    if (!named.ok() || (*clock)[0] > 23 || (*clock)[1] > 59 || (*clock)[2] > 59) return std::nullopt;
 
     std::tm local{};
     local.tm_year = (*date)[0] - 1900;

@@ -25,7 +25,7 @@ std::int64_t localDayNumber(std::int64_t time);
 bool isSameLocalDay(std::int64_t first, std::int64_t second);
 
 /// A local date and time written "2014-05-06 10:00:00", read as standard time: daylight saving is never applied.
-/// Nothing when a piece is missing, is left over or is not a number.
+/// Nothing when a piece is missing, is left over or is not a number, or when the date or the time does not exist.
 std::optional<std::int64_t> parseLocalDateTime(std::string_view text);
 
 }  // namespace ink

@@ -21,6 +21,12 @@ inline int saturatingAdd(int count, std::int64_t change) {
     return floorToInt(count + static_cast<double>(change));
 }
 
+/// The difference of two counts, one of which at least came from outside, held to the range of an int: a total
+/// from the server less the one held would otherwise wrap round when either lies near the ends of the range.
+inline int saturatingDifference(std::int64_t count, std::int64_t less) {
+    return floorToInt(static_cast<double>(count) - static_cast<double>(less));
+}
+
 /// A number with up to 14 significant digits, whatever the locale.
 std::string formatNumber(double value);
 /// A number rounded down, with all of its digits: how money and gold are shown.

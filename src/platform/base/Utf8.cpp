@@ -39,4 +39,18 @@ std::string_view cutToBytes(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, maxBytes);
 }
 
+std::string boundedText(std::string_view text, std::size_t maxCharacters, std::size_t maxLines) {
+    constexpr std::size_t LONGEST_CHARACTER = 4;
+    const std::string_view head = cutToBytes(text, maxCharacters * LONGEST_CHARACTER);
+    std::u32string characters = toCodePoints(head);
+    std::size_t end = std::min(characters.size(), maxCharacters);
+    std::size_t lines = 1;
+    for (std::size_t index = 0; index < end; ++index) {
+        if (characters[index] == U'\n' && ++lines > maxLines) end = index;
+    }
+    if (end == characters.size() && head.size() == text.size()) return std::string(text);
+    characters.resize(end);
+    return toUtf8(characters) + "…";
+}
+
 }  // namespace ink

@@ -140,6 +140,7 @@ private:
             while (auto packet = frames.next()) {
                 waitingBytes += weightOf(*packet);
                 inbox.push_back(std::move(*packet));
+                ++traffic.packetsReceived;
             }
         } catch (const FrameError& error) {
             return lose(ConnectionState::Failed, error.what());

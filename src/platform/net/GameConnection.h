@@ -50,6 +50,7 @@ public:
         int localPort = 0;
         std::uint64_t bytesSent = 0;
         std::uint64_t bytesReceived = 0;
+        std::uint64_t packetsReceived = 0;
         std::size_t packetsWaiting = 0;
     };
     Traffic traffic();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <optional>
 
 #include <curl/curl.h>
 
@@ -18,6 +19,8 @@ constexpr std::size_t MAX_ACTIVE_TRANSFERS = 6;
 /// Slots that only requests ahead of the usual priority may take.
 constexpr std::size_t SLOTS_KEPT_FOR_URGENT = 2;
 constexpr long MAX_REDIRECTS = 5;
+/// How long a download is watched before it counts as slower than its floor.
+constexpr double SLOW_SECONDS = 5;
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
@@ -33,8 +36,12 @@ struct Transfer {
     HttpRequest request;
     HttpCompletion completion;
     HttpResponse response{};
-    double startedAt = 0;
+    /// When it first went out; a try again keeps it, so the total time-out holds over all of them.
+    std::optional<double> startedAt;
     double lastHeardAt = 0;
+    /// Since when, and from what size of the body, its pace is measured.
+    double paceFrom = 0;
+    std::size_t paceFromSize = 0;
     std::size_t reportedSize = 0;
     TextList headers{nullptr, curl_slist_free_all};
     TextList connectTo{nullptr, curl_slist_free_all};
@@ -49,6 +56,11 @@ std::size_t receiveBody(char* bytes, std::size_t, std::size_t size, void* contex
     transfer.response.body.append(bytes, size);
     transfer.lastHeardAt = Clock::now();
     return size;
+}
+
+/// A request that carries nothing but its address, which may be sent again and followed to another host.
+bool isPlainGet(const HttpRequest& request) {
+    return request.method == HttpMethod::Get && request.headers.empty();
 }
 
 /// A line break in a header would let its text forge others; a zero byte would cut the address short.
@@ -72,8 +84,7 @@ void configure(Transfer& transfer, const std::string& connectTo) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
 
     // Signatures and passwords are meant for one host, so a request that may carry them follows no redirect.
-    const bool plainGet = request.method == HttpMethod::Get && request.headers.empty();
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, plainGet ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, isPlainGet(request) ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
 
@@ -135,7 +146,9 @@ struct HttpClient::Impl {
             const bool urgent = next->request.priority < 0;
             if (active.size() >= MAX_ACTIVE_TRANSFERS - (urgent ? 0 : SLOTS_KEPT_FOR_URGENT)) return;
             active.splice(active.end(), waiting, next);
-            next->startedAt = next->lastHeardAt = Clock::now();
+            next->lastHeardAt = next->paceFrom = Clock::now();
+            next->paceFromSize = 0;
+            if (!next->startedAt) next->startedAt = next->lastHeardAt;
             next->easy.reset(curl_easy_init());
             configure(*next, connectTo);
             if (!isWellFormed(next->request)) {
@@ -157,11 +170,40 @@ struct HttpClient::Impl {
 
     void dropOverdue() {
         const auto isOverdue = [now = Clock::now()](const Transfer& each) {
-            return now - each.lastHeardAt >= each.request.timeOut || now - each.startedAt >= each.request.totalTimeOut;
+            return now - each.lastHeardAt >= each.request.timeOut ||
+                   now - each.startedAt.value_or(now) >= each.request.totalTimeOut;
         };
         for (auto each = active.begin(); each != active.end();) {
             const auto current = each++;
             if (isOverdue(*current)) finish(current, CURLE_OPERATION_TIMEDOUT);
+        }
+    }
+
+    /// A download slower than its floor makes way for a request that waits, and goes to the back of the queue.
+    void makeWayForWaiting() {
+        const double now = Clock::now();
+        for (auto each = active.begin(); each != active.end() && !waiting.empty();) {
+            const auto current = each++;
+            const double floor = current->request.slowestBytesPerSecond;
+            const double watched = now - current->paceFrom;
+            if (floor <= 0 || !isPlainGet(current->request) || watched < SLOW_SECONDS) continue;
+
+            // One that has sent nothing yet is left to its time-out of silence.
+            const std::size_t size = current->response.body.size();
+            if (size == 0) continue;
+            if (static_cast<double>(size - current->paceFromSize) >= floor * watched) {
+                current->paceFrom = now;
+                current->paceFromSize = size;
+                continue;
+            }
+            GAME_LOG("HTTP download slower than {} bytes a second: tried again later", floor);
+            curl_multi_remove_handle(multi.get(), current->easy.get());
+            current->easy.reset();
+            current->headers.reset();
+            current->connectTo.reset();
+            current->response = {};
+            current->reportedSize = 0;
+            waiting.splice(waiting.end(), active, current);
         }
     }
 
@@ -199,6 +241,7 @@ void HttpClient::transfer(std::chrono::milliseconds wait) {
     curl_multi_perform(impl->multi.get(), &running);
     impl->collectFinished();
     impl->dropOverdue();
+    impl->makeWayForWaiting();
     impl->startWaiting();
 }
 

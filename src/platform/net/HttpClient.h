@@ -25,8 +25,13 @@ struct HttpRequest {
     int priority = 0;
     /// The request fails when the server stays silent for this many seconds.
     double timeOut = 30;
-    /// It also fails when it has not ended this many seconds after it went out, however the bytes trickle.
+    /// It also fails when it has not ended this many seconds after it first went out, however the bytes trickle.
     double totalTimeOut = 120;
+    /// A plain download whose body has begun and moves fewer bytes a second than this, for several seconds, while other
+    /// requests wait for a slot, gives its slot up and is tried again after them: so that one slow host cannot hold
+    /// every picture back.
+    /// 0 keeps the slot however slow it is.
+    double slowestBytesPerSecond = 0;
     std::size_t maxBodySize = std::size_t{32} << 20;
     /// Told the share of the body received so far, from 0 to 1, when the server announces its length.
     std::function<void(double)> onProgress{};

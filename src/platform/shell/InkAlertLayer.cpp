@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Utf8.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Palette.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr Color SHADE{0, 0, 0, 120};
 constexpr Size SMALLEST_CONTENT{230, 45};
 constexpr double HIGHEST_TEXT = 190;
+/// What an alert's text may hold: a server's or a service's text could be of any length, and laying out the whole
+/// of a long one would freeze the picture.
+constexpr std::size_t MOST_CHARACTERS = 600;
+constexpr std::size_t MOST_LINES = 16;
 constexpr double MARGIN = 8;
 constexpr Size BUTTON_SIZE{88, 26};
 constexpr double BUTTON_ROW_HEIGHT = BUTTON_SIZE.height + 2 * MARGIN;
@@ -51,7 +56,8 @@ void addCheckBox(Node& panel, const AlertOptions& options) {
 }  // namespace
 
 InkAlertLayer& InkAlertLayer::showAlert(std::string_view text, Callback onButton, const AlertOptions& options) {
-    auto label = std::make_unique<Label>(text, DEFAULT_FONT_SIZE, Palette::PARCHMENT);
+    auto label =
+        std::make_unique<Label>(boundedText(text, MOST_CHARACTERS, MOST_LINES), DEFAULT_FONT_SIZE, Palette::PARCHMENT);
     label->wrapped(SMALLEST_CONTENT.width, Align::Center);
     if (label->height() > HIGHEST_TEXT) label->boxed({SCREEN.width - 10 * MARGIN, HIGHEST_TEXT}, Align::Left);
     return showAlert(std::move(label), std::move(onButton), options);

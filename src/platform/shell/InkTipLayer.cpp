@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Utf8.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Palette.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr int TIP_Z = 100;
 constexpr double WIDEST_TEXT = 400;
 constexpr double HIGHEST_TEXT = 160;
+/// What a tip may hold, so that even a long text from a server or a service is laid out at once and stays legible
+/// in the tip's box.
+constexpr std::size_t MOST_CHARACTERS = 300;
+constexpr std::size_t MOST_LINES = 8;
 constexpr Size PADDING{20, 6};
 constexpr double GAP = 2;
 constexpr double READING_SECONDS_PER_LINE = 1.8;
@@ -31,10 +36,21 @@ InkTipLayer& InkTipLayer::sharedTip() {
 }
 
 void InkTipLayer::showText(std::string_view text, Color color, Point center) {
-    show(std::make_unique<Label>(text, DEFAULT_FONT_SIZE, color), center);
+    show(std::make_unique<Label>(boundedText(text, MOST_CHARACTERS, MOST_LINES), DEFAULT_FONT_SIZE, color), center);
 }
 
 void InkTipLayer::showColorLabel(std::vector<TextRun> parts, Point center) {
+    std::size_t characters = MOST_CHARACTERS, lines = MOST_LINES;
+    for (auto part = parts.begin(); part != parts.end(); ++part) {
+        std::string bounded = boundedText(part->text, characters, lines);
+        if (bounded != part->text) {
+            part->text = std::move(bounded);
+            parts.erase(part + 1, parts.end());
+            break;
+        }
+        characters -= static_cast<std::size_t>(ink_stringLength(part->text));
+        lines -= static_cast<std::size_t>(std::ranges::count(part->text, '\n'));
+    }
     show(std::make_unique<Label>(std::move(parts)), center);
 }
 

@@ -87,6 +87,56 @@ TEST_F(Dispatch, JoinedChunksNeedTheirFirstAndArriveAsOneRecord) {
     EXPECT_EQ(arrived[0].heroes[1].effects.at(0).effect, 1.5);
 }
 
+TEST_F(Dispatch, AJoinedReplyWhoseChunksSkipOrRepeatBytesIsDroppedWithWhatFollows) {
+    using Roster = Packet_S2C_GetAllHeroResult;
+    std::vector<Roster> arrived;
+    table.listen<Roster>(screen, [&](const Roster& roster) { arrived.push_back(roster); });
+    // A chunk for each hero, the first with the count: one sent twice would read as a hero of its own.
+    const std::string body = encode(Roster{{{.id = 7}, {.id = 8}, {.id = 9}}}).buffer();
+    const std::size_t hero = (body.size() - 1) / 3;
+    const auto chunk = [&](std::size_t index) {
+        const std::size_t from = index == 0 ? 0 : 1 + index * hero;
+        ProtocolPacket packet(Roster::MESSAGE);
+        writeRecord(packet, PacketSegmentHeader{.is_end = static_cast<std::int8_t>(index == 2),
+                                                .offset = static_cast<std::int32_t>(from)});
+        packet.writeString(std::string_view(body).substr(from, index == 0 ? 1 + hero : hero));
+        return packet;
+    };
+
+    for (const auto& order : {std::vector<std::size_t>{0, 1, 1, 2}, {0, 2}, {0, 1, 1}}) {
+        for (const std::size_t index : order) table.dispatch(chunk(index));
+    }
+    EXPECT_TRUE(arrived.empty());
+    for (const std::size_t index : {0, 1, 2}) table.dispatch(chunk(index));
+    ASSERT_EQ(arrived.size(), 1u);
+    ASSERT_EQ(arrived[0].heroes.size(), 3u);
+    EXPECT_EQ(arrived[0].heroes[2].id, 9);
+}
+
+TEST_F(Dispatch, AJoinedReplyThatGrowsPastItsBoundIsDroppedWhole) {
+    using Roster = Packet_S2C_GetAllHeroResult;
+    int arrived = 0;
+    table.listen<Roster>(screen, [&](const Roster&) { ++arrived; });
+    const auto piece = [](bool last, std::size_t offset, std::size_t size) {
+        ProtocolPacket chunk(Roster::MESSAGE);
+        writeRecord(chunk, PacketSegmentHeader{.is_end = static_cast<std::int8_t>(last),
+                                               .offset = static_cast<std::int32_t>(offset)});
+        chunk.writeString(std::string(size, '\0'));
+        return chunk;
+    };
+    // Chunks of a message's full size, none marked as the last, and then the last.
+    constexpr std::size_t SIZE = MAX_FRAME_BODY_SIZE - 7;
+    std::size_t offset = 0;
+    for (; offset <= MAX_JOINED_BODY_SIZE; offset += SIZE) table.dispatch(piece(false, offset, SIZE));
+    table.dispatch(piece(true, offset, 0));
+    EXPECT_EQ(arrived, 0);
+
+    // A body that a count of no heroes begins, as long as the bound allows.
+    table.dispatch(piece(false, 0, 4));
+    table.dispatch(piece(true, 4, MAX_JOINED_BODY_SIZE - 4));
+    EXPECT_EQ(arrived, 1);
+}
+
 /// A reply whose every chunk repeats its scene after the header, as a hang-up's sweeps do.
 struct SceneSweeps {
     static constexpr MessageType MESSAGE = 7221;
@@ -122,6 +172,14 @@ TEST_F(Dispatch, AJoinedReplyMayRepeatAPrefixInEachChunk) {
     ASSERT_EQ(arrived[0].sweeps.size(), 2U);
     EXPECT_EQ(arrived[0].sweeps[1].floor, 2);
     EXPECT_EQ(arrived[0].sweeps[1].money, 20);
+
+    // A sender may count the later chunks' offsets from the start of the body, its prefix included.
+    for (const std::string_view chunk :
+         {"00 00000000 0800 01000000 0100 0a000000 0200", "01 0c000000 0400 01000000 14000000"}) {
+        table.dispatch(ProtocolPacket(SceneSweeps::MESSAGE, bytesOf(chunk)));
+    }
+    ASSERT_EQ(arrived.size(), 2U);
+    EXPECT_EQ(arrived[1].sweeps.size(), 2U);
 
     // The sender's side cuts the same way.
     std::vector<std::string> sent;

@@ -178,6 +178,11 @@ TEST_F(IntruderReplies, TheBeaconsBuyerIsNamedAsPlainTextAndAPurchaseBooksTheTot
     EXPECT_EQ(g_leadHero.prestige, 150);
     EXPECT_EQ(raisedTips.back(), commonText("intruder.fight.fireSuccess", 50));
     EXPECT_TRUE(g_IntruderInfo->is_self_fire_beacon);
+
+    // A total at the end of the range is a loss, not a wrapped-round gain of two thousand million.
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderBuyBeaconResult{
+        .result = IntruderBeaconResult::Bought, .gold = 300, .prestige = std::numeric_limits<std::int32_t>::min()});
+    EXPECT_EQ(raisedTips.back(), commonText("intruder.fight.fireSuccess", std::numeric_limits<int>::min()));
 }
 
 TEST_F(IntruderReplies, OnlyTheFirstPendingRewardIsOfferedAndAnyClaimResultClearsIt) {

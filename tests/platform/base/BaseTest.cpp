@@ -54,6 +54,11 @@ TEST(Numbers, ConvertWithoutOverflow) {
     EXPECT_EQ(floorToInt(std::nan("")), 0);
     EXPECT_EQ(floorToInt(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(floorToInt64(-1e300), std::numeric_limits<std::int64_t>::min());
+    constexpr int LOWEST = std::numeric_limits<int>::min(), HIGHEST = std::numeric_limits<int>::max();
+    EXPECT_EQ(saturatingDifference(150, 100), 50);
+    EXPECT_EQ(saturatingDifference(LOWEST, 1000), LOWEST);
+    EXPECT_EQ(saturatingDifference(HIGHEST, -1), HIGHEST);
+    EXPECT_EQ(saturatingDifference(LOWEST, LOWEST), 0);
     EXPECT_EQ(formatNumber(2.52F), "2.5199999809265");
     EXPECT_EQ(formatWhole(123456789012345.9), "123456789012345");
 }
@@ -86,6 +91,12 @@ TEST(Utf8, CountsAndCutsByCharacters) {
     EXPECT_EQ(ink_subString("墨刃", 5, 1), "");
     EXPECT_EQ(cutToBytes("墨刃", 5), "墨");
     EXPECT_EQ(toCodePoints("a\xE5\xA2"), U"a\uFFFD\uFFFD");
+
+    EXPECT_EQ(boundedText("墨刃 kiếm", 7, 1), "墨刃 kiếm");
+    EXPECT_EQ(boundedText("墨刃 kiếm", 4, 1), "墨刃 k…");
+    EXPECT_EQ(boundedText("a\nb\nc", 10, 2), "a\nb…");
+    EXPECT_EQ(boundedText("a\xE5\xA2", 10, 1), "a\xE5\xA2") << "a text that needs no cut is left as it is";
+    EXPECT_EQ(boundedText(std::string(20 << 20, 'x'), 3, 1), "xxx…");
 }
 
 TEST(Digest, MatchesPublishedVectors) {

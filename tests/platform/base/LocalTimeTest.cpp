@@ -37,6 +37,7 @@ TEST_F(LocalTime, ReadsADateTimeTextAsStandardTime) {
     inZone("CST-8");
     EXPECT_EQ(parseLocalDateTime("2014-05-06 10:00:00"), MAY_6_2014_0200_UTC);
     EXPECT_EQ(parseLocalDateTime("2014-5-6 10:0:5"), MAY_6_2014_0200_UTC + 5);
+    EXPECT_EQ(parseLocalDateTime("2016-02-29 23:59:59"), parseLocalDateTime("2016-03-01 00:00:00").value() - 1);
 
     // In summer this zone moves its clocks an hour on; the text is read as though it did not.
     inZone("EST5EDT,M3.2.0,M11.1.0");
@@ -46,9 +47,13 @@ TEST_F(LocalTime, ReadsADateTimeTextAsStandardTime) {
 
 TEST_F(LocalTime, ReadsNothingFromATextOfAnotherForm) {
     inZone("CST-8");
-    for (const char* text : {"", "2014-05-06", "2014-05-06 10:00", "2014-05 10:00:00", "2014-05-06 10:00:00:00",
-                             "2014-05-06  10:00:00", "2014-05-06T10:00:00", "2014-05-06 10:00:00 x",
-                             "2014-05-0x 10:00:00", "2014-05-06 -1:00:00", "2014-05-06 10:00:99999999999"}) {
+    for (const char* text :
+         {"", "2014-05-06", "2014-05-06 10:00", "2014-05 10:00:00", "2014-05-06 10:00:00:00", "2014-05-06  10:00:00",
+          "2014-05-06T10:00:00", "2014-05-06 10:00:00 x", "2014-05-0x 10:00:00", "2014-05-06 -1:00:00",
+          "2014-05-06 10:00:99999999999",
+          // Dates and times that do not exist, which the calendar would carry over.
+          "2026-13-45 25:61:61", "2026-00-10 10:00:00", "2026-04-31 10:00:00", "2026-02-29 10:00:00",
+          "2026-05-00 10:00:00", "2026-05-06 24:00:00", "2026-05-06 10:60:00", "2026-05-06 10:00:60"}) {
         EXPECT_EQ(parseLocalDateTime(text), std::nullopt) << text;
     }
 }

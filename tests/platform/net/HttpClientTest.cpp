@@ -153,6 +153,43 @@ TEST_F(HttpClientTest, ASlowHostOfPicturesHoldsUpNoServiceCallAndMeetsItsDeadlin
     for (const HttpResponse& picture : pictures) EXPECT_FALSE(picture.succeeded);
 }
 
+TEST_F(HttpClientTest, ASlowPictureMakesWayForThoseBehindItAndIsTriedAgainAfterThem) {
+    constexpr double FLOOR = 512;
+    std::vector<std::string> completed;
+    const auto fetchInTurn = [&](const std::string& path, int index) {
+        const HttpRequest picture{
+            .url = fmt::format("{}/{}?{}", host, path, index), .timeOut = 1000, .slowestBytesPerSecond = FLOOR};
+        client.send(owner, picture, [&completed, path](const HttpResponse& response) {
+            completed.push_back(path + (response.succeeded ? " ok" : " failed"));
+        });
+    };
+    for (int index = 0; index < 4; ++index) fetchInTurn("trickle", index);
+    for (int index = 0; index < 4; ++index) fetchInTurn("text", index);
+    const auto passFor = [this](double seconds) {
+        Clock::advance(seconds);
+        for (int round = 0; round < 20; ++round) client.transfer(std::chrono::milliseconds(5));
+        client.deliver();
+    };
+    passFor(0);
+    EXPECT_THAT(client.activeUrls(), testing::Each(testing::HasSubstr("/trickle")));
+
+    passFor(4);
+    EXPECT_TRUE(completed.empty()) << "not yet watched for long enough";
+    passFor(1);
+    pumpUntil([&] {
+        passFor(0);
+        return completed.size() == 4;
+    });
+    EXPECT_THAT(completed, testing::Each(std::string("text ok")));
+    // Each slow one is tried again, and its deadline still counts from when it first went out.
+    EXPECT_THAT(client.activeUrls(), testing::AllOf(testing::SizeIs(4), testing::Each(testing::HasSubstr("/trickle"))));
+    passFor(114);
+    EXPECT_EQ(completed.size(), 4U);
+    passFor(1);
+    EXPECT_THAT(completed, testing::ElementsAre("text ok", "text ok", "text ok", "text ok", "trickle failed",
+                                                "trickle failed", "trickle failed", "trickle failed"));
+}
+
 TEST_F(HttpClientTest, CompletionsEndWithTheirOwnerAndFailAlone) {
     Owner closedWindow;
     std::vector<std::string> calls;

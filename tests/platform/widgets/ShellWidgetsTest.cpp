@@ -56,6 +56,37 @@ TEST_F(ShellWidgets, TipsStayOnScreenWithoutOverlapAndGoByThemselves) {
     EXPECT_TRUE(tips.children().empty());
 }
 
+void collectLabels(const Node& node, std::vector<const Label*>& labels) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) labels.push_back(label);
+    for (const Node* child : node.children()) collectLabels(*child, labels);
+}
+
+TEST_F(ShellWidgets, ALongTextIsCutBeforeItIsLaidOutAndStaysInsideTheWindow) {
+    std::string text;
+    while (text.size() < 100'000) text += "服务器拒绝了这笔充值 The top-up was refused\n";
+    InkTipLayer& tips = InkTipLayer::sharedTip();
+    tips.showText(text);
+    tips.showColorLabel({{"→ ", Color::YELLOW}, {text, Color::RED}, {"!", Color::YELLOW}});
+    auto& alert = InkAlertLayer::showAlert(text);
+    play(0.1);
+
+    std::vector<const Label*> labels;
+    collectLabels(tips, labels);
+    collectLabels(alert, labels);
+    ASSERT_EQ(labels.size(), 5U) << "two tips, the alert's text and its two buttons";
+    for (const Label* label : labels) {
+        const Rect box = label->screenBounds();
+        constexpr double ROUNDING = 0.01;
+        EXPECT_TRUE(box.x > -ROUNDING && box.y > -ROUNDING && box.right() < SCREEN.width + ROUNDING &&
+                    box.top() < SCREEN.height + ROUNDING)
+            << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+        EXPECT_LT(label->text().size(), 2000U);
+        EXPECT_FALSE(label->spillsOutOfBox());
+    }
+    play(30);
+    EXPECT_TRUE(tips.children().empty());
+}
+
 TEST_F(ShellWidgets, TipsGoAboveATitleKeptClearAndBelowOneAtTheTopOfTheScreen) {
     InkTipLayer& tips = InkTipLayer::sharedTip();
     auto& title = runningScene().add().sized(100, 14).at(190, 194);

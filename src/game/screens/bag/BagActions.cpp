@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/config.h"
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
@@ -66,7 +67,7 @@ void sellItem(const Owner& screen, const BagCell& cell) {
     if (item->stone_id != NO_STONE) return showTip("tip.equip.cantSellWithStone");
     if (item->qnt_type == 0) return sell(cell);
 
-    std::string question = commonText("item.is.sell") + model.itemName;
+    std::string question = joinWords({commonText("item.is.sell"), model.itemName});
     if (item->lvl != 0) question += fmt::format("+{}", item->lvl);
     if (cell.pieces > 1) question += fmt::format("*{}", cell.pieces);
     confirm(

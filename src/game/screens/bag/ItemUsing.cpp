@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
@@ -125,8 +126,8 @@ void useItemBook(const Owner& screen, const ItemUse& use) {
         if (findLearntSkill(use.heroId, use.model().skillID)) return showTip("general.tip.havestudied");
         confirmUseItemWithID(use);
     };
-    const std::string question = commonText("general.tip.letornot") + summarizeHero(use.heroId).name +
-                                 commonText("general.tip.studykunfu") + use.model().itemName;
+    const std::string question = joinWords({commonText("general.tip.letornot"), summarizeHero(use.heroId).name,
+                                            commonText("general.tip.studykunfu"), use.model().itemName});
     confirm(screen, question, study, yesOrNo());
 }
 
@@ -149,8 +150,9 @@ void useXinfaItem(const Owner& screen, const ItemUse& use) {
     const bool isKnown = std::ranges::count(ownedHeartMethods, *methodId, &OwnedHeartMethod::id) > 0;
 
     const std::string question =
-        isKnown ? commonText("tip.already.study") + method.name + commonText("tip.xinfa.xiuwei", "", method.price)
-                : commonText("tip.xinfa_item.study") + method.name + commonText("tip.xinfa.text");
+        isKnown ? joinWords(
+                      {commonText("tip.already.study"), method.name, commonText("tip.xinfa.xiuwei", "", method.price)})
+                : joinWords({commonText("tip.xinfa_item.study"), method.name, commonText("tip.xinfa.text")});
     const auto study = [use, isKnown] {
         confirmUseItemWithID(use);
         if (!isKnown) NewGuideLayer::completeIfAt({752});

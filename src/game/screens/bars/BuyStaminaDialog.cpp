@@ -11,6 +11,7 @@
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -29,10 +30,10 @@ const ListedScreen<BuyStaminaDialog> listed{
     [] { openScreen<BuyStaminaDialog>(config.stamina_buy_max_value, priceOf(config.stamina_buy_max_value)); }};
 
 void BuyStaminaDialog::offer() {
-    const int missing = g_leadHero.stamina_max - g_leadHero.stamina_cur;
+    const int missing = saturatingDifference(g_leadHero.stamina_max, g_leadHero.stamina_cur);
     if (missing <= 0) return showTip("hero.label.staminaEnough");
 
-    const int leftToday = vipPrivilege(VipPrivilege::StaminaBuys) - g_leadHero.stamina_purchased;
+    const int leftToday = saturatingDifference(vipPrivilege(VipPrivilege::StaminaBuys), g_leadHero.stamina_purchased);
     if (leftToday <= 0) return showTip("hero.label.cannotBuy");
 
     const int amount = std::min({config.stamina_buy_max_value, missing, leftToday});

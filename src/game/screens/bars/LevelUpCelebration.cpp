@@ -5,6 +5,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Numbers.h"
 #include "platform/shell/InkTipLayer.h"
 
 namespace ink {
@@ -37,7 +38,7 @@ const ListedScreen<LevelUpCelebration> listed{[] { runningScene().add<LevelUpCel
 LevelUpCelebration::LevelUpCelebration(int oldLevel) : ModalScreen(Z_TIP) {
     add<DynamicActionSprite>("Effect/1320031", AnimationOptions{.delay = 0.1, .forever = false}).at(EFFECT_PLACE);
     figures = add();
-    showLevelUpProTip(g_leadHero.level - oldLevel);
+    showLevelUpProTip(saturatingDifference(g_leadHero.level, oldLevel));
     // Where the rows come to rest, which floating tips leave free while they are up.
     const double lowest = SCREEN.height * GAIN_ROWS[std::size(GAIN_ROWS) - 1].height - ROW.height / 2;
     const double highest = SCREEN.height * GAIN_ROWS[0].height + ROW.height / 2;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/screens/battle/ResultRows.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -57,8 +58,8 @@ void RewardBoxRow::tapBox(int box) {
     selection->at(boxes[box]->position()).setVisible(true);
     if (openBoxCount(reward) == 0) return openFreeBox({reward, box});
 
-    const std::string question = commonText("common.alert.askCost") + goldAmount(nextBoxPrice(reward)) +
-                                 commonText("battle.label.openBoxCostTip");
+    const std::string question = joinWords({commonText("common.alert.askCost"), goldAmount(nextBoxPrice(reward)),
+                                            commonText("battle.label.openBoxCostTip")});
     confirm(
         *this, g_openBoxTip, question, [this, box] { payAndOpen(box); }, yesOrAskAgain(g_openBoxTip));
 }

@@ -410,7 +410,7 @@ void HuntBirdMainLayer::updateScoreShow(int levelsRisen) {
     const HuntLevelConfig* here = areas.find(hunt.hunt_Lvl);
     const HuntLevelConfig* next = areas.find(hunt.hunt_Lvl + 1);
     if (here && next) {
-        const int inLevel = hunt.hunt_score - here->areaExp, need = next->areaExp - here->areaExp;
+        const int inLevel = saturatingDifference(hunt.hunt_score, here->areaExp), need = next->areaExp - here->areaExp;
         scoreNumLabel->setText(fmt::format("{}/{}", inLevel, need));
         scoreBar->setPercent(need > 0 ? std::clamp(100.0 * inLevel / need, 0.0, 100.0) : 100);
     } else {

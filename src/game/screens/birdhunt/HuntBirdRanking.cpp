@@ -93,7 +93,7 @@ void ScoreOrderLayer::ScoreOrderShowFun(const Packet_s2c_HuntBird_ScoreRank& ran
         .anchored(Anchor::Left)
         .at(20, PANEL.height - 16)
         .fitted(160);
-    placeLabel = panel->add<Label>(commonText("HUNT_BIRD_17") + place, 11, GREEN)
+    placeLabel = panel->add<Label>(joinWords({commonText("HUNT_BIRD_17"), place}), 11, GREEN)
                      .anchored(Anchor::Left)
                      .at(190, PANEL.height - 16)
                      .fitted(150);

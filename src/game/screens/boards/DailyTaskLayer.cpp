@@ -58,8 +58,8 @@ bool wouldDiscardBetterTask(DailyRefresh kind) {
 }
 
 std::string discardQuestion(DailyRefresh kind) {
-    return commonText("dailytask.label.already") + nameOf(dailyTaskData.refresh_type) +
-           commonText("dailytask.label.continue") + nameOf(kind) + "?";
+    return joinWords({commonText("dailytask.label.already"), nameOf(dailyTaskData.refresh_type),
+                      commonText("dailytask.label.continue"), nameOf(kind), "?"});
 }
 
 void roll(DailyRefresh kind) {
@@ -234,9 +234,10 @@ void DailyTaskLayer::quickFinish() {
 void DailyTaskLayer::buyTask() {
     const auto buy = [] { send(Packet_c2s_DailyTask_BuyTimes{}); };
     if (getCurrentItemCount(DAILY_TASK_ORDER) > 0) return buy();
-    confirmPrice(
-        *this, g_addDailyTaskItemIdentify,
-        goldQuestion(g_dailyTaskConfig->buy_price, {{commonText("dailytask.label.buyTask") + "?", Color::WHITE}}), buy);
+    confirmPrice(*this, g_addDailyTaskItemIdentify,
+                 goldQuestion(g_dailyTaskConfig->buy_price,
+                              {{joinWords({commonText("dailytask.label.buyTask"), "?"}), Color::WHITE}}),
+                 buy);
 }
 
 void DailyTaskLayer::resetBoxes() {

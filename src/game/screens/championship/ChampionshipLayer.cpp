@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/screens/championship/BracketPanel.h"
 #include "game/screens/championship/BracketReports.h"
@@ -314,7 +315,8 @@ void ChampionshipLayer::refreshSelfState() {
     if (applied <= 0) return matchApplyLabel->setText("");
     const std::string match = appliedMatchText(applied);
     switch (info.stageOf(applied)) {
-        case ChampionStage::Application: return matchApplyLabel->setText(commonText("CHAMPIONSHIP_12") + match);
+        case ChampionStage::Application:
+            return matchApplyLabel->setText(joinWords({commonText("CHAMPIONSHIP_12"), match}));
         case ChampionStage::Elimination: return;
         case ChampionStage::EliminationFights:
             return matchApplyLabel->setText(commonText(info.isDead ? "CHAMPIONSHIP_15" : "CHAMPIONSHIP_13"));
@@ -328,14 +330,14 @@ void ChampionshipLayer::refreshSelfState() {
     const ChampionGrade grade = findSelfGrade(championState, g_leadHero.roleid);
     if (!grade.found) return matchApplyLabel->setText(commonText("CHAMPIONSHIP_15"));
     if (grade.grade == 1) {
-        matchApplyLabel->setText(commonText("CHAMPIONSHIP_36") + match + commonText("CHAMPIONSHIP_33"));
+        matchApplyLabel->setText(joinWords({commonText("CHAMPIONSHIP_36"), match, commonText("CHAMPIONSHIP_33")}));
         return endChampionRun();
     }
     if (grade.out) {
-        matchApplyLabel->setText(commonText("CHAMPIONSHIP_35") + match + commonText(gradeKey(grade.grade)));
+        matchApplyLabel->setText(joinWords({commonText("CHAMPIONSHIP_35"), match, commonText(gradeKey(grade.grade))}));
         return markChampionOut();
     }
-    matchApplyLabel->setText(commonText("CHAMPIONSHIP_34") + match + commonText(gradeKey(grade.grade)));
+    matchApplyLabel->setText(joinWords({commonText("CHAMPIONSHIP_34"), match, commonText(gradeKey(grade.grade))}));
 }
 
 void ChampionshipLayer::joinChampion() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/digging.h"
 #include "game/protocol/protocol_c2s_dig.h"
 #include "game/protocol/protocol_s2c_dig.h"
@@ -296,7 +297,7 @@ void DigLayer::crystalCallback() {
     if (diggingState.crystal) return showTip("dig.label.pickupFirst");
     const double price = g_dig->iDigMoneyCost;
     if (g_leadHero.money < price)
-        return showTipText(commonText("common.label.money") + commonText("dig.label.notEnough"));
+        return showTipText(joinWords({commonText("common.label.money"), commonText("dig.label.notEnough")}));
     askPrice(*this, g_bDig, coloredText("dig.label.digTips", Color::WHITE, {{formatNumber(price), Color::YELLOW}}), [] {
         if (generateCrystal()) waitFor<Packet_S2C_DigGenerateResult>({.timeout = WAIT_SECONDS});
     });
@@ -312,7 +313,7 @@ void DigLayer::itemsIdentifyCallback() {
     const int count = getCurrentItemCount(growth->itemID);
     if (count < 1) return showTipText(item->itemName + commonText("dig.label.notEnough"));
     const std::string question =
-        fillPlaceholders(commonText("dig.label.itemsIdentifyTips") + " " + commonText("dig.label.restItems"),
+        fillPlaceholders(joinWords({commonText("dig.label.itemsIdentifyTips"), " ", commonText("dig.label.restItems")}),
                          {item->itemName, growth->grow, item->itemName, count});
     askPrice(*this, g_bItemIdentify, {{question, Color::WHITE}}, [this, model = growth->itemID, type] {
         if (!identifyCrystalWithItem(type, model)) return;
@@ -327,7 +328,7 @@ void DigLayer::goldIdentifyCallback() {
     const DugCrystal crystal = *diggingState.crystal;
     const double price = crystalRaisePrice(crystal.level, crystal.value);
     if (g_leadHero.golds < price)
-        return showTipText(commonText("common.label.gold") + commonText("dig.label.notEnough"));
+        return showTipText(joinWords({commonText("common.label.gold"), commonText("dig.label.notEnough")}));
     const std::string question =
         commonText("dig.label.goldIdentifyTips", formatNumber(price), crystalName(referenceLevel(crystal.level)));
     askPrice(*this, g_bGoldIdentify, {{question, Color::WHITE}}, [this] {

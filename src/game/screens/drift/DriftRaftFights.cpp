@@ -180,12 +180,12 @@ void DriftFightLayer::tickCountdowns() {
 void DriftFightLayer::showRestoreLabel() {
     const int left = restoreLeft(g_leadHero.roleid);
     restoreCdLabel->setVisible(left > 0);
-    if (left > 0) restoreCdLabel->setText(commonText("drift.label.bloodCD") + twoDigitClock(left));
+    if (left > 0) restoreCdLabel->setText(joinWords({commonText("drift.label.bloodCD"), twoDigitClock(left)}));
 }
 
 void DriftFightLayer::showFightCoolDown() {
-    fightCdLabel->setText(commonText("drift.label.fightCD") +
-                          (isFightCD ? commonText("drift.label.canFight") : twoDigitClock(fightCdLeft)));
+    fightCdLabel->setText(joinWords({commonText("drift.label.fightCD"),
+                                     (isFightCD ? commonText("drift.label.canFight") : twoDigitClock(fightCdLeft))}));
 }
 
 /// Each dropped item rises from the bandit's spot and flies to the bag's corner.

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_event_offers.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -128,7 +129,7 @@ private:
             .fitted(100);
         if (!offer.row) return;
         addPrices(box, *offer.row, {8, SPECIAL_BOX.height - 92});
-        box.add<Label>(commonText("INCENTIVE_9") + offer.row->des, FONT, TEXT_DESCRIPTION)
+        box.add<Label>(joinWords({commonText("INCENTIVE_9"), offer.row->des}), FONT, TEXT_DESCRIPTION)
             .anchored(Anchor::TopLeft)
             .at(6, SPECIAL_BOX.height - 114)
             .wrapped(SPECIAL_BOX.width - 12);

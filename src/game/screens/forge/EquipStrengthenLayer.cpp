@@ -1,6 +1,7 @@
 #include "game/screens/forge/EquipStrengthenLayer.h"
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/screens/forge/EquipmentList.h"
@@ -16,6 +17,7 @@
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -35,8 +37,8 @@ void refuse(std::string_view textKey) {
 }
 
 std::string costQuestion(double cost, std::string_view purposeKey) {
-    return commonText("common.alert.askCost") + amountWithUnit(cost, commonText("common.label.money")) +
-           commonText(purposeKey);
+    return joinWords({commonText("common.alert.askCost"), amountWithUnit(cost, commonText("common.label.money")),
+                      commonText(purposeKey)});
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ void EquipStrengthenLayer::buildPanel() {
     add<DynamicSprite>("UI/ui_4_50.png").sized(58, 58).at(SLOT);
     slot = add().at(SLOT);
 
-    add<Label>(commonText("text.strengthen.cost") + ":", 11, TEXT_DESCRIPTION)
+    add<Label>(joinWords({commonText("text.strengthen.cost"), ":"}), 11, TEXT_DESCRIPTION)
         .anchored(Anchor::Right)
         .at(MIDDLE.x + 6, 104)
         .fitted(86);
@@ -150,7 +152,7 @@ void EquipStrengthenLayer::strengthenAll(const ItemInstance& item) {
 }
 
 void EquipStrengthenLayer::strengthenToRoleLevel(const ItemInstance& item) {
-    const int levels = g_leadHero.level - item.lvl;
+    const int levels = saturatingDifference(g_leadHero.level, item.lvl);
     if (levels <= 1) return strengthenOnce(item);
 
     const double cost = strengthenCost(item, g_leadHero.level);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/formulas/gangTechnology.h"
 #include "game/state/GangChoices.h"
@@ -200,7 +201,7 @@ ContributionRecordsPanel::ContributionRecordsPanel() : Dialog({300, 250}, "UI/ui
         const std::string gain = commonText("gang.label.gangAddExp", "", "", gangExperienceOfGain(record.contri_value));
         list.content()
             .add<Label>(std::vector<TextRun>{{record.name, colorByInnerLevel(record.neigong_lvl)},
-                                             {fmt::format(" {},{}", kind, gain), Color::WHITE}},
+                                             {" " + joinWords({kind, ",", gain}), Color::WHITE}},
                         9)
             .anchored(Anchor::Left)
             .at(4, y)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/formulas/gangTechnology.h"
 #include "game/screens/gang/GangDonationPanels.h"
@@ -142,7 +143,7 @@ void GangTechnologyPage::updateGangLvlBar() {
     const GangLevelProgress progress = gangLevelOf(total);
     m_pLvlNumLabel->setText(fmt::format("{}/{}", progress.gathered, progress.span));
     m_pLvlBar->update(progress.gathered, progress.span);
-    m_pLvlLabel->setText(commonText("gang.label.gangLevel") + COLON + std::to_string(progress.level));
+    m_pLvlLabel->setText(joinWords({commonText("gang.label.gangLevel"), COLON, progress.level}));
     m_pGangFlag->removeAllChildren();
     if (own) m_pGangFlag->addChild(GangFlag::of(*own)).setScale(0.75);
 }
@@ -167,17 +168,18 @@ void GangTechnologyPage::updateSkillDetail() {
         m_pUpSkillBtn->setEnabled(false);
         return;
     }
-    m_pSkillNextLvlLabel->setText(commonText("gang.label.nextLevel") + COLON + skill->sDesc + " " +
-                                  gangSkillBonusText(m_iCurSkill, gangSkillEffect(m_iCurSkill, level + 1)));
-    m_pCostContriLabel->setText(commonText("gang.label.costContri") + COLON +
-                                std::to_string(gangSkillPrice(level).value_or(0)));
+    m_pSkillNextLvlLabel->setText(
+        joinWords({commonText("gang.label.nextLevel"), COLON, skill->sDesc, " ",
+                   gangSkillBonusText(m_iCurSkill, gangSkillEffect(m_iCurSkill, level + 1))}));
+    m_pCostContriLabel->setText(
+        joinWords({commonText("gang.label.costContri"), COLON, gangSkillPrice(level).value_or(0)}));
     updateCurContris();
 }
 
 void GangTechnologyPage::updateCurContris() {
     const GangRecord* own = ownGang();
     if (!own) return;
-    m_pCurContriLabel->setText(commonText("gang.label.curContri") + COLON + std::to_string(own->iCurContris));
+    m_pCurContriLabel->setText(joinWords({commonText("gang.label.curContri"), COLON, own->iCurContris}));
     const GangSkillConfig* skill = g_gang->skills.kSkillsInfo.find(m_iCurSkill);
     const int level = gangSkillLevel(m_iCurSkill);
     if (!skill || level >= gangSkillTopLevel(*skill, own->iDefSkillID)) return m_pUpSkillBtn->setEnabled(false);

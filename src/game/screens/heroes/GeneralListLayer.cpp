@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/Dismissal.h"
 #include "game/state/HeroStore.h"
@@ -85,7 +86,7 @@ void GeneralListLayer::requesLeave() {
         dismissHero(leaver);
         initGeneralList();
     };
-    confirm(*this, commonText("tip.request.leave") + summarizeHero(*picked).name, dismiss, yesOrNo());
+    confirm(*this, joinWords({commonText("tip.request.leave"), summarizeHero(*picked).name}), dismiss, yesOrNo());
 }
 
 }  // namespace ink

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
@@ -134,8 +135,9 @@ void HangUpLayer::killAllCDTimes() {
         if (!canAfford(accelerationPrice(totalTimes))) return;
         sendAndWait<Packet_S2C_HangUpAccResult>(Packet_C2S_HangUpAcc{}, {.timeout = ACCELERATION_TIMEOUT});
     };
-    const std::string question = commonText("common.alert.askCost") + goldAmount(accelerationPrice(totalTimes)) +
-                                 commonText("common.alert.askCleanCD");
+    const std::string question =
+        joinWords({commonText("common.alert.askCost"), goldAmount(accelerationPrice(totalTimes)),
+                   commonText("common.alert.askCleanCD")});
     confirm(g_hangUpCleanCDTip, question, accelerate, yesOrAskAgain(g_hangUpCleanCDTip));
 }
 

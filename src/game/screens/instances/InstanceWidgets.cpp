@@ -1,5 +1,6 @@
 #include "game/screens/instances/InstanceWidgets.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/xml_copy.h"
 
 namespace ink {
@@ -30,7 +31,7 @@ Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& pic
 }
 
 Label& addHangUpField(Node& panel, std::string_view key, Point captionLeft, double valuesX, double valueWidth) {
-    panel.add<Label>(commonText(key) + ":", 10, TEXT_DESCRIPTION)
+    panel.add<Label>(joinWords({commonText(key), ":"}), 10, TEXT_DESCRIPTION)
         .anchored(Anchor::Left)
         .at(captionLeft)
         .fitted(valuesX - captionLeft.x - 3);
@@ -52,7 +53,7 @@ void HangUpTicker::start(Node& screen, Label& status, std::function<void()> each
     stop();
     dotTimer = screen.every(0.5, [this, &status] {
         dots = dots % MOST_DOTS + 1;
-        status.setText(commonText("battle.label.hangUping") + std::string(dots, '.'));
+        status.setText(joinWords({commonText("battle.label.hangUping"), std::string(dots, '.')}));
     });
     secondTimer = screen.every(1, std::move(eachSecond));
 }

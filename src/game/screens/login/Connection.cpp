@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "game/channel/AccountReply.h"
@@ -20,6 +21,7 @@
 #include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Callback.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/net/GameConnection.h"
 #include "platform/shell/PreferenceKeys.h"
@@ -35,11 +37,16 @@ constexpr double ANSWER_PATIENCE = 30;
 constexpr std::int16_t RELAY_COMMAND = 2;
 constexpr std::int32_t RELAY_KIND = 1;
 constexpr std::int32_t PREAMBLE = 2;
+/// Messages are handled one a frame, as the game paces them, until more than a second's worth of them wait.
+constexpr std::size_t PACED_BACKLOG = 60;
+/// Then a frame handles those beyond it for up to this share of the frame, in seconds: a server that sends faster
+/// than 60 a second is kept up with, in order, and a lost link is seen soon after it is lost, while the picture moves.
+constexpr double MESSAGES_SHARE_OF_A_FRAME = 0.004;
 
 /// Owns the dispatcher's timer and the keep-alive's.
 auto& timers = runStore<std::unique_ptr<Owner>>();
 /// Whether a message has been handled since the last keep-alive went out. Under a burst the keep-alive's answer waits
-/// behind the backlog, which is worked off one message a frame, so a connection that delivers is alive.
+/// behind the backlog, which is worked off over several frames, so a connection that delivers is alive.
 auto& heardSinceKeepLive = runStore<bool>();
 /// Owns the time-out of the gate notice or of the login's answer, whichever is awaited.
 auto& answerTimeout = runStore<std::unique_ptr<Owner>>();
@@ -81,15 +88,24 @@ void awaitAnswer(bool (*stillWaiting)()) {
     });
 }
 
-/// Handles one message a frame, so that a burst of replies cannot stall the picture.
+/// Handles the messages that wait, in order: one a frame, and the backlog beyond a second's worth for a share of the
+/// frame at most, so that a burst of replies can neither stall the picture nor put the client ever further behind.
 void receive_and_dispatch_all_Packet() {
-    GameConnection* connection = GameConnection::sharedGameConnection();
-    if (!connection) return timers.reset();
-    if (isLost(connection->getState())) return loseConnection();
-    if (auto packet = connection->getPacket()) {
+    // On a driven clock no time passes within a frame, so there a frame works off all of the backlog at once.
+    const double end = Clock::now() + MESSAGES_SHARE_OF_A_FRAME;
+    GameConnection* connection = nullptr;
+    do {
+        // A handler may have ended the connection, or changed the scene that the next message is meant for.
+        applySceneChanges();
+        connection = GameConnection::sharedGameConnection();
+        if (!connection) return timers.reset();
+        if (isLost(connection->getState())) return loseConnection();
+        std::optional<ProtocolPacket> packet = connection->getPacket();
+        if (!packet) return;
         heardSinceKeepLive = true;
         s2c_dispatch_all.dispatch(std::move(*packet));
-    }
+        connection = GameConnection::sharedGameConnection();
+    } while (connection && connection->traffic().packetsWaiting > PACED_BACKLOG && Clock::now() < end && timers);
 }
 
 void keepLive() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/login/SystemAlert.h"
 #include "game/screens/start/AppStartLayer.h"
 #include "game/toolkit/Download.h"
@@ -60,8 +61,9 @@ void UpdateLayer::addVersionLines() {
     const auto addLine = [this](const std::string& text, double y, Color color) -> Label& {
         return add<Label>(text, 10, color).at(8, y).anchored(Anchor::Left);
     };
-    addLine(commonText("version.label.curBundle") + InkChannel_Help::sharedInstance().getVersion(), 308, TEXT_PLAIN);
-    addLine(commonText("version.label.curScript") + g_platform.versionCode, 294, TEXT_PLAIN);
+    addLine(joinWords({commonText("version.label.curBundle"), InkChannel_Help::sharedInstance().getVersion()}), 308,
+            TEXT_PLAIN);
+    addLine(joinWords({commonText("version.label.curScript"), g_platform.versionCode}), 294, TEXT_PLAIN);
     news = addLine("", 280, Color::YELLOW);
     news->run(repeatForever(sequence(fadeOut(1), fadeIn(1))));
 }
@@ -93,12 +95,12 @@ void UpdateLayer::retryLater() {
 void UpdateLayer::follow(const UpdateManifest& offer) {
     manifest = offer;
     if (manifest.hasBundleNewerThan(InkChannel_Help::sharedInstance().getVersion())) {
-        news->setText(commonText("version.label.newBundle") + manifest.bundleText);
+        news->setText(joinWords({commonText("version.label.newBundle"), manifest.bundleText}));
         return askToUpdate(*this, commonText("update.label.tip"), openStorePage);
     }
     if (!manifest.hasScriptNewerThan(g_platform.version)) return AppStartLayer::show();
 
-    news->setText(commonText("version.label.newScript") + manifest.scriptText);
+    news->setText(joinWords({commonText("version.label.newScript"), manifest.scriptText}));
     if (!g_platform.isVi()) return startDownload();
     askToUpdate(*this, replaceAll(commonText("update.tip.newResource"), "{1}", manifest.sizeText),
                 [this] { startDownload(); });

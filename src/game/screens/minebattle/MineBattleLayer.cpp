@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
@@ -162,7 +163,7 @@ void MineBattleLayer::refreshLeftTimeState() {
         const auto& now = g_mineBattle_store.battleInfo;
         const int left = now ? now->battleLeftTime.left() : 0;
         if (left <= 0) return leftTimeTimer.cancel();
-        timeLabel->setText(commonText("MINE_BATTLE_4") + dateFormate(left, ClockFormat::MinutesSeconds));
+        timeLabel->setText(joinWords({commonText("MINE_BATTLE_4"), dateFormate(left, ClockFormat::MinutesSeconds)}));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
 #include "game/screens/pets/PetPictures.h"
 #include "game/state/EventStore.h"
@@ -56,7 +57,7 @@ void buyBait(const Owner& owner, int row) {
         sendPurchase({{type, 1}});
     };
     if (!inGold) return buy();
-    std::vector<TextRun> purpose{{commonText("common.label.buy") + bait->name, Color::WHITE}};
+    std::vector<TextRun> purpose{{joinWords({commonText("common.label.buy"), bait->name}), Color::WHITE}};
     confirmPrice(owner, g_buyBaitTip, goldQuestion(std::floor(price), std::move(purpose)), buy);
 }
 

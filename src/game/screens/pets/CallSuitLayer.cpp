@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetSuitLayer.h"
 #include "game/screens/pets/PetSuitTips.h"
@@ -73,7 +74,7 @@ std::string itemName(int modelId) {
 }
 
 TipLayer::Line labelled(std::string_view key, TextRun value) {
-    return {{commonText(key) + ": ", Color::WHITE}, std::move(value)};
+    return {{joinWords({commonText(key), ": "}), Color::WHITE}, std::move(value)};
 }
 
 TextRun heldOf(const RareTreasureNeed& need) {
@@ -297,7 +298,8 @@ void CallSuitLayer::showItemInfo(int position) {
     const std::vector<TipLayer::Line> lines{
         {{name, Color::WHITE}},
         labelled("RARE_TREASURE_9", heldOf(*need)),
-        {{commonText("battle.label.type") + commonText(item ? "item.text.prop" : "RARE_TREASURE_11"), Color::WHITE}},
+        {{joinWords({commonText("battle.label.type"), commonText(item ? "item.text.prop" : "RARE_TREASURE_11")}),
+          Color::WHITE}},
         labelled("RARE_TREASURE_12", {commonText(item ? "common.text.yes" : "common.text.no"), Color::WHITE}),
         labelled("RARE_TREASURE_10", {need->sourceTips, Color::WHITE}),
     };

@@ -83,7 +83,7 @@ FightRankLayer::FightRankLayer() : Dialog(PANEL) {
 
     panel().add<WordButton>(commonText("GOD_WEAPON_16"), 10, CYAN, [this] { showCaption(); }).at(PANEL.width - 52, 262);
     panel()
-        .add<WordButton>(commonText("castellan.label.lookup") + commonText("OPEN_SERVER_RANK_6"), 10, CYAN,
+        .add<WordButton>(joinWords({commonText("castellan.label.lookup"), commonText("OPEN_SERVER_RANK_6")}), 10, CYAN,
                          [this] { showAllRank(); })
         .at(PANEL.width - 62, 20);
     emptyPlaces();

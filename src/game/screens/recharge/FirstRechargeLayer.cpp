@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/screens/heroes/HeroCards.h"
@@ -115,7 +116,9 @@ void FirstRechargeLayer::addTarget(const FirstRechargeGift& gift) {
             NumberPictures{.prefix = "UI/325_0", .zero = NumberPictures::Zero::Itself, .digitWidth = 16}, target)
         .at(PANEL.width / 2 - 8 * static_cast<double>(std::to_string(target).size()), 146);
     const int reached = std::min(g_leadHero.vip_pay_sum, target);
-    panel.add<Label>(commonText("recharge.label.progress") + fmt::format("{}/{}", reached, target), 11, Color::GREEN)
+    panel
+        .add<Label>(joinWords({commonText("recharge.label.progress"), fmt::format("{}/{}", reached, target)}), 11,
+                    Color::GREEN)
         .anchored(Anchor::Left)
         .at(24, 34)
         .fitted(PANEL.width - 190);

@@ -1,10 +1,12 @@
 #include "game/screens/recharge/VipProgressLines.h"
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_vip.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
@@ -50,7 +52,7 @@ void VipProgressLines::updateIAPInfo() {
     if (next) {
         const std::string values[] = {
             "VIP" + std::to_string(level),
-            amountWithUnit(next->pay - g_leadHero.vip_pay_sum, commonText("common.label.gold")),
+            amountWithUnit(saturatingDifference(next->pay, g_leadHero.vip_pay_sum), commonText("common.label.gold")),
             "VIP" + std::to_string(level + 1) + "。"};
         for (int part = 0; part < 3; ++part) {
             runs.push_back(levelPieces[part]);
@@ -62,7 +64,8 @@ void VipProgressLines::updateIAPInfo() {
     levelLine->setRuns(std::move(runs));
 
     std::vector<TextRun> paid{
-        paidPiece, {amountWithUnit(g_leadHero.vip_pay_sum, commonText("common.label.gold")) + "。", Color::YELLOW}};
+        paidPiece,
+        {joinWords({amountWithUnit(g_leadHero.vip_pay_sum, commonText("common.label.gold")), "。"}), Color::YELLOW}};
     if (eventNote) paid.push_back(*eventNote);
     paidLine->setRuns(std::move(paid));
 }

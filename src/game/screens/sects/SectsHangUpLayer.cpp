@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/instances/HangUpRunList.h"
@@ -148,7 +149,7 @@ void SectsHangUpLayer::killAllCDTimes() {
         }
     };
     const std::string question =
-        commonText("common.alert.askCost") + goldAmount(price) + commonText("common.alert.askCleanCD");
+        joinWords({commonText("common.alert.askCost"), goldAmount(price), commonText("common.alert.askCleanCD")});
     confirm(g_hangUpCleanCDTip, question, finish, yesOrAskAgain(g_hangUpCleanCDTip));
 }
 

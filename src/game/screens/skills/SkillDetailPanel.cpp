@@ -181,7 +181,7 @@ void SkillDetailPanel::upLevelSkillFast() {
 
 void SkillDetailPanel::deleteSkill() {
     if (!skillId) return;
-    const std::string question = commonText("leave.kungfu.orNot") + name + commonText("return.res.kunfu");
+    const std::string question = joinWords({commonText("leave.kungfu.orNot"), name, commonText("return.res.kunfu")});
     confirm(
         *this, question, [hero = heroId, skill = *skillId] { forgetSkill(hero, skill); }, yesOrNo());
 }

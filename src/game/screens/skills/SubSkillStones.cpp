@@ -29,7 +29,7 @@ void showStoneTip(const std::string& text) {
 
 /// "green stones of the first slot", in the words of the screens.
 std::string stoneKind(int quality, int slot) {
-    return numberedText("stone.kufu.color", quality) + numberedText("stone.kufu.index", slot);
+    return joinWords({numberedText("stone.kufu.color", quality), numberedText("stone.kufu.index", slot)});
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void SubSkillLayer::equipSubSkillStone(int modelId) {
     if (!skillId || !stone) return;
     const int quality = skillQuality(*skillId);
     if (!stoneFitsSkill(*stone, quality)) {
-        return showStoneTip(commonText("stone.kufu.canOnlyEquip") + stoneKind(quality, stone->index));
+        return showStoneTip(joinWords({commonText("stone.kufu.canOnlyEquip"), stoneKind(quality, stone->index)}));
     }
     if (slottedScrolls(heroId, *skillId).at(stone->index) != 0) {
         return showStoneTip(commonText("stone.kufu.alreadyEquiped"));
@@ -57,8 +57,8 @@ void SubSkillLayer::sellSubScroll() {
     const ReelStone* stone = selectedStone ? g_reel->items.find(*selectedStone) : nullptr;
     if (count == 0 || !stone) return showStoneTip(commonText("text.select.skillstone"));
 
-    const std::string question = commonText("item.is.sell") + stoneKind(stone->quality, stone->index) +
-                                 fmt::format("Lv.{} *{}", stone->level, count);
+    const std::string question = joinWords({commonText("item.is.sell"), stoneKind(stone->quality, stone->index),
+                                            fmt::format("Lv.{} *{}", stone->level, count)});
     confirm(g_sell_subskillStone, question, [modelId = *selectedStone, count] { requestScrollSale(modelId, count); },
             {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
 }

@@ -1,6 +1,7 @@
 #include "game/screens/suitstones/SuitStoneLayer.h"
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/forge/EquipmentList.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/GeneralListLayer.h"
@@ -29,8 +30,8 @@ const PageOf<SuitStoneLayer> page{Page::SuitStone};
 const ListedPage<SuitStoneLayer> listed{Page::SuitStone};
 
 std::string costQuestion(double cost, std::string_view purposeKey) {
-    return commonText("common.alert.askCost") + amountWithUnit(cost, commonText("general.tip.money")) +
-           commonText(purposeKey);
+    return joinWords({commonText("common.alert.askCost"), amountWithUnit(cost, commonText("general.tip.money")),
+                      commonText(purposeKey)});
 }
 
 /// Sends unless the player has too little money; exactly enough is enough.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/suitStones.h"
 #include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/screens/suitstones/UpgradeStoneLayer.h"
@@ -17,7 +18,7 @@ constexpr double RESOLVE_PATIENCE = 5;
 
 /// "5 级 青岩石": the stone's shown level and its name, as the questions put them.
 std::string levelAndName(SuitStoneId stone, const SuitStoneConfig& model) {
-    return std::to_string(stone.shownLevel()) + commonText("common.text.suitLevel") + model.name;
+    return joinWords({std::to_string(stone.shownLevel()), commonText("common.text.suitLevel"), model.name});
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ void UpgradeStoneLayer::resolveStone(const OwnedStone& entry) {
     if (entry.isInlaid()) return showTip("tip.stone.haveSuited");
     const SuitStoneConfig* model = findStoneModel(entry.stone);
     if (!model) return;
-    const std::string question =
-        commonText("confirm.stone.resolve") + levelAndName(entry.stone, *model) + commonText("common.text.question");
+    const std::string question = joinWords(
+        {commonText("confirm.stone.resolve"), levelAndName(entry.stone, *model), commonText("common.text.question")});
     confirm(
         question,
         [stone = entry.stone] {
@@ -52,9 +53,9 @@ void UpgradeStoneLayer::degradeSuitStone(const OwnedStone& entry) {
 
     const CrystalAmount refund = degradeRefund(*model, entry.stone.level);
     const CrystalConfig* crystal = g_suitStone->crystals.find(refund.crystal);
-    const std::string question = commonText("confirm.stone.degrade") + levelAndName(entry.stone, *model) +
-                                 commonText("confirm.stone.tominLevel") + commonText("tip.stone.return") +
-                                 (crystal ? crystal->name : std::string{}) + fmt::format("*{}", refund.count);
+    const std::string question = joinWords(
+        {commonText("confirm.stone.degrade"), levelAndName(entry.stone, *model), commonText("confirm.stone.tominLevel"),
+         commonText("tip.stone.return"), (crystal ? crystal->name : std::string{}), fmt::format("*{}", refund.count)});
     confirm(
         question,
         [stone = entry.stone] {

@@ -40,7 +40,7 @@ constexpr double STRATEGY_TIMEOUT = 15;
 constexpr Size STATUE{52.5, 90.5};
 
 std::string priceQuestion(double price, const std::string& purpose) {
-    return commonText("common.alert.askCost") + goldAmount(price) + purpose;
+    return joinWords({commonText("common.alert.askCost"), goldAmount(price), purpose});
 }
 
 }  // namespace
@@ -238,7 +238,8 @@ void TowerLayer::queryFloorStatueResult() {
     const Point place = shown->floorType == 0 ? Point{368, 156} : Point{348, 124};
     const auto showClearer = [this, clearer] {
         const std::vector<TipLayer::Line> rows{
-            {{commonText("rank.label.name") + ":", Color::WHITE}, {clearer.name, colorByInnerLevel(clearer.if_lvl)}},
+            {{joinWords({commonText("rank.label.name"), ":"}), Color::WHITE},
+             {clearer.name, colorByInnerLevel(clearer.if_lvl)}},
             {{joinWords({commonText("tower.label.FirstKillLvl"), std::to_string(clearer.role_lvl)}), Color::WHITE}},
             {{joinWords({commonText("tower.label.FirstKillPower"), std::to_string(clearer.fight_power)}),
               Color::WHITE}}};

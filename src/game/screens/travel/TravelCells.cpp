@@ -78,6 +78,8 @@ void TravelCells::updateGridsInfo() {
     houseMenu = add<Node>(TravelLayer::BOARD);
     funMenu = add<Node>(TravelLayer::BOARD);
     tileMenu = add<Node>(TravelLayer::BOARD);
+    // The buildings' name plates over everything on the strip, so that no NPC stands before them.
+    plateMenu = add<Node>(TravelLayer::BOARD);
     if (travelState.info) select(travelState.info->current_grid_id);
 
     const int last = travelLastGridId();
@@ -135,13 +137,17 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
     const TravelBoardCell* record = travelState.findCell(gridId);
     Button& item = *cell.object;
     item.removeAllChildren();
+    if (cell.plate) cell.plate->removeFromParent();
     cell.seatMark = {};
     Size working = item.size();
     Point platePlace{working.width / 2, working.height + 5};
     std::string nameText = grid.obj->name;
 
     auto& content = item.add<Node>();
-    auto& row = content.add<Node>().anchored(Anchor::Bottom);
+    // The plate lies on the building's area, but in the menu drawn last.
+    auto& plate = plateMenu->add<Node>();
+    cell.plate = plate;
+    auto& row = plate.add<Node>().anchored(Anchor::Bottom);
 
     const auto& seat = record ? record->info.meditation_info : std::nullopt;
     const auto& inn = record ? record->info.inn_info : std::nullopt;
@@ -178,10 +184,13 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
     }
     item.setSize(working);
     content.setSize(working);
+    plate.setSize(working);
+    plate.setAnchor(item.anchor());
+    plate.setPosition(item.position());
     // The building stands on the middle of its area, under its name.
     content.add<DynamicSprite>("UI/" + grid.obj->resource + ".png").anchored(Anchor::Bottom).at(working.width / 2, 0);
     if (!grid.obj->name.empty() || row.width() > 0) {
-        content.add<DynamicSprite>("UI/ui_13_371.png").sized(PLATE).anchored({0.65, 0}).at(platePlace).z(1);
+        plate.add<DynamicSprite>("UI/ui_13_371.png").sized(PLATE).anchored({0.65, 0}).at(platePlace).z(1);
     }
     if (!nameText.empty()) row.add<Label>(nameText, NAME_SIZE, NAME_GREEN);
     // The row's parts side by side from the left, its middle on the plate's.

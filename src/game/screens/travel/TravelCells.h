@@ -41,7 +41,7 @@ public:
 private:
     struct DrawnCell {
         Handle<Button> tile, object, npc;
-        Handle<Node> seatMark, goodsMark;
+        Handle<Node> seatMark, goodsMark, plate;
     };
 
     void addCell(int gridId, TravelCell type, bool last);
@@ -49,7 +49,7 @@ private:
     void drawNpc(int gridId, TravelCell type, DrawnCell& cell);
 
     TravelLayer& board;
-    Handle<Node> houseMenu, funMenu, tileMenu, selectGridSprite;
+    Handle<Node> houseMenu, funMenu, tileMenu, plateMenu, selectGridSprite;
     std::map<int, DrawnCell> cells;
     bool drawn = false;
 };

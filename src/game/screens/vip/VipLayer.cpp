@@ -23,6 +23,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Numbers.h"
 #include "platform/shell/Menus.h"
 
 namespace ink {
@@ -89,8 +90,9 @@ void VipLayer::updateVipLvl() {
 
     const int level = g_leadHero.vip_level;
     const VipLevelConfig* next = nextLevel(level);
-    const std::string nextTip = next ? commonText("vip.label.nextLvlTip", next->pay - g_leadHero.vip_pay_sum, level + 1)
-                                     : commonText("vip.label.maxLvlTip");
+    const std::string nextTip =
+        next ? commonText("vip.label.nextLvlTip", saturatingDifference(next->pay, g_leadHero.vip_pay_sum), level + 1)
+             : commonText("vip.label.maxLvlTip");
     content->add<Label>(nextTip, 12, Color::GREEN).at(MIDDLE, 112).fitted(LINE_WIDTH);
     content->add<Label>(topVipTimeLeftText(g_leadHero.top_vip_expire), 12, Color::GREEN)
         .at(MIDDLE, 90)

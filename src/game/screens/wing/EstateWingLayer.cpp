@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/estateRules.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
@@ -360,7 +361,7 @@ void EstateWingLayer::updateCDTime() {
         if (auto found = allCDTime.find(CD_ESTATE_WING); found != allCDTime.end()) found->second.state = 0;
         return;
     }
-    cooldownLine->setText(fmt::format("{}：{}", commonText("estate.label.cold"), dateFormate(left)));
+    cooldownLine->setText(joinWords({commonText("estate.label.cold"), "：", dateFormate(left)}));
     cooldownLine->setColor(isWingCooldownLocked() ? LOCKED_COOLDOWN : OPEN_COOLDOWN);
     if (!cooldownRefresh.active()) cooldownRefresh = every(1, [this] { updateCDTime(); });
 }

@@ -212,7 +212,7 @@ void WorkshopLayer::tapEntry(const WorkshopEntry& entry) {
             }
             return;
         case WorkshopStatus::Producing:
-            return confirm(commonText("workshop.cancel.produce") + nameOf(entry.res_model_id),
+            return confirm(joinWords({commonText("workshop.cancel.produce"), nameOf(entry.res_model_id)}),
                            [id = entry.res_id] {
                                send(Packet_C2S_ProduceCancel{.res_id = id});
                                cancelProduction(id);

@@ -22,6 +22,7 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -191,7 +192,7 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
     switch (change.kind) {
         case Practised:
             if (const OwnedHeartMethod* method = findHeartMethod(change.xinfa_id); method && method == worn()) {
-                cultivation->showUpdate(*method, change.to - change.from > 1);
+                cultivation->showUpdate(*method, saturatingDifference(change.to, change.from) > 1);
                 tips->show(method, currentHeroId);
             }
             return;
@@ -204,7 +205,7 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
             break;
         case Advanced:
             if (change.xiuwei > 0)
-                showTipText(commonText("common.label.getxiuwei") + " + " + std::to_string(change.xiuwei));
+                showTipText(joinWords({commonText("common.label.getxiuwei"), " + ", std::to_string(change.xiuwei)}));
             closeScreen<XinfaAdvanceLayer>();
             break;
         case Listed:
@@ -247,14 +248,15 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
         removeHeartMethod(id);
     };
     if (!g_removeXinfaItemIdentify.asks()) return remove();
-    const std::string plain = commonText("xinfa.label.removeTip2") + commonText("xinfa.label.oneLevel") + ",";
-    auto question =
-        std::make_unique<Label>(std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},
-                                                     {plain, Color::WHITE},
-                                                     {commonText("xinfa.label.removeTip3") + "【", Color::WHITE},
-                                                     {config->name, qualityColor(config->quality)},
-                                                     {"】？", Color::WHITE}},
-                                11);
+    const std::string plain =
+        joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), ","});
+    auto question = std::make_unique<Label>(
+        std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},
+                             {plain, Color::WHITE},
+                             {joinWords({commonText("xinfa.label.removeTip3"), "【"}), Color::WHITE},
+                             {config->name, qualityColor(config->quality)},
+                             {"】？", Color::WHITE}},
+        11);
     question->wrapped(230);
     confirm(g_removeXinfaItemIdentify, std::move(question), remove, yesOrAskAgain(g_removeXinfaItemIdentify));
 }

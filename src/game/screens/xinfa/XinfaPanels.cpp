@@ -233,7 +233,7 @@ void XinfaTips::fillLong(const HeartMethodConfig& method, int level, int heroId)
     const std::string learner = heroId == g_leadHero.hero_id ? g_leadHero.rolename : hero ? hero->name : "";
     addLine(panel, 184, qualityColor(method.quality), 11).setText(nameLine(method, level));
     panel.add<Label>(method.desc, 8, TEXT_DESCRIPTION).at(10, 166).anchored(Anchor::TopLeft).wrapped(SIZE.width - 20);
-    addLine(panel, 136).setText(commonText("xinfa.label.learner") + learner);
+    addLine(panel, 136).setText(joinWords({commonText("xinfa.label.learner"), learner}));
     addLine(panel, 120)
         .setText(joinWords({commonText("xinfa.label.attack"), formatWhole(valueAt(method, ATTR_ATK, level)), "  ",
                             commonText("xinfa.label.defend"), formatWhole(valueAt(method, ATTR_DEF, level))}));
@@ -246,7 +246,8 @@ void XinfaTips::fillLong(const HeartMethodConfig& method, int level, int heroId)
                             formatWhole(valueAt(method, ATTR_ATK, level + 1)), "  ", commonText("xinfa.label.defend"),
                             formatWhole(valueAt(method, ATTR_DEF, level + 1))}));
     if (const HeartMethodStep* next = nextHeartMethodStep(method, level))
-        addLine(panel, 86, Color::YELLOW).setText(commonText("xinfa.label.level", next->level) + triggerText(*next));
+        addLine(panel, 86, Color::YELLOW)
+            .setText(joinWords({commonText("xinfa.label.level", next->level), triggerText(*next)}));
 }
 
 void XinfaTips::toggleDetail() {
