@@ -40,6 +40,8 @@ struct SealEvent {
     explicit SealEvent(Sandbox&) {}
 
     bool running = false;
+    /// Whether the veteran's login has put its start on the clock.
+    bool scheduled = false;
     /// On the sandbox's clock.
     std::int64_t endsAt{};
 };

@@ -105,6 +105,10 @@ RoleRecord::RoleRecord(Role& role) {
         furnishVeteran(*this, role.edition);
         spentToday = VETERAN_SPENT_TODAY;
     }
+    if (role.isVeteran() && !role.sandbox.veteranInGang) {
+        iGangId = gang_position = gangCityID = 0;
+        gang_flag.clear();
+    }
     exp_upgrade = expToNextLevel(level);
 }
 

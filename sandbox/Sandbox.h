@@ -64,6 +64,8 @@ public:
     void setPlayer(Role& role) { played = &role; }
     Role& createRole(RoleKind kind);
     RoleKind playerKind = RoleKind::New;
+    /// Whether the veteran starts as the chairman of his gang; without it he belongs to none and may found one at once.
+    bool veteranInGang = true;
 
     /// Sends to every connected client.
     template <typename Message>

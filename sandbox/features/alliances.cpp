@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/formulas/gangRules.h"
 #include "game/formulas/rewards.h"
@@ -149,8 +150,15 @@ void takeCommission(Session& session, const Packet_c2s_AlliGetMaterialReward&) {
     session.send(Packet_s2c_AlliGetMaterialReward{AlliResult::Ok});
 }
 
+/// The veteran's day holds a seal event: it starts a few minutes after his first login.
+constexpr double SEAL_STARTS_AFTER_LOGIN = 2 * 60;
+
 void tellSealStatus(Session& session, const Packet_c2s_alliSealStatusQuery&) {
-    session.send(Packet_s2c_AlliSealStatusQuery{session.sandbox.state<SealEvent>().running ? 1 : 0});
+    SealEvent& event = session.sandbox.state<SealEvent>();
+    session.send(Packet_s2c_AlliSealStatusQuery{event.running ? 1 : 0});
+    if (!session.role().isVeteran() || std::exchange(event.scheduled, true)) return;
+    Sandbox& sandbox = session.sandbox;
+    sandbox.after(SEAL_STARTS_AFTER_LOGIN, [&sandbox] { startSealEvent(sandbox); });
 }
 
 /// The last seal event: the second alliance won it, led by a scripted player.

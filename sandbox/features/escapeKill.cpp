@@ -1,7 +1,8 @@
-// The escape kill on the driven clock: joining opens at the role's first query and the fight starts two minutes
-// later. Six scripted rivals stand on the map; while the fight runs they walk and attack each other, the first kill
-// brings first blood, each kill a streak notice, and a rival beaten twice leaves the map. The player may attack any
-// rival in reach and always wins; the reward comes when the rivals are all gone or when the fight ends.
+// The escape kill on the driven clock, in rounds: the first opens for joining at the role's first query (at login),
+// its fight starts four minutes later and lasts eight, and the next round opens a minute after one ends. Six scripted
+// rivals stand on the map; while the fight runs they walk and attack each other, the first kill brings first blood,
+// each kill a streak notice, and a rival beaten twice leaves the map. The player may attack any rival in reach and
+// always wins; the reward comes when the rivals are all gone or when the fight ends.
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +25,11 @@ namespace ink::sandbox {
 namespace {
 
 enum Phase : int { READY = 0, RUNNING = 1, ENDED = 2 };
-constexpr int READY_SECONDS = 120;
-constexpr int FIGHT_SECONDS = 600;
+constexpr int READY_SECONDS = 4 * 60;
+constexpr int FIGHT_SECONDS = 8 * 60;
+/// Between the end of one round and the opening of the next.
+constexpr int BREAK_SECONDS = 60;
+constexpr int ROUND_SECONDS = READY_SECONDS + FIGHT_SECONDS + BREAK_SECONDS;
 constexpr double BEAT_SECONDS = 4;
 constexpr int ATTACK_COOLDOWN = 3;
 constexpr int FIRST_BLOOD_MONEY = 5000;
@@ -59,8 +63,11 @@ struct Walker {
 /// The event as this role meets it.
 struct EscapeRound {
     explicit EscapeRound(Role&) {}
-    /// When joining opened; nothing before the first query.
+    /// When the first round opened; nothing before the first query.
     std::optional<std::int64_t> opened;
+    /// The last round whose opening was told (the first is told by the query's reply), whose fight was started, and
+    /// whose end was told.
+    int announced = 0, started = -1, ended = -1;
     bool onMap = false;
     /// Has been on the map this round.
     bool joined = false;
@@ -71,16 +78,21 @@ struct EscapeRound {
     std::int64_t attackReady = 0;
     std::vector<Walker> rivals;
 
+    std::int64_t sinceOpened() const { return opened ? Clock::seconds() - *opened : 0; }
+    /// The round under way, counted from 0.
+    int round() const { return static_cast<int>(sinceOpened() / ROUND_SECONDS); }
     int phase() const {
-        if (!opened) return READY;
-        const std::int64_t since = Clock::seconds() - *opened;
-        if (since < READY_SECONDS) return READY;
-        return since < READY_SECONDS + FIGHT_SECONDS ? RUNNING : ENDED;
+        const std::int64_t into = sinceOpened() % ROUND_SECONDS;
+        if (into < READY_SECONDS) return READY;
+        return into < READY_SECONDS + FIGHT_SECONDS ? RUNNING : ENDED;
     }
+    /// Seconds to the start while joining is open, to the end while the fight runs, and then to the next round.
     std::int32_t left() const {
-        const std::int64_t since = opened ? Clock::seconds() - *opened : 0;
-        const std::int64_t end = phase() == READY ? READY_SECONDS : READY_SECONDS + FIGHT_SECONDS;
-        return static_cast<std::int32_t>(std::max<std::int64_t>(end - since, 0));
+        const std::int64_t into = sinceOpened() % ROUND_SECONDS;
+        const int phaseEnds = into < READY_SECONDS                   ? READY_SECONDS
+                              : into < READY_SECONDS + FIGHT_SECONDS ? READY_SECONDS + FIGHT_SECONDS
+                                                                     : ROUND_SECONDS;
+        return static_cast<std::int32_t>(phaseEnds - into);
     }
     Walker* find(std::int64_t id) {
         const auto found = std::ranges::find(rivals, id, &Walker::id);
@@ -185,35 +197,59 @@ void beat(Session& session) {
     session.after(BEAT_SECONDS, beat);
 }
 
+void start(Session& session);
+
+/// The next round opens for joining.
+void open(Session& session) {
+    EscapeRound& round = session.state<EscapeRound>();
+    if (round.phase() != READY || round.announced >= round.round()) return;
+    round.announced = round.round();
+    session.send(Packet_S2C_EscapeKillReadyNtf{.count_down = round.left()});
+    session.after(round.left(), start);
+}
+
+/// The end of a round is told to those who joined it, with a scripted survivor for each map; the next opens after a
+/// break.
+void end(Session& session, int which) {
+    EscapeRound& round = session.state<EscapeRound>();
+    if (round.ended >= which) return;
+    round.ended = which;
+    if (round.joined) {
+        reward(session);
+        for (const auto& [sceneId, band] : g_escapeConfig->scene) {
+            const std::size_t rival = static_cast<std::size_t>(sceneId) % std::size(RIVALS);
+            session.send(Packet_S2C_EscapeKillEndNtf{.scene_id = static_cast<std::int16_t>(sceneId),
+                                                     .role_id = FIRST_RIVAL_ID + static_cast<std::int64_t>(rival),
+                                                     .name = nameOf(RIVALS[rival], session),
+                                                     .if_lvl = static_cast<std::int16_t>(5 + 9 * rival)});
+        }
+    }
+    round.onMap = round.joined = false;
+    session.after(round.left(), open);
+}
+
 void start(Session& session) {
     EscapeRound& round = session.state<EscapeRound>();
+    const int which = round.round();
+    if (round.phase() != RUNNING || round.started >= which) return;
+    round.started = which;
     session.send(Packet_S2C_EscapeKillStartNtf{.count_down = round.left()});
     session.after(BEAT_SECONDS, beat);
-    // The end of each map is told to those who joined this round, with a scripted survivor for each.
-    session.after(round.left(), [](Session& later) {
-        EscapeRound& ended = later.state<EscapeRound>();
-        if (!ended.joined) return;
-        reward(later);
-        for (const auto& [sceneId, band] : g_escapeConfig->scene) {
-            const std::size_t which = static_cast<std::size_t>(sceneId) % std::size(RIVALS);
-            later.send(Packet_S2C_EscapeKillEndNtf{.scene_id = static_cast<std::int16_t>(sceneId),
-                                                   .role_id = FIRST_RIVAL_ID + static_cast<std::int64_t>(which),
-                                                   .name = nameOf(RIVALS[which], later),
-                                                   .if_lvl = static_cast<std::int16_t>(5 + 9 * which)});
-        }
-    });
+    session.after(round.left(), [which](Session& later) { end(later, which); });
 }
 
 void query(Session& session, const Packet_C2S_EscapeQuery&) {
     EscapeRound& round = session.state<EscapeRound>();
-    const bool first = !round.opened;
-    if (first) round.opened = Clock::seconds();
+    if (!round.opened) round.opened = Clock::seconds();
     session.send(
         Packet_S2C_EscapeKillQueryResult{.state = static_cast<std::int8_t>(round.phase()), .count_down = round.left()});
-    if (first) {
-        session.after(READY_SECONDS, start);
-    } else if (round.phase() == READY) {
+    // A login finds the round where the clock has it, and puts its next step on the clock.
+    if (round.phase() == READY) {
         session.after(round.left(), start);
+    } else if (round.phase() == RUNNING && round.started < round.round()) {
+        start(session);
+    } else if (round.phase() == ENDED) {
+        session.after(round.left(), open);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/tables/xml_heroes.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Discounts.h"
 #include "sandbox/Estate.h"
 #include "sandbox/EstateHall.h"
 #include "sandbox/OtherPlayers.h"
@@ -115,7 +116,8 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
         cooldown = Countdown::startingNow(DRAW_COOLDOWN);
     } else {
         const double price = calcVipCostEstateReward(hall.rewardGoldTimes + 1, g_goldconfig.at(DRAW_PRICE_BEFORE_FIVE),
-                                                     g_goldconfig.at(DRAW_PRICE_PER_FIVE));
+                                                     g_goldconfig.at(DRAW_PRICE_PER_FIVE)) *
+                             discountFactorOf(session.role(), DiscountType::EstateHallDraw);
         if (!role.payGold(price)) return session.send((reply.result = EstateResult::Gold, reply));
         ++hall.rewardGoldTimes;
         reply.cost_gold = static_cast<std::int32_t>(price);

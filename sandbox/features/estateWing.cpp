@@ -4,8 +4,10 @@
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/tables/xml_estate.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_vip.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Discounts.h"
 #include "sandbox/Estate.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Sandbox.h"
@@ -14,6 +16,8 @@ namespace ink::sandbox {
 
 namespace {
 
+/// The gold activity's usual price, in the gold table.
+constexpr int WING_ACTIVITY_PRICE = 3233;
 /// Each practice adds to the cooldown; past the limit it locks until it has run below it.
 constexpr int PRACTICE_COOLDOWN = 300;
 constexpr int COOLDOWN_LIMIT = 3600;
@@ -97,8 +101,9 @@ void buyPractice(Session& session, const Packet_C2S_EstateWingActive& request) {
         session.state<EstateRecord>().servantLvl < config->slaveylevel) {
         return session.send(Packet_S2C_EstateWingActiveResult{.result = EstateResult::WingCannotActive});
     }
-    constexpr double PRICE = 40;
-    if (!session.state<RoleRecord>().payGold(PRICE)) {
+    const double price =
+        g_goldconfig.at(WING_ACTIVITY_PRICE) * discountFactorOf(session.role(), DiscountType::EstateWing);
+    if (!session.state<RoleRecord>().payGold(price)) {
         return session.send(Packet_S2C_EstateWingActiveResult{.result = EstateResult::Gold});
     }
     session.state<WingRecord>().timesAt(BOUGHT_LEVEL) += 1;

@@ -20,9 +20,10 @@ namespace ink::sandbox {
 namespace {
 
 /// A scripted gang holds the first city, and another has applied to attack it two days from the start; the veteran's
-/// gang holds the other.
-constexpr int HELD_CITY = 2, HOLDING_GANG = 2, RIVAL_GANG = 3;
+/// gang holds the other, and a third gang's war on it starts a few minutes after the list is first asked for.
+constexpr int HELD_CITY = 2, HOLDING_GANG = 2, RIVAL_GANG = 3, BESIEGING_GANG = 4;
 constexpr std::int64_t RIVAL_ATTACKS_IN = 2 * 24 * 3600 + 3600;
+constexpr int SIEGE_STARTS_IN = 3 * 60;
 /// An application's war starts this long after it; it gets ready ten minutes before and lasts half an hour.
 constexpr int WAR_STARTS_IN = 30 * 60;
 constexpr int READY_FOR = 10 * 60;
@@ -51,14 +52,25 @@ enum TreasureRefusal : std::int8_t {
 struct CitySignUp {
     int gangId{};
     std::int64_t start{};
-    CampState state = CampState::Applied;
 };
 
 /// The sign-ups of every city, shared by every role.
 struct CitySignUps {
-    explicit CitySignUps(Sandbox&) { byCity[HELD_CITY].push_back({RIVAL_GANG, Clock::seconds() + RIVAL_ATTACKS_IN}); }
+    explicit CitySignUps(Sandbox&) {
+        byCity[HELD_CITY].push_back({RIVAL_GANG, Clock::seconds() + RIVAL_ATTACKS_IN});
+        byCity[VETERAN_CITY].push_back({BESIEGING_GANG, Clock::seconds() + SIEGE_STARTS_IN});
+    }
     std::map<int, std::vector<CitySignUp>> byCity;
 };
+
+/// Where a sign-up's war stands on the clock; nothing once it has been fought.
+std::optional<CampState> campStateOf(const CitySignUp& signUp) {
+    const std::int64_t now = Clock::seconds();
+    if (now < signUp.start - READY_FOR) return CampState::Applied;
+    if (now < signUp.start) return CampState::Ready;
+    if (now < signUp.start + FIGHT_FOR) return CampState::Fighting;
+    return std::nullopt;
+}
 
 /// A role's wars: the rewards it has to claim and the treasure war of its gang.
 struct WarFront {
@@ -102,8 +114,9 @@ void tellCities(Session& session, const Packet_C2S_CityWarQuery&) {
         listed.cityID = cityId;
         listed.camp = campOf(session, session.sandbox.state<CityHolders>().byCity[cityId]);
         for (const CitySignUp& signUp : session.sandbox.state<CitySignUps>().byCity[cityId]) {
-            listed.camps.push_back(
-                {signUp.state, static_cast<std::int32_t>(signUp.start), campOf(session, signUp.gangId)});
+            const std::optional<CampState> state = campStateOf(signUp);
+            if (!state) continue;
+            listed.camps.push_back({*state, static_cast<std::int32_t>(signUp.start), campOf(session, signUp.gangId)});
             if (ownId != 0 && signUp.gangId == ownId) {
                 reply.apply_cityId = cityId;
                 reply.start_time = static_cast<std::int32_t>(signUp.start);
@@ -147,9 +160,7 @@ CitySignUp* signUpOf(Session& session, int cityId, int gangId) {
 /// The war of an application on the clock: ready, started, and won by the attackers, with a reward to claim.
 void playCityWar(Session& session, int cityId, int gangId) {
     const auto phase = [cityId, gangId](Session& later, CampState state, int countDown) {
-        CitySignUp* signUp = signUpOf(later, cityId, gangId);
-        if (!signUp) return;
-        signUp->state = state;
+        if (!signUpOf(later, cityId, gangId)) return;
         const CityWarPhase notice{cityId, campOf(later, gangId),
                                   campOf(later, later.sandbox.state<CityHolders>().byCity[cityId]), countDown};
         if (state == CampState::Ready) later.send(Packet_S2C_CityWarReadyNtf{notice});

@@ -1,5 +1,6 @@
 // The intruder defence on the driven clock. At the first query of a login it is open and ready for two more minutes,
-// then ten minutes of fighting follow. Intruders march west from their camp, three scripted defenders fight them and
+// then twenty minutes of fighting follow. Intruders march west from their camp, and more leave it as the field thins
+// out, until the end; three scripted defenders fight them and
 // climb the damage ranking, the scouts that get through lower the defence value, the player wins one brush and loses
 // the next, and may revive for gold or light the beacon. The end leaves a reward to claim; the veteran has one from an
 // earlier defence already.
@@ -21,12 +22,17 @@ namespace {
 
 enum : std::int8_t { STEP_READY, STEP_RUNNING, STEP_ENDED };
 
-constexpr int READY_FOR = 2 * 60, RUN_FOR = 10 * 60;
+constexpr int READY_FOR = 2 * 60, RUN_FOR = 20 * 60;
 /// How often the field changes while the player is on it.
 constexpr double BEAT_SECONDS = 3;
 /// How far an intruder marches in a beat: 50 units a second.
 constexpr int MARCH = 150;
 constexpr int DIFFICULTY = 3;
+/// While fewer are on the field, another leaves the camp each beat.
+constexpr std::size_t FIELD_HOLDS = 6;
+constexpr int CAMP_X = 2300, INTRUDER_TYPES = 6;
+/// The defenders meet an intruder once it has marched this far, in sight of the castle.
+constexpr int ENGAGED_X = 800;
 constexpr int BEACON_GOLD = 200, BEACON_PRESTIGE = 50, REVIVAL_GOLD = 5;
 /// What each intruder that gets through takes off the defence, and what the defence must keep to hold.
 constexpr int ESCAPE_COST = 100, HOLDS_AT = 500;
@@ -60,6 +66,8 @@ struct DefenceEvent {
     int ownHurt = 0;
     int defenderHurt[std::size(DEFENDERS)] = {};
     std::vector<IntruderNpcInfo> alive;
+    /// The id of the next intruder to leave the camp.
+    int nextNpc = 1;
     std::vector<RankInfo> ranks;
     int rewardsWaiting = 0;
 };
@@ -80,27 +88,29 @@ std::string nameOf(const Defender& defender, Session& session) {
     return session.edition == Edition::Chinese ? defender.zh : defender.vi;
 }
 
+IntruderNpcInfo intruderAt(int id, int type, int x, int y) {
+    const auto px = static_cast<std::int16_t>(x), py = static_cast<std::int16_t>(y);
+    return {.npc_id = id,
+            .npc_type = static_cast<std::int8_t>(type),
+            .x = px,
+            .y = py,
+            .dst_x = px,
+            .dst_y = py,
+            .hp_percent = 100};
+}
+
 /// Two scouts have slipped deep into the field; the rest wait in their camp.
-std::vector<IntruderNpcInfo> firstWave() {
-    std::vector<IntruderNpcInfo> wave;
-    const auto add = [&wave](int id, int type, int x, int y) {
-        const auto px = static_cast<std::int16_t>(x), py = static_cast<std::int16_t>(y);
-        wave.push_back({.npc_id = id,
-                        .npc_type = static_cast<std::int8_t>(type),
-                        .x = px,
-                        .y = py,
-                        .dst_x = px,
-                        .dst_y = py,
-                        .hp_percent = 100});
-    };
-    add(1, 1, 540, 520);
-    add(2, 1, 560, 620);
-    add(3, 2, 2150, 500);
-    add(4, 3, 2250, 560);
-    add(5, 4, 2300, 620);
-    add(6, 5, 2400, 520);
-    add(7, 6, 2440, 600);
-    return wave;
+void sendFirstWave(DefenceEvent& event) {
+    event.alive = {intruderAt(1, 1, 540, 520),  intruderAt(2, 1, 560, 620),  intruderAt(3, 2, 2150, 500),
+                   intruderAt(4, 3, 2250, 560), intruderAt(5, 4, 2300, 620), intruderAt(6, 5, 2400, 520),
+                   intruderAt(7, 6, 2440, 600)};
+    event.nextNpc = static_cast<int>(event.alive.size()) + 1;
+}
+
+/// Another intruder leaves the camp, of the next kind, on one of three paths.
+void sendReinforcement(DefenceEvent& event) {
+    const int id = event.nextNpc++;
+    event.alive.push_back(intruderAt(id, 1 + id % INTRUDER_TYPES, CAMP_X, 500 + 60 * (id % 3)));
 }
 
 void rankDefender(DefenceEvent& event, const std::string& name, int hurt) {
@@ -124,10 +134,11 @@ void fight(Session& session, std::int64_t roleId, const std::string& name, int& 
            std::int16_t y) {
     DefenceEvent& event = session.state<DefenceEvent>();
     if (event.alive.empty()) return;
-    const IntruderNpcInfo foe = event.alive.front();
+    const auto foremost = std::ranges::min_element(event.alive, {}, &IntruderNpcInfo::dst_x);
+    const IntruderNpcInfo foe = *foremost;
     hurt += wins ? 1500 : 400;
     rankDefender(event, name, hurt);
-    if (wins) event.alive.erase(event.alive.begin());
+    if (wins) event.alive.erase(foremost);
     const bool own = roleId == session.state<RoleRecord>().roleid;
     session.send(Packet_S2C_IntruderFightNtf{{.result = wins ? NpcFightResult::Won : NpcFightResult::Lost,
                                               .report_id = 0,
@@ -176,6 +187,10 @@ void beat(Session& session, int visit) {
     std::erase_if(event.alive, [&through](const IntruderNpcInfo& npc) {
         return std::ranges::find(through, static_cast<std::int16_t>(npc.npc_id)) != through.end();
     });
+    if (event.alive.size() < FIELD_HOLDS) {
+        sendReinforcement(event);
+        moves.npc.push_back(event.alive.back());
+    }
     if (!moves.npc.empty()) session.send(moves);
     if (!through.empty()) {
         event.defence = std::max(0, event.defence - ESCAPE_COST * int(through.size()));
@@ -185,7 +200,7 @@ void beat(Session& session, int visit) {
     const RoleRecord& record = session.state<RoleRecord>();
     if (event.beat == OWN_WIN_BEAT || event.beat == OWN_LOSS_BEAT) {
         fight(session, record.roleid, record.rolename, event.ownHurt, event.beat == OWN_WIN_BEAT, 380, 600);
-    } else {
+    } else if (std::ranges::any_of(event.alive, [](const IntruderNpcInfo& npc) { return npc.dst_x <= ENGAGED_X; })) {
         const std::size_t who = event.beat % std::size(DEFENDERS);
         int& hurt = event.defenderHurt[who];
         hurt = std::max(hurt, DEFENDERS[who].hurt);
@@ -235,7 +250,7 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
 
     const RoleRecord& record = session.state<RoleRecord>();
     if (!event.joined) {
-        event.alive = firstWave();
+        sendFirstWave(event);
         event.ranks.clear();
         for (const Defender& defender : DEFENDERS) rankDefender(event, nameOf(defender, session), defender.hurt);
     }

@@ -25,7 +25,7 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int ANNOUNCED_FOR = 60;
-constexpr int BATTLE_SECONDS = 600;
+constexpr int BATTLE_SECONDS = 40 * 60;
 /// How long the veteran's battle has run when he logs in.
 constexpr int RUN_BEFORE_LOGIN = 120;
 constexpr double BEAT_SECONDS = 4;

@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_fish.h"
 #include "game/tables/xml_goldconfig.h"
@@ -17,6 +18,7 @@
 #include "game/tables/xml_pet_suit.h"
 #include "game/tables/xml_rareTreasure.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Discounts.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Pets.h"
 #include "sandbox/Sandbox.h"
@@ -138,8 +140,10 @@ void buyBait(Session& session, const Packet_c2s_FishBuyBait& request) {
         const auto bait = std::ranges::find(baits, entry.bait_type, &BaitConfig::type);
         if (bait == baits.end()) return session.send(Packet_s2c_FishBuyBait{.result = FishResult::Failed});
         const int position = static_cast<int>(bait - baits.begin()) + 1;
-        const double price = baitPrice(position, 1) * entry.buy_count;
-        (bait->price_type == BaitCurrency::Money ? money : gold) += price;
+        const bool inGold = bait->price_type != BaitCurrency::Money;
+        const double factor = inGold ? discountFactorOf(session.role(), DiscountType::FishingBait) : 1;
+        const double price = baitPrice(position, factor) * entry.buy_count;
+        (inGold ? gold : money) += price;
         if (entry.buy_count > 0) bought.push_back({entry.bait_type, static_cast<int>(entry.buy_count)});
     }
     if (record.money < money || record.golds < gold || !record.payMoney(money) || !record.payGold(gold))
@@ -226,13 +230,22 @@ void buySuit(Session& session, const Packet_C2S_BuyPetSuit& request) {
     reportPotential(session);
 }
 
+/// The figures on the map follow the notice, the player's own among them.
 void dress(Session& session, const Packet_C2S_DressPetSuit& request) {
     PetYard& pets = yard(session);
-    if (owns(pets, request.pet_suit_id)) pets.suits.dressed_pet_suit = request.pet_suit_id;
+    if (!owns(pets, request.pet_suit_id)) return;
+    pets.suits.dressed_pet_suit = request.pet_suit_id;
+    RoleRecord& record = session.state<RoleRecord>();
+    record.pet_suit_id = request.pet_suit_id;
+    session.send(Packet_S2C_DressPetSuitNtf{.role_id = record.roleid, .pet_suit_id = request.pet_suit_id});
 }
 
 void undress(Session& session, const Packet_c2s_ResetPetSuit&) {
     yard(session).suits.dressed_pet_suit = 0;
+    RoleRecord& record = session.state<RoleRecord>();
+    record.pet_suit_id = 0;
+    session.send(Packet_S2C_ResetPetSuitNtf{
+        .role_id = record.roleid, .pet_id = record.pet_id, .pet_lvl = static_cast<std::int16_t>(record.pet_lvl)});
 }
 
 // Entering and leaving the pet screen have no reply.

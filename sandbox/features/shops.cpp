@@ -81,14 +81,14 @@ struct SellerStall {
     std::vector<SellerOffer> offers;
 };
 
-/// The estate's discount goods of the day: the veteran has bought the first already; an id that the rules lack
-/// leaves a hole at the third position.
+/// The estate's discount goods of the day, all of them rows of the goods' table: the veteran has bought the first
+/// already.
 struct DiscountStall {
     explicit DiscountStall(Role& role) {
         if (role.isVeteran()) sold.insert(0);
     }
 
-    std::vector<std::int8_t> ids{0, 3, 20, 8, 11, 1};
+    std::vector<std::int8_t> ids{0, 3, 5, 8, 11, 1};
     std::set<std::int8_t> sold;
 };
 
@@ -117,9 +117,18 @@ void buyCommodity(Session& session, const Packet_C2S_EstateBuyCommodity& request
     answer(EstateResult::Ok);
 }
 
+/// At the end of his stay the merchant leaves, and says so: the client counts him present until told.
+void merchantLeaves(Session& session) {
+    Merchant& merchant = session.state<Merchant>();
+    if (merchant.sceneId == 0 || merchant.restTime() > 0) return;
+    merchant.sceneId = 0;
+    session.send(Packet_S2C_MerchantDisappearNtf{});
+}
+
 void merchantExists(Session& session, const Packet_C2S_IsMerchantExist&) {
     const Merchant& merchant = session.state<Merchant>();
     session.send(Packet_S2C_MerchantExistResult{.scene_id = merchant.sceneId, .rest_time = merchant.restTime()});
+    if (merchant.sceneId != 0) session.after(merchant.leaves - Clock::seconds(), merchantLeaves);
 }
 
 void merchantRestTime(Session& session, const Packet_C2S_GetMerchantExistTime&) {

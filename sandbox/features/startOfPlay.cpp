@@ -1,9 +1,12 @@
 // The small queries at the start of play.
+#include <algorithm>
+
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_start.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Announcements.h"
+#include "sandbox/Discounts.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -12,7 +15,7 @@ namespace {
 constexpr std::uint32_t DAY = 24 * 60 * 60;
 
 void answerDiscounts(Session& session, const Packet_C2S_DiscountQuery&) {
-    session.send(Packet_S2C_DiscountEvent{});
+    session.send(Packet_S2C_DiscountEvent{session.state<DiscountDays>().event});
 }
 
 void answerDropActivity(Session& session, const Packet_C2S_ActivityRewardQueryInfos&) {
@@ -38,4 +41,22 @@ const Feature startOfPlay([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+DiscountDays::DiscountDays(Role& role) {
+    if (!role.isVeteran()) return;
+    const auto now = static_cast<std::int32_t>(Clock::seconds());
+    event = {.start_time = now - 3600,
+             .end_time = now + 2 * static_cast<std::int32_t>(DAY),
+             .discounts = {
+                 {DiscountType::FishingBait, 75}, {DiscountType::EstateWing, 50}, {DiscountType::EstateHallDraw, 50}}};
+}
+
+double discountFactorOf(Role& role, DiscountType type) {
+    const DiscountEvent& event = role.state<DiscountDays>().event;
+    const std::int64_t now = Clock::seconds();
+    if (event.discounts.empty() || now < event.start_time || now >= event.end_time) return 1;
+    const auto found = std::ranges::find(event.discounts, type, &Discount::type);
+    return found == event.discounts.end() ? 1 : found->gold_discount / 100.0;
+}
+
 }  // namespace ink::sandbox

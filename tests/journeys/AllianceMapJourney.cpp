@@ -252,6 +252,23 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     waitFor<WorldMapLayer>();
 }
 
+// The veteran's day brings the seal event by itself a few minutes after his login: he finds the pointer in his base
+// and follows it to the statue on the border land.
+TEST_F(AllianceMapJourney, TheSealEventStartsAFewMinutesIntoTheVeteransDay) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    EXPECT_NE(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
+    jump(2 * 60);
+    advance(1);
+    EXPECT_EQ(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
+    enterOwnBaseFromTheWorldMap();
+    ASSERT_TRUE(map().sealPointer());
+    tap(*map().sealPointer());
+    waitForMap(BORDER);
+    EXPECT_TRUE(map().isAlliSeal);
+    screenshot("alliances/seal-of-the-day");
+}
+
 // As a new player plays it: he robs the border land's pile until his load is full, and one more try tells him to take
 // it home; there he hands it all in, goes back to the city, and on coming again carries nothing and finds the
 // alliance's task count where he left it.

@@ -115,7 +115,8 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     EXPECT_TRUE(shows(a<InkAlertLayer>()));
     tap("common.label.no");
 
-    // With no free draw left the price is asked, and the next ones too until the box is ticked.
+    // With no free draw left the price is asked, and the next ones too until the box is ticked; in the veteran's
+    // discount event the first costs half its usual 2 gold.
     HallInfo->leftFreeCount = 0;
     server.player().state<sandbox::Hall>().leftFreeCount = 0;
     hallInfoChanged.emit();
@@ -123,10 +124,10 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     EXPECT_TRUE(shows(text("estate.label.costGoldGet")));
     const double gold = g_leadHero.golds;
     tap(picture("Effect/1320056"));
-    EXPECT_TRUE(shows(containing(goldAmount(2))));
+    EXPECT_TRUE(shows(containing(goldAmount(1))));
     tap("common.label.yes");
     waitWhileBusy();
-    EXPECT_EQ(g_leadHero.golds, gold - 2);
+    EXPECT_EQ(g_leadHero.golds, gold - 1);
     EXPECT_EQ(HallInfo->rewardGoldTimes, 1);
     expectSamePurse();
 }

@@ -175,6 +175,29 @@ TEST(GangDrawing, EachTwentyLevelsRaiseThePlateUpToTheFifth) {
     }
 }
 
+// Played outside any gang, as the sandbox's `--gangless` has it, the veteran finds nothing to wait for in the gang
+// list and founds a gang of his own.
+TEST_BOTH_EDITIONS(GangJourney, TheGanglessVeteranFoundsAGangAtOnce) {
+    server.veteranInGang = false;
+    enterGameAsVeteran();
+    EXPECT_EQ(g_leadHero.iGangId, 0);
+    openGangs();
+    const Button* create = waitFor(text("gang.label.create")).findAncestor<Button>();
+    ASSERT_TRUE(create);
+    EXPECT_TRUE(create->isEnabled());
+    tap("gang.label.create");
+    waitFor<CreateGangPanel>();
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), "新月楼阁");
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), "霁雪");
+    tap("common.label.ok");
+    EXPECT_TRUE(tipped("gang.label.createSuccess"));
+    waitFor<GangInfoPage>();
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_CHAIRMAN);
+    EXPECT_EQ(g_leadHero.iGangId, record().iGangId);
+    expectSamePurse();
+    screenshot("gang/gangless-founded");
+}
+
 TEST_F(GangJourney, ARejoinCooldownHoldsBothButtonsAndCountsDown) {
     server.player().state<sandbox::GangStanding>().rejoinUntil = Clock::seconds() + 3725;
     server.player().state<sandbox::RoleRecord>().vip_level = 1;

@@ -155,8 +155,9 @@ TEST_BOTH_EDITIONS(GangWarsJourney, AChairmanSignsUpForACityAtTheCastellan) {
     expectSamePurse();
 }
 
-// The veteran's gang holds a city: the city list marks it held and names his gang as its holder, it may attack no
-// other city, and the world map flies his gang's flag over it.
+// The veteran's gang holds a city: the city list names his gang as its holder and offers the fight of the war that
+// another gang brings on it as his day begins, it may attack no other city, and the world map flies his gang's flag
+// over it.
 TEST_BOTH_EDITIONS(GangWarsJourney, TheGangsHeldCityShowsWithItsHolder) {
     enterTheStronghold();
     const std::string held = g_citywarXml->citys.at(sandbox::VETERAN_CITY).name;
@@ -165,7 +166,8 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheGangsHeldCityShowsWithItsHolder) {
     EXPECT_EQ(g_cityCaptureInfo.discount, 5);
 
     openTheCityList();
-    EXPECT_FALSE(buttonOf(text("citywar.btn.capture")).isEnabled());
+    EXPECT_EQ(countOf(text("citywar.btn.capture")), 0) << "the held city is under attack";
+    EXPECT_TRUE(buttonOf(text("citywar.btn.fight")).isEnabled());
     EXPECT_EQ(countOf(text("citywar.btn.apply")), 1);
     tapTheCity(sandbox::VETERAN_CITY);
     EXPECT_TRUE(shows(containing(commonText("citywar.label.captureGang", gangName()))));
@@ -183,6 +185,27 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheGangsHeldCityShowsWithItsHolder) {
     EXPECT_TRUE(shows(banner));
     EXPECT_TRUE(shows(text(sandbox::VETERAN_GANG_FLAG.in(edition))));
     screenshot("gangwars/held-city-world");
+}
+
+// A few minutes into the veteran's day another gang's war on his city is ready: he enters its field from the city
+// list as a defender, the war starts on the clock, and once it has been fought the city is his to hold again.
+TEST_BOTH_EDITIONS(GangWarsJourney, TheVeteranDefendsHisCityAsHisDayBegins) {
+    allowMissing("NPCModel/");
+    enterTheStronghold();
+    openTheCityList();
+    tap(text("citywar.btn.fight"));
+    waitFor<CityWarLayer>();
+    advance(1);
+    EXPECT_EQ(server.last<Packet_C2S_CityWarJoin>().cityID, sandbox::VETERAN_CITY);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    EXPECT_EQ(g_cityWarInfo->joined->def_gang_id, sandbox::VETERAN_GANG_ID);
+    EXPECT_NE(g_cityWarInfo->joined->atk_gang_id, sandbox::VETERAN_GANG_ID);
+    screenshot("gangwars/defence-ready");
+
+    advance(3 * 60);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    EXPECT_TRUE(tipped(commonText("citywar.label.start", g_citywarXml->citys.at(sandbox::VETERAN_CITY).name)));
+    screenshot("gangwars/defence-fighting");
 }
 
 TEST_BOTH_EDITIONS(GangWarsJourney, TheWelfareHubPaysAWonWarsReward) {

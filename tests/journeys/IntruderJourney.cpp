@@ -20,8 +20,8 @@
 namespace ink::test {
 namespace {
 
-/// The sandbox opens the defence at the login: two minutes to the start, and ten of fighting.
-constexpr double UNTIL_START = 2 * 60, RUNNING = 10 * 60;
+/// The sandbox opens the defence at the login: two minutes to the start, and twenty of fighting.
+constexpr double UNTIL_START = 2 * 60, RUNNING = 20 * 60;
 /// The field changes every three seconds; the player wins the first brush and loses the third.
 constexpr double BEAT = 3;
 
@@ -123,6 +123,16 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_FALSE(layer.showsRevival());
     EXPECT_EQ(g_leadHero.golds, before - 5);
     EXPECT_EQ(g_leadHero.golds, record().golds);
+
+    // The camp keeps sending intruders as the defenders beat them, and they march on the castle.
+    advance(30 * BEAT);
+    int newest = 0;
+    for (int id = 1; id < 200; ++id) {
+        if (layer.findNpc(id)) newest = id;
+    }
+    EXPECT_GT(newest, 12) << "the first wave was seven";
+    EXPECT_TRUE(layer.findNpc(newest)->isVisible());
+    screenshot("intruder/reinforced");
 
     // The end: its alert leaves the map, whichever button is pressed.
     jump(RUNNING);

@@ -20,8 +20,9 @@
 namespace ink::test {
 namespace {
 
-/// Joining stays open for two minutes after the first query; the fight lasts ten.
-constexpr double UNTIL_START = 120, FIGHT = 600;
+/// Joining stays open for four minutes after the first query, the fight lasts eight, and a minute later the next
+/// round opens.
+constexpr double UNTIL_START = 240, FIGHT = 480, BREAK = 60;
 constexpr std::int64_t FAR_RIVAL = 930004, DOWN_RIVAL = 930006, LATECOMER = 930051;
 constexpr int GRANNY = 300033;
 
@@ -53,7 +54,7 @@ protected:
 
 // The veteran joins with a key while joining is open, may not attack before the start, then taps a rival across the
 // map: his figure walks up to it and attacks on arrival. The fight's log row replays the fight, and when the event
-// ends the reward popup leads back to the city.
+// ends the reward popup leads back to the city; the next round opens a minute later.
 TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAndTakesTheReward) {
     enterGameAsVeteran();
     ASSERT_TRUE(g_escapeKill);
@@ -113,6 +114,17 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     tap(picture("UI/029.png").in(reward));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 1);
+
+    // After a minute's break the next round opens, and he joins it as he did the first.
+    jump(BREAK);
+    advance(0.5);
+    EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_READY);
+    EXPECT_TRUE(tipped(texts().states.at(0).value));
+    EscapeKillLayer& again = joinEscape();
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillJoin>(), 2);
+    EXPECT_EQ(again.killerList().size(), 7u);
+    screenshot("escapekill/next-round");
 }
 
 // Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.

@@ -125,6 +125,17 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
 }
 
 // Leaving asks first; afterwards the map refuses him for twenty seconds, a second fewer each second.
+// Half an hour into the veteran's day the battle still runs, and the daily events still lead into it.
+TEST_F(MineBattleJourney, StillRunsHalfAnHourIntoTheVeteransDay) {
+    enterGameAsVeteran();
+    jump(30 * 60);
+    advance(2);
+    EXPECT_TRUE(mineBattleIsRunning());
+    MineBattleLayer& map = enterFromDailyEvents();
+    EXPECT_TRUE(map.ownAvatar());
+    screenshot("minebattle/half-an-hour-in");
+}
+
 TEST_F(MineBattleJourney, LeavesAndWaitsBeforeEnteringAgain) {
     enterGameAsVeteran();
     advance(2);

@@ -5,6 +5,8 @@
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/map/FigureMap.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/screens/pets/CallSuitLayer.h"
 #include "game/screens/pets/CallSuitTab.h"
 #include "game/screens/pets/PetLayer.h"
@@ -102,7 +104,8 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     screenshot("pets/suitInfo");
 }
 
-// A suit that he owns is dressed and taken off with no reply; the suit tab opens on the dressed one's bonuses.
+// A suit that he owns is dressed and taken off with no reply; the suit tab opens on the dressed one's bonuses, and the
+// map's notices dress the pet of his figure and take the suit off again.
 TEST_BOTH_EDITIONS(PetSuitsJourney, DressesASuitAndTakesItOff) {
     enterGameAsVeteran();
     PetSuitLayer& suits = openSuits();
@@ -117,6 +120,14 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, DressesASuitAndTakesItOff) {
     EXPECT_EQ(suits.actionButton(CHEAP_SUIT)->caption().text(), commonText("common.label.cancel"));
     EXPECT_TRUE(shows("pet.label.totslAttrUp"));
     expectSameSuits();
+    settle();
+    const auto ownFigure = [] {
+        const FigureMap* map = FigureMap::current();
+        const MapAvatar* own = map ? map->ownAvatar() : nullptr;
+        return own ? own->info.pet_suit_id : -1;
+    };
+    EXPECT_EQ(g_leadHero.pet_suit_id, CHEAP_SUIT);
+    EXPECT_EQ(ownFigure(), CHEAP_SUIT);
     screenshot("pets/suitDressed");
 
     tap(*suits.actionButton(CHEAP_SUIT));
@@ -124,6 +135,9 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, DressesASuitAndTakesItOff) {
     EXPECT_EQ(g_petSuitInfo.dressed_pet_suit, 0);
     EXPECT_FALSE(suits.actionButton(CHEAP_SUIT)->isVisible());
     expectSameSuits();
+    settle();
+    EXPECT_EQ(g_leadHero.pet_suit_id, 0);
+    EXPECT_EQ(ownFigure(), 0);
 }
 
 // A bought suit that he lacks costs gold after a question; the gold falls, the suit is his and each attribute that it

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "game/formulas/pets.h"
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/city/MainCityLayer.h"
 #include "game/screens/pets/BaitPurchase.h"
 #include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetLayer.h"
@@ -14,6 +16,7 @@
 #include "game/tables/xml_fish.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/NumberKeypad.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
@@ -234,6 +237,30 @@ TEST_BOTH_EDITIONS(PetsJourney, BuysBaitOneAtATimeAndInABatch) {
     EXPECT_DOUBLE_EQ(g_leadHero.golds, golds - 12 * baitUnitPrice(2));
     expectSameItems();
     expectSamePurse();
+}
+
+// The veteran's day holds the discount event: the status bar shows its button, whose tip tells of it, and a gold bait
+// costs its share of the usual price, on the screen and in the server's books alike.
+TEST_BOTH_EDITIONS(PetsJourney, TheDiscountEventLowersTheGoldBait) {
+    enterGameAsVeteran();
+    EXPECT_DOUBLE_EQ(baitUnitPrice(2), baitPrice(2, 0.75));
+    EXPECT_LT(baitUnitPrice(2), baitPrice(2, 1));
+    openFishing();
+    const double golds = g_leadHero.golds;
+    tap(text("common.label.buy").in(a<FishingLayer>()).nth(1));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("common.label.buySuccessed"));
+    EXPECT_DOUBLE_EQ(g_leadHero.golds, golds - baitUnitPrice(2));
+    expectSamePurse();
+
+    // A bar settles the button as it is built: the city's next one, after the reply, shows it.
+    MainCityLayer::loadMainCity();
+    settle();
+    advance(1);
+    tap(picture("UI/ui_7_252_1.png"));
+    EXPECT_TRUE(shows(text("DISCOUNT_1").in(a<TipLayer>())));
+    screenshot("pets/discount-tip");
 }
 
 }  // namespace

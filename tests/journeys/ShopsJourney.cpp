@@ -1,5 +1,6 @@
 #include "game/protocol/protocol_c2s_estate_commodity.h"
 #include "game/protocol/protocol_c2s_merchant.h"
+#include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
@@ -76,16 +77,20 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheMerchantUntilHeLeaves) {
     tap("common.label.no");
     EXPECT_EQ(server.count<Packet_C2S_MerchantBuyItem>(), 2);
 
-    push(Packet_S2C_MerchantDisappearNtf{});
+    // Closed and reopened while the cooldown runs, the screen shows it at once.
+    tapClose(a<MerchantLayer>());
+    waitUntilGone(a<MerchantLayer>());
+    tap(cityNpc(MERCHANT_NPC));
+    EXPECT_TRUE(waitFor<MerchantLayer>().isCoolingDown());
+    settle();
+
+    // The sandbox tells of his leaving at the end of his half-hour stay: the screen closes and he is gone.
+    jump(30 * 60);
+    advance(1);
     EXPECT_FALSE(shows(a<MerchantLayer>()));
     EXPECT_FALSE(shows(cityNpc(MERCHANT_NPC)));
+    EXPECT_FALSE(g_kMerchant.isIn(g_leadHero.map_id));
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("merchant.label.disappear")));
-
-    // Closed and reopened while the cooldown runs, the screen shows it at once.
-    push(Packet_S2C_MerchantAppearNtf{0, g_leadHero.map_id, 600});
-    EXPECT_TRUE(shows(cityNpc(MERCHANT_NPC)));
-    MerchantLayer::show();
-    EXPECT_TRUE(waitFor<MerchantLayer>().isCoolingDown());
 }
 
 // The seller lists what is on sale at his discount; ticking "don't ask again" for one good spares its question
@@ -134,9 +139,21 @@ TEST_BOTH_EDITIONS(ShopsJourney, BuysFromTheSellerWithCountsAndOneGoodUnasked) {
     EXPECT_EQ(seller.page(), 1);
 }
 
-// The estate's discount goods: one bought already, a hole where the rules lack a good, the positions after it keep
-// their numbers, and "don't ask again" spares the next question.
+// The sandbox's discount goods of the day fill every place of the list: one bought already, five to buy.
+TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
+    enterGame();
+    DiscountLayer::show();
+    waitFor<DiscountLayer>();
+    waitWhileBusy();
+    EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 1);
+    EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 5);
+    screenshot("shops/discount-full");
+}
+
+// Against a server that offers a good the rules lack: one bought already, a hole in its place, the positions after
+// it keep their numbers, and "don't ask again" spares the next question.
 TEST_BOTH_EDITIONS(ShopsJourney, BuysTheDiscountGoodsOfTheDay) {
+    server.answerWith<Packet_C2S_QueryCommodity>(Packet_S2C_EstateQueryCommodityResult{{0, 3, 20, 8, 11, 1}, {0}});
     enterGame();
     DiscountLayer::show();
     DiscountLayer& shop = waitFor<DiscountLayer>();

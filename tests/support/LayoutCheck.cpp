@@ -298,6 +298,11 @@ bool isFigure(const Node& node) {
     return name.find("Npc") != std::string::npos || name.find("NPC") != std::string::npos;
 }
 
+/// A name over a walking figure, which the check of a window leaves out.
+bool isFigureName(const Node& node) {
+    return enclosing<MapAvatar>(node) != nullptr || enclosing<RoleName>(node) != nullptr;
+}
+
 const Node* enclosingFigure(const Node& node) {
     for (const Node* above = &node; above; above = above->parent()) {
         if (isFigure(*above)) return above;
@@ -422,7 +427,16 @@ std::vector<std::string> coverFaults(const Node& window, const std::vector<const
             // Figures walk in front of each other's names; and a window's own texts meet each other's letters in the
             // check of the window.
             if (figure && enclosingFigure(over)) continue;
-            if ((lettersOf(over) && isWithin(over, window)) || isMeantToLieOver(nodes[later])) continue;
+            if (const std::optional<Rect> overLetters = lettersOf(over); overLetters && isWithin(over, window)) {
+                // The check of the window leaves the names over figures out: a name that meets one of its texts
+                // is found here.
+                if (isFigureName(text) != isFigureName(over) && overlap(shown, *overLetters)) {
+                    found.push_back(fmt::format("\"{}\" at {} in {} lies under {}", text.shownText(), box(*letters),
+                                                branch(window, text), located(window, over, *overLetters)));
+                }
+                continue;
+            }
+            if (isMeantToLieOver(nodes[later])) continue;
             if (paintedOver(nodes[later], shown) > COVERED_AREA) {
                 found.push_back(fmt::format("\"{}\" at {} in {} lies under {}", text.shownText(), box(*letters),
                                             branch(window, text), located(window, over, nodes[later].seen)));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "game/toolkit/Ornaments.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
@@ -139,6 +140,19 @@ TEST(LayoutCheck, FindsWhatIsDrawnOverAText) {
          [](Node& window, Node&) {
              window.add<Label>("20").at(100, 100);
              window.add<ColorLayer>(Color::WHITE, Size{30, 2}).at(85, 99);
+         },
+         nullptr},
+        {"a name over a figure that meets the map's name",
+         [](Node& window, Node&) {
+             window.add<Label>("Thành Lạc Xuyên").at(100, 100);
+             window.add<RoleName>(RoleNameInfo{.name = "YếnQuy"}).at(104, 102);
+         },
+         "\"Thành Lạc Xuyên\" at (58, 94) 84x12 in Node lies under Label \"YếnQuy\" at (88, 97) 31x10 in Node > "
+         "RoleName"},
+        {"a name over a figure clear of the map's name",
+         [](Node& window, Node&) {
+             window.add<Label>("Thành Lạc Xuyên").at(100, 100);
+             window.add<RoleName>(RoleNameInfo{.name = "YếnQuy"}).at(104, 130);
          },
          nullptr},
         {"a faded picture",

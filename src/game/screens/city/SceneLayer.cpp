@@ -22,7 +22,8 @@ constexpr double RESUME_SECONDS = 1;
 
 SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneConfig.at(g_leadHero.map_id)) {
     initBackgroungLayer(ground(), fmt::format("Map/{}.jpg", currentSceneInfo.iconid));
-    showSceneName(ground(), currentSceneInfo.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.72});
+    // Over the statue's name and under the status bar's panel.
+    showSceneName(ground(), currentSceneInfo.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.76});
     createNpc();
     updateNPCState();
     createTransPoint();
