@@ -41,6 +41,7 @@ void addPagesAndContacts(Sandbox& sandbox) {
         {"publisher.group", "20000002  20000003"},
         {"publisher.sns.qq", "@publisher"},
         {"vi.site", "vi.ink.example"},
+        {"vi.championHost", "s1.vi.ink.example"},
         {"91.page", "https://store.example"},
         {"appStorePage", "https://apps.example/id100000001"},
     });

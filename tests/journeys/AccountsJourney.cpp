@@ -23,8 +23,11 @@
 #include "platform/base/Digest.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EditBox.h"
 #include "platform/engine/Slider.h"
 #include "platform/shell/Credentials.h"
+#include "platform/shell/Device.h"
 #include "platform/shell/Menus.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -84,6 +87,14 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     screenshot("accounts/hub");
     tap(picture("UI/419.png"));
     EXPECT_EQ(openedUrls, std::vector{*g_platform.gameURL});
+    // A desktop with no way to start a browser: the player is told where to go.
+    setUrlOpener([](const std::string&) { return false; });
+    tap(picture("UI/419.png"));
+    EXPECT_TRUE(tipped(commonText("common.tip.noBrowser", *g_platform.gameURL)));
+    setUrlOpener([this](const std::string& url) {
+        openedUrls.push_back(url);
+        return true;
+    });
     tap(picture("UI/544_1.png"));
     tap("battle.label.sendreport");
     tap("common.label.ok");
@@ -138,7 +149,13 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     openSettings("UI/544_1.png");
     screenshot("accounts/contact");
     tap(a<Button>().in(a<InkSingleMenu>().in(a<SettingsDialog>())).nth(2));
-    fill<SettingsDialog>({"a&b", "more = better"});
+    // Tab leads from the title to the content, as in the account forms.
+    tap(a<EditBox>().in(a<SettingsDialog>()).nth(0));
+    director().typeText("a&b");
+    director().pressKey(Key::Tab);
+    director().typeText("more = better");
+    director().clearTextFocus();
+    settle();
     server.web.fail("feedback");
     tap("battle.label.sendreport");
     EXPECT_TRUE(tipped("contact.us.failed"));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/channel/ChannelRecord.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/championship/ChampionshipLayer.h"
@@ -14,8 +13,6 @@ protected:
     ChampionshipWay() { server.playerKind = sandbox::RoleKind::Veteran; }
 
     ChampionshipLayer& openChampionship() {
-        // The sandbox gives the Vietnamese channels no report host of the championship's.
-        if (!g_platform.championHost) g_platform.championHost = "s1.vi.ink.example";
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
         waitFor<DailyLayer>();
         tap(picture("UI/495_1.png").in(a<DailyLayer>()));

@@ -143,6 +143,30 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
 }
 
 // The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
+TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRow) {
+    enterGameAsVeteran();
+    openLobby();
+    // The first river holds teams of three, one and two.
+    tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_TRUE(shows(text("1/3").in(a<DriftWarLayer>())));
+    ASSERT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
+    tap(text("1/3").in(a<DriftWarLayer>()));
+    settle();
+    tap(text("drift.label.join").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    ASSERT_TRUE(driftTeam);
+    EXPECT_EQ(driftTeam->members.size(), 2U);
+    EXPECT_EQ(countOf(text("2/3").in(a<DriftWarLayer>())), 2);
+    EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 0);
+    screenshot("drift/joined");
+
+    tap(text("drift.label.leaveTeam").in(a<DriftWarLayer>()));
+    waitWhileBusy();
+    EXPECT_FALSE(driftTeam);
+    EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
+}
+
 TEST_BOTH_EDITIONS(DriftWarJourney, TheGuideLeadsThroughTheLobbyToTheRaft) {
     enterGameAsVeteran();
     g_leadHero.guid_step = record().guid_step = DriftWarLayer::GUIDE_PICK_RIVER;

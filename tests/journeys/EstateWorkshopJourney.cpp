@@ -146,6 +146,13 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     auto& wing = waitFor<EstateWingLayer>();
     EXPECT_EQ(wingStore.current, 2) << "the lowest level that holds practices";
     screenshot("wing/opened");
+    // The practice controls lie below the cards, and the escort's panel right of them.
+    const double cardsFoot = wing.panel().toScreen(wing.cardPosition(3)).y - 52;
+    const double cardsRight = wing.panel().toScreen(wing.cardPosition(2)).x + 37;
+    for (const char* control : {"estate.wing.practise", "MOUNTAIN_VILLA_144"}) {
+        EXPECT_LT(waitFor(text(control).in(wing)).screenBounds().top(), cardsFoot) << control;
+    }
+    EXPECT_GT(waitFor(a<GuestPostPicker>().in(wing)).screenBounds().x, cardsRight);
 
     // A box that has gathered enough opens, and takes its need from the points.
     tap(picture("UI/557_1.png").in(wing));

@@ -1,4 +1,3 @@
-#include "game/channel/ChannelRecord.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -24,8 +23,6 @@ protected:
 
     /// From the daily events through the championship screen, as a player goes there.
     HallOfFameLayer& openHall() {
-        // The sandbox gives the Vietnamese channels no report host of the championship's.
-        if (!g_platform.championHost) g_platform.championHost = "s1.vi.ink.example";
         if (!findOpen<ChampionshipLayer>()) {
             tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
             waitFor<DailyLayer>();
@@ -109,6 +106,11 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, WorshipsBeatsTheEliteClaimsABoxAndWatchesA
     tap(*strategies.viewButtons().front());
     watchFight();
     EXPECT_TRUE(shows(a<HallOfFameLayer>()));
+
+    // Back on the championship, whose bar shows the money that the box brought.
+    tap(picture("UI/ui_7_56_1.png").in(a<HallOfFameLayer>()));
+    waitUntilGone(a<HallOfFameLayer>());
+    EXPECT_TRUE(shows(text(formatWhole(g_leadHero.money)).in(a<ChampionshipLayer>())));
 }
 
 TEST_BOTH_EDITIONS(HallOfFameJourney, TheCelebritiesArrowsNameTheGroupOfTheFirstCard) {

@@ -7,6 +7,7 @@
 #include "game/tables/xml_market.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/Pager.h"
+#include "platform/engine/Director.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
@@ -68,6 +69,27 @@ TEST_BOTH_EDITIONS(MallJourney, BuysForTokensWithTheKeypadAndForGoldWithMax) {
     EXPECT_EQ(buying.count(), 3);
     EXPECT_TRUE(shows(std::to_string(3 * tenth.price)));
     screenshot("mall/tokens-count");
+
+    // The keyboard works the keypad too: digits, Backspace and Enter; Escape closes it without a word.
+    tap(buying.countButton());
+    director().typeText("4x");
+    director().pressKey(ink::Key::Backspace);
+    director().pressKey(ink::Key::Backspace);
+    director().typeText("2");
+    director().pressKey(ink::Key::Enter);
+    settle();
+    EXPECT_FALSE(shows(a<NumberKeypad>()));
+    EXPECT_EQ(buying.count(), 2);
+    tap(buying.countButton());
+    director().typeText("1");
+    director().pressKey(ink::Key::Back);
+    settle();
+    EXPECT_FALSE(shows(a<NumberKeypad>()));
+    EXPECT_EQ(buying.count(), 2);
+    tap(buying.countButton());
+    tap(key(Key::Delete));
+    tap(key(Key::Three));
+    tap(key(Key::Ok));
 
     tap(text("shake.label.exchange").in(a<MarketBuyDialog>()));
     EXPECT_TRUE(shows(containing(std::to_string(3 * tenth.price))));

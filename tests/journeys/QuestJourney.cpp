@@ -12,6 +12,7 @@
 #include "game/screens/quests/FuncOpenTipLayer.h"
 #include "game/screens/quests/NewTipLayer.h"
 #include "game/screens/quests/TaskTipLayer.h"
+#include "game/screens/settings/SettingLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
@@ -139,6 +140,26 @@ TEST_BOTH_EDITIONS(QuestJourney, APressOnTheNewItemCardsButtonHoldsTheCardUntilI
     // Held past the time at which the card leaves by itself: the card waits, and the press opens the bag.
     press(text("open.bag.text"), 2.5);
     EXPECT_TRUE(shows(a<BaseLayer>()));
+    EXPECT_FALSE(shows(a<NewTipLayer>()));
+}
+
+TEST_BOTH_EDITIONS(QuestJourney, ATapOnTheNewItemCardAsItSlidesOutStaysOnTheCard) {
+    enterAt({1, 5}, 3, -1);
+    openMenu();
+    sandbox::giveItem(server.session(), 402003);
+    settle();
+    const NewTipLayer& card = waitFor<NewTipLayer>();
+    advance(2.1);
+    // On its way out the card still covers the menu's settings button, below its own: a tap there is the card's.
+    const Rect settings = waitFor(picture("UI/ui_7_118_1.png").in(a<ExpandMenuLayer>())).screenBounds();
+    const Rect cardFace = card.screenBounds();
+    const Rect button = waitFor(a<TextButton>().in(a<NewTipLayer>())).screenBounds();
+    const Rect covered = settings.intersection({cardFace.origin(), Size{cardFace.width, button.y - cardFace.y}});
+    ASSERT_GT(covered.width, 4);
+    ASSERT_GT(covered.height, 2);
+    tapAt(covered.center());
+    advance(1);
+    EXPECT_FALSE(shows(a<SettingLayer>()));
     EXPECT_FALSE(shows(a<NewTipLayer>()));
 }
 

@@ -1,3 +1,4 @@
+#include "game/formulas/roulette.h"
 #include "game/protocol/protocol_c2s_roulette.h"
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
@@ -5,9 +6,11 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -64,7 +67,7 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     screenshot("roulette/spinning");
     watchTheSpin();
     EXPECT_FALSE(roulette.isSpinning());
-    EXPECT_EQ(roulette.pointerRotation(), 150);
+    EXPECT_EQ(roulette.pointerRotation(), rouletteSlotAngle(6)) << "the middle of slot 6";
     EXPECT_TRUE(roulette.startButton().isEnabled());
     EXPECT_EQ(g_leadHero.golds, golds - CARD_PRICE);
     EXPECT_EQ(g_leadHero.prestige, prestige + 200);
@@ -89,7 +92,7 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     EXPECT_EQ(server.count<Packet_C2S_RouletteLottery>(), 2);
     watchTheSpin();
     EXPECT_EQ(getCurrentItemCount(ROULETTE_CARD), 9);
-    EXPECT_EQ(roulette.pointerRotation(), 0);
+    EXPECT_EQ(roulette.pointerRotation(), rouletteSlotAngle(1));
     expectSamePurse();
     expectSameItems();
 
@@ -104,6 +107,20 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
     EXPECT_EQ(g_leadHero.xiuwei, serverRole().xiuwei);
     EXPECT_FALSE(rouletteRun.unsettled);
+}
+
+TEST_BOTH_EDITIONS(RouletteJourney, AnItemThatArrivesWhileTheWheelIsOpenGetsNoTipOfItsOwn) {
+    enterGame();
+    RouletteLayer& roulette = openRoulette();
+    const std::string name = g_items.at(402003).itemName;
+    sandbox::giveItem(server.session(), 402003);
+    settle();
+    EXPECT_FALSE(tipped(name));
+    roulette.close();
+    settle();
+    sandbox::giveItem(server.session(), 402003);
+    settle();
+    EXPECT_TRUE(tipped(name));
 }
 
 // The score mall sells for the roulette's score: the stock and both score labels drop, a sold-out good cannot be

@@ -113,6 +113,25 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     expectSameItems();
 }
 
+// Leaving part-way, with a guardian beaten on this floor, asks first; a yes leads back to the city.
+TEST_BOTH_EDITIONS(SectsJourney, LeavingAFloorPartWayAsksFirst) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    SectsPassLayer& trials = openTrials();
+    tap(trials.enterButton());
+    SubSceneLayer& floor = floorShown(2);
+    tap(*floor.opponent(2));
+    beatTheGuardian(2);
+    ASSERT_EQ(findOpen<SubSceneLayer>()->npcOnShow(), 3);
+    tap(picture("UI/ui_4_6_1.png"));
+    EXPECT_TRUE(shows("battle.alert.leaveStoryIns"));
+    tap("common.label.cancel");
+    EXPECT_TRUE(shows(a<SubSceneLayer>()));
+    tap(picture("UI/ui_4_6_1.png"));
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+}
+
 // A new run asks for its keys until the box is ticked with a yes; a reset asks, and only a run under way can be reset.
 TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
     enterGameAsVeteran();

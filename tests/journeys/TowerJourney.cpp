@@ -187,6 +187,30 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     EXPECT_FALSE(findOpen<TowerHangUpLayer>());
 }
 
+TEST_BOTH_EDITIONS(TowerJourney, AStartAnsweredAfterThePanelWasClosedStartsNothing) {
+    enterGameAsVeteran();
+    openTower();
+    tap("battle.label.autoFight");
+    waitFor<TowerHangUpLayer>();
+    tap(picture("UI/ui_7_88_1.png").nth(0));
+    tap("TOWER_BATCH_3");
+    tap("common.label.max");
+    server.ignore<Packet_C2S_TowerHangUpStart>();
+    tap("common.label.start");
+    tap("common.label.yes");
+    ASSERT_EQ(server.count<Packet_C2S_TowerHangUpStart>(), 1);
+    waitWhileBusy();
+    tapClose();
+    EXPECT_FALSE(findOpen<TowerHangUpLayer>());
+    EXPECT_EQ(server.count<Packet_C2S_TowerHangUpStop>(), 1);
+
+    push(Packet_S2C_TowerHangUpStartResult{.result = SweepStartResult::Started});
+    EXPECT_FALSE(towerHangUp.running);
+    tap("battle.label.autoFight");
+    waitFor<TowerHangUpLayer>();
+    EXPECT_TRUE(shows(text("common.label.start").in(a<TowerHangUpLayer>())));
+}
+
 TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKeepToTheProgress) {
     enterGameAsVeteran();
     openTower();

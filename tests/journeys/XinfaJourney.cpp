@@ -1,6 +1,9 @@
+#include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/screens/xinfa/XinfaPanels.h"
@@ -86,6 +89,23 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_c2s_XinFa_Exit>(), 1);
+}
+
+TEST_BOTH_EDITIONS(XinfaJourney, FromTheBookHouseTheWayToCultivationPointsSaysToLeaveItFirst) {
+    enterGame();
+    tap(picture("UI/ui_7_26_1.png"));
+    tap(picture("UI/ui_4_9_1.png"));
+    waitFor<BookshouseLayer>();
+    waitWhileBusy();
+    tap(picture("UI/ui_4_47_1.png").in(a<BookshouseLayer>()));
+    waitFor<XinfaLayer>();
+    waitWhileBusy();
+    tap(waitFor<XinfaCultivation>().centreSlot());
+    tap(picture("UI/ui_7_16_1.png").in(a<XinfaLayer>()));
+    settle();
+    EXPECT_TRUE(tipped("xinfa.label.leaveCangjingge"));
+    EXPECT_FALSE(shows(a<DriftWarLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarEntry>(), 0);
 }
 
 TEST_BOTH_EDITIONS(XinfaJourney, PlaysTheHeartMethodSeries) {

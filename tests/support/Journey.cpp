@@ -64,7 +64,10 @@ Journey::Journey() {
     observeTrappedErrors([this](std::string_view message) { errors.emplace_back(message); });
     textMissing.connect(watcher, [this](std::string_view key) { missing.push_back(fmt::format("text {}", key)); });
     assets().missing.connect(watcher, [this](const std::string& path) { missing.push_back("picture " + path); });
-    setUrlOpener([this](const std::string& url) { openedUrls.push_back(url); });
+    setUrlOpener([this](const std::string& url) {
+        openedUrls.push_back(url);
+        return true;
+    });
 }
 
 Journey::~Journey() {

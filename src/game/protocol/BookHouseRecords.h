@@ -73,7 +73,6 @@ struct BHHangupInfo {
 
     void fields(Wire& wire) {
         wire(reward_idx, drawlot_type, drawlot_value, drawlot_multi, consume_money_gold);
-        // The next run follows: a longer list cannot be read past.
         wire.list<std::int8_t>(reses_info, BOOKSHOUSE_RES_MAX_COUNT);
     }
 };

@@ -47,9 +47,7 @@ struct HangUpRewardRound {
 
     void fields(Wire& wire) {
         wire(money, exp);
-        // All that are announced are read, or the surplus would be taken for the next run.
-        wire.list<std::int16_t>(items);
-        if (std::ssize(items) > MAX_HANG_ITEM_COUNT) items.resize(MAX_HANG_ITEM_COUNT);
+        wire.list<std::int16_t>(items, MAX_HANG_ITEM_COUNT);
     }
 };
 

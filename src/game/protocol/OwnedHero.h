@@ -38,9 +38,7 @@ struct OwnedHero {
         wire(id, level, exp, train_time, pos);
         wire.as<std::int8_t>(recruited);
         wire(recruited_time, inherit_state);
-        // All that are announced are read, or the surplus would be taken for the next hero.
-        wire.list<std::int16_t>(effects);
-        if (std::ssize(effects) > MAX_HERO_EFFECT_COUNT) effects.resize(MAX_HERO_EFFECT_COUNT);
+        wire.list<std::int16_t>(effects, MAX_HERO_EFFECT_COUNT);
     }
 };
 

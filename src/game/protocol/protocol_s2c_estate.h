@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/protocol/EstateRecords.h"
 #include "game/protocol/protocol_c2s_estate.h"
 
 namespace ink {
@@ -20,7 +21,7 @@ struct VisitorMessage {
         wire(message_count);
         if (message_count == 0) return;
         wire(message_type, visitor_id);
-        wire.text(visitor_name, MAX_ACCOUNT_NAME_LEN);
+        roleName(wire, visitor_name);
     }
 };
 

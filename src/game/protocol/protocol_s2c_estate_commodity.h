@@ -24,11 +24,8 @@ struct Packet_S2C_EstateQueryCommodityResult {
     std::vector<std::int8_t> pos_ids;
 
     void fields(Wire& wire) {
-        // More than the list holds are read whole, so that the bought ones still follow, and the first are kept.
-        wire.list<std::int8_t>(ids);
-        if (wire.reading() && ids.size() > MAX_ESTATE_COMMODITY_COUNT) ids.resize(MAX_ESTATE_COMMODITY_COUNT);
-        wire.list<std::int8_t>(pos_ids);
-        if (wire.reading() && pos_ids.size() > MAX_COMMODITY_RECORD_COUNT) pos_ids.resize(MAX_COMMODITY_RECORD_COUNT);
+        wire.list<std::int8_t>(ids, MAX_ESTATE_COMMODITY_COUNT);
+        wire.list<std::int8_t>(pos_ids, MAX_COMMODITY_RECORD_COUNT);
     }
 };
 

@@ -206,7 +206,7 @@ struct Packet_S2C_PetFeedFishResult {
 struct Packet_S2C_PetAutoFeedFishResult {
     static constexpr MessageType MESSAGE = S2C_PET_AUTO_FEED_FISH_RESULT;
     PetFeedResult result{};
-    /// The fish of each kind used up, one row per kind. The pet's fields follow, so a longer list is refused.
+    /// The fish of each kind used up, one row per kind. A longer list keeps its first rows.
     std::vector<FishStock> fish_info;
     std::int32_t pet_id{};
     PetGains gains;

@@ -25,9 +25,7 @@ struct PassGateReward {
 
     void fields(Wire& wire) {
         wire(estimate, id, money, antecedent);
-        // All that are announced are read, or the surplus would be taken for the boxes.
-        wire.list<std::int8_t>(hero);
-        if (std::ssize(hero) > MAX_ARRAY_MEMBER_COUNT) hero.resize(MAX_ARRAY_MEMBER_COUNT);
+        wire.list<std::int8_t>(hero, MAX_ARRAY_MEMBER_COUNT);
         wire(item);
     }
 };

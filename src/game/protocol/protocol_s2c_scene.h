@@ -87,9 +87,7 @@ struct SceneHangupReward {
 
     void fields(Wire& wire) {
         wire(index, money, exp);
-        // All that are announced are read, or the surplus would be taken for the next sweep.
-        wire.list<std::int16_t>(items);
-        if (std::ssize(items) > MAX_HANG_ITEM_COUNT) items.resize(MAX_HANG_ITEM_COUNT);
+        wire.list<std::int16_t>(items, MAX_HANG_ITEM_COUNT);
     }
 };
 

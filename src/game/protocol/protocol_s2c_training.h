@@ -12,7 +12,7 @@ inline constexpr MessageType S2C_HERO_CULTURE_FAST_TRAIN_RESULT = 8814;
 inline constexpr MessageType S2C_HERO_CULTURE_ACTIVE_RESULT = 8815;
 inline constexpr MessageType S2C_HERO_CULTURE_CHANGE_RESULT = 8816;
 
-/// More fast trainings than one reply can hold are refused as a broken body.
+/// The most fast trainings of one reply that are kept; the others are read and dropped.
 inline constexpr std::size_t MAX_TRAININGS_IN_REPLY = 1000;
 
 enum class TrainingResult : std::int8_t {

@@ -63,6 +63,8 @@ SweepEstimate estimateSweep(SweepKind kind, FloorNumber start, FloorNumber end, 
 }
 
 void stopTowerSweep() {
+    // A start that is still unanswered is stopped too: its answer, however late, starts nothing.
+    towerHangUp.starting.take();
     towerHangUp.running.reset();
     towerHangUp.acceleration.take();
     send(Packet_C2S_TowerHangUpStop{});

@@ -1,6 +1,7 @@
 #include "game/toolkit/NumberKeypad.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
@@ -89,6 +91,36 @@ NumberKeypad::NumberKeypad(std::string_view boughtCount, std::int64_t upperLimit
         }
         keys.push_back(face);
     }
+}
+
+void NumberKeypad::onEnter() {
+    ModalScreen::onEnter();
+    director().focusText(*this, *this);
+}
+
+void NumberKeypad::onExit() {
+    leaving = true;
+    if (director().textFocus() == this) director().clearTextFocus();
+    ModalScreen::onExit();
+}
+
+void NumberKeypad::onText(std::string_view typed) {
+    for (const char character : typed) {
+        if (character < '0' || character > '9') continue;
+        constexpr std::array<Key, 10> DIGITS{Key::Zero, Key::One, Key::Two,   Key::Three, Key::Four,
+                                             Key::Five, Key::Six, Key::Seven, Key::Eight, Key::Nine};
+        press(DIGITS.at(static_cast<std::size_t>(character - '0')));
+    }
+}
+
+void NumberKeypad::onKey(ink::Key key) {
+    if (key == ink::Key::Backspace || key == ink::Key::Delete) return press(Key::Delete);
+    if (key == ink::Key::Enter) return press(Key::Ok);
+}
+
+void NumberKeypad::onFocusLost() {
+    // Escape, or the keyboard taken by something else: the pad goes as after a touch outside it.
+    if (!leaving && parent()) removeFromParent();
 }
 
 const NumberKeypad::KeyFace* NumberKeypad::keyAt(Point onScreen) const {

@@ -36,6 +36,17 @@ void gainXiuwei(int xiuwei) {
     updateTotalXiuwei();
 }
 
+/// The lobby's row of a team shows how many it holds.
+void countTeam(std::string_view teamId, int count) {
+    auto found = std::ranges::find(driftData.teams, teamId, &DriftTeamInfo::team_id);
+    if (found != driftData.teams.end()) found->member_count = count;
+}
+
+/// The row of the own team counts the members that the team holds now.
+void countOwnTeam() {
+    if (driftTeam) countTeam(driftTeam->team_id, static_cast<int>(driftTeam->members.size()));
+}
+
 /// A chat call joins its team once the whole scene has arrived, as the team may come in any chunk.
 void answerChatCall() {
     const std::optional<std::string> called = std::exchange(chatCallTeamId, std::nullopt);
@@ -75,7 +86,9 @@ void transaction_DriftWarCreateTeamResult(const Packet_S2C_DriftWarCreateTeamRes
 void transaction_DriftWarJoinTeamResult(const Packet_S2C_DriftWarJoinTeamResult& reply) {
     if (reply.result != DriftResult::Done) return showTip("drift.tip.joinFailed");
     driftTeam = DriftOwnTeam{reply.team_id, reply.members};
+    if (const DriftTeamInfo* joined = findDriftTeam(reply.team_id)) countTeam(reply.team_id, joined->member_count + 1);
     driftTeamChanged.emit();
+    driftSceneChanged.emit();
 }
 
 void transaction_DriftWarJoinTeamNtf(const Packet_S2C_DriftWarJoinTeamNtf& reply) {
@@ -85,26 +98,35 @@ void transaction_DriftWarJoinTeamNtf(const Packet_S2C_DriftWarJoinTeamNtf& reply
         return member.role_id == reply.member.role_id && member.server_id == reply.member.server_id;
     };
     if (std::ranges::none_of(members, same)) members.push_back(reply.member);
+    countOwnTeam();
     driftTeamChanged.emit();
+    driftSceneChanged.emit();
 }
 
 void transaction_DriftWarLeaveTeamResult(const Packet_S2C_DriftWarLeaveTeamResult& reply) {
     if (reply.result != DriftResult::Done) return showTip("drift.tip.leaveFailed");
+    if (driftTeam) {
+        if (const DriftTeamInfo* left = findDriftTeam(driftTeam->team_id)) {
+            countTeam(left->team_id, std::max(left->member_count - 1, 0));
+        }
+    }
     driftTeam.reset();
     driftTeamChanged.emit();
+    driftSceneChanged.emit();
 }
 
 /// A member is gone from the own team; the player itself, when kicked, is out of it.
 void dropMember(const DriftMemberId& gone) {
     if (!driftTeam) return;
-    if (isOwnRole(gone.member_id)) {
-        driftTeam.reset();
-    } else {
-        std::erase_if(driftTeam->members, [&](const DriftTeamMember& member) {
-            return member.role_id == gone.member_id && member.server_id == gone.server_id;
-        });
-    }
+    // The player's own record may carry no server.
+    const bool own = isOwnRole(gone.member_id);
+    std::erase_if(driftTeam->members, [&](const DriftTeamMember& member) {
+        return member.role_id == gone.member_id && (own || member.server_id == gone.server_id);
+    });
+    countOwnTeam();
+    if (own) driftTeam.reset();
     driftTeamChanged.emit();
+    driftSceneChanged.emit();
 }
 
 void transaction_DriftWarLeaveTeamNtf(const Packet_S2C_DriftWarLeaveTeamNtf& reply) {
@@ -116,7 +138,9 @@ void transaction_DriftWarKickOutResult(const Packet_S2C_DriftWarKickOutResult& r
     if (reply.result != DriftResult::Done) return showTip("drift.tip.kickFailed");
     if (!kicked || !driftTeam) return;
     std::erase_if(driftTeam->members, [&](const DriftTeamMember& member) { return member.role_id == *kicked; });
+    countOwnTeam();
     driftTeamChanged.emit();
+    driftSceneChanged.emit();
 }
 
 void transaction_DriftWarKickOutNtf(const Packet_S2C_DriftWarKickOutNtf& reply) {

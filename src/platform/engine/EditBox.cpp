@@ -180,11 +180,27 @@ void EditBox::erase(std::size_t index) {
 }
 
 void EditBox::editNextField() {
-    std::vector<Node*> siblings = parent()->children();
-    std::rotate(siblings.begin(), std::find(siblings.begin(), siblings.end(), this) + 1, siblings.end());
-    for (Node* sibling : siblings) {
-        auto* field = dynamic_cast<EditBox*>(sibling);
-        if (field && field->enabled_ && field->isShown()) return field->beginEditing();
+    // The nearest branch that holds another field is the form: its fields in the order of the tree, after this one.
+    // A modal window ends the search, so that Tab never leads into what lies under it.
+    for (const Node* branch = parent(); branch; branch = branch->parent()) {
+        std::vector<EditBox*> fields;
+        collectFields(*branch, fields);
+        const auto self = std::ranges::find(fields, this);
+        if (self != fields.end()) std::rotate(fields.begin(), self + 1, fields.end());
+        for (EditBox* field : fields) {
+            if (field != this && field->enabled_ && field->isShown()) return field->beginEditing();
+        }
+        if (branch->isModal()) return;
+    }
+}
+
+void EditBox::collectFields(const Node& branch, std::vector<EditBox*>& fields) {
+    for (Node* child : branch.children()) {
+        if (auto* field = dynamic_cast<EditBox*>(child)) {
+            fields.push_back(field);
+        } else {
+            collectFields(*child, fields);
+        }
     }
 }
 

@@ -56,6 +56,7 @@ private:
     bool accepts(char32_t character) const;
     void erase(std::size_t index);
     void editNextField();
+    static void collectFields(const Node& branch, std::vector<EditBox*>& fields);
     std::size_t indexNearest(Point onScreen) const;
     void refresh();
     void scrollToCaret(std::size_t index);

@@ -11,7 +11,6 @@ void Wire::skip(std::size_t count) {
 
 void Wire::fixedText(std::string& value, std::size_t width) {
     if (!isReading) return packet.writeString(value, width);
-    expectNothingUnread();
     value = packet.readString(static_cast<std::int64_t>(width));
 }
 
@@ -21,7 +20,6 @@ void Wire::restText(std::string& value) {
 
 void Wire::number(void* value, std::size_t width) {
     if (!isReading) return packet.writeBytes(value, width);
-    expectNothingUnread();
     packet.readBytes(value, width);
 }
 
@@ -47,18 +45,6 @@ std::size_t Wire::atMost(std::size_t size, std::size_t max) const {
             fmt::format("message {}: a length or count of {} above its maximum of {}", packet.type(), size, max));
     }
     return size;
-}
-
-void Wire::leaveUnread(std::size_t sent, std::size_t max) {
-    if (!isReading || sent <= max || cutCount > 0) return;
-    cutCount = sent;
-    cutMax = max;
-}
-
-void Wire::expectNothingUnread() const {
-    if (cutCount == 0) return;
-    throw WireError(fmt::format("message {}: a field after a list of {} rows above its maximum of {}", packet.type(),
-                                cutCount, cutMax));
 }
 
 }  // namespace ink

@@ -17,8 +17,8 @@ namespace ink {
 /// A number or an enum takes the width of its type. `Length` and `Count` name the integer type of the length or
 /// count that travels before a text or a list; that number is never a member of the record. A writer cuts a text or a
 /// list to its `max`. A reader refuses a text above it, since the fields after it would be read from the wrong bytes.
-/// A list above it keeps its first `max` rows and leaves the rest unread: that is fine where it ends the message, and
-/// any field read after it is refused.
+/// Of a list above it, a reader reads every row that was sent and keeps the first `max`, so that the fields after the
+/// list are read where they lie.
 class Wire {
 public:
     static constexpr std::size_t UNBOUNDED = std::numeric_limits<std::size_t>::max();
@@ -73,20 +73,23 @@ public:
         return atMost(textLength<Length>(value, max), max);
     }
 
-    /// A count, then that many rows. Of more than `max`, the first `max` are read.
+    /// A count, then that many rows. Of more than `max`, all are read and the first `max` kept.
     template <typename Count, typename Row>
     void list(std::vector<Row>& values, std::size_t max = UNBOUNDED) {
         const std::size_t sent = size<Count>(values.size(), max);
-        rows(values, std::min(sent, max));
-        leaveUnread(sent, max);
+        if constexpr (isNumber<Row>) {
+            if (isReading) expectRoom(sent, sizeof(Row));
+            rows(values, std::min(sent, max));
+            if (sent > max) skip((sent - max) * sizeof(Row));
+        } else {
+            keepFirst(values, max, sent, [this](Row& row) { field(row); });
+        }
     }
 
     /// The same for rows with another layout than their own: `each(row)` lists the fields.
     template <typename Count, typename Row, typename Each>
     void list(std::vector<Row>& values, std::size_t max, Each each) {
-        const std::size_t sent = size<Count>(values.size(), max);
-        rows(values, std::min(sent, max), each);
-        leaveUnread(sent, max);
+        keepFirst(values, max, size<Count>(values.size(), max), each);
     }
 
     /// A count, then `capacity` rows whatever the count. A larger count reads as `capacity`.
@@ -196,14 +199,19 @@ private:
     void expectRoom(std::size_t count, std::size_t width) const;
     std::size_t nonNegative(std::int64_t size) const;
     std::size_t atMost(std::size_t size, std::size_t max) const;
-    /// Notes the rows of a list that were sent beyond its `max`; a read after them throws.
-    void leaveUnread(std::size_t sent, std::size_t max);
-    void expectNothingUnread() const;
+
+    /// The `sent` rows of a list whose count has been read: the first `max` are kept, the others read into one spare
+    /// row, which keeps a forged count from holding more memory than a row.
+    template <typename Row, typename Each>
+    void keepFirst(std::vector<Row>& values, std::size_t max, std::size_t sent, Each each) {
+        rows(values, std::min(sent, max), each);
+        if (sent <= max) return;
+        Row beyond{};
+        for (std::size_t index = max; index < sent; ++index) each(beyond = Row{});
+    }
 
     ProtocolPacket& packet;
     bool isReading;
-    /// The count of a list that was read only in part, and its maximum.
-    std::size_t cutCount = 0, cutMax = 0;
 };
 
 /// Appends a record's fields to a body.

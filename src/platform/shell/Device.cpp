@@ -17,16 +17,19 @@ namespace {
 
 int gameState = 0;
 RunRequest pendingRequest = RunRequest::Continue;
-std::function<void(const std::string&)> urlOpener;
+std::function<bool(const std::string&)> urlOpener;
 
-void openInBrowser(std::string url) {
+/// The desktop's opener, run directly with the address as its one argument: no shell reads the address.
+bool openInBrowser(std::string url) {
     std::string program = "xdg-open";
     const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
-        return logWarning("cannot start the browser");
+        logWarning("cannot start the browser");
+        return false;
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 }  // namespace
@@ -79,13 +82,16 @@ std::string ink_mac_addr() {
     return address;
 }
 
-void ink_openURL(std::string_view url) {
-    if (!isWebAddress(url)) return logWarning("refused to open an address that is not http or https");
+bool ink_openURL(std::string_view url) {
+    if (!isWebAddress(url)) {
+        logWarning("refused to open an address that is not http or https");
+        return false;
+    }
     if (urlOpener) return urlOpener(std::string(url));
-    openInBrowser(std::string(url));
+    return openInBrowser(std::string(url));
 }
 
-void setUrlOpener(std::function<void(const std::string&)> opener) {
+void setUrlOpener(std::function<bool(const std::string&)> opener) {
     urlOpener = std::move(opener);
 }
 

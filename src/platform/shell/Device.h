@@ -27,10 +27,12 @@ std::string ink_makeUUID();
 std::string ink_mac_addr();
 std::string ink_guid_idfa();
 
-/// Opens an http or https page in the system's browser, and refuses any other address.
-void ink_openURL(std::string_view url);
-/// Puts another function in the browser's place; an empty one puts the browser back.
-void setUrlOpener(std::function<void(const std::string&)> opener);
+/// Opens an http or https page in the system's browser, and refuses any other address. False when it was refused or
+/// no browser could be started.
+bool ink_openURL(std::string_view url);
+/// Puts another function in the browser's place, which answers whether it opened the page; an empty one puts the
+/// browser back.
+void setUrlOpener(std::function<bool(const std::string&)> opener);
 
 /// 1 once the app has been in the background: a connection lost then is re-established without asking.
 int ink_gameState();

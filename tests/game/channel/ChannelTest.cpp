@@ -55,7 +55,7 @@ TEST_F(Channels, KeepTheirOwnDepartures) {
     EXPECT_EQ(makeChannelRecord(20002).sns.size(), 3U);
     EXPECT_THAT(makeChannelRecord(20010).contactUs, IsEmpty());
     EXPECT_EQ(makeChannelRecord(20003).contactUs.front(), "客服QQ: 10000001");
-    EXPECT_FALSE(makeChannelRecord(20006).championHost);
+    EXPECT_EQ(makeChannelRecord(20006).championHost, "s1.vi.ink.example");
 
     const ChannelRecord kuaiyong = makeChannelRecord(CHANNEL_KUAIYONG);
     EXPECT_TRUE(kuaiyong.sns.empty() && kuaiyong.sns_temp.size() == 2 && kuaiyong.accountSafe_temp &&

@@ -44,7 +44,7 @@ TEST(ArenaLayouts, TheChallengeSendsAReportIdAndTheDefenceAPlainOneBeforeTheirLa
               hex("2c010000 01 0700000000000000 0900000000000000 01 41 00"));
 }
 
-TEST(ArenaLayouts, AnOpeningWithMoreFightsThanItsCapIsRefusedSinceTheLadderWouldBeMisread) {
+TEST(ArenaLayouts, AnOpeningWithMoreFightsThanItsCapKeepsTheFirstAndReadsTheLadderAfterThem) {
     const std::string head = "78000000 2c010000 03000000 01 58020000 0a 01 02 ";
     const ArenaInfo opened = readHex<Packet_S2C_LoginArenaResult>(head + "00 00 00").info;
     EXPECT_EQ(opened.ranking, 120);
@@ -54,7 +54,10 @@ TEST(ArenaLayouts, AnOpeningWithMoreFightsThanItsCapIsRefusedSinceTheLadderWould
     std::string eleven = "0b";
     for (int fight = 0; fight < 11; ++fight)
         eleven += " 0100000000000000 0200000000000000 00000000 00000000 01000000 02000000 01 02 00";
-    EXPECT_THROW(readHex<Packet_S2C_LoginArenaResult>(head + eleven + " 00 00"), WireError);
+    const ArenaInfo crowded = readHex<Packet_S2C_LoginArenaResult>(head + eleven + " 00 00").info;
+    EXPECT_EQ(std::ssize(crowded.report_list), AREAN_MAX_REPORT_COUNT);
+    EXPECT_TRUE(crowded.receiver_list.empty());
+    EXPECT_THROW(readHex<Packet_S2C_LoginArenaResult>(head + eleven + " 00"), WireError) << "the ladder is cut off";
 }
 
 TEST(ArenaLayouts, TheExchangeCountsAreBarePairs) {

@@ -35,12 +35,16 @@ TEST(ChampionLayouts, TheInfoListsMatchesThenShopItemsAfterTheFixedFields) {
     EXPECT_EQ(info.items[0].leftCount, 3);
     EXPECT_EQ(hexOf(info), hex(body));
 
-    // Matches beyond the cap would make the items come from the wrong bytes.
-    std::string twelve = "0c";
-    for (int match = 0; match < 12; ++match) twelve += " 01 01 0000 00";
-    EXPECT_THROW(readHex<Packet_S2C_ChampionQueryChampionInfo>(
-                     "0200 7331 01 0300 100e0000 5c030000 78000000 00000000 2c010000 00 " + twelve + " 00"),
-                 WireError);
+    // Eleven matches: ten are kept, and the shop items are read after the eleventh.
+    std::string eleven = "0b";
+    for (int match = 1; match <= 11; ++match) eleven += fmt::format(" {:02x} 04 0500 02", match);
+    const auto crowded = readHex<Packet_S2C_ChampionQueryChampionInfo>(
+        "0200 7331 01 0300 100e0000 5c030000 78000000 00000000 2c010000 00 " + eleven + " 01 751b0600 03000000");
+    ASSERT_EQ(crowded.matchs.size(), MAX_CHAMPION_MATCH_SIZE);
+    EXPECT_EQ(crowded.matchs.back().matchID, 10);
+    ASSERT_EQ(crowded.items.size(), 1u);
+    EXPECT_EQ(crowded.items[0].itemID, 400245);
+    EXPECT_EQ(crowded.items[0].leftCount, 3);
 }
 
 TEST(ChampionLayouts, PlayersAndNodesOfTheBracket) {

@@ -94,7 +94,7 @@ TEST(GangWarLayouts, AJoinedBattlefieldArrivesInChunksAndStartsOverAtAFirstOne) 
 
 TEST(GangWarLayouts, CountedListsKeepTheirCaps) {
     std::string cities = "00000000 00000000 14000000";
-    for (int city = 0; city < 20; ++city) cities += " 02000000 00000000 00000000 00000000 00";
+    for (int city = 0; city < 20; ++city) cities += " 02000000 00000000 00 00000000 00";
     EXPECT_EQ(fromBytes<Packet_S2C_CityWarQueryResult>(cities).city_info.size(), CITY_WAR_MAX_CITY_COUNT);
 
     std::string heroes = "00 0000000000000000 78000000 0c";

@@ -69,9 +69,13 @@ TEST(MapEventLayouts, ARewardNamesTheKillerOnlyWhenThereIsOne) {
     EXPECT_EQ(killed.if_lvl, 20);
     EXPECT_EQ(killed.innerForceRound, 2);
 
-    // The server sends two items at most: a third leaves the rest of the body unreadable.
-    EXPECT_THROW(fromBytes<Packet_S2C_EscapeKillRewardNtf>("0300 e02e0000 03 " + std::string(30, '0') + " 0000"),
-                 WireError);
+    // The server sends two items at most: a third is read and dropped, and the name after it is read in place.
+    const auto crowded = fromBytes<Packet_S2C_EscapeKillRewardNtf>(
+        "0300 e02e0000 03 11270000 02 12270000 01 13270000 01 0100 61 1400 02000000");
+    ASSERT_EQ(crowded.item.size(), 2u);
+    EXPECT_EQ(crowded.item[1].id, 10002);
+    EXPECT_EQ(crowded.target_name, "a");
+    EXPECT_EQ(crowded.innerForceRound, 2);
 }
 
 TEST(MapEventLayouts, LeaveAndStreakNames) {

@@ -50,7 +50,13 @@ TEST(PetLayouts, SuitsAndFeedingsHaveTheirFieldsInPlace) {
     EXPECT_EQ(auto_fed.fish_info, (std::vector<FishStock>{{403308, 2}}));
     EXPECT_EQ(auto_fed.pet_id, 100000);
     EXPECT_EQ(auto_fed.gains.halo_exp, 10);
-    EXPECT_THROW(fromBytes<Packet_S2C_PetAutoFeedFishResult>("00 0b000000" + zeros(11 * 8 + 16)), WireError);
+    std::string crowded = "00 0b000000";
+    for (int kind = 1; kind <= 11; ++kind) crowded += " 6c270600 01000000";
+    const auto all_kinds =
+        fromBytes<Packet_S2C_PetAutoFeedFishResult>(crowded + " a0860100 14000000 10000000 0a000000");
+    EXPECT_EQ(std::ssize(all_kinds.fish_info), MAX_FEED_COUNT);
+    EXPECT_EQ(all_kinds.pet_id, 100000) << "the pet follows the rows beyond the cap";
+    EXPECT_EQ(all_kinds.gains.halo_exp, 10);
 
     // A suit purchase carries the new gold total only on success; a speed-up carries its gold whatever its result.
     EXPECT_EQ(hexOf(Packet_S2C_BuyPetSuitResult{.result = BuyPetSuitResult::NotEnoughGold, .gold = 5}), "03");

@@ -48,7 +48,7 @@ TEST(ShopsLayouts, ConditionalFieldsAndFixedLists) {
     EXPECT_EQ(hexOf(Packet_C2S_SellerBuyItem{300225, 4, 12}), hex("c1940400 0400 0c00"));
 }
 
-// A merchant's good holds at most ten attributes before the next good begins; more cannot be read.
+// A merchant's good keeps at most ten attributes; more are read, so that the next good begins where it should.
 TEST(ShopsLayouts, MerchantGoodsAreEightWithTheirAttributes) {
     Packet_S2C_GetMerchantItemsResult goods{.cd_gold = 5};
     goods.item_list[0] = {.id = 1, .item_id = 400261, .gold = 12, .quality = 2, .quantity = -1};
@@ -61,7 +61,11 @@ TEST(ShopsLayouts, MerchantGoodsAreEightWithTheirAttributes) {
 
     std::string crowded = "0500 0100 851b0600 0c000000 0200 ffff 0b00";
     for (int attribute = 0; attribute < 11; ++attribute) crowded += " 0100 0000000000002940";
-    EXPECT_THROW(fromBytes<Packet_S2C_GetMerchantItemsResult>(crowded + rest), WireError);
+    const auto read = fromBytes<Packet_S2C_GetMerchantItemsResult>(crowded + rest);
+    EXPECT_EQ(std::ssize(read.item_list[0].attach_attr), EQUIP_MAX_ATTR_COUNT);
+    EXPECT_EQ(read.item_list[0].gold, 12);
+    EXPECT_EQ(read.item_list[1].item_id, 0);
+    EXPECT_THROW(fromBytes<Packet_S2C_GetMerchantItemsResult>(crowded + rest.substr(0, rest.size() - 2)), WireError);
 }
 
 // The seller's list ends the message: of more than a hundred goods, the first hundred are kept.

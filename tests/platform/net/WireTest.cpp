@@ -58,7 +58,7 @@ TEST(Wire, ThrowsOnACutBodyAndOnANegativeLength) {
     EXPECT_THROW(decode<Sample>(ProtocolPacket(Sample::MESSAGE, "\0\0\0\0\0\xff\xff"s + body)), WireError);
 }
 
-TEST(Wire, RefusesALengthOrCountAboveItsMaximumUnlessItsFieldIsPadded) {
+TEST(Wire, RefusesALengthAboveItsMaximumUnlessItsFieldIsPadded) {
     struct Bounded {
         std::string name;
         std::vector<std::int8_t> rows;
@@ -78,9 +78,8 @@ TEST(Wire, RefusesALengthOrCountAboveItsMaximumUnlessItsFieldIsPadded) {
     EXPECT_EQ(whole.name, "ab");
     EXPECT_THAT(whole.rows, testing::ElementsAre(1, 2));
     EXPECT_EQ(whole.after, 7);
-    // Read up to their maximum, they would leave the fields after them to be read from their bytes.
+    // A text read up to its maximum would leave the fields after it to be read from its bytes.
     EXPECT_THROW(read("\3abc\0\7"s), WireError);
-    EXPECT_THROW(read("\0\3\1\2\3\7"s), WireError);
 
     // A padded field ends where it should whatever its length or count says.
     std::string padded = encode(SAMPLE).buffer();
@@ -91,44 +90,38 @@ TEST(Wire, RefusesALengthOrCountAboveItsMaximumUnlessItsFieldIsPadded) {
     EXPECT_THAT(sample.slots, testing::ElementsAre(0x0102, 0));
 }
 
-TEST(Wire, KeepsTheFirstRowsOfALongListThatEndsTheMessage) {
-    struct Last {
+TEST(Wire, ReadsEveryRowOfALongListAndKeepsTheFirst) {
+    struct Capped {
         std::int8_t head{};
         std::vector<std::int16_t> numbers;
         std::vector<std::string> names;
+        std::int8_t after{};
 
         void fields(Wire& wire) {
             wire(head);
-            if (head == 0) return wire.list<std::int8_t>(numbers, 2);
-            wire.list<std::int8_t>(names, 2, [&](std::string& name) { wire.text<std::int8_t>(name); });
+            if (head == 0) {
+                wire.list<std::int8_t>(numbers, 2);
+            } else {
+                wire.list<std::int8_t>(names, 2, [&](std::string& name) { wire.text<std::int8_t>(name); });
+            }
+            wire(after);
         }
     };
     const auto read = [](const std::string& body) {
         ProtocolPacket packet(1, body);
-        return readRecord<Last>(packet);
+        return readRecord<Capped>(packet);
     };
-    // Three numbers with room for two: the third stays unread, and so does whatever the sender cut from it.
-    EXPECT_THAT(read("\0\3\1\0\2\0\3\0"s).numbers, testing::ElementsAre(1, 2));
-    EXPECT_THAT(read("\0\5\1\0\2\0\3"s).numbers, testing::ElementsAre(1, 2));
-    EXPECT_THAT(read("\1\3\1a\2bc\1d"s).names, testing::ElementsAre("a", "bc"));
-    // The rows that are read must be whole, and a negative count is still refused.
-    EXPECT_THROW(read("\0\3\1\0\2"s), WireError);
-    EXPECT_THROW(read("\0\xff\1\0"s), WireError);
-
-    // A field after such a list would come from the unread rows: refused, even where it is optional.
-    struct Followed {
-        std::vector<std::int8_t> rows;
-        std::optional<std::int8_t> extra;
-
-        void fields(Wire& wire) {
-            wire.list<std::int8_t>(rows, 2);
-            wire.trailing(extra);
-        }
-    };
-    ProtocolPacket followed(1, "\3\1\2\3"s);
-    EXPECT_THROW(readRecord<Followed>(followed), WireError);
-    ProtocolPacket whole(1, "\2\1\2\3"s);
-    EXPECT_EQ(readRecord<Followed>(whole).extra, 3);
+    // Three rows with room for two: the third is read and dropped, and the field after the list is its own.
+    const Capped numbers = read("\0\3\1\0\2\0\3\0\7"s);
+    EXPECT_THAT(numbers.numbers, testing::ElementsAre(1, 2));
+    EXPECT_EQ(numbers.after, 7);
+    const Capped names = read("\1\3\1a\2bc\3def\7"s);
+    EXPECT_THAT(names.names, testing::ElementsAre("a", "bc"));
+    EXPECT_EQ(names.after, 7);
+    // Every announced row must be there, whole, and a negative count is still refused.
+    for (const std::string& cut : {"\0\3\1\0\2\0\3\0"s, "\0\5\1\0\2\0\3\0\7"s, "\1\3\1a\2bc\3de"s, "\0\xff\1\0\7"s}) {
+        EXPECT_THROW(read(cut), WireError) << toHex(cut);
+    }
 }
 
 TEST(ProtocolPacket, JoinsTheUnreadBytesAndEndsATextAtItsFirstZero) {

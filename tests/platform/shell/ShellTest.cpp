@@ -152,10 +152,14 @@ TEST_F(ShellTest, TheBridgeSignsButNeverReportsAPaymentOrAShareAsDone) {
 
 TEST_F(ShellTest, OpensOnlyWebPages) {
     std::vector<std::string> opened;
-    setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     for (const char* url :
          {"https://a.example/?x=$(id)", "file:///etc/passwd", "--help", "http://a b", "http://", ""}) {
-        ink_openURL(url);
+        const bool handed = ink_openURL(url);
+        EXPECT_EQ(handed, std::string_view(url).starts_with("https:")) << url;
     }
     setUrlOpener({});
     EXPECT_THAT(opened, ElementsAre("https://a.example/?x=$(id)"));

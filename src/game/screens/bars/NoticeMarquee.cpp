@@ -9,8 +9,8 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ServerState.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/WebPage.h"
 #include "platform/engine/Label.h"
-#include "platform/shell/Device.h"
 #include "platform/shell/MarkupParser.h"
 
 namespace ink {
@@ -45,7 +45,7 @@ Color colorOf(const ChatCont& piece) {
 
 Node& addPiece(Node& line, const ChatCont& piece) {
     if (piece.href.empty()) return line.add<Label>(piece.text, FONT_SIZE, colorOf(piece));
-    return line.add<WordButton>(piece.text, FONT_SIZE, colorOf(piece), [link = piece.href] { ink_openURL(link); });
+    return line.add<WordButton>(piece.text, FONT_SIZE, colorOf(piece), [link = piece.href] { openWebPage(link); });
 }
 
 }  // namespace

@@ -199,6 +199,8 @@ void ChampionshipLayer::showApplied() {
 }
 
 void ChampionshipLayer::updateGolds() {
+    // The hall of fame calls it as it leaves, which may be as the championship itself goes.
+    if (!moneyLabel || !goldLabel) return;
     moneyLabel->setText(formatWhole(g_leadHero.money));
     goldLabel->setText(formatWhole(g_leadHero.golds));
 }

@@ -18,7 +18,7 @@
 #include "game/state/GangStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/toolkit/Requests.h"
-#include "platform/shell/Device.h"
+#include "game/toolkit/WebPage.h"
 
 namespace ink {
 namespace {
@@ -85,7 +85,7 @@ void joinInstanceTeam(const ChatLink& link) {
 }
 
 void openAddress(const ChatLink& link) {
-    if (const auto address = link.address()) ink_openURL(*address);
+    if (const auto address = link.address()) openWebPage(*address);
 }
 
 void showNameCard(const ChatLink& link) {

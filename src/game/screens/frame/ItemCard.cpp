@@ -33,6 +33,10 @@ void ItemCard::slideOut() {
     leaving = true;
 }
 
+Claim ItemCard::onTouchBegan(const Touch& touch) {
+    return hitTest(touch.location) ? Claim::Swallow : Claim::Pass;
+}
+
 void ItemCard::slide(double seconds) {
     // A held button keeps the card still, so that the card does not carry it away from under the finger: a press that
     // began as the card was about to leave still counts when it ends.

@@ -7,7 +7,8 @@
 
 namespace ink {
 
-/// A small card that slides in from the right edge and leaves the rest of the screen in use.
+/// A small card that slides in from the right edge and leaves the rest of the screen in use. A touch on the card is its
+/// own, also while it slides out: it never reaches what lies under it.
 class ItemCard : public Node {
 public:
     static constexpr Size SIZE{105, 136};
@@ -18,6 +19,7 @@ public:
 protected:
     /// Slides back out of the screen, and is then removed.
     void slideOut();
+    Claim onTouchBegan(const Touch& touch) override;
 
 private:
     void slide(double seconds);

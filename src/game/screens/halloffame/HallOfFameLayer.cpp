@@ -4,6 +4,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/hallOfFame.h"
+#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
@@ -54,6 +55,11 @@ HallOfFameLayer::HallOfFameLayer() {
 void HallOfFameLayer::onEnter() {
     ModalScreen::onEnter();
     if (enterHallOfFame()) waitFor<Packet_s2c_PkElite_Enter>({.timeout = WAIT_SECONDS});
+}
+
+void HallOfFameLayer::onExit() {
+    if (auto* championship = findOpen<ChampionshipLayer>()) championship->updateGolds();
+    ModalScreen::onExit();
 }
 
 void HallOfFameLayer::enterResult() {

@@ -28,6 +28,8 @@ public:
 
 protected:
     void onEnter() override;
+    /// The championship underneath shows the money and gold that the hall has changed.
+    void onExit() override;
 
 private:
     void enterResult();

@@ -11,6 +11,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/state/ItemStore.h"
+#include "game/state/ItemTips.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
@@ -78,6 +79,8 @@ void RouletteLayer::show() {
 RouletteLayer::RouletteLayer() : Dialog(PANEL) {
     setTitlePicture("UI/roulette_title.png");
     rouletteRun.total_credits = 0;
+    // A won item would give the prize away before the wheel stops; the spin's end names it instead.
+    muteItemRewardTips(*this);
     buildWheel();
     buildSide();
     updateCardNum();
@@ -125,6 +128,8 @@ void RouletteLayer::buildWheel() {
     glow->setVisible(false);
     pointer =
         panel().add<DynamicSprite>("UI/roulette_pointer.png").sized(22, 70).anchored(Anchor::Bottom).at(WHEEL).z(3);
+    // A new wheel points at the first slot.
+    pointer->setRotation(rouletteSlotAngle(1));
     start = panel()
                 .add<PictureButton>(buttonTrio("UI/roulette_start"), Size{46, 46}, [this] { startCallback(); })
                 .at(WHEEL)
@@ -198,7 +203,8 @@ void RouletteLayer::tick() {
     }
     done += step;
     rouletteRun.m_iCurReward = (rouletteRun.m_iCurReward + step) % ROULETTE_SLOTS;
-    pointer->setRotation(30.0 * rouletteRun.m_iCurReward);
+    // The pointer stops on the middle of the slot after the one counted, where that slot's icon stands.
+    pointer->setRotation(rouletteSlotAngle(rouletteRun.m_iCurReward + 1));
 }
 
 void RouletteLayer::stopSpin() {

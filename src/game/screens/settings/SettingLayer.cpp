@@ -9,7 +9,7 @@
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/toolkit/ScreenList.h"
-#include "platform/shell/Device.h"
+#include "game/toolkit/WebPage.h"
 #include "platform/shell/InkChannel_Help.h"
 
 namespace ink {
@@ -69,11 +69,11 @@ SettingLayer::SettingLayer() : SettingsDialog("UI/313.png") {
     addEntry("UI/ui_7_116", buttonPair("UI/315"), leavingFor(manageAccount));
     addEntry("UI/ui_7_115", buttonPair("UI/314"), leavingFor(SystemSettingLayer::show));
     if (channel.bugURL) addEntry("UI/ui_7_158", buttonPair("UI/496"), [] { bridge().bugReport(); });
-    if (channel.gameURL) addEntry("UI/ui_7_139", {"UI/419.png"}, [page = *channel.gameURL] { ink_openURL(page); });
+    if (channel.gameURL) addEntry("UI/ui_7_139", {"UI/419.png"}, [page = *channel.gameURL] { openWebPage(page); });
     if (!channel.sns.empty()) addEntry("UI/ui_7_140", {"UI/418.png"}, leavingFor([] { SNSLayer::show({}); }));
     if (channel.accountSafe) addEntry("UI/ui_7_156", buttonPair("UI/476"), leavingFor(secureAccount));
     if (channel.reviewURL)
-        addEntry("UI/ui_7_175", buttonPair("UI/543"), [page = *channel.reviewURL] { ink_openURL(page); });
+        addEntry("UI/ui_7_175", buttonPair("UI/543"), [page = *channel.reviewURL] { openWebPage(page); });
     if (!channel.contactUs.empty()) addEntry("UI/ui_7_176", buttonPair("UI/544"), leavingFor(ContactUsLayer::show));
 
     addShareButtons();

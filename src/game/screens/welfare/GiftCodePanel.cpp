@@ -7,8 +7,8 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/WebPage.h"
 #include "platform/engine/EditBox.h"
-#include "platform/shell/Device.h"
 
 namespace ink {
 namespace {
@@ -42,7 +42,7 @@ GiftCodePanel::GiftCodePanel() : Dialog(FRAME, "UI/ui_13_405.png") {
     const auto redeemCode = [this] { redeem(); };
     buttons.add<TextButton>(commonText("gift.label.getGift"), redeemCode, BUTTON);
     if (g_platform.giftUrl) {
-        const auto openGiftPage = [page = *g_platform.giftUrl] { ink_openURL(page); };
+        const auto openGiftPage = [page = *g_platform.giftUrl] { openWebPage(page); };
         buttons.add<TextButton>(commonText("gift.label.newGet"), openGiftPage, BUTTON);
     }
     arrangeInRow(buttons, {FRAME.width / 2, 30}, 24);

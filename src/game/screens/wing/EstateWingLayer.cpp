@@ -34,17 +34,20 @@ namespace ink {
 namespace {
 
 constexpr Size CARD{74, 104.5};
-constexpr double CARD_LEFT = 165, CARD_PITCH_X = 84, CARD_TOP = 228, CARD_PITCH_Y = 112;
-constexpr double CONTROLS_X = 385;
+constexpr double CARD_LEFT = 165, CARD_PITCH_X = 84, CARD_TOP = 236, CARD_PITCH_Y = 110;
+/// The controls lie below the cards: the buttons in a row, and under them the cost on the left and the cooldown on
+/// the right.
+constexpr double BUTTON_ROW_Y = 58, LINE_Y = 34, TIP_Y = 15;
+constexpr double COOLDOWN_X = 350;
 constexpr Color PALE_YELLOW{255, 255, 153};
 constexpr Color GREY{64, 64, 64};
 constexpr Color OPEN_COOLDOWN{0, 255, 255};
 constexpr Color LOCKED_COOLDOWN{255, 0, 0};
 constexpr double AUTO_PRACTICE_DELAY = 0.5;
 constexpr int BOUGHT_LEVEL = 3;
-/// The escort's panel lies under the cards.
-constexpr Point ESCORT_AT{122, 0};
-constexpr Size ESCORT_AREA{178, 62};
+/// The escort's panel stands right of the cards.
+constexpr Point ESCORT_AT{296, 120};
+constexpr Size ESCORT_AREA{170, 62};
 constexpr Color ESCORT_WORDS{255, 255, 204};
 
 const ListedScreen<EstateWingLayer> listed{[] { EstateWingLayer::load(); }};
@@ -162,34 +165,34 @@ void EstateWingLayer::addControls() {
     trainingButton = panel()
                          .add<TextButton>(
                              commonText("estate.wing.practise"), [this] { trainingCallback(); }, Size{80, 28})
-                         .at(CONTROLS_X, 235);
+                         .at(250, BUTTON_ROW_Y);
     stopButton = panel()
                      .add<TextButton>(
                          commonText("estate.wing.stop"), [this] { stopTraining(); }, Size{80, 28})
-                     .at(CONTROLS_X, 235);
+                     .at(250, BUTTON_ROW_Y);
     stopButton->setVisible(false);
     addAutoToggle();
     if (isEnabled(BOUGHT_LEVEL)) {
         panel()
             .add<TextButton>(
                 wingText("active_button"), [this] { goldActivityCallback(); }, Size{80, 26})
-            .at(CONTROLS_X, 160);
+            .at(160, BUTTON_ROW_Y);
     }
-    costLine = panel().add<Label>("", 10, Color::YELLOW).at(CONTROLS_X, 125).fitted(130);
-    cooldownLine = panel().add<Label>("", 10, OPEN_COOLDOWN).at(CONTROLS_X, 100).fitted(130);
+    costLine = panel().add<Label>("", 10, Color::YELLOW).at(205, LINE_Y).fitted(170);
+    cooldownLine = panel().add<Label>("", 10, OPEN_COOLDOWN).at(COOLDOWN_X, LINE_Y).fitted(110);
     clearButton = panel()
                       .add<TextButton>(
-                          commonText("estate.wing.clear"), [this] { clearCDCallback(); }, Size{64, 24})
-                      .at(CONTROLS_X, 75);
+                          commonText("estate.wing.clear"), [this] { clearCDCallback(); }, Size{60, 24})
+                      .at(440, LINE_Y);
     const std::optional<int> freeVip = firstVipLevelWith(VipPrivilege::WingWithoutCooldown, 1);
     cooldownTip = panel().add<Label>(commonText("MOUNTAIN_VILLA_143", freeVip.value_or(0)), 9, Color::YELLOW);
-    cooldownTip->wrapped(120, Align::Center);
-    cooldownTip->at(CONTROLS_X, 45);
+    cooldownTip->wrapped(170, Align::Center);
+    cooldownTip->at(385, TIP_Y);
 }
 
 void EstateWingLayer::addEscortPanel() {
     constexpr double HEAD_X = 24, RIGHT_X = 118;
-    // Its list of free guests stands on the button, over the cards.
+    // Its list of free guests stands on the button.
     escort = panel()
                  .add<GuestPostPicker>(GuestPostLook{.post = GuestPost::Escort,
                                                      .nobody = wingText("no_Escort"),
@@ -241,10 +244,10 @@ void EstateWingLayer::addAutoToggle() {
                               }
                               isAutoPrac = on;
                           })
-            .at(CONTROLS_X - 40, 200);
+            .at(316, BUTTON_ROW_Y);
     panel()
         .add<Button>(Size{80, 20}, explain)
-        .at(CONTROLS_X + 15, 200)
+        .at(366, BUTTON_ROW_Y)
         .add<Label>(commonText("MOUNTAIN_VILLA_144"), 10, Color::WHITE)
         .at(40, 10);
 }

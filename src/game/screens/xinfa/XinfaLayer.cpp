@@ -5,6 +5,8 @@
 #include "game/formulas/heartMethods.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
+#include "game/screens/bookhouse/BookshouseLayer.h"
+#include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
@@ -261,6 +263,8 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
 
 void XinfaLayer::getXiuwei() {
     if (!functionIsOpen(GameFunction::Torrent)) return showTip("xinfa.label.driftnotopen");
+    if (findOpen<BookshouseLayer>()) return showTip("xinfa.label.leaveCangjingge");
+    if (findOpen<DriftFightLayer>() || findOpen<DriftWarLayer>()) return showTip("xinfa.label.isInDrift");
     DriftWarLayer::enter();
 }
 
