@@ -135,7 +135,7 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     EXPECT_TRUE(shows(picture("UI/weaponIcon_2.png")));
 }
 
-TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsIgnored) {
+TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsBookedAndOpensNothing) {
     enterGame();
     server.holdReplies();
     ui_Dialog_MagicArmsLayerGrave_Create(0);
@@ -146,7 +146,8 @@ TEST_F(GodWeaponJourney, AGraveReplyAfterTheGraveHasClosedIsIgnored) {
     settle();
     push(Packet_S2C_GodWeaponQueryStrategy{});
     EXPECT_FALSE(findOpen<MagicArmsLayerGrave>() || findOpen<GraveStrategyDialog>());
-    EXPECT_FALSE(graveVisit);
+    EXPECT_TRUE(graveVisit.godWeaponGraveInfo) << "the late answer to the query is booked";
+    EXPECT_TRUE(graveVisit.strategyTable);
 }
 
 }  // namespace

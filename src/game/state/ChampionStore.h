@@ -101,8 +101,6 @@ struct ChampionState {
     /// The player's own elimination fights, as last listed, and the fights of the pairing last asked for.
     std::optional<std::vector<ChampionEleminationReport>> eliminationFights;
     std::optional<Packet_S2C_ChampionQueryPromotionReport> pairingFights;
-    /// The newest championship screen: an older one that closes after it has opened tells the server nothing.
-    int screenGeneration{};
 
     ChampionBracket* bracket(int matchID);
     const ChampionBracket* bracket(int matchID) const;

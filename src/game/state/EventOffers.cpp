@@ -24,7 +24,7 @@ int rebateRemaining(const DiscountGood& offer) {
 
 void bookRebateSale(int modelId, int sold) {
     auto& sales = g_eventsWindow.states.rebateSellNumPack;
-    if (!g_eventsWindow.isOpen() || !sales) return;
+    if (!sales) return;
     const auto entry = std::ranges::find(sales->infos, modelId, &RebateSold::model_id);
     if (entry == sales->infos.end()) {
         sales->infos.push_back({modelId, sold});
@@ -55,7 +55,7 @@ int giftStateOf(const WeaponSuppressState& weapon, int giftId) {
 
 WeaponSuppressState* suppressStateOf(int weaponId) {
     auto& states = g_eventsWindow.states.godWeaponSuppressPeack;
-    if (!g_eventsWindow.isOpen() || !states) return nullptr;
+    if (!states) return nullptr;
     const auto weapon = std::ranges::find(states->infos, weaponId, &WeaponSuppressState::weapon_id);
     return weapon == states->infos.end() ? nullptr : &*weapon;
 }

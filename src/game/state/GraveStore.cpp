@@ -35,8 +35,8 @@ void forgetGraveFight() {
 }
 
 void replayGraveStrategy(ReportID report) {
-    if (!graveVisit || !graveVisit->godWeaponGraveInfo) return;
-    godWeaponInfoTemp = graveVisit->godWeaponGraveInfo;
+    if (!graveVisit.godWeaponGraveInfo) return;
+    godWeaponInfoTemp = graveVisit.godWeaponGraveInfo;
     resultObj.reset();
     graveFightReady.emit(report);
 }

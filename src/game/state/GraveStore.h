@@ -25,20 +25,20 @@ struct GraveBattleResult {
     int seal_level{};
 };
 
-/// What the grave holds while it is open. Replies that come after it has closed are dropped.
+/// What the server last told of the grave, whether or not the grave was open when it came.
 struct GraveVisit {
     /// Absent until the server has named the weapon in the grave.
     std::optional<GraveSealState> godWeaponGraveInfo;
     std::optional<GraveStrategyList> strategyTable;
 };
 
-inline auto& graveVisit = roleStore<std::optional<GraveVisit>>();
+inline auto& graveVisit = roleStore<GraveVisit>();
 
-/// The open grave has learnt its weapon and seals.
+/// The grave's weapon and seals have come.
 inline Signal<> graveChanged;
 /// The open grave has a fight to play: its own, or another player's from the strategy list.
 inline Signal<ReportID> graveFightReady;
-/// The open grave has the strategy list.
+/// The strategy list has come.
 inline Signal<> graveStrategiesArrived;
 
 // Both are set before a fight of the grave is played, and dropped when its result closes.

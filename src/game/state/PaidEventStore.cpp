@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/state/LenientJson.h"
 #include "game/state/RedDots.h"
@@ -374,14 +375,9 @@ std::optional<EventContent> parseEventContent(int eventId, std::string_view text
                         .json = std::string(text)};
 }
 
-int beginEventsWindow() {
-    const int session = g_eventsWindow.session + 1;
-    g_eventsWindow = EventsWindowState{.session = session};
-    return session;
-}
-
-void endEventsWindow(int session) {
-    if (g_eventsWindow.session == session) g_eventsWindow = EventsWindowState{};
+void askEventsList() {
+    g_eventsWindow.listQuery.take();
+    if (g_eventsWindow.listQuery.begin(0, EVENTS_PATIENCE)) send(Packet_c2s_ActivityInfos{});
 }
 
 bool isStatusEvent(int eventId) {

@@ -130,21 +130,19 @@ struct EventClaim {
 /// How long the window waits for the server's lists and contents.
 inline constexpr double EVENTS_PATIENCE = 30;
 
-/// What the events window holds while it is open. Replies to its requests that come after it has closed are dropped.
+/// What the events window shows, as its requests' replies left it. A reply is booked by the request that it answers,
+/// also after the window has closed.
 struct EventsWindowState {
-    /// Counts the openings; 0 while closed.
-    int session{};
     std::optional<std::vector<EventStatusEntry>> allCheckStatusPack;
     StatusEventStates states;
     /// The content that arrived last, for the page that asked for it.
     std::optional<EventContent> newActivityData;
-    int selActivityType{};
 
+    /// The event list that the window asked for, which the status list follows.
+    PendingRequest<int> listQuery;
     PendingRequest<int> statusQuery;
     /// By event id.
     PendingRequest<int> stateQuery, contentQuery;
-
-    bool isOpen() const { return session != 0; }
 };
 
 inline auto& g_eventsWindow = roleStore<EventsWindowState>();
@@ -175,10 +173,8 @@ struct EventsEvent {
 
 inline Signal<EventsEvent> paidEventsChanged;
 
-/// Starts a fresh window state, and returns its session.
-int beginEventsWindow();
-/// Drops the window state, unless a newer window has begun since.
-void endEventsWindow(int session);
+/// Asks for the event list, and then for the events' statuses.
+void askEventsList();
 
 /// Whether the events are listed by status and have a state and content query.
 bool isStatusEvent(int eventId);

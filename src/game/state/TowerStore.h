@@ -48,8 +48,6 @@ struct TowerVisit {
     FloorId passMaxFloor_idx = NO_FLOOR;
     /// Where the pending enter request leads.
     FloorId enterNextFloor = NO_FLOOR;
-    /// The scene that shows the visit; a newer visit of the tower takes its place.
-    const void* shownBy = nullptr;
     /// The first clearer of the floor shown; nothing for none.
     std::optional<FloorStatue> statue;
 

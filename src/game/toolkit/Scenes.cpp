@@ -10,11 +10,9 @@ auto& delaysOfTheRole = roleStore<std::unique_ptr<Owner>>();
 
 }  // namespace
 
-Scene& runAppScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
-    Scene& incoming = *scene;
+void runAppScene(std::function<void(Scene&)> build, double fadeSeconds) {
     const bool isFirst = runningScene().children().empty();
-    director().replaceScene(std::move(scene), isFirst ? 0 : fadeSeconds);
-    return incoming;
+    director().replaceScene(std::move(build), isFirst ? 0 : fadeSeconds);
 }
 
 void runFunctionAfeterDelay(std::function<void()> callback, double delay) {

@@ -9,17 +9,14 @@ namespace ink {
 
 inline constexpr double SCENE_FADE_SECONDS = 0.6;
 
-/// Shows a new scene: through a fade, unless it is the app's first. Build its content before or right after the call;
-/// it becomes the running scene when the current callback returns.
-Scene& runAppScene(std::unique_ptr<Scene> scene, double fadeSeconds = SCENE_FADE_SECONDS);
+/// Shows a new scene: through a fade, unless it is the app's first. When the current callback returns, the running
+/// scene exits and `build` fills the new one, which is the running scene from then on.
+void runAppScene(std::function<void(Scene&)> build, double fadeSeconds = SCENE_FADE_SECONDS);
 
-/// Shows a new scene that holds one screen.
+/// Shows a new scene that holds one screen, made of these arguments once the scene left has exited.
 template <typename Screen, typename... Args>
-Screen& openAsScene(Args&&... args) {
-    auto scene = std::make_unique<Scene>();
-    Screen& screen = scene->add<Screen>(std::forward<Args>(args)...);
-    runAppScene(std::move(scene));
-    return screen;
+void openAsScene(Args&&... args) {
+    runAppScene([... made = std::forward<Args>(args)](Scene& scene) { scene.add<Screen>(made...); });
 }
 
 /// Opens a screen on the running scene, in place of an open one of its kind.

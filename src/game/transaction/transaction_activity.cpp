@@ -21,13 +21,13 @@ void transaction_ActivityInfos(const Packet_s2c_ActivityInfos& chunk) {
         logWarning("event list: the text is not a JSON object; the list stays as it was");
     }
     paidEventsChanged.emit({.change = EventsChange::List});
-    if (!g_eventsWindow.isOpen()) return;
+    if (!g_eventsWindow.listQuery.take()) return;
     g_eventsWindow.statusQuery.take();
     if (g_eventsWindow.statusQuery.begin(0, EVENTS_PATIENCE)) send(Packet_c2s_All_Check_Status{});
 }
 
 void transaction_AllCheckStatus(const Packet_s2c_All_Check_Status& reply) {
-    if (!g_eventsWindow.isOpen() || !g_eventsWindow.statusQuery.take()) return;
+    if (!g_eventsWindow.statusQuery.take()) return;
     g_eventsWindow.allCheckStatusPack = reply.infos;
     paidEventsChanged.emit({.change = EventsChange::Statuses});
 }
@@ -80,7 +80,7 @@ void transaction_ActivityDelete(const Packet_s2c_ActivityDelete& reply) {
 template <typename Record>
 void bookState(int eventId, std::optional<Record>& held, const Record& reply) {
     const int* asked = g_eventsWindow.stateQuery.peek();
-    if (!g_eventsWindow.isOpen() || !asked || *asked != eventId) return;
+    if (!asked || *asked != eventId) return;
     g_eventsWindow.stateQuery.take();
     held = reply;
     paidEventsChanged.emit({.change = EventsChange::State, .eventId = eventId});
@@ -106,7 +106,7 @@ void transaction_GodWeaponSuppressState(const Packet_s2c_GodWeaponSuppress_Query
 /// Books a content that the page of `eventId` asked for. A text that is not an object draws no page.
 void bookContent(int eventId, const std::string& json) {
     const int* asked = g_eventsWindow.contentQuery.peek();
-    if (!g_eventsWindow.isOpen() || !asked || *asked != eventId) return;
+    if (!asked || *asked != eventId) return;
     g_eventsWindow.contentQuery.take();
     g_eventsWindow.newActivityData = parseEventContent(eventId, json);
     if (!g_eventsWindow.newActivityData) {

@@ -7,7 +7,7 @@
 namespace ink {
 namespace {
 
-// The window's replies change the weapons also after it has closed; the grave's count only while it is open.
+// The replies change the weapons and the grave also after their windows have closed.
 
 void transaction_SuppressGodWeapon(const Packet_S2C_SuppressGodWeapon& reply) {
     if (!reply.weapon) return;
@@ -37,15 +37,14 @@ void transaction_GodWeaponFollow(const Packet_S2C_GodWeaponFollow& reply) {
 }
 
 void transaction_QueryGodWeaponGrave(const Packet_S2C_QueryGodWeaponGrave& reply) {
-    if (!graveVisit) return;
-    graveVisit->godWeaponGraveInfo = GraveSealState{reply.god_weapon_id, reply.seal_level};
+    graveVisit.godWeaponGraveInfo = GraveSealState{reply.god_weapon_id, reply.seal_level};
     graveChanged.emit();
 }
 
 void transaction_OpenGodWeaponGrave(const Packet_S2C_OpenGodWeaponGrave& reply) {
-    if (!reply.fight || !graveVisit || !graveVisit->godWeaponGraveInfo) return;
+    if (!reply.fight || !graveVisit.godWeaponGraveInfo) return;
     const GraveFight& fight = *reply.fight;
-    GraveSealState& grave = *graveVisit->godWeaponGraveInfo;
+    GraveSealState& grave = *graveVisit.godWeaponGraveInfo;
     grave.god_weapon_id = fight.god_weapon_id;
     resultObj = GraveBattleResult{fight.god_weapon_id, fight.battle_result, fight.seal_level};
     if (fight.battle_result == BattleResult::BATTLE_RESULT_ATTACKER_WIN) grave.seal_level = fight.seal_level;
@@ -55,8 +54,7 @@ void transaction_OpenGodWeaponGrave(const Packet_S2C_OpenGodWeaponGrave& reply) 
 }
 
 void transaction_GodWeaponQueryStrategy(const Packet_S2C_GodWeaponQueryStrategy& reply) {
-    if (!graveVisit) return;
-    graveVisit->strategyTable = reply.strategies;
+    graveVisit.strategyTable = reply.strategies;
     graveStrategiesArrived.emit();
 }
 

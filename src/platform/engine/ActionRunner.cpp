@@ -23,6 +23,8 @@ std::shared_ptr<RunningAction> ActionRunner::start(Node& node, Action action, in
 }
 
 void ActionRunner::tick(double now) {
+    // An action goes on with its node after a callback of its own.
+    const NodesInUse inUse;
     const std::size_t count = running.size();
     for (std::size_t index = 0; index < count; ++index) {
         RunningAction& run = *running[index];

@@ -91,6 +91,10 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
     scenes->request(SceneStack::Change::Replace, std::move(scene), fadeSeconds);
 }
 
+void Director::replaceScene(std::function<void(Scene&)> build, double fadeSeconds) {
+    scenes->request(std::move(build), fadeSeconds);
+}
+
 void Director::pushScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
     scenes->request(SceneStack::Change::Push, std::move(scene), fadeSeconds);
 }

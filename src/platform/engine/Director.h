@@ -46,6 +46,8 @@ public:
 
     Scene& runningScene();
     void replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds = 0);
+    /// Builds the new scene once the running one has exited and, unless a caller still uses its nodes, been freed.
+    void replaceScene(std::function<void(Scene&)> build, double fadeSeconds = 0);
     /// The covered scene has not exited: its timers and actions go on.
     void pushScene(std::unique_ptr<Scene> scene, double fadeSeconds = 0);
     /// Does nothing when no scene is covered.

@@ -11,6 +11,23 @@
 #include "platform/engine/Renderer.h"
 
 namespace ink {
+namespace {
+
+int callersUsingNodes = 0;
+
+}  // namespace
+
+NodesInUse::NodesInUse() {
+    ++callersUsingNodes;
+}
+
+NodesInUse::~NodesInUse() {
+    --callersUsingNodes;
+}
+
+bool NodesInUse::any() {
+    return callersUsingNodes > 0;
+}
 
 SceneStack::SceneStack(Photographer photograph) : photograph(std::move(photograph)), above(std::make_unique<Layer>()) {
     scenes.push_back(std::make_unique<Scene>());
@@ -25,7 +42,12 @@ std::vector<Node*> SceneStack::touchRoots() {
 
 void SceneStack::request(Change change, std::unique_ptr<Scene> scene, double fadeSeconds) {
     if (change != Change::Pop && !scene) throw std::invalid_argument("there is no scene to show");
-    requests.push_back({change, std::move(scene), fadeSeconds});
+    requests.push_back({change, std::move(scene), fadeSeconds, {}});
+}
+
+void SceneStack::request(Builder build, double fadeSeconds) {
+    if (!build) throw std::invalid_argument("there is nothing to build the scene");
+    requests.push_back({Change::Replace, nullptr, fadeSeconds, std::move(build)});
 }
 
 void SceneStack::applyRequests() {
@@ -51,6 +73,7 @@ void SceneStack::apply(Request request) {
         left = std::move(scenes.back());
         scenes.pop_back();
     }
+    if (request.build) request.scene = std::make_unique<Scene>();
     if (request.scene) scenes.push_back(std::move(request.scene));
 
     if (fades) {
@@ -61,8 +84,10 @@ void SceneStack::apply(Request request) {
     }
     if (left) {
         Node::retire(std::move(left));
+        if (request.build && !NodesInUse::any()) Node::destroyRetired();
         giveBackFreedPagesSoon();
     }
+    if (request.build) trap("build scene", [&] { request.build(running()); });
     running().enterTree();
     sceneChanged = true;
 }

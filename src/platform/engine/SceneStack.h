@@ -14,12 +14,16 @@ namespace ink {
 /// The running scene, those it covers and the overlay. Every scene change is applied here.
 ///
 /// A scene that is left goes at once, faded or not, and its pictures with it: through the first half of a fade the
-/// screen shows a still of it, so that the machine never holds the scene left and the scene entered at once.
+/// screen shows a still of it. A scene that is built in place of another is built once the other has exited and, where
+/// no caller still uses its nodes, been freed, so that the machine never holds the scene left and the scene entered at
+/// once.
 class SceneStack {
 public:
     enum class Change { Replace, Push, Pop };
     /// A still of a scene as the screen would show it alone; null where no frame will be painted to show it.
     using Photographer = std::function<TexturePtr(Node& scene)>;
+    /// Fills a new scene, which is the running one meanwhile.
+    using Builder = std::function<void(Scene& scene)>;
 
     explicit SceneStack(Photographer photograph = {});
 
@@ -30,6 +34,8 @@ public:
     std::vector<Node*> touchRoots();
 
     void request(Change change, std::unique_ptr<Scene> scene = nullptr, double fadeSeconds = 0);
+    /// Replaces the running scene with one that `build` fills when the change is applied.
+    void request(Builder build, double fadeSeconds = 0);
     bool hasRequests() const { return !requests.empty(); }
     void applyRequests();
 
@@ -47,6 +53,7 @@ private:
         Change change;
         std::unique_ptr<Scene> scene;
         double fadeSeconds;
+        Builder build;
     };
 
     /// Shown through the first half: the scene covered, which goes on, or a still of the one left.

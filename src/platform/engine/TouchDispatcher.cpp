@@ -38,6 +38,7 @@ void TouchDispatcher::begin(const Roots& roots, Point location) {
 }
 
 bool TouchDispatcher::offer(Node& node) {
+    const NodesInUse inUse;
     Claim claim = Claim::Pass;
     runCallback("touch", [&, began = *touch] {
         claim = node.onTouchBegan(began);
@@ -95,6 +96,7 @@ void TouchDispatcher::turnWheel(const Roots& roots, Point location, Point notche
         Node& node = *candidate.node;
         if (!node.isShown()) continue;
         bool used = false;
+        const NodesInUse inUse;
         runCallback("wheel", [&] { used = node.onWheel(location, notches); });
         if (used || node.isModal()) return;
     }

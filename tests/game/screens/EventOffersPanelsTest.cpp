@@ -24,7 +24,6 @@ EventContent suppressContent(int rewards) {
 // place empty.
 TEST_F(EventOffersPanels, AWeaponShowsAtMostFiveBoxes) {
     launchBare();
-    beginEventsWindow();
     g_eventsWindow.states.godWeaponSuppressPeack = {{{.weapon_id = 1, .gifts = {{2, 3}, {6, 1}}}}};
     const EventPanelMaker* make = eventPanelMaker(GODWEAPONSUPPRESS_ID);
     ASSERT_NE(make, nullptr);
@@ -41,7 +40,6 @@ TEST_F(EventOffersPanels, AWeaponShowsAtMostFiveBoxes) {
 // One listed offer without its row leaves the whole list out; the special offer stays.
 TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     launchBare();
-    beginEventsWindow();
     g_eventsWindow.states.rebateSellNumPack.emplace();
     const auto contentWith = [](int third) {
         const nlohmann::json rows{{{"id", 400241}}, {{"id", 400220}}, {{"id", third}}};

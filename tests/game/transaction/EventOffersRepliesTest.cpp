@@ -46,10 +46,9 @@ TEST(EventOffers, ASuppressTallyCountsTheGiftsReachedAndHoldsTheBarToFull) {
     EXPECT_EQ(giftStateOf(weapon, 9), 0) << "a reward without a gift is not reached";
 }
 
-// A purchase books the sold count of its model while the window is open; every answer to a purchase that was asked for
-// sets the gold, and one that was not changes nothing.
+// A purchase books the sold count of its model, whether or not the window is open; every answer to a purchase that was
+// asked for sets the gold, and one that was not changes nothing.
 TEST_F(EventOffersReplies, APurchaseBooksItsSoldCountAndTheGoldWhateverTheResult) {
-    beginEventsWindow();
     g_eventsWindow.states.rebateSellNumPack.emplace();
     const DiscountGood limitOfTen{.item = 400220, .sellNum = 10};
     EXPECT_EQ(rebateRemaining(limitOfTen), 10);
@@ -74,7 +73,6 @@ TEST_F(EventOffersReplies, APurchaseBooksItsSoldCountAndTheGoldWhateverTheResult
 }
 
 TEST_F(EventOffersReplies, AClaimTakesTheGiftsGrantedAndPutsOutTheEventsGlow) {
-    beginEventsWindow();
     g_eventsWindow.allCheckStatusPack = {{.activity_id = GODWEAPONSUPPRESS_ID, .state = 1}};
     g_eventsWindow.states.godWeaponSuppressPeack = {{{.weapon_id = 7, .gifts = {{1, 2}, {2, 1}, {3, 1}, {4, 0}}}}};
     updateBtnAction(BTN_ACTIVITY, true);

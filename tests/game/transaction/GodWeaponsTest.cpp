@@ -79,7 +79,7 @@ TEST_F(GodWeapons, RepliesBookTheNamedWeaponAndTheGoldEvenWithNoWindow) {
     EXPECT_EQ(godWeaponInfo->followGodWeaponId, 2);
 }
 
-TEST_F(GodWeapons, TheGraveCountsItsRepliesOnlyWhileItIsOpen) {
+TEST_F(GodWeapons, TheGraveBooksItsRepliesWhetherOrNotItIsOpen) {
     enterGame();
     ASSERT_TRUE(godWeaponInfo);
     EXPECT_TRUE(godWeaponInfo->godWeapons.empty());
@@ -87,13 +87,12 @@ TEST_F(GodWeapons, TheGraveCountsItsRepliesOnlyWhileItIsOpen) {
     Owner watcher;
     graveFightReady.connect(watcher, [&](ReportID id) { fights.push_back(id); });
 
-    push(Packet_S2C_QueryGodWeaponGrave{1, 2});
     push(Packet_S2C_OpenGodWeaponGrave{GraveFightResult::Fought,
                                        GraveFight{BattleResult::BATTLE_RESULT_ATTACKER_WIN, 5, 1, 3}});
-    EXPECT_FALSE(graveVisit || resultObj || godWeaponInfoTemp);
+    EXPECT_FALSE(resultObj || godWeaponInfoTemp) << "a fight before the seals are known";
 
-    graveVisit.emplace();
     push(Packet_S2C_QueryGodWeaponGrave{1, 2});
+    ASSERT_TRUE(graveVisit.godWeaponGraveInfo) << "booked with no grave open";
     // Only a won fight moves the seal; the weapon is the reply's whatever the outcome.
     const struct {
         BattleResult outcome{};
@@ -108,7 +107,7 @@ TEST_F(GodWeapons, TheGraveCountsItsRepliesOnlyWhileItIsOpen) {
     for (const auto& fight : fightsInTurn) {
         push(Packet_S2C_OpenGodWeaponGrave{GraveFightResult::Fought,
                                            GraveFight{fight.outcome, 7, fight.weapon, fight.seal}});
-        const GraveSealState& grave = *graveVisit->godWeaponGraveInfo;
+        const GraveSealState& grave = *graveVisit.godWeaponGraveInfo;
         EXPECT_EQ(std::tie(grave.god_weapon_id, grave.seal_level),
                   std::tie(fight.after.god_weapon_id, fight.after.seal_level));
         ASSERT_TRUE(godWeaponInfoTemp && resultObj);

@@ -195,9 +195,8 @@ constexpr const char* RECHARGE_CONTENT = R"({"start_time": "2014-05-06 10:00:00"
 
 TEST_F(PaidEventsReplies, StateAndContentArriveOnlyForThePageThatAsked) {
     s2c_dispatch_all.deliver(Packet_s2c_All_Check_Status{{{17, 0, 1}}});
-    EXPECT_FALSE(g_eventsWindow.allCheckStatusPack) << "with the window closed the list is dropped";
+    EXPECT_FALSE(g_eventsWindow.allCheckStatusPack) << "a status list that nobody asked for is dropped";
 
-    beginEventsWindow();
     askStatusEvent(GRAND_TOTAL_ACTIVITY);
     ASSERT_TRUE(g_eventsWindow.stateQuery.peek());
     EXPECT_EQ(*g_eventsWindow.stateQuery.peek(), GRAND_TOTAL_ACTIVITY);
@@ -221,7 +220,6 @@ TEST_F(PaidEventsReplies, StateAndContentArriveOnlyForThePageThatAsked) {
 }
 
 TEST_F(PaidEventsReplies, AnAccumulatedRowStaysClaimableWhileTheRechargeCoversIt) {
-    beginEventsWindow();
     g_eventsWindow.allCheckStatusPack = {{GRAND_TOTAL_ACTIVITY, 0, 1}};
     g_eventsWindow.states.accreCharegPeack = Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 0}}};
     g_eventsWindow.newActivityData = parseEventContent(GRAND_TOTAL_ACTIVITY, RECHARGE_CONTENT);

@@ -179,6 +179,30 @@ TEST_F(SceneTest, AFadeGoesThroughBlackFromAStillOfTheSceneLeft) {
     EXPECT_EQ(middle(), Color::BLUE);
 }
 
+TEST_F(SceneTest, ASceneIsBuiltOnlyOnceTheSceneItReplacesHasGone) {
+    start("city");
+    const auto builder = [this](const std::string& name) {
+        return [this, name](Scene& scene) {
+            events.push_back("build " + name);
+            EXPECT_EQ(&runningScene(), &scene) << "the scene being built is the running one";
+            scene.add<Screen>(events, name);
+        };
+    };
+    runningScene().after(0, [&] {
+        stage.replaceScene(builder("map"), 0.6);
+        EXPECT_THAT(events, IsEmpty()) << "nothing is built before the callback returns";
+    });
+    stage.step();
+    EXPECT_THAT(takeEvents(), ElementsAre("exit city", "free city", "build map", "enter map"))
+        << "no frame holds the scene left and the scene entered at once";
+
+    // An action goes on with its node after its own callback, so the scene that holds it is freed at the frame's end.
+    Node& map = *runningScene().children().front();
+    map.run(call([&] { stage.replaceScene(builder("battle"), 0.6); }));
+    stage.step();
+    EXPECT_THAT(takeEvents(), ElementsAre("exit map", "build battle", "enter battle", "free map"));
+}
+
 TEST_F(SceneTest, ACoveredSceneGoesOnAndComesBackEvenMidFade) {
     start("city");
     runningScene().after(0.1, note("countdown"));

@@ -70,16 +70,18 @@ void AllianceLayer::loadAlliance(AlliEnterWay enterType, int cityID) {
 
 void AllianceLayer::show(int mapID) {
     g_alliMap.sceneID = mapID;
-    auto scene = std::make_unique<Scene>();
-    AllianceLayer& map = scene->add<AllianceLayer>(mapID, g_alliMap.isAlliSeal);
-    if (!map.isAlliSeal) {
-        scene->add<HeroInfoLayer>();
-        ActivitiesLayer::addTo(*scene);
-        scene->add<ExpandMenuLayer>();
-        createBackToCityMenu(*scene, [] { backToCity(); });
-    }
-    scene->add<ChatMapLayer>();
-    runAppScene(std::move(scene), FADE_SECONDS);
+    runAppScene(
+        [mapID](Scene& scene) {
+            const AllianceLayer& map = scene.add<AllianceLayer>(mapID, g_alliMap.isAlliSeal);
+            if (!map.isAlliSeal) {
+                scene.add<HeroInfoLayer>();
+                ActivitiesLayer::addTo(scene);
+                scene.add<ExpandMenuLayer>();
+                createBackToCityMenu(scene, [] { backToCity(); });
+            }
+            scene.add<ChatMapLayer>();
+        },
+        FADE_SECONDS);
 }
 
 void AllianceLayer::backToCity() {

@@ -46,13 +46,16 @@ void BattleViewer::replay() {
 }
 
 void BattleViewer::close(const std::function<void()>& next) {
+    // A scene change that is applied here may free this viewer and what holds `next`.
+    const std::function<void()> then = next;
+    const auto caller = request.caller;
     removeFromParent();
     if (request.showType == ReportShowType::OwnScene) {
         director().popScene();
         // The caller goes on in its own scene.
         director().applySceneChanges();
     }
-    if (next && request.caller.alive()) next();
+    if (then && caller.alive()) then();
 }
 
 }  // namespace ink

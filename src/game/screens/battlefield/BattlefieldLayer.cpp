@@ -86,11 +86,13 @@ void BattlefieldLayer::load(FieldWar war) {
 }
 
 void BattlefieldLayer::show(FieldWar war, const SingleFieldSnapshot& joined) {
-    auto scene = std::make_unique<Scene>();
-    scene->add<BattlefieldLayer>(war, joined);
-    scene->add<HeroInfoLayer>();
-    scene->add<ChatMapLayer>();
-    runAppScene(std::move(scene), 0);
+    runAppScene(
+        [war, joined](Scene& scene) {
+            scene.add<BattlefieldLayer>(war, joined);
+            scene.add<HeroInfoLayer>();
+            scene.add<ChatMapLayer>();
+        },
+        0);
 }
 
 BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& joined)

@@ -57,11 +57,13 @@ void CityWarLayer::loadCityWar(int cityId) {
 }
 
 void CityWarLayer::show(const CityWarSnapshot& joined) {
-    auto scene = std::make_unique<Scene>();
-    scene->add<CityWarLayer>(g_cityWarInfo ? g_cityWarInfo->city_id : 0, joined);
-    scene->add<HeroInfoLayer>();
-    scene->add<ChatMapLayer>();
-    runAppScene(std::move(scene), 0);
+    runAppScene(
+        [joined](Scene& scene) {
+            scene.add<CityWarLayer>(g_cityWarInfo ? g_cityWarInfo->city_id : 0, joined);
+            scene.add<HeroInfoLayer>();
+            scene.add<ChatMapLayer>();
+        },
+        0);
 }
 
 CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)

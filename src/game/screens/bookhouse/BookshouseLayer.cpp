@@ -70,9 +70,7 @@ const bool entryAnswered = [] {
 }  // namespace
 
 void BookshouseLayer::show() {
-    auto scene = std::make_unique<Scene>();
-    scene->add<BookshouseLayer>();
-    runAppScene(std::move(scene), SCENE_FADE);
+    runAppScene([](Scene& scene) { scene.add<BookshouseLayer>(); }, SCENE_FADE);
 }
 
 bool BookshouseLayer::isHasKey() {

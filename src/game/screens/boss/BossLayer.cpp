@@ -55,11 +55,8 @@ void BossLayer::enter() {
     if (askForBossLadder()) waitFor<Packet_S2C_BossInfoResult>({.timeout = WAIT_SECONDS});
 }
 
-BossLayer& BossLayer::create() {
-    auto scene = std::make_unique<Scene>();
-    BossLayer& layer = scene->add<BossLayer>();
-    runAppScene(std::move(scene), SCENE_FADE);
-    return layer;
+void BossLayer::create() {
+    runAppScene([](Scene& scene) { scene.add<BossLayer>(); }, SCENE_FADE);
 }
 
 BossLayer::BossLayer() {

@@ -18,7 +18,7 @@ public:
     /// The one way in from other screens: asks for the ladder behind the busy indicator, and its reply opens it.
     static void enter();
     /// A new scene with the ladder, in place of the running one.
-    static BossLayer& create();
+    static void create();
 
     BossLayer();
 

@@ -83,7 +83,7 @@ void ChampionshipLayer::resumeBackgroundMusic() {
     playBackgroundMusic(MUSIC);
 }
 
-ChampionshipLayer::ChampionshipLayer() : generation(++championState.screenGeneration) {
+ChampionshipLayer::ChampionshipLayer() {
     ChampionInfo& info = *championState.info;
     info.currentMatch = matchOfLevel(g_leadHero.level);
     initBackgroungLayer(*this, BACKDROP);
@@ -182,8 +182,7 @@ void ChampionshipLayer::onEnter() {
 
 void ChampionshipLayer::onExit() {
     stageCountdown->restart({});
-    // A championship opened since then is still there: the server must not hear that it closed.
-    if (generation == championState.screenGeneration) send(Packet_c2s_ChampionExist{});
+    send(Packet_c2s_ChampionExist{});
     ModalScreen::onExit();
 }
 

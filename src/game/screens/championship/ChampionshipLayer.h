@@ -54,7 +54,6 @@ private:
     void showGrade();
     void updateBenifit(Handle<Label>& value, double number);
 
-    const int generation;
     Handle<Button> joinItem;
     Handle<DynamicSprite> joinCaption, appliedCaption;
     std::array<Handle<DynamicActionSprite>, 2> selections;

@@ -56,12 +56,14 @@ void keepRole() {
 }  // namespace
 
 void MainCityLayer::loadMainCity() {
-    auto scene = std::make_unique<Scene>();
-    assemble(*scene);
-    askForScene();
-    firstOPenInScene(*scene);
-    keepRole();
-    runAppScene(std::move(scene), FigureMap::FADE_SECONDS);
+    runAppScene(
+        [](Scene& scene) {
+            assemble(scene);
+            askForScene();
+            firstOPenInScene(scene);
+            keepRole();
+        },
+        FigureMap::FADE_SECONDS);
 }
 
 }  // namespace ink

@@ -84,9 +84,7 @@ void DigLayer::loadDig() {
 }
 
 void DigLayer::show() {
-    auto scene = std::make_unique<Scene>();
-    scene->add<DigLayer>();
-    runAppScene(std::move(scene), SCENE_FADE);
+    runAppScene([](Scene& scene) { scene.add<DigLayer>(); }, SCENE_FADE);
 }
 
 DigLayer::DigLayer() {

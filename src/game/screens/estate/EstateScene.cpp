@@ -64,20 +64,22 @@ void openRoom(const EstateRoom& room) {
 
 void build(bool visit) {
     send(Packet_C2S_GetWorkshopInfo{});
-    auto scene = std::make_unique<Scene>();
-    Scene& built = *scene;
-    placeGround(built, visit);
-    auto& buttons = built.add<EstateButtons>();
-    // The map's traffic means nothing here; the map's scene listens again when it is built.
-    muteMessages(buttons, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS,
-                           S2C_MAP_ROLE_MOVE_NTF, S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
-    built.add<EstateInfoPannel>(visit ? estateVisits.visited : std::nullopt);
-    // The city's place for the visitor's button is the wing's on the estate's ground: it stands beside the hall.
-    built.add<SystemNTFLayer>(ESTATE_NOTICE_PLACE);
-    built.add<MorePlayerLayer>();
-    runAppScene(std::move(scene), FADE_SECONDS);
-    // The room opens on the new scene, which runs once this call has returned.
-    if (rememberedEstateRoom) buttons.after(0, [room = *rememberedEstateRoom] { openRoom(room); });
+    runAppScene(
+        [visit](Scene& built) {
+            placeGround(built, visit);
+            auto& buttons = built.add<EstateButtons>();
+            // The map's traffic means nothing here; the map's scene listens again when it is built.
+            muteMessages(buttons, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS,
+                                   S2C_MAP_ROLE_MOVE_NTF, S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
+            built.add<EstateInfoPannel>(visit ? estateVisits.visited : std::nullopt);
+            // The city's place for the visitor's button is the wing's on the estate's ground: it stands beside the
+            // hall.
+            built.add<SystemNTFLayer>(ESTATE_NOTICE_PLACE);
+            built.add<MorePlayerLayer>();
+            // The room opens once the new scene runs.
+            if (rememberedEstateRoom) buttons.after(0, [room = *rememberedEstateRoom] { openRoom(room); });
+        },
+        FADE_SECONDS);
     playBackgroundMusic("Sound/shanzhuang.mp3");
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/protocol/protocol_c2s_activity.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/screens/events/TablePages.h"
 #include "game/tables/Texts.h"
@@ -44,7 +43,7 @@ void WonderfulActivityLayer::show() {
     openScreen<WonderfulActivityLayer>();
 }
 
-WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL), session(beginEventsWindow()) {
+WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
     setTitlePicture("UI/644.png");
     panel()
         .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{LIST_VIEW.width + 4, LIST_VIEW.height + 4})
@@ -57,7 +56,7 @@ WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL), session(beginE
         switch (event.change) {
             case EventsChange::Statuses: return initLeftList();
             case EventsChange::Content:
-                if (event.eventId == g_eventsWindow.selActivityType) showStatusPage(event.eventId);
+                if (event.eventId == selActivityType) showStatusPage(event.eventId);
                 return;
             case EventsChange::Claimed:
                 if (event.succeeded) checkLeftBoxAction();
@@ -65,16 +64,12 @@ WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL), session(beginE
             default: return;
         }
     });
-    sendAndWait<Packet_s2c_All_Check_Status>(Packet_c2s_ActivityInfos{}, {.timeout = EVENTS_PATIENCE});
-}
-
-void WonderfulActivityLayer::onExit() {
-    endEventsWindow(session);
-    Dialog::onExit();
+    askEventsList();
+    waitFor<Packet_s2c_All_Check_Status>({.timeout = EVENTS_PATIENCE});
 }
 
 int WonderfulActivityLayer::selectedEvent() const {
-    return g_eventsWindow.session == session ? g_eventsWindow.selActivityType : 0;
+    return selActivityType;
 }
 
 Button* WonderfulActivityLayer::entryOf(int eventId) const {
@@ -143,8 +138,7 @@ void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool
 }
 
 void WonderfulActivityLayer::changeActivityTypeFun(int eventId) {
-    if (g_eventsWindow.session != session) return;
-    g_eventsWindow.selActivityType = eventId;
+    selActivityType = eventId;
     for (const Entry& entry : entries) entry.button->setSelected(entry.eventId == eventId);
     rightBoxBg->removeAllChildren();
 

@@ -26,9 +26,6 @@ public:
     /// The box on the right, in which the page draws.
     Node& pageBox() const { return *rightBoxBg; }
 
-protected:
-    void onExit() override;
-
 private:
     struct Entry {
         int eventId{};
@@ -50,7 +47,7 @@ private:
     void showStatusPage(int eventId);
     void checkLeftBoxAction();
 
-    int session;
+    int selActivityType = 0;
     Handle<ScrollView> list;
     Handle<Node> rightBoxBg;
     std::vector<Entry> entries;

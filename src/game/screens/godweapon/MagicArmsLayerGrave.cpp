@@ -33,7 +33,7 @@ const struct {
 };
 
 const GraveSealState* graveInfo() {
-    return graveVisit && graveVisit->godWeaponGraveInfo ? &*graveVisit->godWeaponGraveInfo : nullptr;
+    return graveVisit.godWeaponGraveInfo ? &*graveVisit.godWeaponGraveInfo : nullptr;
 }
 
 }  // namespace
@@ -45,7 +45,6 @@ void ui_Dialog_MagicArmsLayerGrave_Create(std::optional<int> weaponsOwned) {
 }
 
 MagicArmsLayerGrave::MagicArmsLayerGrave(std::optional<int> weaponsOwned) : Dialog(FRAME) {
-    graveVisit.emplace();
     setTitle(commonText("godWeapon.label.grave"));
     addPicture();
     panel().add<TextButton>(commonText("boss.label.fightMethod"), [this] { showRaidersLayer(); }).at(MIDDLE + 150, 24);
@@ -65,13 +64,9 @@ MagicArmsLayerGrave::MagicArmsLayerGrave(std::optional<int> weaponsOwned) : Dial
     graveStrategiesArrived.connect(*this, [] {
         const GraveSealState* grave = graveInfo();
         const GodWeaponConfig* weapon = grave ? data_Utils_xmlUtils_getGodWeaponById(grave->god_weapon_id) : nullptr;
-        if (weapon && graveVisit->strategyTable) GraveStrategyDialog::show(weapon->name, *graveVisit->strategyTable);
+        if (weapon && graveVisit.strategyTable) GraveStrategyDialog::show(weapon->name, *graveVisit.strategyTable);
     });
     sendAndWait<Packet_S2C_QueryGodWeaponGrave>(c2S_QueryGodWeaponGrave{}, SLOW_REPLY);
-}
-
-MagicArmsLayerGrave::~MagicArmsLayerGrave() {
-    graveVisit.reset();
 }
 
 void MagicArmsLayerGrave::addPicture() {

@@ -17,7 +17,6 @@ public:
 
     /// Without a count of owned weapons it has a way back to them; with 0, none.
     explicit MagicArmsLayerGrave(std::optional<int> weaponsOwned);
-    ~MagicArmsLayerGrave() override;
 
     /// Closes the open grave and forgets the fight on show.
     static void closeCallBack();

@@ -35,9 +35,7 @@ constexpr double FADE_SECONDS = 0.5;
 constexpr int TREASURE_HUNT_LEVEL = 19;
 
 void enterTavern() {
-    auto scene = std::make_unique<Scene>();
-    scene->add<HeroPubLayer>(scene->add<TavernPurse>());
-    runAppScene(std::move(scene), FADE_SECONDS);
+    runAppScene([](Scene& scene) { scene.add<HeroPubLayer>(scene.add<TavernPurse>()); }, FADE_SECONDS);
 }
 
 void openTreasureHunt() {

@@ -81,9 +81,7 @@ void HuntLayer::checkResource(const std::function<void()>& onClosed) {
 }
 
 void HuntLayer::loadHuntLayer() {
-    auto scene = std::make_unique<Scene>();
-    scene->add<HuntLayer>();
-    runAppScene(std::move(scene), SCENE_FADE);
+    runAppScene([](Scene& scene) { scene.add<HuntLayer>(); }, SCENE_FADE);
 }
 
 HuntLayer::HuntLayer() {

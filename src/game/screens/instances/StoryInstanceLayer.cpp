@@ -50,15 +50,17 @@ constexpr double STRATEGY_TIMEOUT = 15;
 const GuidedScreen<StoryInstanceLayer> guided{"StoryInstanceLayer"};
 
 void showStoryInstance(const StoryCopyConfig& copy) {
-    auto scene = std::make_unique<Scene>();
-    const Handle<StoryInstanceLayer> story = scene->add<StoryInstanceLayer>(copy);
-    scene->add<HeroInfoLayer>();
-    ActivitiesLayer::addTo(*scene);
-    scene->add<ExpandMenuLayer>([story] { story->expandMenuCallback(); });
-    scene->add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [story] { story->backToCity(); })
-        .at(SCREEN.width - 25, SCREEN.height - 25);
-    scene->add<ChatMapLayer>();
-    runAppScene(std::move(scene), FigureMap::FADE_SECONDS);
+    runAppScene(
+        [&copy](Scene& scene) {
+            const Handle<StoryInstanceLayer> story = scene.add<StoryInstanceLayer>(copy);
+            scene.add<HeroInfoLayer>();
+            ActivitiesLayer::addTo(scene);
+            scene.add<ExpandMenuLayer>([story] { story->expandMenuCallback(); });
+            scene.add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [story] { story->backToCity(); })
+                .at(SCREEN.width - 25, SCREEN.height - 25);
+            scene.add<ChatMapLayer>();
+        },
+        FigureMap::FADE_SECONDS);
 }
 
 void leave() {

@@ -76,11 +76,13 @@ void IntruderLayer::loadIntruder() {
 }
 
 void IntruderLayer::show() {
-    auto scene = std::make_unique<Scene>();
-    scene->add<IntruderLayer>();
-    scene->add<HeroInfoLayer>();
-    scene->add<ChatMapLayer>();
-    runAppScene(std::move(scene), 0);
+    runAppScene(
+        [](Scene& scene) {
+            scene.add<IntruderLayer>();
+            scene.add<HeroInfoLayer>();
+            scene.add<ChatMapLayer>();
+        },
+        0);
 }
 
 IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {

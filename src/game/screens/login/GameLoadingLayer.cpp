@@ -46,9 +46,7 @@ void GameLoadingLayer::show() {
     preferences().setString(pref::LOGIN_ID, g_loginUserID);
     preferences().flush();
 
-    auto scene = std::make_unique<Scene>();
-    scene->add<GameLoadingLayer>();
-    runAppScene(std::move(scene), 0);
+    runAppScene([](Scene& scene) { scene.add<GameLoadingLayer>(); }, 0);
 }
 
 GameLoadingLayer::GameLoadingLayer() {

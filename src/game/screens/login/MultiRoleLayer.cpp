@@ -71,9 +71,7 @@ std::string idleAnimation(const HeroConfig& hero, int round) {
 void MultiRoleLayer::show() {
     if (g_roleAccount.size() < 2) return logInAs(g_roleAccount.empty() ? 0 : g_roleAccount.front().id);
 
-    auto scene = std::make_unique<Scene>();
-    scene->add<MultiRoleLayer>(g_roleAccount);
-    runAppScene(std::move(scene), FADE_SECONDS);
+    runAppScene([](Scene& scene) { scene.add<MultiRoleLayer>(g_roleAccount); }, FADE_SECONDS);
 }
 
 MultiRoleLayer::MultiRoleLayer(std::vector<QueriedRole> accountRoles) : roles(std::move(accountRoles)) {

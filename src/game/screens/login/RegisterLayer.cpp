@@ -53,9 +53,7 @@ void returnToMakerRole() {
 }  // namespace
 
 void RegisterLayer::show() {
-    auto scene = std::make_unique<Scene>();
-    scene->add<RegisterLayer>();
-    runAppScene(std::move(scene), 0);
+    runAppScene([](Scene& scene) { scene.add<RegisterLayer>(); }, 0);
 }
 
 RegisterLayer::RegisterLayer() {

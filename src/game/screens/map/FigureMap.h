@@ -29,7 +29,7 @@ public:
     static constexpr int Z_FIGURES = 4;
     static constexpr double FADE_SECONDS = 0.5;
 
-    /// The map that was opened last, while it lasts. Of two that are alive during a fade, it is the incoming one.
+    /// The map that was opened last, while it lasts.
     static FigureMap* current();
 
     explicit FigureMap(MapGeometry geometry = {});

@@ -84,10 +84,12 @@ void EscapeKillLayer::loadEscape() {
 }
 
 void EscapeKillLayer::show(const Packet_S2C_EscapeKillJoinResult& joined) {
-    auto scene = std::make_unique<Scene>();
-    scene->add<EscapeKillLayer>(joined);
-    scene->add<ChatMapLayer>();
-    runAppScene(std::move(scene), 0);
+    runAppScene(
+        [joined](Scene& scene) {
+            scene.add<EscapeKillLayer>(joined);
+            scene.add<ChatMapLayer>();
+        },
+        0);
 }
 
 EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)

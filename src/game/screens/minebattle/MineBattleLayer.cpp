@@ -51,10 +51,10 @@ const ChatMapScreen onMap{isMapOpen};
 
 void MineBattleLayer::show() {
     if (const std::optional<std::string> refusal = mineBattleEntryRefusal()) return showTipText(*refusal);
-    auto scene = std::make_unique<Scene>();
-    scene->add<MineBattleLayer>();
-    scene->add<ChatMapLayer>();
-    runAppScene(std::move(scene));
+    runAppScene([](Scene& scene) {
+        scene.add<MineBattleLayer>();
+        scene.add<ChatMapLayer>();
+    });
 }
 
 void MineBattleLayer::enterMineBattleRequest() {

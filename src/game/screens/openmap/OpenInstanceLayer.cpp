@@ -58,19 +58,21 @@ void OpenInstanceLayer::loadOpenInstance(int floorID) {
     if (!floor) return GAME_LOG("open map {} has no floor {}", g_leadHero.map_id, floorID);
     g_isAutoFightNPC = AutoFight::Off;
 
-    auto scene = std::make_unique<Scene>();
-    OpenInstanceLayer& map = scene->add<OpenInstanceLayer>(*row, *floor);
-    scene->add<TaskTipLayer>();
-    scene->add<HeroInfoLayer>();
-    ActivitiesLayer::addTo(*scene);
-    scene->add<ExpandMenuLayer>([map = Handle(map)] { map->expandMenuCallback(); });
-    createBackToCityMenu(*scene, [map = Handle(map)] { map->backToCity(); });
-    scene->add<ChatMapLayer>();
+    runAppScene(
+        [row, floor](Scene& scene) {
+            OpenInstanceLayer& map = scene.add<OpenInstanceLayer>(*row, *floor);
+            scene.add<TaskTipLayer>();
+            scene.add<HeroInfoLayer>();
+            ActivitiesLayer::addTo(scene);
+            scene.add<ExpandMenuLayer>([map = Handle(map)] { map->expandMenuCallback(); });
+            createBackToCityMenu(scene, [map = Handle(map)] { map->backToCity(); });
+            scene.add<ChatMapLayer>();
 
-    send(Packet_C2S_MapEnterScene{.floorId = floor->id});
-    send(Packet_C2S_GetScenePlayers{});
-    firstOPenInScene(*scene);
-    runAppScene(std::move(scene), FADE_SECONDS);
+            send(Packet_C2S_MapEnterScene{.floorId = floor->id});
+            send(Packet_C2S_GetScenePlayers{});
+            firstOPenInScene(scene);
+        },
+        FADE_SECONDS);
 }
 
 OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloor& floor)

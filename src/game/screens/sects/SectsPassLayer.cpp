@@ -42,10 +42,12 @@ std::vector<std::pair<int, double>> rewardList(const SectConfig& sect, int diffi
 }  // namespace
 
 void SectsPassLayer::show() {
-    auto& screen = openAsScene<SectsPassLayer>();
-    const int highest = SectProgress::getMaxSects();
-    screen.list->scrollTo(std::min(highest, std::max(1, g_sectsConfig->list.size() - 2)));
-    screen.selectSect(highest);
+    runAppScene([](Scene& scene) {
+        auto& screen = scene.add<SectsPassLayer>();
+        const int highest = SectProgress::getMaxSects();
+        screen.list->scrollTo(std::min(highest, std::max(1, g_sectsConfig->list.size() - 2)));
+        screen.selectSect(highest);
+    });
 }
 
 SectsPassLayer::SectsPassLayer() {

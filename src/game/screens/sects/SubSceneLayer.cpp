@@ -35,17 +35,20 @@ constexpr Point REWARD_BOX{285, 138};
 constexpr Size REWARD_BOX_SIZE{77.5, 52.5};
 
 void showStoryInstance(const SectConfig& sect, const SectFloor& floor) {
-    auto scene = std::make_unique<Scene>();
-    const Handle<SubSceneLayer> layer = scene->add<SubSceneLayer>(sect, floor);
-    scene->add<HeroInfoLayer>();
-    ActivitiesLayer::addTo(*scene);
-    scene->add<ExpandMenuLayer>([layer] { layer->expandMenuCallback(); });
-    auto& plate = scene->add<DynamicSprite>("UI/ui_13_3.png", Size{56, 50}).at(SCREEN.width - 28, SCREEN.height - 25);
-    plate.add<PictureButton>(buttonPair("UI/ui_4_6"), Size{42, 42}, [layer] { layer->backToCity(); })
-        .withPicture("UI/008.png")
-        .at(28, 25);
-    scene->add<ChatMapLayer>();
-    runAppScene(std::move(scene), FigureMap::FADE_SECONDS);
+    runAppScene(
+        [&sect, &floor](Scene& scene) {
+            const Handle<SubSceneLayer> layer = scene.add<SubSceneLayer>(sect, floor);
+            scene.add<HeroInfoLayer>();
+            ActivitiesLayer::addTo(scene);
+            scene.add<ExpandMenuLayer>([layer] { layer->expandMenuCallback(); });
+            auto& plate =
+                scene.add<DynamicSprite>("UI/ui_13_3.png", Size{56, 50}).at(SCREEN.width - 28, SCREEN.height - 25);
+            plate.add<PictureButton>(buttonPair("UI/ui_4_6"), Size{42, 42}, [layer] { layer->backToCity(); })
+                .withPicture("UI/008.png")
+                .at(28, 25);
+            scene.add<ChatMapLayer>();
+        },
+        FigureMap::FADE_SECONDS);
 }
 
 /// The answers to an entry: a floor opens, or a tip tells why not. The pass reward, once taken, leads back.

@@ -95,15 +95,18 @@ void MakerStart::prepareRecord() {
 }
 
 void MakerStart::buildScene() {
-    openLayer({.invitesGuest = g_platform.isHaveGuest && isUserDataInvalid(), .welcomeWidth = member.welcomeWidth});
-    if (has(HAS_SDK) || !storedUserID().empty()) {
-        welcomeAccount();
-    } else {
-        layer->welcomeGuest(openAccountForm);
-    }
+    openLayer(
+        [this] {
+            if (has(HAS_SDK) || !storedUserID().empty()) {
+                welcomeAccount();
+            } else {
+                layer->welcomeGuest(openAccountForm);
+            }
 
-    if (isSdkAccount) showLastServer();
-    layer->entered.connect(*this, [this] { isSdkAccount ? fetchServer() : fetchServerAndWait(); });
+            if (isSdkAccount) showLastServer();
+            layer->entered.connect(*this, [this] { isSdkAccount ? fetchServer() : fetchServerAndWait(); });
+        },
+        {.invitesGuest = g_platform.isHaveGuest && isUserDataInvalid(), .welcomeWidth = member.welcomeWidth});
 }
 
 void MakerStart::welcomeAccount() {

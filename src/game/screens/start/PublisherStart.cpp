@@ -21,20 +21,21 @@ void PublisherStart::show(bool /*isNotLogin*/) {
 }
 
 void PublisherStart::buildScene() {
-    openLayer();
-    if (storedUserID().empty()) {
-        layer->welcomeGuest(openAccountForm);
-    } else {
-        onAccountStored();
-    }
+    openLayer([this] {
+        if (storedUserID().empty()) {
+            layer->welcomeGuest(openAccountForm);
+        } else {
+            onAccountStored();
+        }
 
-    // The server list is an account's own, so the form asks for it once it has one.
-    if (isLoginDataInvalid()) {
-        layer->entered.connect(*this, openAccountForm);
-        return;
-    }
-    showLastServer();
-    fetchServer();
+        // The server list is an account's own, so the form asks for it once it has one.
+        if (isLoginDataInvalid()) {
+            layer->entered.connect(*this, openAccountForm);
+            return;
+        }
+        showLastServer();
+        fetchServer();
+    });
 }
 
 void PublisherStart::onAccountStored() {

@@ -16,14 +16,17 @@ RecommendingStart::RecommendingStart() {
     });
 }
 
-void RecommendingStart::openLayer(const StartLayer::Options& options) {
+void RecommendingStart::openLayer(std::function<void()> withLayer, const StartLayer::Options& options) {
     pendingRequests.emplace();
     // None of the dropped replies will close it now.
     ProgressHUD::closeQuietly();
-    auto scene = std::make_unique<Scene>();
-    layer = scene->add<StartLayer>(
-        options, [this] { onLoginButton(); }, [this] { onServerName(); });
-    runAppScene(std::move(scene), 0);
+    runAppScene(
+        [this, options, withLayer = std::move(withLayer)](Scene& scene) {
+            layer = scene.add<StartLayer>(
+                options, [this] { onLoginButton(); }, [this] { onServerName(); });
+            withLayer();
+        },
+        0);
 }
 
 void RecommendingStart::showLastServer() {

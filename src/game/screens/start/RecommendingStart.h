@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/channel/ServerLists.h"
@@ -25,8 +26,9 @@ protected:
     /// The recommended server's id, name and address are in the preferences, which are flushed next.
     virtual void onServerStored(const ServerEntry&) {}
 
-    /// Replaces the running scene, and drops the replies that the earlier one was waiting for.
-    void openLayer(const StartLayer::Options& options = {});
+    /// Replaces the running scene, and drops the replies that the earlier one was waiting for. `withLayer` goes on
+    /// once the new layer is there.
+    void openLayer(std::function<void()> withLayer, const StartLayer::Options& options = {});
     /// Names the stored server until the recommended one is known.
     void showLastServer();
     static void openChooser();

@@ -92,20 +92,22 @@ void SdkServerStart::onNotLogin() {
 }
 
 void SdkServerStart::buildGuardedScene() {
-    openLayer();
-    login.arm();
-    if (g_platform.isHaveGuest) layer->welcomeGuest([this] { login.insist(); });
+    openLayer([this] {
+        login.arm();
+        if (g_platform.isHaveGuest) layer->welcomeGuest([this] { login.insist(); });
+    });
 }
 
 void SdkServerStart::rebuildScene() {
-    openLayer();
-    const std::string loginID = storedLoginID();
-    if (loginID.empty()) {
-        layer->welcomeGuest([this] { login.insist(); });
-    } else {
-        layer->welcomeBack(loginID, SdkLogin::switchAccount);
-    }
-    if (has(CHECKS_SERVER) || !loginID.empty()) fetchServer();
+    openLayer([this] {
+        const std::string loginID = storedLoginID();
+        if (loginID.empty()) {
+            layer->welcomeGuest([this] { login.insist(); });
+        } else {
+            layer->welcomeBack(loginID, SdkLogin::switchAccount);
+        }
+        if (has(CHECKS_SERVER) || !loginID.empty()) fetchServer();
+    });
 }
 
 void SdkServerStart::onServerStored(const ServerEntry& server) {

@@ -92,11 +92,12 @@ void SdkStart::onAccountStored() {
 
 void SdkStart::buildScene() {
     if (has(HIDES_TOOL_BAR)) showToolBar(false);
-    openLayer();
-    applyWelcomeRule();
-    login.arm();
-    layer->entered.connect(*this, [this] { onSceneEntered(); });
-    if (has(SHOWS_TOOL_BAR)) layer->exited.connect(*this, [] { showToolBar(false); });
+    openLayer([this] {
+        applyWelcomeRule();
+        login.arm();
+        layer->entered.connect(*this, [this] { onSceneEntered(); });
+        if (has(SHOWS_TOOL_BAR)) layer->exited.connect(*this, [] { showToolBar(false); });
+    });
 }
 
 void SdkStart::onSceneEntered() {

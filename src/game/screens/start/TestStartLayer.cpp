@@ -38,9 +38,7 @@ bool refuse(const std::string& message) {
 }  // namespace
 
 void TestStart::show(bool /*isNotLogin*/) {
-    auto scene = std::make_unique<Scene>();
-    scene->add<TestStartLayer>();
-    runAppScene(std::move(scene), FADE_SECONDS);
+    runAppScene([](Scene& scene) { scene.add<TestStartLayer>(); }, FADE_SECONDS);
     if (g_platform.startScreen == StartScreen::Xinma) InkChannel_Help::sharedInstance().login(0);
 }
 

@@ -39,16 +39,18 @@ void ViStart::show(bool /*isNotLogin*/) {
 }
 
 void ViStart::buildScene() {
-    auto scene = std::make_unique<Scene>();
-    Node& layer = scene->add<Layer>();
-    addHeroScenery(layer);
-    Node& plate = layer.add<RoundedBox>(Size{116, 26}, Palette::PAPER).at(LOGIN_PLACE.x, SERVER_PLACE.y);
-    plate.add<Sprite>("UI/server_mark.png").at(17, 13);
-    const auto onServer = [this] { showServerList(); };
-    layer.add<WordButton>(commonText("account.label.server"), 18, SERVER_TEXT, onServer, SERVER_BUTTON)
-        .at(SERVER_PLACE);
-    addLoginButton(layer, [this] { loginGame(); }).at(LOGIN_PLACE);
-    runAppScene(std::move(scene), 0);
+    runAppScene(
+        [this](Scene& scene) {
+            Node& layer = scene.add<Layer>();
+            addHeroScenery(layer);
+            Node& plate = layer.add<RoundedBox>(Size{116, 26}, Palette::PAPER).at(LOGIN_PLACE.x, SERVER_PLACE.y);
+            plate.add<Sprite>("UI/server_mark.png").at(17, 13);
+            const auto onServer = [this] { showServerList(); };
+            layer.add<WordButton>(commonText("account.label.server"), 18, SERVER_TEXT, onServer, SERVER_BUTTON)
+                .at(SERVER_PLACE);
+            addLoginButton(layer, [this] { loginGame(); }).at(LOGIN_PLACE);
+        },
+        0);
 }
 
 bool ViStart::isSignedIn() const {

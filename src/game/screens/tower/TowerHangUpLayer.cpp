@@ -317,12 +317,6 @@ void TowerHangUpLayer::close() {
         yesOrNo());
 }
 
-void TowerHangUpLayer::onExit() {
-    // The hang-up that goes on without its panel only books the progress.
-    towerHangUp.running.reset();
-    Dialog::onExit();
-}
-
 const UnlistedScreen<TowerHangUpLayer> unlisted{"opened from a tower floor with passed floors"};
 
 }  // namespace ink

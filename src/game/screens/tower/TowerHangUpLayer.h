@@ -19,9 +19,6 @@ public:
     /// Stops a running hang-up first, asking before.
     void close() override;
 
-protected:
-    void onExit() override;
-
 private:
     void addRows();
     Button& addDropButton(Point at, std::function<void()> open);

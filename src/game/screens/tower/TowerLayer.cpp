@@ -45,22 +45,23 @@ const GuidedScreen<TowerLayer> guided{"TowerLayer"};
 
 void TowerLayer::loadTower(std::optional<FloorNumber> number) {
     if (!g_towerInfo) return;
-    leaveTower();
-    towerVisit.emplace();
-    towerVisit->passMaxFloor_idx = g_towerInfo->floor_id;
-    if (number) g_towerInfo->floor_id = idOf(*number) + -1;
-    const FloorId shown = floorToShow(g_towerInfo->floor_id);
-    g_towerInfo->floor_id = shown;
+    runAppScene(
+        [number](Scene& scene) {
+            // A floor shown until now has left the tower as it exited.
+            towerVisit.emplace();
+            towerVisit->passMaxFloor_idx = g_towerInfo->floor_id;
+            if (number) g_towerInfo->floor_id = idOf(*number) + -1;
+            const FloorId shown = floorToShow(g_towerInfo->floor_id);
+            g_towerInfo->floor_id = shown;
 
-    auto scene = std::make_unique<Scene>();
-    TowerLayer& layer = scene->add<TowerLayer>();
-    scene->add<HeroInfoLayer>();
-    scene->add<ExpandMenuLayer>([layer = Handle(layer)] { layer->expandMenuCallback(); });
-    createBackToCityMenu(*scene, [layer = Handle(layer)] { layer->backToCity(); });
-    scene->add<ChatMapLayer>();
-    towerVisit->shownBy = &layer;
-    runAppScene(std::move(scene), FADE_SECONDS);
-    enterTowerFloor(shown);
+            TowerLayer& layer = scene.add<TowerLayer>();
+            scene.add<HeroInfoLayer>();
+            scene.add<ExpandMenuLayer>([layer = Handle(layer)] { layer->expandMenuCallback(); });
+            createBackToCityMenu(scene, [layer = Handle(layer)] { layer->backToCity(); });
+            scene.add<ChatMapLayer>();
+            enterTowerFloor(shown);
+        },
+        FADE_SECONDS);
     NewGuideLayer::completeIfAt({701});
 }
 
@@ -99,8 +100,8 @@ void TowerLayer::onEnter() {
 }
 
 void TowerLayer::onExit() {
-    // Another scene has taken the place of this one, unless a newer visit of the tower already has.
-    if (towerVisit && towerVisit->shownBy == this) leaveTower();
+    // Another scene takes the place of this one, a newer floor of the tower included.
+    leaveTower();
     WalkableMap::onExit();
 }
 

@@ -76,13 +76,17 @@ void TravelLayer::loadTravel() {
 }
 
 void TravelLayer::showTravel() {
-    auto scene = std::make_unique<Scene>();
-    scene->add<TravelLayer>();
-    // The bar lies over the board, which holds every touch that reaches it.
-    scene->add<HeroInfoLayer>().setTouchPriority(TOUCH_WINDOW);
-    // A lap that ended before the board closed ends now.
-    if (travelState.info && travelState.info->current_grid_id == travelLastGridId()) scene->add<TravelPassChest>();
-    runAppScene(std::move(scene), FADE_SECONDS);
+    runAppScene(
+        [](Scene& scene) {
+            scene.add<TravelLayer>();
+            // The bar lies over the board, which holds every touch that reaches it.
+            scene.add<HeroInfoLayer>().setTouchPriority(TOUCH_WINDOW);
+            // A lap that ended before the board closed ends now.
+            if (travelState.info && travelState.info->current_grid_id == travelLastGridId()) {
+                scene.add<TravelPassChest>();
+            }
+        },
+        FADE_SECONDS);
 }
 
 Point TravelLayer::getHeroPosition(int gridId) {

@@ -45,9 +45,7 @@ const ReplyListener<Packet_S2C_MoveMapResult> moved{[](const Packet_S2C_MoveMapR
 }  // namespace
 
 void WorldMapLayer::loadWorldMap() {
-    auto scene = std::make_unique<Scene>();
-    scene->add<WorldMapLayer>();
-    runAppScene(std::move(scene), FADE_SECONDS);
+    runAppScene([](Scene& scene) { scene.add<WorldMapLayer>(); }, FADE_SECONDS);
 }
 
 void WorldMapLayer::enterCity(int cityID) {
