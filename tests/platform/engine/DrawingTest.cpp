@@ -311,6 +311,7 @@ TEST_F(CoveringTest, AChangeOverAScaledPicturePaintsItsOwnAreaAlone) {
         scene.removeAllChildren();
         scene.add<Sprite>("quarters").at(place).scaled(6).setFlipX(flipped);
         auto& spark = scene.add<Sprite>("red").at(place);
+        awaitPictures();
         leap(0);
         EXPECT_EQ(paintedByAFrame([&] { spark.setPosition(place + Point{1, 0}); }).first, 22u * 20) << place.x;
     }
