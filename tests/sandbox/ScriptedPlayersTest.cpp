@@ -468,12 +468,25 @@ protected:
         sightField("treasure war", treasure.front().snapshot->player, treasure.front().snapshot->rank);
     }
 
-    void readGraveAndRoulette() {
+    void readGraveStatueAndRoulette() {
         for (const auto& reply : ask<Packet_S2C_GodWeaponQueryStrategy>(c2S_GodWeaponQueryStrategy{2, 1})) {
             for (const GraveStrategy& play : reply.strategies.plays) {
                 sightings.push_back(
                     {.answer = "grave strategy", .name = play.name, .level = play.role_lvl, .innerForce = play.if_lvl});
             }
+        }
+        for (const auto& reply : ask<Packet_s2c_AlliUpdateQueryLeader>(Packet_c2s_alliSealQueryLeader{})) {
+            const AlliSealLeader& statue = reply.leader;
+            sightings.push_back({.answer = "seal statue",
+                                 .name = statue.info.name,
+                                 .id = statue.charac_id,
+                                 .innerForce = statue.info.innerForceLevel,
+                                 .heroId = statue.hero_id});
+            sightings.push_back({.answer = "seal statue",
+                                 .name = statue.killer.name,
+                                 .id = statue.killer_charac_id,
+                                 .innerForce = statue.killer.innerForceLevel,
+                                 .heroId = statue.killer_hero_id});
         }
         for (const auto& reply : ask<Packet_S2C_RouletteAwardLogResult>(Packet_C2S_RouletteAwardLog{.count = 10})) {
             for (const RouletteGlobalLog& entry : reply.logs) {
@@ -568,12 +581,12 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryEventGivesItsPlayersTheFiguresOfThe
     readIntruderDefence();
     readEscapeKill();
     readWarFields();
-    readGraveAndRoulette();
+    readGraveStatueAndRoulette();
     expectAllAgree();
-    for (const char* answer :
-         {"hall of fame ladder", "hall of fame elite", "hall of fame week", "hall of fame reports", "mine battle",
-          "intruder defence", "intruder defence ranking", "escape kill", "escape kill latecomer",
-          "escape kill survivor", "city war", "treasure war", "treasure war ranking", "grave strategy", "roulette"}) {
+    for (const char* answer : {"hall of fame ladder", "hall of fame elite", "hall of fame week", "hall of fame reports",
+                               "mine battle", "intruder defence", "intruder defence ranking", "escape kill",
+                               "escape kill latecomer", "escape kill survivor", "city war", "treasure war",
+                               "treasure war ranking", "grave strategy", "seal statue", "roulette"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
     // The elites of the three difficulties are 96 players, none of them twice.
@@ -613,6 +626,34 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, AWonChallengeMovesBothPlacesOnEveryAnswe
     });
     ASSERT_NE(board, sightings.end());
     EXPECT_EQ(board->arenaRank, before) << "the beaten rival takes the role's place";
+}
+
+// A founded gang's name and flag may not be those of a gang as the edition names it; the Vietnamese edition's gangs
+// fly letters with tone marks, which leaves every plain letter but the veteran's own for a new gang.
+TEST_BOTH_EDITIONS(ScriptedPlayersTest, AFoundedGangClashesOnlyWithTheGangsOfItsEdition) {
+    begin();
+    sandbox::RoleRecord& record = veteran->state<sandbox::RoleRecord>();
+    record.iGangId = record.gang_position = record.gangCityID = 0;
+    auto& world = server.state<sandbox::GangWorld>();
+    if (edition == Edition::Vietnamese) {
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const std::string flag(1, letter);
+            EXPECT_EQ(world.byFlag(flag, edition) != nullptr, flag == sandbox::VETERAN_GANG_FLAG.vietnamese) << flag;
+        }
+    }
+    const sandbox::SandboxGang& other = *world.find(sandbox::FIRST_SCRIPTED_GANG_ID);
+    const Edition elsewhere = edition == Edition::Chinese ? Edition::Vietnamese : Edition::Chinese;
+    using enum GangResult;
+    const auto found = [this](const std::string& name, const std::string& flag) {
+        const auto replies = ask<Packet_S2C_Gang_Create>(Packet_C2S_CreateGang{name, 3, flag, 1});
+        EXPECT_EQ(replies.size(), 1U);
+        return replies.empty() ? GANG_ERR : replies.front().cResultType;
+    };
+    EXPECT_EQ(found("Mới", other.flag.in(edition)), GANG_ERR_FLAG_REPEAT);
+    EXPECT_EQ(found(other.name.in(edition), "Q"), GANG_ERR_NAME_REPEAT);
+    EXPECT_EQ(found(other.name.in(elsewhere), other.flag.in(elsewhere)), GANG_OK);
+    ASSERT_NE(record.iGangId, 0);
+    EXPECT_EQ(world.find(record.iGangId)->alliance, record.alliance_id) << "a gang of its founder's alliance";
 }
 
 TEST_BOTH_EDITIONS(ScriptedPlayersTest, TheVeteranHisEstateAndHisGangAreNamedInTheEditionsWords) {
