@@ -38,10 +38,8 @@ using ::testing::HasSubstr;
 struct PlacedOver {
     std::string_view screen, coveredBy;
 };
-const std::vector<PlacedOver> PLACED_OVER{
-    // The board's fixed buttons at the left stand over its first cell, whose building and NPC stand at the screen's
-    // left edge while the view rests at the board's start.
-    {"TravelLayer", " in TravelLayer > Button"}};
+/// None today: each screen places its texts clear of all that is drawn over them.
+const std::vector<PlacedOver> PLACED_OVER{};
 
 bool placedOver(std::string_view screen, std::string_view fault) {
     return std::ranges::any_of(PLACED_OVER, [&](const PlacedOver& placed) {
