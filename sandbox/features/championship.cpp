@@ -281,15 +281,22 @@ void tellPairingFights(Session& session, const Packet_c2s_ChampionQueryPromotion
     const auto decided = winners.find(node);
     if (decided != winners.end() && reply.atkIndex > 0 && reply.tarIndex > 0) {
         const bool leftWon = holderOf(winners, decided->second) == reply.atkIndex;
-        const std::string rival =
-            championship.players[request.matchID].at(static_cast<std::size_t>(reply.tarIndex - FIRST_PLACE)).characName;
+        const std::vector<ChampionPlayer>& entrants = championship.players[request.matchID];
+        const auto entrant = [&](int place) -> const ChampionPlayer& {
+            return entrants.at(static_cast<std::size_t>(place - FIRST_PLACE));
+        };
+        const ChampionPlayer &left = entrant(reply.atkIndex), &right = entrant(reply.tarIndex);
+        // The replays show the pairing's own two players; the role's formation fights only where the role holds the
+        // left place.
+        const bool ownLeft = request.matchID == championship.applied && reply.atkIndex == championship.ownPlace;
         for (int fight = 1; fight <= 4; ++fight) {
             const bool attackerWon = (fight == 2) != leftWon;
-            reply.reports.push_back(
-                {.atkIndex = reply.atkIndex,
-                 .pk_result = static_cast<std::int8_t>(attackerWon ? 2 : 1),
-                 .time = static_cast<std::int32_t>(Clock::seconds()),
-                 .reportID = recordFight(session.role(), {.won = attackerWon, .rival = Rival{rival, 100001 + fight}})});
+            Fight replay{.won = attackerWon, .rival = Rival{right.characName, right.heroID}};
+            if (!ownLeft) replay.attacker = Rival{left.characName, left.heroID};
+            reply.reports.push_back({.atkIndex = reply.atkIndex,
+                                     .pk_result = static_cast<std::int8_t>(attackerWon ? 2 : 1),
+                                     .time = static_cast<std::int32_t>(Clock::seconds()),
+                                     .reportID = recordFight(session.role(), replay)});
         }
     }
     session.send(reply);

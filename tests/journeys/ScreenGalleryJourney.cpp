@@ -585,7 +585,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, ChatFriendsMailAndSharing) {
     photograph("friends-nearby");
     closeWindow<NearbyPlayerLayer>();
 
-    InviteFriendLayer::show(24);
+    InviteFriendLayer::showWithQuotaAsked(24);
     settle();
     photograph("friends-team-invitation");
     closeWindow<InviteFriendLayer>();
