@@ -23,6 +23,7 @@ enum class Destination {
     EstateChores,
     EstateWing,
     EstateWorkshop,
+    FirstRecharge,
     Fishing,
     Foundry,
     GangTechnology,
@@ -30,14 +31,18 @@ enum class Destination {
     HeartMethods,
     InnerForce,
     IntruderDefence,
+    InviteFriends,
     LoginReward,
     MineBattle,
     OpenInstances,
     OpenServerReward,
     Pet,
+    Recharge,
     SectTrials,
     Seller,
+    SignIn,
     StoryInstances,
+    StoryList,
     Strengthening,
     Tavern,
     TeamInstances,
@@ -46,7 +51,18 @@ enum class Destination {
     TreasureGuard,
     TreasureHunt,
     TreasureWar,
+    WonderfulEvents,
     WrestWar,
+};
+/// How many there are: the last one above, plus one.
+inline constexpr int DESTINATION_COUNT = static_cast<int>(Destination::WrestWar) + 1;
+
+// The ways in that take more than a destination. `take` goes there.
+
+/// Into the story instance of that id, as its entry at a city's transport point leads.
+struct StoryInstanceEntry {
+    static constexpr const char* NAME = "the entry into a story instance";
+    int instanceId{};
 };
 
 }  // namespace ink

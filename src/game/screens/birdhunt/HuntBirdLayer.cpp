@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/birdhunt/HuntBirdGallery.h"
 #include "game/screens/birdhunt/HuntBirdGeometry.h"
@@ -29,6 +30,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toBirdHunt{Destination::BirdHunt, HuntBirdLayer::loadHuntBird};
 
 constexpr double QUERY_WAIT = 20;
 constexpr Color GREEN{0, 255, 0}, CAPTION{255, 255, 160};
