@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "game/formulas/birdHunt.h"
 #include "game/formulas/bookHouse.h"
 #include "game/formulas/estateRules.h"
 #include "game/formulas/estateShops.h"
 #include "game/formulas/gangRules.h"
 #include "game/formulas/hallOfFame.h"
+#include "game/formulas/huntBird.h"
 #include "game/formulas/mapEvents.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/protocol_c2s_estate_shops.h"
@@ -209,13 +209,13 @@ TEST(BookHouseRules, HangupWheelsStandForTheValuesTheirWayRoundAndTheKeyByItsPla
     EXPECT_TRUE(houseResourceKinds(99).empty());
 }
 
-TEST(BirdHuntRules, ArrowsGoByLevel) {
+TEST(HuntBirdRules, ArrowsGoByLevel) {
     for (const auto& [level, arrow] : Cases{{0, 3}, {1, 1}, {3, 1}, {4, 2}, {7, 3}}) {
         EXPECT_EQ(arrowTypeForHuntLevel(level), arrow) << level;
     }
 }
 
-TEST(BirdHuntRules, TheStonesLimitTheCountOnlyWhereBothAllowMoreThanOne) {
+TEST(HuntBirdRules, TheStonesLimitTheCountOnlyWhereBothAllowMoreThanOne) {
     struct Case {
         HuntShopGood good;
         int left, stone1, stone2, most;

@@ -2,9 +2,9 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
-#include "game/state/BirdHuntChoices.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/huntbird/HuntBirdMainLayer.h"
+#include "game/state/HuntBirdChoices.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_goldconfig.h"

@@ -1,4 +1,4 @@
-#include "game/formulas/birdHunt.h"
+#include "game/formulas/huntBird.h"
 
 #include <algorithm>
 

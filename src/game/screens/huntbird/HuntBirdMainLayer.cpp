@@ -1,4 +1,4 @@
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/screens/huntbird/HuntBirdMainLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
-#include "game/formulas/birdHunt.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/formulas/huntBird.h"
 #include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/screens/birdhunt/HuntBirdGeometry.h"
+#include "game/screens/huntbird/HuntBirdGeometry.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Window.h"
