@@ -215,6 +215,27 @@ TEST(HuntBirdRules, ArrowsGoByLevel) {
     }
 }
 
+// A model that the table lacks flies as the sparrow on the field, and has no picture in the gallery.
+TEST(HuntBirdRules, ABirdsModelPicksItsAnimation) {
+    struct Case {
+        const char* model;
+        BirdLook look;
+        const char* action;
+    };
+    for (const auto& [model, look, action] : std::vector<Case>{
+             {"1010241", BirdLook::Field, "106_1"},
+             {"1010241", BirdLook::Gallery, "106_1"},
+             {"1010299", BirdLook::Gallery, "106_24"},
+             {"1010383", BirdLook::Field, "106_61"},
+             {"1010240", BirdLook::Field, "106_20"},
+             {"1010240", BirdLook::Gallery, ""},
+             {"", BirdLook::Field, "106_20"},
+             {"01010241", BirdLook::Gallery, ""},
+         }) {
+        EXPECT_EQ(getPetSuitActionName(model, look), action) << model;
+    }
+}
+
 TEST(HuntBirdRules, TheStonesLimitTheCountOnlyWhereBothAllowMoreThanOne) {
     struct Case {
         HuntShopGood good;

@@ -105,8 +105,6 @@ void HuntBirdMainLayer::runKillAll() {
 }
 
 void HuntBirdMainLayer::showBeryRefresh() {
-    killAllItem->setVisible(false);
-    g_CallBeryTag = true;
     closeBeryRefresh();
     auto& panel = background->parent()
                       ->add<DynamicSprite>("UI/ui_13_693.png")

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/huntBird.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
-#include "game/screens/huntbird/HuntBirdMainLayer.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/toolkit/Buttons.h"
