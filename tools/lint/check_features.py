@@ -1,7 +1,6 @@
 """No two feature folders under screens/ include each other: one feature reaches the other through `goTo` and the
-`Entrance` that the other registers, or through a store's signal, so that each can change without the other.
-
-The pairs that are still tied are listed below, to be untied; a pair that is untied must leave the list."""
+`Entrance` that the other registers (entry/Navigation.h), through a registry that the other keeps in its own header,
+or through a store's signal, so that each can change without the other."""
 import re
 from collections import defaultdict
 
@@ -9,11 +8,6 @@ from sources import finish, sources
 
 SCREENS = "src/game/screens/"
 INCLUDE = re.compile(r'^#include "game/screens/(\w+)/', re.M)
-
-STILL_TIED = {
-    ("accounts", "settings"), ("accounts", "start"), ("settings", "start"),
-    ("activity", "guide"), ("bars", "guide"), ("city", "guide"),
-}
 
 
 def feature_includes():
@@ -29,11 +23,10 @@ def feature_includes():
 
 def problems():
     uses = feature_includes()
-    tied = {(a, b) for a in uses for b in uses[a] if a < b and a in uses.get(b, {})}
-    for a, b in sorted(tied - STILL_TIED):
-        yield f"{uses[a][b]} and {uses[b][a]}: the features {a} and {b} include each other"
-    for a, b in sorted(STILL_TIED - tied):
-        yield f"tools/lint/check_features.py: {a} and {b} no longer include each other; take them off the list"
+    for a in sorted(uses):
+        for b in sorted(uses[a]):
+            if a < b and a in uses.get(b, {}):
+                yield f"{uses[a][b]} and {uses[b][a]}: the features {a} and {b} include each other"
 
 
 finish(problems())

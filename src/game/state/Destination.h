@@ -4,6 +4,7 @@ namespace ink {
 
 /// Where a shortcut can take the player. `goTo` knows the way to each.
 enum class Destination {
+    AccountInfo,
     Activeness,
     ActivityCalendar,
     AllianceBase,
@@ -58,6 +59,13 @@ enum class Destination {
 inline constexpr int DESTINATION_COUNT = static_cast<int>(Destination::WrestWar) + 1;
 
 // The ways in that take more than a destination. `take` goes there.
+
+/// Back to the start screen of this run's channel. `isNotLogin` keeps the channels that honour it from opening their
+/// SDK's login.
+struct StartScreenEntry {
+    static constexpr const char* NAME = "the start screen";
+    bool isNotLogin = false;
+};
 
 /// Into the story instance of that id, as its entry at a city's transport point leads.
 struct StoryInstanceEntry {
