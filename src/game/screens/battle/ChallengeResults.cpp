@@ -9,6 +9,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/ResourceReward.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {

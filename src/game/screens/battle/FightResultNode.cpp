@@ -128,7 +128,7 @@ FightLostPopup::FightLostPopup(bool tookPart, const ResultControls& controls) : 
     if (!tookPart || !addAdvice()) {
         upperWell
             ->add<WordButton>(commonText("battle.label.fightAgain"), 14, TEXT_HEADING,
-                              [] { BaseLayer::show(Page::GeneralInfo); })
+                              [] { openMenuScreen(MenuSlot::Hero); })
             .at(ADVICE_MIDDLE);
     }
     addMainButton("common.label.conform");

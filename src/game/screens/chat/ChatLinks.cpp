@@ -8,6 +8,7 @@
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/WebPage.h"
 

@@ -3,6 +3,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/entry/Connection.h"
 #include "game/screens/login/SystemAlert.h"
+#include "game/tables/Texts.h"
 #include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
