@@ -236,6 +236,9 @@ void invite(Session& session, const Packet_C2S_GangInvist&) {
 
 // Technology and donations.
 
+/// The kinds of a donation record.
+constexpr std::int8_t MONEY_DONATION = 1, GOLD_DONATION = 2;
+
 int effectsOf(int skillId) {
     const GangSkillConfig* skill = g_gang->skills.kSkillsInfo.find(skillId);
     return skill ? skill->kEffect.lastPosition() : 0;
@@ -275,6 +278,17 @@ void resetSkills(Session& session, const Packet_c2s_GangResetSkill&) {
     reportPotential(session);
 }
 
+/// The gang's records of donations, the latest first, hold the role's own too.
+void recordDonation(Session& session, SandboxGang& gang, int gain, std::int8_t kind) {
+    const RoleRecord& record = session.state<RoleRecord>();
+    gang.donations.insert(gang.donations.begin(), GangContriRecord{.charac_id = record.roleid,
+                                                                   .name = record.rolename,
+                                                                   .contri_value = gain,
+                                                                   .contri_type = kind,
+                                                                   .neigong_lvl = record.inner_force_lvl,
+                                                                   .innerForceRound = record.inner_force_round});
+}
+
 void donateMoney(Session& session, const Packet_c2s_GangContriByMoney& request) {
     SandboxGang* gang = gangOf(session);
     auto& standing = session.state<GangStanding>();
@@ -287,6 +301,7 @@ void donateMoney(Session& session, const Packet_c2s_GangContriByMoney& request) 
     standing.moneyTimes += times;
     standing.points += gain;
     gang->contris += gain;
+    recordDonation(session, *gang, gain, MONEY_DONATION);
     session.send(Packet_s2c_GangContriByMoney{GANG_OK, gang->contris, gain, floorToInt(cost)});
 }
 
@@ -302,6 +317,7 @@ void donateGold(Session& session, const Packet_c2s_GangContrisGold& request) {
     standing.goldTimes += times;
     standing.points += gain;
     gang->contris += gain;
+    recordDonation(session, *gang, gain, GOLD_DONATION);
     session.send(Packet_s2c_GangContriByGold{GANG_OK, gang->contris, gain});
 }
 

@@ -85,7 +85,9 @@ SandboxGang veteranGang() {
                                 .contri_type = type,
                                 .neigong_lvl = donor.innerForce};
     };
-    gang.donations = {donation(0, 20, 1), donation(1, 10, 2), donation(4, 10, 2)};
+    // A donation of money made twice, and two of gold, each with what it yields.
+    gang.donations = {donation(0, 2 * g_gang->contri_money_value, 1), donation(1, g_gang->contri_gold_value, 2),
+                      donation(4, g_gang->contri_gold_value, 2)};
     return gang;
 }
 
@@ -315,6 +317,7 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
                                                              .name = {request.sName, request.sName},
                                                              .flag = {request.sFlag, request.sFlag},
                                                              .icon = request.iGangIcon,
+                                                             .alliance = record.alliance_id,
                                                              .owner = {record.rolename, record.rolename},
                                                              .defSkill = request.iSkillType,
                                                              .skills = {{request.iSkillType, 1}},

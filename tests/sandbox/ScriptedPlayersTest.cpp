@@ -12,6 +12,8 @@
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_boss.h"
+#include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
@@ -20,6 +22,7 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_login.h"
@@ -31,6 +34,8 @@
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_boss.h"
+#include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
@@ -39,6 +44,7 @@
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -61,6 +67,7 @@
 #include "sandbox/Gangs.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/RoleRegistry.h"
 #include "sandbox/TableWords.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
@@ -468,12 +475,63 @@ protected:
         sightField("treasure war", treasure.front().snapshot->player, treasure.front().snapshot->rank);
     }
 
-    void readGraveAndRoulette() {
+    void readBirdHuntAndBossLadder() {
+        for (const auto& reply : ask<Packet_s2c_HuntBird_ScoreRank>(Packet_c2s_HuntBird_QueryScoreRank{})) {
+            for (const HuntBirdRankEntry& hunter : reply.rankPlayersInfo) {
+                sightings.push_back({.answer = "bird hunt ranking",
+                                     .name = hunter.name,
+                                     .innerForce = hunter.innerLvl,
+                                     .heroId = hunter.heroID});
+            }
+        }
+        for (int boss = 1; boss <= 3; ++boss) {
+            for (const auto& reply : ask<Packet_S2C_FirstBloodInfo>(Packet_C2S_FirstBloodInfo{boss})) {
+                sightings.push_back(
+                    {.answer = "boss first kill", .name = reply.role_name, .innerForce = reply.inner_lv});
+            }
+        }
+    }
+
+    /// Both matches' entrants; the role's own entry names its own server and its own power.
+    void readChampionship() {
+        for (std::int8_t match = 1; match <= 2; ++match) {
+            for (const auto& reply :
+                 ask<Packet_S2C_ChampionPlayersInfo>(Packet_c2s_ChampionPromotionPlayersInfo{match})) {
+                for (const ChampionPlayer& entrant : reply.players) {
+                    if (entrant.characID == own().roleid) {
+                        EXPECT_EQ(entrant.serverName, sandbox::homeServerName(*veteran));
+                        EXPECT_EQ(entrant.potential, sandbox::formationPotential(*veteran));
+                    }
+                    sightings.push_back({.answer = "championship",
+                                         .name = entrant.characName,
+                                         .id = entrant.characID,
+                                         .power = entrant.potential,
+                                         .heroId = entrant.heroID,
+                                         .server = entrant.serverName});
+                }
+            }
+        }
+    }
+
+    void readGraveStatueAndRoulette() {
         for (const auto& reply : ask<Packet_S2C_GodWeaponQueryStrategy>(c2S_GodWeaponQueryStrategy{2, 1})) {
             for (const GraveStrategy& play : reply.strategies.plays) {
                 sightings.push_back(
                     {.answer = "grave strategy", .name = play.name, .level = play.role_lvl, .innerForce = play.if_lvl});
             }
+        }
+        for (const auto& reply : ask<Packet_s2c_AlliUpdateQueryLeader>(Packet_c2s_alliSealQueryLeader{})) {
+            const AlliSealLeader& statue = reply.leader;
+            sightings.push_back({.answer = "seal statue",
+                                 .name = statue.info.name,
+                                 .id = statue.charac_id,
+                                 .innerForce = statue.info.innerForceLevel,
+                                 .heroId = statue.hero_id});
+            sightings.push_back({.answer = "seal statue",
+                                 .name = statue.killer.name,
+                                 .id = statue.killer_charac_id,
+                                 .innerForce = statue.killer.innerForceLevel,
+                                 .heroId = statue.killer_hero_id});
         }
         for (const auto& reply : ask<Packet_S2C_RouletteAwardLogResult>(Packet_C2S_RouletteAwardLog{.count = 10})) {
             for (const RouletteGlobalLog& entry : reply.logs) {
@@ -513,7 +571,9 @@ protected:
             expectSame(seen.gang, gangOf(*player));
             expectSame(seen.flag, sandbox::gangOfScripted(*player, edition).flag);
             expectSame(seen.heroId, player->heroId);
-            expectSame(seen.server, player->server.in(edition));
+            // A player of this server is shown on this server's name where an answer names servers.
+            expectSame(seen.server,
+                       player->server.chinese.empty() ? sandbox::homeServerName(*veteran) : player->server.in(edition));
         }
     }
 
@@ -568,12 +628,15 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryEventGivesItsPlayersTheFiguresOfThe
     readIntruderDefence();
     readEscapeKill();
     readWarFields();
-    readGraveAndRoulette();
+    readGraveStatueAndRoulette();
+    readBirdHuntAndBossLadder();
+    readChampionship();
     expectAllAgree();
     for (const char* answer :
-         {"hall of fame ladder", "hall of fame elite", "hall of fame week", "hall of fame reports", "mine battle",
-          "intruder defence", "intruder defence ranking", "escape kill", "escape kill latecomer",
-          "escape kill survivor", "city war", "treasure war", "treasure war ranking", "grave strategy", "roulette"}) {
+         {"bird hunt ranking", "boss first kill", "championship", "hall of fame ladder", "hall of fame elite",
+          "hall of fame week", "hall of fame reports", "mine battle", "intruder defence", "intruder defence ranking",
+          "escape kill", "escape kill latecomer", "escape kill survivor", "city war", "treasure war",
+          "treasure war ranking", "grave strategy", "seal statue", "roulette"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
     // The elites of the three difficulties are 96 players, none of them twice.
@@ -613,6 +676,34 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, AWonChallengeMovesBothPlacesOnEveryAnswe
     });
     ASSERT_NE(board, sightings.end());
     EXPECT_EQ(board->arenaRank, before) << "the beaten rival takes the role's place";
+}
+
+// A founded gang's name and flag may not be those of a gang as the edition names it; the Vietnamese edition's gangs
+// fly letters with tone marks, which leaves every plain letter but the veteran's own for a new gang.
+TEST_BOTH_EDITIONS(ScriptedPlayersTest, AFoundedGangClashesOnlyWithTheGangsOfItsEdition) {
+    begin();
+    sandbox::RoleRecord& record = veteran->state<sandbox::RoleRecord>();
+    record.iGangId = record.gang_position = record.gangCityID = 0;
+    auto& world = server.state<sandbox::GangWorld>();
+    if (edition == Edition::Vietnamese) {
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const std::string flag(1, letter);
+            EXPECT_EQ(world.byFlag(flag, edition) != nullptr, flag == sandbox::VETERAN_GANG_FLAG.vietnamese) << flag;
+        }
+    }
+    const sandbox::SandboxGang& other = *world.find(sandbox::FIRST_SCRIPTED_GANG_ID);
+    const Edition elsewhere = edition == Edition::Chinese ? Edition::Vietnamese : Edition::Chinese;
+    using enum GangResult;
+    const auto found = [this](const std::string& name, const std::string& flag) {
+        const auto replies = ask<Packet_S2C_Gang_Create>(Packet_C2S_CreateGang{name, 3, flag, 1});
+        EXPECT_EQ(replies.size(), 1U);
+        return replies.empty() ? GANG_ERR : replies.front().cResultType;
+    };
+    EXPECT_EQ(found("Mới", other.flag.in(edition)), GANG_ERR_FLAG_REPEAT);
+    EXPECT_EQ(found(other.name.in(edition), "Q"), GANG_ERR_NAME_REPEAT);
+    EXPECT_EQ(found(other.name.in(elsewhere), other.flag.in(elsewhere)), GANG_OK);
+    ASSERT_NE(record.iGangId, 0);
+    EXPECT_EQ(world.find(record.iGangId)->alliance, record.alliance_id) << "a gang of its founder's alliance";
 }
 
 TEST_BOTH_EDITIONS(ScriptedPlayersTest, TheVeteranHisEstateAndHisGangAreNamedInTheEditionsWords) {
