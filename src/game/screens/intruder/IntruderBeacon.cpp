@@ -8,6 +8,7 @@
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/MapEventChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/DynamicAction.h"
@@ -50,7 +51,7 @@ void IntruderLayer::addFire() {
 
 void IntruderLayer::reviveForGold() {
     const double price = g_goldconfig.at(REVIVAL_PRICE);
-    if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+    if (!canAfford(price)) return;
     confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}), [] {
         sendAndWait<Packet_S2C_IntruderRoleRevivalNtf>(Packet_C2S_IntruderRevival{});
         g_isGoldFh = true;

@@ -5,6 +5,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/lotteries/GoldEggSeriesDialog.h"
+#include "game/state/Purse.h"
 #include "game/state/GoldEggStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
@@ -95,7 +96,7 @@ GoldEggLayer::GoldEggLayer() : Dialog(PANEL) {
 void GoldEggLayer::pressEgg(int egg) {
     const int cards = getCurrentItemCount(GOLD_EGG_CARD);
     const int price = goldEggs.info->cost_gold;
-    if (cards == 0 && g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+    if (cards == 0 && !canAfford(price)) return;
     // Cards go first, unasked.
     if (cards > 0) {
         if (breakGoldEgg(GoldEggCost::Card, egg)) waitForBreak();
@@ -111,7 +112,7 @@ void GoldEggLayer::pressEgg(int egg) {
 
 void GoldEggLayer::pressSeries() {
     if (breakTimes > 0) return endSeries();
-    if (goldEggs.info->cost_gold > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+    if (!canAfford(goldEggs.info->cost_gold)) return;
     openScreen<GoldEggSeriesDialog>(goldEggs.info->cost_gold, [this](int count) { startSeries(count); });
 }
 

@@ -8,6 +8,7 @@
 #include "game/screens/minebattle/MineBattleWidgets.h"
 #include "game/state/AllianceChoices.h"
 #include "game/state/MapSettings.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/MapSpace.h"
@@ -272,7 +273,7 @@ void MineBattleLayer::updateCD() {
 
 void MineBattleLayer::clearReviveCD() {
     const double cost = g_mineBattle->clearReviveCdCost;
-    if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
+    if (!canAfford(cost)) return;
     confirm(
         g_killMineReviveCD, commonText("MINE_BATTLE_12", cost), [] { send(Packet_C2S_MineBattle_ReviveGold{}); },
         yesOrAskAgain(g_killMineReviveCD));
