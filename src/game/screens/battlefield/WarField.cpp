@@ -191,19 +191,10 @@ bool WarField::mayWalk() {
 }
 
 void WarField::recoverNtf(const std::vector<std::int64_t>& roleIds) {
-    for (const std::int64_t roleId : roleIds) {
-        MapAvatar* avatar = findAvatar(roleId);
-        if (!avatar) continue;
-        avatar->info.fh_cd = 0;
-        avatar->info.state = AvatarState::Alive;
-        avatar->hpBar().setPercent(1);
-        avatar->stand();
-        if (avatar->info.isOwn() && own) {
-            own->fh_cd = 0;
-            own->recovery = {};
-            hud->setFightState("", "");
-        }
-    }
+    if (!reviveFigures(roleIds) || !own) return;
+    own->fh_cd = 0;
+    own->recovery = {};
+    hud->setFightState("", "");
 }
 
 void WarField::npcMoveNtf(const std::vector<NpcInfo>& moves) {

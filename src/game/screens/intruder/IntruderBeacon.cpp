@@ -59,15 +59,7 @@ void IntruderLayer::reviveForGold() {
 }
 
 void IntruderLayer::revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice) {
-    for (const std::int64_t roleId : notice.player_ids) {
-        MapAvatar* avatar = findAvatar(roleId);
-        if (!avatar) continue;
-        avatar->info.fh_cd = 0;
-        avatar->info.state = AvatarState::Alive;
-        avatar->hpBar().setPercent(1);
-        // It stands up where it lay.
-        avatar->stand();
-        if (!avatar->info.isOwn()) continue;
+    if (reviveFigures(notice.player_ids)) {
         recovery = {};
         hud->setFightState("", "");
         revivalPanel->setVisible(false);
