@@ -1,13 +1,11 @@
 #include "game/screens/lotteries/GoldEggLayer.h"
 
-#include <fmt/format.h>
-
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/lotteries/GoldEggSeriesDialog.h"
-#include "game/state/Purse.h"
 #include "game/state/GoldEggStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/DynamicAction.h"
@@ -31,9 +29,9 @@ constexpr const char* SERIES_IDLE = "UI/517.png";
 constexpr const char* SERIES_RUNNING = "UI/522.png";
 
 std::string eventTime(std::uint32_t start, std::uint32_t end) {
-    const LocalDateTime from = localDateTime(start), to = localDateTime(end);
-    return commonText("EGG_0", from.month, from.day, fmt::format("{:02}:{:02}", from.hour, from.minute), to.month,
-                      to.day, fmt::format("{:02}:{:02}", to.hour, to.minute));
+    return commonText("EGG_0", formatLocalTime(start, "%-m"), formatLocalTime(start, "%-d"),
+                      formatLocalTime(start, "%H:%M"), formatLocalTime(end, "%-m"), formatLocalTime(end, "%-d"),
+                      formatLocalTime(end, "%H:%M"));
 }
 
 int randomEgg() {
