@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "game/protocol/protocol_s2c_alliance.h"
 #include "sandbox/Role.h"
 
 namespace ink::sandbox {
 
 class Sandbox;
+class Session;
 
 /// The material in the stores of the three alliances and of the border land's tribute pile.
 struct AllianceWorld {
@@ -48,5 +50,9 @@ struct SealEvent {
 
 /// Starts the seal event for everyone connected: it ends by itself after its configured length.
 void startSealEvent(Sandbox& sandbox);
+
+/// Who leads from the statue, and who was the most deadly: of the last seal event until the day's has ended, then of
+/// the day's, whose winner its end names.
+AlliSealLeader sealLeader(Session& session);
 
 }  // namespace ink::sandbox

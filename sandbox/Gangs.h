@@ -65,8 +65,9 @@ struct GangWorld {
     explicit GangWorld(Sandbox& sandbox);
 
     SandboxGang* find(int gangId);
-    SandboxGang* byName(const std::string& name);
-    SandboxGang* byFlag(const std::string& flag);
+    /// As the servers of that edition name the gangs.
+    SandboxGang* byName(const std::string& name, Edition edition);
+    SandboxGang* byFlag(const std::string& flag, Edition edition);
     int nextId{};
     std::vector<SandboxGang> gangs;
 };

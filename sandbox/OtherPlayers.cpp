@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "game/tables/xml_heroes.h"
 #include "sandbox/Belongings.h"
@@ -59,6 +62,74 @@ constexpr std::array<std::array<const char*, 2>, 6> CHAIRMEN_FAMILIES{
 constexpr std::array<std::array<const char*, 2>, 5> CHAIRMEN_GIVEN{
     {{"远山", "Ân"}, {"秋", "Du"}, {"玉堂", "Kỳ"}, {"摘", "Lộ"}, {"断", "Sa"}}};
 
+/// Those whom the role meets in the events, each with his figure, level and id.
+struct EventPlayer {
+    std::int64_t id;
+    const char *chinese, *vietnamese;
+    WorldPart part;
+    int heroId, level;
+};
+constexpr std::array<EventPlayer, 23> EVENT_PLAYERS{{
+    {932001, "张铁山", "Trương Thiết Sơn", WorldPart::Miner, 100001, 46},
+    {932002, "柳青眉", "Liễu Thanh Mi", WorldPart::Miner, 100002, 52},
+    {932003, "段无涯", "Đoạn Vô Nhai", WorldPart::Miner, 100003, 49},
+    {932004, "霍青锋", "Hoắc Thanh Phong", WorldPart::Miner, 100001, 55},
+    {932005, "白小蝶", "Bạch Tiểu Điệp", WorldPart::Miner, 100002, 43},
+    {930001, "夜行客", "Dạ Hành Khách", WorldPart::EscapeRival, 100001, 24},
+    {930002, "独孤雁", "Độc Cô Nhạn", WorldPart::EscapeRival, 100002, 31},
+    {930003, "柳七", "Liễu Thất", WorldPart::EscapeRival, 100003, 38},
+    {930004, "霹雳手", "Phích Lịch Thủ", WorldPart::EscapeRival, 100004, 45},
+    {930005, "白衣僧", "Bạch Y Tăng", WorldPart::EscapeRival, 100000, 52},
+    {930006, "燕十三娘", "Yến Thập Tam Nương", WorldPart::EscapeRival, 100002, 59},
+    {930051, "迟来客", "Trì Lai Khách", WorldPart::EscapeLatecomer, 100003, 47},
+    {870001, "镇远侯", "Trấn Viễn Hầu", WorldPart::Defender, 100001, 68},
+    {870002, "柳如烟", "Liễu Như Yên", WorldPart::Defender, 100002, 57},
+    {870003, "铁臂韩七", "Thiết Tý Hàn Thất", WorldPart::Defender, 100003, 44},
+    {890001, "赤霄客", "Xích Tiêu Khách", WorldPart::HiredSword, 100001, 50},
+    {890002, "断云刀", "Đoạn Vân Đao", WorldPart::HiredSword, 100002, 47},
+    {890003, "孤鸿", "Cô Hồng", WorldPart::HiredSword, 100003, 44},
+    {890004, "追风客", "Truy Phong Khách", WorldPart::HiredSword, 100004, 41},
+    {890005, "寒江雪", "Hàn Giang Tuyết", WorldPart::HiredSword, 100000, 38},
+    {890006, "青锋", "Thanh Phong", WorldPart::HiredSword, 100001, 35},
+    {950001, "听雨客", "Khách Mưa", WorldPart::GraveGuide, 100002, 32},
+    {950002, "青衫", "Áo Xanh", WorldPart::GraveGuide, 100004, 37},
+}};
+
+/// The hall of fame's elites: a given name and the number of the elite, on one of four servers.
+constexpr std::int64_t FIRST_ELITE_ID = 960'000;
+constexpr int ELITE_DIFFICULTIES = 3, ELITES_A_DIFFICULTY = 32;
+constexpr std::array<std::array<const char*, 2>, 8> ELITE_NAMES{{{"凌霄", "Lăng Tiêu"},
+                                                                 {"慕容雪", "Mộ Dung Tuyết"},
+                                                                 {"燕南飞", "Yến Nam Phi"},
+                                                                 {"苏青衣", "Tô Thanh Y"},
+                                                                 {"楚留云", "Sở Lưu Vân"},
+                                                                 {"白晚晴", "Bạch Vãn Tình"},
+                                                                 {"韩孤鸿", "Hàn Cô Hồng"},
+                                                                 {"花弄影", "Hoa Lộng Ảnh"}}};
+constexpr std::array<std::array<const char*, 2>, 4> ELITE_SERVERS{{{"一区 青龙", "S1 Thanh Long"},
+                                                                   {"二区 白虎", "S2 Bạch Hổ"},
+                                                                   {"三区 朱雀", "S3 Chu Tước"},
+                                                                   {"四区 玄武", "S4 Huyền Vũ"}}};
+
+ScriptedPlayer elite(int seed) {
+    const auto& given = ELITE_NAMES.at(static_cast<std::size_t>(seed) % ELITE_NAMES.size());
+    const auto& server = ELITE_SERVERS.at(static_cast<std::size_t>(seed) % ELITE_SERVERS.size());
+    const int level = 60 + seed % 30;
+    return {.id = FIRST_ELITE_ID + seed,
+            // A name of letters stands apart from its number.
+            .name = {given[0] + std::to_string(seed), fmt::format("{} {}", given[1], seed)},
+            .heroId = FIRST_ROLE_HERO_ID + seed % ROLE_TYPE_COUNT,
+            .level = level,
+            .power = 40'000 + 1'500 * seed,
+            .innerForce = static_cast<std::int16_t>(20 + seed % 30),
+            .innerForceRound = seed % 3 == 0 ? 1 : 0,
+            .wealth = 60'000.0 * level,
+            .towerFloor = level / 5,
+            .online = true,
+            .part = WorldPart::Elite,
+            .server = {server[0], server[1]}};
+}
+
 std::int16_t innerForceAt(int level) {
     return static_cast<std::int16_t>(level / 3);
 }
@@ -81,10 +152,12 @@ ScriptedPlayer townsman(int index, const char* chinese, const char* vietnamese, 
             .gangId = gangId,
             .wealth = 100.0 * power,
             .towerFloor = towerFloor,
-            .online = true};
+            .online = true,
+            .part = WorldPart::Townsman};
 }
 
-ScriptedPlayer scripted(std::int64_t id, const char* chinese, const char* vietnamese, int level, int gangId) {
+ScriptedPlayer scripted(std::int64_t id, const char* chinese, const char* vietnamese, int level, int gangId,
+                        WorldPart part) {
     return {.id = id,
             .name = {chinese, vietnamese},
             .heroId = roleTypeOf(id),
@@ -95,7 +168,8 @@ ScriptedPlayer scripted(std::int64_t id, const char* chinese, const char* vietna
             .wealth = 60'000.0 * level,
             .evil = static_cast<int>(id % 7) * 5,
             .towerFloor = level / 5,
-            .online = id % 2 == 0};
+            .online = id % 2 == 0,
+            .part = part};
 }
 
 std::vector<ScriptedPlayer> makeRoster() {
@@ -110,7 +184,8 @@ std::vector<ScriptedPlayer> makeRoster() {
     players[2].innerForceRound = 1;
     for (const auto& [chinese, vietnamese] : TRAVELLERS) {
         const int number = static_cast<int>(players.size());
-        ScriptedPlayer traveller = scripted(FIRST_TOWNSMAN + number, chinese, vietnamese, 4 * number, 0);
+        ScriptedPlayer traveller =
+            scripted(FIRST_TOWNSMAN + number, chinese, vietnamese, 4 * number, 0, WorldPart::Traveller);
         traveller.power = 900 * number;
         traveller.innerForce = static_cast<std::int16_t>(2 * number);
         traveller.online = number % 3 != 0;
@@ -124,19 +199,27 @@ std::vector<ScriptedPlayer> makeRoster() {
                                       SECOND_ALLIANCE_GANG_ID, THIRD_ALLIANCE_GANG_ID};
     for (std::size_t index = 0; index < ROVERS_GANGS.size(); ++index) players[5 + index].gangId = ROVERS_GANGS[index];
     for (const Member& member : VETERAN_GANG_MEMBERS)
-        players.push_back(scripted(member.id, member.chinese, member.vietnamese, member.level, VETERAN_GANG_ID));
+        players.push_back(scripted(member.id, member.chinese, member.vietnamese, member.level, VETERAN_GANG_ID,
+                                   WorldPart::GangMember));
     for (const Member& applicant : APPLICANTS)
-        players.push_back(scripted(applicant.id, applicant.chinese, applicant.vietnamese, applicant.level, 0));
+        players.push_back(
+            scripted(applicant.id, applicant.chinese, applicant.vietnamese, applicant.level, 0, WorldPart::Applicant));
     for (int gangId = FIRST_SCRIPTED_GANG_ID; gangId <= LAST_SCRIPTED_GANG_ID; ++gangId) {
         const int at = gangId - FIRST_SCRIPTED_GANG_ID;
         const auto& family = CHAIRMEN_FAMILIES.at(static_cast<std::size_t>(at) / CHAIRMEN_GIVEN.size());
         const auto& given = CHAIRMEN_GIVEN.at(static_cast<std::size_t>(at) % CHAIRMEN_GIVEN.size());
         const std::string chinese = std::string(family[0]) + given[0];
         const std::string vietnamese = std::string(family[1]) + given[1];
-        ScriptedPlayer chairman =
-            scripted(chairmanOf(gangId), chinese.c_str(), vietnamese.c_str(), 40 + at % 20, gangId);
+        ScriptedPlayer chairman = scripted(chairmanOf(gangId), chinese.c_str(), vietnamese.c_str(), 40 + at % 20,
+                                           gangId, WorldPart::Chairman);
         players.push_back(chairman);
     }
+    for (const EventPlayer& player : EVENT_PLAYERS) {
+        ScriptedPlayer met = scripted(player.id, player.chinese, player.vietnamese, player.level, 0, player.part);
+        met.heroId = player.heroId;
+        players.push_back(met);
+    }
+    for (int seed = 1; seed <= ELITE_DIFFICULTIES * ELITES_A_DIFFICULTY; ++seed) players.push_back(elite(seed));
     return players;
 }
 
@@ -160,6 +243,35 @@ const ScriptedPlayer* scriptedNamed(const std::string& name) {
     const auto found =
         std::ranges::find_if(players, [&](const ScriptedPlayer& player) { return player.name.isEither(name); });
     return found == players.end() ? nullptr : &*found;
+}
+
+std::vector<const ScriptedPlayer*> scriptedIn(WorldPart part) {
+    std::vector<const ScriptedPlayer*> players;
+    for (const ScriptedPlayer& player : scriptedPlayers()) {
+        if (player.part == part) players.push_back(&player);
+    }
+    return players;
+}
+
+const ScriptedPlayer& hallOfFameElite(int difficulty, int place) {
+    const int seed = (difficulty - 1) * ELITES_A_DIFFICULTY + place;
+    if (difficulty < 1 || difficulty > ELITE_DIFFICULTIES || place < 1 || place > ELITES_A_DIFFICULTY) {
+        throw std::out_of_range(fmt::format("no elite at place {} of difficulty {}", place, difficulty));
+    }
+    return *findScripted(FIRST_ELITE_ID + seed);
+}
+
+std::vector<const ScriptedPlayer*> scriptedMembersOf(int gangId) {
+    std::vector<const ScriptedPlayer*> members;
+    for (const ScriptedPlayer& player : scriptedPlayers()) {
+        if (player.gangId != gangId) continue;
+        if (player.id == chairmanOf(gangId)) {
+            members.insert(members.begin(), &player);
+        } else {
+            members.push_back(&player);
+        }
+    }
+    return members;
 }
 
 PlayersGang gangOfScripted(const ScriptedPlayer& player, Edition edition) {
@@ -249,6 +361,8 @@ std::vector<BoardPlace> leaderboard(Session& session, RankKind kind) {
         }
     };
     for (const ScriptedPlayer& player : scriptedPlayers()) {
+        // Players of other servers stand on their own servers' boards.
+        if (!player.server.chinese.empty()) continue;
         board.push_back({.id = player.id,
                          .name = player.name.in(session.edition),
                          .innerForce = player.innerForce,

@@ -19,8 +19,30 @@ class Session;
 /// The veteran's name in each edition.
 inline const Worded VETERAN_NAME{"沈听澜", "Lan"};
 
+/// What a scripted player is in the world: where the role meets him beside the lists, the boards and the maps.
+enum class WorldPart {
+    Townsman,
+    Traveller,
+    GangMember,
+    Applicant,
+    Chairman,
+    /// Of the mine battle's two camps.
+    Miner,
+    EscapeRival,
+    /// Joins the escape kill's map a little after the role.
+    EscapeLatecomer,
+    /// Holds the castle against the intruders beside the role.
+    Defender,
+    /// Fills a gang's camp on a city war's field.
+    HiredSword,
+    /// Has beaten a god weapon's seal and left his fight to be watched.
+    GraveGuide,
+    /// Of the hall of fame, from the championship of several servers.
+    Elite,
+};
+
 /// A scripted player of the world. Every answer that names him takes his name and his figures from here, so that
-/// the boards, the arena, the lists, the maps and his own record agree.
+/// the boards, the arena, the lists, the maps, the events and his own record agree.
 struct ScriptedPlayer {
     std::int64_t id{};
     Worded name;
@@ -38,6 +60,9 @@ struct ScriptedPlayer {
     /// The highest tower floor that he has passed, counted from 0.
     int towerFloor{};
     bool online{};
+    WorldPart part{};
+    /// The server that he plays on; empty for this one.
+    Worded server;
 };
 
 /// Every scripted player: first the five townsfolk, then the travellers, then the gangs' members and chairmen and
@@ -46,6 +71,12 @@ const std::vector<ScriptedPlayer>& scriptedPlayers();
 const ScriptedPlayer* findScripted(std::int64_t id);
 /// By his name in either edition.
 const ScriptedPlayer* scriptedNamed(const std::string& name);
+/// Everyone of that part, in the roster's order.
+std::vector<const ScriptedPlayer*> scriptedIn(WorldPart part);
+/// The hall of fame's elite at a place, 1 to 32, of a difficulty, 1 to 3.
+const ScriptedPlayer& hallOfFameElite(int difficulty, int place);
+/// The scripted players of the gang: its chairman first, when a scripted player chairs it.
+std::vector<const ScriptedPlayer*> scriptedMembersOf(int gangId);
 
 /// The gang's name and flag, and the alliance of a scripted player.
 struct PlayersGang {

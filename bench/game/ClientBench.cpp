@@ -10,7 +10,9 @@
 #include <optional>
 #include <ranges>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -522,10 +524,16 @@ void answer(std::string_view line) {
     if (write(ANSWERS, told.data(), told.size()) != static_cast<ssize_t>(told.size())) _exit(1);
 }
 
-/// A display of its own for a real window, where there is none: a virtual one, for as long as this lives.
+/// A display of its own for a real window, where there is none: a virtual one, for as long as this lives. The
+/// off-screen runs before it have chosen the dummy video driver and the software renderer for this process and its
+/// children; a real window takes what a player's machine gives, so their choice is set aside meanwhile.
 class Display {
 public:
     Display() {
+        for (auto& [name, before] : offScreenChoices) {
+            if (const char* chosen = std::getenv(name)) before = chosen;
+            unsetenv(name);
+        }
         if (const char* shown = std::getenv("DISPLAY"); shown && *shown) return;
         int told[2];
         if (pipe2(told, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
@@ -552,6 +560,9 @@ public:
         setenv("DISPLAY", (":" + number).c_str(), 1);
     }
     ~Display() {
+        for (const auto& [name, before] : offScreenChoices) {
+            if (before) setenv(name, before->c_str(), 1);
+        }
         if (server == 0) return;
         kill(server, SIGTERM);
         int status = 0;
@@ -562,6 +573,8 @@ public:
     Display& operator=(const Display&) = delete;
 
 private:
+    std::array<std::pair<const char*, std::optional<std::string>>, 2> offScreenChoices{
+        {{"SDL_VIDEODRIVER", std::nullopt}, {"SDL_RENDER_DRIVER", std::nullopt}}};
     pid_t server = 0;
 };
 

@@ -366,6 +366,11 @@ void tellSealBoard(Session& session) {
                      .score = 170 + visit.sealScore,
                      .rank = 3});
     session.send(Packet_s2c_AlliSealRoleRankUpdate{roles});
+    // The role's own line under the board reads the same score.
+    session.send(Packet_s2c_AlliSealRoleBroadcast{.player = {.innerForceRound = role.inner_force_round,
+                                                             .innerForceLevel = role.inner_force_lvl,
+                                                             .name = role.rolename},
+                                                  .score = 170 + visit.sealScore});
 }
 
 /// The end of the event as the role's session hears it: the winner for everyone, and the outcome for a role that
@@ -456,6 +461,22 @@ const Feature allianceMap([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+AlliSealLeader sealLeader(Session& session) {
+    const SealEvent& event = session.sandbox.state<SealEvent>();
+    const bool dayIsOver = !event.running && event.endsAt != 0 && Clock::seconds() >= event.endsAt;
+    // The last event was won by a townsman of the blade's gang, and a townsman of the sword's was the most deadly.
+    const ScriptedPlayer& leader = dayIsOver ? *allRovers().at(0).player : scriptedPlayers().at(2);
+    const ScriptedPlayer& killer = dayIsOver ? *allRovers().at(5).player : scriptedPlayers().at(0);
+    return {.charac_id = leader.id,
+            .hero_id = leader.heroId,
+            .info = sealPlayer(leader, session.edition),
+            .killer_charac_id = killer.id,
+            .killer_hero_id = killer.heroId,
+            .killer = sealPlayer(killer, session.edition),
+            .alli_id = dayIsOver ? foundingGang(SEAL_LEADING_GANG)->alliance
+                                 : gangOfScripted(leader, session.edition).alliance};
+}
 
 void startSealEvent(Sandbox& sandbox) {
     SealEvent& event = sandbox.state<SealEvent>();

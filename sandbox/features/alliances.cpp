@@ -161,15 +161,8 @@ void tellSealStatus(Session& session, const Packet_c2s_alliSealStatusQuery&) {
     sandbox.after(SEAL_STARTS_AFTER_LOGIN, [&sandbox] { startSealEvent(sandbox); });
 }
 
-/// The last seal event: the second alliance won it, led by a scripted player.
 void tellLeader(Session& session, const Packet_c2s_alliSealQueryLeader&) {
-    session.send(Packet_s2c_AlliUpdateQueryLeader{{.charac_id = 9201,
-                                                   .hero_id = 100003,
-                                                   .info = {.innerForceLevel = 35, .name = "铁无双"},
-                                                   .killer_charac_id = 9202,
-                                                   .killer_hero_id = 100001,
-                                                   .killer = {.innerForceLevel = 44, .name = "燕归人"},
-                                                   .alli_id = 2}});
+    session.send(Packet_s2c_AlliUpdateQueryLeader{sealLeader(session)});
 }
 
 const Feature alliances([](Sandbox& sandbox) {

@@ -2,8 +2,8 @@
 // the guards march from their camp; and the city war's field, where both gangs' players wait in their camps until the
 // war starts and then the attackers march on the defence.
 #include <algorithm>
+#include <array>
 #include <map>
-#include <span>
 
 #include <fmt/format.h>
 
@@ -34,29 +34,32 @@ constexpr int REVIVALS = 3;
 /// How often the field changes while the player is on it.
 constexpr double BEAT_SECONDS = 3;
 constexpr int BEATS = 40;
-constexpr std::int64_t FIRST_MATE_ID = 880001;
 /// A city war lasts half an hour once it has started.
 constexpr int FIGHT_SECONDS = 30 * 60;
 
-struct Mate {
-    std::int64_t id;
-    const char* zh;
-    const char* vi;
-    int hurt;
-};
-constexpr Mate MATES[] = {
-    {FIRST_MATE_ID, "铁掌刘三", "Thiết Chưởng Lưu Tam", 5400},
-    {FIRST_MATE_ID + 1, "飞燕", "Phi Yến", 3100},
-    {FIRST_MATE_ID + 2, "石破军", "Thạch Phá Quân", 1800},
-};
-
-/// Three for each camp: the ranking tells players apart by name, so the two camps' swords bear names of their own.
-constexpr Mate HIRED_SWORDS[] = {
-    {890001, "赤霄客", "Xích Tiêu Khách", 0}, {890002, "断云刀", "Đoạn Vân Đao", 0},
-    {890003, "孤鸿", "Cô Hồng", 0},           {890004, "追风客", "Truy Phong Khách", 0},
-    {890005, "寒江雪", "Hàn Giang Tuyết", 0}, {890006, "青锋", "Thanh Phong", 0},
-};
+/// The damage that the role's gang mates have dealt when he joins them on the treasure field, by their places.
+constexpr std::array MATES_HURT{5400, 3100, 1800};
+/// A gang of few scripted members brings hired swords, so that both camps are manned: the attackers the first half
+/// of them, the defence the second.
 constexpr std::size_t SWORDS_A_CAMP = 3;
+
+/// The scripted players of a gang who stand on a field, at most that many, with hired swords where it has too few.
+std::vector<const ScriptedPlayer*> fieldedOf(Session& session, int gangId, std::size_t most, bool attacks,
+                                             std::size_t swordsAtLeast) {
+    std::vector<const ScriptedPlayer*> players;
+    const std::int64_t own = session.state<RoleRecord>().roleid;
+    if (const SandboxGang* gang = session.sandbox.state<GangWorld>().find(gangId)) {
+        for (const ScriptedMember& member : gang->members) {
+            const ScriptedPlayer* player = findScripted(member.row.charac_id);
+            if (player && player->id != own && players.size() < most) players.push_back(player);
+        }
+    }
+    const std::vector<const ScriptedPlayer*> swords = scriptedIn(WorldPart::HiredSword);
+    for (std::size_t at = 0; at < SWORDS_A_CAMP && players.size() < swordsAtLeast; ++at) {
+        players.push_back(swords.at((attacks ? 0 : SWORDS_A_CAMP) + at));
+    }
+    return players;
+}
 
 /// Who stands on the field, and what the guards have lost.
 struct FieldVisit {
@@ -64,11 +67,8 @@ struct FieldVisit {
     bool onField = false;
     int beat = 0;
     std::vector<RankInfo> ranks;
+    std::vector<std::int64_t> mates;
 };
-
-std::string nameOf(const Mate& mate, Session& session) {
-    return session.edition == Edition::Chinese ? mate.zh : mate.vi;
-}
 
 const TreasureGuard* guardOf(int treasure) {
     const TreasureMapConfig* map = g_treasureConfig.find(1);
@@ -101,9 +101,10 @@ void beat(Session& session) {
     }
     session.send(Packet_S2C_TreasureWarNpcMoveNtf{{marching}});
 
-    const Mate& mate = MATES[visit.beat % 3];
+    if (visit.mates.empty()) return;
+    const std::int64_t mate = visit.mates.at(static_cast<std::size_t>(visit.beat) % visit.mates.size());
     const std::int16_t x = static_cast<std::int16_t>(west ? 120 : 360);
-    session.send(Packet_S2C_MapRoleMove{.charac_id = mate.id,
+    session.send(Packet_S2C_MapRoleMove{.charac_id = mate,
                                         .src_x = static_cast<std::int16_t>(west ? 360 : 120),
                                         .src_y = 560,
                                         .dst_x = x,
@@ -115,7 +116,7 @@ void beat(Session& session) {
         row.rank = 1 + static_cast<std::int32_t>(std::ranges::count_if(
                            visit.ranks, [&row](const RankInfo& other) { return other.hurt_val > row.hurt_val; }));
         session.send(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Lost,
-                                                      .role_id = mate.id,
+                                                      .role_id = mate,
                                                       .role_hp = 40,
                                                       .role_pk_cd = 10,
                                                       .hurt_val = row.hurt_val,
@@ -139,16 +140,22 @@ void joinTreasureField(Session& session, const Packet_C2S_TreasureWarJoin&) {
         .state = static_cast<std::int8_t>(phase.state),
         .count_down = static_cast<std::int32_t>(std::max<std::int64_t>(phase.phaseEnds - Clock::seconds(), 0))};
     visit.ranks.clear();
+    visit.mates.clear();
     int rank = 1;
-    for (const Mate& mate : MATES) {
-        visit.ranks.push_back({.name = nameOf(mate, session), .hurt_val = mate.hurt, .rank = rank});
-        field.player.push_back(fieldPlayer(mate.id, nameOf(mate, session), 100001 + rank,
-                                           static_cast<std::int16_t>(80 + rank * 90),
-                                           static_cast<std::int16_t>(500 + rank * 40), mate.hurt, rank, REVIVALS));
+    for (const ScriptedPlayer* mate : fieldedOf(session, record.iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
+        const int hurt = MATES_HURT.at(static_cast<std::size_t>(rank) - 1);
+        visit.ranks.push_back({.name = mate->name.in(session.edition), .hurt_val = hurt, .rank = rank});
+        visit.mates.push_back(mate->id);
+        field.player.push_back(fieldPlayer(*mate, session.edition,
+                                           {.x = static_cast<std::int16_t>(80 + rank * 90),
+                                            .y = static_cast<std::int16_t>(500 + rank * 40),
+                                            .hurt = hurt,
+                                            .rank = rank,
+                                            .revivals = REVIVALS}));
         ++rank;
     }
     field.rank = visit.ranks;
-    field.player.push_back(fieldPlayer(record.roleid, record.rolename, record.hero_id, 200, 600, 0, 0, REVIVALS));
+    field.player.push_back(fieldPlayer(record, {.x = 200, .y = 600, .revivals = REVIVALS}));
     field.npc = guards(phase.treasure);
     session.send(Packet_S2C_TreasureWarJoinResult{{JOINED, field}});
     visit.onField = true;
@@ -160,30 +167,17 @@ void leaveTreasureField(Session& session, const Packet_C2S_TreasureWarExit&) {
     session.state<FieldVisit>().onField = false;
 }
 
-/// The players of a gang who stand on the city's field: its scripted members, at most four.
+/// The players of a gang who stand on the city's field: its scripted members, at most four, or three with hired
+/// swords.
 std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp, bool attacks) {
     std::vector<PlayerInfo> players;
-    const SandboxGang* gang = session.sandbox.state<GangWorld>().find(gangId);
-    if (!gang) return players;
-    const std::int64_t own = session.state<RoleRecord>().roleid;
+    if (!session.sandbox.state<GangWorld>().find(gangId)) return players;
     int step = 0;
-    for (const ScriptedMember& member : gang->members) {
-        if (member.row.charac_id == own || players.size() >= 4) continue;
-        const std::string name = session.edition == Edition::Chinese || member.vietnameseName.empty()
-                                     ? member.row.name
-                                     : member.vietnameseName;
-        const auto x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4));
-        const auto y = static_cast<std::int16_t>(camp.top + 40 + 45 * step);
-        players.push_back(fieldPlayer(member.row.charac_id, name, 100001 + step % 3, x, y, 0, 0, REVIVALS));
-        ++step;
-    }
-    // A gang of few scripted members brings hired swords, so that both camps are manned.
-    for (const Mate& sword : std::span(HIRED_SWORDS).subspan(attacks ? 0 : SWORDS_A_CAMP, SWORDS_A_CAMP)) {
-        if (players.size() >= 3) break;
-        const auto x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4));
-        const auto y = static_cast<std::int16_t>(camp.top + 40 + 45 * step);
-        players.push_back(fieldPlayer(sword.id + std::int64_t{gangId} * 10, nameOf(sword, session), 100001 + step % 3,
-                                      x, y, 0, 0, REVIVALS));
+    for (const ScriptedPlayer* player : fieldedOf(session, gangId, 4, attacks, SWORDS_A_CAMP)) {
+        players.push_back(fieldPlayer(*player, session.edition,
+                                      {.x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4)),
+                                       .y = static_cast<std::int16_t>(camp.top + 40 + 45 * step),
+                                       .revivals = REVIVALS}));
         ++step;
     }
     return players;
@@ -327,8 +321,8 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
         .def_fort_hp = city->defence_hp};
     field.player = campOf(session, fight->attacker, city->attack_origin, true);
     const MapArea& ownCamp = attacks ? city->attack_origin : city->defence_origin;
-    PlayerInfo self = fieldPlayer(record.roleid, record.rolename, record.hero_id,
-                                  static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2), 600, 0, 0, REVIVALS);
+    PlayerInfo self = fieldPlayer(
+        record, {.x = static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2), .y = 600, .revivals = REVIVALS});
     if (field.pk_type == CityWarPkType::Pvp)
         field.def_player = campOf(session, fight->holder, city->defence_origin, false);
     (attacks ? field.player : field.def_player).push_back(self);
@@ -401,7 +395,7 @@ void duelOnCityField(Session& session, const Packet_C2S_CityWarPVP& request) {
     if ((target->rank == 1) == attacks) return refuse(DuelRefusal::NotAllowed);
 
     visit.coolsUntil = Clock::seconds() + CITY_FIGHT_COOLDOWN;
-    PlayerInfo self = fieldPlayer(record.roleid, record.rolename, record.hero_id, visit.x, visit.y, 0, 0, REVIVALS);
+    PlayerInfo self = fieldPlayer(record, {.x = visit.x, .y = visit.y, .revivals = REVIVALS});
     const DuelSide atk = duelSide(visit, self, record.iGangId, 1500, 85);
     const DuelSide def = duelSide(visit, *target, static_cast<int>(request.gang_id), 0, 0);
     session.send(duelNotice(atk, def, true));

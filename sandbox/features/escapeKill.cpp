@@ -17,7 +17,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/ItemNotices.h"
-#include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -36,23 +36,13 @@ constexpr int FIRST_BLOOD_MONEY = 5000;
 constexpr int LOWEST_LEVEL = 20;
 /// How far an attack reaches, in the map's units.
 constexpr double REACH = 200;
-constexpr std::int64_t FIRST_RIVAL_ID = 930001;
 /// The latecomer joins this long after the player.
 constexpr double LATECOMER_SECONDS = 5;
-
-struct RivalName {
-    const char* zh;
-    const char* vi;
-};
-constexpr RivalName RIVALS[] = {
-    {"夜行客", "Dạ Hành Khách"},  {"独孤雁", "Độc Cô Nhạn"}, {"柳七", "Liễu Thất"},
-    {"霹雳手", "Phích Lịch Thủ"}, {"白衣僧", "Bạch Y Tăng"}, {"燕十三娘", "Yến Thập Tam Nương"},
-};
-constexpr RivalName LATECOMER{"迟来客", "Trì Lai Khách"};
 
 struct Walker {
     std::int64_t id;
     std::string name;
+    int heroId = 100001;
     std::int16_t x, y;
     int life = 100;
     int kills = 0;
@@ -103,13 +93,19 @@ struct EscapeRound {
     }
 };
 
-std::string nameOf(const RivalName& name, Session& session) {
-    return inLanguageOf(session.edition, name.zh, name.vi);
+/// A scripted player on the map, standing at a place.
+Walker walkerOf(const ScriptedPlayer& player, Session& session, std::int16_t x, std::int16_t y) {
+    return {.id = player.id,
+            .name = player.name.in(session.edition),
+            .heroId = player.heroId,
+            .x = x,
+            .y = y,
+            .iflvl = player.innerForce};
 }
 
 EscapeKillPlayerInfo recordOf(const Walker& walker) {
     return {.role_id = walker.id,
-            .hero_id = 100001,
+            .hero_id = walker.heroId,
             .x = walker.x,
             .y = walker.y,
             .dst_x = walker.x,
@@ -129,7 +125,12 @@ EscapeFighter fighterOf(const Walker& walker) {
 Walker ownWalker(Session& session) {
     const RoleRecord& record = session.state<RoleRecord>();
     EscapeRound& round = session.state<EscapeRound>();
-    return {.id = record.roleid, .name = record.rolename, .x = round.x, .y = round.y, .iflvl = record.inner_force_lvl};
+    return {.id = record.roleid,
+            .name = record.rolename,
+            .heroId = record.hero_id,
+            .x = round.x,
+            .y = round.y,
+            .iflvl = record.inner_force_lvl};
 }
 
 void reward(Session& session) {
@@ -216,12 +217,14 @@ void end(Session& session, int which) {
     round.ended = which;
     if (round.joined) {
         reward(session);
+        const std::vector<const ScriptedPlayer*> rivals = scriptedIn(WorldPart::EscapeRival);
         for (const auto& [sceneId, band] : g_escapeConfig->scene) {
-            const std::size_t rival = static_cast<std::size_t>(sceneId) % std::size(RIVALS);
+            const ScriptedPlayer& survivor = *rivals.at(static_cast<std::size_t>(sceneId) % rivals.size());
             session.send(Packet_S2C_EscapeKillEndNtf{.scene_id = static_cast<std::int16_t>(sceneId),
-                                                     .role_id = FIRST_RIVAL_ID + static_cast<std::int64_t>(rival),
-                                                     .name = nameOf(RIVALS[rival], session),
-                                                     .if_lvl = static_cast<std::int16_t>(5 + 9 * rival)});
+                                                     .role_id = survivor.id,
+                                                     .name = survivor.name.in(session.edition),
+                                                     .if_lvl = survivor.innerForce,
+                                                     .innerForceRound = survivor.innerForceRound});
         }
     }
     round.onMap = round.joined = false;
@@ -267,14 +270,10 @@ void join(Session& session, const Packet_C2S_EscapeKillJoin& request) {
     round.onMap = round.joined = true;
     round.rewarded = round.firstBlood = false;
     round.rivals.clear();
-    std::int64_t id = FIRST_RIVAL_ID;
     int step = 0;
-    for (const RivalName& name : RIVALS) {
-        round.rivals.push_back({.id = id++,
-                                .name = nameOf(name, session),
-                                .x = static_cast<std::int16_t>(300 + 260 * step),
-                                .y = static_cast<std::int16_t>(step % 2 == 0 ? 480 : 640),
-                                .iflvl = 5 + 9 * step});
+    for (const ScriptedPlayer* rival : scriptedIn(WorldPart::EscapeRival)) {
+        round.rivals.push_back(walkerOf(*rival, session, static_cast<std::int16_t>(300 + 260 * step),
+                                        static_cast<std::int16_t>(step % 2 == 0 ? 480 : 640)));
         ++step;
     }
     // One of them is still down from an earlier fight.
@@ -289,8 +288,8 @@ void join(Session& session, const Packet_C2S_EscapeKillJoin& request) {
     session.after(LATECOMER_SECONDS, [](Session& later) {
         EscapeRound& joined = later.state<EscapeRound>();
         if (!joined.onMap || joined.phase() != READY) return;
-        Walker& latecomer = joined.rivals.emplace_back(
-            Walker{.id = FIRST_RIVAL_ID + 50, .name = nameOf(LATECOMER, later), .x = 1500, .y = 700, .iflvl = 30});
+        Walker& latecomer =
+            joined.rivals.emplace_back(walkerOf(*scriptedIn(WorldPart::EscapeLatecomer).front(), later, 1500, 700));
         later.send(Packet_S2C_EscapeKillJoinNtf{recordOf(latecomer)});
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -155,13 +156,16 @@ void promote(Session& session, const Packet_c2s_GangPositionInc&) {
     session.send(Packet_S2C_GangPositionInc{GANG_OK, displaced ? displaced->row.charac_id : 0});
 }
 
-GangMemberRecord asMember(const GangApplicantRecord& applicant) {
-    return {.charac_id = applicant.lCharacId,
-            .name = applicant.sName,
-            .position = GANG_POSITION_COMMON,
-            .level = applicant.iLevel,
-            .fightable = applicant.fightable,
-            .isonline = 1};
+/// An accepted applicant as the member list keeps him: a scripted player under his name in each edition.
+ScriptedMember asMember(const GangApplicantRecord& applicant) {
+    const ScriptedPlayer* scripted = findScripted(applicant.lCharacId);
+    GangMemberRecord row{.charac_id = applicant.lCharacId,
+                         .name = scripted ? scripted->name.chinese : applicant.sName,
+                         .position = GANG_POSITION_COMMON,
+                         .level = applicant.iLevel,
+                         .fightable = applicant.fightable,
+                         .isonline = 1};
+    return {row, scripted ? scripted->name.vietnamese : applicant.sName};
 }
 
 bool decides(Session& session) {
@@ -183,10 +187,12 @@ void accept(Session& session, const Packet_C2S_applyAgree& request) {
         return session.send(Packet_S2C_Gang_Agree{GANG_ERR_NOT_EXIST});
     }
     if (isFull(session, *gang)) return session.send(Packet_S2C_Gang_Agree{GANG_ERR_VALUE_OVER});
-    const GangMemberRecord joined = asMember(*found);
-    gang->members.push_back({joined, joined.name});
+    const ScriptedMember joined = asMember(*found);
+    gang->members.push_back(joined);
     gang->applicants.erase(found);
-    session.send(Packet_S2C_Gang_Agree{GANG_OK, joined});
+    GangMemberRecord told = joined.row;
+    if (session.edition == Edition::Vietnamese) told.name = joined.vietnameseName;
+    session.send(Packet_S2C_Gang_Agree{GANG_OK, told});
 }
 
 void refuse(Session& session, const Packet_C2S_applyDisagree& request) {
@@ -204,8 +210,7 @@ void acceptAll(Session& session, const Packet_C2S_gangApplyAgreeAll&) {
         return session.send(Packet_S2C_GangAgreeAll{{GANG_ERR_NOT_EXIST}});
     }
     while (!gang->applicants.empty() && !isFull(session, *gang)) {
-        const GangMemberRecord joined = asMember(gang->applicants.front());
-        gang->members.push_back({joined, joined.name});
+        gang->members.push_back(asMember(gang->applicants.front()));
         gang->applicants.erase(gang->applicants.begin());
     }
     session.send(Packet_S2C_GangAgreeAll{{GANG_OK}});
@@ -230,6 +235,9 @@ void invite(Session& session, const Packet_C2S_GangInvist&) {
 }
 
 // Technology and donations.
+
+/// The kinds of a donation record.
+constexpr std::int8_t MONEY_DONATION = 1, GOLD_DONATION = 2;
 
 int effectsOf(int skillId) {
     const GangSkillConfig* skill = g_gang->skills.kSkillsInfo.find(skillId);
@@ -270,6 +278,17 @@ void resetSkills(Session& session, const Packet_c2s_GangResetSkill&) {
     reportPotential(session);
 }
 
+/// The gang's records of donations, the latest first, hold the role's own too.
+void recordDonation(Session& session, SandboxGang& gang, int gain, std::int8_t kind) {
+    const RoleRecord& record = session.state<RoleRecord>();
+    gang.donations.insert(gang.donations.begin(), GangContriRecord{.charac_id = record.roleid,
+                                                                   .name = record.rolename,
+                                                                   .contri_value = gain,
+                                                                   .contri_type = kind,
+                                                                   .neigong_lvl = record.inner_force_lvl,
+                                                                   .innerForceRound = record.inner_force_round});
+}
+
 void donateMoney(Session& session, const Packet_c2s_GangContriByMoney& request) {
     SandboxGang* gang = gangOf(session);
     auto& standing = session.state<GangStanding>();
@@ -282,6 +301,7 @@ void donateMoney(Session& session, const Packet_c2s_GangContriByMoney& request) 
     standing.moneyTimes += times;
     standing.points += gain;
     gang->contris += gain;
+    recordDonation(session, *gang, gain, MONEY_DONATION);
     session.send(Packet_s2c_GangContriByMoney{GANG_OK, gang->contris, gain, floorToInt(cost)});
 }
 
@@ -297,6 +317,7 @@ void donateGold(Session& session, const Packet_c2s_GangContrisGold& request) {
     standing.goldTimes += times;
     standing.points += gain;
     gang->contris += gain;
+    recordDonation(session, *gang, gain, GOLD_DONATION);
     session.send(Packet_s2c_GangContriByGold{GANG_OK, gang->contris, gain});
 }
 

@@ -24,15 +24,16 @@ constexpr std::size_t ROWS_PER_CHUNK = 12;
 constexpr double ACCEPT_AFTER_SECONDS = 5;
 constexpr int FOUNDING_LEVEL = 20;
 
-// The scripted gangs' names in both editions, from two halves each; the flags are one character.
+// The scripted gangs' names in both editions, from two halves each; the flags are one character, in the Vietnamese
+// edition a letter with a tone mark, so that the plain letters are left for the gangs that players found.
 constexpr const char* NAME_HEADS[][2] = {{"青云", "Vân"},  {"落霞", "Hà"},   {"听雨", "Vũ"},
                                          {"沧浪", "Lãng"}, {"飞鸿", "Hồng"}, {"断水", "Thủy"}};
 constexpr const char* NAME_TAILS[][2] = {{"阁", "Các"}, {"堂", "Đường"}, {"门", "Môn"}, {"帮", "Bang"}, {"会", "Hội"}};
-constexpr const char* FLAGS[][2] = {{"青", "A"}, {"霞", "B"}, {"雨", "C"}, {"沧", "D"}, {"鸿", "E"}, {"水", "G"},
-                                    {"云", "H"}, {"岚", "K"}, {"剑", "Ế"}, {"刀", "M"}, {"风", "N"}, {"月", "O"},
-                                    {"星", "P"}, {"山", "Q"}, {"海", "R"}, {"江", "S"}, {"湖", "T"}, {"松", "U"},
-                                    {"竹", "V"}, {"梅", "X"}, {"兰", "Y"}, {"菊", "Ă"}, {"龙", "Â"}, {"虎", "Ê"},
-                                    {"鹤", "Ô"}, {"燕", "Ơ"}, {"雷", "Ư"}, {"霜", "Đ"}, {"火", "I"}};
+constexpr const char* FLAGS[][2] = {{"青", "Á"}, {"霞", "À"}, {"雨", "Ả"}, {"沧", "Ã"}, {"鸿", "Ạ"}, {"水", "Ấ"},
+                                    {"云", "Ầ"}, {"岚", "Ắ"}, {"剑", "Ằ"}, {"刀", "É"}, {"风", "È"}, {"月", "Ẻ"},
+                                    {"星", "Ẽ"}, {"山", "Ẹ"}, {"海", "Ế"}, {"江", "Ề"}, {"湖", "Í"}, {"松", "Ì"},
+                                    {"竹", "Ó"}, {"梅", "Ò"}, {"兰", "Ỏ"}, {"菊", "Õ"}, {"龙", "Ọ"}, {"虎", "Ố"},
+                                    {"鹤", "Ớ"}, {"燕", "Ú"}, {"雷", "Ù"}, {"霜", "Ứ"}, {"火", "Ý"}};
 
 /// A gang name of markup, a placeholder and a byte that is no UTF-8: every screen shows it as it stands.
 const std::string ROGUE_NAME = "<b>{0}\xff";
@@ -48,20 +49,6 @@ ScriptedMember member(const ScriptedPlayer& player, int position, int contributi
              .logout_time = player.online ? 0 : 3600 * static_cast<int>(player.id % 50),
              .isonline = static_cast<std::int8_t>(player.online)},
             player.name.vietnamese};
-}
-
-/// The scripted players of the gang: its chairman first, when a scripted player chairs it.
-std::vector<const ScriptedPlayer*> scriptedMembersOf(int gangId) {
-    std::vector<const ScriptedPlayer*> members;
-    for (const ScriptedPlayer& player : scriptedPlayers()) {
-        if (player.gangId != gangId) continue;
-        if (player.id == chairmanOf(gangId)) {
-            members.insert(members.begin(), &player);
-        } else {
-            members.push_back(&player);
-        }
-    }
-    return members;
 }
 
 SandboxGang veteranGang() {
@@ -98,7 +85,9 @@ SandboxGang veteranGang() {
                                 .contri_type = type,
                                 .neigong_lvl = donor.innerForce};
     };
-    gang.donations = {donation(0, 20, 1), donation(1, 10, 2), donation(4, 10, 2)};
+    // A donation of money made twice, and two of gold, each with what it yields.
+    gang.donations = {donation(0, 2 * g_gang->contri_money_value, 1), donation(1, g_gang->contri_gold_value, 2),
+                      donation(4, g_gang->contri_gold_value, 2)};
     return gang;
 }
 
@@ -153,13 +142,15 @@ SandboxGang* GangWorld::find(int gangId) {
     return found == gangs.end() ? nullptr : &*found;
 }
 
-SandboxGang* GangWorld::byName(const std::string& name) {
-    const auto found = std::ranges::find_if(gangs, [&](const SandboxGang& gang) { return gang.name.isEither(name); });
+SandboxGang* GangWorld::byName(const std::string& name, Edition edition) {
+    const auto found =
+        std::ranges::find_if(gangs, [&](const SandboxGang& gang) { return gang.name.in(edition) == name; });
     return found == gangs.end() ? nullptr : &*found;
 }
 
-SandboxGang* GangWorld::byFlag(const std::string& flag) {
-    const auto found = std::ranges::find_if(gangs, [&](const SandboxGang& gang) { return gang.flag.isEither(flag); });
+SandboxGang* GangWorld::byFlag(const std::string& flag, Edition edition) {
+    const auto found =
+        std::ranges::find_if(gangs, [&](const SandboxGang& gang) { return gang.flag.in(edition) == flag; });
     return found == gangs.end() ? nullptr : &*found;
 }
 
@@ -310,8 +301,8 @@ GangResult found(Session& session, const Packet_C2S_CreateGang& request) {
     if (record.iGangId != 0) return GANG_ERR_EXIST_IN_OTHER;
     if (session.state<GangStanding>().rejoinUntil > Clock::seconds()) return GANG_ERR_TIME;
     if (record.vip_level < 1 && record.level < FOUNDING_LEVEL) return GANG_ERR_VIP_LIMIT;
-    if (request.sName.empty() || world.byName(request.sName)) return GANG_ERR_NAME_REPEAT;
-    if (request.sFlag.empty() || world.byFlag(request.sFlag)) return GANG_ERR_FLAG_REPEAT;
+    if (request.sName.empty() || world.byName(request.sName, session.edition)) return GANG_ERR_NAME_REPEAT;
+    if (request.sFlag.empty() || world.byFlag(request.sFlag, session.edition)) return GANG_ERR_FLAG_REPEAT;
     if (!record.payMoney(g_gang->create_cost)) return GANG_ERR_NO_ENOUGH_VALUE;
     return GANG_OK;
 }
@@ -326,6 +317,7 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
                                                              .name = {request.sName, request.sName},
                                                              .flag = {request.sFlag, request.sFlag},
                                                              .icon = request.iGangIcon,
+                                                             .alliance = record.alliance_id,
                                                              .owner = {record.rolename, record.rolename},
                                                              .defSkill = request.iSkillType,
                                                              .skills = {{request.iSkillType, 1}},

@@ -13,7 +13,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/GodWeapons.h"
 #include "sandbox/ItemNotices.h"
-#include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -144,14 +144,12 @@ void openGrave(Session& session, const c2S_OpenGodWeaponGrave& request) {
 
 void queryStrategy(Session& session, const c2S_GodWeaponQueryStrategy& request) {
     GraveStrategyList list{request.weapon_item_id, request.seal_level};
-    const char* names[][2] = {{"听雨客", "KháchMưa"}, {"青衫", "ÁoXanh"}};
-    std::int16_t level = 32;
-    for (const auto& [chinese, vietnamese] : names) {
-        const std::string name = inLanguageOf(session.edition, chinese, vietnamese);
-        const ReportID report = recordTeamFight(
-            session.role(), {.mates = {{name, 0, level}}, .defenders = guardiansOf(request.seal_level)});
-        list.plays.push_back({name, level, static_cast<std::int16_t>(level * 2), 1, report});
-        level += 5;
+    for (const ScriptedPlayer* guide : scriptedIn(WorldPart::GraveGuide)) {
+        const std::string name = guide->name.in(session.edition);
+        const ReportID report = recordTeamFight(session.role(), {.mates = {{name, guide->heroId, guide->level}},
+                                                                 .defenders = guardiansOf(request.seal_level)});
+        list.plays.push_back(
+            {name, static_cast<std::int16_t>(guide->level), guide->innerForce, guide->innerForceRound, report});
     }
     list.player_count = static_cast<std::int8_t>(list.plays.size());
     session.send(Packet_S2C_GodWeaponQueryStrategy{list});

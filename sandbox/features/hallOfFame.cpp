@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include <fmt/format.h>
-
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_util.h"
@@ -12,7 +10,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
-#include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -37,38 +35,15 @@ enum Refusal : std::int8_t {
     LadderDone = 7,
 };
 
-constexpr std::array<int, 5> HERO_TYPES{100000, 100001, 100002, 100003, 100004};
-
-struct ScriptedName {
-    const char* chinese;
-    const char* vietnamese;
-};
-constexpr std::array<ScriptedName, 8> GIVEN{{{"凌霄", "Lăng Tiêu"},
-                                             {"慕容雪", "Mộ Dung Tuyết"},
-                                             {"燕南飞", "Yến Nam Phi"},
-                                             {"苏青衣", "Tô Thanh Y"},
-                                             {"楚留云", "Sở Lưu Vân"},
-                                             {"白晚晴", "Bạch Vãn Tình"},
-                                             {"韩孤鸿", "Hàn Cô Hồng"},
-                                             {"花弄影", "Hoa Lộng Ảnh"}}};
-constexpr std::array<ScriptedName, 4> SERVERS{{{"一区 青龙", "S1 Thanh Long"},
-                                               {"二区 白虎", "S2 Bạch Hổ"},
-                                               {"三区 朱雀", "S3 Chu Tước"},
-                                               {"四区 玄武", "S4 Huyền Vũ"}}};
-
 /// The elite at a place: the championship's 32 placings, stronger on each difficulty.
 EliteInfo scriptedElite(Edition edition, int level, int place) {
-    const int seed = (level - 1) * ELITES_PER_DIFFICULTY + place;
-    const ScriptedName& given = GIVEN.at(static_cast<std::size_t>(seed) % GIVEN.size());
-    const ScriptedName& server = SERVERS.at(static_cast<std::size_t>(seed) % SERVERS.size());
-    return {.server = inLanguageOf(edition, server.chinese, server.vietnamese),
-            // A name of letters stands apart from its number.
-            .name = edition == Edition::Vietnamese ? fmt::format("{} {}", given.vietnamese, seed)
-                                                   : given.chinese + std::to_string(seed),
-            .innerforce_round = static_cast<std::int16_t>(seed % 3 == 0 ? 1 : 0),
-            .innerforce_level = 20 + seed % 30,
-            .hero_id = HERO_TYPES.at(static_cast<std::size_t>(seed) % HERO_TYPES.size()),
-            .potential = 40000 + 1500 * seed,
+    const ScriptedPlayer& elite = hallOfFameElite(level, place);
+    return {.server = elite.server.in(edition),
+            .name = elite.name.in(edition),
+            .innerforce_round = static_cast<std::int16_t>(elite.innerForceRound),
+            .innerforce_level = elite.innerForce,
+            .hero_id = elite.heroId,
+            .potential = elite.power,
             .fashion_id = 0,
             .worship_times = 0,
             .rank = static_cast<std::int8_t>(ELITES_PER_DIFFICULTY + 1 - place),
@@ -218,10 +193,11 @@ void tellReports(Session& session, const Packet_C2S_PkElite_QueryReport& request
     }
     const EliteInfo elite = scriptedElite(session.edition, request.level, request.index);
     Packet_s2c_PkElite_QueryReport reply{HallOfFameResult::Ok, request.level, request.index};
+    const std::vector<const ScriptedPlayer*> travellers = scriptedIn(WorldPart::Traveller);
     for (int fighter = 0; fighter < REPORTS_PER_ELITE; ++fighter) {
-        const ScriptedName& given = GIVEN.at(static_cast<std::size_t>(fighter + request.index + 3) % GIVEN.size());
-        const Rival attacker{.name = inLanguageOf(session.edition, given.chinese, given.vietnamese),
-                             .level = 60 - 5 * fighter};
+        const ScriptedPlayer& player =
+            *travellers.at(static_cast<std::size_t>(fighter + request.index) % travellers.size());
+        const Rival attacker{.name = player.name.in(session.edition), .heroId = player.heroId, .level = player.level};
         const ReportID report =
             recordFight(session.role(), {.won = fighter == 0,
                                          .rival = Rival{.name = elite.name, .heroId = elite.hero_id},

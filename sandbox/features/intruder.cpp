@@ -41,17 +41,14 @@ constexpr int OWN_WIN_BEAT = 1, OWN_LOSS_BEAT = 3;
 constexpr int REWARD_MONEY = 20000, REWARD_EXP = 3000;
 constexpr int REWARD_ITEMS[] = {400241, 400677};
 
-struct Defender {
-    std::int64_t id;
-    const char* zh;
-    const char* vi;
-    int hurt;
-};
-constexpr Defender DEFENDERS[] = {
-    {870001, "镇远侯", "Trấn Viễn Hầu", 4200},
-    {870002, "柳如烟", "Liễu Như Yên", 2600},
-    {870003, "铁臂韩七", "Thiết Tý Hàn Thất", 1300},
-};
+/// The damage that the roster's defenders have dealt when the role joins them, by their places.
+constexpr int DEFENDERS_HURT[] = {4200, 2600, 1300};
+
+std::vector<const ScriptedPlayer*> defenders() {
+    std::vector<const ScriptedPlayer*> players = scriptedIn(WorldPart::Defender);
+    if (players.size() > std::size(DEFENDERS_HURT)) players.resize(std::size(DEFENDERS_HURT));
+    return players;
+}
 
 /// The event and the player's part in it.
 struct DefenceEvent {
@@ -64,7 +61,7 @@ struct DefenceEvent {
     /// Counts the visits, so that an earlier visit's beats stop.
     int visit = 0, beat = 0;
     int ownHurt = 0;
-    int defenderHurt[std::size(DEFENDERS)] = {};
+    int defenderHurt[std::size(DEFENDERS_HURT)] = {};
     std::vector<IntruderNpcInfo> alive;
     /// The id of the next intruder to leave the camp.
     int nextNpc = 1;
@@ -82,10 +79,6 @@ std::int32_t secondsLeft(const DefenceEvent& event) {
     const std::int64_t now = Clock::seconds();
     return static_cast<std::int32_t>(
         std::max<std::int64_t>((now < event.startsAt ? event.startsAt : event.endsAt) - now, 0));
-}
-
-std::string nameOf(const Defender& defender, Session& session) {
-    return session.edition == Edition::Chinese ? defender.zh : defender.vi;
 }
 
 IntruderNpcInfo intruderAt(int id, int type, int x, int y) {
@@ -201,10 +194,11 @@ void beat(Session& session, int visit) {
     if (event.beat == OWN_WIN_BEAT || event.beat == OWN_LOSS_BEAT) {
         fight(session, record.roleid, record.rolename, event.ownHurt, event.beat == OWN_WIN_BEAT, 380, 600);
     } else if (std::ranges::any_of(event.alive, [](const IntruderNpcInfo& npc) { return npc.dst_x <= ENGAGED_X; })) {
-        const std::size_t who = event.beat % std::size(DEFENDERS);
+        const std::vector<const ScriptedPlayer*> holding = defenders();
+        const std::size_t who = static_cast<std::size_t>(event.beat) % holding.size();
         int& hurt = event.defenderHurt[who];
-        hurt = std::max(hurt, DEFENDERS[who].hurt);
-        fight(session, DEFENDERS[who].id, nameOf(DEFENDERS[who], session), hurt, true, 400,
+        hurt = std::max(hurt, DEFENDERS_HURT[who]);
+        fight(session, holding[who]->id, holding[who]->name.in(session.edition), hurt, true, 400,
               static_cast<std::int16_t>(500 + 40 * who));
     }
     session.after(BEAT_SECONDS, [visit](Session& later) { beat(later, visit); });
@@ -252,7 +246,9 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
     if (!event.joined) {
         sendFirstWave(event);
         event.ranks.clear();
-        for (const Defender& defender : DEFENDERS) rankDefender(event, nameOf(defender, session), defender.hurt);
+        const std::vector<const ScriptedPlayer*> holding = defenders();
+        for (std::size_t at = 0; at < holding.size(); ++at)
+            rankDefender(event, holding[at]->name.in(session.edition), DEFENDERS_HURT[at]);
     }
     IntruderField field{.scene_id = 1,
                         .difficulty_lvl = DIFFICULTY,
@@ -265,15 +261,18 @@ void join(Session& session, const Packet_C2S_IntruderJoin&) {
                         .npc = event.alive};
     // They wait at the front of their ground, clear of the map's panels on the left.
     constexpr std::int16_t POSTS[][2] = {{400, 470}, {380, 540}, {400, 650}};
-    int place = 0;
-    for (const Defender& defender : DEFENDERS) {
-        const std::string name = nameOf(defender, session);
-        field.player.push_back(fieldPlayer(defender.id, name, 100001 + place, POSTS[place][0], POSTS[place][1],
-                                           defender.hurt, rankOf(event, name)));
-        ++place;
+    const std::vector<const ScriptedPlayer*> holding = defenders();
+    for (std::size_t place = 0; place < holding.size(); ++place) {
+        const ScriptedPlayer& defender = *holding[place];
+        const std::string name = defender.name.in(session.edition);
+        field.player.push_back(fieldPlayer(defender, session.edition,
+                                           {.x = POSTS[place][0],
+                                            .y = POSTS[place][1],
+                                            .hurt = std::max(event.defenderHurt[place], DEFENDERS_HURT[place]),
+                                            .rank = rankOf(event, name)}));
     }
-    PlayerInfo self = fieldPlayer(record.roleid, record.rolename, record.hero_id, 160, 640, event.ownHurt,
-                                  rankOf(event, record.rolename));
+    PlayerInfo self =
+        fieldPlayer(record, {.x = 160, .y = 640, .hurt = event.ownHurt, .rank = rankOf(event, record.rolename)});
     if (event.ownDown) {
         self.hpPercent = 0;
         self.fh_cd = RECOVER_SECONDS;

@@ -17,7 +17,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
-#include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Recharge.h"
 #include "sandbox/Sandbox.h"
 
@@ -33,22 +33,14 @@ constexpr int GATHER_PAUSE = 30;
 constexpr int REVIVE_SECONDS = 8;
 constexpr int RECOVER_SECONDS = 5;
 constexpr int ATTACK_PAUSE = 2;
-constexpr std::int64_t FIRST_MINER_ID = 930001;
 
-struct Miner {
-    const char* zh;
-    const char* vi;
-    int heroId;
+/// Where the other miners of the roster stand, and their camps, clear of the buttons at the foot of the field.
+struct MinerPost {
     std::int8_t side;
     std::int16_t x, y;
 };
-
-/// The other miners, clear of the buttons at the foot of the field.
-constexpr std::array MINERS{
-    Miner{"张铁山", "Trương Thiết Sơn", 100001, 1, 430, 900}, Miner{"柳青眉", "Liễu Thanh Mi", 100002, 1, 720, 1150},
-    Miner{"段无涯", "Đoạn Vô Nhai", 100003, 2, 560, 820},     Miner{"霍青锋", "Hoắc Thanh Phong", 100001, 2, 1900, 880},
-    Miner{"白小蝶", "Bạch Tiểu Điệp", 100002, 2, 2150, 1100},
-};
+constexpr std::array MINER_POSTS{MinerPost{1, 430, 900}, MinerPost{1, 720, 1150}, MinerPost{2, 560, 820},
+                                 MinerPost{2, 1900, 880}, MinerPost{2, 2150, 1100}};
 
 /// Where boxes are placed, in turn; the first lies a few steps from the first camp.
 constexpr std::array<std::array<std::int16_t, 2>, 8> BOX_SPOTS{{{{400, 760}},
@@ -81,6 +73,9 @@ struct MinePlayer {
     std::int64_t id{};
     std::string name;
     int heroId{};
+    std::int16_t innerForce{};
+    std::int32_t innerForceRound{};
+    int power{};
     std::int8_t side{};
     std::int16_t x{}, y{};
     std::int8_t hp = 100;
@@ -112,11 +107,12 @@ MineBattlePlayerInfo recordOf(const MinePlayer& player) {
     BroadcastPlayerInfo& block = info.player;
     block.charac_id = player.id;
     block.hero_id = player.heroId;
-    block.innerForce = PlayerInnerForce{.innerForceLvl = 30};
+    block.innerForce = PlayerInnerForce{.innerForceLvl = player.innerForce,
+                                        .innerForceRound = static_cast<std::int8_t>(player.innerForceRound)};
     block.name = player.name;
     block.src = PlayerPlace{player.x, player.y};
     block.suit_effect = -1;
-    block.potential = 52000;
+    block.potential = player.power;
     block.health = PlayerHealth{.hp = player.hp, .dead = static_cast<std::int8_t>(player.dead)};
     block.cooldowns = PlayerCooldowns{.revive_cd = static_cast<std::uint8_t>(player.reviveCd),
                                       .atk_cd = static_cast<std::uint8_t>(player.atkCd),
@@ -134,8 +130,15 @@ MinePlayer& ownPlayer(Session& session) {
     auto [entry, added] = field.players.try_emplace(record.roleid);
     // The role comes in clear of the countdown panel at the top left.
     if (added) {
-        entry->second = {
-            .id = record.roleid, .name = record.rolename, .heroId = record.hero_id, .side = 1, .x = 340, .y = 780};
+        entry->second = {.id = record.roleid,
+                         .name = record.rolename,
+                         .heroId = record.hero_id,
+                         .innerForce = static_cast<std::int16_t>(record.inner_force_lvl),
+                         .innerForceRound = record.inner_force_round,
+                         .power = formationPotential(session.role()),
+                         .side = 1,
+                         .x = 340,
+                         .y = 780};
     }
     return entry->second;
 }
@@ -143,15 +146,19 @@ MinePlayer& ownPlayer(Session& session) {
 void fillField(Session& session) {
     MineField& field = fieldOf(session);
     if (field.players.size() > 1) return;
-    std::int64_t id = FIRST_MINER_ID;
-    for (const Miner& miner : MINERS) {
-        field.players[id] = {.id = id,
-                             .name = inLanguageOf(session.edition, miner.zh, miner.vi),
-                             .heroId = miner.heroId,
-                             .side = miner.side,
-                             .x = miner.x,
-                             .y = miner.y};
-        ++id;
+    const std::vector<const ScriptedPlayer*> miners = scriptedIn(WorldPart::Miner);
+    for (std::size_t at = 0; at < miners.size() && at < MINER_POSTS.size(); ++at) {
+        const ScriptedPlayer& miner = *miners[at];
+        const MinerPost& post = MINER_POSTS.at(at);
+        field.players[miner.id] = {.id = miner.id,
+                                   .name = miner.name.in(session.edition),
+                                   .heroId = miner.heroId,
+                                   .innerForce = miner.innerForce,
+                                   .innerForceRound = miner.innerForceRound,
+                                   .power = miner.power,
+                                   .side = post.side,
+                                   .x = post.x,
+                                   .y = post.y};
     }
     for (int box = 0; box < 5; ++box) {
         const auto [x, y] = BOX_SPOTS.at(box);
@@ -215,6 +222,9 @@ void reviveLater(Session& session, std::int64_t id) {
         player = {.id = player.id,
                   .name = player.name,
                   .heroId = player.heroId,
+                  .innerForce = player.innerForce,
+                  .innerForceRound = player.innerForceRound,
+                  .power = player.power,
                   .side = player.side,
                   .x = player.x,
                   .y = player.y,
@@ -251,7 +261,9 @@ void fight(Session& session, MinePlayer& attacker, MinePlayer& target, bool atta
 }
 
 MinePlayer* minerAt(MineField& field, std::size_t place) {
-    auto found = field.players.find(FIRST_MINER_ID + static_cast<std::int64_t>(place % MINERS.size()));
+    const std::vector<const ScriptedPlayer*> miners = scriptedIn(WorldPart::Miner);
+    if (miners.empty()) return nullptr;
+    auto found = field.players.find(miners.at(place % miners.size())->id);
     return found == field.players.end() ? nullptr : &found->second;
 }
 

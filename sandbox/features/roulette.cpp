@@ -6,6 +6,7 @@
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -44,7 +45,12 @@ struct Roulette {
         info.end_time = now + ROULETTE_DAYS * 24 * 3600;
         if (!role.isVeteran()) return;
         info.self_award_infos = {{now - 600, 2}, {now - 7200, 8}};
-        globalLog = {{now - 300, "铁无双", 3, 4, 2}, {now - 900, "柳如烟", 1, 9, 0}, {now - 4000, "石破天", 5, 1, 1}};
+        // Three scripted players' wins: a townsman's, a defender's and a gang member's.
+        const auto won = [now](int ago, std::int64_t id, std::int8_t reward) {
+            const ScriptedPlayer& player = *findScripted(id);
+            return RouletteGlobalLog{now - ago, player.name.chinese, player.innerForce, reward, player.innerForceRound};
+        };
+        globalLog = {won(300, 7'000'000'003, 4), won(900, 870'002, 9), won(4000, 9'003, 1)};
         info.g_log = globalLog;
         credits = 120;
         consumed = 400;
@@ -63,14 +69,25 @@ struct Roulette {
     };
 };
 
+/// The log in the session's words: a scripted player by his name in the edition, a role by its own.
+std::vector<RouletteGlobalLog> inWordsOf(Session& session, std::vector<RouletteGlobalLog> log) {
+    for (RouletteGlobalLog& entry : log) {
+        if (const ScriptedPlayer* player = scriptedNamed(entry.name)) entry.name = player->name.in(session.edition);
+    }
+    return log;
+}
+
 void rouletteState(Session& session, const Packet_C2S_RouletteQueryInfo&) {
-    session.send(Packet_S2C_RouletteQueryInfoResult{session.state<Roulette>().info});
+    RouletteInfo info = session.state<Roulette>().info;
+    info.g_log = inWordsOf(session, std::move(info.g_log));
+    session.send(Packet_S2C_RouletteQueryInfoResult{std::move(info)});
 }
 
 void rouletteLog(Session& session, const Packet_C2S_RouletteAwardLog& request) {
     const auto& log = session.state<Roulette>().globalLog;
     const std::size_t kept = std::min<std::size_t>(std::max<int>(request.count, 0), log.size());
-    session.send(Packet_S2C_RouletteAwardLogResult{{log.end() - static_cast<std::ptrdiff_t>(kept), log.end()}});
+    session.send(Packet_S2C_RouletteAwardLogResult{
+        inWordsOf(session, {log.end() - static_cast<std::ptrdiff_t>(kept), log.end()})});
 }
 
 void rouletteTotals(Session& session, const Packet_C2S_RouletteQueryConsume&) {
@@ -103,7 +120,8 @@ void rouletteSpin(Session& session, const Packet_C2S_RouletteLottery&) {
     }
     grantReward(session, prize);
     session.send(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{won, record.golds}});
-    const RouletteGlobalLog win{static_cast<std::int32_t>(Clock::seconds()), record.rolename, 1, won, 0};
+    const RouletteGlobalLog win{static_cast<std::int32_t>(Clock::seconds()), record.rolename,
+                                static_cast<std::int16_t>(record.inner_force_lvl), won, record.inner_force_round};
     roulette.globalLog.push_back(win);
     session.send(Packet_S2C_RouletteAwardLogNtf{win});
 }

@@ -153,6 +153,10 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     ASSERT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
     tap(text("1/3").in(a<DriftWarLayer>()));
     settle();
+    // The picked team's members fill the panel before the player joins: its leader stands in the row and there.
+    ASSERT_TRUE(driftQueriedTeam);
+    ASSERT_EQ(driftQueriedTeam->members.size(), 1U);
+    EXPECT_EQ(countOf(text(driftQueriedTeam->members.front().name).in(a<DriftWarLayer>())), 2);
     tap(text("drift.label.join").in(a<DriftWarLayer>()));
     waitWhileBusy();
     ASSERT_TRUE(driftTeam);

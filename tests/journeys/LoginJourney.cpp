@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "game/entry/Connection.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_gang.h"
@@ -11,7 +12,6 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/accounts/FCMTipLayer.h"
-#include "game/screens/login/Connection.h"
 #include "game/screens/login/ConnectionAlerts.h"
 #include "game/screens/login/GameLoadingLayer.h"
 #include "game/screens/login/MultiRoleLayer.h"

@@ -23,7 +23,7 @@ namespace {
 
 /// The sandbox's first box lies a few steps from the first camp; a player of the other camp stands beyond it.
 constexpr std::int32_t NEAR_BOX = 1;
-constexpr std::int64_t NEAR_RIVAL = 930003;
+constexpr std::int64_t NEAR_RIVAL = 932003;
 
 /// A player of the camp on a spot of the map, standing with full life unless `dead`.
 MineBattlePlayerInfo minePlayer(std::int64_t id, std::int8_t side, std::int16_t x, std::int16_t y, bool dead = false,

@@ -133,6 +133,26 @@ TEST_BOTH_EDITIONS(QuestJourney, ANewItemBringsItsCardAndTheSeriesThatWaitedForI
     EXPECT_FALSE(shows(a<NewTipLayer>()));
 }
 
+// The first task's sword brings its card, and the reward then starts the series that points at the hero button under
+// the card's usual place: the card moves clear of the bubble that opened after it.
+TEST_BOTH_EDITIONS(QuestJourney, TheCardOfARewardedItemLeavesTheBubbleOfTheSeriesThatTheRewardStarts) {
+    enterAt({1, 1}, 1, 1);
+    story().task_status = TaskStatus::Running;
+    sandbox::countStoryWin(server.session(), 800001);
+    settle();
+    quit();
+    enterGame();
+
+    tap(tracker());
+    hearOutThisStep();
+    claimReward();
+    waitFor<NewTipLayer>();
+    ASSERT_EQ(g_leadHero.guid_step, 251);
+    advance(1);
+    screenshot("quests/rewarded-item");
+    EXPECT_THAT(coverFaults(waitFor<GuideBubble>(), {&runningScene(), &director().overlay()}), IsEmpty());
+}
+
 TEST_BOTH_EDITIONS(QuestJourney, APressOnTheNewItemCardsButtonHoldsTheCardUntilItEnds) {
     enterAt({1, 5}, 3, -1);
     sandbox::giveItem(server.session(), 402003);

@@ -7,10 +7,10 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "game/entry/GameInit.h"
 #include "game/screens/city/SceneLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/toolkit/ListedScene.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"

@@ -4,39 +4,62 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 
 #include <fmt/format.h>
 
+#include "game/formulas/hallOfFame.h"
+#include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_friends.h"
 #include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_instance.h"
+#include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_c2s_minebattle.h"
+#include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_c2s_roulette.h"
 #include "game/protocol/protocol_c2s_tower.h"
+#include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_chat.h"
+#include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/protocol/protocol_s2c_gang.h"
+#include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_map.h"
+#include "game/protocol/protocol_s2c_minebattle.h"
+#include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/protocol/protocol_s2c_roulette.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/protocol/protocol_s2c_tower.h"
+#include "game/protocol/protocol_s2c_treasure.h"
+#include "game/state/TimedEvents.h"
 #include "game/tables/xml_copy.h"
+#include "game/tables/xml_escapeKill.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
 #include "platform/net/GameConnection.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
+#include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
+#include "sandbox/Inventory.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/TableWords.h"
 #include "tests/support/Journey.h"
@@ -60,8 +83,8 @@ struct Sighting {
     std::string answer;
     std::string name;
     std::optional<std::int64_t> id;
-    std::optional<int> level, power, innerForce, arenaRank;
-    std::optional<std::string> gang, flag;
+    std::optional<int> level, power, innerForce, arenaRank, heroId;
+    std::optional<std::string> gang, flag, server;
 };
 
 /// Talks to the sandbox as the veteran through a bare connection, and gathers what each answer says of the players.
@@ -93,8 +116,16 @@ protected:
     std::vector<Reply> take() {
         carryTraffic(server);
         std::vector<Reply> replies;
+        ChunkAssembly assembly;
         while (const auto packet = GameConnection::sharedGameConnection()->getPacket()) {
-            if (packet->type() == Reply::MESSAGE) replies.push_back(decode<Reply>(*packet));
+            if (packet->type() != Reply::MESSAGE) continue;
+            if constexpr (chunkingOf<Reply>() == Chunking::Joined) {
+                if (const auto whole = assembly.accept(*packet, Chunking::Joined)) {
+                    replies.push_back(decode<Reply>(*whole));
+                }
+            } else {
+                replies.push_back(decode<Reply>(*packet));
+            }
         }
         return replies;
     }
@@ -324,6 +355,146 @@ protected:
         }
     }
 
+    /// The hall of fame's elites, on the ladder, alone and in the week's list, and the players who fought one.
+    void readHallOfFame() {
+        const auto elite = [this](const std::string& answer, const EliteInfo& shown) {
+            sightings.push_back({.answer = answer,
+                                 .name = shown.name,
+                                 .power = shown.potential,
+                                 .innerForce = shown.innerforce_level,
+                                 .heroId = shown.hero_id,
+                                 .server = shown.server});
+        };
+        for (const auto& reply : ask<EliteLadderInfo>(Packet_C2S_PkElite_QueryInfo{})) {
+            for (const EliteInfo& shown : reply.elites) elite("hall of fame ladder", shown);
+        }
+        for (std::int8_t index = 1; index <= ELITES_PER_DIFFICULTY; ++index) {
+            for (const auto& reply : ask<Packet_s2c_PkElite_QueryElite>(Packet_C2S_PkElite_QueryElite{index})) {
+                elite("hall of fame elite", reply.elite);
+            }
+        }
+        for (const auto& reply : ask<Packet_s2c_PkElite_QueryElites>(Packet_C2S_PkElite_QueryElites{})) {
+            for (const EliteInfo& shown : reply.elites) elite("hall of fame week", shown);
+        }
+        for (const auto& reply : ask<Packet_s2c_PkElite_QueryReport>(Packet_C2S_PkElite_QueryReport{1, 7})) {
+            for (const EliteReportEntry& fought : reply.reports) {
+                sightings.push_back({.answer = "hall of fame reports", .name = fought.name, .level = fought.level});
+            }
+        }
+    }
+
+    void readMineBattle() {
+        for (const auto& reply : ask<Packet_S2C_MineBattle_GetPlayersInfo>(Packet_C2S_MineBattle_GetPlayersInfo{})) {
+            for (const MineBattlePlayerInfo& miner : reply.players) {
+                const BroadcastPlayerInfo& shown = miner.player;
+                Sighting seen{.answer = "mine battle", .name = shown.name.value_or(""), .id = shown.charac_id};
+                if (shown.hero_id) seen.heroId = *shown.hero_id;
+                if (shown.potential) seen.power = *shown.potential;
+                if (shown.innerForce) seen.innerForce = shown.innerForce->innerForceLvl;
+                sightings.push_back(seen);
+            }
+        }
+    }
+
+    /// The players of a war's or a defence's field, and the names of its ranking.
+    void sightField(const std::string& answer, const std::vector<PlayerInfo>& players,
+                    const std::vector<RankInfo>& ranks) {
+        for (const PlayerInfo& player : players) {
+            sightings.push_back({.answer = answer,
+                                 .name = player.name,
+                                 .id = player.role_id,
+                                 .level = player.lvl,
+                                 .innerForce = player.innerLvl,
+                                 .heroId = player.hero_id});
+        }
+        for (const RankInfo& rank : ranks) sightings.push_back({.answer = answer + " ranking", .name = rank.name});
+    }
+
+    void readIntruderDefence() {
+        ask<Packet_S2C_IntruderQueryResult>(Packet_C2S_IntruderQuery{});
+        const auto joined = ask<Packet_S2C_IntruderJoinResult>(Packet_C2S_IntruderJoin{});
+        ASSERT_EQ(joined.size(), 1U);
+        ASSERT_TRUE(joined.front().field.has_value());
+        sightField("intruder defence", joined.front().field->player, joined.front().field->rank);
+    }
+
+    /// The escape kill's rivals as a round's joining shows them, the latecomer, and the survivors that its end names.
+    void readEscapeKill() {
+        const auto state = ask<Packet_S2C_EscapeKillQueryResult>(Packet_C2S_EscapeQuery{});
+        ASSERT_EQ(state.size(), 1U);
+        ASSERT_EQ(state.front().state, ESCAPE_KILL_READY);
+        const int key = g_escapeConfig->config.con_entry_key;
+        const auto& items = veteran->state<sandbox::Inventory>().items;
+        const auto held = std::ranges::find(items, key, &ItemInstance::model_id);
+        ASSERT_NE(held, items.end()) << "the veteran holds a key";
+        const auto joined = ask<Packet_S2C_EscapeKillJoinResult>(Packet_C2S_EscapeKillJoin{held->id});
+        ASSERT_EQ(joined.size(), 1U);
+        for (const EscapeKillPlayerInfo& player : joined.front().player) {
+            sightings.push_back({.answer = "escape kill", .id = player.role_id, .heroId = player.hero_id});
+        }
+        Clock::advance(10);
+        for (const auto& notice : take<Packet_S2C_EscapeKillJoinNtf>()) {
+            sightings.push_back(
+                {.answer = "escape kill latecomer", .id = notice.player.role_id, .heroId = notice.player.hero_id});
+        }
+        // Through the fight to the round's end, a beat at a time.
+        std::vector<Packet_S2C_EscapeKillEndNtf> ends;
+        for (int beat = 0; beat < 20 * 60 / 4 && ends.empty(); ++beat) {
+            Clock::advance(4);
+            ends = take<Packet_S2C_EscapeKillEndNtf>();
+        }
+        for (const auto& end : ends) {
+            sightings.push_back(
+                {.answer = "escape kill survivor", .name = end.name, .id = end.role_id, .innerForce = end.if_lvl});
+        }
+    }
+
+    /// The city war of the veteran's city, ready at login, and a treasure war that his gang applies for.
+    void readWarFields() {
+        const auto city = ask<Packet_S2C_CityWarJoinResult>(Packet_C2S_CityWarJoin{sandbox::VETERAN_CITY});
+        ASSERT_EQ(city.size(), 1U);
+        ASSERT_TRUE(city.front().snapshot.has_value());
+        sightField("city war", city.front().snapshot->player, city.front().snapshot->rank);
+        sightField("city war", city.front().snapshot->def_player, {});
+        sendPacket(encode(Packet_C2S_CityWarExitNtf{sandbox::VETERAN_CITY}));
+
+        sendPacket(encode(Packet_C2S_TreasureWarApply{.id = 3}));
+        carryTraffic(server);
+        Clock::advance(20 * 60 + 1);
+        carryTraffic(server);
+        const auto treasure = ask<Packet_S2C_TreasureWarJoinResult>(Packet_C2S_TreasureWarJoin{});
+        ASSERT_EQ(treasure.size(), 1U);
+        ASSERT_TRUE(treasure.front().snapshot.has_value());
+        sightField("treasure war", treasure.front().snapshot->player, treasure.front().snapshot->rank);
+    }
+
+    void readGraveStatueAndRoulette() {
+        for (const auto& reply : ask<Packet_S2C_GodWeaponQueryStrategy>(c2S_GodWeaponQueryStrategy{2, 1})) {
+            for (const GraveStrategy& play : reply.strategies.plays) {
+                sightings.push_back(
+                    {.answer = "grave strategy", .name = play.name, .level = play.role_lvl, .innerForce = play.if_lvl});
+            }
+        }
+        for (const auto& reply : ask<Packet_s2c_AlliUpdateQueryLeader>(Packet_c2s_alliSealQueryLeader{})) {
+            const AlliSealLeader& statue = reply.leader;
+            sightings.push_back({.answer = "seal statue",
+                                 .name = statue.info.name,
+                                 .id = statue.charac_id,
+                                 .innerForce = statue.info.innerForceLevel,
+                                 .heroId = statue.hero_id});
+            sightings.push_back({.answer = "seal statue",
+                                 .name = statue.killer.name,
+                                 .id = statue.killer_charac_id,
+                                 .innerForce = statue.killer.innerForceLevel,
+                                 .heroId = statue.killer_hero_id});
+        }
+        for (const auto& reply : ask<Packet_S2C_RouletteAwardLogResult>(Packet_C2S_RouletteAwardLog{.count = 10})) {
+            for (const RouletteGlobalLog& entry : reply.logs) {
+                sightings.push_back({.answer = "roulette", .name = entry.name, .innerForce = entry.if_lvl});
+            }
+        }
+    }
+
     /// Each figure of each sighting is the one of the roster; the role may be named only by its own name.
     void expectAllAgree() {
         for (const Sighting& seen : sightings) {
@@ -336,13 +507,17 @@ protected:
             if (edition == Edition::Vietnamese) {
                 EXPECT_FALSE(holdsChinese(seen.name)) << where;
             }
-            if (seen.name == own().rolename) {
+            if (seen.name == own().rolename || (seen.name.empty() && seen.id == own().roleid)) {
                 expectSame(seen.id, own().roleid);
                 continue;
             }
-            const ScriptedPlayer* player = sandbox::scriptedNamed(seen.name);
+            // A map that shows no names tells who is who by id.
+            const ScriptedPlayer* player =
+                seen.name.empty() && seen.id ? sandbox::findScripted(*seen.id) : sandbox::scriptedNamed(seen.name);
             ASSERT_NE(player, nullptr) << where << " is no scripted player";
-            EXPECT_EQ(seen.name, player->name.in(edition)) << where;
+            if (!seen.name.empty()) {
+                EXPECT_EQ(seen.name, player->name.in(edition)) << where;
+            }
             expectSame(seen.id, player->id);
             expectSame(seen.level, player->level);
             expectSame(seen.power, player->power);
@@ -350,6 +525,8 @@ protected:
             expectSame(seen.arenaRank, veteran->state<sandbox::ArenaLadder>().rankingOf(player->id));
             expectSame(seen.gang, gangOf(*player));
             expectSame(seen.flag, sandbox::gangOfScripted(*player, edition).flag);
+            expectSame(seen.heroId, player->heroId);
+            expectSame(seen.server, player->server.in(edition));
         }
     }
 
@@ -397,6 +574,31 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     EXPECT_EQ(ranks.front().ranks.at(static_cast<std::size_t>(RankKind::Arena)).rank, own().areaLvl);
 }
 
+TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryEventGivesItsPlayersTheFiguresOfTheRoster) {
+    begin();
+    readHallOfFame();
+    readMineBattle();
+    readIntruderDefence();
+    readEscapeKill();
+    readWarFields();
+    readGraveStatueAndRoulette();
+    expectAllAgree();
+    for (const char* answer : {"hall of fame ladder", "hall of fame elite", "hall of fame week", "hall of fame reports",
+                               "mine battle", "intruder defence", "intruder defence ranking", "escape kill",
+                               "escape kill latecomer", "escape kill survivor", "city war", "treasure war",
+                               "treasure war ranking", "grave strategy", "seal statue", "roulette"}) {
+        EXPECT_GT(seen(answer), 0) << answer;
+    }
+    // The elites of the three difficulties are 96 players, none of them twice.
+    std::set<std::string> elites;
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        for (int place = 1; place <= ELITES_PER_DIFFICULTY; ++place) {
+            elites.insert(sandbox::hallOfFameElite(difficulty, place).name.in(edition));
+        }
+    }
+    EXPECT_EQ(elites.size(), 3U * ELITES_PER_DIFFICULTY);
+}
+
 TEST_BOTH_EDITIONS(ScriptedPlayersTest, AWonChallengeMovesBothPlacesOnEveryAnswer) {
     begin();
     std::vector<ArenaPKObject> cards = readArena();
@@ -424,6 +626,34 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, AWonChallengeMovesBothPlacesOnEveryAnswe
     });
     ASSERT_NE(board, sightings.end());
     EXPECT_EQ(board->arenaRank, before) << "the beaten rival takes the role's place";
+}
+
+// A founded gang's name and flag may not be those of a gang as the edition names it; the Vietnamese edition's gangs
+// fly letters with tone marks, which leaves every plain letter but the veteran's own for a new gang.
+TEST_BOTH_EDITIONS(ScriptedPlayersTest, AFoundedGangClashesOnlyWithTheGangsOfItsEdition) {
+    begin();
+    sandbox::RoleRecord& record = veteran->state<sandbox::RoleRecord>();
+    record.iGangId = record.gang_position = record.gangCityID = 0;
+    auto& world = server.state<sandbox::GangWorld>();
+    if (edition == Edition::Vietnamese) {
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const std::string flag(1, letter);
+            EXPECT_EQ(world.byFlag(flag, edition) != nullptr, flag == sandbox::VETERAN_GANG_FLAG.vietnamese) << flag;
+        }
+    }
+    const sandbox::SandboxGang& other = *world.find(sandbox::FIRST_SCRIPTED_GANG_ID);
+    const Edition elsewhere = edition == Edition::Chinese ? Edition::Vietnamese : Edition::Chinese;
+    using enum GangResult;
+    const auto found = [this](const std::string& name, const std::string& flag) {
+        const auto replies = ask<Packet_S2C_Gang_Create>(Packet_C2S_CreateGang{name, 3, flag, 1});
+        EXPECT_EQ(replies.size(), 1U);
+        return replies.empty() ? GANG_ERR : replies.front().cResultType;
+    };
+    EXPECT_EQ(found("Mới", other.flag.in(edition)), GANG_ERR_FLAG_REPEAT);
+    EXPECT_EQ(found(other.name.in(edition), "Q"), GANG_ERR_NAME_REPEAT);
+    EXPECT_EQ(found(other.name.in(elsewhere), other.flag.in(elsewhere)), GANG_OK);
+    ASSERT_NE(record.iGangId, 0);
+    EXPECT_EQ(world.find(record.iGangId)->alliance, record.alliance_id) << "a gang of its founder's alliance";
 }
 
 TEST_BOTH_EDITIONS(ScriptedPlayersTest, TheVeteranHisEstateAndHisGangAreNamedInTheEditionsWords) {

@@ -1,7 +1,7 @@
 // A journey's short way into the game.
+#include "game/entry/Connection.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_login.h"
-#include "game/screens/login/Connection.h"
 #include "game/state/LoginState.h"
 #include "game/state/ServerChoice.h"
 #include "platform/shell/PreferenceKeys.h"

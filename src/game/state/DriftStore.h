@@ -86,7 +86,7 @@ inline Signal<const DriftFightBooked&> driftFightShown;
 
 /// The scene's detail or its teams changed.
 inline Signal<> driftSceneChanged;
-/// The own team changed: its members, or the team itself.
+/// The own team changed (its members, or the team itself), or the members of the team picked in the list arrived.
 inline Signal<> driftTeamChanged;
 /// The raft's run changed: it began, set off, its bandits moved or fought, or it ended.
 inline Signal<> driftRunChanged;

@@ -75,7 +75,7 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
 void transaction_DriftWarQueryTeamsInfoResult(const Packet_S2C_DriftWarQueryTeamsInfoResult& reply) {
     if (reply.result != DriftResult::Done) return showTip("drift.tip.teamGone");
     driftQueriedTeam = DriftOwnTeam{reply.team_id, reply.members};
-    driftSceneChanged.emit();
+    driftTeamChanged.emit();
 }
 
 void transaction_DriftWarCreateTeamResult(const Packet_S2C_DriftWarCreateTeamResult& reply) {

@@ -1,7 +1,7 @@
 #include "game/screens/accounts/ServerListLayer.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/screens/login/Connection.h"
+#include "game/entry/Connection.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"

@@ -4,10 +4,10 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/MakerService.h"
+#include "game/entry/Connection.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/accounts/RoleStrip.h"
 #include "game/screens/accounts/ServerButtons.h"
-#include "game/screens/login/Connection.h"
 #include "game/state/AccountChecks.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/LoginState.h"

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/MapIds.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -47,6 +48,8 @@ constexpr Size PILE_SIZE{55, 44}, TRANSFER_SIZE{50, 24};
 constexpr double ENVOY_REACH = 20, TRANSFER_REACH = 5;
 constexpr double CONTROLS_Z = 20;
 constexpr Color OWN_BASE_COLOR{255, 255, 0}, ELSEWHERE_COLOR{255, 0, 0};
+
+const PlayStart startsHere{MapKind::Alliance, [] { AllianceLayer::show(g_leadHero.map_id - ALLIANCE_ID_START); }};
 
 /// The seal bars' pictures, fetched before a transfer so that the border land's panels show at once.
 const std::vector<std::string> SEAL_BAR_PICTURES{"UI/ui_4_275_1.png", "UI/ui_4_275_2.png", "UI/ui_4_276_1.png",

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/arena.h"
 #include "game/protocol/protocol_c2s.h"
@@ -11,7 +12,6 @@
 #include "game/screens/arena/ArenaReports.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ArenaChoices.h"

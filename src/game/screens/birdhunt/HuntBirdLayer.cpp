@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/entry/GameInit.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/birdhunt/HuntBirdGallery.h"
 #include "game/screens/birdhunt/HuntBirdGeometry.h"
@@ -9,7 +10,6 @@
 #include "game/screens/birdhunt/HuntBirdRanking.h"
 #include "game/screens/birdhunt/HuntBirdShop.h"
 #include "game/screens/chat/ChatMapLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
 #include "game/state/RoleStore.h"

@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/screens/bookhouse/ExchangedBooksLayer.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/ItemStore.h"

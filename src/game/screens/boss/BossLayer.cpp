@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/boss.h"
@@ -10,7 +11,6 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/boss/BossPanels.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/BossLadderChoices.h"
 #include "game/state/Purse.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/screens/championship/BracketPanel.h"
@@ -12,7 +13,6 @@
 #include "game/screens/championship/PairingPopup.h"
 #include "game/screens/championship/UploadPopup.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_champion.h"
 #include "game/toolkit/Buttons.h"

@@ -1,5 +1,6 @@
 #include "game/screens/city/MainCityLayer.h"
 
+#include "game/entry/GameInit.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -17,6 +18,8 @@
 
 namespace ink {
 namespace {
+
+const PlayStart startsHere{MapKind::City, [] { MainCityLayer::loadMainCity(); }};
 
 void leaveForWorldMap() {
     initAutoFindWay();

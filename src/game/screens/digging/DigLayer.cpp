@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/digging.h"
 #include "game/protocol/protocol_c2s_dig.h"
 #include "game/protocol/protocol_s2c_dig.h"
 #include "game/screens/digging/DigPanels.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/DiggingChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Progress.h"

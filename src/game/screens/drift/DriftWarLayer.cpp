@@ -3,13 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/mapEvents.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
 #include "game/state/Purse.h"

@@ -1,12 +1,12 @@
 #include "game/screens/estate/EstateLayer.h"
 
+#include "game/entry/GameInit.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/screens/estate/EstateButtons.h"
 #include "game/screens/estate/EstateScene.h"
 #include "game/screens/estate/MorePlayerLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/EstateStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"

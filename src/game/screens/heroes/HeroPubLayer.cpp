@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/entry/GameInit.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_order_tokens.h"
@@ -10,7 +11,6 @@
 #include "game/screens/heroes/TavernCard.h"
 #include "game/screens/heroes/TavernPurse.h"
 #include "game/screens/hunt/HuntLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/HeroChoices.h"
 #include "game/state/HeroStore.h"
 #include "game/state/ItemTips.h"

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/heroes/TokenExchangeLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/toolkit/ShortcutButton.h"
 
 namespace ink {

@@ -6,13 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/hunt/AutoHuntLayer.h"
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntRewardLog.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TreasureHuntChoices.h"

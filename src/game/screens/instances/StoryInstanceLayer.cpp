@@ -1,5 +1,6 @@
 #include "game/screens/instances/StoryInstanceLayer.h"
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/cityWalk.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
@@ -17,7 +18,6 @@
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/instances/StrategyLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/state/Activeness.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/InstanceStore.h"

@@ -1,6 +1,7 @@
 #include "game/screens/login/ChannelOperations.h"
 
 #include "game/channel/ChannelRecord.h"
+#include "game/entry/Connection.h"
 #include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/screens/login/SystemAlert.h"
 #include "game/screens/recharge/IAPLayer.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr int SDK_PAYMENT_KIND = 0;
 constexpr int SDK_PAYMENT_AMOUNT = 100;
 
-// The anti-addiction states that leave the player free.
-constexpr int UNREPORTED = 0;
-constexpr int ADULT = 3;
-
 }  // namespace
 
 void recharge() {
@@ -34,11 +31,6 @@ void recharge() {
         case RechargeWay::ScratchCard: return RechargeLayer::show();
         case RechargeWay::TestTip: return showTip("channel.tip.noRecharge");
     }
-}
-
-bool isLimitedByAntiAddiction() {
-    const std::int64_t state = preferences().getInteger(pref::ANTI_ADDICTION);
-    return state != UNREPORTED && state != ADULT;
 }
 
 void antiAddiction(Scene& scene) {

@@ -1,6 +1,6 @@
 #include "game/screens/login/ConnectionAlerts.h"
 
-#include "game/screens/login/Connection.h"
+#include "game/entry/Connection.h"
 #include "game/screens/login/SystemAlert.h"
 #include "game/state/LoginState.h"
 #include "game/toolkit/Messages.h"
@@ -34,6 +34,8 @@ struct ExitQuestion : SystemAlert {
         : SystemAlert(commonText("common.alert.exitGame"), {commonText("common.label.cancel")},
                       {commonText("common.label.exit"), ink_exitGame}) {}
 };
+
+const int offersToReconnect = (connectionLost.connect(Owner::forever(), server_closed_connect), 0);
 
 }  // namespace
 

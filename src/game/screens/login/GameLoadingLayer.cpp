@@ -2,9 +2,9 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/Reports.h"
+#include "game/entry/Connection.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
-#include "game/screens/login/Connection.h"
 #include "game/state/LoginState.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_loadingTip.h"

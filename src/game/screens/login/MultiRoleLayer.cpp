@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/entry/Connection.h"
 #include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_login.h"
-#include "game/screens/login/Connection.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/DynamicAction.h"

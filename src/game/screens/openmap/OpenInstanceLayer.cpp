@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -39,6 +40,8 @@ constexpr WalkRules OPEN_MAP_WALKING{.speed = 200, .frameSeconds = 0.03, .starts
 constexpr MapGeometry TWO_SCREENS_WIDE{{2 * WEB_SIZE_W, WEB_SIZE_H}, {2 * SCREEN.width, SCREEN.height}};
 constexpr Point UNDER_STATUS_BAR{200, 238};
 constexpr int CALL_BOSS_LEVEL = 50;
+
+const PlayStart startsHere{MapKind::OpenMap, [] { OpenInstanceLayer::loadOpenInstance(g_leadHero.floor_id); }};
 
 /// The open maps of which a floor has been shown since the start.
 auto& enteredMaps = runStore<std::set<int>>();

@@ -51,7 +51,8 @@ void NewTipLayer::show(std::int64_t itemId) {
 NewTipLayer::NewTipLayer(std::int64_t itemId)
     : ItemCard(titleFor(modelOf(itemId)), commonText("open.bag.text"), openBag) {
     after(SHOWN_SECONDS, [this] { slideOut(); });
-    standClearOfTheGuide();
+    // A reward's series may open its bubble only after the reward's item has brought the card.
+    everyFrame([this](double) { standClearOfTheGuide(); });
 
     const ItemInstance* item = findOwnedItem(itemId);
     const ItemConfig* model = modelOf(itemId);
@@ -70,8 +71,8 @@ NewTipLayer::NewTipLayer(std::int64_t itemId)
 }
 
 void NewTipLayer::standClearOfTheGuide() {
-    // The series that waited for the item points at a button under the card's usual place: the card stands above its
-    // bubble, as far as the screen allows.
+    // The series that waited for the item, or the one that its reward started, points at a button under the card's
+    // usual place: the card stands above its bubble, as far as the screen allows.
     const std::optional<Rect> bubble = NewGuideLayer::openBubbleArea();
     const Rect shown{{SCREEN.width - SIZE.width, position().y}, SIZE};
     if (!bubble || !bubble->intersects(shown)) return;

@@ -1,10 +1,10 @@
 #include "game/screens/sects/SectsPassLayer.h"
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/sects.h"
 #include "game/screens/battle/SingleBattleLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/sects/SectList.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
 #include "game/state/ItemStore.h"

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/entry/Connection.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/accounts/ChangePasswordLayer.h"
 #include "game/screens/accounts/ServerListLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
-#include "game/screens/login/Connection.h"
 #include "game/screens/start/AppStartLayer.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/LoginState.h"

@@ -1,7 +1,7 @@
 #include "game/screens/start/MakerStart.h"
 
 #include "game/channel/MakerService.h"
-#include "game/screens/login/Connection.h"
+#include "game/entry/Connection.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"

@@ -1,6 +1,6 @@
 #include "game/screens/start/PublisherStart.h"
 
-#include "game/screens/login/Connection.h"
+#include "game/entry/Connection.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"

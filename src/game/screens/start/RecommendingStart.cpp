@@ -1,8 +1,8 @@
 #include "game/screens/start/RecommendingStart.h"
 
+#include "game/entry/Connection.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
-#include "game/screens/login/Connection.h"
 #include "platform/shell/NativeProgress.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"

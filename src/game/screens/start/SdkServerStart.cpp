@@ -1,6 +1,6 @@
 #include "game/screens/start/SdkServerStart.h"
 
-#include "game/screens/login/Connection.h"
+#include "game/entry/Connection.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
 #include "platform/shell/PreferenceKeys.h"

@@ -1,7 +1,7 @@
 #include "game/screens/start/TestStartLayer.h"
 
+#include "game/entry/Connection.h"
 #include "game/protocol/protocol_s2c_login.h"
-#include "game/screens/login/Connection.h"
 #include "game/screens/start/StartArt.h"
 #include "game/screens/start/TypedAddress.h"
 #include "game/state/StoredAccount.h"

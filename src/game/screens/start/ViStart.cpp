@@ -1,7 +1,7 @@
 #include "game/screens/start/ViStart.h"
 
+#include "game/entry/Connection.h"
 #include "game/screens/accounts/ServerListLayer.h"
-#include "game/screens/login/Connection.h"
 #include "game/screens/start/StartArt.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -11,7 +12,6 @@
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/tower/TowerHangUpLayer.h"
 #include "game/screens/tower/TowerRuleDialog.h"

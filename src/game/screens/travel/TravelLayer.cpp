@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Muting.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -11,7 +12,6 @@
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/frame/BaseLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/travel/TravelCells.h"
 #include "game/screens/travel/TravelMeditationLayer.h"

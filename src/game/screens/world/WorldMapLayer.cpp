@@ -1,12 +1,12 @@
 #include "game/screens/world/WorldMapLayer.h"
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/city/MainCityLayer.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/world/EntryConditions.h"
 #include "game/screens/world/WorldMapPlace.h"

@@ -1,5 +1,6 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 
+#include "game/entry/GameInit.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
@@ -11,7 +12,6 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroStrip.h"
-#include "game/screens/login/GameInit.h"
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/screens/xinfa/XinfaPanels.h"
 #include "game/state/CultivationChoices.h"

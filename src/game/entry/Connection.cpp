@@ -1,21 +1,15 @@
-#include "game/screens/login/Connection.h"
+#include "game/entry/Connection.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "game/channel/AccountReply.h"
 #include "game/channel/ChannelRecord.h"
-#include "game/channel/PublisherApi.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/LoginTicket.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c_login.h"
-#include "game/screens/login/ChannelOperations.h"
-#include "game/screens/login/ConnectionAlerts.h"
-#include "game/screens/login/GameLoadingLayer.h"
-#include "game/screens/login/RegisterLayer.h"
 #include "game/state/LoginState.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/Requests.h"
@@ -42,6 +36,10 @@ constexpr std::size_t PACED_BACKLOG = 60;
 /// Then a frame handles those beyond it for up to this share of the frame, in seconds: a server that sends faster
 /// than 60 a second is kept up with, in order, and a lost link is seen soon after it is lost, while the picture moves.
 constexpr double MESSAGES_SHARE_OF_A_FRAME = 0.004;
+
+// The anti-addiction states that leave the player free.
+constexpr int UNREPORTED = 0;
+constexpr int ADULT = 3;
 
 /// Owns the dispatcher's timer and the keep-alive's.
 auto& timers = runStore<std::unique_ptr<Owner>>();
@@ -74,7 +72,7 @@ std::string preamble() {
 void loseConnection() {
     timers.reset();
     answerTimeout.reset();
-    server_closed_connect();
+    connectionLost.emit();
 }
 
 /// A server that accepts and then says nothing is as lost as one that hangs up: the player is offered to try again.
@@ -116,6 +114,11 @@ void keepLive() {
 }
 
 }  // namespace
+
+bool isLimitedByAntiAddiction() {
+    const std::int64_t state = preferences().getInteger(pref::ANTI_ADDICTION);
+    return state != UNREPORTED && state != ADULT;
+}
 
 void connectServer() {
     const Preferences& stored = preferences();
@@ -178,24 +181,9 @@ void userLogin() {
 
 namespace {
 
-constexpr std::int8_t ROLE_EXISTS = 1;
-
 const ReplyListener<Packet_S2C_GateState> gateOpen{[](const Packet_S2C_GateState&) {
     if (!g_platform.isTestBuild()) userLogin();
 }};
-
-/// A new role is created first; the first login of a run shows the loading before the role record.
-void enterAfterLogin(const Packet_S2C_LoginResult& reply) {
-    ProgressHUD::closeForever();
-    if (reply.result != LoginResult::Accepted) return;
-    if (reply.isnew != ROLE_EXISTS) return RegisterLayer::show();
-
-    if (storedAccountType() == AccountType::Publisher)
-        curl_dromel_history_server(preferences().getString(pref::SER_ID));
-    if (std::exchange(g_isFirstLoginGame, false)) return GameLoadingLayer::show();
-    askForRoleRecord();
-}
-const int entersAfterLogin = (loginAnswered.connect(Owner::forever(), enterAfterLogin), 0);
 
 }  // namespace
 

@@ -23,4 +23,10 @@ void userLogin();
 /// Asks for the role's record, which resets the role's stores when it comes.
 void askForRoleRecord();
 
+/// The connection is gone, or the server has not answered in time. The timers have stopped.
+inline Signal<> connectionLost;
+
+/// What the channel SDK has reported of the player.
+bool isLimitedByAntiAddiction();
+
 }  // namespace ink

@@ -1,13 +1,9 @@
-#include "game/screens/login/GameInit.h"
+#include "game/entry/GameInit.h"
 
 #include "game/channel/ChannelRecord.h"
-#include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_s2c_task.h"
-#include "game/screens/alliance/AllianceLayer.h"
-#include "game/screens/city/MainCityLayer.h"
-#include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
@@ -24,6 +20,11 @@ const ReplyListener<Packet_S2C_TaskCurrentResult> loggedIn{[](const Packet_S2C_T
     GameInit::initData();
     send(Packet_c2s_announcement_check_status{});
 }};
+
+std::map<MapKind, void (*)()>& playStarts() {
+    static std::map<MapKind, void (*)()> starts;
+    return starts;
+}
 
 void rememberRole() {
     Preferences& stored = preferences();
@@ -45,13 +46,13 @@ void GameInit::initData() {
 }
 
 void GameInit::gameStart() {
-    switch (mapKindOf(g_leadHero.map_id)) {
-        case MapKind::OpenMap: OpenInstanceLayer::loadOpenInstance(g_leadHero.floor_id); break;
-        case MapKind::City: MainCityLayer::loadMainCity(); break;
-        case MapKind::Alliance: AllianceLayer::show(g_leadHero.map_id - ALLIANCE_ID_START); break;
-        case MapKind::StoryInstance:
-        case MapKind::None: break;
-    }
+    // A story instance is entered from the city, never at the start of play.
+    const auto start = playStarts().find(mapKindOf(g_leadHero.map_id));
+    if (start != playStarts().end()) start->second();
+}
+
+PlayStart::PlayStart(MapKind kind, void (*start)()) {
+    playStarts()[kind] = start;
 }
 
 }  // namespace ink
