@@ -46,6 +46,29 @@ struct Art::State {
         return std::string(trim(split(line->second, '|').at(chinese ? 1 : 2)));
     }
 
+    /// The caption as it is drawn.
+    std::string shownCaption(const Row& row, Edition edition) const {
+        return replaceAll(replaceAll(captionOf(row, edition), "\\n", "\n"), "\\s", " ");
+    }
+
+    /// The captions of all the paths that the row's first braces made, where it asks for one size for them all.
+    std::vector<std::string> fellowsOf(const Row& row, Edition edition) const {
+        if (!row.options.contains("evenSize")) return {};
+        for (const char* name : {edition == Edition::Chinese ? "zh" : "vi", "text", "key"}) {
+            if (!row.options.contains(name)) continue;
+            const auto turns = row.turns.find(name);
+            if (turns == row.turns.end()) return {};
+            std::vector<std::string> fellows;
+            for (const std::string_view value : split(turns->second, '|')) {
+                Row one = row;
+                one.options[name] = std::string(value);
+                fellows.push_back(shownCaption(one, edition));
+            }
+            return fellows;
+        }
+        return {};
+    }
+
     /// Adds what the "Look/" rows say about the character whose id is in `who`, or else in the path.
     void addLook(Row& row) const {
         if (!showsCharacter(row)) return;
@@ -72,8 +95,8 @@ struct Art::State {
             const auto match = std::ranges::find(extensions, path.substr(name.size()));
             if (match == extensions.end()) continue;
             addLook(*row);
-            const std::string caption = replaceAll(replaceAll(captionOf(*row, edition), "\\n", "\n"), "\\s", " ");
-            return Request{{*row, caption, motifs}, static_cast<std::size_t>(match - extensions.begin())};
+            return Request{{*row, shownCaption(*row, edition), motifs, fellowsOf(*row, edition)},
+                           static_cast<std::size_t>(match - extensions.begin())};
         }
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -128,11 +129,28 @@ Canvas& Canvas::arc(Point centre, double radius, double from, double to) {
     return *this;
 }
 
+namespace {
+
+// Glyphs are measured and traced at one size and then scaled, so one cached font serves every caption.
+constexpr double EM = 64;
+/// How far a caption's letters may be narrowed before it is drawn smaller.
+constexpr double NARROWEST = 0.78;
+
+}  // namespace
+
+double Canvas::largestSize(const std::string& text, double width) {
+    cairo_save(cairo());
+    cairo_set_font_face(cairo(), captionFont());
+    cairo_set_font_size(cairo(), EM);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cairo(), text.c_str(), &extents);
+    cairo_restore(cairo());
+    if (extents.width <= 0) return std::numeric_limits<double>::infinity();
+    return width / extents.width * EM / NARROWEST;
+}
+
 Canvas& Canvas::text(const std::string& text, Box box, double size) {
-    // Glyphs are measured and traced at one size and then scaled, so one cached font serves every caption.
-    constexpr double EM = 64;
     constexpr double BASELINE = 0.37 * EM;
-    constexpr double NARROWEST = 0.78;
     beginShape();
     const Placed placed(*this, box.centre());
     cairo_matrix_t place;

@@ -49,6 +49,8 @@ public:
     Canvas& arc(Point centre, double radius, double from, double to);
     /// The outline of one line of text, centred in the box and made smaller until it fits.
     Canvas& text(const std::string& text, Box box, double size);
+    /// The largest size at which `text` keeps its full height within that width.
+    double largestSize(const std::string& text, double width);
 
     Canvas& fill(Color color);
     /// Fills with colours spread evenly from the top of the path to its bottom.

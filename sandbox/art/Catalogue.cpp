@@ -47,7 +47,7 @@ void readSize(Row& row, const std::string& word) {
 Row parseRow(const std::string& feature, const std::string& line) {
     const auto parts = words(line);
     if (parts.size() < 2) throw std::runtime_error("a row needs a path and a recipe");
-    Row row{parts[0], feature, parts[1], 0, 0, {}};
+    Row row{parts[0], feature, parts[1], 0, 0, {}, {}};
     for (auto word = parts.begin() + 2; word != parts.end(); ++word) {
         const auto equals = word->find('=');
         if (std::isdigit(static_cast<unsigned char>(word->front()))) {
@@ -119,6 +119,7 @@ void Catalogue::add(const Row& row) {
         one.path.replace(open, close - open + 1, choice);
         for (auto& [name, value] : one.options) {
             const auto values = split(value, '|');
+            if (values.size() > 1) one.turns[name] = value;
             value = std::string(values[index % values.size()]);
         }
         substitute(one.options, "$1", choice);

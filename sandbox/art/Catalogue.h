@@ -18,6 +18,8 @@ struct Row {
     std::string recipe;
     double width = 0, height = 0;
     Options options;
+    /// The whole `x|y|z` of each option that the row's first braces took in turns.
+    Options turns;
 };
 
 /// The rows of `content/art/*.art`; docs/art.md describes the format.

@@ -25,8 +25,12 @@ void Order::drawCaption(Canvas& canvas, Box box, Color fallback) const {
     const Color color = this->color("pen", fallback);
     const auto lines = split(caption, '\n');
     const double lineHeight = box.h / static_cast<double>(lines.size());
-    const double size = std::min(number("size", lineHeight), lineHeight * 0.8);
+    double size = std::min(number("size", lineHeight), lineHeight * 0.8);
     const double edge = std::clamp(size * 0.2, 1.6, 3.6);
+    for (const std::string& fellow : fellows) {
+        for (const std::string_view text : split(fellow, '\n'))
+            size = std::min(size, canvas.largestSize(std::string(text), box.w - edge));
+    }
     const double step = std::min(lineHeight, size * 1.35);
     Box line{box.x + edge / 2, box.centre().y - step * static_cast<double>(lines.size()) / 2, box.w - edge, step};
     for (const std::string_view text : lines) {

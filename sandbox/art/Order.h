@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sandbox/art/Catalogue.h"
 #include "sandbox/art/Dice.h"
@@ -15,6 +16,8 @@ struct Order {
     Row row;
     std::string caption;
     const Motifs& motifs;
+    /// The captions drawn at one size with this one, its own among them; none where it takes the size that fits it.
+    std::vector<std::string> fellows{};
 
     bool has(std::string_view name) const { return row.options.contains(name); }
 
@@ -41,7 +44,8 @@ struct Order {
 
     /// Draws the row's `motif`, if any, in its `tint`.
     void drawMotif(Canvas& canvas, Point centre, double size) const;
-    /// Letters the caption, if any, with an ink edge: as large as fits, or at most the row's `size`.
+    /// Letters the caption, if any, with an ink edge: as large as fits, or at most the row's `size`; with fellows, as
+    /// large as the widest of them fits at its full height.
     void drawCaption(Canvas& canvas, Box box, Color fallback) const;
 };
 

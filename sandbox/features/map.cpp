@@ -1,6 +1,7 @@
 // Moves between maps, and the life of the cities. The features of other maps follow these requests with `alsoOn`.
 #include <algorithm>
-#include <random>
+#include <optional>
+#include <span>
 #include <tuple>
 
 #include "game/protocol/protocol_c2s_map.h"
@@ -29,14 +30,23 @@ struct Place {
     double hidden;
 };
 
+/// A stroller walks to and fro along a stretch of one row of the street, which no other figure's stretch meets.
+struct Stroll {
+    /// Where it stands, or walks to.
+    MapRolePosition at;
+    /// The other end of its stretch.
+    Spot otherEnd;
+};
+
 /// The role's stay in a city.
 struct Visit {
     /// Grows with each stay, which ends the strolls of the one before.
     int number = 0;
     int mapId = 0;
     std::optional<Spot> spot;
-    std::vector<MapRolePosition> standing, strollers;
-    std::minstd_rand dice;
+    std::vector<MapRolePosition> standing;
+    std::vector<Stroll> strollers;
+    std::size_t nextStroller = 0;
 };
 
 const SceneConfig* cityOf(Session& session) {
@@ -60,20 +70,27 @@ struct Area {
 };
 
 /// A player's figure: its body, and its name with a line of titles above, which is wider. A name may lie over the
-/// legs of a figure behind, but not over another name, and bodies do not stand in each other.
+/// legs of a figure behind, but not over another name, and bodies of one row do not stand in each other: one of the
+/// row behind may stand behind it, its name above the other's.
 struct Figure {
     Area body{}, name{};
 
-    explicit Figure(Spot feet, std::size_t titles = 0) {
+    explicit Figure(Spot feet, std::size_t titles = 0) : Figure(feet, feet, titles) {}
+
+    /// All that it covers on its way from one spot to another of the same row.
+    Figure(Spot from, Spot to, std::size_t titles = 0) {
         constexpr double BODY_HALF_WIDTH = 45, BODY_HEIGHT = 185, NAME_HALF_WIDTH = 105, NAME_HEIGHT = 34;
         constexpr double TITLE_HEIGHT = 38;
-        const double x = feet.x, y = feet.y, top = y - BODY_HEIGHT - NAME_HEIGHT - TITLE_HEIGHT * titles;
-        body = {x - BODY_HALF_WIDTH, y - BODY_HEIGHT, x + BODY_HALF_WIDTH, y};
-        name = {x - NAME_HALF_WIDTH, top, x + NAME_HALF_WIDTH, y - BODY_HEIGHT};
+        const double left = std::min(from.x, to.x), right = std::max(from.x, to.x), y = std::max(from.y, to.y);
+        const double top = std::min(from.y, to.y) - BODY_HEIGHT - NAME_HEIGHT - TITLE_HEIGHT * titles;
+        body = {left - BODY_HALF_WIDTH, y - BODY_HEIGHT, right + BODY_HALF_WIDTH, y};
+        name = {left - NAME_HALF_WIDTH, top, right + NAME_HALF_WIDTH, y - BODY_HEIGHT};
     }
 
     double overlap(const Area& other) const { return body.overlap(other) + name.overlap(other); }
-    double overlap(const Figure& other) const { return body.overlap(other.body) + name.overlap(other.name); }
+    double overlap(const Figure& other) const {
+        return (body.bottom == other.body.bottom ? body.overlap(other.body) : 0) + name.overlap(other.name);
+    }
 };
 
 /// The part of an NPC that must stay in sight: its name plate, its head and its chest. Its point is the upper
@@ -84,17 +101,19 @@ Area faceOf(const SceneNpcConfig& npc) {
     return {x - HALF_WIDTH, feet - NAME_ABOVE_FEET, x + HALF_WIDTH, feet - SHOWN_DOWN_TO};
 }
 
-/// Where figures of that many titles can stand in a city, apart from each other and from those already there. They
-/// keep to the front of the street, clear of the task tracker at the left edge and of the buttons at the right,
-/// and, as far as the street allows, hide no NPC.
-std::vector<Place> standingPlaces(const SceneConfig& city, const std::vector<Figure>& there, std::size_t count,
-                                  std::size_t titles = 0) {
-    constexpr int LEFT = 290, RIGHT = 1090, STEP = 10, ROWS = 2;
-    struct Candidate : Place {
-        int rowsBehind;
-    };
-    std::vector<Candidate> candidates;
-    for (int x = LEFT; x <= RIGHT; x += STEP) {
+/// The street's extent: clear of the task tracker at the left edge and of the buttons at the right.
+constexpr int STREET_LEFT = 290, STREET_RIGHT = 1090;
+
+/// A spot at the front of the street, or a row behind it.
+struct StreetSpot {
+    Spot spot;
+    int rowsBehind;
+};
+
+std::vector<StreetSpot> streetSpots(const SceneConfig& city) {
+    constexpr int STEP = 10, ROWS = 2;
+    std::vector<StreetSpot> spots;
+    for (int x = STREET_LEFT; x <= STREET_RIGHT; x += STEP) {
         int front = -1;
         for (int row = 0; row < CELL_ROW_NUM; ++row) {
             if (city.path.isWalkable(row, WalkGrid::columnOf(x))) front = row;
@@ -102,13 +121,36 @@ std::vector<Place> standingPlaces(const SceneConfig& city, const std::vector<Fig
         for (int behind = 0; behind < ROWS && front - behind >= 0; ++behind) {
             const int row = front - behind;
             if (!city.path.isWalkable(row, WalkGrid::columnOf(x))) continue;
-            const Spot spot{static_cast<std::int16_t>(x), static_cast<std::int16_t>((row + 1) * WalkGrid::CELL_HEIGHT)};
-            const Figure figure(spot, titles);
-            double hidden = 0;
-            for (const Figure& other : there) hidden += figure.overlap(other);
-            for (const auto& [id, npc] : city.npc) hidden += figure.overlap(faceOf(npc));
-            candidates.push_back({{spot, hidden}, behind});
+            spots.push_back(
+                {{static_cast<std::int16_t>(x), static_cast<std::int16_t>((row + 1) * WalkGrid::CELL_HEIGHT)}, behind});
         }
+    }
+    return spots;
+}
+
+/// The row of notice buttons over the front of the street, from the friends' notice to the fifth of the system's, in
+/// map units: a name there would lie under them.
+constexpr Area NOTICE_ROW{488, 523, 1112, 605};
+
+/// How much of those already there, and of the NPCs, the figure hides, and how much of its name the notice buttons
+/// hide.
+double hiddenBy(const SceneConfig& city, const Figure& figure, const std::vector<Figure>& there) {
+    double hidden = figure.name.overlap(NOTICE_ROW);
+    for (const Figure& other : there) hidden += figure.overlap(other);
+    for (const auto& [id, npc] : city.npc) hidden += figure.overlap(faceOf(npc));
+    return hidden;
+}
+
+/// Where figures of that many titles can stand in a city, apart from each other and from those already there. They
+/// keep to the front of the street and, as far as the street allows, hide no NPC.
+std::vector<Place> standingPlaces(const SceneConfig& city, const std::vector<Figure>& there, std::size_t count,
+                                  std::size_t titles = 0) {
+    struct Candidate : Place {
+        int rowsBehind;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [spot, behind] : streetSpots(city)) {
+        candidates.push_back({{spot, hiddenBy(city, Figure(spot, titles), there)}, behind});
     }
     if (candidates.empty()) return {{{static_cast<std::int16_t>(city.x), static_cast<std::int16_t>(city.y)}, 0}};
     std::ranges::stable_sort(candidates, [](const Candidate& one, const Candidate& other) {
@@ -126,21 +168,72 @@ std::vector<Place> standingPlaces(const SceneConfig& city, const std::vector<Fig
     return places;
 }
 
-/// Two strollers change places, each walking to where the other stood.
+/// A stretch of one row of the street, from its left end to its right one.
+struct Stretch {
+    Spot from, to;
+    double hidden;
+};
+
+/// Whether a figure can walk straight along the row from one spot to the other.
+bool isWalkableBetween(const SceneConfig& city, Spot from, Spot to) {
+    const int row = WalkGrid::rowOf(from.y - 1);
+    for (int column = WalkGrid::columnOf(from.x); column <= WalkGrid::columnOf(to.x); ++column) {
+        if (!city.path.isWalkable(row, column)) return false;
+    }
+    return true;
+}
+
+/// The stretches along which that many figures can stroll, each of them apart, all the way, from the others and from
+/// those already there, whom it joins: the longest that all of them find, and else as long as each finds. One that
+/// finds none clear of the others stands still, where it hides the least.
+std::vector<Stretch> strollingPlaces(const SceneConfig& city, std::vector<Figure>& there, std::size_t count) {
+    constexpr int REACHES[] = {160, 120, 80};
+    const std::vector<StreetSpot> spots = streetSpots(city);
+    const auto place = [&](std::span<const int> reaches, std::vector<Figure>& taken) {
+        std::vector<Stretch> stretches;
+        for (std::size_t walker = 0; walker < count; ++walker) {
+            std::optional<std::tuple<double, bool, int>> best;
+            Stretch chosen{};
+            for (const auto& [from, behind] : spots) {
+                for (const int reach : reaches) {
+                    const Spot to{static_cast<std::int16_t>(from.x + reach), from.y};
+                    if (to.x > STREET_RIGHT || !isWalkableBetween(city, from, to)) continue;
+                    const double hidden = hiddenBy(city, Figure(from, to), taken);
+                    const std::tuple key{hidden, reach == 0, behind};
+                    if (best && !(key < *best)) continue;
+                    best = key;
+                    chosen = {from, to, hidden};
+                }
+            }
+            if (!best) break;
+            taken.emplace_back(chosen.from, chosen.to);
+            stretches.push_back(chosen);
+        }
+        return stretches;
+    };
+    for (const int reach : REACHES) {
+        std::vector<Figure> taken = there;
+        std::vector<Stretch> stretches = place(std::span(&reach, 1), taken);
+        if (stretches.size() == count &&
+            std::ranges::all_of(stretches, [](const Stretch& one) { return one.hidden == 0; })) {
+            there = std::move(taken);
+            return stretches;
+        }
+    }
+    constexpr int SHORTEST_OR_STILL[] = {REACHES[std::size(REACHES) - 1], 0};
+    return place(SHORTEST_OR_STILL, there);
+}
+
+/// One stroller after the other walks to the other end of its stretch.
 void strollLater(Session& session) {
     session.after(STROLL_SECONDS, [number = session.state<Visit>().number](Session& later) {
         Visit& visit = later.state<Visit>();
         if (visit.number != number || visit.mapId != later.state<RoleRecord>().map_id) return;
-        const std::size_t count = visit.strollers.size();
-        const std::size_t one = visit.dice() % count, other = (one + 1 + visit.dice() % (count - 1)) % count;
-        MapRolePosition& first = visit.strollers[one];
-        MapRolePosition& second = visit.strollers[other];
-        for (const auto& [walker, goal] : {std::pair{&first, &second}, std::pair{&second, &first}}) {
-            later.send(
-                Packet_S2C_MapRoleMove{walker->role.charac_id, walker->src_x, walker->src_y, goal->src_x, goal->src_y});
-        }
-        std::swap(first.src_x, second.src_x);
-        std::swap(first.src_y, second.src_y);
+        Stroll& stroll = visit.strollers[visit.nextStroller++ % visit.strollers.size()];
+        MapRolePosition& at = stroll.at;
+        later.send(Packet_S2C_MapRoleMove{at.role.charac_id, at.src_x, at.src_y, stroll.otherEnd.x, stroll.otherEnd.y});
+        std::swap(at.src_x, stroll.otherEnd.x);
+        std::swap(at.src_y, stroll.otherEnd.y);
         strollLater(later);
     });
 }
@@ -188,18 +281,24 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
         there.emplace_back(spot, player.titles.size());
         visit.standing.push_back({player, spot.x, spot.y});
     }
-    const std::vector<Place> places = standingPlaces(*city, there, walkers.size());
-    for (const MapRoleInfo& player : walkers) {
-        const Spot spot = places[visit.strollers.size() % places.size()].spot;
-        visit.strollers.push_back({player, spot.x, spot.y});
+    const std::vector<Stretch> stretches = strollingPlaces(*city, there, walkers.size());
+    for (std::size_t index = 0; index < walkers.size(); ++index) {
+        const Stretch& stretch = stretches.empty() ? Stretch{spotOfRole(session, *city), spotOfRole(session, *city), 0}
+                                                   : stretches[index % stretches.size()];
+        const MapRolePosition at{walkers[index], stretch.from.x, stretch.from.y};
+        if (stretch.from.x == stretch.to.x) {
+            visit.standing.push_back(at);
+        } else {
+            visit.strollers.push_back({at, stretch.to});
+        }
     }
 
     Packet_S2C_MapRolePositions all{.pkOtherPlayers = visit.standing};
-    all.pkOtherPlayers.insert(all.pkOtherPlayers.end(), visit.strollers.begin(), visit.strollers.end());
+    for (const Stroll& stroll : visit.strollers) all.pkOtherPlayers.push_back(stroll.at);
     all.pkOtherPlayers.push_back({mapRoleOf(session.role()), own.x, own.y});
     for (const auto& chunk : cutIntoPages(all, &Packet_S2C_MapRolePositions::pkOtherPlayers, ROLES_PER_CHUNK))
         session.send(chunk);
-    if (visit.strollers.size() > 1) strollLater(session);
+    if (!visit.strollers.empty()) strollLater(session);
 }
 
 void noteWalk(Session& session, const Packet_C2S_MapRoleMove& request) {

@@ -70,7 +70,7 @@ struct TravelBoard {
         for (const auto& [gridId, grid] : enumerate()) cells[gridId] = initialCell(gridId, grid, veteran);
         for (const auto& [gridId, cell] : cells) heldSince[gridId] = Clock::now();
         if (veteran) {
-            events.push_back({.time = 1'700'000'000, .grid_id = 2, .type = 1, .res = TravelResource{.money = 5000}});
+            events.push_back({.time = 1'700'000'000, .grid_id = 1, .type = 1, .res = TravelResource{.money = 5000}});
             events.push_back({.time = 1'700'000'600,
                               .grid_id = 5,
                               .type = 12,

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
@@ -39,11 +41,13 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Adornments.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -354,7 +358,12 @@ TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
     server.player().state<sandbox::HeartMethodBook>().methods.clear();
     enterGame();
     const auto spot = [this] { return waitFor<GuideBubble>().toScreen({}); };
-    const auto underBubble = [&] { return spot() - Point{0, 15}; };
+    // The cell that the bubble's point touches, on the other side of it from the bubble.
+    const auto underBubble = [this] {
+        const GuideBubble& bubble = waitFor<GuideBubble>();
+        const Point tip = bubble.toScreen({});
+        return tip + Point{0, bubble.children().front()->screenBounds().center().y > tip.y ? -15.0 : 15.0};
+    };
     g_leadHero.guid_step = 613;
     openBag();
     doubleTap(underBubble());
@@ -371,6 +380,37 @@ TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
     screenshot("bag/guide-question");
     tapAt(spot() + Point{0, 10});
     EXPECT_EQ(ownedHeartMethods.size(), 1u);
+}
+
+// A new role's bag as the guide finds it, with a row of goods.
+TEST_BOTH_EDITIONS(BagJourney, TheGuidesBubbleHidesNoTextThatItPointsPast) {
+    server.playerKind = sandbox::RoleKind::New;
+    for (const int model : {EXP_PILL, SKILL_BOOK, 400232}) serverItems().create(model, 2);
+    enterGame();
+    const auto expectNothingCovered = [this](const Node& window, int step) {
+        // At either end of its bob.
+        for (int end = 0; end < 2; ++end) {
+            advance(0.8);
+            const std::vector<std::string> faults = coverFaults(window, {&runningScene(), &director().overlay()});
+            if (faults.empty()) continue;
+            screenshot(fmt::format("bag/guide-covers-{}", step));
+            ADD_FAILURE() << "at step " << step << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
+            return;
+        }
+    };
+    for (const int step : {251, 551, 604}) {
+        g_leadHero.guid_step = step;
+        openBag();
+        waitFor<GuideBubble>();
+        expectNothingCovered(waitFor<BaseLayer>(), step);
+        if (step == 551) {
+            // Its question stands over the bag, and so over the bubble.
+            doubleTap(cellOf(SKILL_BOOK));
+            expectNothingCovered(waitFor<InkAlertLayer>(), step);
+            tap("common.label.no");
+        }
+        tapClose(a<BaseLayer>());
+    }
 }
 
 TEST_BOTH_EDITIONS(BagJourney, TheStatusBarHasThePowerThatTheHeroPanelSumsUp) {

@@ -249,6 +249,15 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     tap(text("TRAVEL_7_1").in(a<PairingPopup>()));
     waitFor<SingleBattleLayer>();
     EXPECT_EQ(server.web.count("&server_id=s1"), 1);
+    // The final's replay is fought by its two finalists, not by the player's formation.
+    const std::map<int, int>& decided = tournament().winners[JUNIOR_MATCH];
+    const auto finalist = [&](int place) {
+        while (place < FIRST_PLAYER_PLACE) place = decided.at(place);
+        return tournament().players[JUNIOR_MATCH].at(static_cast<std::size_t>(place - FIRST_PLAYER_PLACE)).characName;
+    };
+    EXPECT_TRUE(shows(text(finalist(2)).in(a<SingleBattleLayer>())));
+    EXPECT_TRUE(shows(text(finalist(3)).in(a<SingleBattleLayer>())));
+    EXPECT_FALSE(shows(text(g_leadHero.rolename).in(a<SingleBattleLayer>())));
     tap("battle.label.result");
     waitFor<ChampionResultPopup>();
     tap("battle.label.exit");

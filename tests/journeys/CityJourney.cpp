@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_task.h"
@@ -22,6 +24,7 @@
 #include "sandbox/Story.h"
 #include "sandbox/Townsfolk.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -101,6 +104,25 @@ protected:
         }
     }
 
+    /// Watches the crowd for that long, frame by frame, and fails at the first moment when the names over two figures
+    /// meet, as strollers walk past each other and past those who stand.
+    void watchTheNamesOverTheCrowd(const std::string& where, double seconds) {
+        constexpr double FRAME = 0.1;
+        for (double passed = 0; passed < seconds; passed += FRAME) {
+            advance(FRAME);
+            std::vector<std::string> faults = figureNameFaults(city());
+            // A name that meets an NPC's, or a figure over the task tracker.
+            for (const std::string& fault : coverFaults(runningScene(), {&runningScene(), &director().overlay()})) {
+                faults.push_back(fault);
+            }
+            if (faults.empty()) continue;
+            screenshot("city/names-meet-" + where);
+            ADD_FAILURE() << "in " << where << " after " << passed << " s:\n  "
+                          << fmt::format("{}", fmt::join(faults, "\n  "));
+            return;
+        }
+    }
+
     static SceneLayer& city() { return *findOpen<SceneLayer>(); }
     static MapAvatar& own() { return *FigureMap::current()->ownAvatar(); }
     static MapRoleInfo stranger(int number = 0) {
@@ -174,6 +196,25 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     EXPECT_EQ(server.count<Packet_C2S_MapQueryFirstRank>(), 1);
     expectTheCrowdToHideNothing();
     screenshot("city/second");
+}
+
+TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartWhileItStrolls) {
+    inviteTownsfolk();
+    enterGameAsVeteran();
+    watchTheNamesOverTheCrowd("the main city", 9);
+    EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 3) << "they have hardly strolled";
+    openWorldMap();
+    tap(place(HENGSHAN));
+    waitForCity(HENGSHAN);
+    watchTheNamesOverTheCrowd("Hengshan", 9);
+}
+
+TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartAroundANewRole) {
+    inviteTownsfolk();
+    record().guid_step = -1;
+    enterGame();
+    if (findOpen<NPCTalkDialog>()) hearOut();
+    watchTheNamesOverTheCrowd("the village", 9);
 }
 
 TEST_F(CityJourney, WalksWhereThePlayerTapsOrDrags) {

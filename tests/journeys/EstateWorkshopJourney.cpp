@@ -97,7 +97,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     screenshot("workshop/queue");
 
     // The second grade's goods; one of them joins the queue and waits.
-    tap(text("35" + commonText("common.label.grade")));
+    tap(text(commonText("common.label.grade", 35)));
     const double money = g_leadHero.money;
     tap(icon(SECOND_GRADE_GOOD));
     waitWhileBusy();

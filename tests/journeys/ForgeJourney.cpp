@@ -219,7 +219,7 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     tap("common.label.yes");
     EXPECT_TRUE(tipped(commonText("workshop.can.buildNextlevel", 80)));
     tap(picture("UI/forge_next_1.png"));
-    tap("80" + commonText("common.label.grade"));
+    tap(commonText("common.label.grade", 80));
     EXPECT_FALSE(shows(icon(model).in(a<ScrollView>())));
 
     tap("common.text.foundry");

@@ -98,7 +98,7 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), 0) << "goods are carried already";
     EXPECT_TRUE(shows(commonText("TRAVEL_36", 6, 30)));
     EXPECT_NE(board.cells().goodsMarkOf(15), nullptr) << "the goods' end is marked while goods are carried";
-    EXPECT_EQ(board.cells().goodsMarkOf(1), nullptr);
+    EXPECT_EQ(board.cells().goodsMarkOf(2), nullptr);
     EXPECT_EQ(board.players().shownNames().back(), g_leadHero.rolename) << "the own row comes last";
     screenshot("travel/board");
 
@@ -187,7 +187,7 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_TRUE(tipped("TRAVEL_6"));
     EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING));
     EXPECT_EQ(board.cells().goodsMarkOf(15), nullptr);
-    EXPECT_NE(board.cells().goodsMarkOf(1), nullptr) << "the escort master waits again";
+    EXPECT_NE(board.cells().goodsMarkOf(2), nullptr) << "the escort master waits again";
     screenshot("travel/delivered");
 
     // On to an inn that another holds, which takes its toll.

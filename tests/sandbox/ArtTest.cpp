@@ -165,6 +165,28 @@ TEST_F(ArtTest, CaptionsFollowTheEdition) {
     EXPECT_NE(art.file("UI/key.png", Edition::Chinese), art.file("UI/key.png", Edition::Vietnamese));
 }
 
+TEST_F(ArtTest, TheCaptionsOfARowShareOneSizeWhereItAsks) {
+    const Art art = artOf(
+        "UI/even{1,2}.png caption 40x16 evenSize text=\"HAN|HANNAHAN\"\n"
+        "UI/free{1,2}.png caption 40x16 text=\"HAN|HANNAHAN\"\n");
+    const auto letterHeight = [&](const char* path) {
+        fetch(art, {path});
+        const auto picture = assets().texture(path);
+        int rows = 0;
+        for (int y = 0; y < static_cast<int>(picture->pixelSize().height); ++y) {
+            for (int x = 0; x < static_cast<int>(picture->pixelSize().width); ++x) {
+                if (picture->pixel(x, y).a < 128) continue;
+                ++rows;
+                break;
+            }
+        }
+        return rows;
+    };
+    EXPECT_EQ(letterHeight("UI/even1.png"), letterHeight("UI/even2.png"));
+    // Left to itself, the long one shrinks to fit.
+    EXPECT_GT(letterHeight("UI/free1.png"), letterHeight("UI/free2.png"));
+}
+
 TEST_F(ArtTest, AFaultyRowIsNamed) {
     const std::pair<std::string, std::string> cases[] = {
         {"pannel 9x9", "test.art:2: unknown recipe pannel"},

@@ -15,6 +15,7 @@
 #include "game/toolkit/Window.h"
 #include "platform/base/Utf8.h"
 #include "platform/engine/BitmapLabel.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/RoundedBox.h"
@@ -510,6 +511,19 @@ std::vector<std::string> layoutFaults(const Node& window) {
                 faults.push_back(named(text) + " overlaps " + named(texts[other]));
             }
         }
+    }
+    return faults;
+}
+
+std::vector<std::string> allLayoutFaults(const Node& window) {
+    std::vector<std::string> faults = layoutFaults(window);
+    for (auto found : {coverFaults(window, {&runningScene(), &director().overlay()}), edgeFaults(window),
+                       figureNameFaults(window)}) {
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
+    if (writesWordsApart()) {
+        const std::vector<std::string> joins = joinFaults(window);
+        faults.insert(faults.end(), joins.begin(), joins.end());
     }
     return faults;
 }

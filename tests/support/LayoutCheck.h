@@ -42,4 +42,8 @@ std::vector<std::string> edgeFaults(const Node& window);
 /// The names and titles over the figures of the maps under `window` that overlap those of another figure.
 std::vector<std::string> figureNameFaults(const Node& window);
 
+/// All that the checks above find under `window`, with what the running scene and the overlay draw over it, the join
+/// check in the Vietnamese edition alone: for a journey that brings a screen into a state of its own.
+std::vector<std::string> allLayoutFaults(const Node& window);
+
 }  // namespace ink::test

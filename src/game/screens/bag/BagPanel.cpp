@@ -136,6 +136,13 @@ std::optional<Point> BagPanel::reveal(std::int64_t itemId) {
     return scrollView->findCell(index)->toScreen({});
 }
 
+bool BagPanel::liesInBottomRow(std::int64_t itemId) const {
+    const auto found = std::ranges::find(cells, itemId, &BagCell::itemId);
+    if (found == cells.end()) return false;
+    const auto onPage = static_cast<int>(found - cells.begin()) % (GRID.columns * GRID.rows);
+    return onPage / GRID.columns == GRID.rows - 1;
+}
+
 void BagPanel::refreshItemExpireState() {
     const std::optional<BagCell> cell = current == BagTab::Temporary ? selection() : std::nullopt;
     const ItemInstance* item = cell ? findOwnedItem(cell->itemId) : nullptr;

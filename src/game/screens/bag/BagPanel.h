@@ -30,6 +30,8 @@ public:
     std::optional<BagCell> selectAt(Point onScreen);
     /// Turns to the item's first cell and gives its middle on the screen. Nothing when this tab does not list it.
     std::optional<Point> reveal(std::int64_t itemId);
+    /// Whether the item lies in the bottom row of its page.
+    bool liesInBottomRow(std::int64_t itemId) const;
 
 private:
     void addTabs();

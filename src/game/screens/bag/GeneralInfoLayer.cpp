@@ -15,6 +15,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/ItemCell.h"
 
 namespace ink {
@@ -73,8 +74,14 @@ void GeneralInfoLayer::loadEqForGuid() {
 void GeneralInfoLayer::pointAtItem(int modelId) {
     const std::optional<std::int64_t> itemId = getCurrentItemId(modelId);
     if (!itemId) return;
-    if (const std::optional<Point> cell = bag->reveal(*itemId))
-        NewGuideLayer::showCurrentStep(*this, *cell + Point{0, ItemCell::SIZE.height / 2});
+    const std::optional<Point> cell = bag->reveal(*itemId);
+    if (!cell) return;
+    // The bubble hangs from the cell's foot, clear of the tabs over the first row; under the bottom row it would lie
+    // on the page's count and buttons, so there it stands on the cell's head.
+    const bool hangs = !bag->liesInBottomRow(*itemId);
+    const double half = ItemCell::SIZE.height / 2;
+    NewGuideLayer::showCurrentStep(*this, *cell + Point{0, hangs ? -half : half},
+                                   hangs ? GuideDirection::Below : GuideDirection::Above);
 }
 
 void GeneralInfoLayer::pointAtGuideHero() {

@@ -154,8 +154,7 @@ bool BattleField::inspectPetAt(Point point) {
 void BattleField::inspectWeaponAt(Point point) {
     for (const auto& [side, placed] : godWeaponList) {
         if (!isAround(WEAPON_FORMATION_POSITION(side), WEAPON_AREA, point)) continue;
-        const std::string level =
-            fmt::format("{}{}", godWeaponLevelByExp(*placed.row, placed.exp), commonText("common.text.suitLevel"));
+        const std::string level = commonText("common.text.suitLevel", godWeaponLevelByExp(*placed.row, placed.exp));
         TipLayer& tip =
             TipLayer::showMsgListTip({{placed.row->name, Color::WHITE}, {level, Color::WHITE}}, {.fontSize = 10});
         tip.anchored(Anchor::Center).at(WEAPON_FORMATION_POSITION(side) + Point{facing(side) * 30, 0});

@@ -1,6 +1,5 @@
 #include "game/screens/forge/BlacksmithShopLayer.h"
 
-#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/screens/forge/ShopLevelBar.h"
@@ -8,6 +7,7 @@
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ItemStore.h"
+#include "game/tables/Texts.h"
 #include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
@@ -113,7 +113,7 @@ void BlacksmithShopLayer::loadTabButtons(bool marksCurrent) {
     const std::vector<int> levels = openProduceLevels();
     tabs->setCells(static_cast<int>(levels.size()), [this, levels, marksCurrent](Node& cell, int index) {
         const int level = levels[index];
-        const std::string caption = joinWords({std::to_string(level), commonText("common.label.grade")});
+        const std::string caption = commonText("common.label.grade", level);
         cell.add<TabButton>(
                 caption, [this, level] { loadProduceByLevel(level); }, Size{61, 24})
             .setSelected(marksCurrent && level == current_lvl);

@@ -118,10 +118,8 @@ void EquipCompositeLayer::updateItemInformation() {
     bench->dropMissing();
     const int resultId = bench->recipe().id;
     const ItemConfig& result = g_items.at(resultId);
-    // An edition that sets the grade apart from its number does the same with the name after it.
-    const std::string grade = commonText("common.label.grade");
-    const std::string_view gap = grade.starts_with(' ') ? " " : "";
-    nameLine->setText(fmt::format("{}{}{}{}:{}", result.useLevel, grade, gap, bench->category().name, result.itemName));
+    nameLine->setText(
+        joinWords({commonText("common.label.grade", result.useLevel), bench->category().name, ":", result.itemName}));
     showHint("equipComposite.label.putMaterial");
     resultIcon->removeAllChildren();
     resultIcon->add<ItemButton>(resultId, std::nullopt, 0, [resultId] { ItemsInformationLayer::show(resultId, 0); });

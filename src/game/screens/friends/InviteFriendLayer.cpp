@@ -23,6 +23,12 @@ void InviteFriendLayer::show(int minimumLevel) {
     queryRelations(FriendListKind::Friends);
 }
 
+void InviteFriendLayer::showWithQuotaAsked(int minimumLevel) {
+    g_teamInstanceInviteInfo.reset();
+    show(minimumLevel);
+    send(Packet_C2S_TeamInstanceFriendsInviteInfo{});
+}
+
 InviteFriendLayer::InviteFriendLayer(int minimumLevel) : Dialog(FRAME), minimumLevel(minimumLevel) {
     const double middle = FRAME.width / 2;
     setTitlePicture("UI/friends_invite_title.png");
@@ -63,6 +69,6 @@ void InviteFriendLayer::invite() {
 }
 
 const UnlistedScreen<InviteFriendLayer> unlisted{"invites to the team instance that is being formed",
-                                                 [] { InviteFriendLayer::show(24); }};
+                                                 [] { InviteFriendLayer::showWithQuotaAsked(24); }};
 
 }  // namespace ink

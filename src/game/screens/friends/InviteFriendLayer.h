@@ -13,6 +13,8 @@ class InviteFriendLayer : public Dialog {
 public:
     /// Lists the friends of at least the instance's level.
     static void show(int minimumLevel);
+    /// The same as the team lobby opens it: the count of invitations left is asked for again, and shows when it comes.
+    static void showWithQuotaAsked(int minimumLevel);
 
     explicit InviteFriendLayer(int minimumLevel);
 

@@ -1,6 +1,6 @@
 #include "game/screens/friends/PlayerList.h"
 
-#include "game/formulas/WordSpacing.h"
+#include "game/tables/Texts.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -37,7 +37,7 @@ Button& PlayerList::addPlayer(const FriendInfo& player) {
 
 Button& PlayerList::addPlayerWithLevel(const FriendInfo& player) {
     Button& row = addPlayer(player);
-    row.add<Label>(joinWords({std::to_string(player.lvl), commonText("common.label.grade")}), 12, textColorOf(player))
+    row.add<Label>(commonText("common.label.grade", player.lvl), 12, textColorOf(player))
         .anchored(Anchor::Right)
         .at(row.width() - ROW_MARGIN, row.height() / 2);
     return row;

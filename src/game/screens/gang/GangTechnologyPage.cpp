@@ -155,7 +155,7 @@ void GangTechnologyPage::updateSkillDetail() {
     if (!own || !skill) return;
     const int level = gangSkillLevel(m_iCurSkill);
     m_pSkillIcon->add<DynamicSprite>(fmt::format("SkillIcon/{}.png", skill->sIcon)).sized(36 * 1.35, 36 * 1.35);
-    m_pSkillNameLvlLabel->setText(fmt::format("{}  {}{}", skill->sName, level, commonText("common.label.grade")));
+    m_pSkillNameLvlLabel->setText(fmt::format("{}  {}", skill->sName, commonText("common.label.grade", level)));
     m_pSkillCharacterLabel->setText(skill->sDesc + "  " +
                                     gangSkillBonusText(m_iCurSkill, gangSkillEffect(m_iCurSkill, level)));
 

@@ -20,9 +20,11 @@ constexpr double BOB_DISTANCE = 10;
 
 }  // namespace
 
-GuideBubble::GuideBubble(const GuideStep& step) {
-    const bool upright = step.direction == GuideDirection::Below || step.direction == GuideDirection::Above;
-    const bool turned = step.direction == GuideDirection::Below || step.direction == GuideDirection::Right;
+GuideBubble::GuideBubble(const GuideStep& step) : GuideBubble(step, step.direction) {}
+
+GuideBubble::GuideBubble(const GuideStep& step, GuideDirection direction) {
+    const bool upright = direction == GuideDirection::Below || direction == GuideDirection::Above;
+    const bool turned = direction == GuideDirection::Below || direction == GuideDirection::Right;
     const Point towardSpot = (upright ? Point{0, -1} : Point{1, 0}) * (turned ? -1 : 1);
 
     auto& arrow = add<DynamicSprite>(upright ? "UI/ui_4_153_1.png" : "UI/ui_4_153_4.png");

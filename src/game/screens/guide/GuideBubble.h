@@ -5,11 +5,14 @@
 namespace ink {
 
 struct GuideStep;
+enum class GuideDirection;
 
 /// A caption in an arrow that bobs beside a spot. The node's position is that spot.
 class GuideBubble : public Node {
 public:
+    /// Turned as the row says, or as the screen that places it does.
     explicit GuideBubble(const GuideStep& step);
+    GuideBubble(const GuideStep& step, GuideDirection direction);
 
     /// All that it covers on screen, at either end of its bob.
     Rect area() const;

@@ -24,8 +24,8 @@ bool hasBubble(const GuideStep* row) {
 
 }  // namespace
 
-bool NewGuideLayer::showCurrentStep(Node& screen, std::optional<Point> place) {
-    return showGuidePop(screen, g_leadHero.guid_step, place);
+bool NewGuideLayer::showCurrentStep(Node& screen, std::optional<Point> place, std::optional<GuideDirection> direction) {
+    return showGuidePop(screen, g_leadHero.guid_step, place, direction);
 }
 
 bool NewGuideLayer::isAt(std::initializer_list<int> steps) {
@@ -75,18 +75,21 @@ void NewGuideLayer::newGuideComplete_c2s(const std::function<void()>& showNext) 
     if (Node* screen = findGuidedScreen(row->ModuleName)) show(*screen, next);
 }
 
-bool NewGuideLayer::showGuidePop(Node& screen, int step, std::optional<Point> place) {
+bool NewGuideLayer::showGuidePop(Node& screen, int step, std::optional<Point> place,
+                                 std::optional<GuideDirection> direction) {
     const GuideStep* row = g_newGuid.find(step);
     if (!row || !isGuidedScreen(screen, row->ModuleName)) return false;
-    show(screen, step, place);
+    show(screen, step, place, direction);
     return true;
 }
 
-void NewGuideLayer::show(Node& parent, int step, std::optional<Point> place) {
+void NewGuideLayer::show(Node& parent, int step, std::optional<Point> place, std::optional<GuideDirection> direction) {
     removeGuideLaye();
     const GuideStep* row = g_newGuid.find(step);
     if (!hasBubble(row)) return;
-    openBubble = parent.add<GuideBubble>(*row).at(parent.toLocal(place.value_or(Point{row->vx, row->vy}))).z(Z_BUBBLE);
+    openBubble = parent.add<GuideBubble>(*row, direction.value_or(row->direction))
+                     .at(parent.toLocal(place.value_or(Point{row->vx, row->vy})))
+                     .z(Z_BUBBLE);
 }
 
 std::optional<Rect> NewGuideLayer::openBubbleArea() {

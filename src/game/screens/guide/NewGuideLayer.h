@@ -9,14 +9,18 @@
 
 namespace ink {
 
+enum class GuideDirection;
+
 /// Leads a new player from step to step with a bubble, one at a time. It only points: it never takes a touch.
 /// Each change of step is stored on the server at once.
 class NewGuideLayer {
 public:
     // For the screens that take part. A place is on the screen, whatever the parent; the row's is the default.
 
-    /// Shows the current step's bubble if the step belongs to this screen. Call it from `onEnter`.
-    static bool showCurrentStep(Node& screen, std::optional<Point> place = {});
+    /// Shows the current step's bubble if the step belongs to this screen. Call it from `onEnter`. A screen that
+    /// places the bubble itself may also turn it another way than its row does.
+    static bool showCurrentStep(Node& screen, std::optional<Point> place = {},
+                                std::optional<GuideDirection> direction = {});
     static bool isAt(std::initializer_list<int> steps);
     /// Completes the current step if it is one of these. `showNext` takes the place of the next step's own bubble.
     static void completeIfAt(std::initializer_list<int> steps, const std::function<void()>& showNext = {});
@@ -41,9 +45,11 @@ public:
     static void storeStep(int step);
     static void newGuideComplete_c2s(const std::function<void()>& showNext = {});
     /// Shows the bubble of any step that belongs to `screen`, in place of the open one.
-    static bool showGuidePop(Node& screen, int step, std::optional<Point> place = {});
+    static bool showGuidePop(Node& screen, int step, std::optional<Point> place = {},
+                             std::optional<GuideDirection> direction = {});
     /// The same on any node, such as a popup of the step's screen.
-    static void show(Node& parent, int step, std::optional<Point> place = {});
+    static void show(Node& parent, int step, std::optional<Point> place = {},
+                     std::optional<GuideDirection> direction = {});
     static void removeGuideLaye();
     /// Where the open bubble lies on screen, as far as it bobs; nothing without one.
     static std::optional<Rect> openBubbleArea();

@@ -32,7 +32,7 @@ constexpr double HEAD_X = 16, ROW_X = 110;
 const UnlistedScreen<AutoHuntLayer> unlisted{"opens over the treasure hunt's board, which runs what it starts"};
 
 std::string levelText(int level) {
-    return joinWords({std::to_string(level), commonText("hunt.label.level")});
+    return commonText("hunt.label.level", level);
 }
 
 HuntLayer* board() {

@@ -31,7 +31,7 @@ std::vector<TextRun> lineRuns(const FossickLogLine& line) {
     // A box level's colour is that of an item quality.
     const Color levelColor = qualityColor(boxColor ? *boxColor : 0);
     return {{commonText("hunt.label.hit"), Color::WHITE},
-            {joinWords({std::to_string(line.level), commonText("hunt.label.level")}), levelColor},
+            {commonText("hunt.label.level", line.level), levelColor},
             {joinWords({commonText("common.label.getReward"), ": "}), Color::WHITE},
             {fmt::format("{} * {}", item ? item->itemName : std::string(), line.count),
              qualityColor(item ? item->quality : 0)}};
@@ -66,7 +66,7 @@ std::unique_ptr<Node> getBoxRewardNode(int level) {
     auto row = std::make_unique<Node>(ROW);
     auto& frame = row->add<DynamicSprite>("UI/ui_13_157.png").sized(52.5, 76).anchored(Anchor::BottomLeft).at(0, 2);
     frame.add<DynamicSprite>(huntBoxPicture(level)).sized(40, 40).at(26, 48).setScale(ICON_SCALE);
-    frame.add<Label>(joinWords({std::to_string(level), commonText("hunt.label.level")}), 8).at(26, 14).fitted(50);
+    frame.add<Label>(commonText("hunt.label.level", level), 8).at(26, 14).fitted(50);
     const auto* models = g_fossickItem->rewardItem.find(level);
     if (!models) return row;
     for (std::size_t k = 0; k < models->size(); ++k) {

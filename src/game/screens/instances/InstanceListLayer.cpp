@@ -2,7 +2,6 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
-#include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_openscene.h"
@@ -12,6 +11,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/OpenMapStore.h"
 #include "game/state/Progress.h"
+#include "game/tables/Texts.h"
 #include "game/toolkit/ArrowStrip.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemInfoTip.h"
@@ -132,7 +132,7 @@ void InstanceListLayer::showDescription() const {
 void InstanceListLayer::showRequirements() {
     const OpenMapFloor* first = selectedCopy->floor.find(1);
     const bool allowsPk = first && first->enabled_pk;
-    const std::string needed = joinWords({selectedCopy->condition.need_level, commonText("common.label.grade")});
+    const std::string needed = commonText("common.label.grade", selectedCopy->condition.need_level);
     level->setRuns(requirement("battle.label.require", needed));
     pkRule->setRuns(
         requirement("battle.label.type", commonText(allowsPk ? "battle.label.allowPK" : "battle.label.notAllowPK")));

@@ -5,7 +5,6 @@
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/screens/friends/InviteFriendLayer.h"
 #include "game/state/RoleStore.h"
-#include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/BadgedName.h"
@@ -32,11 +31,7 @@ void addKickButton(Node& row, std::int64_t roleId) {
 }
 
 void addInviteButton(Node& row, int minimumLevel) {
-    const auto invite = [minimumLevel] {
-        g_teamInstanceInviteInfo.reset();
-        InviteFriendLayer::show(minimumLevel);
-        send(Packet_C2S_TeamInstanceFriendsInviteInfo{});
-    };
+    const auto invite = [minimumLevel] { InviteFriendLayer::showWithQuotaAsked(minimumLevel); };
     row.add<TextButton>(commonText("battle.label.invite"), invite).at(ROW.center());
 }
 

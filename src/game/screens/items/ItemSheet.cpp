@@ -108,7 +108,7 @@ void ItemSheet::addStoneSetOrDescription(StoneSet set, StoneSetStyle style) {
     const SuitStoneConfig* stone = item.hasStone() ? g_suitStone->stones.find(inlaid.model) : nullptr;
     if (!stone) return addDescription();
 
-    addSubtitle(joinWords({inlaid.shownLevel(), commonText("common.text.suitLevel"), stone->name}),
+    addSubtitle(joinWords({commonText("common.text.suitLevel", inlaid.shownLevel()), stone->name}),
                 qualityColor(stone->quality));
     const std::string count = style.showsCount ? fmt::format("  ({}/{})", set.count, FULL_STONE_SET) : "";
     addLine(fmt::format("{}(LV.{}){}", stone->description, set.levelSum, count), Color::YELLOW);

@@ -18,7 +18,7 @@ constexpr double RESOLVE_PATIENCE = 5;
 
 /// "5 级 青岩石": the stone's shown level and its name, as the questions put them.
 std::string levelAndName(SuitStoneId stone, const SuitStoneConfig& model) {
-    return joinWords({std::to_string(stone.shownLevel()), commonText("common.text.suitLevel"), model.name});
+    return joinWords({commonText("common.text.suitLevel", stone.shownLevel()), model.name});
 }
 
 }  // namespace
