@@ -61,6 +61,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
 #include "platform/net/GameConnection.h"
+#include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
 #include "sandbox/GangWars.h"
@@ -639,11 +640,19 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryEventGivesItsPlayersTheFiguresOfThe
           "treasure war ranking", "grave strategy", "seal statue", "roulette"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
-    // The elites of the three difficulties are 96 players, none of them twice.
-    std::set<std::string> elites;
+    // The elites of the three difficulties are 96 players, none of them twice, on servers that are not of the
+    // edition's list and whose numbers none of its servers bear.
+    const auto& lists = server.state<sandbox::GameServers>();
+    const auto numberOf = [](const std::string& name) { return name.substr(0, name.find(' ')); };
+    std::set<std::string> elites, listed;
+    for (const auto* list : {&lists.list, &lists.viList}) {
+        for (const sandbox::GameServer& listedServer : *list) listed.insert(numberOf(listedServer.name));
+    }
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (int place = 1; place <= ELITES_PER_DIFFICULTY; ++place) {
-            elites.insert(sandbox::hallOfFameElite(difficulty, place).name.in(edition));
+            const ScriptedPlayer& elite = sandbox::hallOfFameElite(difficulty, place);
+            elites.insert(elite.name.in(edition));
+            EXPECT_FALSE(listed.contains(numberOf(elite.server.in(edition)))) << elite.server.in(edition);
         }
     }
     EXPECT_EQ(elites.size(), 3U * ELITES_PER_DIFFICULTY);
