@@ -51,9 +51,8 @@ bool same(const SDL_Vertex& one, const SDL_Vertex& other) {
            one.color.a == other.color.a;
 }
 
-/// Copies scaled whole are kept for as many painted frames after their last use, and hold at most as many windows'
-/// pixels beyond those that the last frame used.
-constexpr std::uint64_t PRESCALED_FRAMES = 120;
+/// Copies scaled whole are kept while the frame shows them, and hold at most as many windows' pixels beyond those that
+/// the last frame used.
 constexpr long PRESCALED_WINDOWS = 2;
 
 /// At most this many areas are painted apart; past that, the two that waste least when joined are joined.
@@ -189,6 +188,12 @@ struct Renderer::Prescaled {
     std::shared_ptr<SDL_Texture> copy;
     /// The painted frame that last used it.
     std::uint64_t usedIn = 0;
+
+    /// Whether it is the copy of that shape, which reaches past the window where `pastWindow`.
+    bool of(const Shape& shape, bool pastWindow) const {
+        return picture == shape.picture && grey == shape.grey && from == shape.from && to.w == shape.to.w &&
+               to.h == shape.to.h && placed == pastWindow && (!placed || to == shape.to);
+    }
 };
 
 std::uint64_t pixelsPainted() {
@@ -442,11 +447,7 @@ SDL_Texture* Renderer::prescaled(const Shape& shape, SDL_Texture* picture, SDL_R
     const bool placed = reachesPast(window, shape.to);
     SDL_Rect part = shape.to;
     if (placed && !SDL_IntersectRect(&shape.to, &window, &part)) return nullptr;
-    const auto same = [&](const Prescaled& copy) {
-        return copy.picture == shape.picture && copy.grey == shape.grey && copy.from == shape.from &&
-               copy.to.w == shape.to.w && copy.to.h == shape.to.h && copy.placed == placed &&
-               (!placed || copy.to == shape.to);
-    };
+    const auto same = [&](const Prescaled& copy) { return copy.of(shape, placed); };
     if (const auto found = std::ranges::find_if(prescaledCopies, same); found != prescaledCopies.end()) {
         found->usedIn = paintedFrames;
         from = {0, 0, part.w, part.h};
@@ -487,10 +488,14 @@ SDL_Texture* Renderer::prescaled(const Shape& shape, SDL_Texture* picture, SDL_R
 }
 
 void Renderer::forgetPrescaled() {
-    // Those of the last few frames are kept, so that changes that come and go over one picture do not scale it anew;
-    // then the least recently used go first.
-    const auto old = [&](const Prescaled& copy) { return copy.usedIn + PRESCALED_FRAMES < paintedFrames; };
-    std::erase_if(prescaledCopies, old);
+    // Those that the frame still shows are kept, so that changes that come and go over one picture do not scale it
+    // anew; past the room they have, the least recently used go first.
+    const SDL_Rect window = toPixels({{}, windowSize});
+    const auto gone = [&](const Prescaled& copy) {
+        return std::ranges::none_of(painted,
+                                    [&](const Shape& shape) { return copy.of(shape, reachesPast(window, shape.to)); });
+    };
+    std::erase_if(prescaledCopies, gone);
     long pixels = 0;
     for (const Prescaled& copy : prescaledCopies) pixels += copy.usedIn == paintedFrames ? 0 : copy.pixels;
     const long most = PRESCALED_WINDOWS * pixelsOf(toPixels({{}, windowSize}));

@@ -108,7 +108,7 @@ private:
     /// `to`, and tells whether it was made, which moved the device off the window meanwhile; null where the device
     /// could not make it.
     SDL_Texture* prescaled(const Shape& shape, SDL_Texture* picture, SDL_Rect& from, SDL_Rect& to, bool& made);
-    /// Lets the copies scaled whole go that no recent frame used, and the oldest past two windows' pixels.
+    /// Lets the copies scaled whole go that the frame no longer shows, and the oldest past two windows' pixels.
     void forgetPrescaled();
     /// Paints a shape, a copy from `from` of `picture` to `to`.
     void paintShape(const Shape& shape, SDL_Texture* picture, const SDL_Rect& from, const SDL_Rect& to);

@@ -4,14 +4,19 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/mapEvents.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/toolkit/Buttons.h"
@@ -29,6 +34,20 @@
 
 namespace ink {
 namespace {
+
+bool isInDrift() {
+    return findOpen<DriftFightLayer>() || findOpen<DriftWarLayer>();
+}
+const DriftRefusal refused{isInDrift, "xinfa.label.isInDrift"};
+
+void joinTeamByLink(const ChatLink& link) {
+    const auto sceneId = link.number("torrentId||");
+    const auto teamId = link.field("teamId||");
+    if (sceneId && teamId) DriftWarLayer::joinTeam(*sceneId, *teamId);
+}
+const ChatLinkAction joinsTeam{LinkType::DriftTeam, LinkScope::MapScreens, joinTeamByLink};
+
+const Entrance toDriftWar{Destination::DriftWar, DriftWarLayer::enter};
 
 constexpr int MOST_REST_INCOME = 10;
 constexpr double INCOME_PRICE = 50;
@@ -246,7 +265,7 @@ void DriftWarLayer::buyIncome() {
     const auto buy = [] { sendAndWait<Packet_S2C_DriftWarBuyIncomeResult>(Packet_C2S_DriftWarBuyIncome{}); };
     // The server spends a ticket in the bag before any gold.
     if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
-    if (g_leadHero.golds < INCOME_PRICE) return showTip("common.label.notEnoughGold");
+    if (!canAfford(INCOME_PRICE)) return;
     confirmPrice(*this, g_addDriftTimesItemIdentify,
                  goldQuestion(INCOME_PRICE, {TextRun{commonText("drift.label.addOneTime"), Color::WHITE}}), buy);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/entry/Navigation.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/screens/events/TablePages.h"
 #include "game/tables/Texts.h"
@@ -12,6 +13,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toEvents{Destination::WonderfulEvents, WonderfulActivityLayer::show};
 
 constexpr Size PANEL{476, 300};
 constexpr Size LIST_VIEW{128, 261};

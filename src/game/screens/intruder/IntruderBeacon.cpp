@@ -8,6 +8,7 @@
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/MapEventChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/DynamicAction.h"
@@ -50,7 +51,7 @@ void IntruderLayer::addFire() {
 
 void IntruderLayer::reviveForGold() {
     const double price = g_goldconfig.at(REVIVAL_PRICE);
-    if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+    if (!canAfford(price)) return;
     confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}), [] {
         sendAndWait<Packet_S2C_IntruderRoleRevivalNtf>(Packet_C2S_IntruderRevival{});
         g_isGoldFh = true;
@@ -58,15 +59,7 @@ void IntruderLayer::reviveForGold() {
 }
 
 void IntruderLayer::revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice) {
-    for (const std::int64_t roleId : notice.player_ids) {
-        MapAvatar* avatar = findAvatar(roleId);
-        if (!avatar) continue;
-        avatar->info.fh_cd = 0;
-        avatar->info.state = AvatarState::Alive;
-        avatar->hpBar().setPercent(1);
-        // It stands up where it lay.
-        avatar->stand();
-        if (!avatar->info.isOwn()) continue;
+    if (reviveFigures(notice.player_ids)) {
         recovery = {};
         hud->setFightState("", "");
         revivalPanel->setVisible(false);

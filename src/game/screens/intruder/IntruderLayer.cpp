@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
@@ -31,6 +32,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toIntruders{Destination::IntruderDefence, IntruderLayer::loadIntruder};
 
 constexpr WalkRules INTRUDER_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
 /// The map is two screens wide and one high; the server counts 2560 by 768 on it.
@@ -161,7 +164,7 @@ void IntruderLayer::buildControls() {
 void IntruderLayer::addHero(const PlayerInfo& player) {
     if (findAvatar(player.role_id)) return;
     MapAvatar& avatar =
-        WalkableMap::addHero(fieldAvatar(player), geometry.pointToMobile({double(player.x), double(player.y)}),
+        WalkableMap::addHero(AvatarInfo::of(player), geometry.pointToMobile({double(player.x), double(player.y)}),
                              {.isShowHP = g_isShowHealthBar});
     avatar.setHpPercent(player.hpPercent);
     if (player.fh_cd > 0 && g_isShowHealthBar) avatar.lieFallen(false);

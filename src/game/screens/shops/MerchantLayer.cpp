@@ -6,11 +6,13 @@
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MerchantStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
@@ -23,6 +25,8 @@
 
 namespace ink {
 namespace {
+
+const NpcScreen opensMerchant{NpcFunction::Merchant, [](const NpcTalk&) { MerchantLayer::show(); }};
 
 const UnlistedScreen<MerchantLayer> unlisted{"he opens only where he stands, for as long as he stays",
                                              [] { MerchantLayer::show(); }};
@@ -135,7 +139,7 @@ void MerchantLayer::askToBuy(int position) {
     asking = position;
     const auto buy = [this, position, price, cooling] {
         asking.reset();
-        if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         if (buyFromMerchant(position, cooling)) waitFor<Packet_S2C_GetMerchantBuyItemResult>();
     };
     confirm(question, buy, yesOrNo([this] { asking.reset(); }));

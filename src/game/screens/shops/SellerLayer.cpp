@@ -7,10 +7,14 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/shops.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_merchant.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MerchantStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_items.h"
@@ -26,6 +30,12 @@
 
 namespace ink {
 namespace {
+
+void visitSeller(const NpcTalk& greeting) {
+    send(Packet_C2S_GetSellerInfo{.npc_id = SELLER_NPC});
+    SellerLayer::show(greeting.head, greeting.text);
+}
+const NpcScreen opensSeller{NpcFunction::Seller, visitSeller};
 
 void openAtTheMainCity() {
     const SceneNpcConfig& seller = g_sceneConfig.at(MAIN_CITY_MAP).npc.at(SELLER_NPC);
@@ -118,7 +128,7 @@ void SellerLayer::buy(const SellerOffer& offer, const CountField& countBox) {
         commonText("seller.label.buyTips", amountWithUnit(price, commonText("common.label.gold")),
                    fmt::format("{}*{}", item ? item->itemName : "", count));
     const auto pay = [id = offer.id, count, price] {
-        if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         if (buyFromSeller(id, count)) waitFor<Packet_S2C_SellerBuyResult>();
     };
     // Each good has its own "don't ask again"; one that has none yet asks.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Muting.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -18,6 +19,7 @@
 #include "game/screens/travel/TravelPopups.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Progress.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -29,6 +31,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toTravel{Destination::Travel, TravelLayer::loadTravel};
 
 constexpr double FADE_SECONDS = 0.5, WAIT_SECONDS = 10;
 constexpr int CAMERA_ACTION = 1;
@@ -294,7 +298,7 @@ void TravelLayer::payWithCardOrGold(int card, std::string_view key, double price
                                     std::function<void(bool withCard)> act) {
     if (getCurrentItemCount(card) > 0) return act(true);
     confirmPrice(*this, choice, coloredText(key, Color::WHITE, {goldPrice(price)}), [price, act = std::move(act)] {
-        if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         act(false);
     });
 }

@@ -7,7 +7,6 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_s2c_estate_workshop.h"
-#include "game/screens/estate/GuestPostPicker.h"
 #include "game/screens/forge/ShopLevelBar.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/state/EstateChoices.h"
@@ -17,6 +16,7 @@
 #include "game/state/WorkshopStore.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_workshop.h"
+#include "game/toolkit/GuestPostPicker.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/Requests.h"
@@ -170,7 +170,7 @@ void WorkshopLayer::produceResourceRequest(int modelId) {
     if (workshop.isFull()) return showTip("workshop.queue.full");
     const WorkshopProduct* product = g_workshop->produce_item.find(modelId);
     if (!product) return;
-    if (g_leadHero.money < product->costmoney) return showTip("recurite.money.unenough");
+    if (!canAffordMoney(product->costmoney, "recurite.money.unenough")) return;
     if (g_kWorkShopInfo.produce.begin(modelId)) {
         sendAndWait<Packet_S2C_ProduceResourceResult>(Packet_C2S_ProduceResource{modelId});
     }
