@@ -20,7 +20,7 @@
 namespace ink {
 namespace {
 
-constexpr int BEACON_PRICE = 220, REVIVAL_PRICE = 222;
+constexpr int BEACON_PRICE = 220;
 /// Where the beacon burns on the map's picture.
 constexpr Point BEACON_PLACE{276, 290};
 constexpr double FIRE_FRAME = 1.0 / 12;
@@ -49,7 +49,7 @@ void IntruderLayer::addFire() {
 }
 
 void IntruderLayer::reviveForGold() {
-    const double price = g_goldconfig.at(REVIVAL_PRICE);
+    const double price = g_goldconfig.at(INTRUDER_REVIVAL_PRICE);
     if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
     confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}), [] {
         sendAndWait<Packet_S2C_IntruderRoleRevivalNtf>(Packet_C2S_IntruderRevival{});
@@ -57,8 +57,8 @@ void IntruderLayer::reviveForGold() {
     });
 }
 
-void IntruderLayer::revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice) {
-    for (const std::int64_t roleId : notice.player_ids) {
+void IntruderLayer::revivalNtf(const std::vector<std::int64_t>& revived) {
+    for (const std::int64_t roleId : revived) {
         MapAvatar* avatar = findAvatar(roleId);
         if (!avatar) continue;
         avatar->info.fh_cd = 0;
@@ -70,12 +70,6 @@ void IntruderLayer::revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice) 
         recovery = {};
         hud->setFightState("", "");
         revivalPanel->setVisible(false);
-    }
-    // The first revival after a paid request takes the price, whoever it revives.
-    if (g_isGoldFh) {
-        g_leadHero.golds -= g_goldconfig.at(REVIVAL_PRICE);
-        updateTotalGold();
-        g_isGoldFh = false;
     }
 }
 
