@@ -106,10 +106,12 @@ constexpr std::array<std::array<const char*, 2>, 8> ELITE_NAMES{{{"凌霄", "Lă
                                                                  {"白晚晴", "Bạch Vãn Tình"},
                                                                  {"韩孤鸿", "Hàn Cô Hồng"},
                                                                  {"花弄影", "Hoa Lộng Ảnh"}}};
-constexpr std::array<std::array<const char*, 2>, 4> ELITE_SERVERS{{{"一区 青龙", "S1 Thanh Long"},
-                                                                   {"二区 白虎", "S2 Bạch Hổ"},
-                                                                   {"三区 朱雀", "S3 Chu Tước"},
-                                                                   {"四区 玄武", "S4 Huyền Vũ"}}};
+/// Servers beyond those that the editions' lists offer, numbered on from them, so that no elite seems to share a
+/// server with the role.
+constexpr std::array<std::array<const char*, 2>, 4> ELITE_SERVERS{{{"五服 青龙", "S5 Thanh Long"},
+                                                                   {"六服 白虎", "S6 Bạch Hổ"},
+                                                                   {"七服 朱雀", "S7 Chu Tước"},
+                                                                   {"八服 玄武", "S8 Huyền Vũ"}}};
 
 ScriptedPlayer elite(int seed) {
     const auto& given = ELITE_NAMES.at(static_cast<std::size_t>(seed) % ELITE_NAMES.size());

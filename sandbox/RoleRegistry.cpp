@@ -46,4 +46,19 @@ bool RoleRegistry::holds(const Role& role) const {
     return std::ranges::find(entries, &role, &Entry::role) != entries.end();
 }
 
+std::string RoleRegistry::serverOf(const Role& role) const {
+    const auto found = std::ranges::find(entries, &role, &Entry::role);
+    return found == entries.end() ? std::string{} : found->serverId;
+}
+
+std::string homeServerName(Role& role) {
+    const GameServers& servers = role.sandbox.state<GameServers>();
+    const std::string id = role.sandbox.state<RoleRegistry>().serverOf(role);
+    for (const auto* list : {&servers.list, &servers.viList}) {
+        const auto found = std::ranges::find(*list, id, &GameServer::id);
+        if (found != list->end()) return found->name;
+    }
+    return (role.edition == Edition::Vietnamese ? servers.viList : servers.list).back().name;
+}
+
 }  // namespace ink::sandbox

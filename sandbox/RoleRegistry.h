@@ -16,6 +16,8 @@ public:
     /// Oldest first. The empty server id stands for every server.
     std::vector<Role*> rolesOf(const std::string& loginName, const std::string& serverId = {}) const;
     bool holds(const Role& role) const;
+    /// The id of the server that the role lives on; empty for a role that no login has registered.
+    std::string serverOf(const Role& role) const;
 
 private:
     struct Entry {
@@ -25,5 +27,9 @@ private:
 
     std::vector<Entry> entries;
 };
+
+/// The name of the server that the role lives on, as the server lists of its edition name it; a role that no login
+/// has registered lives on its edition's first server.
+std::string homeServerName(Role& role);
 
 }  // namespace ink::sandbox

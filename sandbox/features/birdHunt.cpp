@@ -11,7 +11,7 @@
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
-#include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -177,20 +177,13 @@ void refreshTime(Session& session, const Packet_c2s_Req_Reflesh&) {
     session.send(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = secondsToNextFlock(hunt)});
 }
 
-/// The scripted hunters, whose scores rise while the event runs.
-struct ScriptedHunter {
-    const char* chinese;
-    const char* vietnamese;
-    int heroId, score, perMinute, innerRound, innerLvl;
+/// The hunters are the world's first players, the townsfolk and the first travellers: each with his score when the
+/// event opens and what it gains a minute.
+struct HuntersScore {
+    int score, perMinute;
 };
-constexpr ScriptedHunter HUNTERS[] = {
-    {"燕南飞", "Yến Nam Phi", 1030011, 5200, 9, 1, 30},   {"柳如烟", "Liễu Như Yên", 1030012, 4100, 7, 0, 22},
-    {"唐不二", "Đường Bất Nhị", 1030013, 2600, 6, 0, 12}, {"白无瑕", "Bạch Vô Hà", 1030014, 1500, 5, 2, 40},
-    {"铁无情", "Thiết Vô Tình", 1030015, 1300, 4, 0, 8},  {"萧秋水", "Tiêu Thu Thủy", 1030016, 1100, 4, 0, 16},
-    {"花满楼", "Hoa Mãn Lâu", 1030017, 900, 3, 0, 5},     {"陆小凤", "Lục Tiểu Phụng", 1030018, 800, 3, 1, 26},
-    {"楚留香", "Sở Lưu Hương", 1030019, 600, 2, 0, 3},    {"李寻欢", "Lý Tầm Hoan", 1030020, 500, 2, 0, 1},
-    {"傅红雪", "Phó Hồng Tuyết", 1030021, 300, 1, 0, 2},
-};
+constexpr HuntersScore HUNTERS[] = {{5200, 9}, {4100, 7}, {2600, 6}, {1500, 5}, {1300, 4}, {1100, 4},
+                                    {900, 3},  {800, 3},  {600, 2},  {500, 2},  {300, 1}};
 
 /// The role among the scripted hunters, the best first; a few more than the ten places are listed.
 void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
@@ -198,9 +191,13 @@ void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
     const RoleRecord& record = session.state<RoleRecord>();
     const int minutes = std::max(0, floorToInt((Clock::seconds() - (hunt.ends - EVENT_SECONDS)) / 60));
     std::vector<HuntBirdRankEntry> rows;
-    for (const ScriptedHunter& hunter : HUNTERS) {
-        rows.push_back({0, inLanguageOf(session.edition, hunter.chinese, hunter.vietnamese), hunter.heroId,
-                        hunter.score + hunter.perMinute * std::min(minutes, 120), hunter.innerRound, hunter.innerLvl});
+    const std::vector<ScriptedPlayer>& players = scriptedPlayers();
+    for (std::size_t index = 0; index < std::size(HUNTERS); ++index) {
+        const ScriptedPlayer& hunter = players.at(index);
+        const HuntersScore& hunted = HUNTERS[index];
+        rows.push_back({0, hunter.name.in(session.edition), hunter.heroId,
+                        hunted.score + hunted.perMinute * std::min(minutes, 120), hunter.innerForceRound,
+                        hunter.innerForce});
     }
     rows.push_back({0, record.rolename, record.hero_id, hunt.score, 0, record.inner_force_lvl});
     std::ranges::stable_sort(rows, std::ranges::greater{}, &HuntBirdRankEntry::score);

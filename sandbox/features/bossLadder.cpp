@@ -8,7 +8,7 @@
 #include "game/tables/xml_boss.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
-#include "sandbox/Language.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
@@ -44,21 +44,25 @@ struct BossLadder {
     std::map<int, Blessing> blessings;
 };
 
-/// The first kills of the world, by boss. A scripted player has taken the first three.
+/// The first kills of the world, by boss. The world's first player, of the roster, has taken the first three.
 struct FirstKills {
     explicit FirstKills(Sandbox&) {}
     std::map<int, Packet_S2C_FirstBloodInfo> byBoss;
+    /// The scripted players among the killers, by boss, whose names the answer gives in the edition of who asks.
+    std::map<int, const ScriptedPlayer*> scripted;
 };
 
 FirstKills& firstKills(Session& session) {
     FirstKills& kills = session.sandbox.state<FirstKills>();
     if (kills.byBoss.empty()) {
-        const std::string name = inLanguageOf(session.edition, "江湖客", "Lữ Khách");
+        const ScriptedPlayer& killer = scriptedPlayers().front();
+        const std::string name = killer.name.in(session.edition);
         for (int boss = 1; boss <= 3; ++boss) {
             const ReportID report = recordFight(session.role(), {.opponents = {g_bossConfig->bossMsg.at(boss).main_id},
-                                                                 .attacker = Rival{.name = name}});
-            kills.byBoss[boss] = {
-                FirstBloodResult::Known, boss, name, static_cast<std::int16_t>(15 + 10 * boss), report, 1};
+                                                                 .attacker = Rival{name, killer.heroId, killer.level}});
+            kills.byBoss[boss] = {FirstBloodResult::Known, boss,   name,
+                                  killer.innerForce,       report, killer.innerForceRound};
+            kills.scripted[boss] = &killer;
         }
     }
     return kills;
@@ -156,9 +160,14 @@ void buyAttempt(Session& session, const Packet_C2S_BossAddTimes&) {
 }
 
 void tellFirstKill(Session& session, const Packet_C2S_FirstBloodInfo& request) {
-    const auto& kills = firstKills(session).byBoss;
-    const auto found = kills.find(request.boss_id);
-    session.send(found == kills.end() ? Packet_S2C_FirstBloodInfo{.boss_id = request.boss_id} : found->second);
+    const FirstKills& kills = firstKills(session);
+    const auto found = kills.byBoss.find(request.boss_id);
+    if (found == kills.byBoss.end()) return session.send(Packet_S2C_FirstBloodInfo{.boss_id = request.boss_id});
+    Packet_S2C_FirstBloodInfo first = found->second;
+    if (const auto scripted = kills.scripted.find(request.boss_id); scripted != kills.scripted.end()) {
+        first.role_name = scripted->second->name.in(session.edition);
+    }
+    session.send(first);
 }
 
 void tellBlessing(Session& session, const Packet_C2S_QueryBossInfo& request) {

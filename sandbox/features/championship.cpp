@@ -14,6 +14,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/RoleRegistry.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -39,14 +40,6 @@ constexpr int MATCHES = 2;
 constexpr int FIRST_PLACE = 32, LAST_PLACE = 63;
 constexpr int UPLOAD_COOLDOWN = 3600;
 constexpr std::uint32_t NEXT_FIGHT = 300;
-
-constexpr std::array<const char*, 4> SERVERS_ZH{"青云", "落霞", "断桥", "寒江"};
-constexpr std::array<const char*, 4> SERVERS_VI{"Thanh Vân", "Lạc Hà", "Đoạn Kiều", "Hàn Giang"};
-
-std::string serverName(Edition edition, int number) {
-    const auto& names = edition == Edition::Vietnamese ? SERVERS_VI : SERVERS_ZH;
-    return names.at(static_cast<std::size_t>(number) % names.size());
-}
 
 /// The round of a node: 1 for the first pairings (16 to 31), 5 for the final.
 int roundOf(int node) {
@@ -81,20 +74,21 @@ Championship::Championship(Role& role) {
     roleId = record.roleid;
     roleName = record.rolename;
     roleHero = record.hero_id;
-    const std::vector<ScriptedPlayer>& others = scriptedPlayers();
+    // The entrants are the hall of fame's elites, who play on other servers: a match's bracket holds a difficulty's
+    // 32, its first at the place that wins the final.
     for (int match = 1; match <= MATCHES; ++match) {
         std::vector<ChampionPlayer>& entrants = players[match];
         for (int place = FIRST_PLACE; place <= LAST_PLACE; ++place) {
-            const ScriptedPlayer& other =
-                others.at(static_cast<std::size_t>(place - FIRST_PLACE + match * 7) % others.size());
+            const ScriptedPlayer& elite = hallOfFameElite(match, LAST_PLACE + 1 - place);
             entrants.push_back({.playerIndex = static_cast<std::uint8_t>(place),
-                                .characID = other.id,
-                                .characName = other.name.in(role.edition),
-                                .potential = other.power,
-                                .serverName = serverName(role.edition, place + match),
-                                .heroID = other.heroId});
+                                .characID = elite.id,
+                                .characName = elite.name.in(role.edition),
+                                .potential = elite.power,
+                                .serverName = elite.server.in(role.edition),
+                                .heroID = elite.heroId});
         }
     }
+    const std::vector<ScriptedPlayer>& others = scriptedPlayers();
     if (role.isVeteran()) {
         applied = 1;
         ownPlace = VETERAN_PLACE;
@@ -102,6 +96,8 @@ Championship::Championship(Role& role) {
         own.characID = roleId;
         own.characName = roleName;
         own.heroID = roleHero;
+        own.potential = formationPotential(role);
+        own.serverName = homeServerName(role);
         uploads = 3;
         uploadReady = Clock::now() + VETERAN_UPLOAD_COOLDOWN;
         championScore = 860;

@@ -1,3 +1,5 @@
+#include "game/formulas/roulette.h"
+
 #include <algorithm>
 #include <array>
 
@@ -16,6 +18,16 @@ namespace {
 constexpr int ROULETTE_CARD = 400493;
 constexpr std::int16_t CARD_PRICE = 20, SPIN_SCORE = 10;
 constexpr int ROULETTE_DAYS = 7;
+
+/// How long the client's wheel turns at most, with its tick and the won prize's flight to the corner, and a margin.
+/// A win is announced only then, so that the log and the chat do not give the prize away while the wheel turns.
+double longestSpinSeconds() {
+    constexpr double TICK_SECONDS = 0.05, FLIGHT_SECONDS = 1, MARGIN_SECONDS = 0.5;
+    const int total = rouletteSpinSteps(0, ROULETTE_SLOTS - 1);
+    int ticks = 1;
+    for (int done = 0, step = 0; (step = rouletteStepAt(done, total)) > 0; done += step) ++ticks;
+    return ticks * TICK_SECONDS + FLIGHT_SECONDS + MARGIN_SECONDS;
+}
 
 /// The wheel pays from a fixed order, so that a journey knows what comes.
 constexpr std::array<std::int8_t, 4> WINS{5, 0, 11, 3};
@@ -122,8 +134,10 @@ void rouletteSpin(Session& session, const Packet_C2S_RouletteLottery&) {
     session.send(Packet_S2C_RouletteLotteryResult{RouletteResult::ROULETTE_OK, RouletteWin{won, record.golds}});
     const RouletteGlobalLog win{static_cast<std::int32_t>(Clock::seconds()), record.rolename,
                                 static_cast<std::int16_t>(record.inner_force_lvl), won, record.inner_force_round};
-    roulette.globalLog.push_back(win);
-    session.send(Packet_S2C_RouletteAwardLogNtf{win});
+    session.after(longestSpinSeconds(), [win](Session& later) {
+        later.state<Roulette>().globalLog.push_back(win);
+        later.send(Packet_S2C_RouletteAwardLogNtf{win});
+    });
 }
 
 /// The client takes the gold off itself.

@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_util.h"
+#include "game/tables/WalkGrid.h"
 #include "game/tables/xml_goldconfig.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
@@ -83,14 +84,23 @@ void tellProgress(Session& session, const Packet_C2S_TowerQUERY&) {
     session.send(reply);
 }
 
-/// A scripted visitor of the floor, in the words of the session's edition.
+/// A place across the floor in map units, counted from the end behind the role's start: the left on a floor of type 0,
+/// the right on the others. The guards that the role walks up to stand at the other end.
+std::int16_t behindTheStart(Session& session, int x) {
+    const std::optional<FloorId> standing = climbOf(session).standing;
+    const TowerFloor* floor = standing ? findTowerFloor(*standing) : nullptr;
+    return static_cast<std::int16_t>(!floor || floor->floorType == 0 ? x : WEB_SIZE_W - x);
+}
+
+/// A scripted visitor of the floor, in the words of the session's edition. Visitors keep behind the role's start, so
+/// that its name never meets theirs on its way to the guards.
 Packet_S2C_TowerFloorLoginNtf visitor(Session& session, int which, FloorWay way) {
     const MapRoleInfo role = Townsfolk::cast(session.edition).at(static_cast<std::size_t>(which) % 5);
     return {.flag = way,
             .charac_id = role.charac_id,
             .floor_id = climbOf(session).standing.value_or(FloorId{}),
             .hero_id = role.hero_id,
-            .x = static_cast<std::int16_t>(360 + 180 * which),
+            .x = behindTheStart(session, 80 + 180 * (which - 2)),
             .y = VISITOR_Y,
             .if_lvl = role.neigong_lvl,
             .totems = role.totems,
@@ -139,19 +149,21 @@ void tellStatue(Session& session, const Packet_C2S_TowerFloorStatueQuery& reques
                                               clearer.potential, clearer.hero_id, clearer.innerForceRound}});
 }
 
-/// The floor's players: the role at the floor's start, one standing visitor and one walking.
+/// The floor's players: the role at the floor's start, one standing visitor and one walking, behind the start.
 void tellFloorPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     const TowerClimb& climb = climbOf(session);
     if (!climb.standing) return;
     const TowerFloor* floor = findTowerFloor(*climb.standing);
     if (!floor) return;
-    const auto at = [](int x) { return static_cast<std::int16_t>(x); };
+    const bool fromTheLeft = floor->floorType == 0;
+    const auto at = [](int coordinate) { return static_cast<std::int16_t>(coordinate); };
+    const auto across = [&](int x) { return behindTheStart(session, x); };
     Packet_S2C_MapRolePositions all;
     const std::vector<MapRoleInfo> cast = Townsfolk::cast(session.edition);
-    all.pkOtherPlayers.push_back({cast.at(0), at(300), at(560)});
-    all.pkOtherPlayers.push_back({cast.at(1), at(900), at(620), at(700), at(600), 2});
+    all.pkOtherPlayers.push_back({cast.at(0), across(300), at(560)});
+    all.pkOtherPlayers.push_back({cast.at(1), across(260), at(660), across(110), at(660), 2});
     MapRoleInfo own = mapRoleOf(session.role());
-    const int birthX = floor->floorType == 0 ? 440 : 840;
+    const int birthX = fromTheLeft ? 440 : 840;
     all.pkOtherPlayers.push_back({own, at(birthX), at(600)});
     session.send(all);
 }

@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -148,7 +149,8 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     ScoreOrderLayer& ranking = waitFor<ScoreOrderLayer>();
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_QueryScoreRank>(), 1);
     EXPECT_FALSE(lobby.ruleButton().isVisible());
-    EXPECT_TRUE(reads(ranking.holderName(1).text(), edition == Edition::Chinese ? "燕南飞" : "Yến Nam Phi"));
+    EXPECT_TRUE(reads(ranking.holderName(1).text(), sandbox::scriptedPlayers().front().name.in(edition)))
+        << "the world's first player leads the hunters";
     screenshot("birdhunt/ranking");
     tap(ranking.topTenButton());
     waitFor<HuntBirdTopTen>();

@@ -198,6 +198,32 @@ TEST_BOTH_EDITIONS(GangJourney, TheGanglessVeteranFoundsAGangAtOnce) {
     screenshot("gang/gangless-founded");
 }
 
+// Blanks leave a typed name or flag before it is cut to its characters, so a blank takes no character's place.
+TEST_F(GangJourney, ANameOrFlagLosesItsBlanksBeforeItIsCut) {
+    server.veteranInGang = false;
+    enterGameAsVeteran();
+    openGangs();
+    tap("gang.label.create");
+    waitFor<CreateGangPanel>();
+    const auto box = [this](int which) { return a<EditBox>().in(a<CreateGangPanel>()).nth(which); };
+    const auto shown = [&](int which) { return dynamic_cast<const EditBox&>(*box(which).find()).text(); };
+    struct Case {
+        const char *name, *keptName, *flag, *keptFlag;
+    };
+    for (const Case& typed :
+         {Case{"Kiếm Tâm", "KiếmTâ", " K", "K"}, Case{" 新月 楼阁 ", "新月楼阁", "\u3000霁雪", "霁"},
+          Case{"Thiên Hạ Đệ Nhất", "ThiênH", "Ấn", "Ấ"}}) {
+        type(box(0), typed.name);
+        type(box(1), typed.flag);
+        EXPECT_EQ(shown(0), typed.keptName) << typed.name;
+        EXPECT_EQ(shown(1), typed.keptFlag) << typed.flag;
+    }
+    server.forgetReceived();
+    tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_C2S_CreateGang>().sName, "ThiênH");
+    EXPECT_EQ(server.last<Packet_C2S_CreateGang>().sFlag, "Ấ");
+}
+
 TEST_F(GangJourney, ARejoinCooldownHoldsBothButtonsAndCountsDown) {
     server.player().state<sandbox::GangStanding>().rejoinUntil = Clock::seconds() + 3725;
     server.player().state<sandbox::RoleRecord>().vip_level = 1;

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "game/formulas/roulette.h"
 #include "game/protocol/protocol_c2s_roulette.h"
 #include "game/screens/roulette/RouletteLayer.h"
 #include "game/screens/roulette/ScoreMallLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
@@ -38,6 +41,11 @@ protected:
     }
 
     sandbox::RoleRecord& serverRole() { return server.player().state<sandbox::RoleRecord>(); }
+
+    static std::size_t broadcastLines() {
+        return std::ranges::count_if(g_chatMsg,
+                                     [](const ChatMessage& line) { return line.channel_id == ChatChannel::Broadcast; });
+    }
 };
 
 // A gold spin after the question stops on the won slot and books its prize; ten cards bought; a card spin asks
@@ -61,12 +69,19 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     tap(roulette.startButton());
     tap("common.label.yes");
     EXPECT_EQ(server.count<Packet_C2S_RouletteLottery>(), 1);
+    const std::size_t logged = g_kRoulette->g_log.size(), broadcasts = broadcastLines();
     advance(1);
     EXPECT_TRUE(roulette.isSpinning());
     EXPECT_FALSE(roulette.startButton().isEnabled());
+    // The win is told in the world log and the chat only once the wheel has stopped.
+    EXPECT_EQ(g_kRoulette->g_log.size(), logged);
+    EXPECT_EQ(broadcastLines(), broadcasts);
     screenshot("roulette/spinning");
     watchTheSpin();
     EXPECT_FALSE(roulette.isSpinning());
+    ASSERT_EQ(g_kRoulette->g_log.size(), logged + 1);
+    EXPECT_EQ(g_kRoulette->g_log.back().rwd_id, 5);
+    EXPECT_EQ(broadcastLines(), broadcasts + 1);
     EXPECT_EQ(roulette.pointerRotation(), rouletteSlotAngle(6)) << "the middle of slot 6";
     EXPECT_TRUE(roulette.startButton().isEnabled());
     EXPECT_EQ(g_leadHero.golds, golds - CARD_PRICE);

@@ -1165,6 +1165,8 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangWarsBattlefields) {
     g_treasureWarInfo = TreasureWarInfo{};
     g_treasureWarInfo->state = WAR_READY;
     g_treasureWarInfo->apply_id = 3;
+    // The war's clock, as its state reply sets it.
+    g_treasureWarInfo->count_down = Countdown::startingNow(540);
     SingleFieldSnapshot treasure{.state = WAR_READY, .count_down = 540};
     treasure.rank = {{"p1", 5400, 1}, {g_leadHero.rolename, 3100, 2}, {"p3", 1800, 3}, {"p4", 900, 4}};
     treasure.player = {member(g_leadHero.roleid, g_leadHero.rolename, 200, 600), member(880001, "p1", 320, 520)};

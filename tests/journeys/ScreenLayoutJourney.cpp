@@ -11,7 +11,9 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/map/MapAvatar.h"
+#include "game/state/MenuSlots.h"
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ListedScene.h"
@@ -135,6 +137,16 @@ TEST_BOTH_EDITIONS(ScreenLayoutJourney, GainTipsStandClearOfTheLevelUpRows) {
                 << "a tip at " << tip->screenBounds().y << " meets a row at " << row->screenBounds().y;
         }
     }
+}
+
+// The estate's ground is no listed screen: its draw box, the merchant's name and the rest are checked where they stand.
+TEST_BOTH_EDITIONS(ScreenLayoutJourney, TheOwnEstateHasItsTextsInPlace) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    const Node& ground = waitFor<SelfEstateLayer>();
+    waitWhileBusy();
+    advance(1);
+    check("estate", windowOf(ground));
 }
 
 }  // namespace

@@ -51,8 +51,11 @@ protected:
     /// The guardian on show drops in and, with the auto-fight on, is walked up to and fought; the player closes the
     /// result of the win.
     void beatTheGuardian(int npcId) {
+        tips.clear();
         waitUntil([] { return findOpen<SingleBattleLayer>() != nullptr; }, 30);
         EXPECT_EQ(server.last<Packet_C2S_Scene_PK_Npc>().npc_idx, npcId);
+        // The money won is told by the fight's result, not by a tip before the fight is seen.
+        EXPECT_FALSE(tipped(commonText("common.label.money") + " * 300"));
         tap("battle.label.result");
         tap("common.label.conform");
         waitUntilGone(a<SingleBattleLayer>());

@@ -63,12 +63,14 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     EXPECT_TRUE(shows(containing("2/3")));
     EXPECT_GE(server.count<Packet_C2S_GetScenePlayers>(), 1);
     screenshot("tower/floor");
-    // The guard's name clear of the buttons at the right, the fight's state clear of its count.
+    // The fight's state clear of its count.
     EXPECT_THAT(allLayoutFaults(runningScene()), testing::IsEmpty());
 
     beat(floorOf(6), 1);
     EXPECT_EQ(g_towerInfo->lastBeaten(floorOf(6)), 1);
     EXPECT_TRUE(shows(containing("1/3")));
+    // The boss waits at the right, his name clear of the buttons there.
+    EXPECT_THAT(allLayoutFaults(runningScene()), testing::IsEmpty());
     beat(floorOf(6), 2);
     EXPECT_TRUE(g_towerInfo->isCleared(floorOf(6)));
     EXPECT_TRUE(shows("tower.label.clearAllEnemy"));

@@ -12,6 +12,8 @@
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_boss.h"
+#include "game/protocol/protocol_c2s_champion.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
@@ -20,6 +22,7 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_login.h"
@@ -31,6 +34,8 @@
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_boss.h"
+#include "game/protocol/protocol_s2c_champion.h"
 #include "game/protocol/protocol_s2c_chat.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
@@ -39,6 +44,7 @@
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -55,12 +61,14 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
 #include "platform/net/GameConnection.h"
+#include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/OtherPlayers.h"
+#include "sandbox/RoleRegistry.h"
 #include "sandbox/TableWords.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
@@ -468,6 +476,44 @@ protected:
         sightField("treasure war", treasure.front().snapshot->player, treasure.front().snapshot->rank);
     }
 
+    void readBirdHuntAndBossLadder() {
+        for (const auto& reply : ask<Packet_s2c_HuntBird_ScoreRank>(Packet_c2s_HuntBird_QueryScoreRank{})) {
+            for (const HuntBirdRankEntry& hunter : reply.rankPlayersInfo) {
+                sightings.push_back({.answer = "bird hunt ranking",
+                                     .name = hunter.name,
+                                     .innerForce = hunter.innerLvl,
+                                     .heroId = hunter.heroID});
+            }
+        }
+        for (int boss = 1; boss <= 3; ++boss) {
+            for (const auto& reply : ask<Packet_S2C_FirstBloodInfo>(Packet_C2S_FirstBloodInfo{boss})) {
+                sightings.push_back(
+                    {.answer = "boss first kill", .name = reply.role_name, .innerForce = reply.inner_lv});
+            }
+        }
+    }
+
+    /// Both matches' entrants; the role's own entry names its own server and its own power.
+    void readChampionship() {
+        for (std::int8_t match = 1; match <= 2; ++match) {
+            for (const auto& reply :
+                 ask<Packet_S2C_ChampionPlayersInfo>(Packet_c2s_ChampionPromotionPlayersInfo{match})) {
+                for (const ChampionPlayer& entrant : reply.players) {
+                    if (entrant.characID == own().roleid) {
+                        EXPECT_EQ(entrant.serverName, sandbox::homeServerName(*veteran));
+                        EXPECT_EQ(entrant.potential, sandbox::formationPotential(*veteran));
+                    }
+                    sightings.push_back({.answer = "championship",
+                                         .name = entrant.characName,
+                                         .id = entrant.characID,
+                                         .power = entrant.potential,
+                                         .heroId = entrant.heroID,
+                                         .server = entrant.serverName});
+                }
+            }
+        }
+    }
+
     void readGraveStatueAndRoulette() {
         for (const auto& reply : ask<Packet_S2C_GodWeaponQueryStrategy>(c2S_GodWeaponQueryStrategy{2, 1})) {
             for (const GraveStrategy& play : reply.strategies.plays) {
@@ -526,7 +572,9 @@ protected:
             expectSame(seen.gang, gangOf(*player));
             expectSame(seen.flag, sandbox::gangOfScripted(*player, edition).flag);
             expectSame(seen.heroId, player->heroId);
-            expectSame(seen.server, player->server.in(edition));
+            // A player of this server is shown on this server's name where an answer names servers.
+            expectSame(seen.server,
+                       player->server.chinese.empty() ? sandbox::homeServerName(*veteran) : player->server.in(edition));
         }
     }
 
@@ -582,18 +630,29 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryEventGivesItsPlayersTheFiguresOfThe
     readEscapeKill();
     readWarFields();
     readGraveStatueAndRoulette();
+    readBirdHuntAndBossLadder();
+    readChampionship();
     expectAllAgree();
-    for (const char* answer : {"hall of fame ladder", "hall of fame elite", "hall of fame week", "hall of fame reports",
-                               "mine battle", "intruder defence", "intruder defence ranking", "escape kill",
-                               "escape kill latecomer", "escape kill survivor", "city war", "treasure war",
-                               "treasure war ranking", "grave strategy", "seal statue", "roulette"}) {
+    for (const char* answer :
+         {"bird hunt ranking", "boss first kill", "championship", "hall of fame ladder", "hall of fame elite",
+          "hall of fame week", "hall of fame reports", "mine battle", "intruder defence", "intruder defence ranking",
+          "escape kill", "escape kill latecomer", "escape kill survivor", "city war", "treasure war",
+          "treasure war ranking", "grave strategy", "seal statue", "roulette"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
-    // The elites of the three difficulties are 96 players, none of them twice.
-    std::set<std::string> elites;
+    // The elites of the three difficulties are 96 players, none of them twice, on servers that are not of the
+    // edition's list and whose numbers none of its servers bear.
+    const auto& lists = server.state<sandbox::GameServers>();
+    const auto numberOf = [](const std::string& name) { return name.substr(0, name.find(' ')); };
+    std::set<std::string> elites, listed;
+    for (const auto* list : {&lists.list, &lists.viList}) {
+        for (const sandbox::GameServer& listedServer : *list) listed.insert(numberOf(listedServer.name));
+    }
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (int place = 1; place <= ELITES_PER_DIFFICULTY; ++place) {
-            elites.insert(sandbox::hallOfFameElite(difficulty, place).name.in(edition));
+            const ScriptedPlayer& elite = sandbox::hallOfFameElite(difficulty, place);
+            elites.insert(elite.name.in(edition));
+            EXPECT_FALSE(listed.contains(numberOf(elite.server.in(edition)))) << elite.server.in(edition);
         }
     }
     EXPECT_EQ(elites.size(), 3U * ELITES_PER_DIFFICULTY);

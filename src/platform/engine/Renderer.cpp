@@ -51,6 +51,10 @@ bool same(const SDL_Vertex& one, const SDL_Vertex& other) {
            one.color.a == other.color.a;
 }
 
+/// Copies scaled whole are kept while the frame shows them, and hold at most as many windows' pixels beyond those that
+/// the last frame used.
+constexpr long PRESCALED_WINDOWS = 2;
+
 /// At most this many areas are painted apart; past that, the two that waste least when joined are joined.
 constexpr std::size_t MOST_AREAS = 16;
 
@@ -63,6 +67,11 @@ constexpr std::size_t MOST_COVERS = 32;
 
 long pixelsOf(const SDL_Rect& area) {
     return static_cast<long>(area.w) * area.h;
+}
+
+bool reachesPast(const SDL_Rect& window, const SDL_Rect& area) {
+    return area.x < window.x || area.y < window.y || area.x + area.w > window.x + window.w ||
+           area.y + area.h > window.y + window.h;
 }
 
 bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -164,6 +173,26 @@ struct Renderer::Shape {
         return kind == other.kind && picture == other.picture && from == other.from && to == other.to &&
                std::ranges::equal(corners, other.corners, same) && color == other.color && grey == other.grey &&
                flip == other.flip && clip == other.clip;
+    }
+};
+
+struct Renderer::Prescaled {
+    std::uint64_t picture = 0;
+    SDL_Rect from{};
+    /// The copy's target; its place counts only where it reaches past the window, and then it holds only the part
+    /// within the window.
+    SDL_Rect to{};
+    bool placed = false;
+    bool grey = false;
+    long pixels = 0;
+    std::shared_ptr<SDL_Texture> copy;
+    /// The painted frame that last used it.
+    std::uint64_t usedIn = 0;
+
+    /// Whether it is the copy of that shape, which reaches past the window where `pastWindow`.
+    bool of(const Shape& shape, bool pastWindow) const {
+        return picture == shape.picture && grey == shape.grey && from == shape.from && to.w == shape.to.w &&
+               to.h == shape.to.h && placed == pastWindow && (!placed || to == shape.to);
     }
 };
 
@@ -405,11 +434,86 @@ SDL_Rect Renderer::opaquePartOf(const Shape& shape) const {
     return SDL_IntersectRect(&opaque, &shape.bounds, &seen) ? seen : SDL_Rect{};
 }
 
+bool Renderer::scaledAfresh(const Shape& shape) const {
+    // A flipped copy the device scales whole first, and then cuts.
+    return clipsAfresh && shape.kind == Shape::Kind::Copy && shape.flip == SDL_FLIP_NONE &&
+           (shape.from.w != shape.to.w || shape.from.h != shape.to.h);
+}
+
+SDL_Texture* Renderer::prescaled(const Shape& shape, SDL_Texture* picture, SDL_Rect& from, SDL_Rect& to, bool& made) {
+    made = false;
+    // Of a copy that reaches past the window, the part within it, in its place.
+    const SDL_Rect window = toPixels({{}, windowSize});
+    const bool placed = reachesPast(window, shape.to);
+    SDL_Rect part = shape.to;
+    if (placed && !SDL_IntersectRect(&shape.to, &window, &part)) return nullptr;
+    const auto same = [&](const Prescaled& copy) { return copy.of(shape, placed); };
+    if (const auto found = std::ranges::find_if(prescaledCopies, same); found != prescaledCopies.end()) {
+        found->usedIn = paintedFrames;
+        from = {0, 0, part.w, part.h};
+        to = part;
+        return found->copy.get();
+    }
+    // As the device scales a copy whole: the picture alone, unblended and unmodulated, into a picture of its format.
+    Uint32 format = 0;
+    if (SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(device.get(), format, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
+    if (!copy) return nullptr;
+    // The device frees its textures with itself.
+    std::shared_ptr<SDL_Texture> owned(copy, [device = std::weak_ptr(device)](SDL_Texture* texture) {
+        if (!device.expired()) SDL_DestroyTexture(texture);
+    });
+    SDL_Texture* const onto = SDL_GetRenderTarget(device.get());
+    made = true;
+    const SDL_Rect whole{shape.to.x - part.x, shape.to.y - part.y, shape.to.w, shape.to.h};
+    const bool painted =
+        SDL_SetRenderTarget(device.get(), copy) == 0 && SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE) == 0 &&
+        SDL_SetTextureColorMod(picture, 255, 255, 255) == 0 && SDL_SetTextureAlphaMod(picture, SDL_ALPHA_OPAQUE) == 0 &&
+        SDL_RenderCopy(device.get(), picture, &shape.from, &whole) == 0;
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(device.get(), onto);
+    if (!painted) return nullptr;
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    prescaledCopies.push_back({.picture = shape.picture,
+                               .from = shape.from,
+                               .to = shape.to,
+                               .placed = placed,
+                               .grey = shape.grey,
+                               .pixels = pixelsOf(part),
+                               .copy = std::move(owned),
+                               .usedIn = paintedFrames});
+    from = {0, 0, part.w, part.h};
+    to = part;
+    return copy;
+}
+
+void Renderer::forgetPrescaled() {
+    // Those that the frame still shows are kept, so that changes that come and go over one picture do not scale it
+    // anew; past the room they have, the least recently used go first.
+    const SDL_Rect window = toPixels({{}, windowSize});
+    const auto gone = [&](const Prescaled& copy) {
+        return std::ranges::none_of(painted,
+                                    [&](const Shape& shape) { return copy.of(shape, reachesPast(window, shape.to)); });
+    };
+    std::erase_if(prescaledCopies, gone);
+    long pixels = 0;
+    for (const Prescaled& copy : prescaledCopies) pixels += copy.usedIn == paintedFrames ? 0 : copy.pixels;
+    const long most = PRESCALED_WINDOWS * pixelsOf(toPixels({{}, windowSize}));
+    while (pixels > most) {
+        const auto oldest = std::ranges::min_element(prescaledCopies, {}, &Prescaled::usedIn);
+        pixels -= oldest->pixels;
+        prescaledCopies.erase(oldest);
+    }
+}
+
 SDL_Rect Renderer::wholeScaledCopies(SDL_Rect area) const {
+    const SDL_Rect window = toPixels({{}, windowSize});
     for (bool grown = !SDL_RectEmpty(&area); grown;) {
         grown = false;
         for (const Shape& shape : noted) {
-            if (shape.kind != Shape::Kind::Copy || (shape.from.w == shape.to.w && shape.from.h == shape.to.h)) continue;
+            // Where its own clip cuts it, even a frame painted whole samples that part afresh: only all of it paints
+            // the same part again.
+            if (!scaledAfresh(shape) || shape.bounds == shape.to || reachesPast(window, shape.to)) continue;
             SDL_Rect both{};
             if (!SDL_IntersectRect(&shape.bounds, &area, &both) || both == shape.bounds) continue;
             SDL_UnionRect(&area, &shape.bounds, &area);
@@ -540,16 +644,19 @@ bool Renderer::paint(bool whole) {
     painted = noted;
     paintedCovers = covers;
     paintedSize = windowSize;
+    ++paintedFrames;
     // Areas may overlap: each is painted afresh from black, so what two share comes out the same from either.
     for (const SDL_Rect& area : areas) {
         paintArea(area);
         paintedPixels += static_cast<std::uint64_t>(pixelsOf(area));
     }
+    forgetPrescaled();
     return !areas.empty();
 }
 
 void Renderer::paintArea(const SDL_Rect& area) {
     SDL_Renderer* target = device.get();
+    const SDL_Rect window = toPixels({{}, windowSize});
     SDL_RenderSetClipRect(target, &area);
     // The area starts at the topmost shape that paints all of it opaque; where there is none, from black.
     std::size_t first = painted.size();
@@ -567,16 +674,24 @@ void Renderer::paintArea(const SDL_Rect& area) {
     for (const Shape& shape : std::span(painted).subspan(first)) {
         SDL_Rect clip{};
         if (!SDL_HasIntersection(&shape.bounds, &area) || !SDL_IntersectRect(&shape.clip, &area, &clip)) continue;
+        SDL_Texture* picture = shape.texture ? shape.texture->upload(device, shape.grey) : nullptr;
+        if (shape.texture && !picture) continue;
+        // A scaled copy that the area cuts is painted from one scaled whole, as a frame painted whole shows it; and so
+        // is one that reaches past the window, which the device would otherwise scale whole again each time.
+        const bool fromWhole = scaledAfresh(shape) && (reachesPast(window, shape.to) ||
+                                                       (shape.bounds == shape.to && !holds(area, shape.bounds)));
+        bool made = false;
+        SDL_Rect from = shape.from;
+        SDL_Rect to = shape.to;
+        if (SDL_Texture* whole = fromWhole ? prescaled(shape, picture, from, to, made) : nullptr) picture = whole;
         // Never empty here, which SDL would take for no clipping at all.
-        if (!(clip == clipped)) SDL_RenderSetClipRect(target, &clip);
+        if (made || !(clip == clipped)) SDL_RenderSetClipRect(target, &clip);
         clipped = clip;
-        paintShape(shape);
+        paintShape(shape, picture, from, to);
     }
 }
 
-void Renderer::paintShape(const Shape& shape) {
-    SDL_Texture* picture = shape.texture ? shape.texture->upload(device, shape.grey) : nullptr;
-    if (shape.texture && !picture) return;
+void Renderer::paintShape(const Shape& shape, SDL_Texture* picture, const SDL_Rect& from, const SDL_Rect& to) {
     const Color color = shape.color;
     switch (shape.kind) {
         case Shape::Kind::Fill:
@@ -586,8 +701,7 @@ void Renderer::paintShape(const Shape& shape) {
         case Shape::Kind::Copy:
             SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(picture, color.a);
-            SDL_RenderCopyEx(device.get(), picture, &shape.from, &shape.to, 0, nullptr,
-                             static_cast<SDL_RendererFlip>(shape.flip));
+            SDL_RenderCopyEx(device.get(), picture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(shape.flip));
             return;
         case Shape::Kind::Triangle:
             SDL_RenderGeometry(device.get(), picture, shape.corners.data(), 3, nullptr, 0);

@@ -97,12 +97,27 @@ private:
     /// Adds the part of a shape's bounds that no cover above it hides.
     void addSeenPart(SDL_Rect bounds, std::size_t index, const std::vector<Cover>& above);
     void paintArea(const SDL_Rect& area);
-    /// Grows an area to take in each scaled copy that it cuts: where SDL clips one, it samples the picture afresh, and
-    /// the part painted again would not meet the rest.
+    /// Grows an area to take in each scaled copy that it cuts where even a frame painted whole samples the part left
+    /// afresh, as it does where the copy's own clip cuts it: the part painted again would not meet the rest.
     SDL_Rect wholeScaledCopies(SDL_Rect area) const;
-    void paintShape(const Shape& shape);
+    /// Whether the device paints the part of this copy that a clip leaves as a copy of its own, sampled afresh, unless
+    /// the copy reaches past the window: that it scales whole first, and then cuts.
+    bool scaledAfresh(const Shape& shape) const;
+    /// The shape's picture scaled whole to its size, as the device scales it, made off the window where there is none
+    /// yet; of a copy that reaches past the window, only the part within it. Gives what to copy where in `from` and
+    /// `to`, and tells whether it was made, which moved the device off the window meanwhile; null where the device
+    /// could not make it.
+    SDL_Texture* prescaled(const Shape& shape, SDL_Texture* picture, SDL_Rect& from, SDL_Rect& to, bool& made);
+    /// Lets the copies scaled whole go that the frame no longer shows, and the oldest past two windows' pixels.
+    void forgetPrescaled();
+    /// Paints a shape, a copy from `from` of `picture` to `to`.
+    void paintShape(const Shape& shape, SDL_Texture* picture, const SDL_Rect& from, const SDL_Rect& to);
 
     std::shared_ptr<SDL_Renderer> device;
+    struct Prescaled;
+    std::vector<Prescaled> prescaledCopies;
+    /// Frames painted so far, with which a copy scaled whole tells when it was last used.
+    std::uint64_t paintedFrames = 0;
     Transform screenToWindow;
     Size windowSize;
     State state;

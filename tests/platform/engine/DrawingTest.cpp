@@ -158,6 +158,12 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
         clipped.setClipsChildren(true);
         auto& inside = clipped.add<Sprite>(picture).at(10, 10).scaled(1.7);
         auto& far = scene.add<Sprite>(picture).at(30, 30);
+        // Large scaled pictures, one of them flipped and one reaching past the window, under a spark that moves over
+        // them.
+        scene.add<Sprite>(picture).at(330, 240).scaled(2.3);
+        scene.add<Sprite>(picture).at(120, 250).scaled(1.9).setFlipX(true);
+        scene.add<Sprite>(picture).at(470, 300).scaled(2.6);
+        auto& spark = scene.add<Sprite>(picture).at(320, 230).scaled(0.3);
         Node* cover = nullptr;
         stage.screenshot();
 
@@ -171,6 +177,15 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
                 inside.setPosition({30, 20});
             },
             [&] { moving.removeFromParent(); },
+            [&] {
+                spark.setPosition({352.6, 251.3});
+            },
+            [&] {
+                spark.setPosition({110.2, 262.7});
+            },
+            [&] {
+                spark.setPosition({462.4, 309.1});
+            },
             [&] { scene.add<Sprite>(picture).at(50, 250).scaled(0.7); },
             // Changes far apart, painted as areas of their own.
             [&] {
@@ -286,6 +301,20 @@ TEST_F(CoveringTest, ChangedAreasAreJoinedOnlyWhereThatPaintsFewerPixels) {
                   overlapping.setPosition({55, 50});
               }).first,
               32u * 20);
+}
+
+TEST_F(CoveringTest, AChangeOverAScaledPicturePaintsItsOwnAreaAlone) {
+    // A large scaled picture, plain, flipped or reaching past the window, under a spark that moves by a unit: 22 by 20
+    // pixels, not the picture.
+    const std::tuple<Point, bool> cases[] = {{{240, 160}, false}, {{240, 160}, true}, {{440, 280}, false}};
+    for (const auto& [place, flipped] : cases) {
+        scene.removeAllChildren();
+        scene.add<Sprite>("quarters").at(place).scaled(6).setFlipX(flipped);
+        auto& spark = scene.add<Sprite>("red").at(place);
+        awaitPictures();
+        leap(0);
+        EXPECT_EQ(paintedByAFrame([&] { spark.setPosition(place + Point{1, 0}); }).first, 22u * 20) << place.x;
+    }
 }
 
 TEST_F(DrawingTest, AFrameInWhichNothingChangedIsNotWorkedOut) {

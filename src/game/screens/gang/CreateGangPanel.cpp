@@ -60,14 +60,14 @@ CreateGangPanel::CreateGangPanel() : Dialog(PANEL, "UI/ui_13_55.png") {
     };
 
     m_pNameText = panel().add<EditBox>(Size{150, 22}, commonText("gang.label.gangName")).at(MIDDLE, 205);
-    m_pNameText->limited(NAME_CHARACTERS);
+    // The boxes take whatever is typed: a limit while typing would count the blanks that the filter then removes,
+    // and lose the characters typed after them.
     m_pNameText->ended.connect(
         *this, [this] { m_pNameText->setText(ink_subString(textLimited(m_pNameText->text()), 0, NAME_CHARACTERS)); });
 
     m_pFlagSprite = addChoice("gang.label.flagView", 60, [this](int step) { stepFlag(step); });
     panel().add<Label>(commonText("gang.label.gangFlag") + ":", 10, TEXT_HEADING).at(60, 100).fitted(90);
     m_pFlagText = panel().add<EditBox>(Size{40, 22}).at(60, 78);
-    m_pFlagText->limited(FLAG_CHARACTERS);
     m_pFlagText->ended.connect(
         *this, [this] { m_pFlagText->setText(ink_subString(textLimited(m_pFlagText->text()), 0, FLAG_CHARACTERS)); });
 

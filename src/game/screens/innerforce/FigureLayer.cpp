@@ -69,7 +69,8 @@ void FigureLayer::addCard(int round) {
     card.add<DynamicSprite>(badgeOf(round)).at(CARD.width / 2, CARD.height - 16);
     const HeroConfig* hero = g_heroes.find(g_leadHero.hero_id);
     if (hero) card.add<DynamicActionSprite>(standingOf(hero->model, round), STAND_FRAME_SECONDS).at(CARD.width / 2, 62);
-    if (isCurrent) card.add<DynamicSprite>("UI/innerforce_current.png").at(CARD.width - 16, CARD.height - 14);
+    // In the card's lower corner, clear of the badge's words at its head.
+    if (isCurrent) card.add<DynamicSprite>("UI/innerforce_current.png").at(CARD.width - 14, 14);
     if (round > g_leadHero.inner_force_round) setGray(card, true);
 }
 
