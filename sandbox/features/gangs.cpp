@@ -135,7 +135,14 @@ const SandboxGang* foundingGang(int gangId) {
     return found == gangs.end() ? nullptr : &*found;
 }
 
-GangWorld::GangWorld(Sandbox&) : nextId(LAST_SCRIPTED_GANG_ID + 1), gangs(heldFoundingGangs()) {}
+GangWorld::GangWorld(Sandbox& sandbox) : nextId(LAST_SCRIPTED_GANG_ID + 1), gangs(heldFoundingGangs()) {
+    // A veteran without a gang has left his to its vice chairman, who chairs it now.
+    SandboxGang* left = find(VETERAN_GANG_ID);
+    if (sandbox.veteranInGang || !left || left->members.empty()) return;
+    ScriptedMember& heir = left->members.front();
+    heir.row.position = GANG_POSITION_CHAIRMAN;
+    left->owner = {heir.row.name, heir.vietnameseName};
+}
 
 SandboxGang* GangWorld::find(int gangId) {
     const auto found = std::ranges::find(gangs, gangId, &SandboxGang::id);

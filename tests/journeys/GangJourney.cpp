@@ -203,6 +203,7 @@ TEST_F(GangJourney, ANameOrFlagLosesItsBlanksBeforeItIsCut) {
     server.veteranInGang = false;
     enterGameAsVeteran();
     openGangs();
+    EXPECT_FALSE(shows(text(g_leadHero.rolename).in(a<GangListPage>()))) << "the gang that he left has a new chairman";
     tap("gang.label.create");
     waitFor<CreateGangPanel>();
     const auto box = [this](int which) { return a<EditBox>().in(a<CreateGangPanel>()).nth(which); };

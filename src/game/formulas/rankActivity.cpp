@@ -46,11 +46,10 @@ DayWindow dayWindow(std::int64_t start, int day) {
 }
 
 std::string dayWindowText(const std::string& pattern, const DayWindow& window) {
-    const LocalDateTime begin = localDateTime(window.begin), end = localDateTime(window.end);
-    return fillPlaceholders(
-        pattern, {TextValue(begin.year), TextValue(begin.month), TextValue(begin.day),
-                  TextValue(formatLocalTime(window.begin, "%H:%M")), TextValue(end.year), TextValue(end.month),
-                  TextValue(end.day), TextValue(formatLocalTime(window.end, "%H:%M"))});
+    const auto field = [](std::int64_t time, std::string_view part) { return TextValue(formatLocalTime(time, part)); };
+    return fillPlaceholders(pattern, {field(window.begin, "%Y"), field(window.begin, "%-m"), field(window.begin, "%-d"),
+                                      field(window.begin, "%H:%M"), field(window.end, "%Y"), field(window.end, "%-m"),
+                                      field(window.end, "%-d"), field(window.end, "%H:%M")});
 }
 
 std::string rankValueText(const RankActivityPlayer& player, int type) {

@@ -1,5 +1,9 @@
 #include "game/state/AvatarInfo.h"
 
+#include "game/protocol/BattlefieldRecords.h"
+#include "game/protocol/BroadcastPlayerInfo.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_tower.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_fashion.h"
 #include "game/tables/xml_heroRun.h"
@@ -26,6 +30,81 @@ AvatarInfo AvatarInfo::of(const MapRoleInfo& role) {
             .hpPercent = static_cast<double>(role.role_hp),
             .hr_cd = role.hr_cd,
             .fh_cd = role.fh_cd};
+}
+
+AvatarInfo AvatarInfo::of(const PlayerInfo& player) {
+    return {.id = player.role_id,
+            .hero_id = player.hero_id,
+            .name = player.name,
+            .innerLvl = player.innerLvl,
+            .innerForceRound = player.innerForceRound,
+            .pet_suit_id = player.pet_suit_id,
+            .pet_id = player.pet_id,
+            .pet_lvl = player.pet_lvl,
+            .suit_effect = player.suit_effect,
+            .fashion_id = player.fashion_id,
+            .titles = player.titles,
+            .hpPercent = static_cast<double>(player.hpPercent),
+            .fh_cd = player.fh_cd};
+}
+
+AvatarInfo AvatarInfo::of(const BroadcastPlayerInfo& player) {
+    AvatarInfo role{.id = player.charac_id,
+                    .hero_id = player.hero_id.value_or(0),
+                    .name = player.name.value_or(""),
+                    .evil_val = player.evil_val.value_or(0),
+                    .potential = player.potential.value_or(0),
+                    .suit_effect = player.suit_effect.value_or(NO_SUIT_EFFECT)};
+    if (player.innerForce) {
+        role.innerLvl = player.innerForce->innerForceLvl;
+        role.innerForceRound = player.innerForce->innerForceRound;
+    }
+    if (player.gang) {
+        role.gangID = player.gang->gang_id;
+        role.gangName = player.gang->totems;
+    }
+    if (player.league_id) role.alliID = *player.league_id;
+    if (player.pet) {
+        role.pet_suit_id = player.pet->pet_suit_id;
+        if (role.pet_suit_id == 0) {
+            role.pet_id = player.pet->pet_id;
+            role.pet_lvl = player.pet->pet_lvl;
+        }
+    }
+    return role;
+}
+
+AvatarInfo AvatarInfo::of(const DriftTeamMember& member) {
+    AvatarInfo role{.id = member.role_id,
+                    .hero_id = member.hero_id,
+                    .name = member.name,
+                    .innerLvl = member.inner_fc_value,
+                    .innerForceRound = member.innerforce_round,
+                    .pet_suit_id = member.pet_suit_id,
+                    .suit_effect = member.suit_effect,
+                    .hpPercent = 100};
+    if (member.pet_suit_id == 0) {
+        role.pet_id = member.pet_id;
+        role.pet_lvl = member.pet_lvl;
+    }
+    return role;
+}
+
+AvatarInfo AvatarInfo::of(const Packet_S2C_TowerFloorLoginNtf& notice) {
+    return {.id = notice.charac_id,
+            .hero_id = notice.hero_id,
+            .name = notice.name,
+            .innerLvl = notice.if_lvl,
+            .innerForceRound = notice.innerForceRound,
+            .gangName = notice.totems,
+            .alliID = notice.league_id,
+            .evil_val = notice.eval_val,
+            .potential = notice.potential,
+            .pet_suit_id = notice.pet_suit_id,
+            .pet_id = notice.pet_id,
+            .pet_lvl = notice.pet_lvl,
+            .suit_effect = notice.suit_effect,
+            .hpPercent = 1};
 }
 
 AvatarInfo AvatarInfo::ofLeadHero() {

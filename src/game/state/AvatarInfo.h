@@ -7,6 +7,11 @@
 
 namespace ink {
 
+struct BroadcastPlayerInfo;
+struct DriftTeamMember;
+struct Packet_S2C_TowerFloorLoginNtf;
+struct PlayerInfo;
+
 /// The role type whose figure is shorter than the others.
 inline constexpr int CHILD_ROLE_HERO_ID = 100004;
 
@@ -42,7 +47,13 @@ struct AvatarInfo {
     /// The seconds until it may attack again, until its life is restored, and until it revives.
     int attac_cd{}, hr_cd{}, fh_cd{};
 
+    /// From the records of the maps that show other players: a town's, a battlefield's, a mine battle's (whose
+    /// caller checks that it names a role type), a drifting team's and a tower floor's.
     static AvatarInfo of(const MapRoleInfo& role);
+    static AvatarInfo of(const PlayerInfo& player);
+    static AvatarInfo of(const BroadcastPlayerInfo& player);
+    static AvatarInfo of(const DriftTeamMember& member);
+    static AvatarInfo of(const Packet_S2C_TowerFloorLoginNtf& notice);
     static AvatarInfo ofLeadHero();
 
     bool isOwn() const;

@@ -6,24 +6,24 @@
 namespace ink {
 namespace {
 
-bool holds(double held, double price, std::string_view refusal) {
+bool holds(double held, double price, std::string_view refusal, Color tint) {
     if (held >= price) return true;
-    raiseTip(refusal);
+    raiseTipText(commonText(refusal), tint);
     return false;
 }
 
 }  // namespace
 
-bool canAfford(double gold, std::string_view refusal) {
-    return holds(g_leadHero.golds, gold, refusal);
+bool canAfford(double gold, std::string_view refusal, Color tint) {
+    return holds(g_leadHero.golds, gold, refusal, tint);
 }
 
-bool canAffordFrom(double held, double price, std::string_view refusal) {
-    return holds(held, price, refusal);
+bool canAffordFrom(double held, double price, std::string_view refusal, Color tint) {
+    return holds(held, price, refusal, tint);
 }
 
-bool canAffordMoney(double money, std::string_view refusal) {
-    return holds(g_leadHero.money, money, refusal);
+bool canAffordMoney(double money, std::string_view refusal, Color tint) {
+    return holds(g_leadHero.money, money, refusal, tint);
 }
 
 }  // namespace ink

@@ -12,6 +12,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Notices.h"
 #include "game/state/Progress.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_tasks.h"
@@ -136,7 +137,7 @@ bool checkRecruitment(int heroId) {
     if (!g_heroes.find(heroId)) return refuse("select.recruite.hero");
 
     const RecruitTerms terms = recruitTerms(heroId);
-    if (g_leadHero.money < terms.money) return refuse("recurite.money.unenough");
+    if (!canAffordMoney(terms.money, "recurite.money.unenough")) return false;
     if (g_leadHero.prestige < terms.prestige) return refuse("recurite.fame.unenough");
     if (g_leadHero.level < terms.level) return refuse("R_27_2", terms.level);
     if (terms.tokens && getCurrentItemCount(terms.tokens->itemId()) < terms.tokens->count) {

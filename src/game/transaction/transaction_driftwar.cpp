@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/state/DriftStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Scenes.h"
@@ -270,7 +271,7 @@ void transaction_DriftWarBuyGrowResult(const Packet_S2C_DriftWarBuyGrowResult& r
     switch (reply.result) {
         case DriftResult::Done: setGold(reply.gold); return showTip("drift.label.costjili");
         case DriftResult::Refused:
-            if (g_leadHero.golds < driftGrowPrice()) return showTip("common.label.notEnoughGold");
+            if (!canAfford(driftGrowPrice())) return;
             return showTip(g_leadHero.drift_rest_income == 0 ? "drift.label.cannotjili" : "drift.label.jiliOver");
         default: return;
     }

@@ -42,7 +42,23 @@ LocalDateTime localDateTime(std::int64_t time) {
 }
 
 std::string formatLocalTime(std::int64_t time, std::string_view pattern) {
-    return fmt::format(fmt::runtime(fmt::format("{{:{}}}", pattern)), localCalendar(time));
+    // The formatter knows no unpadded fields, so those become their numbers first.
+    std::string fields;
+    const LocalDateTime local = localDateTime(time);
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const char field = at + 2 < pattern.size() ? pattern[at + 2] : '\0';
+        if (pattern[at] == '%' && next == '-' && (field == 'm' || field == 'd')) {
+            fields += std::to_string(field == 'm' ? local.month : local.day);
+            at += 2;
+        } else if (pattern[at] == '%' && next != '\0') {
+            fields += pattern.substr(at, 2);
+            ++at;
+        } else {
+            fields += pattern[at];
+        }
+    }
+    return fmt::format(fmt::runtime(fmt::format("{{:{}}}", fields)), localCalendar(time));
 }
 
 std::int64_t localDayNumber(std::int64_t time) {

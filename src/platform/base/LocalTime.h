@@ -16,7 +16,8 @@ struct LocalDateTime {
 /// An instant's local date and time. Instants before 1970 or after the year 9999 are held to those ends.
 LocalDateTime localDateTime(std::int64_t time);
 
-/// An instant's local time in a pattern of strftime fields, such as "%Y/%m/%d %H:%M:%S".
+/// An instant's local time in a pattern of strftime fields, such as "%Y/%m/%d %H:%M:%S". "%-m" and "%-d" are the month
+/// and the day without a leading zero: "%Y/%-m/%-d" gives "2014/5/6".
 std::string formatLocalTime(std::int64_t time, std::string_view pattern);
 
 /// The instant's local date as a count of days since 1 January 1970: the same for two instants of one day, one apart

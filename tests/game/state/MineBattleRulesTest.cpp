@@ -1,5 +1,9 @@
+#include <tuple>
+
+#include "game/protocol/BroadcastPlayerInfo.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
+#include "game/state/AvatarInfo.h"
 #include "game/state/ChatBus.h"
 #include "game/state/MineBattleStore.h"
 #include "game/state/Store.h"
@@ -17,6 +21,33 @@ TEST_F(MineBattleRules, TheStartTimeNamesOnlyTheUnitsAboveZero) {
         std::string text;
     } cases[] = {{90, "1" + minutes + "30" + seconds}, {60, "1" + minutes}, {45, "45" + seconds}, {0, ""}};
     for (const auto& [startTime, text] : cases) EXPECT_EQ(mineStartTimeText(startTime), text) << startTime;
+}
+
+TEST_F(MineBattleRules, AMinerFigureTakesWhatItsRecordCarriesAndItsPetOnlyWithoutASuit) {
+    const AvatarInfo bare = AvatarInfo::of(BroadcastPlayerInfo{.charac_id = 7, .hero_id = 100002});
+    EXPECT_EQ(bare.id, 7);
+    EXPECT_EQ(bare.hero_id, 100002);
+    EXPECT_EQ(bare.name, "");
+    EXPECT_EQ(bare.suit_effect, AvatarInfo::NO_SUIT_EFFECT);
+    EXPECT_EQ(bare.gangName, "");
+
+    const AvatarInfo full = AvatarInfo::of(BroadcastPlayerInfo{.charac_id = 8,
+                                                               .hero_id = 100001,
+                                                               .innerForce = PlayerInnerForce{12, 2},
+                                                               .name = "Lan",
+                                                               .league_id = 3,
+                                                               .pet = PlayerPet{0, 55, 9},
+                                                               .evil_val = 4,
+                                                               .suit_effect = 1,
+                                                               .potential = 6,
+                                                               .gang = PlayerGang{21, "Ink"}});
+    EXPECT_EQ(std::tuple(full.innerLvl, full.innerForceRound, full.alliID, full.evil_val, full.potential),
+              std::tuple(12, 2, 3, 4, 6));
+    EXPECT_EQ(std::tuple(full.gangID, full.gangName, full.suit_effect), std::tuple(21, std::string("Ink"), 1));
+    EXPECT_EQ(std::tuple(full.pet_suit_id, full.pet_id, full.pet_lvl), std::tuple(0, 55, 9));
+
+    const AvatarInfo suited = AvatarInfo::of(BroadcastPlayerInfo{.hero_id = 100001, .pet = PlayerPet{30, 55, 9}});
+    EXPECT_EQ(std::tuple(suited.pet_suit_id, suited.pet_id, suited.pet_lvl), std::tuple(30, 0, 0));
 }
 
 TEST_F(MineBattleRules, EqualScoresLoseForBothCamps) {

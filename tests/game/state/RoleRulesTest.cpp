@@ -59,6 +59,14 @@ TEST_F(RoleRules, APriceAboveThePurseIsRefusedWithItsTip) {
         else
             EXPECT_THAT(raisedTips, ElementsAre(commonText(c.refusal.empty() ? usual : c.refusal))) << c.price;
     }
+
+    // Another currency, and a screen's own colour for the tip.
+    std::vector<Color> colors;
+    tipRaised.connect(listener, [&](const std::string&, Color color) { colors.push_back(color); });
+    EXPECT_TRUE(canAffordFrom(4, 4, "RESULT_6663_3", Color::RED));
+    EXPECT_FALSE(canAffordFrom(3, 4, "RESULT_6663_3", Color::RED));
+    EXPECT_FALSE(canAfford(21));
+    EXPECT_THAT(colors, ElementsAre(Color::RED, Color::YELLOW));
 }
 
 TEST_F(RoleRules, ALowerTotalIsRedrawnWithoutATip) {

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/LocalTime.h"
@@ -19,6 +23,11 @@ TEST_F(LocalTime, ShowsAnInstantOnTheZonesCalendar) {
               (std::array{2014, 5, 6, 10, 0, 0}));
     EXPECT_EQ(formatLocalTime(MAY_6_2014_0200_UTC + 65, "%Y/%m/%d %H:%M:%S"), "2014/05/06 10:01:05");
     EXPECT_EQ(formatLocalTime(-1, "%Y-%m-%d %H:%M"), "1970-01-01 08:00") << "held to 1970";
+    for (const auto& [pattern, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"%Y/%-m/%-d %H:%M", "2014/5/6 10:01"}, {"%-d.%-m", "6.5"}, {"100%% %-m%%-d", "100% 5%-d"}}) {
+        EXPECT_EQ(formatLocalTime(MAY_6_2014_0200_UTC + 65, pattern), shown) << pattern;
+    }
+    EXPECT_EQ(formatLocalTime(MAY_6_2014_0200_UTC + 200 * DAY, "%-m/%-d"), "11/22") << "two digits stay";
     EXPECT_EQ(localDateTime(std::numeric_limits<std::int64_t>::max()).year, 9999);
 }
 

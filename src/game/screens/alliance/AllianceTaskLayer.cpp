@@ -225,7 +225,7 @@ void AllianceTaskLayer::quit() {
         calcAlliExitCost(*m_exitCount, g_goldconfig.at(EXIT_BASE_PRICE), g_goldconfig.at(EXIT_STEP_PRICE));
     confirm(commonText("gang.tip.quite", "", formatWhole(cost)),
             [cost] {
-                if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
+                if (!canAfford(cost)) return;
                 if (!g_alliance.exit.begin(true, EXIT_PATIENCE)) return;
                 sendAndWait<Packet_s2c_AlliExit>(Packet_c2s_AlliExit{}, {.timeout = EXIT_PATIENCE});
             },

@@ -17,6 +17,7 @@
 #include "game/state/ArenaChoices.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/Progress.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_goldconfig.h"
@@ -261,7 +262,7 @@ void ArenaLayer::buyChallengeTimes() {
     const int bought = boughtArenaChallenges();
     if (vipPrivilege(VipPrivilege::ArenaBuys) <= bought) return showTip("common.label.vipBuyTimesFailed");
     const int cost = calcArenaBuyCost(bought + 1, g_goldconfig.at(ARENA_BUY_PRICE));
-    if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
+    if (!canAfford(cost)) return;
 
     const std::vector<TextRun> question{
         {commonText("common.alert.askCost"), Color::WHITE},
@@ -282,7 +283,7 @@ void ArenaLayer::killPKCDTime() {
     const std::string question =
         joinWords({commonText("common.alert.askCost"), goldAmount(cost), commonText("common.alert.askCleanCD")});
     const auto clear = [cost] {
-        if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
+        if (!canAfford(cost)) return;
         sendAndWait<Packet_S2C_ClearCDTimeResult>(
             Packet_C2S_ClearCDTime{.cd_id = CD_ARENA_CHALLENGE, .gold = static_cast<std::uint32_t>(cost)});
     };

@@ -29,13 +29,12 @@ std::vector<TextRun> whiteLines(std::initializer_list<std::string> texts) {
 }
 
 std::string dayAndTime(std::int64_t time) {
-    const LocalDateTime local = localDateTime(time);
-    return fmt::format("{:02}{}{:02}{}{:02}:{:02}", local.month, commonText("APP_M"), local.day, commonText("APP_D"),
-                       local.hour, local.minute);
+    return formatLocalTime(time, "%m") + commonText("APP_M") + formatLocalTime(time, "%d") + commonText("APP_D") +
+           formatLocalTime(time, "%H:%M");
 }
 
 std::string dateAndTime(std::int64_t time) {
-    return fmt::format("{}{}{}", localDateTime(time).year, commonText("APP_Y"), dayAndTime(time));
+    return formatLocalTime(time, "%Y") + commonText("APP_Y") + dayAndTime(time);
 }
 
 std::string labelled(std::string_view key, const std::vector<std::string>& values) {
@@ -66,9 +65,8 @@ std::vector<TextRun> freeStaminaTip() {
 }
 
 std::vector<TextRun> topVipTip() {
-    const LocalDateTime end = localDateTime(g_leadHero.top_vip_end);
-    const std::string time = fmt::format("{}/{}/{} {:02}:{:02}", end.year, end.month, end.day, end.hour, end.minute);
-    return whiteLines({commonText("vip.label.topVipTips", time)});
+    return whiteLines(
+        {commonText("vip.label.topVipTips", formatLocalTime(g_leadHero.top_vip_end, "%Y/%-m/%-d %H:%M"))});
 }
 
 std::vector<TextRun> captureDiscountTip() {

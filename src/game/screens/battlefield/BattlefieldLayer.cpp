@@ -141,7 +141,7 @@ int BattlefieldLayer::warState() const {
 }
 
 void BattlefieldLayer::addHero(const PlayerInfo& player) {
-    if (!findAvatar(player.role_id)) addFighter(fieldAvatar(player), player);
+    if (!findAvatar(player.role_id)) addFighter(AvatarInfo::of(player), player);
 }
 
 void BattlefieldLayer::updateCDSate() {

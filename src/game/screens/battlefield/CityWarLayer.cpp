@@ -118,7 +118,7 @@ const BattlefieldNpc* CityWarLayer::npcRow(int npcId) const {
 void CityWarLayer::addHero(const PlayerInfo& player, int gangId, const std::string& flag) {
     if (std::ranges::find(known, player.role_id, &PlayerInfo::role_id) == known.end()) known.push_back(player);
     if (findAvatar(player.role_id)) return;
-    AvatarInfo role = fieldAvatar(player);
+    AvatarInfo role = AvatarInfo::of(player);
     role.gangID = gangId;
     role.gangName = flag;
     addFighter(std::move(role), player, {.onTap = [this, id = player.role_id] { killHero(id); }});

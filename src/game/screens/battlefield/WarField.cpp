@@ -34,26 +34,6 @@ void showOutcomeTip(const std::string& text) {
     InkTipLayer::sharedTip().showText(text, Color::YELLOW, OUTCOME_TIP);
 }
 
-namespace {}  // namespace
-
-AvatarInfo fieldAvatar(const PlayerInfo& player) {
-    AvatarInfo role;
-    role.id = player.role_id;
-    role.hero_id = player.hero_id;
-    role.name = player.name;
-    role.innerLvl = player.innerLvl;
-    role.innerForceRound = player.innerForceRound;
-    role.pet_suit_id = player.pet_suit_id;
-    role.pet_id = player.pet_id;
-    role.pet_lvl = player.pet_lvl;
-    role.suit_effect = player.suit_effect;
-    role.fashion_id = player.fashion_id;
-    role.titles = player.titles;
-    role.hpPercent = player.hpPercent;
-    role.fh_cd = player.fh_cd;
-    return role;
-}
-
 void showFighterClocks(WarMapFrame& frame, const FieldFighter& fighter) {
     if (const int left = fighter.recovery.left(); left > 0) {
         frame.setFightState(frame.fightStateLine().runs().at(0).text, dateFormate(left, ClockFormat::MinutesSeconds));
@@ -211,19 +191,10 @@ bool WarField::mayWalk() {
 }
 
 void WarField::recoverNtf(const std::vector<std::int64_t>& roleIds) {
-    for (const std::int64_t roleId : roleIds) {
-        MapAvatar* avatar = findAvatar(roleId);
-        if (!avatar) continue;
-        avatar->info.fh_cd = 0;
-        avatar->info.state = AvatarState::Alive;
-        avatar->hpBar().setPercent(1);
-        avatar->stand();
-        if (avatar->info.isOwn() && own) {
-            own->fh_cd = 0;
-            own->recovery = {};
-            hud->setFightState("", "");
-        }
-    }
+    if (!reviveFigures(roleIds) || !own) return;
+    own->fh_cd = 0;
+    own->recovery = {};
+    hud->setFightState("", "");
 }
 
 void WarField::npcMoveNtf(const std::vector<NpcInfo>& moves) {

@@ -16,9 +16,6 @@ namespace ink {
 class WalkingNpcFigure;
 class WarMapFrame;
 
-/// The figure's record of a player on a war's field.
-AvatarInfo fieldAvatar(const PlayerInfo& player);
-
 /// A war map's frame with the usual ways out: the hero window, and strengthening and inner force where they are open.
 WarMapFrameSetup warMapFrameSetup(std::function<void()> onClose);
 

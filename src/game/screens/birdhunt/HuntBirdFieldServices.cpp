@@ -5,6 +5,7 @@
 #include "game/screens/birdhunt/HuntBirdLayer.h"
 #include "game/screens/birdhunt/HuntBirdMainLayer.h"
 #include "game/state/BirdHuntChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_goldconfig.h"
@@ -85,7 +86,7 @@ void HuntBirdMainLayer::getKillAllBirdsButton() {
 void HuntBirdMainLayer::killAllBirds() {
     const double price = g_goldconfig.at(KILL_ALL_PRICE);
     const auto run = [this, price] {
-        if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         runKillAll();
     };
     if (!g_bArrowsShoot.asks()) return run();
@@ -144,7 +145,7 @@ void HuntBirdMainLayer::closeBeryRefresh() {
 void HuntBirdMainLayer::callBery() {
     const double price = g_goldconfig.at(CALL_PRICE);
     const auto run = [this, price] {
-        if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         runCall();
     };
     if (!g_bBuyBery.asks()) return run();
@@ -197,7 +198,7 @@ void HuntBirdArrowDialog::showPrice() {
 void HuntBirdArrowDialog::buy() {
     const int count = std::max(numberBox->count(), 1);
     const double cost = count * g_huntBird->price;
-    if (cost > g_leadHero.money) return showTip("ROLE_CHANNEL_22");
+    if (!canAffordMoney(cost, "ROLE_CHANNEL_22")) return;
     if (!buyArrows(count)) return;
     waitFor<Packet_s2c_HuntBird_BuyArrow>({.timeout = BUY_WAIT});
     close();

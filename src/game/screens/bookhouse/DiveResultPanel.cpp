@@ -8,6 +8,7 @@
 #include "game/screens/bookhouse/DiveBookshouseLayer.h"
 #include "game/state/BookHouseChoices.h"
 #include "game/state/BookHouseStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
@@ -124,8 +125,8 @@ void DiveResultPanel::lotpotCallback(BookHouseLotKind kind) {
     if (isMoney && now >= NORMAL_LOT_CAP) return showTipText(row->maxTips);
     if (!isMoney && now == LOT_CAP) return showTipText(row->maxTips);
     const double price = drawLotPrice(static_cast<int>(kind));
-    if (isMoney && g_leadHero.money < price) return showTip("bookshouse.label.notEnoughMoney");
-    if (!isMoney && g_leadHero.golds < price) return showTip("bookshouse.label.notEnoughGold");
+    if (isMoney && !canAffordMoney(price, "bookshouse.label.notEnoughMoney")) return;
+    if (!isMoney && !canAfford(price, "bookshouse.label.notEnoughGold")) return;
     confirm(
         askBefore(kind), replaceAll(row->tip, "{0}", fmt::format("{:.0f}", price)), [this, kind] { lotAction(kind); },
         yesOrNo());

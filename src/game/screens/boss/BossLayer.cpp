@@ -14,6 +14,7 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/BossLadderChoices.h"
 #include "game/state/Cooldowns.h"
+#include "game/state/Purse.h"
 #include "game/state/ReportRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_boss.h"
@@ -202,7 +203,7 @@ void BossLayer::showTipLayer(TipType type) {
                           {joinWords({"1", commonText("battle.label.hangUpRewardTitle1")}), Color::YELLOW},
                           words("battle.alert.askBuyArenaTimes")}),
                 [] {
-                    if (g_leadHero.golds < ATTEMPT_PRICE) return showTip("common.label.notEnoughGold");
+                    if (!canAfford(ATTEMPT_PRICE)) return;
                     if (buyBossAttempt()) waitFor<Packet_S2C_BossAddAttackCost>({.timeout = WAIT_SECONDS});
                 });
         case TipType::ClearCooldown:
@@ -212,7 +213,7 @@ void BossLayer::showTipLayer(TipType type) {
                 [this] {
                     // The price follows the cooldown that is left when the player agrees.
                     const double cost = bossClearCooldownPrice(countBossCooldown());
-                    if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
+                    if (!canAfford(cost)) return;
                     clearCooldown->setEnabled(false);
                     sendAndWait<Packet_S2C_ClearCDTimeResult>(
                         Packet_C2S_ClearCDTime{CD_BOSS_CHALLENGE, static_cast<std::uint32_t>(std::floor(cost))},
@@ -223,9 +224,7 @@ void BossLayer::showTipLayer(TipType type) {
                                 question(bossReactivePrice(bossInfo.vip_used),
                                          {words("boss.label.activate"), words("boss.label.activateBoss")}),
                                 [this] {
-                                    if (g_leadHero.golds < bossReactivePrice(bossInfo.vip_used)) {
-                                        return showTip("common.label.notEnoughGold");
-                                    }
+                                    if (!canAfford(bossReactivePrice(bossInfo.vip_used))) return;
                                     if (askBossReactivation(selectedBoss)) {
                                         waitFor<Packet_S2C_BossVipReactive>({.timeout = WAIT_SECONDS});
                                     }

@@ -2,6 +2,7 @@
 
 #include "game/formulas/champion.h"
 #include "game/state/ChampionshipChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/PublicWidget.h"
@@ -96,7 +97,7 @@ void UploadPopup::clearCostCD() {
     if (left <= 0) return;
     const int cost = calcChampionClearCDTime(0, left, g_goldconfig.at(CLEAR_PRICE));
     const auto pay = [cost] {
-        if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
+        if (!canAfford(cost)) return;
         if (clearChampionUploadCooldown()) waitFor<Packet_S2C_ChampionClearCDTime>();
     };
     confirm(g_clearChampionUploadCD, commonText("champion.tip.clearCD", "", cost), pay,

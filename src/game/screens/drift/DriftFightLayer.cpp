@@ -52,22 +52,6 @@ const int opensRaft = [] {
     return 0;
 }();
 
-AvatarInfo avatarOf(const DriftTeamMember& member) {
-    AvatarInfo info{.id = member.role_id,
-                    .hero_id = member.hero_id,
-                    .name = member.name,
-                    .innerLvl = member.inner_fc_value,
-                    .innerForceRound = member.innerforce_round,
-                    .pet_suit_id = member.pet_suit_id,
-                    .suit_effect = member.suit_effect,
-                    .hpPercent = 100};
-    if (member.pet_suit_id == 0) {
-        info.pet_id = member.pet_id;
-        info.pet_lvl = member.pet_lvl;
-    }
-    return info;
-}
-
 Point mobile(double x, double y) {
     return changePointToMobile({x, y});
 }
@@ -216,7 +200,7 @@ void DriftFightLayer::placeMembers() {
         if (figure) continue;
         // A member's figure takes the taps on it and does nothing with them: the player's role does not walk there.
         figure = Handle<MapAvatar>(
-            heroMenu->add<MapAvatar>(avatarOf(member.member), AvatarOptions{.isShowHP = true, .onTap = [] {}})
+            heroMenu->add<MapAvatar>(AvatarInfo::of(member.member), AvatarOptions{.isShowHP = true, .onTap = [] {}})
                 .at(mobile(member.x, member.y)));
         figure->showHpBar(true);
         isHeroDie[member.member.role_id] = false;

@@ -12,6 +12,7 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/toolkit/Buttons.h"
@@ -246,7 +247,7 @@ void DriftWarLayer::buyIncome() {
     const auto buy = [] { sendAndWait<Packet_S2C_DriftWarBuyIncomeResult>(Packet_C2S_DriftWarBuyIncome{}); };
     // The server spends a ticket in the bag before any gold.
     if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
-    if (g_leadHero.golds < INCOME_PRICE) return showTip("common.label.notEnoughGold");
+    if (!canAfford(INCOME_PRICE)) return;
     confirmPrice(*this, g_addDriftTimesItemIdentify,
                  goldQuestion(INCOME_PRICE, {TextRun{commonText("drift.label.addOneTime"), Color::WHITE}}), buy);
 }

@@ -13,6 +13,7 @@
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/Style.h"
 #include "platform/base/Clock.h"
@@ -74,12 +75,25 @@ void addEventHeader(Node& page, const std::string& titlePicture) {
     strip.add<DynamicSprite>(titlePicture, Size{120, 22}).at(EVENT_PAGE.width / 2, HEADER_HEIGHT / 2);
 }
 
-EventPeriod::EventPeriod(const std::string& begin, const std::string& end) : endsAt(parseLocalDateTime(end)) {
+EventPeriod::EventPeriod(const std::string& begin, const std::string& end) {
     setSize({220, 30});
     auto& leftCaption =
         add<Label>(commonText("INCENTIVE_3"), LINE_FONT, EVENT_CAPTION).anchored(Anchor::Left).at(0, 23);
     leftCaption.fitted(70);
-    left = add<Label>("", LINE_FONT, COUNT_GREEN).anchored(Anchor::Left).at(leftCaption.width() + 2, 23).fitted(140);
+    const Point leftPlace{leftCaption.width() + 2, 23};
+    if (const std::optional<std::int64_t> endsAt = parseLocalDateTime(end)) {
+        const std::int64_t now = Clock::seconds();
+        left =
+            add<CountdownLabel>(Countdown{*endsAt - now, now}, LINE_FONT, COUNT_GREEN)
+                .anchored(Anchor::Left)
+                .at(leftPlace)
+                .worded([until = *endsAt](int seconds) {
+                    return seconds > 0 ? common_getDateDiff(until - seconds, until) : commonText("MOUNTAIN_VILLA_24");
+                })
+                .fitted(140);
+    } else {
+        left = add<Label>("", LINE_FONT, COUNT_GREEN).anchored(Anchor::Left).at(leftPlace).fitted(140);
+    }
     auto& periodCaption =
         add<Label>(commonText("INCENTIVE_4"), LINE_FONT, EVENT_CAPTION).anchored(Anchor::Left).at(0, 7);
     periodCaption.fitted(70);
@@ -87,19 +101,6 @@ EventPeriod::EventPeriod(const std::string& begin, const std::string& end) : end
         .anchored(Anchor::Left)
         .at(periodCaption.width() + 2, 7)
         .fitted(220 - periodCaption.width());
-    if (!endsAt) return;
-    tick();
-    if (endsAt) countdown = every(1, [this] { tick(); });
-}
-
-void EventPeriod::tick() {
-    const std::int64_t now = Clock::seconds();
-    if (*endsAt - now <= 0) {
-        left->setText(commonText("MOUNTAIN_VILLA_24"));
-        countdown.cancel();
-        return;
-    }
-    left->setText(common_getDateDiff(now, *endsAt));
 }
 
 std::optional<RewardIconInfo> rewardIconOf(const EventReward& reward) {

@@ -65,11 +65,7 @@ public:
     const Label& timeLeft() const { return *left; }
 
 private:
-    void tick();
-
-    std::optional<std::int64_t> endsAt;
     Handle<Label> left;
-    Timer countdown;
 };
 
 /// What a reward's icon shows: an item by its model, or a currency by its picture and name.

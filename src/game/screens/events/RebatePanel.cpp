@@ -11,6 +11,7 @@
 #include "game/state/EventContentJson.h"
 #include "game/state/EventOffers.h"
 #include "game/state/LenientJson.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xmlUtils.h"
@@ -175,7 +176,7 @@ private:
     void buy(int model) {
         const auto found = shown.find(model);
         if (model <= 0 || found == shown.end()) return;
-        if (g_leadHero.golds < found->second.row.gold) return showTip("common.label.notEnoughGold");
+        if (!canAfford(found->second.row.gold)) return;
         sendEventClaim<Packet_s2c_Rebate_Get_Gift>(DISCOUNT_CONSUMPTION, model, Packet_c2s_Rebate_Get_Gift{model, 1});
     }
 

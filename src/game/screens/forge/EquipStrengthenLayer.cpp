@@ -10,6 +10,7 @@
 #include "game/screens/heroes/GeneralListLayer.h"
 #include "game/screens/items/EquipmentDetailInfoLayer.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/Strengthening.h"
@@ -139,7 +140,7 @@ void EquipStrengthenLayer::celebrate() {
 
 void EquipStrengthenLayer::strengthenOnce(const ItemInstance& item) {
     if (item.lvl >= g_leadHero.level) return refuse("text.alert.maxtip");
-    if (nextLevelCost(item) > g_leadHero.money) return refuse("text.money.notenough");
+    if (!canAffordMoney(nextLevelCost(item), "text.money.notenough", STRENGTHEN_TIP_COLOR)) return;
     strengthenEquip(item.id, 1);
 }
 
@@ -157,14 +158,14 @@ void EquipStrengthenLayer::strengthenToRoleLevel(const ItemInstance& item) {
     if (levels <= 1) return strengthenOnce(item);
 
     const double cost = strengthenCost(item, g_leadHero.level);
-    if (g_leadHero.money < cost) return refuse("text.money.notenoughbody");
+    if (!canAffordMoney(cost, "text.money.notenoughbody", STRENGTHEN_TIP_COLOR)) return;
     confirm(
         costQuestion(cost, "text.alert.strengthen"), [id = item.id, levels] { strengthenEquip(id, levels); },
         yesOrNo());
 }
 
 void EquipStrengthenLayer::askWholeBody(int heroId) {
-    if (g_leadHero.money < getFirstEquipStrengthenMoney(heroId)) return refuse("text.money.notenoughbody");
+    if (!canAffordMoney(getFirstEquipStrengthenMoney(heroId), "text.money.notenoughbody", STRENGTHEN_TIP_COLOR)) return;
     const double cost = strengthenWholeBodyCost(heroId);
     if (cost == 0) return refuse("text.alert.maxtip");
 

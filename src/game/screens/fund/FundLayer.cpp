@@ -9,6 +9,7 @@
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
 #include "game/state/FundStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RechargeChoices.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
@@ -145,7 +146,7 @@ void FundLayer::pressBuyOrClaim() {
     }
     const FundDayInfo* fund = g_fund->fund.find(curFundId);
     if (!fund) return;
-    if (g_leadHero.golds < fund->cost_gold) return showTip("common.label.notEnoughGold");
+    if (!canAfford(fund->cost_gold)) return;
     const std::string question = commonText("FUND_9", fund->cost_gold, fundName(curFundId));
     confirm(
         g_fundBuy, question, [this] { buySelected(); }, yesOrNo());

@@ -6,6 +6,7 @@
 #include "game/formulas/gangMembers.h"
 #include "game/formulas/gangRules.h"
 #include "game/state/GangChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_goldconfig.h"
@@ -210,7 +211,7 @@ void CallBossLayer::contributeGold() {
     const double price = g_goldconfig.at(GOLD_BOSS_CONTRIBUTION_PRICE);
     confirmPrice(*this, g_goldXiuBu, goldQuestion(price, {{commonText("callboss.label.xiubuIng"), Color::WHITE}}),
                  [bossId = rules->id, price] {
-                     if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+                     if (!canAfford(price)) return;
                      if (contributeToGangBoss(bossId)) waitFor<Packet_s2c_GangBossScore>();
                  });
 }

@@ -9,6 +9,7 @@
 #include "game/screens/halloffame/StrategyPopup.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ChampionshipChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/ReportRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_fashion.h"
@@ -268,7 +269,7 @@ void ElitePanels::worshipPressed() {
 void ElitePanels::showBuyTips() {
     const double price = eliteWorshipPrice(difficultyLevel);
     const auto buy = [price] {
-        if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         if (worshipElite()) waitFor<Packet_s2c_PkElite_Worship>({.timeout = WAIT_SECONDS});
     };
     confirmPrice(*this, g_buyWorshipTip,

@@ -83,7 +83,7 @@ void HangUpLayer::close() {
 void HangUpLayer::hangUp() {
     if (isHangUping) return stop();
     if (typedTimes() < 1) return refuseForStamina();
-    closeDropDown();
+    order.closeChoices();
     totalTimes = typedTimes();
     hungUpInstance = hangUpInstance->id;
     send(Packet_C2S_ReqHangUp{.instance_id = hangUpInstance->id, .count = static_cast<std::int16_t>(totalTimes)});
@@ -152,10 +152,9 @@ void HangUpLayer::hangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
 
 void HangUpLayer::setRunning(bool running) {
     isHangUping = running;
-    closeDropDown();
+    order.closeChoices();
     startButton->caption().setText(commonText(running ? "common.label.stop" : "common.label.start"));
-    countBox->setEnabled(!running);
-    maxButton->setEnabled(!running);
+    order.setEnabled(!running);
     chooseButton->setEnabled(!running);
     accelerateButton->setVisible(running);
 

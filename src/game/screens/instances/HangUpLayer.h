@@ -34,14 +34,12 @@ private:
     void hangUpDataNtf(const std::vector<HangUpRewardRound>& runs);
 
     // Building it
-    Label& addField(std::string_view key, double y, double valueWidth);
     void addOrderForm();
     void addHarvest();
     void addHelp();
 
     // Choosing the instance and the number of runs
     void chooseInstance();
-    void closeDropDown();
     void select(const StoryCopyConfig& copy);
     void initData();
     void setTimes(int runs);
@@ -70,10 +68,9 @@ private:
     HangUpTicker ticker;
 
     Handle<Label> status, name, stamina, staminaWarning, expectedTime, expLabel, moneyLabel;
-    Handle<CountField> countBox;
-    Handle<Button> chooseButton, maxButton, startButton, accelerateButton;
+    HangUpCount order;
+    Handle<Button> chooseButton, startButton, accelerateButton;
     Handle<HangUpRunList> runList;
-    Handle<Node> dropDown;
 };
 
 }  // namespace ink

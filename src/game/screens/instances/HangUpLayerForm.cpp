@@ -6,53 +6,42 @@
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/CountField.h"
-#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
 
-// The right column.
-constexpr double LEFT = 293, VALUES = 347, RIGHT = 463;
-constexpr Size SMALL_BUTTON{46, 20};
+constexpr double LEFT = HANG_UP_LEFT, VALUES = HANG_UP_VALUES, RIGHT = HANG_UP_RIGHT;
 constexpr Color STAMINA_ENOUGH{229, 215, 54};
 constexpr Color STAMINA_LACKING{255, 0, 0};
 
 }  // namespace
 
-Label& HangUpLayer::addField(std::string_view key, double y, double valueWidth) {
-    return addHangUpField(panel(), key, {LEFT, y}, VALUES, valueWidth);
-}
-
 void HangUpLayer::addOrderForm() {
-    const auto addButton = [this](std::string_view key, double y, Button::Callback onTap) -> Button& {
-        return panel()
-            .add<TextButton>(commonText(key), std::move(onTap), SMALL_BUTTON)
-            .anchored(Anchor::Right)
-            .at(RIGHT, y);
-    };
-    name = addField("battle.label.instance", 272, 94);
+    name = addHangUpField(panel(), "battle.label.instance", 272, 94);
     chooseButton = panel()
                        .add<PictureButton>(buttonPair("UI/instance_choose"), Size{20, 20}, [this] { chooseInstance(); })
                        .anchored(Anchor::Right)
                        .at(RIGHT, 272);
 
-    addField("battle.label.times", 248, 1);
-    countBox = panel().add<CountField>(Size{62, 18}, 4).anchored(Anchor::Left).at(VALUES, 248).between(0, [this] {
-        return affordableRuns();
-    });
-    countBox->changed.connect(*this, [this] { changeTimes(); });
-    countBox->ended.connect(*this, [this] { typedTimes() < 1 ? initData() : changeTimes(); });
-    maxButton = addButton("common.label.max", 248, [this] { setMaxTimes(); });
+    order = addHangUpCount(
+        panel(), 248, [this] { return affordableRuns(); }, [this] { setMaxTimes(); });
+    order.box->changed.connect(*this, [this] { changeTimes(); });
+    order.box->ended.connect(*this, [this] { typedTimes() < 1 ? initData() : changeTimes(); });
 
-    stamina = addField("battle.label.consumeStamina", 226, 28);
+    stamina = addHangUpField(panel(), "battle.label.consumeStamina", 226, 28);
     staminaWarning = panel().add<Label>("", 10, STAMINA_LACKING).anchored(Anchor::Right).at(RIGHT, 226).fitted(86);
 
-    expectedTime = addField("battle.label.expectDate", 204, 66);
-    accelerateButton = addButton("battle.label.accelerate", 204, [this] { killAllCDTimes(); });
+    expectedTime = addHangUpField(panel(), "battle.label.expectDate", 204, 66);
+    accelerateButton =
+        panel()
+            .add<TextButton>(
+                commonText("battle.label.accelerate"), [this] { killAllCDTimes(); }, HANG_UP_SMALL_BUTTON)
+            .anchored(Anchor::Right)
+            .at(RIGHT, 204);
 }
 
 void HangUpLayer::addHarvest() {
-    addField("battle.label.harvest", 182, 1);
+    addHangUpField(panel(), "battle.label.harvest", 182, 1);
     Node& box = addRowPlate(panel(), {RIGHT - LEFT, 36}, {LEFT, 173});
     const auto addLine = [&box](std::string_view key, double y) -> Label& {
         box.add<Label>(commonText(key), 10, TEXT_DESCRIPTION).anchored(Anchor::Left).at(8, y).fitted(68);
@@ -68,38 +57,19 @@ void HangUpLayer::addHelp() {
 
 void HangUpLayer::chooseInstance() {
     constexpr Size BOX{RIGHT - VALUES + 4, 112};
-    constexpr Size LINE{BOX.width, 14};
-    if (dropDown) return closeDropDown();
-    countBox->setVisible(false);
-    maxButton->setEnabled(false);
+    if (order.choices) return order.closeChoices();
 
     auto copies = copiesOfCity(g_leadHero.map_id);
     std::erase_if(copies, [](const StoryCopyConfig* copy) { return !completedInstance.contains(copy->id); });
-    dropDown = panel().add<ColorLayer>(Color::BLACK.withAlpha(200)).sized(BOX).at(VALUES - 4, 261 - BOX.height);
-    auto& list = dropDown->add<ScrollView>(BOX);
-    double top = std::ssize(copies) * LINE.height;
-    list.setContentSize({BOX.width, top});
-    for (const StoryCopyConfig* copy : copies) {
-        list.content()
-            .add<WordButton>(
-                copy->Name, 10, TEXT_PLAIN, [this, copy] { select(*copy); }, LINE)
-            .anchored(Anchor::TopLeft)
-            .at(0, top);
-        top -= LINE.height;
-    }
-}
-
-void HangUpLayer::closeDropDown() {
-    if (!dropDown) return;
-    dropDown->removeFromParent();
-    countBox->setVisible(true);
-    maxButton->setEnabled(true);
+    HangUpCount::Choices choices;
+    for (const StoryCopyConfig* copy : copies) choices.emplace_back(copy->Name, [this, copy] { select(*copy); });
+    order.openChoices(panel(), BOX, 261, 14, 0, choices);
 }
 
 void HangUpLayer::select(const StoryCopyConfig& copy) {
     hangUpInstance = &copy;
     name->setText(copy.Name);
-    closeDropDown();
+    order.closeChoices();
     initData();
 }
 
@@ -114,7 +84,7 @@ void HangUpLayer::initData() {
 }
 
 void HangUpLayer::setTimes(int runs) {
-    countBox->setText(std::to_string(runs));
+    order.box->setText(std::to_string(runs));
     stamina->setText(std::to_string(std::int64_t{runs} * copyStaminaCost(*hangUpInstance)));
     setTotalTime(runs * SECONDS_PER_HANG_UP_RUN);
 }
@@ -130,14 +100,13 @@ void HangUpLayer::changeTimes() {
 }
 
 int HangUpLayer::typedTimes() const {
-    return countBox->count();
+    return order.box->count();
 }
 
 int HangUpLayer::affordableRuns() const {
-    constexpr int MOST_THAT_FIT_THE_BOX = 9999;
     const int cost = copyStaminaCost(*hangUpInstance);
     if (cost == 0) return 0;
-    return std::clamp(saturatingAdd(g_leadHero.stamina_cur, g_leadHero.free_stamina) / cost, 0, MOST_THAT_FIT_THE_BOX);
+    return std::clamp(saturatingAdd(g_leadHero.stamina_cur, g_leadHero.free_stamina) / cost, 0, HANG_UP_MOST_RUNS);
 }
 
 }  // namespace ink

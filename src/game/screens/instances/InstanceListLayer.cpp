@@ -49,10 +49,10 @@ std::optional<ItemConfig> describe(const OpenMapDrop& drop) {
 }
 
 void addCountdown(Node& head, const SceneBossCountdown& info) {
-    const auto timeLeft = [countdown = Countdown{info.cdTime, info.timeStamp}] {
-        return countdown.isRunning() ? dateFormate(countdown.left()) : commonText("battle.label.allowKill");
-    };
-    head.add<TickingLabel>(timeLeft, 10, Color::GREEN).at(head.width() / 2, -10).fitted(62);
+    head.add<CountdownLabel>(Countdown{info.cdTime, info.timeStamp}, 10, Color::GREEN)
+        .at(head.width() / 2, -10)
+        .worded([](int left) { return left > 0 ? dateFormate(left) : commonText("battle.label.allowKill"); })
+        .fitted(62);
     head.add<Label>(std::to_string(info.can_receive_boss_reward_count), 9, Color::GREEN)
         .anchored(Anchor::BottomRight)
         .at(head.width() - 3, 2);

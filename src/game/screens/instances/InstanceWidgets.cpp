@@ -1,7 +1,12 @@
 #include "game/screens/instances/InstanceWidgets.h"
 
+#include <algorithm>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/tables/xml_copy.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/CountField.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
 
@@ -30,12 +35,50 @@ Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& pic
     return parent.add<DynamicScale9Sprite>(picture, size).anchored(Anchor::TopLeft).at(topLeft);
 }
 
-Label& addHangUpField(Node& panel, std::string_view key, Point captionLeft, double valuesX, double valueWidth) {
+Label& addHangUpField(Node& panel, std::string_view key, double y, double valueWidth) {
     panel.add<Label>(joinWords({commonText(key), ":"}), 10, TEXT_DESCRIPTION)
         .anchored(Anchor::Left)
-        .at(captionLeft)
-        .fitted(valuesX - captionLeft.x - 3);
-    return panel.add<Label>("", 10).anchored(Anchor::Left).at(valuesX, captionLeft.y).fitted(valueWidth);
+        .at(HANG_UP_LEFT, y)
+        .fitted(HANG_UP_VALUES - HANG_UP_LEFT - 3);
+    return panel.add<Label>("", 10).anchored(Anchor::Left).at(HANG_UP_VALUES, y).fitted(valueWidth);
+}
+
+HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std::function<void()> onMax) {
+    addHangUpField(panel, "battle.label.times", y, 1);
+    HangUpCount count;
+    count.box =
+        panel.add<CountField>(Size{62, 18}, 4).anchored(Anchor::Left).at(HANG_UP_VALUES, y).between(0, std::move(most));
+    count.maxButton = panel.add<TextButton>(commonText("common.label.max"), std::move(onMax), HANG_UP_SMALL_BUTTON)
+                          .anchored(Anchor::Right)
+                          .at(HANG_UP_RIGHT, y);
+    return count;
+}
+
+void HangUpCount::openChoices(Node& panel, Size size, double top, double lineHeight, double leastHeight,
+                              const Choices& offered) {
+    const Size line{size.width, lineHeight};
+    box->setVisible(false);
+    maxButton->setEnabled(false);
+    choices = panel.add<ColorLayer>(Color::BLACK.withAlpha(200)).sized(size).at(HANG_UP_VALUES - 4, top - size.height);
+    auto& list = choices->add<ScrollView>(size);
+    double lineTop = std::max(leastHeight, static_cast<double>(std::ssize(offered)) * line.height);
+    list.setContentSize({size.width, lineTop});
+    for (const auto& [text, onTap] : offered) {
+        list.content().add<WordButton>(text, 10, TEXT_PLAIN, onTap, line).anchored(Anchor::TopLeft).at(0, lineTop);
+        lineTop -= line.height;
+    }
+}
+
+void HangUpCount::closeChoices() {
+    if (!choices) return;
+    choices->removeFromParent();
+    box->setVisible(true);
+    maxButton->setEnabled(true);
+}
+
+void HangUpCount::setEnabled(bool enabled) {
+    box->setEnabled(enabled);
+    maxButton->setEnabled(enabled);
 }
 
 void addHangUpHelp(Node& panel, std::string_view stem, double left, double top, Size line) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/toolkit/Window.h"
 
 namespace ink {
 
+class CountField;
 struct CopyConfig;
 
 /// A sunken part of a window, anchored at its bottom left, with a heading along its top.
@@ -34,9 +38,33 @@ inline constexpr const char* USUAL_ROW_PLATE = "UI/instance_row.png";
 /// Adds the plate of a list's row, anchored at its top left.
 Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& picture = USUAL_ROW_PLATE);
 
-/// A line of a hang-up's form: its caption and a colon from `captionLeft`, and the empty label of its value at
-/// `valuesX`.
-Label& addHangUpField(Node& panel, std::string_view key, Point captionLeft, double valuesX, double valueWidth);
+/// The column of a hang-up window's form, right of the well of runs: where the captions and the values begin, and
+/// where its buttons end.
+inline constexpr double HANG_UP_LEFT = 293, HANG_UP_VALUES = 347, HANG_UP_RIGHT = 463;
+inline constexpr Size HANG_UP_SMALL_BUTTON{46, 20};
+/// As many runs as the count box holds.
+inline constexpr int HANG_UP_MOST_RUNS = 9999;
+
+/// A line of a hang-up's form: its caption and a colon, and the empty label of its value.
+Label& addHangUpField(Node& panel, std::string_view key, double y, double valueWidth);
+
+/// The number of runs that a hang-up's form orders: its line, a box that takes no more than `most()`, and the max
+/// button at the column's end. A drop-down list of choices may cover them.
+struct HangUpCount {
+    using Choices = std::vector<std::pair<std::string, std::function<void()>>>;
+
+    Handle<CountField> box;
+    Handle<Button> maxButton;
+    /// Open while it is alive.
+    Handle<Node> choices;
+
+    /// Hides the box and rests the max button under a dark list of `size`, whose top is at `top`. Its lines are
+    /// `lineHeight` high, and it scrolls over at least `leastHeight`.
+    void openChoices(Node& panel, Size size, double top, double lineHeight, double leastHeight, const Choices& offered);
+    void closeChoices();
+    void setEnabled(bool enabled);
+};
+HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std::function<void()> onMax);
 
 /// The numbered tips of a hang-up screen, "1." to "3." with the texts `stem` + 1 to 3, one box of `line` each,
 /// downward from `top`.

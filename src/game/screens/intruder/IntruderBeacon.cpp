@@ -8,6 +8,7 @@
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/MapEventChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/DynamicAction.h"
@@ -50,7 +51,7 @@ void IntruderLayer::addFire() {
 
 void IntruderLayer::reviveForGold() {
     const double price = g_goldconfig.at(INTRUDER_REVIVAL_PRICE);
-    if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+    if (!canAfford(price)) return;
     confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}), [] {
         sendAndWait<Packet_S2C_IntruderRoleRevivalNtf>(Packet_C2S_IntruderRevival{});
         g_isGoldFh = true;
@@ -58,19 +59,10 @@ void IntruderLayer::reviveForGold() {
 }
 
 void IntruderLayer::revivalNtf(const std::vector<std::int64_t>& revived) {
-    for (const std::int64_t roleId : revived) {
-        MapAvatar* avatar = findAvatar(roleId);
-        if (!avatar) continue;
-        avatar->info.fh_cd = 0;
-        avatar->info.state = AvatarState::Alive;
-        avatar->hpBar().setPercent(1);
-        // It stands up where it lay.
-        avatar->stand();
-        if (!avatar->info.isOwn()) continue;
-        recovery = {};
-        hud->setFightState("", "");
-        revivalPanel->setVisible(false);
-    }
+    if (!reviveFigures(revived)) return;
+    recovery = {};
+    hud->setFightState("", "");
+    revivalPanel->setVisible(false);
 }
 
 void IntruderLayer::updateRank() {

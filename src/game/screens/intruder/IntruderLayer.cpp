@@ -159,7 +159,7 @@ void IntruderLayer::buildControls() {
 void IntruderLayer::addHero(const PlayerInfo& player) {
     if (findAvatar(player.role_id)) return;
     MapAvatar& avatar =
-        WalkableMap::addHero(fieldAvatar(player), geometry.pointToMobile({double(player.x), double(player.y)}),
+        WalkableMap::addHero(AvatarInfo::of(player), geometry.pointToMobile({double(player.x), double(player.y)}),
                              {.isShowHP = g_isShowHealthBar});
     avatar.setHpPercent(player.hpPercent);
     if (player.fh_cd > 0 && g_isShowHealthBar) avatar.lieFallen(false);

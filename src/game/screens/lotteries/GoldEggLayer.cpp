@@ -1,12 +1,11 @@
 #include "game/screens/lotteries/GoldEggLayer.h"
 
-#include <fmt/format.h>
-
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/lotteries/GoldEggSeriesDialog.h"
 #include "game/state/GoldEggStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/toolkit/DynamicAction.h"
@@ -30,9 +29,9 @@ constexpr const char* SERIES_IDLE = "UI/517.png";
 constexpr const char* SERIES_RUNNING = "UI/522.png";
 
 std::string eventTime(std::uint32_t start, std::uint32_t end) {
-    const LocalDateTime from = localDateTime(start), to = localDateTime(end);
-    return commonText("EGG_0", from.month, from.day, fmt::format("{:02}:{:02}", from.hour, from.minute), to.month,
-                      to.day, fmt::format("{:02}:{:02}", to.hour, to.minute));
+    return commonText("EGG_0", formatLocalTime(start, "%-m"), formatLocalTime(start, "%-d"),
+                      formatLocalTime(start, "%H:%M"), formatLocalTime(end, "%-m"), formatLocalTime(end, "%-d"),
+                      formatLocalTime(end, "%H:%M"));
 }
 
 int randomEgg() {
@@ -95,7 +94,7 @@ GoldEggLayer::GoldEggLayer() : Dialog(PANEL) {
 void GoldEggLayer::pressEgg(int egg) {
     const int cards = getCurrentItemCount(GOLD_EGG_CARD);
     const int price = goldEggs.info->cost_gold;
-    if (cards == 0 && g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+    if (cards == 0 && !canAfford(price)) return;
     // Cards go first, unasked.
     if (cards > 0) {
         if (breakGoldEgg(GoldEggCost::Card, egg)) waitForBreak();
@@ -111,7 +110,7 @@ void GoldEggLayer::pressEgg(int egg) {
 
 void GoldEggLayer::pressSeries() {
     if (breakTimes > 0) return endSeries();
-    if (goldEggs.info->cost_gold > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+    if (!canAfford(goldEggs.info->cost_gold)) return;
     openScreen<GoldEggSeriesDialog>(goldEggs.info->cost_gold, [this](int count) { startSeries(count); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/PublicWidget.h"
@@ -59,7 +60,7 @@ void GoldEggSeriesDialog::showCost() {
 
 void GoldEggSeriesDialog::start() {
     const int eggs = count();
-    if (g_leadHero.golds < static_cast<double>(eggs) * price) return showTip("common.label.notEnoughGold");
+    if (!canAfford(static_cast<double>(eggs) * price)) return;
     if (eggs == 0) return showTip("EGG_5");
     auto then = std::move(onStart);
     removeFromParent();

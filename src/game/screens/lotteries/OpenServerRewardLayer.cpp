@@ -6,6 +6,7 @@
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
 #include "game/state/OpenServerLottery.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_items.h"
@@ -117,7 +118,7 @@ void openServerRewardLayer::startDraw() {
 }
 
 void openServerRewardLayer::purchase() {
-    if (g_leadHero.golds < openServerLottery.infos->cost_gold) return showTip("common.label.notEnoughGold");
+    if (!canAfford(openServerLottery.infos->cost_gold)) return;
     if (!beginLotteryDraw()) return;
     running = true;
     waitFor<Packet_s2c_OpenServerReward_Start>({.timeout = LOTTERY_PATIENCE, .look = ProgressHUD::Look::Hidden});

@@ -23,9 +23,9 @@ constexpr double TEXT_HEIGHT_OVER_ATTACHMENTS = 50;
 constexpr double EMPTY_LINE_ROOM = 13;
 
 std::string sendingTime(std::int64_t time) {
-    const LocalDateTime sent = localDateTime(time);
-    return fmt::format("{}{}{}{}{}{} {:02}:{:02}", sent.year, commonText("mail.label.year"), sent.month,
-                       commonText("mail.label.month"), sent.day, commonText("mail.label.day"), sent.hour, sent.minute);
+    return formatLocalTime(time, "%Y") + commonText("mail.label.year") + formatLocalTime(time, "%-m") +
+           commonText("mail.label.month") + formatLocalTime(time, "%-d") + commonText("mail.label.day") +
+           formatLocalTime(time, " %H:%M");
 }
 
 Node& addBlock(Node& page, const ChatCont& piece) {

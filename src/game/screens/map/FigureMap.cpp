@@ -50,6 +50,17 @@ bool FigureMap::loginOut(std::int64_t roleId) {
     return avatars.erase(roleId) > 0;
 }
 
+bool FigureMap::reviveFigures(const std::vector<std::int64_t>& roleIds) {
+    bool ownRevived = false;
+    for (const std::int64_t roleId : roleIds) {
+        MapAvatar* avatar = findAvatar(roleId);
+        if (!avatar) continue;
+        avatar->revive();
+        ownRevived = ownRevived || avatar->info.isOwn();
+    }
+    return ownRevived;
+}
+
 void FigureMap::followWithCamera(MapAvatar& figure) {
     stopCamera();
     ground().run(follow(figure, {{}, geometry.ground}), CAMERA_ACTION);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "game/screens/map/MapAvatar.h"
 #include "game/tables/WalkGrid.h"
@@ -48,6 +49,9 @@ public:
     MapAvatar& addHero(AvatarInfo role, Point position, const AvatarOptions& options = {});
     /// False when the role has no figure.
     bool loginOut(std::int64_t roleId);
+    /// Those of these roles that have figures stand up where they lay, alive and at full life. True when the own
+    /// role is among them.
+    bool reviveFigures(const std::vector<std::int64_t>& roleIds);
 
 protected:
     /// False while its scene fades out or is covered: a timer must then open nothing.

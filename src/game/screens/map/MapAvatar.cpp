@@ -76,6 +76,13 @@ void MapAvatar::stand() {
     showIdle();
 }
 
+void MapAvatar::revive() {
+    info.fh_cd = 0;
+    info.state = AvatarState::Alive;
+    lifeBar->setPercent(1);
+    stand();
+}
+
 void MapAvatar::lieFallen(bool forever) {
     playPose("_g", {.delay = IDLE_FRAME_SECONDS, .forever = forever});
     placeOverhead(35);

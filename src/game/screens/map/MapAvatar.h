@@ -43,6 +43,8 @@ public:
     bool isWalking() const;
     /// Stops where it is, and idles.
     void stand();
+    /// Stands up where it lay, alive and at full life.
+    void revive();
     /// Stops where it is and lies down, with its name and life bar lowered.
     void lieFallen(bool forever = true);
     /// Stops where it is and plays another pose, such as "_gj".

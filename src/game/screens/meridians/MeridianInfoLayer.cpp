@@ -8,6 +8,7 @@
 #include "game/screens/meridians/MeridianLayer.h"
 #include "game/state/CultivationChoices.h"
 #include "game/state/MeridianStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
@@ -111,7 +112,7 @@ private:
         removeFromParent();
         if (!isMeridianActivated(sent.meridianId) || !checkPrePoint(pre, sent.meridianId)) return;
         if (sent.level >= TOP_LEVEL) return showTip("ROLE_CHANNEL_24");
-        if (g_leadHero.antecedents < sent.cost) return showTip("ROLE_CHANNEL_21");
+        if (!canAffordFrom(g_leadHero.antecedents, sent.cost, "ROLE_CHANNEL_21")) return;
         if (!first) return requestPointRaise(sent);
         ink::confirm(runningScene(), g_avtiveMeridianPoint, commonText("ROLE_CHANNEL_2"),
                      [sent] { requestPointRaise(sent); },

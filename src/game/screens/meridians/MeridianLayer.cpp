@@ -13,6 +13,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/MeridianStore.h"
 #include "game/state/Progress.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/Texts.h"
@@ -288,7 +289,7 @@ void MeridianLayer::resetHeroMeridianRequest() {
         return showTip("ROLE_CHANNEL_31");
     }
     const double cost = meridianResetCost(meridianHeroLevel(*hero));
-    if (cost > g_leadHero.money) return showTip("ROLE_CHANNEL_22");
+    if (!canAffordMoney(cost, "ROLE_CHANNEL_22")) return;
     const MeridianReset reset{*hero, shown.meridian, cost};
     ink::confirm(*this, g_resetMeridian, commonText("ROLE_CHANNEL_4", formatWhole(cost)),
                  [reset] { requestMeridianReset(reset); },

@@ -8,6 +8,7 @@
 #include "game/screens/minebattle/MineBattleWidgets.h"
 #include "game/state/AllianceChoices.h"
 #include "game/state/MapSettings.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/MapSpace.h"
@@ -45,32 +46,7 @@ MapAvatar* MineBattleLayer::createHeroByPlayer(const MineBattlePlayerInfo& recor
     const BroadcastPlayerInfo& player = record.player;
     // A figure cannot be drawn without its role type.
     if (!player.hero_id) return nullptr;
-    AvatarInfo role;
-    role.id = player.charac_id;
-    role.hero_id = *player.hero_id;
-    role.name = player.name.value_or("");
-    if (player.innerForce) {
-        role.innerLvl = player.innerForce->innerForceLvl;
-        role.innerForceRound = player.innerForce->innerForceRound;
-    }
-    if (player.gang) {
-        role.gangID = player.gang->gang_id;
-        role.gangName = player.gang->totems;
-    }
-    if (player.league_id) {
-        const std::int8_t alliance = *player.league_id;
-        role.alliID = alliance;
-    }
-    role.evil_val = player.evil_val.value_or(0);
-    role.potential = player.potential.value_or(0);
-    role.suit_effect = player.suit_effect.value_or(AvatarInfo::NO_SUIT_EFFECT);
-    if (player.pet) {
-        role.pet_suit_id = player.pet->pet_suit_id;
-        if (role.pet_suit_id == 0) {
-            role.pet_id = player.pet->pet_id;
-            role.pet_lvl = player.pet->pet_lvl;
-        }
-    }
+    AvatarInfo role = AvatarInfo::of(player);
     role.side = record.side;
     const std::int64_t id = role.id;
     MapAvatar& figure = addHero(std::move(role), placeOf(player),
@@ -272,7 +248,7 @@ void MineBattleLayer::updateCD() {
 
 void MineBattleLayer::clearReviveCD() {
     const double cost = g_mineBattle->clearReviveCdCost;
-    if (g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
+    if (!canAfford(cost)) return;
     confirm(
         g_killMineReviveCD, commonText("MINE_BATTLE_12", cost), [] { send(Packet_C2S_MineBattle_ReviveGold{}); },
         yesOrAskAgain(g_killMineReviveCD));

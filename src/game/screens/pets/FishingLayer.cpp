@@ -10,6 +10,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/PetChoices.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_fish.h"
@@ -201,7 +202,7 @@ void FishingLayer::fastFishing() {
     std::vector<TextRun> purpose{{commonText("estate.workshop.speedup") + "?", Color::WHITE}};
     confirmPrice(*this, g_fastFishTip, goldQuestion(fastFishCost(), std::move(purpose)), [this] {
         if (!fishing) return;
-        if (g_leadHero.golds < fastFishCost()) return showTip("common.label.notEnoughGold");
+        if (!canAfford(fastFishCost())) return;
         if (speedUpFishing()) waitFor<Packet_s2c_Fishing_SpeedUp_Result>();
     });
 }

@@ -60,8 +60,7 @@ std::string ageOf(std::int64_t logTime) {
 }
 
 std::string endTime(std::int64_t time) {
-    const LocalDateTime end = localDateTime(time);
-    return fmt::format("{}-{:02}-{:02} {:02}:{:02}", end.year, end.month, end.day, end.hour, end.minute);
+    return formatLocalTime(time, "%Y-%m-%d %H:%M");
 }
 
 void askForTotalsAndWins() {

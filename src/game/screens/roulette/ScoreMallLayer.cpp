@@ -4,6 +4,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
 #include "game/state/ShopChoices.h"
@@ -101,9 +102,9 @@ void ScoreMallLayer::buy(const MallItem& item, int index) {
     const auto price = item.price();
     if (!price) return;
     const auto pay = [currency = price->first, cost = price->second, index] {
-        if (currency == MallCurrency::Money && g_leadHero.money < cost) return showTip("common.label.notEnoughMoney");
-        if (currency == MallCurrency::Gold && g_leadHero.golds < cost) return showTip("common.label.notEnoughGold");
-        if (currency == MallCurrency::Score && rouletteRun.total_credits < cost) return showTip("RESULT_6663_3");
+        if (currency == MallCurrency::Money && !canAffordMoney(cost)) return;
+        if (currency == MallCurrency::Gold && !canAfford(cost)) return;
+        if (currency == MallCurrency::Score && !canAffordFrom(rouletteRun.total_credits, cost, "RESULT_6663_3")) return;
         if (buyScoreMallCommodity(index)) waitFor<Packet_S2C_MallBuyResult>();
     };
     if (price->first == MallCurrency::Money) return pay();

@@ -6,14 +6,11 @@
 #include "game/state/ItemStore.h"
 #include "game/state/SectStore.h"
 #include "game/toolkit/CountField.h"
-#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
 
-// The right column.
-constexpr double LEFT = 293, VALUES = 347, RIGHT = 463;
-constexpr Size SMALL_BUTTON{46, 20};
+constexpr double LEFT = HANG_UP_LEFT, VALUES = HANG_UP_VALUES, RIGHT = HANG_UP_RIGHT;
 constexpr Size CHOOSER_BUTTON{110, 20};
 constexpr Color KEYS_ENOUGH{229, 215, 54};
 constexpr Color KEYS_LACKING{255, 0, 0};
@@ -23,15 +20,11 @@ constexpr int SECT_CHOOSER = 1, HARD_CHOOSER = 2;
 
 }  // namespace
 
-Label& SectsHangUpLayer::addField(std::string_view key, double y, double valueWidth) {
-    return addHangUpField(panel(), key, {LEFT, y}, VALUES, valueWidth);
-}
-
 void SectsHangUpLayer::addOrderForm() {
     // A chooser is a drop-down button that shows what is chosen.
     const auto addChooser = [this](std::string_view key, double y, std::function<void()> onTap, Handle<Button>& button,
                                    Handle<Label>& shown) {
-        addField(key, y, 1);
+        addHangUpField(panel(), key, y, 1);
         auto& chooserButton = panel().add<PictureButton>(buttonPair("UI/ui_7_46"), CHOOSER_BUTTON, std::move(onTap));
         chooserButton.anchored(Anchor::Left).at(VALUES, y);
         shown = chooserButton.add<Label>("", 10).at(CHOOSER_BUTTON.width / 2, CHOOSER_BUTTON.height / 2).fitted(100);
@@ -42,20 +35,13 @@ void SectsHangUpLayer::addOrderForm() {
     addChooser(
         "sects.label.hard1", 254, [this] { chooseHard(); }, hardButton, hardName);
 
-    addField("battle.label.times", 232, 1);
-    countBox = panel().add<CountField>(Size{62, 18}, 4).anchored(Anchor::Left).at(VALUES, 232).between(0, [this] {
-        return affordableSweeps();
-    });
-    countBox->changed.connect(*this, [this] { setTimes(countBox->count()); });
-    countBox->ended.connect(*this, [this] { countBox->count() < 1 ? initData() : setTimes(countBox->count()); });
-    maxButton = panel()
-                    .add<TextButton>(
-                        commonText("common.label.max"), [this] { setMaxTimes(); }, SMALL_BUTTON)
-                    .anchored(Anchor::Right)
-                    .at(RIGHT, 232);
+    order = addHangUpCount(
+        panel(), 232, [this] { return affordableSweeps(); }, [this] { setMaxTimes(); });
+    order.box->changed.connect(*this, [this] { setTimes(order.box->count()); });
+    order.box->ended.connect(*this, [this] { order.box->count() < 1 ? initData() : setTimes(order.box->count()); });
 
-    keyCost = addField("sects.label.costKey", 212, 100);
-    expectedTime = addField("battle.label.expectDate", 192, 66);
+    keyCost = addHangUpField(panel(), "sects.label.costKey", 212, 100);
+    expectedTime = addHangUpField(panel(), "battle.label.expectDate", 192, 66);
     expectedTime->setColor(TIME_COLOR);
     accelerateButton = panel()
                            .add<PictureButton>(buttonPair("UI/ui_4_36"), Size{26, 20}, [this] { killAllCDTimes(); })
@@ -64,7 +50,7 @@ void SectsHangUpLayer::addOrderForm() {
 }
 
 void SectsHangUpLayer::addHarvest() {
-    addField("battle.label.harvest", 172, 1);
+    addHangUpField(panel(), "battle.label.harvest", 172, 1);
     Node& box = addRowPlate(panel(), {RIGHT - LEFT, 36}, {LEFT, 163});
     box.add<Label>(commonText("common.label.money"), 10, TEXT_DESCRIPTION).anchored(Anchor::Left).at(8, 25).fitted(60);
     moneyLabel = box.add<Label>("0", 10, TEXT_PLAIN).anchored(Anchor::Left).at(74, 25).fitted(90);
@@ -76,10 +62,10 @@ void SectsHangUpLayer::addHelp() {
 }
 
 void SectsHangUpLayer::chooseInstance() {
-    const bool wasOpen = chooser && openChooserKind == SECT_CHOOSER;
-    closeChooser();
+    const bool wasOpen = order.choices && openChooserKind == SECT_CHOOSER;
+    order.closeChoices();
     if (wasOpen) return;
-    std::vector<std::pair<std::string, std::function<void()>>> choices;
+    HangUpCount::Choices choices;
     for (const auto& [id, sect] : g_sectsConfig->list) {
         if (SectProgress::isTheTaskPass(id, g_sectCurrentHard)) {
             choices.emplace_back(sect.name, [this, id] { selectSect(id); });
@@ -90,10 +76,10 @@ void SectsHangUpLayer::chooseInstance() {
 }
 
 void SectsHangUpLayer::chooseHard() {
-    const bool wasOpen = chooser && openChooserKind == HARD_CHOOSER;
-    closeChooser();
+    const bool wasOpen = order.choices && openChooserKind == HARD_CHOOSER;
+    order.closeChoices();
     if (wasOpen) return;
-    std::vector<std::pair<std::string, std::function<void()>>> choices;
+    HangUpCount::Choices choices;
     for (const int difficulty : {SECT_NORMAL, SECT_HARD}) {
         if (SectProgress::isTheTaskPass(g_sectSelection.hangUpSect, difficulty)) {
             choices.emplace_back(sectDifficultyName(difficulty), [this, difficulty] { selectHard(difficulty); });
@@ -103,29 +89,12 @@ void SectsHangUpLayer::chooseHard() {
     openChooserKind = HARD_CHOOSER;
 }
 
-void SectsHangUpLayer::openChooser(const std::vector<std::pair<std::string, std::function<void()>>>& choices) {
-    constexpr Size LINE{CHOOSER.width, 16};
-    countBox->setVisible(false);
-    maxButton->setEnabled(false);
-    chooser = panel().add<ColorLayer>(Color::BLACK.withAlpha(200)).sized(CHOOSER).at(VALUES - 4, 244 - CHOOSER.height);
-    auto& list = chooser->add<ScrollView>(CHOOSER);
-    double top = std::max(CHOOSER.height, static_cast<double>(std::ssize(choices)) * LINE.height);
-    list.setContentSize({CHOOSER.width, top});
-    for (const auto& [text, onTap] : choices) {
-        list.content().add<WordButton>(text, 10, TEXT_PLAIN, onTap, LINE).anchored(Anchor::TopLeft).at(0, top);
-        top -= LINE.height;
-    }
-}
-
-void SectsHangUpLayer::closeChooser() {
-    if (!chooser) return;
-    chooser->removeFromParent();
-    countBox->setVisible(true);
-    maxButton->setEnabled(true);
+void SectsHangUpLayer::openChooser(const HangUpCount::Choices& choices) {
+    order.openChoices(panel(), CHOOSER, 244, 16, CHOOSER.height, choices);
 }
 
 void SectsHangUpLayer::selectSect(int sectId) {
-    closeChooser();
+    order.closeChoices();
     const SectConfig* sect = g_sectsConfig->list.find(sectId);
     if (!sect) return;
     g_sectSelection.hangUpSect = sectId;
@@ -134,7 +103,7 @@ void SectsHangUpLayer::selectSect(int sectId) {
 }
 
 void SectsHangUpLayer::selectHard(int difficulty) {
-    closeChooser();
+    order.closeChoices();
     g_sectCurrentHard = difficulty;
     hardName->setText(sectDifficultyName(difficulty));
     initData();
@@ -148,7 +117,7 @@ void SectsHangUpLayer::initData() {
 }
 
 void SectsHangUpLayer::setTimes(int sweeps) {
-    countBox->setCount(sweeps);
+    order.box->setCount(sweeps);
     keyCost->setText(std::to_string(std::int64_t{sweeps} * sectKeysPerRun(g_sectCurrentHard)));
     keyCost->setColor(sweeps > 0 ? KEYS_ENOUGH : KEYS_LACKING);
     setTotalTime(static_cast<int>(sectHangUpSeconds(sweeps)));
@@ -159,8 +128,7 @@ void SectsHangUpLayer::setMaxTimes() {
 }
 
 int SectsHangUpLayer::affordableSweeps() const {
-    constexpr int MOST_THAT_FIT_THE_BOX = 9999;
-    return std::min(getCurrentItemCount(SECT_KEY_ITEM) / sectKeysPerRun(g_sectCurrentHard), MOST_THAT_FIT_THE_BOX);
+    return std::min(getCurrentItemCount(SECT_KEY_ITEM) / sectKeysPerRun(g_sectCurrentHard), HANG_UP_MOST_RUNS);
 }
 
 }  // namespace ink

@@ -91,12 +91,12 @@ void SectsHangUpLayer::hangUp() {
         backToIdle();
         return stopSceneHangUp(SCENE_SECT_TRIALS);
     }
-    const int sweeps = countBox->count();
+    const int sweeps = order.box->count();
     if (sweeps < 1) return refuseForKeys();
     if (getCurrentItemCount(SECT_KEY_ITEM) < sweeps * sectKeysPerRun(g_sectCurrentHard)) {
         return showTip("sects.label.keyNot");
     }
-    closeChooser();
+    order.closeChoices();
     const int sect = g_sectSelection.hangUpSect;
     startSceneHangUp({SCENE_SECT_TRIALS, sect, sect, static_cast<std::int8_t>(g_sectCurrentHard), sweeps});
 }
@@ -165,10 +165,9 @@ void SectsHangUpLayer::hangUpAccResult(SceneResult result) {
 
 void SectsHangUpLayer::setRunning(bool running) {
     isHangUping = running;
-    closeChooser();
+    order.closeChoices();
     startButton->caption().setText(commonText(running ? "common.label.stop" : "common.label.start"));
-    countBox->setEnabled(!running);
-    maxButton->setEnabled(!running);
+    order.setEnabled(!running);
     sectButton->setEnabled(!running);
     hardButton->setEnabled(!running);
     accelerateButton->setVisible(running);

@@ -33,7 +33,6 @@ private:
     void resumeOffline();
 
     // Building it
-    Label& addField(std::string_view key, double y, double valueWidth);
     void addOrderForm();
     void addHarvest();
     void addHelp();
@@ -41,8 +40,7 @@ private:
     // Choosing the sect, the difficulty and the number of sweeps
     void chooseInstance();
     void chooseHard();
-    void openChooser(const std::vector<std::pair<std::string, std::function<void()>>>& choices);
-    void closeChooser();
+    void openChooser(const HangUpCount::Choices& choices);
     void selectSect(int sectId);
     void selectHard(int difficulty);
     void initData();
@@ -65,10 +63,9 @@ private:
     HangUpTicker ticker;
 
     Handle<Label> status, sectName, hardName, keyCost, expectedTime, moneyLabel, itemLabel;
-    Handle<CountField> countBox;
-    Handle<Button> sectButton, hardButton, maxButton, startButton, accelerateButton;
+    HangUpCount order;
+    Handle<Button> sectButton, hardButton, startButton, accelerateButton;
     Handle<HangUpRunList> runList;
-    Handle<Node> chooser;
     /// Which of the two choosers is open.
     int openChooserKind = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/DiscountShopStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_dailyCommodity.h"
@@ -141,8 +142,8 @@ void DiscountLayer::buy(const DailyCommodity& commodity, int position) {
                         Color::YELLOW},
                        {commonText("common.label.buy") + (item ? item->itemName : "") + "?", QUESTION_WORDS}});
     const auto pay = [purchase = *price] {
-        if (purchase.inGold && g_leadHero.golds < purchase.price) return showTip("common.label.notEnoughGold");
-        if (!purchase.inGold && g_leadHero.money < purchase.price) return showTip("common.label.notEnoughMoney");
+        if (purchase.inGold && !canAfford(purchase.price)) return;
+        if (!purchase.inGold && !canAffordMoney(purchase.price)) return;
         if (buyCommodity(purchase)) waitFor<Packet_S2C_EstateBuyCommodityResult>({.timeout = SHOP_PATIENCE});
     };
     confirm(g_buyDiscountItem, std::move(question), pay, yesOrNo());

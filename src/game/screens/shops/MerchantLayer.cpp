@@ -11,6 +11,7 @@
 #include "game/state/Cooldowns.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MerchantStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
@@ -135,7 +136,7 @@ void MerchantLayer::askToBuy(int position) {
     asking = position;
     const auto buy = [this, position, price, cooling] {
         asking.reset();
-        if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         if (buyFromMerchant(position, cooling)) waitFor<Packet_S2C_GetMerchantBuyItemResult>();
     };
     confirm(question, buy, yesOrNo([this] { asking.reset(); }));

@@ -11,6 +11,7 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MerchantStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_items.h"
@@ -118,7 +119,7 @@ void SellerLayer::buy(const SellerOffer& offer, const CountField& countBox) {
         commonText("seller.label.buyTips", amountWithUnit(price, commonText("common.label.gold")),
                    fmt::format("{}*{}", item ? item->itemName : "", count));
     const auto pay = [id = offer.id, count, price] {
-        if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         if (buyFromSeller(id, count)) waitFor<Packet_S2C_SellerBuyResult>();
     };
     // Each good has its own "don't ask again"; one that has none yet asks.

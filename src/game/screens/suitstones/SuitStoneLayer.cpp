@@ -9,6 +9,7 @@
 #include "game/screens/suitstones/StoneDetailInfoLayer.h"
 #include "game/screens/suitstones/SuitStoneCells.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SuitStoneChoices.h"
 #include "game/state/SuitStoneStore.h"
@@ -36,7 +37,7 @@ std::string costQuestion(double cost, std::string_view purposeKey) {
 
 /// Sends unless the player has too little money; exactly enough is enough.
 void payAndSend(double cost, const std::function<void()>& request) {
-    if (cost > g_leadHero.money) return showTip("text.money.notenough");
+    if (!canAffordMoney(cost, "text.money.notenough")) return;
     request();
 }
 

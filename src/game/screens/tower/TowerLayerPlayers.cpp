@@ -45,20 +45,7 @@ void TowerLayer::mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) {
 
 void TowerLayer::createLoginInPlayer(const Packet_S2C_TowerFloorLoginNtf& notice) {
     if (findAvatar(notice.charac_id)) return;
-    AvatarInfo role{.id = notice.charac_id,
-                    .hero_id = notice.hero_id,
-                    .name = notice.name,
-                    .innerLvl = notice.if_lvl,
-                    .innerForceRound = notice.innerForceRound,
-                    .gangName = notice.totems,
-                    .alliID = notice.league_id,
-                    .evil_val = notice.eval_val,
-                    .potential = notice.potential,
-                    .pet_suit_id = notice.pet_suit_id,
-                    .pet_id = notice.pet_id,
-                    .pet_lvl = notice.pet_lvl,
-                    .suit_effect = notice.suit_effect,
-                    .hpPercent = 1};
+    AvatarInfo role = AvatarInfo::of(notice);
     const Point place = geometry.pointToMobile({notice.x, notice.y});
     const bool comesUp = notice.flag == FloorWay::Up;
     MapAvatar& figure = addHero(std::move(role), {place.x, comesUp ? 0 : SCREEN.height});

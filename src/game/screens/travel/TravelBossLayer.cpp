@@ -5,6 +5,7 @@
 #include "game/formulas/travelBoard.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/travel/TravelPanelRows.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -67,7 +68,7 @@ void TravelBossLayer::attackCallback() {
 void TravelBossLayer::forceAttackCallback() {
     const double price = travelBossAttackPrice(travelState.info ? travelState.info->forceAtkBossTimes : 0);
     const auto attackForGold = [this, price] {
-        if (price > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         sendAttack(TravelBossAttack::Forced);
         removeFromParent();
     };

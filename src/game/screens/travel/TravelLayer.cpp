@@ -18,6 +18,7 @@
 #include "game/screens/travel/TravelPopups.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Progress.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -290,7 +291,7 @@ void TravelLayer::payWithCardOrGold(int card, std::string_view key, double price
                                     std::function<void(bool withCard)> act) {
     if (getCurrentItemCount(card) > 0) return act(true);
     confirmPrice(*this, choice, coloredText(key, Color::WHITE, {goldPrice(price)}), [price, act = std::move(act)] {
-        if (g_leadHero.golds < price) return showTip("common.label.notEnoughGold");
+        if (!canAfford(price)) return;
         act(false);
     });
 }

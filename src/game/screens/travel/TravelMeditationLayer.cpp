@@ -4,6 +4,7 @@
 #include "game/formulas/travelBoard.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/travel/TravelPanelRows.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -95,7 +96,7 @@ void TravelMeditationLayer::offerDoubling() {
 void askToDoubleMeditation(const Owner& owner, std::function<void()> afterSending) {
     const double cost = g_travel->meditationDoubleCost;
     confirm(owner, commonText("TRAVEL_89", goldAmount(cost)), [cost, afterSending = std::move(afterSending)] {
-        if (cost > g_leadHero.golds) return showTip("common.label.notEnoughGold");
+        if (!canAfford(cost)) return;
         if (doubleMeditation()) waitFor<Packet_S2C_Travel_DoubleMeditationReward>({.timeout = WAIT_SECONDS});
         if (afterSending) afterSending();
     });

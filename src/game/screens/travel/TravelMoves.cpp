@@ -13,6 +13,7 @@
 #include "game/screens/travel/TravelTalkLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
 #include "game/state/Activeness.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TravelChoices.h"
 #include "game/toolkit/DynamicAction.h"
@@ -67,7 +68,7 @@ void TravelLayer::rollCallback() {
 void TravelLayer::forcedMoveCallback() {
     // The points come before the gold.
     if (info().current_action_points <= 0) return showTip("TRAVEL_35");
-    if (g_leadHero.golds < g_travel->resetActionCost) return showTip("common.label.notEnoughGold");
+    if (!canAfford(g_travel->resetActionCost)) return;
     runningScene().add<TravelForcedMove>([board = Handle<TravelLayer>(*this)](int point) {
         if (board) board->forceMove(point);
     });

@@ -3,6 +3,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/formulas/travelBoard.h"
 #include "game/screens/travel/TravelPanelRows.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
 #include "game/toolkit/PublicWidget.h"
@@ -92,7 +93,7 @@ void TravelPostLayer::buyCallback() {
     const std::string question =
         commonText("TRAVEL_59", amountWithUnit(cost, commonText("common.label.money")), innName(gridId));
     confirm(question, [cost] {
-        if (cost > g_leadHero.money) return showTip("common.label.notEnoughMoney");
+        if (!canAffordMoney(cost)) return;
         if (cost >= g_travel->maxInnBuyCost) return showTip("TRAVEL_60");
         if (buyInn()) waitFor<Packet_S2C_Travel_BuyInn>({.timeout = WAIT_SECONDS});
     });

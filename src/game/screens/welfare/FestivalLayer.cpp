@@ -25,8 +25,7 @@ constexpr double ROW_WIDTH = 316;
 constexpr double FRAME_SECONDS = 0.1;
 constexpr int GOLD_ITEM = 400236;
 
-std::string countdownText(const Countdown& end) {
-    const int left = end.left();
+std::string countdownText(int left) {
     return commonText("festival.label.rule1", left / 86400, left / 3600 % 24, left / 60 % 60, left % 60);
 }
 
@@ -112,7 +111,7 @@ void FestivalLayer::addRewardRow(const FestivalActivity& festival) {
 void FestivalLayer::addRules(const FestivalActivity& festival) {
     const Countdown end{festival.iEndCountDown, festival.iTimeStamp};
     panel().add<DynamicSprite>("UI/ui_13_402.png").at(MIDDLE, 35);
-    panel().add<TickingLabel>([end] { return countdownText(end); }, 10, Color::GREEN).at(MIDDLE, 35).fitted(300);
+    panel().add<CountdownLabel>(end, 10, Color::GREEN).at(MIDDLE, 35).worded(countdownText).fitted(300);
     panel().add<Label>(commonText("festival.label.rule2"), 10, TEXT_DESCRIPTION).at(MIDDLE, 19).fitted(300);
 }
 

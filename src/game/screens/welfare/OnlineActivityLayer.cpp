@@ -1,8 +1,7 @@
 #include "game/screens/welfare/OnlineActivityLayer.h"
 
 #include <algorithm>
-
-#include <fmt/format.h>
+#include <array>
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
@@ -102,14 +101,6 @@ private:
     Timer tick;
 };
 
-struct LocalMoment {
-    explicit LocalMoment(std::int64_t time) : local(localDateTime(time)) {}
-
-    std::string clock() const { return fmt::format("{:02}:{:02}", local.hour, local.minute); }
-
-    LocalDateTime local;
-};
-
 }  // namespace
 
 void OnlineActivityLayer::show(const Daily_Reward& day) {
@@ -125,9 +116,8 @@ OnlineActivityLayer::OnlineActivityLayer(const Daily_Reward& day) : Dialog(FRAME
 
 void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
     constexpr double SIDE = 54;
-    const LocalMoment today(day.date_time), start(day.activity_start_time), end(day.activity_end_time);
-    const std::string date = fmt::format("{}{}{}{}", today.local.month, commonText("mail.label.month"), today.local.day,
-                                         commonText("mail.label.day"));
+    const std::string date = formatLocalTime(day.date_time, "%-m") + commonText("mail.label.month") +
+                             formatLocalTime(day.date_time, "%-d") + commonText("mail.label.day");
     panel().add<CaptionedSprite>("UI/412.png", Size{76, 22}, date, 11, TEXT_HEADING).at(SIDE, 199);
     panel()
         .add<Label>(commonText("onlineActivity.label.tip1"), 10, TEXT_DESCRIPTION)
@@ -135,8 +125,12 @@ void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
         .boxed({74, 92}, Align::Left, VerticalAlign::Top);
     panel().add<DynamicSprite>("UI/404.png").at(SIDE, 64);
 
-    const std::string period = commonText("onlineActivity.label.tip2", start.local.month, start.local.day,
-                                          start.clock(), end.local.month, end.local.day, end.clock());
+    const auto when = [](std::int64_t time) {
+        return std::array{formatLocalTime(time, "%-m"), formatLocalTime(time, "%-d"), formatLocalTime(time, "%H:%M")};
+    };
+    const auto start = when(day.activity_start_time), end = when(day.activity_end_time);
+    const std::string period =
+        commonText("onlineActivity.label.tip2", start[0], start[1], start[2], end[0], end[1], end[2]);
     panel().add<Label>(period, 10, Color::GREEN).at(FRAME.width / 2, 22).fitted(320);
 }
 

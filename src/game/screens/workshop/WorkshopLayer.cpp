@@ -170,7 +170,7 @@ void WorkshopLayer::produceResourceRequest(int modelId) {
     if (workshop.isFull()) return showTip("workshop.queue.full");
     const WorkshopProduct* product = g_workshop->produce_item.find(modelId);
     if (!product) return;
-    if (g_leadHero.money < product->costmoney) return showTip("recurite.money.unenough");
+    if (!canAffordMoney(product->costmoney, "recurite.money.unenough")) return;
     if (g_kWorkShopInfo.produce.begin(modelId)) {
         sendAndWait<Packet_S2C_ProduceResourceResult>(Packet_C2S_ProduceResource{modelId});
     }
