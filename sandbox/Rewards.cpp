@@ -74,6 +74,15 @@ void reportTotals(Session& session, int exp) {
     session.send(totals);
 }
 
+void reportTotalsAfterFight(Session& session, int exp) {
+    const RoleRecord& record = session.state<RoleRecord>();
+    session.send(Packet_S2C_RoleStatusNtf{record.money, floorToInt(record.golds)});
+    Packet_S2C_GetReward totals{
+        .antecedents = record.antecedents, .prestige = record.prestige, .xiuwei = record.xiuwei};
+    if (exp > 0) totals.exp = exp;
+    session.send(totals);
+}
+
 ReportID recordWinnings(Session& session, Fight fight, const ResourceReward& reward) {
     fight.money = fight.exp = 0;
     fight.items.clear();

@@ -20,6 +20,9 @@ std::vector<HeroExpGain> grantReward(Session& session, const ResourceReward& rew
 void grantAndReport(Session& session, const ResourceReward& reward);
 /// That notice: the role's totals, and the experience that its lead hero has just gained.
 void reportTotals(Session& session, int exp = 0);
+/// The same after a fight whose result tells what it won: the purse is set without the gain tip that the totals would
+/// raise as the fight starts, before it is seen.
+void reportTotalsAfterFight(Session& session, int exp = 0);
 
 /// Records a fight whose win popup shows the money, the experience and the items of the reward, and books the reward
 /// when the fight is won, so that what the popup tells is what the role gets. A lost fight shows and pays nothing.

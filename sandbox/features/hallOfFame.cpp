@@ -145,7 +145,7 @@ void fight(Session& session, const Packet_C2S_PkElite_Fight& request) {
     const EliteInfo elite = eliteAt(session, ladder.level, ladder.place);
     // The veteran beats the first difficulty; the second and third are beyond it.
     const bool won = session.role().isVeteran() && ladder.level == 1;
-    // A win pays what the elite's card promises; the totals that follow tell the client.
+    // A win pays what the elite's card promises, which the fight's result tells; the totals that follow book it.
     ResourceReward prize;
     if (const FameReward* promised = eliteReward(ladder.level, ladder.place)) {
         prize.money = promised->money;
@@ -154,7 +154,7 @@ void fight(Session& session, const Packet_C2S_PkElite_Fight& request) {
     const ReportID report = recordWinnings(
         session, {.won = won, .rival = Rival{.name = elite.name, .heroId = elite.hero_id}, .background = 1230006},
         prize);
-    if (won) reportTotals(session);
+    if (won) reportTotalsAfterFight(session);
     if (won) {
         ladder.score += SCORE_PER_WIN;
         ladder.place += 1;

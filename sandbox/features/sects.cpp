@@ -10,7 +10,6 @@
 #include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_sects.h"
-#include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/xml_sects.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -217,10 +216,7 @@ void fight(Session& session, const Packet_C2S_Scene_PK_Npc& request) {
              .pk_result = 1,
              .scene_id = request.scene_id,
              .report_id = recordWinnings(session, {.opponents = {guardian}}, GUARDIAN_REWARD)};
-    // The fight's result tells the money won: the purse is set without a tip, which would tell it before the fight.
-    const RoleRecord& purse = session.state<RoleRecord>();
-    session.send(Packet_S2C_RoleStatusNtf{purse.money, floorToInt(purse.golds)});
-    session.send(Packet_S2C_GetReward{.exp = GUARDIAN_REWARD.exp});
+    reportTotalsAfterFight(session, GUARDIAN_REWARD.exp);
     ++record.npc_idx;
     const SectConfig& row = g_sectsConfig->list.at(sect);
     const bool lastFloor = !row.scene.contains(record.floor_id + 1);

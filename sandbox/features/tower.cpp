@@ -191,7 +191,7 @@ void attackEnemy(Session& session, const Packet_C2S_TowerAtkNpc& request) {
     const TowerReward* drop = clearsFloor && request.floor_id == climb.passed + 1 ? likeliestDrop(*floor) : nullptr;
     const ReportID report = recordWinnings(session, {.rival = Rival{tableWord(session.edition, g_tower, enemy->name)}},
                                            drop ? *drop : TowerReward{});
-    if (drop) reportTotals(session, drop->exp);
+    if (drop) reportTotalsAfterFight(session, drop->exp);
     climb.fought[request.floor_id] = request.npc_idx;
     session.send(Packet_S2C_TowerAtkNpcResult{
         TowerFightResult::Fought, report,

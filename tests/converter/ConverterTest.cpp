@@ -79,7 +79,7 @@ TEST_F(ConverterRun, WritesEveryEntryAndPrintsTheSameText) {
     EXPECT_THAT(log.str(), HasSubstr("---XML_TO_DATA--:pkelite.xml xml_pkelite.table\n"));
 
     const auto files = outputFiles();
-    constexpr std::size_t HAND_KEPT_MODULES = 7;
+    constexpr std::size_t HAND_KEPT_MODULES = 8;
     EXPECT_EQ(files.size(), 79 + HAND_KEPT_MODULES);
 
     std::string expected = "---XML_TO_DATA---\n--XML_START--XML_END\t1\t79\n";

@@ -111,7 +111,7 @@ TEST_F(FeatureSources, TravelStoresNoEmptyLists) {
         table("{ money = 0, antecedent = 0, probability = 0.25, items = { {id = 5, count = 1, probability = 0} } }"));
 }
 
-TEST_F(FeatureSources, TheBirdHuntLoadsSortedWithTheQualityOfItsRankRewards) {
+TEST_F(FeatureSources, TheHuntBirdLoadsSortedWithTheQualityOfItsRankRewards) {
     EXPECT_EQ(converted("huntBirds", ""), table("{ maxBirdGoup = 0, refreshCD = 0, price = 0, rankMinScore = {} }"));
 
     const std::string sections = R"(

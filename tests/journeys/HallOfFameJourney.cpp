@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -80,9 +84,15 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, WorshipsBeatsTheEliteClaimsABoxAndWatchesA
     EXPECT_EQ(currentElite()->worship_times, 4);
     expectSamePurse();
 
-    // The win moves the veteran on and reaches the second box.
+    // The win moves the veteran on and reaches the second box. The money won is told by the fight's result, not by a
+    // tip before the fight is seen.
+    tips.clear();
     tap(*panels.challengeButton());
     EXPECT_THAT(server.last<Packet_C2S_PkElite_Fight>(), FieldsAre(1, 5));
+    waitFor<SingleBattleLayer>();
+    const std::string money = commonText("common.label.money");
+    EXPECT_TRUE(std::ranges::none_of(tips, [&](const std::string& tip) { return tip.starts_with(money); }))
+        << fmt::format("{}", fmt::join(tips, " | "));
     watchFight();
     waitUntil([&] { return hallOfFame.ladder->index == 6 && hall.ladder() && hall.ladder()->boxIsReady(); });
     ElitePanels& after = ladder(hall);

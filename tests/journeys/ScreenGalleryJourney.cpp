@@ -30,9 +30,6 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
-#include "game/screens/birdhunt/HuntBirdRanking.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
@@ -101,6 +98,9 @@
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/hunt/HuntRewardLog.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/huntbird/HuntBirdMainLayer.h"
+#include "game/screens/huntbird/HuntBirdRanking.h"
 #include "game/screens/innerforce/FigureLayer.h"
 #include "game/screens/innerforce/InnerForceBatchPopup.h"
 #include "game/screens/innerforce/InnerForceLayer.h"
@@ -838,27 +838,27 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheTreasureHunt) {
     backToCity();
 }
 
-TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheBirdHunt) {
+TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheHuntBird) {
     enterGameAsVeteran();
     HuntBirdLayer::loadHuntBird();
     HuntBirdLayer& lobby = waitFor<HuntBirdLayer>();
     waitWhileBusy();
-    photograph("bird-hunt");
+    photograph("hunt-bird");
     tap(lobby.ruleButton());
-    photograph("bird-hunt-rules");
+    photograph("hunt-bird-rules");
     tap(lobby.tabButton(HuntBirdTab::Hunt));
     HuntBirdMainLayer& field = waitFor<HuntBirdMainLayer>();
     advance(2);
-    photograph("bird-hunt-field");
+    photograph("hunt-bird-field");
     tap(field.buyButton());
     waitFor<HuntBirdArrowDialog>();
-    photograph("bird-hunt-arrows");
+    photograph("hunt-bird-arrows");
     tapClose(a<HuntBirdArrowDialog>());
     tap(lobby.backButton());
     for (const HuntBirdTab tab : {HuntBirdTab::Shop, HuntBirdTab::Gallery, HuntBirdTab::Ranking}) {
         tap(lobby.tabButton(tab));
         waitWhileBusy();
-        photograph("bird-hunt-tab-" + std::to_string(static_cast<int>(tab)));
+        photograph("hunt-bird-tab-" + std::to_string(static_cast<int>(tab)));
         tap(lobby.backButton());
     }
     tap(lobby.closeButton());

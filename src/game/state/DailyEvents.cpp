@@ -67,7 +67,7 @@ constexpr DailyEvent EVENTS[] = {
      mineBattleIsRunning},
     {BTN_ALLISEAL, To::AllianceSeal, 43, "UI/657_1.png", Gate::League, sealIsOn, sealIsOn},
     {BTN_ACTIVENESS, To::Activeness, 31, "UI/470_1.png", Gate::Brisk, nullptr, Activeness::haveReward},
-    {BTN_HUNTBIRD, To::BirdHunt, 39, "UI/588.png", {}, [] { return activityWasReportedRunning(ACTIVITY_HUNTBIRD); }},
+    {BTN_HUNTBIRD, To::HuntBird, 39, "UI/588.png", {}, [] { return activityWasReportedRunning(ACTIVITY_HUNTBIRD); }},
     {BTN_OPENSERVERREWARD, To::OpenServerReward, 32, "UI/491_1.png", {},
      [] { return activityIsRunning(ACTIVITY_OPENSERVERRWD); },
      [] { return isButtonMarked(BTN_OPENSERVERREWARD); }},

@@ -40,6 +40,8 @@ inline Signal<> graveChanged;
 inline Signal<ReportID> graveFightReady;
 /// The open grave has the strategy list.
 inline Signal<> graveStrategiesArrived;
+/// The result of a fight of the grave has closed.
+inline Signal<> graveResultClosed;
 
 // Both are set before a fight of the grave is played, and dropped when its result closes.
 inline auto& godWeaponInfoTemp = roleStore<std::optional<GraveSealState>>();

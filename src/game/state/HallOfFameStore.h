@@ -58,6 +58,8 @@ inline Signal<> eliteReportsArrived;
 inline Signal<> weeklyElitesArrived;
 /// The server refused a request, with its code.
 inline Signal<FameRequest, int> hallOfFameRefused;
+/// The player has left the hall, which may have spent money or gold.
+inline Signal<> hallOfFameLeft;
 
 /// The elite that the player faces now; null before the ladder has come, or at its end.
 const EliteInfo* currentElite();

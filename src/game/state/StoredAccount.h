@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/channel/PublisherApi.h"
+#include "platform/base/Signal.h"
 
 /// The account, server and role that the preferences keep between runs. Every change here is flushed.
 namespace ink {
@@ -28,6 +29,11 @@ void storeRole(const RoleEntry& role);
 void clearStoredServer();
 /// Forgets the account and its login id too.
 void clearStoredAccount();
+
+/// An account form has stored an account, for the start screen to go on with.
+inline Signal<> accountStored;
+/// An account form has gone, and the start screen may fetch its recommended server anew.
+inline Signal<> accountFormLeft;
 
 /// Notes the server and the role that are stored, before a role creation takes their place.
 void keepRoleForReturn();

@@ -3,6 +3,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/UpdateManifest.h"
 #include "game/screens/login/ChannelOperations.h"
+#include "game/screens/recharge/Recharge.h"
 #include "game/state/LoginChecks.h"
 #include "platform/shell/DesktopBridge.h"
 #include "platform/shell/PreferenceKeys.h"

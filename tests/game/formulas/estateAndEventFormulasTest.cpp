@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "game/formulas/birdHunt.h"
 #include "game/formulas/bookHouse.h"
 #include "game/formulas/estateRules.h"
 #include "game/formulas/estateShops.h"
 #include "game/formulas/gangRules.h"
 #include "game/formulas/hallOfFame.h"
+#include "game/formulas/huntBird.h"
 #include "game/formulas/mapEvents.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/protocol_c2s_estate_shops.h"
@@ -209,13 +209,34 @@ TEST(BookHouseRules, HangupWheelsStandForTheValuesTheirWayRoundAndTheKeyByItsPla
     EXPECT_TRUE(houseResourceKinds(99).empty());
 }
 
-TEST(BirdHuntRules, ArrowsGoByLevel) {
+TEST(HuntBirdRules, ArrowsGoByLevel) {
     for (const auto& [level, arrow] : Cases{{0, 3}, {1, 1}, {3, 1}, {4, 2}, {7, 3}}) {
         EXPECT_EQ(arrowTypeForHuntLevel(level), arrow) << level;
     }
 }
 
-TEST(BirdHuntRules, TheStonesLimitTheCountOnlyWhereBothAllowMoreThanOne) {
+// A model that the table lacks flies as the sparrow on the field, and has no picture in the gallery.
+TEST(HuntBirdRules, ABirdsModelPicksItsAnimation) {
+    struct Case {
+        const char* model;
+        BirdLook look;
+        const char* action;
+    };
+    for (const auto& [model, look, action] : std::vector<Case>{
+             {"1010241", BirdLook::Field, "106_1"},
+             {"1010241", BirdLook::Gallery, "106_1"},
+             {"1010299", BirdLook::Gallery, "106_24"},
+             {"1010383", BirdLook::Field, "106_61"},
+             {"1010240", BirdLook::Field, "106_20"},
+             {"1010240", BirdLook::Gallery, ""},
+             {"", BirdLook::Field, "106_20"},
+             {"01010241", BirdLook::Gallery, ""},
+         }) {
+        EXPECT_EQ(getPetSuitActionName(model, look), action) << model;
+    }
+}
+
+TEST(HuntBirdRules, TheStonesLimitTheCountOnlyWhereBothAllowMoreThanOne) {
     struct Case {
         HuntShopGood good;
         int left, stone1, stone2, most;

@@ -2,7 +2,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/screens/huntbird/HuntBirdMainLayer.h"
 #include "game/state/HuntBirdStore.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"

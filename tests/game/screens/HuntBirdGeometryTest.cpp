@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/screens/birdhunt/HuntBirdGeometry.h"
+#include "game/screens/huntbird/HuntBirdGeometry.h"
 #include "game/tables/Texts.h"
 #include "tests/support/Journey.h"
 

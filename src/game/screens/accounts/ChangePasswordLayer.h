@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/screens/accounts/AccountFields.h"
-#include "game/screens/settings/SettingsDialog.h"
+#include "game/toolkit/SettingsDialog.h"
 
 namespace ink {
 

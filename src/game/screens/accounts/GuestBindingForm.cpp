@@ -2,7 +2,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/MakerService.h"
-#include "game/screens/settings/AccountInfoLayer.h"
+#include "game/entry/Navigation.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
@@ -36,7 +36,7 @@ void GuestBindingForm::bind(const std::string& userID, const std::string& passwo
                        if (!fields->wentThrough(reply)) return;
                        storeMakerAccount(userID, password);
                        close();
-                       AccountInfoLayer::show();
+                       goTo(Destination::AccountInfo);
                    }));
 }
 

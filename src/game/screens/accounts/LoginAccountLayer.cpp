@@ -5,7 +5,6 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/MakerService.h"
 #include "game/screens/accounts/RegisterAccountLayer.h"
-#include "game/screens/start/AppStartLayer.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -106,8 +105,8 @@ void LoginAccountLayer::finishPasswordLogin() {
 
 void LoginAccountLayer::finish() {
     slideOut(BELOW);
-    AppStartLayerLoginAccountSuccessed();
-    AppStartLayer::refreashCMDServer();
+    accountStored.emit();
+    accountFormLeft.emit();
 }
 
 void LoginAccountLayer::logInThrough(SnsNetwork network) {

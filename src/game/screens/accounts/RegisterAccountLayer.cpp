@@ -3,7 +3,6 @@
 #include "game/channel/MakerService.h"
 #include "game/channel/Reports.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
-#include "game/screens/start/AppStartLayer.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -51,8 +50,8 @@ void RegisterAccountLayer::submit() {
 }
 
 void RegisterAccountLayer::finish() {
-    slideOut(BELOW, AppStartLayer::refreashCMDServer);
-    AppStartLayerLoginAccountSuccessed();
+    slideOut(BELOW, [] { accountFormLeft.emit(); });
+    accountStored.emit();
 }
 
 const UnlistedScreen<RegisterAccountLayer> unlisted{"comes before the city"};

@@ -1,5 +1,6 @@
 #include "game/screens/activity/ActivenessLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/activity/ActivenessChests.h"
 #include "game/screens/activity/ActivenessTasks.h"
 #include "game/screens/activity/AssistantLayer.h"
@@ -9,6 +10,9 @@
 
 namespace ink {
 namespace {
+
+const Entrance toActiveness{Destination::Activeness, [] { ActivenessLayer::open(ActivenessLayer::Tab::Reward); }};
+const Entrance toCalendar{Destination::ActivityCalendar, [] { ActivenessLayer::open(ActivenessLayer::Tab::Activity); }};
 
 constexpr Rect WELL{7, 6, 460, 262};
 

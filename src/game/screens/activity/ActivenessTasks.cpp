@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/taskBoards.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
-#include "game/screens/activity/Navigation.h"
 #include "game/state/DeedJumps.h"
 #include "game/tables/xml_activeness.h"
 #include "game/toolkit/ScreenList.h"

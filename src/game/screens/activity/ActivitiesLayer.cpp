@@ -1,9 +1,9 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/shops/MarketLayer.h"
-#include "game/screens/welfare/SignInLayer.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
@@ -23,7 +23,7 @@ constexpr int SECOND_STAGE = 1;
 }  // namespace
 
 ActivitiesLayer::ActivitiesLayer() {
-    addGroupButton(ButtonGroup::Welfare, 2, "UI/003.png", SignInLayer::show);
+    addGroupButton(ButtonGroup::Welfare, 2, "UI/003.png", [] { goTo(Destination::SignIn); });
     addGroupButton(ButtonGroup::Daily, 1, "UI/004.png", DailyLayer::show);
     updateRechargeBtn();
     add<PictureButton>(buttonPair("UI/ui_7_237"), MALL_BUTTON, MarketLayer::show)

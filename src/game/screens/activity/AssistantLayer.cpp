@@ -1,8 +1,8 @@
 #include "game/screens/activity/AssistantLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
-#include "game/screens/activity/Navigation.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ScrollHints.h"
 #include "game/toolkit/ScrollViewGenerator.h"

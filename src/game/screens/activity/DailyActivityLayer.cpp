@@ -1,8 +1,8 @@
 #include "game/screens/activity/DailyActivityLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
-#include "game/screens/activity/Navigation.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/DailyEvents.h"
 #include "game/toolkit/EmblemButton.h"

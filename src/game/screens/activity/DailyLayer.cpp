@@ -1,7 +1,7 @@
 #include "game/screens/activity/DailyLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Formatting.h"
-#include "game/screens/activity/Navigation.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"

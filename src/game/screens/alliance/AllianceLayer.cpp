@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/MapIds.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -37,6 +38,8 @@
 namespace ink {
 namespace {
 
+const Entrance toAllianceSeal{Destination::AllianceSeal, AllianceLayer::readForSeal};
+
 /// The bases are two screens wide and one high, counted 2560 by 768; the border land is 640 by 512 units, counted
 /// 1920 by 1536.
 constexpr MapGeometry BASE_GEOMETRY{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
@@ -50,6 +53,10 @@ constexpr double CONTROLS_Z = 20;
 constexpr Color OWN_BASE_COLOR{255, 255, 0}, ELSEWHERE_COLOR{255, 0, 0};
 
 const PlayStart startsHere{MapKind::Alliance, [] { AllianceLayer::show(g_leadHero.map_id - ALLIANCE_ID_START); }};
+const WorldMapDoor door{
+    MapKind::Alliance,
+    [](int mapId) { AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, mapId - ALLIANCE_ID_START); },
+    WorldMapDoor::Opens::AtOnce};
 
 /// The seal bars' pictures, fetched before a transfer so that the border land's panels show at once.
 const std::vector<std::string> SEAL_BAR_PICTURES{"UI/ui_4_275_1.png", "UI/ui_4_275_2.png", "UI/ui_4_276_1.png",

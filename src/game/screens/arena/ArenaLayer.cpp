@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/arena.h"
 #include "game/protocol/protocol_c2s.h"
@@ -34,6 +35,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toArena{Destination::Arena, ArenaLayer::enter};
 
 constexpr Color CYAN{0, 255, 255};
 

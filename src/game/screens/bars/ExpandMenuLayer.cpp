@@ -4,19 +4,12 @@
 #include <span>
 #include <utility>
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
-#include "game/screens/bookhouse/BookshouseLayer.h"
-#include "game/screens/estate/EstateLayer.h"
-#include "game/screens/frame/BaseLayer.h"
-#include "game/screens/gang/GangLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
-#include "game/screens/heroes/HeroPubLayer.h"
-#include "game/screens/instances/InstanceListLayer.h"
 #include "game/screens/pets/CallSuitLayer.h"
 #include "game/screens/pets/PetLayer.h"
-#include "game/screens/settings/SettingLayer.h"
-#include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Progress.h"
@@ -26,6 +19,19 @@
 
 namespace ink {
 namespace {
+
+const Entrance toBookHouse{Destination::BookHouse, [] { ExpandMenuLayer::open(MenuSlot::BookHouse); }};
+const Entrance toEstate{Destination::Estate, [] { ExpandMenuLayer::open(MenuSlot::Estate); }};
+const Entrance toHeartMethods{Destination::HeartMethods, [] { ExpandMenuLayer::open(MenuSlot::HeartMethod); }};
+const Entrance toInnerForce{Destination::InnerForce, [] { ExpandMenuLayer::open(MenuSlot::InnerForce); }};
+const Entrance toOpenInstances{Destination::OpenInstances, [] { ExpandMenuLayer::open(MenuSlot::Instances); }};
+const Entrance toStrengthening{Destination::Strengthening, [] { ExpandMenuLayer::open(MenuSlot::Strengthen); }};
+const Entrance toTavern{Destination::Tavern, [] { ExpandMenuLayer::open(MenuSlot::Tavern); }};
+void openPet() {
+    PetLayer::show();
+    if (auto* menu = findOpen<ExpandMenuLayer>()) menu->showPetPop(true);
+}
+const Entrance toPet{Destination::Pet, openPet};
 
 constexpr Size BUTTON{43.5, 44.5};
 constexpr double PITCH = 45;
@@ -61,22 +67,6 @@ constexpr Entry RIGHT_COLUMN[] = {
     {MenuSlot::Instances, GameFunction::OpenScene, "UI/ui_4_72_1.png", ""},
 };
 
-void openScreenOf(MenuSlot slot) {
-    switch (slot) {
-        case MenuSlot::BookHouse: return BookshouseLayer::show();
-        case MenuSlot::Estate: return EstateLayer::show();
-        case MenuSlot::Gang: return GangLayer::show();
-        case MenuSlot::HeartMethod: return XinfaLayer::scene();
-        case MenuSlot::InnerForce: return BaseLayer::showInnerForce();
-        case MenuSlot::Pet: return PetLayer::show();
-        case MenuSlot::Strengthen: BaseLayer::show(Page::Strengthen); return;
-        case MenuSlot::Tavern: HeroPubLayer::show(); return;
-        case MenuSlot::Hero: BaseLayer::show(Page::GeneralInfo); return;
-        case MenuSlot::Settings: SettingLayer::show(); return;
-        case MenuSlot::Instances: InstanceListLayer::show(); return;
-    }
-}
-
 /// Returns the place of the last button.
 Point lineUp(std::span<const Entry> entries, Point step, Node& line, std::map<MenuSlot, Handle<Button>>& items) {
     Point place = TOGGLE.center();
@@ -98,7 +88,7 @@ void slide(Node& line, bool in, Point away) {
 
 void ExpandMenuLayer::open(MenuSlot slot) {
     if (const auto* menu = findOpen<ExpandMenuLayer>()) menu->tellScene();
-    openScreenOf(slot);
+    openMenuScreen(slot);
 }
 
 std::optional<GameFunction> ExpandMenuLayer::gateOf(MenuSlot slot) {

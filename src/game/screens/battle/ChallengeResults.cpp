@@ -5,12 +5,11 @@
 #include "game/screens/battle/ReportFetch.h"
 #include "game/screens/battle/ResultRows.h"
 #include "game/screens/battle/RewardBoxRow.h"
-#include "game/screens/godweapon/MagicArmsLayerGrave.h"
 #include "game/state/GraveStore.h"
 #include "game/state/HeroStore.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
-#include "game/tables/xml_godWeapon.h"
+#include "game/tables/ResourceReward.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -49,20 +48,6 @@ std::vector<WonItem> itemsOf(const ResourceReward& prize) {
     return items;
 }
 
-void returnToGrave() {
-    if (!resultObj || resultObj->battle_result != BattleResult::BATTLE_RESULT_ATTACKER_WIN) return;
-    if (resultObj->seal_level != 0) {
-        MagicArmsLayerGrave::initLayerData();
-        return forgetGraveFight();
-    }
-    const GodWeaponConfig* freed = gainFreedGodWeapon(*resultObj);
-    if (!freed) return;
-    MagicArmsLayerGrave::closeCallBack();
-    ui_Dialog_MagicArmsLayer_Create();
-    showTip("GOD_WEAPON_23", g_leadHero.rolename, freed->name);
-    forgetGraveFight();
-}
-
 }  // namespace
 
 TeamInstanceWonPopup::TeamInstanceWonPopup(const PassGateReward& reward, int estimate, const ResultControls& controls)
@@ -86,7 +71,7 @@ GraveWonPopup::GraveWonPopup(const TeamFight& team, const ResultControls& contro
     : ResultPopup(graveFightReward() ? Frame::WithItems : Frame::Small, "UI/020.png") {
     onClosed = [close = controls.close] {
         close();
-        returnToGrave();
+        graveResultClosed.emit();
     };
     const ResourceReward* prize = graveFightReward();
     addMoney(prize ? floorToInt(prize->money) : 0);

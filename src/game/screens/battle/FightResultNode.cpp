@@ -1,12 +1,10 @@
 #include "game/screens/battle/FightResultNode.h"
 
 #include "game/channel/ChannelRecord.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
 #include "game/screens/battle/ResultRows.h"
-#include "game/screens/bookhouse/BookshouseLayer.h"
-#include "game/screens/frame/BaseLayer.h"
-#include "game/screens/heroes/HeroPubLayer.h"
 #include "game/state/MapSettings.h"
 #include "game/state/Progress.h"
 #include "game/tables/xml_functionOpen.h"
@@ -26,14 +24,14 @@ struct Advice {
     GameFunction function;
     const char* icon;
     const char* name;
-    void (*open)();
+    MenuSlot slot;
 };
 
 constexpr Advice ADVICE[] = {
-    {GameFunction::InnerForce, "UI/ui_4_79.png", "UI/067.png", [] { BaseLayer::showInnerForce(); }},
-    {GameFunction::Book, "UI/ui_4_82.png", "UI/070.png", [] { BookshouseLayer::show(); }},
-    {GameFunction::Equip, "UI/ui_4_81.png", "UI/069.png", [] { BaseLayer::show(Page::Strengthen); }},
-    {GameFunction::Pub, "UI/ui_4_78.png", "UI/066.png", [] { HeroPubLayer::show(); }},
+    {GameFunction::InnerForce, "UI/ui_4_79.png", "UI/067.png", MenuSlot::InnerForce},
+    {GameFunction::Book, "UI/ui_4_82.png", "UI/070.png", MenuSlot::BookHouse},
+    {GameFunction::Equip, "UI/ui_4_81.png", "UI/069.png", MenuSlot::Strengthen},
+    {GameFunction::Pub, "UI/ui_4_78.png", "UI/066.png", MenuSlot::Tavern},
 };
 
 std::vector<HeroCell> heroesOf(const SingleReport& report, std::optional<BattleSide> side) {
@@ -116,7 +114,8 @@ bool LossPopup::addAdvice() {
         if (!isOpen(advice)) continue;
         upperWell->add<DynamicSprite>("UI/ui_13_114.png").at(place + Point{0, -24});
         upperWell->add<DynamicSprite>(advice.name).at(place + Point{0, -24});
-        upperWell->add<PictureButton>(buttonPair("UI/ui_7_43"), Size{46, 46}, advice.open)
+        upperWell
+            ->add<PictureButton>(buttonPair("UI/ui_7_43"), Size{46, 46}, [slot = advice.slot] { openMenuScreen(slot); })
             .at(place + Point{0, 10})
             .withPicture(advice.icon);
         place.x += SPACING;
@@ -129,7 +128,7 @@ FightLostPopup::FightLostPopup(bool tookPart, const ResultControls& controls) : 
     if (!tookPart || !addAdvice()) {
         upperWell
             ->add<WordButton>(commonText("battle.label.fightAgain"), 14, TEXT_HEADING,
-                              [] { BaseLayer::show(Page::GeneralInfo); })
+                              [] { openMenuScreen(MenuSlot::Hero); })
             .at(ADVICE_MIDDLE);
     }
     addMainButton("common.label.conform");

@@ -8,6 +8,7 @@
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/ReportFetch.h"
 #include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/state/BattleFigure.h"
 #include "game/state/MapSettings.h"
@@ -18,6 +19,11 @@
 
 namespace ink {
 namespace {
+
+void replayReport(const ChatLink& link) {
+    if (const auto id = link.report()) SingleBattleLayer::playReport({.id = *id, .showType = ReportShowType::OwnScene});
+}
+const ChatLinkAction replaysReport{LinkType::Report, LinkScope::MapScreens, replayReport};
 
 constexpr int SECONDS_BETWEEN_SENDS = 3;
 

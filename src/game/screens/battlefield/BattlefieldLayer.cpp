@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
@@ -32,6 +33,9 @@
 
 namespace ink {
 namespace {
+
+const Entrance toTreasureWar{Destination::TreasureWar, TreasureWarLayer::loadTreasureWar};
+const Entrance toWrestWar{Destination::WrestWar, WrestWarLayer::loadWrestWar};
 
 constexpr int TREASURE_MAP_ROW = 1, WREST_ROW = WREST_STRONGHOLD_ID;
 

@@ -7,6 +7,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_s2c_citytask.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/state/BoardChoices.h"
 #include "game/state/BoardTexts.h"
 #include "game/state/CityTaskStore.h"
@@ -19,6 +20,11 @@
 
 namespace ink {
 namespace {
+
+void openCityTasks(const NpcTalk&) {
+    if (g_leadHero.gangCityID > 0) CityTaskLayer::show();
+}
+const NpcScreen opensCityTasks{NpcFunction::CityTasks, openCityTasks};
 
 constexpr Size WINDOW{382, 261.5};
 constexpr double MIDDLE = WINDOW.width / 2;

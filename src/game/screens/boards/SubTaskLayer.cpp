@@ -1,6 +1,7 @@
 #include "game/screens/boards/SubTaskLayer.h"
 
 #include "game/screens/boards/TaskActions.h"
+#include "game/screens/city/AutoWalk.h"
 #include "game/screens/guide/GuideScreens.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/AllianceStore.h"

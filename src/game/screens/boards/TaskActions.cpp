@@ -1,10 +1,10 @@
 #include "game/screens/boards/TaskActions.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/sideTasks.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_subtask.h"
 #include "game/protocol/protocol_s2c_subtask.h"
-#include "game/screens/activity/Navigation.h"
 #include "game/screens/alliance/AllianceTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
@@ -114,11 +114,6 @@ void pursueAllianceTask(int count, int goal) {
     if (g_alliSeal_state == ALLIANCE_SEAL_RUNNING) return showTip("LEAGUE_85");
     if (count >= goal) return AllianceTaskLayer::show(AllianceTaskLayer::Tab::Tasks);
     if (count >= 0) goTo(Destination::AllianceBase);
-}
-
-void travelToGangCity() {
-    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = GANG_CITY_MAP};
-    WorldMapLayer::loadWorldMap();
 }
 
 void showAllianceTasks() {

@@ -17,7 +17,6 @@ void pursueDailyTask();
 void pursueCityTask();
 void pursueAllianceTask(int count, int goal);
 
-void travelToGangCity();
 void showAllianceTasks();
 
 }  // namespace ink

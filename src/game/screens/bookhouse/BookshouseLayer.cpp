@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
@@ -30,6 +31,10 @@
 
 namespace ink {
 namespace {
+
+const MenuScreen opensBookHouse{MenuSlot::BookHouse, BookshouseLayer::show};
+
+const DriftRefusal refused{isLayerExit<BookshouseLayer>, "xinfa.label.leaveCangjingge"};
 
 constexpr double SCENE_FADE = 0.5;
 constexpr Size HOUSE{154, 47};

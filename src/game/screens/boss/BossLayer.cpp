@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/boss.h"
@@ -25,6 +26,11 @@
 #include "game/toolkit/Sound.h"
 
 namespace ink {
+namespace {
+
+const Entrance toBossLadder{Destination::BossLadder, BossLayer::enter};
+
+}  // namespace
 
 namespace {
 

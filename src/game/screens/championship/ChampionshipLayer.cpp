@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/screens/championship/BracketPanel.h"
@@ -13,6 +14,7 @@
 #include "game/screens/championship/PairingPopup.h"
 #include "game/screens/championship/UploadPopup.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
+#include "game/state/HallOfFameStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_champion.h"
 #include "game/toolkit/Buttons.h"
@@ -27,6 +29,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toChampionship{Destination::Championship, ChampionshipLayer::load};
 
 constexpr const char* MUSIC = "Sound/shashoutang03.mp3";
 constexpr const char* BACKDROP = "Scene/006.jpg";
@@ -100,6 +104,7 @@ ChampionshipLayer::ChampionshipLayer() : generation(++championState.screenGenera
     changeServerState(info.stageOf(JUNIOR_MATCH));
 
     championChanged.connect(*this, [this](const ChampionEvent& event) { changed(event); });
+    hallOfFameLeft.connect(*this, [this] { updateGolds(); });
 }
 
 void ChampionshipLayer::buildBenefitBar() {
@@ -199,7 +204,7 @@ void ChampionshipLayer::showApplied() {
 }
 
 void ChampionshipLayer::updateGolds() {
-    // The hall of fame calls it as it leaves, which may be as the championship itself goes.
+    // The hall of fame may be left as the championship itself goes.
     if (!moneyLabel || !goldLabel) return;
     moneyLabel->setText(formatWhole(g_leadHero.money));
     goldLabel->setText(formatWhole(g_leadHero.golds));

@@ -20,6 +20,11 @@ struct ChatMapScreen {
     explicit ChatMapScreen(bool (*isOpen)());
 };
 
+/// The feature that shows a player's name card registers it: `const NameCardOpener opens{showMyCard};`
+struct NameCardOpener {
+    explicit NameCardOpener(void (*open)(const LinkedName&));
+};
+
 /// Does what a tap on a link does. A link of an unknown type, or one that lacks a field, does nothing.
 void followChatLink(const ChatLink& link);
 

@@ -1,17 +1,50 @@
 #include "game/screens/city/AutoWalk.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/MapIds.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/city/SceneLayer.h"
-#include "game/screens/instances/StoryListLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
+#include "game/state/MerchantStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_scene.h"
 
 namespace ink {
+namespace {
+
+void walkToMerchant(const ChatLink& link) {
+    if (g_kMerchant.rest_time <= 0) return showTip("merchant.label.disappear");
+    const auto sceneId = link.listedNumber(1);
+    const auto npcId = link.listedNumber(2);
+    if (sceneId != g_kMerchant.scene_id || !npcId) return;
+
+    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = *sceneId, .desNPCID = *npcId, .isAutoFindNPC = true};
+    const MapKind here = mapKindOf(g_leadHero.map_id);
+    if (auto* city = findOpen<SceneLayer>(); city && here == MapKind::City) {
+        closeScreen<ChatLayer>();
+        city->autoFindNPC();
+    } else if (here == MapKind::City || here == MapKind::OpenMap) {
+        WorldMapLayer::loadWorldMap();
+    }
+}
+const ChatLinkAction walksToMerchant{LinkType::Merchant, LinkScope::MapScreens, walkToMerchant};
+
+void walkToAllianceBase() {
+    if (g_leadHero.alliance_id > 0) walkToNpc(ALLIANCE_ID_START + g_leadHero.alliance_id);
+}
+const Entrance toAllianceBase{Destination::AllianceBase, walkToAllianceBase};
+const Entrance toCityTaskGiver{Destination::CityTaskGiver, [] { walkToNpc(GANG_CITY_MAP, CITY_TASK_NPC); }};
+const Entrance toDailyTaskGiver{Destination::DailyTaskGiver, [] { walkToNpc(MAIN_CITY_MAP, DAILY_TASK_NPC); }};
+const Entrance toSeller{Destination::Seller, [] { walkToNpc(MAIN_CITY_MAP, SELLER_NPC); }};
+const Entrance toStoryInstances{Destination::StoryInstances, walkToStoryInstances};
+const Entrance toTreasureGuard{Destination::TreasureGuard, [] { walkToNpc(GANG_CITY_MAP, TREASURE_GUARD_NPC); }};
+
+}  // namespace
 
 void walkToNpc(int mapId, int npcId) {
     g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = mapId, .desNPCID = npcId, .isAutoFindNPC = true};
@@ -22,12 +55,18 @@ void walkToNpc(int mapId, int npcId) {
     WorldMapLayer::loadWorldMap();
 }
 
+void travelToGangCity() {
+    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = GANG_CITY_MAP};
+    WorldMapLayer::loadWorldMap();
+}
+
 void walkToStoryInstances() {
     const std::optional<int> city = findMainTaskCityID();
     if (!city) return;
 
     g_autoFindWayInfo = {.desCityID = *city};
-    if (findOpen<SceneLayer>() && g_leadHero.map_id == *city && *city != GANG_CITY_MAP) return StoryListLayer::show();
+    if (findOpen<SceneLayer>() && g_leadHero.map_id == *city && *city != GANG_CITY_MAP)
+        return goTo(Destination::StoryList);
     g_autoFindWayInfo.isAutoFindCity = true;
     g_autoFindWayInfo.isOpenInstanceList = true;
     WorldMapLayer::loadWorldMap();

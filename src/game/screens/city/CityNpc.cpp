@@ -1,15 +1,7 @@
 #include "game/screens/city/CityNpc.h"
 
-#include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_c2s_merchant.h"
-#include "game/screens/boards/CityTaskLayer.h"
-#include "game/screens/boards/DailyTaskLayer.h"
-#include "game/screens/forge/EquipCompositeLayer.h"
-#include "game/screens/gangwars/CastellanLayer.h"
-#include "game/screens/gangwars/TreasureGuardLayer.h"
-#include "game/screens/mapevents/GrandMotherLayer.h"
-#include "game/screens/shops/MerchantLayer.h"
-#include "game/screens/shops/SellerLayer.h"
+#include <map>
+
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 
@@ -19,19 +11,9 @@ namespace {
 constexpr Point HEAD_TOP{FunctionNpc::SIZE.width / 2, FunctionNpc::SIZE.height};
 constexpr Size BUBBLE{34, 24};
 
-bool gangHoldsCity() {
-    return g_leadHero.gangCityID > 0;
-}
-
-void greetCastellan() {
-    if (g_leadHero.iGangId == 0) return showTip("GANG_79");
-    if (!gangHoldsCity()) return showTip("GANG_80");
-    CastellanLayer::show();
-}
-
-void visitSeller(const NpcTalk& greeting) {
-    send(Packet_C2S_GetSellerInfo{.npc_id = SELLER_NPC});
-    SellerLayer::show(greeting.head, greeting.text);
+std::map<NpcFunction, void (*)(const NpcTalk&)>& npcScreens() {
+    static std::map<NpcFunction, void (*)(const NpcTalk&)> screens;
+    return screens;
 }
 
 Node& addBubble(Node& parent, const std::string& icon) {
@@ -54,23 +36,16 @@ NpcTalk CityNpc::ownTalk() const {
     return {.head = std::to_string(config.headid), .name = config.name, .text = config.dialog};
 }
 
+NpcScreen::NpcScreen(NpcFunction function, void (*open)(const NpcTalk& greeting)) {
+    npcScreens()[function] = open;
+}
+
 bool CityNpc::openFunction() const {
     if (!config.fun) return false;
-    switch (*config.fun) {
-        case NpcFunction::Seller: visitSeller(ownTalk()); return true;
-        case NpcFunction::Castellan: greetCastellan(); return true;
-        case NpcFunction::Merchant: MerchantLayer::show(); return true;
-        case NpcFunction::Composite: EquipCompositeLayer::show(); return true;
-        case NpcFunction::DailyTasks: DailyTaskLayer::show(); return true;
-        case NpcFunction::Grandmother: GrandMotherLayer::show(); return true;
-        case NpcFunction::CityTasks:
-            if (gangHoldsCity()) CityTaskLayer::show();
-            return true;
-        case NpcFunction::TreasureGuard:
-            if (gangHoldsCity()) TreasureGuardLayer::show();
-            return true;
-    }
-    return false;
+    const auto screen = npcScreens().find(*config.fun);
+    if (screen == npcScreens().end()) return false;
+    screen->second(ownTalk());
+    return true;
 }
 
 void CityNpc::showTaskMark(std::optional<TaskFlag> flag) {

@@ -6,6 +6,7 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
+#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/login/FirstScene.h"
@@ -20,6 +21,8 @@ namespace ink {
 namespace {
 
 const PlayStart startsHere{MapKind::City, [] { MainCityLayer::loadMainCity(); }};
+const ChatMapScreen onMap{isLayerExit<SceneLayer>};
+const WorldMapDoor door{MapKind::City, [](int) { MainCityLayer::loadMainCity(); }};
 
 void leaveForWorldMap() {
     initAutoFindWay();

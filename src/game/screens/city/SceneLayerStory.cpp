@@ -4,8 +4,11 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_task.h"
 #include "game/protocol/protocol_s2c_task.h"
+#include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/guide/GuideSeries.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/AutoFindWay.h"
@@ -18,6 +21,22 @@
 
 namespace ink {
 namespace {
+
+const Button* menuButton(MenuSlot slot) {
+    const auto* menu = findOpen<ExpandMenuLayer>();
+    return menu ? menu->item(slot) : nullptr;
+}
+
+void openMenu() {
+    if (auto* menu = findOpen<ExpandMenuLayer>()) menu->expand(true);
+}
+
+const GuideSceneOf cityForTheGuide{{
+    .menuButton = menuButton,
+    .openMenu = openMenu,
+    .dailyEvents = ActivitiesLayer::placeOf(ButtonGroup::Daily),
+    .towerTip = SceneLayer::guideOverTip,
+}};
 
 const GuidedScreen<SceneLayer> guided{"SceneLayer"};
 

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "game/screens/instances/StoryInstanceLayer.h"
-#include "game/screens/instances/StoryListLayer.h"
+#include "game/entry/Navigation.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
@@ -28,7 +27,7 @@ void leaveForStoryFight() {
     const StoryCopyConfig* instance = Task::queryTaskInstanceID();
     if (!instance) return;
     if (instance->mapid != g_leadHero.map_id) return travelTo(instance->mapid);
-    StoryInstanceLayer::loadStoryInstance(instance->id);
+    take(StoryInstanceEntry{.instanceId = instance->id});
 }
 
 void leaveForHunt(const TaskTarget& target) {
@@ -53,11 +52,11 @@ void transPointCallback() {
     if (way.isAutoFindTask && step) return leaveForTask(Task::currentTask()->target, *step);
     if (way.isAutoFindCity) return WorldMapLayer::loadWorldMap();
     if (std::exchange(way.isAutoFindInstance, false))
-        return StoryInstanceLayer::loadStoryInstance(std::exchange(way.desInstanceID, 0));
+        return take(StoryInstanceEntry{.instanceId = std::exchange(way.desInstanceID, 0)});
 
     way.isOpenInstanceList = false;
     if (g_leadHero.map_id == GANG_CITY_MAP) return WorldMapLayer::enterCity(GANG_BOSS_MAP);
-    StoryListLayer::show();
+    goTo(Destination::StoryList);
 }
 
 }  // namespace ink

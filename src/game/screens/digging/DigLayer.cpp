@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/digging.h"
 #include "game/protocol/protocol_c2s_dig.h"
@@ -28,6 +29,11 @@
 #include "game/toolkit/Sound.h"
 
 namespace ink {
+namespace {
+
+const Entrance toDigging{Destination::Digging, DigLayer::loadDig};
+
+}  // namespace
 
 namespace {
 

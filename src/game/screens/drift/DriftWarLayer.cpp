@@ -4,12 +4,16 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/mapEvents.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/screens/chat/ChatLinks.h"
+#include "game/screens/drift/DriftFightLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
+#include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
 #include "game/state/Purse.h"
@@ -30,6 +34,20 @@
 
 namespace ink {
 namespace {
+
+bool isInDrift() {
+    return findOpen<DriftFightLayer>() || findOpen<DriftWarLayer>();
+}
+const DriftRefusal refused{isInDrift, "xinfa.label.isInDrift"};
+
+void joinTeamByLink(const ChatLink& link) {
+    const auto sceneId = link.number("torrentId||");
+    const auto teamId = link.field("teamId||");
+    if (sceneId && teamId) DriftWarLayer::joinTeam(*sceneId, *teamId);
+}
+const ChatLinkAction joinsTeam{LinkType::DriftTeam, LinkScope::MapScreens, joinTeamByLink};
+
+const Entrance toDriftWar{Destination::DriftWar, DriftWarLayer::enter};
 
 constexpr int MOST_REST_INCOME = 10;
 constexpr double INCOME_PRICE = 50;

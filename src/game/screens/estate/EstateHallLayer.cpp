@@ -1,15 +1,15 @@
 #include "game/screens/estate/EstateHallLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/estate/DrawMoneyPanel.h"
-#include "game/screens/estate/GuestPostPicker.h"
-#include "game/screens/friends/InviteListLayer.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/EstateChoices.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/GuestPostPicker.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -182,9 +182,7 @@ void EstateHallLayer::addSlot(Node& row, double x, const HallRelation* who, bool
     if (!who) {
         row.add<Label>("? ? ?", FONT, Color::GREY).at(x, Y - 28);
         if (isGuest) {
-            row.add<PictureButton>(ButtonArt{"UI/227.png"}, HEAD,
-                                   [] { InviteListLayer::show(InviteListLayer::Tab::Friends); })
-                .at(x, Y);
+            row.add<PictureButton>(ButtonArt{"UI/227.png"}, HEAD, [] { goTo(Destination::InviteFriends); }).at(x, Y);
         }
         return;
     }

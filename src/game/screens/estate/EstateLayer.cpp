@@ -1,6 +1,7 @@
 #include "game/screens/estate/EstateLayer.h"
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/screens/estate/EstateButtons.h"
@@ -13,6 +14,17 @@
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
+namespace {
+
+const MenuScreen opensEstate{MenuSlot::Estate, EstateLayer::show};
+
+const Entrance toChores{Destination::EstateChores,
+                        [] { EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Management, 2); }};
+const Entrance toWing{Destination::EstateWing, [] { EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Wing, 1); }};
+const Entrance toWorkshop{Destination::EstateWorkshop,
+                          [] { EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Production, 1); }};
+
+}  // namespace
 
 namespace {
 

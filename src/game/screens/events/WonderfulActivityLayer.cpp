@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/screens/events/TablePages.h"
@@ -13,6 +14,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toEvents{Destination::WonderfulEvents, WonderfulActivityLayer::show};
 
 constexpr Size PANEL{476, 300};
 constexpr Size LIST_VIEW{128, 261};

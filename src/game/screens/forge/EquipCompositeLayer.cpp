@@ -10,6 +10,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_equipment.h"
 #include "game/protocol/protocol_s2c_equipment.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/screens/forge/MaterialSourcePanel.h"
 #include "game/screens/forge/RecipeList.h"
 #include "game/screens/forge/WorkButton.h"
@@ -29,8 +30,9 @@
 #include "game/toolkit/YesOrNo.h"
 
 namespace ink {
-
 namespace {
+
+const NpcScreen opensComposition{NpcFunction::Composite, [](const NpcTalk&) { EquipCompositeLayer::show(); }};
 
 constexpr double MIDDLE = 219;
 constexpr Point RESULT{150, 250};

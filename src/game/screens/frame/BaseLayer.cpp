@@ -1,5 +1,6 @@
 #include "game/screens/frame/BaseLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/Progress.h"
 #include "game/state/ScreenTags.h"
@@ -9,6 +10,12 @@
 
 namespace ink {
 namespace {
+
+const MenuScreen opensInnerForce{MenuSlot::InnerForce, BaseLayer::showInnerForce};
+const MenuScreen opensStrengthening{MenuSlot::Strengthen, [] { BaseLayer::show(Page::Strengthen); }};
+const MenuScreen opensHero{MenuSlot::Hero, [] { BaseLayer::show(Page::GeneralInfo); }};
+
+const Entrance toFoundry{Destination::Foundry, [] { BaseLayer::show(Page::Foundry); }};
 
 enum class FrameType { Hero, Production, Equipment, InnerForce };
 

@@ -1,5 +1,6 @@
 #include "game/screens/friends/InviteListLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
@@ -16,6 +17,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toInvitations{Destination::InviteFriends, [] { InviteListLayer::show(InviteListLayer::Tab::Friends); }};
 
 constexpr Size FRAME{310, 254};
 constexpr int ROWS_THAT_SCROLL = 6;

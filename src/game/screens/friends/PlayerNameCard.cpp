@@ -2,10 +2,15 @@
 
 #include "game/formulas/Colors.h"
 #include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/friends/PlayerActions.h"
 
 namespace ink {
 namespace {
+
+const NameCardOpener opensCard{[](const LinkedName& player) {
+    PlayerNameCard::showTip({player.name, player.quality});
+}};
 
 std::vector<PlayerAction> actionsOn(const PlayerCard& player, PlayerNameCard::Variant variant) {
     std::vector actions{showInfoAction(player.name), talkAction(player.name),

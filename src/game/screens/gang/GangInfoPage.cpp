@@ -1,6 +1,6 @@
 #include "game/screens/gang/GangInfoPage.h"
 
-#include "game/screens/boards/TaskActions.h"
+#include "game/screens/city/AutoWalk.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/gang/GangDrawing.h"
 #include "game/screens/gang/GangLayer.h"

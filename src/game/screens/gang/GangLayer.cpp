@@ -1,5 +1,6 @@
 #include "game/screens/gang/GangLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/alliance/ChooseAlliancesLayer.h"
 #include "game/state/Progress.h"
 #include "game/toolkit/Scenes.h"
@@ -8,6 +9,8 @@
 
 namespace ink {
 namespace {
+
+const MenuScreen opensGang{MenuSlot::Gang, [] { GangLayer::show(); }};
 
 constexpr GangTab ALL_TABS[] = {GangTab::Jianghu, GangTab::Xinxi, GangTab::Chengyuan, GangTab::Keji};
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/formulas/gangTechnology.h"
@@ -24,6 +25,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toTechnology{Destination::GangTechnology, GangLayer::showTechnology};
 
 const GangPageOf<GangTechnologyPage> page{GangTab::Keji};
 const ListedScreen<GangTechnologyPage> listed{[] { GangLayer::showTechnology(); }};

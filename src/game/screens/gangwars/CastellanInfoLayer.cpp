@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/gangWars.h"
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_s2c_citywar.h"
 #include "game/screens/battlefield/CityWarLayer.h"
@@ -21,6 +23,12 @@
 namespace ink {
 namespace {
 
+void openCityWar() {
+    send(Packet_C2S_CityWarQuery{});
+    CastellanInfoLayer::show();
+}
+const Entrance toCityWar{Destination::CityWar, openCityWar};
+
 constexpr Size PANEL{382, 261.5}, VIEW{360, 230}, PICTURE{80, 62.5}, ACTION{68.5, 27.5}, PLATE{80, 18};
 constexpr int COLUMNS = 3;
 constexpr double COLUMN_PITCH = 136;
@@ -28,10 +36,7 @@ constexpr double COLUMN_PITCH = 136;
 const Color TITLE_COLOR{253, 203, 53}, PLAIN_COLOR{255, 255, 204}, OWN_COLOR{0, 255, 0}, OTHER_COLOR{51, 204, 255},
     FIGHTING_COLOR{255, 0, 0}, SELF_COLOR{255, 255, 0};
 
-const ListedScreen<CastellanInfoLayer> listed{[] {
-    send(Packet_C2S_CityWarQuery{});
-    CastellanInfoLayer::show();
-}};
+const ListedScreen<CastellanInfoLayer> listed{openCityWar};
 
 const CityWarListOfCity* recordOf(int cityId) {
     return g_cityWarInfo ? g_cityWarInfo->findCity(cityId) : nullptr;

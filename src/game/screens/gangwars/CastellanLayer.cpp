@@ -2,12 +2,20 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/screens/gangwars/CastellanInfoLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
 namespace {
+
+void greetCastellan(const NpcTalk&) {
+    if (g_leadHero.iGangId == 0) return showTip("GANG_79");
+    if (g_leadHero.gangCityID <= 0) return showTip("GANG_80");
+    CastellanLayer::show();
+}
+const NpcScreen opensCastellan{NpcFunction::Castellan, greetCastellan};
 
 constexpr Size PANEL{348, 103.5};
 constexpr Size BUTTON{68.5, 27.5};

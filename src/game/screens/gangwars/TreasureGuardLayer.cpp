@@ -2,13 +2,20 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_treasure.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/state/GangWarStore.h"
+#include "game/state/RoleStore.h"
 #include "game/tables/xml_treasure.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
+
+void openTreasureGuard(const NpcTalk&) {
+    if (g_leadHero.gangCityID > 0) TreasureGuardLayer::show();
+}
+const NpcScreen opensTreasureGuard{NpcFunction::TreasureGuard, openTreasureGuard};
 
 constexpr Size PANEL{382, 261.5}, LOWER{368.5, 207}, VIEW{360, 170}, ENTRY{151.5, 52}, BUTTON{68.5, 27.5};
 constexpr double CONTENT_HEIGHT = 232, ROW_PITCH = 56.5;

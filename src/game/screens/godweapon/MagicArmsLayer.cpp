@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/godWeapons.h"
@@ -29,6 +30,13 @@
 
 namespace ink {
 namespace {
+
+void openGodWeapons() {
+    if (!godWeaponInfo) return;
+    if (godWeaponInfo->godWeapons.empty()) return ui_Dialog_MagicArmsLayerGrave_Create(0);
+    ui_Dialog_MagicArmsLayer_Create();
+}
+const Entrance toGodWeapons{Destination::GodWeapons, openGodWeapons};
 
 constexpr Size CELL{100, 38};
 constexpr int CELLS_SHOWN = 5;

@@ -7,6 +7,7 @@
 #include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/godweapon/GraveStrategyDialog.h"
 #include "game/state/GraveStore.h"
+#include "game/state/RoleStore.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/toolkit/DynamicAction.h"
@@ -35,6 +36,21 @@ const struct {
 const GraveSealState* graveInfo() {
     return graveVisit && graveVisit->godWeaponGraveInfo ? &*graveVisit->godWeaponGraveInfo : nullptr;
 }
+
+void returnToGrave() {
+    if (!resultObj || resultObj->battle_result != BattleResult::BATTLE_RESULT_ATTACKER_WIN) return;
+    if (resultObj->seal_level != 0) {
+        MagicArmsLayerGrave::initLayerData();
+        return forgetGraveFight();
+    }
+    const GodWeaponConfig* freed = gainFreedGodWeapon(*resultObj);
+    if (!freed) return;
+    MagicArmsLayerGrave::closeCallBack();
+    ui_Dialog_MagicArmsLayer_Create();
+    showTip("GOD_WEAPON_23", g_leadHero.rolename, freed->name);
+    forgetGraveFight();
+}
+const int returnsToGrave = (graveResultClosed.connect(Owner::forever(), returnToGrave), 0);
 
 }  // namespace
 

@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/screens/activity/ActivitiesLayer.h"
-#include "game/screens/bars/ExpandMenuLayer.h"
-#include "game/screens/city/SceneLayer.h"
 #include "game/screens/guide/GuideScreens.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/toolkit/Buttons.h"
 
 namespace ink {
 namespace {
 
 constexpr double ABOVE_MENU = 52;
-constexpr Point DAILY_EVENTS_BUTTON = ActivitiesLayer::placeOf(ButtonGroup::Daily) - Point{0, 24};
+constexpr Point UNDER_DAILY_EVENTS{0, 24};
 constexpr int TOWER_SERIES = 700;
 constexpr int DRIFT_SERIES = 800;
 
@@ -39,9 +37,13 @@ constexpr GuideSeries SERIES[] = {
 constexpr std::pair<int, int> GUIDE_ITEMS[] = {
     {326, 400232}, {551, 400420}, {604, 400231}, {613, 400247}, {751, 400364}};
 
+GuideScene& mainScene() {
+    static GuideScene scene;
+    return scene;
+}
+
 std::optional<Point> placeAbove(MenuSlot slot) {
-    const auto* menu = findOpen<ExpandMenuLayer>();
-    const Button* button = menu ? menu->item(slot) : nullptr;
+    const Button* button = mainScene().menuButton ? mainScene().menuButton(slot) : nullptr;
     if (!button) return std::nullopt;
     return Point{button->position().x, ABOVE_MENU};
 }
@@ -51,7 +53,7 @@ void showOnCity(int bubble, Point place) {
 }
 
 void openMenu() {
-    if (auto* menu = findOpen<ExpandMenuLayer>()) menu->expand(true);
+    if (mainScene().openMenu) mainScene().openMenu();
 }
 
 void startSeries(int firstBubble, Point place) {
@@ -64,6 +66,10 @@ void startSeries(int firstBubble, Point place) {
 }
 
 }  // namespace
+
+GuideSceneOf::GuideSceneOf(const GuideScene& scene) {
+    mainScene() = scene;
+}
 
 std::span<const GuideSeries> guideSeries() {
     return SERIES;
@@ -80,10 +86,11 @@ void NewGuideLayer::checkGuid() {
     const GuideSeries* series = std::ranges::find(SERIES, currentTask.position().taskStart(), &GuideSeries::startsAt);
     if (series == std::end(SERIES)) return;
 
-    const std::optional<Point> place = series->button ? placeAbove(*series->button) : DAILY_EVENTS_BUTTON;
+    const std::optional<Point> place =
+        series->button ? placeAbove(*series->button) : std::optional(mainScene().dailyEvents - UNDER_DAILY_EVENTS);
     if (!place) return;
     startSeries(series->firstBubble, *place);
-    if (series->firstBubble == TOWER_SERIES) SceneLayer::guideOverTip();
+    if (series->firstBubble == TOWER_SERIES && mainScene().towerTip) mainScene().towerTip();
 }
 
 void NewGuideLayer::popGuideCallBack() {

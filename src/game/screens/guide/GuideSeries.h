@@ -5,8 +5,25 @@
 
 #include "game/state/MenuSlots.h"
 #include "game/tables/QuestPosition.h"
+#include "platform/engine/Geometry.h"
 
 namespace ink {
+
+class Button;
+
+/// What the series need of the main scene, which gives it in its own source file: `const GuideSceneOf city{{...}};`
+struct GuideScene {
+    /// The function menu's button, while the menu shows it.
+    const Button* (*menuButton)(MenuSlot slot) = nullptr;
+    void (*openMenu)() = nullptr;
+    /// The button of the daily events, at which a series without a menu button points.
+    Point dailyEvents;
+    /// The tip over the scene that leads into the tower's series.
+    void (*towerTip)() = nullptr;
+};
+struct GuideSceneOf {
+    explicit GuideSceneOf(const GuideScene& scene);
+};
 
 /// A series of the guide that the story starts when it reaches a task.
 struct GuideSeries {

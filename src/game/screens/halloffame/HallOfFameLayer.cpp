@@ -4,7 +4,6 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/hallOfFame.h"
-#include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/halloffame/CelebrityPanel.h"
@@ -58,7 +57,7 @@ void HallOfFameLayer::onEnter() {
 }
 
 void HallOfFameLayer::onExit() {
-    if (auto* championship = findOpen<ChampionshipLayer>()) championship->updateGolds();
+    hallOfFameLeft.emit();
     ModalScreen::onExit();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_order_tokens.h"
@@ -25,6 +26,8 @@
 
 namespace ink {
 namespace {
+
+const MenuScreen opensTavern{MenuSlot::Tavern, HeroPubLayer::show};
 
 const GuidedScreen<HeroPubLayer> guided{"HeroPubLayer"};
 

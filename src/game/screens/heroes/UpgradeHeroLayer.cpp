@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
 #include "game/formulas/WordSpacing.h"
@@ -14,7 +15,6 @@
 #include "game/screens/heroes/HeroValues.h"
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
-#include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/tower/TowerListLayer.h"
 #include "game/state/HeroChoices.h"
 #include "game/state/RoleStore.h"
@@ -180,7 +180,7 @@ void UpgradeHeroLayer::goForCards(const UpgradeOffer& offer) {
     if (!isOnCityOrOpenMap()) return showTip("drift.label.exitScene");
     if (cardId == FIRST_RECHARGE_CARD) {
         close();
-        return FirstRechargeLayer::show();
+        return goTo(Destination::FirstRecharge);
     }
     if (isChampionshipCard(cardId)) return ChampionshipLayer::load();
     if (isEventCard(cardId) || isGodHero(offer.heroId)) return showTip("UPGRADE_HERO_24");

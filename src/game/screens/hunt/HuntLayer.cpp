@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -33,6 +34,11 @@
 #include "platform/engine/Label.h"
 
 namespace ink {
+namespace {
+
+const Entrance toTreasureHunt{Destination::TreasureHunt, [] { HuntLayer::checkResource(); }};
+
+}  // namespace
 
 namespace {
 

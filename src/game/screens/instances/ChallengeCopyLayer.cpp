@@ -3,12 +3,16 @@
 
 #include <utility>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatLinks.h"
 #include "game/screens/instances/TeamInstancePicker.h"
 #include "game/screens/instances/TeamListPanel.h"
+#include "game/state/ChatMarkup.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TeamStore.h"
@@ -17,6 +21,15 @@
 
 namespace ink {
 namespace {
+
+void joinTeamByLink(const ChatLink& link) {
+    const auto copyId = link.number("copyID||");
+    const auto teamId = convert0XStrToLLStr(link.field("teamID||").value_or(""));
+    if (copyId && teamId) ChallengeCopyLayer::joinTeam(*copyId, *teamId, closeScreen<ChatLayer>);
+}
+const ChatLinkAction joinsTeam{LinkType::InstanceTeam, LinkScope::Anywhere, joinTeamByLink};
+
+const Entrance toTeamInstances{Destination::TeamInstances, [] { ChallengeCopyLayer::show(); }};
 
 bool isUnlocked(const TeamCopyConfig& copy) {
     return isTeamCopyOffered(copy, roleProgress(), completedInstance);

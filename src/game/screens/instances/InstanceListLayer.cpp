@@ -1,5 +1,6 @@
 #include "game/screens/instances/InstanceListLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/openMaps.h"
@@ -21,6 +22,8 @@
 
 namespace ink {
 namespace {
+
+const MenuScreen opensInstances{MenuSlot::Instances, InstanceListLayer::show};
 
 constexpr StripLayout MAP_LIST{{84, 228}, Scrolling::Vertical, {76, 70}, 5, 4, 226};
 constexpr StripLayout BOSS_STRIP{{196, 80}, Scrolling::Horizontal, {46, 46}, 20, 9, 196};

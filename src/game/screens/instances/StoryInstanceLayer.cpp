@@ -1,6 +1,7 @@
 #include "game/screens/instances/StoryInstanceLayer.h"
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/cityWalk.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/Dispatch.h"
@@ -38,6 +39,9 @@
 
 namespace ink {
 namespace {
+
+const Answer<StoryInstanceEntry> enters{
+    [](const StoryInstanceEntry& entry) { StoryInstanceLayer::loadStoryInstance(entry.instanceId); }};
 
 /// In map units a second.
 constexpr double WALKING_SPEED = 300;

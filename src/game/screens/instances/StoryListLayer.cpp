@@ -1,5 +1,6 @@
 #include "game/screens/instances/StoryListLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/instances.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/instances/HangUpLayer.h"
@@ -12,6 +13,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toStoryList{Destination::StoryList, StoryListLayer::show};
 
 constexpr int COLUMNS = STORY_LIST_PAGE_SIZE / 2;
 constexpr Size PAGE{413, 200};

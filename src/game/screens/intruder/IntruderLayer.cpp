@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
@@ -31,6 +32,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toIntruders{Destination::IntruderDefence, IntruderLayer::loadIntruder};
 
 constexpr WalkRules INTRUDER_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
 /// The map is two screens wide and one high; the server counts 2560 by 768 on it.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
@@ -20,6 +21,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toOpenServerReward{Destination::OpenServerReward, [] { openServerRewardLayer::show(); }};
 
 const ListedScreen<openServerRewardLayer> listed;
 

@@ -1,6 +1,7 @@
 // The escape kill's map: joining it, the players and their walks, the phases, the clocks of each second, and leaving.
 #include "game/screens/mapevents/EscapeKillLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
@@ -23,6 +24,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toEscapeKill{Destination::EscapeKill, EscapeKillLayer::loadEscape};
 
 constexpr WalkRules ESCAPE_WALKING{
     .speed = 280, .frameSeconds = 0.05, .startsAtSource = true, .walksToRelease = true, .reportsEveryStop = true};

@@ -1,5 +1,6 @@
 #include "game/screens/mapevents/GrandMotherLayer.h"
 
+#include "game/screens/city/CityNpc.h"
 #include "game/screens/mapevents/BridgeLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Buttons.h"
@@ -10,6 +11,8 @@
 
 namespace ink {
 namespace {
+
+const NpcScreen opensGrandmother{NpcFunction::Grandmother, [](const NpcTalk&) { GrandMotherLayer::show(); }};
 
 constexpr Color NAME_COLOR{0, 255, 255}, LINE_COLOR{251, 243, 189};
 constexpr Size BOX{348, 103.5}, ANSWER{64, 24};

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/screens/chat/ChatLinks.h"
@@ -32,6 +33,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toMineBattle{Destination::MineBattle, [] { MineBattleLayer::show(); }};
 
 constexpr WalkRules MINE_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
 constexpr double HUD_Z = 20;

@@ -43,6 +43,7 @@ constexpr Point UNDER_STATUS_BAR{200, 238};
 constexpr int CALL_BOSS_LEVEL = 50;
 
 const PlayStart startsHere{MapKind::OpenMap, [] { OpenInstanceLayer::loadOpenInstance(g_leadHero.floor_id); }};
+const WorldMapDoor door{MapKind::OpenMap, [](int) { OpenInstanceLayer::loadOpenInstance(1); }};
 
 /// The open maps of which a floor has been shown since the start.
 auto& enteredMaps = runStore<std::set<int>>();

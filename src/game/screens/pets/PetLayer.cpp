@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/innerForce.h"
@@ -32,6 +33,10 @@
 
 namespace ink {
 namespace {
+
+const MenuScreen opensPet{MenuSlot::Pet, PetLayer::show};
+
+const Entrance toFishing{Destination::Fishing, PetLayer::showFishing};
 
 constexpr int FISH_PER_ROW = 5;
 constexpr Size CELL = ITEM_CELL;

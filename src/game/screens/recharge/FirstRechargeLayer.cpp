@@ -4,12 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/items/ItemsInformationLayer.h"
-#include "game/screens/login/ChannelOperations.h"
+#include "game/screens/recharge/Recharge.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
@@ -23,6 +24,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toFirstRecharge{Destination::FirstRecharge, FirstRechargeLayer::show};
 
 constexpr Size PANEL{400, 270};
 constexpr Point CENTRE{SCREEN.width / 2, SCREEN.height / 2};

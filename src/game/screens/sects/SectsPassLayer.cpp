@@ -1,12 +1,14 @@
 #include "game/screens/sects/SectsPassLayer.h"
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/sects.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/sects/SectList.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
+#include "game/screens/sects/SubSceneLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SceneStore.h"
@@ -22,6 +24,14 @@
 
 namespace ink {
 namespace {
+
+/// The sect trials cannot be entered from within.
+bool refusedWithin() {
+    if (!findOpen<SubSceneLayer>()) return false;
+    showTip("sects.label.leaveSects");
+    return true;
+}
+const Entrance toSectTrials{Destination::SectTrials, [] { SectsPassLayer::show(); }, refusedWithin};
 
 constexpr double RIGHT_MIDDLE = 330;
 constexpr Size BOTTOM_BUTTON{72, 30};

@@ -4,11 +4,11 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/entry/Connection.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/accounts/ChangePasswordLayer.h"
 #include "game/screens/accounts/ServerListLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
-#include "game/screens/start/AppStartLayer.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/LoginState.h"
 #include "game/state/RoleStore.h"
@@ -42,12 +42,13 @@ void exitAccount() {
     if (channel == "91" || channel == "dianjin") return;
     if (channel == "kuaiyong" || channel == "xy") return bridge.switchAccount();
     const bool isNotLogin = channel == "360" || channel == "360sns";
-    AppStartLayer::show(isNotLogin);
+    take(StartScreenEntry{.isNotLogin = isNotLogin});
 }
 
 }  // namespace
 
 const ListedScreen<AccountInfoLayer> listed;
+const Entrance toAccountInfo{Destination::AccountInfo, AccountInfoLayer::show};
 
 void AccountInfoLayer::show() {
     openScreen<AccountInfoLayer>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/settings/SettingsDialog.h"
+#include "game/toolkit/SettingsDialog.h"
 
 namespace ink {
 

@@ -1,6 +1,7 @@
 #include "game/screens/settings/SettingLayer.h"
 
 #include "game/channel/ChannelRecord.h"
+#include "game/entry/Navigation.h"
 #include "game/screens/accounts/AccountLoginLayer.h"
 #include "game/screens/settings/AccountInfoLayer.h"
 #include "game/screens/settings/AccountSafeLayer.h"
@@ -14,6 +15,8 @@
 
 namespace ink {
 namespace {
+
+const MenuScreen opensSettings{MenuSlot::Settings, SettingLayer::show};
 
 constexpr Size ENTRY{68.5, 68};
 constexpr int ENTRIES_PER_ROW = 4;

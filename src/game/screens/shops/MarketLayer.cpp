@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/shops.h"
 #include "game/screens/items/ItemsInformationLayer.h"
-#include "game/screens/login/ChannelOperations.h"
 #include "game/screens/shops/MarketBuyDialog.h"
 #include "game/state/MerchantStore.h"
 #include "game/state/RoleStore.h"
@@ -73,7 +73,7 @@ MarketLayer::MarketLayer()
     pager = panel().add<Pager>([this](int page) { turnTo(page); }).at(FRAME.width / 2, 22);
     const auto toRecharge = [this] {
         removeFromParent();
-        recharge();
+        goTo(Destination::Recharge);
     };
     panel().add<TextButton>(commonText("common.label.recharge"), toRecharge).at(FRAME.width - 56, 22);
     balance = panel().add<IconLabel>(lookOf(MarketTab::Tokens).currencyIcon, "", 10).at(60, 22);

@@ -6,6 +6,7 @@
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/Cooldowns.h"
@@ -24,6 +25,8 @@
 
 namespace ink {
 namespace {
+
+const NpcScreen opensMerchant{NpcFunction::Merchant, [](const NpcTalk&) { MerchantLayer::show(); }};
 
 const UnlistedScreen<MerchantLayer> unlisted{"he opens only where he stands, for as long as he stays",
                                              [] { MerchantLayer::show(); }};

@@ -7,6 +7,9 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/shops.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_merchant.h"
+#include "game/screens/city/CityNpc.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/GangWarStore.h"
@@ -27,6 +30,12 @@
 
 namespace ink {
 namespace {
+
+void visitSeller(const NpcTalk& greeting) {
+    send(Packet_C2S_GetSellerInfo{.npc_id = SELLER_NPC});
+    SellerLayer::show(greeting.head, greeting.text);
+}
+const NpcScreen opensSeller{NpcFunction::Seller, visitSeller};
 
 void openAtTheMainCity() {
     const SceneNpcConfig& seller = g_sceneConfig.at(MAIN_CITY_MAP).npc.at(SELLER_NPC);

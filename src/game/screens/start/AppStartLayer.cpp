@@ -1,5 +1,6 @@
 #include "game/screens/start/AppStartLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/screens/start/MakerStart.h"
 #include "game/screens/start/PublisherStart.h"
 #include "game/screens/start/SdkServerStart.h"
@@ -7,6 +8,7 @@
 #include "game/screens/start/TestStartLayer.h"
 #include "game/screens/start/ViStart.h"
 #include "game/state/Store.h"
+#include "game/state/StoredAccount.h"
 
 namespace ink {
 namespace {
@@ -27,6 +29,13 @@ StartFlow& flow() {
     return *flowOfThisRun;
 }
 
+const Answer<StartScreenEntry> backToStart{
+    [](const StartScreenEntry& entry) { AppStartLayer::show(entry.isNotLogin); }};
+
+// The account forms of accounts/ tell the flow through the stored account's signals.
+const int followsAccountForms = (accountStored.connect(Owner::forever(), [] { flow().onAccountStored(); }),
+                                 accountFormLeft.connect(Owner::forever(), [] { flow().refreshServer(); }), 0);
+
 }  // namespace
 
 void AppStartLayer::show(bool isNotLogin) {
@@ -35,14 +44,6 @@ void AppStartLayer::show(bool isNotLogin) {
 
 void AppStartLayer::loginGame() {
     flow().logInAgain();
-}
-
-void AppStartLayer::refreashCMDServer() {
-    flow().refreshServer();
-}
-
-void AppStartLayerLoginAccountSuccessed() {
-    flow().onAccountStored();
 }
 
 }  // namespace ink

@@ -9,11 +9,6 @@ struct AppStartLayer {
     static void show(bool isNotLogin = false);
     /// Logs the stored account in again on the stored server; only the maker's screens can.
     static void loginGame();
-    /// Fetches the recommended server anew, on the screens that do so after a change of account.
-    static void refreashCMDServer();
 };
-
-/// An account form has stored an account.
-void AppStartLayerLoginAccountSuccessed();
 
 }  // namespace ink

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -32,6 +33,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toTower{Destination::Tower, [] { TowerLayer::loadTower(); }};
 
 constexpr WalkRules TOWER_WALKING{
     .speed = 280, .startsAtSource = true, .walksToRelease = true, .reportsEveryStop = true};

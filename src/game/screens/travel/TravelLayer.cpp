@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Muting.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -30,6 +31,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toTravel{Destination::Travel, TravelLayer::loadTravel};
 
 constexpr double FADE_SECONDS = 0.5, WAIT_SECONDS = 10;
 constexpr int CAMERA_ACTION = 1;

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_util.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_util.h"
-#include "game/screens/login/ChannelOperations.h"
 #include "game/screens/vip/TopVipCards.h"
 #include "game/screens/vip/VipInfoLayer.h"
 #include "game/state/Purse.h"
@@ -60,11 +60,11 @@ VipLayer::VipLayer() : Dialog(SIZE) {
     content = panel().add<Node>(SIZE);
 
     panel().add<DynamicActionSprite>("Effect/VIP_2", 0.1).at(ACTION);
-    rechargeButton =
-        panel()
-            .add<TextButton>(
-                buttonPair("UI/ui_7_9"), commonText("common.label.recharge"), [] { recharge(); }, ACTION_BUTTON)
-            .at(ACTION);
+    rechargeButton = panel()
+                         .add<TextButton>(
+                             buttonPair("UI/ui_7_9"), commonText("common.label.recharge"),
+                             [] { goTo(Destination::Recharge); }, ACTION_BUTTON)
+                         .at(ACTION);
     buyButton = panel()
                     .add<TextButton>(
                         buttonPair("UI/ui_7_9"), commonText("common.label.buy"), [this] { buy(); }, ACTION_BUTTON)

@@ -1,5 +1,6 @@
 #include "game/screens/welfare/LoginRewardLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_reward.h"
 #include "game/screens/welfare/LoginDayTrack.h"
@@ -8,6 +9,11 @@
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
+namespace {
+
+const Entrance toLoginReward{Destination::LoginReward, [] { LoginRewardLayer::show(); }};
+
+}  // namespace
 
 const ListedScreen<LoginRewardLayer> listed;
 

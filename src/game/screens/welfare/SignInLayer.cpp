@@ -1,5 +1,6 @@
 #include "game/screens/welfare/SignInLayer.h"
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/screens/welfare/WelfareEntries.h"
@@ -10,6 +11,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toSignIn{Destination::SignIn, SignInLayer::show};
 
 constexpr Size FRAME{376, 208};
 

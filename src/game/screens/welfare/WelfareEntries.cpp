@@ -1,5 +1,6 @@
 #include "game/screens/welfare/WelfareEntries.h"
 
+#include "game/entry/Navigation.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_intruder.h"
@@ -16,7 +17,6 @@
 #include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/screens/activity/ShakeLayer.h"
-#include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
 #include "game/screens/fund/FundLayer.h"
@@ -166,7 +166,8 @@ std::vector<WelfareEntry> dueWelfareEntries() {
 
     std::vector<WelfareEntry> entries{
         {ALWAYS, 37, "UI/555_1.png", {}, FriendLayer::show},
-        {g_kActivity.hasEvents(), 16, "UI/065.png", BTN_ACTIVITY, WonderfulActivityLayer::show, HUB_STAYS},
+        {g_kActivity.hasEvents(), 16, "UI/065.png", BTN_ACTIVITY, [] { goTo(Destination::WonderfulEvents); },
+         HUB_STAYS},
         {hasOnlineActivity, 28, "UI/445_1.png", BTN_ONLINEACTIVITY,
          requestAndWait<Packet_c2s_OnlineActivityDetailInfo, Packet_s2c_OnlineActivityDetailInfo>},
         {activityIsRunning(ACTIVITY_SHAKEREWARD), 29, "UI/446_1.png", BTN_SHAKEREWARD, openShake},

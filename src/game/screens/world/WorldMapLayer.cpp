@@ -1,13 +1,12 @@
 #include "game/screens/world/WorldMapLayer.h"
 
+#include <map>
+
 #include "game/entry/GameInit.h"
 #include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_map.h"
-#include "game/screens/alliance/AllianceLayer.h"
-#include "game/screens/city/MainCityLayer.h"
-#include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/world/EntryConditions.h"
 #include "game/screens/world/WorldMapPlace.h"
 #include "game/state/AutoFindWay.h"
@@ -21,6 +20,21 @@
 
 namespace ink {
 namespace {
+
+struct Door {
+    void (*enter)(int mapId);
+    WorldMapDoor::Opens opens;
+};
+
+std::map<MapKind, Door>& doors() {
+    static std::map<MapKind, Door> byKind;
+    return byKind;
+}
+
+const Door* doorTo(int mapId, WorldMapDoor::Opens opens) {
+    const auto door = doors().find(mapKindOf(mapId));
+    return door != doors().end() && door->second.opens == opens ? &door->second : nullptr;
+}
 
 constexpr MapGeometry WORLD{.ground = {640, 384}};
 /// Design units a second.
@@ -50,14 +64,17 @@ void WorldMapLayer::loadWorldMap() {
     runAppScene(std::move(scene), FADE_SECONDS);
 }
 
+WorldMapDoor::WorldMapDoor(MapKind kind, void (*enter)(int mapId), Opens opens) {
+    doors()[kind] = {enter, opens};
+}
+
 void WorldMapLayer::enterCity(int cityID) {
     sendAndWait<Packet_S2C_MoveMapResult>(Packet_C2S_MoveMap{.curmapid = g_leadHero.map_id, .mapid = cityID});
 }
 
 void WorldMapLayer::moveMapSuccessed(int mapID) {
     assets().evictUnused();
-    if (mapKindOf(mapID) == MapKind::OpenMap) return OpenInstanceLayer::loadOpenInstance(1);
-    if (mapKindOf(mapID) == MapKind::City) MainCityLayer::loadMainCity();
+    if (const Door* door = doorTo(mapID, WorldMapDoor::Opens::AfterTheMove)) door->enter(mapID);
 }
 
 void WorldMapLayer::moveMapFailed() {
@@ -126,8 +143,8 @@ void WorldMapLayer::moveToCity(int sceneID) {
 }
 
 void WorldMapLayer::enter(int sceneID) {
-    if (mapKindOf(sceneID) == MapKind::Alliance) {
-        AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, sceneID - ALLIANCE_ID_START);
+    if (const Door* door = doorTo(sceneID, WorldMapDoor::Opens::AtOnce)) {
+        door->enter(sceneID);
     } else {
         enterCity(sceneID);
     }

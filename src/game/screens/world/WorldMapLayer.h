@@ -1,8 +1,17 @@
 #pragma once
 
+#include "game/formulas/MapIds.h"
 #include "game/screens/map/FigureMap.h"
 
 namespace ink {
+
+/// How the maps of a kind are entered from the world map: once the server has moved the role there, or at once. The
+/// feature that shows them says so in its own source file:
+///     const WorldMapDoor door{MapKind::City, [](int) { MainCityLayer::loadMainCity(); }};
+struct WorldMapDoor {
+    enum class Opens { AfterTheMove, AtOnce };
+    WorldMapDoor(MapKind kind, void (*enter)(int mapId), Opens opens = Opens::AfterTheMove);
+};
 
 class WorldMapPlace;
 struct WorldMapEntry;

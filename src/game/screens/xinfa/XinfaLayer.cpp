@@ -1,14 +1,12 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
-#include "game/screens/bookhouse/BookshouseLayer.h"
-#include "game/screens/drift/DriftFightLayer.h"
-#include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/screens/heroes/HeroStrip.h"
@@ -26,6 +24,11 @@
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
+namespace {
+
+const MenuScreen opensHeartMethods{MenuSlot::HeartMethod, XinfaLayer::scene};
+
+}  // namespace
 
 /// The heroes that may wear a method, the first ten by the usual order.
 class XinfaHeroList : public HeroStrip {
@@ -70,7 +73,21 @@ Point facingBubble(const Node& node, int step) {
 
 const GuidedScreen<XinfaLayer> guided{"XinfaLayer"};
 
+struct Refusal {
+    bool (*isOpen)();
+    const char* tip;
+};
+
+std::vector<Refusal>& driftRefusals() {
+    static std::vector<Refusal> refusals;
+    return refusals;
+}
+
 }  // namespace
+
+DriftRefusal::DriftRefusal(bool (*isOpen)(), const char* tip) {
+    driftRefusals().push_back({isOpen, tip});
+}
 
 void XinfaLayer::scene() {
     NewGuideLayer::completeIfAt({OPEN_HEART_METHODS});
@@ -263,9 +280,10 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
 
 void XinfaLayer::getXiuwei() {
     if (!functionIsOpen(GameFunction::Torrent)) return showTip("xinfa.label.driftnotopen");
-    if (findOpen<BookshouseLayer>()) return showTip("xinfa.label.leaveCangjingge");
-    if (findOpen<DriftFightLayer>() || findOpen<DriftWarLayer>()) return showTip("xinfa.label.isInDrift");
-    DriftWarLayer::enter();
+    for (const Refusal& refusal : driftRefusals()) {
+        if (refusal.isOpen()) return showTip(refusal.tip);
+    }
+    goTo(Destination::DriftWar);
 }
 
 void XinfaLayer::openHeroWindow() {

@@ -7,6 +7,12 @@
 
 namespace ink {
 
+/// A screen over which the heart methods do not lead to the drift, and the tip that says why. It registers in its own
+/// source file: `const DriftRefusal refused{isLayerExit<BookshouseLayer>, "xinfa.label.leaveCangjingge"};`
+struct DriftRefusal {
+    DriftRefusal(bool (*isOpen)(), const char* tip);
+};
+
 class ScrollView;
 class XinfaCultivation;
 class XinfaHeroList;

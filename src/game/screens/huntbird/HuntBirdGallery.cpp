@@ -1,10 +1,10 @@
-#include "game/screens/birdhunt/HuntBirdGallery.h"
+#include "game/screens/huntbird/HuntBirdGallery.h"
 
 #include <algorithm>
 
 #include "game/formulas/Colors.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/formulas/huntBird.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/toolkit/Buttons.h"

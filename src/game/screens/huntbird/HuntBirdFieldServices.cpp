@@ -2,9 +2,9 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
-#include "game/state/BirdHuntChoices.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/huntbird/HuntBirdMainLayer.h"
+#include "game/state/HuntBirdChoices.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -106,8 +106,6 @@ void HuntBirdMainLayer::runKillAll() {
 }
 
 void HuntBirdMainLayer::showBeryRefresh() {
-    killAllItem->setVisible(false);
-    g_CallBeryTag = true;
     closeBeryRefresh();
     auto& panel = background->parent()
                       ->add<DynamicSprite>("UI/ui_13_693.png")

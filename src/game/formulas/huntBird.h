@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "game/tables/xml_huntBirds.h"
 
 namespace ink {
+
+/// The animation of a bird's pet-suit model: for the field, or for the lobby's gallery, which shows none for a model
+/// that the table lacks.
+enum class BirdLook { Field, Gallery };
+std::string getPetSuitActionName(const std::string& model, BirdLook look);
 
 /// The arrow of a hunting level. A level that fits no arrow's range gets the last arrow.
 int arrowTypeForHuntLevel(int huntLevel);

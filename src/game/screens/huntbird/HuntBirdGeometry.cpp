@@ -1,4 +1,4 @@
-#include "game/screens/birdhunt/HuntBirdGeometry.h"
+#include "game/screens/huntbird/HuntBirdGeometry.h"
 
 #include <algorithm>
 #include <cmath>

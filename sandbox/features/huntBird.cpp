@@ -24,8 +24,8 @@ constexpr int KILL_ALL_PRICE = 601, CALL_PRICE = 602;
 constexpr auto REFUSED = static_cast<HuntBirdResult>(1);
 
 /// The role's bird hunt: the veteran has hunted for a while, with stones, score and arrows; the new role starts out.
-struct BirdHunt {
-    explicit BirdHunt(Role& role) : ends(Clock::seconds() + EVENT_SECONDS) {
+struct HuntBird {
+    explicit HuntBird(Role& role) : ends(Clock::seconds() + EVENT_SECONDS) {
         for (const HuntShopGood& good : g_huntBird->shop) stock.push_back({good.itemId, good.max});
         flock = newFlock();
         if (!role.isVeteran()) return;
@@ -60,16 +60,16 @@ struct BirdHunt {
     std::vector<HuntBirdStock> stock;
 };
 
-int secondsToNextFlock(const BirdHunt& hunt) {
+int secondsToNextFlock(const HuntBird& hunt) {
     return hunt.nextFlockAt ? std::max(0, floorToInt(*hunt.nextFlockAt - Clock::seconds())) : 0;
 }
 
 void status(Session& session, const Packet_c2s_HuntBirds_check_status&) {
-    session.send(Packet_s2c_Activity_Status{HUNT_ACTIVITY, session.state<BirdHunt>().secondsLeft()});
+    session.send(Packet_s2c_Activity_Status{HUNT_ACTIVITY, session.state<HuntBird>().secondsLeft()});
 }
 
 void query(Session& session, const Packet_c2s_HuntBird_Query_Infos&) {
-    const BirdHunt& hunt = session.state<BirdHunt>();
+    const HuntBird& hunt = session.state<HuntBird>();
     session.send(Packet_s2c_HuntBird_QueryInfos{.actLeftTime = hunt.secondsLeft(),
                                                 .hunt_Lvl = hunt.level,
                                                 .hunt_score = hunt.score,
@@ -83,7 +83,7 @@ void query(Session& session, const Packet_c2s_HuntBird_Query_Infos&) {
 }
 
 void buyArrows(Session& session, const Packet_c2s_Buy_Arrow& request) {
-    BirdHunt& hunt = session.state<BirdHunt>();
+    HuntBird& hunt = session.state<HuntBird>();
     RoleRecord& record = session.state<RoleRecord>();
     if (request.count <= 0 || !record.payMoney(request.count * g_huntBird->price)) {
         return session.send(Packet_s2c_HuntBird_BuyArrow{.result = REFUSED, .count = hunt.arrows});
@@ -94,12 +94,12 @@ void buyArrows(Session& session, const Packet_c2s_Buy_Arrow& request) {
 }
 
 void shoot(Session& session, const Packet_c2s_HuntBird_Shooting&) {
-    BirdHunt& hunt = session.state<BirdHunt>();
+    HuntBird& hunt = session.state<HuntBird>();
     hunt.arrows = std::max(0, hunt.arrows - 1);
 }
 
 /// The flock is over; while flocks are left the next comes by itself after the cooldown.
-void allDead(Session& session, BirdHunt& hunt) {
+void allDead(Session& session, HuntBird& hunt) {
     hunt.flock.clear();
     if (hunt.flocksLeft <= 0) return session.send(Packet_s2c_HuntBird_AllDead{.CDtime = -1});
     const int cooldown = g_huntBird->refreshCD;
@@ -107,7 +107,7 @@ void allDead(Session& session, BirdHunt& hunt) {
     const int sent = hunt.flocksSent;
     session.send(Packet_s2c_HuntBird_AllDead{.CDtime = cooldown});
     session.after(cooldown, [sent](Session& later) {
-        BirdHunt& now = later.state<BirdHunt>();
+        HuntBird& now = later.state<HuntBird>();
         // A flock called for gold in the meantime takes this one's place.
         if (now.flocksSent != sent || !now.flock.empty() || now.flocksLeft <= 0) return;
         now.flocksLeft -= 1;
@@ -119,7 +119,7 @@ void allDead(Session& session, BirdHunt& hunt) {
 
 /// Every hit kills: the bird gives its stones and its score.
 void kill(Session& session, const Packet_c2s_HuntBird_KILL& request) {
-    BirdHunt& hunt = session.state<BirdHunt>();
+    HuntBird& hunt = session.state<HuntBird>();
     const auto bird = std::ranges::find(hunt.flock, request.birdId, &HuntBirdEntry::bird_id);
     if (bird == hunt.flock.end()) return session.send(Packet_s2c_HuntBird_Kill{.result = REFUSED});
     const HuntBirdKind* kind = g_huntBird->findBird(bird->birdType);
@@ -137,7 +137,7 @@ void kill(Session& session, const Packet_c2s_HuntBird_KILL& request) {
 }
 
 void killAll(Session& session, const Packet_c2s_Kill_All_Birds&) {
-    BirdHunt& hunt = session.state<BirdHunt>();
+    HuntBird& hunt = session.state<HuntBird>();
     RoleRecord& record = session.state<RoleRecord>();
     Packet_s2c_HuntBird_KillAll reply;
     if (hunt.flock.empty() || !record.payGold(g_goldconfig.at(KILL_ALL_PRICE))) {
@@ -160,7 +160,7 @@ void killAll(Session& session, const Packet_c2s_Kill_All_Birds&) {
 }
 
 void callFlock(Session& session, const Packet_c2s_Call_Bery&) {
-    BirdHunt& hunt = session.state<BirdHunt>();
+    HuntBird& hunt = session.state<HuntBird>();
     RoleRecord& record = session.state<RoleRecord>();
     if (hunt.flocksLeft <= 0 || !hunt.flock.empty() || !record.payGold(g_goldconfig.at(CALL_PRICE))) {
         return session.send(Packet_s2c_HuntBird_RefreshBirds{.result = 1});
@@ -173,7 +173,7 @@ void callFlock(Session& session, const Packet_c2s_Call_Bery&) {
 }
 
 void refreshTime(Session& session, const Packet_c2s_Req_Reflesh&) {
-    const BirdHunt& hunt = session.state<BirdHunt>();
+    const HuntBird& hunt = session.state<HuntBird>();
     session.send(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = secondsToNextFlock(hunt)});
 }
 
@@ -187,7 +187,7 @@ constexpr HuntersScore HUNTERS[] = {{5200, 9}, {4100, 7}, {2600, 6}, {1500, 5}, 
 
 /// The role among the scripted hunters, the best first; a few more than the ten places are listed.
 void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
-    const BirdHunt& hunt = session.state<BirdHunt>();
+    const HuntBird& hunt = session.state<HuntBird>();
     const RoleRecord& record = session.state<RoleRecord>();
     const int minutes = std::max(0, floorToInt((Clock::seconds() - (hunt.ends - EVENT_SECONDS)) / 60));
     std::vector<HuntBirdRankEntry> rows;
@@ -211,7 +211,7 @@ void ranking(Session& session, const Packet_c2s_HuntBird_QueryScoreRank&) {
 }
 
 void exchange(Session& session, const Packet_c2s_BuyItem& request) {
-    BirdHunt& hunt = session.state<BirdHunt>();
+    HuntBird& hunt = session.state<HuntBird>();
     const auto good = std::ranges::find(g_huntBird->shop, request.itemID, &HuntShopGood::itemId);
     const auto left = std::ranges::find(hunt.stock, request.itemID, &HuntBirdStock::id);
     const auto refuse = [&] {
@@ -228,7 +228,7 @@ void exchange(Session& session, const Packet_c2s_BuyItem& request) {
     giveItem(session, request.itemID, request.count);
 }
 
-const Feature birdHunt([](Sandbox& sandbox) {
+const Feature huntBird([](Sandbox& sandbox) {
     sandbox.on(status);
     sandbox.on(query);
     sandbox.on(buyArrows);

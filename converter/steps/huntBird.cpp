@@ -53,7 +53,7 @@ TableValue parse_huntBirds_xml(const Element& root) {
         .set("ranks", section("ranks", readRankTier));
 }
 
-const Source BIRD_HUNT{74, "huntBirds", "g_huntBird", parse_huntBirds_xml};
+const Source HUNT_BIRD{74, "huntBirds", "g_huntBird", parse_huntBirds_xml};
 
 }  // namespace
 }  // namespace ink::convert

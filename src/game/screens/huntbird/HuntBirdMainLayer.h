@@ -2,11 +2,11 @@
 
 #include <array>
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 
-#include "game/screens/birdhunt/HuntBirdGeometry.h"
+#include "game/screens/huntbird/HuntBirdBow.h"
+#include "game/screens/huntbird/HuntBirdGeometry.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Window.h"
@@ -23,11 +23,6 @@ class Label;
 class ProgressTimer;
 struct HuntBirdKind;
 
-/// The animation of a bird's pet-suit model: for the field, or for the lobby's gallery, which shows none for a model
-/// it does not know.
-enum class BirdLook { Field, Gallery };
-std::string getPetSuitActionName(const std::string& model, BirdLook look);
-
 /// The hunt tab: the flock flies across a clipped field on ten ways, the bow at the foot turns toward each touch and
 /// shoots, and an arrow whose tip enters a bird asks the server whether it dies. Around it the field's services: the
 /// arrows and their purchase, the kill-all, and the panel that waits for the next flock. Each opening builds the field
@@ -40,10 +35,10 @@ public:
     std::vector<const Node*> shownBirds() const;
     /// The ids of the birds that fly, by way.
     std::vector<int> flyingBirdIds() const;
-    int arrowsInFlight() const { return static_cast<int>(arrowTable.size()); }
+    int arrowsInFlight() const { return bow->arrowsInFlight(); }
     /// Touches do nothing while no flock is there to shoot at.
     bool waitsForFlock() const { return g_CallBeryTag; }
-    bool isBowReady() const { return shootEnable && !bowUpgradeTag; }
+    bool isBowReady() const { return bow->isReady(); }
     Button& killAllButton() const { return *killAllItem; }
     Button& buyButton() const { return *buyArrowItem; }
     const Label& arrowCountLabel() const { return *arrowNumLabel; }
@@ -75,12 +70,17 @@ private:
         FieldBird bird;
         Handle<DynamicActionSprite> sprite;
     };
-    struct FlyingArrow {
-        Handle<DynamicSprite> arrow;
-        Point end;
-    };
 
+    void buildField();
+    void buildScoreBar();
+    void enterField();
     void changed(const HuntBirdChange& change);
+
+    // The flock.
+    /// Puts the flock of the store on the field, on as many ways as given.
+    void releaseFlock(int ways);
+    /// Touches do nothing until the next flock comes.
+    void waitForFlock();
     void getBery();
     void clearBeryFun();
     void freeAllWays();
@@ -92,11 +92,8 @@ private:
     void flockArrived(bool called);
     void playDying(Point from);
 
-    // The bow, the arrows and the score.
-    void buildBow();
-    void shootEnd();
+    // The score and the arrows that it brings.
     void updateScoreShow(int levelsRisen);
-    void upgradeBow();
     int arrowType() const;
 
     // The field's services.
@@ -110,9 +107,9 @@ private:
     void callBery();
     void runCall();
 
-    Handle<Node> background, birdsNode, bowNode, scorePlate;
+    Handle<Node> background, birdsNode, scorePlate;
+    Handle<HuntBirdBow> bow;
     Handle<ChatMapLayer> chatStrip;
-    Handle<DynamicActionSprite> idleBow, shootingBow;
     Handle<Label> arrowNumLabel, scoreNumLabel;
     Handle<ProgressTimer> scoreBar;
     PictureOnDemand barPicture;
@@ -127,12 +124,8 @@ private:
     /// The birds that wait for a way, the next first; those that cross unhit queue behind.
     std::deque<FieldBird> berySource;
     int cntkillBird = 0;
-    std::map<int, FlyingArrow> arrowTable;
-    int nextArrowKey = 0;
-
-    bool shootEnable = true, bowUpgradeTag = false, g_CallBeryTag = true;
-    double angelRotate = 0;
-    int shownArrowType = 1;
+    /// While it holds, touches do nothing: no flock is there to shoot at.
+    bool g_CallBeryTag = false;
 };
 
 /// How many arrows to buy with money: the count held to what the money pays and the quiver takes, and the price.

@@ -1,12 +1,12 @@
-#include "game/screens/birdhunt/HuntBirdShop.h"
+#include "game/screens/huntbird/HuntBirdShop.h"
 
 #include <algorithm>
 
 #include "game/formulas/WordSpacing.h"
-#include "game/formulas/birdHunt.h"
+#include "game/formulas/huntBird.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
-#include "game/state/BirdHuntChoices.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/state/HuntBirdChoices.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/tables/xml_items.h"

@@ -1,15 +1,16 @@
-#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
 
 #include <cmath>
 
 #include "game/entry/GameInit.h"
+#include "game/entry/Navigation.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
-#include "game/screens/birdhunt/HuntBirdGallery.h"
-#include "game/screens/birdhunt/HuntBirdGeometry.h"
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
-#include "game/screens/birdhunt/HuntBirdRanking.h"
-#include "game/screens/birdhunt/HuntBirdShop.h"
 #include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/huntbird/HuntBirdGallery.h"
+#include "game/screens/huntbird/HuntBirdGeometry.h"
+#include "game/screens/huntbird/HuntBirdMainLayer.h"
+#include "game/screens/huntbird/HuntBirdRanking.h"
+#include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
 #include "game/state/RoleStore.h"
@@ -29,6 +30,8 @@
 
 namespace ink {
 namespace {
+
+const Entrance toHuntBird{Destination::HuntBird, HuntBirdLayer::loadHuntBird};
 
 constexpr double QUERY_WAIT = 20;
 constexpr Color GREEN{0, 255, 0}, CAPTION{255, 255, 160};

@@ -1,4 +1,4 @@
-#include "game/screens/estate/GuestPostPicker.h"
+#include "game/toolkit/GuestPostPicker.h"
 
 #include <algorithm>
 #include <vector>

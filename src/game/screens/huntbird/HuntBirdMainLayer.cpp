@@ -1,4 +1,4 @@
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
+#include "game/screens/huntbird/HuntBirdMainLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,10 @@
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
-#include "game/formulas/birdHunt.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/formulas/huntBird.h"
 #include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/huntbird/HuntBirdBow.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
@@ -31,27 +32,9 @@ constexpr Size CLIP_SIZE{471.5, 270};
 /// A speed of 1 moves this far in a second: birds 1.3 times as fast as the rest.
 constexpr double SPEED_UNIT = 35;
 constexpr double BIRD_SPEED_FACTOR = 1.3;
-constexpr double BOW_SCALE = 0.7;
-constexpr Point BOW_ANCHOR{0.5, 0.35};
-constexpr Size ARROW_PICTURE{10, 40};
 constexpr Point LEVEL_NUMBER_PLACE{28, 225};
-constexpr double IDLE_FRAME = 0.3, SHOT_FRAME = 0.04, HIT_FRAME = 0.02, UPGRADED_FRAME = 0.5;
-constexpr double UPGRADE_SPEED = 6 * SPEED_UNIT;
+constexpr double IDLE_FRAME = 0.3;
 constexpr Color SCORE_COLOR{255, 255, 255};
-
-const std::map<std::string, std::string, std::less<>> PET_SUIT_ACTIONS{
-    {"1010241", "106_1"},  {"1010242", "106_2"},  {"1010243", "106_3"},  {"1010244", "106_4"},  {"1010245", "106_5"},
-    {"1010257", "106_6"},  {"1010258", "106_7"},  {"1010259", "106_8"},  {"1010260", "106_9"},  {"1010261", "106_10"},
-    {"1010263", "106_11"}, {"1010271", "106_16"}, {"1010272", "106_17"}, {"1010273", "106_18"}, {"1010298", "106_20"},
-    {"1010299", "106_24"}, {"1010300", "106_21"}, {"1010301", "106_25"}, {"1010302", "106_26"}, {"1010304", "106_29"},
-    {"1010306", "106_30"}, {"1010307", "106_31"}, {"1010308", "106_32"}, {"1010309", "106_33"}, {"1010310", "106_34"},
-    {"1010323", "106_39"}, {"1010342", "106_41"}, {"1010346", "106_45"}, {"1010354", "106_47"}, {"1010366", "106_55"},
-    {"1010375", "106_58"}, {"1010382", "106_60"}, {"1010383", "106_61"},
-};
-
-std::string bowArt(const char* form, int arrowType) {
-    return fmt::format(fmt::runtime(form), arrowType + 4);
-}
 
 HuntBirdInfo& info() {
     return *huntBirdState.info;
@@ -65,28 +48,34 @@ Rect birdBox(const Node& sprite) {
 
 }  // namespace
 
-std::string getPetSuitActionName(const std::string& model, BirdLook look) {
-    const auto found = PET_SUIT_ACTIONS.find(model);
-    if (found != PET_SUIT_ACTIONS.end()) return found->second;
-    return look == BirdLook::Field ? "106_20" : "";
+HuntBirdMainLayer::HuntBirdMainLayer() : Node(SCREEN) {
+    for (int way = 1; way <= BIRD_WAY_COUNT; ++way) birdWayTab[static_cast<std::size_t>(way - 1)] = birdWay(way);
+
+    buildField();
+    auto& built = background->add<HuntBirdBow>(arrowType());
+    built.setZOrder(HuntBirdBow::Z);
+    bow = built;
+    arrowNumShow();
+    getKillAllBirdsButton();
+    buildScoreBar();
+    updateScoreShow(updateScore(info(), 0) ? 1 : 0);
+    enterField();
+
+    setTouchPriority(TOUCH_WINDOW);
+    huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) { changed(change); });
 }
 
-HuntBirdMainLayer::HuntBirdMainLayer() : Node(SCREEN) {
-    g_CallBeryTag = true;
-    for (int way = 1; way <= BIRD_WAY_COUNT; ++way) birdWayTab[static_cast<std::size_t>(way - 1)] = birdWay(way);
-    shownArrowType = arrowType();
-
+void HuntBirdMainLayer::buildField() {
     auto& clip = add<ClippingLayer>(CLIP_SIZE).at(FIELD_CLIP);
     background = clip.add<DynamicSprite>("UI/ui_13_692.png")
                      .sized(HUNT_FIELD.size())
                      .anchored(Anchor::BottomLeft)
                      .at(HUNT_FIELD.origin() - FIELD_CLIP);
     birdsNode = background->add<Node>(HUNT_FIELD.size());
-    buildBow();
-    arrowNumShow();
-    getKillAllBirdsButton();
+}
 
-    // The score bar, with the hunt level on its plate.
+/// The score bar, with the hunt level on its plate.
+void HuntBirdMainLayer::buildScoreBar() {
     scorePlate =
         background->add<DynamicSprite>("UI/ui_4_267_1.png").sized(134, 23).anchored(Anchor::BottomLeft).at(15, 215);
     auto& bar = scorePlate->add<ProgressTimer>().anchored(Anchor::BottomLeft).at(23, 8.5);
@@ -95,23 +84,18 @@ HuntBirdMainLayer::HuntBirdMainLayer() : Node(SCREEN) {
     scoreNumLabel = scorePlate->add<Label>("", 8, SCORE_COLOR).at(23 + 107.5 / 2, 11.5).fitted(104);
     levelNumber = scorePlate->add<Node>(Size{20, 20}).at(0, 0);
     barPicture.show(bar, "UI/ui_4_267_2.png");
-    updateScoreShow(updateScore(info(), 0) ? 1 : 0);
+}
 
-    g_CallBeryTag = false;
-    HuntBirdInfo& hunt = info();
+/// A flock that is left flies on; without one, or while the next is on its way, the field waits for it.
+void HuntBirdMainLayer::enterField() {
+    const HuntBirdInfo& hunt = info();
     if (hunt.birdRefresh.isRunning()) {
-        showBeryRefresh();
-        askHuntFlockTime();
-    } else if (hunt.leftBirdCnt > 0) {
-        getBery();
-        initBirdsShow(std::min(hunt.leftBirdCnt, MOST_BIRDS_SHOWN));
-        killAllItem->setVisible(true);
-        if (hunt.enterHuntBirdLayerCnt == 1) postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
-    } else {
-        showBeryRefresh();
+        waitForFlock();
+        return askHuntFlockTime();
     }
-    setTouchPriority(TOUCH_WINDOW);
-    huntBirdChanged.connect(*this, [this](const HuntBirdChange& change) { changed(change); });
+    if (hunt.leftBirdCnt <= 0) return waitForFlock();
+    releaseFlock(std::min(hunt.leftBirdCnt, MOST_BIRDS_SHOWN));
+    if (hunt.enterHuntBirdLayerCnt == 1) postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
 }
 
 void HuntBirdMainLayer::onEnter() {
@@ -161,10 +145,7 @@ void HuntBirdMainLayer::clearBeryFun() {
         if (shown && shown->sprite) shown->sprite->removeFromParent();
         shown.reset();
     }
-    for (auto& [key, flying] : arrowTable) {
-        if (flying.arrow) flying.arrow->removeFromParent();
-    }
-    arrowTable.clear();
+    bow->clearArrows();
 }
 
 void HuntBirdMainLayer::freeAllWays() {
@@ -182,6 +163,19 @@ void HuntBirdMainLayer::getBery() {
         if (!kind) continue;
         berySource.push_back({.slot = slot, .birdId = entry.bird_id, .kind = kind});
     }
+}
+
+void HuntBirdMainLayer::releaseFlock(int ways) {
+    getBery();
+    freeAllWays();
+    initBirdsShow(ways);
+    killAllItem->setVisible(true);
+}
+
+void HuntBirdMainLayer::waitForFlock() {
+    g_CallBeryTag = true;
+    killAllItem->setVisible(false);
+    showBeryRefresh();
 }
 
 void HuntBirdMainLayer::initBirdsShow(int placements) {
@@ -239,23 +233,19 @@ void HuntBirdMainLayer::changed(const HuntBirdChange& change) {
         case Kind::AllKilled:
             updateScoreShow(change.levelsRisen);
             // A refused kill-all gives the flock back to the field.
-            if (!change.accepted && info().leftBirdCnt > 0) {
-                getBery();
-                freeAllWays();
-                initBirdsShow(std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
-                killAllItem->setVisible(true);
-            }
+            if (!change.accepted && info().leftBirdCnt > 0)
+                releaseFlock(std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
             return;
         case Kind::Flock: return flockArrived(change.called);
-        case Kind::CallRefused: return showBeryRefresh();
+        case Kind::CallRefused: return waitForFlock();
         case Kind::AllDead:
             clearBeryFun();
             killAllItem->setVisible(false);
             // Without a cooldown the field stays empty, and touches still shoot.
-            if (change.waits) showBeryRefresh();
+            if (change.waits) waitForFlock();
             return;
         case Kind::RefreshTime:
-            if (beryRefresh) showBeryRefresh();
+            if (beryRefresh) waitForFlock();
             return;
         default: return;
     }
@@ -308,24 +298,13 @@ void HuntBirdMainLayer::playDying(Point from) {
 
 void HuntBirdMainLayer::flockArrived(bool called) {
     if (!called) closeBeryRefresh();
-    getBery();
-    freeAllWays();
     // A called flock takes eight ways whatever its size; one that comes by itself as many as it has birds.
-    initBirdsShow(called ? MOST_BIRDS_SHOWN : std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
+    releaseFlock(called ? MOST_BIRDS_SHOWN : std::min(info().leftBirdCnt, MOST_BIRDS_SHOWN));
     g_CallBeryTag = false;
     postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
-    killAllItem->setVisible(true);
 }
 
 // The bow and the arrows.
-
-void HuntBirdMainLayer::buildBow() {
-    bowNode = background->add<Node>().at(BOW_PIVOT).z(30);
-    shootingBow = bowNode->add<DynamicActionSprite>().anchored(BOW_ANCHOR).scaled(BOW_SCALE);
-    idleBow = bowNode->add<DynamicActionSprite>(bowArt("Effect/132018{}_1", shownArrowType), IDLE_FRAME)
-                  .anchored(BOW_ANCHOR)
-                  .scaled(BOW_SCALE);
-}
 
 Claim HuntBirdMainLayer::onTouchBegan(const Touch& touch) {
     if (!HUNT_FIELD.contains(touch.location)) return Claim::Pass;
@@ -335,70 +314,31 @@ Claim HuntBirdMainLayer::onTouchBegan(const Touch& touch) {
 }
 
 void HuntBirdMainLayer::shootToward(Point inField) {
-    if (!huntBirdState.info || g_CallBeryTag || bowUpgradeTag) return;
+    if (!huntBirdState.info || g_CallBeryTag || bow->isUpgrading()) return;
     if (info().arrowCnt < 1) {
         showTip("HUNT_BIRD_9");
         return buyArrow();
     }
-    if (!shootEnable) return;
+    if (!bow->isReady()) return;
     const Point aimed = aimPoint(inField);
     const int type = arrowType();
     if (!shootHuntArrow(type)) return;
-    shootEnable = false;
-    angelRotate = bowRotation(aimed);
-    idleBow->setVisible(false);
-    shootingBow->setRotation(angelRotate);
-    shootingBow->setVisible(true);
-    shootingBow->play(bowArt("Effect/132018{}_2", type), playedOnce(*this, SHOT_FRAME, [this] { shootEnd(); }));
+    bow->shoot(aimed, type);
     arrowNumLabel->setText(std::to_string(info().arrowCnt));
-
-    const Point end = arrowEnd(aimed);
-    auto& arrow = background->add<DynamicSprite>(bowArt("UI/132018{}_4.png", type))
-                      .sized(ARROW_PICTURE)
-                      .anchored(BOW_ANCHOR)
-                      .scaled(BOW_SCALE)
-                      .at(BOW_PIVOT)
-                      .z(25);
-    arrow.setRotation(angelRotate);
-    const int key = nextArrowKey++;
-    arrowTable[key] = FlyingArrow{arrow, end};
-    const double seconds = (end - BOW_PIVOT).length() / (g_huntBird->arrows.speed * SPEED_UNIT);
-    arrow.run(sequence(moveTo(seconds, end), call([this, key] {
-                           const auto flying = arrowTable.find(key);
-                           if (flying == arrowTable.end()) return;
-                           if (flying->second.arrow) flying->second.arrow->removeFromParent();
-                           arrowTable.erase(flying);
-                       })));
-}
-
-void HuntBirdMainLayer::shootEnd() {
-    shootingBow->stop();
-    shootingBow->setVisible(false);
-    idleBow->setRotation(angelRotate);
-    idleBow->setVisible(true);
-    shootEnable = true;
 }
 
 void HuntBirdMainLayer::hitTest() {
     // The role's state goes with a new login, before the field does.
-    if (arrowTable.empty() || !huntBirdState.info) return;
-    const double tipLength = (1 - BOW_ANCHOR.y) * ARROW_PICTURE.height * BOW_SCALE;
+    if (bow->arrowsInFlight() == 0 || !huntBirdState.info) return;
     for (auto& shown : beryShow) {
         if (!shown || !shown->sprite) continue;
-        const Rect box = birdBox(*shown->sprite);
-        for (auto flying = arrowTable.begin(); flying != arrowTable.end(); ++flying) {
-            if (!flying->second.arrow) continue;
-            const Point tip = arrowTip(flying->second.arrow->position(), flying->second.end, tipLength);
-            if (!box.contains(tip)) continue;
-            shown->bird.shootTag = true;
-            flying->second.arrow->removeFromParent();
-            arrowTable.erase(flying);
-            const int type = arrowType();
-            playEffectOnce(*background, bowArt("Effect/132018{}_5", type), HIT_FRAME).at(tip).z(26);
-            reportHuntHit(type, shown->bird.birdId);
-            // At most one arrow hits a bird in a frame.
-            break;
-        }
+        // At most one arrow hits a bird in a frame.
+        const std::optional<Point> tip = bow->takeArrowIn(birdBox(*shown->sprite));
+        if (!tip) continue;
+        shown->bird.shootTag = true;
+        const int type = arrowType();
+        bow->showHit(*tip, type);
+        reportHuntHit(type, shown->bird.birdId);
     }
 }
 
@@ -434,24 +374,7 @@ void HuntBirdMainLayer::updateScoreShow(int levelsRisen) {
     const std::string risen = commonText("HUNT_BIRD_32", hunt.hunt_Lvl);
     showTipText(risen);
     postNotice(ChatChannel::System, risen);
-    if (arrowType() != shownArrowType) upgradeBow();
-}
-
-void HuntBirdMainLayer::upgradeBow() {
-    bowUpgradeTag = true;
-    shownArrowType = arrowType();
-    const std::string idle = bowArt("Effect/132018{}_1", shownArrowType);
-    auto& coming = background->add<DynamicActionSprite>(idle, UPGRADED_FRAME)
-                       .anchored(BOW_ANCHOR)
-                       .at(HUNT_FIELD.size().center())
-                       .z(40);
-    const double seconds = (BOW_PIVOT - HUNT_FIELD.size().center()).length() / UPGRADE_SPEED;
-    coming.run(sequence(scaleTo(0.5, 1.2), moveTo(seconds, BOW_PIVOT), call([this, idle] {
-                            idleBow->play(idle, {.delay = UPGRADED_FRAME});
-                            idleBow->setRotation(angelRotate);
-                            bowUpgradeTag = false;
-                        }),
-                        removeSelf()));
+    bow->upgradeTo(arrowType());
 }
 
 }  // namespace ink

@@ -1,6 +1,8 @@
-#include "game/formulas/birdHunt.h"
+#include "game/formulas/huntBird.h"
 
 #include <algorithm>
+
+#include "game/tables/xml_petsuitTable.h"
 
 namespace ink {
 
@@ -20,6 +22,11 @@ int mostAffordable(const HuntShopGood& good, int stockLeft, int firstStones, int
     const int second = good.stone2 != 0 ? secondStones / good.stone2 : 1;
     const int stones = first > 1 && second > 1 ? std::min(first, second) : std::max(first, second);
     return std::min(stockLeft, stones);
+}
+
+std::string getPetSuitActionName(const std::string& model, BirdLook look) {
+    if (const std::string* action = g_petsuitTable->find(model)) return *action;
+    return look == BirdLook::Field ? "106_20" : "";
 }
 
 }  // namespace ink

@@ -1,4 +1,4 @@
-#include "game/screens/birdhunt/HuntBirdRanking.h"
+#include "game/screens/huntbird/HuntBirdRanking.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c_hero.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"

@@ -1,12 +1,12 @@
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
-#include "game/screens/birdhunt/HuntBirdGallery.h"
-#include "game/screens/birdhunt/HuntBirdLayer.h"
-#include "game/screens/birdhunt/HuntBirdMainLayer.h"
-#include "game/screens/birdhunt/HuntBirdRanking.h"
-#include "game/screens/birdhunt/HuntBirdShop.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/huntbird/HuntBirdGallery.h"
+#include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/huntbird/HuntBirdMainLayer.h"
+#include "game/screens/huntbird/HuntBirdRanking.h"
+#include "game/screens/huntbird/HuntBirdShop.h"
 #include "game/state/ChatBus.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
@@ -25,9 +25,9 @@ namespace {
 
 constexpr double ARROW_SPEED = 16 * 35;
 
-class BirdHuntJourney : public Journey {
+class HuntBirdJourney : public Journey {
 protected:
-    BirdHuntJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
+    HuntBirdJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
 
     /// From the daily events, or straight in for a role that has not opened them yet.
     HuntBirdLayer& openLobby(bool fromTheMenu = true) {
@@ -82,14 +82,14 @@ protected:
 
 // The veteran shoots birds, kills the rest of the flock for gold, calls the next one and sees the ranking, then
 // hunts on until the event's time runs out, which takes the hunt out of the daily menu.
-TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingShows) {
+TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingShows) {
     enterGame();
     HuntBirdLayer& lobby = openLobby();
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_Query_Infos>(), 1);
     EXPECT_EQ(lobby.stoneLabel(1).text(), "*120");
     EXPECT_TRUE(lobby.closeButton().isVisible());
     EXPECT_FALSE(lobby.backButton().isVisible());
-    screenshot("birdhunt/lobby");
+    screenshot("huntbird/lobby");
 
     HuntBirdMainLayer& field = openField(lobby);
     EXPECT_TRUE(lobby.backButton().isVisible());
@@ -97,7 +97,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_EQ(field.arrowCountLabel().text(), "60");
     advance(3);
     EXPECT_FALSE(field.shownBirds().empty());
-    screenshot("birdhunt/field");
+    screenshot("huntbird/field");
 
     // A shot spends an arrow; a hit asks the server, whose kill brings stones and the bird type's score.
     const int score = huntBirdState.info->hunt_score;
@@ -127,7 +127,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     ASSERT_TRUE(field.refreshPanel());
     EXPECT_TRUE(field.waitsForFlock());
     EXPECT_FALSE(field.killAllButton().isVisible());
-    screenshot("birdhunt/waiting");
+    screenshot("huntbird/waiting");
 
     // A touch while the panel waits shoots nothing; a call brings the next flock at once.
     const int shots = server.count<Packet_c2s_HuntBird_Shooting>();
@@ -151,11 +151,11 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_FALSE(lobby.ruleButton().isVisible());
     EXPECT_TRUE(reads(ranking.holderName(1).text(), sandbox::scriptedPlayers().front().name.in(edition)))
         << "the world's first player leads the hunters";
-    screenshot("birdhunt/ranking");
+    screenshot("huntbird/ranking");
     tap(ranking.topTenButton());
     waitFor<HuntBirdTopTen>();
     EXPECT_TRUE(shows("HUNT_BIRD_39"));
-    screenshot("birdhunt/topTen");
+    screenshot("huntbird/topTen");
     tap(picture("UI/ui_5_1_1.png").in(a<HuntBirdTopTen>()));
     waitUntilGone(a<HuntBirdTopTen>());
     tap(lobby.backButton());
@@ -181,13 +181,13 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
 
 // The stones buy goods within their stock after the question; a refusal by the rule of the stones sends nothing, and
 // the gallery shows the birds by the level they need.
-TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
+TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     enterGame();
     HuntBirdLayer& lobby = openLobby();
     tap(lobby.tabButton(HuntBirdTab::Shop));
     HuntBirdShop& shop = waitFor<HuntBirdShop>();
     EXPECT_EQ(shop.pageCount(), 3);
-    screenshot("birdhunt/shop");
+    screenshot("huntbird/shop");
 
     // The first good costs 20 of the first stone: the veteran's 120 pay for six, and the count is held there.
     type(shop.countBox(1), "9");
@@ -195,7 +195,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(shop.countBox(1).count(), 6);
     tap(shop.exchangeButton(1));
     EXPECT_TRUE(shows(containing(std::string(" * 6 ?"))));
-    screenshot("birdhunt/exchangeQuestion");
+    screenshot("huntbird/exchangeQuestion");
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_BuyItem>().count, 6);
@@ -242,7 +242,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
     HuntBirdGallery& gallery = waitFor<HuntBirdGallery>();
     EXPECT_FALSE(gallery.leftArrow().isVisible());
     EXPECT_TRUE(gallery.rightArrow().isVisible());
-    screenshot("birdhunt/gallery");
+    screenshot("huntbird/gallery");
     tap(gallery.rightArrow());
     advance(1);
     EXPECT_TRUE(gallery.list().isAtEnd());
@@ -265,7 +265,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ExchangesStonesAndShowsTheBirds) {
 }
 
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
-TEST_BOTH_EDITIONS(BirdHuntJourney, BuysArrowsWithMoney) {
+TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     server.playerKind = sandbox::RoleKind::New;
     enterGame();
     HuntBirdLayer& lobby = openLobby(false);
@@ -276,7 +276,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, BuysArrowsWithMoney) {
     settle();
     EXPECT_EQ(dialog.countBox().count(), 1) << "the money pays one";
     EXPECT_EQ(dialog.priceLine().text(), commonText("HUNT_BIRD_24", 1, "2000"));
-    screenshot("birdhunt/buyArrows");
+    screenshot("huntbird/buyArrows");
     tap("HUNT_BIRD_23");
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_c2s_Buy_Arrow>().count, 1);
@@ -299,7 +299,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, BuysArrowsWithMoney) {
 
 // A new role, off the usual path: the shop without stones, every arrow shot, a touch with none left, the rest of the
 // flock for gold and a touch on the empty field, then out to the map and back in, where the numbers are the server's.
-TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
+TEST_BOTH_EDITIONS(HuntBirdJourney, ANewRoleShootsEveryArrowAndComesBack) {
     server.playerKind = sandbox::RoleKind::New;
     enterGame();
     HuntBirdLayer& lobby = openLobby(false);
@@ -324,7 +324,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
     settle();
     const Node& banner = waitFor(picture("UI/chat_banner.png"));
     EXPECT_LE(banner.screenBounds().right(), field.killAllButton().screenBounds().x);
-    screenshot("birdhunt/longChatLine");
+    screenshot("huntbird/longChatLine");
     hitBirds(field, 2);
     for (int shot = 0; shot < 40 && huntBirdState.info->arrowCnt > 0; ++shot) {
         waitUntil([&] { return field.isBowReady(); }, 5);
@@ -334,7 +334,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
     advance(3);
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), 20);
     EXPECT_EQ(field.arrowCountLabel().text(), "0");
-    screenshot("birdhunt/noArrows");
+    screenshot("huntbird/noArrows");
 
     // With no arrow a touch offers the purchase and shoots nothing; the money pays one.
     tapAt(field.fieldToScreen({238, 200}));
@@ -363,7 +363,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
     const HuntBirdInfo before = *huntBirdState.info;
     EXPECT_EQ(lobby.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
     EXPECT_EQ(lobby.stoneLabel(2).text(), "*" + std::to_string(before.stone2Num));
-    screenshot("birdhunt/emptyField");
+    screenshot("huntbird/emptyField");
 
     // Out to the map mid-event and back: the server's query gives the numbers the screens showed.
     tap(lobby.backButton());
@@ -386,7 +386,7 @@ TEST_BOTH_EDITIONS(BirdHuntJourney, ANewRoleShootsEveryArrowAndComesBack) {
     EXPECT_LE(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), field2.killAllButton().screenBounds().x);
     EXPECT_EQ(field2.arrowCountLabel().text(), "1");
     EXPECT_TRUE(field2.waitsForFlock());
-    screenshot("birdhunt/backMidEvent");
+    screenshot("huntbird/backMidEvent");
 }
 
 }  // namespace
