@@ -8,6 +8,7 @@
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 #include "game/tables/xml_equipComposite.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -17,6 +18,18 @@ struct CompositeOrder {
     int gold{};
 };
 inline auto& pendingComposite = roleStore<PendingRequest<CompositeOrder>>();
+
+/// The odds of the recipe that were asked for last: the quality that it is likely to give, its chance in percent,
+/// and the gold of the high composite.
+struct CompositeOdds {
+    std::int8_t quality_type{};
+    std::int32_t prob{}, advanced_composite_need_gold{};
+};
+inline auto& compositeOdds = roleStore<std::optional<CompositeOdds>>();
+inline Signal<> compositeOddsArrived;
+/// The item that the last composite made; raised when one is made.
+inline auto& composedItem = roleStore<std::optional<std::int64_t>>();
+inline Signal<> itemComposed;
 
 /// The positions of the categories that the player has unfolded.
 inline auto& openCompositeCategories = runStore<std::set<int>>();

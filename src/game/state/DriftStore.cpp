@@ -56,6 +56,17 @@ bool isDriftFatAssassin(int modelId) {
     return enemy && enemy->isFatAssassin();
 }
 
+void bookDriftWalk(std::int64_t roleId, const DriftMateWalk& walk) {
+    if (!isDriftRunOn()) return;
+    const auto member =
+        std::ranges::find(driftRun->members, roleId, [](const DriftWarMember& each) { return each.member.role_id; });
+    if (member == driftRun->members.end()) return;
+    member->x = walk.toX;
+    member->y = walk.toY;
+    driftRun->walks[roleId] = walk;
+    driftMateWalked.emit(roleId);
+}
+
 DriftFightBooked bookDriftFight(const DriftFight& fight) {
     DriftFightBooked booked{.fight = fight, .own = fight.role_id == g_leadHero.roleid};
     if (!isDriftRunOn()) return booked;

@@ -31,6 +31,12 @@ struct DriftReportLine {
     std::string npcName;
 };
 
+/// A member's last walk on the raft as the server told it, in map units; a stop stands where it walks to.
+struct DriftMateWalk {
+    std::int16_t fromX{}, fromY{}, toX{}, toY{};
+    bool stops = false;
+};
+
 /// One raft run, from the ready answer to the return to the lobby.
 struct DriftRun {
     std::vector<DriftWarMember> members;
@@ -47,6 +53,8 @@ struct DriftRun {
     int callFatTimes = 0;
     /// The player's own fights, oldest first.
     std::vector<DriftReportLine> reports;
+    /// Each member's last walk or stop, by role id.
+    std::map<std::int64_t, DriftMateWalk> walks;
     /// The end notice, once the run is over.
     std::optional<Packet_S2C_DriftWarEndNtf> end;
 
@@ -83,6 +91,12 @@ struct DriftFightBooked {
 DriftFightBooked bookDriftFight(const DriftFight& fight);
 /// A fight was booked while the run is on: the raft plays it.
 inline Signal<const DriftFightBooked&> driftFightShown;
+
+/// Books a member's walk or stop while the run is on, and raises `driftMateWalked`; a role that is not on the raft
+/// changes nothing.
+void bookDriftWalk(std::int64_t roleId, const DriftMateWalk& walk);
+/// A member's walk or stop was booked, with its role id: the raft moves its figure.
+inline Signal<std::int64_t> driftMateWalked;
 
 /// The scene's detail or its teams changed.
 inline Signal<> driftSceneChanged;

@@ -28,6 +28,9 @@ inline constexpr int FREE_DRAWS_AT_MOST = 30;
 inline auto& HallInfo = roleStore<std::optional<EstateHallState>>();
 /// The hall's record, or what a draw gives, has changed; so may have the draw's cooldown.
 inline Signal<> hallInfoChanged;
+/// The money that a draw gives as the last notice of it told, which the hall's record keeps until its next arrival.
+inline auto& hallDrawMoneyNotice = roleStore<std::optional<std::int32_t>>();
+inline Signal<> hallDrawMoneyNoticed;
 
 /// The guests of the player's hall and the players whose guest the player is, in the server's order. Each notice
 /// replaces both; a post given here stands until the next.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/formulas/estateShops.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/state/ConfirmChoice.h"
+#include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
@@ -35,6 +38,14 @@ EstateShop foundryShop();
 
 /// The blacksmith's level has just landed on one that opens a produce level.
 inline Signal<> produceLevelOpened;
+
+/// The item that the blacksmith built last, and its model; raised when one is built.
+struct BuiltItem {
+    std::int64_t id{};
+    int model{};
+};
+inline auto& lastBuiltItem = roleStore<std::optional<BuiltItem>>();
+inline Signal<> itemBuilt;
 
 /// The workshop's level has just landed on one that opens a grade of goods.
 inline Signal<> workshopGradeOpened;

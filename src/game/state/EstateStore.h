@@ -77,6 +77,8 @@ struct EstateVisits {
     std::optional<VisitedEstate> visited;
     /// Whose estate.
     PendingRequest<std::int64_t> visit, workshop, filch;
+    /// The fight with the guard that the last theft came to.
+    std::optional<ReportID> guardFight;
 };
 
 inline auto& estateVisits = roleStore<EstateVisits>();
@@ -84,12 +86,16 @@ inline auto& estateVisits = roleStore<EstateVisits>();
 inline Signal<> estateVisited;
 /// The visited estate's booths or workshop have changed.
 inline Signal<> visitedEstateChanged;
+/// A theft came to a fight with the guard, in `guardFight`: it is played.
+inline Signal<> estateGuardFought;
 
 /// Asks to visit that player's estate, unless a visit is being asked for.
 bool visitEstate(std::int64_t owner);
 
 /// The booths of the estate that the scene shows: the own or the visited one.
 inline Signal<> estateBoothsChanged;
+/// A booth has been cleaned of its litter: the owner of the estate that it stands in, and the booth.
+inline Signal<std::int64_t, std::int8_t> estateBoothSwept;
 
 /// The booth requests that wait for their replies, which book them by what was sent.
 struct BoothRequests {

@@ -7,10 +7,14 @@
 #include "game/protocol/protocol_c2s_equipment.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
 inline auto& pendingRecast = roleStore<PendingRequest<Packet_C2S_FoundEquip>>();
+/// The item that was recast last; raised on each answer to a recast.
+inline auto& recastItem = roleStore<std::int64_t>();
+inline Signal<> itemRecast;
 
 /// The icon that was touched last. The foundry's put button finds it again on a later visit.
 inline auto& foundrySelection = roleStore<std::int64_t>();

@@ -18,6 +18,8 @@ inline auto& AllBlackLists = roleStore<RelationList>();
 inline auto& AllApplyeds = roleStore<RelationList>();
 /// A list of friends, enemies or blacklisted players has changed.
 inline Signal<> relationsChanged;
+/// The whole list of friends has come.
+inline Signal<> friendsArrived;
 /// The list of applicants has changed.
 inline Signal<> applicantsChanged;
 

@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_s2c_inherit.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
@@ -22,6 +23,8 @@ struct InheritanceState {
 };
 
 inline auto& inheritance = roleStore<InheritanceState>();
+/// A preview has arrived.
+inline Signal<> inheritPreviewed;
 
 int inheritGoldPrice();
 /// The heroes that can receive from this one, in roster order.

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/formulas/instanceCosts.h"
 #include "game/protocol/InstanceRecords.h"
+#include "game/protocol/protocol_s2c_instance.h"
 #include "game/state/Store.h"
+#include "platform/base/Signal.h"
 
 namespace ink {
 
 /// Asks for the fight, unless the last one was asked for a moment ago; tells whether it did.
 bool requestStoryFight(int instanceId, int npcId, bool isPaid);
 void bookStoryFight(InstanceFightResult result);
+/// The report of the last story fight; raised when one has been fought.
+inline auto& storyFightReport = roleStore<std::optional<ReportID>>();
+inline Signal<> storyFought;
+/// How other players beat the story's opponent that was asked about last.
+inline auto& storyStrategies = roleStore<std::vector<StrategyEntry>>();
+inline Signal<> storyStrategiesArrived;
 
 /// The hang-up that the server reported at login, until a screen has resumed it.
 inline auto& loginHangUpResult = roleStore<std::optional<HangUpLoginState>>();

@@ -42,10 +42,26 @@ inline auto& g_IntruderInfo = runStore<std::optional<IntruderInfo>>();
 /// The player has asked to join; only the answer to that opens the map.
 inline auto& g_intruderJoin = roleStore<PendingRequest<bool>>();
 
+/// The row of the gold price table for a paid revival.
+inline constexpr int INTRUDER_REVIVAL_PRICE = 222;
 /// A paid revival has been asked for, and no revival notice has come since.
 inline auto& g_isGoldFh = roleStore<bool>(false);
 
 /// The event's phase or its map's fields have changed.
 inline Signal<> intruderChanged;
+
+/// The map's last notices, for the open map to show: who came and who left, where the intruders walk, the last fight,
+/// and which intruders escaped and which players revived.
+struct IntruderFieldNotices {
+    PlayerInfo joined;
+    std::int64_t left{};
+    std::vector<IntruderNpcInfo> moves;
+    NpcFightNotice fight;
+    std::vector<std::int16_t> escaped;
+    std::vector<std::int64_t> revived;
+};
+inline auto& intruderField = roleStore<IntruderFieldNotices>();
+enum class IntruderFieldNews { Joined, Left, Moved, Fought, Escaped, Revived };
+inline Signal<IntruderFieldNews> intruderFieldChanged;
 
 }  // namespace ink

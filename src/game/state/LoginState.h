@@ -16,6 +16,9 @@ inline auto& g_loginUserID = loginStore<std::string>();
 inline auto& pendingLogin = loginStore<PendingRequest<Packet_C2S_Login>>();
 /// The server has answered the pending login.
 inline Signal<const Packet_S2C_LoginResult&> loginAnswered;
+/// The name that the server made up last for a new role.
+inline auto& suggestedRoleName = loginStore<std::string>();
+inline Signal<> roleNameSuggested;
 /// The account's roles, as the last role query listed them.
 inline auto& g_roleAccount = runStore<std::vector<QueriedRole>>();
 inline auto& pendingRoleRecord = loginStore<PendingRequest<Packet_C2S_GetRoleInfo>>();

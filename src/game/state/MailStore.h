@@ -32,6 +32,9 @@ inline auto& g_kAllMail = roleStore<std::vector<Mail>>();
 inline auto& mailCounts = roleStore<MailCounts>();
 inline auto& g_bHasUnreadMail = roleStore<bool>(false);
 inline Signal<> unreadMailChanged;
+/// The whole page has come; a mail's body has come; a mail's attachments have been claimed. Each with the mail's id.
+inline Signal<> mailPageArrived;
+inline Signal<int> mailRead, mailRewardClaimed;
 
 /// Null unless it is on the page.
 Mail* findMail(int mailId);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/state/Store.h"
+#include "platform/base/Signal.h"
+
 namespace ink {
 
 struct NearbyPlayer {
@@ -37,5 +40,13 @@ private:
     /// Where the players of that page begin.
     std::size_t lastPageStart = 0;
 };
+
+/// The page of the players on the lead role's map that the server sent last.
+struct NearbyPlayersPage {
+    int serverPage{};
+    std::vector<NearbyPlayer> users;
+};
+inline auto& nearbyPlayersPage = roleStore<NearbyPlayersPage>();
+inline Signal<> nearbyPlayersArrived;
 
 }  // namespace ink

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -11,5 +14,40 @@ namespace ink {
 /// The countdowns of the timed bosses of the open map that was asked about last.
 inline auto& sceneBossCountdowns = roleStore<std::vector<SceneBossCountdown>>();
 inline Signal<> sceneBossCountdownsChanged;
+
+/// When a boss of the floor revives, and how many more of its chests the player may open.
+struct OpenFloorBossCountdown {
+    Countdown respawn;
+    std::int16_t can_receive_boss_reward_count{};
+};
+
+/// What the server has told of the open floors since the role was given: the last word on each monster group and
+/// boss, by id, and the last duel and beating. The map shows whichever concerns its own floor.
+struct OpenFloorState {
+    /// The last revival of each group or boss.
+    std::map<int, Packet_S2C_MapOpenSceneNpcEmerge> revivals;
+    /// The last walk and life of each boss, each with the map and floor that it names.
+    std::map<int, Packet_s2c_OpenSceneUpdateBossPos> bossWalks;
+    std::map<int, Packet_s2c_OpenSceneUpdateBossLife> bossLives;
+    std::map<int, OpenFloorBossCountdown> bossCountdowns;
+    /// The last duel between two players, refused or fought.
+    std::optional<Packet_S2C_MapOpenScenePVPResult> duel;
+    /// The last player that a boss beat for want of stamina, and where it was sent.
+    std::optional<Packet_s2c_OpenSceneAttackNoStaminaPlayer> beaten;
+};
+inline auto& openFloor = roleStore<OpenFloorState>();
+
+/// What has changed on an open floor; each comes with the id of the group or boss that it concerns, or of the floor.
+enum class OpenFloorNews {
+    Revived,        ///< `revivals`
+    BossWalks,      ///< `bossWalks`
+    BossLife,       ///< `bossLives`
+    BossCountdown,  ///< `bossCountdowns`
+    ChestGone,      ///< the chest of that boss is no longer on the floor
+    Duel,           ///< `duel`, with 0
+    Beaten,         ///< `beaten`, with the boss's id
+    FloorPassed,    ///< a transport point took the role to that floor, now its `floor_id`
+};
+inline Signal<OpenFloorNews, int> openFloorChanged;
 
 }  // namespace ink

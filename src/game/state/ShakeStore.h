@@ -23,6 +23,8 @@ inline auto& g_shake_infos = roleStore<std::optional<RunningShakeInfo>>();
 inline auto& g_shake_icon = roleStore<std::vector<IconReward>>();
 /// The id of the reward being claimed: the reply does not name it.
 inline auto& pendingShakeClaim = roleStore<PendingRequest<int>>();
+/// What the last shake brought.
+inline auto& lastShakeReward = roleStore<ShakeReward>();
 
 /// The next reply with the shake activity's information opens its screen.
 inline auto& g_bShowShake = roleStore<bool>();

@@ -56,6 +56,8 @@ enum class SkillChange {
 };
 
 inline Signal<SkillChange> skillsChanged;
+/// A hero's skill has risen by its own request (false) or by the quick one (true): hero, skill, quick.
+inline Signal<int, int, bool> skillLevelRaised;
 
 /// Null when the hero has not learnt the skill.
 LearntSkill* findLearntSkill(int heroId, int skillId);

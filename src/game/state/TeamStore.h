@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/formulas/instanceCosts.h"
 #include "game/protocol/InstanceRecords.h"
+#include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
 
@@ -12,6 +14,26 @@ namespace ink {
 /// The open teams of the instance selected in the lobby; nothing until they have arrived, or once the lobby is left.
 inline auto& g_teamInstanceList = roleStore<std::optional<std::vector<InstanceTeamEntry>>>();
 inline Signal<> teamListChanged;
+/// What the server last told of the player's own team in the lobby.
+struct OwnTeamNews {
+    /// The team made for the player.
+    std::optional<ReportID> created;
+    /// The team's members.
+    std::optional<InstanceTeamMembers> members;
+    /// A team that was dismissed, and a member that was sent away from one.
+    std::optional<ReportID> dismissed;
+    std::optional<Packet_S2C_KickTeamMemberNtf> kicked;
+    /// The report of the team's last battle.
+    std::optional<ReportID> battleReport;
+    /// The last change of the teams' counts, by instance.
+    std::vector<InstanceTeamCount> counts;
+};
+inline auto& ownTeamNews = roleStore<OwnTeamNews>();
+
+/// Which part of `ownTeamNews` has just come; `ListEntered` when the whole list of teams has.
+enum class TeamNews { ListEntered, Created, Members, Dismissed, Kicked, Fought, Counts };
+inline Signal<TeamNews> teamNewsArrived;
+
 /// The members of the player's last team, until its friends have been invited again.
 inline auto& g_challengecopy_members = roleStore<std::vector<InstanceTeamMember>>();
 

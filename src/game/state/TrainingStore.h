@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "game/protocol/CultivationRecords.h"
@@ -18,16 +19,29 @@ struct TrainingChange {
     int heroId{};
 };
 
+/// What a training gave: its experience, and how many of its rounds were critical.
+struct TrainingGains {
+    int pos{};
+    int exp{};
+    int criticalHits{};
+    /// The quick training, of several rounds.
+    bool quick = false;
+};
+
 struct TrainingState {
     /// The change replies name only the slot, and the tab stays usable meanwhile: each reply takes the oldest change
     /// of its slot.
     std::deque<TrainingChange> pendingChanges;
+    /// The last training that gave experience.
+    std::optional<TrainingGains> lastGains;
 };
 inline auto& training = roleStore<TrainingState>();
 
 enum class TrainingEvent { Trained, Broken, HeroChanged };
 /// A slot has changed; its number comes along.
 inline Signal<TrainingEvent, int> trainingChanged;
+/// A training gave experience, in `lastGains`.
+inline Signal<> trainingGained;
 
 /// Null for a slot that the server has not sent.
 HeroCultureSlot* findTrainingSlot(int pos);

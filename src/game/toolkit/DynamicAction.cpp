@@ -51,17 +51,6 @@ SheetPtr findAnimation(const std::string& base) {
     return assets().findSheet(base);
 }
 
-Action actionWithFileFromIndexToIndex(const std::string& base, int first, int last, double delay, bool restore) {
-    std::vector<SpriteFrame> frames;
-    if (const SheetPtr sheet = findAnimation(base); sheet && !sheet->frames.empty()) {
-        const int lastFrame = static_cast<int>(sheet->frames.size()) - 1;
-        last = last == -1 ? lastFrame : std::min(last, lastFrame);
-        for (int index = std::clamp(first, 0, lastFrame); index <= last; ++index)
-            frames.push_back(sheet->frames[index]);
-    }
-    return animate(std::move(frames), delay, restore);
-}
-
 Action DynamicAction::create(const std::string& base, AnimationOptions options) {
     if (const SheetPtr sheet = findAnimation(base)) return build(*sheet, std::move(options));
     for (const std::string& file : missingFiles(base)) Download::downloadFile(file);

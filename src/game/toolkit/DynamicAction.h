@@ -32,9 +32,6 @@ std::array<std::string, 2> animationFiles(const std::string& base);
 /// The frames from the cache or the app package, or null. Cached files that are no animation are deleted.
 SheetPtr findAnimation(const std::string& base);
 
-/// Plays the frames from `first` to `last`, counted from 0; a `last` of -1 is the last one. Empty without the files.
-Action actionWithFileFromIndexToIndex(const std::string& base, int first, int last, double delay, bool restore = false);
-
 struct DynamicAction {
     /// The animation if it is on this machine. Otherwise an action that does nothing, and the files are fetched for the
     /// next time.

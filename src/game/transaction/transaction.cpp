@@ -31,18 +31,16 @@ void transaction_GetAllCDTimeResult(const Packet_S2C_GetAllCDTimeResult& reply) 
     cooldownsChanged.emit();
 }
 
-/// The arena and estate screens listen for this reply themselves.
 void transaction_ClearCDTimeResult(const Packet_S2C_ClearCDTimeResult& reply) {
     const bool isCleared = reply.result == ClearCDResult::Cleared;
     raiseTip(isCleared ? "common.label.clearCDSuccessed" : "common.label.clearCDFailed");
     spendGold(reply.gold);
-    if (!isCleared) return;
-
-    if (allCDTime.contains(reply.cd_id)) setCooldown(reply.cd_id, 0);
-    if (reply.cd_id == CD_BOSS_CHALLENGE) {
+    if (isCleared && allCDTime.contains(reply.cd_id)) setCooldown(reply.cd_id, 0);
+    if (isCleared && reply.cd_id == CD_BOSS_CHALLENGE) {
         bossInfo.cd_time = 0;
         bossInfoChanged.emit();
     }
+    cooldownClearAnswered.emit(reply.cd_id, isCleared);
 }
 
 void transaction_RoleFreeStaminaNtf(const Packet_S2C_RoleFreeStaminaNtf& notice) {

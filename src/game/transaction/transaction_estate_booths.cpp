@@ -157,6 +157,7 @@ void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
     }
     if (auto* shown = visitedBooth(sent->masterID, sent->boothID)) shown->status = BoothStatus::Cleaned;
     boothsChanged();
+    estateBoothSwept.emit(reply.masterID, reply.boothID);
 }
 
 void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove& reply) {

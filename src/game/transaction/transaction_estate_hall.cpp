@@ -53,7 +53,10 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
 }
 
 /// Only the hall's line of what a draw gives follows this: the hall's record keeps its amount until the next.
-void transaction_RewardChangeNtf(const Packet_S2C_RewardChangeNtf&) {}
+void transaction_RewardChangeNtf(const Packet_S2C_RewardChangeNtf& notice) {
+    hallDrawMoneyNotice = notice.reward_money;
+    hallDrawMoneyNoticed.emit();
+}
 
 void transaction_VisitorInfoNtf(const Packet_S2C_VisitorInfoNtf& notice) {
     Hall_visitor = notice.visitors;

@@ -46,6 +46,8 @@ void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
     if (const auto* product = g_blacksmithshop->produce_item.find(reply.new_model_id)) {
         blacksmithShop().gainExp(product->exp);
     }
+    lastBuiltItem = BuiltItem{reply.new_item_id, reply.new_model_id};
+    itemBuilt.emit();
 }
 
 void transaction_EstateBuildingLevelupByGold(const Packet_s2c_EstateBuildingLevelupByGold& reply) {

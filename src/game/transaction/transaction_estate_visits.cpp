@@ -53,6 +53,10 @@ void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply
     const std::optional<std::int64_t> owner = estateVisits.filch.take();
     if (!owner) return;
     if (const std::string tip = filchTip(reply.result); !tip.empty()) raiseTipText(tip, VISIT_TIP);
+    if (reply.foughtTheGuard()) {
+        estateVisits.guardFight = reply.report_id;
+        estateGuardFought.emit();
+    }
     if (reply.result == FilchResult::NoResource || reply.result == FilchResult::Failed) return;
 
     EstateInfo.filch_times = reply.filch_times;

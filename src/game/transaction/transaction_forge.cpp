@@ -68,13 +68,19 @@ void transaction_SaveEquipAttrResult(const Packet_S2C_SaveEquipAttrResult& reply
     rerollSaved.emit(saved->itemId);
 }
 
-void transaction_EquipCompositeProbResult(const Packet_S2C_EquipCompositeProbResult&) {}
+void transaction_EquipCompositeProbResult(const Packet_S2C_EquipCompositeProbResult& reply) {
+    if (reply.result != ItemResult::RESULT_OK) return;
+    compositeOdds = CompositeOdds{reply.quality_type, reply.prob, reply.advanced_composite_need_gold};
+    compositeOddsArrived.emit();
+}
 
 void transaction_EquipCompositeResult(const Packet_S2C_EquipCompositeResult& reply) {
     const auto order = pendingComposite.take();
     if (!order || reply.result != ItemResult::RESULT_OK) return;
     for (const std::int64_t material : order->materials) setCurrentItemCount(material, -1);
     spendGold(order->gold);
+    composedItem = reply.new_item_id;
+    itemComposed.emit();
 }
 
 void transaction_GetFoundEquipResult(const Packet_S2C_GetFoundEquipResult& reply) {
@@ -85,10 +91,12 @@ void transaction_GetFoundEquipResult(const Packet_S2C_GetFoundEquipResult& reply
         itemsChanged.emit();
     }
 
-    const auto sent = pendingRecast.take();
-    if (!sent) return;
-    for (const std::int64_t stone : {sent->first_gem_id, sent->second_gem_id}) setCurrentItemCount(stone, -1);
-    foundryShop().gainExp(reply.foundry_exp);
+    if (const auto sent = pendingRecast.take()) {
+        for (const std::int64_t stone : {sent->first_gem_id, sent->second_gem_id}) setCurrentItemCount(stone, -1);
+        foundryShop().gainExp(reply.foundry_exp);
+    }
+    recastItem = reply.equip_id;
+    itemRecast.emit();
 }
 
 const Handlers handlers{transaction_StrengthenEquipResult, transaction_WholeBodyStrengthenEquipResult,

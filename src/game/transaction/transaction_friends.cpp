@@ -24,6 +24,7 @@ void receiveRelations(RelationList& list, const Page& page) {
 
 void transaction_Friends_Info_Friends(const Packet_S2C_Friends_Info_Friends& page) {
     receiveRelations(AllFriends, page);
+    if (page.header.isLast()) friendsArrived.emit();
 }
 
 void transaction_Friends_Info_Enemies(const Packet_S2C_Friends_Info_Enemies& page) {

@@ -23,11 +23,13 @@ void transaction_SuppressGodWeapon(const Packet_S2C_SuppressGodWeapon& reply) {
 
 void transaction_SacrificeGodWeapon(const Packet_S2C_SacrificeGodWeapon& reply) {
     if (!reply.weapon) return;
-    OwnedGodWeapon* weapon = findOwnedGodWeapon(reply.weapon->god_weapon_id);
-    if (!weapon) return;
-    weapon->exp = reply.weapon->god_weapon_current_exp;
-    weapon->gold_weapon_level = reply.weapon->god_weapon_level;
-    godWeaponChanged.emit(weapon->god_weapon_id);
+    if (OwnedGodWeapon* weapon = findOwnedGodWeapon(reply.weapon->god_weapon_id)) {
+        weapon->exp = reply.weapon->god_weapon_current_exp;
+        weapon->gold_weapon_level = reply.weapon->god_weapon_level;
+        godWeaponChanged.emit(weapon->god_weapon_id);
+    }
+    lastSacrifice = reply.weapon;
+    godWeaponSacrificed.emit();
 }
 
 void transaction_GodWeaponFollow(const Packet_S2C_GodWeaponFollow& reply) {

@@ -8,6 +8,7 @@ namespace {
 
 void transaction_InheritInfo(const Packet_s2c_InheritInfo& preview) {
     inheritance.preview = preview;
+    inheritPreviewed.emit();
 }
 
 void transaction_InheritStart(const Packet_s2c_InheritStart& reply) {

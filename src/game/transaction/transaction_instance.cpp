@@ -12,10 +12,16 @@ namespace {
 
 void transaction_SingleInstanceFightResult(const Packet_S2C_SingleInstanceFightResult& reply) {
     bookStoryFight(reply.result);
+    storyFightReport = reply.report_id;
+    storyFought.emit();
 }
 
-// The story instance and the hang-up screen follow these themselves.
-void transaction_InstanceNpcGuideResult(const Packet_S2C_InstanceNpcGuideResult&) {}
+void transaction_InstanceNpcGuideResult(const Packet_S2C_InstanceNpcGuideResult& reply) {
+    storyStrategies = reply.players;
+    storyStrategiesArrived.emit();
+}
+
+// The hang-up screen follows this itself.
 void transaction_HangUpResult(const Packet_S2C_HangUpResult&) {}
 
 void transaction_GetCompletedInstanceResult(const Packet_S2C_GetCompletedInstanceResult& page) {

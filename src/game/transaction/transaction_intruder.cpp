@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "game/formulas/warRanks.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_s2c_intruder.h"
@@ -10,13 +13,14 @@
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_goldconfig.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
 
-// The intruder defence follows the server on every screen. The map's own notices (players, intruders, fights) reach
-// only the open map, which listens to them itself.
+// The intruder defence follows the server on every screen, and so do the map's own notices (players, intruders,
+// fights), which the open map shows.
 
 /// A notice that patches the record starts one of its own when none has come yet.
 IntruderInfo& intruder() {
@@ -123,6 +127,8 @@ void transaction_IntruderRewardRecvResult(const Packet_S2C_IntruderRewardRecvRes
 
 void transaction_IntruderNpcEscapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& notice) {
     intruder().defense_val = notice.defense_val;
+    intruderField.escaped = notice.npc_ids;
+    intruderFieldChanged.emit(IntruderFieldNews::Escaped);
 }
 
 void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResult& reply) {
@@ -137,12 +143,53 @@ void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResul
     intruderChanged.emit();
 }
 
-// The map follows these while it is open; nothing else keeps them.
-void transaction_IntruderJoinNtf(const Packet_S2C_IntruderJoinNtf&) {}
-void transaction_IntruderExitNtf(const Packet_S2C_IntruderExitNtf&) {}
-void transaction_IntruderNpcMove(const Packet_S2C_IntruderNpcMove&) {}
-void transaction_IntruderFightNtf(const Packet_S2C_IntruderFightNtf&) {}
-void transaction_IntruderRoleRevivalNtf(const Packet_S2C_IntruderRoleRevivalNtf&) {}
+// The map's players keep their one record each in the event's list, which the ranking of the damage follows too.
+void transaction_IntruderJoinNtf(const Packet_S2C_IntruderJoinNtf& notice) {
+    if (g_IntruderInfo) {
+        if (PlayerInfo* listed = g_IntruderInfo->findPlayer(notice.player.role_id)) {
+            *listed = notice.player;
+        } else {
+            g_IntruderInfo->player.push_back(notice.player);
+        }
+    }
+    intruderField.joined = notice.player;
+    intruderFieldChanged.emit(IntruderFieldNews::Joined);
+}
+
+/// The player keeps the entry of the event's list.
+void transaction_IntruderExitNtf(const Packet_S2C_IntruderExitNtf& notice) {
+    intruderField.left = notice.role_id;
+    intruderFieldChanged.emit(IntruderFieldNews::Left);
+}
+
+void transaction_IntruderNpcMove(const Packet_S2C_IntruderNpcMove& notice) {
+    intruderField.moves = notice.npc;
+    intruderFieldChanged.emit(IntruderFieldNews::Moved);
+}
+
+void transaction_IntruderFightNtf(const Packet_S2C_IntruderFightNtf& notice) {
+    const NpcFightNotice& fight = notice.fight;
+    if (g_IntruderInfo) {
+        if (PlayerInfo* entry = g_IntruderInfo->findPlayer(fight.role_id)) {
+            entry->hpPercent = static_cast<std::int8_t>(fight.role_hp);
+            entry->hurt_val = fight.hurt_val;
+            entry->rank = fight.rank;
+            placeRankRow(g_IntruderInfo->rank, {.name = entry->name, .hurt_val = fight.hurt_val, .rank = fight.rank});
+        }
+    }
+    intruderField.fight = fight;
+    intruderFieldChanged.emit(IntruderFieldNews::Fought);
+}
+
+/// The first revival after a paid request takes the price, whoever it revives.
+void transaction_IntruderRoleRevivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice) {
+    if (std::exchange(g_isGoldFh, false)) {
+        g_leadHero.golds -= g_goldconfig.at(INTRUDER_REVIVAL_PRICE);
+        updateTotalGold();
+    }
+    intruderField.revived = notice.player_ids;
+    intruderFieldChanged.emit(IntruderFieldNews::Revived);
+}
 /// What a fight earned is shown nowhere.
 void transaction_IntruderFightRewardNtf(const Packet_S2C_IntruderFightRewardNtf&) {}
 

@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/state/FestivalStore.h"
 #include "game/state/LoginState.h"
+#include "game/state/RankStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/UnreceivedRewards.h"
@@ -58,25 +59,38 @@ void transaction_FestivalActiveStartNtf(const Packet_S2C_FestivalActiveStartNtf&
     festival.iTimeStamp = Clock::seconds();
     festival.bOpen = festival.iEndCountDown > 0;
     updateBtnAction(BTN_FESTIVAL, festival.cIsPicked == 0);
+    festivalStarted.emit();
 }
 
 void transaction_FestivalActiveEndNtf(const Packet_S2C_FestivalActiveEndNtf& notice) {
     if (!g_kFestival || g_kFestival->iActiveId != notice.iActiveId) return;
     g_kFestival->bOpen = false;
     updateBtnAction(BTN_FESTIVAL, false);
+    festivalEnded.emit();
 }
 
 /// The relay's answer to its header: the connection goes on as it was.
 void transaction_BreakWallSuccessed(const Packet_S2C_RelayAck&) {}
 
-// Role creation and the leaderboards follow these replies themselves while they are open.
-void transaction_LoginGenRandName(const Packet_S2C_LoginGenRandName&) {}
+void transaction_LoginGenRandName(const Packet_S2C_LoginGenRandName& reply) {
+    suggestedRoleName = reply.name;
+    roleNameSuggested.emit();
+}
+
+// Role creation follows this reply itself while it is open.
 
 void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult&) {}
 
-void transaction_RankQuerySelfRankResult(const Packet_S2C_RankQuerySelfRankResult&) {}
+void transaction_RankQuerySelfRankResult(const Packet_S2C_RankQuerySelfRankResult& reply) {
+    rankState.ownRanks = reply.ranks;
+    ownRanksChanged.emit();
+}
 
-void transaction_RankQueryRankResult(const Packet_S2C_RankQueryRankResult&) {}
+void transaction_RankQueryRankResult(const Packet_S2C_RankQueryRankResult& page) {
+    if (page.cResult != RankQueryResult::Found) return;
+    rankState.page = page;
+    rankPageChanged.emit();
+}
 
 const Handlers handlers{
     transaction_GateState,

@@ -14,10 +14,12 @@ void transaction_Mail_Count(const Packet_s2c_Mail_Count& reply) {
 void transaction_Mail_Query(const Packet_S2C_Mail_Query& page) {
     if (page.header.isFirst()) g_kAllMail.clear();
     for (const MailInfo& info : page.info) g_kAllMail.push_back({info});
+    if (page.header.isLast()) mailPageArrived.emit();
 }
 
 void transaction_Mail_Read(const Packet_S2C_Mail_Read& reply) {
     if (Mail* mail = findMail(reply.mail_id)) mail->body = reply.body;
+    mailRead.emit(reply.mail_id);
 }
 
 void transaction_Mail_Del(const Packet_S2C_Mail_Del& reply) {
@@ -28,8 +30,9 @@ void transaction_Mail_Del(const Packet_S2C_Mail_Del& reply) {
 
 void transaction_Mail_GetReward(const Packet_s2c_Mail_GetReward& reply) {
     Mail* mail = findMail(reply.mail_id);
-    if (reply.result != MailResult::Ok || !mail) return;
-    mail->is_rewarded = 0;
+    if (reply.result != MailResult::Ok) return;
+    if (mail) mail->is_rewarded = 0;
+    mailRewardClaimed.emit(reply.mail_id);
 }
 
 void transaction_Mail_New(const Packet_S2C_Mail_New&) {

@@ -1,22 +1,49 @@
+#include <utility>
+
 #include "game/formulas/MapIds.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/state/DriftStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapStore.h"
+#include "game/state/NearbyPlayers.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Numbers.h"
 
-// The traffic of a walkable map, and what concerns only an open map, the instance list or the drift war, is handled by
-// those screens while they are open. Here it is only read, so that a malformed body is logged whichever screen is up.
+// The traffic of a walkable map is handled by those maps while they are open. Here it is only read, so that a malformed
+// body is logged whichever screen is up; on the raft its walks and stops are the run's.
 namespace ink {
 namespace {
 
-void transaction_MapRoleMove(const Packet_S2C_MapRoleMove&) {}
+DriftMateWalk walkOf(std::int16_t fromX, std::int16_t fromY, std::int16_t toX, std::int16_t toY) {
+    return {.fromX = fromX, .fromY = fromY, .toX = toX, .toY = toY};
+}
+
+DriftMateWalk stopAt(std::int16_t x, std::int16_t y) {
+    return {.fromX = x, .fromY = y, .toX = x, .toY = y, .stops = true};
+}
+
+void transaction_MapRoleMove(const Packet_S2C_MapRoleMove& move) {
+    bookDriftWalk(move.charac_id, walkOf(move.src_x, move.src_y, move.dst_x, move.dst_y));
+}
+
+void transaction_MapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) {
+    bookDriftWalk(stop.role_id, stopAt(stop.x, stop.y));
+}
+
+/// A member of the raft's team who plays on another server.
+void transaction_MapRoleRemoteMove(const Packet_S2C_MapRoleRemoteMove& move) {
+    bookDriftWalk(move.charac_id, walkOf(move.src_x, move.src_y, move.dst_x, move.dst_y));
+}
+
+void transaction_MapRoleRemoteMoveStop(const Packet_S2C_MapRoleRemoteMoveStop& stop) {
+    bookDriftWalk(stop.role_id, stopAt(stop.x, stop.y));
+}
+
 void transaction_MapRoleLoginNtf(const Packet_S2C_MapRoleLoginNtf&) {}
 void transaction_MapRoleLogoutNtf(const Packet_S2C_MapRoleLogoutNtf&) {}
 void transaction_MapRolePositions(const Packet_S2C_MapRolePositions&) {}
-void transaction_MapRoleMoveStop(const Packet_S2C_MapRoleMoveStop&) {}
 // Nothing asks for a role's details or level, and a death is shown by the maps that have one.
 void transaction_MapUserDetailResult(const Packet_S2C_MapUserDetailResult&) {}
 void transaction_MapRoleDeadNtf(const Packet_S2C_MapRoleDeadNtf&) {}
@@ -40,8 +67,13 @@ void transaction_MoveMapResult(const Packet_S2C_MoveMapResult& reply) {
     if (mapKindOf(reply.mapid) == MapKind::City) g_leadHero.back_scene_id = reply.mapid;
 }
 
-// The nearby players' list follows the list.
-void transaction_MapUserInfo(const Packet_S2C_MapUserInfo&) {}
+void transaction_MapUserInfo(const Packet_S2C_MapUserInfo& reply) {
+    NearbyPlayersPage page{.serverPage = reply.current_page};
+    page.users.reserve(reply.users.size());
+    for (const MapUser& user : reply.users) page.users.push_back({user.model_id, user.role_name});
+    nearbyPlayersPage = std::move(page);
+    nearbyPlayersArrived.emit();
+}
 
 void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
     g_leadHero.map_id = notice.sceneId;
@@ -89,6 +121,8 @@ const Handlers handlers{transaction_GetWordMapResult,
                         transaction_MapRoleLogoutNtf,
                         transaction_MapRolePositions,
                         transaction_MapRoleMoveStop,
+                        transaction_MapRoleRemoteMove,
+                        transaction_MapRoleRemoteMoveStop,
                         transaction_MapUserDetailResult,
                         transaction_MapRoleDeadNtf,
                         transaction_MapRoleLvlResult,

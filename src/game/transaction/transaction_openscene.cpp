@@ -1,5 +1,5 @@
-// What the fights and the chests of the open maps do to the role, and the countdowns of their bosses. The map itself
-// follows the same replies.
+// What the fights and the chests of the open maps do to the role, what the server tells of their floors, and the
+// countdowns of their bosses. The map itself follows the fights and the chests too.
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/state/Activeness.h"
@@ -33,8 +33,63 @@ void transaction_MapGetSceneBossCD(const Packet_s2c_MapGetSceneBossCD& reply) {
     sceneBossCountdownsChanged.emit();
 }
 
-const Handlers handlers{transaction_MapOpenScenePVEResult, transaction_MapOpenSceneRecRewardResult,
-                        transaction_MapGetSceneBossCD};
+void transaction_MapEnterPortalResult(const Packet_S2C_MapEnterPortalResult& reply) {
+    if (reply.result != EnterPortalResult::Passed) return;
+    g_leadHero.floor_id = reply.layout_id;
+    openFloorChanged.emit(OpenFloorNews::FloorPassed, reply.layout_id);
+}
+
+void transaction_MapOpenSceneNpcEmerge(const Packet_S2C_MapOpenSceneNpcEmerge& notice) {
+    openFloor.revivals[notice.npc.id] = notice;
+    openFloorChanged.emit(OpenFloorNews::Revived, notice.npc.id);
+}
+
+void transaction_OpenSceneUpdateBossPos(const Packet_s2c_OpenSceneUpdateBossPos& notice) {
+    openFloor.bossWalks[notice.boss_id] = notice;
+    openFloorChanged.emit(OpenFloorNews::BossWalks, notice.boss_id);
+}
+
+void transaction_OpenSceneUpdateBossLife(const Packet_s2c_OpenSceneUpdateBossLife& notice) {
+    openFloor.bossLives[notice.boss_id] = notice;
+    openFloorChanged.emit(OpenFloorNews::BossLife, notice.boss_id);
+}
+
+void transaction_MapOpenSceneCDBossInfo(const Packet_s2c_MapOpenSceneCDBossInfo& notice) {
+    openFloor.bossCountdowns[notice.boss_id] = {Countdown::startingNow(notice.time),
+                                                notice.can_receive_boss_reward_count};
+    openFloorChanged.emit(OpenFloorNews::BossCountdown, notice.boss_id);
+}
+
+void transaction_MapOpenSceneRewardEndNtf(const Packet_S2C_MapOpenSceneRewardEndNtf& notice) {
+    openFloorChanged.emit(OpenFloorNews::ChestGone, notice.boss_id);
+}
+
+/// The own evil value is the server's after every duel that the role fought in.
+void transaction_MapOpenScenePVPResult(const Packet_S2C_MapOpenScenePVPResult& fight) {
+    openFloor.duel = fight;
+    if (fight.result == OpenSceneFightResult::Fought) {
+        if (fight.attack_id == g_leadHero.roleid) g_leadHero.evil_val = fight.attack_evil_val;
+        if (fight.target_id == g_leadHero.roleid) g_leadHero.evil_val = fight.target_evil_val;
+    }
+    openFloorChanged.emit(OpenFloorNews::Duel, 0);
+}
+
+void transaction_OpenSceneAttackNoStaminaPlayer(const Packet_s2c_OpenSceneAttackNoStaminaPlayer& notice) {
+    openFloor.beaten = notice;
+    openFloorChanged.emit(OpenFloorNews::Beaten, notice.boss_id);
+}
+
+const Handlers handlers{transaction_MapOpenScenePVEResult,
+                        transaction_MapOpenSceneRecRewardResult,
+                        transaction_MapGetSceneBossCD,
+                        transaction_MapEnterPortalResult,
+                        transaction_MapOpenSceneNpcEmerge,
+                        transaction_OpenSceneUpdateBossPos,
+                        transaction_OpenSceneUpdateBossLife,
+                        transaction_MapOpenSceneCDBossInfo,
+                        transaction_MapOpenSceneRewardEndNtf,
+                        transaction_MapOpenScenePVPResult,
+                        transaction_OpenSceneAttackNoStaminaPlayer};
 
 }  // namespace
 }  // namespace ink

@@ -29,6 +29,7 @@ void transaction_ShakeReward_IconRewards(const Packet_s2c_ShakeReward_IconReward
 }
 
 void transaction_ShakeReward_Start(const Packet_s2c_ShakeReward_Start& reply) {
+    lastShakeReward = reply.reward;
     if (reply.result == ShakeOutcome::Granted && g_shake_infos) g_shake_infos->icon_status.add(reply.reward.icon_id);
 }
 

@@ -26,6 +26,7 @@ void transaction_SkillLevelUpRet(const Packet_S2C_SkillLevelUpRet& reply) {
     g_leadHero.money -= reply.money;
     updateTotalMoney();
     skillsChanged.emit(SkillChange::Levels);
+    skillLevelRaised.emit(reply.hero_id, reply.skill_id, false);
 }
 
 void transaction_SkillFastLevelUpRet(const Packet_S2C_SkillFastLevelUpRet& reply) {
@@ -34,6 +35,7 @@ void transaction_SkillFastLevelUpRet(const Packet_S2C_SkillFastLevelUpRet& reply
     g_leadHero.money = reply.cur_money;
     updateTotalMoney();
     skillsChanged.emit(SkillChange::Levels);
+    skillLevelRaised.emit(reply.hero_id, reply.skill_id, true);
 }
 
 void transaction_s2c_SkillDelete(const Packet_s2c_SkillDelete& reply) {

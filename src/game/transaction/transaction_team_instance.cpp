@@ -14,11 +14,15 @@ namespace {
 void transaction_EnterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page) {
     if (!g_teamInstanceList) g_teamInstanceList.emplace();
     mergePage(*g_teamInstanceList, page.header, page.team);
-    if (page.header.isLast()) teamListChanged.emit();
+    if (!page.header.isLast()) return;
+    teamListChanged.emit();
+    teamNewsArrived.emit(TeamNews::ListEntered);
 }
 
 void transaction_TeamBattleResult(const Packet_S2C_TeamBattleResult& reply) {
     if (reply.result == InstanceFightResult::Won) costStamina(TEAM_BATTLE_STAMINA);
+    ownTeamNews.battleReport = reply.report_id;
+    teamNewsArrived.emit(TeamNews::Fought);
 }
 
 void transaction_AddTeamNtf(const Packet_S2C_AddTeamNtf& notice) {
@@ -40,13 +44,33 @@ void transaction_TeamChangedNtf(const Packet_S2C_TeamChangedNtf& notice) {
     teamListChanged.emit();
 }
 
-// The lobby follows its own team, and the count of teams by instance, while it is open.
-void transaction_CreateInstanceTeamResult(const Packet_S2C_CreateInstanceTeamResult&) {}
+// The lobby follows a refused join by its result alone.
 void transaction_JoinInstanceTeamResult(const Packet_S2C_JoinInstanceTeamResult&) {}
-void transaction_TeamMemberChangedNtf(const Packet_S2C_TeamMemberChangedNtf&) {}
-void transaction_TeamDismissNtf(const Packet_S2C_TeamDismissNtf&) {}
-void transaction_KickTeamMemberNtf(const Packet_S2C_KickTeamMemberNtf&) {}
-void transaction_TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf&) {}
+
+void transaction_CreateInstanceTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
+    ownTeamNews.created = reply.team_id;
+    teamNewsArrived.emit(TeamNews::Created);
+}
+
+void transaction_TeamMemberChangedNtf(const Packet_S2C_TeamMemberChangedNtf& notice) {
+    ownTeamNews.members = notice.team;
+    teamNewsArrived.emit(TeamNews::Members);
+}
+
+void transaction_TeamDismissNtf(const Packet_S2C_TeamDismissNtf& notice) {
+    ownTeamNews.dismissed = notice.team_id;
+    teamNewsArrived.emit(TeamNews::Dismissed);
+}
+
+void transaction_KickTeamMemberNtf(const Packet_S2C_KickTeamMemberNtf& notice) {
+    ownTeamNews.kicked = notice;
+    teamNewsArrived.emit(TeamNews::Kicked);
+}
+
+void transaction_TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice) {
+    ownTeamNews.counts = notice.teams;
+    teamNewsArrived.emit(TeamNews::Counts);
+}
 
 void transaction_TeamInstanceInviteInfoResult(const Packet_S2C_TeamInstanceInviteInfoResult& reply) {
     g_teamInstanceInviteInfo = reply.quota;

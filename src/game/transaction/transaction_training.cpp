@@ -17,7 +17,10 @@ void addExperience(int pos, std::int64_t gained) {
 }
 
 void transaction_HeroCultureTrainResult(const Packet_S2C_HeroCultureTrainResult& reply) {
-    if (reply.result == TrainingResult::Ok) addExperience(reply.pos, reply.exp_added);
+    if (reply.result != TrainingResult::Ok) return;
+    addExperience(reply.pos, reply.exp_added);
+    training.lastGains = TrainingGains{.pos = reply.pos, .exp = reply.exp_added, .criticalHits = reply.exp_type == 1};
+    trainingGained.emit();
 }
 
 void transaction_HeroCultureFastTrainResult(const Packet_S2C_HeroCultureFastTrainResult& reply) {
@@ -25,6 +28,13 @@ void transaction_HeroCultureFastTrainResult(const Packet_S2C_HeroCultureFastTrai
     addExperience(reply.pos,
                   std::accumulate(reply.trainings.begin(), reply.trainings.end(), std::int64_t{0},
                                   [](std::int64_t sum, const TrainingGain& one) { return sum + one.value; }));
+    TrainingGains gains{.pos = reply.pos, .quick = true};
+    for (const TrainingGain& gain : reply.trainings) {
+        gains.exp += gain.value;
+        gains.criticalHits += gain.type == TrainingHit::Big;
+    }
+    training.lastGains = gains;
+    trainingGained.emit();
 }
 
 void transaction_HeroCultureActiveResult(const Packet_S2C_HeroCultureActiveResult& reply) {

@@ -9,6 +9,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RedDots.h"
 #include "game/state/RewardData.h"
+#include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_gang.h"
 #include "platform/base/Numbers.h"
@@ -163,12 +164,22 @@ void transaction_TreasureWarRevRewardResult(const Packet_S2C_TreasureWarRevRewar
     updateTotalRewardData(totals, HeroExpForm::CurrentValues);
 }
 
-// The battlefield's own notices: its scene follows them while it is open, and nothing else keeps them.
-void transaction_TreasureWarJoinNtf(const Packet_S2C_TreasureWarJoinNtf&) {}
-void transaction_TreasureWarExitNtf(const Packet_S2C_TreasureWarExitNtf&) {}
-void transaction_TreasureWarNpcMoveNtf(const Packet_S2C_TreasureWarNpcMoveNtf&) {}
-void transaction_TreasureWarFightNtf(const Packet_S2C_TreasureWarFightNtf&) {}
-void transaction_TreasureWarRecoverNtf(const Packet_S2C_TreasureWarRecoverNtf&) {}
+// The battlefield's own notices, which its scene shows.
+void transaction_TreasureWarJoinNtf(const Packet_S2C_TreasureWarJoinNtf& notice) {
+    bookWarFieldNotice(treasureField, treasureFieldChanged, notice);
+}
+void transaction_TreasureWarExitNtf(const Packet_S2C_TreasureWarExitNtf& notice) {
+    bookWarFieldNotice(treasureField, treasureFieldChanged, notice);
+}
+void transaction_TreasureWarNpcMoveNtf(const Packet_S2C_TreasureWarNpcMoveNtf& notice) {
+    bookWarFieldNotice(treasureField, treasureFieldChanged, notice);
+}
+void transaction_TreasureWarFightNtf(const Packet_S2C_TreasureWarFightNtf& notice) {
+    bookWarFieldNotice(treasureField, treasureFieldChanged, notice);
+}
+void transaction_TreasureWarRecoverNtf(const Packet_S2C_TreasureWarRecoverNtf& notice) {
+    bookWarFieldNotice(treasureField, treasureFieldChanged, notice);
+}
 
 const Handlers handlers{transaction_TreasureWarApplyResult,     transaction_TreasureWarApplyNtf,
                         transaction_TreasureWarReadyNtf,        transaction_TreasureWarQueryResult,

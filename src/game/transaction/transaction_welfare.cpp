@@ -70,6 +70,7 @@ void transaction_RevFestivalActiveRewardResult(const Packet_S2C_RevFestivalActiv
     updateTotalXiuwei();
     g_kFestival->cIsPicked = FESTIVAL_REWARD_PICKED;
     updateBtnAction(BTN_FESTIVAL, false);
+    festivalClaimed.emit();
 }
 
 const Handlers handlers{

@@ -7,6 +7,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RedDots.h"
 #include "game/state/RewardData.h"
+#include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
 
 namespace ink {
@@ -115,12 +116,22 @@ void transaction_WrestWarRevRewardResult(const Packet_S2C_WrestWarRevRewardResul
     updateTotalRewardData({.money = reply.money, .prestige = reply.prestige});
 }
 
-// The battlefield's own notices: its scene follows them while it is open, and nothing else keeps them.
-void transaction_WrestWarJoinNtf(const Packet_S2C_WrestWarJoinNtf&) {}
-void transaction_WrestWarExitNtf(const Packet_S2C_WrestWarExitNtf&) {}
-void transaction_WrestWarNpcMoveNtf(const Packet_S2C_WrestWarNpcMoveNtf&) {}
-void transaction_WrestWarFightNtf(const Packet_S2C_WrestWarFightNtf&) {}
-void transaction_WrestWarRecoverNtf(const Packet_S2C_WrestWarRecoverNtf&) {}
+// The battlefield's own notices, which its scene shows.
+void transaction_WrestWarJoinNtf(const Packet_S2C_WrestWarJoinNtf& notice) {
+    bookWarFieldNotice(wrestField, wrestFieldChanged, notice);
+}
+void transaction_WrestWarExitNtf(const Packet_S2C_WrestWarExitNtf& notice) {
+    bookWarFieldNotice(wrestField, wrestFieldChanged, notice);
+}
+void transaction_WrestWarNpcMoveNtf(const Packet_S2C_WrestWarNpcMoveNtf& notice) {
+    bookWarFieldNotice(wrestField, wrestFieldChanged, notice);
+}
+void transaction_WrestWarFightNtf(const Packet_S2C_WrestWarFightNtf& notice) {
+    bookWarFieldNotice(wrestField, wrestFieldChanged, notice);
+}
+void transaction_WrestWarRecoverNtf(const Packet_S2C_WrestWarRecoverNtf& notice) {
+    bookWarFieldNotice(wrestField, wrestFieldChanged, notice);
+}
 
 const Handlers handlers{
     transaction_WrestWarApplyResult, transaction_WrestWarApplyNtf,          transaction_WrestWarReadyNtf,

@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/drift/DriftFightLayer.h"
 #include "game/state/DriftStore.h"
 #include "tests/game/state/StateTest.h"
@@ -121,6 +122,36 @@ TEST_F(DriftReplies, AFightsScoreGoesToTheFighterOrToTheAssassinsCaller) {
     EXPECT_FALSE(driftRun->reports[0].npcName.empty());
     EXPECT_EQ(driftPlaceOf(g_leadHero.roleid), 1);
     EXPECT_EQ(rankedDriftMembers()[1].member.role_id, MATE);
+}
+
+// Walks and stops of the raft's members, of this server or another, are booked in the run for the raft to show; a
+// role that is not on the raft, or a notice after the run's end, changes nothing.
+TEST_F(DriftReplies, TheMembersWalksAndStopsAreBookedWhileTheRunIsOn) {
+    constexpr std::int64_t MATE = 77;
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleRemoteMove{"s2", MATE, 1, 2, 3, 4});
+    EXPECT_FALSE(driftRun);
+    startRunWithMate(MATE);
+    std::vector<std::int64_t> walked;
+    driftMateWalked.connect(listener, [&](std::int64_t roleId) { walked.push_back(roleId); });
+
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleRemoteMove{"s2", MATE, 500, 600, 700, 560});
+    ASSERT_TRUE(driftRun->walks.contains(MATE));
+    EXPECT_EQ(driftRun->walks[MATE].toX, 700);
+    EXPECT_FALSE(driftRun->walks[MATE].stops);
+    EXPECT_EQ(driftRun->members[1].x, 700) << "a figure made later stands where the walk leads";
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleRemoteMoveStop{"s2", MATE, 650, 580});
+    EXPECT_TRUE(driftRun->walks[MATE].stops);
+    EXPECT_EQ(driftRun->walks[MATE].fromX, 650);
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleMove{g_leadHero.roleid, 400, 550, 450, 560, 0});
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleMoveStop{g_leadHero.roleid, 450, 560, 0});
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleRemoteMove{"s2", 999, 1, 2, 3, 4});
+    EXPECT_EQ(walked, (std::vector<std::int64_t>{MATE, MATE, g_leadHero.roleid, g_leadHero.roleid}));
+    EXPECT_FALSE(driftRun->walks.contains(999));
+
+    s2c_dispatch_all.deliver(Packet_S2C_DriftWarEndNtf{});
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleRemoteMove{"s2", MATE, 1, 2, 3, 4});
+    EXPECT_EQ(walked.size(), 4u);
+    EXPECT_EQ(driftRun->walks[MATE].fromX, 650);
 }
 
 // Every fifth call raises the assassin's price by its base; a refused call raises nothing and says why.

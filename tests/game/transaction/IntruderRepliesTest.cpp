@@ -6,7 +6,9 @@
 #include "game/state/ChatBus.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_goldconfig.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -141,6 +143,33 @@ TEST_F(IntruderReplies, PhaseNoticesDriveTheRecordAndTheDot) {
         EXPECT_FALSE(isButtonMarked(BTN_INTRUDER));
         EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText(ending.line)));
     }
+}
+
+// The map's players, their damage and ranking and the price of a paid revival are booked whether or not the map is
+// open; the map is told each notice.
+TEST_F(IntruderReplies, TheMapsNoticesAreBookedWithoutTheMap) {
+    std::vector<IntruderFieldNews> told;
+    intruderFieldChanged.connect(listener, [&](IntruderFieldNews news) { told.push_back(news); });
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderQueryResult{.result = 0, .step = INTRUDER_RUNNING});
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderJoinNtf{{.role_id = 5, .name = "ab"}});
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderJoinNtf{{.role_id = 5, .name = "cd"}});
+    ASSERT_EQ(g_IntruderInfo->player.size(), 1u) << "one record a player";
+    EXPECT_EQ(g_IntruderInfo->player[0].name, "cd");
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderFightNtf{{.role_id = 5, .role_hp = 40, .hurt_val = 300, .rank = 1}});
+    EXPECT_EQ(g_IntruderInfo->player[0].hurt_val, 300);
+    ASSERT_FALSE(g_IntruderInfo->rank.empty());
+    EXPECT_EQ(g_IntruderInfo->rank[0].name, "cd");
+
+    g_leadHero.golds = 100;
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderRoleRevivalNtf{{5}});
+    EXPECT_EQ(g_leadHero.golds, 100) << "nothing was paid for";
+    g_isGoldFh = true;
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderRoleRevivalNtf{{5}});
+    s2c_dispatch_all.deliver(Packet_S2C_IntruderRoleRevivalNtf{{5}});
+    EXPECT_EQ(g_leadHero.golds, 100 - g_goldconfig.at(INTRUDER_REVIVAL_PRICE));
+    EXPECT_FALSE(g_isGoldFh);
+    using enum IntruderFieldNews;
+    EXPECT_EQ(told, (std::vector<IntruderFieldNews>{Joined, Joined, Fought, Revived, Revived, Revived}));
 }
 
 TEST_F(IntruderReplies, ALoginKeepsTheEventUntilItsQueryIsAnswered) {

@@ -87,8 +87,8 @@ ShakeExchangePage::ShakeExchangePage() {
     s2c_dispatch_all.listen<Packet_s2c_ShakeReward_GetReward>(*this, [this](const auto&) { updateExchangeUI(); });
     s2c_dispatch_all.listen<Packet_s2c_ShakeReward_IconRewards>(*this, [this](const auto&) { updateExchangeUI(); });
     // A batch goes on behind this page, and may complete a set.
-    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_Start>(*this, [this](const auto& reply) {
-        if (reply.reward.icon_id != 0) updateExchangeUI();
+    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_Start>(*this, [this](const auto&) {
+        if (lastShakeReward.icon_id != 0) updateExchangeUI();
     });
 }
 

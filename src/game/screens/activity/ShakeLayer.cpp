@@ -25,10 +25,6 @@ const ReplyListener<Packet_s2c_ShakeReward_Infos> opens{[](const Packet_s2c_Shak
 /// Between the shakes of a batch while the exchange page is shown.
 constexpr double PAUSE_SECONDS = 1;
 
-void showGetRewardResult(const Packet_s2c_ShakeReward_GetReward& reply) {
-    showClaimTip(reply.result == ShakeOutcome::Granted);
-}
-
 }  // namespace
 
 ShakeLayer::ShakeLayer()
@@ -37,8 +33,10 @@ ShakeLayer::ShakeLayer()
       content(panel().add()) {
     showTab(Tab::Shake);
     if (g_shake_infos.value().ends.isRunning()) countdown = every(1, [this] { updateCD(); });
-    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_Start>(*this, [this](const auto& reply) { showShakeResult(reply); });
-    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_GetReward>(*this, showGetRewardResult);
+    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_Start>(*this,
+                                                          [this](const auto& reply) { showShakeResult(reply.result); });
+    s2c_dispatch_all.listen<Packet_s2c_ShakeReward_GetReward>(
+        *this, [](const auto& reply) { showClaimTip(reply.result == ShakeOutcome::Granted); });
 }
 
 void ShakeLayer::close() {
@@ -97,9 +95,9 @@ void ShakeLayer::stopShake(std::function<void()> then) {
     confirm(g_bShakeStop, commonText("shake.label.batching"), stop, yesOrNo());
 }
 
-void ShakeLayer::showShakeResult(const Packet_s2c_ShakeReward_Start& reply) {
-    shakes.noteResult(reply.result);
-    if (reply.result != ShakeOutcome::Granted) {
+void ShakeLayer::showShakeResult(ShakeOutcome result) {
+    shakes.noteResult(result);
+    if (result != ShakeOutcome::Granted) {
         showTip("shake.label.shakeFailed");
         return updateButtons();
     }
@@ -107,8 +105,8 @@ void ShakeLayer::showShakeResult(const Packet_s2c_ShakeReward_Start& reply) {
         pause = after(PAUSE_SECONDS, [this] { proceed(); });
         return;
     }
-    rewards = reply.reward.rewards;
-    shakePage->reveal(reply.reward, [this] { proceed(); });
+    rewards = lastShakeReward.rewards;
+    shakePage->reveal(lastShakeReward, [this] { proceed(); });
 }
 
 void ShakeLayer::proceed() {

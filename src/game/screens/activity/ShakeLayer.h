@@ -24,7 +24,7 @@ private:
     void shake();
     void showBatchShake();
     void stopShake(std::function<void()> then = {});
-    void showShakeResult(const Packet_s2c_ShakeReward_Start& reply);
+    void showShakeResult(ShakeOutcome result);
     void proceed();
     void updateButtons();
     void updateCD();

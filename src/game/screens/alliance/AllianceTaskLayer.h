@@ -20,8 +20,6 @@ public:
     explicit AllianceTaskLayer(Tab tab = Tab::Material);
 
     std::optional<Tab> openTab() const { return m_tab; }
-    /// The earlier exits, once a material reply has told them to this window.
-    std::optional<int> exitCount() const { return m_exitCount; }
 
 private:
     void open(Tab tab);

@@ -55,7 +55,6 @@ public:
     /// What the journeys read.
     std::string timeLeft() const;
     std::vector<std::string> roleLines() const;
-    bool areOptionsShown() const { return optionsShown; }
 
 private:
     void showTimeLeft();

@@ -118,8 +118,8 @@ ArenaLayer::ArenaLayer() {
     roleValueChanged.connect(*this, [this](RoleValue value) {
         if (value == RoleValue::Prestige) refreshUI();
     });
-    s2c_dispatch_all.listen<Packet_S2C_ClearCDTimeResult>(*this, [this](const Packet_S2C_ClearCDTimeResult& reply) {
-        if (reply.cd_id == CD_ARENA_CHALLENGE) clearPKCDResult(reply.result == ClearCDResult::Cleared);
+    cooldownClearAnswered.connect(*this, [this](int id, bool cleared) {
+        if (id == CD_ARENA_CHALLENGE) clearPKCDResult(cleared);
     });
 }
 

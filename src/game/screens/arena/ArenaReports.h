@@ -21,7 +21,6 @@ public:
     void addOwnFight(const ArenaPKReport& report);
 
     ScrollView& topFights() const { return *topList; }
-    ScrollView& ownFights() const { return *ownList; }
 
 private:
     Node& addLine(ScrollView& list, int& lineCount);

@@ -14,13 +14,16 @@
 namespace ink {
 template <typename Messages>
 void BattlefieldLayer::listenTo() {
-    s2c_dispatch_all.listen<typename Messages::JoinNtf>(*this, [this](const auto& notice) { joinNtf(notice.player); });
-    s2c_dispatch_all.listen<typename Messages::ExitNtf>(*this, [this](const auto& notice) { exitNtf(notice.role_id); });
-    s2c_dispatch_all.listen<typename Messages::RecoverNtf>(*this,
-                                                           [this](const auto& notice) { recoverNtf(notice.role_ids); });
-    s2c_dispatch_all.listen<typename Messages::NpcMoveNtf>(*this,
-                                                           [this](const auto& notice) { npcMoveNtf(notice.npc); });
-    s2c_dispatch_all.listen<typename Messages::FightNtf>(*this, [this](const auto& notice) { fightNtf(notice); });
+    Messages::changed().connect(*this, [this](WarFieldNews news) {
+        const WarFieldNotices& field = Messages::field();
+        switch (news) {
+            case WarFieldNews::Joined: return joinNtf(field.joined);
+            case WarFieldNews::Left: return exitNtf(field.left);
+            case WarFieldNews::Recovered: return recoverNtf(field.recovered);
+            case WarFieldNews::Moved: return npcMoveNtf(field.moves);
+            case WarFieldNews::Fought: return fightNtf(field.fight);
+        }
+    });
     s2c_dispatch_all.listen<typename Messages::StartNtf>(*this, [this](const auto&) { started(); });
     s2c_dispatch_all.listen<typename Messages::EndNtf>(*this, [this](const auto& notice) {
         ended(notice.result == WarOutcome::Won);

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_treasure.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
+#include "game/state/WarFieldStore.h"
 
 namespace ink {
 
@@ -17,6 +18,8 @@ struct TreasureFieldMessages {
     using StartNtf = Packet_S2C_TreasureWarStartNtf;
     using EndNtf = Packet_S2C_TreasureWarEndNtf;
     using QueryReward = Packet_C2S_TreasureWarQueryReward;
+    static WarFieldNotices& field() { return treasureField; }
+    static Signal<WarFieldNews>& changed() { return treasureFieldChanged; }
 };
 
 struct WrestFieldMessages {
@@ -28,6 +31,8 @@ struct WrestFieldMessages {
     using StartNtf = Packet_S2C_WrestWarStartNtf;
     using EndNtf = Packet_S2C_WrestWarEndNtf;
     using QueryReward = Packet_C2S_WrestWarQueryReward;
+    static WarFieldNotices& field() { return wrestField; }
+    static Signal<WarFieldNews>& changed() { return wrestFieldChanged; }
 };
 
 }  // namespace ink

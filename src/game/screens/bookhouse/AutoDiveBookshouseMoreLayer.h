@@ -24,7 +24,6 @@ public:
     /// Without saving.
     void close() override;
 
-    WheelPicker& keyWheel() const { return *lotKey; }
     WheelPicker& typeWheel() const { return *lotType; }
     WheelPicker& valueWheel() const { return *lotValue; }
     CountField& countField() const { return *count; }

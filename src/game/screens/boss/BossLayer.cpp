@@ -14,6 +14,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/BossLadderChoices.h"
+#include "game/state/Cooldowns.h"
 #include "game/state/Purse.h"
 #include "game/state/ReportRequest.h"
 #include "game/state/RoleStore.h"
@@ -107,8 +108,8 @@ BossLayer::BossLayer() {
     bossFightOver.connect(*this, [this](const BossFightOver& over) { fightOver(over); });
     bossBlessingArrived.connect(*this, [this](int bossId) { updateBlessInfo(bossId); });
     bossFirstKillArrived.connect(*this, [this](int bossId) { showFirstBlood(bossId); });
-    s2c_dispatch_all.listen<Packet_S2C_ClearCDTimeResult>(*this, [this](const Packet_S2C_ClearCDTimeResult& reply) {
-        if (reply.cd_id == CD_BOSS_CHALLENGE) clearCooldown->setEnabled(true);
+    cooldownClearAnswered.connect(*this, [this](int id, bool) {
+        if (id == CD_BOSS_CHALLENGE) clearCooldown->setEnabled(true);
     });
 
     selectedBoss = bossInfo.currentMaxBossId <= FIRST_PAGE ? bossInfo.currentMaxBossId : 1;

@@ -58,7 +58,6 @@ public:
     BossFirstKill();
 
     void show(const Packet_S2C_FirstBloodInfo* kill);
-    Button& replayButton() const { return *replay; }
 
 private:
     Handle<Label> name;

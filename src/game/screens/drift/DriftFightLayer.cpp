@@ -8,7 +8,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
-#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/drift/DriftWarLayer.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/state/Activeness.h"
@@ -97,26 +96,9 @@ DriftFightLayer::DriftFightLayer() {
 
     driftRunChanged.connect(*this, [this] { redraw(); });
     driftFightShown.connect(*this, [this](const DriftFightBooked& booked) { showFight(booked); });
-    const auto whileOpen = [this](auto act) {
-        return [this, act](const auto& message) {
-            if (isLayerExit<DriftFightLayer>() && !endShown) act(message);
-        };
-    };
-    s2c_dispatch_all.listen<Packet_S2C_MapRoleMove>(*this, whileOpen([this](const Packet_S2C_MapRoleMove& move) {
-        mateMoves(move.charac_id, {double(move.src_x), double(move.src_y)}, {double(move.dst_x), double(move.dst_y)});
-    }));
-    s2c_dispatch_all.listen<Packet_S2C_MapRoleRemoteMove>(*this, whileOpen([this](const Packet_S2C_MapRoleRemoteMove&
-                                                                                      move) {
-        mateMoves(move.charac_id, {double(move.src_x), double(move.src_y)}, {double(move.dst_x), double(move.dst_y)});
-    }));
-    s2c_dispatch_all.listen<Packet_S2C_MapRoleMoveStop>(*this,
-                                                        whileOpen([this](const Packet_S2C_MapRoleMoveStop& stop) {
-                                                            mateStops(stop.role_id, {double(stop.x), double(stop.y)});
-                                                        }));
-    s2c_dispatch_all.listen<Packet_S2C_MapRoleRemoteMoveStop>(
-        *this, whileOpen([this](const Packet_S2C_MapRoleRemoteMoveStop& stop) {
-            mateStops(stop.role_id, {double(stop.x), double(stop.y)});
-        }));
+    driftMateWalked.connect(*this, [this](std::int64_t roleId) {
+        if (isLayerExit<DriftFightLayer>() && !endShown) showWalk(roleId);
+    });
 
     every(1, [this] { tick(); });
     // The nearer figures are drawn over the farther.
@@ -288,15 +270,14 @@ void DriftFightLayer::walkMember(std::int64_t roleId, Point web, bool fights) {
     figure->walkTo(changePointToMobile(web), seconds, arrive);
 }
 
-void DriftFightLayer::mateMoves(std::int64_t roleId, Point from, Point to) {
+/// A member's walk as the run booked it; a stop puts the figure where it stands.
+void DriftFightLayer::showWalk(std::int64_t roleId) {
     MapAvatar* figure = memberFigure(roleId);
-    if (!figure) return;
-    figure->setPosition(changePointToMobile(from));
-    walkMember(roleId, to, false);
-}
-
-void DriftFightLayer::mateStops(std::int64_t roleId, Point at) {
-    if (MapAvatar* figure = memberFigure(roleId)) figure->setPosition(changePointToMobile(at));
+    const auto walk = driftRun->walks.find(roleId);
+    if (!figure || walk == driftRun->walks.end()) return;
+    const DriftMateWalk& booked = walk->second;
+    figure->setPosition(mobile(booked.fromX, booked.fromY));
+    if (!booked.stops) walkMember(roleId, {double(booked.toX), double(booked.toY)}, false);
 }
 
 /// The raft and its team stop where they are; the panel's button leads back to the lobby.

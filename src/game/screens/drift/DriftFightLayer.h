@@ -33,15 +33,12 @@ public:
     /// The figure of a bandit or assassin on the raft; null once it is gone.
     WalkingNpcFigure* monsterFigure(std::int32_t npcId) const;
     MapAvatar* memberFigure(std::int64_t roleId) const;
-    int distanceLeft() const { return distance; }
     /// Whether the member is down after a fight, and the seconds until it stands up again.
     bool isDown(std::int64_t roleId) const;
     int restoreLeft(std::int64_t roleId) const;
     bool fightCoolDownOver() const { return isFightCD; }
     const Label& fightCoolDownLabel() const { return *fightCdLabel; }
     const Label& restoreLabel() const { return *restoreCdLabel; }
-    /// Whether the side menu with the exit is open.
-    bool isMenuOpen() const { return menuOpen; }
     /// Whether a fight is being shown, for which the player's taps wait.
     bool isShowingFight() const { return isFighting; }
 
@@ -57,8 +54,7 @@ private:
     void onTouchEnded(const Touch& touch) override;
     /// Walks a member to a point of the map; the player's own walk tells the server where it stopped.
     void walkMember(std::int64_t roleId, Point web, bool fights);
-    void mateMoves(std::int64_t roleId, Point from, Point to);
-    void mateStops(std::int64_t roleId, Point at);
+    void showWalk(std::int64_t roleId);
     void showEnd();
 
     // The panels around the raft (DriftRaftPanels.cpp).

@@ -72,8 +72,8 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
     cooldownsChanged.connect(*this, [this] { refreshCDstate(); });
     hallGuestsChanged.connect(*this, [this] { loadGuestListAndMasterList(); });
     // A notice of the money that a draw gives changes that line alone.
-    s2c_dispatch_all.listen<Packet_S2C_RewardChangeNtf>(*this, [this](const Packet_S2C_RewardChangeNtf& notice) {
-        amountLine->setText(commonText("estate.got.money") + " " + formatWhole(notice.reward_money));
+    hallDrawMoneyNoticed.connect(*this, [this] {
+        amountLine->setText(commonText("estate.got.money") + " " + formatWhole(hallDrawMoneyNotice.value_or(0)));
     });
 }
 

@@ -39,11 +39,11 @@ OtherEstateLayer::OtherEstateLayer(const Packet_S2C_VisitResult& visited)
 
     estateBoothsChanged.connect(*this, [this] { redrawBooths(); });
     visitedEstateChanged.connect(*this, [this] { showWorkshopBag(); });
-    s2c_dispatch_all.listen<Packet_s2c_EstateBoothClean>(*this, [this](const Packet_s2c_EstateBoothClean& reply) {
-        if (reply.result == EstateResult::Ok && reply.masterID == visit.charac_id) sweepBooth(reply.boothID);
+    estateBoothSwept.connect(*this, [this](std::int64_t owner, std::int8_t booth) {
+        if (owner == visit.charac_id) sweepBooth(booth);
     });
-    s2c_dispatch_all.listen<Packet_S2C_FilchResourceResult>(*this, [](const Packet_S2C_FilchResourceResult& reply) {
-        if (reply.foughtTheGuard()) SingleBattleLayer::playReport({.id = reply.report_id});
+    estateGuardFought.connect(*this, [] {
+        if (estateVisits.guardFight) SingleBattleLayer::playReport({.id = *estateVisits.guardFight});
     });
 }
 

@@ -68,8 +68,8 @@ SelfEstateLayer::SelfEstateLayer()
 
     estateBoothsChanged.connect(*this, [this] { redrawBooths(); });
     estateChanged.connect(*this, [this] { followLevels(); });
-    s2c_dispatch_all.listen<Packet_s2c_EstateBoothClean>(*this, [this](const Packet_s2c_EstateBoothClean& reply) {
-        if (reply.result == EstateResult::Ok && reply.masterID == g_leadHero.roleid) sweepBooth(reply.boothID);
+    estateBoothSwept.connect(*this, [this](std::int64_t owner, std::int8_t booth) {
+        if (owner == g_leadHero.roleid) sweepBooth(booth);
     });
 }
 

@@ -102,9 +102,8 @@ BlacksmithShopLayer::BlacksmithShopLayer() {
         loadTabButtons(false);
         tabs->showPage(0);
     });
-    s2c_dispatch_all.listen<Packet_S2C_BuildItemResult>(*this, [this](const auto& reply) {
-        if (reply.result != BuildResult::Built) return;
-        builtItem->loadEquipDetailInfo(reply.new_item_id, reply.new_model_id);
+    itemBuilt.connect(*this, [this] {
+        builtItem->loadEquipDetailInfo(lastBuiltItem->id, lastBuiltItem->model);
         loadTabButtons(true);
     });
 }

@@ -66,12 +66,10 @@ EquipCompositeLayer::EquipCompositeLayer() : BaseDialog("UI/261.png") {
     buildItemPanel();
     buildSmith();
 
-    s2c_dispatch_all.listen<Packet_S2C_EquipCompositeProbResult>(*this, [this](const auto& reply) {
-        if (reply.result == ItemResult::RESULT_OK && bench && bench->isComplete()) showOdds(reply);
+    compositeOddsArrived.connect(*this, [this] {
+        if (bench && bench->isComplete()) showOdds(*compositeOdds);
     });
-    s2c_dispatch_all.listen<Packet_S2C_EquipCompositeResult>(*this, [this](const auto& reply) {
-        if (reply.result == ItemResult::RESULT_OK) onComposed(reply.new_item_id);
-    });
+    itemComposed.connect(*this, [this] { onComposed(*composedItem); });
 }
 
 void EquipCompositeLayer::buildRecipeList() {
@@ -181,7 +179,7 @@ void EquipCompositeLayer::showHint(std::string_view textKey) {
     hint->add<Label>(commonText(textKey), 10, Color::RED).anchored(Anchor::Left).boxed({TEXT_WIDTH, 30}, Align::Left);
 }
 
-void EquipCompositeLayer::showOdds(const Packet_S2C_EquipCompositeProbResult& odds) {
+void EquipCompositeLayer::showOdds(const CompositeOdds& odds) {
     const auto addLine = [this](std::int64_t percent, int quality, double y) {
         const std::string line = fmt::format("{} {}%", g_items.at(bench->recipe().id).itemName, percent);
         hint->add<Label>(line, 10, qualityColor(quality)).anchored(Anchor::Left).at(0, y).fitted(TEXT_WIDTH);

@@ -28,7 +28,7 @@ private:
     void showCandidates(const std::vector<std::int64_t>& itemIds);
     void fillCandidate(Node& cell, std::int64_t itemId);
     void showHint(std::string_view textKey);
-    void showOdds(const Packet_S2C_EquipCompositeProbResult& odds);
+    void showOdds(const CompositeOdds& odds);
     void showMaterialInfo(const CompositeMaterial& material, const Node& slot);
 
     void compose(std::optional<int> price);

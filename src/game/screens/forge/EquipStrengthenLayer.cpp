@@ -93,11 +93,12 @@ void EquipStrengthenLayer::followReplies() {
         list->refresh();
         loadEqDetails(selected);
     });
-    const auto onStrengthened = [this](const auto& reply) {
+    s2c_dispatch_all.listen<Packet_S2C_StrengthenEquipResult>(*this, [this](const auto& reply) {
         if (reply.result == ItemResult::RESULT_OK) celebrate();
-    };
-    s2c_dispatch_all.listen<Packet_S2C_StrengthenEquipResult>(*this, onStrengthened);
-    s2c_dispatch_all.listen<Packet_S2C_WholeBodyStrengthenEquipResult>(*this, onStrengthened);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_WholeBodyStrengthenEquipResult>(*this, [this](const auto& reply) {
+        if (reply.result == ItemResult::RESULT_OK) celebrate();
+    });
     s2c_dispatch_all.listen<Packet_S2C_DemotionEquipResult>(
         *this, [this](const auto&) { demoteButton->setEnabled(selected != 0); });
 }

@@ -55,8 +55,7 @@ FoundryShopLayer::FoundryShopLayer() {
     buildFurnace();
     buildSources();
     loadFoundryEquipsAndStones();
-    s2c_dispatch_all.listen<Packet_S2C_GetFoundEquipResult>(*this,
-                                                            [this](const auto& reply) { showRecast(reply.equip_id); });
+    itemRecast.connect(*this, [this] { showRecast(recastItem); });
 }
 
 void FoundryShopLayer::buildList() {

@@ -78,11 +78,12 @@ FriendNoticeLayer::FriendNoticeLayer() : Dialog(FRAME) {
         .at(FRAME.width - 75, 22);
     applicantsChanged.connect(*this, [this] { updateFriendList(); });
     // Answering the last applicant, or all of them, closes the list.
-    const auto closeWhenAnswered = [this](const auto& reply) {
+    s2c_dispatch_all.listen<Packet_S2C_Friends_Agree>(*this, [this](const auto& reply) {
         if (reply.result == FriendResult::Ok && AllApplyeds.empty()) close();
-    };
-    s2c_dispatch_all.listen<Packet_S2C_Friends_Agree>(*this, closeWhenAnswered);
-    s2c_dispatch_all.listen<Packet_S2C_Friends_Disagree>(*this, closeWhenAnswered);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_Friends_Disagree>(*this, [this](const auto& reply) {
+        if (reply.result == FriendResult::Ok && AllApplyeds.empty()) close();
+    });
     s2c_dispatch_all.listen<Packet_S2C_Friends_AgreeAll>(*this, [this](const auto&) { close(); });
     s2c_dispatch_all.listen<Packet_S2C_Friends_DisagreeAll>(*this, [this](const auto&) { close(); });
 }

@@ -67,11 +67,7 @@ InviteListLayer::InviteListLayer(Tab marked) : Dialog(FRAME) {
     }
     tabs->mark(indexOf(marked));
     list = panel().add<PlayerList>(FRAME.width - 20, ROWS_THAT_SCROLL).at(FRAME.width / 2, 12);
-    s2c_dispatch_all.listen<Packet_S2C_Friends_Info_Friends>(*this,
-                                                             [this](const Packet_S2C_Friends_Info_Friends& page) {
-                                                                 if (page.header.isLast())
-                                                                     getGangAndFriendsMemberResult();
-                                                             });
+    friendsArrived.connect(*this, [this] { getGangAndFriendsMemberResult(); });
     // Who is a guest or a master already cannot be invited.
     hallGuestsChanged.connect(*this, [this] { updateListContent(); });
 }

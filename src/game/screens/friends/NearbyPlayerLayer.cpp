@@ -33,11 +33,8 @@ void NearbyPlayerLayer::show() {
 NearbyPlayerLayer::NearbyPlayerLayer() : Dialog(FRAME), heads(panel().add<PassMenu>()) {
     setTitlePicture("UI/friends_nearby_title.png");
     marker = panel().add<DynamicSprite>("UI/ui_4_19.png").sized(HEAD * 1.1).visible(false);
-    s2c_dispatch_all.listen<Packet_S2C_MapUserInfo>(*this, [this](const Packet_S2C_MapUserInfo& reply) {
-        std::vector<NearbyPlayer> users;
-        users.reserve(reply.users.size());
-        for (const MapUser& user : reply.users) users.push_back({user.model_id, user.role_name});
-        players.updateUsersList(reply.current_page, users);
+    nearbyPlayersArrived.connect(*this, [this] {
+        players.updateUsersList(nearbyPlayersPage.serverPage, nearbyPlayersPage.users);
         updateShowList();
     });
 }

@@ -105,9 +105,10 @@ MagicArmsLayer::MagicArmsLayer() : Dialog(FRAME) {
     });
     s2c_dispatch_all.listen<Packet_S2C_SacrificeGodWeapon>(*this, [](const auto& reply) {
         if (reply.result == SacrificeResult::NotEnoughItems) showTipText(commonText("FASHION_ERROR_5"), Color::RED);
-        if (!reply.weapon) return;
+    });
+    godWeaponSacrificed.connect(*this, [] {
         closeScreen<SacrificeDialog>();
-        showTipText(sacrificeTip(*reply.weapon));
+        showTipText(sacrificeTip(*lastSacrifice));
     });
 }
 

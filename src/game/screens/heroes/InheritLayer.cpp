@@ -126,8 +126,8 @@ InheritLayer::InheritLayer(int giverId) : Dialog(FRAME, "UI/ui_13_191.png"), fro
             commonText("inherit.label.text"), [this] { inheritRequest(); }, Size{90, 26})
         .at(FRAME.width / 2, 26);
 
-    s2c_dispatch_all.listen<Packet_s2c_InheritInfo>(*this, [this](const auto& preview) {
-        const Hero_Info& outcome = preview.outcome(isGoldSelected);
+    inheritPreviewed.connect(*this, [this] {
+        const Hero_Info& outcome = inheritance.preview->outcome(isGoldSelected);
         if (targetheroid) receiverPanel->showOutcome(outcome.level, outcome.exp);
     });
 }

@@ -68,17 +68,19 @@ ChallengeCopyLayer::ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional
 
 void ChallengeCopyLayer::followReplies() {
     teamListChanged.connect(*this, [this] { refreshTeamList(); });
-    const auto follow = [this]<typename Message>(void (ChallengeCopyLayer::*act)(const Message&)) {
-        s2c_dispatch_all.listen<Message>(*this, [this, act](const Message& message) { (this->*act)(message); });
-    };
-    follow(&ChallengeCopyLayer::enterTeamInstanceResult);
-    follow(&ChallengeCopyLayer::TeamCountChangeNtf);
-    follow(&ChallengeCopyLayer::createTeamResult);
-    follow(&ChallengeCopyLayer::joinTeamResult);
-    follow(&ChallengeCopyLayer::teamMemberChangeNTF);
-    follow(&ChallengeCopyLayer::dismissTeamNTF);
-    follow(&ChallengeCopyLayer::kickTeamMemberNTF);
-    follow(&ChallengeCopyLayer::teamBattleResult);
+    teamNewsArrived.connect(*this, [this](TeamNews news) {
+        switch (news) {
+            case TeamNews::ListEntered: return enterTeamInstanceResult();
+            case TeamNews::Counts: return TeamCountChangeNtf(ownTeamNews.counts);
+            case TeamNews::Created: return createTeamResult(*ownTeamNews.created);
+            case TeamNews::Members: return teamMemberChangeNTF(*ownTeamNews.members);
+            case TeamNews::Dismissed: return dismissTeamNTF(*ownTeamNews.dismissed);
+            case TeamNews::Kicked: return kickTeamMemberNTF(*ownTeamNews.kicked);
+            case TeamNews::Fought: return teamBattleResult(*ownTeamNews.battleReport);
+        }
+    });
+    s2c_dispatch_all.listen<Packet_S2C_JoinInstanceTeamResult>(
+        *this, [this](const auto& reply) { joinTeamResult(reply.result); });
 }
 
 void ChallengeCopyLayer::onExit() {
@@ -120,13 +122,12 @@ void ChallengeCopyLayer::refreshTeamList() {
     picker->setTeamCount(data->id, static_cast<int>(g_teamInstanceList->size()));
 }
 
-void ChallengeCopyLayer::enterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page) {
-    if (!page.header.isLast()) return;
+void ChallengeCopyLayer::enterTeamInstanceResult() {
     if (const auto linked = std::exchange(linkedTeam, std::nullopt)) joinChatTeam(*linked);
 }
 
-void ChallengeCopyLayer::TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice) {
-    for (const InstanceTeamCount& change : notice.teams) picker->setTeamCount(change.instance_id, change.count);
+void ChallengeCopyLayer::TeamCountChangeNtf(const std::vector<InstanceTeamCount>& changes) {
+    for (const InstanceTeamCount& change : changes) picker->setTeamCount(change.instance_id, change.count);
 }
 
 void ChallengeCopyLayer::createTeam() {
@@ -136,8 +137,8 @@ void ChallengeCopyLayer::createTeam() {
         Packet_C2S_CreateInstanceTeam{.instance_id = data->id, .join_condition = TeamJoinCondition::Anyone});
 }
 
-void ChallengeCopyLayer::createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply) {
-    team_id = reply.team_id;
+void ChallengeCopyLayer::createTeamResult(ReportID teamId) {
+    team_id = teamId;
     if (leftTeam == team_id) leftTeam.reset();
 }
 
@@ -151,13 +152,13 @@ void ChallengeCopyLayer::joinChatTeam(ReportID teamId) {
         Packet_C2S_JoinInstanceTeam{.instance_id = data->id, .team_id = teamId});
 }
 
-void ChallengeCopyLayer::joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply) {
-    if (reply.result == JoinTeamResult::Joined) return;
+void ChallengeCopyLayer::joinTeamResult(JoinTeamResult result) {
+    if (result == JoinTeamResult::Joined) return;
     if (!teamMember) team_id.reset();
     refreshTeamList();
-    const bool hasText = reply.result > JoinTeamResult::Joined && reply.result <= JoinTeamResult::LastRefusal;
+    const bool hasText = result > JoinTeamResult::Joined && result <= JoinTeamResult::LastRefusal;
     if (!hasText) return showTip("common.label.unknowError");
-    showTipText(numberedText("TEAM_ERROR_", static_cast<int>(reply.result)));
+    showTipText(numberedText("TEAM_ERROR_", static_cast<int>(result)));
 }
 
 }  // namespace ink

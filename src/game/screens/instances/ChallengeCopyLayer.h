@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/toolkit/Window.h"
@@ -23,14 +25,14 @@ public:
 
 private:
     void followReplies();
-    void enterTeamInstanceResult(const Packet_S2C_EnterTeamInstanceResult& page);
-    void TeamCountChangeNtf(const Packet_S2C_TeamCountChangeNtf& notice);
-    void createTeamResult(const Packet_S2C_CreateInstanceTeamResult& reply);
-    void joinTeamResult(const Packet_S2C_JoinInstanceTeamResult& reply);
-    void teamMemberChangeNTF(const Packet_S2C_TeamMemberChangedNtf& notice);
-    void dismissTeamNTF(const Packet_S2C_TeamDismissNtf& notice);
+    void enterTeamInstanceResult();
+    void TeamCountChangeNtf(const std::vector<InstanceTeamCount>& changes);
+    void createTeamResult(ReportID teamId);
+    void joinTeamResult(JoinTeamResult result);
+    void teamMemberChangeNTF(const InstanceTeamMembers& team);
+    void dismissTeamNTF(ReportID teamId);
     void kickTeamMemberNTF(const Packet_S2C_KickTeamMemberNtf& notice);
-    void teamBattleResult(const Packet_S2C_TeamBattleResult& reply);
+    void teamBattleResult(ReportID report);
 
     enum class TeamMode { NoTeam, Leader, Member };
 

@@ -22,8 +22,8 @@ constexpr int SECONDS_BETWEEN_CALLS = 10;
 
 }  // namespace
 
-void ChallengeCopyLayer::teamMemberChangeNTF(const Packet_S2C_TeamMemberChangedNtf& notice) {
-    if (action != TeamMode::NoTeam && notice.team.team_id != leftTeam) showTeam(notice.team);
+void ChallengeCopyLayer::teamMemberChangeNTF(const InstanceTeamMembers& team) {
+    if (action != TeamMode::NoTeam && team.team_id != leftTeam) showTeam(team);
 }
 
 void ChallengeCopyLayer::showTeam(InstanceTeamMembers team) {
@@ -37,8 +37,8 @@ void ChallengeCopyLayer::showTeam(InstanceTeamMembers team) {
     refreshTeamList();
 }
 
-void ChallengeCopyLayer::dismissTeamNTF(const Packet_S2C_TeamDismissNtf& notice) {
-    if (notice.team_id != leftTeam) forgetTeam();
+void ChallengeCopyLayer::dismissTeamNTF(ReportID teamId) {
+    if (teamId != leftTeam) forgetTeam();
 }
 
 void ChallengeCopyLayer::kickTeamMemberNTF(const Packet_S2C_KickTeamMemberNtf& notice) {
@@ -77,9 +77,9 @@ void ChallengeCopyLayer::callForPlayers() {
                                      freePlaces, data->id, convertLLStrTo0XStr(team_id.value())));
 }
 
-void ChallengeCopyLayer::teamBattleResult(const Packet_S2C_TeamBattleResult& reply) {
+void ChallengeCopyLayer::teamBattleResult(ReportID report) {
     setTeamMode(TeamMode::NoTeam);
-    TeamBattleLayer::loadTeamReport({.id = reply.report_id,
+    TeamBattleLayer::loadTeamReport({.id = report,
                                      .isGetReward = true,
                                      .caller = Witness(*this),
                                      .failedCallback = [this] { regroup(false); },

@@ -96,14 +96,12 @@ StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy)
     openNextNPC();
 
     s2c_dispatch_all.listen<Packet_S2C_PassGateRewardNtf>(*this, [this](const auto&) { showPassReward(); });
-    s2c_dispatch_all.listen<Packet_S2C_SingleInstanceFightResult>(*this,
-                                                                  [this](const auto& reply) { showReport(reply); });
-    s2c_dispatch_all.listen<Packet_S2C_InstanceNpcGuideResult>(
-        *this, [this](const auto& reply) { queryStrategyResult(reply); });
+    storyFought.connect(*this, [this] { showReport(*storyFightReport); });
+    storyStrategiesArrived.connect(*this, [this] { queryStrategyResult(); });
 }
 
-void StoryInstanceLayer::queryStrategyResult(const Packet_S2C_InstanceNpcGuideResult& reply) {
-    StrategyLayer::show(currentNPC().name, reply.players);
+void StoryInstanceLayer::queryStrategyResult() {
+    StrategyLayer::show(currentNPC().name, storyStrategies);
 }
 
 void StoryInstanceLayer::addControls() {
@@ -201,10 +199,10 @@ void StoryInstanceLayer::fight(bool isPaid) {
     if (requestStoryFight(copy.id, currentNPC().id, isPaid)) waitFor<Packet_S2C_SingleInstanceFightResult>();
 }
 
-void StoryInstanceLayer::showReport(const Packet_S2C_SingleInstanceFightResult& reply) {
+void StoryInstanceLayer::showReport(ReportID report) {
     if (!isOnRunningScene()) return;
     closeScreen<ChatLayer>();
-    SingleBattleLayer::playReport({.id = reply.report_id,
+    SingleBattleLayer::playReport({.id = report,
                                    .isGetReward = true,
                                    .isPass = completedInstance.contains(copy.id) || g_leadHero.level >= SKIPPING_LEVEL,
                                    .caller = Witness(*this),

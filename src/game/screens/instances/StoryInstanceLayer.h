@@ -2,13 +2,12 @@
 
 #include "game/screens/map/FigureMap.h"
 #include "platform/base/List.h"
+#include "platform/net/ProtocolPacket.h"
 
 namespace ink {
 
 class StoryOpponent;
 struct CopyNpc;
-struct Packet_S2C_InstanceNpcGuideResult;
-struct Packet_S2C_SingleInstanceFightResult;
 struct StoryCopyConfig;
 
 /// Leaves a walkable instance for the role's map: a kill target that is met advances the quest, and the way-finding
@@ -29,8 +28,8 @@ public:
     void backToCity();
 
 private:
-    void showReport(const Packet_S2C_SingleInstanceFightResult& reply);
-    void queryStrategyResult(const Packet_S2C_InstanceNpcGuideResult& reply);
+    void showReport(ReportID report);
+    void queryStrategyResult();
     void onEnter() override;
     Claim onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -21,7 +21,7 @@
 namespace ink {
 namespace {
 
-constexpr int BEACON_PRICE = 220, REVIVAL_PRICE = 222;
+constexpr int BEACON_PRICE = 220;
 /// Where the beacon burns on the map's picture.
 constexpr Point BEACON_PLACE{276, 290};
 constexpr double FIRE_FRAME = 1.0 / 12;
@@ -50,7 +50,7 @@ void IntruderLayer::addFire() {
 }
 
 void IntruderLayer::reviveForGold() {
-    const double price = g_goldconfig.at(REVIVAL_PRICE);
+    const double price = g_goldconfig.at(INTRUDER_REVIVAL_PRICE);
     if (!canAfford(price)) return;
     confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}), [] {
         sendAndWait<Packet_S2C_IntruderRoleRevivalNtf>(Packet_C2S_IntruderRevival{});
@@ -58,18 +58,11 @@ void IntruderLayer::reviveForGold() {
     });
 }
 
-void IntruderLayer::revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice) {
-    if (reviveFigures(notice.player_ids)) {
-        recovery = {};
-        hud->setFightState("", "");
-        revivalPanel->setVisible(false);
-    }
-    // The first revival after a paid request takes the price, whoever it revives.
-    if (g_isGoldFh) {
-        g_leadHero.golds -= g_goldconfig.at(REVIVAL_PRICE);
-        updateTotalGold();
-        g_isGoldFh = false;
-    }
+void IntruderLayer::revivalNtf(const std::vector<std::int64_t>& revived) {
+    if (!reviveFigures(revived)) return;
+    recovery = {};
+    hud->setFightState("", "");
+    revivalPanel->setVisible(false);
 }
 
 void IntruderLayer::updateRank() {

@@ -2,7 +2,6 @@
 // plays and moves the ranking, escapes lower the defence, and the event ends.
 #include <fmt/format.h>
 
-#include "game/formulas/warRanks.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
@@ -38,23 +37,16 @@ WalkingNpcFigure* IntruderLayer::findNpc(int npcId) const {
     return found == npcs.end() ? nullptr : found->second.get();
 }
 
-void IntruderLayer::joinNtf(const Packet_S2C_IntruderJoinNtf& notice) {
-    addHero(notice.player);
-    if (!g_IntruderInfo) return;
-    if (PlayerInfo* listed = g_IntruderInfo->findPlayer(notice.player.role_id)) {
-        *listed = notice.player;
-    } else {
-        g_IntruderInfo->player.push_back(notice.player);
-    }
+void IntruderLayer::joinNtf(const PlayerInfo& player) {
+    addHero(player);
 }
 
-void IntruderLayer::exitNtf(const Packet_S2C_IntruderExitNtf& notice) {
-    // The player keeps the entry of the event's list.
-    loginOut(notice.role_id);
+void IntruderLayer::exitNtf(std::int64_t roleId) {
+    loginOut(roleId);
 }
 
-void IntruderLayer::npcMove(const Packet_S2C_IntruderNpcMove& notice) {
-    for (const IntruderNpcInfo& move : notice.npc) {
+void IntruderLayer::npcMove(const std::vector<IntruderNpcInfo>& moves) {
+    for (const IntruderNpcInfo& move : moves) {
         if (!findNpc(move.npc_id)) addNpc(move);
         WalkingNpcFigure& npc = *findNpc(move.npc_id);
         const Point from = mapPoint(move.x, move.y), to = mapPoint(move.dst_x, move.dst_y);
@@ -63,8 +55,7 @@ void IntruderLayer::npcMove(const Packet_S2C_IntruderNpcMove& notice) {
     }
 }
 
-void IntruderLayer::fightNtf(const Packet_S2C_IntruderFightNtf& notice) {
-    const NpcFightNotice& fight = notice.fight;
+void IntruderLayer::fightNtf(const NpcFightNotice& fight) {
     MapAvatar* avatar = findAvatar(fight.role_id);
     WalkingNpcFigure* npc = findNpc(fight.npc_id);
     if (!avatar || !npc) return;
@@ -78,15 +69,6 @@ void IntruderLayer::fightNtf(const Packet_S2C_IntruderFightNtf& notice) {
     fightNPCResultTip(fight);
     if (avatar->info.isOwn()) haltOwnFigure();
     playNpcFight(*avatar, *npc, fight, geometry.pointToMobile(mapPoint(fight.role_x, fight.role_y)));
-
-    if (g_IntruderInfo) {
-        if (PlayerInfo* entry = g_IntruderInfo->findPlayer(fight.role_id)) {
-            entry->hpPercent = static_cast<std::int8_t>(fight.role_hp);
-            entry->hurt_val = fight.hurt_val;
-            entry->rank = fight.rank;
-            placeRankRow(g_IntruderInfo->rank, {.name = entry->name, .hurt_val = fight.hurt_val, .rank = fight.rank});
-        }
-    }
     updateRank();
 }
 
@@ -99,14 +81,14 @@ void IntruderLayer::fightNPCResultTip(const NpcFightNotice& fight) {
         {.firstLabel = commonText("common.label.ok"), .secondLabel = commonText("common.label.cancel")});
 }
 
-void IntruderLayer::escapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& notice) {
-    for (const std::int16_t npcId : notice.npc_ids) {
+void IntruderLayer::escapeNtf(const std::vector<std::int16_t>& escaped) {
+    for (const std::int16_t npcId : escaped) {
         WalkingNpcFigure* npc = findNpc(npcId);
         if (!npc) continue;
         npc->setLife(0);
         npc->fight(true, 0);
     }
-    showDefence(notice.defense_val);
+    if (g_IntruderInfo) showDefence(g_IntruderInfo->defense_val);
 }
 
 void IntruderLayer::ended(IntruderDefence result) {

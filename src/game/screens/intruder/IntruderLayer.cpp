@@ -240,13 +240,16 @@ bool IntruderLayer::mayWalk() {
 }
 
 void IntruderLayer::listen() {
-    s2c_dispatch_all.listen<Packet_S2C_IntruderJoinNtf>(*this, [this](const auto& notice) { joinNtf(notice); });
-    s2c_dispatch_all.listen<Packet_S2C_IntruderExitNtf>(*this, [this](const auto& notice) { exitNtf(notice); });
-    s2c_dispatch_all.listen<Packet_S2C_IntruderNpcMove>(*this, [this](const auto& notice) { npcMove(notice); });
-    s2c_dispatch_all.listen<Packet_S2C_IntruderFightNtf>(*this, [this](const auto& notice) { fightNtf(notice); });
-    s2c_dispatch_all.listen<Packet_S2C_IntruderNpcEscapeNtf>(*this, [this](const auto& notice) { escapeNtf(notice); });
-    s2c_dispatch_all.listen<Packet_S2C_IntruderRoleRevivalNtf>(*this,
-                                                               [this](const auto& notice) { revivalNtf(notice); });
+    intruderFieldChanged.connect(*this, [this](IntruderFieldNews news) {
+        switch (news) {
+            case IntruderFieldNews::Joined: return joinNtf(intruderField.joined);
+            case IntruderFieldNews::Left: return exitNtf(intruderField.left);
+            case IntruderFieldNews::Moved: return npcMove(intruderField.moves);
+            case IntruderFieldNews::Fought: return fightNtf(intruderField.fight);
+            case IntruderFieldNews::Escaped: return escapeNtf(intruderField.escaped);
+            case IntruderFieldNews::Revived: return revivalNtf(intruderField.revived);
+        }
+    });
     s2c_dispatch_all.listen<Packet_S2C_IntruderStartNtf>(*this, [this](const auto&) { updateCDSate(); });
     s2c_dispatch_all.listen<Packet_S2C_IntruderEndNtf>(*this, [this](const auto& notice) { ended(notice.result); });
     s2c_dispatch_all.listen<Packet_S2C_IntruderBuyBeaconNtf>(*this, [this](const auto&) { showFire(); });

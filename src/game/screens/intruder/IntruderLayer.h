@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_intruder.h"
@@ -58,12 +59,12 @@ private:
 
     // Intruders, fights and escapes (IntruderEvents.cpp)
     void addNpc(const IntruderNpcInfo& npc);
-    void joinNtf(const Packet_S2C_IntruderJoinNtf& notice);
-    void exitNtf(const Packet_S2C_IntruderExitNtf& notice);
-    void npcMove(const Packet_S2C_IntruderNpcMove& notice);
-    void fightNtf(const Packet_S2C_IntruderFightNtf& notice);
+    void joinNtf(const PlayerInfo& player);
+    void exitNtf(std::int64_t roleId);
+    void npcMove(const std::vector<IntruderNpcInfo>& moves);
+    void fightNtf(const NpcFightNotice& fight);
     void fightNPCResultTip(const NpcFightNotice& fight);
-    void escapeNtf(const Packet_S2C_IntruderNpcEscapeNtf& notice);
+    void escapeNtf(const std::vector<std::int16_t>& escaped);
     void ended(IntruderDefence result);
 
     // The beacon, the revival and the damage rank (IntruderBeacon.cpp)
@@ -72,7 +73,7 @@ private:
     void showFire();
     void addFire();
     void reviveForGold();
-    void revivalNtf(const Packet_S2C_IntruderRoleRevivalNtf& notice);
+    void revivalNtf(const std::vector<std::int64_t>& revived);
     void updateRank();
 
     Handle<Node> background, npcLayer, beacon, revival, revivalPanel;

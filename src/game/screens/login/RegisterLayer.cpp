@@ -14,6 +14,7 @@
 #include "game/screens/login/RoleSelector.h"
 #include "game/screens/start/AppStartLayer.h"
 #include "game/state/LoginChecks.h"
+#include "game/state/LoginState.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -65,9 +66,8 @@ RegisterLayer::RegisterLayer() {
         .at(416, CONTROLS_Y);
     add<TextButton>(commonText("mail.label.cancel"), [this] { backToLoginLayer(); }).at(46, CONTROLS_Y);
 
-    s2c_dispatch_all.listen<Packet_S2C_CreateRoleResult>(*this, [this](const auto& reply) { result(reply); });
-    s2c_dispatch_all.listen<Packet_S2C_LoginGenRandName>(*this,
-                                                         [this](const auto& reply) { nameBox->setText(reply.name); });
+    s2c_dispatch_all.listen<Packet_S2C_CreateRoleResult>(*this, [this](const auto& reply) { result(reply.result); });
+    roleNameSuggested.connect(*this, [this] { nameBox->setText(suggestedRoleName); });
 }
 
 void RegisterLayer::onEnter() {
@@ -104,10 +104,10 @@ void RegisterLayer::createRole() {
     awaitingCreation = true;
 }
 
-void RegisterLayer::result(const Packet_S2C_CreateRoleResult& reply) {
+void RegisterLayer::result(CreateRoleResult answer) {
     if (!std::exchange(awaitingCreation, false)) return;
-    if (reply.result == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
-    if (reply.result != CreateRoleResult::Created) return;
+    if (answer == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
+    if (answer != CreateRoleResult::Created) return;
 
     preferences().setString(pref::ROLE_NAME, requestedName);
     preferences().flush();

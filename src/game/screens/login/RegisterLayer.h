@@ -22,7 +22,7 @@ private:
     void addNameBox();
     void addRandomNameControl();
     void createRole();
-    void result(const Packet_S2C_CreateRoleResult& reply);
+    void result(CreateRoleResult answer);
     void backToLoginLayer();
     void returnToPublisherRole();
 

@@ -40,16 +40,12 @@ void MailLayer::followReplies() {
         if (std::exchange(mailCounts.receivedNew, false)) createMailListLayer();
         updateMailTips();
     });
-    s2c_dispatch_all.listen<Packet_S2C_Mail_Query>(*this, [this](const Packet_S2C_Mail_Query& page) {
-        if (page.header.isLast()) showQueryResult();
-    });
-    s2c_dispatch_all.listen<Packet_S2C_Mail_Read>(*this, [this](const auto& reply) { openMail(reply.mail_id); });
+    mailPageArrived.connect(*this, [this] { showQueryResult(); });
+    mailRead.connect(*this, [this](int mailId) { openMail(mailId); });
     s2c_dispatch_all.listen<Packet_S2C_Mail_Del>(*this, [this](const Packet_S2C_Mail_Del& reply) {
         if (reply.result == MailResult::Ok) createMailListLayer();
     });
-    s2c_dispatch_all.listen<Packet_s2c_Mail_GetReward>(*this, [this](const Packet_s2c_Mail_GetReward& reply) {
-        if (reply.result == MailResult::Ok) showGetRewardResult(reply.mail_id);
-    });
+    mailRewardClaimed.connect(*this, [this](int mailId) { showGetRewardResult(mailId); });
 }
 
 void MailLayer::updateMailTips() {

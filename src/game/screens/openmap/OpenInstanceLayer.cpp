@@ -23,6 +23,7 @@
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapSettings.h"
+#include "game/state/OpenMapStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_copy.h"
@@ -106,16 +107,28 @@ OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloo
 }
 
 void OpenInstanceLayer::followReplies() {
-    handle(&OpenInstanceLayer::transpointResult);
     handle(&OpenInstanceLayer::PVEResult);
-    handle(&OpenInstanceLayer::PVPResult);
-    handle(&OpenInstanceLayer::reviveNPC);
-    handle(&OpenInstanceLayer::updateBossPos);
-    handle(&OpenInstanceLayer::updateBossLife);
-    handle(&OpenInstanceLayer::mapOpenSceneCDBossInfo);
-    handle(&OpenInstanceLayer::attackNoStaminaPlayer);
     handle(&OpenInstanceLayer::receiveRewardResult);
-    handle(&OpenInstanceLayer::rewardEndNTf);
+    s2c_dispatch_all.listen<Packet_S2C_MapEnterPortalResult>(*this, [this](const auto& reply) {
+        if (current() == this && reply.result != EnterPortalResult::Passed) showTip("battle.label.transpointFailed");
+    });
+    openFloorChanged.connect(*this, [this](OpenFloorNews news, int id) {
+        if (current() == this) showNews(news, id);
+    });
+}
+
+/// What the server has told of a floor, shown where it concerns this one.
+void OpenInstanceLayer::showNews(OpenFloorNews news, int id) {
+    switch (news) {
+        case OpenFloorNews::Revived: return reviveNPC(openFloor.revivals.at(id));
+        case OpenFloorNews::BossWalks: return updateBossPos(openFloor.bossWalks.at(id));
+        case OpenFloorNews::BossLife: return updateBossLife(openFloor.bossLives.at(id));
+        case OpenFloorNews::BossCountdown: return mapOpenSceneCDBossInfo(id, openFloor.bossCountdowns.at(id));
+        case OpenFloorNews::ChestGone: return rewardEndNTf(id);
+        case OpenFloorNews::Duel: return PVPResult(*openFloor.duel);
+        case OpenFloorNews::Beaten: return attackNoStaminaPlayer(*openFloor.beaten);
+        case OpenFloorNews::FloorPassed: return transpointResult();
+    }
 }
 
 void OpenInstanceLayer::onEnter() {
@@ -190,11 +203,9 @@ void OpenInstanceLayer::useTransPoint(const FloorPortal& portal) {
     enter();
 }
 
-void OpenInstanceLayer::transpointResult(const Packet_S2C_MapEnterPortalResult& reply) {
-    if (reply.result != EnterPortalResult::Passed) return showTip("battle.label.transpointFailed");
-    g_leadHero.floor_id = reply.layout_id;
+void OpenInstanceLayer::transpointResult() {
     assets().evictUnused();
-    loadOpenInstance(reply.layout_id);
+    loadOpenInstance(g_leadHero.floor_id);
 }
 
 void OpenInstanceLayer::autoFindWay() {

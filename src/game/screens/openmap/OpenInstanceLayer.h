@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/screens/map/WalkableMap.h"
 #include "game/screens/quests/TaskTipLayer.h"
+#include "game/state/OpenMapStore.h"
 
 namespace ink {
 
@@ -56,7 +57,9 @@ private:
     void addCallBossButton();
     void createTransPoints();
     void useTransPoint(const FloorPortal& portal);
-    void transpointResult(const Packet_S2C_MapEnterPortalResult& reply);
+    void showNews(OpenFloorNews news, int id);
+    /// Loads the floor that a transport point has taken the role to.
+    void transpointResult();
     /// The usual tip, higher up, where it leaves the figures in sight.
     static void showHighTip(const std::string& text);
     static constexpr Point HIGH_TIP{SCREEN.width / 2, SCREEN.height * 0.75};
@@ -101,7 +104,7 @@ private:
     void reviveNPC(const Packet_S2C_MapOpenSceneNpcEmerge& notice);
     void updateBossPos(const Packet_s2c_OpenSceneUpdateBossPos& notice);
     void updateBossLife(const Packet_s2c_OpenSceneUpdateBossLife& notice);
-    void mapOpenSceneCDBossInfo(const Packet_s2c_MapOpenSceneCDBossInfo& notice);
+    void mapOpenSceneCDBossInfo(int bossId, const OpenFloorBossCountdown& countdown);
     void attackNoStaminaPlayer(const Packet_s2c_OpenSceneAttackNoStaminaPlayer& notice);
     void updateBossBar();
     void findBossAndKill();
@@ -112,7 +115,7 @@ private:
     void showRewardList(int bossId);
     void receiveRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim);
     void showRewardLock();
-    void rewardEndNTf(const Packet_S2C_MapOpenSceneRewardEndNtf& notice) { removeReward(notice.boss_id); }
+    void rewardEndNTf(int bossId) { removeReward(bossId); }
 
     /// By group id or boss id. Empty until the scene info has come.
     std::map<int, Handle<MapNpc>> cur_npc_list;

@@ -153,7 +153,6 @@ void OpenInstanceLayer::PVPResult(const Packet_S2C_MapOpenScenePVPResult& fight)
 
 void OpenInstanceLayer::afterOwnDuel(const MapAvatar& own, bool won) {
     if (isAutoFighting() && isBelowHealthLimit(own)) startAutoFightNPC(false);
-    g_leadHero.evil_val = own.info.evil_val;
     showHighTip(outcomeText(won));
 }
 

@@ -90,11 +90,11 @@ void OpenInstanceLayer::updateBossLife(const Packet_s2c_OpenSceneUpdateBossLife&
     if (MapNpc* boss = findBoss(notice.map_id, notice.floor_id, notice.boss_id)) boss->setLife(notice.life);
 }
 
-void OpenInstanceLayer::mapOpenSceneCDBossInfo(const Packet_s2c_MapOpenSceneCDBossInfo& notice) {
-    MapNpc* boss = findNpc(notice.boss_id);
+void OpenInstanceLayer::mapOpenSceneCDBossInfo(int bossId, const OpenFloorBossCountdown& countdown) {
+    MapNpc* boss = findNpc(bossId);
     if (!boss) return;
-    boss->respawn = Countdown::startingNow(notice.time);
-    boss->can_receive_boss_reward_count = notice.can_receive_boss_reward_count;
+    boss->respawn = countdown.respawn;
+    boss->can_receive_boss_reward_count = countdown.can_receive_boss_reward_count;
     updateBossBar();
 }
 

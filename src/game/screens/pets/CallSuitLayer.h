@@ -34,7 +34,6 @@ public:
     const Label& title() const { return *rightTitle; }
     const Node& hadMark() const { return *isGetSuitFlag; }
     Button& preview() const { return *suitNodeItem; }
-    ScrollView& requirements() const { return *rightSW; }
     int chosenTreasure() const { return currentSuitIndex; }
 
 private:

@@ -25,7 +25,6 @@ public:
 
     bool isFishing() const { return fishing; }
     int secondsLeft() const { return fishingTime; }
-    int chosenBait() const { return selectBaitType; }
     const Label* baitCount(int row) const;
     Button& onceButton() const { return *once; }
     Button& continuousButton() const { return *continuous; }

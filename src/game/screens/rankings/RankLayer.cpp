@@ -5,6 +5,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/screens/friends/PlayerActions.h"
+#include "game/state/RankStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_rank.h"
@@ -74,9 +75,8 @@ void RankLayer::show() {
 RankLayer::RankLayer() : BaseDialog("UI/246.png", tabNames(), [this](int tab) { selectBoard(tab); }) {
     buildPlayerPanel();
     buildListPanel();
-    s2c_dispatch_all.listen<Packet_S2C_RankQuerySelfRankResult>(*this,
-                                                                [this](const auto& ranks) { updateSelfRank(ranks); });
-    s2c_dispatch_all.listen<Packet_S2C_RankQueryRankResult>(*this, [this](const auto& page) { updateList(page); });
+    ownRanksChanged.connect(*this, [this] { updateSelfRank(rankState.ownRanks); });
+    rankPageChanged.connect(*this, [this] { updateList(*rankState.page); });
 
     send(Packet_C2S_RankQuerySelfRank{});
     selectTab(m_iCurType);
@@ -151,8 +151,8 @@ void RankLayer::turnPage(int step) {
     getNewPageList();
 }
 
-void RankLayer::updateSelfRank(const Packet_S2C_RankQuerySelfRankResult& ranks) {
-    for (const SelfRank& own : ranks.ranks) {
+void RankLayer::updateSelfRank(const std::vector<SelfRank>& ranks) {
+    for (const SelfRank& own : ranks) {
         const auto row = ownRanks.find(own.type);
         if (row == ownRanks.end()) continue;
         row->second.rank->setText(std::to_string(own.rank));
@@ -162,7 +162,6 @@ void RankLayer::updateSelfRank(const Packet_S2C_RankQuerySelfRankResult& ranks) 
 }
 
 void RankLayer::updateList(const Packet_S2C_RankQueryRankResult& page) {
-    if (page.cResult != RankQueryResult::Found) return;
     view->content().removeAllChildren();
     pageLabel->setText(fmt::format("{}/{}", page.iPageNo, page.iPageTotal));
     m_iCurPage = page.iPageNo;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/toolkit/Window.h"
@@ -22,7 +23,7 @@ public:
     int currentPage() const { return m_iCurPage; }
     ScrollView& list() const { return *view; }
 
-    void updateSelfRank(const Packet_S2C_RankQuerySelfRankResult& ranks);
+    void updateSelfRank(const std::vector<SelfRank>& ranks);
     void updateList(const Packet_S2C_RankQueryRankResult& page);
 
 private:

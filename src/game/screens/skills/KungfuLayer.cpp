@@ -66,18 +66,11 @@ void KungfuLayer::followStores() {
         if (change == SkillChange::Slots) return loadSkillConfig();
         if (change != SkillChange::Levels) loadHeroSkills(*picked);
     });
-    const auto reloadDetail = [this](int heroId, int skillId) {
+    skillLevelRaised.connect(*this, [this](int heroId, int skillId, bool quick) {
         if (heroId != picked || skillId != detail->skill()) return;
         detail->loadSkillDetail(heroId, skillId);
         detail->celebrate();
-    };
-    s2c_dispatch_all.listen<Packet_S2C_SkillLevelUpRet>(*this, [reloadDetail](const auto& reply) {
-        if (reply.ret != SkillResult::Done) return;
-        reloadDetail(reply.hero_id, reply.skill_id);
-        playEffectSound("skilllevelup");
-    });
-    s2c_dispatch_all.listen<Packet_S2C_SkillFastLevelUpRet>(*this, [reloadDetail](const auto& reply) {
-        if (reply.ret == SkillResult::Done) reloadDetail(reply.hero_id, reply.skill_id);
+        if (!quick) playEffectSound("skilllevelup");
     });
 }
 

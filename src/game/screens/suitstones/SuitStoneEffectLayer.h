@@ -20,7 +20,6 @@ public:
     SuitStoneEffectLayer();
 
     void loadEffect(int id);
-    int currentModel() const { return model; }
 
 private:
     void loadStoneList();

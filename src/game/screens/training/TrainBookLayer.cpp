@@ -109,23 +109,17 @@ void TrainBookLayer::followReplies() {
         updateFireList();
         updateExpAddEffect(event == TrainingEvent::Broken || drawnLevel != before);
     });
-    s2c_dispatch_all.listen<Packet_S2C_HeroCultureTrainResult>(*this, [this](const auto& reply) {
-        if (reply.result != TrainingResult::Ok || reply.pos != selected) return;
-        showTipText(commonText("INNERFORCE_32", reply.exp_added), Color::YELLOW);
-        if (reply.exp_type == 1) playEffectOnce(runningScene(), "InnerForce/1320037", 0.1).at(SCREEN.center());
-    });
-    s2c_dispatch_all.listen<Packet_S2C_HeroCultureFastTrainResult>(*this, [this](const auto& reply) {
-        if (reply.result != TrainingResult::Ok || reply.pos != selected) return;
-        int total = 0;
-        int hits = 0;
-        for (const TrainingGain& gain : reply.trainings) {
-            total += gain.value;
-            hits += gain.type == TrainingHit::Big;
+    trainingGained.connect(*this, [this] {
+        const TrainingGains& gains = *training.lastGains;
+        if (gains.pos != selected) return;
+        if (gains.quick) {
+            std::string tip = commonText("INNERFORCE_33");
+            if (gains.criticalHits > 0) tip += "," + commonText("INNERFORCE_33_1", gains.criticalHits);
+            showTipText(tip + "," + commonText("INNERFORCE_33_2", gains.exp), Color::YELLOW);
+        } else {
+            showTipText(commonText("INNERFORCE_32", gains.exp), Color::YELLOW);
         }
-        std::string tip = commonText("INNERFORCE_33");
-        if (hits > 0) tip += "," + commonText("INNERFORCE_33_1", hits);
-        showTipText(tip + "," + commonText("INNERFORCE_33_2", total), Color::YELLOW);
-        if (hits > 0) playEffectOnce(runningScene(), "InnerForce/1320037", 0.1).at(SCREEN.center());
+        if (gains.criticalHits > 0) playEffectOnce(runningScene(), "InnerForce/1320037", 0.1).at(SCREEN.center());
     });
 }
 

@@ -47,8 +47,6 @@ public:
     Button& eventLogButton() const { return *eventLog; }
     Button& seatButton() const { return *seat; }
     bool showsDigHint() const;
-    /// The point on the die's face; 0 while it rolls.
-    int shownDicePoint() const { return dicePoint; }
 
     // For the cells and the panels.
 

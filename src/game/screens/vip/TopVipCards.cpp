@@ -55,8 +55,8 @@ std::unique_ptr<Label> topVipPurchaseQuestion(int card) {
     return question;
 }
 
-bool showTopVipBuyResult(const Packet_S2C_BuyTopVipResult& reply) {
-    switch (reply.result) {
+bool showTopVipBuyResult(BuyTopVipResult result) {
+    switch (result) {
         case BuyTopVipResult::Bought: showTip("common.label.buySuccessed"); return true;
         case BuyTopVipResult::Failed: showTip("common.label.buyFailed"); return false;
         default: showTip("common.label.unknowError"); return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,7 @@
 /// What the screens that sell the top-VIP cards share.
 namespace ink {
 
-struct Packet_S2C_BuyTopVipResult;
+enum class BuyTopVipResult : std::int8_t;
 
 inline constexpr int TOP_VIP_CARD_COUNT = 3;
 /// The size of a card's button.
@@ -24,7 +25,7 @@ void drawTopVipCard(Node& button, int number);
 std::unique_ptr<Label> topVipPurchaseQuestion(int card);
 
 /// The tip that answers a purchase. True when the card was bought.
-bool showTopVipBuyResult(const Packet_S2C_BuyTopVipResult& reply);
+bool showTopVipBuyResult(BuyTopVipResult result);
 
 /// What is left of the player's own card, by the seconds that it ran when they were received.
 std::string topVipTimeLeftText(int seconds);

@@ -71,7 +71,8 @@ VipLayer::VipLayer() : Dialog(SIZE) {
                     .at(ACTION);
 
     rechargeAccountChanged.connect(*this, [this] { updateVipLvl(); });
-    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this, [this](const auto& reply) { showBuyResult(reply); });
+    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this,
+                                                        [this](const auto& reply) { showBuyResult(reply.result); });
     updateVipLvl();
 }
 
@@ -160,9 +161,9 @@ void VipLayer::buy() {
         yesOrNo());
 }
 
-void VipLayer::showBuyResult(const Packet_S2C_BuyTopVipResult& reply) {
+void VipLayer::showBuyResult(BuyTopVipResult result) {
     // The gold and the card's days are booked by the reply's handler; the pages show them when next drawn.
-    if (showTopVipBuyResult(reply)) sendAndWait<Packet_S2C_ServerTimeResult>(Packet_C2S_GetServerTime{});
+    if (showTopVipBuyResult(result)) sendAndWait<Packet_S2C_ServerTimeResult>(Packet_C2S_GetServerTime{});
 }
 
 const ListedScreen<VipLayer> listed;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/toolkit/Window.h"
 
 namespace ink {
 
 class InkSingleMenu;
 class TabRow;
-struct Packet_S2C_BuyTopVipResult;
+enum class BuyTopVipResult : std::int8_t;
 
 /// The player's VIP level and what the next one needs, the top-VIP card, and the shop of the cards.
 class VipLayer : public Dialog {
@@ -30,7 +32,7 @@ private:
     void addLevelBadge();
     void addProgress();
     void buy();
-    void showBuyResult(const Packet_S2C_BuyTopVipResult& reply);
+    void showBuyResult(BuyTopVipResult result);
 
     Handle<TabRow> tabs;
     /// What each page empties and fills.

@@ -65,13 +65,13 @@ FestivalLayer::FestivalLayer(const FestivalActivity& festival) : Dialog(FRAME, "
     addRewardRow(festival);
     addRules(festival);
 
-    const int id = festival.iActiveId;
-    s2c_dispatch_all.listen<Packet_S2C_RevFestivalActiveRewardResult>(*this, [this, id](const auto& reply) {
-        if (reply.cResult == FestivalClaimResult::Claimed && reply.iActiveId == id) openBox();
+    const auto isShown = [id = festival.iActiveId] { return g_kFestival && g_kFestival->iActiveId == id; };
+    festivalClaimed.connect(*this, [this, isShown] {
+        if (isShown()) openBox();
     });
-    s2c_dispatch_all.listen<Packet_S2C_FestivalActiveStartNtf>(*this, [](const auto&) { show(); });
-    s2c_dispatch_all.listen<Packet_S2C_FestivalActiveEndNtf>(*this, [this, id](const auto& notice) {
-        if (notice.iActiveId == id) close();
+    festivalStarted.connect(*this, [] { show(); });
+    festivalEnded.connect(*this, [this, isShown] {
+        if (isShown()) close();
     });
 }
 

@@ -60,7 +60,7 @@ LoginDayTrack::LoginDayTrack() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
 
     s2c_dispatch_all.listen<Packet_S2C_GetLoginRewardResult>(*this, [this](const auto& reply) {
         const bool isGranted = reply.result == RewardPackResult::RET_OK;
-        if (isGranted) showClaimed(reply.index);
+        if (isGranted) showClaimed(loginRewardStatus().index);
         showClaimTip(isGranted);
     });
 }

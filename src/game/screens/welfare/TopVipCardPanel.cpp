@@ -30,7 +30,8 @@ TopVipCardPanel::TopVipCardPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA
     timeLeft = add<Label>("", 9, Color::GREEN).at(MIDDLE, 13).fitted(AREA.width - 10);
     setRestTopDays();
 
-    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this, [this](const auto& reply) { showBuyResult(reply); });
+    s2c_dispatch_all.listen<Packet_S2C_BuyTopVipResult>(*this,
+                                                        [this](const auto& reply) { showBuyResult(reply.result); });
 }
 
 void TopVipCardPanel::addCards() {
@@ -51,8 +52,8 @@ void TopVipCardPanel::buy() {
     confirm(*this, topVipPurchaseQuestion(chosenCard), buyCard, yesOrNo());
 }
 
-void TopVipCardPanel::showBuyResult(const Packet_S2C_BuyTopVipResult& reply) {
-    if (showTopVipBuyResult(reply)) setRestTopDays();
+void TopVipCardPanel::showBuyResult(BuyTopVipResult result) {
+    if (showTopVipBuyResult(result)) setRestTopDays();
 }
 
 void TopVipCardPanel::setRestTopDays() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/toolkit/DynamicSprite.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
 
-struct Packet_S2C_BuyTopVipResult;
+enum class BuyTopVipResult : std::int8_t;
 
 /// The three top-VIP cards, the time left on the player's own, and the purchase.
 class TopVipCardPanel : public DynamicScale9Sprite {
@@ -15,7 +17,7 @@ public:
 private:
     void addCards();
     void buy();
-    void showBuyResult(const Packet_S2C_BuyTopVipResult& reply);
+    void showBuyResult(BuyTopVipResult result);
     void setRestTopDays();
 
     /// From 1.
