@@ -8,6 +8,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/toolkit/Sound.h"
+#include "platform/engine/Callback.h"
 #include "platform/shell/InkChannel_Help.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -18,6 +19,8 @@ namespace {
 /// The last step of the login.
 const ReplyListener<Packet_S2C_TaskCurrentResult> loggedIn{[](const Packet_S2C_TaskCurrentResult&) {
     GameInit::initData();
+    // The scene that the play starts in is built here, so that what it asks for goes out before the announcements.
+    applySceneChanges();
     send(Packet_c2s_announcement_check_status{});
 }};
 

@@ -23,8 +23,8 @@ std::shared_ptr<RunningAction> ActionRunner::start(Node& node, Action action, in
 }
 
 void ActionRunner::tick(double now) {
-    // An action goes on with its node after a callback of its own.
-    const NodesInUse inUse;
+    // A callback of an action may free its node with the scene left: leaving, the node stopped the action, and a
+    // stopped action touches its node no more. The action itself lives on in this list until the end of the tick.
     const std::size_t count = running.size();
     for (std::size_t index = 0; index < count; ++index) {
         RunningAction& run = *running[index];

@@ -38,14 +38,14 @@ void TouchDispatcher::begin(const Roots& roots, Point location) {
 }
 
 bool TouchDispatcher::offer(Node& node) {
-    const NodesInUse inUse;
     Claim claim = Claim::Pass;
     runCallback("touch", [&, began = *touch] {
         claim = node.onTouchBegan(began);
         if (claim != Claim::Pass && touch) claimants.emplace_back(node);
     });
-    const bool cancelledBySceneChange = !touch;
-    return claim == Claim::Swallow || node.isModal() || cancelledBySceneChange;
+    // A scene change cancels the touch, and may have freed the node with the scene left.
+    if (!touch) return true;
+    return claim == Claim::Swallow || node.isModal();
 }
 
 void TouchDispatcher::move(Point location) {

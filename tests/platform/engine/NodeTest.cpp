@@ -196,11 +196,79 @@ TEST_F(SceneTest, ASceneIsBuiltOnlyOnceTheSceneItReplacesHasGone) {
     EXPECT_THAT(takeEvents(), ElementsAre("exit city", "free city", "build map", "enter map"))
         << "no frame holds the scene left and the scene entered at once";
 
-    // An action goes on with its node after its own callback, so the scene that holds it is freed at the frame's end.
+    // An action's callback may free the node that runs it, with its scene.
     Node& map = *runningScene().children().front();
-    map.run(call([&] { stage.replaceScene(builder("battle"), 0.6); }));
+    map.run(sequence(call([&] { stage.replaceScene(builder("battle"), 0.6); }), moveBy(1, {10, 0})));
     stage.step();
-    EXPECT_THAT(takeEvents(), ElementsAre("exit map", "build battle", "enter battle", "free map"));
+    EXPECT_THAT(takeEvents(), ElementsAre("exit map", "free map", "build battle", "enter battle"));
+}
+
+/// Counts the screens that are alive, and asks for the next scene when it is touched.
+class Counted : public Layer {
+public:
+    inline static int alive = 0;
+    std::function<void()> onTouchDown, onTouchUp;
+
+    Counted() {
+        ++alive;
+        setTouchEnabled(true);
+    }
+    ~Counted() override { --alive; }
+
+protected:
+    Claim onTouchBegan(const Touch&) override {
+        if (onTouchDown) onTouchDown();
+        return Claim::Swallow;
+    }
+    void onTouchEnded(const Touch&) override {
+        if (onTouchUp) onTouchUp();
+    }
+};
+
+TEST_F(SceneTest, NoFrameHoldsTwoScenesWhereverTheChangeIsAskedFor) {
+    std::vector<int> aliveWhenBuilt;
+    const auto next = [&] {
+        stage.replaceScene(
+            [&](Scene& scene) {
+                aliveWhenBuilt.push_back(Counted::alive);
+                scene.add<Counted>();
+            },
+            0.6);
+    };
+    struct Way {
+        std::string name;
+        std::function<void(Counted&)> ask;
+    };
+    const std::vector<Way> ways{
+        {"between frames", [&](Counted&) { next(); }},
+        {"a timer", [&](Counted& screen) { screen.after(0, next); }},
+        {"an action",
+         [&](Counted& screen) {
+             screen.run(sequence(call(next), moveBy(1, {10, 0})));
+         }},
+        {"a touch as it begins",
+         [&](Counted& screen) {
+             screen.onTouchDown = next;
+             stage.touchDown(SCREEN_CENTER);
+         }},
+        {"a touch as it ends",
+         [&](Counted& screen) {
+             screen.onTouchUp = next;
+             stage.touchDown(SCREEN_CENTER);
+             stage.touchUp(SCREEN_CENTER);
+         }},
+    };
+    next();
+    stage.step();
+    for (const Way& way : ways) {
+        // Touches wait for the fade's end.
+        play(0.7);
+        aliveWhenBuilt.clear();
+        way.ask(*runningScene().findChild<Counted>());
+        stage.step();
+        EXPECT_THAT(aliveWhenBuilt, ElementsAre(0)) << "asked for by " << way.name;
+        EXPECT_EQ(Counted::alive, 1) << way.name;
+    }
 }
 
 TEST_F(SceneTest, ACoveredSceneGoesOnAndComesBackEvenMidFade) {
