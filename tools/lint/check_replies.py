@@ -22,8 +22,6 @@ WAITING = {
     "src/game/screens/mapevents/EscapeKillLayer.cpp",
     "src/game/screens/minebattle/MineBattleLayer.cpp",
     "src/game/screens/openmap/OpenInstanceLayer.cpp",
-    "src/game/screens/tower/TowerHangUpLayer.cpp",
-    "src/game/screens/tower/TowerLayer.cpp",
 }
 OPENERS, CLOSERS = "([{<", ")]}>"
 
