@@ -130,7 +130,7 @@ TEST_F(PaidEventsReplies, AListWhoseChunksDoNotFollowOnLeavesTheListAsItWas) {
 
 TEST(PaidEventsList, OnlyAJsonObjectIsAList) {
     struct Case {
-        const char* text;
+        const char* text = nullptr;
         std::optional<std::size_t> events;
     };
     for (const Case& tried : {
