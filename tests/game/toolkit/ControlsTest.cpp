@@ -8,6 +8,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/WheelPicker.h"
+#include "platform/base/Signal.h"
 #include "platform/engine/Director.h"
 #include "tests/game/toolkit/ToolkitTest.h"
 
@@ -319,6 +320,61 @@ TEST_F(Toolkit, ACountdownLabelCountsDownAndCallsBackOnceAtTheEnd) {
     advance(2);
     EXPECT_EQ(label.shownText(), "0s");
     EXPECT_EQ(over, 2) << "one that is over from the start stays still";
+}
+
+TEST_F(Toolkit, ACountdownLabelFollowsItsStoreToAMovedEnd) {
+    start();
+    Signal<int> changed;
+    Countdown stored = Countdown::startingNow(3);
+    int over = 0;
+    auto& label = runningScene()
+                      .add<CountdownLabel>()
+                      .following(changed, [&] { return stored; })
+                      .whenOver([&] { ++over; })
+                      .at(240, 160);
+    EXPECT_EQ(label.shownText(), "00:00:03");
+    advance(1);
+    stored = Countdown::startingNow(5);
+    EXPECT_EQ(label.shownText(), "00:00:02") << "it reads the store only when told";
+    changed.emit(1);
+    EXPECT_EQ(label.shownText(), "00:00:02") << "a count under way shows the change at its next second";
+    advance(1);
+    EXPECT_EQ(label.shownText(), "00:00:04");
+    advance(2);
+    EXPECT_EQ(over, 0) << "the first end has passed, and the count goes on to the moved one";
+    EXPECT_EQ(label.shownText(), "00:00:02");
+    advance(3);
+    EXPECT_EQ(label.shownText(), "00:00:00");
+    EXPECT_EQ(over, 1);
+
+    changed.emit(2);
+    advance(2);
+    EXPECT_EQ(over, 1) << "a change that leaves it over calls nobody again";
+    stored = Countdown::startingNow(1);
+    changed.emit(3);
+    EXPECT_EQ(label.shownText(), "00:00:01") << "a stopped count starts again at once";
+    advance(2);
+    EXPECT_EQ(over, 2) << "a new count ends with a call of its own";
+
+    stored = Countdown::startingNow(5);
+    changed.emit(4);
+    advance(0.5);
+    stored = Countdown::startingNow(3);
+    changed.emit(5);
+    EXPECT_EQ(label.shownText(), "00:00:05");
+    advance(0.6);
+    EXPECT_EQ(label.shownText(), dateFormate(stored.left())) << "the change shows at the count's next second";
+    stored = Countdown{};
+    changed.emit(6);
+    advance(1);
+    advance(2);
+    EXPECT_EQ(over, 3) << "a change that ends a count under way calls once, at its next second";
+
+    label.removeFromParent();
+    stored = Countdown::startingNow(1);
+    changed.emit(7);
+    advance(2);
+    EXPECT_EQ(over, 3) << "a removed label follows no more";
 }
 
 TEST(WheelPicker, SnapsWrapsAndHoldsToItsPositions) {

@@ -24,6 +24,7 @@
 #include "game/toolkit/ListedScene.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ShortcutButton.h"
@@ -93,10 +94,7 @@ MineBattleLayer::MineBattleLayer() : WalkableMap(MINE_WALKING, MINE_MAP) {
     handle(&MineBattleLayer::gather_cancelResult);
     handle(&MineBattleLayer::gatherMineResult);
     handle(&MineBattleLayer::mineBattleStateNtf);
-    mineBattleInfoChanged.connect(*this, [this] {
-        refreshLeftTimeState();
-        updateScore();
-    });
+    mineBattleInfoChanged.connect(*this, [this] { updateScore(); });
     mineBoxChanged.connect(*this, [this](const MineBoxChange& change) { boxChanged(change); });
     sceneLeft.connect(*this, [this](std::int32_t sceneId) {
         if (sceneId == SCENE_MINE_BATTLE) leaveMineBattleResult();
@@ -118,7 +116,17 @@ void MineBattleLayer::loadContentUI() {
         emblems[camp]->add<DynamicSprite>(camp == 0 ? "UI/ui_4_226_1.png" : "UI/ui_4_226_2.png").at(18, 18);
         scoreDigits[camp] = scorePanel->add().at(x, -24);
     }
-    timeLabel = hud.add<Label>("", 10, Color::YELLOW).at(TIME_LINE).fitted(140);
+    timeLabel = hud.add<CountdownLabel>(Countdown{}, 10, Color::YELLOW)
+                    .at(TIME_LINE)
+                    .worded([](int left) {
+                        if (left <= 0) return std::string();
+                        return joinWords({commonText("MINE_BATTLE_4"), dateFormate(left, ClockFormat::MinutesSeconds)});
+                    })
+                    .following(mineBattleInfoChanged, [] {
+                        const auto& info = g_mineBattle_store.battleInfo;
+                        return info ? info->battleLeftTime : Countdown{};
+                    });
+    timeLabel->fitted(140);
 
     expandButton =
         hud.add<PictureButton>(ButtonArt{"UI/ui_4_113_3.png"}, Size{40, 14}, [this] { slideScorePanel(true); })
@@ -148,6 +156,10 @@ void MineBattleLayer::loadContentUI() {
     updateScore();
 }
 
+const Label& MineBattleLayer::timeLine() const {
+    return *timeLabel;
+}
+
 void MineBattleLayer::slideScorePanel(bool down) {
     if (expanded == down) return;
     expanded = down;
@@ -157,17 +169,6 @@ void MineBattleLayer::slideScorePanel(bool down) {
                                 expandButton->setVisible(!down);
                                 collapseButton->setVisible(down);
                             })));
-}
-
-void MineBattleLayer::refreshLeftTimeState() {
-    const auto& info = g_mineBattle_store.battleInfo;
-    if (!info || !info->battleLeftTime.isRunning() || leftTimeTimer.active()) return;
-    leftTimeTimer = every(1, [this] {
-        const auto& now = g_mineBattle_store.battleInfo;
-        const int left = now ? now->battleLeftTime.left() : 0;
-        if (left <= 0) return leftTimeTimer.cancel();
-        timeLabel->setText(joinWords({commonText("MINE_BATTLE_4"), dateFormate(left, ClockFormat::MinutesSeconds)}));
-    });
 }
 
 void MineBattleLayer::updateScore() {

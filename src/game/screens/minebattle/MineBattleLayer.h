@@ -15,6 +15,7 @@
 
 namespace ink {
 
+class CountdownLabel;
 class Label;
 class MineBattleWorkBar;
 class MineCountdownPanel;
@@ -68,7 +69,7 @@ public:
     /// Null when the box is not drawn.
     const Node* boxNode(std::int32_t boxId) const { return drawsBox(boxId) ? drawnBoxes.at(boxId).get() : nullptr; }
     const MineBattleWorkBar* workBar() const { return bar.get(); }
-    const Label& timeLine() const { return *timeLabel; }
+    const Label& timeLine() const;
     std::string scoreText(int side) const;
     bool isScorePanelExpanded() const { return expanded; }
 
@@ -79,7 +80,6 @@ private:
     // Building, the head-up display and leaving (MineBattleLayer.cpp)
     void loadContentUI();
     void slideScorePanel(bool down);
-    void refreshLeftTimeState();
     void updateScore();
     void mineBattleStateNtf(const Packet_S2C_MineBattle_StateNtf& notice);
 
@@ -118,7 +118,7 @@ private:
 
     Handle<Node> boxLayer, scorePanel, campMarker, expandButton, collapseButton;
     std::array<Handle<Node>, 2> emblems, scoreDigits;
-    Handle<Label> timeLabel;
+    Handle<CountdownLabel> timeLabel;
     Handle<MineCountdownPanel> countdowns;
     Handle<MineBattleWorkBar> bar;
     std::map<std::int32_t, Handle<Node>> drawnBoxes;
@@ -130,7 +130,6 @@ private:
     /// The road's two bounds and the camps' safe areas, in map units.
     MineRoad road;
     std::vector<MapArea> safeAreas;
-    Timer leftTimeTimer;
 
     // What the player is about to do.
     std::optional<std::int64_t> attackTarget;
