@@ -17,7 +17,6 @@ IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 # form is to replace. Each leaves this list when its replies are booked in a store; nothing joins it.
 WAITING = {
     "src/game/screens/battlefield/CityWarEvents.cpp",
-    "src/game/screens/instances/HangUpLayer.cpp",
     "src/game/screens/map/WalkableMap.cpp",
     "src/game/screens/map/WalkableMap.h",
     "src/game/screens/mapevents/EscapeKillLayer.cpp",

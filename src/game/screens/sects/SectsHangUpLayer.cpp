@@ -43,14 +43,7 @@ void SectsHangUpLayer::offineLineHangup() {
     openScreen<SectsHangUpLayer>(g_isOfflineSect->subscene_id, g_isOfflineSect->difficulty).resumeOffline();
 }
 
-SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : BaseDialog("UI/074.png") {
-    setZOrder(Z_POPUP);
-    setTitle(commonText("battle.label.hangUpInstance"));
-    const HangUpFrame frame = addHangUpFrame(
-        panel(), false, "UI/ui_13_121.png", [this] { hangUp(); }, [this] { close(); });
-    status = frame.status;
-    runList = frame.runList;
-    startButton = frame.startButton;
+SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png") {
     addOrderForm();
     addHarvest();
     addHelp();
@@ -75,22 +68,8 @@ void SectsHangUpLayer::resumeOffline() {
     hangUpResult(SceneHangUpStart::Started, true);
 }
 
-void SectsHangUpLayer::close() {
-    if (!isHangUping) return removeFromParent();
-    confirm(
-        commonText("battle.label.stopHangUpTip"),
-        [this] {
-            removeFromParent();
-            stopSceneHangUp(SCENE_SECT_TRIALS);
-        },
-        yesOrNo());
-}
-
 void SectsHangUpLayer::hangUp() {
-    if (isHangUping) {
-        backToIdle();
-        return stopSceneHangUp(SCENE_SECT_TRIALS);
-    }
+    if (isHangUping) return stop();
     const int sweeps = order.box->count();
     if (sweeps < 1) return refuseForKeys();
     if (getCurrentItemCount(SECT_KEY_ITEM) < sweeps * sectKeysPerRun(g_sectCurrentHard)) {
@@ -134,9 +113,7 @@ void SectsHangUpLayer::hangUpDataNtf(const std::vector<SceneHangupReward>& sweep
 
 void SectsHangUpLayer::refreshDate() {
     setTotalTime(totalTime - 1);
-    if (totalTime >= 0) return;
-    backToIdle();
-    stopSceneHangUp(SCENE_SECT_TRIALS);
+    if (totalTime < 0) stop();
 }
 
 void SectsHangUpLayer::killAllCDTimes() {
@@ -159,27 +136,11 @@ void SectsHangUpLayer::hangUpAccResult(SceneResult result) {
         initData();
         return refuseForKeys();
     }
-    backToIdle();
+    stop();
+}
+
+void SectsHangUpLayer::sendStop() {
     stopSceneHangUp(SCENE_SECT_TRIALS);
-}
-
-void SectsHangUpLayer::setRunning(bool running) {
-    isHangUping = running;
-    order.closeChoices();
-    startButton->caption().setText(commonText(running ? "common.label.stop" : "common.label.start"));
-    order.setEnabled(!running);
-    sectButton->setEnabled(!running);
-    hardButton->setEnabled(!running);
-    accelerateButton->setVisible(running);
-
-    ticker.stop();
-    if (running) ticker.start(*this, *status, [this] { refreshDate(); });
-}
-
-void SectsHangUpLayer::backToIdle() {
-    setRunning(false);
-    status->setText(commonText("battle.label.hangUpEnd"));
-    initData();
 }
 
 void SectsHangUpLayer::refuseForKeys() {
