@@ -1,8 +1,12 @@
 #include "game/screens/instances/HangUpForm.h"
 
+#include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/instances/HangUpRunList.h"
+#include "game/state/InstanceChoices.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/YesOrNo.h"
 
 namespace ink {
@@ -47,6 +51,22 @@ void HangUpForm::backToIdle() {
 void HangUpForm::stop() {
     backToIdle();
     sendStop();
+}
+
+void HangUpForm::refreshDate() {
+    setTotalTime(totalTime - 1);
+    if (totalTime < 0) stop();
+}
+
+void HangUpForm::setTotalTime(int seconds) {
+    totalTime = seconds;
+    expectedTime->setText(dateFormate(seconds));
+}
+
+void HangUpForm::askToFinishAtOnce(double price, std::function<void()> finish) {
+    const std::string question =
+        joinWords({commonText("common.alert.askCost"), goldAmount(price), commonText("common.alert.askCleanCD")});
+    confirm(g_hangUpCleanCDTip, question, std::move(finish), yesOrAskAgain(g_hangUpCleanCDTip));
 }
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,6 @@ protected:
 
     /// The start button: starts, or stops what is under way.
     virtual void hangUp() = 0;
-    /// Each second while it runs.
-    virtual void refreshDate() = 0;
     /// The number of runs that the form offers when idle.
     virtual void initData() = 0;
     /// Tells the server to stop.
@@ -35,9 +34,14 @@ protected:
     void backToIdle();
     /// Back to idle, and the server told.
     void stop();
+    /// The seconds that the expected time shows, and the countdown goes on from.
+    void setTotalTime(int seconds);
+    /// Asks, unless the player has said not to, whether to pay `price` in gold to finish at once.
+    void askToFinishAtOnce(double price, std::function<void()> finish);
 
     bool isHangUping = false;
-    Handle<Label> status;
+    int totalTime = 0;
+    Handle<Label> status, expectedTime;
     Handle<HangUpRunList> runList;
     Handle<Button> startButton, accelerateButton;
     HangUpCount order;
@@ -45,6 +49,9 @@ protected:
     std::vector<Handle<Button>> choosers;
 
 private:
+    /// Each second while it runs: the end of the countdown stops it.
+    void refreshDate();
+
     HangUpTicker ticker;
 };
 

@@ -3,20 +3,15 @@
 
 #include <utility>
 
-#include "game/formulas/Formatting.h"
-#include "game/formulas/WordSpacing.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/screens/instances/HangUpRunList.h"
 #include "game/screens/instances/InstanceWidgets.h"
-#include "game/state/InstanceChoices.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
-#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {
@@ -105,22 +100,14 @@ void HangUpLayer::hangUpNtf() {
     totalTime = std::max(storyHangUp.restTime, 0);
 }
 
-void HangUpLayer::refreshDate() {
-    setTotalTime(totalTime - 1);
-    if (totalTime < 0) stop();
-}
-
 void HangUpLayer::killAllCDTimes() {
     if (totalTimes <= 0) return;
-    const auto accelerate = [this] {
+    // The price is taken again at the answer: a run may have ended meanwhile.
+    askToFinishAtOnce(accelerationPrice(totalTimes), [this] {
         if (!isHangUping) return;
         if (!canAfford(accelerationPrice(totalTimes))) return;
         sendAndWait<Packet_S2C_HangUpAccResult>(Packet_C2S_HangUpAcc{}, {.timeout = ACCELERATION_TIMEOUT});
-    };
-    const std::string question =
-        joinWords({commonText("common.alert.askCost"), goldAmount(accelerationPrice(totalTimes)),
-                   commonText("common.alert.askCleanCD")});
-    confirm(g_hangUpCleanCDTip, question, accelerate, yesOrAskAgain(g_hangUpCleanCDTip));
+    });
 }
 
 void HangUpLayer::hangUpAccResult(HangUpAcceleration result) {
@@ -139,11 +126,6 @@ void HangUpLayer::sendStop() {
 void HangUpLayer::refuseForStamina() {
     showTip("battle.label.needStamina1");
     startButton->setEnabled(false);
-}
-
-void HangUpLayer::setTotalTime(int seconds) {
-    totalTime = seconds;
-    expectedTime->setText(dateFormate(seconds));
 }
 
 void HangUpLayer::setHarvest(std::int64_t money, std::int64_t exp) {

@@ -44,18 +44,16 @@ private:
     // Running
     void hangUp() override;
     void resume(const HangUpLoginState& state);
-    void refreshDate() override;
     void killAllCDTimes();
     void sendStop() override;
     void refuseForStamina();
-    void setTotalTime(int seconds);
     void setHarvest(std::int64_t money, std::int64_t exp);
 
     const StoryCopyConfig* hangUpInstance = nullptr;
-    /// The seconds and the runs still to come.
-    int totalTime = 0, totalTimes = 0;
+    /// The runs still to come.
+    int totalTimes = 0;
 
-    Handle<Label> name, stamina, staminaWarning, expectedTime, expLabel, moneyLabel;
+    Handle<Label> name, stamina, staminaWarning, expLabel, moneyLabel;
 };
 
 }  // namespace ink

@@ -3,13 +3,10 @@
 
 #include <utility>
 
-#include "game/formulas/Formatting.h"
-#include "game/formulas/WordSpacing.h"
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/instances/HangUpRunList.h"
 #include "game/screens/instances/InstanceWidgets.h"
-#include "game/state/InstanceChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/Purse.h"
@@ -17,11 +14,9 @@
 #include "game/state/SectStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
-#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
-#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {
@@ -111,23 +106,15 @@ void SectsHangUpLayer::hangUpDataNtf(const std::vector<SceneHangupReward>& sweep
     runList->append(runs);
 }
 
-void SectsHangUpLayer::refreshDate() {
-    setTotalTime(totalTime - 1);
-    if (totalTime < 0) stop();
-}
-
 void SectsHangUpLayer::killAllCDTimes() {
     if (totalTime <= 0) return;
     const double price = sectHangUpFinishPrice(totalTime);
-    const auto finish = [this, price] {
+    askToFinishAtOnce(price, [this, price] {
         if (!isHangUping || !canAfford(price)) return;
         if (finishSceneHangUpAtOnce(SCENE_SECT_TRIALS)) {
             waitFor<Packet_S2C_Scene_Hangup_Acc>({.timeout = FINISH_TIMEOUT});
         }
-    };
-    const std::string question =
-        joinWords({commonText("common.alert.askCost"), goldAmount(price), commonText("common.alert.askCleanCD")});
-    confirm(g_hangUpCleanCDTip, question, finish, yesOrAskAgain(g_hangUpCleanCDTip));
+    });
 }
 
 void SectsHangUpLayer::hangUpAccResult(SceneResult result) {
@@ -146,11 +133,6 @@ void SectsHangUpLayer::sendStop() {
 void SectsHangUpLayer::refuseForKeys() {
     showTip("sects.label.keyNot");
     startButton->setEnabled(false);
-}
-
-void SectsHangUpLayer::setTotalTime(int seconds) {
-    totalTime = seconds;
-    expectedTime->setText(dateFormate(std::max(seconds, 0)));
 }
 
 const UnlistedScreen<SectsHangUpLayer> unlisted{"opened from the sect trials for the selected sect",

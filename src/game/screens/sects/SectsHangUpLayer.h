@@ -44,16 +44,13 @@ private:
 
     // Running
     void hangUp() override;
-    void refreshDate() override;
     void killAllCDTimes();
     void sendStop() override;
     void refuseForKeys();
-    void setTotalTime(int seconds);
 
-    int totalTime = 0;
     int money = 0, itemCount = 0;
 
-    Handle<Label> sectName, hardName, keyCost, expectedTime, moneyLabel, itemLabel;
+    Handle<Label> sectName, hardName, keyCost, moneyLabel, itemLabel;
     /// Which of the two choosers is open.
     int openChooserKind = 0;
 };
