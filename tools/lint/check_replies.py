@@ -16,13 +16,8 @@ IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 # The maps that still follow the traffic of their figures themselves, and the hang-up screens that the shared hang-up
 # form is to replace. Each leaves this list when its replies are booked in a store; nothing joins it.
 WAITING = {
-    "src/game/screens/battlefield/CityWarEvents.cpp",
     "src/game/screens/instances/HangUpLayer.cpp",
-    "src/game/screens/map/WalkableMap.cpp",
     "src/game/screens/map/WalkableMap.h",
-    "src/game/screens/mapevents/EscapeKillLayer.cpp",
-    "src/game/screens/minebattle/MineBattleLayer.cpp",
-    "src/game/screens/openmap/OpenInstanceLayer.cpp",
     "src/game/screens/tower/TowerHangUpLayer.cpp",
     "src/game/screens/tower/TowerLayer.cpp",
 }
