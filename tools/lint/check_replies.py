@@ -13,13 +13,10 @@ HANDLE = re.compile(r"\bhandle(?:<[^>]*>)?\(&")
 RESULT_CODES = {"result", "cResult", "ret", "ok"}
 COMMENT = re.compile(r"//[^\n]*")
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
-# The maps that still follow the traffic of their figures themselves, and the hang-up screens that the shared hang-up
-# form is to replace. Each leaves this list when its replies are booked in a store; nothing joins it.
+# The maps that still follow the traffic of their figures themselves. Each leaves this list when its replies are booked
+# in a store; nothing joins it.
 WAITING = {
-    "src/game/screens/instances/HangUpLayer.cpp",
     "src/game/screens/map/WalkableMap.h",
-    "src/game/screens/tower/TowerHangUpLayer.cpp",
-    "src/game/screens/tower/TowerLayer.cpp",
 }
 OPENERS, CLOSERS = "([{<", ")]}>"
 

@@ -90,9 +90,13 @@ TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
         loadNPCData();
         openNextNPC();
     });
-    s2c_dispatch_all.listen<Packet_S2C_TowerRecvBoxResult>(*this, [this](const auto& reply) { recvBoxResult(reply); });
-    handle<TowerLayer, Packet_S2C_TowerFloorLoginNtf>(&TowerLayer::createLoginInPlayer);
-    handle<TowerLayer, Packet_S2C_TowerFloorLogoutNtf>(&TowerLayer::freeLoginOutPlayer);
+    towerBoxOpened.connect(*this, [this](TowerBoxResult result) { recvBoxResult(result); });
+    towerVisitorCame.connect(*this, [this](const auto& notice) {
+        if (current() == this) createLoginInPlayer(notice);
+    });
+    towerVisitorLeft.connect(*this, [this](const auto& notice) {
+        if (current() == this) freeLoginOutPlayer(notice);
+    });
 }
 
 void TowerLayer::onEnter() {

@@ -56,7 +56,7 @@ private:
     void afterLastEnemy();
     void showRewardBox();
     void openBox();
-    void recvBoxResult(const Packet_S2C_TowerRecvBoxResult& reply);
+    void recvBoxResult(TowerBoxResult result);
     void addAtkCount();
     void buyAttack(double price);
     void resetFloor();
