@@ -41,14 +41,6 @@ protected:
 
     // The map's traffic, as the crowd booked it. None of it reaches a map once another has opened.
 
-    /// Hands one more message to a member of the map.
-    template <typename Map, typename Message>
-    void handle(void (Map::*handler)(const Message&)) {
-        s2c_dispatch_all.listen<Message>(*this, [this, handler](const Message& message) {
-            if (current() == this) (static_cast<Map*>(this)->*handler)(message);
-        });
-    }
-
     /// `mapCrowd.scene` tells the map or floor entered.
     virtual void updateMapSceneInfo() {}
     /// Each of them has its role.
