@@ -98,6 +98,8 @@ inline auto& towerHangUp = roleStore<TowerHangUp>();
 
 /// The progress, the floor shown or its enemies have changed.
 inline Signal<> towerChanged;
+/// The server has answered the query of the progress.
+inline Signal<> towerProgressAnswered;
 /// The server let the player onto a floor: it is built anew.
 inline Signal<> towerFloorEntered;
 /// The statue of the floor shown has been answered.

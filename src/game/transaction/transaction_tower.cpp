@@ -25,6 +25,7 @@ void transaction_TowerQueryResult(const Packet_S2C_TowerQueryResult& reply) {
     g_towerInfo->purchased_reset_count = reply.purchased_reset_count;
     g_towerInfo->atked_floor = std::move(fought);
     towerChanged.emit();
+    towerProgressAnswered.emit();
 }
 
 void transaction_TowerFloorEnterResult(const Packet_S2C_TowerFloorEnterResult& reply) {

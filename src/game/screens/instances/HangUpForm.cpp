@@ -14,11 +14,18 @@ namespace ink {
 HangUpForm::HangUpForm(const std::string& background, bool showsExp, std::string rowPlate) : BaseDialog(background) {
     setZOrder(Z_POPUP);
     setTitle(commonText("battle.label.hangUpInstance"));
-    const HangUpFrame frame = addHangUpFrame(
-        panel(), showsExp, std::move(rowPlate), [this] { hangUp(); }, [this] { close(); });
-    status = frame.status;
-    runList = frame.runList;
-    startButton = frame.startButton;
+    auto& well = panel().add<HeadedWell>(Size{279, 274}, "").at(8, 12);
+    status = well.add<Label>("", 11, Color::GREEN).anchored(Anchor::Left).at(10, 255).fitted(260);
+    runList = well.add<HangUpRunList>(showsExp, std::move(rowPlate)).at(3, 12);
+    // Its caption follows the hang-up's state.
+    startButton = panel()
+                      .add<TextButton>(
+                          "", [this] { hangUp(); }, Size{76, 24})
+                      .at(333, 26);
+    panel()
+        .add<TextButton>(
+            commonText("common.label.exit"), [this] { close(); }, Size{76, 24})
+        .at(423, 26);
 }
 
 void HangUpForm::close() {

@@ -84,7 +84,7 @@ TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
     towerFloorReset.connect(*this, [this] { npcResetResult(); });
     towerStrategyArrived.connect(*this, [this](const auto& reply) { queryStrategyResult(reply); });
     // A progress that comes while the floor is shown follows a hang-up: the floor is drawn anew from it.
-    s2c_dispatch_all.listen<Packet_S2C_TowerQueryResult>(*this, [this](const auto&) {
+    towerProgressAnswered.connect(*this, [this] {
         if (!towerVisit || !towerVisit->towerInfo) return;
         refreshUILayer();
         loadNPCData();
