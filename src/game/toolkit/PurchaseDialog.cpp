@@ -63,7 +63,7 @@ PurchaseLayout PurchaseLayout::usual(bool withUnitPrice) {
             .cancel = PurchaseButton{.at = {200, BUTTON_Y}, .size = {76, 24}}};
 }
 
-PurchaseDialog::PurchaseDialog(PurchaseOffer purchase)
+PurchaseDialog::PurchaseDialog(const PurchaseOffer& purchase)
     : PurchaseDialog(purchase, PurchaseLayout::usual(!purchase.unitWords.empty())) {}
 
 PurchaseDialog::PurchaseDialog(PurchaseOffer purchase, const PurchaseLayout& layout)

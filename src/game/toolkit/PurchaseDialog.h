@@ -109,7 +109,7 @@ struct PurchaseLayout {
 ///                                              .canPay = [](double total) { return canAfford(total); }, ...});
 class PurchaseDialog : public Dialog {
 public:
-    explicit PurchaseDialog(PurchaseOffer purchase);
+    explicit PurchaseDialog(const PurchaseOffer& purchase);
     PurchaseDialog(PurchaseOffer purchase, const PurchaseLayout& layout);
 
     int count() const;

@@ -150,7 +150,7 @@ DonationPanel::DonationPanel(const DonationKind& kind)
     gangChanged.connect(*this, [this](const GangChange& change) {
         if (change.kind == GangChange::Kind::Skills) showTotal();
     });
-    showTotal();
+    DonationPanel::showTotal();
 }
 
 void DonationPanel::showTotal() {
