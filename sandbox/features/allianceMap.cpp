@@ -24,7 +24,8 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int MAPS = 4, BORDER = 4;
-constexpr std::int16_t ARRIVAL_X = 350, ARRIVAL_Y = 600, BORDER_ARRIVAL_X = 800, BORDER_ARRIVAL_Y = 800;
+/// A base's arrival lies beyond the option panel at the left of the screen, so that the name over the figure shows.
+constexpr std::int16_t ARRIVAL_X = 560, ARRIVAL_Y = 600, BORDER_ARRIVAL_X = 800, BORDER_ARRIVAL_Y = 800;
 constexpr int CARRY_LIMIT = 100, DAILY_POINTS = 1500, ROB_GAIN = 20;
 /// The guard that stands first on the way in beats whoever comes; the other two fall.
 constexpr int CAPTAIN_GUARD = 1;

@@ -9,6 +9,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/Instances.h"
 #include "sandbox/ItemNotices.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Story.h"
@@ -87,8 +88,9 @@ void listStrategies(Session& session, const Packet_C2S_InstanceNpcGuide& request
     const StoryCopyConfig& copy = g_copyConfig->story.at(request.instance_id);
     const CopyNpc& npc = opponentOf(copy, request.npc_id);
     Packet_S2C_InstanceNpcGuideResult reply;
+    // The townsfolk who beat the opponent, each at his own level, as every other answer gives it.
     for (const MapRoleInfo& player : Townsfolk::cast(session.edition)) {
-        const auto level = static_cast<std::int16_t>(npc.level + std::ssize(reply.players));
+        const auto level = static_cast<std::int16_t>(findScripted(player.charac_id)->level);
         Fight plan = fightAgainst(copy, npc);
         plan.attacker = Rival{player.name, player.hero_id, level};
         reply.players.push_back({player.name, level, recordFight(session.role(), plan)});

@@ -9,6 +9,8 @@
 
 #include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/protocol_c2s_alliance.h"
+#include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
@@ -137,6 +139,16 @@ TEST_BOTH_EDITIONS(ScreenLayoutJourney, GainTipsStandClearOfTheLevelUpRows) {
                 << "a tip at " << tip->screenBounds().y << " meets a row at " << row->screenBounds().y;
         }
     }
+}
+
+// The made-up way into the alliance map brings no players onto it: through the world map's way in, the own figure
+// arrives where the server puts it, and the name over it is checked there.
+TEST_BOTH_EDITIONS(ScreenLayoutJourney, TheOwnAllianceBaseHasItsTextsInPlace) {
+    enterGameAsVeteran();
+    AllianceLayer::loadAlliance(AlliEnterWay::FromWorldMap, g_leadHero.alliance_id);
+    waitUntil([] { return findOpen<AllianceLayer>() && findOpen<AllianceLayer>()->ownAvatar(); });
+    advance(1);
+    check("alliance-base", windowOf(*findOpen<AllianceLayer>()));
 }
 
 // The estate's ground is no listed screen: its draw box, the merchant's name and the rest are checked where they stand.

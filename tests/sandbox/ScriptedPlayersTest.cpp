@@ -45,6 +45,7 @@
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
+#include "game/protocol/protocol_s2c_instance.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -333,6 +334,26 @@ protected:
         }
     }
 
+    /// Who has beaten a story instance's opponent and a tower floor's, each at the level that he has.
+    void readStrategies() {
+        const StoryCopyConfig& copy = g_copyConfig->story.begin()->second;
+        const int npc = copy.level.npc.begin()->id;
+        for (const auto& reply : ask<Packet_S2C_InstanceNpcGuideResult>(Packet_C2S_InstanceNpcGuide{copy.id, npc})) {
+            for (const StrategyEntry& entry : reply.players) {
+                sightings.push_back({.answer = "story strategy", .name = entry.name, .level = entry.role_lvl});
+            }
+        }
+        for (const auto& reply : ask<Packet_S2C_TowerFloorQueryStrategy>(
+                 Packet_C2S_TowerQueryStrategy{.floor_id = idOf(FloorNumber{1}), .npc_idx = 0})) {
+            for (const TowerStrategyPlayer& player : reply.players) {
+                sightings.push_back({.answer = "tower strategy",
+                                     .name = player.name,
+                                     .level = player.role_lvl,
+                                     .innerForce = player.if_lvl});
+            }
+        }
+    }
+
     /// The leaders of the teams that wait on the rafts.
     void readDrift() {
         for (const std::int32_t scene : {1, 2}) {
@@ -595,11 +616,13 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     readCity();
     readGang();
     readTowerAndTeams();
+    readStrategies();
     readDrift();
     readWhispers();
     expectAllAgree();
-    for (const char* answer : {"arena", "friends", "applicants", "nearby", "city", "top ten", "gang members",
-                               "gang applicants", "tower statue", "team lobby", "drift team", "whisper"}) {
+    for (const char* answer :
+         {"arena", "friends", "applicants", "nearby", "city", "top ten", "gang members", "gang applicants",
+          "tower statue", "story strategy", "tower strategy", "team lobby", "drift team", "whisper"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
     EXPECT_EQ(seen("details"), static_cast<int>(sandbox::scriptedPlayers().size()));

@@ -274,15 +274,18 @@ bool paints(const DrawnNode& drawn, Point onScreen) {
     return false;
 }
 
-/// How much of `area` the node paints over, in square units, sampled every half unit.
-double paintedOver(const DrawnNode& drawn, const Rect& area) {
+/// How much of `area` the node paints over, in square units, sampled every half unit: of all of it, or of what
+/// `under` paints there.
+double paintedOver(const DrawnNode& drawn, const Rect& area, const DrawnNode* under = nullptr) {
     constexpr double STEP = 0.5;
     // A picture that only meets the text's edge is the rounding of its place.
     const Rect common = area.intersection(drawn.seen);
     if (common.width <= TOLERANCE || common.height <= TOLERANCE) return 0;
     int covered = 0;
     for (double y = common.y + STEP / 2; y < common.top(); y += STEP) {
-        for (double x = common.x + STEP / 2; x < common.right(); x += STEP) covered += paints(drawn, {x, y}) ? 1 : 0;
+        for (double x = common.x + STEP / 2; x < common.right(); x += STEP) {
+            covered += paints(drawn, {x, y}) && (!under || paints(*under, {x, y})) ? 1 : 0;
+        }
     }
     return covered * STEP * STEP;
 }
@@ -309,6 +312,15 @@ const Node* enclosingFigure(const Node& node) {
         if (isFigure(*above)) return above;
     }
     return nullptr;
+}
+
+/// A picture over the head of a figure, wholly above its box: the sign and the bubble over a function NPC, the plate of
+/// its name, a player's titles and life bar. Like the name, it must stay clear of all that lies over the map.
+bool isSignOverHead(const DrawnNode& drawn) {
+    const auto* picture = dynamic_cast<const Sprite*>(drawn.node);
+    if (!picture || !picture->hasPicture() || drawn.seen.empty()) return false;
+    const Node* figure = enclosingFigure(*drawn.node);
+    return figure && figure != drawn.node && drawn.node->screenBounds().y >= figure->screenBounds().top() - TOLERANCE;
 }
 
 /// What may be drawn over a text on purpose: an effect's animation that plays over a button or a figure to draw the
@@ -411,11 +423,20 @@ std::vector<std::string> coverFaults(const Node& window, const std::vector<const
     for (std::size_t at = 0; at < nodes.size(); ++at) {
         const Node& text = *nodes[at].node;
         if (!isWithin(text, window)) continue;
-        const std::optional<Rect> letters = lettersOf(text);
+        std::optional<Rect> letters = lettersOf(text);
+        // A sign over a figure's head is seen where its picture paints.
+        const DrawnNode* sign = !letters && isSignOverHead(nodes[at]) ? &nodes[at] : nullptr;
+        if (sign) letters = sign->node->screenBounds();
         if (!letters) continue;
         const Rect shown = nodes[at].clip ? letters->intersection(*nodes[at].clip) : *letters;
         if (shown.empty()) continue;
         const Node* figure = enclosingFigure(text);
+        const auto lying = [&](const Node& over, const Rect& where) {
+            const std::string under =
+                sign ? located(window, text, *letters) + " over a figure"
+                     : fmt::format("\"{}\" at {} in {}", text.shownText(), box(*letters), branch(window, text));
+            return fmt::format("{} lies under {}", under, located(window, over, where));
+        };
         std::vector<std::string> found;
         bool behindAWindow = false;
         for (std::size_t later = at + 1; later < nodes.size() && !behindAWindow; ++later) {
@@ -429,19 +450,15 @@ std::vector<std::string> coverFaults(const Node& window, const std::vector<const
             // check of the window.
             if (figure && enclosingFigure(over)) continue;
             if (const std::optional<Rect> overLetters = lettersOf(over); overLetters && isWithin(over, window)) {
-                // The check of the window leaves the names over figures out: a name that meets one of its texts
-                // is found here.
-                if (isFigureName(text) != isFigureName(over) && overlap(shown, *overLetters)) {
-                    found.push_back(fmt::format("\"{}\" at {} in {} lies under {}", text.shownText(), box(*letters),
-                                                branch(window, text), located(window, over, *overLetters)));
-                }
+                // The check of the window leaves the names over figures out, and sees no signs: a name or a sign
+                // that meets one of its texts is found here.
+                const bool meets = sign ? paintedOver(nodes[later], shown, sign) > COVERED_AREA
+                                        : isFigureName(text) != isFigureName(over) && overlap(shown, *overLetters);
+                if (meets) found.push_back(lying(over, *overLetters));
                 continue;
             }
             if (isMeantToLieOver(nodes[later])) continue;
-            if (paintedOver(nodes[later], shown) > COVERED_AREA) {
-                found.push_back(fmt::format("\"{}\" at {} in {} lies under {}", text.shownText(), box(*letters),
-                                            branch(window, text), located(window, over, nodes[later].seen)));
-            }
+            if (paintedOver(nodes[later], shown, sign) > COVERED_AREA) found.push_back(lying(over, nodes[later].seen));
         }
         if (!behindAWindow) faults.insert(faults.end(), found.begin(), found.end());
     }

@@ -32,7 +32,9 @@ std::vector<std::string> joinFaults(const Node& window);
 /// panel, a bubble, a tip or a text of another branch, anywhere among `drawn` (the trees on screen, in the order they
 /// are drawn: the scene, then what lies above all scenes). A text that a modal window drawn after it hides lies behind
 /// that window on purpose and counts for nothing. The figures of a map may walk in front of each other's names, but
-/// what lies over the map covers those names too.
+/// what lies over the map covers those names too. The pictures over a figure's head (an NPC's sign and bubble, the
+/// plate of its name, a player's titles) count as its texts where they paint: captions drawn into other pictures it
+/// cannot read.
 std::vector<std::string> coverFaults(const Node& window, const std::vector<const Node*>& drawn);
 
 /// The texts under `window` that sit on a button or in a cell (a stretched picture smaller than the window's panel)

@@ -171,6 +171,60 @@ TEST(LayoutCheck, FindsWhatIsDrawnOverAText) {
     }
 }
 
+/// A figure of a map, 40 by 80 units, standing with its lower left corner at (100, 100).
+class StandingNpc : public Node {
+public:
+    StandingNpc() : Node(Size{40, 80}) { at(100, 100); }
+};
+
+TEST(LayoutCheck, FindsWhatIsDrawnOverASignOverAFiguresHead) {
+    struct Case {
+        const char* what;
+        /// Builds what the figure shows, then what lies around the map.
+        std::function<void(Node& figure, Node& scene)> build;
+        const char* fault;  ///< Null for none.
+    };
+    const Case cases[] = {
+        {"a bar's button over its sign",
+         [](Node& figure, Node& scene) {
+             figure.add<Sprite>(SpriteFrame(framePicture(40, 20))).anchored(Anchor::Bottom).at(20, 84);
+             scene.add<ColorLayer>(Color::RED, Size{30, 30}).at(125, 190);
+         },
+         "StandingNpc over a figure lies under ColorLayer at (125, 190) 30x30 in the scene"},
+        {"a button beside its sign",
+         [](Node& figure, Node& scene) {
+             figure.add<Sprite>(SpriteFrame(framePicture(40, 20))).anchored(Anchor::Bottom).at(20, 84);
+             scene.add<ColorLayer>(Color::RED, Size{30, 30}).at(135, 190);
+         },
+         nullptr},
+        {"a button over the open middle of its sign",
+         [](Node& figure, Node& scene) {
+             figure.add<Sprite>(SpriteFrame(framePicture(80, 4))).anchored(Anchor::Bottom).at(20, 84);
+             scene.add<ColorLayer>(Color::RED, Size{10, 10}).at(115, 199);
+         },
+         nullptr},
+        {"a text of the window over its sign",
+         [](Node& figure, Node&) {
+             figure.add<Sprite>(SpriteFrame(framePicture(40, 20))).anchored(Anchor::Bottom).at(20, 84);
+             figure.parent()->add<Label>("title").at(120, 194);
+         },
+         "over a figure lies under Label \"title\""},
+        {"a panel over its body, which walks",
+         [](Node& figure, Node& scene) {
+             figure.add<Sprite>(SpriteFrame(framePicture(40, 20))).anchored(Anchor::Bottom).at(20, 0);
+             scene.add<ColorLayer>(Color::RED, Size{30, 30}).at(110, 100);
+         },
+         nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node scene(SCREEN);
+        Node& window = scene.add<Node>(SCREEN);
+        each.build(window.add<StandingNpc>(), scene);
+        expectFault(coverFaults(window, {&scene}), each.fault);
+    }
+}
+
 TEST(LayoutCheck, FindsTextsThatReachTheEdgeOfTheirCellOrButton) {
     const auto cell = [](Node& window, double x) {
         auto& picture = window.add<NineSlice>();

@@ -29,4 +29,19 @@ inline auto& loginHangUpData = roleStore<std::vector<HangUpRewardRound>>();
 /// role's record includes their gains.
 inline auto& hungUpInstance = roleStore<std::optional<int>>();
 
+/// The hang-up under way as the server last told of it: its gains so far and the seconds it has left.
+struct StoryHangUp {
+    std::int64_t money{}, exp{};
+    int restTime{};
+};
+inline auto& storyHangUp = roleStore<StoryHangUp>();
+/// The answer to a start; the gains go back to none when it has started.
+inline Signal<HangUpStart> storyHangUpStarted;
+/// A run is done: the gains and the time left are the server's.
+inline Signal<> storyHangUpRan;
+/// The answer to the acceleration; when it is done, its gains are in.
+inline Signal<HangUpAcceleration> storyHangUpFinished;
+/// A series of finished runs has come.
+inline Signal<const std::vector<HangUpRewardRound>&> storyHangUpRunsCame;
+
 }  // namespace ink

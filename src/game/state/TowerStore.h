@@ -79,17 +79,27 @@ struct TowerSweep {
     bool accelerating = false;
 };
 
+/// What one reward notice of a hang-up brought.
+struct SweepGains {
+    int money{}, exp{};
+    std::vector<SweepItem> items;
+};
+
 struct TowerHangUp {
     PendingRequest<TowerSweep> starting;
     std::optional<TowerSweep> running;
     /// Its cost.
     PendingRequest<double> acceleration;
+    /// The latest reward notice's, running or not.
+    SweepGains gained;
 };
 
 inline auto& towerHangUp = roleStore<TowerHangUp>();
 
 /// The progress, the floor shown or its enemies have changed.
 inline Signal<> towerChanged;
+/// The server has answered the query of the progress.
+inline Signal<> towerProgressAnswered;
 /// The server let the player onto a floor: it is built anew.
 inline Signal<> towerFloorEntered;
 /// The statue of the floor shown has been answered.
@@ -102,6 +112,13 @@ inline Signal<> towerFloorReset;
 inline Signal<const Packet_S2C_TowerFloorQueryStrategy&> towerStrategyArrived;
 /// A hang-up has started, stopped or moved on.
 inline Signal<> towerSweepChanged;
+/// A reward notice of a hang-up has come: its gains are booked.
+inline Signal<> towerSweepRewarded;
+/// The answer to opening the floor's box.
+inline Signal<TowerBoxResult> towerBoxOpened;
+/// Another player has come onto the floor shown, or left it.
+inline Signal<const Packet_S2C_TowerFloorLoginNtf&> towerVisitorCame;
+inline Signal<const Packet_S2C_TowerFloorLogoutNtf&> towerVisitorLeft;
 
 /// Asks for the floor and its statue, which the floor scene shows when they come.
 void enterTowerFloor(FloorId floor);

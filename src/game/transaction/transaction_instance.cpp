@@ -21,8 +21,10 @@ void transaction_InstanceNpcGuideResult(const Packet_S2C_InstanceNpcGuideResult&
     storyStrategiesArrived.emit();
 }
 
-// The hang-up screen follows this itself.
-void transaction_HangUpResult(const Packet_S2C_HangUpResult&) {}
+void transaction_HangUpResult(const Packet_S2C_HangUpResult& reply) {
+    if (reply.result == HangUpStart::Started) storyHangUp.money = storyHangUp.exp = 0;
+    storyHangUpStarted.emit(reply.result);
+}
 
 void transaction_GetCompletedInstanceResult(const Packet_S2C_GetCompletedInstanceResult& page) {
     if (page.header.isFirst()) completedInstance.clear();
@@ -31,17 +33,23 @@ void transaction_GetCompletedInstanceResult(const Packet_S2C_GetCompletedInstanc
 
 void transaction_HangUpLoginNtf(const Packet_S2C_HangUpLoginNtf& notice) {
     loginHangUpResult = notice.state;
+    storyHangUp = {.money = notice.state.money, .exp = notice.state.exp, .restTime = notice.state.rest_time};
 }
 
 void transaction_HangUpNtf(const Packet_S2C_HangUpNtf& notice) {
     costStamina(notice.stamina);
+    storyHangUp = {.money = notice.money, .exp = notice.exp, .restTime = notice.rest_time};
+    storyHangUpRan.emit();
 }
 
 void transaction_HangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
     if (reply.result == HangUpAcceleration::Done) {
         spendGold(reply.gold);
         costStamina(reply.used_stamina);
+        storyHangUp.money += reply.money;
+        storyHangUp.exp += reply.exp;
     }
+    storyHangUpFinished.emit(reply.result);
 }
 
 void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {
@@ -52,8 +60,10 @@ void creditRun(const StoryCopyConfig& copy, const HangUpRewardRound& run) {
 
 void transaction_HangUpDataNtf(const Packet_S2C_HangUpDataNtf& page) {
     mergePage(loginHangUpData, page.header, page.reward);
-    if (!hungUpInstance) return;
-    for (const HangUpRewardRound& run : page.reward) creditRun(g_copyConfig->story.at(*hungUpInstance), run);
+    if (hungUpInstance) {
+        for (const HangUpRewardRound& run : page.reward) creditRun(g_copyConfig->story.at(*hungUpInstance), run);
+    }
+    storyHangUpRunsCame.emit(page.reward);
 }
 
 const Handlers handlers{transaction_SingleInstanceFightResult,

@@ -25,6 +25,7 @@ void transaction_TowerQueryResult(const Packet_S2C_TowerQueryResult& reply) {
     g_towerInfo->purchased_reset_count = reply.purchased_reset_count;
     g_towerInfo->atked_floor = std::move(fought);
     towerChanged.emit();
+    towerProgressAnswered.emit();
 }
 
 void transaction_TowerFloorEnterResult(const Packet_S2C_TowerFloorEnterResult& reply) {
@@ -59,9 +60,20 @@ void transaction_TowerAtkNpcResult(const Packet_S2C_TowerAtkNpcResult& reply) {
 }
 
 void transaction_TowerRecvBoxResult(const Packet_S2C_TowerRecvBoxResult& reply) {
-    if (!towerVisit || !towerVisit->box.take() || reply.result != TowerBoxResult::Claimed) return;
-    if (towerVisit->towerInfo) towerVisit->towerInfo->is_box_exist = 0;
-    towerChanged.emit();
+    if (!towerVisit) return;
+    if (towerVisit->box.take() && reply.result == TowerBoxResult::Claimed) {
+        if (towerVisit->towerInfo) towerVisit->towerInfo->is_box_exist = 0;
+        towerChanged.emit();
+    }
+    towerBoxOpened.emit(reply.result);
+}
+
+void transaction_TowerFloorLoginNtf(const Packet_S2C_TowerFloorLoginNtf& notice) {
+    if (towerVisit) towerVisitorCame.emit(notice);
+}
+
+void transaction_TowerFloorLogoutNtf(const Packet_S2C_TowerFloorLogoutNtf& notice) {
+    if (towerVisit) towerVisitorLeft.emit(notice);
 }
 
 void transaction_TowerFirstPassFloor(const Packet_S2C_TowerFirstPassFloor& reply) {
@@ -147,9 +159,7 @@ int sweepFloor(TowerProgress& progress, FloorId floor) {
     return std::max(beaten, 0);
 }
 
-void transaction_TowerHangUpAccumulateReward(const Packet_S2C_TowerHangUpAccumulateReward& reply) {
-    setGold(reply.total_gold);
-    if (!g_towerInfo) return;
+void bookSweptFloors(const Packet_S2C_TowerHangUpAccumulateReward& reply) {
     TowerProgress& progress = *g_towerInfo;
     TowerSweep* sweep = towerHangUp.running ? &*towerHangUp.running : nullptr;
     const FloorId last = reply.cur_floor_id;
@@ -182,20 +192,19 @@ void transaction_TowerHangUpAccumulateReward(const Packet_S2C_TowerHangUpAccumul
     towerSweepChanged.emit();
 }
 
+void transaction_TowerHangUpAccumulateReward(const Packet_S2C_TowerHangUpAccumulateReward& reply) {
+    setGold(reply.total_gold);
+    if (g_towerInfo) bookSweptFloors(reply);
+    towerHangUp.gained = {.money = reply.money, .exp = reply.exp, .items = reply.item};
+    towerSweepRewarded.emit();
+}
+
 const Handlers handlers{
-    transaction_TowerQueryResult,
-    transaction_TowerFloorEnterResult,
-    transaction_TowerFloorStatueQueryResult,
-    transaction_TowerAtkNpcResult,
-    transaction_TowerRecvBoxResult,
-    transaction_TowerFirstPassFloor,
-    transaction_TowerBuyAtkResult,
-    transaction_TowerNpcResetResult,
-    transaction_TowerFloorQueryStrategy,
-    transaction_TowerHangUpStartResult,
-    transaction_TowerHangUpLoginNtf,
-    transaction_TowerHangUpAccResult,
-    transaction_TowerHangUpAccumulateReward,
+    transaction_TowerQueryResult,    transaction_TowerFloorEnterResult,   transaction_TowerFloorStatueQueryResult,
+    transaction_TowerAtkNpcResult,   transaction_TowerRecvBoxResult,      transaction_TowerFloorLoginNtf,
+    transaction_TowerFloorLogoutNtf, transaction_TowerFirstPassFloor,     transaction_TowerBuyAtkResult,
+    transaction_TowerNpcResetResult, transaction_TowerFloorQueryStrategy, transaction_TowerHangUpStartResult,
+    transaction_TowerHangUpLoginNtf, transaction_TowerHangUpAccResult,    transaction_TowerHangUpAccumulateReward,
 };
 
 }  // namespace

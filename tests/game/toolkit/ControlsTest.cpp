@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -472,6 +473,51 @@ TEST_F(Toolkit, APurchaseDialogCountsWithinItsRangeAndPaysOnlyWhatIsHeld) {
     tap(text("ok").in(dialog));
     EXPECT_THAT(bought, testing::ElementsAre(20));
     EXPECT_FALSE(shows(a<PurchaseDialog>()));
+}
+
+TEST_F(Toolkit, APurchaseDialogOnItsOwnLayoutFollowsTheMostAndRefusesNoCount) {
+    start();
+    int most = 30;
+    std::vector<int> bought;
+    const PurchaseOffer offer{.countWords = "count",
+                              .unitPrice = 20,
+                              .leastCount = 0,
+                              .currentMost = [&] { return most; },
+                              .firstCount = 0,
+                              .zero = PurchaseOffer::Zero::Blank,
+                              .keepsTotalWhileBlank = true,
+                              .totalText = [](int count, double total) { return fmt::format("{}:{}", count, total); },
+                              .noCountTip = "hunt.label.num",
+                              .confirmWords = "ok",
+                              .closesOnConfirm = false,
+                              .onConfirm = [&](int count) { bought.push_back(count); }};
+    const PurchaseLayout layout{.frame = {240, 160},
+                                .countWords = PurchaseText{.at = {20, 100}},
+                                .total = {.at = {20, 70}},
+                                .count = {.at = {140, 100}, .size = {60, 20}, .digits = 4},
+                                .max = PurchaseButton{.at = {200, 100}, .size = {44, 20}},
+                                .confirm = {.at = {120, 30}}};
+    auto& dialog = runningScene().add<PurchaseDialog>(offer, layout);
+    EXPECT_EQ(dialog.countField().text(), "") << "a first count of 0 shows blank";
+    EXPECT_TRUE(shows(text("0:0").in(dialog))) << "the first total, whatever the field holds";
+
+    tap(text("ok").in(dialog));
+    EXPECT_TRUE(tipped("hunt.label.num"));
+    EXPECT_TRUE(bought.empty());
+
+    type(dialog.countField(), "500");
+    EXPECT_EQ(dialog.count(), 30) << "typing stops at the most";
+    EXPECT_TRUE(shows(text("30:600").in(dialog)));
+    type(dialog.countField(), "");
+    EXPECT_TRUE(shows(text("3:60").in(dialog))) << "a blank field keeps the total of the last digit erased";
+
+    most = 7;
+    tap(text("common.label.max").in(dialog));
+    EXPECT_EQ(dialog.countField().text(), "7") << "the most as it is now, without a purse to divide";
+    most = 5;
+    tap(text("ok").in(dialog));
+    EXPECT_THAT(bought, testing::ElementsAre(5)) << "held again to the most at the confirm";
+    EXPECT_TRUE(shows(a<PurchaseDialog>())) << "it stays open to buy again";
 }
 
 }  // namespace

@@ -193,6 +193,16 @@ TEST_F(Tower, ASweepCountsDownAndSumsUpFromWhatWasStarted) {
     s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpStartResult{SweepStartResult{5}});
     EXPECT_FALSE(towerHangUp.running);
     EXPECT_TRUE(tipped("TOWER_ERROR_5"));
+
+    // The gains of a notice are booked for the panel even before any progress, when only the gold is taken.
+    g_towerInfo.reset();
+    s2c_dispatch_all.deliver(Packet_S2C_TowerHangUpAccumulateReward{
+        .cur_floor_id = floorOf(2), .total_gold = 40, .money = 12, .exp = 3, .item = {{400268, 2, 3}}});
+    EXPECT_EQ(g_leadHero.golds, 40);
+    EXPECT_EQ(towerHangUp.gained.money, 12);
+    EXPECT_EQ(towerHangUp.gained.exp, 3);
+    ASSERT_EQ(towerHangUp.gained.items.size(), 1U);
+    EXPECT_EQ(towerHangUp.gained.items[0].count, 2);
 }
 
 }  // namespace

@@ -3,22 +3,15 @@
 
 #include <utility>
 
-#include "game/formulas/Formatting.h"
-#include "game/formulas/WordSpacing.h"
 #include "game/formulas/instances.h"
-#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/screens/instances/HangUpRunList.h"
 #include "game/screens/instances/InstanceWidgets.h"
-#include "game/state/InstanceChoices.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/CountField.h"
-#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
-#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {
@@ -44,14 +37,7 @@ void HangUpLayer::checkIsHaveLastHangUp(Scene& scene) {
     scene.add<HangUpLayer>(*copy).resume(*state);
 }
 
-HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : BaseDialog("") {
-    setZOrder(Z_POPUP);
-    setTitle(commonText("battle.label.hangUpInstance"));
-    const HangUpFrame frame = addHangUpFrame(
-        panel(), true, USUAL_ROW_PLATE, [this] { hangUp(); }, [this] { close(); });
-    status = frame.status;
-    runList = frame.runList;
-    startButton = frame.startButton;
+HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : HangUpForm("", true, USUAL_ROW_PLATE) {
     addOrderForm();
     addHarvest();
     addHelp();
@@ -61,23 +47,14 @@ HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : BaseDialog("") {
 }
 
 void HangUpLayer::followReplies() {
-    s2c_dispatch_all.listen<Packet_S2C_HangUpResult>(*this, [this](const auto& reply) { hangUpResult(reply.result); });
-    s2c_dispatch_all.listen<Packet_S2C_HangUpNtf>(*this, [this](const auto& notice) { hangUpNtf(notice); });
-    s2c_dispatch_all.listen<Packet_S2C_HangUpAccResult>(*this, [this](const auto& reply) { hangUpAccResult(reply); });
-    s2c_dispatch_all.listen<Packet_S2C_HangUpDataNtf>(*this, [this](const auto& page) { hangUpDataNtf(page.reward); });
+    storyHangUpStarted.connect(*this, [this](HangUpStart result) { hangUpResult(result); });
+    storyHangUpRan.connect(*this, [this] { hangUpNtf(); });
+    storyHangUpFinished.connect(*this, [this](HangUpAcceleration result) { hangUpAccResult(result); });
+    storyHangUpRunsCame.connect(*this, [this](const auto& runs) { hangUpDataNtf(runs); });
 }
 
 void HangUpLayer::hangUpDataNtf(const std::vector<HangUpRewardRound>& runs) {
     runList->append(runs);
-}
-
-void HangUpLayer::close() {
-    if (!isHangUping) return removeFromParent();
-    const auto stopAndClose = [this] {
-        removeFromParent();
-        send(Packet_C2S_StopHangUp{});
-    };
-    confirm(commonText("battle.label.stopHangUpTip"), stopAndClose, yesOrNo());
 }
 
 void HangUpLayer::hangUp() {
@@ -116,61 +93,33 @@ void HangUpLayer::hangUpResult(HangUpStart result) {
     }
 }
 
-void HangUpLayer::hangUpNtf(const Packet_S2C_HangUpNtf& notice) {
-    setHarvest(notice.money, notice.exp);
+void HangUpLayer::hangUpNtf() {
+    setHarvest(storyHangUp.money, storyHangUp.exp);
     if (!isHangUping) return;
     --totalTimes;
-    totalTime = std::max(notice.rest_time, 0);
-}
-
-void HangUpLayer::refreshDate() {
-    setTotalTime(totalTime - 1);
-    if (totalTime < 0) stop();
+    totalTime = std::max(storyHangUp.restTime, 0);
 }
 
 void HangUpLayer::killAllCDTimes() {
     if (totalTimes <= 0) return;
-    const auto accelerate = [this] {
+    // The price is taken again at the answer: a run may have ended meanwhile.
+    askToFinishAtOnce(accelerationPrice(totalTimes), [this] {
         if (!isHangUping) return;
         if (!canAfford(accelerationPrice(totalTimes))) return;
         sendAndWait<Packet_S2C_HangUpAccResult>(Packet_C2S_HangUpAcc{}, {.timeout = ACCELERATION_TIMEOUT});
-    };
-    const std::string question =
-        joinWords({commonText("common.alert.askCost"), goldAmount(accelerationPrice(totalTimes)),
-                   commonText("common.alert.askCleanCD")});
-    confirm(g_hangUpCleanCDTip, question, accelerate, yesOrAskAgain(g_hangUpCleanCDTip));
+    });
 }
 
-void HangUpLayer::hangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
-    if (reply.result != HangUpAcceleration::Done) {
+void HangUpLayer::hangUpAccResult(HangUpAcceleration result) {
+    if (result != HangUpAcceleration::Done) {
         backToIdle();
         return refuseForStamina();
     }
-    setHarvest(harvestMoney + reply.money, harvestExp + reply.exp);
+    setHarvest(storyHangUp.money, storyHangUp.exp);
     stop();
 }
 
-void HangUpLayer::setRunning(bool running) {
-    isHangUping = running;
-    order.closeChoices();
-    startButton->caption().setText(commonText(running ? "common.label.stop" : "common.label.start"));
-    order.setEnabled(!running);
-    chooseButton->setEnabled(!running);
-    accelerateButton->setVisible(running);
-
-    ticker.stop();
-    if (running) ticker.start(*this, *status, [this] { refreshDate(); });
-}
-
-void HangUpLayer::backToIdle() {
-    setRunning(false);
-    totalTimes = 0;
-    status->setText(commonText("battle.label.hangUpEnd"));
-    initData();
-}
-
-void HangUpLayer::stop() {
-    backToIdle();
+void HangUpLayer::sendStop() {
     send(Packet_C2S_StopHangUp{});
 }
 
@@ -179,14 +128,7 @@ void HangUpLayer::refuseForStamina() {
     startButton->setEnabled(false);
 }
 
-void HangUpLayer::setTotalTime(int seconds) {
-    totalTime = seconds;
-    expectedTime->setText(dateFormate(seconds));
-}
-
 void HangUpLayer::setHarvest(std::int64_t money, std::int64_t exp) {
-    harvestMoney = money;
-    harvestExp = exp;
     moneyLabel->setText(std::to_string(money));
     expLabel->setText(std::to_string(exp));
 }

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "game/screens/instances/InstanceWidgets.h"
-#include "game/toolkit/Window.h"
+#include "game/screens/instances/HangUpForm.h"
 
 namespace ink {
 
-class CountField;
-class HangUpRunList;
+enum class HangUpAcceleration : std::int8_t;
 enum class HangUpStart : std::int8_t;
 struct HangUpLoginState;
 struct HangUpRewardRound;
-struct Packet_S2C_HangUpAccResult;
-struct Packet_S2C_HangUpNtf;
 struct StoryCopyConfig;
 
 /// Has the server fight a cleared story instance of this city again and again, and shows what the runs bring.
-class HangUpLayer : public BaseDialog {
+class HangUpLayer : public HangUpForm {
 public:
     static void show(int instanceId);
     /// Resumes the hang-up that the server reported at login, if there is one. One of another map is stopped.
@@ -23,14 +19,11 @@ public:
 
     explicit HangUpLayer(const StoryCopyConfig& copy);
 
-    /// Asks first while the hang-up is under way.
-    void close() override;
-
 private:
     void followReplies();
     void hangUpResult(HangUpStart result);
-    void hangUpNtf(const Packet_S2C_HangUpNtf& notice);
-    void hangUpAccResult(const Packet_S2C_HangUpAccResult& reply);
+    void hangUpNtf();
+    void hangUpAccResult(HangUpAcceleration result);
     void hangUpDataNtf(const std::vector<HangUpRewardRound>& runs);
 
     // Building it
@@ -41,7 +34,7 @@ private:
     // Choosing the instance and the number of runs
     void chooseInstance();
     void select(const StoryCopyConfig& copy);
-    void initData();
+    void initData() override;
     void setTimes(int runs);
     void setMaxTimes();
     void changeTimes();
@@ -49,28 +42,18 @@ private:
     int affordableRuns() const;
 
     // Running
-    void hangUp();
+    void hangUp() override;
     void resume(const HangUpLoginState& state);
-    void refreshDate();
     void killAllCDTimes();
-    void setRunning(bool running);
-    void backToIdle();
-    void stop();
+    void sendStop() override;
     void refuseForStamina();
-    void setTotalTime(int seconds);
     void setHarvest(std::int64_t money, std::int64_t exp);
 
     const StoryCopyConfig* hangUpInstance = nullptr;
-    bool isHangUping = false;
-    /// The seconds and the runs still to come.
-    int totalTime = 0, totalTimes = 0;
-    std::int64_t harvestMoney = 0, harvestExp = 0;
-    HangUpTicker ticker;
+    /// The runs still to come.
+    int totalTimes = 0;
 
-    Handle<Label> status, name, stamina, staminaWarning, expectedTime, expLabel, moneyLabel;
-    HangUpCount order;
-    Handle<Button> chooseButton, startButton, accelerateButton;
-    Handle<HangUpRunList> runList;
+    Handle<Label> name, stamina, staminaWarning, expLabel, moneyLabel;
 };
 
 }  // namespace ink

@@ -18,10 +18,11 @@ constexpr Color STAMINA_LACKING{255, 0, 0};
 
 void HangUpLayer::addOrderForm() {
     name = addHangUpField(panel(), "battle.label.instance", 272, 94);
-    chooseButton = panel()
-                       .add<PictureButton>(buttonPair("UI/instance_choose"), Size{20, 20}, [this] { chooseInstance(); })
-                       .anchored(Anchor::Right)
-                       .at(RIGHT, 272);
+    choosers.emplace_back(
+        panel()
+            .add<PictureButton>(buttonPair("UI/instance_choose"), Size{20, 20}, [this] { chooseInstance(); })
+            .anchored(Anchor::Right)
+            .at(RIGHT, 272));
 
     order = addHangUpCount(
         panel(), 248, [this] { return affordableRuns(); }, [this] { setMaxTimes(); });

@@ -4,7 +4,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/instances/InstanceWidgets.h"
 #include "game/tables/xml_items.h"
-#include "game/toolkit/Buttons.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
@@ -65,16 +64,6 @@ void HangUpRunList::clear() {
 void HangUpRunList::fitContent() {
     setContentSize({SIZE.width, std::max(SIZE.height, count * ROW_PITCH + 2)});
     rows->setY(content().height());
-}
-
-HangUpFrame addHangUpFrame(Node& panel, bool showsExp, std::string rowPlate, std::function<void()> start,
-                           std::function<void()> exit) {
-    auto& well = panel.add<HeadedWell>(Size{279, 274}, "").at(8, 12);
-    auto& status = well.add<Label>("", 11, Color::GREEN).anchored(Anchor::Left).at(10, 255).fitted(260);
-    auto& runList = well.add<HangUpRunList>(showsExp, std::move(rowPlate)).at(3, 12);
-    auto& startButton = panel.add<TextButton>("", std::move(start), Size{76, 24}).at(333, 26);
-    panel.add<TextButton>(commonText("common.label.exit"), std::move(exit), Size{76, 24}).at(423, 26);
-    return {status, runList, startButton};
 }
 
 }  // namespace ink

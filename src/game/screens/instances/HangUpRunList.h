@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "game/protocol/InstanceRecords.h"
@@ -29,18 +28,5 @@ private:
     bool showsExp;
     std::string rowPlate;
 };
-
-class Button;
-class Label;
-
-/// What every hang-up window has on its panel: the well of finished runs under a status line, and the start and exit
-/// buttons at its foot. The start button's caption is left to the window, which follows the hang-up's state.
-struct HangUpFrame {
-    Label& status;
-    HangUpRunList& runList;
-    Button& startButton;
-};
-HangUpFrame addHangUpFrame(Node& panel, bool showsExp, std::string rowPlate, std::function<void()> start,
-                           std::function<void()> exit);
 
 }  // namespace ink

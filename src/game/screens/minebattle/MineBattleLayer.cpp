@@ -85,15 +85,7 @@ MineBattleLayer::MineBattleLayer() : WalkableMap(MINE_WALKING, MINE_MAP) {
 
     every(1, [this] { updateCD(); });
     every(0.1, [this] { updateMineStatus(); });
-    handle(&MineBattleLayer::playersListed);
-    handle(&MineBattleLayer::playerNoticed);
-    handle(&MineBattleLayer::playerLeft);
-    handle(&MineBattleLayer::pvpResult);
-    handle(&MineBattleLayer::materialsListed);
-    handle(&MineBattleLayer::gather_startResult);
-    handle(&MineBattleLayer::gather_cancelResult);
-    handle(&MineBattleLayer::gatherMineResult);
-    handle(&MineBattleLayer::mineBattleStateNtf);
+    followReplies();
     mineBattleInfoChanged.connect(*this, [this] { updateScore(); });
     mineBoxChanged.connect(*this, [this](const MineBoxChange& change) { boxChanged(change); });
     sceneLeft.connect(*this, [this](std::int32_t sceneId) {
@@ -102,6 +94,30 @@ MineBattleLayer::MineBattleLayer() : WalkableMap(MINE_WALKING, MINE_MAP) {
 
     playBackgroundMusic("Sound/mizongshandong.mp3");
     enterMineBattleRequest();
+}
+
+void MineBattleLayer::followReplies() {
+    // What the server tells of the map reaches only the map that is open.
+    const auto whileOpen = [this](auto member) {
+        return [this, member](const auto&... news) {
+            if (current() == this) (this->*member)(news...);
+        };
+    };
+    minePlayersListed.connect(*this, whileOpen(&MineBattleLayer::playersListed));
+    minePlayerNoticed.connect(*this, whileOpen(&MineBattleLayer::playerNoticed));
+    minePlayerLeft.connect(*this, whileOpen(&MineBattleLayer::playerLeft));
+    mineFightBooked.connect(*this, whileOpen(&MineBattleLayer::pvpResult));
+    mineBoxesArrived.connect(*this, whileOpen(&MineBattleLayer::materialsListed));
+    mineBattleStateChanged.connect(*this, whileOpen(&MineBattleLayer::mineBattleStateNtf));
+    s2c_dispatch_all.listen<Packet_S2C_MineBattle_Start>(*this, [this](const auto& reply) {
+        if (current() == this) gather_startResult(reply.result);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_MineBattle_Stop>(*this, [this](const auto& reply) {
+        if (current() == this) gather_cancelResult(reply.result);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_MineBattle_MineResult>(*this, [this](const auto& reply) {
+        if (current() == this) gatherMineResult(reply.result);
+    });
 }
 
 void MineBattleLayer::loadContentUI() {
@@ -195,8 +211,9 @@ std::string MineBattleLayer::scoreText(int side) const {
     return text;
 }
 
-void MineBattleLayer::mineBattleStateNtf(const Packet_S2C_MineBattle_StateNtf& notice) {
-    if (notice.state.result != MINEBATTLE_STATE_END || !isOnRunningScene()) return;
+void MineBattleLayer::mineBattleStateNtf() {
+    const auto& status = g_mineBattle_store.status;
+    if (!status || status->result != MINEBATTLE_STATE_END || !isOnRunningScene()) return;
     const MapAvatar* own = ownAvatar();
     const auto& info = g_mineBattle_store.battleInfo;
     // Without the player's camp or the scores there is no outcome to tell; the end itself is still told.

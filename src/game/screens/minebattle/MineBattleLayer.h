@@ -81,18 +81,19 @@ private:
     void loadContentUI();
     void slideScorePanel(bool down);
     void updateScore();
-    void mineBattleStateNtf(const Packet_S2C_MineBattle_StateNtf& notice);
+    void followReplies();
+    void mineBattleStateNtf();
 
     // Figures, walking and fights (MineBattleFigures.cpp)
     MapAvatar* createHeroByPlayer(const MineBattlePlayerInfo& record);
     void copyInto(MapAvatar& figure, const MineBattlePlayerInfo& record, bool withPlace);
     void standUp(MapAvatar& figure);
-    void playersListed(const Packet_S2C_MineBattle_GetPlayersInfo& reply);
-    void playerNoticed(const Packet_S2C_MineBattle_PlayerNtf& notice);
-    void playerLeft(const Packet_S2C_MineBattle_PlayerLeaveNtf& notice);
+    void playersListed(const std::vector<std::int64_t>& ids);
+    void playerNoticed(std::int64_t roleId);
+    void playerLeft(std::int64_t roleId);
     void playerCallback(std::int64_t roleId);
     void killHeroCallback();
-    void pvpResult(const Packet_S2C_MineBattle_Atk& fight);
+    void pvpResult();
     void updateCD();
     void clearReviveCD();
     void showHealthBars(bool shown);
@@ -105,14 +106,14 @@ private:
     void onGroundTouched() override;
 
     // Boxes and gathering (MineBattleGathering.cpp)
-    void materialsListed(const Packet_S2C_MineBattle_GetMaterialsInfo& reply);
+    void materialsListed(const std::vector<std::int32_t>& ids);
     void createMaterialBox(const MineBattleMaterialInfo& box);
     void boxChanged(const MineBoxChange& change);
     void gatherOrCancel(std::int32_t boxId);
     void gather_start();
-    void gather_startResult(const Packet_S2C_MineBattle_Start& reply);
-    void gather_cancelResult(const Packet_S2C_MineBattle_Stop& reply);
-    void gatherMineResult(const Packet_S2C_MineBattle_MineResult& reply);
+    void gather_startResult(MineBattleResult result);
+    void gather_cancelResult(MineBattleResult result);
+    void gatherMineResult(MineBattleResult result);
     void cancelGathering();
     void updateMineStatus();
 

@@ -22,18 +22,17 @@ constexpr int SECT_CHOOSER = 1, HARD_CHOOSER = 2;
 
 void SectsHangUpLayer::addOrderForm() {
     // A chooser is a drop-down button that shows what is chosen.
-    const auto addChooser = [this](std::string_view key, double y, std::function<void()> onTap, Handle<Button>& button,
-                                   Handle<Label>& shown) {
+    const auto addChooser = [this](std::string_view key, double y, std::function<void()> onTap, Handle<Label>& shown) {
         addHangUpField(panel(), key, y, 1);
         auto& chooserButton = panel().add<PictureButton>(buttonPair("UI/ui_7_46"), CHOOSER_BUTTON, std::move(onTap));
         chooserButton.anchored(Anchor::Left).at(VALUES, y);
         shown = chooserButton.add<Label>("", 10).at(CHOOSER_BUTTON.width / 2, CHOOSER_BUTTON.height / 2).fitted(100);
-        button = chooserButton;
+        choosers.emplace_back(chooserButton);
     };
     addChooser(
-        "sects.label.sects", 276, [this] { chooseInstance(); }, sectButton, sectName);
+        "sects.label.sects", 276, [this] { chooseInstance(); }, sectName);
     addChooser(
-        "sects.label.hard1", 254, [this] { chooseHard(); }, hardButton, hardName);
+        "sects.label.hard1", 254, [this] { chooseHard(); }, hardName);
 
     order = addHangUpCount(
         panel(), 232, [this] { return affordableSweeps(); }, [this] { setMaxTimes(); });

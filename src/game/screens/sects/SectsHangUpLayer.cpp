@@ -3,13 +3,10 @@
 
 #include <utility>
 
-#include "game/formulas/Formatting.h"
-#include "game/formulas/WordSpacing.h"
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/instances/HangUpRunList.h"
 #include "game/screens/instances/InstanceWidgets.h"
-#include "game/state/InstanceChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/Purse.h"
@@ -17,11 +14,9 @@
 #include "game/state/SectStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
-#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
-#include "game/toolkit/YesOrNo.h"
 
 namespace ink {
 namespace {
@@ -43,14 +38,7 @@ void SectsHangUpLayer::offineLineHangup() {
     openScreen<SectsHangUpLayer>(g_isOfflineSect->subscene_id, g_isOfflineSect->difficulty).resumeOffline();
 }
 
-SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : BaseDialog("UI/074.png") {
-    setZOrder(Z_POPUP);
-    setTitle(commonText("battle.label.hangUpInstance"));
-    const HangUpFrame frame = addHangUpFrame(
-        panel(), false, "UI/ui_13_121.png", [this] { hangUp(); }, [this] { close(); });
-    status = frame.status;
-    runList = frame.runList;
-    startButton = frame.startButton;
+SectsHangUpLayer::SectsHangUpLayer(int sectId, int difficulty) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png") {
     addOrderForm();
     addHarvest();
     addHelp();
@@ -75,22 +63,8 @@ void SectsHangUpLayer::resumeOffline() {
     hangUpResult(SceneHangUpStart::Started, true);
 }
 
-void SectsHangUpLayer::close() {
-    if (!isHangUping) return removeFromParent();
-    confirm(
-        commonText("battle.label.stopHangUpTip"),
-        [this] {
-            removeFromParent();
-            stopSceneHangUp(SCENE_SECT_TRIALS);
-        },
-        yesOrNo());
-}
-
 void SectsHangUpLayer::hangUp() {
-    if (isHangUping) {
-        backToIdle();
-        return stopSceneHangUp(SCENE_SECT_TRIALS);
-    }
+    if (isHangUping) return stop();
     const int sweeps = order.box->count();
     if (sweeps < 1) return refuseForKeys();
     if (getCurrentItemCount(SECT_KEY_ITEM) < sweeps * sectKeysPerRun(g_sectCurrentHard)) {
@@ -132,25 +106,15 @@ void SectsHangUpLayer::hangUpDataNtf(const std::vector<SceneHangupReward>& sweep
     runList->append(runs);
 }
 
-void SectsHangUpLayer::refreshDate() {
-    setTotalTime(totalTime - 1);
-    if (totalTime >= 0) return;
-    backToIdle();
-    stopSceneHangUp(SCENE_SECT_TRIALS);
-}
-
 void SectsHangUpLayer::killAllCDTimes() {
     if (totalTime <= 0) return;
     const double price = sectHangUpFinishPrice(totalTime);
-    const auto finish = [this, price] {
+    askToFinishAtOnce(price, [this, price] {
         if (!isHangUping || !canAfford(price)) return;
         if (finishSceneHangUpAtOnce(SCENE_SECT_TRIALS)) {
             waitFor<Packet_S2C_Scene_Hangup_Acc>({.timeout = FINISH_TIMEOUT});
         }
-    };
-    const std::string question =
-        joinWords({commonText("common.alert.askCost"), goldAmount(price), commonText("common.alert.askCleanCD")});
-    confirm(g_hangUpCleanCDTip, question, finish, yesOrAskAgain(g_hangUpCleanCDTip));
+    });
 }
 
 void SectsHangUpLayer::hangUpAccResult(SceneResult result) {
@@ -159,37 +123,16 @@ void SectsHangUpLayer::hangUpAccResult(SceneResult result) {
         initData();
         return refuseForKeys();
     }
-    backToIdle();
+    stop();
+}
+
+void SectsHangUpLayer::sendStop() {
     stopSceneHangUp(SCENE_SECT_TRIALS);
-}
-
-void SectsHangUpLayer::setRunning(bool running) {
-    isHangUping = running;
-    order.closeChoices();
-    startButton->caption().setText(commonText(running ? "common.label.stop" : "common.label.start"));
-    order.setEnabled(!running);
-    sectButton->setEnabled(!running);
-    hardButton->setEnabled(!running);
-    accelerateButton->setVisible(running);
-
-    ticker.stop();
-    if (running) ticker.start(*this, *status, [this] { refreshDate(); });
-}
-
-void SectsHangUpLayer::backToIdle() {
-    setRunning(false);
-    status->setText(commonText("battle.label.hangUpEnd"));
-    initData();
 }
 
 void SectsHangUpLayer::refuseForKeys() {
     showTip("sects.label.keyNot");
     startButton->setEnabled(false);
-}
-
-void SectsHangUpLayer::setTotalTime(int seconds) {
-    totalTime = seconds;
-    expectedTime->setText(dateFormate(std::max(seconds, 0)));
 }
 
 const UnlistedScreen<SectsHangUpLayer> unlisted{"opened from the sect trials for the selected sect",

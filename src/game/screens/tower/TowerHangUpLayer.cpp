@@ -9,7 +9,6 @@
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
-#include "game/protocol/Dispatch.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TowerChoices.h"
@@ -62,8 +61,7 @@ TowerHangUpLayer::TowerHangUpLayer() : Dialog(PANEL, "UI/ui_13_186.png", Z_POPUP
     addRows();
     applyMode(SweepKind::FloorRange);
     towerSweepChanged.connect(*this, [this] { redraw(); });
-    s2c_dispatch_all.listen<Packet_S2C_TowerHangUpAccumulateReward>(
-        *this, [this](const auto& notice) { HangUpAccumulateReward(notice); });
+    towerSweepRewarded.connect(*this, [this] { HangUpAccumulateReward(towerHangUp.gained); });
     countdown = every(1, [this] { updateCD(); });
 }
 
@@ -273,13 +271,12 @@ void TowerHangUpLayer::chooseCostCD() {
     confirm(g_towerHangUpCleanCD, question, accelerate, yesOrAskAgain(g_towerHangUpCleanCD));
 }
 
-void TowerHangUpLayer::HangUpAccumulateReward(const Packet_S2C_TowerHangUpAccumulateReward& notice) {
+void TowerHangUpLayer::HangUpAccumulateReward(const SweepGains& gains) {
     std::vector<TextRun> lines;
-    if (notice.exp > 0)
-        lines.push_back({fmt::format("{} {}", notice.exp, commonText("common.label.exp")), Color::GREEN});
-    if (notice.money > 0)
-        lines.push_back({fmt::format("{} {}", notice.money, commonText("common.label.money")), Color::WHITE});
-    for (const SweepItem& item : notice.item) {
+    if (gains.exp > 0) lines.push_back({fmt::format("{} {}", gains.exp, commonText("common.label.exp")), Color::GREEN});
+    if (gains.money > 0)
+        lines.push_back({fmt::format("{} {}", gains.money, commonText("common.label.money")), Color::WHITE});
+    for (const SweepItem& item : gains.items) {
         if (const ItemConfig* model = g_items.find(item.id))
             lines.push_back({fmt::format("{} * {}", model->itemName, item.count), qualityColor(model->quality)});
     }

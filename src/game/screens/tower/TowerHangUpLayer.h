@@ -7,6 +7,7 @@
 namespace ink {
 
 class ScrollView;
+struct SweepGains;
 
 /// Sweeps passed floors by themselves: a range of floors once each, or one floor again and again, with the attacks,
 /// gold and time that it takes, a countdown, the acceleration and what each attack brought.
@@ -37,7 +38,7 @@ private:
     void hangUpStart();
     void startSweep(const Packet_C2S_TowerHangUpStart& order, int attacks, double gold);
     void chooseCostCD();
-    void HangUpAccumulateReward(const Packet_S2C_TowerHangUpAccumulateReward& notice);
+    void HangUpAccumulateReward(const SweepGains& gains);
 
     SweepKind floorTypeIndex = SweepKind::FloorRange;
     FloorNumber floorStartIndex{}, floorEndIndex{};

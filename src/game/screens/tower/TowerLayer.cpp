@@ -84,15 +84,19 @@ TowerLayer::TowerLayer() : WalkableMap(TOWER_WALKING) {
     towerFloorReset.connect(*this, [this] { npcResetResult(); });
     towerStrategyArrived.connect(*this, [this](const auto& reply) { queryStrategyResult(reply); });
     // A progress that comes while the floor is shown follows a hang-up: the floor is drawn anew from it.
-    s2c_dispatch_all.listen<Packet_S2C_TowerQueryResult>(*this, [this](const auto&) {
+    towerProgressAnswered.connect(*this, [this] {
         if (!towerVisit || !towerVisit->towerInfo) return;
         refreshUILayer();
         loadNPCData();
         openNextNPC();
     });
-    s2c_dispatch_all.listen<Packet_S2C_TowerRecvBoxResult>(*this, [this](const auto& reply) { recvBoxResult(reply); });
-    handle<TowerLayer, Packet_S2C_TowerFloorLoginNtf>(&TowerLayer::createLoginInPlayer);
-    handle<TowerLayer, Packet_S2C_TowerFloorLogoutNtf>(&TowerLayer::freeLoginOutPlayer);
+    towerBoxOpened.connect(*this, [this](TowerBoxResult result) { recvBoxResult(result); });
+    towerVisitorCame.connect(*this, [this](const auto& notice) {
+        if (current() == this) createLoginInPlayer(notice);
+    });
+    towerVisitorLeft.connect(*this, [this](const auto& notice) {
+        if (current() == this) freeLoginOutPlayer(notice);
+    });
 }
 
 void TowerLayer::onEnter() {

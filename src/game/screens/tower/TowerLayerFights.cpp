@@ -173,9 +173,9 @@ void TowerLayer::openBox() {
     });
 }
 
-void TowerLayer::recvBoxResult(const Packet_S2C_TowerRecvBoxResult& reply) {
+void TowerLayer::recvBoxResult(TowerBoxResult result) {
     if (!box) return;
-    if (reply.result != TowerBoxResult::Claimed) return RewardLayer::afterReward(false);
+    if (result != TowerBoxResult::Claimed) return RewardLayer::afterReward(false);
     RewardLayer::afterReward(true);
     NewGuideLayer::completeIfAt({705});
     Handle<Button> opened = box;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/screens/instances/InstanceWidgets.h"
+#include "game/toolkit/Window.h"
+
+namespace ink {
+
+class HangUpRunList;
+
+/// What the instance and the sect hang-up share: the well of finished runs under the status line, the start and exit
+/// buttons, the number of runs, and the course between idle and running. The form beside the well is each one's own.
+class HangUpForm : public BaseDialog {
+public:
+    /// Asks first while the hang-up is under way.
+    void close() override;
+
+protected:
+    /// Without `showsExp`, a row of the well tells only the money and the items; `rowPlate` is the picture under it.
+    HangUpForm(const std::string& background, bool showsExp, std::string rowPlate);
+
+    /// The start button: starts, or stops what is under way.
+    virtual void hangUp() = 0;
+    /// The number of runs that the form offers when idle.
+    virtual void initData() = 0;
+    /// Tells the server to stop.
+    virtual void sendStop() = 0;
+
+    /// The start button's caption, the choices, the accelerate button and the clocks follow.
+    void setRunning(bool running);
+    void backToIdle();
+    /// Back to idle, and the server told.
+    void stop();
+    /// The seconds that the expected time shows, and the countdown goes on from.
+    void setTotalTime(int seconds);
+    /// Asks, unless the player has said not to, whether to pay `price` in gold to finish at once.
+    void askToFinishAtOnce(double price, std::function<void()> finish);
+
+    bool isHangUping = false;
+    int totalTime = 0;
+    Handle<Label> status, expectedTime;
+    Handle<HangUpRunList> runList;
+    Handle<Button> startButton, accelerateButton;
+    HangUpCount order;
+    /// The buttons that choose what is hung up, closed while it runs.
+    std::vector<Handle<Button>> choosers;
+
+private:
+    /// Each second while it runs: the end of the countdown stops it.
+    void refreshDate();
+
+    HangUpTicker ticker;
+};
+
+}  // namespace ink

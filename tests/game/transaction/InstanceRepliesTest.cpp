@@ -1,0 +1,40 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_instance.h"
+#include "game/state/InstanceStore.h"
+#include "game/state/RoleStore.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using InstanceReplies = StateTest;
+
+// The gains of a hang-up are booked as its notices come, whether or not its screen is open.
+TEST_F(InstanceReplies, AHangUpsGainsFollowItsNotices) {
+    g_leadHero.golds = 100;
+    s2c_dispatch_all.deliver(
+        Packet_S2C_HangUpLoginNtf{.state = {.instance_id = 3, .rest_time = 40, .money = 7, .exp = 9}});
+    EXPECT_EQ(storyHangUp.money, 7);
+    EXPECT_EQ(storyHangUp.restTime, 40);
+
+    s2c_dispatch_all.deliver(Packet_S2C_HangUpResult{HangUpStart::AlreadyRunning});
+    EXPECT_EQ(storyHangUp.money, 7) << "a refused start leaves the gains";
+    s2c_dispatch_all.deliver(Packet_S2C_HangUpResult{HangUpStart::Started});
+    EXPECT_EQ(storyHangUp.money, 0);
+    EXPECT_EQ(storyHangUp.exp, 0);
+
+    s2c_dispatch_all.deliver(Packet_S2C_HangUpNtf{.rest_time = 10, .money = 20, .exp = 30});
+    EXPECT_EQ(storyHangUp.money, 20) << "a run tells the totals so far";
+    EXPECT_EQ(storyHangUp.restTime, 10);
+
+    s2c_dispatch_all.deliver(Packet_S2C_HangUpAccResult{HangUpAcceleration::Refused, 6, 5, 4, 0});
+    EXPECT_EQ(storyHangUp.money, 20);
+    EXPECT_EQ(g_leadHero.golds, 100);
+    s2c_dispatch_all.deliver(Packet_S2C_HangUpAccResult{HangUpAcceleration::Done, 6, 5, 4, 0});
+    EXPECT_EQ(storyHangUp.money, 25) << "the acceleration adds the gains of the runs it finished";
+    EXPECT_EQ(storyHangUp.exp, 34);
+    EXPECT_EQ(g_leadHero.golds, 94);
+}
+
+}  // namespace
+}  // namespace ink::test
