@@ -37,7 +37,7 @@ private:
 
     struct Kept {
         Handle<const Node> node;
-        Side side;
+        Side side = Side::Below;
     };
     std::vector<Kept> keptClear;
 };

@@ -61,10 +61,9 @@ void CityWarLayer::listenToNotices() {
 }
 
 void CityWarLayer::cityWarJoinNtf(const PlayerInfo& joined, int gangId) {
-    PlayerInfo player = joined;
-    addHero(player, gangId, gangId == atkGangId ? atkGangFlag : defGangFlag);
+    addHero(joined, gangId, gangId == atkGangId ? atkGangFlag : defGangFlag);
     // From now on the ranking names the player as this record does.
-    remember(player);
+    remember(joined);
 }
 
 void CityWarLayer::cityWarExitNtf(std::int64_t roleId) {
