@@ -75,7 +75,7 @@ void furnishVeteran(LeadRole& role, Edition edition) {
 }
 
 std::int64_t today() {
-    constexpr std::int64_t DAY = 24 * 3600;
+    constexpr std::int64_t DAY = std::int64_t{24} * 3600;
     return Clock::seconds() / DAY;
 }
 

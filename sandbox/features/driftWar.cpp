@@ -447,6 +447,17 @@ void ready(Session& session, const Packet_C2S_DriftWarReady&) {
     scheduleRun(session);
 }
 
+/// The end of a run pays each item in one row, however many fights dropped it.
+void addDrop(std::vector<DriftEndItem>& drops, const DriftEndItem& drop) {
+    const auto same = std::ranges::find_if(
+        drops, [&](const DriftEndItem& each) { return each.id == drop.id && each.quality == drop.quality; });
+    if (same != drops.end()) {
+        same->count += drop.count;
+    } else {
+        drops.push_back(drop);
+    }
+}
+
 /// The player fights a bandit: the plain one falls, the archer takes the player down with it, the chief fells the
 /// player and stands. A fallen player fights nothing until it stands up again.
 void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
@@ -494,7 +505,7 @@ void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
     if (end != DriftBattleResult::RoleFell && (bandit.npc_id % 3 == 0 || assassin)) {
         const DriftCourse& course = g_drift->courses.at(play.scene);
         reply.fight.items.push_back({course.xmlRewardId, static_cast<std::int8_t>(course.xmlRewardQuality), 1});
-        play.drops.push_back({course.xmlRewardId, 1, static_cast<std::int8_t>(course.xmlRewardQuality)});
+        addDrop(play.drops, {course.xmlRewardId, 1, static_cast<std::int8_t>(course.xmlRewardQuality)});
     }
     session.send(reply);
 }

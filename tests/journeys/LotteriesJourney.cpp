@@ -83,6 +83,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     type(a<CountField>().in(a<GoldEggSeriesDialog>()), "250");
     EXPECT_EQ(series.count(), GoldEggSeriesDialog::MOST_EGGS);
     type(a<CountField>().in(a<GoldEggSeriesDialog>()), "3");
+    screenshot("lotteries/egg-series");
     tap(text("common.label.ok").in(a<GoldEggSeriesDialog>()));
     EXPECT_EQ(eggs.seriesLeft(), 3);
     EXPECT_TRUE(shows(picture("UI/522.png").in(a<GoldEggLayer>())));

@@ -61,6 +61,7 @@ TEST_BOTH_EDITIONS(MallJourney, BuysForTokensWithTheKeypadAndForGoldWithMax) {
     tap(key(Key::Five));
     tap(key(Key::Ok));
     EXPECT_EQ(buying.count(), buying.upperLimit()) << "15 is more than the tokens pay for";
+    screenshot("mall/token-count");
     tap(buying.countButton());
     tap(key(Key::Delete));
     tap(key(Key::Delete));

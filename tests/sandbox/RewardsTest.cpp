@@ -14,6 +14,7 @@
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
@@ -23,6 +24,7 @@
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
@@ -31,6 +33,7 @@
 #include "game/protocol/protocol_s2c_training.h"
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/xmlUtils.h"
+#include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
@@ -322,6 +325,43 @@ TEST_F(RewardsTest, AnIntruderRewardPaysWhatItsListShows) {
     ASSERT_EQ(only<Packet_S2C_IntruderRewardRecvResult>(replies).result, IntruderClaimResult::Received);
     expectBooked(before, replies, told);
     EXPECT_NE(role().exp_cur, exp);
+}
+
+TEST_F(RewardsTest, ARaftRunPaysWhatItsFightsDroppedInOneRowForEachItem) {
+    // The second river has assassins, and each that falls drops a piece of the river's reward.
+    play(Packet_C2S_DriftWarEntry{2});
+    play(Packet_C2S_DriftWarCreateTeam{});
+    ASSERT_EQ(only<Packet_S2C_DriftWarReadyResult>(play(Packet_C2S_DriftWarReady{})).result, DriftResult::Done);
+    std::vector<std::int32_t> assassins;
+    for (int call = 0; call < 2; ++call) {
+        assassins.push_back(
+            only<Packet_S2C_DriftWarCallAssassinNtf>(play(Packet_C2S_DriftWarCallAssassin{})).monster.npc_id);
+    }
+    const Books before = books();
+    std::vector<ProtocolPacket> replies;
+    std::map<int, int> dropped;
+    for (const std::int32_t assassin : assassins) {
+        auto fought = play(Packet_C2S_DriftWarFight{assassin});
+        const auto result = only<Packet_S2C_DriftWarFightResult>(fought);
+        ASSERT_EQ(result.result, DriftResult::Done);
+        for (const DriftFightItem& item : result.fight.items) dropped[item.model_id] += item.count;
+        std::ranges::move(fought, std::back_inserter(replies));
+    }
+    ASSERT_EQ(dropped.size(), 1U);
+    ASSERT_EQ(dropped.begin()->second, 2);
+
+    const DriftCourse& river = g_drift->courses.at(2);
+    Clock::advance(static_cast<double>(river.xmlDistance) / std::max(1, river.xmlSpeed) + 5);
+    std::ranges::move(collect(), std::back_inserter(replies));
+    const auto end = only<Packet_S2C_DriftWarEndNtf>(replies);
+    Told told;
+    for (const DriftEndItem& item : end.items) {
+        EXPECT_EQ(std::ranges::count_if(end.items, [&](const DriftEndItem& each) { return each.id == item.id; }), 1)
+            << "item " << item.id << " in one row";
+        told.items[item.id] += item.count;
+    }
+    EXPECT_EQ(told.items, dropped);
+    expectBooked(before, replies, told);
 }
 
 TEST_F(RewardsTest, ARechargeCountsInTheAccumulatedRechargeEventAsInTheVipSum) {

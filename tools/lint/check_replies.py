@@ -4,25 +4,13 @@ any other field of the reply, or hands the reply on whole, is refused. A reply t
 `ReplyListener`, which this leaves alone."""
 import re
 
-from sources import ROOT, finish, sources
+from sources import finish, sources
 
 LISTEN = re.compile(r"\bs2c_dispatch_all\.(?:listen|replace)<")
-# A walkable map's own way to hand a reply to one of its members.
-HANDLE = re.compile(r"\bhandle(?:<[^>]*>)?\(&")
 # The fields and tests that carry a reply's result code.
 RESULT_CODES = {"result", "cResult", "ret", "ok"}
 COMMENT = re.compile(r"//[^\n]*")
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
-# The maps that still follow the traffic of their figures themselves. Each leaves this list when its replies are booked
-# in a store; nothing joins it.
-WAITING = {
-    "src/game/screens/battlefield/CityWarEvents.cpp",
-    "src/game/screens/map/WalkableMap.cpp",
-    "src/game/screens/map/WalkableMap.h",
-    "src/game/screens/mapevents/EscapeKillLayer.cpp",
-    "src/game/screens/minebattle/MineBattleLayer.cpp",
-    "src/game/screens/openmap/OpenInstanceLayer.cpp",
-}
 OPENERS, CLOSERS = "([{<", ")]}>"
 
 
@@ -80,10 +68,7 @@ def reads(callback):
 
 
 def problems():
-    waiting = set(WAITING)
     for path, text in sources("src/game/screens"):
-        if path in WAITING:
-            continue
         text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
         for listen in LISTEN.finditer(text):
             call = closing(text, listen.end() - 1)
@@ -98,14 +83,6 @@ def problems():
                 line = text.count("\n", 0, listen.start()) + 1
                 yield (f"{path}:{line}: a screen follows a reply for its result code alone, but this listener "
                        f"{problem}: book what it needs in the reply's handler, and redraw from the store's signal")
-        for handle in HANDLE.finditer(text):
-            line = text.count("\n", 0, handle.start()) + 1
-            yield (f"{path}:{line}: a map hands a reply to one of its members: book what it needs in the reply's "
-                   "handler, and redraw from the store's signal")
-    for path in sorted(waiting):
-        text = (ROOT / path).read_text(encoding="utf-8") if (ROOT / path).exists() else ""
-        if not LISTEN.search(text) and not HANDLE.search(text):
-            yield f"{path} follows no reply any more: take it off the waiting list of tools/lint/check_replies.py"
 
 
 finish(problems())

@@ -38,7 +38,7 @@ enum class StartScreen {
     DromelTencentGuanDiantong,
 };
 
-/// How a purchase starts; `recharge()` in screens/login/ChannelOperations.h acts on it.
+/// How a purchase starts; `recharge()` in screens/recharge/Recharge.h acts on it.
 enum class RechargeWay { SdkPayment, PackageList, AmountEntry, ScratchCard, TestTip };
 
 /// The channels that other code singles out.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/state/PendingRequest.h"
@@ -27,6 +28,10 @@ struct EscapeKillPresence {
 /// arrivals, fights and departures, until the player's own departure.
 struct EscapeKillField {
     std::map<std::int64_t, EscapeKillPresence> players;
+    /// The map's first kill, with its killer and prize, once it has come.
+    std::optional<Packet_S2C_EscapeKillFirstBloodNtf> firstBlood;
+    /// The player's place and reward at the end of their stay.
+    std::optional<Packet_S2C_EscapeKillRewardNtf> reward;
 
     const EscapeKillPresence* find(std::int64_t roleId) const {
         const auto found = players.find(roleId);
@@ -48,5 +53,8 @@ inline Signal<std::int64_t> escapeKillLeft;
 inline Signal<const Packet_S2C_EscapeKillFightNtf&> escapeKillFought;
 /// A player's kill streak.
 inline Signal<const Packet_S2C_EscapeKillCountNtf&> escapeKillStreak;
+/// The field's `firstBlood` has come, and its `reward`.
+inline Signal<> escapeKillFirstBlood;
+inline Signal<> escapeKillRewarded;
 
 }  // namespace ink

@@ -65,6 +65,7 @@ void bookMineBattleEntered() {
     auto& store = g_mineBattle_store;
     store.retry = {};
     store.boxes.clear();
+    store.players.clear();
     send(Packet_C2S_MineBattle_GetBattleInfo{});
     send(Packet_C2S_MineBattle_GetPlayersInfo{.charac_id = 0});
     send(Packet_C2S_MineBattle_GetMaterialsInfo{});
@@ -89,6 +90,7 @@ void bookMineBattleState(const MineBattleState& state) {
     if (known && functionIsOpen(GameFunction::MineBattle)) {
         updateBtnAction(BTN_MINBATTLE, state.result == MINEBATTLE_STATE_START);
     }
+    mineBattleStateChanged.emit();
 }
 
 }  // namespace ink

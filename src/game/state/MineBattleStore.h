@@ -29,6 +29,13 @@ struct MineBattleStore {
     std::optional<MineBattleInfo> battleInfo;
     /// The boxes of the map by id, as the server last told of them; the map's visit starts with none.
     std::map<std::int32_t, MineBattleMaterialInfo> boxes;
+    /// The players on the map by role id, each as the last list, notice or fight told of them; a notice tells only
+    /// what has changed, and its place is not the player's. The map's visit starts with none.
+    std::map<std::int64_t, MineBattlePlayerInfo> players;
+    /// The last attack of a player on another, refused or fought.
+    std::optional<Packet_S2C_MineBattle_Atk> fight;
+    /// The points of the player's last gathering that succeeded.
+    std::int32_t minedScore{};
 };
 
 inline auto& g_mineBattle_store = roleStore<MineBattleStore>();
@@ -36,8 +43,9 @@ inline auto& g_mineBattle_store = roleStore<MineBattleStore>();
 /// The time after leaving before the map lets the player in again.
 inline constexpr int MINE_BATTLE_REENTRY_SECONDS = 20;
 
-/// A battle info has been booked.
+/// A battle info has been booked, and a state notice.
 inline Signal<> mineBattleInfoChanged;
+inline Signal<> mineBattleStateChanged;
 struct MineBoxChange {
     std::int32_t id{};
     /// The box was not on the list before.
@@ -48,8 +56,15 @@ struct MineBoxChange {
 
 /// A box notice has been booked.
 inline Signal<const MineBoxChange&> mineBoxChanged;
-/// The whole box list has arrived.
-inline Signal<> mineBoxesArrived;
+/// The whole box list has arrived, with the ids of its boxes.
+inline Signal<const std::vector<std::int32_t>&> mineBoxesArrived;
+/// The list of the map's players has arrived, with their role ids in its order.
+inline Signal<const std::vector<std::int64_t>&> minePlayersListed;
+/// A notice of a player, who may be new on the map, has been booked; and a player has left it.
+inline Signal<std::int64_t> minePlayerNoticed;
+inline Signal<std::int64_t> minePlayerLeft;
+/// `fight` has been booked.
+inline Signal<> mineFightBooked;
 
 /// True while the event runs.
 bool mineBattleIsRunning();

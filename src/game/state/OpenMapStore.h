@@ -34,6 +34,8 @@ struct OpenFloorState {
     std::optional<Packet_S2C_MapOpenScenePVPResult> duel;
     /// The last player that a boss beat for want of stamina, and where it was sent.
     std::optional<Packet_s2c_OpenSceneAttackNoStaminaPlayer> beaten;
+    /// The last fight of a player against a monster group or a boss, refused or fought.
+    std::optional<Packet_S2C_MapOpenScenePVEResult> fight;
 };
 inline auto& openFloor = roleStore<OpenFloorState>();
 
@@ -47,6 +49,7 @@ enum class OpenFloorNews {
     Duel,           ///< `duel`, with 0
     Beaten,         ///< `beaten`, with the boss's id
     FloorPassed,    ///< a transport point took the role to that floor, now its `floor_id`
+    Fought,         ///< `fight`, with the id of the group or boss fought
 };
 inline Signal<OpenFloorNews, int> openFloorChanged;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/protocol/protocol_s2c_treasure.h"
@@ -25,6 +26,20 @@ inline auto& treasureField = roleStore<WarFieldNotices>();
 inline Signal<WarFieldNews> treasureFieldChanged;
 inline auto& wrestField = roleStore<WarFieldNotices>();
 inline Signal<WarFieldNews> wrestFieldChanged;
+
+/// The city war's field: a battlefield's notices, the gang of the player who joined last, and the field's own duels,
+/// strikes at the forts and end.
+struct CityWarFieldNotices : WarFieldNotices {
+    std::int32_t joinedGang{};
+    std::optional<Packet_S2C_CityWarPVPNtf> duel;
+    std::optional<Packet_S2C_CityWarPKFortNtf> fortStrike;
+    std::optional<Packet_S2C_CityWarEndNtf> end;
+};
+/// What has changed of the city war's own: `duel`, `fortStrike` or `end`.
+enum class CityWarNews { Duel, FortStruck, Ended };
+inline auto& cityWarField = roleStore<CityWarFieldNotices>();
+inline Signal<WarFieldNews> cityWarFieldChanged;
+inline Signal<CityWarNews> cityWarNews;
 
 /// Books a notice of a battlefield's map in its war's notices, and tells the war's battlefield.
 template <MessageType TYPE>

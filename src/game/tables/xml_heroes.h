@@ -63,7 +63,6 @@ struct HeroConfig {
 
     int lifeAt(int level) const { return initiallife + (level - 1) * growinglife; }
     int attackAt(int level) const { return initialatk + (level - 1) * growingatk; }
-    int defenceAt(int level) const { return initialdef + (level - 1) * growingdef; }
 };
 
 extern const IdTable<HeroConfig> g_heroes;

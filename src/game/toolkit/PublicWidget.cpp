@@ -29,11 +29,6 @@ void IconLabel::setTextColor(Color color) {
     label->setColor(color);
 }
 
-TickingLabel::TickingLabel(std::function<std::string()> text, double fontSize, Color color)
-    : Label(text(), fontSize, color), currentText(std::move(text)) {
-    every(1, [this] { refresh(); });
-}
-
 CountdownLabel::CountdownLabel(Countdown countdown, double fontSize, Color color)
     : Label("", fontSize, color), words([](int seconds) { return dateFormate(seconds); }) {
     restart(countdown);
@@ -55,6 +50,11 @@ void CountdownLabel::restart(Countdown newCountdown) {
     ticking.cancel();
     setText(words(left()));
     if (countdown.isRunning()) ticking = every(1, [this] { tick(); });
+}
+
+void CountdownLabel::follow(Countdown next) {
+    if (!ticking.active()) return restart(next);
+    countdown = next;
 }
 
 void CountdownLabel::tick() {

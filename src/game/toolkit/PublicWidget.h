@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/formulas/Formatting.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "platform/base/Signal.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
@@ -34,32 +36,33 @@ private:
     Handle<Label> label;
 };
 
-/// A label that asks for its text at once and then every second, as a countdown does.
-class TickingLabel : public Label {
-public:
-    explicit TickingLabel(std::function<std::string()> text, double fontSize = 10, Color color = Color::WHITE);
-
-    void refresh() { setText(currentText()); }
-
-private:
-    std::function<std::string()> currentText;
-};
-
 /// A label that counts a server's countdown down once a second, as "00:02:05" unless it is given its own words, and
 /// calls back once when it reaches 0. One that is over when it starts or restarts shows its words and stays still.
+/// One that follows a store reads its countdown there again whenever the store's signal tells of a change, so that a
+/// moved end moves the count and the call back with it. A count under way keeps its pace: it shows the change at its
+/// next second, and calls back then if the change has ended it.
 ///
 ///     add<CountdownLabel>(event.ends, 10, Color::GREEN).worded(countdownText).whenOver([this] { close(); });
+///     add<CountdownLabel>().following(fashionsChanged, [this] { return selectedTimeLeft(); });
 class CountdownLabel : public Label {
 public:
-    explicit CountdownLabel(Countdown countdown, double fontSize = 10, Color color = Color::WHITE);
+    explicit CountdownLabel(Countdown countdown = {}, double fontSize = 10, Color color = Color::WHITE);
 
     CountdownLabel& worded(std::function<std::string(int secondsLeft)> newWords);
     CountdownLabel& whenOver(std::function<void()> callback);
+    /// Counts down what `read` gives, now and after each signal of `changed`.
+    template <typename... Args>
+    CountdownLabel& following(Signal<Args...>& changed, std::function<Countdown()> read) {
+        restart(read());
+        changed.connect(*this, [this, read = std::move(read)](Args...) { follow(read()); });
+        return *this;
+    }
 
     void restart(Countdown newCountdown);
     int left() const { return countdown.left(); }
 
 private:
+    void follow(Countdown next);
     void tick();
 
     Countdown countdown;

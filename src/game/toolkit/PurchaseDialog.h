@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/toolkit/Window.h"
@@ -13,46 +14,132 @@ class IconLabel;
 /// What a purchase dialog offers: a count of something at a unit price, paid in one currency.
 struct PurchaseOffer {
     std::string title;
+    /// A drawn title, in place of `title`.
+    std::string titlePicture;
     /// The words before the count, the unit price and the total. Without unit words no unit price is shown.
     std::string countWords, unitWords, totalWords;
-    /// The currency's picture, before the price and the total.
+    /// The currency's picture, before the price and the total. Without one the total is a plain text.
     std::string currencyIcon;
     double unitPrice{};
     int leastCount = 1, mostCount = 1;
+    /// The most as it is now, asked at each change in place of `mostCount`, so that it may follow the purse.
+    std::function<int()> currentMost;
     /// What the minus and plus buttons take off and add.
     int step = 1;
     int firstCount = 1;
-    /// What the player holds of the currency: the max button buys as many as it pays for.
+    /// What the player holds of the currency: the max button buys as many as it pays for. Without it, the max button
+    /// writes the most as it stands.
     std::function<double()> held;
+    /// Runs after the max button has set the count.
+    std::function<void()> afterMax;
     /// Shows the total red while the player cannot pay it, and green while he can.
     bool colorsTotal = false;
+    /// How the field shows a count of 0.
+    enum class Zero { Shown, BlankWhileTyping, Blank } zero = Zero::Shown;
+    /// Whether the total follows the digits while they are typed, or only once the typing ends.
+    bool totalWhileTyping = true;
+    /// Whether the total keeps what it showed while the field holds no number.
+    bool keepsTotalWhileBlank = false;
+    /// What a count costs, by default the count times the unit price.
+    std::function<double(int count)> totalOf;
+    /// The total's words, by default the total as a number.
+    std::function<std::string(int count, double total)> totalText;
+    /// A tip for a confirm while the count is 0; without one a count below the least buys the least.
+    std::string noCountTip;
     /// The afford check, such as `canAfford`, which raises its own tip when it refuses.
     std::function<bool(double total)> canPay;
     std::string confirmWords, cancelWords;
-    /// Gets a count that the player can pay for; the dialog has closed.
+    /// Whether the dialog closes as the purchase goes ahead.
+    bool closesOnConfirm = true;
+    /// Gets a count that the player can pay for; the dialog has closed, if it closes.
     std::function<void(int count)> onConfirm;
 };
 
-/// Asks how many to buy: a count with minus, plus and max, the unit price, the total, and confirm or cancel.
+/// Where a text of a purchase dialog stands and how it looks.
+struct PurchaseText {
+    Point at;
+    double fontSize = 11;
+    Color color = TEXT_PLAIN;
+    std::optional<Point> anchor = Anchor::Left;
+    /// The widest it may be; 0 leaves it at its own width.
+    double width = 0;
+};
+
+struct PurchaseButton {
+    Point at;
+    Size size = TextButton::USUAL_SIZE;
+    std::optional<ButtonArt> art;
+};
+
+/// Where a purchase dialog puts its frame and its parts; a part without a place is left out.
+struct PurchaseLayout {
+    Size frame;
+    std::string picture = Dialog::USUAL_PANEL;
+    std::optional<PurchaseText> countWords, unitWords, totalWords;
+    /// The unit price, after the currency's picture.
+    std::optional<PurchaseText> unitPrice;
+    PurchaseText total;
+
+    struct Count {
+        Point at;
+        Size size;
+        /// The digits that may be typed; 0 takes as many as the most has.
+        int digits = 0;
+        std::optional<Align> align;
+        /// A picture under the count, stretched to the size given.
+        std::string backing;
+        Size backingSize;
+        /// Typed on the digit pad, which a tap on the count opens, rather than in the field itself.
+        bool onKeypad = false;
+        double fontSize = DEFAULT_FONT_SIZE;
+    } count;
+    std::optional<PurchaseButton> minus, plus, max;
+    PurchaseButton confirm;
+    std::optional<PurchaseButton> cancel;
+
+    /// The usual layout: the count with minus, plus and max over the total, and confirm beside cancel.
+    static PurchaseLayout usual(bool withUnitPrice);
+};
+
+/// Asks how many to buy: a count with minus, plus and max, the unit price, the total, and confirm or cancel. A dialog
+/// that sells with a look of its own passes its layout and adds its other parts on `panel()`.
 ///
 ///     openScreen<PurchaseDialog>(PurchaseOffer{.title = ..., .unitPrice = price, .mostCount = 99,
 ///                                              .held = [] { return g_leadHero.golds; },
 ///                                              .canPay = [](double total) { return canAfford(total); }, ...});
 class PurchaseDialog : public Dialog {
 public:
-    explicit PurchaseDialog(PurchaseOffer purchase);
+    explicit PurchaseDialog(const PurchaseOffer& purchase);
+    PurchaseDialog(PurchaseOffer purchase, const PurchaseLayout& layout);
 
     int count() const;
+    /// The count's field, where the count is typed in it.
+    CountField& countField() const;
+    /// The total, where it is a plain text.
+    const Label& totalLine() const { return *plainTotal; }
 
-private:
-    void showCount(int shown);
-    /// Held within the least and the most.
-    void setCount(double wanted);
+protected:
+    /// The count's field, or the button that opens the digit pad.
+    Node& countNode() const { return *countBox; }
+    /// After the count or what it costs may have changed.
+    virtual void showTotal();
     void confirmPurchase();
 
+private:
+    int mostNow() const;
+    void writeTotal();
+    /// Held within the least and the most.
+    void setCount(double wanted);
+    void writeCount(std::int64_t shown);
+    void typeOnKeypad();
+    double totalOf(int counted) const;
+
     PurchaseOffer offer;
-    Handle<CountField> countBox;
-    Handle<IconLabel> total;
+    bool onKeypad;
+    Handle<Node> countBox;
+    Handle<Label> countText;
+    Handle<IconLabel> iconTotal;
+    Handle<Label> plainTotal;
 };
 
 }  // namespace ink

@@ -10,6 +10,7 @@
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ServerState.h"
+#include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_citywar.h"
 #include "platform/base/Clock.h"
@@ -193,6 +194,8 @@ void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
     updateCityCaptureDiscount();
     if (isInGang()) postOnGang(tip);
     gangWarsChanged.emit();
+    cityWarField.end = notice;
+    cityWarNews.emit(CityWarNews::Ended);
 }
 
 void transaction_CityWarQueryRewardResult(const Packet_S2C_CityWarQueryRewardResult& reply) {
@@ -217,14 +220,38 @@ void transaction_CityQueryOwnerResult(const Packet_S2C_CityQueryOwnerResult& rep
     gangWarsChanged.emit();
 }
 
-// The battlefield's own notices: its scene follows them while it is open, and nothing else keeps them.
-void transaction_CityWarJoinNtf(const Packet_S2C_CityWarJoinNtf&) {}
-void transaction_CityWarExitNtf(const Packet_S2C_CityWarExitNtf&) {}
-void transaction_CityWarNpcMoveNtf(const Packet_S2C_CityWarNpcMoveNtf&) {}
-void transaction_CityWarFightNtf(const Packet_S2C_CityWarFightNtf&) {}
-void transaction_CityWarRecoverNtf(const Packet_S2C_CityWarRecoverNtf&) {}
-void transaction_CityWarPVPNtf(const Packet_S2C_CityWarPVPNtf&) {}
-void transaction_CityWarPKFortNtf(const Packet_S2C_CityWarPKFortNtf&) {}
+// The battlefield's own notices are booked for its scene to show.
+void transaction_CityWarJoinNtf(const Packet_S2C_CityWarJoinNtf& notice) {
+    cityWarField.joined = notice.player;
+    cityWarField.joinedGang = notice.gangId;
+    cityWarFieldChanged.emit(WarFieldNews::Joined);
+}
+
+void transaction_CityWarExitNtf(const Packet_S2C_CityWarExitNtf& notice) {
+    bookWarFieldNotice(cityWarField, cityWarFieldChanged, notice);
+}
+
+void transaction_CityWarNpcMoveNtf(const Packet_S2C_CityWarNpcMoveNtf& notice) {
+    bookWarFieldNotice(cityWarField, cityWarFieldChanged, notice);
+}
+
+void transaction_CityWarFightNtf(const Packet_S2C_CityWarFightNtf& notice) {
+    bookWarFieldNotice(cityWarField, cityWarFieldChanged, notice);
+}
+
+void transaction_CityWarRecoverNtf(const Packet_S2C_CityWarRecoverNtf& notice) {
+    bookWarFieldNotice(cityWarField, cityWarFieldChanged, notice);
+}
+
+void transaction_CityWarPVPNtf(const Packet_S2C_CityWarPVPNtf& notice) {
+    cityWarField.duel = notice;
+    cityWarNews.emit(CityWarNews::Duel);
+}
+
+void transaction_CityWarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice) {
+    cityWarField.fortStrike = notice;
+    cityWarNews.emit(CityWarNews::FortStruck);
+}
 // The sign-up's opening and closing are read and ignored.
 void transaction_CityWarApplyStartNtf(const Packet_S2C_CityWarApplyStartNtf&) {}
 void transaction_CityWarApplyEndNtf(const Packet_S2C_CityWarApplyEndNtf&) {}

@@ -130,14 +130,19 @@ void transaction_EscapeKillCountNtf(const Packet_S2C_EscapeKillCountNtf& notice)
 
 /// The killer's money is booked whether or not the map is open.
 void transaction_EscapeKillFirstBloodNtf(const Packet_S2C_EscapeKillFirstBloodNtf& notice) {
-    if (notice.role_id != g_leadHero.roleid) return;
-    g_leadHero.money += notice.reward_money;
-    updateTotalMoney();
+    if (notice.role_id == g_leadHero.roleid) {
+        g_leadHero.money += notice.reward_money;
+        updateTotalMoney();
+    }
+    g_escapeKillField.firstBlood = notice;
+    escapeKillFirstBlood.emit();
 }
 
 /// The reward's money reaches the purse at once; its items come with the bag's own notices.
 void transaction_EscapeKillRewardNtf(const Packet_S2C_EscapeKillRewardNtf& notice) {
     updateRewardData({.money = double(notice.money)});
+    g_escapeKillField.reward = notice;
+    escapeKillRewarded.emit();
 }
 
 void transaction_EscapeKillRemindNtf(const Packet_S2C_EscapeKillRemindNtf&) {

@@ -6,13 +6,14 @@
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/state/DriftStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/MapStore.h"
 #include "game/state/NearbyPlayers.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Numbers.h"
 
-// The traffic of a walkable map is handled by those maps while they are open. Here it is only read, so that a malformed
-// body is logged whichever screen is up; on the raft its walks and stops are the run's.
+// The traffic of a walkable map is booked in its crowd, for the open map to show; on the raft its walks and stops are
+// the run's too.
 namespace ink {
 namespace {
 
@@ -25,10 +26,12 @@ DriftMateWalk stopAt(std::int16_t x, std::int16_t y) {
 }
 
 void transaction_MapRoleMove(const Packet_S2C_MapRoleMove& move) {
+    bookMapWalk(move);
     bookDriftWalk(move.charac_id, walkOf(move.src_x, move.src_y, move.dst_x, move.dst_y));
 }
 
 void transaction_MapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) {
+    bookMapStop(stop);
     bookDriftWalk(stop.role_id, stopAt(stop.x, stop.y));
 }
 
@@ -41,9 +44,18 @@ void transaction_MapRoleRemoteMoveStop(const Packet_S2C_MapRoleRemoteMoveStop& s
     bookDriftWalk(stop.role_id, stopAt(stop.x, stop.y));
 }
 
-void transaction_MapRoleLoginNtf(const Packet_S2C_MapRoleLoginNtf&) {}
-void transaction_MapRoleLogoutNtf(const Packet_S2C_MapRoleLogoutNtf&) {}
-void transaction_MapRolePositions(const Packet_S2C_MapRolePositions&) {}
+void transaction_MapRoleLoginNtf(const Packet_S2C_MapRoleLoginNtf& notice) {
+    bookMapArrival(notice.role, notice.x, notice.y);
+}
+
+void transaction_MapRoleLogoutNtf(const Packet_S2C_MapRoleLogoutNtf& notice) {
+    bookMapDeparture(notice.role_id);
+}
+
+void transaction_MapRolePositions(const Packet_S2C_MapRolePositions& positions) {
+    bookMapPositions(positions.pkOtherPlayers);
+}
+
 // Nothing asks for a role's details or level, and a death is shown by the maps that have one.
 void transaction_MapUserDetailResult(const Packet_S2C_MapUserDetailResult&) {}
 void transaction_MapRoleDeadNtf(const Packet_S2C_MapRoleDeadNtf&) {}
@@ -63,6 +75,7 @@ void transaction_WordMapUpdateNtf(const Packet_S2C_WordMapUpdateNtf& notice) {
 /// The world map loads the map that the role has moved to; a city is where it returns to from an open map.
 void transaction_MoveMapResult(const Packet_S2C_MoveMapResult& reply) {
     if (reply.result != MoveMapResult::Moved) return;
+    leaveMapCrowd();
     g_leadHero.map_id = reply.mapid;
     if (mapKindOf(reply.mapid) == MapKind::City) g_leadHero.back_scene_id = reply.mapid;
 }
@@ -78,6 +91,7 @@ void transaction_MapUserInfo(const Packet_S2C_MapUserInfo& reply) {
 void transaction_MapSceneInfoNtf(const Packet_S2C_MapSceneInfoNtf& notice) {
     g_leadHero.map_id = notice.sceneId;
     g_leadHero.floor_id = notice.floorId;
+    bookMapScene(notice);
 }
 
 // The figures on the map follow these notices themselves.

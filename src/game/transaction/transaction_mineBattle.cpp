@@ -1,5 +1,5 @@
-// The mine battle: the event's state, the scores and the boxes are booked whatever is open; the map's own traffic
-// (players, walks, fights, gatherings) is followed by its scene while it is open, and nothing else keeps it.
+// The mine battle: the event's state, the scores, the boxes, the players and their fights are booked whatever is open;
+// the map follows the gatherings' answers for their result codes.
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/state/MineBattleStore.h"
@@ -17,8 +17,13 @@ void transaction_MineBattle_GetBattleInfo(const Packet_S2C_MineBattle_GetBattleI
 }
 
 void transaction_MineBattle_GetMaterialsInfo(const Packet_S2C_MineBattle_GetMaterialsInfo& reply) {
-    for (const MineBattleMaterialInfo& box : reply.materials) g_mineBattle_store.boxes[box.id] = box;
-    mineBoxesArrived.emit();
+    std::vector<std::int32_t> ids;
+    ids.reserve(reply.materials.size());
+    for (const MineBattleMaterialInfo& box : reply.materials) {
+        g_mineBattle_store.boxes[box.id] = box;
+        ids.push_back(box.id);
+    }
+    mineBoxesArrived.emit(ids);
 }
 
 void bookBoxNotice(const MineBattleMaterialInfo& box) {
@@ -42,15 +47,45 @@ void transaction_MineBattle_StateNtf(const Packet_S2C_MineBattle_StateNtf& notic
     bookMineBattleState(notice.state);
 }
 
-void transaction_MineBattle_GetPlayersInfo(const Packet_S2C_MineBattle_GetPlayersInfo&) {}
+void transaction_MineBattle_GetPlayersInfo(const Packet_S2C_MineBattle_GetPlayersInfo& reply) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(reply.players.size());
+    for (const MineBattlePlayerInfo& record : reply.players) {
+        g_mineBattle_store.players[record.player.charac_id] = record;
+        ids.push_back(record.player.charac_id);
+    }
+    minePlayersListed.emit(ids);
+}
+
+void transaction_MineBattle_PlayerNtf(const Packet_S2C_MineBattle_PlayerNtf& notice) {
+    g_mineBattle_store.players[notice.info.player.charac_id] = notice.info;
+    minePlayerNoticed.emit(notice.info.player.charac_id);
+}
+
+void transaction_MineBattle_PlayerLeaveNtf(const Packet_S2C_MineBattle_PlayerLeaveNtf& notice) {
+    g_mineBattle_store.players.erase(notice.charac_id);
+    minePlayerLeft.emit(notice.charac_id);
+}
+
+/// A fought attack tells both sides anew.
+void transaction_MineBattle_Atk(const Packet_S2C_MineBattle_Atk& fight) {
+    auto& store = g_mineBattle_store;
+    store.fight = fight;
+    if (fight.result == MineBattleResult::Ok) {
+        for (const MineBattlePlayerInfo* side : {&fight.atker, &fight.target})
+            if (store.players.contains(side->player.charac_id)) store.players[side->player.charac_id] = *side;
+    }
+    mineFightBooked.emit();
+}
+
+void transaction_MineBattle_MineResult(const Packet_S2C_MineBattle_MineResult& reply) {
+    if (reply.result == MineBattleResult::Ok) g_mineBattle_store.minedScore = reply.score;
+}
+
 void transaction_MineBattle_Start(const Packet_S2C_MineBattle_Start&) {}
 void transaction_MineBattle_Stop(const Packet_S2C_MineBattle_Stop&) {}
-void transaction_MineBattle_Atk(const Packet_S2C_MineBattle_Atk&) {}
 // The revived state comes with a player notice, whatever this says.
 void transaction_MineBattle_GoldRevive(const Packet_S2C_MineBattle_GoldRevive&) {}
-void transaction_MineBattle_PlayerNtf(const Packet_S2C_MineBattle_PlayerNtf&) {}
-void transaction_MineBattle_PlayerLeaveNtf(const Packet_S2C_MineBattle_PlayerLeaveNtf&) {}
-void transaction_MineBattle_MineResult(const Packet_S2C_MineBattle_MineResult&) {}
 
 /// The scene service answers the mine battle's enter and leave requests.
 struct SceneServiceFollower {

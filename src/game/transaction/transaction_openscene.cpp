@@ -1,5 +1,5 @@
 // What the fights and the chests of the open maps do to the role, what the server tells of their floors, and the
-// countdowns of their bosses. The map itself follows the fights and the chests too.
+// countdowns of their bosses. The map itself follows the chests' claims for their result codes.
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/state/Activeness.h"
@@ -16,12 +16,15 @@ RewardData rewardOf(double money, const std::vector<HeroExpGain>& heroes) {
     return reward;
 }
 
+/// Books the own fights' gains and stamina, and every fight for the floor to play.
 void transaction_MapOpenScenePVEResult(const Packet_S2C_MapOpenScenePVEResult& fight) {
-    if (fight.result != OpenSceneFightResult::Fought || fight.npc_id == 0) return;
-    if (fight.role_id != g_leadHero.roleid) return;
-    if (fight.isWon()) Activeness::finishTask(Deed::OpenInstance);
-    if (fight.npc_reward) updateTotalRewardData(rewardOf(fight.npc_reward->money, fight.npc_reward->hero));
-    costStamina(OPEN_SCENE_FIGHT_STAMINA);
+    openFloor.fight = fight;
+    if (fight.result == OpenSceneFightResult::Fought && fight.npc_id != 0 && fight.role_id == g_leadHero.roleid) {
+        if (fight.isWon()) Activeness::finishTask(Deed::OpenInstance);
+        if (fight.npc_reward) updateTotalRewardData(rewardOf(fight.npc_reward->money, fight.npc_reward->hero));
+        costStamina(OPEN_SCENE_FIGHT_STAMINA);
+    }
+    openFloorChanged.emit(OpenFloorNews::Fought, fight.npc_id);
 }
 
 void transaction_MapOpenSceneRecRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {

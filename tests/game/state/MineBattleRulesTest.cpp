@@ -106,5 +106,47 @@ TEST_F(MineBattleRules, ABoxThatRanOutKeepsItsEntryAndAnAddForAKnownIdDrawsNothi
     EXPECT_FALSE(g_mineBattle_store.battleInfo->battleLeftTime.isRunning());
 }
 
+// The map's players are booked as each list, notice and fought attack tells of them, and the fight itself whether or
+// not it was fought; a player who leaves is off the books, and so is everyone when the map lets the player in again.
+TEST_F(MineBattleRules, ThePlayersAndTheirFightsAreBookedForTheMap) {
+    std::vector<std::int64_t> listed, noticed, left;
+    int fights = 0;
+    minePlayersListed.connect(listener, [&](const std::vector<std::int64_t>& ids) { listed = ids; });
+    minePlayerNoticed.connect(listener, [&](std::int64_t id) { noticed.push_back(id); });
+    minePlayerLeft.connect(listener, [&](std::int64_t id) { left.push_back(id); });
+    mineFightBooked.connect(listener, [&] { ++fights; });
+    // The evil value stands for whatever a record tells.
+    const auto miner = [](std::int64_t id, std::int8_t side, std::int32_t evil) {
+        return MineBattlePlayerInfo{.player = {.charac_id = id, .hero_id = 100001, .evil_val = evil}, .side = side};
+    };
+
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_GetPlayersInfo{.players = {miner(7, 1, 100), miner(8, 2, 90)}});
+    EXPECT_THAT(listed, testing::ElementsAre(7, 8));
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_PlayerNtf{miner(8, 2, 60)});
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_PlayerNtf{miner(9, 1, 100)});
+    EXPECT_EQ(g_mineBattle_store.players.at(8).player.evil_val, 60);
+    EXPECT_THAT(noticed, testing::ElementsAre(8, 9));
+
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_Atk{
+        .result = MineBattleResult::OutOfPlace, .atker = miner(7, 1, 5), .target = miner(8, 2, 5)});
+    EXPECT_EQ(g_mineBattle_store.players.at(7).player.evil_val, 100) << "a refused attack changes nobody";
+    EXPECT_EQ(g_mineBattle_store.fight->result, MineBattleResult::OutOfPlace);
+    s2c_dispatch_all.deliver(
+        Packet_S2C_MineBattle_Atk{.result = MineBattleResult::Ok, .atker = miner(7, 1, 40), .target = miner(30, 2, 0)});
+    EXPECT_EQ(g_mineBattle_store.players.at(7).player.evil_val, 40);
+    EXPECT_FALSE(g_mineBattle_store.players.contains(30)) << "one not on the map stays off it";
+    EXPECT_EQ(fights, 2);
+
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_MineResult{.result = MineBattleResult::Ok, .score = 6});
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_MineResult{.result = MineBattleResult::GatherFailed, .score = 9});
+    EXPECT_EQ(g_mineBattle_store.minedScore, 6);
+
+    s2c_dispatch_all.deliver(Packet_S2C_MineBattle_PlayerLeaveNtf{.charac_id = 8});
+    EXPECT_FALSE(g_mineBattle_store.players.contains(8));
+    EXPECT_THAT(left, testing::ElementsAre(8));
+    bookMineBattleEntered();
+    EXPECT_TRUE(g_mineBattle_store.players.empty());
+}
+
 }  // namespace
 }  // namespace ink::test

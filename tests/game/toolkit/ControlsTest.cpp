@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/WheelPicker.h"
+#include "platform/base/Signal.h"
 #include "platform/engine/Director.h"
 #include "tests/game/toolkit/ToolkitTest.h"
 
@@ -321,6 +323,61 @@ TEST_F(Toolkit, ACountdownLabelCountsDownAndCallsBackOnceAtTheEnd) {
     EXPECT_EQ(over, 2) << "one that is over from the start stays still";
 }
 
+TEST_F(Toolkit, ACountdownLabelFollowsItsStoreToAMovedEnd) {
+    start();
+    Signal<int> changed;
+    Countdown stored = Countdown::startingNow(3);
+    int over = 0;
+    auto& label = runningScene()
+                      .add<CountdownLabel>()
+                      .following(changed, [&] { return stored; })
+                      .whenOver([&] { ++over; })
+                      .at(240, 160);
+    EXPECT_EQ(label.shownText(), "00:00:03");
+    advance(1);
+    stored = Countdown::startingNow(5);
+    EXPECT_EQ(label.shownText(), "00:00:02") << "it reads the store only when told";
+    changed.emit(1);
+    EXPECT_EQ(label.shownText(), "00:00:02") << "a count under way shows the change at its next second";
+    advance(1);
+    EXPECT_EQ(label.shownText(), "00:00:04");
+    advance(2);
+    EXPECT_EQ(over, 0) << "the first end has passed, and the count goes on to the moved one";
+    EXPECT_EQ(label.shownText(), "00:00:02");
+    advance(3);
+    EXPECT_EQ(label.shownText(), "00:00:00");
+    EXPECT_EQ(over, 1);
+
+    changed.emit(2);
+    advance(2);
+    EXPECT_EQ(over, 1) << "a change that leaves it over calls nobody again";
+    stored = Countdown::startingNow(1);
+    changed.emit(3);
+    EXPECT_EQ(label.shownText(), "00:00:01") << "a stopped count starts again at once";
+    advance(2);
+    EXPECT_EQ(over, 2) << "a new count ends with a call of its own";
+
+    stored = Countdown::startingNow(5);
+    changed.emit(4);
+    advance(0.5);
+    stored = Countdown::startingNow(3);
+    changed.emit(5);
+    EXPECT_EQ(label.shownText(), "00:00:05");
+    advance(0.6);
+    EXPECT_EQ(label.shownText(), dateFormate(stored.left())) << "the change shows at the count's next second";
+    stored = Countdown{};
+    changed.emit(6);
+    advance(1);
+    advance(2);
+    EXPECT_EQ(over, 3) << "a change that ends a count under way calls once, at its next second";
+
+    label.removeFromParent();
+    stored = Countdown::startingNow(1);
+    changed.emit(7);
+    advance(2);
+    EXPECT_EQ(over, 3) << "a removed label follows no more";
+}
+
 TEST(WheelPicker, SnapsWrapsAndHoldsToItsPositions) {
     struct Case {
         int position, count;
@@ -416,6 +473,51 @@ TEST_F(Toolkit, APurchaseDialogCountsWithinItsRangeAndPaysOnlyWhatIsHeld) {
     tap(text("ok").in(dialog));
     EXPECT_THAT(bought, testing::ElementsAre(20));
     EXPECT_FALSE(shows(a<PurchaseDialog>()));
+}
+
+TEST_F(Toolkit, APurchaseDialogOnItsOwnLayoutFollowsTheMostAndRefusesNoCount) {
+    start();
+    int most = 30;
+    std::vector<int> bought;
+    const PurchaseOffer offer{.countWords = "count",
+                              .unitPrice = 20,
+                              .leastCount = 0,
+                              .currentMost = [&] { return most; },
+                              .firstCount = 0,
+                              .zero = PurchaseOffer::Zero::Blank,
+                              .keepsTotalWhileBlank = true,
+                              .totalText = [](int count, double total) { return fmt::format("{}:{}", count, total); },
+                              .noCountTip = "hunt.label.num",
+                              .confirmWords = "ok",
+                              .closesOnConfirm = false,
+                              .onConfirm = [&](int count) { bought.push_back(count); }};
+    const PurchaseLayout layout{.frame = {240, 160},
+                                .countWords = PurchaseText{.at = {20, 100}},
+                                .total = {.at = {20, 70}},
+                                .count = {.at = {140, 100}, .size = {60, 20}, .digits = 4},
+                                .max = PurchaseButton{.at = {200, 100}, .size = {44, 20}},
+                                .confirm = {.at = {120, 30}}};
+    auto& dialog = runningScene().add<PurchaseDialog>(offer, layout);
+    EXPECT_EQ(dialog.countField().text(), "") << "a first count of 0 shows blank";
+    EXPECT_TRUE(shows(text("0:0").in(dialog))) << "the first total, whatever the field holds";
+
+    tap(text("ok").in(dialog));
+    EXPECT_TRUE(tipped("hunt.label.num"));
+    EXPECT_TRUE(bought.empty());
+
+    type(dialog.countField(), "500");
+    EXPECT_EQ(dialog.count(), 30) << "typing stops at the most";
+    EXPECT_TRUE(shows(text("30:600").in(dialog)));
+    type(dialog.countField(), "");
+    EXPECT_TRUE(shows(text("3:60").in(dialog))) << "a blank field keeps the total of the last digit erased";
+
+    most = 7;
+    tap(text("common.label.max").in(dialog));
+    EXPECT_EQ(dialog.countField().text(), "7") << "the most as it is now, without a purse to divide";
+    most = 5;
+    tap(text("ok").in(dialog));
+    EXPECT_THAT(bought, testing::ElementsAre(5)) << "held again to the most at the confirm";
+    EXPECT_TRUE(shows(a<PurchaseDialog>())) << "it stays open to buy again";
 }
 
 }  // namespace

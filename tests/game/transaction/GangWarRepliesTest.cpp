@@ -8,6 +8,7 @@
 #include "game/state/GangWarStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/ServerState.h"
+#include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_gang.h"
@@ -120,6 +121,51 @@ TEST_F(GangWarReplies, AnEndChangesOnlyAListedOwnerAndTheCaptureOfItsSides) {
 
     s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{CITY, {1}, {2}, CityWarOutcome{9}, ""});
     EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("common.label.unknowError"));
+}
+
+// The city war's field is booked for its map whether or not one is open, each notice told as it comes; the end is
+// booked after the owners' list has changed.
+TEST_F(GangWarReplies, TheCityWarsFieldIsBookedForItsMap) {
+    std::vector<WarFieldNews> field;
+    std::vector<CityWarNews> own;
+    cityWarFieldChanged.connect(listener, [&](WarFieldNews news) { field.push_back(news); });
+    cityWarNews.connect(listener, [&](CityWarNews news) {
+        own.push_back(news);
+        if (news == CityWarNews::Ended) {
+            EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
+        }
+    });
+
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarJoinNtf{.gangId = OTHER_GANG, .player = {.role_id = 5, .name = "Lan"}});
+    EXPECT_EQ(cityWarField.joined.name, "Lan");
+    EXPECT_EQ(cityWarField.joinedGang, OTHER_GANG);
+    Packet_S2C_CityWarExitNtf exit;
+    exit.role_id = 5;
+    s2c_dispatch_all.deliver(exit);
+    Packet_S2C_CityWarRecoverNtf recovered;
+    recovered.role_ids = {5, 6};
+    s2c_dispatch_all.deliver(recovered);
+    Packet_S2C_CityWarNpcMoveNtf moves;
+    moves.npc.resize(2);
+    s2c_dispatch_all.deliver(moves);
+    Packet_S2C_CityWarFightNtf fight;
+    fight.role_id = 6;
+    s2c_dispatch_all.deliver(fight);
+    EXPECT_EQ(cityWarField.left, 5);
+    EXPECT_EQ(cityWarField.recovered, (std::vector<std::int64_t>{5, 6}));
+    EXPECT_EQ(cityWarField.moves.size(), 2u);
+    EXPECT_EQ(cityWarField.fight.role_id, 6);
+
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarPVPNtf{.op_result = DuelRefusal::TooFar});
+    EXPECT_EQ(cityWarField.duel->op_result, DuelRefusal::TooFar);
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarPKFortNtf{.gang_id = OWN_GANG, .role_id = 6, .dec_fort_hp = 30});
+    EXPECT_EQ(cityWarField.fortStrike->dec_fort_hp, 30);
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{CITY, {OWN_GANG, "w"}, {OTHER_GANG, "o"}, CityWarOutcome::Held});
+    EXPECT_EQ(cityWarField.end->city_id, CITY);
+
+    using enum WarFieldNews;
+    EXPECT_EQ(field, (std::vector<WarFieldNews>{Joined, Left, Recovered, Moved, Fought}));
+    EXPECT_EQ(own, (std::vector<CityWarNews>{CityWarNews::Duel, CityWarNews::FortStruck, CityWarNews::Ended}));
 }
 
 TEST_F(GangWarReplies, RewardsWaitUntilClaimed) {

@@ -128,13 +128,22 @@ TEST_F(MapEventReplies, TheFieldFollowsArrivalsFightsAndDeparturesWithoutTheMap)
     EXPECT_THAT(left, ElementsAre(2, g_leadHero.roleid));
 }
 
+// Both are booked in the field for the map to tell, whoever killed first.
 TEST_F(MapEventReplies, FirstBloodAndTheRewardReachThePurseWithoutTheMap) {
+    int firstBloods = 0, rewards = 0;
+    escapeKillFirstBlood.connect(listener, [&] { ++firstBloods; });
+    escapeKillRewarded.connect(listener, [&] { ++rewards; });
     g_leadHero.money = 1000;
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillFirstBloodNtf{.role_id = 99, .reward_money = 500});
     EXPECT_EQ(g_leadHero.money, 1000) << "another's first blood";
+    EXPECT_EQ(g_escapeKillField.firstBlood->role_id, 99);
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillFirstBloodNtf{.role_id = g_leadHero.roleid, .reward_money = 500});
     s2c_dispatch_all.deliver(Packet_S2C_EscapeKillRewardNtf{.rank = 2, .money = 12000});
     EXPECT_EQ(g_leadHero.money, 13500);
+    EXPECT_EQ(g_escapeKillField.firstBlood->role_id, g_leadHero.roleid);
+    EXPECT_EQ(g_escapeKillField.reward->rank, 2);
+    EXPECT_EQ(firstBloods, 2);
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(MapEventReplies, EachCrossingIsPaidByTheKindThatItsRequestNamed) {

@@ -59,5 +59,25 @@ TEST_F(OpenFloorReplies, TheFloorsNoticesAreBookedAndToldWithWhatTheyConcern) {
                                                                 {Beaten, 7}}));
 }
 
+// Every fight on a floor is booked for the map to play, refused or another player's too; only the own fought one costs
+// stamina.
+TEST_F(OpenFloorReplies, EveryFightIsBookedAndOnlyTheOwnCostsStamina) {
+    std::vector<std::pair<OpenFloorNews, int>> told;
+    openFloorChanged.connect(listener, [&](OpenFloorNews news, int id) { told.emplace_back(news, id); });
+    g_leadHero.free_stamina = 0;
+    g_leadHero.stamina_cur = 10;
+
+    s2c_dispatch_all.deliver(Packet_S2C_MapOpenScenePVEResult{OpenSceneFightResult::OutOfPlace, 500, 560});
+    EXPECT_EQ(openFloor.fight->x, 500);
+    s2c_dispatch_all.deliver(Packet_S2C_MapOpenScenePVEResult{.role_id = 77, .npc_id = 4});
+    EXPECT_EQ(openFloor.fight->role_id, 77);
+    EXPECT_EQ(g_leadHero.stamina_cur, 10);
+    s2c_dispatch_all.deliver(Packet_S2C_MapOpenScenePVEResult{.role_id = g_leadHero.roleid, .npc_id = 4});
+    EXPECT_EQ(g_leadHero.stamina_cur, 10 - OPEN_SCENE_FIGHT_STAMINA);
+
+    using enum OpenFloorNews;
+    EXPECT_EQ(told, (std::vector<std::pair<OpenFloorNews, int>>{{Fought, 0}, {Fought, 4}, {Fought, 4}}));
+}
+
 }  // namespace
 }  // namespace ink::test

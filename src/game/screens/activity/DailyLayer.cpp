@@ -3,6 +3,7 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/Formatting.h"
 #include "game/screens/guide/NewGuideLayer.h"
+#include "game/state/RedDots.h"
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
@@ -48,12 +49,15 @@ void DailyLayer::addButton(const DailyEvent& event) {
     const Button& button = grid->addButton(event.icon, event.word, event.button, [this, event] { choose(event); });
     if (!event.secondsLeft) return;
 
-    const auto timeLeft = [secondsLeft = event.secondsLeft] {
-        const int seconds = secondsLeft();
-        return seconds > 0 ? dateFormate(seconds) : "";
-    };
+    // The red dots tell of each change of the events' states, and so of their countdowns.
     const Point place = button.position();
-    grid->content().add<TickingLabel>(timeLeft, 9, COUNTDOWN_COLOR).at(place.x, place.y - 27.5).z(1);
+    grid->content()
+        .add<CountdownLabel>(Countdown{}, 9, COUNTDOWN_COLOR)
+        .worded([](int seconds) { return seconds > 0 ? dateFormate(seconds) : ""; })
+        .following(btnActionChanged,
+                   [secondsLeft = event.secondsLeft] { return Countdown::startingNow(secondsLeft()); })
+        .at(place.x, place.y - 27.5)
+        .z(1);
 }
 
 void DailyLayer::updateBtnAction_new(ActivityButton mark, bool shown) {

@@ -34,9 +34,8 @@ void showReward(Node& slot, const IconGridReward& reward) {
     slot.add<Label>(fmt::format("{}*{}", name, reward.count), 10, PALE_YELLOW).at(SLOT.width / 2, -10).fitted(86);
 }
 
-std::string timeLeft() {
+std::string timeLeft(int seconds) {
     constexpr int DAY = 24 * 60 * 60;
-    const int seconds = g_shake_infos ? g_shake_infos->ends.left() : 0;
     return seconds > 0 ? commonText("shake.label.restTime", seconds / DAY, dateFormate(seconds % DAY)) : "";
 }
 
@@ -52,7 +51,9 @@ ShakePage::ShakePage(const Controls& controls) {
     for (const char* animation : {REWARD_REVEAL, WORD_REVEAL, ROW_REVEAL}) prepareReveal(animation);
 
     add<DynamicScale9Sprite>("UI/ui_13_354.png", Size{450, 92}).at(237, 198);
-    add<TickingLabel>(timeLeft, 11, Color::YELLOW).at(237, 256);
+    add<CountdownLabel>(g_shake_infos ? g_shake_infos->ends : Countdown{}, 11, Color::YELLOW)
+        .worded(timeLeft)
+        .at(237, 256);
     double x = 62;
     for (Handle<Node>& slot : rewardSlots) {
         slot = addSlot({x, SLOT_Y}, SLOT);

@@ -9,7 +9,6 @@
 #include "game/state/ArenaChoices.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/RoleStore.h"
-#include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
@@ -29,6 +28,45 @@ int mostExchanges(const PrestigeGood& good) {
     return std::max(0, prestigeExchangeLimit(good, g_leadHero.prestige, countLeft));
 }
 
+PurchaseOffer exchangeOffer(const PrestigeGood& good, int most) {
+    const auto send = [modelId = good.item_id, cost = good.cost](int count) {
+        const std::int64_t price = static_cast<std::int64_t>(cost) * count;
+        const ItemConfig* item = g_items.find(modelId);
+        const std::string question =
+            commonText("champion.score.tip", "", joinWords({price, commonText("common.label.prestige")}),
+                       fmt::format("{}*{}", item ? item->itemName : "", count));
+        const auto exchange = [modelId, count] {
+            waitFor<Packet_S2C_ExchangePrestige>();
+            exchangePrestige(modelId, count);
+        };
+        ink::confirm(Owner::forever(), g_prestigeExchange, question, exchange, yesOrAskAgain(g_prestigeExchange));
+    };
+    return {.countWords = commonText("store.buy.RedemptionAmount"),
+            .totalWords = commonText("common.text.costprestige"),
+            .unitPrice = static_cast<double>(good.cost),
+            // An empty field counts as the one it shows as its placeholder.
+            .mostCount = most,
+            .zero = PurchaseOffer::Zero::Blank,
+            .totalWhileTyping = false,
+            .totalText = [cost = good.cost](int count,
+                                            double) { return std::to_string(static_cast<std::int64_t>(count) * cost); },
+            .confirmWords = commonText("arena.label.exchange"),
+            .onConfirm = send};
+}
+
+PurchaseLayout exchangeLayout() {
+    const auto words = [](double y, double width) {
+        return PurchaseText{.at = {20, y}, .fontSize = 10, .color = Color::WHITE, .width = width};
+    };
+    return {.frame = PANEL,
+            .countWords = words(108, 80),
+            .totalWords = words(80, 90),
+            .total = {.at = {115, 80}, .fontSize = 10, .color = Color::YELLOW},
+            .count = {.at = {140, 108}, .size = {70, 20}, .digits = DIGITS},
+            .max = PurchaseButton{.at = {208, 108}, .size = {44, 20}},
+            .confirm = {.at = {PANEL.width / 2, 24}}};
+}
+
 }  // namespace
 
 void ArenaExchangePopup::show(int modelId) {
@@ -36,7 +74,8 @@ void ArenaExchangePopup::show(int modelId) {
     if (good) openScreen<ArenaExchangePopup>(*good, mostExchanges(*good));
 }
 
-ArenaExchangePopup::ArenaExchangePopup(const PrestigeGood& good, int most) : Dialog(PANEL), good(good), most(most) {
+ArenaExchangePopup::ArenaExchangePopup(const PrestigeGood& good, int most)
+    : PurchaseDialog(exchangeOffer(good, most), exchangeLayout()) {
     const ItemConfig* item = g_items.find(good.item_id);
     const int quality = item ? item->quality : 1;
     const std::string name = item ? item->itemName : "";
@@ -53,53 +92,8 @@ ArenaExchangePopup::ArenaExchangePopup(const PrestigeGood& good, int most) : Dia
         .sized(14, 14)
         .anchored(Anchor::Left)
         .at(unit.position().x + unit.width() + 3, 138);
-
-    panel().add<Label>(commonText("store.buy.RedemptionAmount"), 10).anchored(Anchor::Left).fitted(80).at(20, 108);
-    countBox = panel()
-                   .add<CountField>(Size{70, 20}, DIGITS)
-                   .at(140, 108)
-                   .between(1, [this] { return this->most; })
-                   .blankAtZero();
-    countBox->setCount(1);
-    countBox->ended.connect(*this, [this] { showCost(countBox->count()); });
-    panel()
-        .add<TextButton>(
-            commonText("common.label.max"),
-            [this] {
-                countBox->setCount(this->most);
-                showCost(this->most);
-            },
-            Size{44, 20})
-        .at(208, 108);
-
-    panel().add<Label>(commonText("common.text.costprestige"), 10).anchored(Anchor::Left).fitted(90).at(20, 80);
-    cost = panel().add<Label>("", 10, Color::YELLOW).anchored(Anchor::Left).at(115, 80);
     panel().add<Label>(commonText("common.text.curprestige"), 10).anchored(Anchor::Left).fitted(90).at(20, 60);
     panel().add<Label>(std::to_string(g_leadHero.prestige), 10, Color::GREEN).anchored(Anchor::Left).at(115, 60);
-    showCost(1);
-
-    panel().add<TextButton>(commonText("arena.label.exchange"), [this] { exchange(); }).at(PANEL.width / 2, 24);
-}
-
-void ArenaExchangePopup::showCost(int count) {
-    cost->setText(std::to_string(static_cast<std::int64_t>(count) * good.cost));
-}
-
-void ArenaExchangePopup::exchange() {
-    // An empty field counts as the one it shows as its placeholder.
-    const int count = std::max(1, countBox->count());
-    const int modelId = good.item_id;
-    const std::int64_t price = static_cast<std::int64_t>(good.cost) * count;
-    const ItemConfig* item = g_items.find(modelId);
-    removeFromParent();
-    const auto send = [modelId, count] {
-        waitFor<Packet_S2C_ExchangePrestige>();
-        exchangePrestige(modelId, count);
-    };
-    const std::string question =
-        commonText("champion.score.tip", "", joinWords({price, commonText("common.label.prestige")}),
-                   fmt::format("{}*{}", item ? item->itemName : "", count));
-    ink::confirm(Owner::forever(), g_prestigeExchange, question, send, yesOrAskAgain(g_prestigeExchange));
 }
 
 const UnlistedScreen<ArenaExchangePopup> unlisted{"opens on a card of the arena's shop"};

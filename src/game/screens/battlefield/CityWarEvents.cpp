@@ -7,6 +7,7 @@
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/WarFieldStore.h"
 #include "game/tables/xml_citywar.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/WarFigures.h"
@@ -33,39 +34,41 @@ constexpr std::int8_t ATTACKER_WON = 2;
 }  // namespace
 
 void CityWarLayer::listenToNotices() {
-    handle(&CityWarLayer::cityWarJoinNtf);
-    handle(&CityWarLayer::cityWarExitNtf);
-    handle(&CityWarLayer::cityWarStartNtf);
-    handle(&CityWarLayer::cityWarNpcMoveNtf);
-    handle(&CityWarLayer::cityWarFightNtf);
-    handle(&CityWarLayer::citywarPVPNtf);
-    handle(&CityWarLayer::citywarPKFortNtf);
-    handle(&CityWarLayer::citywarRecoverNtf);
-    handle(&CityWarLayer::citywarEnd);
+    // What the server tells of the field reaches only the field that is open.
+    cityWarFieldChanged.connect(*this, [this](WarFieldNews news) {
+        if (current() != this) return;
+        const CityWarFieldNotices& field = cityWarField;
+        switch (news) {
+            case WarFieldNews::Joined: return cityWarJoinNtf(field.joined, field.joinedGang);
+            case WarFieldNews::Left: return cityWarExitNtf(field.left);
+            case WarFieldNews::Recovered: return recoverNtf(field.recovered);
+            case WarFieldNews::Moved: return npcMoveNtf(field.moves);
+            case WarFieldNews::Fought: return fightNtf(field.fight);
+        }
+    });
+    cityWarNews.connect(*this, [this](CityWarNews news) {
+        if (current() != this) return;
+        const CityWarFieldNotices& field = cityWarField;
+        switch (news) {
+            case CityWarNews::Duel: return citywarPVPNtf(*field.duel);
+            case CityWarNews::FortStruck: return citywarPKFortNtf(*field.fortStrike);
+            case CityWarNews::Ended: return citywarEnd(*field.end);
+        }
+    });
+    s2c_dispatch_all.listen<Packet_S2C_CityWarStartNtf>(*this, [this](const auto&) {
+        if (current() == this) updateCDSate();
+    });
 }
 
-void CityWarLayer::cityWarJoinNtf(const Packet_S2C_CityWarJoinNtf& notice) {
-    PlayerInfo player = notice.player;
-    addHero(player, notice.gangId, notice.gangId == atkGangId ? atkGangFlag : defGangFlag);
+void CityWarLayer::cityWarJoinNtf(const PlayerInfo& joined, int gangId) {
+    addHero(joined, gangId, gangId == atkGangId ? atkGangFlag : defGangFlag);
     // From now on the ranking names the player as this record does.
-    remember(player);
+    remember(joined);
 }
 
-void CityWarLayer::cityWarExitNtf(const Packet_S2C_CityWarExitNtf& notice) {
+void CityWarLayer::cityWarExitNtf(std::int64_t roleId) {
     // The player stays known, and ranked.
-    loginOut(notice.role_id);
-}
-
-void CityWarLayer::cityWarStartNtf(const Packet_S2C_CityWarStartNtf&) {
-    updateCDSate();
-}
-
-void CityWarLayer::cityWarNpcMoveNtf(const Packet_S2C_CityWarNpcMoveNtf& notice) {
-    npcMoveNtf(notice.npc);
-}
-
-void CityWarLayer::cityWarFightNtf(const Packet_S2C_CityWarFightNtf& notice) {
-    fightNtf(notice);
+    loginOut(roleId);
 }
 
 void CityWarLayer::citywarPVPNtf(const Packet_S2C_CityWarPVPNtf& notice) {
@@ -127,10 +130,6 @@ void CityWarLayer::citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice) {
         figure.hpBar().setPercent(0);
         fallAt(figure, fallsAt);
     });
-}
-
-void CityWarLayer::citywarRecoverNtf(const Packet_S2C_CityWarRecoverNtf& notice) {
-    recoverNtf(notice.role_ids);
 }
 
 void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {

@@ -51,14 +51,10 @@ private:
 
     // The notices (CityWarEvents.cpp)
     void listenToNotices();
-    void cityWarJoinNtf(const Packet_S2C_CityWarJoinNtf& notice);
-    void cityWarExitNtf(const Packet_S2C_CityWarExitNtf& notice);
-    void cityWarStartNtf(const Packet_S2C_CityWarStartNtf& notice);
-    void cityWarNpcMoveNtf(const Packet_S2C_CityWarNpcMoveNtf& notice);
-    void cityWarFightNtf(const Packet_S2C_CityWarFightNtf& notice);
+    void cityWarJoinNtf(const PlayerInfo& joined, int gangId);
+    void cityWarExitNtf(std::int64_t roleId);
     void citywarPVPNtf(const Packet_S2C_CityWarPVPNtf& notice);
     void citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice);
-    void citywarRecoverNtf(const Packet_S2C_CityWarRecoverNtf& notice);
     void citywarEnd(const Packet_S2C_CityWarEndNtf& notice);
 
     Handle<FortFigure> atkFort, defFort;

@@ -15,6 +15,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TickBox.h"
@@ -63,8 +64,12 @@ AutoDiveBookshouseLayer::AutoDiveBookshouseLayer() : Dialog(SIZE) {
     bookHouseChanged.connect(*this, [this] { refreshKeys(); });
 }
 
+const Label& AutoDiveBookshouseLayer::restTimeLabel() const {
+    return *restTime;
+}
+
 bool AutoDiveBookshouseLayer::hasTimers() const {
-    return remainTimer.active();
+    return titleTimer.active();
 }
 
 void AutoDiveBookshouseLayer::initLeft() {
@@ -127,7 +132,10 @@ void AutoDiveBookshouseLayer::initRight() {
         .anchored(Anchor::Left)
         .at(RIGHT, 100)
         .fitted(110);
-    restTime = on.add<Label>("00:00:00", FONT).anchored(Anchor::Left).at(RIGHT + 114, 100);
+    restTime = on.add<CountdownLabel>(Countdown{}, FONT).anchored(Anchor::Left).at(RIGHT + 114, 100).whenOver([this] {
+        stopTimers();
+        title->setText(commonText("bookshouse.label.hangup"));
+    });
     on.add<Label>(commonText("bookshouse.label.income"), FONT).anchored(Anchor::Left).at(RIGHT, 84).fitted(110);
     for (int entry = 0; entry < 4; ++entry) {
         const int line = entry / 2;
@@ -206,24 +214,17 @@ void AutoDiveBookshouseLayer::updateStartAndStop(bool toStartMode) {
     for (const Handle<Label>& income : incomes) income->setVisible(false);
 }
 
-void AutoDiveBookshouseLayer::startTimers() {
+/// The time left counts down, and the title's dots run, until the hang-up's end.
+void AutoDiveBookshouseLayer::startTimers(Countdown hangup) {
     stopTimers();
     m_iHangupFlag = 1;
-    remainTimer = every(1, [this] { updateHangupTime(); });
+    restTime->restart(hangup);
     titleTimer = every(0.5, [this] { updateHangup(); });
 }
 
 void AutoDiveBookshouseLayer::stopTimers() {
-    remainTimer.cancel();
+    restTime->restart(Countdown{});
     titleTimer.cancel();
-}
-
-void AutoDiveBookshouseLayer::updateHangupTime() {
-    const int left = CDTime(m_iHangupTime, m_hangupStamp);
-    restTime->setText(dateFormate(left));
-    if (left > 0) return;
-    stopTimers();
-    title->setText(commonText("bookshouse.label.hangup"));
 }
 
 void AutoDiveBookshouseLayer::updateHangup() {

@@ -3,12 +3,14 @@
 #include <map>
 #include <vector>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/BookHouseRecords.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
 
 class CountField;
+class CountdownLabel;
 class DynamicSprite;
 class ScrollView;
 class TickBox;
@@ -42,7 +44,7 @@ public:
     const Label& keysLabel() const { return *keys; }
     const Label& costMoneyLabel() const { return *costMoney; }
     const Label& costGoldLabel() const { return *costGold; }
-    const Label& restTimeLabel() const { return *restTime; }
+    const Label& restTimeLabel() const;
     /// The texts of the income entries that are shown, in order.
     std::vector<std::string> incomeTexts() const;
     /// The number of run rows in the list.
@@ -60,9 +62,8 @@ private:
     void maxCallback();
     void startCallback();
     void updateStartAndStop(bool toStartMode);
-    void startTimers();
+    void startTimers(Countdown hangup);
     void stopTimers();
-    void updateHangupTime();
     void updateHangup();
     void refreshKeys();
 
@@ -77,8 +78,6 @@ private:
 
     std::map<int, int> m_kAllIncome;
     int m_iCostMoney = 0, m_iCostGold = 0;
-    int m_iHangupTime = 0;
-    std::int64_t m_hangupStamp = 0;
     int m_iHangupFlag = 1;
     bool m_bClose = false;
     bool startMode = true;
@@ -87,7 +86,8 @@ private:
 
     std::map<int, Handle<Node>> rows;
     std::vector<Handle<Label>> incomes;
-    Handle<Label> title, keys, costMoney, costGold, restTime;
+    Handle<Label> title, keys, costMoney, costGold;
+    Handle<CountdownLabel> restTime;
     Handle<CountField> diveTimes;
     Handle<Button> start, maxer, more;
     Handle<TickBox> box;
@@ -95,7 +95,7 @@ private:
     Handle<Node> wheels;
     Handle<WheelPicker> drawlotType, drawlotValue;
     Handle<ScrollView> list;
-    Timer remainTimer, titleTimer;
+    Timer titleTimer;
 };
 
 }  // namespace ink

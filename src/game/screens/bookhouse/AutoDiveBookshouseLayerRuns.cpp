@@ -9,8 +9,8 @@
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
-#include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
 
@@ -33,10 +33,7 @@ void AutoDiveBookshouseLayer::showAnswer(int what, bool ok) {
     switch (static_cast<HangupAnswer>(what)) {
         case HangupAnswer::Started:
             updateStartAndStop(false);
-            m_iHangupTime = g_bookshouse->cd_total * ordered;
-            m_hangupStamp = Clock::seconds();
-            restTime->setText(dateFormate(m_iHangupTime));
-            startTimers();
+            startTimers(Countdown::startingNow(std::int64_t{g_bookshouse->cd_total} * ordered));
             break;
         case HangupAnswer::Stopped:
             stopTimers();
@@ -144,13 +141,7 @@ void AutoDiveBookshouseLayer::rebuild(const BHHangupQueryResult& hangUp) {
     updateAllIncome();
     costMoney->setText(std::to_string(m_iCostMoney));
     costGold->setText(std::to_string(m_iCostGold));
-    const int left = CDTime(hangUp.count_down, hangUp.timeStamp);
-    if (left > 0) {
-        m_iHangupTime = hangUp.count_down;
-        m_hangupStamp = hangUp.timeStamp;
-        restTime->setText(dateFormate(left));
-        startTimers();
-    }
+    if (const Countdown left{hangUp.count_down, hangUp.timeStamp}; left.isRunning()) startTimers(left);
     if (finished >= hangUp.count) sendClaim(false);
 }
 

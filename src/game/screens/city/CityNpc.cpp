@@ -61,12 +61,12 @@ void CityNpc::showSellerBadge(bool shown) {
     constexpr Size BADGE{60, 60};
     sellerBadge = add<DynamicActionSprite>("Effect/1320118", 0.1).sized(BADGE).anchored(Anchor::Bottom).at(HEAD_TOP);
     sellerBadge->add<DynamicSprite>("UI/520.png").at(BADGE.center());
-    addBubble(*sellerBadge, "UI/397_5.png").anchored(Anchor::Bottom).at(30, 18);
+    addBubble(*sellerBadge, "UI/397_5.png").anchored(Anchor::Bottom).at(30, 15);
 }
 
 void CityNpc::addHeadTip(const std::string& sign, const std::string& icon) {
     add<DynamicSprite>(sign).scaled(0.8).anchored({0.5, -0.95}).at(HEAD_TOP);
-    addBubble(*this, icon).anchored({0.5, -1.4}).at(HEAD_TOP);
+    addBubble(*this, icon).anchored({0.5, -1.7}).at(HEAD_TOP);
 }
 
 }  // namespace ink

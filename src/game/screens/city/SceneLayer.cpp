@@ -51,21 +51,21 @@ void SceneLayer::onGroundTouched() {
     initAutoFindWay();
 }
 
-void SceneLayer::updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf&) {
+void SceneLayer::updateMapSceneInfo() {
     createFirstPlayerMenuItem();
     after(RESUME_SECONDS, [this] { resumeWayFinding(); });
 }
 
-void SceneLayer::createOtherPlayers(const Packet_S2C_MapRolePositions& positions) {
-    for (const MapRolePosition& found : positions.pkOtherPlayers) {
-        MapAvatar* figure = admit(found.role, {found.src_x, found.src_y});
-        if (!figure || !found.isWalking()) continue;
-        walkFigure(*figure, geometry.pointToWeb(figure->position()), {found.dst_x, found.dst_y});
+void SceneLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed) {
+    for (const MapFigure* found : listed) {
+        MapAvatar* figure = admit(*found->role, {found->fromX, found->fromY});
+        if (!figure || !found->isWalking) continue;
+        walkFigure(*figure, geometry.pointToWeb(figure->position()), {found->toX, found->toY});
     }
 }
 
-void SceneLayer::createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf& notice) {
-    admit(notice.role, {notice.x, notice.y});
+void SceneLayer::createLoginInPlayer(const MapFigure& arrived) {
+    admit(*arrived.role, {arrived.fromX, arrived.fromY});
 }
 
 MapAvatar* SceneLayer::admit(const MapRoleInfo& role, Point place) {

@@ -53,9 +53,9 @@ private:
     void onEnter() override;
     Point walkTarget(Point aim) const override;
     void onGroundTouched() override;
-    void updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf&) override;
-    void createOtherPlayers(const Packet_S2C_MapRolePositions& positions) override;
-    void createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf& notice) override;
+    void updateMapSceneInfo() override;
+    void createOtherPlayers(const std::vector<const MapFigure*>& listed) override;
+    void createLoginInPlayer(const MapFigure& arrived) override;
     MapAvatar* admit(const MapRoleInfo& role, Point place);
     void resumeWayFinding();
 

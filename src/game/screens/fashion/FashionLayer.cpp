@@ -12,6 +12,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/shell/Menus.h"
 
@@ -82,7 +83,8 @@ FashionLayer::FashionLayer(std::function<void()> onClosed) : Dialog(SIZE), onClo
                                  .anchored(Anchor::Left)
                                  .fitted(100);
     box.add<DynamicActionSprite>(previewOf(), FRAME_SECONDS).at(300, 168);
-    timeLeft = box.add<Label>("", 9, TEXT_PLAIN).at(115, 52).anchored(Anchor::Left).fitted(270);
+    timeLeft = box.add<CountdownLabel>(Countdown{}, 9, TEXT_PLAIN).at(115, 52).anchored(Anchor::Left);
+    timeLeft->fitted(270);
     source = box.add<Label>("", 9, Color::GREEN).at(115, 34).anchored(Anchor::Left).fitted(270);
     action = box.add<TextButton>("", [this] { act(); }).at(300, 88);
 
@@ -90,6 +92,13 @@ FashionLayer::FashionLayer(std::function<void()> onClosed) : Dialog(SIZE), onClo
         showWornMarks();
         if (selected) action->caption().setText(commonText(actionTextOf(fashionState(*selected))));
     });
+    // A costume not owned has no time.
+    timeLeft->worded([this](int left) {
+        if (!selected || fashionState(*selected) == FashionWear::NotOwned) return std::string();
+        return joinWords({commonText("FASHION_2"), left / 86400, commonText("APP_TIAN"), left / 3600 % 24,
+                          commonText("APP_H"), left / 60 % 60, commonText("APP_F"), left % 60, commonText("APP_S")});
+    });
+    timeLeft->following(fashionsChanged, [this] { return selectedTimeLeft(); });
     showWornMarks();
     select(1);
 }
@@ -110,22 +119,16 @@ void FashionLayer::select(int entry) {
     source->setText(commonText("fashion.label.source") + (costume ? costume->info : ""));
 
     const FashionWear state = fashionState(*fashion);
-    countdown.cancel();
-    timeLeft->setText("");
-    if (state != FashionWear::NotOwned) countdown = every(1, [this] { updateLeftTime(); });
     selected = fashion;
+    timeLeft->restart(selectedTimeLeft());
     action->setVisible(true);
     action->caption().setText(commonText(actionTextOf(state)));
     action->setEnabled(state != FashionWear::NotOwned);
 }
 
-void FashionLayer::updateLeftTime() {
+Countdown FashionLayer::selectedTimeLeft() const {
     const FashionState* fashion = selected ? findFashion(*selected) : nullptr;
-    const std::int64_t left = fashion ? fashionTimeLeft(*fashion) : 0;
-    timeLeft->setText(
-        joinWords({commonText("FASHION_2"), left / 86400, commonText("APP_TIAN"), left / 3600 % 24, commonText("APP_H"),
-                   left / 60 % 60, commonText("APP_F"), left % 60, commonText("APP_S")}));
-    if (left == 0) countdown.cancel();
+    return Countdown::startingNow(fashion ? fashionTimeLeft(*fashion) : 0);
 }
 
 void FashionLayer::act() {
@@ -143,7 +146,6 @@ void FashionLayer::showWornMarks() {
 }
 
 void FashionLayer::close() {
-    countdown.cancel();
     if (onClosed) onClosed();
     Dialog::close();
 }

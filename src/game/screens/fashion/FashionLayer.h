@@ -4,9 +4,12 @@
 #include <functional>
 #include <optional>
 
+#include "game/formulas/Formatting.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
+
+class CountdownLabel;
 
 /// The lead hero's costumes: each with its attributes, where it is obtained and how long it is owned, worn or taken
 /// off by one button.
@@ -27,17 +30,17 @@ public:
 
 private:
     void select(int entry);
-    void updateLeftTime();
+    Countdown selectedTimeLeft() const;
     void act();
     void showWornMarks();
 
     std::function<void()> onClosed;
     std::optional<int> selected;
     std::array<Handle<Node>, ENTRIES> wornMarks;
-    Handle<Label> name, timeLeft, source;
+    Handle<Label> name, source;
+    Handle<CountdownLabel> timeLeft;
     std::array<Handle<Label>, 3> attributes;
     Handle<Button> action;
-    Timer countdown;
 };
 
 }  // namespace ink

@@ -10,12 +10,12 @@
 #include "game/formulas/gangTechnology.h"
 #include "game/state/GangChoices.h"
 #include "game/state/GangTechnology.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_gang.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/Buttons.h"
-#include "game/toolkit/CountField.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -113,61 +113,59 @@ const DonationKind& goldKind() {
     return kind;
 }
 
+PurchaseOffer donationOffer(const DonationKind& kind, DonationPanel& panel) {
+    return {.title = commonText(kind.title),
+            .countWords = commonText(kind.countKey),
+            .mostCount = MOST_GANG_DONATIONS,
+            .totalOf = kind.cost,
+            .totalText = [&kind](int, double cost) { return commonText(kind.costKey, formatWhole(cost)); },
+            .noCountTip = "gang.label.inputTimes",
+            .canPay = [&kind](double cost) { return canAffordFrom(kind.held(), cost, kind.shortKey); },
+            .confirmWords = commonText(kind.donateKey),
+            .closesOnConfirm = false,
+            .onConfirm = [&panel](int count) { panel.ask(count); }};
+}
+
+PurchaseLayout donationLayout(const DonationKind& kind) {
+    return {.frame = PANEL,
+            .picture = kind.picture,
+            .countWords = PurchaseText{.at = {118, 52}, .fontSize = 10, .anchor = Anchor::Right, .width = 90},
+            .total = {.at = {LEFT, 96}, .fontSize = 10, .color = Color::YELLOW, .width = TEXT_WIDTH},
+            .count = {.at = {150, 52}, .size = {50, 20}, .digits = 2},
+            .max = PurchaseButton{.at = {216, 52}},
+            .confirm = {.at = {PANEL.width / 2, 22}, .size = {84, 24}}};
+}
+
 }  // namespace
 
-DonationPanel::DonationPanel(const DonationKind& kind) : Dialog(PANEL, kind.picture), kind(kind) {
-    setTitle(commonText(kind.title));
+DonationPanel::DonationPanel(const DonationKind& kind)
+    : PurchaseDialog(donationOffer(kind, *this), donationLayout(kind)), kind(kind) {
     const auto line = [this](double y, Color color = TEXT_PLAIN) -> Label& {
         return panel().add<Label>("", 10, color).anchored(Anchor::Left).at(LEFT, y).fitted(TEXT_WIDTH);
     };
     line(150, TEXT_HEADING).setText(commonText(kind.line));
     if (kind.showsTimesMade) m_pHasContrisLabel = &line(132);
     m_pGetLabel = &line(114);
-    m_pCostLabel = &line(96, Color::YELLOW);
     m_pHasTips = &line(78);
-
-    panel().add<Label>(commonText(kind.countKey), 10, TEXT_PLAIN).anchored(Anchor::Right).at(118, 52).fitted(90);
-    m_pTimesEditBox = panel().add<CountField>(Size{50, 20}, 2).at(150, 52).between(1, MOST_GANG_DONATIONS);
-    m_pTimesEditBox->setCount(1);
-    m_pTimesEditBox->changed.connect(*this, [this] { refresh(); });
-    m_pTimesEditBox->ended.connect(*this, [this] { refresh(); });
-    panel()
-        .add<TextButton>(commonText("common.label.max"),
-                         [this] {
-                             m_pTimesEditBox->setCount(MOST_GANG_DONATIONS);
-                             refresh();
-                         })
-        .at(216, 52);
-    panel()
-        .add<TextButton>(
-            commonText(kind.donateKey), [this] { donate(); }, Size{84, 24})
-        .at(PANEL.width / 2, 22);
     gangChanged.connect(*this, [this](const GangChange& change) {
-        if (change.kind == GangChange::Kind::Skills) refresh();
+        if (change.kind == GangChange::Kind::Skills) showTotal();
     });
-    refresh();
+    DonationPanel::showTotal();
 }
 
-int DonationPanel::count() const {
-    return m_pTimesEditBox->count();
-}
-
-void DonationPanel::refresh() {
+void DonationPanel::showTotal() {
+    PurchaseDialog::showTotal();
     const int n = count();
     if (m_pHasContrisLabel)
         m_pHasContrisLabel->setText(commonText("gang.label.contrisTimes", "", "", "", moneyDonationsMade()));
     m_pGetLabel->setText(commonText("gang.label.getTip", n * kind.yield(), n * kind.points));
-    m_pCostLabel->setText(commonText(kind.costKey, formatWhole(kind.cost(n))));
     m_pHasTips->setText(commonText(kind.heldKey, formatWhole(kind.held())));
 }
 
-void DonationPanel::donate() {
-    const int n = count();
-    if (n == 0) return showTip("gang.label.inputTimes");
-    const double cost = kind.cost(n);
-    if (kind.held() < cost) return showTip(kind.shortKey);
+void DonationPanel::ask(int count) {
     const DonationKind& sent = kind;
-    confirm(kind.choice, commonText(kind.questionKey, formatWhole(cost)), [&sent, n] { sent.send(n); });
+    confirm(kind.choice, commonText(kind.questionKey, formatWhole(kind.cost(count))),
+            [&sent, count] { sent.send(count); });
 }
 
 void MoneyContriPannel::show() {

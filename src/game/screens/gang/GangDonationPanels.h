@@ -1,31 +1,28 @@
 #pragma once
 
-#include "game/toolkit/Window.h"
+#include "game/toolkit/PurchaseDialog.h"
 
 namespace ink {
 
-class CountField;
 class Label;
 
 /// What a donation panel shows of its kind: money, by the price that rises with the donations made, or gold.
 struct DonationKind;
 
 /// A panel that donates to the own gang a count of times, from 1 to 99.
-class DonationPanel : public Dialog {
+class DonationPanel : public PurchaseDialog {
 public:
     explicit DonationPanel(const DonationKind& kind);
 
-    /// The count that the field shows; 0 while it is no number.
-    int count() const;
+    /// Asks before a donation of `count` times.
+    void ask(int count);
 
 protected:
-    void refresh();
-    void donate();
+    void showTotal() override;
 
 private:
     const DonationKind& kind;
-    Handle<CountField> m_pTimesEditBox;
-    Handle<Label> m_pHasContrisLabel, m_pGetLabel, m_pCostLabel, m_pHasTips;
+    Handle<Label> m_pHasContrisLabel, m_pGetLabel, m_pHasTips;
 };
 
 class MoneyContriPannel : public DonationPanel {

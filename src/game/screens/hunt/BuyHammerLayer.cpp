@@ -6,8 +6,6 @@
 #include "game/protocol/protocol_s2c_fossick.h"
 #include "game/state/FossickStore.h"
 #include "game/tables/xml_goldconfig.h"
-#include "game/toolkit/Buttons.h"
-#include "game/toolkit/CountField.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -17,9 +15,7 @@ namespace ink {
 
 namespace {
 
-constexpr Size DIALOG{280, 180};
 constexpr int HAMMER_PRICE = 301;
-constexpr int COUNT_DIGITS = 6;
 
 const ListedScreen<BuyHammerLayer> listed{[] { openScreen<BuyHammerLayer>(); }};
 
@@ -27,29 +23,45 @@ int leftToBuy() {
     return fossickState.boxInfo ? fossickState.boxInfo->left_count : 0;
 }
 
+PurchaseOffer hammers() {
+    return {.title = commonText("hunt.label.tip"),
+            .countWords = commonText("hunt.label.num"),
+            .unitPrice = g_goldconfig.at(HAMMER_PRICE),
+            .leastCount = 0,
+            .currentMost = leftToBuy,
+            .firstCount = 0,
+            .zero = PurchaseOffer::Zero::Blank,
+            // While the box holds no number the line keeps what it showed.
+            .keepsTotalWhileBlank = true,
+            .totalText =
+                [](int, double total) {
+                    return joinWords({commonText("hunt.label.cost"), "：", goldAmount(std::floor(total))});
+                },
+            .confirmWords = commonText("common.label.ok"),
+            .cancelWords = commonText("common.label.cancel"),
+            .closesOnConfirm = false,
+            // The count is held again to what may still be bought, which can have fallen since it was typed.
+            .onConfirm =
+                [](int count) {
+                    if (buyHammers(count)) waitFor<Packet_S2C_Fossick_BuyHummer>();
+                }};
+}
+
+PurchaseLayout hammerLayout() {
+    const PurchaseText line{.at = {30, 64}, .fontSize = 10, .color = Color::WHITE, .width = 220};
+    return {.frame = {280, 180},
+            .countWords = PurchaseText{.at = {30, 96}, .fontSize = 10, .color = Color::WHITE, .width = 70},
+            .total = line,
+            .count = {.at = {150, 96}, .size = {90, 24}, .digits = 6},
+            .max = PurchaseButton{.at = {230, 96}, .size = {50, 24}},
+            .confirm = {.at = {80, 24}},
+            .cancel = PurchaseButton{.at = {200, 24}}};
+}
+
 }  // namespace
 
-BuyHammerLayer::BuyHammerLayer() : Dialog(DIALOG) {
-    setTitle(commonText("hunt.label.tip"));
+BuyHammerLayer::BuyHammerLayer() : PurchaseDialog(hammers(), hammerLayout()) {
     maxCountLabel = panel().add<Label>("", 10).at(30, 130).anchored(Anchor::Left).fitted(220);
-    panel().add<Label>(commonText("hunt.label.num"), 10).at(30, 96).anchored(Anchor::Left).fitted(70);
-    pInputText = panel().add<CountField>(Size{90, 24}, COUNT_DIGITS).at(150, 96);
-    pInputText->between(0, leftToBuy).blankAtZero();
-    pInputText->changed.connect(*this, [this] { showCost(); });
-    pInputText->ended.connect(*this, [this] { showCost(); });
-    panel()
-        .add<TextButton>(
-            commonText("common.label.max"),
-            [this] {
-                pInputText->setCount(leftToBuy());
-                showCost();
-            },
-            Size{50, 24})
-        .at(230, 96);
-    costTipLabel = panel().add<Label>("", 10).at(30, 64).anchored(Anchor::Left).fitted(220);
-    costTipLabel->setText(joinWords({commonText("hunt.label.cost"), "：", goldAmount(0)}));
-    panel().add<TextButton>(commonText("common.label.ok"), [this] { buy(); }).at(80, 24);
-    panel().add<TextButton>(commonText("common.label.cancel"), [this] { close(); }).at(200, 24);
     showLeft();
 
     fossickChanged.connect(*this, [this](const FossickChange& change) {
@@ -59,21 +71,6 @@ BuyHammerLayer::BuyHammerLayer() : Dialog(DIALOG) {
 
 void BuyHammerLayer::showLeft() {
     maxCountLabel->setText(joinWords({commonText("hunt.label.buyTimes"), leftToBuy()}));
-}
-
-void BuyHammerLayer::showCost() {
-    const int count = pInputText->count();
-    // While the box holds no number the line keeps what it showed.
-    if (pInputText->text().empty()) return;
-    costTipLabel->setText(joinWords(
-        {commonText("hunt.label.cost"), "：", goldAmount(std::floor(count * g_goldconfig.at(HAMMER_PRICE)))}));
-}
-
-void BuyHammerLayer::buy() {
-    // Held again here: the number that may be bought can have fallen since it was typed.
-    const int count = std::min(pInputText->count(), leftToBuy());
-    if (count <= 0) return;
-    if (buyHammers(count)) waitFor<Packet_S2C_Fossick_BuyHummer>();
 }
 
 }  // namespace ink

@@ -159,47 +159,55 @@ void HuntBirdMainLayer::runCall() {
 
 // The purchase of arrows.
 
-HuntBirdArrowDialog::HuntBirdArrowDialog() : Dialog({348, 232}, "UI/ui_13_679.png") {
-    setTitlePicture("UI/591.png");
+namespace {
+
+int mostArrows() {
+    return mostArrowsToBuy(g_leadHero.money, g_huntBird->price, info().arrowCnt);
+}
+
+PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
+    const double price = g_huntBird->price;
+    return {.titlePicture = "UI/591.png",
+            .countWords = commonText("HUNT_BIRD_22") + ":",
+            .unitPrice = price,
+            .currentMost = mostArrows,
+            .afterMax =
+                [price] {
+                    if (price > g_leadHero.money) showTip("ROLE_CHANNEL_22");
+                },
+            .totalText = [](int count, double total) { return commonText("HUNT_BIRD_24", count, formatWhole(total)); },
+            .canPay = [](double total) { return canAffordMoney(total, "ROLE_CHANNEL_22"); },
+            .confirmWords = commonText("HUNT_BIRD_23"),
+            .closesOnConfirm = false,
+            .onConfirm =
+                [&dialog](int count) {
+                    if (!buyArrows(count)) return;
+                    waitFor<Packet_s2c_HuntBird_BuyArrow>({.timeout = BUY_WAIT});
+                    dialog.close();
+                }};
+}
+
+PurchaseLayout arrowLayout() {
+    return {.frame = {348, 232},
+            .picture = "UI/ui_13_679.png",
+            .countWords = PurchaseText{.at = {120, 126}, .color = Color::WHITE, .anchor = Anchor::Right, .width = 100},
+            .total = {.at = {174, 88}, .color = YELLOW, .anchor = std::nullopt, .width = 300},
+            .count = {.at = {170, 126},
+                      .size = {76, 24},
+                      .digits = COUNT_DIGITS,
+                      .backing = "UI/ui_13_53.png",
+                      .backingSize = {80, 27}},
+            .max =
+                PurchaseButton{
+                    .at = {260, 126}, .size = {50, 26}, .art = ButtonArt{"UI/ui_7_16_1.png", "UI/ui_7_16_2.png", {}}},
+            .confirm = {
+                .at = {174, 40}, .size = {68.5, 27.5}, .art = ButtonArt{"UI/ui_7_144_1.png", "UI/ui_7_144_2.png", {}}}};
+}
+
+}  // namespace
+
+HuntBirdArrowDialog::HuntBirdArrowDialog() : PurchaseDialog(arrows(*this), arrowLayout()) {
     panel().add<Label>(commonText("HUNT_BIRD_21"), 11).at(174, 170).boxed({300, 30});
-    panel().add<Label>(commonText("HUNT_BIRD_22") + ":", 11).anchored(Anchor::Right).at(120, 126).fitted(100);
-    panel().add<DynamicSprite>("UI/ui_13_53.png").sized(80, 27).at(170, 126);
-    numberBox = panel().add<CountField>(Size{76, 24}, COUNT_DIGITS).at(170, 126);
-    numberBox->between(1, [] { return mostArrowsToBuy(g_leadHero.money, g_huntBird->price, info().arrowCnt); });
-    numberBox->setCount(1);
-    numberBox->changed.connect(*this, [this] { showPrice(); });
-    numberBox->ended.connect(*this, [this] { showPrice(); });
-    panel()
-        .add<TextButton>(
-            ButtonArt{"UI/ui_7_16_1.png", "UI/ui_7_16_2.png", {}}, commonText("common.label.max"),
-            [this] {
-                numberBox->setCount(mostArrowsToBuy(g_leadHero.money, g_huntBird->price, info().arrowCnt));
-                showPrice();
-                if (g_huntBird->price > g_leadHero.money) showTip("ROLE_CHANNEL_22");
-            },
-            Size{50, 26})
-        .at(260, 126);
-    priceLabel = panel().add<Label>("", 11, YELLOW).at(174, 88).fitted(300);
-    panel()
-        .add<TextButton>(
-            ButtonArt{"UI/ui_7_144_1.png", "UI/ui_7_144_2.png", {}}, commonText("HUNT_BIRD_23"), [this] { buy(); },
-            Size{68.5, 27.5})
-        .at(174, 40);
-    showPrice();
-}
-
-void HuntBirdArrowDialog::showPrice() {
-    const int count = numberBox->count();
-    priceLabel->setText(commonText("HUNT_BIRD_24", count, formatWhole(count * g_huntBird->price)));
-}
-
-void HuntBirdArrowDialog::buy() {
-    const int count = std::max(numberBox->count(), 1);
-    const double cost = count * g_huntBird->price;
-    if (!canAffordMoney(cost, "ROLE_CHANNEL_22")) return;
-    if (!buyArrows(count)) return;
-    waitFor<Packet_s2c_HuntBird_BuyArrow>({.timeout = BUY_WAIT});
-    close();
 }
 
 }  // namespace ink

@@ -9,6 +9,7 @@
 #include "game/screens/huntbird/HuntBirdGeometry.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -129,19 +130,12 @@ private:
 };
 
 /// How many arrows to buy with money: the count held to what the money pays and the quiver takes, and the price.
-class HuntBirdArrowDialog : public Dialog {
+class HuntBirdArrowDialog : public PurchaseDialog {
 public:
     HuntBirdArrowDialog();
 
-    CountField& countBox() const { return *numberBox; }
-    const Label& priceLine() const { return *priceLabel; }
-
-private:
-    void showPrice();
-    void buy();
-
-    Handle<CountField> numberBox;
-    Handle<Label> priceLabel;
+    CountField& countBox() const { return countField(); }
+    const Label& priceLine() const { return totalLine(); }
 };
 
 }  // namespace ink

@@ -19,21 +19,42 @@ std::int16_t wireCoordinate(double units) {
 
 WalkableMap::WalkableMap(WalkRules rules, MapGeometry geometry) : FigureMap(geometry), rules(rules) {
     directAction = ground().add<DynamicActionSprite>("Effect/1320046", 0.1).anchored({0.5, 0.2}).z(1).visible(false);
-    handle(&WalkableMap::updateMapSceneInfo);
-    handle(&WalkableMap::createOtherPlayers);
-    handle(&WalkableMap::createLoginInPlayer);
-    handle(&WalkableMap::mapRoleMove);
-    handle(&WalkableMap::mapRoleMoveStop);
-    handle(&WalkableMap::freeLoginOutPlayer);
+    followCrowd();
 }
 
-void WalkableMap::mapRoleMove(const Packet_S2C_MapRoleMove& move) {
-    MapAvatar* figure = findAvatar(move.charac_id);
+void WalkableMap::followCrowd() {
+    mapSceneEntered.connect(*this, [this] {
+        if (current() == this) updateMapSceneInfo();
+    });
+    mapFiguresListed.connect(*this, [this](const std::vector<std::int64_t>& ids) {
+        if (current() != this) return;
+        std::vector<const MapFigure*> listed;
+        for (const std::int64_t id : ids) {
+            if (const MapFigure* figure = mapCrowd.find(id)) listed.push_back(figure);
+        }
+        createOtherPlayers(listed);
+    });
+    const auto follow = [this](void (WalkableMap::*member)(const MapFigure&)) {
+        return [this, member](std::int64_t roleId) {
+            const MapFigure* figure = mapCrowd.find(roleId);
+            if (figure && current() == this) (this->*member)(*figure);
+        };
+    };
+    mapFigureArrived.connect(*this, follow(&WalkableMap::createLoginInPlayer));
+    mapFigureWalked.connect(*this, follow(&WalkableMap::mapRoleMove));
+    mapFigureStopped.connect(*this, follow(&WalkableMap::mapRoleMoveStop));
+    mapFigureLeft.connect(*this, [this](std::int64_t roleId) {
+        if (current() == this) freeLoginOutPlayer(roleId);
+    });
+}
+
+void WalkableMap::mapRoleMove(const MapFigure& walk) {
+    MapAvatar* figure = findAvatar(walk.roleId);
     if (!figure || figure->info.isOwn() || figure->isLock || figure->info.state == AvatarState::Dead) return;
 
-    const Point source{move.src_x, move.src_y};
+    const Point source{walk.fromX, walk.fromY};
     if (rules.startsAtSource) figure->setPosition(geometry.pointToMobile(source));
-    walkFigure(*figure, source, {move.dst_x, move.dst_y}, [this] {
+    walkFigure(*figure, source, {walk.toX, walk.toY}, [this] {
         if (rules.reportsEveryStop) send(Packet_C2S_MapRoleMoveStop{});
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/protocol/Dispatch.h"
-#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/map/FigureMap.h"
+#include "game/state/MapCrowd.h"
 
 namespace ink {
 
@@ -39,23 +39,17 @@ protected:
     /// Runs first for every touch event that reaches the ground.
     virtual void onGroundTouched() {}
 
-    // The map's traffic. None of it reaches a map once another has opened.
+    // The map's traffic, as the crowd booked it. None of it reaches a map once another has opened.
 
-    /// Hands one more message to a member of the map.
-    template <typename Map, typename Message>
-    void handle(void (Map::*handler)(const Message&)) {
-        s2c_dispatch_all.listen<Message>(*this, [this, handler](const Message& message) {
-            if (current() == this) (static_cast<Map*>(this)->*handler)(message);
-        });
-    }
-
-    virtual void updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf&) {}
-    virtual void createOtherPlayers(const Packet_S2C_MapRolePositions&) {}
-    virtual void createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf&) {}
+    /// `mapCrowd.scene` tells the map or floor entered.
+    virtual void updateMapSceneInfo() {}
+    /// Each of them has its role.
+    virtual void createOtherPlayers(const std::vector<const MapFigure*>&) {}
+    virtual void createLoginInPlayer(const MapFigure&) {}
     /// Walks another player's figure, unless it is locked or dead.
-    virtual void mapRoleMove(const Packet_S2C_MapRoleMove& move);
-    virtual void mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop&) {}
-    virtual void freeLoginOutPlayer(const Packet_S2C_MapRoleLogoutNtf& notice) { loginOut(notice.role_id); }
+    virtual void mapRoleMove(const MapFigure& walk);
+    virtual void mapRoleMoveStop(const MapFigure&) {}
+    virtual void freeLoginOutPlayer(std::int64_t roleId) { loginOut(roleId); }
 
     /// Tells the server and walks the own figure to a point of the ground; false when it cannot walk. `intent` runs
     /// when it arrives, unless a touch or another walk comes first.
@@ -88,6 +82,8 @@ private:
         bool isFollowing = false;
     };
 
+    /// Hands the crowd's news to the members above.
+    void followCrowd();
     /// Null while the player cannot steer it.
     MapAvatar* steeredAvatar() const;
     void noteTouch();

@@ -119,9 +119,15 @@ EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
     escapeKillStreak.connect(*this, [this](const Packet_S2C_EscapeKillCountNtf& notice) {
         if (current() == this) escapeKillCountNTF(notice);
     });
-    handle(&EscapeKillLayer::escapeStartNTF);
-    handle(&EscapeKillLayer::escapeFirstBloodNTF);
-    handle(&EscapeKillLayer::escapeRewardNTF);
+    escapeKillFirstBlood.connect(*this, [this] {
+        if (current() == this) escapeFirstBloodNTF(*g_escapeKillField.firstBlood);
+    });
+    escapeKillRewarded.connect(*this, [this] {
+        if (current() == this) escapeRewardNTF(*g_escapeKillField.reward);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_EscapeKillStartNtf>(*this, [this](const auto&) {
+        if (current() == this) escapeStartNTF();
+    });
 }
 
 void EscapeKillLayer::buildPanels() {
@@ -248,7 +254,7 @@ void EscapeKillLayer::escapeLeaveNTF(std::int64_t roleId) {
     refreshKillerNumber();
 }
 
-void EscapeKillLayer::escapeStartNTF(const Packet_S2C_EscapeKillStartNtf&) {
+void EscapeKillLayer::escapeStartNTF() {
     if (const EscapeStateTexts* phase = texts().states.find(ESCAPE_KILL_RUNNING)) showTipText(phase->value);
     updateCDState();
 }
@@ -268,18 +274,17 @@ bool EscapeKillLayer::mayWalk() {
     return true;
 }
 
-void EscapeKillLayer::mapRoleMove(const Packet_S2C_MapRoleMove& move) {
-    MapAvatar* figure = findAvatar(move.charac_id);
-    if (!figure || isLead(move.charac_id)) return;
-    if (move.dst_x == 0 && move.dst_y == 0)
-        return figure->setPosition(geometry.pointToMobile({move.src_x, move.src_y}));
-    WalkableMap::mapRoleMove(move);
+void EscapeKillLayer::mapRoleMove(const MapFigure& walk) {
+    MapAvatar* figure = findAvatar(walk.roleId);
+    if (!figure || isLead(walk.roleId)) return;
+    if (walk.toX == 0 && walk.toY == 0) return figure->setPosition(geometry.pointToMobile({walk.fromX, walk.fromY}));
+    WalkableMap::mapRoleMove(walk);
 }
 
-void EscapeKillLayer::mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) {
-    MapAvatar* figure = findAvatar(stop.role_id);
+void EscapeKillLayer::mapRoleMoveStop(const MapFigure& stop) {
+    MapAvatar* figure = findAvatar(stop.roleId);
     if (!figure) return;
-    if (isLead(stop.role_id)) return haltOwnFigure();
+    if (isLead(stop.roleId)) return haltOwnFigure();
     figure->stand();
 }
 

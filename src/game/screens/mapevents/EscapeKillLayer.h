@@ -58,11 +58,11 @@ private:
     void showLeadRow(Label& title, Label& value, int seconds);
     void joinEscapeResultNTF(const EscapeKillPlayerInfo& player);
     void escapeLeaveNTF(std::int64_t roleId);
-    void escapeStartNTF(const Packet_S2C_EscapeKillStartNtf& notice);
+    void escapeStartNTF();
     Point walkTarget(Point aim) const override;
     bool mayWalk() override;
-    void mapRoleMove(const Packet_S2C_MapRoleMove& move) override;
-    void mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) override;
+    void mapRoleMove(const MapFigure& walk) override;
+    void mapRoleMoveStop(const MapFigure& stop) override;
     Killer* findKiller(std::int64_t roleId);
     bool isLead(std::int64_t roleId) const;
 

@@ -34,8 +34,13 @@ const MinerState* MineBattleLayer::miner(std::int64_t roleId) const {
     return found == miners.end() ? nullptr : &found->second;
 }
 
-void MineBattleLayer::playersListed(const Packet_S2C_MineBattle_GetPlayersInfo& reply) {
-    getPlayersInfoResult(reply.players);
+void MineBattleLayer::playersListed(const std::vector<std::int64_t>& ids) {
+    std::vector<MineBattlePlayerInfo> players;
+    for (const std::int64_t id : ids) {
+        if (const auto found = g_mineBattle_store.players.find(id); found != g_mineBattle_store.players.end())
+            players.push_back(found->second);
+    }
+    getPlayersInfoResult(players);
 }
 
 void MineBattleLayer::getPlayersInfoResult(const std::vector<MineBattlePlayerInfo>& players) {
@@ -92,20 +97,22 @@ void MineBattleLayer::standUp(MapAvatar& figure) {
     figure.stand();
 }
 
-void MineBattleLayer::playerNoticed(const Packet_S2C_MineBattle_PlayerNtf& notice) {
-    MapAvatar* figure = findAvatar(notice.info.player.charac_id);
+void MineBattleLayer::playerNoticed(std::int64_t roleId) {
+    const auto noticed = g_mineBattle_store.players.find(roleId);
+    if (noticed == g_mineBattle_store.players.end()) return;
+    MapAvatar* figure = findAvatar(roleId);
     if (!figure) {
-        createHeroByPlayer(notice.info);
+        createHeroByPlayer(noticed->second);
         return;
     }
     // A notice says only what has changed: its place is left alone, and a figure that fell here stands up.
-    copyInto(*figure, notice.info, false);
+    copyInto(*figure, noticed->second, false);
     if (miners[figure->info.id].fellHere) standUp(*figure);
 }
 
-void MineBattleLayer::playerLeft(const Packet_S2C_MineBattle_PlayerLeaveNtf& notice) {
-    loginOut(notice.charac_id);
-    miners.erase(notice.charac_id);
+void MineBattleLayer::playerLeft(std::int64_t roleId) {
+    loginOut(roleId);
+    miners.erase(roleId);
 }
 
 Point MineBattleLayer::walkTarget(Point aim) const {
@@ -170,7 +177,9 @@ void MineBattleLayer::killHeroCallback() {
     send(Packet_C2S_MineBattle_Atk{.target_id = target->info.id});
 }
 
-void MineBattleLayer::pvpResult(const Packet_S2C_MineBattle_Atk& fight) {
+void MineBattleLayer::pvpResult() {
+    if (!g_mineBattle_store.fight) return;
+    const Packet_S2C_MineBattle_Atk& fight = *g_mineBattle_store.fight;
     MapAvatar* attacker = findAvatar(fight.atker.player.charac_id);
     MapAvatar* target = findAvatar(fight.target.player.charac_id);
     if (!attacker || !target) return;

@@ -42,9 +42,10 @@ bool MineBattleLayer::drawsBox(std::int32_t boxId) const {
     return found != drawnBoxes.end() && found->second;
 }
 
-void MineBattleLayer::materialsListed(const Packet_S2C_MineBattle_GetMaterialsInfo& reply) {
-    for (const MineBattleMaterialInfo& box : reply.materials) {
-        if (!drawsBox(box.id)) createMaterialBox(box);
+void MineBattleLayer::materialsListed(const std::vector<std::int32_t>& ids) {
+    for (const std::int32_t id : ids) {
+        const auto box = g_mineBattle_store.boxes.find(id);
+        if (box != g_mineBattle_store.boxes.end() && !drawsBox(id)) createMaterialBox(box->second);
     }
 }
 
@@ -119,9 +120,9 @@ void MineBattleLayer::gather_start() {
     send(Packet_C2S_MineBattle_Start{.source_id = *chosenBox});
 }
 
-void MineBattleLayer::gather_startResult(const Packet_S2C_MineBattle_Start& reply) {
-    if (reply.result == MineBattleResult::GatherRefused) return showTip("RESULT_MINE_BATTLE_6");
-    if (reply.result != MineBattleResult::Ok || !chosenBox) return;
+void MineBattleLayer::gather_startResult(MineBattleResult result) {
+    if (result == MineBattleResult::GatherRefused) return showTip("RESULT_MINE_BATTLE_6");
+    if (result != MineBattleResult::Ok || !chosenBox) return;
     const auto box = g_mineBattle_store.boxes.find(*chosenBox);
     const MapAvatar* own = ownAvatar();
     const MineMaterialConfig* row = box == g_mineBattle_store.boxes.end() ? nullptr : boxRow(box->second.type);
@@ -139,19 +140,19 @@ void MineBattleLayer::gather_startResult(const Packet_S2C_MineBattle_Start& repl
               .z(WORK_BAR_Z);
 }
 
-void MineBattleLayer::gather_cancelResult(const Packet_S2C_MineBattle_Stop& reply) {
-    if (reply.result == MineBattleResult::Ok) showTip("MINE_BATTLE_6");
+void MineBattleLayer::gather_cancelResult(MineBattleResult result) {
+    if (result == MineBattleResult::Ok) showTip("MINE_BATTLE_6");
 }
 
-void MineBattleLayer::gatherMineResult(const Packet_S2C_MineBattle_MineResult& reply) {
-    if (reply.result == MineBattleResult::GatherFailed) return showTip("RESULT_MINE_BATTLE_7");
-    if (reply.result != MineBattleResult::Ok) return;
+void MineBattleLayer::gatherMineResult(MineBattleResult result) {
+    if (result == MineBattleResult::GatherFailed) return showTip("RESULT_MINE_BATTLE_7");
+    if (result != MineBattleResult::Ok) return;
     if (MapAvatar* own = ownAvatar()) {
         auto& effect = own->add<DynamicActionSprite>().anchored(Anchor::Bottom).at(own->width() / 2, 0).z(3);
         effect.play("Effect/1320160",
                     playedOnce(effect, MINED_FRAME_SECONDS, [&effect] { effect.removeFromParent(); }));
     }
-    showTip("MINE_BATTLE_7", reply.score);
+    showTip("MINE_BATTLE_7", g_mineBattle_store.minedScore);
 }
 
 void MineBattleLayer::cancelGathering() {

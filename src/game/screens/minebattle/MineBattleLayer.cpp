@@ -24,6 +24,7 @@
 #include "game/toolkit/ListedScene.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/ShortcutButton.h"
@@ -84,19 +85,8 @@ MineBattleLayer::MineBattleLayer() : WalkableMap(MINE_WALKING, MINE_MAP) {
 
     every(1, [this] { updateCD(); });
     every(0.1, [this] { updateMineStatus(); });
-    handle(&MineBattleLayer::playersListed);
-    handle(&MineBattleLayer::playerNoticed);
-    handle(&MineBattleLayer::playerLeft);
-    handle(&MineBattleLayer::pvpResult);
-    handle(&MineBattleLayer::materialsListed);
-    handle(&MineBattleLayer::gather_startResult);
-    handle(&MineBattleLayer::gather_cancelResult);
-    handle(&MineBattleLayer::gatherMineResult);
-    handle(&MineBattleLayer::mineBattleStateNtf);
-    mineBattleInfoChanged.connect(*this, [this] {
-        refreshLeftTimeState();
-        updateScore();
-    });
+    followReplies();
+    mineBattleInfoChanged.connect(*this, [this] { updateScore(); });
     mineBoxChanged.connect(*this, [this](const MineBoxChange& change) { boxChanged(change); });
     sceneLeft.connect(*this, [this](std::int32_t sceneId) {
         if (sceneId == SCENE_MINE_BATTLE) leaveMineBattleResult();
@@ -104,6 +94,30 @@ MineBattleLayer::MineBattleLayer() : WalkableMap(MINE_WALKING, MINE_MAP) {
 
     playBackgroundMusic("Sound/mizongshandong.mp3");
     enterMineBattleRequest();
+}
+
+void MineBattleLayer::followReplies() {
+    // What the server tells of the map reaches only the map that is open.
+    const auto whileOpen = [this](auto member) {
+        return [this, member](const auto&... news) {
+            if (current() == this) (this->*member)(news...);
+        };
+    };
+    minePlayersListed.connect(*this, whileOpen(&MineBattleLayer::playersListed));
+    minePlayerNoticed.connect(*this, whileOpen(&MineBattleLayer::playerNoticed));
+    minePlayerLeft.connect(*this, whileOpen(&MineBattleLayer::playerLeft));
+    mineFightBooked.connect(*this, whileOpen(&MineBattleLayer::pvpResult));
+    mineBoxesArrived.connect(*this, whileOpen(&MineBattleLayer::materialsListed));
+    mineBattleStateChanged.connect(*this, whileOpen(&MineBattleLayer::mineBattleStateNtf));
+    s2c_dispatch_all.listen<Packet_S2C_MineBattle_Start>(*this, [this](const auto& reply) {
+        if (current() == this) gather_startResult(reply.result);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_MineBattle_Stop>(*this, [this](const auto& reply) {
+        if (current() == this) gather_cancelResult(reply.result);
+    });
+    s2c_dispatch_all.listen<Packet_S2C_MineBattle_MineResult>(*this, [this](const auto& reply) {
+        if (current() == this) gatherMineResult(reply.result);
+    });
 }
 
 void MineBattleLayer::loadContentUI() {
@@ -118,7 +132,17 @@ void MineBattleLayer::loadContentUI() {
         emblems[camp]->add<DynamicSprite>(camp == 0 ? "UI/ui_4_226_1.png" : "UI/ui_4_226_2.png").at(18, 18);
         scoreDigits[camp] = scorePanel->add().at(x, -24);
     }
-    timeLabel = hud.add<Label>("", 10, Color::YELLOW).at(TIME_LINE).fitted(140);
+    timeLabel = hud.add<CountdownLabel>(Countdown{}, 10, Color::YELLOW)
+                    .at(TIME_LINE)
+                    .worded([](int left) {
+                        if (left <= 0) return std::string();
+                        return joinWords({commonText("MINE_BATTLE_4"), dateFormate(left, ClockFormat::MinutesSeconds)});
+                    })
+                    .following(mineBattleInfoChanged, [] {
+                        const auto& info = g_mineBattle_store.battleInfo;
+                        return info ? info->battleLeftTime : Countdown{};
+                    });
+    timeLabel->fitted(140);
 
     expandButton =
         hud.add<PictureButton>(ButtonArt{"UI/ui_4_113_3.png"}, Size{40, 14}, [this] { slideScorePanel(true); })
@@ -148,6 +172,10 @@ void MineBattleLayer::loadContentUI() {
     updateScore();
 }
 
+const Label& MineBattleLayer::timeLine() const {
+    return *timeLabel;
+}
+
 void MineBattleLayer::slideScorePanel(bool down) {
     if (expanded == down) return;
     expanded = down;
@@ -157,17 +185,6 @@ void MineBattleLayer::slideScorePanel(bool down) {
                                 expandButton->setVisible(!down);
                                 collapseButton->setVisible(down);
                             })));
-}
-
-void MineBattleLayer::refreshLeftTimeState() {
-    const auto& info = g_mineBattle_store.battleInfo;
-    if (!info || !info->battleLeftTime.isRunning() || leftTimeTimer.active()) return;
-    leftTimeTimer = every(1, [this] {
-        const auto& now = g_mineBattle_store.battleInfo;
-        const int left = now ? now->battleLeftTime.left() : 0;
-        if (left <= 0) return leftTimeTimer.cancel();
-        timeLabel->setText(joinWords({commonText("MINE_BATTLE_4"), dateFormate(left, ClockFormat::MinutesSeconds)}));
-    });
 }
 
 void MineBattleLayer::updateScore() {
@@ -194,8 +211,9 @@ std::string MineBattleLayer::scoreText(int side) const {
     return text;
 }
 
-void MineBattleLayer::mineBattleStateNtf(const Packet_S2C_MineBattle_StateNtf& notice) {
-    if (notice.state.result != MINEBATTLE_STATE_END || !isOnRunningScene()) return;
+void MineBattleLayer::mineBattleStateNtf() {
+    const auto& status = g_mineBattle_store.status;
+    if (!status || status->result != MINEBATTLE_STATE_END || !isOnRunningScene()) return;
     const MapAvatar* own = ownAvatar();
     const auto& info = g_mineBattle_store.battleInfo;
     // Without the player's camp or the scores there is no outcome to tell; the end itself is still told.

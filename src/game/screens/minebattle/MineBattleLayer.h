@@ -15,6 +15,7 @@
 
 namespace ink {
 
+class CountdownLabel;
 class Label;
 class MineBattleWorkBar;
 class MineCountdownPanel;
@@ -68,7 +69,7 @@ public:
     /// Null when the box is not drawn.
     const Node* boxNode(std::int32_t boxId) const { return drawsBox(boxId) ? drawnBoxes.at(boxId).get() : nullptr; }
     const MineBattleWorkBar* workBar() const { return bar.get(); }
-    const Label& timeLine() const { return *timeLabel; }
+    const Label& timeLine() const;
     std::string scoreText(int side) const;
     bool isScorePanelExpanded() const { return expanded; }
 
@@ -79,20 +80,20 @@ private:
     // Building, the head-up display and leaving (MineBattleLayer.cpp)
     void loadContentUI();
     void slideScorePanel(bool down);
-    void refreshLeftTimeState();
     void updateScore();
-    void mineBattleStateNtf(const Packet_S2C_MineBattle_StateNtf& notice);
+    void followReplies();
+    void mineBattleStateNtf();
 
     // Figures, walking and fights (MineBattleFigures.cpp)
     MapAvatar* createHeroByPlayer(const MineBattlePlayerInfo& record);
     void copyInto(MapAvatar& figure, const MineBattlePlayerInfo& record, bool withPlace);
     void standUp(MapAvatar& figure);
-    void playersListed(const Packet_S2C_MineBattle_GetPlayersInfo& reply);
-    void playerNoticed(const Packet_S2C_MineBattle_PlayerNtf& notice);
-    void playerLeft(const Packet_S2C_MineBattle_PlayerLeaveNtf& notice);
+    void playersListed(const std::vector<std::int64_t>& ids);
+    void playerNoticed(std::int64_t roleId);
+    void playerLeft(std::int64_t roleId);
     void playerCallback(std::int64_t roleId);
     void killHeroCallback();
-    void pvpResult(const Packet_S2C_MineBattle_Atk& fight);
+    void pvpResult();
     void updateCD();
     void clearReviveCD();
     void showHealthBars(bool shown);
@@ -105,20 +106,20 @@ private:
     void onGroundTouched() override;
 
     // Boxes and gathering (MineBattleGathering.cpp)
-    void materialsListed(const Packet_S2C_MineBattle_GetMaterialsInfo& reply);
+    void materialsListed(const std::vector<std::int32_t>& ids);
     void createMaterialBox(const MineBattleMaterialInfo& box);
     void boxChanged(const MineBoxChange& change);
     void gatherOrCancel(std::int32_t boxId);
     void gather_start();
-    void gather_startResult(const Packet_S2C_MineBattle_Start& reply);
-    void gather_cancelResult(const Packet_S2C_MineBattle_Stop& reply);
-    void gatherMineResult(const Packet_S2C_MineBattle_MineResult& reply);
+    void gather_startResult(MineBattleResult result);
+    void gather_cancelResult(MineBattleResult result);
+    void gatherMineResult(MineBattleResult result);
     void cancelGathering();
     void updateMineStatus();
 
     Handle<Node> boxLayer, scorePanel, campMarker, expandButton, collapseButton;
     std::array<Handle<Node>, 2> emblems, scoreDigits;
-    Handle<Label> timeLabel;
+    Handle<CountdownLabel> timeLabel;
     Handle<MineCountdownPanel> countdowns;
     Handle<MineBattleWorkBar> bar;
     std::map<std::int32_t, Handle<Node>> drawnBoxes;
@@ -130,7 +131,6 @@ private:
     /// The road's two bounds and the camps' safe areas, in map units.
     MineRoad road;
     std::vector<MapArea> safeAreas;
-    Timer leftTimeTimer;
 
     // What the player is about to do.
     std::optional<std::int64_t> attackTarget;

@@ -107,8 +107,9 @@ OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloo
 }
 
 void OpenInstanceLayer::followReplies() {
-    handle(&OpenInstanceLayer::PVEResult);
-    handle(&OpenInstanceLayer::receiveRewardResult);
+    s2c_dispatch_all.listen<Packet_S2C_MapOpenSceneRecRewardResult>(*this, [this](const auto& claim) {
+        if (current() == this) receiveRewardResult(claim.result);
+    });
     s2c_dispatch_all.listen<Packet_S2C_MapEnterPortalResult>(*this, [this](const auto& reply) {
         if (current() == this && reply.result != EnterPortalResult::Passed) showTip("battle.label.transpointFailed");
     });
@@ -128,6 +129,7 @@ void OpenInstanceLayer::showNews(OpenFloorNews news, int id) {
         case OpenFloorNews::Duel: return PVPResult(*openFloor.duel);
         case OpenFloorNews::Beaten: return attackNoStaminaPlayer(*openFloor.beaten);
         case OpenFloorNews::FloorPassed: return transpointResult();
+        case OpenFloorNews::Fought: return PVEResult(*openFloor.fight);
     }
 }
 
@@ -139,12 +141,13 @@ void OpenInstanceLayer::playMusic() const {
     playBackgroundMusic(fmt::format("Sound/{}.mp3", openCopy.sound));
 }
 
-void OpenInstanceLayer::updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf& scene) {
-    if (!scene.floor) return;
-    createAllNPC(*scene.floor);
-    for (const OpenSceneBossReward& reward : scene.floor->boss_rewards) addReward(reward);
+void OpenInstanceLayer::updateMapSceneInfo() {
+    if (!mapCrowd.scene || !mapCrowd.scene->floor) return;
+    const OpenFloorInfo& entered = *mapCrowd.scene->floor;
+    createAllNPC(entered);
+    for (const OpenSceneBossReward& reward : entered.boss_rewards) addReward(reward);
     settingsButton->setVisible(true);
-    nextFloorSign->show(nextFloorCondition(openCopy, floor), scene.floor->killed_npc_count);
+    nextFloorSign->show(nextFloorCondition(openCopy, floor), entered.killed_npc_count);
     updateBossBar();
     if (!secondTimer.active()) secondTimer = every(1, [this] { updateCD(); });
 }

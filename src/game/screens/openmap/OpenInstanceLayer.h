@@ -51,7 +51,7 @@ private:
     void followReplies();
     void onEnter() override;
     void playMusic() const;
-    void updateMapSceneInfo(const Packet_S2C_MapSceneInfoNtf& scene) override;
+    void updateMapSceneInfo() override;
     void updateCD();
     void showPVPTip();
     void addCallBossButton();
@@ -69,8 +69,8 @@ private:
     Point walkTarget(Point aim) const override;
     bool mayWalk() override;
     void onGroundTouched() override;
-    void createOtherPlayers(const Packet_S2C_MapRolePositions& positions) override;
-    void createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf& notice) override;
+    void createOtherPlayers(const std::vector<const MapFigure*>& listed) override;
+    void createLoginInPlayer(const MapFigure& arrived) override;
     MapAvatar& admit(AvatarInfo role, Point place);
     Point startPoint() const;
     /// Acts at once next to the target, and else after walking up to it.
@@ -113,7 +113,7 @@ private:
     void countDownRewards();
     void getRewardCallback(int bossId);
     void showRewardList(int bossId);
-    void receiveRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim);
+    void receiveRewardResult(BossRewardResult result);
     void showRewardLock();
     void rewardEndNTf(int bossId) { removeReward(bossId); }
 

@@ -162,13 +162,13 @@ void OpenInstanceLayer::showRewardList(int bossId) {
     });
 }
 
-void OpenInstanceLayer::receiveRewardResult(const Packet_S2C_MapOpenSceneRecRewardResult& claim) {
-    if (claim.result == BossRewardResult::LimitReached) return showHighTip(commonText("OPEN_SCENE_60"));
-    if (claim.result == BossRewardResult::Locked) {
+void OpenInstanceLayer::receiveRewardResult(BossRewardResult result) {
+    if (result == BossRewardResult::LimitReached) return showHighTip(commonText("OPEN_SCENE_60"));
+    if (result == BossRewardResult::Locked) {
         RewardLayer::afterReward(false);
         return showRewardLock();
     }
-    if (claim.result != BossRewardResult::Received) return;
+    if (result != BossRewardResult::Received) return;
 
     RewardLayer::afterReward(true);
     removeReward(rewardID);

@@ -34,27 +34,27 @@ void OpenInstanceLayer::expandMenuCallback() {
     if (const MapAvatar* own = ownAvatar(); own && own->isWalking()) stopOwnFigure();
 }
 
-void OpenInstanceLayer::createOtherPlayers(const Packet_S2C_MapRolePositions& positions) {
-    for (const MapRolePosition& found : positions.pkOtherPlayers) {
-        updateLeadHeroFromMap(found.role);
-        AvatarInfo role = AvatarInfo::of(found.role);
+void OpenInstanceLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed) {
+    for (const MapFigure* found : listed) {
+        updateLeadHeroFromMap(*found->role);
+        AvatarInfo role = AvatarInfo::of(*found->role);
         const bool isDown = role.fh_cd > 0;
         if (isDown) {
             role.hpPercent = 0;
             role.state = AvatarState::Dead;
         }
-        MapAvatar& figure = admit(std::move(role), {found.src_x, found.src_y});
-        if (found.isWalking() && !isDown)
-            walkFigure(figure, geometry.pointToWeb(figure.position()), {found.dst_x, found.dst_y});
+        MapAvatar& figure = admit(std::move(role), {found->fromX, found->fromY});
+        if (found->isWalking && !isDown)
+            walkFigure(figure, geometry.pointToWeb(figure.position()), {found->toX, found->toY});
     }
     checkTask();
 }
 
-void OpenInstanceLayer::createLoginInPlayer(const Packet_S2C_MapRoleLoginNtf& notice) {
-    updateLeadHeroFromMap(notice.role);
-    AvatarInfo role = AvatarInfo::of(notice.role);
+void OpenInstanceLayer::createLoginInPlayer(const MapFigure& arrived) {
+    updateLeadHeroFromMap(*arrived.role);
+    AvatarInfo role = AvatarInfo::of(*arrived.role);
     role.hpPercent = FULL_LIFE;
-    admit(std::move(role), {notice.x, notice.y});
+    admit(std::move(role), {arrived.fromX, arrived.fromY});
 }
 
 MapAvatar& OpenInstanceLayer::admit(AvatarInfo role, Point place) {

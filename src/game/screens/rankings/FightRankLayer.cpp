@@ -18,6 +18,7 @@
 #include "game/tables/xml_rankActivity.h"
 #include "game/toolkit/BadgedName.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TipLayer.h"
@@ -72,7 +73,8 @@ FightRankLayer::FightRankLayer() : Dialog(PANEL) {
     days = panel().add().sized(80, PANEL.height - 40).anchored(Anchor::Center).at(52, PANEL.height / 2 - 10);
 
     panel().add<Label>(commonText("INCENTIVE_3"), 10, TEXT_HEADING).anchored(Anchor::Left).fitted(60).at(104, 262);
-    timeLeft = panel().add<Label>("", 10, Color::GREEN).anchored(Anchor::Left).at(166, 262).fitted(110);
+    timeLeft = panel().add<CountdownLabel>(Countdown{}, 10, Color::GREEN).anchored(Anchor::Left).at(166, 262);
+    timeLeft->fitted(110);
     panel().add<Label>(commonText("INCENTIVE_4"), 10, TEXT_HEADING).anchored(Anchor::Left).fitted(60).at(104, 244);
     dateRange = panel().add<Label>("", 9, Color::WHITE).anchored(Anchor::Left).at(166, 244).fitted(270);
 
@@ -178,17 +180,8 @@ void FightRankLayer::changeRankActivityType(int day) {
     showClaims(day);
 
     const DayWindow window = dayWindow(rankActivity.infos->start, day);
-    overTime = window.end;
     dateRange->setText(dayWindowText(commonText("OPEN_SERVER_RANK_7"), window));
-    countdown.cancel();
-    if (day < rankActivity.infos->cur_day) {
-        timeLeft->setText(commonText("MOUNTAIN_VILLA_24"));
-    } else if (day == rankActivity.infos->cur_day) {
-        updateTimeDisplay();
-        if (overTime > serverNow()) countdown = every(1, [this] { updateTimeDisplay(); });
-    } else {
-        timeLeft->setText(commonText("OPEN_SERVER_RANK_8"));
-    }
+    showTimeLeft(day, window.end);
 
     for (const RankActivityPlayer& player : info->rankPlayers) {
         const int band = rewardBand(player.rank).value_or(FightRankLayer::PLACES);
@@ -196,13 +189,15 @@ void FightRankLayer::changeRankActivityType(int day) {
     }
 }
 
-void FightRankLayer::updateTimeDisplay() {
-    if (overTime - serverNow() <= 0) {
-        timeLeft->setText(commonText("MOUNTAIN_VILLA_24"));
-        countdown.cancel();
-        return;
-    }
-    timeLeft->setText(timeLeftText(overTime, serverNow()));
+/// A past day is over and a later one is yet to come; only the current day counts down, to its end.
+void FightRankLayer::showTimeLeft(int day, std::int64_t end) {
+    const int today = rankActivity.infos->cur_day;
+    const std::int64_t left = day == today ? end - serverNow() : 0;
+    timeLeft->restart(Countdown::startingNow(left));
+    timeLeft->worded([end, isLater = day > today](int seconds) {
+        if (isLater) return commonText("OPEN_SERVER_RANK_8");
+        return seconds > 0 ? timeLeftText(end, end - seconds) : commonText("MOUNTAIN_VILLA_24");
+    });
 }
 
 void FightRankLayer::emptyPlaces() {

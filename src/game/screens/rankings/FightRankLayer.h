@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -8,6 +9,8 @@
 #include "game/toolkit/Window.h"
 
 namespace ink {
+
+class CountdownLabel;
 
 /// The ranking activity of a new server: its days on the left; on the right the chosen day's time left, its dates,
 /// its leaders in five places with their claims and rewards, its rules and its whole ranking.
@@ -43,7 +46,7 @@ private:
     void showClaims(int day);
     void fillPlace(Place& place, const RankActivityPlayer& player, int type, bool isFirst);
     void claimed(int day);
-    void updateTimeDisplay();
+    void showTimeLeft(int day, std::int64_t end);
     void showReward(int band) const;
     void showCaption() const;
     void showAllRank();
@@ -58,9 +61,7 @@ private:
         Handle<Node> mark;
     };
     std::map<int, Day> dayButtons;
-    Handle<Label> timeLeft;
-    std::int64_t overTime{};
-    Timer countdown;
+    Handle<CountdownLabel> timeLeft;
     Handle<Label> dateRange;
 };
 

@@ -7,7 +7,6 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
-#include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
 
@@ -23,62 +22,68 @@ const UnlistedScreen<MarketBuyDialog> unlisted{"it sells a good that the mall ha
 constexpr Size PANEL{260, 200};
 constexpr double CAPTION_X = 28, VALUE_X = 120;
 
+PurchaseOffer goodOffer(MarketTab tab, const MarketGood& good, int most, std::function<void(int)> onBuy) {
+    const MarketTabLook& look = lookOf(tab);
+    return {.titlePicture = look.dialogTitle,
+            .countWords = commonText(look.countWords),
+            .unitWords = commonText("market.label.unitPrice"),
+            .totalWords = commonText(look.costWords),
+            .currencyIcon = look.currencyIcon,
+            .unitPrice = static_cast<double>(good.price),
+            // The digit pad takes no more than the most, and never fewer than one.
+            .mostCount = std::max(most, 1),
+            .confirmWords = commonText(look.buyWords),
+            .onConfirm = std::move(onBuy)};
+}
+
+PurchaseLayout goodLayout(MarketTab tab) {
+    const auto caption = [](double y) {
+        return PurchaseText{.at = {CAPTION_X, y}, .fontSize = 10, .color = TEXT_DESCRIPTION, .width = 88};
+    };
+    const auto value = [](Point at) {
+        return PurchaseText{.at = at, .fontSize = 10, .color = Color::WHITE, .anchor = std::nullopt};
+    };
+    PurchaseLayout layout{
+        .frame = PANEL,
+        .countWords = caption(108),
+        .unitWords = PurchaseText{.at = {78, 140}, .fontSize = 10, .color = Color::WHITE, .width = 80},
+        .totalWords = caption(84),
+        .unitPrice = value({160, 140}),
+        .total = value({VALUE_X, 84}),
+        .count = {.at = {VALUE_X + 30, 108},
+                  .size = {60, 20},
+                  .backing = "UI/ui_13_96.png",
+                  .onKeypad = true,
+                  .fontSize = 10},
+        .confirm = {.at = {PANEL.width / 2, 26}}};
+    if (lookOf(tab).hasMax) layout.max = PurchaseButton{.at = {VALUE_X + 88, 108}, .size = {44, 20}};
+    return layout;
+}
+
 }  // namespace
 
 MarketBuyDialog::MarketBuyDialog(MarketTab tab, const MarketGood& good, std::function<void(int count)> onBuy)
-    : Dialog(PANEL),
-      tab(tab),
-      good(good),
-      onBuy(std::move(onBuy)),
-      most(std::min(marketAffordableCount(good, balanceOf(tab)), MAX_BUY_BAIT_COUNT)) {
+    : PurchaseDialog(goodOffer(tab, good, mostOf(tab, good), std::move(onBuy)), goodLayout(tab)),
+      most(mostOf(tab, good)) {
     const MarketTabLook& look = lookOf(tab);
-    setTitlePicture(look.dialogTitle);
     const ItemConfig* item = g_items.find(good.itemId);
     const int id = good.itemId;
     panel().add<ItemButton>(id, std::nullopt, 0, [id] { ItemsInformationLayer::show(id); }).at(48, 150);
     panel().add<Label>(item ? item->itemName : "", 11, TEXT_HEADING).anchored(Anchor::Left).at(78, 160).fitted(170);
-    panel().add<Label>(commonText("market.label.unitPrice"), 10).anchored(Anchor::Left).at(78, 140).fitted(80);
-    panel().add<IconLabel>(look.currencyIcon, std::to_string(good.price), 10).at(160, 140);
-
-    const auto caption = [this](const char* key, double y) {
-        panel().add<Label>(commonText(key), 10, TEXT_DESCRIPTION).anchored(Anchor::Left).at(CAPTION_X, y).fitted(88);
-    };
-    caption(look.countWords, 108);
-    countField = panel().add<Button>(Size{60, 20}, [this] { typeCount(); }).at(VALUE_X + 30, 108);
-    addBacking(*countField, "UI/ui_13_96.png");
-    countText = countField->add<Label>("1", 10).at(countField->size().center());
-    if (look.hasMax) {
-        panel()
-            .add<TextButton>(
-                commonText("common.label.max"), [this] { changeCount(most); }, Size{44, 20})
-            .at(VALUE_X + 88, 108);
-    }
-    caption(look.costWords, 84);
-    cost = panel().add<IconLabel>(look.currencyIcon, std::to_string(good.price), 10).at(VALUE_X, 84);
-    caption(look.ownWords, 62);
+    panel()
+        .add<Label>(commonText(look.ownWords), 10, TEXT_DESCRIPTION)
+        .anchored(Anchor::Left)
+        .at(CAPTION_X, 62)
+        .fitted(88);
     panel().add<IconLabel>(look.currencyIcon, formatNumber(balanceOf(tab)), 10).at(VALUE_X, 62);
-
-    const auto buy = [this] {
-        const int bought = count();
-        auto then = std::move(this->onBuy);
-        removeFromParent();
-        then(bought);
-    };
-    panel().add<TextButton>(commonText(look.buyWords), buy).at(PANEL.width / 2, 26);
 }
 
-int MarketBuyDialog::count() const {
-    return std::stoi(countText->text());
+int MarketBuyDialog::mostOf(MarketTab tab, const MarketGood& good) {
+    return std::min(marketAffordableCount(good, balanceOf(tab)), MAX_BUY_BAIT_COUNT);
 }
 
-void MarketBuyDialog::typeCount() {
-    popUpKeyboardDialog(countText->text(), most, [this](std::int64_t typed) { changeCount(typed); });
-}
-
-void MarketBuyDialog::changeCount(std::int64_t typed) {
-    const std::int64_t shown = std::clamp<std::int64_t>(typed, 1, std::max(most, 1));
-    countText->setText(std::to_string(shown));
-    cost->setText(formatNumber(static_cast<double>(shown) * good.price));
+Button& MarketBuyDialog::countButton() const {
+    return static_cast<Button&>(countNode());
 }
 
 }  // namespace ink

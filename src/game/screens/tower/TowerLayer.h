@@ -67,8 +67,8 @@ private:
 
     // Walking and the other players (TowerLayerPlayers.cpp)
     Point walkTarget(Point aim) const override;
-    void createOtherPlayers(const Packet_S2C_MapRolePositions& positions) override;
-    void mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) override;
+    void createOtherPlayers(const std::vector<const MapFigure*>& listed) override;
+    void mapRoleMoveStop(const MapFigure& stop) override;
     // The tower's own notices of players who come onto the floor and leave it, beside the map's.
     using WalkableMap::createLoginInPlayer;
     using WalkableMap::freeLoginOutPlayer;

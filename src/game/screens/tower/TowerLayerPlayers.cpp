@@ -29,18 +29,18 @@ Point TowerLayer::walkTarget(Point aim) const {
         {std::clamp(onScreen.x, area.x, area.x + area.width), std::clamp(onScreen.y, area.y, area.y + area.height)});
 }
 
-void TowerLayer::createOtherPlayers(const Packet_S2C_MapRolePositions& positions) {
-    for (const MapRolePosition& found : positions.pkOtherPlayers) {
-        updateLeadHeroFromMap(found.role);
-        const Point source{found.src_x, found.src_y};
-        MapAvatar& figure = addHero(AvatarInfo::of(found.role), geometry.pointToMobile(source));
-        if (found.isWalking())
-            walkFigure(figure, source, {found.dst_x, found.dst_y}, [] { send(Packet_C2S_MapRoleMoveStop{}); });
+void TowerLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed) {
+    for (const MapFigure* found : listed) {
+        updateLeadHeroFromMap(*found->role);
+        const Point source{found->fromX, found->fromY};
+        MapAvatar& figure = addHero(AvatarInfo::of(*found->role), geometry.pointToMobile(source));
+        if (found->isWalking)
+            walkFigure(figure, source, {found->toX, found->toY}, [] { send(Packet_C2S_MapRoleMoveStop{}); });
     }
 }
 
-void TowerLayer::mapRoleMoveStop(const Packet_S2C_MapRoleMoveStop& stop) {
-    if (MapAvatar* figure = findAvatar(stop.role_id)) figure->stand();
+void TowerLayer::mapRoleMoveStop(const MapFigure& stop) {
+    if (MapAvatar* figure = findAvatar(stop.roleId)) figure->stand();
 }
 
 void TowerLayer::createLoginInPlayer(const Packet_S2C_TowerFloorLoginNtf& notice) {

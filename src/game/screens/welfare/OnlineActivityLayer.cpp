@@ -48,15 +48,15 @@ public:
         constexpr Point FOOT{CELL.width / 2, 16};
         button =
             add<PictureButton>(buttonTrio("UI/ui_7_108"), Size{58, 20}, [this] { claim(); }).at(FOOT).visible(false);
-        status = add<Label>("", 10).at(FOOT).boxed({CELL.width - 6, 26});
+        status = add<CountdownLabel>().at(FOOT);
+        status->boxed({CELL.width - 6, 26});
         showState();
     }
 
+    /// Only one box counts down; the others show the time that they had when the page was built.
     void countDown() {
-        tick = every(1, [this] {
-            showState();
-            if (!isCounting(box)) tick.cancel();
-        });
+        status->whenOver([this] { showState(); });
+        status->restart(Countdown{box.left_time, box.timeStamp});
     }
 
 private:
@@ -97,8 +97,7 @@ private:
 
     BoxReward box;
     Handle<Button> button;
-    Handle<Label> status;
-    Timer tick;
+    Handle<CountdownLabel> status;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/screens/welfare/WelfareEntries.h"
+#include "game/state/RedDots.h"
 #include "game/state/RewardPackStore.h"
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/PublicWidget.h"
@@ -16,9 +17,8 @@ const Entrance toSignIn{Destination::SignIn, SignInLayer::show};
 
 constexpr Size FRAME{376, 208};
 
-std::string onlineRewardCountdown() {
-    const int left = allRewards.onlineRewards ? allRewards.onlineRewards->wait.left() : 0;
-    return left > 0 ? dateFormate(left) : "";
+Countdown onlineRewardWait() {
+    return allRewards.onlineRewards ? allRewards.onlineRewards->wait : Countdown{};
 }
 
 }  // namespace
@@ -50,7 +50,10 @@ void SignInLayer::addButton(const WelfareEntry& entry) {
         entry.open();
     });
     if (entry.mark == BTN_ONLINEREWARD) {
-        button.add<TickingLabel>(onlineRewardCountdown, 8, Color::RED).at(button.width() / 2, -7.5);
+        button.add<CountdownLabel>(Countdown{}, 8, Color::RED)
+            .worded([](int left) { return left > 0 ? dateFormate(left) : ""; })
+            .following(btnCountdownStarted, onlineRewardWait)
+            .at(button.width() / 2, -7.5);
     }
 }
 

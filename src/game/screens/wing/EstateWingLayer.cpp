@@ -22,6 +22,7 @@
 #include "game/tables/xml_vip.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/GuestPostPicker.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TickBox.h"
@@ -132,7 +133,6 @@ void EstateWingLayer::onEnter() {
 void EstateWingLayer::onExit() {
     if (autoToggle) isAutoPrac = autoToggle->isSelected();
     wingStore.isPractising = false;
-    cooldownRefresh.cancel();
     Dialog::onExit();
 }
 
@@ -179,7 +179,14 @@ void EstateWingLayer::addControls() {
             .at(160, BUTTON_ROW_Y);
     }
     costLine = panel().add<Label>("", 10, Color::YELLOW).at(205, LINE_Y).fitted(170);
-    cooldownLine = panel().add<Label>("", 10, OPEN_COOLDOWN).at(COOLDOWN_X, LINE_Y).fitted(110);
+    cooldownLine = panel()
+                       .add<CountdownLabel>(Countdown{}, 10, OPEN_COOLDOWN)
+                       .at(COOLDOWN_X, LINE_Y)
+                       .worded([](int left) {
+                           return joinWords({commonText("estate.label.cold"), "：", dateFormate(left)});
+                       })
+                       .whenOver([this] { updateCDTime(); });
+    cooldownLine->fitted(110);
     clearButton = panel()
                       .add<TextButton>(
                           commonText("estate.wing.clear"), [this] { clearCDCallback(); }, Size{60, 24})
@@ -357,13 +364,11 @@ void EstateWingLayer::updateCDTime() {
     clearButton->setVisible(shown);
     cooldownTip->setVisible(shown);
     if (!shown) {
-        cooldownRefresh.cancel();
         if (auto found = allCDTime.find(CD_ESTATE_WING); found != allCDTime.end()) found->second.state = 0;
         return;
     }
-    cooldownLine->setText(joinWords({commonText("estate.label.cold"), "：", dateFormate(left)}));
     cooldownLine->setColor(isWingCooldownLocked() ? LOCKED_COOLDOWN : OPEN_COOLDOWN);
-    if (!cooldownRefresh.active()) cooldownRefresh = every(1, [this] { updateCDTime(); });
+    cooldownLine->restart(Countdown::startingNow(left));
 }
 
 void EstateWingLayer::updateCrystals() {

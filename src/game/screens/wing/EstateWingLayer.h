@@ -4,10 +4,10 @@
 
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/toolkit/Window.h"
-#include "platform/engine/Scheduler.h"
 
 namespace ink {
 
+class CountdownLabel;
 class GuestPostPicker;
 class TickBox;
 class WingBoxColumn;
@@ -55,10 +55,10 @@ private:
     Handle<Node> cardLayer;
     Handle<Button> trainingButton, stopButton, clearButton;
     Handle<TickBox> autoToggle;
-    Handle<Label> costLine, cooldownLine, cooldownTip, crystalCount;
+    Handle<Label> costLine, cooldownTip, crystalCount;
+    Handle<CountdownLabel> cooldownLine;
     Handle<WingBoxColumn> boxes;
     Handle<GuestPostPicker> escort;
-    Timer cooldownRefresh;
 };
 
 }  // namespace ink

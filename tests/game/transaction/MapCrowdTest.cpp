@@ -1,0 +1,88 @@
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_map.h"
+#include "game/state/MapCrowd.h"
+#include "tests/game/state/StateTest.h"
+
+namespace ink::test {
+namespace {
+
+using MapCrowdReplies = StateTest;
+using testing::ElementsAre;
+
+MapRoleInfo roleOf(std::int64_t id, std::string name) {
+    return {.charac_id = id, .hero_id = 1, .name = std::move(name)};
+}
+
+// Who is on the map is booked whether or not a map is shown: the list of those there, arrivals, walks, stops and
+// departures, each told with its role; a walk of a figure that only the map's own notices brought is kept too.
+TEST_F(MapCrowdReplies, TheCrowdFollowsTheListArrivalsWalksStopsAndDepartures) {
+    std::vector<std::int64_t> listed, arrived, walked, stopped, left;
+    mapFiguresListed.connect(listener, [&](const std::vector<std::int64_t>& ids) { listed = ids; });
+    mapFigureArrived.connect(listener, [&](std::int64_t id) { arrived.push_back(id); });
+    mapFigureWalked.connect(listener, [&](std::int64_t id) { walked.push_back(id); });
+    mapFigureStopped.connect(listener, [&](std::int64_t id) { stopped.push_back(id); });
+    mapFigureLeft.connect(listener, [&](std::int64_t id) { left.push_back(id); });
+
+    Packet_S2C_MapRolePositions positions;
+    positions.pkOtherPlayers = {{roleOf(7, "Lan"), 100, 200, 300, 220, 4}, {roleOf(8, "Minh"), 50, 60}};
+    s2c_dispatch_all.deliver(positions);
+    EXPECT_THAT(listed, ElementsAre(7, 8));
+    const MapFigure& walker = *mapCrowd.find(7);
+    EXPECT_EQ(walker.role->name, "Lan");
+    EXPECT_TRUE(walker.isWalking);
+    EXPECT_EQ(walker.toX, 300);
+    EXPECT_EQ(walker.moveTime, 4);
+    const MapFigure& stander = *mapCrowd.find(8);
+    EXPECT_FALSE(stander.isWalking);
+    EXPECT_EQ(stander.toX, 50) << "a figure that stands goes nowhere";
+
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleLoginNtf{.role = roleOf(9, "Hoa"), .x = 400, .y = 410});
+    EXPECT_EQ(mapCrowd.find(9)->fromY, 410);
+    EXPECT_EQ(mapCrowd.find(9)->role->name, "Hoa");
+
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleMove{8, 50, 60, 90, 95, 3, 2});
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleMove{40, 1, 2, 3, 4, 0, 0});
+    EXPECT_EQ(mapCrowd.find(8)->toY, 95);
+    EXPECT_EQ(mapCrowd.find(8)->index, 2);
+    EXPECT_EQ(mapCrowd.find(8)->role->name, "Minh") << "a walk keeps what the list told of the role";
+    EXPECT_FALSE(mapCrowd.find(40)->role) << "a figure that the map brought itself";
+
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleMoveStop{7, 210, 215, 1});
+    const MapFigure& halted = *mapCrowd.find(7);
+    EXPECT_FALSE(halted.isWalking);
+    EXPECT_EQ(std::tuple(halted.fromX, halted.fromY, halted.toX, halted.toY), std::tuple(210, 215, 210, 215));
+
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleLogoutNtf{.role_id = 9});
+    EXPECT_EQ(mapCrowd.find(9), nullptr);
+    EXPECT_THAT(arrived, ElementsAre(9));
+    EXPECT_THAT(walked, ElementsAre(8, 40));
+    EXPECT_THAT(stopped, ElementsAre(7));
+    EXPECT_THAT(left, ElementsAre(9));
+}
+
+// The crowd is the map's: a notice of the same floor again keeps it, another floor or a move to another map empties
+// it, and a refused move keeps it.
+TEST_F(MapCrowdReplies, AnotherFloorOrMapEmptiesTheCrowd) {
+    int entered = 0;
+    mapSceneEntered.connect(listener, [&] { ++entered; });
+    const auto placeOne = [] { s2c_dispatch_all.deliver(Packet_S2C_MapRoleLoginNtf{.role = roleOf(7, "Lan")}); };
+
+    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = 5, .floorId = 1, .x = 30});
+    placeOne();
+    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = 5, .floorId = 1, .x = 40});
+    EXPECT_EQ(mapCrowd.figures.size(), 1u);
+    EXPECT_EQ(mapCrowd.scene->x, 40);
+    s2c_dispatch_all.deliver(Packet_S2C_MapSceneInfoNtf{.sceneId = 5, .floorId = 2});
+    EXPECT_TRUE(mapCrowd.figures.empty());
+    EXPECT_EQ(entered, 3);
+
+    placeOne();
+    s2c_dispatch_all.deliver(Packet_S2C_MoveMapResult{.mapid = 6, .result = MoveMapResult::Refused});
+    EXPECT_EQ(mapCrowd.figures.size(), 1u);
+    s2c_dispatch_all.deliver(Packet_S2C_MoveMapResult{.mapid = 6});
+    EXPECT_TRUE(mapCrowd.figures.empty());
+    EXPECT_FALSE(mapCrowd.scene);
+}
+
+}  // namespace
+}  // namespace ink::test
