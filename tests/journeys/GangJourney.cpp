@@ -206,7 +206,7 @@ TEST_F(GangJourney, ANameOrFlagLosesItsBlanksBeforeItIsCut) {
     EXPECT_FALSE(shows(text(g_leadHero.rolename).in(a<GangListPage>()))) << "the gang that he left has a new chairman";
     tap("gang.label.create");
     waitFor<CreateGangPanel>();
-    const auto box = [this](int which) { return a<EditBox>().in(a<CreateGangPanel>()).nth(which); };
+    const auto box = [](int which) { return a<EditBox>().in(a<CreateGangPanel>()).nth(which); };
     const auto shown = [&](int which) { return dynamic_cast<const EditBox&>(*box(which).find()).text(); };
     struct Case {
         const char *name, *keptName, *flag, *keptFlag;

@@ -296,7 +296,7 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     EXPECT_TRUE(shows(containing("ink.example")));
     screenshot("login/loading");
 
-    push(Packet_S2C_RoleInfoNtf{server.player().state<RoleRecord>()});
+    push(Packet_S2C_RoleInfoNtf{static_cast<const LeadRole&>(server.player().state<RoleRecord>())});
     EXPECT_TRUE(g_isLoginInGame);
     EXPECT_EQ(g_leadHero.rolename, "一二三四五六");
     EXPECT_EQ(g_leadHero.hero_id, 100002);

@@ -63,7 +63,9 @@ AvatarInfo AvatarInfo::of(const BroadcastPlayerInfo& player) {
         role.gangID = player.gang->gang_id;
         role.gangName = player.gang->totems;
     }
-    if (player.league_id) role.alliID = *player.league_id;
+    // The alliance is an 8-bit number of the wire, widened with its sign; through the optional, clang-tidy sees a
+    // plain signed char rather than the 8-bit number it lets pass.
+    if (player.league_id) role.alliID = *player.league_id;  // NOLINT(bugprone-signed-char-misuse)
     if (player.pet) {
         role.pet_suit_id = player.pet->pet_suit_id;
         if (role.pet_suit_id == 0) {
