@@ -96,7 +96,7 @@ void createRole(Session& session, const Packet_C2S_CreateRole& request) {
 void answerRoleInfo(Session& session, const Packet_C2S_GetRoleInfo&) {
     RoleRecord& record = session.state<RoleRecord>();
     record.potential = formationPotential(session.role());
-    session.send(Packet_S2C_RoleInfoNtf{record});
+    session.send(Packet_S2C_RoleInfoNtf{static_cast<const LeadRole&>(record)});
 }
 
 const Feature login([](Sandbox& sandbox) {

@@ -332,8 +332,10 @@ TEST_F(RewardsTest, ARaftRunPaysWhatItsFightsDroppedInOneRowForEachItem) {
     play(Packet_C2S_DriftWarEntry{2});
     play(Packet_C2S_DriftWarCreateTeam{});
     ASSERT_EQ(only<Packet_S2C_DriftWarReadyResult>(play(Packet_C2S_DriftWarReady{})).result, DriftResult::Done);
+    constexpr int CALLS = 2;
     std::vector<std::int32_t> assassins;
-    for (int call = 0; call < 2; ++call) {
+    assassins.reserve(CALLS);
+    for (int call = 0; call < CALLS; ++call) {
         assassins.push_back(
             only<Packet_S2C_DriftWarCallAssassinNtf>(play(Packet_C2S_DriftWarCallAssassin{})).monster.npc_id);
     }
