@@ -85,7 +85,9 @@ PurchaseDialog::PurchaseDialog(PurchaseOffer purchase, const PurchaseLayout& lay
         currencies = offer.currencies;
         for (const PurchaseOffer::Row& sold : offer.rows) counts.push_back({.sold = sold});
     } else {
-        currencies = {{.held = offer.held, .canPay = offer.canPay}};
+        std::function<bool(double)> holds;
+        if (offer.held) holds = [held = offer.held](double total) { return held() >= total; };
+        currencies = {{.holds = std::move(holds), .canPay = offer.canPay}};
         counts.push_back({.sold = {.unitPrice = offer.unitPrice,
                                    .leastCount = offer.leastCount,
                                    .mostCount = offer.mostCount,
@@ -214,9 +216,9 @@ void PurchaseDialog::writeTotal() {
         const Total& line = totalLines[currency];
         if (line.plain) line.plain->setText(words);
         if (line.icon) line.icon->setText(words);
-        const auto& held = currencies[currency].held;
-        if (!offer.colorsTotal || !held) continue;
-        const Color color = held() < cost ? Color::RED : offer.payableColor;
+        const auto& holds = currencies[currency].holds;
+        if (!offer.colorsTotal || !holds) continue;
+        const Color color = holds(cost) ? offer.payableColor : Color::RED;
         if (line.plain) line.plain->setColor(color);
         if (line.icon) line.icon->setTextColor(color);
     }

@@ -70,8 +70,8 @@ struct PurchaseOffer {
     };
     /// A currency of a dialog of several counts, which has a total of its own.
     struct Currency {
-        /// What the player holds of it; the total is coloured by it, with `colorsTotal`.
-        std::function<double()> held;
+        /// Whether the player holds a total of it, with no tip; the total is coloured by it, with `colorsTotal`.
+        std::function<bool(double total)> holds;
         /// Its afford check, as `canPay`. The currencies are checked in their order, and the first refusal ends it.
         std::function<bool(double total)> canPay;
     };

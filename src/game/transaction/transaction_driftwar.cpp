@@ -215,8 +215,8 @@ void transaction_DriftWarNpcMoveNtf(const Packet_S2C_DriftWarNpcMoveNtf& reply) 
 void transaction_DriftWarCallAssassinResult(const Packet_S2C_DriftWarCallAssassinResult& reply) {
     const int calls = driftRun ? driftRun->callFatTimes : 0;
     if (reply.result != DriftResult::Done) {
-        return showTip(g_leadHero.golds < driftAssassinPrice(calls) ? "common.label.notEnoughGold"
-                                                                    : "drift.label.cannotcallFat");
+        return showTip(holdsGold(driftAssassinPrice(calls)) ? "drift.label.cannotcallFat"
+                                                            : "common.label.notEnoughGold");
     }
     setGold(reply.gold);
     if (driftRun) driftRun->callFatTimes = calls + 1;

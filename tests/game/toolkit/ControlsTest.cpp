@@ -537,9 +537,9 @@ TEST_F(Toolkit, APurchaseDialogOfSeveralCountsTotalsEachCurrencyAndChecksThemInO
                  {.unitPrice = 2.5, .mostCount = 99, .currency = 1},
                  {.currentPrice = [] { return 4.0; }, .mostCount = 99, .currency = 1}},
         .currencies =
-            {{.held = [&] { return money; },
+            {{.holds = [&](double total) { return money >= total; },
               .canPay = [&](double total) { return canAffordFrom(money, total, "common.label.notEnoughMoney"); }},
-             {.held = [&] { return gold; },
+             {.holds = [&](double total) { return gold >= total; },
               .canPay = [&](double total) { return canAffordFrom(gold, total, "common.label.notEnoughGold"); }}},
         .totalsWaitForACount = true,
         .payableColor = Color::YELLOW,

@@ -110,10 +110,8 @@ PurchaseOffer BatchBaitDialog::baitOffer(BatchBaitDialog& dialog) {
         // It stays open, with its counts, to buy again.
         .closesOnConfirm = false,
         // Money is checked before gold.
-        .currencies = {{.held = [] { return g_leadHero.money; },
-                        .canPay = [](double cost) { return canAffordMoney(cost); }},
-                       {.held = [] { return g_leadHero.golds; },
-                        .canPay = [](double cost) { return canAfford(cost); }}},
+        .currencies = {{.holds = holdsMoney, .canPay = [](double cost) { return canAffordMoney(cost); }},
+                       {.holds = holdsGold, .canPay = [](double cost) { return canAfford(cost); }}},
         .totalsWaitForACount = true,
         .payableColor = Color::YELLOW,
         .onCount = [&dialog](std::size_t row, int count) { dialog.endChangeCount(static_cast<int>(row) + 1, count); },
