@@ -65,8 +65,13 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
     bookDriftEntry(reply);
     driftSceneChanged.emit();
     if (!driftRequests.entering.peek()) return;
-    // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run.
-    if (reply.header.isFirst()) driftLobbyWanted.emit();
+    // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run. A lobby starts
+    // from the river's answer: a team of an earlier visit or run is over.
+    if (reply.header.isFirst()) {
+        driftTeam.reset();
+        driftQueriedTeam.reset();
+        driftLobbyWanted.emit();
+    }
     if (!reply.header.isLast()) return;
     (void)driftRequests.entering.take();
     answerChatCall();
