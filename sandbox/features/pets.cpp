@@ -146,11 +146,13 @@ void buyBait(Session& session, const Packet_c2s_FishBuyBait& request) {
         (inGold ? gold : money) += price;
         if (entry.buy_count > 0) bought.push_back({entry.bait_type, static_cast<int>(entry.buy_count)});
     }
-    if (record.money < money || record.golds < gold || !record.payMoney(money) || !record.payGold(gold))
+    // The reply carries whole costs and the client takes those from its purse, so those are what is charged; the
+    // funds are weighed against the costs before their fraction goes, as the client weighs them.
+    const int moneyCost = static_cast<int>(money), goldCost = static_cast<int>(gold);
+    if (record.money < money || record.golds < gold || !record.payMoney(moneyCost) || !record.payGold(goldCost))
         return session.send(Packet_s2c_FishBuyBait{.result = FishResult::Failed});
     giveItems(session, bought);
-    session.send(Packet_s2c_FishBuyBait{
-        .result = FishResult::Ok, .money_cost = static_cast<int>(money), .gold_cost = static_cast<int>(gold)});
+    session.send(Packet_s2c_FishBuyBait{.result = FishResult::Ok, .money_cost = moneyCost, .gold_cost = goldCost});
 }
 
 void catchOne(Session& session, int run) {

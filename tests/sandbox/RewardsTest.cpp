@@ -1,5 +1,7 @@
 // The sandbox's answers that pay or charge: what their replies tell is what the role's purse and bag gain or lose,
 // every total that they tell is the role's, and every price in gold counts in the day's consumption.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/formulas/hallOfFame.h"
+#include "game/formulas/pets.h"
 #include "game/formulas/tower.h"
 #include "game/formulas/training.h"
 #include "game/protocol/BattleReport.h"
@@ -15,6 +18,7 @@
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
+#include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
@@ -25,6 +29,7 @@
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
@@ -34,6 +39,7 @@
 #include "game/protocol/protocol_s2c_util.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_fish.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
@@ -41,6 +47,7 @@
 #include "platform/net/HttpClient.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Discounts.h"
 #include "sandbox/Recharge.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Traffic.h"
@@ -482,6 +489,26 @@ TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {
     const auto nextDay = only<Packet_s2c_Daily_Consume_Query_Consume>(play(Packet_c2s_Daily_Consume_Query_Consume{}));
     EXPECT_EQ(nextDay.consume_gold, 0);
     for (const GiftState& tier : nextDay.infos) EXPECT_EQ(tier.gift_state, 0);
+}
+
+TEST_F(RewardsTest, ABatchOfBaitAtADiscountTakesTheWholeCostsThatItsReplyTells) {
+    // At 80 the gold baits cost a fraction of gold each, as the client's question and purse drop it.
+    auto& discounts = server.player().state<sandbox::DiscountDays>().event.discounts;
+    const auto bait = std::ranges::find(discounts, DiscountType::FishingBait, &Discount::type);
+    ASSERT_NE(bait, discounts.end());
+    bait->gold_discount = 80;
+    const auto& baits = *g_bait;
+    const Books before = books();
+    const auto replies = play(Packet_c2s_FishBuyBait{
+        .bait_type_count = 3, .baits = {{baits.at(1).type, 2}, {baits.at(2).type, 1}, {baits.at(3).type, 1}}});
+    const auto bought = only<Packet_s2c_FishBuyBait>(replies);
+    ASSERT_EQ(bought.result, FishResult::Ok);
+    EXPECT_EQ(bought.gold_cost, std::floor(baitPrice(2, 0.8) + baitPrice(3, 0.8)));
+    EXPECT_EQ(bought.money_cost, 2 * baits.at(1).price);
+    expectBooked(before, replies,
+                 {.money = -static_cast<double>(bought.money_cost),
+                  .gold = -static_cast<double>(bought.gold_cost),
+                  .items = {{baits.at(1).type, 2}, {baits.at(2).type, 1}, {baits.at(3).type, 1}}});
 }
 
 }  // namespace
