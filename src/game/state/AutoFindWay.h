@@ -28,7 +28,4 @@ inline void initAutoFindWay() {
     g_autoFindWayInfo = {};
 }
 
-/// A side task has asked for the estate's workshop: the next workshop reply opens its view.
-inline auto& isEstate_callback = loginStore<bool>(false);
-
 }  // namespace ink

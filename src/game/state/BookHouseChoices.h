@@ -6,7 +6,6 @@
 namespace ink {
 
 inline ConfirmChoice g_bAdvanceLot;
-inline ConfirmChoice g_bLuckyLot;
 inline ConfirmChoice g_bNormalLot;
 
 }  // namespace ink

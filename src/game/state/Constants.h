@@ -21,12 +21,8 @@ inline constexpr int SHAKEREWARD_TYPE = 1;
 /// While the player drags on a map, every so many drag events send a move request.
 inline constexpr int FOLLOW_INTERVAL_TIME = 10;
 
-// A figure's actions: recovery effect, move, idle, run, attack.
-inline constexpr int HERO_G_ACTION_TAG = 5;
+/// A figure's move action.
 inline constexpr int HERO_MV_ACTION_TAG = 6;
-inline constexpr int HERO_DJ_ACTION_TAG = 7;
-inline constexpr int HERO_PD_ACTION_TAG = 8;
-inline constexpr int NPC_GJ_ACTION_TAG = 21;
 /// The ring on a marked button.
 inline constexpr int CIRCLE_ACTION_TAG = 10;
 

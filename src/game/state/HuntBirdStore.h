@@ -31,8 +31,6 @@ struct HuntBirdInfo {
     std::vector<HuntBirdStock> itemTable;
     /// Times the hunt tab was opened since the lobby opened.
     int enterHuntBirdLayerCnt = 0;
-
-    int initLeftBirdCnt() const { return static_cast<int>(leftBirdTable.size()); }
 };
 
 /// An exchange of the shop that waits for its answer.

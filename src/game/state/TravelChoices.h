@@ -8,6 +8,5 @@ namespace ink {
 // These keep the player's answer until the app closes.
 inline ConfirmChoice g_bTravelDig{Lifetime::Run};
 inline ConfirmChoice g_bTravelAddAction{Lifetime::Run};
-inline ConfirmChoice g_bRedice{Lifetime::Run};
 
 }  // namespace ink

@@ -9,7 +9,6 @@ namespace ink {
 inline ConfirmChoice g_autoGrowBoxItemIdentify;
 inline ConfirmChoice g_grow2BoxItemIdentify;
 inline ConfirmChoice g_grow3BoxItemIdentify;
-inline ConfirmChoice g_resetBoxItemIdentify;
 
 // These keep the player's answer until the app closes.
 inline ConfirmChoice g_exitSearchInAuto{Lifetime::Run};

@@ -13,11 +13,4 @@ Point changePointToMobile(Point web);
 /// Where a figure that walks from `walker` stops in front of `target`.
 Point getMoveToDesPoint(Point walker, Point target);
 
-inline double ink_percent_rate_x(double percent) {
-    return SCREEN.width * percent / 100;
-}
-inline double ink_percent_rate_y(double percent) {
-    return SCREEN.height * percent / 100;
-}
-
 }  // namespace ink

@@ -25,7 +25,6 @@ public:
     /// The own figure's clocks, once a second.
     void showCooldowns(const AvatarInfo& own);
     const Label& attackValue() const { return *attackCD; }
-    const Label& healthValue() const { return *healthCD; }
 
 private:
     void addSwitch(int row, std::string_view titleKey, bool isOn, std::function<void(bool)> onChange);

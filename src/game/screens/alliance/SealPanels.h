@@ -28,9 +28,7 @@ public:
 
     bool isReady() const { return ready; }
     const Label& stateLine() const { return *stateText; }
-    const Label& readinessLine() const { return *readyText; }
     const Label& pointsLine() const { return *pointsText; }
-    const Label& descriptionLine() const { return *description; }
 
 private:
     Claim onTouchBegan(const Touch& touch) override;

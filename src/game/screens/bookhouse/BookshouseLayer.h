@@ -31,8 +31,6 @@ public:
     Button& houseButton(int houseId) const { return *houses.at(houseId); }
     Button& diveButton() const { return *dive; }
     Button& autoDiveButton() const { return *autoDive; }
-    const Label& keyLabel() const { return *keyNums; }
-    const Label& freeLabel() const { return *freeTimes; }
     const Label& housePlate() const { return *houseName; }
 
 protected:

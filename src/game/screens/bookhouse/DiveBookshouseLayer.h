@@ -33,7 +33,6 @@ public:
     /// What this dive has gathered of a kind.
     int gathered(int kind) const;
     Node& autoFightBox() const;
-    const Label& fightLine() const { return *fightCD; }
     const Label& lifeLine() const { return *lifeCD; }
     const Label& totalTime() const { return *totalCD; }
     /// The counter of a kind of the house; throws for another kind.
@@ -96,7 +95,6 @@ private:
     bool m_bMainHeroDie = false;
     bool m_bMenuState = false;
     /// Gathered in this dive, by kind.
-    std::map<int, int> kResesInfo;
     std::optional<int> m_iCDTimeTotal, m_iCDTimeFight, m_iCDTimeLife;
     std::optional<int> m_iCurNpc;
     int reportLines = 0;

@@ -37,7 +37,6 @@ public:
     bool isDown(std::int64_t roleId) const;
     int restoreLeft(std::int64_t roleId) const;
     bool fightCoolDownOver() const { return isFightCD; }
-    const Label& fightCoolDownLabel() const { return *fightCdLabel; }
     const Label& restoreLabel() const { return *restoreCdLabel; }
     /// Whether a fight is being shown, for which the player's taps wait.
     bool isShowingFight() const { return isFighting; }

@@ -25,7 +25,6 @@ public:
 
     const PictureNumber* strengthShown() const { return force.get(); }
     const PictureNumber* scoreShown() const { return totalScoreSprite.get(); }
-    const Label* worshipShown() const { return worshipLabel.get(); }
     Button* worshipButton() const { return worship.get(); }
     Button* challengeButton() const { return challenge.get(); }
     Button* boxButton() const { return box.get(); }
@@ -52,7 +51,7 @@ private:
     void boxOpened();
 
     HallOfFameLayer& hall;
-    Handle<Node> eliteViews, boxPlace;
+    Handle<Node> boxPlace;
     Handle<DynamicActionSprite> currentFigure, nextFigure;
     Handle<DynamicSprite> boxStill;
     Handle<DynamicActionSprite> boxPicture;

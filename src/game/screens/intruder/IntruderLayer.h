@@ -40,8 +40,6 @@ public:
     double defenceFill() const;
     int fireCount() const { return fires; }
     bool showsRevival() const;
-    const Node& beaconButton() const { return *beacon; }
-    const Node& revivalButton() const { return *revival; }
 
 private:
     void onEnter() override;

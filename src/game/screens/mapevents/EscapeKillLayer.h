@@ -42,7 +42,6 @@ public:
     // What the journeys and tests read.
     const std::map<std::int64_t, Killer>& killerList() const { return killers; }
     const Label& playerCount() const { return *killerTipLabel; }
-    const InkColorLabel& timeTip() const { return *timeTipLabel; }
     const Label& fightCooldown() const { return *fightCD; }
     /// The texts of the fight log, top to bottom.
     std::vector<std::string> logTexts() const;

@@ -24,9 +24,6 @@ public:
     void setLife(int recoverSeconds, int reviveSeconds);
 
     const Label& fightCooldown() const { return *fightLabel; }
-    const Label& gatherPause() const { return *gatherLabel; }
-    const Label& lifeCount() const { return *lifeLabel; }
-    const Button& reviveButton() const { return *revive; }
 
 private:
     Handle<Label> fightLabel, gatherLabel, recoverTitle, reviveTitle, lifeLabel;

@@ -27,7 +27,6 @@ public:
     void refresh();
 
     PictureBar& bar(Bar which) const;
-    const Label& skillDescription() const { return *skillText; }
     const Label& attack() const { return *attackValue; }
 
 private:

@@ -54,7 +54,6 @@ private:
 
     MarketTab shownTab = MarketTab::Gold;
     int shownPage = 1;
-    std::vector<Handle<Button>> tabButtons;
     Handle<Node> goods;
     Handle<Pager> pager;
     Handle<IconLabel> balance;
