@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/tables/Texts.h"
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_buffs.h"
 #include "game/tables/xml_items.h"
@@ -16,6 +17,7 @@ namespace ink {
 namespace {
 
 constexpr int PLAIN_SKILL_QUALITY = 1;
+/// A pet skill's damage grows for each level within its step of twenty.
 constexpr int PET_LEVELS_PER_SKILL = 20;
 /// A description expands its first three pairs; a further one stays as written.
 constexpr int MAX_EXPANDED_PAIRS = 3;
@@ -98,7 +100,7 @@ std::string petSkillDescription(const SkillConfig& skill, int totalSkillLevel) {
     const SkillEffect& effect = skill.skilleffect.begin()->second;
     const int level = totalSkillLevel % PET_LEVELS_PER_SKILL;
     const double damage = (effect.punctureDamage + effect.punctureDamageUpdate * level) * 2;
-    return replaceAll(skill.description, "{0}", formatNumber(damage));
+    return fillPlaceholders(skill.description, {TextValue(formatNumber(damage))});
 }
 
 std::vector<std::string> buffDescriptionLines(const BuffConfig& buff, int skillLevel) {

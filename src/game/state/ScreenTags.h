@@ -130,6 +130,4 @@ enum ScreenTag : int {
 #undef INK_DEFINE_TAG
 };
 
-std::optional<ScreenTag> findScreenTag(std::string_view name);
-
 }  // namespace ink

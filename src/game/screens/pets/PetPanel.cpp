@@ -6,6 +6,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/pets.h"
+#include "game/formulas/skills.h"
 #include "game/state/PetAttributes.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
@@ -29,8 +30,6 @@ constexpr Size BAR{150, 9};
 constexpr Color CYAN{0, 255, 255};
 constexpr double FLAME_PITCH = 12;
 constexpr double ICON_SCALE = 1.28;
-/// The skill's damage grows for each level within its step of twenty.
-constexpr int SKILL_LEVELS_PER_STEP = 20;
 /// Before this stage the evolution tip names the next one.
 constexpr int LAST_STAGE = 5;
 const std::string BAR_TRACK = "UI/ui_4_276_1.png", BAR_FILL = "UI/ui_4_276_2.png";
@@ -162,14 +161,7 @@ void PetPanel::drawSkill(int skillLevel, int suitLevels) {
     skillIcon->setScale(ICON_SCALE);
     const int total = skillLevel + suitLevels;
     skillName->setText(skill->name + "  LV." + std::to_string(total));
-    std::string description = skill->description;
-    if (!skill->skilleffect.empty()) {
-        const SkillEffect& effect = skill->skilleffect.begin()->second;
-        const double damage =
-            (effect.punctureDamage + effect.punctureDamageUpdate * (total % SKILL_LEVELS_PER_STEP)) * 2;
-        description = fillPlaceholders(description, {TextValue(formatNumber(damage))});
-    }
-    skillText->setText(description);
+    skillText->setText(petSkillDescription(*skill, total));
 }
 
 PictureBar& PetPanel::bar(Bar which) const {
