@@ -7,6 +7,7 @@
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/TimedEvents.h"
+#include "platform/base/Lookup.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
@@ -33,10 +34,7 @@ struct EscapeKillField {
     /// The player's place and reward at the end of their stay.
     std::optional<Packet_S2C_EscapeKillRewardNtf> reward;
 
-    const EscapeKillPresence* find(std::int64_t roleId) const {
-        const auto found = players.find(roleId);
-        return found == players.end() ? nullptr : &found->second;
-    }
+    const EscapeKillPresence* find(std::int64_t roleId) const { return findIn(players, roleId); }
 };
 inline auto& g_escapeKillField = roleStore<EscapeKillField>();
 

@@ -7,6 +7,7 @@
 
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/state/Store.h"
+#include "platform/base/Lookup.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
@@ -31,10 +32,7 @@ struct MapCrowd {
     /// The last map or floor that the player entered, as its notice told.
     std::optional<Packet_S2C_MapSceneInfoNtf> scene;
 
-    const MapFigure* find(std::int64_t roleId) const {
-        const auto found = figures.find(roleId);
-        return found == figures.end() ? nullptr : &found->second;
-    }
+    const MapFigure* find(std::int64_t roleId) const { return findIn(figures, roleId); }
 };
 inline auto& mapCrowd = roleStore<MapCrowd>();
 

@@ -8,6 +8,7 @@
 
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
+#include "platform/base/Lookup.h"
 #include "platform/base/Signal.h"
 
 namespace ink {
@@ -30,10 +31,7 @@ struct PaymentActivityInfo {
     std::string begin_time, end_time;
     std::map<int, PaymentReward> rewards;
 
-    const PaymentReward* offerFor(int packageGold) const {
-        const auto found = rewards.find(packageGold);
-        return found == rewards.end() ? nullptr : &found->second;
-    }
+    const PaymentReward* offerFor(int packageGold) const { return findIn(rewards, packageGold); }
 };
 
 /// The payment event's offers: nothing until the server has sent them after the login.

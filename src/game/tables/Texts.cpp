@@ -7,6 +7,7 @@
 
 #include "game/tables/TextEdition.h"
 #include "platform/base/Log.h"
+#include "platform/base/Lookup.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
@@ -62,8 +63,7 @@ Edition textEdition() {
 }
 
 const std::string* findText(std::string_view key) {
-    const auto found = g_language_text.find(key);
-    return found == g_language_text.end() ? nullptr : &found->second;
+    return findIn(g_language_text, key);
 }
 
 std::string commonText(std::string_view key) {

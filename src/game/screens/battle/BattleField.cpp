@@ -16,6 +16,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Lookup.h"
 #include "platform/shell/ScreenShake.h"
 
 namespace ink {
@@ -44,8 +45,7 @@ FighterFigure* BattleField::fighter(int position) const {
 }
 
 const PlacedWeapon* BattleField::weapon(BattleSide side) const {
-    const auto found = godWeaponList.find(side);
-    return found == godWeaponList.end() ? nullptr : &found->second;
+    return findIn(godWeaponList, side);
 }
 
 void BattleField::addRoundPlate() {

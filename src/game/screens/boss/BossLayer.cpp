@@ -24,6 +24,7 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
+#include "platform/base/Lookup.h"
 
 namespace ink {
 namespace {
@@ -258,8 +259,7 @@ void BossLayer::updateBlessInfo(int bossId) {
 
 void BossLayer::showFirstBlood(int bossId) {
     if (bossId != selectedBoss) return;
-    const auto found = bossFirstKills.find(bossId);
-    firstKillArea->show(found == bossFirstKills.end() ? nullptr : &found->second);
+    firstKillArea->show(findIn(bossFirstKills, bossId));
 }
 
 const ListedScreen<BossLayer> listed{[] { BossLayer::enter(); }};

@@ -18,6 +18,7 @@
 #include "game/toolkit/Style.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
+#include "platform/base/Lookup.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -64,8 +65,7 @@ void registerEventPanel(int eventId, EventPanelMaker make) {
 }
 
 const EventPanelMaker* eventPanelMaker(int eventId) {
-    const auto found = makers().find(eventId);
-    return found == makers().end() ? nullptr : &found->second;
+    return findIn(makers(), eventId);
 }
 
 void addEventHeader(Node& page, const std::string& titlePicture) {

@@ -8,6 +8,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
+#include "platform/base/Lookup.h"
 
 namespace ink {
 namespace {
@@ -57,8 +58,7 @@ const char* commonTitle(int eventId) {
 }
 
 ActivityEntry* tableEvent(int eventId) {
-    const auto found = g_kAllActivities.find(std::to_string(eventId));
-    return found == g_kAllActivities.end() ? nullptr : &found->second;
+    return findIn(g_kAllActivities, std::to_string(eventId));
 }
 
 /// Sends the claim of one step of the chosen event.

@@ -18,6 +18,7 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Lookup.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkColorLabel.h"
@@ -170,8 +171,7 @@ bool EscapeKillLayer::isLead(std::int64_t roleId) const {
 }
 
 EscapeKillLayer::Killer* EscapeKillLayer::findKiller(std::int64_t roleId) {
-    const auto found = killers.find(roleId);
-    return found == killers.end() ? nullptr : &found->second;
+    return findIn(killers, roleId);
 }
 
 void EscapeKillLayer::addKiller(const EscapeKillPlayerInfo& player) {

@@ -14,6 +14,7 @@
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Lookup.h"
 
 namespace ink {
 namespace {
@@ -30,8 +31,7 @@ Point placeOf(const BroadcastPlayerInfo& player) {
 }  // namespace
 
 const MinerState* MineBattleLayer::miner(std::int64_t roleId) const {
-    const auto found = miners.find(roleId);
-    return found == miners.end() ? nullptr : &found->second;
+    return findIn(miners, roleId);
 }
 
 void MineBattleLayer::playersListed(const std::vector<std::int64_t>& ids) {
