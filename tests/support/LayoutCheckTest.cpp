@@ -1,4 +1,5 @@
 #include <functional>
+#include <span>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -26,6 +27,25 @@ void expectFault(const std::vector<std::string>& faults, const char* fault) {
         EXPECT_THAT(faults, ElementsAre(HasSubstr(fault)));
     } else {
         EXPECT_THAT(faults, IsEmpty());
+    }
+}
+
+/// A scene for the cover check, and the fault that it must find there.
+struct CoverCase {
+    const char* what;
+    /// Builds what the check looks at, then what lies around the window.
+    std::function<void(Node& looked, Node& scene)> build;
+    const char* fault;  ///< Null for none.
+};
+
+/// Builds each case on a window of its own, on what `looked` gives of it, and checks what covers the window's texts.
+void expectCoverFaults(std::span<const CoverCase> cases, const std::function<Node&(Node& window)>& looked) {
+    for (const CoverCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node scene(SCREEN);
+        Node& window = scene.add<Node>(SCREEN);
+        each.build(looked(window), scene);
+        expectFault(coverFaults(window, {&scene}), each.fault);
     }
 }
 
@@ -91,13 +111,7 @@ TexturePtr framePicture(int side, int border) {
 }
 
 TEST(LayoutCheck, FindsWhatIsDrawnOverAText) {
-    struct Case {
-        const char* what;
-        /// Builds the window, then what lies around it.
-        std::function<void(Node& window, Node& scene)> build;
-        const char* fault;  ///< Null for none.
-    };
-    const Case cases[] = {
+    const CoverCase cases[] = {
         {"an icon over a price",
          [](Node& window, Node&) {
              window.add<Label>("20000").at(100, 100);
@@ -162,13 +176,7 @@ TEST(LayoutCheck, FindsWhatIsDrawnOverAText) {
          },
          nullptr},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        Node scene(SCREEN);
-        Node& window = scene.add<Node>(SCREEN);
-        each.build(window, scene);
-        expectFault(coverFaults(window, {&scene}), each.fault);
-    }
+    expectCoverFaults(cases, [](Node& window) -> Node& { return window; });
 }
 
 /// A figure of a map, 40 by 80 units, standing with its lower left corner at (100, 100).
@@ -178,13 +186,8 @@ public:
 };
 
 TEST(LayoutCheck, FindsWhatIsDrawnOverASignOverAFiguresHead) {
-    struct Case {
-        const char* what;
-        /// Builds what the figure shows, then what lies around the map.
-        std::function<void(Node& figure, Node& scene)> build;
-        const char* fault;  ///< Null for none.
-    };
-    const Case cases[] = {
+    // What the figure shows, then what lies around the map.
+    const CoverCase cases[] = {
         {"a bar's button over its sign",
          [](Node& figure, Node& scene) {
              figure.add<Sprite>(SpriteFrame(framePicture(40, 20))).anchored(Anchor::Bottom).at(20, 84);
@@ -216,13 +219,7 @@ TEST(LayoutCheck, FindsWhatIsDrawnOverASignOverAFiguresHead) {
          },
          nullptr},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        Node scene(SCREEN);
-        Node& window = scene.add<Node>(SCREEN);
-        each.build(window.add<StandingNpc>(), scene);
-        expectFault(coverFaults(window, {&scene}), each.fault);
-    }
+    expectCoverFaults(cases, [](Node& window) -> Node& { return window.add<StandingNpc>(); });
 }
 
 TEST(LayoutCheck, FindsTextsThatReachTheEdgeOfTheirCellOrButton) {
