@@ -264,18 +264,24 @@ void tellStrategy(Session& session, const Packet_C2S_TowerQueryStrategy& request
 
 // The hang-up: the server fights one attack every two minutes of the driven clock.
 
-void reportSweptAttack(Session& session, FloorId floor) {
+/// One notice for the attacks on those floors, in order, that tells and books their gains summed up; the last floor is
+/// the one that the notice names.
+void reportSweptAttacks(Session& session, const std::vector<FloorId>& floors) {
     TowerClimb& climb = climbOf(session);
-    climb.fought[floor] = enemyCount(floor) - 1;
-    --climb.rest;
-    const TowerFloor* config = findTowerFloor(floor);
-    const TowerEnemy* boss = config ? towerEnemy(*config, TOWER_BOSS) : nullptr;
-    Packet_S2C_TowerHangUpAccumulateReward notice{.rest_atk_count = static_cast<std::int16_t>(climb.rest),
-                                                  .cur_floor_id = floor,
-                                                  .money = 500 + 100 * toInt(floor),
-                                                  .exp = 40 + 10 * toInt(floor)};
-    // Every other sweep of a boss drops an item, which the notice tells as it is booked.
-    if (boss && climb.attacksDone % 2 == 1) notice.item.push_back({400241, 1, 0});
+    Packet_S2C_TowerHangUpAccumulateReward notice{.cur_floor_id = floors.back()};
+    int bossDrops = 0;
+    for (const FloorId floor : floors) {
+        climb.fought[floor] = enemyCount(floor) - 1;
+        --climb.rest;
+        notice.money += 500 + 100 * toInt(floor);
+        notice.exp += 40 + 10 * toInt(floor);
+        const TowerFloor* config = findTowerFloor(floor);
+        // Every other sweep of a boss drops an item, the first one among them.
+        const bool drops = climb.attacksDone++ % 2 == 0;
+        if (config && towerEnemy(*config, TOWER_BOSS) && drops) ++bossDrops;
+    }
+    notice.rest_atk_count = static_cast<std::int16_t>(climb.rest);
+    if (bossDrops > 0) notice.item.push_back({400241, static_cast<std::int16_t>(bossDrops), 0});
     ResourceReward swept{.money = static_cast<double>(notice.money), .exp = notice.exp};
     for (const SweepItem& item : notice.item)
         swept.item.push_back({.id = item.id, .quality = item.quality, .count = item.count});
@@ -319,7 +325,7 @@ void awaitSweptAttack(Session& session) {
             now.sweep.reset();
             return;
         }
-        reportSweptAttack(later, sweptFloor(now, now.attacksDone++));
+        reportSweptAttacks(later, {sweptFloor(now, now.attacksDone)});
         --now.attacksLeft;
         awaitSweptAttack(later);
     });
@@ -358,15 +364,11 @@ void accelerateSweep(Session& session, const Packet_C2S_TowerHangUpAcc&) {
     if (!climb.sweep || climb.attacksLeft <= 0 ||
         !payResets(session, resetsAhead(climb, climb.order, climb.attacksLeft), price))
         return session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult{1}});
-    FloorId last = climb.order.start_floor;
-    while (climb.attacksLeft > 0) {
-        last = sweptFloor(climb, climb.attacksDone++);
-        climb.fought[last] = enemyCount(last) - 1;
-        --climb.attacksLeft;
-        --climb.rest;
-    }
-    ++climb.rest;
-    reportSweptAttack(session, last);
+    std::vector<FloorId> floors;
+    for (int attack = climb.attacksDone; attack < climb.attacksDone + climb.attacksLeft; ++attack)
+        floors.push_back(sweptFloor(climb, attack));
+    climb.attacksLeft = 0;
+    reportSweptAttacks(session, floors);
     climb.sweep.reset();
     session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
 }

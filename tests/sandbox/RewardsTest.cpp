@@ -306,11 +306,17 @@ TEST_F(RewardsTest, AnAcceleratedRepeatSweepChargesItsResetsAndTheMinutesLeft) {
     const auto replies = play(Packet_C2S_TowerHangUpAcc{});
     ASSERT_EQ(only<Packet_S2C_TowerHangUpAccResult>(replies).result, SweepAccelerateResult::Finished);
     const auto summary = only<Packet_S2C_TowerHangUpAccumulateReward>(replies);
+    // The summary tells the gains of both runs that were left, on the same floor as the first.
+    EXPECT_EQ(summary.money, 2 * first.front().money);
+    EXPECT_EQ(summary.exp, 2 * first.front().exp);
     const double minutesLeft = 2.0 * SECONDS_PER_SWEPT_ATTACK / 60;
     const double gold = towerResetsCost(climb.purchased_reset_count, 2) + minutesLeft * g_goldconfig.at(345);
     EXPECT_EQ(summary.total_gold, before.gold - gold);
     EXPECT_EQ(summary.rest_atk_count, climb.rest_count - 3);
-    EXPECT_EQ(role().golds, before.gold - gold);
+    Told told{.money = static_cast<double>(first.front().money + summary.money), .gold = -gold};
+    for (const auto& notice : {first.front(), summary})
+        for (const SweepItem& item : notice.item) told.items[item.id] += item.count;
+    expectBooked(before, replies, told);
     EXPECT_EQ(only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{})).purchased_reset_count,
               climb.purchased_reset_count + 2);
 }
