@@ -170,6 +170,9 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     advance(121);
     EXPECT_EQ(g_towerInfo->rest_count, 5);
     EXPECT_TRUE(shows(containing(commonText("common.label.money"))));
+    // One attack fewer is left; the gold is the sweep's, as it was confirmed.
+    EXPECT_TRUE(shows(containing(commonText("TOWER_BATCH_6") + " 5")));
+    EXPECT_TRUE(shows(text("110").in(a<TowerHangUpLayer>())));
     // New choices price the next hang-up; they neither restart this one's countdown nor cut it.
     tap(picture("UI/ui_7_88_1.png").nth(0));
     tap("TOWER_BATCH_4");

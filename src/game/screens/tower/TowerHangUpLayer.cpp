@@ -213,9 +213,10 @@ void TowerHangUpLayer::setCostGold() {
     const TowerSweep* sweep = towerHangUp.running ? &*towerHangUp.running : nullptr;
     attackText->setText(commonText("TOWER_BATCH_6") + " " +
                         std::to_string(sweep ? sweep->attacksLeft : estimate.attacks));
-    goldIcon->setVisible(estimate.gold > 0);
-    goldAmount->setVisible(estimate.gold > 0);
-    goldAmount->setText(formatNumber(estimate.gold));
+    const double gold = sweep ? sweep->gold : estimate.gold;
+    goldIcon->setVisible(gold > 0);
+    goldAmount->setVisible(gold > 0);
+    goldAmount->setText(formatNumber(gold));
     timeText->setText(dateFormate(sweep ? sweep->timeLeft.left() : estimate.seconds()));
 }
 
@@ -251,7 +252,7 @@ void TowerHangUpLayer::hangUpStart() {
 
 void TowerHangUpLayer::startSweep(const Packet_C2S_TowerHangUpStart& order, int attacks, double gold) {
     if (!canAfford(gold)) return;
-    if (!towerHangUp.starting.begin({.order = order, .attacks = attacks, .attacksLeft = attacks})) return;
+    if (!towerHangUp.starting.begin({.order = order, .attacks = attacks, .attacksLeft = attacks, .gold = gold})) return;
     sendAndWait<Packet_S2C_TowerHangUpStartResult>(order);
 }
 
