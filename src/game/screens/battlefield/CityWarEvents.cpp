@@ -134,7 +134,7 @@ void CityWarLayer::citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice) {
 
 void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {
     updateCDSate();
-    updateCD(phaseClock());
+    showClocks(phaseClock());
     const auto owner = std::ranges::find(g_citysOwner, notice.city_id, &CityOwner::city_id);
     const char* message = "common.label.unknowError";
     if (notice.result == CityWarOutcome::Taken) {
