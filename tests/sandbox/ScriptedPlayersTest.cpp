@@ -58,6 +58,7 @@
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_escapeKill.h"
+#include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
@@ -227,11 +228,12 @@ protected:
         }
     }
 
-    void readCity() {
+    /// Who stands on the map that the role is on.
+    void readMapPlayers(const char* answer) {
         for (const auto& chunk : ask<Packet_S2C_MapRolePositions>(Packet_C2S_GetScenePlayers{})) {
             for (const MapRolePosition& position : chunk.pkOtherPlayers) {
                 const MapRoleInfo& role = position.role;
-                sightings.push_back({.answer = "city",
+                sightings.push_back({.answer = answer,
                                      .name = role.name,
                                      .id = role.charac_id,
                                      .power = role.potential,
@@ -239,6 +241,10 @@ protected:
                                      .flag = role.totems});
             }
         }
+    }
+
+    void readCity() {
+        readMapPlayers("city");
         // The first ten of the arena, in the order of its ladder; the first three tell their power, the first also his
         // level and gang.
         for (const auto& reply : ask<Packet_s2c_MapQueryTenRankResult>(Packet_C2S_MapQueryTenRank{})) {
@@ -257,6 +263,17 @@ protected:
                 sightings.push_back(seen);
             }
         }
+    }
+
+    /// The first floor of an open map, where the other players hunt beside the role.
+    void readOpenMap() {
+        sandbox::RoleRecord& record = veteran->state<sandbox::RoleRecord>();
+        const auto& [mapId, map] = *g_openedCopyConfig->copyList.begin();
+        const auto left = std::pair{record.map_id, record.floor_id};
+        record.map_id = mapId;
+        record.floor_id = map.floor.begin()->first;
+        readMapPlayers("open map");
+        std::tie(record.map_id, record.floor_id) = left;
     }
 
     void readGang() {
@@ -614,6 +631,7 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     for (const ScriptedPlayer& player : sandbox::scriptedPlayers()) readDetails(player);
     readLists();
     readCity();
+    readOpenMap();
     readGang();
     readTowerAndTeams();
     readStrategies();
@@ -621,7 +639,7 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     readWhispers();
     expectAllAgree();
     for (const char* answer :
-         {"arena", "friends", "applicants", "nearby", "city", "top ten", "gang members", "gang applicants",
+         {"arena", "friends", "applicants", "nearby", "city", "open map", "top ten", "gang members", "gang applicants",
           "tower statue", "story strategy", "tower strategy", "team lobby", "drift team", "whisper"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
