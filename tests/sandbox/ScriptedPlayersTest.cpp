@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/hallOfFame.h"
+#include "game/protocol/BattleReport.h"
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
@@ -63,9 +64,11 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
 #include "platform/net/GameConnection.h"
+#include "platform/net/HttpClient.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
+#include "sandbox/Fights.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/Inventory.h"
@@ -616,6 +619,23 @@ protected:
         }
     }
 
+    /// The team report that the report service serves for the id.
+    TeamReport teamReport(ReportID id) {
+        // The messages that came unasked wait no longer, so that the client can come to rest.
+        take<Packet_S2C_MapRolePositions>();
+        std::string body;
+        httpClient().send(runningScene(),
+                          {.url = server.web.address() + "/battle_report.php?report_id=" + std::to_string(id)},
+                          [&body](const HttpResponse& response) { body = response.body; });
+        settle();
+        const auto parsed = parseReportPacket(ProtocolPacket(0, body));
+        if (!parsed || !std::holds_alternative<TeamReport>(*parsed)) {
+            ADD_FAILURE() << "no team report " << id;
+            return {};
+        }
+        return std::get<TeamReport>(*parsed);
+    }
+
     int seen(const std::string& answer) const {
         return static_cast<int>(std::ranges::count(sightings, answer, &Sighting::answer));
     }
@@ -772,6 +792,17 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, TheVeteranHisEstateAndHisGangAreNamedInT
             EXPECT_EQ(
                 sandbox::tableWord(Edition::Chinese, g_tower, sandbox::tableWord(Edition::Vietnamese, g_tower, name)),
                 sandbox::tableWord(Edition::Chinese, g_tower, enemy.name));
+        }
+    }
+    // So do the guards of a team fight, such as the grave's, in its report, whichever tables the server reads.
+    for (const Edition roleEdition : {Edition::Chinese, Edition::Vietnamese}) {
+        veteran->edition = roleEdition;
+        const TeamReport report =
+            teamReport(sandbox::recordTeamFight(*veteran, {.defenders = {200401, 200402, 200403}}));
+        ASSERT_EQ(report.defPKMemberInfo.size(), 3U);
+        for (const PKMemberInfo& guard : report.defPKMemberInfo) {
+            EXPECT_FALSE(guard.name.empty()) << guard.hero_id;
+            EXPECT_EQ(holdsChinese(guard.name), roleEdition == Edition::Chinese) << guard.name;
         }
     }
 }

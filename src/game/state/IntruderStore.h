@@ -41,6 +41,8 @@ inline auto& g_IntruderInfo = runStore<std::optional<IntruderInfo>>();
 
 /// The player has asked to join; only the answer to that opens the map.
 inline auto& g_intruderJoin = roleStore<PendingRequest<bool>>();
+/// The answer to the player's own join, and whether it brought the map.
+inline Signal<IntruderJoinResult, bool> intruderJoinAnswered;
 
 /// The row of the gold price table for a paid revival.
 inline constexpr int INTRUDER_REVIVAL_PRICE = 222;

@@ -227,9 +227,8 @@ void TowerHangUpLayer::setCostGold() {
 }
 
 void TowerHangUpLayer::hangUpStart() {
-    towerHangUp.acceleration.take();
+    dropTowerAcceleration();
     if (towerHangUp.running) {
-        towerHangUp.running->accelerating = false;
         return confirm(g_stopTowerHangup, commonText("TOWER_BATCH_12"), stopTowerSweep,
                        yesOrAskAgain(g_stopTowerHangup));
     }
@@ -262,9 +261,8 @@ void TowerHangUpLayer::chooseCostCD() {
     if (left <= 0) return;
     const double cost = std::ceil(left / 60.0) * g_goldconfig.at(ACCELERATION_PRICE);
     const auto accelerate = [cost] {
-        if (!towerHangUp.running || !canAfford(cost) || !towerHangUp.acceleration.begin(cost)) return;
-        towerHangUp.running->accelerating = true;
-        sendAndWait<Packet_S2C_TowerHangUpAccResult>(Packet_C2S_TowerHangUpAcc{});
+        if (!towerHangUp.running || !canAfford(cost) || !accelerateTowerSweep(cost)) return;
+        waitFor<Packet_S2C_TowerHangUpAccResult>();
     };
     const std::string question = joinWords({commonText("common.alert.askCost"), formatNumber(cost),
                                             commonText("common.label.gold"), commonText("common.alert.askCleanCD")});
