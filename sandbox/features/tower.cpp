@@ -293,12 +293,32 @@ FloorId sweptFloor(const TowerClimb& climb, int attack) {
     return climb.order.start_floor + attack;
 }
 
+/// The floor resets that the next `runs` runs of the sweep need: a repeated floor is reset before each run but a first
+/// one on a floor whose enemies still stand.
+int resetsAhead(const TowerClimb& climb, const Packet_C2S_TowerHangUpStart& order, int runs) {
+    if (order.hang_type != SweepKind::RepeatFloor || runs <= 0) return 0;
+    const FloorId floor = order.start_floor;
+    return climb.lastBeaten(floor) + 1 < enemyCount(floor) ? runs - 1 : runs;
+}
+
+/// Takes the gold of those resets at the day's prices and counts them as bought; false when the purse is short.
+bool payResets(Session& session, int resets, double alsoPaid = 0) {
+    TowerClimb& climb = climbOf(session);
+    if (!session.state<RoleRecord>().payGold(alsoPaid + towerResetsCost(climb.resets, resets))) return false;
+    climb.resets += resets;
+    return true;
+}
+
 void awaitSweptAttack(Session& session) {
     TowerClimb& climb = climbOf(session);
     if (climb.attacksLeft <= 0 || !climb.sweep) return;
     session.after(SECONDS_PER_SWEPT_ATTACK, [sweep = Witness(*climb.sweep)](Session& later) {
         if (!sweep.alive()) return;
         TowerClimb& now = climbOf(later);
+        if (!payResets(later, resetsAhead(now, now.order, 1))) {
+            now.sweep.reset();
+            return;
+        }
         reportSweptAttack(later, sweptFloor(now, now.attacksDone++));
         --now.attacksLeft;
         awaitSweptAttack(later);
@@ -316,6 +336,8 @@ void startSweep(Session& session, const Packet_C2S_TowerHangUpStart& request) {
     for (FloorId floor = request.start_floor; isRange && floor <= request.end_floor; floor = floor + 1)
         attacks += climb.lastBeaten(floor) + 1 < enemyCount(floor) ? 1 : 0;
     if (attacks <= 0 || attacks > climb.rest) return refuse(2);
+    if (session.state<RoleRecord>().golds < towerResetsCost(climb.resets, resetsAhead(climb, request, attacks)))
+        return refuse(4);
     climb.sweep = std::make_unique<Owner>();
     climb.order = request;
     climb.attacksLeft = attacks;
@@ -333,7 +355,8 @@ void accelerateSweep(Session& session, const Packet_C2S_TowerHangUpAcc&) {
     TowerClimb& climb = climbOf(session);
     const double price =
         std::ceil(climb.attacksLeft * SECONDS_PER_SWEPT_ATTACK / 60.0) * g_goldconfig.at(ACCELERATION_PRICE);
-    if (!climb.sweep || climb.attacksLeft <= 0 || !session.state<RoleRecord>().payGold(price))
+    if (!climb.sweep || climb.attacksLeft <= 0 ||
+        !payResets(session, resetsAhead(climb, climb.order, climb.attacksLeft), price))
         return session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult{1}});
     FloorId last = climb.order.start_floor;
     while (climb.attacksLeft > 0) {

@@ -157,6 +157,7 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     EXPECT_TRUE(shows(text("110").in(a<TowerHangUpLayer>())));
     EXPECT_TRUE(shows(text("00:12:00")));
     screenshot("tower/hangUp");
+    const double gold = g_leadHero.golds;
     tap("common.label.start");
     tap("common.label.yes");
     const auto order = server.last<Packet_C2S_TowerHangUpStart>();
@@ -185,6 +186,8 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     EXPECT_EQ(server.count<Packet_C2S_TowerHangUpStop>(), 1);
     EXPECT_GE(server.count<Packet_C2S_TowerQUERY>(), 2);
     EXPECT_EQ(g_towerInfo->rest_count, 0);
+    // The purse pays the resets that the panel estimated and the ten minutes that were left.
+    EXPECT_EQ(g_leadHero.golds, gold - 110 - 10);
     EXPECT_TRUE(shows("common.label.start"));
     EXPECT_EQ(g_towerInfo->floor_id, floorOf(6)) << "the floor shown stays";
 
