@@ -48,6 +48,8 @@ inline Signal<IntruderJoinResult, bool> intruderJoinAnswered;
 inline constexpr int INTRUDER_REVIVAL_PRICE = 222;
 /// A paid revival has been asked for, and no revival notice has come since.
 inline auto& g_isGoldFh = roleStore<bool>(false);
+/// Asks to revive for gold: the first revival notice after it takes the price.
+void reviveIntruderForGold();
 
 /// The event's phase or its map's fields have changed.
 inline Signal<> intruderChanged;

@@ -72,6 +72,8 @@ struct TowerSweep {
     int attacks{};
     /// Less one for each attack that the server reports.
     int attacksLeft{};
+    /// The gold for its resets, as estimated when it was started.
+    double gold{};
     Countdown timeLeft;
     /// An acceleration was asked for: the next reward notice sums up the rest.
     bool accelerating = false;

@@ -111,6 +111,7 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
     }
     updateRank();
     updateCD();
+    if (ownAvatar()) hud->setFightCooldown(fightCooldown);
     every(1, [this] { updateCD(); });
     listen();
 }
@@ -173,6 +174,7 @@ void IntruderLayer::addHero(const PlayerInfo& player) {
 
     recovery = Countdown::startingNow(player.fh_cd);
     fightCooldown = Countdown::startingNow(player.pk_cd);
+    hud->moveFightCooldown(fightCooldown);
     followWithCamera(avatar);
 }
 
@@ -199,7 +201,6 @@ void IntruderLayer::updateCD() {
     hud->setFightState(down > 0 ? commonText("battle.label.recoverCD") + ": " : "",
                        down > 0 ? dateFormate(down, ClockFormat::MinutesSeconds) : "");
     revivalPanel->setVisible(down > 0);
-    hud->setFightCooldown(fightCooldown.left());
 }
 
 bool IntruderLayer::showsRevival() const {
