@@ -32,6 +32,8 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Memory.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
 #include "tests/support/Journey.h"
@@ -267,6 +269,17 @@ private:
     void TestBody() override {}
 };
 
+/// What a round has left resident, once the picture cache has let go of what no screen shows and the freed pages have
+/// gone back to the system. Within its room the cache keeps unshown pictures for the screens to come, and which of them
+/// it holds as a round ends changes from one round to the next by a picture of 3 MB or so, more than the growth allowed
+/// over all the rounds. What a screen leaves behind stays, the pictures that its nodes still show among it.
+double residentLeftByARound() {
+    assets().evictUnused();
+    giveBackFreedPagesSoon();
+    giveBackFreedPagesIfAsked();
+    return residentMegabytes();
+}
+
 /// In a child process, which holds only the client and its sandbox: the figures, a line each, as "value limit unit
 /// what".
 int openEveryScreen(int argc, char** argv) {
@@ -281,11 +294,11 @@ int openEveryScreen(int argc, char** argv) {
     for (int round = 1; round <= WARM_ROUNDS + ROUNDS + SAMPLED_ROUNDS; ++round) {
         city.openAndCloseEveryScreen();
         if (round == 1) tell("resident once every screen has been open", residentMegabytes(), 150, "MB");
-        if (round > WARM_ROUNDS && round <= WARM_ROUNDS + SAMPLED_ROUNDS) first.push_back(residentMegabytes());
-        if (round > WARM_ROUNDS + ROUNDS) last.push_back(residentMegabytes());
+        if (round > WARM_ROUNDS && round <= WARM_ROUNDS + SAMPLED_ROUNDS) first.push_back(residentLeftByARound());
+        if (round > WARM_ROUNDS + ROUNDS) last.push_back(residentLeftByARound());
     }
-    tell(fmt::format("growth over {} rounds of opening and closing {} screens, medians of {}", ROUNDS,
-                     listedScreens().size(), SAMPLED_ROUNDS),
+    tell(fmt::format("growth over {} rounds of opening and closing {} screens, medians of {}, unshown pictures let go",
+                     ROUNDS, listedScreens().size(), SAMPLED_ROUNDS),
          percentile(last, 0.5) - percentile(first, 0.5), 1, "MB");
     tell("the peak resident over all those rounds", city.peaks.ofRun(), 150, "MB");
     fmt::print(stderr, "The screens of the highest peak resident:\n{}", city.peaks.highest(PEAKS_SHOWN));
