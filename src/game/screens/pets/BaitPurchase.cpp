@@ -111,9 +111,9 @@ void BatchBaitDialog::endChangeCount(int row, std::int64_t count) {
     }
     const double moneyCost = moneyTotal(), goldCost = goldTotal();
     money->setText(formatNumber(moneyCost));
-    money->setColor(g_leadHero.money < moneyCost ? Color::RED : Color::YELLOW);
+    money->setColor(!holdsMoney(moneyCost) ? Color::RED : Color::YELLOW);
     gold->setText(formatNumber(goldCost));
-    gold->setColor(g_leadHero.golds < goldCost ? Color::RED : Color::YELLOW);
+    gold->setColor(!holdsGold(goldCost) ? Color::RED : Color::YELLOW);
 }
 
 double BatchBaitDialog::moneyTotal() const {
