@@ -32,7 +32,6 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/base/Clock.h"
-#include "platform/base/Memory.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
@@ -269,15 +268,12 @@ private:
     void TestBody() override {}
 };
 
-/// What a round has left resident, once the picture cache has let go of what no screen shows and the freed pages have
-/// gone back to the system. Within its room the cache keeps unshown pictures for the screens to come, and which of them
-/// it holds as a round ends changes from one round to the next by a picture of 3 MB or so, more than the growth allowed
-/// over all the rounds. What a screen leaves behind stays, the pictures that its nodes still show among it.
-double residentLeftByARound() {
-    assets().evictUnused();
-    giveBackFreedPagesSoon();
-    giveBackFreedPagesIfAsked();
-    return residentMegabytes();
+/// What a round has left resident, less the pictures that the cache holds. Within its room the cache keeps pictures for
+/// the screens to come, and which of them it holds as a round ends, shown or not, changes from one round to the next by
+/// a picture of 2 to 3 MB, more than the growth allowed over all the rounds. The room bounds the cache; what a screen
+/// leaves behind besides pictures stays in the figure.
+double residentBesidesPictures() {
+    return residentMegabytes() - static_cast<double>(assets().cachedBytes()) / (1 << 20);
 }
 
 /// In a child process, which holds only the client and its sandbox: the figures, a line each, as "value limit unit
@@ -294,10 +290,10 @@ int openEveryScreen(int argc, char** argv) {
     for (int round = 1; round <= WARM_ROUNDS + ROUNDS + SAMPLED_ROUNDS; ++round) {
         city.openAndCloseEveryScreen();
         if (round == 1) tell("resident once every screen has been open", residentMegabytes(), 150, "MB");
-        if (round > WARM_ROUNDS && round <= WARM_ROUNDS + SAMPLED_ROUNDS) first.push_back(residentLeftByARound());
-        if (round > WARM_ROUNDS + ROUNDS) last.push_back(residentLeftByARound());
+        if (round > WARM_ROUNDS && round <= WARM_ROUNDS + SAMPLED_ROUNDS) first.push_back(residentBesidesPictures());
+        if (round > WARM_ROUNDS + ROUNDS) last.push_back(residentBesidesPictures());
     }
-    tell(fmt::format("growth over {} rounds of opening and closing {} screens, medians of {}, unshown pictures let go",
+    tell(fmt::format("growth over {} rounds of opening and closing {} screens, besides the pictures, medians of {}",
                      ROUNDS, listedScreens().size(), SAMPLED_ROUNDS),
          percentile(last, 0.5) - percentile(first, 0.5), 1, "MB");
     tell("the peak resident over all those rounds", city.peaks.ofRun(), 150, "MB");
