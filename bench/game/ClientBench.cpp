@@ -32,6 +32,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Memory.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
@@ -51,8 +52,9 @@ constexpr const char* STILL_SCREENS_ROLE = "--still-screens";
 /// Seconds over which a screen's use of the processor is taken, after as many for it to settle.
 constexpr double CPU_SECONDS = 4;
 constexpr int STARTS = 5;
-/// Rounds before the memory is first taken, for the caches and the allocator to find their size.
-constexpr int WARM_ROUNDS = 10;
+/// Rounds before the memory is first taken, for the caches and the allocator to find their size: the resident memory
+/// besides the pictures falls by a megabyte or so, in steps, over the first thirty rounds or so.
+constexpr int WARM_ROUNDS = 30;
 /// Rounds after those, over which the memory may not grow.
 constexpr int ROUNDS = 200;
 /// Rounds whose resident memory is taken at each end of those, and their median compared: what a round leaves resident
@@ -268,11 +270,13 @@ private:
     void TestBody() override {}
 };
 
-/// What a round has left resident, less the pictures that the cache holds. Within its room the cache keeps pictures for
-/// the screens to come, and which of them it holds as a round ends, shown or not, changes from one round to the next by
-/// a picture of 2 to 3 MB, more than the growth allowed over all the rounds. The room bounds the cache; what a screen
-/// leaves behind besides pictures stays in the figure.
+/// What a round has left resident, once the freed pages have gone back to the system, less the pictures that the cache
+/// holds. Within its room the cache keeps pictures for the screens to come, and which of them it holds as a round ends,
+/// shown or not, changes from one round to the next by a picture of 2 to 3 MB, more than the growth allowed over all
+/// the rounds. The room bounds the cache; what a screen leaves behind besides pictures stays in the figure.
 double residentBesidesPictures() {
+    giveBackFreedPagesSoon();
+    giveBackFreedPagesIfAsked();
     return residentMegabytes() - static_cast<double>(assets().cachedBytes()) / (1 << 20);
 }
 
