@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/state/Purse.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Gestures.h"
 #include "game/toolkit/NumberKeypad.h"
@@ -9,6 +12,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/WheelPicker.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Signal.h"
 #include "platform/engine/Director.h"
 #include "tests/game/toolkit/ToolkitTest.h"
@@ -378,6 +382,69 @@ TEST_F(Toolkit, ACountdownLabelFollowsItsStoreToAMovedEnd) {
     EXPECT_EQ(over, 3) << "a removed label follows no more";
 }
 
+TEST_F(Toolkit, ACountdownLabelStepsFromEachStartOrKeepsTheStepOfItsScreen) {
+    start();
+    // Half way through a second, so that no frame's rounding meets a whole one.
+    advance(1.5 - std::fmod(Clock::now(), 1.0));
+    const double built = Clock::now();
+    std::vector<double> keptAt, freshAt;
+    const auto recording = [&](std::vector<double>& shownAt) {
+        return [&shownAt, built](int seconds) {
+            shownAt.push_back(Clock::now() - built);
+            return std::to_string(seconds);
+        };
+    };
+    CountdownLabel& label = runningScene().add<CountdownLabel>().at(240, 160).keepingStep();
+    CountdownLabel& fresh = runningScene().add<CountdownLabel>().at(240, 120);
+    label.worded(recording(keptAt));
+    fresh.worded(recording(freshAt));
+    keptAt.clear();
+    freshAt.clear();
+    advance(0.4);
+    for (CountdownLabel* each : {&label, &fresh}) each->restart(Countdown::startingNow(5));
+    advance(1);
+    for (CountdownLabel* each : {&label, &fresh}) each->restart(Countdown::startingNow(6));
+    advance(1);
+    label.follow(Countdown::startingNow(9));
+    EXPECT_EQ(label.shownText(), "5") << "a count under way shows what it follows at its next second";
+    advance(1);
+    EXPECT_EQ(label.shownText(), "8");
+    using testing::DoubleNear, testing::Pointwise;
+    EXPECT_THAT(keptAt, Pointwise(DoubleNear(0.05), std::vector<double>{0.4, 1, 1.4, 2, 3}))
+        << "a restart shows at once, and the seconds fall when the label's own did";
+    EXPECT_THAT(freshAt, Pointwise(DoubleNear(0.05), std::vector<double>{0.4, 1.4, 1.4, 2.4, 3.4}))
+        << "without a kept step each start begins its own";
+
+    int over = 0;
+    label.heldAtLastSecond().whenOver([&] { ++over; });
+    // A quarter of a second from both the label's step and the clock's whole seconds.
+    advance(1.75 - std::fmod(Clock::now(), 1.0));
+    label.restart(Countdown::startingNow(2));
+    advance(1);
+    EXPECT_EQ(label.shownText(), "1");
+    advance(3);
+    EXPECT_EQ(label.shownText(), "1") << "a held one keeps its last second at the end";
+    EXPECT_EQ(over, 1);
+    label.restart(Countdown{});
+    label.follow(Countdown{});
+    advance(2);
+    EXPECT_EQ(label.shownText(), "1") << "and a count that is over changes nothing that it shows";
+    EXPECT_EQ(over, 1);
+
+    keptAt.clear();
+    label.restartAtNextSecond(Countdown::startingNow(5));
+    EXPECT_EQ(label.shownText(), "1") << "a still one waits for its next second too";
+    advance(1);
+    ASSERT_EQ(keptAt.size(), 1U);
+    EXPECT_NEAR(keptAt[0], std::round(keptAt[0]), 0.05);
+    const std::string counted = label.shownText();
+    EXPECT_NE(counted, "1");
+    label.restartAtNextSecond({});
+    advance(1);
+    EXPECT_EQ(label.shownText(), counted);
+    EXPECT_EQ(over, 2) << "a change that ends a count under way calls back at that second";
+}
+
 TEST(WheelPicker, SnapsWrapsAndHoldsToItsPositions) {
     struct Case {
         int position, count;
@@ -518,6 +585,79 @@ TEST_F(Toolkit, APurchaseDialogOnItsOwnLayoutFollowsTheMostAndRefusesNoCount) {
     tap(text("ok").in(dialog));
     EXPECT_THAT(bought, testing::ElementsAre(5)) << "held again to the most at the confirm";
     EXPECT_TRUE(shows(a<PurchaseDialog>())) << "it stays open to buy again";
+}
+
+// Three counts, one in money and two in gold: a total for each currency, empty until a count is taken; a confirm with
+// nothing counted tips; the question comes before the afford check, which names the first currency that falls short.
+TEST_F(Toolkit, APurchaseDialogOfSeveralCountsTotalsEachCurrencyAndChecksThemInOrder) {
+    start();
+    double money = 20, gold = 50;
+    std::vector<std::vector<double>> asked;
+    std::vector<std::pair<std::size_t, int>> taken;
+    std::vector<std::vector<int>> bought;
+    PurchaseOffer offer{
+        .noCountTip = "hunt.label.num",
+        .confirmWords = "ok",
+        .closesOnConfirm = false,
+        .rows = {{.unitPrice = 10, .mostCount = 99},
+                 {.unitPrice = 2.5, .mostCount = 99, .currency = 1},
+                 {.currentPrice = [] { return 4.0; }, .mostCount = 99, .currency = 1}},
+        .currencies =
+            {{.holds = [&](double total) { return money >= total; },
+              .canPay = [&](double total) { return canAffordFrom(money, total, "common.label.notEnoughMoney"); }},
+             {.holds = [&](double total) { return gold >= total; },
+              .canPay = [&](double total) { return canAffordFrom(gold, total, "common.label.notEnoughGold"); }}},
+        .totalsWaitForACount = true,
+        .payableColor = Color::YELLOW,
+        .onCount = [&](std::size_t row, int count) { taken.emplace_back(row, count); },
+        .askFirst =
+            [&](const std::vector<double>& totals, const std::function<void()>& goAhead) {
+                asked.push_back(totals);
+                goAhead();
+            },
+        .onConfirmRows = [&](const std::vector<int>& counts) { bought.push_back(counts); }};
+    offer.colorsTotal = true;
+    PurchaseLayout layout{
+        .frame = {300, 200}, .totals = {{.at = {20, 60}}, {.at = {120, 60}}}, .confirm = {.at = {150, 30}}};
+    for (const double y : {160, 130, 100}) {
+        layout.rows.push_back(
+            {.count = {.at = {100, y}, .size = {60, 20}}, .max = PurchaseButton{.at = {200, y}, .size = {44, 20}}});
+    }
+    auto& dialog = runningScene().add<PurchaseDialog>(offer, layout);
+    EXPECT_EQ(dialog.totalLine(0).text(), "");
+    EXPECT_EQ(dialog.totalLine(1).text(), "");
+
+    tap(text("ok").in(dialog));
+    EXPECT_TRUE(tipped("hunt.label.num")) << "every count is 0";
+    EXPECT_TRUE(asked.empty());
+
+    type(dialog.countField(0), "3");
+    type(dialog.countField(1), "4");
+    tap(text("common.label.max").in(dialog).nth(2));
+    EXPECT_EQ(dialog.count(2), 99) << "the row's most";
+    EXPECT_EQ(dialog.totalLine(0).text(), "30");
+    EXPECT_EQ(dialog.totalLine(1).text(), "406") << "both gold rows, 4 x 2.5 + 99 x 4";
+    EXPECT_EQ(dialog.totalLine(0).color(), Color::RED);
+    EXPECT_EQ(dialog.totalLine(1).color(), Color::RED);
+    EXPECT_THAT(taken, testing::ElementsAre(std::pair<std::size_t, int>{0, 3}, std::pair<std::size_t, int>{1, 4},
+                                            std::pair<std::size_t, int>{2, 99}));
+
+    tap(text("ok").in(dialog));
+    EXPECT_TRUE(tipped("common.label.notEnoughMoney"));
+    EXPECT_FALSE(tipped("common.label.notEnoughGold")) << "money is checked first";
+    money = 30;
+    tap(text("ok").in(dialog));
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_TRUE(bought.empty());
+    EXPECT_THAT(asked, testing::Each(testing::ElementsAre(30, 406)));
+
+    gold = 500;
+    type(dialog.countField(1), "0");
+    EXPECT_EQ(dialog.totalLine(1).text(), "396");
+    EXPECT_EQ(dialog.totalLine(0).color(), Color::YELLOW) << "what is held pays it";
+    tap(text("ok").in(dialog));
+    EXPECT_THAT(bought, testing::ElementsAre(testing::ElementsAre(3, 0, 99)));
+    EXPECT_TRUE(shows(a<PurchaseDialog>()));
 }
 
 }  // namespace
