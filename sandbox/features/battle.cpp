@@ -7,6 +7,7 @@
 #include "sandbox/FightScript.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/TableWords.h"
 
 namespace ink::sandbox {
 namespace {
@@ -90,9 +91,10 @@ PKResult outcome(bool won, std::uint8_t winnersGrade) {
     return {BattleResult::BATTLE_RESULT_TARGET_WIN, POOR_GRADE, winnersGrade};
 }
 
-PKMemberInfo npcMember(int id) {
+/// Named as the tables of the role's edition name the NPC.
+PKMemberInfo npcMember(int id, Edition edition) {
     const NpcConfig* npc = g_npcList.find(id);
-    return {.lvl = npc ? npc->level : 1, .hero_id = id, .name = npc ? npc->name : ""};
+    return {.lvl = npc ? npc->level : 1, .hero_id = id, .name = npc ? tableWord(edition, g_npcList, npc->name) : ""};
 }
 
 WebReply serveReport(Sandbox& sandbox, const WebRequest& request) {
@@ -151,7 +153,8 @@ ReportID recordTeamFight(Role& role, const TeamFightPlan& plan) {
         team.atkPKMemberInfo.push_back({mate.level > 0 ? mate.level : record.level, roleTypeOf(mate), 0, mate.name});
     }
     const std::vector<int> guards{200401, 200402, 200403};
-    for (const int id : plan.defenders.empty() ? guards : plan.defenders) team.defPKMemberInfo.push_back(npcMember(id));
+    for (const int id : plan.defenders.empty() ? guards : plan.defenders)
+        team.defPKMemberInfo.push_back(npcMember(id, role.edition));
 
     std::size_t attacker = 0, defender = 0;
     while (attacker < team.atkPKMemberInfo.size() && defender < team.defPKMemberInfo.size()) {

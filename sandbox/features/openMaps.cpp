@@ -142,8 +142,9 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
 
     Packet_S2C_MapRolePositions all{.header = {.is_end = 1}, .pkOtherPlayers = {{own, 300, 620}}};
     int x = 600;
-    for (const MapRoleInfo& player : session.sandbox.state<Townsfolk>().players) {
+    for (const MapRoleInfo& townsman : session.sandbox.state<Townsfolk>().players) {
         if (x + 400 > floor->ex) break;
+        const MapRoleInfo player = Townsfolk::inLanguageOf(session.edition, townsman);
         all.pkOtherPlayers.push_back({player, narrow(x), 700, narrow(x + 400), 690});
         x += 450;
     }

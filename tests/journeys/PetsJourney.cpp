@@ -201,6 +201,7 @@ TEST_BOTH_EDITIONS(PetsJourney, BuysBaitOneAtATimeAndInABatch) {
 
     tap("common.label.batchBuy");
     BatchBaitDialog& batch = waitFor<BatchBaitDialog>();
+    screenshot("pets/batch-open");
     tap(batch.countField(2));
     tap(key(Key::One));
     tap(key(Key::Two));

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/hallOfFame.h"
+#include "game/protocol/BattleReport.h"
 #include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_arena.h"
@@ -58,13 +59,16 @@
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_escapeKill.h"
+#include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
 #include "platform/net/GameConnection.h"
+#include "platform/net/HttpClient.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
+#include "sandbox/Fights.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/Inventory.h"
@@ -227,11 +231,12 @@ protected:
         }
     }
 
-    void readCity() {
+    /// Who stands on the map that the role is on.
+    void readMapPlayers(const char* answer) {
         for (const auto& chunk : ask<Packet_S2C_MapRolePositions>(Packet_C2S_GetScenePlayers{})) {
             for (const MapRolePosition& position : chunk.pkOtherPlayers) {
                 const MapRoleInfo& role = position.role;
-                sightings.push_back({.answer = "city",
+                sightings.push_back({.answer = answer,
                                      .name = role.name,
                                      .id = role.charac_id,
                                      .power = role.potential,
@@ -239,6 +244,10 @@ protected:
                                      .flag = role.totems});
             }
         }
+    }
+
+    void readCity() {
+        readMapPlayers("city");
         // The first ten of the arena, in the order of its ladder; the first three tell their power, the first also his
         // level and gang.
         for (const auto& reply : ask<Packet_s2c_MapQueryTenRankResult>(Packet_C2S_MapQueryTenRank{})) {
@@ -257,6 +266,17 @@ protected:
                 sightings.push_back(seen);
             }
         }
+    }
+
+    /// The first floor of an open map, where the other players hunt beside the role.
+    void readOpenMap() {
+        sandbox::RoleRecord& record = veteran->state<sandbox::RoleRecord>();
+        const auto& [mapId, map] = *g_openedCopyConfig->copyList.begin();
+        const auto left = std::pair{record.map_id, record.floor_id};
+        record.map_id = mapId;
+        record.floor_id = map.floor.begin()->first;
+        readMapPlayers("open map");
+        std::tie(record.map_id, record.floor_id) = left;
     }
 
     void readGang() {
@@ -599,6 +619,23 @@ protected:
         }
     }
 
+    /// The team report that the report service serves for the id.
+    TeamReport teamReport(ReportID id) {
+        // The messages that came unasked wait no longer, so that the client can come to rest.
+        take<Packet_S2C_MapRolePositions>();
+        std::string body;
+        httpClient().send(runningScene(),
+                          {.url = server.web.address() + "/battle_report.php?report_id=" + std::to_string(id)},
+                          [&body](const HttpResponse& response) { body = response.body; });
+        settle();
+        const auto parsed = parseReportPacket(ProtocolPacket(0, body));
+        if (!parsed || !std::holds_alternative<TeamReport>(*parsed)) {
+            ADD_FAILURE() << "no team report " << id;
+            return {};
+        }
+        return std::get<TeamReport>(*parsed);
+    }
+
     int seen(const std::string& answer) const {
         return static_cast<int>(std::ranges::count(sightings, answer, &Sighting::answer));
     }
@@ -614,6 +651,7 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     for (const ScriptedPlayer& player : sandbox::scriptedPlayers()) readDetails(player);
     readLists();
     readCity();
+    readOpenMap();
     readGang();
     readTowerAndTeams();
     readStrategies();
@@ -621,7 +659,7 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryAnswerGivesEachPlayerTheSameFigures
     readWhispers();
     expectAllAgree();
     for (const char* answer :
-         {"arena", "friends", "applicants", "nearby", "city", "top ten", "gang members", "gang applicants",
+         {"arena", "friends", "applicants", "nearby", "city", "open map", "top ten", "gang members", "gang applicants",
           "tower statue", "story strategy", "tower strategy", "team lobby", "drift team", "whisper"}) {
         EXPECT_GT(seen(answer), 0) << answer;
     }
@@ -754,6 +792,17 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, TheVeteranHisEstateAndHisGangAreNamedInT
             EXPECT_EQ(
                 sandbox::tableWord(Edition::Chinese, g_tower, sandbox::tableWord(Edition::Vietnamese, g_tower, name)),
                 sandbox::tableWord(Edition::Chinese, g_tower, enemy.name));
+        }
+    }
+    // So do the guards of a team fight, such as the grave's, in its report, whichever tables the server reads.
+    for (const Edition roleEdition : {Edition::Chinese, Edition::Vietnamese}) {
+        veteran->edition = roleEdition;
+        const TeamReport report =
+            teamReport(sandbox::recordTeamFight(*veteran, {.defenders = {200401, 200402, 200403}}));
+        ASSERT_EQ(report.defPKMemberInfo.size(), 3U);
+        for (const PKMemberInfo& guard : report.defPKMemberInfo) {
+            EXPECT_FALSE(guard.name.empty()) << guard.hero_id;
+            EXPECT_EQ(holdsChinese(guard.name), roleEdition == Edition::Chinese) << guard.name;
         }
     }
 }

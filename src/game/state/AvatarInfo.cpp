@@ -3,6 +3,7 @@
 #include "game/protocol/BattlefieldRecords.h"
 #include "game/protocol/BroadcastPlayerInfo.h"
 #include "game/protocol/protocol_s2c_driftwar.h"
+#include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_fashion.h"
@@ -46,6 +47,10 @@ AvatarInfo AvatarInfo::of(const PlayerInfo& player) {
             .titles = player.titles,
             .hpPercent = static_cast<double>(player.hpPercent),
             .fh_cd = player.fh_cd};
+}
+
+AvatarInfo AvatarInfo::of(const EscapeKillPlayerInfo& player) {
+    return {.id = player.role_id, .hero_id = player.hero_id, .hpPercent = static_cast<double>(player.hp_percent)};
 }
 
 AvatarInfo AvatarInfo::of(const BroadcastPlayerInfo& player) {

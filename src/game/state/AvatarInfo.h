@@ -9,6 +9,7 @@ namespace ink {
 
 struct BroadcastPlayerInfo;
 struct DriftTeamMember;
+struct EscapeKillPlayerInfo;
 struct Packet_S2C_TowerFloorLoginNtf;
 struct PlayerInfo;
 
@@ -53,6 +54,8 @@ struct AvatarInfo {
     static AvatarInfo of(const PlayerInfo& player);
     static AvatarInfo of(const BroadcastPlayerInfo& player);
     static AvatarInfo of(const DriftTeamMember& member);
+    /// Of the escape kill's map, which shows only who it is and how much life is left.
+    static AvatarInfo of(const EscapeKillPlayerInfo& player);
     static AvatarInfo of(const Packet_S2C_TowerFloorLoginNtf& notice);
     static AvatarInfo ofLeadHero();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_goldconfig.h"
@@ -143,6 +145,12 @@ bool leadsDriftTeam() {
 
 void spendDriftRestIncome() {
     g_leadHero.drift_rest_income = std::max(0, g_leadHero.drift_rest_income - 1);
+}
+
+void leaveEndedDriftRun() {
+    spendDriftRestIncome();
+    send(Packet_C2S_DriftWarExitNtf{});
+    driftRun.reset();
 }
 
 }  // namespace ink

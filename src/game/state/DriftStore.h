@@ -135,6 +135,8 @@ bool leadsDriftTeam();
 
 /// Counts a run's end or the own exit: a rest-income time is spent, never below none.
 void spendDriftRestIncome();
+/// The player leaves the run that has ended: it takes one of the paid runs and is over.
+void leaveEndedDriftRun();
 
 }  // namespace ink
 

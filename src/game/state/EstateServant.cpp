@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/state/EstateStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/VillaTexts.h"
 #include "game/tables/Texts.h"
@@ -42,7 +43,7 @@ bool canRaiseServant() {
     const int next = EstateInfo.servantLvl + 1;
     const ServantLevelConfig* row = servantRow(next);
     if (next > g_XmlEstate->servant.iMaxLvl || !row) return false;
-    return row->cond_money <= g_leadHero.money || servantGoldPrice(next) <= g_leadHero.golds;
+    return holdsMoney(row->cond_money) || holdsGold(servantGoldPrice(next));
 }
 
 const std::string& servantPattern(std::string_view key) {

@@ -24,7 +24,7 @@ struct FundInfos {
 inline auto& g_fund = roleStore<std::optional<FundInfos>>();
 inline auto& g_fund_reward_status = roleStore<FundRewardStatus>();
 
-/// The next reply with the fund's information opens its screen.
+/// The player has asked for the fund's screen: the next list opens it.
 inline auto& g_bShowFund = roleStore<bool>();
 
 /// The fund's purchase and claim that wait for their answers, by the position sent.
@@ -37,6 +37,8 @@ inline auto& fundRequests = roleStore<FundRequests>();
 inline Signal<> fundChanged;
 /// A claim has been booked.
 inline Signal<> fundClaimed;
+/// The list that the player asked for has arrived.
+inline Signal<> fundListAsked;
 
 /// Whether the fund's offer can still be bought.
 bool isFundOnSale();

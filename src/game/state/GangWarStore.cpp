@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_citywar.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_citywar.h"
 
@@ -14,6 +16,12 @@ const CityWarListOfCity* CityWarInfo::findCity(int cityId) const {
 
 bool isOwnGang(int gangId) {
     return g_leadHero.iGangId != 0 && gangId == g_leadHero.iGangId;
+}
+
+void joinCityWar(int cityId) {
+    if (!g_cityWarInfo) g_cityWarInfo.emplace();
+    g_cityWarInfo->city_id = cityId;
+    send(Packet_C2S_CityWarJoin{cityId});
 }
 
 std::string warCityName(int cityId) {

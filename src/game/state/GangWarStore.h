@@ -84,6 +84,10 @@ bool isOwnGang(int gangId);
 /// A city of the city war by its name; empty for one that the rules lack.
 std::string warCityName(int cityId);
 
+/// Asks to join a city's war; the record keeps the city asked for, so that the field which the reply builds is that
+/// city's.
+void joinCityWar(int cityId);
+
 /// The discount that holding a city gives.
 inline constexpr int CITY_CAPTURE_DISCOUNT = 5;
 

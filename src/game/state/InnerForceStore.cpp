@@ -5,6 +5,7 @@
 #include "game/formulas/config.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_heroes.h"
@@ -78,7 +79,7 @@ std::optional<std::string_view> practiceRefusal(PracticeKind kind, int count) {
     if (kind == PracticeKind::Pills) {
         const int held = getCurrentItemCount(INNER_FORCE_ITEM);
         if (count <= 0 || held <= 0 || held < count) return "innerforce.tip.danyaoLimit";
-    } else if (count <= 0 || g_leadHero.golds < goldPracticeTotal(count)) {
+    } else if (count <= 0 || !holdsGold(goldPracticeTotal(count))) {
         return "innerforce.tip.goldLimit";
     }
     return std::nullopt;

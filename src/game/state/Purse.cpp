@@ -26,4 +26,12 @@ bool canAffordMoney(double money, std::string_view refusal, Color tint) {
     return holds(g_leadHero.money, money, refusal, tint);
 }
 
+bool holdsGold(double gold) {
+    return g_leadHero.golds >= gold;
+}
+
+bool holdsMoney(double money) {
+    return g_leadHero.money >= money;
+}
+
 }  // namespace ink

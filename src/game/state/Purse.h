@@ -21,4 +21,10 @@ namespace ink {
 [[nodiscard]] bool canAffordMoney(double money, std::string_view refusal = "common.label.notEnoughMoney",
                                   Color tint = Color::YELLOW);
 
+/// Whether the player holds at least `gold`, with no tip: for a button's state or a price's colour.
+[[nodiscard]] bool holdsGold(double gold);
+
+/// The same for money.
+[[nodiscard]] bool holdsMoney(double money);
+
 }  // namespace ink

@@ -1,11 +1,15 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/state/RoleStore.h"
 
 namespace ink {
 namespace {
 
-/// The form of identity follows it itself.
-void transaction_AvoidSystemAuthResult(const Packet_S2C_AvoidSystemAuthResult&) {}
+/// A verified role is under the play-time rules no longer, until the next role record says otherwise; the form of
+/// identity tells the outcome itself.
+void transaction_AvoidSystemAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply) {
+    if (reply.result == 0) g_leadHero.fcm = 0;
+}
 
 const Handlers handlers{transaction_AvoidSystemAuthResult};
 

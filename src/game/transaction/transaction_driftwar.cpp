@@ -65,8 +65,13 @@ void transaction_DriftWarEntryResult(const Packet_S2C_DriftWarEntryResult& reply
     bookDriftEntry(reply);
     driftSceneChanged.emit();
     if (!driftRequests.entering.peek()) return;
-    // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run.
-    if (reply.header.isFirst()) driftLobbyWanted.emit();
+    // The first chunk opens the lobby; later ones refresh it, even before its scene has begun to run. A lobby starts
+    // from the river's answer: a team of an earlier visit or run is over.
+    if (reply.header.isFirst()) {
+        driftTeam.reset();
+        driftQueriedTeam.reset();
+        driftLobbyWanted.emit();
+    }
     if (!reply.header.isLast()) return;
     (void)driftRequests.entering.take();
     answerChatCall();
@@ -215,8 +220,8 @@ void transaction_DriftWarNpcMoveNtf(const Packet_S2C_DriftWarNpcMoveNtf& reply) 
 void transaction_DriftWarCallAssassinResult(const Packet_S2C_DriftWarCallAssassinResult& reply) {
     const int calls = driftRun ? driftRun->callFatTimes : 0;
     if (reply.result != DriftResult::Done) {
-        return showTip(g_leadHero.golds < driftAssassinPrice(calls) ? "common.label.notEnoughGold"
-                                                                    : "drift.label.cannotcallFat");
+        return showTip(holdsGold(driftAssassinPrice(calls)) ? "drift.label.cannotcallFat"
+                                                            : "common.label.notEnoughGold");
     }
     setGold(reply.gold);
     if (driftRun) driftRun->callFatTimes = calls + 1;

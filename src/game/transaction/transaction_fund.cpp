@@ -18,6 +18,11 @@ void tellRefusal(FundResult result) {
 
 void transaction_Fund_Infos(const Packet_s2c_Fund_Infos& reply) {
     bookFundList(reply);
+    // Only the list asked for opens the screen; those of the login and of a purchase only book.
+    if (g_bShowFund && g_fund) {
+        g_bShowFund = false;
+        fundListAsked.emit();
+    }
 }
 
 void transaction_Fund_Buy(const Packet_s2c_Fund_Buy& reply) {

@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/state/AvatarInfo.h"
 #include "game/state/DriftStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapCrowd.h"
@@ -44,7 +45,9 @@ void transaction_MapRoleRemoteMoveStop(const Packet_S2C_MapRoleRemoteMoveStop& s
     bookDriftWalk(stop.role_id, stopAt(stop.x, stop.y));
 }
 
+// The own role's record on the map is the lead hero's latest: gang flag, evil value, suit and pet.
 void transaction_MapRoleLoginNtf(const Packet_S2C_MapRoleLoginNtf& notice) {
+    updateLeadHeroFromMap(notice.role);
     bookMapArrival(notice.role, notice.x, notice.y);
 }
 
@@ -53,6 +56,7 @@ void transaction_MapRoleLogoutNtf(const Packet_S2C_MapRoleLogoutNtf& notice) {
 }
 
 void transaction_MapRolePositions(const Packet_S2C_MapRolePositions& positions) {
+    for (const MapRolePosition& found : positions.pkOtherPlayers) updateLeadHeroFromMap(found.role);
     bookMapPositions(positions.pkOtherPlayers);
 }
 

@@ -1,4 +1,5 @@
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/state/ChatBus.h"
@@ -7,8 +8,10 @@
 #include "game/state/Notices.h"
 #include "game/state/RedDots.h"
 #include "game/state/RewardData.h"
+#include "game/state/RoleStore.h"
 #include "game/state/WarFieldStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_wrest.h"
 
 namespace ink {
 namespace {
@@ -99,6 +102,11 @@ void transaction_WrestWarEndNtf(const Packet_S2C_WrestWarEndNtf& notice) {
     g_wrestWarInfo = std::move(next);
     markWar(false);
     post(markupText(notice.result == WarOutcome::Won ? "BATTLE_FOR_CITY_13" : "castelet.fight.failed"));
+    if (notice.result == WarOutcome::Won) {
+        // The stronghold is the gang's city now, with its tasks.
+        g_leadHero.gangCityID = WREST_STRONGHOLD_ID;
+        send(Packet_C2S_CityTask_Query{});
+    }
     gangWarsChanged.emit();
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/state/Purse.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Gestures.h"
 #include "game/toolkit/NumberKeypad.h"
@@ -518,6 +519,79 @@ TEST_F(Toolkit, APurchaseDialogOnItsOwnLayoutFollowsTheMostAndRefusesNoCount) {
     tap(text("ok").in(dialog));
     EXPECT_THAT(bought, testing::ElementsAre(5)) << "held again to the most at the confirm";
     EXPECT_TRUE(shows(a<PurchaseDialog>())) << "it stays open to buy again";
+}
+
+// Three counts, one in money and two in gold: a total for each currency, empty until a count is taken; a confirm with
+// nothing counted tips; the question comes before the afford check, which names the first currency that falls short.
+TEST_F(Toolkit, APurchaseDialogOfSeveralCountsTotalsEachCurrencyAndChecksThemInOrder) {
+    start();
+    double money = 20, gold = 50;
+    std::vector<std::vector<double>> asked;
+    std::vector<std::pair<std::size_t, int>> taken;
+    std::vector<std::vector<int>> bought;
+    PurchaseOffer offer{
+        .noCountTip = "hunt.label.num",
+        .confirmWords = "ok",
+        .closesOnConfirm = false,
+        .rows = {{.unitPrice = 10, .mostCount = 99},
+                 {.unitPrice = 2.5, .mostCount = 99, .currency = 1},
+                 {.currentPrice = [] { return 4.0; }, .mostCount = 99, .currency = 1}},
+        .currencies =
+            {{.holds = [&](double total) { return money >= total; },
+              .canPay = [&](double total) { return canAffordFrom(money, total, "common.label.notEnoughMoney"); }},
+             {.holds = [&](double total) { return gold >= total; },
+              .canPay = [&](double total) { return canAffordFrom(gold, total, "common.label.notEnoughGold"); }}},
+        .totalsWaitForACount = true,
+        .payableColor = Color::YELLOW,
+        .onCount = [&](std::size_t row, int count) { taken.emplace_back(row, count); },
+        .askFirst =
+            [&](const std::vector<double>& totals, const std::function<void()>& goAhead) {
+                asked.push_back(totals);
+                goAhead();
+            },
+        .onConfirmRows = [&](const std::vector<int>& counts) { bought.push_back(counts); }};
+    offer.colorsTotal = true;
+    PurchaseLayout layout{
+        .frame = {300, 200}, .totals = {{.at = {20, 60}}, {.at = {120, 60}}}, .confirm = {.at = {150, 30}}};
+    for (const double y : {160, 130, 100}) {
+        layout.rows.push_back(
+            {.count = {.at = {100, y}, .size = {60, 20}}, .max = PurchaseButton{.at = {200, y}, .size = {44, 20}}});
+    }
+    auto& dialog = runningScene().add<PurchaseDialog>(offer, layout);
+    EXPECT_EQ(dialog.totalLine(0).text(), "");
+    EXPECT_EQ(dialog.totalLine(1).text(), "");
+
+    tap(text("ok").in(dialog));
+    EXPECT_TRUE(tipped("hunt.label.num")) << "every count is 0";
+    EXPECT_TRUE(asked.empty());
+
+    type(dialog.countField(0), "3");
+    type(dialog.countField(1), "4");
+    tap(text("common.label.max").in(dialog).nth(2));
+    EXPECT_EQ(dialog.count(2), 99) << "the row's most";
+    EXPECT_EQ(dialog.totalLine(0).text(), "30");
+    EXPECT_EQ(dialog.totalLine(1).text(), "406") << "both gold rows, 4 x 2.5 + 99 x 4";
+    EXPECT_EQ(dialog.totalLine(0).color(), Color::RED);
+    EXPECT_EQ(dialog.totalLine(1).color(), Color::RED);
+    EXPECT_THAT(taken, testing::ElementsAre(std::pair<std::size_t, int>{0, 3}, std::pair<std::size_t, int>{1, 4},
+                                            std::pair<std::size_t, int>{2, 99}));
+
+    tap(text("ok").in(dialog));
+    EXPECT_TRUE(tipped("common.label.notEnoughMoney"));
+    EXPECT_FALSE(tipped("common.label.notEnoughGold")) << "money is checked first";
+    money = 30;
+    tap(text("ok").in(dialog));
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_TRUE(bought.empty());
+    EXPECT_THAT(asked, testing::Each(testing::ElementsAre(30, 406)));
+
+    gold = 500;
+    type(dialog.countField(1), "0");
+    EXPECT_EQ(dialog.totalLine(1).text(), "396");
+    EXPECT_EQ(dialog.totalLine(0).color(), Color::YELLOW) << "what is held pays it";
+    tap(text("ok").in(dialog));
+    EXPECT_THAT(bought, testing::ElementsAre(testing::ElementsAre(3, 0, 99)));
+    EXPECT_TRUE(shows(a<PurchaseDialog>()));
 }
 
 }  // namespace

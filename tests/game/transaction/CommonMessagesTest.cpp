@@ -3,6 +3,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_item_list.h"
 #include "game/protocol/protocol_s2c_refresh.h"
@@ -78,6 +79,15 @@ TEST_F(CommonMessages, OnlyASuccessfulClearEndsACooldown) {
     EXPECT_EQ(cooldownLeft(CD_ESTATE_HALL), 0);
     EXPECT_EQ(bossInfo.cd_time, 0);
     EXPECT_EQ(g_leadHero.golds, 6);
+}
+
+// A verification lifts the play-time rules with no form open; a refused one leaves them.
+TEST_F(CommonMessages, OnlyAVerifiedIdentityLiftsThePlayTimeRules) {
+    g_leadHero.fcm = 1;
+    receive(Packet_S2C_AvoidSystemAuthResult{.result = 3});
+    EXPECT_EQ(g_leadHero.fcm, 1);
+    receive(Packet_S2C_AvoidSystemAuthResult{.result = 0});
+    EXPECT_EQ(g_leadHero.fcm, 0);
 }
 
 TEST_F(CommonMessages, NoticesReachTheirStoresAndTheChat) {

@@ -25,15 +25,23 @@ Packet_S2C_DriftWarEntryResult chunkOf(int offset, bool last, std::vector<DriftT
 }
 
 // A first chunk replaces the scene; a later one adds its teams and nothing else.
-// Only the first chunk of an asked-for entry opens the lobby, which may not be running yet when the next one comes.
+// Only the first chunk of an asked-for entry opens the lobby, which may not be running yet when the next one comes,
+// and the lobby starts without the own team or the team looked at of an earlier visit or run.
 TEST_F(DriftReplies, TheEntryGathersItsChunksAndAFirstOneStartsAnew) {
     int opened = 0;
     driftLobbyWanted.connect(listener, [&] { ++opened; });
+    driftTeam = DriftOwnTeam{.team_id = "mine"};
+    driftQueriedTeam = DriftOwnTeam{.team_id = "looked at"};
     s2c_dispatch_all.deliver(chunkOf(0, true, {teamOf("old", 1)}, 2));
     EXPECT_EQ(opened, 0) << "nobody asked to enter";
+    EXPECT_TRUE(driftTeam) << "an entry that nobody asked for forgets nothing";
     ASSERT_TRUE(driftRequests.entering.begin(1));
     s2c_dispatch_all.deliver(chunkOf(0, false, {teamOf("a", 1), teamOf("b", 2)}));
+    EXPECT_FALSE(driftTeam) << "the lobby starts without the team of an earlier visit";
+    EXPECT_FALSE(driftQueriedTeam);
+    driftTeam = DriftOwnTeam{.team_id = "a"};
     s2c_dispatch_all.deliver(chunkOf(2, true, {teamOf("c", 3)}));
+    EXPECT_TRUE(driftTeam) << "only a first chunk starts anew";
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(driftRequests.entering.isWaiting());
     ASSERT_EQ(driftData.teams.size(), 3u);
@@ -74,6 +82,11 @@ TEST_F(DriftReplies, TheRunsNoticesActOnlyWhileTheRunIsOn) {
     EXPECT_EQ(g_leadHero.drift_rest_income, 2);
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarNpcFlushNtf{{{.npc_id = 9}}});
     EXPECT_EQ(driftRun->monsters.size(), 1u);
+
+    // Leaving the ended run takes one of the paid runs and ends it.
+    leaveEndedDriftRun();
+    EXPECT_FALSE(driftRun);
+    EXPECT_EQ(g_leadHero.drift_rest_income, 1);
 }
 
 /// A run of the lead role and a mate, with a bandit, a wave's assassin, a called one and the golden one on the raft.

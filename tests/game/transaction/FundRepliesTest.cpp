@@ -30,6 +30,20 @@ void startSale(int seconds) {
     g_shake_status[ACTIVITY_FUND] = {ACTIVITY_FUND, seconds, Clock::seconds()};
 }
 
+// The list that the player asked for is told once, with no screen open; the lists of the login and of a purchase
+// only book.
+TEST_F(FundReplies, OnlyTheListAskedForIsToldAsSuch) {
+    int told = 0;
+    fundListAsked.connect(listener, [&] { ++told; });
+    receive(Packet_s2c_Fund_Infos{.fund = {fundOf(7)}});
+    EXPECT_EQ(told, 0);
+    g_bShowFund = true;
+    receive(Packet_s2c_Fund_Infos{.fund = {fundOf(7)}});
+    receive(Packet_s2c_Fund_Infos{.fund = {fundOf(7)}});
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(g_bShowFund);
+}
+
 // After login the status reply comes before the list: an offer on sale that nobody has bought lights the dot even
 // when the status reply put it out; an offer that has ended leaves it out.
 TEST_F(FundReplies, TheListLightsTheDotOnlyForAnOfferOnSaleThatNobodyHasBought) {

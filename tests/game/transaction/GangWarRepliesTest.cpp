@@ -12,6 +12,7 @@
 #include "game/state/WarRewards.h"
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_gang.h"
+#include "game/tables/xml_wrest.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
 #include "tests/game/state/StateTest.h"
@@ -123,6 +124,29 @@ TEST_F(GangWarReplies, AnEndChangesOnlyAListedOwnerAndTheCaptureOfItsSides) {
     EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("common.label.unknowError"));
 }
 
+// With a field joined, its camps' flags are the ones that go up over the city, open field or none: the attackers'
+// over a taken city, which the war's list of cities then names as theirs, and the holders' over a held one.
+TEST_F(GangWarReplies, AnEndFliesTheJoinedFieldsFlagOverTheCity) {
+    g_citysOwner = {{CITY, "旧"}, {OTHER_CITY, "他"}};
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarQueryResult{.city_info = {city(CITY, OTHER_GANG), city(OTHER_CITY, 9)}});
+    s2c_dispatch_all.deliver(Packet_S2C_CityWarJoinResult{
+        .snapshot = CityWarSnapshot{.atk_gang_id = OWN_GANG, .atk_gang_flag = "攻", .def_gang_flag = "守"}});
+
+    s2c_dispatch_all.deliver(
+        Packet_S2C_CityWarEndNtf{CITY, {OWN_GANG, "w"}, {OTHER_GANG, "o"}, CityWarOutcome::Taken, "新"});
+    EXPECT_EQ(g_citysOwner[0].totems, "攻");
+    const CityWarListOfCity* taken = g_cityWarInfo->findCity(CITY);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->camp.gang_id, OWN_GANG);
+    EXPECT_EQ(taken->camp.name, "w");
+
+    s2c_dispatch_all.deliver(
+        Packet_S2C_CityWarEndNtf{OTHER_CITY, {OWN_GANG, "w"}, {9, "n"}, CityWarOutcome::HeldToTheEnd, ""});
+    EXPECT_EQ(g_citysOwner[1].totems, "守");
+    EXPECT_EQ(g_cityWarInfo->findCity(OTHER_CITY)->camp.gang_id, 9);
+    EXPECT_EQ(g_citysOwner[0].totems, "攻") << "another city's flag stays";
+}
+
 // The city war's field is booked for its map whether or not one is open, each notice told as it comes; the end is
 // booked after the owners' list has changed.
 TEST_F(GangWarReplies, TheCityWarsFieldIsBookedForItsMap) {
@@ -218,6 +242,12 @@ TEST_F(GangWarReplies, TheSingleFieldWarsTellTheirPhases) {
     EXPECT_EQ(g_treasureWarInfo->treasure_id, 1);
     EXPECT_EQ(g_treasureWarInfo->count_down.left(), 0);
     EXPECT_FALSE(isButtonMarked(BTN_TREASUREWAR));
+
+    // A won wrest war makes the stronghold the gang's city, with no battlefield open; a lost one keeps what was held.
+    s2c_dispatch_all.deliver(Packet_S2C_WrestWarEndNtf{{WarOutcome::Lost}});
+    EXPECT_EQ(g_leadHero.gangCityID, 0);
+    s2c_dispatch_all.deliver(Packet_S2C_WrestWarEndNtf{{WarOutcome::Won}});
+    EXPECT_EQ(g_leadHero.gangCityID, WREST_STRONGHOLD_ID);
 }
 
 TEST_F(GangWarReplies, AWonTreasureNamesTheTechnologyThatTheGangLacks) {

@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/state/MapCrowd.h"
+#include "game/state/RoleStore.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -82,6 +83,37 @@ TEST_F(MapCrowdReplies, AnotherFloorOrMapEmptiesTheCrowd) {
     s2c_dispatch_all.deliver(Packet_S2C_MoveMapResult{.mapid = 6});
     EXPECT_TRUE(mapCrowd.figures.empty());
     EXPECT_FALSE(mapCrowd.scene);
+}
+
+// The own role's record in the list or in an arrival is the lead hero's latest, whether or not a map is shown; a
+// pet that wears a suit does not travel, so the one held stays. Another role's record is only the crowd's.
+TEST_F(MapCrowdReplies, TheOwnRecordOnTheMapUpdatesTheLeadHero) {
+    g_leadHero.pet_id = 31;
+    g_leadHero.pet_lvl = 4;
+    MapRoleInfo own{.charac_id = g_leadHero.roleid,
+                    .evil_val = 12,
+                    .totems = "澜",
+                    .pet_suit_id = 5,
+                    .suit_effect = 2,
+                    .innerForceRound = 3};
+    MapRoleInfo other = roleOf(7, "Lan");
+    other.evil_val = 99;
+    other.totems = "霁";
+    Packet_S2C_MapRolePositions positions;
+    positions.pkOtherPlayers = {{other, 1, 2}, {own, 3, 4}};
+    s2c_dispatch_all.deliver(positions);
+    EXPECT_EQ(std::tuple(g_leadHero.gang_flag, g_leadHero.evil_val, g_leadHero.suit_effect,
+                         g_leadHero.inner_force_round, g_leadHero.pet_suit_id),
+              std::tuple("澜", 12, 2, 3, 5));
+    EXPECT_EQ(std::tuple(g_leadHero.pet_id, g_leadHero.pet_lvl), std::tuple(31, 4)) << "a suited pet stays at home";
+
+    own = {.charac_id = g_leadHero.roleid, .evil_val = 1, .pet_id = 40, .pet_lvl = 6};
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleLoginNtf{.role = own});
+    EXPECT_EQ(std::tuple(g_leadHero.gang_flag, g_leadHero.evil_val, g_leadHero.pet_suit_id, g_leadHero.pet_id,
+                         g_leadHero.pet_lvl),
+              std::tuple("", 1, 0, 40, 6));
+    s2c_dispatch_all.deliver(Packet_S2C_MapRoleLoginNtf{.role = other});
+    EXPECT_EQ(g_leadHero.evil_val, 1) << "another role's arrival";
 }
 
 }  // namespace

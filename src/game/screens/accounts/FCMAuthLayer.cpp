@@ -4,7 +4,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c.h"
-#include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
@@ -33,7 +32,6 @@ void FCMAuthLayer::show() {
 
 void FCMAuthLayer::showAuthResult(const Packet_S2C_AvoidSystemAuthResult& reply) {
     if (reply.result != 0) return showTip("fcm.label.IDerror");
-    g_leadHero.fcm = 0;
     closeScreen<FCMAuthLayer>();
     showTip("fcm.label.authSuccess");
 }

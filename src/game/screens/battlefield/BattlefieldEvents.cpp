@@ -1,12 +1,8 @@
 // What the server's notices do to an open battlefield: members come and go and revive, guards walk, each fight's
 // reported outcome plays and moves the ranking, and the war starts and ends.
-#include <algorithm>
 
-#include "game/protocol/protocol_c2s_citytask.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/BattlefieldWars.h"
-#include "game/state/RoleStore.h"
-#include "game/tables/xml_wrest.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -49,10 +45,6 @@ void BattlefieldLayer::started() {
 
 void BattlefieldLayer::ended(bool won) {
     updateCDSate();
-    if (war == FieldWar::Wrest && won) {
-        send(Packet_C2S_CityTask_Query{});
-        g_leadHero.gangCityID = WREST_STRONGHOLD_ID;
-    }
     const char* text = war == FieldWar::Treasure ? (won ? "treasure.fight.successed" : "treasure.fight.failed")
                                                  : (won ? "BATTLE_FOR_CITY_7" : "castelet.fight.failed");
     InkAlertLayer::showAlert(commonText(text),

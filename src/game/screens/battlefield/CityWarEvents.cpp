@@ -1,7 +1,6 @@
 // What the server's notices do to an open city war: players come and go, the war starts, the army's soldiers march,
 // fights against soldiers, duels between players and strikes at the forts play out and move the ranking, the fallen
 // revive, and the end tells the outcome and leads out.
-#include <algorithm>
 
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/screens/battlefield/CityWarLayer.h"
@@ -135,19 +134,10 @@ void CityWarLayer::citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice) {
 void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {
     updateCDSate();
     updateCD(phaseClock());
-    const auto owner = std::ranges::find(g_citysOwner, notice.city_id, &CityOwner::city_id);
     const char* message = "common.label.unknowError";
     if (notice.result == CityWarOutcome::Taken) {
-        if (g_cityWarInfo) {
-            auto& cities = g_cityWarInfo->city_info;
-            const auto taken = std::ranges::find(cities, notice.city_id, &CityWarListOfCity::cityID);
-            if (taken != cities.end()) taken->camp = notice.atk_camp;
-        }
-        // A city that the owners' list does not hold leaves the list as it is.
-        if (owner != g_citysOwner.end()) owner->totems = atkGangFlag;
         message = isOwnGang(notice.atk_camp.gang_id) ? "citywar.fight.successed" : "citywar.fight.failed";
     } else if (notice.result == CityWarOutcome::Held || notice.result == CityWarOutcome::HeldToTheEnd) {
-        if (owner != g_citysOwner.end()) owner->totems = defGangFlag;
         message = isOwnGang(notice.def_camp.gang_id) ? "citywar.fight.successed" : "citywar.fight.failed";
     }
     InkAlertLayer::showAlert(commonText(message),

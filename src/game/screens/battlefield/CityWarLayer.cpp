@@ -50,10 +50,8 @@ const ReplyListener<Packet_S2C_CityWarJoinResult> joined{[](const Packet_S2C_Cit
 }  // namespace
 
 void CityWarLayer::loadCityWar(int cityId) {
-    // The war's record keeps the city asked for: the field that the reply builds is that city's.
-    if (!g_cityWarInfo) g_cityWarInfo.emplace();
-    g_cityWarInfo->city_id = cityId;
-    sendAndWait<Packet_S2C_CityWarJoinResult>(Packet_C2S_CityWarJoin{cityId});
+    joinCityWar(cityId);
+    waitFor<Packet_S2C_CityWarJoinResult>();
 }
 
 void CityWarLayer::show(const CityWarSnapshot& joined) {

@@ -74,7 +74,6 @@ MapAvatar* SceneLayer::admit(const MapRoleInfo& role, Point place) {
     const bool isFull = g_role_list().size() >= MAX_HERO_COUNT - 1;
     if (isFull && role.charac_id != g_leadHero.roleid) return nullptr;
 
-    updateLeadHeroFromMap(role);
     const auto [x, y] = adjustPosition(currentSceneInfo.path, {place.x, place.y});
     return &addHero(AvatarInfo::of(role), geometry.pointToMobile({x, y}));
 }

@@ -15,6 +15,7 @@
 #include "game/state/DiggingChoices.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Progress.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_dig.h"
@@ -300,7 +301,7 @@ void DigLayer::crystalCallback() {
     if (restTimes() <= 0) return showTip("dig.label.cannotDig");
     if (diggingState.crystal) return showTip("dig.label.pickupFirst");
     const double price = g_dig->iDigMoneyCost;
-    if (g_leadHero.money < price)
+    if (!holdsMoney(price))
         return showTipText(joinWords({commonText("common.label.money"), commonText("dig.label.notEnough")}));
     askPrice(*this, g_bDig, coloredText("dig.label.digTips", Color::WHITE, {{formatNumber(price), Color::YELLOW}}), [] {
         if (generateCrystal()) waitFor<Packet_S2C_DigGenerateResult>({.timeout = WAIT_SECONDS});
@@ -331,7 +332,7 @@ void DigLayer::goldIdentifyCallback() {
     if (isFull()) return showTip("dig.label.digFullTips");
     const DugCrystal crystal = *diggingState.crystal;
     const double price = crystalRaisePrice(crystal.level, crystal.value);
-    if (g_leadHero.golds < price)
+    if (!holdsGold(price))
         return showTipText(joinWords({commonText("common.label.gold"), commonText("dig.label.notEnough")}));
     const std::string question =
         commonText("dig.label.goldIdentifyTips", formatNumber(price), crystalName(referenceLevel(crystal.level)));

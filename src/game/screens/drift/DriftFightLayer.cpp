@@ -293,9 +293,7 @@ void DriftFightLayer::showEnd() {
     }
     add<DriftEndLayer>(end.self_score, end.friend_score, end.xiuwei, bundle, [this] {
         leaving = true;
-        spendDriftRestIncome();
-        send(Packet_C2S_DriftWarExitNtf{});
-        driftRun.reset();
+        leaveEndedDriftRun();
         DriftWarLayer::enter();
     }).z(20);
 }

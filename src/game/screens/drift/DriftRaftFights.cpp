@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -27,10 +28,6 @@ namespace {
 /// Seconds that a member stays down, or waits to be restored, by how the fight ended.
 int restoreSecondsOf(DriftBattleResult result) {
     return result == DriftBattleResult::NpcFell ? 7 : 10;
-}
-
-std::string twoDigitClock(int seconds) {
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 std::string nameOf(std::int64_t roleId) {
@@ -180,12 +177,15 @@ void DriftFightLayer::tickCountdowns() {
 void DriftFightLayer::showRestoreLabel() {
     const int left = restoreLeft(g_leadHero.roleid);
     restoreCdLabel->setVisible(left > 0);
-    if (left > 0) restoreCdLabel->setText(joinWords({commonText("drift.label.bloodCD"), twoDigitClock(left)}));
+    if (left > 0)
+        restoreCdLabel->setText(
+            joinWords({commonText("drift.label.bloodCD"), dateFormate(left, ClockFormat::MinutesSeconds)}));
 }
 
 void DriftFightLayer::showFightCoolDown() {
-    fightCdLabel->setText(joinWords({commonText("drift.label.fightCD"),
-                                     (isFightCD ? commonText("drift.label.canFight") : twoDigitClock(fightCdLeft))}));
+    fightCdLabel->setText(joinWords(
+        {commonText("drift.label.fightCD"),
+         (isFightCD ? commonText("drift.label.canFight") : dateFormate(fightCdLeft, ClockFormat::MinutesSeconds))}));
 }
 
 /// Each dropped item rises from the bandit's spot and flies to the bag's corner.

@@ -104,9 +104,6 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
 DriftWarLayer::DriftWarLayer() {
     // The guide that led here from the daily events goes on in the lobby.
     NewGuideLayer::completeIfAt({GUIDE_ENTER_DRIFT}, [] {});
-    // Every lobby starts from the river's answer: a team of an earlier visit or run is over.
-    driftTeam.reset();
-    driftQueriedTeam.reset();
     initBackgroungLayer(*this, "Map/1230003.jpg");
     addSceneColumn();
 

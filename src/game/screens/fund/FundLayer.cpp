@@ -25,9 +25,10 @@ namespace ink {
 namespace {
 
 /// The list that the player asked for opens the screen.
-const ReplyListener<Packet_s2c_Fund_Infos> opensOnAnswer{[](const Packet_s2c_Fund_Infos&) {
-    if (g_bShowFund && g_fund && !findOpen<FundLayer>()) FundLayer::show();
-}};
+void openAsked() {
+    if (!findOpen<FundLayer>()) FundLayer::show();
+}
+const int opensOnAnswer = (fundListAsked.connect(Owner::forever(), openAsked), 0);
 
 constexpr Size PANEL{420, 280};
 constexpr Size FUND_BUTTON{100, 40};
@@ -100,11 +101,6 @@ FundLayer::FundLayer() : Dialog(PANEL) {
     fundClaimed.connect(*this, [this] {
         if (hasFundPaidOut()) close();
     });
-}
-
-void FundLayer::onExit() {
-    g_bShowFund = false;
-    Dialog::onExit();
 }
 
 void FundLayer::addFundButtons() {

@@ -22,9 +22,6 @@ public:
     /// The fund whose days are listed, from 1; 0 when there is none.
     int selectedFund() const { return curFundId; }
 
-protected:
-    void onExit() override;
-
 private:
     void addFundButtons();
     void addTimeLeft();

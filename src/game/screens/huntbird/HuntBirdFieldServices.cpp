@@ -173,7 +173,7 @@ PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
             .currentMost = mostArrows,
             .afterMax =
                 [price] {
-                    if (price > g_leadHero.money) showTip("ROLE_CHANNEL_22");
+                    if (!holdsMoney(price)) showTip("ROLE_CHANNEL_22");
                 },
             .totalText = [](int count, double total) { return commonText("HUNT_BIRD_24", count, formatWhole(total)); },
             .canPay = [](double total) { return canAffordMoney(total, "ROLE_CHANNEL_22"); },

@@ -176,10 +176,9 @@ EscapeKillLayer::Killer* EscapeKillLayer::findKiller(std::int64_t roleId) {
 
 void EscapeKillLayer::addKiller(const EscapeKillPlayerInfo& player) {
     if (killers.contains(player.role_id)) return;
-    AvatarInfo look{.id = player.role_id, .hero_id = player.hero_id, .hpPercent = double(player.hp_percent)};
     const std::int64_t roleId = player.role_id;
     MapAvatar& figure =
-        WalkableMap::addHero(std::move(look), geometry.pointToMobile({double(player.x), double(player.y)}),
+        WalkableMap::addHero(AvatarInfo::of(player), geometry.pointToMobile({double(player.x), double(player.y)}),
                              {.isShowHP = true, .onTap = [this, roleId] { kill(roleId); }, .lookAlike = LOOK});
     killers[roleId] = Killer{.hpPercent = double(player.hp_percent),
                              .recover_cd = player.recover_cd,

@@ -36,7 +36,6 @@ void OpenInstanceLayer::expandMenuCallback() {
 
 void OpenInstanceLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed) {
     for (const MapFigure* found : listed) {
-        updateLeadHeroFromMap(*found->role);
         AvatarInfo role = AvatarInfo::of(*found->role);
         const bool isDown = role.fh_cd > 0;
         if (isDown) {
@@ -51,7 +50,6 @@ void OpenInstanceLayer::createOtherPlayers(const std::vector<const MapFigure*>& 
 }
 
 void OpenInstanceLayer::createLoginInPlayer(const MapFigure& arrived) {
-    updateLeadHeroFromMap(*arrived.role);
     AvatarInfo role = AvatarInfo::of(*arrived.role);
     role.hpPercent = FULL_LIFE;
     admit(std::move(role), {arrived.fromX, arrived.fromY});

@@ -15,12 +15,10 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
-#include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
-#include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
@@ -37,6 +35,35 @@ void sendPurchase(const std::vector<BaitPurchase>& baits) {
 
 bool isGoldRow(int row) {
     return row == 2 || row == 3;
+}
+
+double rowY(int row) {
+    return DIALOG.height - 50 - ROW_PITCH * (row - 1);
+}
+
+double totalsY() {
+    return DIALOG.height - 50 - ROW_PITCH * g_bait->size() + 8;
+}
+
+PurchaseText costText(double x) {
+    return {.at = {x, totalsY()}, .fontSize = 10, .color = Color::YELLOW, .width = 70};
+}
+
+PurchaseLayout baitLayout() {
+    PurchaseLayout layout{.frame = DIALOG,
+                          .totalWords = PurchaseText{.at = {20, totalsY()}, .fontSize = 10, .color = Color::WHITE},
+                          .totals = {costText(120), costText(210)},
+                          .confirm = {.at = {100, 22}},
+                          .cancel = PurchaseButton{.at = {220, 22}}};
+    for (int row = 1; row <= g_bait->size(); ++row) {
+        layout.rows.push_back({.count = {.at = {150, rowY(row)},
+                                         .size = {90, 24},
+                                         .backing = "UI/ui_13_733.png",
+                                         .onKeypad = true,
+                                         .fontSize = 11},
+                               .max = PurchaseButton{.at = {240, rowY(row)}, .size = {50, 24}}});
+    }
+    return layout;
 }
 
 }  // namespace
@@ -61,90 +88,68 @@ void buyBait(const Owner& owner, int row) {
     confirmPrice(owner, g_buyBaitTip, goldQuestion(std::floor(price), std::move(purpose)), buy);
 }
 
-BatchBaitDialog::BatchBaitDialog() : Dialog(DIALOG) {
-    setTitle(commonText("pet.label.buyBait"));
+BatchBaitDialog::BatchBaitDialog() : PurchaseDialog(baitOffer(*this), baitLayout()) {
     const auto& baits = *g_bait;
     for (int row = 1; row <= baits.size(); ++row) {
-        const double y = DIALOG.height - 50 - ROW_PITCH * (row - 1);
-        auto& icon = panel().add<Node>().anchored(Anchor::Center).at(60, y);
+        auto& icon = panel().add<Node>().anchored(Anchor::Center).at(60, rowY(row));
         icon.setSize(ITEM_CELL);
         addFramedItem(icon, baits.at(row).type);
-        auto& field =
-            panel()
-                .add<Button>(Size{90, 24},
-                             [this, row] {
-                                 popUpKeyboardDialog(counts[row - 1]->text(), MAX_BUY_BAIT_COUNT,
-                                                     [this, row](std::int64_t count) { endChangeCount(row, count); });
-                             })
-                .at(150, y);
-        field.add<DynamicScale9Sprite>("UI/ui_13_733.png", Size{90, 24}).at(45, 12);
-        counts.emplace_back(field.add<Label>("0", 11, Color::WHITE).at(45, 12));
-        fields.emplace_back(field);
-        maxes.emplace_back(panel()
-                               .add<TextButton>(
-                                   commonText("common.label.max"),
-                                   [this, row] { endChangeCount(row, MAX_BUY_BAIT_COUNT); }, Size{50, 24})
-                               .at(240, y));
     }
-
-    const double costY = DIALOG.height - 50 - ROW_PITCH * baits.size() + 8;
-    panel().add<Label>(commonText("common.label.needCost"), 10).at(20, costY).anchored(Anchor::Left);
+    const double costY = totalsY();
     panel().add<DynamicSprite>("UI/ui_4_17.png").sized(16, 16).at(110, costY);
-    money = panel().add<Label>("", 10, Color::YELLOW).at(120, costY).anchored(Anchor::Left).fitted(70);
     panel().add<DynamicSprite>("UI/ui_4_88.png").sized(16, 16).at(200, costY);
-    gold = panel().add<Label>("", 10, Color::YELLOW).at(210, costY).anchored(Anchor::Left).fitted(70);
-
-    panel().add<TextButton>(commonText("common.label.ok"), [this] { batchBuyBait(); }).at(100, 22);
-    panel().add<TextButton>(commonText("common.label.cancel"), [this] { close(); }).at(220, 22);
 }
 
-void BatchBaitDialog::endChangeCount(int row, std::int64_t count) {
+PurchaseOffer BatchBaitDialog::baitOffer(BatchBaitDialog& dialog) {
+    PurchaseOffer offer{
+        .title = commonText("pet.label.buyBait"),
+        .totalWords = commonText("common.label.needCost"),
+        .colorsTotal = true,
+        .confirmWords = commonText("common.label.ok"),
+        .cancelWords = commonText("common.label.cancel"),
+        // It stays open, with its counts, to buy again.
+        .closesOnConfirm = false,
+        // Money is checked before gold.
+        .currencies = {{.holds = holdsMoney, .canPay = [](double cost) { return canAffordMoney(cost); }},
+                       {.holds = holdsGold, .canPay = [](double cost) { return canAfford(cost); }}},
+        .totalsWaitForACount = true,
+        .payableColor = Color::YELLOW,
+        .onCount = [&dialog](std::size_t row, int count) { dialog.endChangeCount(static_cast<int>(row) + 1, count); },
+        .askFirst = [&dialog](const std::vector<double>& costs,
+                              std::function<void()> goAhead) { dialog.batchBuyBait(costs, std::move(goAhead)); },
+        .onConfirmRows = [&dialog](const std::vector<int>&) { sendPurchase(dialog.entries); }};
+    for (int row = 1; row <= g_bait->size(); ++row) {
+        // The costs count the first three rows alone, each at its price of the moment.
+        const auto price = [row] { return row <= 3 ? baitUnitPrice(row) : 0.0; };
+        offer.rows.push_back(
+            {.currentPrice = price, .mostCount = MAX_BUY_BAIT_COUNT, .currency = isGoldRow(row) ? GOLD : MONEY});
+    }
+    return offer;
+}
+
+Button& BatchBaitDialog::countField(int row) const {
+    return static_cast<Button&>(countNode(row - 1));
+}
+
+void BatchBaitDialog::endChangeCount(int row, int count) {
     const BaitConfig* bait = g_bait->find(row);
     if (!bait) return;
-    const auto held = static_cast<std::uint32_t>(std::clamp<std::int64_t>(count, 0, MAX_BUY_BAIT_COUNT));
-    counts[row - 1]->setText(std::to_string(held));
+    // The dialog holds the count within 0 and the most.
+    const auto counted = static_cast<std::uint32_t>(count);
     const auto entry = std::ranges::find(entries, bait->type, &BaitPurchase::bait_type);
     if (entry == entries.end()) {
-        entries.push_back({bait->type, held});
+        entries.push_back({bait->type, counted});
     } else {
-        entry->buy_count = held;
+        entry->buy_count = counted;
     }
-    const double moneyCost = moneyTotal(), goldCost = goldTotal();
-    money->setText(formatNumber(moneyCost));
-    money->setColor(g_leadHero.money < moneyCost ? Color::RED : Color::YELLOW);
-    gold->setText(formatNumber(goldCost));
-    gold->setColor(g_leadHero.golds < goldCost ? Color::RED : Color::YELLOW);
 }
 
-double BatchBaitDialog::moneyTotal() const {
-    double total = 0;
-    for (const BaitPurchase& entry : entries) {
-        if (g_bait->find(1) && g_bait->at(1).type == entry.bait_type) total += entry.buy_count * baitUnitPrice(1);
-    }
-    return total;
-}
-
-double BatchBaitDialog::goldTotal() const {
-    double total = 0;
-    for (const BaitPurchase& entry : entries) {
-        for (const int row : {2, 3}) {
-            if (g_bait->find(row) && g_bait->at(row).type == entry.bait_type)
-                total += entry.buy_count * baitUnitPrice(row);
-        }
-    }
-    return total;
-}
-
-void BatchBaitDialog::batchBuyBait() {
-    const double moneyCost = moneyTotal(), goldCost = goldTotal();
-    if (moneyCost <= 0 && goldCost <= 0) return;
-    const auto buy = [this, moneyCost, goldCost] {
-        if (!canAffordMoney(moneyCost) || !canAfford(goldCost)) return;
-        sendPurchase(entries);
-    };
-    if (goldCost <= 0) return buy();
+void BatchBaitDialog::batchBuyBait(const std::vector<double>& costs, std::function<void()> goAhead) {
+    // Money alone is spent without a question; the question names the gold alone.
+    if (costs[GOLD] <= 0) return goAhead();
     std::vector<TextRun> purpose{{commonText("pet.tip.batchBuyBait"), Color::WHITE}};
-    confirmPrice(*this, g_batchBuyBaitTip, goldQuestion(std::floor(goldCost), std::move(purpose)), buy);
+    confirmPrice(*this, g_batchBuyBaitTip, goldQuestion(std::floor(costs[GOLD]), std::move(purpose)),
+                 std::move(goAhead));
 }
 
 }  // namespace ink

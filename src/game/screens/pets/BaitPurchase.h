@@ -3,12 +3,9 @@
 #include <vector>
 
 #include "game/protocol/protocol_c2s_fish.h"
-#include "game/toolkit/Window.h"
+#include "game/toolkit/PurchaseDialog.h"
 
 namespace ink {
-
-class Button;
-class Label;
 
 /// The most of one bait that the batch purchase takes.
 inline constexpr int MAX_BUY_BAIT_COUNT = 999;
@@ -18,28 +15,25 @@ double baitUnitPrice(int row);
 /// Buys one bait of the row, asking first when it costs gold.
 void buyBait(const Owner& owner, int row);
 
-/// Any number of each bait at once. Counts are typed on the number keypad; the costs follow.
-class BatchBaitDialog : public Dialog {
+/// Any number of each bait at once. Counts are typed on the number keypad; the money and the gold they cost follow.
+class BatchBaitDialog : public PurchaseDialog {
 public:
     BatchBaitDialog();
 
-    Button& countField(int row) const { return *fields.at(row - 1); }
-    Button& maxButton(int row) const { return *maxes.at(row - 1); }
-    const Label& moneyCost() const { return *money; }
-    const Label& goldCost() const { return *gold; }
-    const std::vector<BaitPurchase>& purchase() const { return entries; }
-
-    /// Takes a row's count, held to the most, and works the costs out again.
-    void endChangeCount(int row, std::int64_t count);
+    Button& countField(int row) const;
+    Node& maxButton(int row) const { return maxNode(row - 1); }
+    const Label& moneyCost() const { return totalLine(MONEY); }
+    const Label& goldCost() const { return totalLine(GOLD); }
 
 private:
-    void batchBuyBait();
-    double moneyTotal() const;
-    double goldTotal() const;
+    static constexpr std::size_t MONEY = 0, GOLD = 1;
 
-    std::vector<Handle<Button>> fields, maxes;
-    std::vector<Handle<Label>> counts;
-    Handle<Label> money, gold;
+    static PurchaseOffer baitOffer(BatchBaitDialog& dialog);
+
+    /// Books the row's count in the purchase.
+    void endChangeCount(int row, int count);
+    void batchBuyBait(const std::vector<double>& costs, std::function<void()> goAhead);
+
     /// An entry for each row whose count was taken, also one set back to 0.
     std::vector<BaitPurchase> entries;
 };

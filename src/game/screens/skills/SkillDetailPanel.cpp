@@ -10,6 +10,7 @@
 #include "game/screens/skills/SubSkillInfoLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
 #include "game/state/HeroSummary.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_skillconfig.h"
@@ -118,7 +119,7 @@ void SkillDetailPanel::showCosts(int skillLevel, int ofHero, double stepPrice, d
         return;
     }
     // The fast level up too needs only the first step to be affordable.
-    const bool affordable = g_leadHero.money >= stepPrice;
+    const bool affordable = holdsMoney(stepPrice);
     levelUp->setEnabled(affordable);
     fastLevelUp->setEnabled(affordable);
     stepCost.amount->setText(formatWhole(stepPrice));
@@ -161,7 +162,7 @@ void SkillDetailPanel::celebrate() {
 }
 
 void SkillDetailPanel::upLevelSkill() {
-    if (skillId && level < heroLevel && g_leadHero.money >= cost) {
+    if (skillId && level < heroLevel && holdsMoney(cost)) {
         send(Packet_C2S_SkillLevelUp{.hero_id = heroId, .skill_id = *skillId});
         levelUp->setEnabled(false);
     }
@@ -171,7 +172,7 @@ void SkillDetailPanel::upLevelSkill() {
 void SkillDetailPanel::upLevelSkillFast() {
     if (!skillId) return;
     const auto rise = [this, hero = heroId, skill = *skillId] {
-        if (hero != heroId || skill != skillId || level >= heroLevel || g_leadHero.money < cost) return;
+        if (hero != heroId || skill != skillId || level >= heroLevel || !holdsMoney(cost)) return;
         send(Packet_C2S_SkillFastLevelUp{.hero_id = hero, .skill_id = skill});
         fastLevelUp->setEnabled(false);
     };

@@ -13,6 +13,7 @@
 #include "game/screens/suitstones/SuitStoneEffectLayer.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SuitStoneStore.h"
 #include "game/tables/xml_items.h"
@@ -198,7 +199,7 @@ void UpgradeStoneLayer::showCost(SuitStoneId stone) {
     const std::optional<StoneUpgradeCost> cost = upgradeCost(stone);
     if (!cost) return;
     const bool crystalsShort = heldCrystals(cost->crystal) < cost->count;
-    const bool moneyShort = g_leadHero.money < cost->money;
+    const bool moneyShort = !holdsMoney(cost->money);
 
     Label& caption = costLine->add<Label>(commonText("common.label.cost") + ":", 9, TEXT_DESCRIPTION)
                          .anchored(Anchor::Left)

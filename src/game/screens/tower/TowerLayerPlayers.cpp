@@ -31,7 +31,6 @@ Point TowerLayer::walkTarget(Point aim) const {
 
 void TowerLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed) {
     for (const MapFigure* found : listed) {
-        updateLeadHeroFromMap(*found->role);
         const Point source{found->fromX, found->fromY};
         MapAvatar& figure = addHero(AvatarInfo::of(*found->role), geometry.pointToMobile(source));
         if (found->isWalking)

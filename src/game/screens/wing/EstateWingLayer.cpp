@@ -14,6 +14,7 @@
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateChoices.h"
 #include "game/state/EstateStore.h"
+#include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Vip.h"
 #include "game/state/WingStore.h"
@@ -336,7 +337,7 @@ void EstateWingLayer::showTraining(bool practising) {
 
 void EstateWingLayer::clearCDCallback() {
     const double price = wingCooldownClearPrice();
-    if (g_leadHero.golds < price) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
+    if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
     const auto clear = [price] {
         sendAndWait<Packet_S2C_ClearCDTimeResult>(
             Packet_C2S_ClearCDTime{.cd_id = CD_ESTATE_WING, .gold = static_cast<std::uint32_t>(price)});
@@ -347,7 +348,7 @@ void EstateWingLayer::clearCDCallback() {
 
 void EstateWingLayer::goldActivityCallback() {
     const double price = wingActivityPrice();
-    if (g_leadHero.golds < price) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
+    if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
     const auto buy = [] {
         if (wingStore.active.begin(true)) {
             sendAndWait<Packet_S2C_EstateWingActiveResult>(Packet_C2S_EstateWingActive{BOUGHT_LEVEL});
