@@ -264,18 +264,24 @@ void tellStrategy(Session& session, const Packet_C2S_TowerQueryStrategy& request
 
 // The hang-up: the server fights one attack every two minutes of the driven clock.
 
-void reportSweptAttack(Session& session, FloorId floor) {
+/// One notice for the attacks on those floors, in order, that tells and books their gains summed up; the last floor is
+/// the one that the notice names.
+void reportSweptAttacks(Session& session, const std::vector<FloorId>& floors) {
     TowerClimb& climb = climbOf(session);
-    climb.fought[floor] = enemyCount(floor) - 1;
-    --climb.rest;
-    const TowerFloor* config = findTowerFloor(floor);
-    const TowerEnemy* boss = config ? towerEnemy(*config, TOWER_BOSS) : nullptr;
-    Packet_S2C_TowerHangUpAccumulateReward notice{.rest_atk_count = static_cast<std::int16_t>(climb.rest),
-                                                  .cur_floor_id = floor,
-                                                  .money = 500 + 100 * toInt(floor),
-                                                  .exp = 40 + 10 * toInt(floor)};
-    // Every other sweep of a boss drops an item, which the notice tells as it is booked.
-    if (boss && climb.attacksDone % 2 == 1) notice.item.push_back({400241, 1, 0});
+    Packet_S2C_TowerHangUpAccumulateReward notice{.cur_floor_id = floors.back()};
+    int bossDrops = 0;
+    for (const FloorId floor : floors) {
+        climb.fought[floor] = enemyCount(floor) - 1;
+        --climb.rest;
+        notice.money += 500 + 100 * toInt(floor);
+        notice.exp += 40 + 10 * toInt(floor);
+        const TowerFloor* config = findTowerFloor(floor);
+        // Every other sweep of a boss drops an item, the first one among them.
+        const bool drops = climb.attacksDone++ % 2 == 0;
+        if (config && towerEnemy(*config, TOWER_BOSS) && drops) ++bossDrops;
+    }
+    notice.rest_atk_count = static_cast<std::int16_t>(climb.rest);
+    if (bossDrops > 0) notice.item.push_back({400241, static_cast<std::int16_t>(bossDrops), 0});
     ResourceReward swept{.money = static_cast<double>(notice.money), .exp = notice.exp};
     for (const SweepItem& item : notice.item)
         swept.item.push_back({.id = item.id, .quality = item.quality, .count = item.count});
@@ -293,13 +299,33 @@ FloorId sweptFloor(const TowerClimb& climb, int attack) {
     return climb.order.start_floor + attack;
 }
 
+/// The floor resets that the next `runs` runs of the sweep need: a repeated floor is reset before each run but a first
+/// one on a floor whose enemies still stand.
+int resetsAhead(const TowerClimb& climb, const Packet_C2S_TowerHangUpStart& order, int runs) {
+    if (order.hang_type != SweepKind::RepeatFloor || runs <= 0) return 0;
+    const FloorId floor = order.start_floor;
+    return climb.lastBeaten(floor) + 1 < enemyCount(floor) ? runs - 1 : runs;
+}
+
+/// Takes the gold of those resets at the day's prices and counts them as bought; false when the purse is short.
+bool payResets(Session& session, int resets, double alsoPaid = 0) {
+    TowerClimb& climb = climbOf(session);
+    if (!session.state<RoleRecord>().payGold(alsoPaid + towerResetsCost(climb.resets, resets))) return false;
+    climb.resets += resets;
+    return true;
+}
+
 void awaitSweptAttack(Session& session) {
     TowerClimb& climb = climbOf(session);
     if (climb.attacksLeft <= 0 || !climb.sweep) return;
     session.after(SECONDS_PER_SWEPT_ATTACK, [sweep = Witness(*climb.sweep)](Session& later) {
         if (!sweep.alive()) return;
         TowerClimb& now = climbOf(later);
-        reportSweptAttack(later, sweptFloor(now, now.attacksDone++));
+        if (!payResets(later, resetsAhead(now, now.order, 1))) {
+            now.sweep.reset();
+            return;
+        }
+        reportSweptAttacks(later, {sweptFloor(now, now.attacksDone)});
         --now.attacksLeft;
         awaitSweptAttack(later);
     });
@@ -316,6 +342,8 @@ void startSweep(Session& session, const Packet_C2S_TowerHangUpStart& request) {
     for (FloorId floor = request.start_floor; isRange && floor <= request.end_floor; floor = floor + 1)
         attacks += climb.lastBeaten(floor) + 1 < enemyCount(floor) ? 1 : 0;
     if (attacks <= 0 || attacks > climb.rest) return refuse(2);
+    if (session.state<RoleRecord>().golds < towerResetsCost(climb.resets, resetsAhead(climb, request, attacks)))
+        return refuse(4);
     climb.sweep = std::make_unique<Owner>();
     climb.order = request;
     climb.attacksLeft = attacks;
@@ -333,17 +361,14 @@ void accelerateSweep(Session& session, const Packet_C2S_TowerHangUpAcc&) {
     TowerClimb& climb = climbOf(session);
     const double price =
         std::ceil(climb.attacksLeft * SECONDS_PER_SWEPT_ATTACK / 60.0) * g_goldconfig.at(ACCELERATION_PRICE);
-    if (!climb.sweep || climb.attacksLeft <= 0 || !session.state<RoleRecord>().payGold(price))
+    if (!climb.sweep || climb.attacksLeft <= 0 ||
+        !payResets(session, resetsAhead(climb, climb.order, climb.attacksLeft), price))
         return session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult{1}});
-    FloorId last = climb.order.start_floor;
-    while (climb.attacksLeft > 0) {
-        last = sweptFloor(climb, climb.attacksDone++);
-        climb.fought[last] = enemyCount(last) - 1;
-        --climb.attacksLeft;
-        --climb.rest;
-    }
-    ++climb.rest;
-    reportSweptAttack(session, last);
+    std::vector<FloorId> floors;
+    for (int attack = climb.attacksDone; attack < climb.attacksDone + climb.attacksLeft; ++attack)
+        floors.push_back(sweptFloor(climb, attack));
+    climb.attacksLeft = 0;
+    reportSweptAttacks(session, floors);
     climb.sweep.reset();
     session.send(Packet_S2C_TowerHangUpAccResult{SweepAccelerateResult::Finished});
 }

@@ -157,6 +157,7 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     EXPECT_TRUE(shows(text("110").in(a<TowerHangUpLayer>())));
     EXPECT_TRUE(shows(text("00:12:00")));
     screenshot("tower/hangUp");
+    const double gold = g_leadHero.golds;
     tap("common.label.start");
     tap("common.label.yes");
     const auto order = server.last<Packet_C2S_TowerHangUpStart>();
@@ -169,6 +170,9 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     advance(121);
     EXPECT_EQ(g_towerInfo->rest_count, 5);
     EXPECT_TRUE(shows(containing(commonText("common.label.money"))));
+    // One attack fewer is left; the gold is the sweep's, as it was confirmed.
+    EXPECT_TRUE(shows(containing(commonText("TOWER_BATCH_6") + " 5")));
+    EXPECT_TRUE(shows(text("110").in(a<TowerHangUpLayer>())));
     // New choices price the next hang-up; they neither restart this one's countdown nor cut it.
     tap(picture("UI/ui_7_88_1.png").nth(0));
     tap("TOWER_BATCH_4");
@@ -185,6 +189,8 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     EXPECT_EQ(server.count<Packet_C2S_TowerHangUpStop>(), 1);
     EXPECT_GE(server.count<Packet_C2S_TowerQUERY>(), 2);
     EXPECT_EQ(g_towerInfo->rest_count, 0);
+    // The purse pays the resets that the panel estimated and the ten minutes that were left.
+    EXPECT_EQ(g_leadHero.golds, gold - 110 - 10);
     EXPECT_TRUE(shows("common.label.start"));
     EXPECT_EQ(g_towerInfo->floor_id, floorOf(6)) << "the floor shown stays";
 

@@ -35,6 +35,7 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_godWeapon.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
 #include "platform/net/GameConnection.h"
@@ -260,6 +261,7 @@ TEST_F(RewardsTest, WonFightsPayWhatTheirResultShows) {
 }
 
 TEST_F(RewardsTest, ATowerSweepPaysWhatItsNoticesTell) {
+    const auto climb = only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{}));
     ASSERT_EQ(only<Packet_S2C_TowerHangUpStartResult>(
                   play(Packet_C2S_TowerHangUpStart{SweepKind::RepeatFloor, FloorId{2}, FloorId{2}, 2}))
                   .result,
@@ -278,7 +280,53 @@ TEST_F(RewardsTest, ATowerSweepPaysWhatItsNoticesTell) {
         for (const SweepItem& item : notice.item) told.items[item.id] += item.count;
     }
     EXPECT_FALSE(told.items.empty());
+    // The floor is cleared, so each run is a reset bought at the price that the hang-up panel estimates.
+    told.gold = -towerResetsCost(climb.purchased_reset_count, 2);
+    EXPECT_EQ(notices.back().total_gold, before.gold + told.gold);
     expectBooked(before, replies, told);
+    EXPECT_EQ(only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{})).purchased_reset_count,
+              climb.purchased_reset_count + 2);
+}
+
+TEST_F(RewardsTest, AnAcceleratedRepeatSweepChargesItsResetsAndTheMinutesLeft) {
+    // A floor reset on the floor scene stands its enemies up again: the first run needs no reset.
+    const FloorId floor{5};
+    ASSERT_EQ(only<Packet_S2C_TowerNpcResetResult>(play(Packet_C2S_TowerNpcReset{floor})).result,
+              TowerResetResult::Reset);
+    const auto climb = only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{}));
+    ASSERT_EQ(only<Packet_S2C_TowerHangUpStartResult>(
+                  play(Packet_C2S_TowerHangUpStart{SweepKind::RepeatFloor, floor, floor, 3}))
+                  .result,
+              SweepStartResult::Started);
+    const Books before = books();
+    Clock::advance(SECONDS_PER_SWEPT_ATTACK + 1);
+    const auto first = all<Packet_S2C_TowerHangUpAccumulateReward>(collect());
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first.front().total_gold, before.gold);
+    const auto replies = play(Packet_C2S_TowerHangUpAcc{});
+    ASSERT_EQ(only<Packet_S2C_TowerHangUpAccResult>(replies).result, SweepAccelerateResult::Finished);
+    const auto summary = only<Packet_S2C_TowerHangUpAccumulateReward>(replies);
+    // The summary tells the gains of both runs that were left, on the same floor as the first.
+    EXPECT_EQ(summary.money, 2 * first.front().money);
+    EXPECT_EQ(summary.exp, 2 * first.front().exp);
+    const double minutesLeft = 2.0 * SECONDS_PER_SWEPT_ATTACK / 60;
+    const double gold = towerResetsCost(climb.purchased_reset_count, 2) + minutesLeft * g_goldconfig.at(345);
+    EXPECT_EQ(summary.total_gold, before.gold - gold);
+    EXPECT_EQ(summary.rest_atk_count, climb.rest_count - 3);
+    Told told{.money = static_cast<double>(first.front().money + summary.money), .gold = -gold};
+    for (const auto& notice : {first.front(), summary})
+        for (const SweepItem& item : notice.item) told.items[item.id] += item.count;
+    expectBooked(before, replies, told);
+    EXPECT_EQ(only<Packet_S2C_TowerQueryResult>(play(Packet_C2S_TowerQUERY{})).purchased_reset_count,
+              climb.purchased_reset_count + 2);
+}
+
+TEST_F(RewardsTest, ARepeatSweepThatThePurseCannotResetIsRefused) {
+    role().golds = 0;
+    const auto replies = play(Packet_C2S_TowerHangUpStart{SweepKind::RepeatFloor, FloorId{2}, FloorId{2}, 1});
+    EXPECT_EQ(static_cast<int>(only<Packet_S2C_TowerHangUpStartResult>(replies).result), 4);
+    Clock::advance(SECONDS_PER_SWEPT_ATTACK + 1);
+    EXPECT_TRUE(all<Packet_S2C_TowerHangUpAccumulateReward>(collect()).empty());
 }
 
 TEST_F(RewardsTest, AnArenaWinPaysThePrestigeThatItsReplyTellsAndNoMoney) {

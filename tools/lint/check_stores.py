@@ -1,12 +1,14 @@
 """A reply is booked by its handler, screen or no screen: a screen books nothing itself. In screens/ this refuses a
-call of a store's booking function (those that game/state/ declares as `book...` or `updateLeadHero...`) and a write
-into the lead role's record, but for the few fields below that belong to what the screen itself does."""
+call of a store's booking function (those that game/state/ declares as `book...` or `updateLeadHero...`), the taking
+of a waiting request, which is the handler's of its answer, and a write into the lead role's record, but for the few
+fields below that belong to what the screen itself does."""
 import re
 
 from sources import finish, sources
 
 BOOKER = re.compile(r"^[\w:<>,&* ]*?\b((?:book[A-Z]|updateLeadHero)\w*)\(", re.M)
 COMMENT = re.compile(r"//[^\n]*")
+TAKE = re.compile(r"\.\s*take\s*\(\s*\)")
 LEAD_WRITE = re.compile(r"\bg_leadHero\s*\.\s*(\w+)\s*(?:=(?!=)|\+=|-=|\+\+|--)|(?:\+\+|--)\s*g_leadHero\s*\.\s*(\w+)")
 # The lead role's fields that a screen keeps for itself, each with why.
 OWN_FIELDS = {
@@ -41,6 +43,10 @@ def problems():
             line = text.count("\n", 0, found.start()) + 1
             yield (f"{path}:{line}: a screen books nothing itself, but this calls `{found.group(1)}`: call it from "
                    "the handler of the reply that it books, and redraw from the store's signal")
+        for found in TAKE.finditer(text):
+            line = text.count("\n", 0, found.start()) + 1
+            yield (f"{path}:{line}: a screen takes a waiting request: its answer's handler takes it, and tells the "
+                   "screen by the store's signal")
         for found in LEAD_WRITE.finditer(text):
             field = found.group(1) or found.group(2)
             if (path, field) in OWN_FIELDS:

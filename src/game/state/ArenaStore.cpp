@@ -76,7 +76,9 @@ void bookArenaOpening(const Packet_S2C_LoginArenaResult& reply) {
     g_leadHero.areaLvl = reply.info.ranking;
     g_leadHero.day_reward_state = reply.info.day_reward_state;
     g_leadHero.day_reward_prestige = reply.info.prestige;
+    const bool asked = arenaState.entry.take().has_value();
     changed({ArenaChange::Opened});
+    if (asked) arenaEntered.emit();
 }
 
 void bookArenaChallenge(const Packet_S2C_ArenaPKResult& reply) {

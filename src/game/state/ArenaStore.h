@@ -5,6 +5,7 @@
 
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_s2c_arena.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/Store.h"
 #include "platform/base/Signal.h"
@@ -67,6 +68,10 @@ struct ArenaEvent {
 };
 
 inline Signal<const ArenaEvent&> arenaChanged;
+/// The answer to the player's own way into the arena has been booked.
+inline Signal<> arenaEntered;
+/// The ten best that the player asked for at the champion's statue.
+inline Signal<const std::vector<TopTenPlace>&> arenaTopTenArrived;
 
 /// Each asks unless the same request waits for its reply; false when nothing was sent.
 bool enterArena();

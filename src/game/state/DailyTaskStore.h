@@ -16,6 +16,8 @@ using DailyTaskState = Packet_s2c_DailyTask_Info;
 inline auto& dailyTaskData = roleStore<DailyTaskState>();
 /// The player's request to reset the boxes; its answer opens the board again.
 inline auto& dailyTaskReset = roleStore<PendingRequest<Packet_c2s_DailyTask_Reset>>();
+/// The player's reset has been made.
+inline Signal<> dailyTaskResetDone;
 /// A new task is on offer. The board shows it after an effect; every other change emits `taskBoardsChanged`.
 inline Signal<> dailyTaskRolled;
 

@@ -147,6 +147,14 @@ void spendDriftRestIncome() {
     g_leadHero.drift_rest_income = std::max(0, g_leadHero.drift_rest_income - 1);
 }
 
+bool askDriftScene(int scene, std::optional<std::string_view> calledTeam) {
+    if (calledTeam) chatCallTeamId = std::string(*calledTeam);
+    sceneId = scene;
+    if (!driftRequests.entering.begin(scene)) return false;
+    send(Packet_C2S_DriftWarEntry{scene});
+    return true;
+}
+
 void leaveEndedDriftRun() {
     spendDriftRestIncome();
     send(Packet_C2S_DriftWarExitNtf{});

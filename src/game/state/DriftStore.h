@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/protocol/protocol_s2c_driftwar.h"
@@ -137,6 +138,9 @@ bool leadsDriftTeam();
 void spendDriftRestIncome();
 /// The player leaves the run that has ended: it takes one of the paid runs and is over.
 void leaveEndedDriftRun();
+/// Asks for a river's lobby, which becomes the river chosen; with the team of a chat call, that team is joined once
+/// the lobby has come whole. False, and nothing is sent, while an entry waits.
+bool askDriftScene(int scene, std::optional<std::string_view> calledTeam = std::nullopt);
 
 }  // namespace ink
 

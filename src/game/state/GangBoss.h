@@ -5,6 +5,7 @@
 
 #include "game/state/GangStore.h"
 #include "game/tables/xml_openedcopy.h"
+#include "platform/base/Signal.h"
 
 /// The gang bosses of the gang station: the contributions that raise their scores and the summons.
 namespace ink {
@@ -38,6 +39,8 @@ struct GangBossWait {
     PendingRequest<bool> info;
 };
 inline auto& gangBossWait = roleStore<GangBossWait>();
+/// The bosses' scores that the panel asked for have been booked.
+inline Signal<> gangBossInfoAnswered;
 
 /// A member called the boss; the panel closes after the player's own summons.
 inline Signal<int> gangBossCalled;

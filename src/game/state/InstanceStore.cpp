@@ -17,6 +17,11 @@ auto& awaitsPaidFight = roleStore<bool>();
 
 }  // namespace
 
+void requestHangUp(int instanceId, int count) {
+    hungUpInstance = instanceId;
+    send(Packet_C2S_ReqHangUp{.instance_id = instanceId, .count = static_cast<std::int16_t>(count)});
+}
+
 bool requestStoryFight(int instanceId, int npcId, bool isPaid) {
     if (Clock::seconds() - lastFightTime <= SECONDS_BETWEEN_FIGHTS) return false;
     lastFightTime = Clock::seconds();

@@ -28,6 +28,8 @@ inline auto& loginHangUpData = roleStore<std::vector<HangUpRewardRound>>();
 /// The instance last hung up, or resumed, since the login. Runs that are reported before there is one are old: the
 /// role's record includes their gains.
 inline auto& hungUpInstance = roleStore<std::optional<int>>();
+/// Asks to hang up `count` runs of the story instance, whose runs the role is then credited with.
+void requestHangUp(int instanceId, int count);
 
 /// The hang-up under way as the server last told of it: its gains so far and the seconds it has left.
 struct StoryHangUp {

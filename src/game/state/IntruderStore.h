@@ -41,11 +41,15 @@ inline auto& g_IntruderInfo = runStore<std::optional<IntruderInfo>>();
 
 /// The player has asked to join; only the answer to that opens the map.
 inline auto& g_intruderJoin = roleStore<PendingRequest<bool>>();
+/// The answer to the player's own join, and whether it brought the map.
+inline Signal<IntruderJoinResult, bool> intruderJoinAnswered;
 
 /// The row of the gold price table for a paid revival.
 inline constexpr int INTRUDER_REVIVAL_PRICE = 222;
 /// A paid revival has been asked for, and no revival notice has come since.
 inline auto& g_isGoldFh = roleStore<bool>(false);
+/// Asks to revive for gold: the first revival notice after it takes the price.
+void reviveIntruderForGold();
 
 /// The event's phase or its map's fields have changed.
 inline Signal<> intruderChanged;

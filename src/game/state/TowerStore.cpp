@@ -62,6 +62,18 @@ SweepEstimate estimateSweep(SweepKind kind, FloorNumber start, FloorNumber end, 
     return {runs, towerResetsCost(progress.purchased_reset_count, resets)};
 }
 
+bool accelerateTowerSweep(double cost) {
+    if (!towerHangUp.running || !towerHangUp.acceleration.begin(cost)) return false;
+    towerHangUp.running->accelerating = true;
+    send(Packet_C2S_TowerHangUpAcc{});
+    return true;
+}
+
+void dropTowerAcceleration() {
+    towerHangUp.acceleration.take();
+    if (towerHangUp.running) towerHangUp.running->accelerating = false;
+}
+
 void stopTowerSweep() {
     // A start that is still unanswered is stopped too: its answer, however late, starts nothing.
     towerHangUp.starting.take();

@@ -72,6 +72,8 @@ struct TowerSweep {
     int attacks{};
     /// Less one for each attack that the server reports.
     int attacksLeft{};
+    /// The gold for its resets, as estimated when it was started.
+    double gold{};
     Countdown timeLeft;
     /// An acceleration was asked for: the next reward notice sums up the rest.
     bool accelerating = false;
@@ -136,5 +138,10 @@ SweepEstimate estimateSweep(SweepKind kind, FloorNumber start, FloorNumber end, 
 
 /// Stops the running hang-up, if any, and asks for the progress that it left.
 void stopTowerSweep();
+/// Asks to finish the running sweep at once for `cost` gold: its next reward notice sums up the rest. False, and
+/// nothing is sent, with no sweep running or while another acceleration waits.
+bool accelerateTowerSweep(double cost);
+/// An acceleration that waits is forgotten: the next reward notice is one attack again.
+void dropTowerAcceleration();
 
 }  // namespace ink

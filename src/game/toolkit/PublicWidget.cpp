@@ -1,5 +1,7 @@
 #include "game/toolkit/PublicWidget.h"
 
+#include <utility>
+
 #include "game/tables/Texts.h"
 
 namespace ink {
@@ -45,23 +47,53 @@ CountdownLabel& CountdownLabel::whenOver(std::function<void()> callback) {
     return *this;
 }
 
-void CountdownLabel::restart(Countdown newCountdown) {
-    countdown = newCountdown;
-    ticking.cancel();
-    setText(words(left()));
-    if (countdown.isRunning()) ticking = every(1, [this] { tick(); });
+CountdownLabel& CountdownLabel::heldAtLastSecond() {
+    heldAtEnd = true;
+    return *this;
 }
 
-void CountdownLabel::follow(Countdown next) {
-    if (!ticking.active()) return restart(next);
-    countdown = next;
+CountdownLabel& CountdownLabel::keepingStep() {
+    keepsStep = true;
+    ticking.cancel();
+    ticking = every(1, [this] { tick(); });
+    return *this;
+}
+
+void CountdownLabel::restart(Countdown newCountdown) {
+    countdown = newCountdown;
+    next.reset();
+    counting = countdown.isRunning();
+    show();
+    if (keepsStep) return;
+    ticking.cancel();
+    if (counting) ticking = every(1, [this] { tick(); });
+}
+
+void CountdownLabel::follow(Countdown moved) {
+    if (!counting) return restart(moved);
+    countdown = moved;
+    next.reset();
+}
+
+void CountdownLabel::restartAtNextSecond(Countdown moved) {
+    next = moved;
+    if (!ticking.active()) ticking = every(1, [this] { tick(); });
+}
+
+void CountdownLabel::show() {
+    if (counting || !heldAtEnd) setText(words(left()));
 }
 
 void CountdownLabel::tick() {
-    setText(words(left()));
-    if (countdown.isRunning()) return;
-    ticking.cancel();
-    if (onOver) onOver();
+    const bool wasCounting = counting;
+    if (next)
+        countdown = *std::exchange(next, std::nullopt);
+    else if (!counting)
+        return;
+    counting = countdown.isRunning();
+    show();
+    if (!counting && !keepsStep) ticking.cancel();
+    if (wasCounting && !counting && onOver) onOver();
 }
 
 std::vector<TextRun> coloredText(std::string_view key, Color wording, const std::vector<TextRun>& values) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,10 +38,13 @@ private:
 };
 
 /// A label that counts a server's countdown down once a second, as "00:02:05" unless it is given its own words, and
-/// calls back once when it reaches 0. One that is over when it starts or restarts shows its words and stays still.
-/// One that follows a store reads its countdown there again whenever the store's signal tells of a change, so that a
-/// moved end moves the count and the call back with it. A count under way keeps its pace: it shows the change at its
-/// next second, and calls back then if the change has ended it.
+/// calls back once when it reaches 0. Each start of a count begins its step of seconds anew, as a timer that a screen
+/// starts with its count; one that keeps its step counts in the step of the moment it was asked to, whatever restarts
+/// it, as a timer that a screen runs from its own start. A restart shows the new count at once; one that is over when
+/// it starts or restarts shows its words and stays still. One that follows a store reads its countdown there again
+/// whenever the store's signal tells of a change, so that a moved end moves the count and the call back with it. A
+/// count under way keeps its pace: it shows the change at its next second, and calls back then if the change has
+/// ended it.
 ///
 ///     add<CountdownLabel>(event.ends, 10, Color::GREEN).worded(countdownText).whenOver([this] { close(); });
 ///     add<CountdownLabel>().following(fashionsChanged, [this] { return selectedTimeLeft(); });
@@ -50,6 +54,10 @@ public:
 
     CountdownLabel& worded(std::function<std::string(int secondsLeft)> newWords);
     CountdownLabel& whenOver(std::function<void()> callback);
+    /// At the end it keeps the last second it showed, and a count that is over changes nothing that it shows.
+    CountdownLabel& heldAtLastSecond();
+    /// Counts in the step of this moment from now on, as a screen's timer that runs from the screen's start.
+    CountdownLabel& keepingStep();
     /// Counts down what `read` gives, now and after each signal of `changed`.
     template <typename... Args>
     CountdownLabel& following(Signal<Args...>& changed, std::function<Countdown()> read) {
@@ -59,15 +67,24 @@ public:
     }
 
     void restart(Countdown newCountdown);
+    /// Counts `moved` down from the label's next second, leaving what it shows until then; one that stands still
+    /// restarts at once.
+    void follow(Countdown moved);
+    /// Counts `moved` down from the label's next second even if it stands still, as a screen that reads its clocks
+    /// once a second shows a change.
+    void restartAtNextSecond(Countdown moved);
     int left() const { return countdown.left(); }
+    bool isCounting() const { return counting; }
 
 private:
-    void follow(Countdown next);
+    void show();
     void tick();
 
     Countdown countdown;
+    std::optional<Countdown> next;
     std::function<std::string(int)> words;
     std::function<void()> onOver;
+    bool counting = false, heldAtEnd = false, keepsStep = false;
     Timer ticking;
 };
 

@@ -8,6 +8,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/MapShortcuts.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/TickBox.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkColorLabel.h"
@@ -22,6 +23,20 @@ constexpr Color SWITCH_TITLE{92, 222, 170}, SIDE_TEXT{255, 255, 170};
 
 std::string clockText(int secondsLeft) {
     return secondsLeft > 0 ? dateFormate(secondsLeft, ClockFormat::MinutesSeconds) : "";
+}
+
+/// A cooldown at 0 says that the player may fight.
+std::string cooldownText(int secondsLeft) {
+    return secondsLeft > 0 ? clockText(secondsLeft) : commonText("battle.label.allowFight");
+}
+
+/// A line of the side panel: its title, and the value after it, which starts from `start`.
+template <typename Value, typename Start>
+Value& addSideLine(Node& panel, double fontSize, double y, const std::string& title, Start start) {
+    auto& titleLabel = panel.add<Label>(title, fontSize, SIDE_TEXT).anchored(Anchor::Left).at(5, y).fitted(62);
+    Value& value = panel.add<Value>(start, fontSize, Color::GREEN).anchored(Anchor::Left).at(7 + titleLabel.width(), y);
+    value.fitted(SIDE_PANEL.width - 12 - titleLabel.width());
+    return value;
 }
 
 }  // namespace
@@ -54,15 +69,12 @@ void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     addSwitch(9, 37, "battle.label.showHealth", setup.showHealth, setup.onShowHealth);
     addSwitch(64, 34, "battle.label.showName", setup.showNames, setup.onShowNames);
 
-    const auto addLine = [&panel, size = setup.sideFontSize](double y, const std::string& title) -> Label& {
-        auto& titleLabel = panel.add<Label>(title, size, SIDE_TEXT).anchored(Anchor::Left).at(5, y).fitted(62);
-        return panel.add<Label>("", size, Color::GREEN)
-            .anchored(Anchor::Left)
-            .at(7 + titleLabel.width(), y)
-            .fitted(SIDE_PANEL.width - 12 - titleLabel.width());
-    };
-    revivalsLabel = addLine(29, commonText("battle.label.recoverTimes"));
-    cooldownLabel = addLine(12, commonText("battle.label.fightCD") + ":");
+    revivalsLabel = addSideLine<Label>(panel, setup.sideFontSize, 29, commonText("battle.label.recoverTimes"), "");
+    cooldownLabel = addSideLine<CountdownLabel>(panel, setup.sideFontSize, 12, commonText("battle.label.fightCD") + ":",
+                                                Countdown{});
+    cooldownLabel->worded(cooldownText).keepingStep();
+    // Empty until the map has a fighter of the player's own.
+    cooldownLabel->setText("");
 }
 
 void WarMapFrame::buildButtons(const WarMapFrameSetup& setup) {
@@ -104,8 +116,12 @@ void WarMapFrame::setRevivals(std::string_view text) {
     revivalsLabel->setText(text);
 }
 
-void WarMapFrame::setFightCooldown(int secondsLeft) {
-    cooldownLabel->setText(secondsLeft > 0 ? clockText(secondsLeft) : commonText("battle.label.allowFight"));
+void WarMapFrame::setFightCooldown(Countdown cooldown) {
+    cooldownLabel->restart(cooldown);
+}
+
+void WarMapFrame::moveFightCooldown(Countdown cooldown) {
+    cooldownLabel->restartAtNextSecond(cooldown);
 }
 
 const Label& WarMapFrame::phaseLine() const {
@@ -114,6 +130,10 @@ const Label& WarMapFrame::phaseLine() const {
 
 const Label& WarMapFrame::fightStateLine() const {
     return *fightLabel;
+}
+
+const Label& WarMapFrame::fightCooldown() const {
+    return *cooldownLabel;
 }
 
 void WarMapFrame::showRanks(const std::vector<RankBoardRow>& rows, std::string_view ownName) {

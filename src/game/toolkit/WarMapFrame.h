@@ -9,6 +9,8 @@
 
 namespace ink {
 
+struct Countdown;
+class CountdownLabel;
 class InkColorLabel;
 class Label;
 class ScrollView;
@@ -49,8 +51,10 @@ public:
     /// The second status line: the player's state in a fight, and its clock.
     void setFightState(std::string_view state, std::string_view clock);
     void setRevivals(std::string_view text);
-    /// A cooldown at 0 says that the player may fight.
-    void setFightCooldown(int secondsLeft);
+    /// The fight cooldown counts down by itself, and at 0 says that the player may fight. Set, it shows at once;
+    /// moved, at the frame's next second, as the map's other clocks show a change.
+    void setFightCooldown(Countdown cooldown);
+    void moveFightCooldown(Countdown cooldown);
 
     /// Rows in rank order. The player's row is marked, and repeated on the top line; the top line stays empty when the
     /// player has none.
@@ -60,7 +64,7 @@ public:
     const Label& phaseLine() const;
     const Label& fightStateLine() const;
     const Label& revivals() const { return *revivalsLabel; }
-    const Label& fightCooldown() const { return *cooldownLabel; }
+    const Label& fightCooldown() const;
     /// Where on the screen the buttons on the frame's foot begin, for the map's chat strip to keep clear of them.
     std::optional<double> footLeft() const;
     /// The board takes drags only when its lines are more than it shows.
@@ -74,7 +78,8 @@ private:
     Node& addRankRow(Node& content, double top, const RankBoardRow& row, bool isOwn);
 
     Handle<InkColorLabel> phaseLabel, fightLabel;
-    Handle<Label> revivalsLabel, cooldownLabel;
+    Handle<Label> revivalsLabel;
+    Handle<CountdownLabel> cooldownLabel;
     Handle<ScrollView> board;
     /// The leftmost button on the foot, if any.
     Handle<Node> firstButton;

@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/protocol/protocol_s2c_gang.h"
 #include "game/state/ChatBus.h"
+#include "game/state/GangBoss.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_gang.h"
@@ -192,6 +193,8 @@ void transaction_GangBossInfo(const Packet_s2c_GangBossInfo& reply) {
     }
     gangBossInfo = std::move(progress);
     changed(Kind::Boss);
+    // Only the panel's own request opens it.
+    if (gangBossWait.info.take()) gangBossInfoAnswered.emit();
 }
 
 // Founding, applying, and the chairman's texts.

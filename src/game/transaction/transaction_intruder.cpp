@@ -76,7 +76,7 @@ void transaction_IntruderEndNtf(const Packet_S2C_IntruderEndNtf& notice) {
     send(Packet_C2S_IntruderRewardQuery{});
 }
 
-void transaction_IntruderJoinResult(const Packet_S2C_IntruderJoinResult& reply) {
+void bookJoinedField(const Packet_S2C_IntruderJoinResult& reply) {
     if (reply.result != IntruderJoinResult::Joined || !reply.field) return;
     const IntruderField& field = *reply.field;
     IntruderInfo& info = intruder();
@@ -92,6 +92,12 @@ void transaction_IntruderJoinResult(const Packet_S2C_IntruderJoinResult& reply) 
     info.player = field.player;
     info.npc = field.npc;
     intruderChanged.emit();
+}
+
+void transaction_IntruderJoinResult(const Packet_S2C_IntruderJoinResult& reply) {
+    const bool asked = g_intruderJoin.take().has_value();
+    bookJoinedField(reply);
+    if (asked) intruderJoinAnswered.emit(reply.result, reply.field.has_value());
 }
 
 void transaction_IntruderBuyBeaconNtf(const Packet_S2C_IntruderBuyBeaconNtf& notice) {

@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/state/ArenaStore.h"
 #include "game/state/AvatarInfo.h"
 #include "game/state/DriftStore.h"
 #include "game/state/ItemStore.h"
@@ -114,8 +115,10 @@ void transaction_MapQueryFirstRankResult(const Packet_s2c_MapQueryFirstRankResul
     firstRankData = reply.first;
 }
 
-// The city opens the top ten on this reply.
-void transaction_MapQueryTenRankResult(const Packet_s2c_MapQueryTenRankResult&) {}
+// Only the ten best asked for at the statue open their list.
+void transaction_MapQueryTenRankResult(const Packet_s2c_MapQueryTenRankResult& reply) {
+    if (arenaState.topTen.take()) arenaTopTenArrived.emit(reply.places);
+}
 
 void transaction_MapFirstRankChangeNtf(const Packet_s2c_MapFirstRankChangeNtf& notice) {
     firstRankData = notice.first;

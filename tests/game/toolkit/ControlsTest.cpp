@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/WheelPicker.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Signal.h"
 #include "platform/engine/Director.h"
 #include "tests/game/toolkit/ToolkitTest.h"
@@ -377,6 +380,69 @@ TEST_F(Toolkit, ACountdownLabelFollowsItsStoreToAMovedEnd) {
     changed.emit(7);
     advance(2);
     EXPECT_EQ(over, 3) << "a removed label follows no more";
+}
+
+TEST_F(Toolkit, ACountdownLabelStepsFromEachStartOrKeepsTheStepOfItsScreen) {
+    start();
+    // Half way through a second, so that no frame's rounding meets a whole one.
+    advance(1.5 - std::fmod(Clock::now(), 1.0));
+    const double built = Clock::now();
+    std::vector<double> keptAt, freshAt;
+    const auto recording = [&](std::vector<double>& shownAt) {
+        return [&shownAt, built](int seconds) {
+            shownAt.push_back(Clock::now() - built);
+            return std::to_string(seconds);
+        };
+    };
+    CountdownLabel& label = runningScene().add<CountdownLabel>().at(240, 160).keepingStep();
+    CountdownLabel& fresh = runningScene().add<CountdownLabel>().at(240, 120);
+    label.worded(recording(keptAt));
+    fresh.worded(recording(freshAt));
+    keptAt.clear();
+    freshAt.clear();
+    advance(0.4);
+    for (CountdownLabel* each : {&label, &fresh}) each->restart(Countdown::startingNow(5));
+    advance(1);
+    for (CountdownLabel* each : {&label, &fresh}) each->restart(Countdown::startingNow(6));
+    advance(1);
+    label.follow(Countdown::startingNow(9));
+    EXPECT_EQ(label.shownText(), "5") << "a count under way shows what it follows at its next second";
+    advance(1);
+    EXPECT_EQ(label.shownText(), "8");
+    using testing::DoubleNear, testing::Pointwise;
+    EXPECT_THAT(keptAt, Pointwise(DoubleNear(0.05), std::vector<double>{0.4, 1, 1.4, 2, 3}))
+        << "a restart shows at once, and the seconds fall when the label's own did";
+    EXPECT_THAT(freshAt, Pointwise(DoubleNear(0.05), std::vector<double>{0.4, 1.4, 1.4, 2.4, 3.4}))
+        << "without a kept step each start begins its own";
+
+    int over = 0;
+    label.heldAtLastSecond().whenOver([&] { ++over; });
+    // A quarter of a second from both the label's step and the clock's whole seconds.
+    advance(1.75 - std::fmod(Clock::now(), 1.0));
+    label.restart(Countdown::startingNow(2));
+    advance(1);
+    EXPECT_EQ(label.shownText(), "1");
+    advance(3);
+    EXPECT_EQ(label.shownText(), "1") << "a held one keeps its last second at the end";
+    EXPECT_EQ(over, 1);
+    label.restart(Countdown{});
+    label.follow(Countdown{});
+    advance(2);
+    EXPECT_EQ(label.shownText(), "1") << "and a count that is over changes nothing that it shows";
+    EXPECT_EQ(over, 1);
+
+    keptAt.clear();
+    label.restartAtNextSecond(Countdown::startingNow(5));
+    EXPECT_EQ(label.shownText(), "1") << "a still one waits for its next second too";
+    advance(1);
+    ASSERT_EQ(keptAt.size(), 1U);
+    EXPECT_NEAR(keptAt[0], std::round(keptAt[0]), 0.05);
+    const std::string counted = label.shownText();
+    EXPECT_NE(counted, "1");
+    label.restartAtNextSecond({});
+    advance(1);
+    EXPECT_EQ(label.shownText(), counted);
+    EXPECT_EQ(over, 2) << "a change that ends a count under way calls back at that second";
 }
 
 TEST(WheelPicker, SnapsWrapsAndHoldsToItsPositions) {

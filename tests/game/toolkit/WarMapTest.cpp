@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
@@ -32,10 +33,17 @@ TEST_F(Toolkit, TheWarFrameRepeatsTheOwnRankOnTopAndScrollsPastThreeRows) {
     EXPECT_THAT(frame.rankLines(), ElementsAre("", "1 p1 99", "2 p2 98", "3 p3 97", "4 p4 96"));
     EXPECT_TRUE(frame.rankBoardScrolls());
 
-    frame.setFightCooldown(0);
+    EXPECT_EQ(frame.fightCooldown().text(), "") << "empty until the map has a fighter of the player's own";
+    frame.setFightCooldown({});
     EXPECT_EQ(frame.fightCooldown().text(), commonText("battle.label.allowFight"));
-    frame.setFightCooldown(65);
+    frame.setFightCooldown(Countdown::startingNow(65));
     EXPECT_EQ(frame.fightCooldown().text(), "01:05");
+    frame.moveFightCooldown(Countdown::startingNow(2));
+    EXPECT_EQ(frame.fightCooldown().text(), "01:05") << "a move shows at the frame's next second";
+    advance(1);
+    EXPECT_THAT(frame.fightCooldown().text(), testing::AnyOf("00:02", "00:01"));
+    advance(2);
+    EXPECT_EQ(frame.fightCooldown().text(), commonText("battle.label.allowFight")) << "and it counts down by itself";
     frame.setPhaseClock(0);
     EXPECT_EQ(frame.phaseLine().runs().at(1).text, "");
 

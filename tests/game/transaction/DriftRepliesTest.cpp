@@ -254,9 +254,8 @@ TEST_F(DriftWithSandbox, AChatCallJoinsItsTeamOnceTheWholeSceneHasArrived) {
     for (const Case& at : {Case{"lin0001", 1}, Case{"lin0002", 0}, Case{"gone", 0}}) {
         SCOPED_TRACE(at.team);
         server.forgetReceived();
-        chatCallTeamId = at.team;
-        ASSERT_TRUE(driftRequests.entering.begin(1));
-        send(Packet_C2S_DriftWarEntry{1});
+        ASSERT_TRUE(askDriftScene(1, at.team));
+        EXPECT_EQ(sceneId, 1);
         settle();
         advance(0.3);
         EXPECT_EQ(server.count<Packet_C2S_DriftWarJoinTeam>(), at.joins);

@@ -2,6 +2,7 @@
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_copy.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -34,6 +35,20 @@ TEST_F(InstanceReplies, AHangUpsGainsFollowItsNotices) {
     EXPECT_EQ(storyHangUp.money, 25) << "the acceleration adds the gains of the runs it finished";
     EXPECT_EQ(storyHangUp.exp, 34);
     EXPECT_EQ(g_leadHero.golds, 94);
+}
+
+// Runs reported before a hang-up of this login are old, as the role's record holds their gains; those of the hang-up
+// asked for are the role's.
+TEST_F(InstanceReplies, OnlyTheRunsOfAHangUpAskedForAreCredited) {
+    const int instance = g_copyConfig->story.begin()->first;
+    g_leadHero.money = 100;
+    const Packet_S2C_HangUpDataNtf page{.reward = {{.money = 5, .exp = 3}}};
+    s2c_dispatch_all.deliver(page);
+    EXPECT_EQ(g_leadHero.money, 100);
+    requestHangUp(instance, 2);
+    EXPECT_EQ(hungUpInstance, instance);
+    s2c_dispatch_all.deliver(page);
+    EXPECT_EQ(g_leadHero.money, 105);
 }
 
 }  // namespace

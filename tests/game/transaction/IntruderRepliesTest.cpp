@@ -163,7 +163,7 @@ TEST_F(IntruderReplies, TheMapsNoticesAreBookedWithoutTheMap) {
     g_leadHero.golds = 100;
     s2c_dispatch_all.deliver(Packet_S2C_IntruderRoleRevivalNtf{{5}});
     EXPECT_EQ(g_leadHero.golds, 100) << "nothing was paid for";
-    g_isGoldFh = true;
+    reviveIntruderForGold();
     s2c_dispatch_all.deliver(Packet_S2C_IntruderRoleRevivalNtf{{5}});
     s2c_dispatch_all.deliver(Packet_S2C_IntruderRoleRevivalNtf{{5}});
     EXPECT_EQ(g_leadHero.golds, 100 - g_goldconfig.at(INTRUDER_REVIVAL_PRICE));

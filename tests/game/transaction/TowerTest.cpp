@@ -179,9 +179,16 @@ TEST_F(Tower, ASweepCountsDownAndSumsUpFromWhatWasStarted) {
     EXPECT_EQ(g_leadHero.golds, 55);
     EXPECT_EQ(towerHangUp.running->attacksLeft, 2);
 
-    // The accelerated rest sums up the runs that were ordered.
-    towerHangUp.running->accelerating = true;
-    ASSERT_TRUE(towerHangUp.acceleration.begin(5));
+    // An acceleration that the panel drops leaves the next notice one attack's.
+    ASSERT_TRUE(accelerateTowerSweep(5));
+    dropTowerAcceleration();
+    EXPECT_FALSE(towerHangUp.running->accelerating);
+    EXPECT_FALSE(towerHangUp.acceleration.isWaiting());
+
+    // The accelerated rest sums up the runs that were ordered; a second acceleration waits for the first.
+    ASSERT_TRUE(accelerateTowerSweep(5));
+    EXPECT_TRUE(towerHangUp.running->accelerating);
+    EXPECT_FALSE(accelerateTowerSweep(5));
     s2c_dispatch_all.deliver(
         Packet_S2C_TowerHangUpAccumulateReward{.rest_atk_count = 5, .cur_floor_id = floorOf(2), .total_gold = 50});
     EXPECT_FALSE(towerHangUp.running->accelerating);

@@ -15,6 +15,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Stacking.h"
@@ -135,7 +136,11 @@ AlliSealPanels::AlliSealPanels(const AllianceOptionHandlers& options) {
     // The time left, at the top centre.
     auto& clock = add().at(SCREEN.width / 2, SCREEN.height - 12);
     clock.add<Label>(commonText("LEAGUE_91"), 10, Color::YELLOW).anchored(Anchor::Right).at(-2, 0);
-    timeValue = clock.add<Label>("00:00:00", 10, RED).anchored(Anchor::Left).at(2, 0);
+    timeValue = clock.add<CountdownLabel>(Countdown{}, 10, RED)
+                    .anchored(Anchor::Left)
+                    .at(2, 0)
+                    .heldAtLastSecond()
+                    .keepingStep();
 
     // The gangs, at the top left.
     auto& gangs = add().at(6, SCREEN.height - 16);
@@ -174,16 +179,10 @@ AlliSealPanels::AlliSealPanels(const AllianceOptionHandlers& options) {
 
     redraw();
     allianceSealBoardChanged.connect(*this, [this] { redraw(); });
-    every(1, [this] { showTimeLeft(); });
-}
-
-void AlliSealPanels::showTimeLeft() {
-    const auto& left = g_alliSealBoard.timeLeft;
-    if (left && left->isRunning()) timeValue->setText(dateFormate(left->left()));
 }
 
 void AlliSealPanels::redraw() {
-    showTimeLeft();
+    timeValue->restart(g_alliSealBoard.timeLeft.value_or(Countdown{}));
     const AllianceSealBoard& board = g_alliSealBoard;
     if (board.gangRank != 0) {
         gangRank->setText(std::to_string(board.gangRank));

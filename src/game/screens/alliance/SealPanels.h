@@ -10,6 +10,7 @@
 
 namespace ink {
 
+class CountdownLabel;
 class Label;
 class PictureBar;
 
@@ -57,13 +58,13 @@ public:
     std::vector<std::string> roleLines() const;
 
 private:
-    void showTimeLeft();
     void redraw();
     void drawGangs();
     void drawRoles();
     void slideOptions();
 
-    Handle<Label> timeValue, gangRank, gangScore, gangName, ownRank, ownName, ownScore;
+    Handle<CountdownLabel> timeValue;
+    Handle<Label> gangRank, gangScore, gangName, ownRank, ownName, ownScore;
     Handle<Node> gangEmblem, gangRows, roleBoard, roleRows, ownLine, optionDrawer;
     bool isExpandScorRank = false, optionsShown = false;
 };

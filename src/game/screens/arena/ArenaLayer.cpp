@@ -55,9 +55,7 @@ void showPrestigeGain(int prestige) {
 }
 
 // The arena opens on the answer to its own request only; the tips of the reward go wherever the claim was made.
-const ReplyListener<Packet_S2C_LoginArenaResult> opened{[](const Packet_S2C_LoginArenaResult&) {
-    if (arenaState.entry.take()) ArenaLayer::show();
-}};
+const int opensOnEntry = (arenaEntered.connect(Owner::forever(), [] { ArenaLayer::show(); }), 0);
 
 const Owner rewardTips;
 const bool rewardTipsShown = [] {

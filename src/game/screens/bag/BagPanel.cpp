@@ -17,6 +17,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Style.h"
 #include "platform/engine/Label.h"
 
@@ -44,6 +45,10 @@ void addCount(ItemCell& icon, const BagCell& cell, const ItemConfig& model, BagT
     icon.addMark("Equipment/1100023.png", Anchor::TopRight);
 }
 
+std::string expiryText(int secondsLeft) {
+    return joinWords({commonText("item.draw.time"), ":", dateFormate(secondsLeft)});
+}
+
 }  // namespace
 
 BagPanel::BagPanel() : Node(SIZE) {
@@ -52,11 +57,17 @@ BagPanel::BagPanel() : Node(SIZE) {
     scrollView = add<ItemPager>(GRID).at((SIZE.width - GRID.page.width) / 2, 45);
     countLabel = add<Label>("", 9, TEXT_PLAIN).anchored(Anchor::Left).at(12, STATUS_Y).fitted(40);
     pageLabel = add<Label>("", 9, TEXT_HEADING).anchored(Anchor::Right).at(SIZE.width - 12, STATUS_Y).fitted(28);
-    expiryLine = add<Label>("", 9, Color::GREEN).at(SIZE.width / 2 + 6, STATUS_Y).fitted(100);
+    expiryLine = add<CountdownLabel>(Countdown{}, 9, Color::GREEN)
+                     .at(SIZE.width / 2 + 6, STATUS_Y)
+                     .worded(expiryText)
+                     .heldAtLastSecond()
+                     .keepingStep()
+                     .whenOver([this] { expiryLine->setVisible(false); });
+    expiryLine->fitted(100);
+    expiryLine->setVisible(false);
     addButtons();
 
     scrollView->pageShown.connect(*this, [this] { pageLabel->setText(scrollView->pageText()); });
-    every(1, [this] { refreshItemExpireState(); });
 }
 
 void BagPanel::addTabs() {
@@ -146,9 +157,9 @@ bool BagPanel::liesInBottomRow(std::int64_t itemId) const {
 void BagPanel::refreshItemExpireState() {
     const std::optional<BagCell> cell = current == BagTab::Temporary ? selection() : std::nullopt;
     const ItemInstance* item = cell ? findOwnedItem(cell->itemId) : nullptr;
-    const int left = item ? CDTime(item->expire_time, item->timeStamp) : 0;
-    expiryLine->setVisible(left > 0);
-    if (left > 0) expiryLine->setText(joinWords({commonText("item.draw.time"), ":", dateFormate(left)}));
+    const Countdown expiry = item ? Countdown{item->expire_time, item->timeStamp} : Countdown{};
+    expiryLine->restart(expiry);
+    expiryLine->setVisible(expiry.isRunning());
 }
 
 }  // namespace ink

@@ -9,6 +9,7 @@
 namespace ink {
 
 class Button;
+class CountdownLabel;
 class ItemPager;
 class Label;
 
@@ -46,7 +47,8 @@ private:
     int selected_index = 0;
     std::map<BagTab, Handle<Button>> tabs;
     Handle<ItemPager> scrollView;
-    Handle<Label> countLabel, pageLabel, expiryLine;
+    Handle<Label> countLabel, pageLabel;
+    Handle<CountdownLabel> expiryLine;
     Handle<Button> claimButton;
 };
 

@@ -108,7 +108,7 @@ BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& join
     for (const PlayerInfo& player : joined.player) addHero(player);
     for (const NpcInfo& npc : joined.npc) addNpc(npc);
     WarField::updateRank();
-    updateCD();
+    showClocks(clockOf(war));
     every(1, [this] { updateCD(); });
     if (war == FieldWar::Treasure) {
         listenTo<TreasureFieldMessages>();

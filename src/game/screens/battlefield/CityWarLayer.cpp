@@ -95,7 +95,7 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
         addForts(joined);
     }
     CityWarLayer::updateRank();
-    updateCD(phaseClock());
+    showClocks(phaseClock());
     every(1, [this] { updateCD(phaseClock()); });
     listenToNotices();
 }

@@ -40,7 +40,6 @@ void showFighterClocks(WarMapFrame& frame, const FieldFighter& fighter) {
     } else if (fighter.leave_times > 0) {
         frame.setFightState("", "");
     }
-    frame.setFightCooldown(fighter.fightCooldown.left());
 }
 
 void showFighterRevivals(WarMapFrame& frame, FieldFighter& fighter) {
@@ -117,6 +116,7 @@ MapAvatar& WarField::addFighter(AvatarInfo role, const PlayerInfo& player, Avata
                        .fh_cd = player.fh_cd,
                        .recovery = Countdown::startingNow(player.fh_cd),
                        .fightCooldown = Countdown::startingNow(player.pk_cd)};
+    hud->moveFightCooldown(own->fightCooldown);
     updateFhTimeLabel();
     followWithCamera(avatar);
     return avatar;
@@ -155,6 +155,11 @@ void WarField::updateCD(const Countdown* phase) {
     hud->setPhaseClock(phase ? phase->left() : 0);
     if (!own || !ownAvatar()) return;
     showFighterClocks(*hud, *own);
+}
+
+void WarField::showClocks(const Countdown* phase) {
+    updateCD(phase);
+    if (own && ownAvatar()) hud->setFightCooldown(own->fightCooldown);
 }
 
 void WarField::updateRank() {
@@ -214,6 +219,7 @@ void WarField::bookHit(MapAvatar& figure, int life, int fightCooldown, int recov
     own->fh_cd = figure.info.fh_cd;
     own->recovery = Countdown::startingNow(figure.info.fh_cd);
     own->fightCooldown = Countdown::startingNow(fightCooldown);
+    hud->moveFightCooldown(own->fightCooldown);
 }
 
 void WarField::fightNtf(const NpcFightNotice& fight) {

@@ -72,7 +72,10 @@ protected:
     /// Keeps the latest record of a player.
     void remember(const PlayerInfo& player);
     void updateFhTimeLabel();
+    /// The clocks that the map's timer shows once a second.
     void updateCD(const Countdown* phase);
+    /// The same at once, with the fight cooldown, which counts down by itself from then on.
+    void showClocks(const Countdown* phase);
     virtual void showHealth(bool shown);
     void showNames(bool shown);
 

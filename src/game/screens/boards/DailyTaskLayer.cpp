@@ -82,10 +82,7 @@ void playEffect(Node& parent, const std::string& effect, std::function<void()> d
 const ListedScreen<DailyTaskLayer> listed;
 
 /// Resetting the boxes closes the board; it opens again on the answer to the player's own request.
-const ReplyListener<Packet_s2c_DailyTask_Reset> reopen{[](const Packet_s2c_DailyTask_Reset& reply) {
-    const bool asked = dailyTaskReset.take().has_value();
-    if (asked && reply.result == DailyResult::Ok) openScreen<DailyTaskLayer>();
-}};
+const int reopens = (dailyTaskResetDone.connect(Owner::forever(), [] { openScreen<DailyTaskLayer>(); }), 0);
 
 void DailyTaskLayer::show() {
     if (dailyTaskData.result != DailyResult::Error && !isLayerExit<DailyTaskLayer>()) openScreen<DailyTaskLayer>();

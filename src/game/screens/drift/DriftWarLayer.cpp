@@ -68,9 +68,7 @@ bool hasReached(int scene) {
 
 /// Sends the entry for the river behind the busy indicator; the answer opens or refreshes the lobby.
 void askForScene(int scene) {
-    sceneId = scene;
-    if (!driftRequests.entering.begin(scene)) return;
-    sendAndWait<Packet_S2C_DriftWarEntryResult>(Packet_C2S_DriftWarEntry{scene});
+    if (askDriftScene(scene)) waitFor<Packet_S2C_DriftWarEntryResult>();
 }
 
 const int opensLobby = [] {
@@ -97,8 +95,7 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
     if (isLayerExit<DriftWarLayer>()) return showTip("drift.label.inDrift");
     if (!isScene(scene)) return showTip("drift.label.teamNotExist");
     if (!hasReached(scene)) return showTip("drift.label.levelNotEnough");
-    chatCallTeamId = std::string(teamId);
-    askForScene(scene);
+    if (askDriftScene(scene, teamId)) waitFor<Packet_S2C_DriftWarEntryResult>();
 }
 
 DriftWarLayer::DriftWarLayer() {

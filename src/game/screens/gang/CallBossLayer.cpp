@@ -26,9 +26,7 @@ const UnlistedScreen<CallBossLayer> unlisted{"opens on the gang station, when th
                                              [] { openScreen<CallBossLayer>(); }};
 
 /// The reply to the panel's own request opens it; one that nobody asked for opens nothing.
-const ReplyListener<Packet_s2c_GangBossInfo> opens{[](const Packet_s2c_GangBossInfo&) {
-    if (gangBossWait.info.take()) openScreen<CallBossLayer>();
-}};
+const int opens = (gangBossInfoAnswered.connect(Owner::forever(), [] { openScreen<CallBossLayer>(); }), 0);
 
 constexpr Size PANEL{440, 290};
 constexpr Size ROW{150, 48};

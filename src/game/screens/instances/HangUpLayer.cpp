@@ -62,8 +62,7 @@ void HangUpLayer::hangUp() {
     if (typedTimes() < 1) return refuseForStamina();
     order.closeChoices();
     totalTimes = typedTimes();
-    hungUpInstance = hangUpInstance->id;
-    send(Packet_C2S_ReqHangUp{.instance_id = hangUpInstance->id, .count = static_cast<std::int16_t>(totalTimes)});
+    requestHangUp(hangUpInstance->id, totalTimes);
 }
 
 void HangUpLayer::resume(const HangUpLoginState& state) {

@@ -53,8 +53,8 @@ void IntruderLayer::reviveForGold() {
     const double price = g_goldconfig.at(INTRUDER_REVIVAL_PRICE);
     if (!canAfford(price)) return;
     confirmPrice(*this, g_intruderFH, goldQuestion(price, {{commonText("intruder.fight.recover"), Color::WHITE}}), [] {
-        sendAndWait<Packet_S2C_IntruderRoleRevivalNtf>(Packet_C2S_IntruderRevival{});
-        g_isGoldFh = true;
+        reviveIntruderForGold();
+        waitFor<Packet_S2C_IntruderRoleRevivalNtf>();
     });
 }
 

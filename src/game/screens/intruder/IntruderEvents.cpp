@@ -65,6 +65,7 @@ void IntruderLayer::fightNtf(const NpcFightNotice& fight) {
     if (avatar->info.isOwn()) {
         recovery = Countdown::startingNow(avatar->info.fh_cd);
         fightCooldown = Countdown::startingNow(fight.role_pk_cd);
+        hud->moveFightCooldown(fightCooldown);
     }
     fightNPCResultTip(fight);
     if (avatar->info.isOwn()) haltOwnFigure();

@@ -54,9 +54,9 @@ int stepOf() {
     return g_IntruderInfo ? g_IntruderInfo->state : INTRUDER_READY;
 }
 
-const ReplyListener<Packet_S2C_IntruderJoinResult> joined{[](const Packet_S2C_IntruderJoinResult& reply) {
-    if (!g_intruderJoin.take()) return;
-    switch (reply.result) {
+/// The answer to the player's own join opens the map, or tells why not.
+void answerJoin(IntruderJoinResult result, bool hasField) {
+    switch (result) {
         case IntruderJoinResult::Joined: break;
         case IntruderJoinResult::NotOpen: return showTip("intruder.fight.time");
         // The seconds to wait are not shown.
@@ -65,10 +65,11 @@ const ReplyListener<Packet_S2C_IntruderJoinResult> joined{[](const Packet_S2C_In
         case IntruderJoinResult::NoMoreToday: return showTip("castelet.join.tip2");
         default: return;
     }
-    if (!reply.field) return;
+    if (!hasField) return;
     IntruderLayer::show();
     Activeness::finishTask(Deed::IntruderDefence);
-}};
+}
+const int joins = (intruderJoinAnswered.connect(Owner::forever(), answerJoin), 0);
 
 }  // namespace
 
@@ -110,6 +111,7 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
     }
     updateRank();
     updateCD();
+    if (ownAvatar()) hud->setFightCooldown(fightCooldown);
     every(1, [this] { updateCD(); });
     listen();
 }
@@ -172,6 +174,7 @@ void IntruderLayer::addHero(const PlayerInfo& player) {
 
     recovery = Countdown::startingNow(player.fh_cd);
     fightCooldown = Countdown::startingNow(player.pk_cd);
+    hud->moveFightCooldown(fightCooldown);
     followWithCamera(avatar);
 }
 
@@ -198,7 +201,6 @@ void IntruderLayer::updateCD() {
     hud->setFightState(down > 0 ? commonText("battle.label.recoverCD") + ": " : "",
                        down > 0 ? dateFormate(down, ClockFormat::MinutesSeconds) : "");
     revivalPanel->setVisible(down > 0);
-    hud->setFightCooldown(fightCooldown.left());
 }
 
 bool IntruderLayer::showsRevival() const {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/Navigation.h"
+#include "game/formulas/Formatting.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
@@ -13,6 +14,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TipLayer.h"
@@ -46,6 +48,16 @@ PrizeLook lookOf(LotteryPrize type) {
     }
 }
 
+Countdown lotteryTimeLeft() {
+    const auto status = g_shake_status.find(ACTIVITY_OPENSERVERRWD);
+    return status == g_shake_status.end() ? Countdown{} : Countdown{status->second.left_time, status->second.timeStamp};
+}
+
+/// Empty until the count has a second to show.
+std::string lotteryTimeText(int left) {
+    return left > 0 ? commonText("time.label.restTime", left / DAY, dateFormate(left % DAY)) : "";
+}
+
 /// Four large slots on top, then two rows of eight.
 Point placeOf(int position) {
     if (position <= 4) return {PANEL.width / 2 + (position - 2.5) * 64, 214};
@@ -62,7 +74,13 @@ void openServerRewardLayer::show() {
 
 openServerRewardLayer::openServerRewardLayer() : Dialog(PANEL) {
     setTitlePicture("UI/osr_title.png");
-    timeLeft = panel().add<Label>("", 10, Color::GREEN).at(PANEL.width / 2, 262).fitted(300);
+    timeLeft = panel()
+                   .add<CountdownLabel>(Countdown{}, 10, Color::GREEN)
+                   .at(PANEL.width / 2, 262)
+                   .worded(lotteryTimeText)
+                   .heldAtLastSecond()
+                   .whenOver([this] { endLottery(); });
+    timeLeft->fitted(300);
     slots = panel().add();
     highlight = panel().add<DynamicSprite>("UI/osr_highlight.png").sized(50, 50).z(3);
     highlight->setVisible(false);
@@ -79,8 +97,11 @@ openServerRewardLayer::openServerRewardLayer() : Dialog(PANEL) {
 }
 
 void openServerRewardLayer::queryRewardInfo() {
+    // A list that comes again after a win starts no second highlight.
+    highlightTimer.cancel();
     highlightTimer = every(JUMP_SECONDS, [this] { jump(); });
-    countdownTimer = every(1, [this] { countDown(); });
+    timeLeft->follow(lotteryTimeLeft());
+    if (!timeLeft->isCounting()) endLottery();
     slots->removeAllChildren();
     const auto& rewards = openServerLottery.infos->reward;
     // There are places for twenty; the pool and the marks cover them all.
@@ -144,13 +165,11 @@ void openServerRewardLayer::moveHighlightTo(int position) {
     if (position <= SLOTS) highlight->at(placeOf(position)).setScale(position <= 4 ? 1.2 : 1);
 }
 
-void openServerRewardLayer::countDown() {
-    const auto status = g_shake_status.find(ACTIVITY_OPENSERVERRWD);
-    const int left = status == g_shake_status.end() ? 0 : CDTime(status->second.left_time, status->second.timeStamp);
-    if (left > 0) return timeLeft->setText(commonText("time.label.restTime", left / DAY, dateFormate(left % DAY)));
-    if (status != g_shake_status.end()) status->second.left_time = 0;
+/// The lottery's time is up: the highlight stops, and the activity's status says so.
+void openServerRewardLayer::endLottery() {
+    if (const auto status = g_shake_status.find(ACTIVITY_OPENSERVERRWD); status != g_shake_status.end())
+        status->second.left_time = 0;
     highlightTimer.cancel();
-    countdownTimer.cancel();
 }
 
 void openServerRewardLayer::startRewardResult(std::optional<int> won) {

@@ -6,6 +6,7 @@
 
 namespace ink {
 
+class CountdownLabel;
 class DynamicSprite;
 struct OpenServerReward;
 
@@ -30,14 +31,14 @@ private:
     void purchase();
     void startRewardResult(std::optional<int> won);
     void jump();
-    void countDown();
+    void endLottery();
     void moveHighlightTo(int position);
 
     Handle<Node> slots;
     std::vector<Point> places;
     Handle<DynamicSprite> highlight;
-    Handle<Label> timeLeft;
-    Timer highlightTimer, countdownTimer, delay;
+    Handle<CountdownLabel> timeLeft;
+    Timer highlightTimer, delay;
     bool running = false;
     int highlightAt = 0;
 };

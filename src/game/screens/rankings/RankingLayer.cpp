@@ -33,9 +33,7 @@ Button& addMedal(Node& parent, int place, Point at) {
     return medal;
 }
 
-const ReplyListener<Packet_s2c_MapQueryTenRankResult> answered{[](const Packet_s2c_MapQueryTenRankResult& reply) {
-    if (arenaState.topTen.take()) RankingLayer::show(reply.places);
-}};
+const int opensOnAnswer = (arenaTopTenArrived.connect(Owner::forever(), RankingLayer::show), 0);
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
@@ -62,7 +63,6 @@ TowerHangUpLayer::TowerHangUpLayer() : Dialog(PANEL, "UI/ui_13_186.png", Z_POPUP
     applyMode(SweepKind::FloorRange);
     towerSweepChanged.connect(*this, [this] { redraw(); });
     towerSweepRewarded.connect(*this, [this] { HangUpAccumulateReward(towerHangUp.gained); });
-    countdown = every(1, [this] { updateCD(); });
 }
 
 void TowerHangUpLayer::addRows() {
@@ -119,7 +119,11 @@ void TowerHangUpLayer::addRows() {
     goldAmount = panel.add<Label>("", 10, Color::YELLOW).anchored(Anchor::Left).at(FIELD_X + 72, 150).fitted(50);
 
     label("battle.label.expectDate", 124);
-    timeText = panel.add<Label>("00:02:00", 10, CYAN).anchored(Anchor::Left).at(FIELD_X - 30, 124);
+    timeText = panel.add<CountdownLabel>(Countdown{}, 10, CYAN)
+                   .anchored(Anchor::Left)
+                   .at(FIELD_X - 30, 124)
+                   .whenOver(stopTowerSweep)
+                   .keepingStep();
     accelerateButton = panel
                            .add<TextButton>(
                                commonText("battle.label.accelerate"), [this] { chooseCostCD(); }, Size{56, 20})
@@ -213,23 +217,19 @@ void TowerHangUpLayer::setCostGold() {
     const TowerSweep* sweep = towerHangUp.running ? &*towerHangUp.running : nullptr;
     attackText->setText(commonText("TOWER_BATCH_6") + " " +
                         std::to_string(sweep ? sweep->attacksLeft : estimate.attacks));
-    goldIcon->setVisible(estimate.gold > 0);
-    goldAmount->setVisible(estimate.gold > 0);
-    goldAmount->setText(formatNumber(estimate.gold));
-    timeText->setText(dateFormate(sweep ? sweep->timeLeft.left() : estimate.seconds()));
-}
-
-void TowerHangUpLayer::updateCD() {
-    if (!towerHangUp.running) return;
-    const int left = towerHangUp.running->timeLeft.left();
-    timeText->setText(dateFormate(left));
-    if (left <= 0) stopTowerSweep();
+    const double gold = sweep ? sweep->gold : estimate.gold;
+    goldIcon->setVisible(gold > 0);
+    goldAmount->setVisible(gold > 0);
+    goldAmount->setText(formatNumber(gold));
+    timeText->restart(sweep ? sweep->timeLeft : Countdown{});
+    if (!sweep) return timeText->setText(dateFormate(estimate.seconds()));
+    // One that ran out as it was drawn stops as one that runs out under the count does.
+    if (!sweep->timeLeft.isRunning()) stopTowerSweep();
 }
 
 void TowerHangUpLayer::hangUpStart() {
-    towerHangUp.acceleration.take();
+    dropTowerAcceleration();
     if (towerHangUp.running) {
-        towerHangUp.running->accelerating = false;
         return confirm(g_stopTowerHangup, commonText("TOWER_BATCH_12"), stopTowerSweep,
                        yesOrAskAgain(g_stopTowerHangup));
     }
@@ -252,7 +252,7 @@ void TowerHangUpLayer::hangUpStart() {
 
 void TowerHangUpLayer::startSweep(const Packet_C2S_TowerHangUpStart& order, int attacks, double gold) {
     if (!canAfford(gold)) return;
-    if (!towerHangUp.starting.begin({.order = order, .attacks = attacks, .attacksLeft = attacks})) return;
+    if (!towerHangUp.starting.begin({.order = order, .attacks = attacks, .attacksLeft = attacks, .gold = gold})) return;
     sendAndWait<Packet_S2C_TowerHangUpStartResult>(order);
 }
 
@@ -262,9 +262,8 @@ void TowerHangUpLayer::chooseCostCD() {
     if (left <= 0) return;
     const double cost = std::ceil(left / 60.0) * g_goldconfig.at(ACCELERATION_PRICE);
     const auto accelerate = [cost] {
-        if (!towerHangUp.running || !canAfford(cost) || !towerHangUp.acceleration.begin(cost)) return;
-        towerHangUp.running->accelerating = true;
-        sendAndWait<Packet_S2C_TowerHangUpAccResult>(Packet_C2S_TowerHangUpAcc{});
+        if (!towerHangUp.running || !canAfford(cost) || !accelerateTowerSweep(cost)) return;
+        waitFor<Packet_S2C_TowerHangUpAccResult>();
     };
     const std::string question = joinWords({commonText("common.alert.askCost"), formatNumber(cost),
                                             commonText("common.label.gold"), commonText("common.alert.askCleanCD")});

@@ -6,6 +6,7 @@
 
 namespace ink {
 
+class CountdownLabel;
 class ScrollView;
 struct SweepGains;
 
@@ -31,7 +32,6 @@ private:
     int typedTimes() const;
     void redraw();
     void setCostGold();
-    void updateCD();
     void hangUpStart();
     void startSweep(const Packet_C2S_TowerHangUpStart& order, int attacks, double gold);
     void chooseCostCD();
@@ -39,12 +39,12 @@ private:
 
     SweepKind floorTypeIndex = SweepKind::FloorRange;
     FloorNumber floorStartIndex{}, floorEndIndex{};
-    Handle<Label> modeField, startField, endField, timesBox, attackText, goldAmount, timeText;
+    Handle<Label> modeField, startField, endField, timesBox, attackText, goldAmount;
+    Handle<CountdownLabel> timeText;
     Handle<Button> endButton, timesButton, maxButton, accelerateButton, startButton;
     Handle<Node> goldIcon, chooseList;
     Handle<ScrollView> harvest;
     std::vector<TextRun> harvestLines;
-    Timer countdown;
 };
 
 }  // namespace ink
