@@ -14,7 +14,12 @@ struct Wardrobe {
     FashionState* find(int fashionId);
     /// Owns the costume for its configured time from now, or again for that long.
     void give(int fashionId);
+    /// The costumes with the time that is left of each now.
+    std::vector<FashionState> current() const;
+    /// Forgets the costumes whose time is over; whether there were any.
+    bool dropExpired();
 
+    /// Each with the seconds that were left when its `time_stamp` was the clock.
     std::vector<FashionState> fashions;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_fashion.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_c2s_title.h"
@@ -10,6 +11,7 @@
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/protocol/protocol_s2c_title.h"
 #include "game/tables/xml_fashion.h"
+#include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Sandbox.h"
 
@@ -23,7 +25,29 @@ constexpr std::int32_t DAY = 24 * 60 * 60;
 
 Wardrobe::Wardrobe(Role& role) {
     if (!role.isVeteran()) return;
-    fashions = {{.fashion_id = 1, .expire_time = 30 * DAY}, {.fashion_id = 2, .expire_time = DAY + 3661}};
+    fashions = {{.fashion_id = 1, .expire_time = 30 * DAY, .time_stamp = Clock::seconds()},
+                {.fashion_id = 2, .expire_time = DAY + 3661, .time_stamp = Clock::seconds()}};
+}
+
+namespace {
+
+std::int32_t secondsLeft(const FashionState& fashion) {
+    return Countdown{fashion.expire_time, fashion.time_stamp}.left();
+}
+
+}  // namespace
+
+std::vector<FashionState> Wardrobe::current() const {
+    std::vector<FashionState> now = fashions;
+    for (FashionState& fashion : now) {
+        fashion.expire_time = secondsLeft(fashion);
+        fashion.time_stamp = Clock::seconds();
+    }
+    return now;
+}
+
+bool Wardrobe::dropExpired() {
+    return std::erase_if(fashions, [](const FashionState& fashion) { return secondsLeft(fashion) <= 0; }) > 0;
 }
 
 FashionState* Wardrobe::find(int fashionId) {
@@ -38,6 +62,7 @@ void Wardrobe::give(int fashionId) {
     if (!owned) owned = &fashions.emplace_back(FashionState{.fashion_id = fashionId});
     if (owned->state == FashionWear::NotOwned) owned->state = FashionWear::Owned;
     owned->expire_time = costume->time;
+    owned->time_stamp = Clock::seconds();
 }
 
 TitleShelf::TitleShelf(Role& role) {
@@ -84,8 +109,18 @@ void takeOffTitle(Session& session, const Packet_c2s_Title_Takeoff& request) {
     session.send(Packet_s2c_Title_Takeoff{done ? TitleResult::Done : TitleResult::Failed});
 }
 
+/// A costume whose time runs out is taken off and goes: the role is told the list that is left, and its power.
+void expireCostumes(Session& session) {
+    if (!session.state<Wardrobe>().dropExpired()) return;
+    session.send(Packet_S2C_FashionsChanged{session.state<Wardrobe>().current()});
+    reportPotential(session);
+}
+
 void answerCostumes(Session& session, const Packet_C2S_FashionQuery&) {
-    session.send(Packet_S2C_Fashions{session.state<Wardrobe>().fashions});
+    Wardrobe& wardrobe = session.state<Wardrobe>();
+    wardrobe.dropExpired();
+    session.send(Packet_S2C_Fashions{wardrobe.current()});
+    for (const FashionState& fashion : wardrobe.fashions) session.after(secondsLeft(fashion), expireCostumes);
 }
 
 void wearCostume(Session& session, const Packet_C2S_Fashion_Wear& request) {

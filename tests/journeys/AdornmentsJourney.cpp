@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_fashion.h"
+#include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_c2s_title.h"
 #include "game/protocol/protocol_s2c_start.h"
 #include "game/screens/bag/HeroPanel.h"
@@ -92,6 +94,33 @@ TEST_BOTH_EDITIONS(AdornmentsJourney, WearsACostumeAndCountsItsTimeDown) {
     EXPECT_TRUE(shows(picture(getMainHeroActionPre()).in(a<HeroPanel>())));
     const std::string power = std::to_string(static_cast<int>(getHeroPropertyByID(g_leadHero.hero_id).potential));
     EXPECT_TRUE(shows(text(power).in(a<HeroPanel>()))) << power;
+}
+
+TEST_BOTH_EDITIONS(AdornmentsJourney, ACostumesTimeRunsOnTheServerTooAndAtZeroItGoes) {
+    enterGame();
+    constexpr int DAY = 24 * 60 * 60;
+    // Asked an hour later, the server tells the time that is left then.
+    jump(3600);
+    send(Packet_C2S_FashionQuery{});
+    advance(1);
+    ASSERT_NE(findFashion(2), nullptr);
+    EXPECT_NEAR(fashionTimeLeft(*findFashion(2)), DAY + 61, 2);
+
+    BaseLayer::show(Page::GeneralInfo);
+    tap(picture("UI/bag_costume_1.png"));
+    waitFor<FashionLayer>();
+    tap(a<ItemIcon>().in(a<FashionLayer>()).nth(1));
+    tap("common.text.use");
+    ASSERT_EQ(wornFashion()->fashion_id, 2);
+
+    // At zero the server takes it off and tells the list without it.
+    jump(DAY + 61);
+    advance(1.5);
+    EXPECT_EQ(findFashion(2), nullptr);
+    EXPECT_EQ(wornFashion(), nullptr);
+    EXPECT_EQ(g_fashionInfo.size(), server.player().state<sandbox::Wardrobe>().fashions.size());
+    EXPECT_FALSE(shows(containing(commonText("APP_TIAN"))));
+    screenshot("fashion/expired");
 }
 
 }  // namespace
