@@ -132,7 +132,11 @@ public:
         return countOf(Request::MESSAGE);
     }
     std::vector<MessageType> receivedTypes() const;
-    void forgetReceived() { history.clear(); }
+    /// Forgets the requests that have come, the web host's with them.
+    void forgetReceived() {
+        history.clear();
+        web.forgetRequests();
+    }
 
     /// The request types that more than one feature answers.
     const std::vector<MessageType>& contested() const { return contestedTypes; }

@@ -75,6 +75,7 @@ public:
 
     std::vector<WebRequest> requests(std::string_view part = {}) const;
     int count(std::string_view part) const { return static_cast<int>(requests(part).size()); }
+    void forgetRequests() { history.clear(); }
     /// The paths that got a 404 which no `fail` asked for.
     const std::vector<std::string>& notFound() const { return unknownPaths; }
 

@@ -32,6 +32,8 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Memory.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
 #include "tests/support/Journey.h"
@@ -50,8 +52,9 @@ constexpr const char* STILL_SCREENS_ROLE = "--still-screens";
 /// Seconds over which a screen's use of the processor is taken, after as many for it to settle.
 constexpr double CPU_SECONDS = 4;
 constexpr int STARTS = 5;
-/// Rounds before the memory is first taken, for the caches and the allocator to find their size.
-constexpr int WARM_ROUNDS = 10;
+/// Rounds before the memory is first taken, for the caches and the allocator to find their size: the resident memory
+/// besides the pictures falls by a megabyte or so, in steps, over the first thirty rounds or so.
+constexpr int WARM_ROUNDS = 30;
 /// Rounds after those, over which the memory may not grow.
 constexpr int ROUNDS = 200;
 /// Rounds whose resident memory is taken at each end of those, and their median compared: what a round leaves resident
@@ -267,6 +270,16 @@ private:
     void TestBody() override {}
 };
 
+/// What a round has left resident, once the freed pages have gone back to the system, less the pictures that the cache
+/// holds. Within its room the cache keeps pictures for the screens to come, and which of them it holds as a round ends,
+/// shown or not, changes from one round to the next by a picture of 2 to 3 MB, more than the growth allowed over all
+/// the rounds. The room bounds the cache; what a screen leaves behind besides pictures stays in the figure.
+double residentBesidesPictures() {
+    giveBackFreedPagesSoon();
+    giveBackFreedPagesIfAsked();
+    return residentMegabytes() - static_cast<double>(assets().cachedBytes()) / (1 << 20);
+}
+
 /// In a child process, which holds only the client and its sandbox: the figures, a line each, as "value limit unit
 /// what".
 int openEveryScreen(int argc, char** argv) {
@@ -281,11 +294,11 @@ int openEveryScreen(int argc, char** argv) {
     for (int round = 1; round <= WARM_ROUNDS + ROUNDS + SAMPLED_ROUNDS; ++round) {
         city.openAndCloseEveryScreen();
         if (round == 1) tell("resident once every screen has been open", residentMegabytes(), 150, "MB");
-        if (round > WARM_ROUNDS && round <= WARM_ROUNDS + SAMPLED_ROUNDS) first.push_back(residentMegabytes());
-        if (round > WARM_ROUNDS + ROUNDS) last.push_back(residentMegabytes());
+        if (round > WARM_ROUNDS && round <= WARM_ROUNDS + SAMPLED_ROUNDS) first.push_back(residentBesidesPictures());
+        if (round > WARM_ROUNDS + ROUNDS) last.push_back(residentBesidesPictures());
     }
-    tell(fmt::format("growth over {} rounds of opening and closing {} screens, medians of {}", ROUNDS,
-                     listedScreens().size(), SAMPLED_ROUNDS),
+    tell(fmt::format("growth over {} rounds of opening and closing {} screens, besides the pictures, medians of {}",
+                     ROUNDS, listedScreens().size(), SAMPLED_ROUNDS),
          percentile(last, 0.5) - percentile(first, 0.5), 1, "MB");
     tell("the peak resident over all those rounds", city.peaks.ofRun(), 150, "MB");
     fmt::print(stderr, "The screens of the highest peak resident:\n{}", city.peaks.highest(PEAKS_SHOWN));

@@ -140,6 +140,10 @@ TEST_F(SandboxTest, ServesEveryHostByTheMostSpecificRoute) {
     settle();
     EXPECT_THAT(replies, ElementsAre("200 /test/x", "200 7", "503 ", "404 "));
     EXPECT_EQ(server.web.count("/test/"), 3);
+
+    // A long run forgets what has come, or the record grows with every request.
+    server.forgetReceived();
+    EXPECT_EQ(server.web.count(""), 0);
 }
 
 TEST_F(SandboxTest, ServesEachEditionsArt) {

@@ -10,7 +10,6 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/Callback.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/InkTipLayer.h"
 #include "sandbox/Announcements.h"
@@ -129,9 +128,9 @@ bool Journey::hasExited() const {
 
 void Journey::frame(double seconds) {
     if (!app) throw std::logic_error("the client is not running: launch it first");
-    // A scene that the test asked for between frames is built now, as the one that a callback asks for is built when
-    // the callback returns: what it sends goes out with this frame's traffic.
-    applySceneChanges();
+    // A scene that the test asked for between frames is built now, so that what it sends goes out with this frame's
+    // traffic, and enters with the frame, at its time, as a scene asked for in one of the frame's callbacks does.
+    director().buildSceneChanges();
     carryTraffic(server);
     Clock::advance(seconds);
     app->step();

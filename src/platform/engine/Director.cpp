@@ -112,10 +112,18 @@ bool Director::isFading() const {
 }
 
 void Director::applySceneChanges() {
+    if (scenes->hasRequests()) {
+        cancelTouch();
+        clearTextFocus();
+    }
+    scenes->applyRequests();
+}
+
+void Director::buildSceneChanges() {
     if (!scenes->hasRequests()) return;
     cancelTouch();
     clearTextFocus();
-    scenes->applyRequests();
+    scenes->buildRequests();
 }
 
 Node& Director::overlay() {

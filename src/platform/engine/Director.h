@@ -46,7 +46,7 @@ public:
 
     Scene& runningScene();
     void replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds = 0);
-    /// Builds the new scene once the running one has exited and, unless a caller still uses its nodes, been freed.
+    /// Builds the new scene once the running one has exited and been freed.
     void replaceScene(std::function<void(Scene&)> build, double fadeSeconds = 0);
     /// The covered scene has not exited: its timers and actions go on.
     void pushScene(std::unique_ptr<Scene> scene, double fadeSeconds = 0);
@@ -56,6 +56,9 @@ public:
     bool isFading() const;
     /// For code that makes several callbacks in a row within one of the engine's: call it between them.
     void applySceneChanges();
+    /// For a caller between frames: applies the scene changes now, so that what a new scene asks for as it is built
+    /// goes out before the next frame, but lets the scene enter, and its fade start, only with that frame.
+    void buildSceneChanges();
     /// Drawn above every scene and kept through scene changes.
     Node& overlay();
 

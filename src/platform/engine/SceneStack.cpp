@@ -11,23 +11,6 @@
 #include "platform/engine/Renderer.h"
 
 namespace ink {
-namespace {
-
-int callersUsingNodes = 0;
-
-}  // namespace
-
-NodesInUse::NodesInUse() {
-    ++callersUsingNodes;
-}
-
-NodesInUse::~NodesInUse() {
-    --callersUsingNodes;
-}
-
-bool NodesInUse::any() {
-    return callersUsingNodes > 0;
-}
 
 SceneStack::SceneStack(Photographer photograph) : photograph(std::move(photograph)), above(std::make_unique<Layer>()) {
     scenes.push_back(std::make_unique<Scene>());
@@ -51,18 +34,27 @@ void SceneStack::request(Builder build, double fadeSeconds) {
 }
 
 void SceneStack::applyRequests() {
+    applyAll(true);
+}
+
+void SceneStack::buildRequests() {
+    applyAll(false);
+}
+
+void SceneStack::applyAll(bool enter) {
     if (applying) return;
     applying = true;
+    if (waitingToEnter) enterRunning();
     // Entering and exiting nodes may ask for further changes.
     while (!requests.empty()) {
         Request next = std::move(requests.front());
         requests.pop_front();
-        apply(std::move(next));
+        apply(std::move(next), enter);
     }
     applying = false;
 }
 
-void SceneStack::apply(Request request) {
+void SceneStack::apply(Request request, bool enter) {
     if (request.change == Change::Pop && scenes.size() == 1) return;
     fade.reset();
 
@@ -84,12 +76,22 @@ void SceneStack::apply(Request request) {
     }
     if (left) {
         Node::retire(std::move(left));
-        if (request.build && !NodesInUse::any()) Node::destroyRetired();
+        if (request.build) Node::destroyRetired();
         giveBackFreedPagesSoon();
     }
     if (request.build) trap("build scene", [&] { request.build(running()); });
-    running().enterTree();
     sceneChanged = true;
+    if (enter) {
+        running().enterTree();
+    } else {
+        waitingToEnter = true;
+    }
+}
+
+void SceneStack::enterRunning() {
+    waitingToEnter = false;
+    if (fade) fade->start = Clock::now();
+    running().enterTree();
 }
 
 void SceneStack::endFrame(double now) {

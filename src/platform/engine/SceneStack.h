@@ -14,9 +14,8 @@ namespace ink {
 /// The running scene, those it covers and the overlay. Every scene change is applied here.
 ///
 /// A scene that is left goes at once, faded or not, and its pictures with it: through the first half of a fade the
-/// screen shows a still of it. A scene that is built in place of another is built once the other has exited and, where
-/// no caller still uses its nodes, been freed, so that the machine never holds the scene left and the scene entered at
-/// once.
+/// screen shows a still of it. A scene that is built in place of another is built once the other has exited and been
+/// freed, so that the machine never holds the scene left and the scene entered at once.
 class SceneStack {
 public:
     enum class Change { Replace, Push, Pop };
@@ -37,7 +36,12 @@ public:
     /// Replaces the running scene with one that `build` fills when the change is applied.
     void request(Builder build, double fadeSeconds = 0);
     bool hasRequests() const { return !requests.empty(); }
+    /// Also enters a scene that `buildRequests` left waiting.
     void applyRequests();
+    /// Applies the changes as `applyRequests` does, but the scene that they end on enters, and its fade starts, only
+    /// with the next `applyRequests`: for a caller between frames, whose scene must send what it asks for before the
+    /// frame and yet start its life with the frame, as one asked for in a callback of the frame does.
+    void buildRequests();
 
     /// Moves the fade on and destroys the nodes removed during the frame.
     void endFrame(double now);
@@ -65,7 +69,9 @@ private:
         double progress = 0;
     };
 
-    void apply(Request request);
+    void applyAll(bool enter);
+    void apply(Request request, bool enter);
+    void enterRunning();
 
     Photographer photograph;
     std::vector<std::unique_ptr<Scene>> scenes;
@@ -73,6 +79,7 @@ private:
     std::deque<Request> requests;
     std::optional<Fade> fade;
     bool applying = false;
+    bool waitingToEnter = false;
     bool sceneChanged = true;
 };
 

@@ -92,13 +92,16 @@ bool TouchDispatcher::release(const Node* node) {
 }
 
 void TouchDispatcher::turnWheel(const Roots& roots, Point location, Point notches) {
-    for (const Candidate& candidate : candidatesAt(roots, location)) {
-        Node& node = *candidate.node;
-        if (!node.isShown()) continue;
+    // A scene change frees the scene left before the next is built; a candidate that went with it is held no more.
+    std::vector<Handle<Node>> candidates;
+    for (const Candidate& candidate : candidatesAt(roots, location)) candidates.emplace_back(*candidate.node);
+    for (const Handle<Node>& candidate : candidates) {
+        Node* node = candidate.get();
+        if (!node || !node->isShown()) continue;
         bool used = false;
-        const NodesInUse inUse;
-        runCallback("wheel", [&] { used = node.onWheel(location, notches); });
-        if (used || node.isModal()) return;
+        runCallback("wheel", [&] { used = node->onWheel(location, notches); });
+        // The turn goes no further once its node has gone, with a scene or on its own.
+        if (used || !candidate || node->isModal()) return;
     }
 }
 

@@ -201,13 +201,24 @@ TEST_F(SceneTest, ASceneIsBuiltOnlyOnceTheSceneItReplacesHasGone) {
     map.run(sequence(call([&] { stage.replaceScene(builder("battle"), 0.6); }), moveBy(1, {10, 0})));
     stage.step();
     EXPECT_THAT(takeEvents(), ElementsAre("exit map", "free map", "build battle", "enter battle"));
+
+    // Built ahead between frames, a scene enters, and its fade starts, with the next frame.
+    stage.replaceScene(builder("city"), 0.6);
+    stage.buildSceneChanges();
+    EXPECT_THAT(takeEvents(), ElementsAre("exit battle", "free battle", "build city"));
+    leap(0.1);
+    EXPECT_THAT(takeEvents(), ElementsAre("enter city"));
+    play(0.5);
+    EXPECT_TRUE(stage.isFading()) << "the fade runs from the frame that the scene entered in";
+    play(0.1);
+    EXPECT_FALSE(stage.isFading());
 }
 
-/// Counts the screens that are alive, and asks for the next scene when it is touched.
+/// Counts the screens that are alive, and asks for the next scene when it is touched or the wheel is turned over it.
 class Counted : public Layer {
 public:
     inline static int alive = 0;
-    std::function<void()> onTouchDown, onTouchUp;
+    std::function<void()> onTouchDown, onTouchUp, onWheelTurn;
 
     Counted() {
         ++alive;
@@ -222,6 +233,10 @@ protected:
     }
     void onTouchEnded(const Touch&) override {
         if (onTouchUp) onTouchUp();
+    }
+    bool onWheel(Point, Point) override {
+        if (onWheelTurn) onWheelTurn();
+        return false;
     }
 };
 
@@ -241,6 +256,11 @@ TEST_F(SceneTest, NoFrameHoldsTwoScenesWhereverTheChangeIsAskedFor) {
     };
     const std::vector<Way> ways{
         {"between frames", [&](Counted&) { next(); }},
+        {"between frames, built ahead",
+         [&](Counted&) {
+             next();
+             stage.buildSceneChanges();
+         }},
         {"a timer", [&](Counted& screen) { screen.after(0, next); }},
         {"an action",
          [&](Counted& screen) {
@@ -256,6 +276,11 @@ TEST_F(SceneTest, NoFrameHoldsTwoScenesWhereverTheChangeIsAskedFor) {
              screen.onTouchUp = next;
              stage.touchDown(SCREEN_CENTER);
              stage.touchUp(SCREEN_CENTER);
+         }},
+        {"a wheel turn",
+         [&](Counted& screen) {
+             screen.onWheelTurn = next;
+             stage.turnWheel(SCREEN_CENTER, {0, 1});
          }},
     };
     next();
