@@ -26,6 +26,14 @@ const BookHouseFloor* findBookFloor(int id) {
     return found == houses.end() ? nullptr : &*found;
 }
 
+int preselectedBookFloor(int roleLevel) {
+    int highest = 1;
+    for (const BookHouseFloor& floor : g_bookshouse->kHouses) {
+        if (floor.role_level <= roleLevel) highest = floor.id;
+    }
+    return highest;
+}
+
 bool isOnBookFloor(const BookHouseFloor& floor, MapSpot spot) {
     const double a2 = squared(floor.area_a);
     const double b2 = squared(floor.area_b);

@@ -11,6 +11,9 @@ namespace ink {
 /// The house of that id; null for none.
 const BookHouseFloor* findBookFloor(int id);
 
+/// The floor that the list preselects: the highest open one, or the first when none is open.
+int preselectedBookFloor(int roleLevel);
+
 /// Inside or on the floor's ellipse.
 bool isOnBookFloor(const BookHouseFloor& floor, MapSpot spot);
 

@@ -23,6 +23,25 @@ double calcBossReactiveCost(double first_reactive_price, double in_reactive_pric
     return std::min(first_reactive_price + times * in_reactive_price, max_reactive_price);
 }
 
+int calcBossFightMaxTimesOfDay(int role_lvl) {
+    constexpr int LEVELS_PER_FIGHT = 20, TOP_LEVEL = 110;
+    return 3 + std::min(role_lvl, TOP_LEVEL) / LEVELS_PER_FIGHT;
+}
+
+double calcBossVipReactiveCost(double reactive_price, int times) {
+    constexpr double STEP = 10, MOST = 100;
+    return std::min(reactive_price + (times - 1) * STEP, MOST);
+}
+
+int calcBossMaxCanAddOfDay(int role_level, int vip_extra_times) {
+    return calcBossFightMaxTimesOfDay(role_level) + vip_extra_times + 1;
+}
+
+int calcBossCDTime(int /*boss_index*/, bool isWin) {
+    constexpr int AFTER_WIN = 300, AFTER_LOSS = 20;
+    return isWin ? AFTER_WIN : AFTER_LOSS;
+}
+
 double bossClearCooldownPrice(int rest_time) {
     return calcBossClearCDTimeCost(rest_time, g_goldconfig.at(CD_TIME_PRICE)) * g_goldconfig.at(CD_TIME_FACTOR);
 }

@@ -12,6 +12,8 @@ namespace ink {
 
 namespace {
 
+constexpr int PERCENTAGE_SKILL = 4;
+
 struct SkillAttribute {
     int skillId;
     AttrId attribute;
@@ -44,6 +46,11 @@ double gangSkillEffect(int skillId, int skillLevel) {
     const GangSkillConfig* skill = g_gang->skills.kSkillsInfo.find(skillId);
     const double* effect = skill ? skill->kEffect.find(skillLevel) : nullptr;
     return effect ? *effect : 0;
+}
+
+std::string gangSkillEffectText(int skillId, int skillLevel) {
+    const double effect = gangSkillEffect(skillId, skillLevel);
+    return skillId == PERCENTAGE_SKILL ? formatNumber(effect * 100) + "%" : "+" + formatWhole(effect);
 }
 
 AttrMap gangSkillGains(const std::map<int, int>& skillLevels) {
@@ -80,6 +87,10 @@ double calcAlliExitCost(int exitTimes, double base_price, double inc_price) {
     return base_price + exitTimes * inc_price;
 }
 
+int calcMaxGangMembers(int gang_level) {
+    return std::min(20 + gang_level, 50);
+}
+
 int calcMaxGangPositionMembers(int gang_level, int position) {
     const auto perStep = [gang_level](int step, int each) {
         return floorToInt(std::ceil(static_cast<double>(gang_level) / step)) * each;
@@ -94,11 +105,23 @@ int calcMaxGangPositionMembers(int gang_level, int position) {
     }
 }
 
+double calcGangCovertContris(int contris) {
+    return contris / 100.0;
+}
+
 int calcCallBossScore(int type, int role_level) {
     const double square = static_cast<double>(role_level) * role_level / 20;
     if (type == 1) return floorToInt(std::ceil(square));
     if (type == 2) return floorToInt(std::ceil(square * 4));
     return 0;
+}
+
+double calcAlliCommissionRatio(int curItemCount, int initItemCount, int /*memberCount*/, int /*totalMemberCount*/) {
+    return initItemCount == 0 ? 1 : 0.7 * curItemCount / initItemCount;
+}
+
+double calcAlliPlayerRatio(double playerScore) {
+    return 0.16 * playerScore / 100;
 }
 
 std::string allianceTaskText(const AllianceTaskConfig& task, int progress) {

@@ -44,6 +44,12 @@ InnerForceAttributes innerForceAttributes(const HeroConfig& hero, int round, int
     };
 }
 
+const InnerForceRound* offeredNextRound(int round, int level) {
+    if (round >= INNER_FORCE_LAST_ROUND) return nullptr;
+    const InnerForceRound* next = g_innerforce->round.find(round + 1);
+    return next && level >= next->showLevel ? next : nullptr;
+}
+
 std::optional<int> roleLevelForNextInnerForce(int round, int level) {
     const InnerForceLevel* next = level < INNER_FORCE_TOP_LEVEL ? findInnerForceLevel(round, level + 1) : nullptr;
     return next ? std::optional(next->roleLvlLimit) : std::nullopt;

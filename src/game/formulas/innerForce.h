@@ -33,6 +33,9 @@ const InnerForceLevel* findInnerForceLevel(int round, int level);
 /// The lead hero's growth and base values, raised by the inner force and then by the pills.
 InnerForceAttributes innerForceAttributes(const HeroConfig& hero, int round, int level, const UsesByItem& pills);
 
+/// The next round once its button is to be shown, else null. Moving on needs its `changeLevel`.
+const InnerForceRound* offeredNextRound(int round, int level);
+
 /// The role level that the next inner-force level needs; nothing at the top of the round.
 std::optional<int> roleLevelForNextInnerForce(int round, int level);
 

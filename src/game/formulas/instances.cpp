@@ -88,4 +88,13 @@ std::optional<int> teamCopyPosition(int copyId) {
     return std::nullopt;
 }
 
+std::vector<int> copiesDropping(int itemId) {
+    std::vector<int> copies;
+    for (const auto& [id, drops] : g_copyinfoConfig) {
+        if (std::ranges::find(drops, itemId, &CopyDrop::id) != drops.end()) copies.push_back(id);
+    }
+    std::ranges::reverse(copies);
+    return copies;
+}
+
 }  // namespace ink

@@ -34,4 +34,7 @@ bool isTeamCopyOffered(const TeamCopyConfig& copy, const RoleProgress& role, con
 /// The place of a team instance in the lobby, from 1.
 std::optional<int> teamCopyPosition(int copyId);
 
+/// The story and team instances that drop an item model, by falling id.
+std::vector<int> copiesDropping(int itemId);
+
 }  // namespace ink

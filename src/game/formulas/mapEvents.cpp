@@ -34,4 +34,9 @@ double bridgeGoldPrice(int roleLevel) {
     return std::ceil(g_goldconfig.at(PAID_CROSSING_PRICE) * roleLevel);
 }
 
+bool isInMineCamp(MapSpot spot) {
+    return std::ranges::any_of(g_mineBattle->scene.entryArea,
+                               [spot](const auto& camp) { return camp.second.contains(spot); });
+}
+
 }  // namespace ink

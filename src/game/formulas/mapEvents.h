@@ -16,4 +16,7 @@ constexpr bool isGoodBridgeEvent(int eventId) {
     return eventId >= 0 && eventId < 10;
 }
 
+/// Nobody can be attacked inside a camp of the mine battle.
+bool isInMineCamp(MapSpot spot);
+
 }  // namespace ink

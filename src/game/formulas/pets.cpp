@@ -63,6 +63,10 @@ AttrMap petSuitLevelUpGains(const PetSuitConfig& suit, int newLevel) {
     return gains;
 }
 
+bool canRaisePetSuit(const PetSuitConfig& suit, int suitLevel) {
+    return suit.upgrades && suitLevel < suit.upgrades->maxlevel;
+}
+
 UseGain petFruitGain(const std::map<int, int>& fruits, int attribute) {
     UseGain sum;
     for (const auto& [itemModel, uses] : fruits) {

@@ -33,6 +33,8 @@ PetBonus petSuitsBonus(const std::map<int, int>& suitLevels);
 /// What reaching a suit level adds; level 1 is obtaining the suit.
 AttrMap petSuitLevelUpGains(const PetSuitConfig& suit, int newLevel);
 
+bool canRaisePetSuit(const PetSuitConfig& suit, int suitLevel);
+
 /// What the fruits used add to one attribute: percents of the base and values, by the number eaten of each.
 UseGain petFruitGain(const std::map<int, int>& fruits, int attribute);
 /// Each kind of fruit eaten adds its speed once.

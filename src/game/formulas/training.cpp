@@ -65,6 +65,11 @@ const TrainingItemConfig* findTrainingItem(int modelId) {
     return row == items.end() ? nullptr : &row->second;
 }
 
+const TrainingItemConfig& trainingItemAt(const TrainingPositionConfig& position, int breakLevel) {
+    const BreakthroughConfig* last = position.breachs.find(breakLevel);
+    return g_training->items.at(last ? last->useitemid : 1);
+}
+
 AttrMap slotTrainingGains(const std::vector<HeroCultureSlot>& slots, int heroId) {
     const auto slot = std::ranges::find(slots, heroId, &HeroCultureSlot::hero_id);
     const TrainingPositionConfig* position = slot == slots.end() ? nullptr : g_training->positions.find(slot->pos);

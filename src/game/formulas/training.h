@@ -41,4 +41,7 @@ std::optional<int> trainingBookModel(int breakLevel);
 /// The training row of a book; null for an item that trains nothing.
 const TrainingItemConfig* findTrainingItem(int modelId);
 
+/// The item that trains the position at a break level.
+const TrainingItemConfig& trainingItemAt(const TrainingPositionConfig& position, int breakLevel);
+
 }  // namespace ink

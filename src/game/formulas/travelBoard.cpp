@@ -50,4 +50,16 @@ int travelLastGridId() {
     return g_travel->grids.grid.lastPosition();
 }
 
+double calcTravelDlgRewardMoney(double role_lvl, double /*map_lvl*/) {
+    return role_lvl / 10 * 500;
+}
+
+double calcTravelDlgPunishMoney(double role_lvl, double map_lvl) {
+    return role_lvl * map_lvl;
+}
+
+double calcTravelFightDecLife(double rest_life, double max_life, double dec_percent) {
+    return (max_life - rest_life) * 100 / max_life / dec_percent;
+}
+
 }  // namespace ink

@@ -19,4 +19,10 @@ const TravelNpc* travelGridNpc(int gridId, int npcIndex);
 /// The last cell, which ends a lap.
 int travelLastGridId();
 
+/// The money of an encounter's reward and of its penalty, and the share of life that a fight takes. Real numbers,
+/// with no rounding.
+double calcTravelDlgRewardMoney(double role_lvl, double map_lvl);
+double calcTravelDlgPunishMoney(double role_lvl, double map_lvl);
+double calcTravelFightDecLife(double rest_life, double max_life, double dec_percent);
+
 }  // namespace ink

@@ -32,4 +32,12 @@ bool isDailyTaskBoardOpen(const RoleProgress& role) {
     return role.level >= trigger.level && role.quest.isAfterTask(trigger.afterTask);
 }
 
+std::vector<int> openSubtasks(const QuestPosition& quest) {
+    std::vector<int> indexes;
+    for (const auto& [index, trigger] : g_subtaskConfig->xmlTrigger) {
+        if (trigger && quest.isAtOrAfterTask(*trigger)) indexes.push_back(index);
+    }
+    return indexes;
+}
+
 }  // namespace ink

@@ -21,4 +21,7 @@ bool canEnterOpenMap(const OpenMapConfig& map, const RoleProgress& role);
 
 bool isDailyTaskBoardOpen(const RoleProgress& role);
 
+/// The indexes of the side tasks that the story has opened, rising.
+std::vector<int> openSubtasks(const QuestPosition& quest);
+
 }  // namespace ink

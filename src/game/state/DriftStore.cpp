@@ -37,6 +37,13 @@ std::vector<DriftWarMember> rankedDriftMembers() {
     return members;
 }
 
+int driftPlaceOf(std::int64_t roleId) {
+    const std::vector<DriftWarMember> members = rankedDriftMembers();
+    const auto found =
+        std::ranges::find(members, roleId, [](const DriftWarMember& each) { return each.member.role_id; });
+    return found == members.end() ? 0 : static_cast<int>(found - members.begin()) + 1;
+}
+
 double driftGrowPrice() {
     return g_goldconfig.at(GROW_PRICE_ROW);
 }

@@ -70,6 +70,8 @@ bool isDriftRunOn();
 std::int32_t driftKillScore(std::int64_t roleId);
 /// The run's members by kill score, highest first; equal scores keep their order.
 std::vector<DriftWarMember> rankedDriftMembers();
+/// The member's place in that ranking, from 1; 0 when it is not on the raft.
+int driftPlaceOf(std::int64_t roleId);
 /// The gold that a boost costs, and the next assassin call, which rises with every fifth call of the run.
 double driftGrowPrice();
 double driftAssassinPrice(int callFatTimes);

@@ -130,4 +130,6 @@ enum ScreenTag : int {
 #undef INK_DEFINE_TAG
 };
 
+std::optional<ScreenTag> findScreenTag(std::string_view name);
+
 }  // namespace ink

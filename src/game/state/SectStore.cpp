@@ -54,6 +54,11 @@ bool isTaskPass() {
     });
 }
 
+bool isTaskPrePass() {
+    const RolePassInfo* record = selectedRecord();
+    return record && record->npc_idx == floorNpcCount(record->sect_id, record->floor_id, record->difficulty) - 1;
+}
+
 bool isAllFloorPass() {
     return std::ranges::any_of(g_sectsInfo, [](const RolePassInfo& info) {
         return info.sect_id == g_sectSelection.currentSelectedIndex &&

@@ -67,6 +67,8 @@ int getCurrentFloorId();
 bool isEntered();
 /// The floor reached is cleared.
 bool isTaskPass();
+/// The floor reached has one guardian left.
+bool isTaskPrePass();
 /// The run stands at its start; right after a won fight, the sect has just been passed.
 bool isAllFloorPass();
 /// The pass reward is still to be claimed.

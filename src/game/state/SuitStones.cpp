@@ -12,6 +12,13 @@ StoneSet setOf(const std::vector<SuitStoneId>& stones, int model) {
     return found == sets.end() ? StoneSet{} : found->second;
 }
 
+std::vector<int> modelsOf(const std::vector<SuitStoneId>& stones) {
+    std::vector<int> models;
+    models.reserve(stones.size());
+    for (const SuitStoneId stone : stones) models.push_back(stone.model);
+    return models;
+}
+
 }  // namespace
 
 StoneSet getSuitStoneCount(int stoneModel, int heroId) {
@@ -20,6 +27,10 @@ StoneSet getSuitStoneCount(int stoneModel, int heroId) {
 
 StoneSet getTargetSuitStoneCountAndLevl(int stoneModel, int heroId) {
     return setOf(stonesWorn(g_otherHeroItemsInfo, heroId), stoneModel);
+}
+
+std::vector<int> getTargetSuitStoneProperty(int heroId) {
+    return modelsOf(stonesWorn(g_otherHeroItemsInfo, heroId));
 }
 
 AttrMap sumSuitStonesAttribute(int heroId) {

@@ -11,6 +11,8 @@ namespace ink {
 StoneSet getSuitStoneCount(int stoneModel, int heroId);
 StoneSet getTargetSuitStoneCountAndLevl(int stoneModel, int heroId);
 
+std::vector<int> getTargetSuitStoneProperty(int heroId);
+
 /// The bonuses of the hero's suits; every attribute up to `ATTR_AVOID_DAMAGE` is present.
 AttrMap sumSuitStonesAttribute(int heroId);
 AttrMap sumTargetSuitStonesAttribute(int heroId);

@@ -10,6 +10,28 @@ TEST(BattleFormulas, GiveTheWorkedValues) {
     const std::pair<double, double> cases[] = {
         {getPotentialByAttr({{ATTR_ATK, 100}, {ATTR_DEF, 50}, {ATTR_LIFE, 1000}, {ATTR_CRIT, 30}}, 10), 117.9333},
         {getPotentialByAttr({{ATTR_MORALE, 50}}, 0), 0},
+        {calcTeamInvitedRewardMoney(35), 9000},
+        {calcDamangePower(1, 1, 1, 2, 0.5, 1, 1), 60},
+        {calcHurtPercent(50, 30, 10, 1, 0, 10), 0.5},
+        {calcHurtPercent(0, 0, 0, 0, 0, 0), 0.9524},
+        {calcBuffHurtPercent(0, 0, 0, 0, 0), 1},
+        {calcBackDamange(1, 0.5, 0, 1), 1},
+        {calcDamange(100, 0.5, 7, 1.2, true, 2, 3), 140},
+        {calcCritical_probability(50, 30, 20, 5), 0.5},
+        {calcCritical_power(500, 300, 200), 3.6739},
+        {calcMiss_probability({100, 50, 50}, {0, 0, 100}, 5), 0.5},
+        {calcHitback_probability({10}, {20}, 5), 0},
+        {calcTreat(100, 10, 0.1, 1000, 3), 220},
+        {calcAbsorbHP(0.1, 0.05, 3, 1000), 200},
+        {calcPassGateGrade(3, 81), 20},
+        {calcPassGateGrade(4, 80), 16},
+        {calcPassGateGrade(23, 20), 4},
+        {calcWinNpcExp(100, 10, 10, 11), 106},
+        {calcWinNpcExp(100, 90, 10, 20), 57.5},
+        {calcPassGateExp(100, 1, 90, 4), 206},
+        {calcPassGateMoney(1000, 3), 0},
+        {calcPassGateMoney(1000, 19), 219},
+        {calcPassGateMoney(10, 21), 210},
     };
     for (const auto& row : cases) EXPECT_NEAR(row.first, row.second, 1e-4) << "row " << &row - cases;
 }

@@ -92,6 +92,8 @@ TEST(GangRules, LevelsEndAtTheirThresholds) {
 TEST(GangRules, SkillsBecomeAttributesAndTexts) {
     EXPECT_EQ(gangSkillGains({{1, 0}, {3, 2}, {4, 9}, {6, 1}, {12, 1}}),
               (AttrMap{{ATTR_ATK, 0}, {ATTR_LIFE, 160}, {ATTR_EVADE, 5}}));
+    EXPECT_EQ(gangSkillEffectText(1, 2), "+40");
+    EXPECT_EQ(gangSkillEffectText(4, 7), "7%");
     EXPECT_EQ(steppedFoundingSkill(3, 1), 1);
     EXPECT_EQ(steppedFoundingSkill(1, -1), 3);
 
@@ -111,6 +113,8 @@ TEST(WalkBounds, EachMapKeepsPlayersOnItsGround) {
     for (const auto& [x, top] : std::map<double, double>{{550, 500}, {551, 400}, {2049, 400}, {2050, 500}}) {
         EXPECT_EQ(g_mineBattle->scene.road.clamped({x, 0}), (MapSpot{x, top}));
     }
+    EXPECT_TRUE(isInMineCamp({2350, 700}));
+    EXPECT_FALSE(isInMineCamp({301, 700}));
 }
 
 TEST(HallOfFameRules, StrengthRewardsAndScore) {
@@ -147,6 +151,9 @@ TEST(MapEventRules, StreaksAndCoursesGoByBands) {
 }
 
 TEST(BookHouseRules, FloorsOpenByLevelAndHoldTheirWalkers) {
+    for (const auto& [level, floor] : Cases{{1, 1}, {39, 2}, {40, 3}, {150, 9}}) {
+        EXPECT_EQ(preselectedBookFloor(level), floor) << level;
+    }
     const BookHouseFloor& floor = g_bookshouse->kHouses.at(1);
     EXPECT_TRUE(isOnBookFloor(floor, {640 + 520, 550}));
     EXPECT_FALSE(isOnBookFloor(floor, {640 + 520, 551}));

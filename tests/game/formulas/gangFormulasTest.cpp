@@ -21,6 +21,8 @@ TEST(GangRules, MoneyDonationsCostAFlatPriceForTenThenMoreForEach) {
 
 TEST(GangRules, CapsScoresAndRatios) {
     EXPECT_EQ(calcAlliExitCost(2, 100, 50), 200);
+    EXPECT_EQ(calcMaxGangMembers(10), 30);
+    EXPECT_EQ(calcMaxGangMembers(40), 50);
 
     struct Case {
         int level, position, cap;
@@ -35,6 +37,11 @@ TEST(GangRules, CapsScoresAndRatios) {
     EXPECT_EQ(calcCallBossScore(2, 50), 500);
     EXPECT_EQ(calcCallBossScore(1, 51), 131);
     EXPECT_EQ(calcCallBossScore(3, 51), 0);
+    EXPECT_DOUBLE_EQ(calcAlliCommissionRatio(5, 10, 3, 9), 0.35);
+    EXPECT_EQ(calcAlliCommissionRatio(5, 0, 3, 9), 1);
+    EXPECT_DOUBLE_EQ(calcAlliPlayerRatio(250), 0.4);
+    EXPECT_DOUBLE_EQ(calcGangCovertContris(150), 1.5);
+    EXPECT_EQ(calcMinDismissGangDegree(), 5);
 }
 
 TEST(GangRules, TheLevelComesFromTheTotalContribution) {

@@ -34,6 +34,9 @@ TEST(InnerForceRules, PillsApplyTheirPercentBeforeTheirValue) {
 }
 
 TEST(InnerForceRules, RoundsAndLevelsHaveTheirGates) {
+    EXPECT_EQ(offeredNextRound(0, 40), nullptr);
+    EXPECT_EQ(offeredNextRound(0, 41), &g_innerforce->round.at(1));
+    EXPECT_EQ(offeredNextRound(3, 50), nullptr);
     EXPECT_EQ(roleLevelForNextInnerForce(1, 9), 30);
     EXPECT_EQ(roleLevelForNextInnerForce(1, 50), std::nullopt);
 
@@ -106,6 +109,8 @@ TEST(TrainingRules, LevelsComeFromExperienceAndBreakthroughsAddUp) {
     EXPECT_EQ(nextBreakthrough(position, 50)->count, 20);
     EXPECT_EQ(nextBreakthrough(position, 200), nullptr);
     EXPECT_EQ(trainingStageName(position, 0), position.breachs.info);
+    EXPECT_EQ(trainingItemAt(position, 0).normalexp, 10);
+    EXPECT_EQ(trainingItemAt(position, 60).normalexp, 30);
 }
 
 TEST(TrainingRules, TheMarksFillATierAndEmptyWithItsBreakthrough) {
@@ -197,6 +202,8 @@ TEST(PetRules, SuitsAndFruitsAddToThePet) {
     EXPECT_EQ(suits.speed, 30 + 25);
     EXPECT_EQ(suits.attributes, (AttrMap{{0, 200}, {2, 200}, {4, 200}, {18, 1800}, {20, 1800}}));
     EXPECT_EQ(petSuitLevelUpGains(g_rewardSuit.at(10027), 2), (AttrMap{{0, 250}, {2, 250}, {8, 15}}));
+    EXPECT_TRUE(canRaisePetSuit(g_rewardSuit.at(10027), 9));
+    EXPECT_FALSE(canRaisePetSuit(g_rewardSuit.at(10027), 10));
 
     const std::map<int, int> fruits{{403520, 0}, {403521, 2}, {403522, 5}};
     EXPECT_EQ(petSpeed(40, fruits), 40 + 1);

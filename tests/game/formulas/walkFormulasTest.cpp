@@ -1,7 +1,9 @@
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "game/formulas/cityWalk.h"
+#include "game/formulas/npcmove.h"
 #include "game/tables/Cell.h"
 
 namespace ink {
@@ -46,6 +48,39 @@ TEST(CityWalk, CorrectsBlockedTargets) {
         const auto grid = Cell(source, "test", "path").as<WalkGrid>();
         EXPECT_EQ(adjustPosition(grid, each.target, each.source), each.expected) << each.what;
     }
+}
+
+constexpr WanderRect FIELD{.left = 0, .right = 1000, .top = 0, .bottom = 800};
+
+TEST(NpcMove, TurnsOnlyWhereThereIsRoom) {
+    std::set<MoveDirection> chosen;
+    for (int draw = 0; draw < 100; ++draw) chosen.insert(findDirection({100, 100}, 150, FIELD));
+    EXPECT_EQ(chosen, (std::set{MOVE_RIGHT, MOVE_DOWN}));
+    EXPECT_EQ(findDirection({.x = 500, .y = 400, .direction = MOVE_UP}, 600, FIELD), MOVE_UP);
+}
+
+TEST(NpcMove, KeepsALegOrPressesOn) {
+    Wanderer npc{500, 400, 720, 400, MOVE_RIGHT};
+    calcNormalMove(npc, 1, 250, FIELD);
+    EXPECT_EQ(npc.dstX, 720);
+    calcBackMove(npc, 1, 250, FIELD);
+    EXPECT_EQ(npc.dstX, 1000);
+
+    // Downward the whole stride counts, not the capped step; here the only way left is up.
+    npc = {50, 700, 50, 920, MOVE_DOWN};
+    calcNormalMove(npc, 1, 250, {0, 100, 0, 800});
+    EXPECT_EQ(npc.direction, MOVE_UP);
+    EXPECT_EQ(npc.dstY, 520);
+}
+
+TEST(NpcMove, FollowsAtADistance) {
+    const auto destination = [](Wanderer npc, const Wanderer& target) {
+        calcTraceMove(npc, target);
+        return MapPoint{npc.dstX, npc.dstY};
+    };
+    EXPECT_EQ(destination({0, 0}, {300, 400, 300, 400}), (MapPoint{270, 360}));
+    EXPECT_EQ(destination({280, 390}, {300, 400}), (MapPoint{300, 400}));
+    EXPECT_EQ(destination({190, 100}, {100, 100, 300, 100}), (MapPoint{200, 100}));
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ TEST(Unlocking, PlacesAndSideTasksOpenAtTheirPositions) {
     EXPECT_TRUE(canEnterOpenMap(tombs, {70, {62, 6, 0}}));
     EXPECT_FALSE(canEnterOpenMap(tombs, {70, {62, 5, 2}}));
 
+    EXPECT_THAT(openSubtasks({1, 6, 2}), IsEmpty());
+    EXPECT_THAT(openSubtasks({2, 1, 0}), ElementsAre(5001));
+    EXPECT_THAT(openSubtasks({14, 6, 2}), Not(Contains(17001)));
+    EXPECT_THAT(openSubtasks({16, 0, 0}), Contains(17001));
+
     EXPECT_FALSE(isDailyTaskBoardOpen({24, {14, 6, 2}}));
     EXPECT_TRUE(isDailyTaskBoardOpen({24, {15, 1, 0}}));
 }
@@ -81,6 +86,11 @@ TEST(Instances, ATeamInstanceNeedsLevelQuestAndFrontInstance) {
     EXPECT_FALSE(isTeamCopyOffered(copy, {99, {7, 4}}, {copy.FrontID}));
     EXPECT_FALSE(isTeamCopyOffered(copy, {copy.level - 1, copy.opensAt}, {copy.FrontID}));
     EXPECT_EQ(teamCopyPosition(800001), std::nullopt);
+}
+
+TEST(Instances, TheSourcesOfAnItemComeLatestFirst) {
+    EXPECT_THAT(copiesDropping(402100), ElementsAre(800011, 800001));
+    EXPECT_THAT(copiesDropping(1), IsEmpty());
 }
 
 TEST(OpenMaps, TheNextFloorIsTheFirstThatLiesHigher) {

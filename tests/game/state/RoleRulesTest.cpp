@@ -161,6 +161,7 @@ TEST_F(RoleRules, ASuitBonusFollowsTheCountAndLevelSumOfItsStones) {
     const SuitStoneBonus& pair = g_suitStone->stones.at(1).conditions.at(2);
     expected[pair.id] = pair.value.at(6);
     EXPECT_EQ(sumTargetSuitStonesAttribute(1), expected);
+    EXPECT_THAT(getTargetSuitStoneProperty(1), ElementsAre(1, 1, 1, 2, 99));
 }
 
 TEST_F(RoleRules, ACostumeOutranksTheInnerForceRoundInTheLeadsLooks) {

@@ -89,6 +89,7 @@ TEST_F(SectRules, AFloorIsClearedWhenAllItsGuardiansAreBeaten) {
     select(1, NORMAL);
     g_sectsInfo = {run(1, NORMAL, 2, 2)};
     EXPECT_TRUE(SectProgress::isEntered());
+    EXPECT_TRUE(SectProgress::isTaskPrePass());
     EXPECT_FALSE(SectProgress::isTaskPass());
     g_sectsInfo = {run(1, NORMAL, 2, 3)};
     EXPECT_TRUE(SectProgress::isTaskPass());

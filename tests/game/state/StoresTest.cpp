@@ -64,6 +64,11 @@ TEST(Stores, AGroupIsMarkedWhileAnyOfItsButtonsIs) {
     EXPECT_FALSE(isGroupMarked(ButtonGroup::Daily));
 }
 
+TEST(Stores, ScreenTagsAreFoundByName) {
+    EXPECT_EQ(findScreenTag("SCENE_LAYER_TAG"), 3001);
+    EXPECT_EQ(findScreenTag("NO_SUCH_TAG"), std::nullopt);
+}
+
 TEST(Stores, HeroesAreListedFormationFirstWithTheCompanionSecond) {
     allHeros = {{.id = 1, .level = 30, .pos = 0, .recruited = true},
                 {.id = 2, .level = 50, .recruited = true},

@@ -149,6 +149,9 @@ TEST(References, Estate) {
 TEST(References, GangsAndWars) {
     const GangSkillTable& skills = g_gang->skills;
     for (const int id : skills.kDefSkillsID) EXPECT_ROW(skills.kSkillsInfo, id) << "founding";
+    for (const auto& [id, guard] : g_treasureConfig.at(1).guard) {
+        EXPECT_ROW(skills.kSkillsInfo, gangSkillOfTreasure(id)) << guard.name;
+    }
     for (const auto& [id, scene] : g_leagueConfig->scene) {
         for (const AllianceEntry& entry : scene.entries) {
             EXPECT_EQ(g_leagueConfig->scene.at(entry.alli_id).map_id, entry.scene) << scene.name;

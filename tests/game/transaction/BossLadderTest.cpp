@@ -66,6 +66,12 @@ TEST(BossLadderFormulas, PricesAtTheShippedRates) {
     for (const auto& [times, price] : {std::pair{0, 20}, {1, 30}, {7, 90}, {8, 100}, {20, 100}}) {
         EXPECT_EQ(calcBossReactiveCost(20, 10, 100, times), price) << times;
     }
+    EXPECT_EQ(calcBossFightMaxTimesOfDay(45), 5);
+    EXPECT_EQ(calcBossFightMaxTimesOfDay(200), 8);
+    EXPECT_EQ(calcBossVipReactiveCost(20, 1), 20);
+    EXPECT_EQ(calcBossMaxCanAddOfDay(45, 2), 8);
+    EXPECT_EQ(calcBossCDTime(1, true), 300);
+    EXPECT_EQ(calcBossCDTime(1, false), 20);
 }
 
 class BossFights : public BossLadderReplies {

@@ -133,6 +133,7 @@ TEST_F(DriftReplies, AFightsScoreGoesToTheFighterOrToTheAssassinsCaller) {
     ASSERT_EQ(driftRun->reports.size(), 1u);
     EXPECT_EQ(driftRun->reports[0].battle_result, DriftBattleResult::RoleFell);
     EXPECT_FALSE(driftRun->reports[0].npcName.empty());
+    EXPECT_EQ(driftPlaceOf(g_leadHero.roleid), 1);
     EXPECT_EQ(rankedDriftMembers()[1].member.role_id, MATE);
 }
 

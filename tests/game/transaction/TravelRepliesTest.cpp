@@ -203,6 +203,14 @@ TEST_F(TravelReplies, NoticesBecomeChatLinesWithEscapedNamesAndReplays) {
     EXPECT_EQ(g_chatMsg.back().innerForceRound, 2);
 }
 
+TEST(TravelFormulas, EncounterMoneyAndLostLife) {
+    EXPECT_EQ(calcTravelDlgRewardMoney(35, 9), 1750);
+    EXPECT_EQ(calcTravelDlgRewardMoney(1, 9), 50) << "real division";
+    EXPECT_EQ(calcTravelDlgPunishMoney(35, 4), 140);
+    EXPECT_EQ(calcTravelFightDecLife(600, 1000, 20), 2);
+    EXPECT_EQ(calcTravelFightDecLife(1000, 1000, 20), 0);
+}
+
 }  // namespace
 }  // namespace ink::test
 
