@@ -55,8 +55,6 @@ public:
     Rect letterArea() const;
     /// Whether its lines are larger than its box even at the smallest size, so that they spill out of it.
     bool spillsOutOfBox() const;
-    /// The size that it was asked for, before any shrinking.
-    double askedFontSize() const { return fontSize_; }
     /// The left edge of a character, or the end of the text, at half the height of its line.
     Point characterPosition(std::size_t index) const;
 

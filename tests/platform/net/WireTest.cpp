@@ -124,6 +124,42 @@ TEST(Wire, ReadsEveryRowOfALongListAndKeepsTheFirst) {
     }
 }
 
+TEST(ProtocolPacket, EachTypedFieldHasItsWidthAndSignAndReadsBackWhatWasWritten) {
+    ProtocolPacket packet(1);
+    packet.writeChar(-2);
+    packet.writeUChar(254);
+    packet.writeShort(-3);
+    packet.writeUShort(65533);
+    packet.writeInt(-4);
+    packet.writeUInt(4294967292U);
+    packet.writeLongLong(-5);
+    packet.writeReportID(7000000000123);
+    const double half = 0.5;
+    packet.writeBytes(&half, sizeof half);
+    EXPECT_EQ(toHex(packet.buffer()),
+              "fe"
+              "fe"
+              "fdff"
+              "fdff"
+              "fcffffff"
+              "fcffffff"
+              "fbffffffffffffff"
+              "7b7083d05d060000"
+              "000000000000e03f");
+
+    EXPECT_EQ(packet.readChar(), -2);
+    EXPECT_EQ(packet.readUChar(), 254);
+    EXPECT_EQ(packet.readShort(), -3);
+    EXPECT_EQ(packet.readUShort(), 65533);
+    EXPECT_EQ(packet.readInt(), -4);
+    EXPECT_EQ(packet.readUInt(), 4294967292U);
+    EXPECT_EQ(packet.readLongLong(), -5);
+    EXPECT_EQ(packet.readReportID(), 7000000000123);
+    EXPECT_EQ(packet.readDouble(), 0.5);
+    EXPECT_EQ(packet.size(), 0U);
+    EXPECT_THROW(packet.readUChar(), WireError);
+}
+
 TEST(ProtocolPacket, JoinsTheUnreadBytesAndEndsATextAtItsFirstZero) {
     ProtocolPacket first(1, "\7a\0"s);
     ProtocolPacket second(1, "\7bc");
