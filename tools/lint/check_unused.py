@@ -144,7 +144,7 @@ def problems():
             continue
         if uses[name] <= declared[name]:
             path, line = places[name]
-            yield f"{path}:{line}: {name} is declared and defined, and called nowhere: delete it"
+            yield f"{path}:{line}: {name} is declared, and no code names it elsewhere: delete it"
 
 
 finish(problems())
