@@ -27,10 +27,11 @@ IMPLICIT = {
     "return_void", "return_value", "unhandled_exception", "await_ready", "await_suspend", "await_resume",
 }
 
-CODE = re.compile(
-    r'//[^\n]*|/\*.*?\*/|R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\''
-    r"|^[ \t]*#(?:\\\n|[^\n])*",
-    re.S | re.M)
+TEXT = (r'//[^\n]*|/\*.*?\*/|R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)"|"(?:\\.|[^"\\\n])*"'
+        r"|'(?:\\.|[^'\\\n])*'")
+# Comments and literals name nothing; a macro's body may call, but declares nothing.
+NOT_CODE = re.compile(TEXT, re.S | re.M)
+NOT_DECLARATIONS = re.compile(TEXT + r"|^[ \t]*#(?:\\\n|[^\n])*", re.S | re.M)
 IDENTIFIER = re.compile(r"~?[A-Za-z_]\w*")
 KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "decltype", "alignas", "alignof", "noexcept",
             "static_assert", "requires", "explicit", "void", "operator", "catch", "typeid", "__attribute__",
@@ -39,9 +40,9 @@ NOT_A_FUNCTION = re.compile(r"^\s*(?:using|typedef|friend\s+(?:class|struct)|sta
 SPARED_HEAD = re.compile(r"\b(?:virtual|override|final|operator)\b")
 
 
-def blank(text):
-    """The text with comments, literals and preprocessor lines blanked out, lines kept."""
-    return CODE.sub(lambda found: re.sub(r"[^\n]", " ", found.group()), text)
+def blank(text, pattern):
+    """The text with what the pattern finds blanked out, lines kept."""
+    return pattern.sub(lambda found: re.sub(r"[^\n]", " ", found.group()), text)
 
 
 def scope_of(head):
@@ -121,8 +122,8 @@ def problems():
     macros = set()
     for folder in USED_IN:
         for path, text in sources(folder):
-            code = blank(text)
-            uses.update(IDENTIFIER.findall(code))
+            uses.update(IDENTIFIER.findall(blank(text, NOT_CODE)))
+            code = blank(text, NOT_DECLARATIONS)
             classes.update(re.findall(r"\b(?:class|struct|union)\s+(\w+)", code))
             if not path.startswith(DECLARED_IN):
                 continue
