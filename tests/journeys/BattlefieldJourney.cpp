@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -14,6 +15,7 @@
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
@@ -54,6 +56,16 @@ protected:
         return waitFor<CityWarLayer>();
     }
 
+    /// The words of the last line on the gang's channel.
+    static std::string lastGangLine() {
+        const auto line =
+            std::ranges::find(g_chatMsg | std::views::reverse, ChatChannel::Gang, &ChatMessage::channel_id);
+        if (line == std::ranges::rend(g_chatMsg)) return {};
+        std::string text;
+        for (const ChatMessagePart& part : line->msg) text += part.text;
+        return text;
+    }
+
     /// Watches the field for that long, frame by frame, and fails at the first moment when the names over two figures
     /// meet, as they stand when he joins and as the others walk.
     void watchTheNamesOnTheField(const std::string& where, double seconds) {
@@ -83,10 +95,17 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
 
     send(Packet_C2S_TreasureWarApply{.id = 3});
     advance(1);
-    jump(UNTIL_READY);
+    // The gang's line tells the time left to apply: when it runs out the field opens, and the ready phase's line
+    // tells the ten minutes to the fight.
+    EXPECT_EQ(lastGangLine(), commonText("treasure.apply.tip", "", "00:20:00"));
+    jump(UNTIL_READY - 10);
+    advance(1);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_APPLYING);
+    jump(10);
     advance(1);
     ASSERT_TRUE(g_treasureWarInfo);
     ASSERT_EQ(g_treasureWarInfo->state, WAR_READY);
+    EXPECT_EQ(lastGangLine(), commonText("treasure.fight.ready", "", "00:10:00"));
 
     // The entry of the daily events list.
     TreasureWarLayer::loadTreasureWar();
