@@ -140,6 +140,24 @@ def included(texts):
     return of
 
 
+def templates(code):
+    """Yields the text of each template that the code declares: from its parameters to the end of its declaration."""
+    for found in TEMPLATE.finditer(code):
+        depth = 0
+        for index in range(found.end(), len(code)):
+            char = code[index]
+            if char in "({[":
+                depth += 1
+            elif char in ")}]":
+                depth -= 1
+                if depth == 0 and char == "}":
+                    yield code[found.start() : index + 1]
+                    break
+            elif char == ";" and depth == 0:
+                yield code[found.start() : index + 1]
+                break
+
+
 def pair(path):
     stem = path.rsplit(".", 1)[0]
     return {stem + ".h", stem + ".cpp"}
@@ -154,9 +172,7 @@ def problems():
         code = blank(text, NOT_CODE)
         names_in[path] = Counter(IDENTIFIER.findall(code))
         # A macro's body and a template are expanded where they are used, which may see what they do not.
-        if TEMPLATE.search(code):
-            anywhere.update(names_in[path])
-        anywhere.update(IDENTIFIER.findall("\n".join(DIRECTIVE.findall(code))))
+        anywhere.update(IDENTIFIER.findall("\n".join([*DIRECTIVE.findall(code), *templates(code)])))
         code = blank(text, NOT_DECLARATIONS)
         classes.update(re.findall(r"\b(?:class|struct|union)\s+(\w+)", code))
         if not path.startswith(DECLARED_IN):
