@@ -8,7 +8,7 @@
   screen writes later is another rule's."""
 import re
 
-from sources import finish, sources
+from sources import closing, finish, header_names, sources
 
 COMMENT = re.compile(r"//[^\n]*")
 SCENES = "src/game/toolkit/Scenes.cpp"
@@ -37,14 +37,6 @@ KEPT_AS_IT_GOES = {
     # The sect hang-up's difficulty is the one its screen opens with, which the sweeps' replies count keys by.
     ("src/game/screens/sects/SectsHangUpLayer.cpp", "g_sectCurrentHard"),
 }
-
-
-def stores():
-    names = set()
-    for path, text in sources("src/game/state"):
-        if path.endswith(".h"):
-            names.update(STORE.findall(text))
-    return names
 
 
 def constructor_bodies(text):
@@ -79,23 +71,13 @@ def without_callbacks(code):
     """The code with the bodies of its lambdas blanked out, as they run later."""
     while found := LAMBDA.search(code):
         start = found.end() - 1
-        end = start + len(body(code, start)) + 1
+        end = closing(code, start)
         code = code[: found.start()] + " " * (end - found.start()) + code[end:]
     return code
 
 
-def body(text, start):
-    """The text from the brace at `start` to the one that closes it."""
-    depth = 0
-    for index in range(start, len(text)):
-        depth += {"{": 1, "}": -1}.get(text[index], 0)
-        if depth == 0:
-            return text[start:index]
-    return text[start:]
-
-
 def problems():
-    names = stores()
+    names = header_names(STORE)
     write = re.compile(
         rf"(?<![\w.>:])(?:(?:\+\+|--)\s*)?({'|'.join(sorted(names))})\b(?:\s*(?:\.|->)\s*\w+|\[[^\]\n]*\])*"
         r"\s*(?:=(?!=)|\+=|-=|\+\+|--|\.\s*(?:reset|clear|emplace\w*|push_back|erase|insert)\s*\()")
@@ -119,7 +101,7 @@ def problems():
         if path.startswith("src/game/screens/"):
             starts = [hook.end() - 1 for hook in HOOK.finditer(text)] + list(constructor_bodies(text))
             for start in starts:
-                for found in write.finditer(without_callbacks(body(text, start))):
+                for found in write.finditer(without_callbacks(text[start : closing(text, start)])):
                     if (path, found.group(1)) not in KEPT_AS_IT_GOES:
                         yield (f"{path}:{line(start + found.start())}: a screen that opens or closes writes the store "
                                f"`{found.group(1)}`: a store outlives its screens, and what lasts only while the "
