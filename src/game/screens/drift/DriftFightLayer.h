@@ -34,9 +34,8 @@ public:
     /// The figure of a bandit or assassin on the raft; null once it is gone.
     WalkingNpcFigure* monsterFigure(std::int32_t npcId) const;
     MapAvatar* memberFigure(std::int64_t roleId) const;
-    /// Whether the member is down after a fight, and the seconds until it stands up again.
+    /// Whether the member is down after a fight.
     bool isDown(std::int64_t roleId) const;
-    int restoreLeft(std::int64_t roleId) const;
     bool fightCoolDownOver() const;
     const Label& restoreLabel() const;
     /// Whether a fight is being shown, for which the player's taps wait.

@@ -46,11 +46,6 @@ bool DriftFightLayer::isDown(std::int64_t roleId) const {
     return found != isHeroDie.end() && found->second;
 }
 
-int DriftFightLayer::restoreLeft(std::int64_t roleId) const {
-    const auto found = restoreSeconds.find(roleId);
-    return found == restoreSeconds.end() ? 0 : found->second;
-}
-
 /// A tap on a bandit walks the player's role up to it, and the fight is asked for on arrival.
 void DriftFightLayer::attack(std::int32_t npcId) {
     if (isDriftAutoFight || isFighting || !isDriftRunOn() || !driftRun->started) return;

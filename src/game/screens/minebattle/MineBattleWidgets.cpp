@@ -85,14 +85,6 @@ const Label& MineCountdownPanel::fightCooldown() const {
     return *fightLabel;
 }
 
-const Label& MineCountdownPanel::gatherPause() const {
-    return *gatherLabel;
-}
-
-const Label& MineCountdownPanel::lifeCount() const {
-    return recoverLabel->isCounting() || !reviveLabel->isCounting() ? *recoverLabel : *reviveLabel;
-}
-
 void MineCountdownPanel::showLifeLine() {
     const bool recovering = recoverLabel->isCounting(), reviving = !recovering && reviveLabel->isCounting();
     recoverTitle->setVisible(recovering);

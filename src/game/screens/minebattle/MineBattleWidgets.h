@@ -27,10 +27,6 @@ public:
     int gatherPauseLeft() const;
 
     const Label& fightCooldown() const;
-    const Label& gatherPause() const;
-    /// The count of the life line that shows, recovering before reviving.
-    const Label& lifeCount() const;
-    const Button& reviveButton() const { return *revive; }
 
 private:
     void showLifeLine();
