@@ -4,6 +4,7 @@
 #include "game/state/MapSettings.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LifeClocks.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/Window.h"
@@ -83,11 +84,7 @@ void AllianceOptions::setLife(int restoreSeconds, int reviveSeconds) {
 }
 
 void AllianceOptions::showHealthLine() {
-    const bool restoring = restoreCD->isCounting(), reviving = !restoring && reviveCD->isCounting();
-    restoreTitle->setVisible(restoring);
-    restoreCD->setVisible(restoring);
-    reviveTitle->setVisible(reviving);
-    reviveCD->setVisible(reviving);
+    showLifeClocks(*restoreCD, *restoreTitle, *reviveCD, *reviveTitle);
 }
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LifeClocks.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Stacking.h"
 #include "game/toolkit/TickBox.h"
@@ -86,12 +87,9 @@ const Label& MineCountdownPanel::fightCooldown() const {
 }
 
 void MineCountdownPanel::showLifeLine() {
-    const bool recovering = recoverLabel->isCounting(), reviving = !recovering && reviveLabel->isCounting();
-    recoverTitle->setVisible(recovering);
-    recoverLabel->setVisible(recovering);
-    reviveTitle->setVisible(reviving);
-    reviveLabel->setVisible(reviving);
-    if (!recovering) revive->setVisible(reviving);
+    const bool reviving = showLifeClocks(*recoverLabel, *recoverTitle, *reviveLabel, *reviveTitle);
+    // While the recovery shows, the revive button stays as it was.
+    if (!recoverLabel->isCounting()) revive->setVisible(reviving);
 }
 
 MineBattleWorkBar::MineBattleWorkBar(Point overFigure, int seconds, std::function<void()> cancelCallback,
