@@ -110,6 +110,8 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     advance(1);
     RewardLayer& reward = waitFor<RewardLayer>();
     EXPECT_EQ(g_escapeKill->state, ESCAPE_KILL_ENDED);
+    EXPECT_EQ(layer.killerList().at(g_leadHero.roleid).reset_life_cd, 0)
+        << "the round's end came as one long frame, and the lead's restore is over in his record as on his row";
     screenshot("escapekill/reward");
     tap(picture("UI/029.png").in(reward));
     waitFor<SceneLayer>();

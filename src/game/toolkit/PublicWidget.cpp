@@ -1,12 +1,10 @@
 #include "game/toolkit/PublicWidget.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "game/tables/Texts.h"
-#include "platform/base/Clock.h"
-#include "platform/engine/Callback.h"
+#include "game/toolkit/EverySecond.h"
 
 namespace ink {
 
@@ -118,15 +116,10 @@ void CountdownLabel::show() {
 
 void CountdownLabel::beginStep() {
     ticking.cancel();
-    stepStart = Clock::now();
-    stepsTaken = 0;
-    ticking = every(1, [this] { tick(); });
+    ticking = everySecond(*this, [this](int passed) { tick(passed); });
 }
 
-void CountdownLabel::tick() {
-    // The whole seconds since the step began, so that a stall that skipped ticks still takes them off.
-    const auto steps = static_cast<std::int64_t>(std::floor(Clock::now() - stepStart + TIME_TOLERANCE));
-    const std::int64_t passed = steps - std::exchange(stepsTaken, steps);
+void CountdownLabel::tick(int passed) {
     const bool wasCounting = counting;
     if (next) {
         countdown = *std::exchange(next, std::nullopt);
@@ -134,7 +127,7 @@ void CountdownLabel::tick() {
     } else if (!counting && !showsAtNextSecond) {
         return;
     } else if (counted) {
-        counted = static_cast<int>(std::max<std::int64_t>(*counted - passed, 0));
+        lowerCount(*counted, passed);
     }
     showsAtNextSecond = false;
     counting = left() > 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -92,7 +91,8 @@ public:
 private:
     void show();
     void beginStep();
-    void tick();
+    /// Takes off the seconds that its step has passed since its last second.
+    void tick(int passed);
 
     Countdown countdown;
     std::optional<Countdown> next;
@@ -101,9 +101,6 @@ private:
     std::function<std::string(int)> words;
     std::function<void()> onOver, onTicked;
     bool counting = false, heldAtEnd = false, keepsStep = false, showsAtNextSecond = false;
-    /// When the step began, and the whole seconds of it that the count has taken off.
-    double stepStart = 0;
-    std::int64_t stepsTaken = 0;
     Timer ticking;
 };
 

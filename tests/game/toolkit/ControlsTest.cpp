@@ -6,6 +6,7 @@
 
 #include "game/state/Purse.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/Gestures.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/Ornaments.h"
@@ -502,6 +503,42 @@ TEST_F(Toolkit, ACountdownLabelLowersABareCountItselfAndCatchesUpAfterAStall) {
     advance(1);
     EXPECT_EQ(stepped.shownText(), "00:00:00");
     EXPECT_EQ(over, 2) << "a new count that ends one under way calls back at its second";
+}
+
+TEST_F(Toolkit, AScreensSecondsCatchUpAfterAStallForItsRecordsAsForItsLabels) {
+    start();
+    // A map's figure: hurt to 40 and fallen for ten seconds, its bar climbing back as its record counts down.
+    Node& map = runningScene().add();
+    int reviveLeft = 10, revived = 0;
+    double life = 40;
+    std::vector<int> ticks;
+    everySecond(map, [&](int seconds) {
+        ticks.push_back(seconds);
+        if (reviveLeft > 0) life = climbed(life, 100, reviveLeft, seconds);
+        if (lowerCount(reviveLeft, seconds)) ++revived;
+    });
+    auto& label = map.add<CountdownLabel>().keepingStep();
+    label.count(10);
+
+    advance(1.1);
+    EXPECT_EQ(reviveLeft, 9);
+    EXPECT_DOUBLE_EQ(life, 46);
+    EXPECT_EQ(label.left(), reviveLeft);
+    jump(4);
+    EXPECT_EQ(reviveLeft, 5) << "a stall takes off every whole second that it passed over";
+    EXPECT_DOUBLE_EQ(life, 70) << "and the bar climbs as far as those seconds take it";
+    EXPECT_EQ(label.left(), reviveLeft) << "the label says what the record holds";
+    advance(1);
+    EXPECT_EQ(reviveLeft, 4);
+    EXPECT_EQ(label.left(), reviveLeft);
+    jump(9);
+    EXPECT_EQ(reviveLeft, 0);
+    EXPECT_DOUBLE_EQ(life, 100);
+    EXPECT_EQ(revived, 1) << "a stall past the end ends the count once";
+    EXPECT_FALSE(label.isCounting());
+    advance(2);
+    EXPECT_EQ(revived, 1);
+    EXPECT_THAT(ticks, ElementsAreArray({1, 4, 1, 9, 1, 1}));
 }
 
 TEST(WheelPicker, SnapsWrapsAndHoldsToItsPositions) {

@@ -11,6 +11,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_league.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
@@ -34,14 +35,14 @@ void showHighTip(std::string_view key) {
 
 }  // namespace
 
-void AllianceLayer::updateCD() {
+void AllianceLayer::updateCD(int seconds) {
     for (const auto& [id, handle] : g_role_list()) {
         MapAvatar& figure = *handle;
         AvatarInfo& role = figure.info;
-        if (role.hr_cd > 0 && --role.hr_cd == 0) figure.setHpPercent(FULL_LIFE);
+        if (lowerCount(role.hr_cd, seconds)) figure.setHpPercent(FULL_LIFE);
         if (role.fh_cd > 0) {
-            figure.setHpPercent(role.hpPercent + (FULL_LIFE - role.hpPercent) / role.fh_cd);
-            if (--role.fh_cd == 0) {
+            figure.setHpPercent(climbed(role.hpPercent, FULL_LIFE, role.fh_cd, seconds));
+            if (lowerCount(role.fh_cd, seconds)) {
                 role.state = AvatarState::Alive;
                 figure.setHpPercent(FULL_LIFE);
                 figure.stand();

@@ -27,6 +27,7 @@
 #include "game/tables/xml_league.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
@@ -133,7 +134,7 @@ AllianceLayer::AllianceLayer(int sceneID, bool isAlliSeal)
                                                             });
         // Under the status bar.
         optionPanel->setPosition({2, SCREEN.height - 74 - AllianceOptions::SIZE.height});
-        every(1, [this] { updateCD(); });
+        everySecond(*this, [this](int seconds) { updateCD(seconds); });
     }
     if (sceneID != ALLIANCE_BORDER_SCENE) every(0.05, [this] { checkPos(); });
     if (g_alliSeal_state == ALLIANCE_SEAL_RUNNING && sceneID != ALLIANCE_BORDER_SCENE) addSealPointer();

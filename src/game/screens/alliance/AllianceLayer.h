@@ -100,7 +100,7 @@ private:
     void updateHeroRobData(MapAvatar& figure, int count);
 
     // Robbing, hand-in, guards and fights (AllianceFights.cpp)
-    void updateCD();
+    void updateCD(int seconds);
     /// The option panel counts the own figure's clocks down itself, from each that the map books.
     void showOwnClocks(const MapAvatar& figure, std::optional<int> attackCooldown = std::nullopt);
     void touchOnResource(int materialID);

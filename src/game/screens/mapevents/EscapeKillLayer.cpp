@@ -13,6 +13,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_escapeKill.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/MapShortcuts.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PublicWidget.h"
@@ -106,8 +107,8 @@ EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
     ground().add<DynamicSprite>(BACKGROUND, Size{2, 2}).sized(ESCAPE_MAP.ground).anchored(Anchor::BottomLeft).z(-1);
     buildPanels();
     updateCDState();
-    updateCD();
-    every(1, [this] { updateCD(); });
+    updateCD(0);
+    everySecond(*this, [this](int seconds) { updateCD(seconds); });
 
     for (const EscapeKillPlayerInfo& player : joined.player) addKiller(player);
     refreshKillerNumber();
@@ -228,30 +229,27 @@ void EscapeKillLayer::updateCDState() {
         timeTipLabel->setStringAtIndex(phaseCaption(g_escapeKill->state), 0);
 }
 
-void EscapeKillLayer::updateCD() {
+void EscapeKillLayer::updateCD(int seconds) {
     if (g_escapeKill) {
         if (const int left = g_escapeKill->count_down.left(); left > 0)
             timeTipLabel->setStringAtIndex(dateFormate(left, ClockFormat::MinutesSeconds), 1);
     }
-    for (auto& [roleId, killer] : killers) tickKiller(roleId, killer);
+    for (auto& [roleId, killer] : killers) tickKiller(roleId, killer, seconds);
 }
 
-void EscapeKillLayer::tickKiller(std::int64_t roleId, Killer& killer) {
+void EscapeKillLayer::tickKiller(std::int64_t roleId, Killer& killer, int seconds) {
     MapAvatar* figure = findAvatar(roleId);
     if (killer.recover_cd > 0) {
         // The bar climbs the rest of the way in as many steps as seconds are left.
-        killer.hpPercent += (100 - killer.hpPercent) / killer.recover_cd;
-        --killer.recover_cd;
-        if (killer.recover_cd == 0) killer.hpPercent = 100;
+        killer.hpPercent = climbed(killer.hpPercent, 100, killer.recover_cd, seconds);
+        const bool recovered = lowerCount(killer.recover_cd, seconds);
+        if (recovered) killer.hpPercent = 100;
         if (figure) {
             figure->setHpPercent(killer.hpPercent);
-            if (killer.recover_cd == 0) figure->stand();
+            if (recovered) figure->stand();
         }
     }
-    if (killer.reset_life_cd > 0) {
-        --killer.reset_life_cd;
-        if (killer.reset_life_cd == 0 && figure) figure->setHpPercent(100);
-    }
+    if (lowerCount(killer.reset_life_cd, seconds) && figure) figure->setHpPercent(100);
 }
 
 void EscapeKillLayer::joinEscapeResultNTF(const EscapeKillPlayerInfo& player) {

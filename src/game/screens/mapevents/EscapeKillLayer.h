@@ -55,8 +55,8 @@ private:
     void addKiller(const EscapeKillPlayerInfo& player);
     void refreshKillerNumber();
     void updateCDState();
-    void updateCD();
-    void tickKiller(std::int64_t roleId, Killer& killer);
+    void updateCD(int seconds);
+    void tickKiller(std::int64_t roleId, Killer& killer, int seconds);
     /// The lead's clocks as the map books them, shown from the map's next second on.
     void showLeadClocks(const Killer& lead, std::optional<int> attackCooldown = std::nullopt);
     void joinEscapeResultNTF(const EscapeKillPlayerInfo& player);

@@ -11,6 +11,7 @@
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/YesOrNo.h"
@@ -237,15 +238,14 @@ void MineBattleLayer::pvpResult() {
             won ? g_mineBattle->mineIntervalReduceOneKill : g_mineBattle->mineIntervalReduceOneKillFail);
 }
 
-void MineBattleLayer::updateCD() {
+void MineBattleLayer::updateCD(int seconds) {
     for (const auto& [id, handle] : g_role_list()) {
         MapAvatar& figure = *handle;
         AvatarInfo& info = figure.info;
-        if (info.hr_cd > 0 && --info.hr_cd <= 0) figure.hpBar().setPercent(1);
+        if (lowerCount(info.hr_cd, seconds)) figure.hpBar().setPercent(1);
         if (info.fh_cd > 0) {
-            figure.setHpPercent(info.hpPercent + (100 - info.hpPercent) / info.fh_cd);
-            if (--info.fh_cd <= 0) {
-                info.fh_cd = 0;
+            figure.setHpPercent(climbed(info.hpPercent, 100, info.fh_cd, seconds));
+            if (lowerCount(info.fh_cd, seconds)) {
                 info.state = AvatarState::Alive;
                 standUp(figure);
             }

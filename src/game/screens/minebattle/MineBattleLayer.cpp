@@ -21,6 +21,7 @@
 #include "game/tables/xml_mineBattle.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/ListedScene.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
@@ -83,7 +84,7 @@ MineBattleLayer::MineBattleLayer() : WalkableMap(MINE_WALKING, MINE_MAP) {
     boxLayer = ground().add().z(Z_FIGURES - 1);
     loadContentUI();
 
-    every(1, [this] { updateCD(); });
+    everySecond(*this, [this](int seconds) { updateCD(seconds); });
     every(0.1, [this] { updateMineStatus(); });
     followReplies();
     mineBattleInfoChanged.connect(*this, [this] { updateScore(); });

@@ -92,7 +92,7 @@ private:
     void playerCallback(std::int64_t roleId);
     void killHeroCallback();
     void pvpResult();
-    void updateCD();
+    void updateCD(int seconds);
     void clearReviveCD();
     void showHealthBars(bool shown);
     bool inSafeArea(Point onGround) const;

@@ -28,6 +28,7 @@
 #include "game/state/Task.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_scene.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
@@ -151,14 +152,14 @@ void OpenInstanceLayer::updateMapSceneInfo() {
     updateBossBar();
     if (!secondTimer.active()) {
         bossBar->keepStep();
-        secondTimer = every(1, [this] { updateCD(); });
+        secondTimer = everySecond(*this, [this](int seconds) { updateCD(seconds); });
     }
 }
 
-void OpenInstanceLayer::updateCD() {
+void OpenInstanceLayer::updateCD(int seconds) {
     if (current() != this) return;
-    for (const auto& [id, figure] : g_role_list()) recover(*figure);
-    countDownRewards();
+    for (const auto& [id, figure] : g_role_list()) recover(*figure, seconds);
+    countDownRewards(seconds);
 }
 
 void OpenInstanceLayer::showPVPTip() {

@@ -52,7 +52,7 @@ private:
     void onEnter() override;
     void playMusic() const;
     void updateMapSceneInfo() override;
-    void updateCD();
+    void updateCD(int seconds);
     void showPVPTip();
     void addCallBossButton();
     void createTransPoints();
@@ -75,7 +75,7 @@ private:
     Point startPoint() const;
     /// Acts at once next to the target, and else after walking up to it.
     void approach(const Node& target, std::function<void()> act);
-    void recover(MapAvatar& figure);
+    void recover(MapAvatar& figure, int seconds);
 
     // Fights
 
@@ -112,7 +112,7 @@ private:
     void findBossAndKill();
     void addReward(const OpenSceneBossReward& reward);
     void removeReward(int bossId);
-    void countDownRewards();
+    void countDownRewards(int seconds);
     void getRewardCallback(int bossId);
     void showRewardList(int bossId);
     void receiveRewardResult(BossRewardResult result);

@@ -7,6 +7,7 @@
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/Requests.h"
 #include "platform/shell/InkTipLayer.h"
 
@@ -139,12 +140,10 @@ void OpenInstanceLayer::removeReward(int bossId) {
     if (chest && chest.mapped().figure) chest.mapped().figure->removeFromParent();
 }
 
-void OpenInstanceLayer::countDownRewards() {
+void OpenInstanceLayer::countDownRewards(int seconds) {
     std::vector<int> expired;
-    for (auto& [bossId, chest] : boss_rewards) {
-        std::int32_t& secondsLeft = chest.reward.rec_count_down;
-        if (secondsLeft > 0 && --secondsLeft == 0) expired.push_back(bossId);
-    }
+    for (auto& [bossId, chest] : boss_rewards)
+        if (lowerCount(chest.reward.rec_count_down, seconds)) expired.push_back(bossId);
     for (const int bossId : expired) removeReward(bossId);
 }
 

@@ -3,6 +3,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapSettings.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/MapSpace.h"
 
 namespace ink {
@@ -80,13 +81,13 @@ void OpenInstanceLayer::approach(const Node& target, std::function<void()> act) 
     act();
 }
 
-void OpenInstanceLayer::recover(MapAvatar& figure) {
+void OpenInstanceLayer::recover(MapAvatar& figure, int seconds) {
     AvatarInfo& role = figure.info;
-    if (role.attac_cd > 0) --role.attac_cd;
+    lowerCount(role.attac_cd, seconds);
 
-    const bool isHealed = role.hr_cd > 0 && --role.hr_cd == 0;
-    if (role.fh_cd > 0) figure.setHpPercent(role.hpPercent + (FULL_LIFE - role.hpPercent) / role.fh_cd);
-    const bool isRevived = role.fh_cd > 0 && --role.fh_cd == 0;
+    const bool isHealed = lowerCount(role.hr_cd, seconds);
+    if (role.fh_cd > 0) figure.setHpPercent(climbed(role.hpPercent, FULL_LIFE, role.fh_cd, seconds));
+    const bool isRevived = lowerCount(role.fh_cd, seconds);
     if (isRevived) {
         role.state = AvatarState::Alive;
         figure.stand();
