@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/screens/map/WalkableMap.h"
+#include "game/toolkit/Clocks.h"
 
 namespace ink {
 
@@ -80,6 +82,7 @@ private:
 
     std::map<std::int64_t, Killer> killers;
     Handle<InkColorLabel> timeTipLabel;
+    std::unique_ptr<CountdownRun> timeClock;
     Handle<Label> killerTipLabel;
     Handle<Label> fightTitle, fightCD, restoreTitle, restoreCD, recoverTitle, recoverCD;
     Handle<ScrollView> batList;
