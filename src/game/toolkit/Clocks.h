@@ -78,7 +78,7 @@ struct CountingCaption {
 /// their captions and state.
 class CountdownCaption {
 public:
-    CountdownCaption(std::vector<Button*> buttons, std::function<Countdown()> read, CountingCaption look,
+    CountdownCaption(std::vector<Button*> shownOn, std::function<Countdown()> read, CountingCaption look,
                      std::function<void()> idle);
 
     void showNow() { reading.showNow(); }

@@ -46,6 +46,8 @@ void showOutcomeTip(const std::string& text);
 /// damage ranking that each reported fight moves.
 class WarField : public WalkableMap {
 public:
+    ~WarField() override;
+
     // What the journeys and tests read.
     const WarMapFrame& frame() const { return *hud; }
     const std::vector<RankInfo>& ranking() const { return ranks; }
@@ -60,7 +62,6 @@ public:
 
 protected:
     WarField(std::vector<RankInfo> ranking, std::vector<PlayerInfo> players);
-    ~WarField() override;
     void onEnter() override;
 
     /// The frame over the field, with the side panel's font of the war.

@@ -49,7 +49,7 @@ private:
     void buildControls();
     void addHero(const PlayerInfo& player);
     void updateCDSate();
-    void showRecovery(int secondsLeft);
+    void showRecovery(int down);
     void showHealth(bool shown);
     void showNames(bool shown);
     void showDefence(int value);
