@@ -61,13 +61,23 @@ std::vector<const ScriptedPlayer*> fieldedOf(Session& session, int gangId, std::
     return players;
 }
 
+/// A gang mate on the field, who walks to and fro on a stretch of his own: a row of the camp that no other figure
+/// walks, so that the names over two figures never meet.
+struct FieldMate {
+    std::int64_t id{};
+    std::int16_t x{}, y{};
+};
+/// The mates' rows run across the camp in front of the panel at the top left, and the player's own at its front.
+constexpr std::int16_t MATES_FIRST_ROW = 530, ROWS_APART = 45, OWN_ROW = 662;
+constexpr std::int16_t STRETCH_WEST = 60, STRETCH_EAST = 360;
+
 /// Who stands on the field, and what the guards have lost.
 struct FieldVisit {
     explicit FieldVisit(Role&) {}
     bool onField = false;
     int beat = 0;
     std::vector<RankInfo> ranks;
-    std::vector<std::int64_t> mates;
+    std::vector<FieldMate> mates;
 };
 
 const TreasureGuard* guardOf(int treasure) {
@@ -87,7 +97,8 @@ std::vector<NpcInfo> guards(int treasure) {
     return npcs;
 }
 
-/// One beat of the field: the guards march west and back, a mate walks, and every third beat a mate lands a blow.
+/// One beat of the field: the guards march west and back, a mate walks his stretch, and every third beat a mate lands a
+/// blow and stands, with the life that the guard leaves him.
 void beat(Session& session) {
     FieldVisit& visit = session.state<FieldVisit>();
     if (!visit.onField || ++visit.beat > BEATS || treasureWarPhase(session).state < WAR_READY) return;
@@ -102,27 +113,26 @@ void beat(Session& session) {
     session.send(Packet_S2C_TreasureWarNpcMoveNtf{{marching}});
 
     if (visit.mates.empty()) return;
-    const std::int64_t mate = visit.mates.at(static_cast<std::size_t>(visit.beat) % visit.mates.size());
-    const std::int16_t x = static_cast<std::int16_t>(west ? 120 : 360);
-    session.send(Packet_S2C_MapRoleMove{.charac_id = mate,
-                                        .src_x = static_cast<std::int16_t>(west ? 360 : 120),
-                                        .src_y = 560,
-                                        .dst_x = x,
-                                        .dst_y = 560});
+    // A mate walks to the far end of his stretch, on his own row.
+    FieldMate& mate = visit.mates.at(static_cast<std::size_t>(visit.beat) % visit.mates.size());
+    const std::int16_t from = mate.x;
+    mate.x = from * 2 < STRETCH_WEST + STRETCH_EAST ? STRETCH_EAST : STRETCH_WEST;
+    session.send(
+        Packet_S2C_MapRoleMove{.charac_id = mate.id, .src_x = from, .src_y = mate.y, .dst_x = mate.x, .dst_y = mate.y});
     if (visit.beat % 3 == 0 && !marching.empty()) {
         RankInfo& row = visit.ranks.at(visit.beat % visit.ranks.size());
         row.hurt_val += 900;
         // Its place among the others, as the client moves it there and the rest around it.
         row.rank = 1 + static_cast<std::int32_t>(std::ranges::count_if(
                            visit.ranks, [&row](const RankInfo& other) { return other.hurt_val > row.hurt_val; }));
-        session.send(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Lost,
-                                                      .role_id = mate,
+        session.send(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Won,
+                                                      .role_id = mate.id,
                                                       .role_hp = 40,
                                                       .role_pk_cd = 10,
                                                       .hurt_val = row.hurt_val,
                                                       .rank = row.rank,
-                                                      .role_x = x,
-                                                      .role_y = 560,
+                                                      .role_x = mate.x,
+                                                      .role_y = mate.y,
                                                       .npc_id = marching.front().npc_id,
                                                       .npc_hp = 60}}});
     }
@@ -145,17 +155,16 @@ void joinTreasureField(Session& session, const Packet_C2S_TreasureWarJoin&) {
     for (const ScriptedPlayer* mate : fieldedOf(session, record.iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
         const int hurt = MATES_HURT.at(static_cast<std::size_t>(rank) - 1);
         visit.ranks.push_back({.name = mate->name.in(session.edition), .hurt_val = hurt, .rank = rank});
-        visit.mates.push_back(mate->id);
-        field.player.push_back(fieldPlayer(*mate, session.edition,
-                                           {.x = static_cast<std::int16_t>(80 + rank * 90),
-                                            .y = static_cast<std::int16_t>(500 + rank * 40),
-                                            .hurt = hurt,
-                                            .rank = rank,
-                                            .revivals = REVIVALS}));
+        // Each stands somewhere on his stretch, the first at its west end.
+        const FieldMate& stand =
+            visit.mates.emplace_back(mate->id, static_cast<std::int16_t>(STRETCH_WEST + (rank - 1) * 130),
+                                     static_cast<std::int16_t>(MATES_FIRST_ROW + (rank - 1) * ROWS_APART));
+        field.player.push_back(fieldPlayer(
+            *mate, session.edition, {.x = stand.x, .y = stand.y, .hurt = hurt, .rank = rank, .revivals = REVIVALS}));
         ++rank;
     }
     field.rank = visit.ranks;
-    field.player.push_back(fieldPlayer(record, {.x = 200, .y = 600, .revivals = REVIVALS}));
+    field.player.push_back(fieldPlayer(record, {.x = 200, .y = OWN_ROW, .revivals = REVIVALS}));
     field.npc = guards(phase.treasure);
     session.send(Packet_S2C_TreasureWarJoinResult{{JOINED, field}});
     visit.onField = true;

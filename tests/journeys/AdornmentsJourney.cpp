@@ -123,5 +123,34 @@ TEST_BOTH_EDITIONS(AdornmentsJourney, ACostumesTimeRunsOnTheServerTooAndAtZeroIt
     screenshot("fashion/expired");
 }
 
+// A costume runs out while the popup shows it: the server's new list takes it away, and its button, which now reads
+// that it is not owned, is as disabled as the button of a costume never owned.
+TEST_BOTH_EDITIONS(AdornmentsJourney, DisablesTheButtonOfACostumeThatRunsOut) {
+    enterGame();
+    BaseLayer::show(Page::GeneralInfo);
+    tap(picture("UI/bag_costume_1.png"));
+    waitFor<FashionLayer>();
+    const auto button = [&]() -> Button& {
+        return dynamic_cast<Button&>(waitFor(a<TextButton>().in(a<FashionLayer>())));
+    };
+    ASSERT_TRUE(button().isEnabled());
+
+    push(Packet_S2C_FashionsChanged{
+        {{.fashion_id = 1, .state = FashionWear::NotOwned}, {.fashion_id = 2, .expire_time = 3600}}});
+    advance(1.5);
+    EXPECT_TRUE(shows(text("FASHION_5").in(a<FashionLayer>())));
+    EXPECT_FALSE(button().isEnabled());
+    EXPECT_FALSE(shows(containing(commonText("APP_TIAN")))) << "a costume not owned has no time";
+    screenshot("fashion/ran-out");
+    tap(button());
+    EXPECT_EQ(server.count<Packet_C2S_Fashion_Wear>(), 0);
+
+    // Given again, it may be worn again.
+    push(Packet_S2C_FashionsChanged{{{.fashion_id = 1, .expire_time = 3600}, {.fashion_id = 2, .expire_time = 3600}}});
+    EXPECT_TRUE(button().isEnabled());
+    tap(button());
+    EXPECT_EQ(server.last<Packet_C2S_Fashion_Wear>().fashion_id, 1);
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
@@ -21,6 +22,7 @@
 #include "game/toolkit/WarMapFrame.h"
 #include "tests/support/CityWarChallenger.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -50,6 +52,22 @@ protected:
         advance(1);
         CityWarLayer::loadCityWar(HELD_CITY);
         return waitFor<CityWarLayer>();
+    }
+
+    /// Watches the field for that long, frame by frame, and fails at the first moment when the names over two figures
+    /// meet, as they stand when he joins and as the others walk.
+    void watchTheNamesOnTheField(const std::string& where, double seconds) {
+        constexpr double FRAME = 0.1;
+        for (double passed = 0; passed < seconds; passed += FRAME) {
+            const std::vector<std::string> faults = figureNameFaults(field());
+            if (!faults.empty()) {
+                screenshot("battlefield/names-meet-" + where);
+                ADD_FAILURE() << "on the " << where << " field after " << passed << " s:\n  "
+                              << fmt::format("{}", fmt::join(faults, "\n  "));
+                return;
+            }
+            advance(FRAME);
+        }
     }
 };
 
@@ -131,6 +149,21 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     tapAt({455, 24});
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 1);
+}
+
+// The gang mates on the treasure field stand apart when he joins, and each walks a stretch of his own, so that no two
+// names over the figures meet.
+TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    send(Packet_C2S_TreasureWarApply{.id = 3});
+    advance(1);
+    jump(UNTIL_READY);
+    advance(1);
+    TreasureWarLayer::loadTreasureWar();
+    field();
+    advance(0.5);
+    watchTheNamesOnTheField("treasure", 40);
 }
 
 // A chairman's gang attacks a city that another gang holds. Its war gets ready twenty minutes after the application:

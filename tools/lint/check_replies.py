@@ -1,7 +1,7 @@
 """A reply reaches a screen by one route: its handler books it in a store, and the screen redraws from the store's
-signal. A screen may still follow a reply of its own, for its result code alone: a listener in screens/ (or a replacement of the handlers) that reads
-any other field of the reply, or hands the reply on whole, is refused. A reply that opens a screen does so through a
-`ReplyListener`, which this leaves alone."""
+signal. A screen may still follow a reply of its own, for its result code alone: a listener in screens/, or in entry/
+that the screens stand on, (or a replacement of the handlers) that reads any other field of the reply, or hands the
+reply on whole, is refused. A reply that opens a screen does so through a `ReplyListener`, which this leaves alone."""
 import re
 
 from sources import finish, sources
@@ -68,7 +68,7 @@ def reads(callback):
 
 
 def problems():
-    for path, text in sources("src/game/screens"):
+    for path, text in sources("src/game/screens", "src/game/entry"):
         text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
         for listen in LISTEN.finditer(text):
             call = closing(text, listen.end() - 1)

@@ -1,7 +1,7 @@
-"""A reply is booked by its handler, screen or no screen: a screen books nothing itself. In screens/ this refuses a
-call of a store's booking function (those that game/state/ declares as `book...` or `updateLeadHero...`), the taking
-of a waiting request, which is the handler's of its answer, and a write into the lead role's record, but for the few
-fields below that belong to what the screen itself does."""
+"""A reply is booked by its handler, screen or no screen: a screen books nothing itself. In screens/, and in entry/
+that the screens stand on, this refuses a call of a store's booking function (those that game/state/ declares as
+`book...` or `updateLeadHero...`), the taking of a waiting request, which is the handler's of its answer, and a write
+into the lead role's record, but for the few fields below that belong to what the screen itself does."""
 import re
 
 from sources import finish, sources
@@ -37,7 +37,7 @@ def bookers():
 def problems():
     names = bookers()
     call = re.compile(r"(?<![\w.>:])(" + "|".join(sorted(names)) + r")\s*\(") if names else None
-    for path, text in sources("src/game/screens"):
+    for path, text in sources("src/game/screens", "src/game/entry"):
         text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)
         for found in call.finditer(text) if call else ():
             line = text.count("\n", 0, found.start()) + 1

@@ -22,8 +22,6 @@ struct Wing {
     int current = 1;
     /// Levels that a practice has just given a practice to; their cards show it once.
     std::array<bool, MAX_WING_LEVEL> justActivated{};
-    /// Practices repeat by themselves until a refusal, the stop button or the wing's closing.
-    bool isPractising = false;
 
     /// The level practised; whether a practice bought with gold waits; the box being opened.
     PendingRequest<int> practice;

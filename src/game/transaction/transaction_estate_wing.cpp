@@ -49,7 +49,6 @@ void transaction_EstateWingPracResult(const Packet_S2C_EstateWingPracResult& rep
     Wing& wing = wingStore;
     if (!wing.practice.take()) return;
     if (reply.result != EstateResult::Ok) {
-        wing.isPractising = false;
         tipEstateResult(reply.result, PALE_YELLOW);
         wingPracticeRefused.emit();
         return;

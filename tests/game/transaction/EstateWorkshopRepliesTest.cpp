@@ -139,11 +139,12 @@ TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
     // One unit of twelve minutes at the price table's unit, and never a part of a gold.
     EXPECT_EQ(wingCooldownClearPrice(), 1);
 
-    // A refusal ends a repeating practice and changes nothing else.
-    wingStore.isPractising = true;
+    // A refusal tells the wing, which ends a repeating practice, and changes nothing else.
+    int refusals = 0;
+    wingPracticeRefused.connect(listener, [&] { ++refusals; });
     ASSERT_TRUE(wingStore.practice.begin(2));
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::WingPracCdTime});
-    EXPECT_FALSE(wingStore.isPractising);
+    EXPECT_EQ(refusals, 1);
     EXPECT_EQ(wingStore.timesAt(2), 1);
 }
 

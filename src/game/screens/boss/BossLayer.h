@@ -30,7 +30,6 @@ public:
     Button& challengeButton() const { return *challenge; }
     Button& refightButton() const { return *refight; }
     Button& clearButton() const { return *clearCooldown; }
-    BossFirstKill& firstKill() const { return *firstKillArea; }
     BossBlessPanel& blessPanel() const { return *blessing; }
 
 protected:

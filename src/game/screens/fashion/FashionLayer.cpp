@@ -90,7 +90,7 @@ FashionLayer::FashionLayer(std::function<void()> onClosed) : Dialog(SIZE), onClo
 
     fashionsChanged.connect(*this, [this] {
         showWornMarks();
-        if (selected) action->caption().setText(commonText(actionTextOf(fashionState(*selected))));
+        if (selected) showAction(fashionState(*selected));
     });
     // A costume not owned has no time.
     timeLeft->worded([this](int left) {
@@ -122,6 +122,11 @@ void FashionLayer::select(int entry) {
     selected = fashion;
     timeLeft->restart(selectedTimeLeft());
     action->setVisible(true);
+    showAction(state);
+}
+
+/// A costume not owned, never or no longer, cannot be worn: its button says so and is disabled.
+void FashionLayer::showAction(FashionWear state) {
     action->caption().setText(commonText(actionTextOf(state)));
     action->setEnabled(state != FashionWear::NotOwned);
 }

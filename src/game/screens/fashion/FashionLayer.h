@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -10,6 +11,7 @@
 namespace ink {
 
 class CountdownLabel;
+enum class FashionWear : std::int32_t;
 
 /// The lead hero's costumes: each with its attributes, where it is obtained and how long it is owned, worn or taken
 /// off by one button.
@@ -32,6 +34,7 @@ private:
     void select(int entry);
     Countdown selectedTimeLeft() const;
     void act();
+    void showAction(FashionWear state);
     void showWornMarks();
 
     std::function<void()> onClosed;

@@ -114,12 +114,15 @@ EstateWingLayer::EstateWingLayer() : Dialog(FRAME) {
         updateCrystals();
     });
     cooldownsChanged.connect(*this, [this] { updateCDTime(); });
-    wingPracticeRefused.connect(*this, [this] { showTraining(false); });
+    wingPracticeRefused.connect(*this, [this] {
+        practising = false;
+        showTraining(false);
+    });
     wingPractised.connect(*this, [this] {
-        if (!wingStore.isPractising) return showTraining(false);
+        if (!practising) return showTraining(false);
         // The next practice waits a moment, and goes only while the practice still repeats and the wing is open.
         after(AUTO_PRACTICE_DELAY, [this] {
-            if (wingStore.isPractising) training();
+            if (practising) training();
         });
     });
 }
@@ -133,7 +136,6 @@ void EstateWingLayer::onEnter() {
 
 void EstateWingLayer::onExit() {
     if (autoToggle) isAutoPrac = autoToggle->isSelected();
-    wingStore.isPractising = false;
     Dialog::onExit();
 }
 
@@ -314,8 +316,8 @@ void EstateWingLayer::trainingCallback() {
     if (isWingCooldownLocked()) return clearCDCallback();
     if (auto found = allCDTime.find(CD_ESTATE_WING); found != allCDTime.end()) found->second.state = 0;
     if (autoToggle) isAutoPrac = autoToggle->isSelected();
-    wingStore.isPractising = isAutoPrac && autoToggle;
-    showTraining(wingStore.isPractising);
+    practising = isAutoPrac && autoToggle;
+    showTraining(practising);
     training();
 }
 
@@ -326,7 +328,7 @@ void EstateWingLayer::training() {
 }
 
 void EstateWingLayer::stopTraining() {
-    wingStore.isPractising = false;
+    practising = false;
     showTraining(false);
 }
 

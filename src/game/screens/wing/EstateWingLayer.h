@@ -59,6 +59,8 @@ private:
     Handle<CountdownLabel> cooldownLine;
     Handle<WingBoxColumn> boxes;
     Handle<GuestPostPicker> escort;
+    /// Practices repeat by themselves until a refusal, the stop button or the wing's closing.
+    bool practising = false;
 };
 
 }  // namespace ink
