@@ -1,5 +1,6 @@
 """What many screens need is written once and used from there: whether the player can pay (state/Purse.h), a clock or
-a date (formulas/Formatting.h, base/LocalTime.h), and what a map shows of a player (`AvatarInfo::of`)."""
+a date (formulas/Formatting.h, base/LocalTime.h), what a map shows of a player (`AvatarInfo::of`), and a countdown
+(toolkit/PublicWidget.h, toolkit/Clocks.h)."""
 import re
 
 from sources import finish, sources
@@ -22,6 +23,46 @@ RULES = [
      "fills an AvatarInfo by hand: add an `AvatarInfo::of` for its record"),
 ]
 
+# A screen counts a time down on CountdownLabel, CountdownRun or CountdownCaption, and acts at its end with
+# CountdownEnd, rather than on a timer of a second of its own. What is left runs no countdown, or waits for its fold.
+SECOND_TIMERS_SPARED = {
+    "src/game/screens/workshop/WorkshopLayer.cpp":
+        "the production's bar and the icon's fill grow each second, with the time left beside them",
+    "src/game/screens/login/GameLoadingLayer.cpp": "the loading tips turn once a second: no countdown",
+    "src/game/screens/instances/InstanceWidgets.cpp":
+        "the hang-up forms keep the time left as a number of seconds, which the second timer takes down",
+    # Cooldowns kept as numbers of seconds, which each second takes down.
+    "src/game/screens/alliance/AllianceLayer.cpp": "the fights' cooldowns are numbers that the timer takes down",
+    "src/game/screens/bookhouse/DiveBookshouseLayer.cpp": "the dive's time is a number that the timer takes down",
+    "src/game/screens/bookhouse/DiveBookshouseLayerFights.cpp":
+        "the life and fight cooldowns are numbers that the timers take down",
+    "src/game/screens/drift/DriftFightLayer.cpp": "the raft's cooldowns are numbers that the timer takes down",
+    "src/game/screens/mapevents/EscapeKillLayer.cpp": "each player's cooldowns are numbers that the timer takes down",
+    "src/game/screens/minebattle/MineBattleLayer.cpp": "the mine's cooldowns are numbers that the timer takes down",
+    "src/game/screens/openmap/HellionValueLayer.cpp": "the value's cooldowns are numbers that the timer takes down",
+    "src/game/screens/openmap/OpenInstanceLayer.cpp": "the map's cooldowns are numbers that the timer takes down",
+    "src/game/screens/pets/FishingLayer.cpp": "the fishing's time is a number that the timer takes down",
+}
+SECOND_TIMER = re.compile(r"\bevery\s*\(\s*([A-Za-z_]\w*|\d+(?:\.\d*)?)\s*,")
+CONSTANT = re.compile(r"\b([A-Z][A-Z0-9_]*)\s*=\s*(\d+(?:\.\d*)?)\s*[,;]")
+
+
+def second_timers():
+    """A timer of a second in a screen, by its literal or by a constant of its file."""
+    seen = set()
+    for path, text in sources("src/game/screens/"):
+        code = COMMENT.sub("", text)
+        seconds = {name for name, value in CONSTANT.findall(code) if float(value) == 1}
+        for number, line in enumerate(code.splitlines(), 1):
+            for interval in SECOND_TIMER.findall(line):
+                if interval in seconds or (interval[0].isdigit() and float(interval) == 1):
+                    seen.add(path)
+                    if path not in SECOND_TIMERS_SPARED:
+                        yield (f"{path}:{number}: runs a timer of its own each second: count down on CountdownLabel, "
+                               "CountdownRun or CountdownCaption, or act at the end with CountdownEnd")
+    for path in sorted(set(SECOND_TIMERS_SPARED) - seen):
+        yield f"{path}: is spared a second timer that it no longer runs: take it off the list"
+
 
 def problems():
     for folder, spared, pattern, why in RULES:
@@ -31,6 +72,7 @@ def problems():
             for number, line in enumerate(COMMENT.sub("", text).splitlines(), 1):
                 if pattern.search(line):
                     yield f"{path}:{number}: {why}"
+    yield from second_timers()
 
 
 finish(problems())
