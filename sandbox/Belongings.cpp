@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/formulas/config.h"
 #include "game/formulas/gangRules.h"
 #include "game/formulas/heartMethods.h"
 #include "game/formulas/heroSums.h"
@@ -81,7 +82,8 @@ std::int64_t today() {
 
 template <typename Amount>
 bool pay(Amount& held, Amount price) {
-    if (held < price) return false;
+    // A price below zero is a fault of whoever asks it, not a charge that pays the role.
+    if (price < 0 || held < price) return false;
     held -= price;
     return true;
 }
@@ -95,7 +97,8 @@ RoleRecord::RoleRecord(Role& role) {
     head_id = FIRST_ROLE_HEAD;
     map_id = back_scene_id = role.isVeteran() ? MAIN_CITY_MAP : FIRST_CITY_MAP;
     level = 1;
-    bag_count = 30;
+    // The cells that every role has without buying any, from which the price of the next one counts.
+    bag_count = config.bag_cell_count;
     money = 2'000;
     golds = 100;
     stamina_cur = stamina_max = 200;

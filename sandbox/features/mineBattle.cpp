@@ -19,6 +19,7 @@
 #include "sandbox/Fights.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Recharge.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -185,6 +186,15 @@ void addScore(Session& session, std::int8_t side, int points) {
 int scoreOf(std::int8_t type) {
     const MineMaterialConfig* row = g_mineBattle->materials.find(type);
     return row ? row->score : 1;
+}
+
+/// What a gathering of a box of that type pays, as the box's tip tells it: the money and the material.
+ResourceReward gatherReward(std::int8_t type) {
+    const MineMaterialConfig* row = g_mineBattle->materials.find(type);
+    if (!row) return {};
+    ResourceReward reward{.money = row->reward.money};
+    if (row->reward.item.id != 0 && row->reward.item.count > 0) reward.item.push_back(row->reward.item);
+    return reward;
 }
 
 int gatherSeconds(std::int8_t type) {
@@ -388,6 +398,7 @@ void startGathering(Session& session, const Packet_C2S_MineBattle_Start& request
             later.send(Packet_S2C_MineBattle_MineResult{MineBattleResult::Ok, static_cast<std::int8_t>(points),
                                                         static_cast<std::int8_t>(boxId)});
             addScore(later, player.side, points);
+            grantAndReport(later, gatherReward(used->second.type));
             useBox(later, boxId);
         }
         later.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(player)});

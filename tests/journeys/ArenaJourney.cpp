@@ -170,6 +170,19 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     EXPECT_TRUE(tipped("RESULT_4436_9"));
 }
 
+TEST_BOTH_EDITIONS(ArenaJourney, TheBannersButtonsHoldTheirCaptions) {
+    enterGameAsVeteran();
+    openArena();
+    advance(1);
+    for (const char* caption : {"UI/669.png", "UI/090.png"}) {
+        const Node& lettering = *picture(caption).in(a<ArenaLayer>()).find();
+        const Rect letters = lettering.screenBounds();
+        const Rect button = lettering.findAncestor<Button>()->screenBounds();
+        EXPECT_GE(letters.x, button.x) << caption << " spills out of its button";
+        EXPECT_LE(letters.right(), button.right()) << caption << " spills out of its button";
+    }
+}
+
 TEST_BOTH_EDITIONS(ArenaJourney, TheDailyRewardIsClaimedInTheArena) {
     enterGameAsVeteran();
     openArena();

@@ -37,6 +37,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
 #include "game/state/TowerStore.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/ItemPager.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
@@ -222,6 +223,22 @@ TEST_BOTH_EDITIONS(BagJourney, MakesRoomInAFullBag) {
     tap("item.text.draw");
     EXPECT_EQ(usedBagCells(), capacity - 1);
     expectSameItemsAsServer();
+}
+
+// A new role has the cells that every role starts with, so its first cell bought is the first one priced.
+TEST_F(BagJourney, ANewRolesFirstCellCostsTheFirstPrice) {
+    server.playerKind = sandbox::RoleKind::New;
+    enterBag();
+    const double price = g_goldconfig.at(BAG_CELL_PRICE);
+    const double gold = g_leadHero.golds;
+    const int capacity = g_leadHero.bag_count;
+
+    tap("item.add.capacity");
+    EXPECT_TRUE(shows(commonText("general.B_14", price)));
+    tap("common.text.yes");
+    EXPECT_EQ(g_leadHero.bag_count, capacity + 1);
+    EXPECT_EQ(g_leadHero.golds, gold - price);
+    expectSamePurse();
 }
 
 TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {

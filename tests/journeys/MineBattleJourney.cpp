@@ -79,6 +79,7 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     // The box is out of reach: the figure walks up to it, the box's tip shows, and the bar runs until the gathering
     // is over.
     ASSERT_TRUE(map.boxNode(NEAR_BOX));
+    const double moneyBefore = g_leadHero.money;
     tap(*map.boxNode(NEAR_BOX));
     advance(1.5);
     EXPECT_EQ(server.last<Packet_C2S_MineBattle_Start>().source_id, NEAR_BOX);
@@ -86,6 +87,10 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     screenshot("minebattle/gathering");
     advance(4.5);
     EXPECT_TRUE(tipped(commonText("MINE_BATTLE_7", 1)));
+    // The gathering pays what the box's tip offered: the first box is of the first type.
+    EXPECT_EQ(g_leadHero.money, moneyBefore + g_mineBattle->materials.at(1).reward.money);
+    expectSamePurse();
+    expectSameItems();
     EXPECT_FALSE(map.workBar());
     EXPECT_EQ(map.scoreText(1), "13") << "the camp's new score came with the battle info";
 

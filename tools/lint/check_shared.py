@@ -21,6 +21,10 @@ RULES = [
     ("src/game/", ("src/game/state/AvatarInfo.cpp",),
      re.compile(r"\bAvatarInfo\s*(?:\w+\s*)?\{\s*\."),
      "fills an AvatarInfo by hand: add an `AvatarInfo::of` for its record"),
+    # An empty one in a source file, which its fields are then written into; a header's class may hold one.
+    ("src/game/*.cpp", ("src/game/state/AvatarInfo.cpp",),
+     re.compile(r"\bAvatarInfo\s+\w+\s*(?:;|\{\s*\}|=\s*\{\s*\})"),
+     "makes an empty AvatarInfo to fill by hand: add an `AvatarInfo::of` for its record"),
 ]
 
 # A screen counts a time down on CountdownLabel, CountdownRun or CountdownCaption, and acts at its end with
@@ -65,9 +69,10 @@ def second_timers():
 
 
 def problems():
-    for folder, spared, pattern, why in RULES:
+    for place, spared, pattern, why in RULES:
+        folder, _, suffix = place.partition("*")
         for path, text in sources(folder):
-            if path in spared:
+            if path in spared or not path.endswith(suffix):
                 continue
             for number, line in enumerate(COMMENT.sub("", text).splitlines(), 1):
                 if pattern.search(line):

@@ -24,7 +24,6 @@ public:
 
     /// The own figure's clocks, once a second.
     void showCooldowns(const AvatarInfo& own);
-    const Label& attackValue() const { return *attackCD; }
 
 private:
     void addSwitch(int row, std::string_view titleKey, bool isOn, std::function<void(bool)> onChange);

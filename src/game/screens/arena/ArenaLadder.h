@@ -23,7 +23,6 @@ public:
 
     void show(const std::vector<ArenaPKObject>& cards);
 
-    ScrollView& strip() const { return *view; }
     /// The head on the card of that ranking, which challenges.
     Button* headOf(int ranking) const;
 

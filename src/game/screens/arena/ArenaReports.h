@@ -20,8 +20,6 @@ public:
     void addFirstFight(const ArenaFirstReport& report);
     void addOwnFight(const ArenaPKReport& report);
 
-    ScrollView& topFights() const { return *topList; }
-
 private:
     Node& addLine(ScrollView& list, int& lineCount);
     void addLinks(Node& line, const ScrollView& list, ReportID report, const std::string& attacker,

@@ -121,7 +121,7 @@ GangSkillIcon::GangSkillIcon(int skillPosition, std::optional<int> level, bool g
     if (level) {
         Node& plate =
             add<DynamicSprite>("UI/ui_4_39.png").sized(20, 14).anchored(Anchor::BottomRight).at(SIZE.width - 1, 1);
-        badge = add<Label>(std::to_string(*level), 9, Color::YELLOW).at(SIZE.width - 11, 8).fitted(18);
+        add<Label>(std::to_string(*level), 9, Color::YELLOW).at(SIZE.width - 11, 8).fitted(18);
         if (grey) plate.setColor(GREYED);
     }
     if (!grey) return;

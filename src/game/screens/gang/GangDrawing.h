@@ -73,11 +73,6 @@ public:
     static constexpr Size SIZE{46, 46};
 
     GangSkillIcon(int skillPosition, std::optional<int> level = std::nullopt, bool grey = false);
-    /// Null without a level.
-    Label* levelLabel() const { return badge.get(); }
-
-private:
-    Handle<Label> badge;
 };
 
 }  // namespace ink

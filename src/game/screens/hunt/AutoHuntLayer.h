@@ -32,8 +32,6 @@ public:
     Button& levelChoice(int level) const { return *levelChoices.at(static_cast<std::size_t>(level - 5)); }
     CountField& countBox() const { return *pInputText; }
     Button& startButton() const { return *OkItem; }
-    Button& stopButton() const { return *stopItem; }
-    GrowType chosenType() const { return growType; }
     int chosenLevel() const { return growLevel; }
 
 private:

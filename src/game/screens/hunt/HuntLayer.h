@@ -44,7 +44,6 @@ public:
     Button& growButton(GrowType type) const { return *growItems.at(static_cast<std::size_t>(type) - 1); }
     Button& buyButton() const { return *HammerItem; }
     Button& autoButton() const { return *autoItem; }
-    Button& stopButton() const { return *stopAutoItem; }
     Button& growCard(int level) const;
     const Label& hammerLabel() const { return *hammerNumberLabel; }
     const Label& moneyLabel() const { return *playerMoneyLabel; }

@@ -43,7 +43,6 @@ public:
     Button& killAllButton() const { return *killAllItem; }
     Button& buyButton() const { return *buyArrowItem; }
     const Label& arrowCountLabel() const { return *arrowNumLabel; }
-    const Label& scoreLabel() const { return *scoreNumLabel; }
     /// The panel that waits for the next flock, while it is up.
     Node* refreshPanel() const { return beryRefresh.get(); }
     Button* callButton() const { return callItem.get(); }

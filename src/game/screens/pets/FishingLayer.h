@@ -28,7 +28,6 @@ public:
     const Label* baitCount(int row) const;
     Button& onceButton() const { return *once; }
     Button& continuousButton() const { return *continuous; }
-    Button& stopButton() const { return *stop; }
     Button& speedUpButton() const { return *speedUp; }
     const Label& countdown() const { return *timeLabel; }
 

@@ -20,7 +20,6 @@ public:
 
     /// The board of the current tab.
     RankKind currentBoard() const;
-    int currentPage() const { return m_iCurPage; }
     ScrollView& list() const { return *view; }
 
     void updateSelfRank(const std::vector<SelfRank>& ranks);

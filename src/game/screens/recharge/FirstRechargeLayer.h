@@ -16,15 +16,13 @@ public:
 
     FirstRechargeLayer();
 
-    /// The stage on show: 0 or 1, or none once both gifts are taken or before the server has told.
-    std::optional<int> stage() const { return shownStage; }
-
 private:
     void addRewards(const FirstRechargeGift& gift);
     void addTarget(const FirstRechargeGift& gift);
     void addAction(const FirstRechargeGift& gift);
     void take();
 
+    /// The stage on show: 0 or 1, or none once both gifts are taken or before the server has told.
     std::optional<int> shownStage;
     Handle<Node> board;
 };

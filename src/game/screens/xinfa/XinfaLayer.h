@@ -28,7 +28,6 @@ public:
 
     explicit XinfaLayer(bool ownScene = false);
 
-    int currentHero() const { return currentHeroId; }
     const OwnedHeartMethod* worn() const { return findWornHeartMethod(currentHeroId); }
 
 protected:
