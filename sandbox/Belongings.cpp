@@ -112,6 +112,7 @@ RoleRecord::RoleRecord(Role& role) {
         iGangId = gang_position = gangCityID = 0;
         gang_flag.clear();
     }
+    if (role.isVeteran() && !role.sandbox.state<StrongholdStart>().veteranHoldsIt) gangCityID = 0;
     exp_upgrade = expToNextLevel(level);
 }
 

@@ -12,6 +12,13 @@ class Session;
 /// The stronghold that the veteran's gang holds, which brings its castellan and treasure guard.
 inline constexpr int VETERAN_STRONGHOLD = 99;
 
+/// Whether the veteran's gang holds its stronghold from the start; without it, the gang may fight the wrest war for
+/// it, which its win makes the gang's.
+struct StrongholdStart {
+    explicit StrongholdStart(Sandbox&) {}
+    bool veteranHoldsIt = true;
+};
+
 /// The city of the city war that the veteran's gang holds.
 inline constexpr int VETERAN_CITY = 4;
 /// A scripted gang that holds no city and has signed up for none: its chairman may sign up for any city that others
@@ -27,13 +34,15 @@ struct CityHolders {
     int cityOf(int gangId) const;
 };
 
-/// The phase of the session's treasure war, and the treasure that it is fought for.
-struct TreasureWarPhase {
+/// The phase of one of the session's wars on a single field, and for the treasure war the treasure that it is fought
+/// for.
+struct FieldWarPhase {
     int state{};
     int treasure{};
     std::int64_t phaseEnds{};
 };
-TreasureWarPhase treasureWarPhase(Session& session);
+FieldWarPhase treasureWarPhase(Session& session);
+FieldWarPhase wrestWarPhase(Session& session);
 
 /// A city's war that the session's gang fights, as the clock has it: its phase, the gang that attacks and the one
 /// that holds the city (0 for its own army).

@@ -87,6 +87,22 @@ struct GangStanding {
     std::vector<int> appliedTo;
 };
 
+/// The scores of each gang's station bosses, and which of them stands summoned on its station until it falls.
+struct GangBosses {
+    explicit GangBosses(Sandbox&) {
+        // The veteran's gang has its first boss ready to call and the second half way.
+        scores[VETERAN_GANG_ID] = {{2001, 100}, {2002, 90}};
+    }
+
+    /// By gang, then by boss.
+    std::map<int, std::map<int, int>> scores;
+    /// The boss of each gang that has one summoned.
+    std::map<int, int> summoned;
+};
+
+/// Shows the boss that the role's gang has summoned to the role, when it stands on the gang's station.
+void showSummonedBoss(Session& session);
+
 /// Puts the session's role into the gang with that post, as the servers do when an application is accepted: the
 /// role's record follows, and the role hears the broadcast.
 void joinGang(Session& session, SandboxGang& gang, int position);

@@ -1,6 +1,6 @@
-// The treasure war's battlefield, where the veteran's gang mates who entered before him walk and fight the guards as
-// the guards march from their camp; and the city war's field, where both gangs' players wait in their camps until the
-// war starts and then the attackers march on the defence.
+// The battlefield of the treasure war and the wrest war, where the veteran's gang mates who entered before him walk
+// and fight the guards as the guards march from their camp; and the city war's field, where both gangs' players wait
+// in their camps until the war starts and then the attackers march on the defence.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -17,6 +17,7 @@
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_treasure.h"
+#include "game/tables/xml_wrest.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/GangWars.h"
@@ -31,7 +32,7 @@ enum : std::int8_t { JOINED = 0, NOT_OPEN = 1 };
 /// The phases of a war, as the client numbers them.
 enum WarPhase : int { WAR_APPLYING = 1, WAR_READY, WAR_FIGHTING, WAR_ENDED };
 constexpr int REVIVALS = 3;
-/// How often the field changes while the player is on it.
+/// How often the field changes while the player is on it, and for how many beats of a phase.
 constexpr double BEAT_SECONDS = 3;
 constexpr int BEATS = 40;
 /// A city war lasts half an hour once it has started.
@@ -71,46 +72,79 @@ struct FieldMate {
 constexpr std::int16_t MATES_FIRST_ROW = 530, ROWS_APART = 45, OWN_ROW = 662;
 constexpr std::int16_t STRETCH_WEST = 60, STRETCH_EAST = 360;
 
+/// The two wars fought on a single field against the server's guards.
+enum class SingleField { Treasure, Wrest };
+
 /// Who stands on the field, and what the guards have lost.
 struct FieldVisit {
     explicit FieldVisit(Role&) {}
     bool onField = false;
-    int beat = 0;
+    SingleField war = SingleField::Treasure;
+    /// Counts the joins, so that only the latest one's beats go on.
+    int number = 0;
+    int phase = 0, beat = 0;
     std::vector<RankInfo> ranks;
     std::vector<FieldMate> mates;
 };
 
-const TreasureGuard* guardOf(int treasure) {
-    const TreasureMapConfig* map = g_treasureConfig.find(1);
-    return map ? map->guard.find(treasure) : nullptr;
+FieldWarPhase phaseOf(Session& session, SingleField war) {
+    return war == SingleField::Treasure ? treasureWarPhase(session) : wrestWarPhase(session);
 }
 
-std::vector<NpcInfo> guards(int treasure) {
+/// The guards of a war's field: the treasure's guard row, or the stronghold's row; none where the row is missing.
+const TableMap<BattlefieldNpc>* guardRowOf(SingleField war, int treasure) {
+    if (war == SingleField::Wrest) {
+        const WrestFieldConfig* stronghold = g_wrestConfig.find(WREST_STRONGHOLD_ID);
+        return stronghold ? &stronghold->npcList : nullptr;
+    }
+    const TreasureMapConfig* map = g_treasureConfig.find(1);
+    const TreasureGuard* guard = map ? map->guard.find(treasure) : nullptr;
+    return guard ? &guard->npcList : nullptr;
+}
+
+std::vector<NpcInfo> guards(SingleField war, int treasure) {
     std::vector<NpcInfo> npcs;
-    const TreasureGuard* guard = guardOf(treasure);
-    if (!guard) return npcs;
+    const TableMap<BattlefieldNpc>* row = guardRowOf(war, treasure);
+    if (!row) return npcs;
     std::int16_t y = 480;
-    for (const auto& [npcId, row] : guard->npcList) {
+    for (const auto& [npcId, guard] : *row) {
         npcs.push_back({.npc_id = npcId, .x = 2200, .y = y, .dst_x = 2200, .dst_y = y, .hpPercent = 100});
         y = static_cast<std::int16_t>(y + 30);
     }
     return npcs;
 }
 
+void sendMarch(Session& session, SingleField war, const std::vector<NpcInfo>& marching) {
+    if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarNpcMoveNtf{{marching}});
+    session.send(Packet_S2C_WrestWarNpcMoveNtf{{marching}});
+}
+
+void sendFight(Session& session, SingleField war, const NpcFightNotice& fight) {
+    if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarFightNtf{{fight}});
+    session.send(Packet_S2C_WrestWarFightNtf{{fight}});
+}
+
 /// One beat of the field: the guards march west and back, a mate walks his stretch, and every third beat a mate lands a
 /// blow and stands, with the life that the guard leaves him.
-void beat(Session& session) {
+void beat(Session& session, int visitNumber) {
     FieldVisit& visit = session.state<FieldVisit>();
-    if (!visit.onField || ++visit.beat > BEATS || treasureWarPhase(session).state < WAR_READY) return;
-    const int treasure = treasureWarPhase(session).treasure;
-    std::vector<NpcInfo> marching = guards(treasure);
+    const FieldWarPhase phase = phaseOf(session, visit.war);
+    if (!visit.onField || visit.number != visitNumber || phase.state < WAR_READY || phase.state >= WAR_ENDED) return;
+    session.after(BEAT_SECONDS, [visitNumber](Session& later) { beat(later, visitNumber); });
+    // The field comes alive for so many beats as the player joins it and again as the fight starts.
+    if (phase.state != visit.phase) {
+        visit.phase = phase.state;
+        visit.beat = 0;
+    }
+    if (++visit.beat > BEATS) return;
+    std::vector<NpcInfo> marching = guards(visit.war, phase.treasure);
     const bool west = visit.beat % 2 == 1;
     for (NpcInfo& npc : marching) {
         npc.dst_x = static_cast<std::int16_t>(west ? 1900 : 2200);
         if (!west) npc.x = 1900;
         npc.state = static_cast<std::int8_t>(visit.beat % 4 == 0);
     }
-    session.send(Packet_S2C_TreasureWarNpcMoveNtf{{marching}});
+    sendMarch(session, visit.war, marching);
 
     if (visit.mates.empty()) return;
     // A mate walks to the far end of his stretch, on his own row.
@@ -125,25 +159,26 @@ void beat(Session& session) {
         // Its place among the others, as the client moves it there and the rest around it.
         row.rank = 1 + static_cast<std::int32_t>(std::ranges::count_if(
                            visit.ranks, [&row](const RankInfo& other) { return other.hurt_val > row.hurt_val; }));
-        session.send(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Won,
-                                                      .role_id = mate.id,
-                                                      .role_hp = 40,
-                                                      .role_pk_cd = 10,
-                                                      .hurt_val = row.hurt_val,
-                                                      .rank = row.rank,
-                                                      .role_x = mate.x,
-                                                      .role_y = mate.y,
-                                                      .npc_id = marching.front().npc_id,
-                                                      .npc_hp = 60}}});
+        sendFight(session, visit.war,
+                  {.result = NpcFightResult::Won,
+                   .role_id = mate.id,
+                   .role_hp = 40,
+                   .role_pk_cd = 10,
+                   .hurt_val = row.hurt_val,
+                   .rank = row.rank,
+                   .role_x = mate.x,
+                   .role_y = mate.y,
+                   .npc_id = marching.front().npc_id,
+                   .npc_hp = 60});
     }
-    session.after(BEAT_SECONDS, beat);
 }
 
-void joinTreasureField(Session& session, const Packet_C2S_TreasureWarJoin&) {
-    const TreasureWarPhase phase = treasureWarPhase(session);
-    if (phase.state < WAR_READY || !guardOf(phase.treasure)) {
-        return session.send(Packet_S2C_TreasureWarJoinResult{{NOT_OPEN}});
-    }
+/// Joins a war's field once it is ready: the gang's mates who entered before, with the damage that they have dealt,
+/// the player at the front of the camp, and the guards in theirs.
+template <typename JoinResult>
+void joinField(Session& session, SingleField war) {
+    const FieldWarPhase phase = phaseOf(session, war);
+    if (phase.state < WAR_READY || !guardRowOf(war, phase.treasure)) return session.send(JoinResult{{NOT_OPEN}});
     const RoleRecord& record = session.state<RoleRecord>();
     FieldVisit& visit = session.state<FieldVisit>();
     SingleFieldSnapshot field{
@@ -165,15 +200,34 @@ void joinTreasureField(Session& session, const Packet_C2S_TreasureWarJoin&) {
     }
     field.rank = visit.ranks;
     field.player.push_back(fieldPlayer(record, {.x = 200, .y = OWN_ROW, .revivals = REVIVALS}));
-    field.npc = guards(phase.treasure);
-    session.send(Packet_S2C_TreasureWarJoinResult{{JOINED, field}});
+    field.npc = guards(war, phase.treasure);
+    session.send(JoinResult{{JOINED, field}});
     visit.onField = true;
+    visit.war = war;
+    visit.phase = phase.state;
     visit.beat = 0;
-    session.after(BEAT_SECONDS, beat);
+    const int number = ++visit.number;
+    session.after(BEAT_SECONDS, [number](Session& later) { beat(later, number); });
+}
+
+void joinTreasureField(Session& session, const Packet_C2S_TreasureWarJoin&) {
+    joinField<Packet_S2C_TreasureWarJoinResult>(session, SingleField::Treasure);
+}
+
+void joinWrestField(Session& session, const Packet_C2S_WrestWarJoin&) {
+    joinField<Packet_S2C_WrestWarJoinResult>(session, SingleField::Wrest);
+}
+
+void leaveField(Session& session) {
+    session.state<FieldVisit>().onField = false;
 }
 
 void leaveTreasureField(Session& session, const Packet_C2S_TreasureWarExit&) {
-    session.state<FieldVisit>().onField = false;
+    leaveField(session);
+}
+
+void leaveWrestField(Session& session, const Packet_C2S_WrestWarExit&) {
+    leaveField(session);
 }
 
 /// The players of a gang who stand on the city's field: its scripted members, at most four, or three with hired
@@ -433,15 +487,11 @@ void strikeCityFort(Session& session, const Packet_C2S_CityWarPKFort&) {
     if (visit.revivals > 0) reviveLater(session, record.roleid);
 }
 
-/// The wrest war is not fought in the sandbox: its field stays closed.
-void joinWrestField(Session& session, const Packet_C2S_WrestWarJoin&) {
-    session.send(Packet_S2C_WrestWarJoinResult{{NOT_OPEN}});
-}
-
 const Feature battlefield([](Sandbox& sandbox) {
     sandbox.on(joinTreasureField);
     sandbox.on(leaveTreasureField);
     sandbox.on(joinWrestField);
+    sandbox.on(leaveWrestField);
     sandbox.on(joinCityField);
     sandbox.on(leaveCityField);
     sandbox.alsoOn(noteCityWalk);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -200,20 +202,34 @@ void queryTeam(Session& session, const Packet_C2S_DriftWarQueryTeamInfo& request
     session.send(listOf(*team));
 }
 
-/// A traveller who stands in no scripted team joins the player's team, until it is full.
+/// The next traveller from the `nth` on who stands in no scripted team and has the level that the team's course asks
+/// for, with his place among them; none when no traveller has it.
+std::optional<std::pair<DriftTeamMember, int>> nextJoiner(Edition edition, int scene, int nth) {
+    const int least = isScene(scene) ? g_drift->courses.at(scene).xmlLevelDown : 0;
+    for (int next = nth; next < nth + static_cast<int>(JOINERS); ++next) {
+        DriftTeamMember joiner =
+            memberOf(driftPlayer(edition, FIRST_JOINER + static_cast<std::size_t>(next) % JOINERS));
+        if (joiner.level >= least) return std::pair{std::move(joiner), next};
+    }
+    return std::nullopt;
+}
+
+/// A traveller who stands in no scripted team, and may sail the team's course, joins the player's team, until it is
+/// full.
 void scriptedJoin(Session& session, const std::string& teamId, int nth) {
     session.after(JOINS_AFTER, [teamId, nth](Session& later) {
         SandboxDriftTeam* team = later.sandbox.state<DriftWorld>().find(teamId);
         if (!team || std::ssize(team->members) >= DRIFT_TEAM_FULL || later.state<DriftPlay>().running) return;
-        const DriftTeamMember joiner =
-            memberOf(driftPlayer(later.edition, FIRST_JOINER + static_cast<std::size_t>(nth) % JOINERS));
+        auto next = nextJoiner(later.edition, team->scene, nth);
+        if (!next) return;
+        const auto& [joiner, place] = *next;
         team->members.push_back(joiner);
         later.send(Packet_S2C_DriftWarJoinTeamNtf{joiner});
         later.send(
             Packet_S2C_DriftWarTeamMemberChangeNtf{.scene_id = team->scene,
                                                    .team_id = team->id,
                                                    .member_count = static_cast<std::int8_t>(team->members.size())});
-        if (std::ssize(team->members) < DRIFT_TEAM_FULL) scriptedJoin(later, teamId, nth + 1);
+        if (std::ssize(team->members) < DRIFT_TEAM_FULL) scriptedJoin(later, teamId, place + 1);
     });
 }
 

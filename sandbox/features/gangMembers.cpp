@@ -42,17 +42,6 @@ struct GangDeeds {
     int bossContributions{};
 };
 
-/// The scores of each gang's station bosses, and which of them stands summoned.
-struct GangBosses {
-    explicit GangBosses(Sandbox&) {
-        // The veteran's gang has its first boss ready to call and the second half way.
-        scores[VETERAN_GANG_ID] = {{2001, 100}, {2002, 90}};
-    }
-
-    std::map<int, std::map<int, int>> scores;
-    std::map<int, int> summoned;
-};
-
 SandboxGang* gangOf(Session& session) {
     return session.sandbox.state<GangWorld>().find(session.state<RoleRecord>().iGangId);
 }
@@ -382,6 +371,7 @@ void bossCall(Session& session, const Packet_c2s_GangBossCall& request) {
     bosses.summoned[record.iGangId] = boss->id;
     session.send(Packet_s2c_GangBossCall{{GANG_OK}});
     session.send(wrapBroadcast(ChatChannel::Gang, Packet_s2c_GangBossCallUpdate{boss->id, record.rolename}));
+    showSummonedBoss(session);
 }
 
 const Feature gangMembers([](Sandbox& sandbox) {

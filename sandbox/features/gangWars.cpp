@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
@@ -72,7 +73,16 @@ std::optional<CampState> campStateOf(const CitySignUp& signUp) {
     return std::nullopt;
 }
 
-/// A role's wars: the rewards it has to claim and the treasure war of its gang.
+/// Where a war on a single field stands: its phase, when that ends, and whether the reward of a win waits.
+struct FieldWarRun {
+    std::int8_t state = WAR_NONE;
+    std::int64_t phaseEnds{};
+    bool rewardWaits = false;
+
+    bool underWay() const { return state >= WAR_APPLYING && state <= WAR_FIGHTING; }
+};
+
+/// A role's wars: the rewards it has to claim, and the treasure war and the wrest war of its gang.
 struct WarFront {
     explicit WarFront(Role& role) {
         if (!role.isVeteran()) return;
@@ -83,10 +93,11 @@ struct WarFront {
     }
     std::vector<CityReward> cityRewards;
     int treasureHeld{}, treasureApplied{};
-    std::int8_t treasureState = WAR_NONE;
-    std::int64_t treasurePhaseEnds{};
-    bool treasureRewardWaits = false;
+    FieldWarRun treasure, wrest;
 };
+
+/// The reward of a won wrest war, in money and prestige.
+constexpr int WREST_MONEY = 80'000, WREST_PRESTIGE = 800;
 
 SandboxGang* ownGang(Session& session) {
     const RoleRecord& record = session.state<RoleRecord>();
@@ -210,30 +221,35 @@ void tellOwners(Session& session, const Packet_C2S_CityQueryOwner&) {
 void tellTreasureWar(Session& session, const Packet_C2S_TreasureWarQuery&) {
     const WarFront& front = session.state<WarFront>();
     session.send(Packet_S2C_TreasureWarQueryResult{WarQueryResult::Ok, front.treasureHeld, front.treasureApplied,
-                                                   front.treasureState, secondsTo(front.treasurePhaseEnds)});
+                                                   front.treasure.state, secondsTo(front.treasure.phaseEnds)});
 }
 
-/// The treasure war of an application on the clock: ready, started, and won, with a reward to claim.
-void playTreasureWar(Session& session) {
-    const auto enter = [](Session& later, std::int8_t state, int length) {
-        WarFront& front = later.state<WarFront>();
-        front.treasureState = state;
-        front.treasurePhaseEnds = Clock::seconds() + length;
+/// The war of an application on a single field, on the clock: its apply phase runs out as the field opens, ten
+/// minutes before the fight, which lasts half an hour and is won, with a reward to claim. `won` books what the win
+/// brings before the end notice tells it.
+template <typename Ready, typename Start, typename End>
+void playFieldWar(Session& session, FieldWarRun WarFront::*run, void (*won)(Session&)) {
+    FieldWarRun& war = session.state<WarFront>().*run;
+    war.state = WAR_APPLYING;
+    war.phaseEnds = Clock::seconds() + WAR_STARTS_IN - READY_FOR;
+    const auto enter = [run](Session& later, std::int8_t state, int length) {
+        FieldWarRun& phase = later.state<WarFront>().*run;
+        phase.state = state;
+        phase.phaseEnds = Clock::seconds() + length;
     };
     session.after(WAR_STARTS_IN - READY_FOR, [enter](Session& later) {
         enter(later, WAR_READY, READY_FOR);
-        later.send(Packet_S2C_TreasureWarReadyNtf{{READY_FOR}});
+        later.send(Ready{{READY_FOR}});
     });
     session.after(WAR_STARTS_IN, [enter](Session& later) {
         enter(later, WAR_FIGHTING, FIGHT_FOR);
-        later.send(Packet_S2C_TreasureWarStartNtf{{FIGHT_FOR}});
+        later.send(Start{{FIGHT_FOR}});
     });
-    session.after(WAR_STARTS_IN + FIGHT_FOR, [enter](Session& later) {
+    session.after(WAR_STARTS_IN + FIGHT_FOR, [enter, run, won](Session& later) {
         enter(later, WAR_ENDED, 0);
-        WarFront& front = later.state<WarFront>();
-        front.treasureHeld = front.treasureApplied;
-        front.treasureRewardWaits = true;
-        later.send(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Won}});
+        (later.state<WarFront>().*run).rewardWaits = true;
+        won(later);
+        later.send(End{{WarOutcome::Won}});
     });
 }
 
@@ -244,22 +260,22 @@ void applyForTreasure(Session& session, const Packet_C2S_TreasureWarApply& reque
     if (request.id < 1 || request.id > TREASURE_COUNT) return answer(TREASURE_UNKNOWN);
     if (!ownGang(session) || record.gangCityID <= 0) return answer(TREASURE_NO_CITY);
     if (!leads(record)) return answer(TREASURE_NOT_CHAIRMAN);
-    if (front.treasureState >= WAR_APPLYING && front.treasureState <= WAR_FIGHTING) {
-        return answer(TREASURE_ALREADY_APPLIED);
-    }
+    if (front.treasure.underWay()) return answer(TREASURE_ALREADY_APPLIED);
     if (request.id == front.treasureHeld) return answer(TREASURE_HELD);
 
     front.treasureApplied = request.id;
-    front.treasureState = WAR_APPLYING;
-    front.treasurePhaseEnds = Clock::seconds() + WAR_STARTS_IN - READY_FOR;
     answer(TREASURE_APPLIED);
     session.send(Packet_S2C_TreasureWarApplyNtf{request.id, WAR_STARTS_IN - READY_FOR});
-    playTreasureWar(session);
+    playFieldWar<Packet_S2C_TreasureWarReadyNtf, Packet_S2C_TreasureWarStartNtf, Packet_S2C_TreasureWarEndNtf>(
+        session, &WarFront::treasure, [](Session& later) {
+            WarFront& won = later.state<WarFront>();
+            won.treasureHeld = won.treasureApplied;
+        });
 }
 
 /// The reward of a won treasure war: the guard's level in money, and contribution for the gang.
 Packet_S2C_TreasureWarQueryRewardResult treasureReward(const WarFront& front) {
-    if (!front.treasureRewardWaits) return {};
+    if (!front.treasure.rewardWaits) return {};
     return {WarRewardState::Waiting, 1000 * (20 + 10 * front.treasureHeld), 10 * (20 + 10 * front.treasureHeld)};
 }
 
@@ -274,27 +290,52 @@ void claimTreasureReward(Session& session, const Packet_C2S_TreasureWarRevReward
     if (reward.result != WarRewardState::Waiting) {
         return session.send(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Failed, record.money});
     }
-    front.treasureRewardWaits = false;
+    front.treasure.rewardWaits = false;
     grantReward(session, {.money = static_cast<double>(reward.money)});
     if (SandboxGang* gang = ownGang(session)) gang->contris += reward.gangContri;
     session.send(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, record.money, reward.gangContri});
 }
 
-// The wrest war is not fought in this world: it answers that none is under way and nothing waits.
 void tellWrestWar(Session& session, const Packet_C2S_WrestWarQuery&) {
-    session.send(Packet_S2C_WrestWarQueryResult{});
+    const FieldWarRun& wrest = session.state<WarFront>().wrest;
+    session.send(Packet_S2C_WrestWarQueryResult{WarQueryResult::Ok, wrest.state, secondsTo(wrest.phaseEnds)});
+}
+
+Packet_S2C_WrestWarQueryRewardResult wrestReward(const WarFront& front) {
+    if (!front.wrest.rewardWaits) return {};
+    return {WarRewardState::Waiting, WREST_MONEY, WREST_PRESTIGE};
 }
 
 void tellWrestReward(Session& session, const Packet_C2S_WrestWarQueryReward&) {
-    session.send(Packet_S2C_WrestWarQueryRewardResult{});
+    session.send(wrestReward(session.state<WarFront>()));
 }
 
 void claimWrestReward(Session& session, const Packet_C2S_WrestWarRevReward&) {
-    session.send(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Failed, session.state<RoleRecord>().money});
+    WarFront& front = session.state<WarFront>();
+    RoleRecord& record = session.state<RoleRecord>();
+    const auto reward = wrestReward(front);
+    if (reward.result != WarRewardState::Waiting) {
+        return session.send(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Failed, record.money, record.prestige});
+    }
+    front.wrest.rewardWaits = false;
+    grantReward(session, {.money = static_cast<double>(reward.money), .prestige = reward.prestige});
+    session.send(Packet_S2C_WrestWarRevRewardResult{WarClaimResult::Claimed, record.money, record.prestige});
 }
 
+/// A gang that holds no stronghold may fight for it once it has grown to the third level, by its chairman's or vice
+/// chairman's application; a win makes the stronghold its own.
 void applyForWrest(Session& session, const Packet_C2S_WrestWarApply&) {
-    session.send(Packet_S2C_WrestWarApplyResult{1});
+    constexpr int FORT_GANG_LEVEL = 3;
+    RoleRecord& record = session.state<RoleRecord>();
+    WarFront& front = session.state<WarFront>();
+    const SandboxGang* gang = ownGang(session);
+    const bool fit = gang && leads(record) && record.gangCityID <= 0 && !front.wrest.underWay() &&
+                     gangLevelOf(gang->contris).level >= FORT_GANG_LEVEL;
+    session.send(Packet_S2C_WrestWarApplyResult{static_cast<std::int8_t>(fit ? 0 : 1)});
+    if (!fit) return;
+    session.send(Packet_S2C_WrestWarApplyNtf{{WAR_STARTS_IN - READY_FOR}});
+    playFieldWar<Packet_S2C_WrestWarReadyNtf, Packet_S2C_WrestWarStartNtf, Packet_S2C_WrestWarEndNtf>(
+        session, &WarFront::wrest, [](Session& later) { later.state<RoleRecord>().gangCityID = VETERAN_STRONGHOLD; });
 }
 
 const Feature gangWars([](Sandbox& sandbox) {
@@ -334,9 +375,14 @@ int cityDiscountOf(Session& session) {
     return session.sandbox.state<CityHolders>().cityOf(gangId) != 0 ? CITY_DISCOUNT : 0;
 }
 
-TreasureWarPhase treasureWarPhase(Session& session) {
+FieldWarPhase treasureWarPhase(Session& session) {
     const WarFront& front = session.state<WarFront>();
-    return {front.treasureState, front.treasureApplied, front.treasurePhaseEnds};
+    return {front.treasure.state, front.treasureApplied, front.treasure.phaseEnds};
+}
+
+FieldWarPhase wrestWarPhase(Session& session) {
+    const FieldWarRun& wrest = session.state<WarFront>().wrest;
+    return {.state = wrest.state, .phaseEnds = wrest.phaseEnds};
 }
 
 std::optional<CityFight> cityFightOf(Session& session, int cityId) {

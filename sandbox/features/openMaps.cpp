@@ -1,6 +1,8 @@
-// The floors of the open maps. Monsters always lose; a boss beats a role that is far below its level.
+// The floors of the open maps. Monsters always lose; a boss beats a role that is far below its level. A gang's
+// station shows the boss that the gang has summoned, until one of its members beats it.
 #include "game/formulas/openMaps.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -8,9 +10,11 @@
 #include "game/protocol/protocol_c2s_openscene.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_openscene.h"
+#include "game/tables/xml_openedcopy.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Fights.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
@@ -72,6 +76,17 @@ void whileOnFloor(Session& session, double seconds, std::function<void(Session&)
     });
 }
 
+/// The boss that the role's gang has summoned, while the role stands on the floor of its station that holds it.
+const OpenMapBoss* summonedBoss(Session& session, const OpenMapFloor& floor) {
+    const RoleRecord& role = session.state<RoleRecord>();
+    if (role.map_id != GANG_BOSS_MAP || role.iGangId == 0) return nullptr;
+    const std::map<int, int>& summoned = session.sandbox.state<GangBosses>().summoned;
+    const auto called = summoned.find(role.iGangId);
+    if (called == summoned.end()) return nullptr;
+    const auto found = std::ranges::find(floor.bosses, called->second, &OpenMapBoss::id);
+    return found == floor.bosses.end() ? nullptr : &*found;
+}
+
 /// The veteran has done every floor's kills.
 int killsToward(Session& session, const FloorCondition& condition) {
     const int kills = session.state<Hunt>().killsByNpc[condition.killed_npcid];
@@ -121,7 +136,11 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     const OpenMapBoss* boss = timedBoss(*floor);
     const BossState* state = boss ? &hunt.bosses[boss->id] : nullptr;
     if (state && !state->respawn.isRunning()) info.boss.push_back(describe(*boss, *state));
-    if (state && state->chest) info.boss_rewards.push_back(*state->chest);
+    if (const OpenMapBoss* called = summonedBoss(session, *floor))
+        info.boss.push_back(describe(*called, hunt.bosses[called->id]));
+    for (const OpenMapBoss& each : floor->bosses) {
+        if (const BossState& left = hunt.bosses[each.id]; left.chest) info.boss_rewards.push_back(*left.chest);
+    }
     session.send(Packet_S2C_MapSceneInfoNtf{.sceneId = map->id, .floorId = floor->id, .floor = info});
 
     if (!boss) return;
@@ -215,14 +234,20 @@ OpenSceneBossReward chestOf(const OpenMapBoss& boss) {
     return chest;
 }
 
-void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, const OpenMapBoss& boss) {
+/// A summoned boss, once beaten, leaves the station: the gang may summon one again.
+void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, const OpenMapBoss& boss, bool summoned) {
     BossState& state = session.state<Hunt>().bosses[boss.id];
     // Each lost fight costs the boss a third of its life, so that the third attempt wins.
     state.damage += bossFullLife(boss) / 3 + 1;
     const bool won =
         session.state<RoleRecord>().level + BOSS_LEVEL_GRACE >= bossLevel(boss) || state.damage >= bossFullLife(boss);
     auto result = settle(session, request, boss.npc, won);
-    if (won) {
+    if (won && summoned) {
+        state.damage = 0;
+        state.chest = chestOf(boss);
+        result.boss_reward = OpenSceneKillReward{.reward = *state.chest};
+        session.sandbox.state<GangBosses>().summoned.erase(session.state<RoleRecord>().iGangId);
+    } else if (won) {
         state.damage = 0;
         state.respawn = Countdown::startingNow(boss.refresh_time);
         state.chest = chestOf(boss);
@@ -240,7 +265,8 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
     const OpenMapFloor* floor = floorOf(session);
     if (!floor) return refuse(TARGET_GONE);
     Hunt& hunt = session.state<Hunt>();
-    const OpenMapBoss* boss = timedBoss(*floor);
+    const OpenMapBoss* called = summonedBoss(session, *floor);
+    const OpenMapBoss* boss = called && called->id == request.npc_id ? called : timedBoss(*floor);
     const auto groups = monsterFigures(*floor);
     const bool isThere = request.is_boss
                              ? boss && boss->id == request.npc_id && !hunt.bosses[boss->id].respawn.isRunning()
@@ -249,7 +275,7 @@ void fight(Session& session, const Packet_C2S_MapOpenScenePVE& request) {
     if (hunt.revival.isRunning()) return refuse(STILL_DOWN);
     if (!session.state<RoleRecord>().payStamina(OPEN_SCENE_FIGHT_STAMINA)) return refuse(NO_STAMINA);
 
-    if (request.is_boss) return fightBoss(session, request, *boss);
+    if (request.is_boss) return fightBoss(session, request, *boss, boss == called);
     fightMonsters(session, request, groups.at(request.npc_id));
 }
 
@@ -312,4 +338,12 @@ const Feature openMaps([](Sandbox& sandbox) {
 });
 
 }  // namespace
+
+void showSummonedBoss(Session& session) {
+    const OpenMapFloor* floor = floorOf(session);
+    const OpenMapBoss* called = floor ? summonedBoss(session, *floor) : nullptr;
+    if (!called) return;
+    session.send(Packet_S2C_MapOpenSceneNpcEmerge{1, describe(*called, session.state<Hunt>().bosses[called->id])});
+}
+
 }  // namespace ink::sandbox

@@ -1,25 +1,34 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/protocol_c2s_citytask.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_treasure.h"
+#include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_treasure.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/ChatBus.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
+#include "game/tables/xml_scene.h"
+#include "game/tables/xml_world.h"
+#include "game/tables/xml_wrest.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
+#include "sandbox/GangWars.h"
 #include "tests/support/CityWarChallenger.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -54,6 +63,16 @@ protected:
         return waitFor<CityWarLayer>();
     }
 
+    /// The words of the last line on the gang's channel.
+    static std::string lastGangLine() {
+        const auto line =
+            std::ranges::find(g_chatMsg | std::views::reverse, ChatChannel::Gang, &ChatMessage::channel_id);
+        if (line == std::ranges::rend(g_chatMsg)) return {};
+        std::string text;
+        for (const ChatMessagePart& part : line->msg) text += part.text;
+        return text;
+    }
+
     /// Watches the field for that long, frame by frame, and fails at the first moment when the names over two figures
     /// meet, as they stand when he joins and as the others walk.
     void watchTheNamesOnTheField(const std::string& where, double seconds) {
@@ -83,10 +102,17 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
 
     send(Packet_C2S_TreasureWarApply{.id = 3});
     advance(1);
-    jump(UNTIL_READY);
+    // The gang's line tells the time left to apply: when it runs out the field opens, and the ready phase's line
+    // tells the ten minutes to the fight.
+    EXPECT_EQ(lastGangLine(), commonText("treasure.apply.tip", "", "00:20:00"));
+    jump(UNTIL_READY - 10);
+    advance(1);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_APPLYING);
+    jump(10);
     advance(1);
     ASSERT_TRUE(g_treasureWarInfo);
     ASSERT_EQ(g_treasureWarInfo->state, WAR_READY);
+    EXPECT_EQ(lastGangLine(), commonText("treasure.fight.ready", "", "00:10:00"));
 
     // The entry of the daily events list.
     TreasureWarLayer::loadTreasureWar();
@@ -164,6 +190,67 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
     field();
     advance(0.5);
     watchTheNamesOnTheField("treasure", 40);
+}
+
+// The veteran's gang holds no stronghold yet. He applies for the wrest war at the stronghold on the world map, enters
+// its field once it opens, sees the fight start and the war won, which makes the stronghold the gang's and leaves its
+// reward waiting.
+TEST_BOTH_EDITIONS(BattlefieldJourney, FightsTheWrestWarForTheStrongholdFromItsApplicationToItsEnd) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.state<sandbox::StrongholdStart>().veteranHoldsIt = false;
+    enterGame();
+    allowMissing("NPCModel/");
+    WrestWarLayer::loadWrestWar();
+    advance(1);
+    EXPECT_TRUE(tipped("CITY_TASK_1_3"));
+    EXPECT_EQ(server.count<Packet_C2S_WrestWarJoin>(), 0);
+
+    tap(picture("UI/ui_13_743.png"));
+    waitFor<WorldMapLayer>();
+    advance(0.3);
+    tap(picture(fmt::format("Map/{}.png", g_worldConfig.at(GANG_CITY_MAP).iconID)));
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_WrestWarApply>(), 1);
+    advance(1);
+    EXPECT_TRUE(tipped("castelet.enter.tip5"));
+    EXPECT_EQ(lastGangLine(), commonText("NOTICE_CITY_WAR", 20));
+    EXPECT_EQ(g_wrestWarInfo->state, WAR_APPLYING);
+
+    jump(UNTIL_READY);
+    advance(1);
+    EXPECT_EQ(lastGangLine(), commonText("castelet.fight.ready", "", "00:10:00"));
+    // The entry of the daily events list.
+    WrestWarLayer::loadWrestWar();
+    BattlefieldLayer& layer = field();
+    advance(1);
+    EXPECT_EQ(layer.war, FieldWar::Wrest);
+    EXPECT_EQ(layer.ranking().size(), 3U);
+    EXPECT_EQ(layer.frame().revivals().text(), "3");
+    watchTheNamesOnTheField("wrest", 10);
+    screenshot("battlefield/wrest-ready");
+
+    jump(UNTIL_START);
+    advance(1);
+    EXPECT_EQ(g_wrestWarInfo->state, WAR_FIGHTING);
+    EXPECT_TRUE(tipped("castelet.fight.start"));
+    EXPECT_EQ(layer.walkBounds().right, 2065);
+    advance(10);
+    EXPECT_TRUE(std::ranges::any_of(layer.ranking(), [](const RankInfo& row) { return row.hurt_val > 5400; }))
+        << "the mates' blows count";
+
+    jump(30 * 60);
+    advance(1);
+    EXPECT_TRUE(shows("BATTLE_FOR_CITY_7"));
+    EXPECT_EQ(g_leadHero.gangCityID, WREST_STRONGHOLD_ID);
+    EXPECT_GE(server.count<Packet_C2S_CityTask_Query>(), 1);
+    screenshot("battlefield/wrest-won");
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_WrestWarExit>(), 1);
+    settle();
+    ASSERT_TRUE(g_wrestwar_reward);
+    EXPECT_GT(g_wrestwar_reward->money, 0);
+    EXPECT_TRUE(isButtonMarked(BTN_WRESTWARREWARD));
 }
 
 // A chairman's gang attacks a city that another gang holds. Its war gets ready twenty minutes after the application:

@@ -40,6 +40,9 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_DriftWarCreateTeam>(), 1);
     waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
+    // Whoever joins may sail the lobby's course: nobody below its band.
+    for (const DriftTeamMember& member : driftTeam->members)
+        EXPECT_GE(member.level, g_drift->courses.at(*sceneId).xmlLevelDown) << member.name;
     screenshot("drift/team");
 
     tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));

@@ -1,6 +1,8 @@
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_gang.h"
+#include "game/protocol/protocol_c2s_openscene.h"
 #include "game/screens/gang/CallBossLayer.h"
+#include "game/screens/openmap/MapNpc.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GangBoss.h"
@@ -8,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_openedcopy.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Gangs.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -80,6 +83,26 @@ TEST_BOTH_EDITIONS(GangBossJourney, AContributionFillsTheScoreAndTheBossIsCalled
     waitWhileBusy();
     EXPECT_TRUE(tipped("callboss.label.callFail"));
     EXPECT_TRUE(shows(a<CallBossLayer>()));
+
+    // The summoned boss stands on the station until a member beats it; then it leaves its chest, and the gang may
+    // summon one again.
+    tapClose();
+    waitUntilGone(a<CallBossLayer>());
+    const Target boss{"the summoned boss", [](const Node& node) {
+                          const auto* figure = dynamic_cast<const MapNpc*>(&node);
+                          return figure && figure->info.index == HALF_BOSS && figure->isVisible();
+                      }};
+    EXPECT_TRUE(
+        tipped(commonText("battle.tip.reviveBossTip", "", findCallableBoss(callableGangBosses(), HALF_BOSS)->name)));
+    ASSERT_TRUE(shows(boss));
+    screenshot("gang/boss-summoned");
+    tap(boss);
+    waitUntil([this] { return server.count<Packet_C2S_MapOpenScenePVE>() == 1; }, 30);
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_MapOpenScenePVE>().npc_id, HALF_BOSS);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    waitUntilGone(boss);
+    EXPECT_FALSE(server.state<sandbox::GangBosses>().summoned.contains(g_leadHero.iGangId));
 }
 
 TEST_F(GangBossJourney, AfterTenContributionsGoldIsAskedForOnce) {

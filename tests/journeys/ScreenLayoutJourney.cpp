@@ -9,15 +9,19 @@
 
 #include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/unlocking.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/map/MapAvatar.h"
+#include "game/screens/world/WorldMapLayer.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/Notices.h"
+#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_world.h"
 #include "game/toolkit/ListedScene.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Window.h"
@@ -104,6 +108,28 @@ TEST_BOTH_EDITIONS(ScreenLayoutJourney, EveryScreenHasItsTextsInPlace) {
     for (const UnlistedEntry& screen : unlistedScreens()) {
         if (screen.fixture) openAndCheck(*screen.type, screen.fixture, screen.isOne);
     }
+}
+
+// Each city has NPCs and signs of its own, and the plate of its name, which the cities' names make long or short: the
+// veteran walks into every city that is open to him, the gang's stronghold among them, and each is checked as the
+// first one is.
+TEST_BOTH_EDITIONS(ScreenLayoutJourney, EveryCityHasItsTextsInPlace) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    int checked = 0;
+    for (const auto& [sceneID, entry] : g_worldConfig) {
+        const bool isCity = entry.type == WorldEntryType::City || entry.type == WorldEntryType::GangStronghold;
+        if (!isCity || !isWorldEntryOpen(entry, roleProgress()) || sceneID == g_leadHero.map_id) continue;
+        WorldMapLayer::enterCity(sceneID);
+        waitUntil([sceneID] {
+            const auto* city = findOpen<SceneLayer>();
+            return g_leadHero.map_id == sceneID && city && city->ownAvatar();
+        });
+        advance(1);
+        check(fmt::format("city-{}", sceneID), runningScene());
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
 }
 
 TEST_F(ScreenLayoutJourney, FindsNamesOverFiguresThatMeet) {

@@ -25,6 +25,7 @@
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_training.h"
+#include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/protocol/protocol_s2c_arena.h"
@@ -37,6 +38,8 @@
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_training.h"
 #include "game/protocol/protocol_s2c_util.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
+#include "game/state/GangWarStore.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_fish.h"
@@ -365,6 +368,46 @@ TEST_F(RewardsTest, TheSealEventsEndPaysWhatItsNoticeTells) {
     for (const AlliSealRewardItem& item : result.items) told.items[item.item_model_id] += item.count;
     EXPECT_GT(told.money, 0);
     expectBooked(before, replies, told);
+}
+
+// The veteran's gang fights for a stronghold that it does not hold: the war runs from the application through the
+// opening of its field and the fight to a win, which makes the stronghold the gang's and leaves a reward that pays
+// the money and prestige that it tells, once.
+TEST_F(RewardsTest, AWonWrestWarPaysTheRewardThatWaitsOnce) {
+    role().gangCityID = 0;
+    ASSERT_EQ(only<Packet_S2C_WrestWarApplyResult>(play(Packet_C2S_WrestWarApply{})).result, 0);
+    EXPECT_EQ(only<Packet_S2C_WrestWarApplyResult>(play(Packet_C2S_WrestWarApply{})).result, 1) << "applied already";
+    EXPECT_EQ(only<Packet_S2C_WrestWarQueryResult>(play(Packet_C2S_WrestWarQuery{})).state, WAR_APPLYING);
+    EXPECT_EQ(joined<Packet_S2C_WrestWarJoinResult>(play(Packet_C2S_WrestWarJoin{})).result, 1) << "not open yet";
+
+    // Each phase's notice tells how long the next phase lasts.
+    const auto phase = [&](double seconds) {
+        Clock::advance(seconds);
+        return collect();
+    };
+    EXPECT_EQ(only<Packet_S2C_WrestWarReadyNtf>(phase(20 * 60)).count_down, 10 * 60);
+    const auto field = joined<Packet_S2C_WrestWarJoinResult>(play(Packet_C2S_WrestWarJoin{}));
+    ASSERT_TRUE(field.snapshot);
+    EXPECT_EQ(field.snapshot->state, WAR_READY);
+    EXPECT_FALSE(field.snapshot->npc.empty()) << "the stronghold's guards";
+    EXPECT_EQ(only<Packet_S2C_WrestWarStartNtf>(phase(10 * 60)).count_down, 30 * 60);
+    std::size_t fights = 0;
+    for (int beat = 0; beat < 10; ++beat) fights += all<Packet_S2C_WrestWarFightNtf>(phase(3)).size();
+    EXPECT_GT(fights, 0U) << "the mates fight the guards";
+    EXPECT_EQ(only<Packet_S2C_WrestWarEndNtf>(phase(30 * 60 - 30)).result, WarOutcome::Won);
+    EXPECT_GT(role().gangCityID, 0) << "the stronghold is the gang's";
+
+    const auto reward = only<Packet_S2C_WrestWarQueryRewardResult>(play(Packet_C2S_WrestWarQueryReward{}));
+    ASSERT_EQ(reward.result, WarRewardState::Waiting);
+    const Books before = books();
+    const auto replies = play(Packet_C2S_WrestWarRevReward{});
+    const auto claimed = only<Packet_S2C_WrestWarRevRewardResult>(replies);
+    EXPECT_EQ(claimed.result, WarClaimResult::Claimed);
+    EXPECT_EQ(claimed.money, role().money);
+    EXPECT_EQ(claimed.prestige, role().prestige);
+    expectBooked(before, replies, {.money = double(reward.money), .prestige = reward.prestige});
+    EXPECT_EQ(only<Packet_S2C_WrestWarRevRewardResult>(play(Packet_C2S_WrestWarRevReward{})).result,
+              WarClaimResult::Failed);
 }
 
 TEST_F(RewardsTest, AnIntruderRewardPaysWhatItsListShows) {

@@ -4,31 +4,13 @@ that the screens stand on, (or a replacement of the handlers) that reads any oth
 reply on whole, is refused. A reply that opens a screen does so through a `ReplyListener`, which this leaves alone."""
 import re
 
-from sources import finish, sources
+from sources import closing, finish, sources
 
 LISTEN = re.compile(r"\bs2c_dispatch_all\.(?:listen|replace)<")
 # The fields and tests that carry a reply's result code.
 RESULT_CODES = {"result", "cResult", "ret", "ok"}
 COMMENT = re.compile(r"//[^\n]*")
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
-OPENERS, CLOSERS = "([{<", ")]}>"
-
-
-def closing(text, start):
-    """The index just past the bracket that closes the one at `start`; angle brackets count only in a template list."""
-    opener = text[start]
-    closer = CLOSERS[OPENERS.index(opener)]
-    depth = 0
-    for index in range(start, len(text)):
-        if text[index] == opener:
-            depth += 1
-        elif text[index] == closer:
-            depth -= 1
-            if depth == 0:
-                return index + 1
-    return len(text)
-
-
 def arguments(text, start):
     """The arguments of the call whose opening parenthesis is at `start`, split at the commas of its own level."""
     end = closing(text, start)

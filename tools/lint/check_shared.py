@@ -35,17 +35,13 @@ SECOND_TIMERS_SPARED = {
     "src/game/screens/login/GameLoadingLayer.cpp": "the loading tips turn once a second: no countdown",
     "src/game/screens/instances/InstanceWidgets.cpp":
         "the hang-up forms keep the time left as a number of seconds, which the second timer takes down",
-    # Cooldowns kept as numbers of seconds, which each second takes down.
-    "src/game/screens/alliance/AllianceLayer.cpp": "the fights' cooldowns are numbers that the timer takes down",
-    "src/game/screens/bookhouse/DiveBookshouseLayer.cpp": "the dive's time is a number that the timer takes down",
-    "src/game/screens/bookhouse/DiveBookshouseLayerFights.cpp":
-        "the life and fight cooldowns are numbers that the timers take down",
-    "src/game/screens/drift/DriftFightLayer.cpp": "the raft's cooldowns are numbers that the timer takes down",
-    "src/game/screens/mapevents/EscapeKillLayer.cpp": "each player's cooldowns are numbers that the timer takes down",
-    "src/game/screens/minebattle/MineBattleLayer.cpp": "the mine's cooldowns are numbers that the timer takes down",
-    "src/game/screens/openmap/HellionValueLayer.cpp": "the value's cooldowns are numbers that the timer takes down",
-    "src/game/screens/openmap/OpenInstanceLayer.cpp": "the map's cooldowns are numbers that the timer takes down",
-    "src/game/screens/pets/FishingLayer.cpp": "the fishing's time is a number that the timer takes down",
+    # Timers that stand fallen figures up again or move a raft, and show no count.
+    "src/game/screens/alliance/AllianceLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
+    "src/game/screens/mapevents/EscapeKillLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
+    "src/game/screens/minebattle/MineBattleLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
+    "src/game/screens/openmap/OpenInstanceLayer.cpp":
+        "the timer fills fallen figures' life bars and stands them up, and lets the rewards' waits run",
+    "src/game/screens/drift/DriftFightLayer.cpp": "the timer moves the raft down the river and fights by itself",
 }
 SECOND_TIMER = re.compile(r"\bevery\s*\(\s*([A-Za-z_]\w*|\d+(?:\.\d*)?)\s*,")
 CONSTANT = re.compile(r"\b([A-Z][A-Z0-9_]*)\s*=\s*(\d+(?:\.\d*)?)\s*[,;]")

@@ -4,7 +4,7 @@ that the screens stand on, this refuses a call of a store's booking function (th
 into the lead role's record, but for the few fields below that belong to what the screen itself does."""
 import re
 
-from sources import finish, sources
+from sources import finish, header_names, sources
 
 BOOKER = re.compile(r"^[\w:<>,&* ]*?\b((?:book[A-Z]|updateLeadHero)\w*)\(", re.M)
 COMMENT = re.compile(r"//[^\n]*")
@@ -26,16 +26,8 @@ OWN_FIELDS = {
 }
 
 
-def bookers():
-    names = set()
-    for path, text in sources("src/game/state"):
-        if path.endswith(".h"):
-            names.update(BOOKER.findall(COMMENT.sub("", text)))
-    return names
-
-
 def problems():
-    names = bookers()
+    names = header_names(BOOKER)
     call = re.compile(r"(?<![\w.>:])(" + "|".join(sorted(names)) + r")\s*\(") if names else None
     for path, text in sources("src/game/screens", "src/game/entry"):
         text = COMMENT.sub(lambda comment: " " * len(comment.group()), text)

@@ -14,6 +14,33 @@ def sources(*folders):
                 yield path.relative_to(ROOT).as_posix(), path.read_text(encoding="utf-8")
 
 
+OPENERS, CLOSERS = "([{<", ")]}>"
+
+
+def closing(text, start):
+    """The index just past the bracket that closes the one at `start`; angle brackets count only in a template list."""
+    opener = text[start]
+    closer = CLOSERS[OPENERS.index(opener)]
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == opener:
+            depth += 1
+        elif text[index] == closer:
+            depth -= 1
+            if depth == 0:
+                return index + 1
+    return len(text)
+
+
+def header_names(pattern, folder="src/game/state"):
+    """The names that the headers below the folder declare, as the pattern finds them outside comments."""
+    names = set()
+    for path, text in sources(folder):
+        if path.endswith(".h"):
+            names.update(pattern.findall(re.sub(r"//[^\n]*", "", text)))
+    return names
+
+
 def layers():
     """Maps each layer of CMakeLists.txt to its folder, and to its own name and those of all layers below it."""
     folders, reach = {}, {}

@@ -1,8 +1,12 @@
 #include "game/toolkit/PublicWidget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/tables/Texts.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/Callback.h"
 
 namespace ink {
 
@@ -52,46 +56,90 @@ CountdownLabel& CountdownLabel::heldAtLastSecond() {
     return *this;
 }
 
+CountdownLabel& CountdownLabel::whenTicked(std::function<void()> callback) {
+    onTicked = std::move(callback);
+    return *this;
+}
+
 CountdownLabel& CountdownLabel::keepingStep() {
     keepsStep = true;
-    ticking.cancel();
-    ticking = every(1, [this] { tick(); });
+    beginStep();
     return *this;
 }
 
 void CountdownLabel::restart(Countdown newCountdown) {
     countdown = newCountdown;
+    counted.reset();
     next.reset();
+    showsAtNextSecond = false;
     counting = countdown.isRunning();
     show();
     if (keepsStep) return;
     ticking.cancel();
-    if (counting) ticking = every(1, [this] { tick(); });
+    if (counting) beginStep();
 }
 
 void CountdownLabel::follow(Countdown moved) {
     if (!counting) return restart(moved);
     countdown = moved;
+    counted.reset();
     next.reset();
 }
 
 void CountdownLabel::restartAtNextSecond(Countdown moved) {
     next = moved;
-    if (!ticking.active()) ticking = every(1, [this] { tick(); });
+    if (!ticking.active()) beginStep();
+}
+
+void CountdownLabel::count(int seconds, Shown shown) {
+    counted = std::max(seconds, 0);
+    next.reset();
+    showsAtNextSecond = shown == Shown::AtNextSecond;
+    if (!showsAtNextSecond) {
+        counting = *counted > 0;
+        show();
+    }
+    if (keepsStep) return;
+    ticking.cancel();
+    if (counting || showsAtNextSecond) beginStep();
+}
+
+void CountdownLabel::stop() {
+    countdown = {};
+    counted.reset();
+    next.reset();
+    counting = showsAtNextSecond = false;
+    if (!keepsStep) ticking.cancel();
 }
 
 void CountdownLabel::show() {
     if (counting || !heldAtEnd) setText(words(left()));
 }
 
+void CountdownLabel::beginStep() {
+    ticking.cancel();
+    stepStart = Clock::now();
+    stepsTaken = 0;
+    ticking = every(1, [this] { tick(); });
+}
+
 void CountdownLabel::tick() {
+    // The whole seconds since the step began, so that a stall that skipped ticks still takes them off.
+    const auto steps = static_cast<std::int64_t>(std::floor(Clock::now() - stepStart + TIME_TOLERANCE));
+    const std::int64_t passed = steps - std::exchange(stepsTaken, steps);
     const bool wasCounting = counting;
-    if (next)
+    if (next) {
         countdown = *std::exchange(next, std::nullopt);
-    else if (!counting)
+        counted.reset();
+    } else if (!counting && !showsAtNextSecond) {
         return;
-    counting = countdown.isRunning();
+    } else if (counted) {
+        counted = static_cast<int>(std::max<std::int64_t>(*counted - passed, 0));
+    }
+    showsAtNextSecond = false;
+    counting = left() > 0;
     show();
+    if (onTicked) onTicked();
     if (!counting && !keepsStep) ticking.cancel();
     if (wasCounting && !counting && onOver) onOver();
 }

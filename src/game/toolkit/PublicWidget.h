@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,16 +45,21 @@ private:
 /// it starts or restarts shows its words and stays still. One that follows a store reads its countdown there again
 /// whenever the store's signal tells of a change, so that a moved end moves the count and the call back with it. A
 /// count under way keeps its pace: it shows the change at its next second, and calls back then if the change has
-/// ended it.
+/// ended it. A count that comes as a bare number of seconds, with no end on the clock behind it, the label lowers
+/// itself on each of its seconds.
 ///
 ///     add<CountdownLabel>(event.ends, 10, Color::GREEN).worded(countdownText).whenOver([this] { close(); });
 ///     add<CountdownLabel>().following(fashionsChanged, [this] { return selectedTimeLeft(); });
 class CountdownLabel : public Label {
 public:
+    enum class Shown { AtOnce, AtNextSecond };
+
     explicit CountdownLabel(Countdown countdown = {}, double fontSize = 10, Color color = Color::WHITE);
 
     CountdownLabel& worded(std::function<std::string(int secondsLeft)> newWords);
     CountdownLabel& whenOver(std::function<void()> callback);
+    /// Calls back on each of its seconds that shows a count, after showing it, for what goes with the count.
+    CountdownLabel& whenTicked(std::function<void()> callback);
     /// At the end it keeps the last second it showed, and a count that is over changes nothing that it shows.
     CountdownLabel& heldAtLastSecond();
     /// Counts in the step of this moment from now on, as a screen's timer that runs from the screen's start.
@@ -73,18 +79,31 @@ public:
     /// Counts `moved` down from the label's next second even if it stands still, as a screen that reads its clocks
     /// once a second shows a change.
     void restartAtNextSecond(Countdown moved);
-    int left() const { return countdown.left(); }
+    /// Counts `seconds` down by lowering them one on each of its seconds, and by all the seconds that a stall has
+    /// passed over. It shows the count at once, or `AtNextSecond` first at its next second, lowered by then, as a
+    /// screen that shows its counts once a second. One that keeps no step begins its step with the count.
+    void count(int seconds, Shown shown = Shown::AtOnce);
+    /// Ends the count where it stands, showing nothing new and calling nobody.
+    void stop();
+    int left() const { return counted ? *counted : countdown.left(); }
     bool isCounting() const { return counting; }
+    bool keepsItsStep() const { return keepsStep; }
 
 private:
     void show();
+    void beginStep();
     void tick();
 
     Countdown countdown;
     std::optional<Countdown> next;
+    /// A bare count, in place of the countdown.
+    std::optional<int> counted;
     std::function<std::string(int)> words;
-    std::function<void()> onOver;
-    bool counting = false, heldAtEnd = false, keepsStep = false;
+    std::function<void()> onOver, onTicked;
+    bool counting = false, heldAtEnd = false, keepsStep = false, showsAtNextSecond = false;
+    /// When the step began, and the whole seconds of it that the count has taken off.
+    double stepStart = 0;
+    std::int64_t stepsTaken = 0;
     Timer ticking;
 };
 

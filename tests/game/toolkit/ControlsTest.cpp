@@ -445,6 +445,65 @@ TEST_F(Toolkit, ACountdownLabelStepsFromEachStartOrKeepsTheStepOfItsScreen) {
     EXPECT_EQ(over, 2) << "a change that ends a count under way calls back at that second";
 }
 
+TEST_F(Toolkit, ACountdownLabelLowersABareCountItselfAndCatchesUpAfterAStall) {
+    start();
+    advance(1.5 - std::fmod(Clock::now(), 1.0));
+    int over = 0, ticked = 0;
+    auto& label = runningScene()
+                      .add<CountdownLabel>()
+                      .at(240, 160)
+                      .worded([](int seconds) { return seconds > 0 ? std::to_string(seconds) : "free"; })
+                      .whenOver([&] { ++over; })
+                      .whenTicked([&] { ++ticked; });
+    label.count(3);
+    EXPECT_EQ(label.shownText(), "3") << "a count shows at once";
+    EXPECT_EQ(ticked, 0);
+    advance(0.9);
+    EXPECT_EQ(label.shownText(), "3");
+    advance(0.2);
+    EXPECT_EQ(label.shownText(), "2") << "and falls a second after it began";
+    advance(2);
+    EXPECT_EQ(label.shownText(), "free");
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(ticked, 3);
+    advance(2);
+    EXPECT_EQ(ticked, 3) << "a count that is over stands still";
+
+    label.count(10);
+    advance(0.5);
+    jump(4);
+    EXPECT_EQ(label.shownText(), "6") << "a stall takes off every whole second that it passed over";
+    advance(1);
+    EXPECT_EQ(label.shownText(), "5");
+    label.stop();
+    advance(3);
+    EXPECT_EQ(label.shownText(), "5") << "a stopped count shows nothing new";
+    EXPECT_EQ(label.left(), 0);
+    EXPECT_EQ(over, 1) << "and calls nobody";
+
+    // A label in its screen's step takes a count at once and shows it, lowered, when its second comes.
+    const double built = Clock::now();
+    auto& stepped = runningScene().add<CountdownLabel>().at(240, 120).keepingStep();
+    stepped.whenOver([&] { ++over; });
+    advance(0.4);
+    stepped.count(5, CountdownLabel::Shown::AtNextSecond);
+    EXPECT_EQ(stepped.left(), 5);
+    EXPECT_EQ(stepped.shownText(), "00:00:00");
+    advance(0.5);
+    EXPECT_EQ(stepped.shownText(), "00:00:00");
+    advance(0.2);
+    EXPECT_EQ(stepped.shownText(), "00:00:04");
+    advance(1.5 - std::fmod(Clock::now() - built, 1.0));
+    stepped.count(2);
+    EXPECT_EQ(stepped.shownText(), "00:00:02") << "shown at once, it still falls with the screen's second";
+    advance(0.6);
+    EXPECT_EQ(stepped.shownText(), "00:00:01");
+    stepped.count(0, CountdownLabel::Shown::AtNextSecond);
+    advance(1);
+    EXPECT_EQ(stepped.shownText(), "00:00:00");
+    EXPECT_EQ(over, 2) << "a new count that ends one under way calls back at its second";
+}
+
 TEST(WheelPicker, SnapsWrapsAndHoldsToItsPositions) {
     struct Case {
         int position, count;

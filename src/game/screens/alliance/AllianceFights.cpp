@@ -47,10 +47,13 @@ void AllianceLayer::updateCD() {
                 figure.stand();
             }
         }
-        if (!role.isOwn()) continue;
-        if (role.attac_cd > 0) --role.attac_cd;
-        if (optionPanel) optionPanel->showCooldowns(role);
     }
+}
+
+void AllianceLayer::showOwnClocks(const MapAvatar& figure, std::optional<int> attackCooldown) {
+    if (!figure.info.isOwn() || !optionPanel) return;
+    if (attackCooldown) optionPanel->setAttackCooldown(*attackCooldown);
+    optionPanel->setLife(figure.info.hr_cd, figure.info.fh_cd);
 }
 
 // Material
@@ -169,8 +172,8 @@ void AllianceLayer::pveNTF(const Packet_s2c_AlliPkNpcNtf& fight) {
     const bool won = fight.pkResult == AlliFightOutcome::Won;
     if (won) {
         guard.state = GuardState::Down;
-        figure->info.attac_cd = WINNER_ATTACK_CD;
         figure->info.hr_cd = WINNER_RESTORE;
+        showOwnClocks(*figure, WINNER_ATTACK_CD);
     } else {
         figure->info.state = AvatarState::Dead;
     }
@@ -258,8 +261,9 @@ void AllianceLayer::pvpNTF(const AlliPkPlayerNotice& fight) {
     const Point loserPlace = attackerWon ? defPlace : atkPlace;
     loser.info.state = AvatarState::Dead;
     loser.info.fh_cd = LOSER_REVIVAL;
-    winner.info.attac_cd = WINNER_ATTACK_CD;
     winner.info.hr_cd = WINNER_RESTORE;
+    showOwnClocks(winner, WINNER_ATTACK_CD);
+    showOwnClocks(loser);
 
     if (winner.info.isOwn()) showHighTip("battle.label.fightSuccessed");
     if (loser.info.isOwn()) showHighTip("battle.label.fightFailed");

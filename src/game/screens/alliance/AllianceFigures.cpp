@@ -67,6 +67,7 @@ MapAvatar& AllianceLayer::admit(AvatarInfo role, Point position) {
     badges.erase(id);
     updateHeroRobData(figure, carrying);
     if (figure.info.isOwn()) followWithCamera(figure);
+    showOwnClocks(figure, figure.info.attac_cd);
     return figure;
 }
 

@@ -101,6 +101,8 @@ private:
 
     // Robbing, hand-in, guards and fights (AllianceFights.cpp)
     void updateCD();
+    /// The option panel counts the own figure's clocks down itself, from each that the map books.
+    void showOwnClocks(const MapAvatar& figure, std::optional<int> attackCooldown = std::nullopt);
     void touchOnResource(int materialID);
     void plunderResource();
     void startRobItemResult();

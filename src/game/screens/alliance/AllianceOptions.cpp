@@ -1,10 +1,11 @@
 #include "game/screens/alliance/AllianceOptions.h"
 
 #include "game/formulas/Formatting.h"
-#include "game/state/AvatarInfo.h"
 #include "game/state/MapSettings.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LifeClocks.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/Label.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr Color TITLE{92, 222, 170}, ATTACK{255, 255, 170}, HEALTH{236, 124, 206};
 constexpr double ROW_HEIGHT = 20, CLOCK_LINE = 13;
+
+CountdownLabel& addClock(Node& panel, double y, Color color, std::function<std::string(int)> words) {
+    auto& clock = panel.add<CountdownLabel>(Countdown{}, 9, color).worded(std::move(words)).keepingStep();
+    clock.fitted(46);
+    clock.anchored(Anchor::Left).at(70, y);
+    clock.setText("");
+    return clock;
+}
+
+std::string plainCount(int seconds) {
+    return seconds > 0 ? std::to_string(seconds) : "";
+}
 
 }  // namespace
 
@@ -37,7 +50,9 @@ AllianceOptions::AllianceOptions(bool forSeal, const AllianceOptionHandlers& han
 
     const double attackY = SIZE.height - 12 - ROW_HEIGHT * row - 2;
     add<Label>(commonText("battle.label.fightCD"), 9, ATTACK).anchored(Anchor::Left).at(8, attackY).fitted(60);
-    attackCD = add<Label>("", 9, ATTACK).anchored(Anchor::Left).at(70, attackY).fitted(46);
+    attackCD = addClock(*this, attackY, ATTACK, [](int seconds) {
+        return seconds > 0 ? dateFormate(seconds) : commonText("battle.label.allowFight");
+    });
     const double healthY = attackY - CLOCK_LINE;
     restoreTitle = add<Label>(commonText("battle.label.restoreHealthCD"), 9, HEALTH)
                        .anchored(Anchor::Left)
@@ -47,7 +62,10 @@ AllianceOptions::AllianceOptions(bool forSeal, const AllianceOptionHandlers& han
         add<Label>(commonText("battle.label.recoverCD"), 9, HEALTH).anchored(Anchor::Left).at(8, healthY).fitted(60);
     restoreTitle->setVisible(false);
     reviveTitle->setVisible(false);
-    healthCD = add<Label>("", 9, HEALTH).anchored(Anchor::Left).at(70, healthY).fitted(46);
+    restoreCD = addClock(*this, healthY, HEALTH, plainCount);
+    reviveCD = addClock(*this, healthY, HEALTH, plainCount);
+    // Both clocks have counted down by the time the later one shows.
+    for (CountdownLabel* clock : {restoreCD.get(), reviveCD.get()}) clock->whenTicked([this] { showHealthLine(); });
 }
 
 void AllianceOptions::addSwitch(int row, std::string_view titleKey, bool isOn, std::function<void(bool)> onChange) {
@@ -56,12 +74,17 @@ void AllianceOptions::addSwitch(int row, std::string_view titleKey, bool isOn, s
     add<Label>(commonText(titleKey), 10, TITLE).anchored(Anchor::Left).at(30, y).fitted(SIZE.width - 34);
 }
 
-void AllianceOptions::showCooldowns(const AvatarInfo& own) {
-    attackCD->setText(own.attac_cd > 0 ? dateFormate(own.attac_cd) : commonText("battle.label.allowFight"));
-    restoreTitle->setVisible(own.hr_cd > 0);
-    reviveTitle->setVisible(own.hr_cd <= 0 && own.fh_cd > 0);
-    if (own.hr_cd > 0) return healthCD->setText(std::to_string(own.hr_cd));
-    healthCD->setText(own.fh_cd > 0 ? std::to_string(own.fh_cd) : "");
+void AllianceOptions::setAttackCooldown(int seconds) {
+    attackCD->count(seconds, CountdownLabel::Shown::AtNextSecond);
+}
+
+void AllianceOptions::setLife(int restoreSeconds, int reviveSeconds) {
+    restoreCD->count(restoreSeconds, CountdownLabel::Shown::AtNextSecond);
+    reviveCD->count(reviveSeconds, CountdownLabel::Shown::AtNextSecond);
+}
+
+void AllianceOptions::showHealthLine() {
+    showLifeClocks(*restoreCD, *restoreTitle, *reviveCD, *reviveTitle);
 }
 
 }  // namespace ink

@@ -6,8 +6,8 @@
 
 namespace ink {
 
+class CountdownLabel;
 class Label;
-struct AvatarInfo;
 
 /// What the map does when a switch of its options changes; the switch has set its flag by then.
 struct AllianceOptionHandlers {
@@ -15,20 +15,25 @@ struct AllianceOptionHandlers {
 };
 
 /// The alliance map's options at the left of the screen: life bars, kill mode and fight reports, with the hiding of
-/// the own alliance's players during the seal event, and the player's attack and health clocks below them.
+/// the own alliance's players during the seal event, and the player's attack and health clocks below them. It counts
+/// the clocks down itself in the step of the map that builds it, and shows each that the map books from its next
+/// second on, as the map shows its clocks once a second; they stay empty until the first.
 class AllianceOptions : public Node {
 public:
     static constexpr Size SIZE{120, 118};
 
     AllianceOptions(bool forSeal, const AllianceOptionHandlers& handlers);
 
-    /// The own figure's clocks, once a second.
-    void showCooldowns(const AvatarInfo& own);
+    void setAttackCooldown(int seconds);
+    /// Restoring shows its count before reviving.
+    void setLife(int restoreSeconds, int reviveSeconds);
 
 private:
     void addSwitch(int row, std::string_view titleKey, bool isOn, std::function<void(bool)> onChange);
+    void showHealthLine();
 
-    Handle<Label> attackCD, healthCD, restoreTitle, reviveTitle;
+    Handle<CountdownLabel> attackCD, restoreCD, reviveCD;
+    Handle<Label> restoreTitle, reviveTitle;
 };
 
 }  // namespace ink

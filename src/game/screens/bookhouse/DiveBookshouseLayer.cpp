@@ -20,6 +20,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
@@ -99,6 +100,14 @@ int DiveBookshouseLayer::gathered(int kind) const {
     return found == bookHouseDive->gains.end() ? 0 : found->count;
 }
 
+const Label& DiveBookshouseLayer::lifeLine() const {
+    return *lifeCD;
+}
+
+const Label& DiveBookshouseLayer::totalTime() const {
+    return *totalCD;
+}
+
 Node& DiveBookshouseLayer::autoFightBox() const {
     return *autoBox;
 }
@@ -114,19 +123,30 @@ void DiveBookshouseLayer::initUI() {
     };
     money = currency(ITEM_MONEY, g_leadHero.money, 306);
     gold = currency(ITEM_GOLD, g_leadHero.golds, 288);
-    fightCD =
-        add<Label>(fmt::format("{} {}", commonText("battle.label.fightCD"), commonText("battle.label.allowFight")), 10,
-                   LIGHT_YELLOW)
-            .anchored(Anchor::Left)
-            .at(6, 270)
-            .fitted(110);
-    lifeCD = add<Label>("", 10, Color::RED).anchored(Anchor::Left).at(6, 254).fitted(110);
+    fightCD = add<CountdownLabel>(Countdown{}, 10, LIGHT_YELLOW).worded([](int seconds) {
+        return countdownLine("battle.label.fightCD",
+                             seconds > 0 ? minutesAndSeconds(seconds) : commonText("battle.label.allowFight"));
+    });
+    fightCD->whenOver([this] { fightCooldownOver(); }).fitted(110);
+    fightCD->anchored(Anchor::Left).at(6, 270);
+    // Until the first fight the line joins its words with a blank.
+    fightCD->setText(fmt::format("{} {}", commonText("battle.label.fightCD"), commonText("battle.label.allowFight")));
+    lifeCD = add<CountdownLabel>(Countdown{}, 10, Color::RED).worded([](int seconds) {
+        return countdownLine("battle.label.restoreHealthCD", minutesAndSeconds(seconds));
+    });
+    lifeCD->whenTicked([this] { lifeCountdownTicked(); }).whenOver([this] {
+        heroUp();
+        if (m_bAutoFight) autoFight();
+    });
+    lifeCD->fitted(110);
+    lifeCD->anchored(Anchor::Left).at(6, 254);
     lifeCD->setVisible(false);
     autoBox = add<TickBox>(true, [this](bool on) { autoFightCallback(on); }).at(16, 236);
     add<Label>(commonText("battle.label.autoFight"), 10).anchored(Anchor::Left).at(30, 236).fitted(80);
 
     initCounters();
-    totalCD = add<Label>("", 12, Color::YELLOW).at(SCREEN.width / 2, 252);
+    totalCD = add<CountdownLabel>(Countdown{}, 12, Color::YELLOW).worded(minutesAndSeconds);
+    totalCD->at(SCREEN.width / 2, 252);
     totalCD->setVisible(false);
     reportView = add<ScrollView>(REPORT_VIEW).anchored(Anchor::TopRight).at(SCREEN.width - 4, SCREEN.height - 4);
     reportView->add<DynamicScale9Sprite>("UI/ui_13_249.png", REPORT_VIEW).at(REPORT_VIEW.center()).z(-1);
@@ -191,7 +211,8 @@ void DiveBookshouseLayer::onEnter() {
 }
 
 void DiveBookshouseLayer::onExit() {
-    for (Timer* timer : {&totalTimer, &fightTimer, &lifeTimer, &ghostTimer, &wanderTimer}) timer->cancel();
+    for (Timer* timer : {&ghostTimer, &wanderTimer}) timer->cancel();
+    for (CountdownLabel* countdown : {totalCD.get(), fightCD.get(), lifeCD.get()}) countdown->stop();
     FigureMap::onExit();
 }
 
@@ -209,19 +230,16 @@ void DiveBookshouseLayer::onTouchEnded(const Touch& touch) {
 
 void DiveBookshouseLayer::showEnterResult() {
     const Packet_s2c_BooksHouse_Enter& entered = *bookHouseDive->entered;
-    m_iCDTimeTotal = entered.cdtime_total;
     m_iCDTimeFight = entered.cdtime_fight;
-    m_iCDTimeLife = entered.cdtime_life;
     createMainHero(entered);
     createAllNpc();
 
     add<Label>(commonText("bookshouse.label.tryGetBook"), 14, Color::YELLOW)
         .at(SCREEN.width / 2, 230)
         .run(sequence(fadeOut(BANNER_SECONDS), removeSelf()));
-    totalCD->setText(minutesAndSeconds(*m_iCDTimeTotal));
+    // The server's notice ends the dive, not this count.
+    totalCD->count(entered.cdtime_total);
     totalCD->setVisible(true);
-    totalTimer.cancel();
-    totalTimer = every(1, [this] { updateFightTime(); });
     m_bMainHeroDie = false;
     if (m_bAutoFight) autoFight();
 }
@@ -350,7 +368,7 @@ void DiveBookshouseLayer::killNPC(int areaId) {
 
 void DiveBookshouseLayer::autoFightCallback(bool on) {
     m_bAutoFight = on;
-    if (on && !m_bMainHeroDie && m_iCDTimeFight.value_or(0) <= 0) autoFight();
+    if (on && !m_bMainHeroDie && m_iCDTimeFight.value_or(fightCD->left()) <= 0) autoFight();
 }
 
 void DiveBookshouseLayer::menuExpand() {
@@ -373,37 +391,16 @@ void DiveBookshouseLayer::closeCallback() {
     });
 }
 
-void DiveBookshouseLayer::updateFightTime() {
-    if (!m_iCDTimeTotal) return;
-    m_iCDTimeTotal = std::max(0, *m_iCDTimeTotal - 1);
-    totalCD->setText(minutesAndSeconds(*m_iCDTimeTotal));
-    // The server's notice ends the dive, not this count.
-    if (*m_iCDTimeTotal == 0) totalTimer.cancel();
-}
-
-void DiveBookshouseLayer::updateFightCD() {
-    m_iCDTimeFight = std::max(0, m_iCDTimeFight.value_or(0) - 1);
-    if (*m_iCDTimeFight > 0)
-        return fightCD->setText(countdownLine("battle.label.fightCD", minutesAndSeconds(*m_iCDTimeFight)));
-    fightTimer.cancel();
-    fightCD->setText(countdownLine("battle.label.fightCD", commonText("battle.label.allowFight")));
+void DiveBookshouseLayer::fightCooldownOver() {
     if (m_bAutoFight && !m_bMainHeroDie) autoFight();
 }
 
-void DiveBookshouseLayer::updateLifeCD() {
-    m_iCDTimeLife = std::max(0, m_iCDTimeLife.value_or(0) - 1);
+void DiveBookshouseLayer::lifeCountdownTicked() {
+    // While the hero is down, his bar fills up as the count runs.
     MapAvatar* hero = ownAvatar();
     const int full = std::max(1, g_bookshouse->cd_life);
-    if (hero && m_bMainHeroDie) hero->setHpPercent(100 * (1 - static_cast<double>(*m_iCDTimeLife) / full));
-    if (*m_iCDTimeLife > 0) {
-        lifeCD->setText(countdownLine("battle.label.restoreHealthCD", minutesAndSeconds(*m_iCDTimeLife)));
-        lifeCD->setVisible(true);
-        return;
-    }
-    lifeTimer.cancel();
-    lifeCD->setVisible(false);
-    heroUp();
-    if (m_bAutoFight) autoFight();
+    if (hero && m_bMainHeroDie) hero->setHpPercent(100 * (1 - static_cast<double>(lifeCD->left()) / full));
+    lifeCD->setVisible(lifeCD->isCounting());
 }
 
 void DiveBookshouseLayer::heroUp() {

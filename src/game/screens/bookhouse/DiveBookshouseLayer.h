@@ -9,6 +9,7 @@
 
 namespace ink {
 
+class CountdownLabel;
 class DiveGuardian;
 class ScrollView;
 class TickBox;
@@ -33,8 +34,8 @@ public:
     /// What this dive has gathered of a kind.
     int gathered(int kind) const;
     Node& autoFightBox() const;
-    const Label& lifeLine() const { return *lifeCD; }
-    const Label& totalTime() const { return *totalCD; }
+    const Label& lifeLine() const;
+    const Label& totalTime() const;
     /// The counter of a kind of the house; throws for another kind.
     const Label& counter(int kind) const { return *counters.at(kind); }
     ScrollView& reports() const { return *reportView; }
@@ -71,9 +72,8 @@ private:
     void autoFightCallback(bool on);
     void menuExpand();
     void closeCallback();
-    void updateFightTime();
-    void updateFightCD();
-    void updateLifeCD();
+    void fightCooldownOver();
+    void lifeCountdownTicked();
     void heroUp();
     void playMusic() const;
 
@@ -95,19 +95,21 @@ private:
     bool m_bMainHeroDie = false;
     bool m_bMenuState = false;
     /// Gathered in this dive, by kind.
-    std::optional<int> m_iCDTimeTotal, m_iCDTimeFight, m_iCDTimeLife;
+    /// The fight countdown that the enter reply stores, which starts no count, until the first fight's.
+    std::optional<int> m_iCDTimeFight;
     std::optional<int> m_iCurNpc;
     int reportLines = 0;
 
     std::map<int, Handle<DiveGuardian>> guardianItems;
     std::map<int, Handle<Label>> counters;
     Handle<Node> guardianLayer;
-    Handle<Label> money, gold, fightCD, lifeCD, totalCD;
+    Handle<Label> money, gold;
+    Handle<CountdownLabel> fightCD, lifeCD, totalCD;
     Handle<TickBox> autoBox;
     Handle<ScrollView> reportView;
     Handle<Button> toggle;
     Handle<Node> menuRow, menuColumn, closer;
-    Timer totalTimer, fightTimer, lifeTimer, ghostTimer, wanderTimer;
+    Timer ghostTimer, wanderTimer;
 };
 
 }  // namespace ink

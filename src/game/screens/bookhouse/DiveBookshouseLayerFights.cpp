@@ -14,6 +14,7 @@
 #include "game/tables/xml_bookshouse.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
@@ -169,17 +170,11 @@ void DiveBookshouseLayer::flyResource(int kind, Point from) {
 }
 
 void DiveBookshouseLayer::restartCountdowns() {
-    m_iCDTimeLife = g_bookshouse->cd_life;
-    m_iCDTimeFight = g_bookshouse->cd_fight;
-    lifeTimer.cancel();
-    fightTimer.cancel();
-    lifeTimer = every(1, [this] { updateLifeCD(); });
-    fightTimer = every(1, [this] { updateFightCD(); });
-    lifeCD->setText(joinWords(
-        {commonText("battle.label.restoreHealthCD"), ":", dateFormate(*m_iCDTimeLife, ClockFormat::MinutesSeconds)}));
+    m_iCDTimeFight.reset();
+    lifeCD->count(g_bookshouse->cd_life);
     lifeCD->setVisible(true);
-    fightCD->setText(joinWords(
-        {commonText("battle.label.fightCD"), ":", dateFormate(*m_iCDTimeFight, ClockFormat::MinutesSeconds)}));
+    fightCD->count(g_bookshouse->cd_fight);
+    if (!fightCD->isCounting()) fightCooldownOver();
 }
 
 void DiveBookshouseLayer::updateMoney() {
@@ -201,7 +196,7 @@ void DiveBookshouseLayer::updateResLabel() {
 }
 
 void DiveBookshouseLayer::gameOver() {
-    totalTimer.cancel();
+    totalCD->stop();
     if (guardianItems.empty()) wanderTimer.cancel();
     DiveResultPanel::show(houseId);
 }

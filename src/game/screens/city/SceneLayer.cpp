@@ -22,8 +22,9 @@ constexpr double RESUME_SECONDS = 1;
 
 SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneConfig.at(g_leadHero.map_id)) {
     initBackgroungLayer(ground(), fmt::format("Map/{}.jpg", currentSceneInfo.iconid));
-    // Over the statue's name and under the status bar's panel.
-    showSceneName(ground(), currentSceneInfo.name, {255, 255, 45}, Point{SCREEN.width / 2, SCREEN.height * 0.76});
+    // Over the statue's name and under the status bar's panel, and a little left of the middle, where the signs over
+    // the NPCs at the back of a city's street leave a long name whole.
+    showSceneName(ground(), currentSceneInfo.name, {255, 255, 45}, Point{SCREEN.width / 2 - 15, SCREEN.height * 0.76});
     createNpc();
     updateNPCState();
     createTransPoint();

@@ -18,6 +18,7 @@
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/WarFigures.h"
@@ -92,7 +93,12 @@ DriftFightLayer::DriftFightLayer() {
     addPaidButtons();
     addAutoFight();
     addSideMenu();
-    readyLabel = add<Label>("", 15, Color::YELLOW).at(SCREEN_CENTER + Point{0, 40}).z(2);
+    readyLabel = add<CountdownLabel>(Countdown{}, 15, Color::YELLOW).keepingStep().worded([](int seconds) {
+        return commonText("drift.label.ready", seconds);
+    });
+    readyLabel->at(SCREEN_CENTER + Point{0, 40}).z(2);
+    readyLabel->count(READY_SECONDS, CountdownLabel::Shown::AtNextSecond);
+    readyLabel->setText("");
 
     driftRunChanged.connect(*this, [this] { redraw(); });
     driftFightShown.connect(*this, [this](const DriftFightBooked& booked) { showFight(booked); });
@@ -162,21 +168,17 @@ void DriftFightLayer::close() {
     askToLeave();
 }
 
-/// The ready countdown first, then the distance that the raft has left; auto fight picks its target on each step.
+/// The distance that the raft has left, once it has set off; auto fight picks its target on each step.
 void DriftFightLayer::tick() {
     tickCountdowns();
-    if (!driftRun) return;
-    if (!driftRun->started) {
-        readyLeft = std::max(0, readyLeft - 1);
-        readyLabel->setText(commonText("drift.label.ready", readyLeft));
-        return;
-    }
+    if (!driftRun || !driftRun->started) return;
     ++riverSeconds;
     if (distance <= 0) return;
     const int speed = sceneId ? g_drift->courses.at(*sceneId).xmlSpeed : 0;
     distance = std::max(0, distance - speed);
     distanceNumber->setNumber(distance);
-    if (!isFighting && !isDown(g_leadHero.roleid) && isFightCD && isDriftAutoFight && isDriftRunOn()) autoFight();
+    if (!isFighting && !isDown(g_leadHero.roleid) && fightCoolDownOver() && isDriftAutoFight && isDriftRunOn())
+        autoFight();
 }
 
 void DriftFightLayer::redraw() {

@@ -8,6 +8,7 @@
 
 namespace ink {
 
+class CountdownLabel;
 class Label;
 class MapAvatar;
 class PictureNumber;
@@ -33,11 +34,10 @@ public:
     /// The figure of a bandit or assassin on the raft; null once it is gone.
     WalkingNpcFigure* monsterFigure(std::int32_t npcId) const;
     MapAvatar* memberFigure(std::int64_t roleId) const;
-    /// Whether the member is down after a fight, and the seconds until it stands up again.
+    /// Whether the member is down after a fight.
     bool isDown(std::int64_t roleId) const;
-    int restoreLeft(std::int64_t roleId) const;
-    bool fightCoolDownOver() const { return isFightCD; }
-    const Label& restoreLabel() const { return *restoreCdLabel; }
+    bool fightCoolDownOver() const;
+    const Label& restoreLabel() const;
     /// Whether a fight is being shown, for which the player's taps wait.
     bool isShowingFight() const { return isFighting; }
 
@@ -76,8 +76,6 @@ private:
     void showFight(const DriftFightBooked& booked);
     void startRestore(std::int64_t roleId, int seconds);
     void tickCountdowns();
-    void showRestoreLabel();
-    void showFightCoolDown();
     void flyDrops(const DriftFight& fight, Point from);
     void boost();
     void callAssassin();
@@ -87,8 +85,9 @@ private:
     /// Holds the members and the NPCs, ordered by depth among themselves, under the panels.
     Handle<Node> heroMenu;
     Handle<PictureNumber> distanceNumber, killScoreNumber;
-    Handle<Label> readyLabel, moneyLabel, goldLabel;
-    Handle<Label> fightCdLabel, restoreCdLabel;
+    Handle<Label> moneyLabel, goldLabel;
+    /// The ready countdown, and the player's own fight cool-down and restore; each counts in the raft's step.
+    Handle<CountdownLabel> readyLabel, fightCdLabel, restoreCdLabel;
     Handle<Node> collapsedTeam, expandedTeam, openTeamButton, closeTeamButton;
     Handle<ScrollView> reportList;
     Handle<Node> autoTick;
@@ -101,13 +100,10 @@ private:
     /// The members that are down, and each member's seconds until it stands up again.
     std::map<std::int64_t, bool> isHeroDie;
     std::map<std::int64_t, int> restoreSeconds;
-    int readyLeft = READY_SECONDS;
     int distance = 0;
     int riverSeconds = 0;
-    int fightCdLeft = 0;
     /// A fight is being shown: the player's taps wait for it.
     bool isFighting = false;
-    bool isFightCD = true;
     /// The NPC that the player's role walks to fight; 0 for none.
     std::int32_t currentKillNPC = 0;
     /// Counts the player's walks, so that an earlier walk's arrival does not fight.

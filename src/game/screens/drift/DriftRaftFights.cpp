@@ -17,6 +17,7 @@
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/engine/Action.h"
@@ -43,11 +44,6 @@ std::string nameOf(std::int64_t roleId) {
 bool DriftFightLayer::isDown(std::int64_t roleId) const {
     const auto found = isHeroDie.find(roleId);
     return found != isHeroDie.end() && found->second;
-}
-
-int DriftFightLayer::restoreLeft(std::int64_t roleId) const {
-    const auto found = restoreSeconds.find(roleId);
-    return found == restoreSeconds.end() ? 0 : found->second;
 }
 
 /// A tap on a bandit walks the player's role up to it, and the fight is asked for on arrival.
@@ -129,11 +125,7 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
     }
     isHeroDie[fight.role_id] = falls;
     startRestore(fight.role_id, restoreSecondsOf(fight.battle_result));
-    if (own) {
-        fightCdLeft = FIGHT_COOL_DOWN;
-        isFightCD = false;
-        showFightCoolDown();
-    }
+    if (own) fightCdLabel->count(FIGHT_COOL_DOWN);
     // Whose score rose: the fighter's, or the caller's of an assassin.
     if (booked.scorer) {
         if (isDriftFatAssassin(booked.model_id)) {
@@ -149,10 +141,20 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
 void DriftFightLayer::startRestore(std::int64_t roleId, int seconds) {
     restoreSeconds[roleId] = seconds;
     if (MapAvatar* figure = memberFigure(roleId); figure && isDown(roleId)) figure->setHpPercent(0);
-    if (roleId == g_leadHero.roleid) showRestoreLabel();
+    if (roleId != g_leadHero.roleid) return;
+    restoreCdLabel->count(seconds);
+    restoreCdLabel->setVisible(restoreCdLabel->isCounting());
 }
 
-/// Once a second: each restore countdown and the player's fight cool-down go down by one.
+bool DriftFightLayer::fightCoolDownOver() const {
+    return !fightCdLabel->isCounting();
+}
+
+const Label& DriftFightLayer::restoreLabel() const {
+    return *restoreCdLabel;
+}
+
+/// Once a second: each restore countdown goes down by one.
 void DriftFightLayer::tickCountdowns() {
     for (auto& [roleId, left] : restoreSeconds) {
         if (left <= 0) continue;
@@ -169,23 +171,6 @@ void DriftFightLayer::tickCountdowns() {
             figure->setHpPercent(100);
         }
     }
-    showRestoreLabel();
-    if (fightCdLeft > 0 && --fightCdLeft == 0) isFightCD = true;
-    showFightCoolDown();
-}
-
-void DriftFightLayer::showRestoreLabel() {
-    const int left = restoreLeft(g_leadHero.roleid);
-    restoreCdLabel->setVisible(left > 0);
-    if (left > 0)
-        restoreCdLabel->setText(
-            joinWords({commonText("drift.label.bloodCD"), dateFormate(left, ClockFormat::MinutesSeconds)}));
-}
-
-void DriftFightLayer::showFightCoolDown() {
-    fightCdLabel->setText(joinWords(
-        {commonText("drift.label.fightCD"),
-         (isFightCD ? commonText("drift.label.canFight") : dateFormate(fightCdLeft, ClockFormat::MinutesSeconds))}));
 }
 
 /// Each dropped item rises from the bandit's spot and flies to the bag's corner.

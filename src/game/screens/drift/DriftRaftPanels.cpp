@@ -19,6 +19,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/PublicWidget.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 
@@ -175,10 +176,21 @@ void DriftFightLayer::addCoolDownPanel() {
                       .anchored(Anchor::TopRight)
                       .at(PANEL_RIGHT, PANEL_TOP - REPORTS.height - 2);
     panel.setOpacity(150);
-    fightCdLabel = panel.add<Label>("", 9, Color::WHITE).anchored(Anchor::Left).at(6, 25).fitted(COOL_DOWNS.width - 10);
-    restoreCdLabel = panel.add<Label>("", 9, Color::RED).anchored(Anchor::Left).at(6, 10).fitted(COOL_DOWNS.width - 10);
+    const auto addCount = [&panel](Color color, double y, std::string_view key, std::string over) {
+        auto& count =
+            panel.add<CountdownLabel>(Countdown{}, 9, color)
+                .keepingStep()
+                .worded([title = commonText(key), over = std::move(over)](int seconds) {
+                    return joinWords({title, seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds) : over});
+                });
+        count.fitted(COOL_DOWNS.width - 10);
+        count.anchored(Anchor::Left).at(6, y);
+        return Handle<CountdownLabel>(count);
+    };
+    fightCdLabel = addCount(Color::WHITE, 25, "drift.label.fightCD", commonText("drift.label.canFight"));
+    restoreCdLabel = addCount(Color::RED, 10, "drift.label.bloodCD", "");
+    restoreCdLabel->whenTicked([this] { restoreCdLabel->setVisible(restoreCdLabel->isCounting()); });
     restoreCdLabel->setVisible(false);
-    showFightCoolDown();
 }
 
 /// The boost and the assassin, between the team panel and the reports.

@@ -96,7 +96,6 @@ ManageLayer::ManageLayer(Tab tab, std::optional<Packet_S2C_VisitResult> visited)
 
 void ManageLayer::onEnter() {
     Dialog::onEnter();
-    estateManage.reset();
     sendAndWait<Packet_s2c_EstateManageInfo>(Packet_c2s_EstateManageInfo{});
 }
 

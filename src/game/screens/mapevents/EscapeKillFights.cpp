@@ -113,12 +113,13 @@ void EscapeKillLayer::escapeFightNTF(const Packet_S2C_EscapeKillFightNtf& notice
     const EscapeFighter& winner = attackerWon ? notice.atker : notice.target;
     const EscapeFighter& loser = attackerWon ? notice.target : notice.atker;
     if (Killer* won = findKiller(winner.id)) {
-        won->attac_cd = WINNER_ATTACK_CD;
         won->reset_life_cd = LIFE_RESET_CD;
+        if (isLead(winner.id)) showLeadClocks(*won, WINNER_ATTACK_CD);
     }
     if (Killer* lost = findKiller(loser.id)) {
         lost->recover_cd = LOSER_RECOVER_CD;
         lost->reset_life_cd = LIFE_RESET_CD;
+        if (isLead(loser.id)) showLeadClocks(*lost);
     }
     playFight(attackerWon ? attacker : target, attackerWon ? target : attacker, loser.life_percent <= 0);
     tellLead(notice);

@@ -16,6 +16,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/MapShortcuts.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
@@ -73,6 +74,10 @@ const bool opensOnJoin = [] {
                              [](const Packet_S2C_EscapeKillJoinResult& joined) { EscapeKillLayer::show(joined); });
     return true;
 }();
+
+std::string minutesAndSeconds(int seconds) {
+    return dateFormate(seconds, ClockFormat::MinutesSeconds);
+}
 
 }  // namespace
 
@@ -138,19 +143,28 @@ EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
 void EscapeKillLayer::buildPanels() {
     Node& frame = add(SCREEN).z(FRAME_Z);
     auto& left = frame.add<DynamicSprite>("UI/ui_13_321.png").sized(LEFT_PANEL).anchored(Anchor::TopLeft).at(2, 318);
+    // Each row counts in the map's step, and shows what the map books at its next second.
     const auto addRow = [&left](double y, std::string_view key, Color color, Handle<Label>& title,
-                                Handle<Label>& value) {
+                                Handle<CountdownLabel>& value) {
         title = left.add<Label>(commonText(key) + ":", 9, LIGHT_YELLOW).anchored(Anchor::Left).at(5, y).fitted(64);
-        value = left.add<Label>("", 9, color)
-                    .anchored(Anchor::Left)
-                    .at(7 + title->width(), y)
-                    .fitted(LEFT_PANEL.width - 12 - title->width());
+        value = left.add<CountdownLabel>(Countdown{}, 9, color).keepingStep();
+        value->worded(minutesAndSeconds).fitted(LEFT_PANEL.width - 12 - title->width());
+        value->anchored(Anchor::Left).at(7 + title->width(), y);
     };
     addRow(43, "battle.label.fightCD", LIGHT_YELLOW, fightTitle, fightCD);
     addRow(27, "battle.label.restoreHealthCD", PINK, restoreTitle, restoreCD);
     addRow(11, "battle.label.recoverCD", PINK, recoverTitle, recoverCD);
-    fightCD->setText(commonText("battle.label.allowFight"));
-    for (Label* hidden : {&*restoreTitle, &*restoreCD, &*recoverTitle, &*recoverCD}) hidden->setVisible(false);
+    fightCD->worded(
+        [](int seconds) { return seconds > 0 ? minutesAndSeconds(seconds) : commonText("battle.label.allowFight"); });
+    // The life rows show only while they count.
+    for (const auto& [title, value] : {std::pair{restoreTitle, restoreCD}, std::pair{recoverTitle, recoverCD}}) {
+        title->setVisible(false);
+        value->setVisible(false);
+        value->whenTicked([title, value] {
+            title->setVisible(value->isCounting());
+            value->setVisible(value->isCounting());
+        });
+    }
 
     auto& right =
         frame.add<DynamicSprite>("UI/ui_13_266.png").sized(RIGHT_PANEL).anchored(Anchor::TopRight).at(478, 318);
@@ -168,6 +182,10 @@ void EscapeKillLayer::buildPanels() {
     if (functionIsOpen(GameFunction::Equip))
         addMapShortcut(frame, buttonPair("UI/ui_4_42"), {455, 126}, [] { BaseLayer::show(Page::Strengthen); });
     frame.add<PictureButton>(buttonPair("UI/ui_7_56"), Size{42, 42}, [this] { exitEscape(); }).at(455, 24);
+}
+
+const Label& EscapeKillLayer::fightCooldown() const {
+    return *fightCD;
 }
 
 bool EscapeKillLayer::isLead(std::int64_t roleId) const {
@@ -192,7 +210,16 @@ void EscapeKillLayer::addKiller(const EscapeKillPlayerInfo& player) {
     } else {
         figure.stand();
     }
-    if (isLead(roleId)) followWithCamera(figure);
+    if (!isLead(roleId)) return;
+    followWithCamera(figure);
+    showLeadClocks(killers[roleId]);
+}
+
+void EscapeKillLayer::showLeadClocks(const Killer& lead, std::optional<int> attackCooldown) {
+    using enum CountdownLabel::Shown;
+    if (attackCooldown) fightCD->count(*attackCooldown, AtNextSecond);
+    recoverCD->count(lead.recover_cd, AtNextSecond);
+    restoreCD->count(lead.reset_life_cd, AtNextSecond);
 }
 
 void EscapeKillLayer::refreshKillerNumber() {
@@ -209,21 +236,8 @@ void EscapeKillLayer::updateCD() {
     for (auto& [roleId, killer] : killers) tickKiller(roleId, killer);
 }
 
-void EscapeKillLayer::showLeadRow(Label& title, Label& value, int seconds) {
-    title.setVisible(seconds > 0);
-    value.setVisible(seconds > 0);
-    if (seconds > 0) value.setText(dateFormate(seconds, ClockFormat::MinutesSeconds));
-}
-
 void EscapeKillLayer::tickKiller(std::int64_t roleId, Killer& killer) {
     MapAvatar* figure = findAvatar(roleId);
-    const bool lead = isLead(roleId);
-    if (killer.attac_cd > 0) {
-        --killer.attac_cd;
-        if (lead)
-            fightCD->setText(killer.attac_cd > 0 ? dateFormate(killer.attac_cd, ClockFormat::MinutesSeconds)
-                                                 : commonText("battle.label.allowFight"));
-    }
     if (killer.recover_cd > 0) {
         // The bar climbs the rest of the way in as many steps as seconds are left.
         killer.hpPercent += (100 - killer.hpPercent) / killer.recover_cd;
@@ -233,12 +247,10 @@ void EscapeKillLayer::tickKiller(std::int64_t roleId, Killer& killer) {
             figure->setHpPercent(killer.hpPercent);
             if (killer.recover_cd == 0) figure->stand();
         }
-        if (lead) showLeadRow(*recoverTitle, *recoverCD, killer.recover_cd);
     }
     if (killer.reset_life_cd > 0) {
         --killer.reset_life_cd;
         if (killer.reset_life_cd == 0 && figure) figure->setHpPercent(100);
-        if (lead) showLeadRow(*restoreTitle, *restoreCD, killer.reset_life_cd);
     }
 }
 
@@ -251,6 +263,9 @@ void EscapeKillLayer::escapeLeaveNTF(std::int64_t roleId) {
     if (!killers.erase(roleId)) return;
     loginOut(roleId);
     refreshKillerNumber();
+    // The lead's rows stand still where his clocks were when he left the field.
+    if (isLead(roleId))
+        for (CountdownLabel* row : {fightCD.get(), restoreCD.get(), recoverCD.get()}) row->stop();
 }
 
 void EscapeKillLayer::escapeStartNTF() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/protocol/protocol_s2c_escapekill.h"
@@ -10,6 +11,8 @@
 #include "game/toolkit/Clocks.h"
 
 namespace ink {
+
+class CountdownLabel;
 
 class InkColorLabel;
 class Label;
@@ -27,9 +30,9 @@ public:
     explicit EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined);
 
     /// How the map shows one player of the field: the clocks that it counts down itself, and the life bar's climb.
+    /// The lead's rows count his own clocks down themselves.
     struct Killer {
         double hpPercent{};
-        int attac_cd{};
         /// Seconds that the player stays down after a lost fight.
         int recover_cd{};
         /// Seconds until the life bar shows full again.
@@ -44,7 +47,7 @@ public:
     // What the journeys and tests read.
     const std::map<std::int64_t, Killer>& killerList() const { return killers; }
     const Label& playerCount() const { return *killerTipLabel; }
-    const Label& fightCooldown() const { return *fightCD; }
+    const Label& fightCooldown() const;
     /// The texts of the fight log, top to bottom.
     std::vector<std::string> logTexts() const;
 
@@ -56,7 +59,8 @@ private:
     void updateCDState();
     void updateCD();
     void tickKiller(std::int64_t roleId, Killer& killer);
-    void showLeadRow(Label& title, Label& value, int seconds);
+    /// The lead's clocks as the map books them, shown from the map's next second on.
+    void showLeadClocks(const Killer& lead, std::optional<int> attackCooldown = std::nullopt);
     void joinEscapeResultNTF(const EscapeKillPlayerInfo& player);
     void escapeLeaveNTF(std::int64_t roleId);
     void escapeStartNTF();
@@ -84,7 +88,8 @@ private:
     Handle<InkColorLabel> timeTipLabel;
     std::unique_ptr<CountdownRun> timeClock;
     Handle<Label> killerTipLabel;
-    Handle<Label> fightTitle, fightCD, restoreTitle, restoreCD, recoverTitle, recoverCD;
+    Handle<Label> fightTitle, restoreTitle, recoverTitle;
+    Handle<CountdownLabel> fightCD, restoreCD, recoverCD;
     Handle<ScrollView> batList;
     /// The top of the log's next row, from the top of its content.
     double offset_y = 0;

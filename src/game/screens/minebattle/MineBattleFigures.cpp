@@ -77,16 +77,21 @@ void MineBattleLayer::copyInto(MapAvatar& figure, const MineBattlePlayerInfo& re
     MinerState& state = miners[figure.info.id];
     state.mineCD = record.mineCD;
     state.maxMineCD = record.maxMineCD;
-    state.mineInterval = record.mineInterval;
     figure.info.side = record.side;
     if (player.health) {
         figure.info.state = player.health->dead == 1 ? AvatarState::Dead : AvatarState::Alive;
         figure.info.hpPercent = player.health->hp;
     }
     if (player.cooldowns) {
-        figure.info.attac_cd = player.cooldowns->atk_cd;
         figure.info.hr_cd = player.cooldowns->recover_cd;
         figure.info.fh_cd = player.cooldowns->revive_cd;
+    }
+    if (figure.info.isOwn()) {
+        countdowns->setGatherPause(record.mineInterval);
+        if (player.cooldowns) {
+            countdowns->setFightCooldown(player.cooldowns->atk_cd);
+            countdowns->setLife(figure.info.hr_cd, figure.info.fh_cd);
+        }
     }
     if (withPlace && player.src) figure.setPosition(placeOf(player));
 }
@@ -245,13 +250,6 @@ void MineBattleLayer::updateCD() {
                 standUp(figure);
             }
         }
-        if (!info.isOwn()) continue;
-        if (info.attac_cd > 0) --info.attac_cd;
-        countdowns->setFightCooldown(info.attac_cd);
-        MinerState& state = miners[id];
-        if (state.mineInterval > 0) --state.mineInterval;
-        countdowns->setGatherPause(state.mineInterval);
-        countdowns->setLife(info.hr_cd, info.fh_cd);
     }
 }
 

@@ -116,7 +116,7 @@ void MineBattleLayer::gather_start() {
     }
     const MapAvatar* own = ownAvatar();
     if (!own) return;
-    if (const int pause = miners[own->info.id].mineInterval; pause > 0) return showTip("MINE_BATTLE_9", pause);
+    if (const int pause = countdowns->gatherPauseLeft(); pause > 0) return showTip("MINE_BATTLE_9", pause);
     send(Packet_C2S_MineBattle_Start{.source_id = *chosenBox});
 }
 

@@ -34,8 +34,6 @@ struct MineBattleReportEntry {
 struct MinerState {
     /// The length of the gathering, and what is left of it; 0 when the player is not gathering.
     double mineCD{}, maxMineCD{};
-    /// Seconds until the player may gather again.
-    int mineInterval{};
     /// The figure lies dead from a fight on this map, rather than having been added lying.
     bool fellHere = false;
 };

@@ -7,6 +7,8 @@
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/LifeClocks.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Stacking.h"
 #include "game/toolkit/TickBox.h"
 
@@ -24,11 +26,17 @@ Label& addTitle(Node& panel, std::string_view key, double y) {
     return panel.add<Label>(commonText(key), FONT, LINE_TITLE).anchored(Anchor::Left).at(6, y).fitted(VALUE_X - 8);
 }
 
-Label& addValue(Node& panel, double y) {
-    return panel.add<Label>("", FONT, Color::GREEN)
-        .anchored(Anchor::Left)
-        .at(VALUE_X, y)
-        .fitted(MineCountdownPanel::SIZE.width - VALUE_X - 4);
+/// A count in minutes and seconds, or `over` at 0; blank until its first count.
+CountdownLabel& addCount(Node& panel, double y, double width, std::string over) {
+    auto& count = panel.add<CountdownLabel>(Countdown{}, FONT, Color::GREEN)
+                      .worded([over = std::move(over)](int seconds) {
+                          return seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds) : over;
+                      })
+                      .keepingStep();
+    count.fitted(width);
+    count.anchored(Anchor::Left).at(VALUE_X, y);
+    count.setText("");
+    return count;
 }
 
 }  // namespace
@@ -40,46 +48,48 @@ MineCountdownPanel::MineCountdownPanel(bool showHealth, std::function<void(bool)
     add<TickBox>(showHealth, std::move(onShowHealth)).scaled(0.7).at(12, 64);
     add<Label>(commonText("battle.label.showHealth"), FONT, SWITCH_TITLE).anchored(Anchor::Left).at(22, 64).fitted(100);
 
+    const double valueWidth = SIZE.width - VALUE_X - 4;
     addTitle(*this, "battle.label.fightCD", 46);
-    fightLabel = addValue(*this, 46);
+    fightLabel = addCount(*this, 46, valueWidth, commonText("battle.label.allowFight"));
     addTitle(*this, "MINE_BATTLE_15", 30);
-    gatherLabel = addValue(*this, 30);
+    gatherLabel = addCount(*this, 30, valueWidth, commonText("MINE_BATTLE_16"));
     recoverTitle = addTitle(*this, "battle.label.restoreHealthCD", 13);
     reviveTitle = addTitle(*this, "battle.label.recoverCD", 13);
     recoverTitle->setVisible(false);
     reviveTitle->setVisible(false);
-    lifeLabel = add<Label>("", FONT, Color::GREEN).anchored(Anchor::Left).at(VALUE_X, 13).fitted(34);
+    recoverLabel = addCount(*this, 13, 34, "");
+    reviveLabel = addCount(*this, 13, 34, "");
     revive = add<PictureButton>(buttonPair("UI/ui_4_36"), Size{20, 20}, std::move(onRevive)).at(SIZE.width - 13, 13);
     revive->setVisible(false);
+    // Both lines have counted down by the time the later one shows.
+    for (CountdownLabel* line : {recoverLabel.get(), reviveLabel.get()}) line->whenTicked([this] { showLifeLine(); });
 }
 
 void MineCountdownPanel::setFightCooldown(int seconds) {
-    fightLabel->setText(seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds)
-                                    : commonText("battle.label.allowFight"));
+    fightLabel->count(seconds, CountdownLabel::Shown::AtNextSecond);
 }
 
 void MineCountdownPanel::setGatherPause(int seconds) {
-    gatherLabel->setText(seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds)
-                                     : commonText("MINE_BATTLE_16"));
+    gatherLabel->count(seconds, CountdownLabel::Shown::AtNextSecond);
 }
 
 void MineCountdownPanel::setLife(int recoverSeconds, int reviveSeconds) {
-    if (recoverSeconds > 0) {
-        recoverTitle->setVisible(true);
-        reviveTitle->setVisible(false);
-        lifeLabel->setText(dateFormate(recoverSeconds, ClockFormat::MinutesSeconds));
-        return;
-    }
-    recoverTitle->setVisible(false);
-    if (reviveSeconds > 0) {
-        reviveTitle->setVisible(true);
-        revive->setVisible(true);
-        lifeLabel->setText(dateFormate(reviveSeconds, ClockFormat::MinutesSeconds));
-        return;
-    }
-    reviveTitle->setVisible(false);
-    revive->setVisible(false);
-    lifeLabel->setText("");
+    recoverLabel->count(recoverSeconds, CountdownLabel::Shown::AtNextSecond);
+    reviveLabel->count(reviveSeconds, CountdownLabel::Shown::AtNextSecond);
+}
+
+int MineCountdownPanel::gatherPauseLeft() const {
+    return gatherLabel->left();
+}
+
+const Label& MineCountdownPanel::fightCooldown() const {
+    return *fightLabel;
+}
+
+void MineCountdownPanel::showLifeLine() {
+    const bool reviving = showLifeClocks(*recoverLabel, *recoverTitle, *reviveLabel, *reviveTitle);
+    // While the recovery shows, the revive button stays as it was.
+    if (!recoverLabel->isCounting()) revive->setVisible(reviving);
 }
 
 MineBattleWorkBar::MineBattleWorkBar(Point overFigure, int seconds, std::function<void()> cancelCallback,

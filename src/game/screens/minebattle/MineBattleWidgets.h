@@ -9,9 +9,11 @@
 namespace ink {
 
 class Button;
+class CountdownLabel;
 
 /// The mine battle's panel of the player's own countdowns: the life-bar switch, the attack and gathering pauses, and
-/// the life line with its gold revive.
+/// the life line with its gold revive. It counts them down itself in the step of the map that builds it, and shows
+/// them from the map's next second on, as it shows the server's counts once a second; it stays empty until its first.
 class MineCountdownPanel : public Node {
 public:
     static constexpr Size SIZE{132, 76};
@@ -22,11 +24,15 @@ public:
     void setGatherPause(int seconds);
     /// Recovering shows its count; reviving its count and the revive button; neither empties the line.
     void setLife(int recoverSeconds, int reviveSeconds);
+    int gatherPauseLeft() const;
 
-    const Label& fightCooldown() const { return *fightLabel; }
+    const Label& fightCooldown() const;
 
 private:
-    Handle<Label> fightLabel, gatherLabel, recoverTitle, reviveTitle, lifeLabel;
+    void showLifeLine();
+
+    Handle<CountdownLabel> fightLabel, gatherLabel, recoverLabel, reviveLabel;
+    Handle<Label> recoverTitle, reviveTitle;
     Handle<Button> revive;
 };
 

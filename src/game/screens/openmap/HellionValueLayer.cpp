@@ -6,11 +6,27 @@
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TickBox.h"
 
 namespace ink {
 namespace {
+
+/// Gives the value's label. Its parent is the whole line.
+template <typename Value, typename Shown>
+Value& addLine(Node& panel, double y, std::string_view titleKey, Color color, Shown shown) {
+    auto& line = panel.add().at(10, y);
+    line.add<Label>(commonText(titleKey), 10, color).anchored(Anchor::Left).fitted(62);
+    auto& value = line.add<Value>(shown, 10, color);
+    value.fitted(54);
+    value.anchored(Anchor::Left).at(66, 0);
+    return value;
+}
+
+std::string fightCooldownText(int secondsLeft) {
+    return secondsLeft > 0 ? dateFormate(secondsLeft) : commonText("battle.label.allowFight");
+}
 
 void healthCallback(bool isOn) {
     g_isShowHealthBar = isOn;
@@ -48,12 +64,24 @@ HellionValueLayer::HellionValueLayer() {
     addSwitch(2, "battle.label.showFightReport", g_isShowFightReport, fightCallback);
     addSwitch(3, "battle.label.autoFightNPCSet", g_isAutoFightNPC != AutoFight::Off, autoFightCallback);
 
-    addLine(48, "battle.label.hellionValue", Color::YELLOW).setText(std::to_string(g_leadHero.evil_val));
-    fightCD = addLine(31, "battle.label.fightCD", {255, 255, 170});
-    restoreCD = addLine(14, "battle.label.restoreHealthCD", {236, 124, 206});
+    addLine<Label>(*panel, 48, "battle.label.hellionValue", Color::YELLOW, std::to_string(g_leadHero.evil_val));
+    fightCD = addLine<CountdownLabel>(*panel, 31, "battle.label.fightCD", {255, 255, 170}, Countdown{});
+    fightCD->worded(fightCooldownText).keepingStep();
+    restoreCD = addLine<CountdownLabel>(*panel, 14, "battle.label.restoreHealthCD", {236, 124, 206}, Countdown{});
+    restoreCD->keepingStep().whenTicked([this] { restoreCD->parent()->setVisible(restoreCD->isCounting()); });
     restoreCD->parent()->setVisible(false);
-    updateCooldowns();
-    every(1, [this] { updateCooldowns(); });
+    fightCD->setText("");
+    const auto* map = findOpen<OpenInstanceLayer>();
+    if (const MapAvatar* own = map ? map->ownAvatar() : nullptr) {
+        fightCD->count(own->info.attac_cd);
+        restoreCD->count(own->info.hr_cd);
+        restoreCD->parent()->setVisible(restoreCD->isCounting());
+    }
+}
+
+void HellionValueLayer::showCooldowns(const AvatarInfo& own) {
+    fightCD->count(own.attac_cd, CountdownLabel::Shown::AtNextSecond);
+    restoreCD->count(own.hr_cd, CountdownLabel::Shown::AtNextSecond);
 }
 
 Claim HellionValueLayer::onTouchBegan(const Touch& touch) {
@@ -66,22 +94,6 @@ void HellionValueLayer::addSwitch(int row, std::string_view titleKey, bool isOn,
     const double y = 149 - 26 * row;
     panel->add<TickBox>(isOn, std::move(onChange)).at(19, y);
     panel->add<Label>(commonText(titleKey), 11, TITLE).anchored(Anchor::Left).at(34, y).fitted(96);
-}
-
-Label& HellionValueLayer::addLine(double y, std::string_view titleKey, Color color) {
-    auto& line = panel->add().at(10, y);
-    line.add<Label>(commonText(titleKey), 10, color).anchored(Anchor::Left).fitted(62);
-    return line.add<Label>("", 10, color).anchored(Anchor::Left).at(66, 0).fitted(54);
-}
-
-void HellionValueLayer::updateCooldowns() {
-    const auto* map = findOpen<OpenInstanceLayer>();
-    const MapAvatar* own = map ? map->ownAvatar() : nullptr;
-    if (!own) return;
-    const AvatarInfo& role = own->info;
-    fightCD->setText(role.attac_cd > 0 ? dateFormate(role.attac_cd) : commonText("battle.label.allowFight"));
-    restoreCD->setText(dateFormate(role.hr_cd));
-    restoreCD->parent()->setVisible(role.hr_cd > 0);
 }
 
 const UnlistedScreen<HellionValueLayer> unlisted{"belongs to the open map's scene"};

@@ -149,13 +149,15 @@ void OpenInstanceLayer::updateMapSceneInfo() {
     settingsButton->setVisible(true);
     nextFloorSign->show(nextFloorCondition(openCopy, floor), entered.killed_npc_count);
     updateBossBar();
-    if (!secondTimer.active()) secondTimer = every(1, [this] { updateCD(); });
+    if (!secondTimer.active()) {
+        bossBar->keepStep();
+        secondTimer = every(1, [this] { updateCD(); });
+    }
 }
 
 void OpenInstanceLayer::updateCD() {
     if (current() != this) return;
     for (const auto& [id, figure] : g_role_list()) recover(*figure);
-    updateBossBar();
     countDownRewards();
 }
 

@@ -107,6 +107,8 @@ private:
     void mapOpenSceneCDBossInfo(int bossId, const OpenFloorBossCountdown& countdown);
     void attackNoStaminaPlayer(const Packet_s2c_OpenSceneAttackNoStaminaPlayer& notice);
     void updateBossBar();
+    /// A change that the bar shows at its next second.
+    void updateBossBarAtNextSecond();
     void findBossAndKill();
     void addReward(const OpenSceneBossReward& reward);
     void removeReward(int bossId);

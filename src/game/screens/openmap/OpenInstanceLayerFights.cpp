@@ -35,6 +35,12 @@ std::string outcomeText(bool won) {
     return commonText(won ? "battle.label.fightSuccessed" : "battle.label.fightFailed");
 }
 
+/// The side panel counts the lead hero's cooldowns down itself, from each that the map books.
+void showOwnCooldowns(const MapAvatar& figure) {
+    if (!figure.info.isOwn()) return;
+    if (auto* panel = findOpen<HellionValueLayer>()) panel->showCooldowns(figure.info);
+}
+
 }  // namespace
 
 void OpenInstanceLayer::attack(const MapNpc& npc) {
@@ -60,9 +66,11 @@ void OpenInstanceLayer::PVEResult(const Packet_S2C_MapOpenScenePVEResult& fight)
     role.attac_cd = fight.attac_cd;
     role.hr_cd = fight.hr_cd;
     role.fh_cd = fight.fh_cd;
+    showOwnCooldowns(*fighter);
     if (!fight.isWon()) role.state = AvatarState::Dead;
     npc->setLife(fight.boss_npc_hp);
     npc->respawn = Countdown::startingNow(fight.boss_recover_cd);
+    updateBossBarAtNextSecond();
 
     if (fight.boss_reward) addReward(fight.boss_reward->reward);
     if (role.isOwn()) afterOwnFight(fight, *npc);
@@ -137,6 +145,7 @@ void OpenInstanceLayer::PVPResult(const Packet_S2C_MapOpenScenePVPResult& fight)
     target->info.hr_cd = fight.target_hr_cd;
     target->info.fh_cd = fight.target_fh_cd;
     target->setHpPercent(fight.target_hr_percent);
+    for (const MapAvatar* fighter : {attacker, target}) showOwnCooldowns(*fighter);
 
     const bool attackerWon = fight.pk_result == OPEN_SCENE_FIGHT_WON;
     MapAvatar& winner = attackerWon ? *attacker : *target;

@@ -71,6 +71,7 @@ void OpenInstanceLayer::reviveNPC(const Packet_S2C_MapOpenSceneNpcEmerge& notice
     } else {
         npc->appear(geometry.pointToMobile({revived.x, revived.y}), revived.hp);
     }
+    updateBossBarAtNextSecond();
     if (notice.is_boss != 1) return;
     npc->can_receive_boss_reward_count = revived.can_receive_boss_reward_count;
     // The text counts its placeholders from 1.
@@ -109,6 +110,10 @@ void OpenInstanceLayer::attackNoStaminaPlayer(const Packet_s2c_OpenSceneAttackNo
 
 void OpenInstanceLayer::updateBossBar() {
     if (const MapNpc* boss = findNpc(floor.cd_boss)) bossBar->show(*boss);
+}
+
+void OpenInstanceLayer::updateBossBarAtNextSecond() {
+    if (const MapNpc* boss = findNpc(floor.cd_boss)) bossBar->showAtNextSecond(*boss);
 }
 
 void OpenInstanceLayer::findBossAndKill() {

@@ -20,6 +20,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
@@ -62,8 +63,8 @@ void FishingLayer::show() {
     if (offline->left_count > 0) {
         g_isContinueFishing = true;
         layer.fishing = true;
-        layer.fishingTime = SECONDS_PER_CATCH * offline->left_count;
         layer.setFishingMode(true);
+        layer.countDown(SECONDS_PER_CATCH * offline->left_count);
     }
     g_isOfflineFish.reset();
 }
@@ -87,7 +88,7 @@ FishingLayer::FishingLayer() {
     place(add<TextButton>(commonText("common.label.batchBuy"), [] { openScreen<BatchBaitDialog>(); }), {50, 20});
     place(add<CloseButton>([this] { close(); }), {PANEL.width - 4, PANEL.height - 4});
 
-    timeLabel = add<Label>("", 14, CYAN).at(panel.toScreen(MIDDLE));
+    timeLabel = add<CountdownLabel>(Countdown{}, 14, CYAN).at(panel.toScreen(MIDDLE));
     stop = add<PictureButton>(ButtonArt{"UI/217.png", "UI/217.png"}, Size{64, 24}, [this] {
                fishingStop();
            }).at(panel.toScreen({MIDDLE.x - 50, 40}));
@@ -106,11 +107,18 @@ FishingLayer::FishingLayer() {
 }
 
 void FishingLayer::close() {
-    countdownTimer.cancel();
     // Its reply finds no screen and only ends the run in the store.
     if (fishing) stopFishing();
     if (PetLayer* pets = findOpen<PetLayer>()) pets->updateFish();
     ModalScreen::close();
+}
+
+int FishingLayer::secondsLeft() const {
+    return timeLabel->left();
+}
+
+const Label& FishingLayer::countdown() const {
+    return *timeLabel;
 }
 
 const Label* FishingLayer::baitCount(int row) const {
@@ -124,13 +132,17 @@ void FishingLayer::setFishingMode(bool on) {
     continuous->setVisible(!on);
     speedUp->setVisible(on && g_isContinueFishing);
     if (!on) return addBaitPanel();
-    if (!countdownTimer.active()) {
-        updateFishingTime();
-        countdownTimer = every(1, [this] { updateFishingTime(); });
-    }
     if (baitPanel) baitPanel->removeFromParent();
     baitPanel = nullptr;
-    timeLabel->setText(dateFormate(fishingTime));
+}
+
+void FishingLayer::countDown(int seconds) {
+    // The first run of an opening takes its first second at once; the later ones count in its step.
+    if (!timeLabel->keepsItsStep()) {
+        timeLabel->keepingStep();
+        --seconds;
+    }
+    timeLabel->count(seconds);
 }
 
 void FishingLayer::addBaitPanel() {
@@ -176,12 +188,6 @@ void FishingLayer::updateBait() {
         baitCounts[row - 1]->setText(std::to_string(getCurrentItemCount(g_bait->at(row).type)));
 }
 
-void FishingLayer::updateFishingTime() {
-    if (fishingTime <= 0) return;
-    fishingTime -= 1;
-    timeLabel->setText(dateFormate(fishingTime));
-}
-
 void FishingLayer::fishingOnce() {
     if (getCurrentItemCount(selectBaitType) <= 0) return showTip("pet.label.noBait");
     if (startFishing(false, selectBaitType)) waitFor<Packet_s2c_FishStart>();
@@ -198,7 +204,7 @@ void FishingLayer::fishingStop() {
 }
 
 void FishingLayer::fastFishing() {
-    if (fishingTime <= 0) return;
+    if (timeLabel->left() <= 0) return;
     std::vector<TextRun> purpose{{commonText("estate.workshop.speedup") + "?", Color::WHITE}};
     confirmPrice(*this, g_fastFishTip, goldQuestion(fastFishCost(), std::move(purpose)), [this] {
         if (!fishing) return;
@@ -220,35 +226,35 @@ void FishingLayer::changed(const PetChange& change) {
         case FishingStarted:
             if (result == FishResult::Ok) {
                 fishing = true;
-                fishingTime = SECONDS_PER_CATCH * (g_isContinueFishing ? totalBait() : 1);
-                return setFishingMode(true);
+                setFishingMode(true);
+                return countDown(SECONDS_PER_CATCH * (g_isContinueFishing ? totalBait() : 1));
             }
             return showTip(result == FishResult::NoBait ? "pet.label.notEnoughBait" : "common.label.unknowError");
         case FishCaught:
             if (result == FishResult::Ok) {
                 if (!change.goesOn) {
                     fishing = false;
-                    fishingTime = 0;
+                    timeLabel->stop();
                 }
                 return showFishingResult(change);
             }
             if (result == FishResult::NoBait) {
                 fishing = false;
-                fishingTime = 0;
+                timeLabel->stop();
                 setFishingMode(false);
             }
             return;
         case FishingStopped:
             if (result == FishResult::Ok) {
                 fishing = false;
-                fishingTime = 0;
+                timeLabel->stop();
                 return setFishingMode(false);
             }
             return showTip(result == FishResult::Over ? "pet.label.fishOver" : "common.label.unknowError");
         case SpedUp:
             if (result == FishResult::Ok) {
                 fishing = false;
-                fishingTime = 0;
+                timeLabel->stop();
                 return setFishingMode(false);
             }
             if (result == FishResult::Failed) showTip("common.label.unknowError");

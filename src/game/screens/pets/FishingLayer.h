@@ -8,6 +8,7 @@
 namespace ink {
 
 class Button;
+class CountdownLabel;
 class Label;
 
 /// Fishing over the pet screen: a bait is chosen and fished with once or until the baits run out, while a countdown
@@ -24,20 +25,21 @@ public:
     void close() override;
 
     bool isFishing() const { return fishing; }
-    int secondsLeft() const { return fishingTime; }
+    int secondsLeft() const;
     const Label* baitCount(int row) const;
     Button& onceButton() const { return *once; }
     Button& continuousButton() const { return *continuous; }
     Button& speedUpButton() const { return *speedUp; }
-    const Label& countdown() const { return *timeLabel; }
+    const Label& countdown() const;
 
     /// Rewrites the bait counts of the bait panel from the item store.
     void updateBait();
 
 private:
     void setFishingMode(bool on);
+    /// The run takes `seconds`; the count is display only, as the server ends the run.
+    void countDown(int seconds);
     void addBaitPanel();
-    void updateFishingTime();
     void fishingOnce();
     void fishingAllTime();
     void fishingStop();
@@ -51,10 +53,8 @@ private:
     std::vector<Handle<Label>> baitCounts;
     Handle<Node> chosenFrame;
     Handle<Button> once, continuous, stop, speedUp;
-    Handle<Label> timeLabel;
-    Timer countdownTimer;
+    Handle<CountdownLabel> timeLabel;
     int selectBaitType = 0;
-    int fishingTime = 0;
     bool fishing = false;
 };
 
