@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_travel.h"
 #include "game/protocol/protocol_s2c_travel.h"
 #include "game/protocol/protocol_s2c_util.h"
+#include "game/tables/xml_travel.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
@@ -298,6 +299,10 @@ void reward(Session& session, const Packet_C2S_Travel_GetGridReward& request) {
         return session.send(Packet_S2C_Travel_GetGridReward{refusal(1)});
     }
     board.own.operate_num += 1;
+    // The cell pays the first of its rewards: an encounter's travel money, a treasure's box.
+    const TravelGrid* grid = travelGrid(board.own.current_grid_id);
+    const TravelRewardList* rewards = grid ? g_travel->rewards.find(grid->rewardsId) : nullptr;
+    if (rewards && !rewards->reward.empty()) grantAndReport(session, *rewards->reward.begin());
     session.send(Packet_S2C_Travel_GetGridReward{OK});
 }
 

@@ -26,6 +26,7 @@
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_world.h"
 #include "game/tables/xml_wrest.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/GangWars.h"
@@ -213,6 +214,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsTheWrestWarForTheStrongholdFromItsA
     EXPECT_EQ(server.count<Packet_C2S_WrestWarApply>(), 1);
     advance(1);
     EXPECT_TRUE(tipped("castelet.enter.tip5"));
+    EXPECT_FALSE(shows(a<ProgressHUD>())) << "the reply ends the wait";
     EXPECT_EQ(lastGangLine(), commonText("NOTICE_CITY_WAR", 20));
     EXPECT_EQ(g_wrestWarInfo->state, WAR_APPLYING);
 

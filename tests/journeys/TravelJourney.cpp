@@ -23,6 +23,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TravelStore.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_travel.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -31,6 +32,11 @@
 
 namespace ink::test {
 namespace {
+
+/// What a cell of the board pays when its reward is taken: the first of its rewards.
+const ResourceReward& cellReward(int gridId) {
+    return *g_travel->rewards.at(travelGrid(gridId)->rewardsId).reward.begin();
+}
 
 /// The veteran stands on cell 4 with six action points, escorting goods; the sandbox's throws are scripted.
 class TravelJourney : public Journey {
@@ -125,10 +131,14 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_NEAR(board.avatar().position().x, TravelLayer::getHeroPosition(6).x, 0.01);
     waitFor<NPCTalkDialog>();
     screenshot("travel/encounter");
+    const double beforeEncounter = g_leadHero.money;
     tapClose(a<NPCTalkDialog>());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 3);
     EXPECT_EQ(travelState.info->operate_num, 1);
+    // It pays the travel money that its talk speaks of, the first of the cell's rewards.
+    EXPECT_EQ(g_leadHero.money, beforeEncounter + cellReward(6).money);
+    expectSamePurse();
 
     // Tapping a distant building only says so.
     tap(*board.cells().objectOf(7));
@@ -167,10 +177,15 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(cell(), 10);
     waitFor<TravelTreasureLayer>();
     screenshot("travel/treasure");
+    const ItemReward& boxed = cellReward(10).item.at(0);
+    const int boxedBefore = getCurrentItemCount(boxed.id);
     tapClose(a<TravelTreasureLayer>());
     waitWhileBusy();
     EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 2);
     EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
+    EXPECT_EQ(getCurrentItemCount(boxed.id), boxedBefore + boxed.count) << "the box holds the cell's reward";
+    expectSamePurse();
+    expectSameItems();
 
     // Through a resource cell, which gives a card, and an encounter, to the goods' end.
     const int robCards = getCurrentItemCount(TravelLayer::ROB_CARD);

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <future>
 
+#include "game/tables/xml_combatPet.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/BitmapLabel.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/art/Art.h"
+#include "sandbox/art/Catalogue.h"
 #include "tests/platform/engine/EngineTest.h"
 
 namespace ink::test {
@@ -202,6 +204,26 @@ TEST_F(ArtTest, AFaultyRowIsNamed) {
     for (const auto& [row, message] : cases) {
         const auto draw = [&] { artOf("# A comment\nUI/a.png " + row).file("UI/a.png", Edition::Chinese); };
         EXPECT_THAT(draw, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
+}
+
+TEST_F(ArtTest, TheCombatPetIsTheSameBeastInItsPanelAsBesideTheRole) {
+    const sandbox::paint::Catalogue catalogue(sandbox::contentFolder() / "art");
+    // A figure's row says what it looks like, or else the cast's row for its id does.
+    const auto beastOf = [&](const std::string& path, const std::string& model) {
+        const auto row = catalogue.find(path);
+        const auto cast = catalogue.find("Look/" + model);
+        if (row && row->options.contains("beast")) return row->options.at("beast");
+        return cast && cast->options.contains("beast") ? cast->options.at("beast") : std::string();
+    };
+    for (const auto& [id, pet] : g_combatPet->petList) {
+        for (int stage = 1; stage <= pet.models.size(); ++stage) {
+            const std::string& inPanel = *pet.uiModels.find(stage);
+            const std::string& onMap = *pet.runModels.find(stage);
+            const std::string beast = beastOf("NPCModel/" + onMap, onMap);
+            EXPECT_FALSE(beast.empty()) << onMap;
+            EXPECT_EQ(beastOf("Pet/" + inPanel, inPanel), beast) << "stage " << stage << " of pet " << id;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/formulas/unlocking.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c_wrestwar.h"
 #include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/state/GangStore.h"
 #include "game/state/GangWarStore.h"
@@ -49,7 +50,7 @@ bool isGangFitForFort() {
 
 void applyForFort() {
     if (!isGangFitForFort()) return showTip("castelet.enter.tip4");
-    sendAndWaitOutTimeout(Packet_C2S_WrestWarApply{});
+    sendAndWait<Packet_S2C_WrestWarApplyResult>(Packet_C2S_WrestWarApply{});
 }
 
 void offerWarForFort(const Owner& screen) {
