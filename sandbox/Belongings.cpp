@@ -19,6 +19,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "game/tables/xml_vip.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Adornments.h"
@@ -55,6 +56,9 @@ void furnishVeteran(LeadRole& role, Edition edition) {
     role.foundry_score = role.foob = 5'000;
     role.vip_level = 6;
     role.vip_pay_sum = 10'000;
+    // The cap that his VIP level raises, full.
+    role.stamina_max += vipPrivilegeAt(role.vip_level, VipPrivilege::StaminaMaximum);
+    role.stamina_cur = role.stamina_max;
     role.inner_force_lvl = 25;
     // Enough evil from the open maps to walk the granny over the bridge twice.
     role.evil_val = 40;

@@ -43,16 +43,27 @@ protected:
     void tapBuyStamina() { tap(onBar(picture("UI/ui_7_3_1.png"))); }
 };
 
+// The VIP screen's table raises the cap by the role's level, and the bar shows it so.
+TEST_BOTH_EDITIONS(BarsJourney, TheStaminaCapHasWhatTheVipLevelAdds) {
+    /// A new role's, at VIP 0.
+    constexpr int FIRST_CAP = 200;
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    const int cap = FIRST_CAP + vipPrivilege(VipPrivilege::StaminaMaximum);
+    EXPECT_GT(cap, FIRST_CAP);
+    EXPECT_TRUE(shows(onBar(fmt::format("{0}/{0}", cap))));
+}
+
 TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
     server.playerKind = sandbox::RoleKind::Veteran;
-    record().stamina_cur = 192;
+    record().stamina_cur = record().stamina_max - 8;
     enterGame();
 
     tapBuyStamina();
     EXPECT_TRUE(shows(containing("8").in(a<BuyStaminaDialog>())));
     screenshot("bars/stamina");
     tap("common.label.ok");
-    EXPECT_TRUE(shows(onBar("200/200")));
+    EXPECT_TRUE(shows(onBar(fmt::format("{0}/{0}", record().stamina_max))));
     EXPECT_LT(g_leadHero.golds, 50'000);
     EXPECT_EQ(g_leadHero.golds, record().golds);
     tapBuyStamina();
