@@ -1,6 +1,8 @@
 #include "sandbox/GangWars.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/formulas/gangRules.h"
@@ -73,11 +75,13 @@ std::optional<CampState> campStateOf(const CitySignUp& signUp) {
     return std::nullopt;
 }
 
-/// Where a war on a single field stands: its phase, when that ends, and whether the reward of a win waits.
+/// Where a war on a single field stands: when its fight starts once the gang has applied, its phase and when that
+/// ends as the clock last had it, whether its win is booked, and whether the reward of the win waits.
 struct FieldWarRun {
+    std::optional<std::int64_t> startsAt;
     std::int8_t state = WAR_NONE;
     std::int64_t phaseEnds{};
-    bool rewardWaits = false;
+    bool wonBooked = false, rewardWaits = false;
 
     bool underWay() const { return state >= WAR_APPLYING && state <= WAR_FIGHTING; }
 };
@@ -218,37 +222,74 @@ void tellOwners(Session& session, const Packet_C2S_CityQueryOwner&) {
     session.send(reply);
 }
 
-void tellTreasureWar(Session& session, const Packet_C2S_TreasureWarQuery&) {
-    const WarFront& front = session.state<WarFront>();
-    session.send(Packet_S2C_TreasureWarQueryResult{WarQueryResult::Ok, front.treasureHeld, front.treasureApplied,
-                                                   front.treasure.state, secondsTo(front.treasure.phaseEnds)});
+void winTreasure(Session& session) {
+    WarFront& front = session.state<WarFront>();
+    front.treasureHeld = front.treasureApplied;
 }
 
-/// The war of an application on a single field, on the clock: its apply phase runs out as the field opens, ten
-/// minutes before the fight, which lasts half an hour and is won, with a reward to claim. `won` books what the win
-/// brings before the end notice tells it.
-template <typename Ready, typename Start, typename End>
-void playFieldWar(Session& session, FieldWarRun WarFront::*run, void (*won)(Session&)) {
+void winStronghold(Session& session) {
+    session.state<RoleRecord>().gangCityID = VETERAN_STRONGHOLD;
+}
+
+/// A war on a single field as the clock has it, whether or not the session heard its notices, so that a player who
+/// logs in again finds it where it stands: its apply phase runs out as the field opens, ten minutes before the fight,
+/// which lasts half an hour and is won. Once it is over, `won` books what the win brings, and its reward waits.
+FieldWarRun& settled(Session& session, FieldWarRun WarFront::*run, void (*won)(Session&)) {
     FieldWarRun& war = session.state<WarFront>().*run;
-    war.state = WAR_APPLYING;
-    war.phaseEnds = Clock::seconds() + WAR_STARTS_IN - READY_FOR;
-    const auto enter = [run](Session& later, std::int8_t state, int length) {
-        FieldWarRun& phase = later.state<WarFront>().*run;
-        phase.state = state;
-        phase.phaseEnds = Clock::seconds() + length;
-    };
-    session.after(WAR_STARTS_IN - READY_FOR, [enter](Session& later) {
-        enter(later, WAR_READY, READY_FOR);
+    if (!war.startsAt) return war;
+    const std::int64_t now = Clock::seconds(), start = *war.startsAt;
+    if (now < start - READY_FOR) {
+        war.state = WAR_APPLYING;
+        war.phaseEnds = start - READY_FOR;
+    } else if (now < start) {
+        war.state = WAR_READY;
+        war.phaseEnds = start;
+    } else if (now < start + FIGHT_FOR) {
+        war.state = WAR_FIGHTING;
+        war.phaseEnds = start + FIGHT_FOR;
+    } else {
+        war.state = WAR_ENDED;
+        war.phaseEnds = start + FIGHT_FOR;
+        if (!std::exchange(war.wonBooked, true)) {
+            war.rewardWaits = true;
+            won(session);
+        }
+    }
+    return war;
+}
+
+FieldWarRun& treasureRun(Session& session) {
+    return settled(session, &WarFront::treasure, winTreasure);
+}
+
+FieldWarRun& wrestRun(Session& session) {
+    return settled(session, &WarFront::wrest, winStronghold);
+}
+
+void tellTreasureWar(Session& session, const Packet_C2S_TreasureWarQuery&) {
+    const FieldWarRun& war = treasureRun(session);
+    const WarFront& front = session.state<WarFront>();
+    session.send(Packet_S2C_TreasureWarQueryResult{WarQueryResult::Ok, front.treasureHeld, front.treasureApplied,
+                                                   war.state, secondsTo(war.phaseEnds)});
+}
+
+/// Starts the war of an application, and tells its phases to the session as they come.
+template <typename Ready, typename Start, typename End>
+void playFieldWar(Session& session, FieldWarRun WarFront::*run, FieldWarRun& (*runOf)(Session&)) {
+    FieldWarRun& war = session.state<WarFront>().*run;
+    war.startsAt = Clock::seconds() + WAR_STARTS_IN;
+    war.wonBooked = false;
+    runOf(session);
+    session.after(WAR_STARTS_IN - READY_FOR, [runOf](Session& later) {
+        runOf(later);
         later.send(Ready{{READY_FOR}});
     });
-    session.after(WAR_STARTS_IN, [enter](Session& later) {
-        enter(later, WAR_FIGHTING, FIGHT_FOR);
+    session.after(WAR_STARTS_IN, [runOf](Session& later) {
+        runOf(later);
         later.send(Start{{FIGHT_FOR}});
     });
-    session.after(WAR_STARTS_IN + FIGHT_FOR, [enter, run, won](Session& later) {
-        enter(later, WAR_ENDED, 0);
-        (later.state<WarFront>().*run).rewardWaits = true;
-        won(later);
+    session.after(WAR_STARTS_IN + FIGHT_FOR, [runOf](Session& later) {
+        runOf(later);
         later.send(End{{WarOutcome::Won}});
     });
 }
@@ -260,17 +301,14 @@ void applyForTreasure(Session& session, const Packet_C2S_TreasureWarApply& reque
     if (request.id < 1 || request.id > TREASURE_COUNT) return answer(TREASURE_UNKNOWN);
     if (!ownGang(session) || record.gangCityID <= 0) return answer(TREASURE_NO_CITY);
     if (!leads(record)) return answer(TREASURE_NOT_CHAIRMAN);
-    if (front.treasure.underWay()) return answer(TREASURE_ALREADY_APPLIED);
+    if (treasureRun(session).underWay()) return answer(TREASURE_ALREADY_APPLIED);
     if (request.id == front.treasureHeld) return answer(TREASURE_HELD);
 
     front.treasureApplied = request.id;
     answer(TREASURE_APPLIED);
     session.send(Packet_S2C_TreasureWarApplyNtf{request.id, WAR_STARTS_IN - READY_FOR});
     playFieldWar<Packet_S2C_TreasureWarReadyNtf, Packet_S2C_TreasureWarStartNtf, Packet_S2C_TreasureWarEndNtf>(
-        session, &WarFront::treasure, [](Session& later) {
-            WarFront& won = later.state<WarFront>();
-            won.treasureHeld = won.treasureApplied;
-        });
+        session, &WarFront::treasure, treasureRun);
 }
 
 /// The reward of a won treasure war: the guard's level in money, and contribution for the gang.
@@ -280,10 +318,12 @@ Packet_S2C_TreasureWarQueryRewardResult treasureReward(const WarFront& front) {
 }
 
 void tellTreasureReward(Session& session, const Packet_C2S_TreasureWarQueryReward&) {
+    treasureRun(session);
     session.send(treasureReward(session.state<WarFront>()));
 }
 
 void claimTreasureReward(Session& session, const Packet_C2S_TreasureWarRevReward&) {
+    treasureRun(session);
     WarFront& front = session.state<WarFront>();
     RoleRecord& record = session.state<RoleRecord>();
     const auto reward = treasureReward(front);
@@ -297,7 +337,7 @@ void claimTreasureReward(Session& session, const Packet_C2S_TreasureWarRevReward
 }
 
 void tellWrestWar(Session& session, const Packet_C2S_WrestWarQuery&) {
-    const FieldWarRun& wrest = session.state<WarFront>().wrest;
+    const FieldWarRun& wrest = wrestRun(session);
     session.send(Packet_S2C_WrestWarQueryResult{WarQueryResult::Ok, wrest.state, secondsTo(wrest.phaseEnds)});
 }
 
@@ -307,10 +347,12 @@ Packet_S2C_WrestWarQueryRewardResult wrestReward(const WarFront& front) {
 }
 
 void tellWrestReward(Session& session, const Packet_C2S_WrestWarQueryReward&) {
+    wrestRun(session);
     session.send(wrestReward(session.state<WarFront>()));
 }
 
 void claimWrestReward(Session& session, const Packet_C2S_WrestWarRevReward&) {
+    wrestRun(session);
     WarFront& front = session.state<WarFront>();
     RoleRecord& record = session.state<RoleRecord>();
     const auto reward = wrestReward(front);
@@ -327,15 +369,14 @@ void claimWrestReward(Session& session, const Packet_C2S_WrestWarRevReward&) {
 void applyForWrest(Session& session, const Packet_C2S_WrestWarApply&) {
     constexpr int FORT_GANG_LEVEL = 3;
     RoleRecord& record = session.state<RoleRecord>();
-    WarFront& front = session.state<WarFront>();
     const SandboxGang* gang = ownGang(session);
-    const bool fit = gang && leads(record) && record.gangCityID <= 0 && !front.wrest.underWay() &&
+    const bool fit = gang && leads(record) && record.gangCityID <= 0 && !wrestRun(session).underWay() &&
                      gangLevelOf(gang->contris).level >= FORT_GANG_LEVEL;
     session.send(Packet_S2C_WrestWarApplyResult{static_cast<std::int8_t>(fit ? 0 : 1)});
     if (!fit) return;
     session.send(Packet_S2C_WrestWarApplyNtf{{WAR_STARTS_IN - READY_FOR}});
     playFieldWar<Packet_S2C_WrestWarReadyNtf, Packet_S2C_WrestWarStartNtf, Packet_S2C_WrestWarEndNtf>(
-        session, &WarFront::wrest, [](Session& later) { later.state<RoleRecord>().gangCityID = VETERAN_STRONGHOLD; });
+        session, &WarFront::wrest, wrestRun);
 }
 
 const Feature gangWars([](Sandbox& sandbox) {
@@ -376,12 +417,12 @@ int cityDiscountOf(Session& session) {
 }
 
 FieldWarPhase treasureWarPhase(Session& session) {
-    const WarFront& front = session.state<WarFront>();
-    return {front.treasure.state, front.treasureApplied, front.treasure.phaseEnds};
+    const FieldWarRun& war = treasureRun(session);
+    return {war.state, session.state<WarFront>().treasureApplied, war.phaseEnds};
 }
 
 FieldWarPhase wrestWarPhase(Session& session) {
-    const FieldWarRun& wrest = session.state<WarFront>().wrest;
+    const FieldWarRun& wrest = wrestRun(session);
     return {.state = wrest.state, .phaseEnds = wrest.phaseEnds};
 }
 

@@ -95,6 +95,11 @@ protected:
     RewardsTest() {
         server.playerKind = sandbox::RoleKind::Veteran;
         launchBare();
+        connect();
+    }
+
+    /// A connection of the client's, which ends the one before it.
+    void connect() {
         GameConnection& connection = GameConnection::create("127.0.0.1", server.gamePort());
         connection.connect();
         connection.start();
@@ -408,6 +413,25 @@ TEST_F(RewardsTest, AWonWrestWarPaysTheRewardThatWaitsOnce) {
     expectBooked(before, replies, {.money = double(reward.money), .prestige = reward.prestige});
     EXPECT_EQ(only<Packet_S2C_WrestWarRevRewardResult>(play(Packet_C2S_WrestWarRevReward{})).result,
               WarClaimResult::Failed);
+}
+
+// The war's phases follow the clock and not the connection that applied: a player who comes back finds the field
+// open, and after the end the win booked and its reward waiting.
+TEST_F(RewardsTest, AWrestWarGoesOnWhileThePlayerIsAway) {
+    role().gangCityID = 0;
+    ASSERT_EQ(only<Packet_S2C_WrestWarApplyResult>(play(Packet_C2S_WrestWarApply{})).result, 0);
+    connect();
+    Clock::advance(20 * 60 + 5);
+    const auto ready = only<Packet_S2C_WrestWarQueryResult>(play(Packet_C2S_WrestWarQuery{}));
+    EXPECT_EQ(ready.state, WAR_READY);
+    EXPECT_EQ(ready.count_down, 10 * 60 - 5);
+    EXPECT_TRUE(joined<Packet_S2C_WrestWarJoinResult>(play(Packet_C2S_WrestWarJoin{})).snapshot);
+    connect();
+    Clock::advance(40 * 60);
+    EXPECT_EQ(only<Packet_S2C_WrestWarQueryResult>(play(Packet_C2S_WrestWarQuery{})).state, WAR_ENDED);
+    EXPECT_GT(role().gangCityID, 0);
+    EXPECT_EQ(only<Packet_S2C_WrestWarQueryRewardResult>(play(Packet_C2S_WrestWarQueryReward{})).result,
+              WarRewardState::Waiting);
 }
 
 TEST_F(RewardsTest, AnIntruderRewardPaysWhatItsListShows) {
