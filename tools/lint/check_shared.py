@@ -33,8 +33,6 @@ SECOND_TIMERS_SPARED = {
     "src/game/screens/workshop/WorkshopLayer.cpp":
         "the production's bar and the icon's fill grow each second, with the time left beside them",
     "src/game/screens/login/GameLoadingLayer.cpp": "the loading tips turn once a second: no countdown",
-    "src/game/screens/instances/InstanceWidgets.cpp":
-        "the hang-up forms keep the time left as a number of seconds, which the second timer takes down",
     # Timers that stand fallen figures up again or move a raft, and show no count.
     "src/game/screens/alliance/AllianceLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
     "src/game/screens/mapevents/EscapeKillLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
