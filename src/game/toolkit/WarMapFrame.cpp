@@ -6,6 +6,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/MapShortcuts.h"
 #include "game/toolkit/PublicWidget.h"
@@ -57,6 +58,8 @@ WarMapFrame::WarMapFrame(const WarMapFrameSetup& setup) : Node(SCREEN) {
     showRanks({}, "");
 }
 
+WarMapFrame::~WarMapFrame() = default;
+
 void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     auto& panel =
         add<DynamicSprite>("UI/ui_13_321.png").sized(SIDE_PANEL).anchored(Anchor::TopLeft).at(2, TOP_UNDER_STATUS_BAR);
@@ -104,8 +107,13 @@ void WarMapFrame::setPhase(std::string_view phase) {
     phaseLabel->setStringAtIndex(captionBeforeValue(phase), 0);
 }
 
-void WarMapFrame::setPhaseClock(int secondsLeft) {
-    phaseLabel->setStringAtIndex(clockText(secondsLeft), 1);
+void WarMapFrame::followPhaseClock(std::function<Countdown()> read) {
+    phaseClock = std::make_unique<CountdownRun>(*phaseLabel, 1, std::move(read), clockText);
+    phaseClock->showNow();
+}
+
+void WarMapFrame::showPhaseClock() {
+    if (phaseClock) phaseClock->showNow();
 }
 
 void WarMapFrame::setFightState(std::string_view state, std::string_view clock) {

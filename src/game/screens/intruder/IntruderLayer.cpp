@@ -19,6 +19,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_intruder.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/ListedScene.h"
@@ -109,9 +110,11 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
         for (const IntruderNpcInfo& npc : info.npc) addNpc(npc);
     }
     updateRank();
-    updateCD();
+    hud->followPhaseClock([] { return g_IntruderInfo ? g_IntruderInfo->count_down : Countdown{}; });
+    recoveryClock = std::make_unique<SecondReading>(
+        *hud, [this] { return recovery; }, [this](int left) { showRecovery(left); });
+    recoveryClock->showNow();
     if (ownAvatar()) hud->setFightCooldown(fightCooldown);
-    every(1, [this] { updateCD(); });
     listen();
 }
 
@@ -195,10 +198,8 @@ void IntruderLayer::updateCDSate() {
     }
 }
 
-void IntruderLayer::updateCD() {
-    hud->setPhaseClock(g_IntruderInfo ? g_IntruderInfo->count_down.left() : 0);
+void IntruderLayer::showRecovery(int down) {
     if (!ownAvatar()) return;
-    const int down = recovery.left();
     hud->setFightState(down > 0 ? commonText("battle.label.recoverCD") + ": " : "",
                        down > 0 ? dateFormate(down, ClockFormat::MinutesSeconds) : "");
     revivalPanel->setVisible(down > 0);
