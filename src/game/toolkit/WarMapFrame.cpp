@@ -72,7 +72,8 @@ void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     addSwitch(9, 37, "battle.label.showHealth", setup.showHealth, setup.onShowHealth);
     addSwitch(64, 34, "battle.label.showName", setup.showNames, setup.onShowNames);
 
-    revivalsLabel = addSideLine<Label>(panel, setup.sideFontSize, 29, commonText("battle.label.recoverTimes"), "");
+    if (setup.showsRevivals)
+        revivalsLabel = addSideLine<Label>(panel, setup.sideFontSize, 29, commonText("battle.label.recoverTimes"), "");
     cooldownLabel = addSideLine<CountdownLabel>(panel, setup.sideFontSize, 12, commonText("battle.label.fightCD") + ":",
                                                 Countdown{});
     cooldownLabel->worded(cooldownText).keepingStep();
@@ -121,7 +122,7 @@ void WarMapFrame::setFightState(std::string_view state, std::string_view clock) 
 }
 
 void WarMapFrame::setRevivals(std::string_view text) {
-    revivalsLabel->setText(text);
+    if (revivalsLabel) revivalsLabel->setText(text);
 }
 
 void WarMapFrame::setFightCooldown(Countdown cooldown) {

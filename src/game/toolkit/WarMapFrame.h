@@ -34,6 +34,8 @@ struct WarMapFrameSetup {
     std::function<void(bool)> onShowHealth, onShowNames;
     /// Of the revival and fight-cooldown lines.
     double sideFontSize = 10;
+    /// The revivals left, on a field that counts them; a field that does not has only the fight cooldown.
+    bool showsRevivals = true;
 };
 
 /// The head-up frame that the war maps share over their scrolling ground: the side panel with the life-bar and name

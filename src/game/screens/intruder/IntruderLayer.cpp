@@ -106,7 +106,6 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
         const IntruderInfo& info = *g_IntruderInfo;
         if (info.beacon_status) addFire();
         showDefence(info.defense_val);
-        hud->setRevivals(std::to_string(info.revival_count));
         for (const PlayerInfo& player : info.player) addHero(player);
         for (const IntruderNpcInfo& npc : info.npc) addNpc(npc);
     }
@@ -129,6 +128,8 @@ void IntruderLayer::buildControls() {
     setup.showHealth = g_isShowHealthBar;
     setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
     setup.onShowNames = [this](bool shown) { showNames(shown); };
+    // A defender revives as often as he falls: the panel counts no revivals.
+    setup.showsRevivals = false;
     hud = add<WarMapFrame>(setup).z(FRAME_Z);
 
     // The defence value, under the side panel.
