@@ -237,6 +237,24 @@ TEST_BOTH_EDITIONS(InstancesJourney, HangsUpReconnectsAndAccelerates) {
     expectBooksAgree();
 }
 
+// The expected time counts down by itself, and the hang-up ends a second after it has shown 0.
+TEST_F(InstancesJourney, AHangUpCountsItsTimeDownAndEndsASecondAfterItShowsZero) {
+    enterGameAsVeteran();
+    openHangUp();
+    type(a<EditBox>(), "1");
+    EXPECT_TRUE(shows("00:00:05"));
+    tap("common.label.start");
+    waitFor("common.label.stop");
+    advance(2);
+    EXPECT_TRUE(shows("00:00:03"));
+    waitUntil([this] { return shows("00:00:00"); });
+    EXPECT_TRUE(shows("common.label.stop"));
+    advance(1);
+    EXPECT_TRUE(shows("battle.label.hangUpEnd"));
+    EXPECT_TRUE(shows("common.label.start"));
+    EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 1);
+}
+
 TEST_F(InstancesJourney, AHangUpThatCannotGoOnIsStoppedOnce) {
     enterGameAsVeteran();
     push(Packet_S2C_HangUpLoginNtf{{.instance_id = BAMBOO_GROVE, .hang_count = 2, .rest_time = 5}});

@@ -48,6 +48,8 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     EXPECT_EQ(layer.frame().rankLines().front(), "") << "not ranked yet";
     EXPECT_TRUE(shows(containing(commonText("castelet.time.ready"))));
     EXPECT_TRUE(shows(text("LV 3")));
+    EXPECT_FALSE(shows(text("battle.label.recoverTimes"))) << "a defender's revivals are not counted";
+    EXPECT_TRUE(shows(containing(commonText("battle.label.fightCD"))));
     screenshot("intruder/ready");
 
     // Only the defenders' ground is open before the start.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/protocol/protocol_c2s_scene.h"
@@ -14,6 +15,7 @@
 #include "game/state/MineBattleStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_mineBattle.h"
 #include "game/toolkit/TickBox.h"
 #include "tests/support/Journey.h"
@@ -84,6 +86,11 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     advance(1.5);
     EXPECT_EQ(server.last<Packet_C2S_MineBattle_Start>().source_id, NEAR_BOX);
     ASSERT_TRUE(map.workBar());
+    // The box's tip lists what it gives with the edition's own comma.
+    const MineMaterialConfig& box = g_mineBattle->materials.at(1);
+    const std::string comma = edition == Edition::Vietnamese ? ", " : "、";
+    EXPECT_TRUE(shows(containing(commonText("common.label.money") + "*" + formatNumber(box.reward.money) + comma +
+                                 g_items.at(box.reward.item.id).itemName)));
     screenshot("minebattle/gathering");
     advance(4.5);
     EXPECT_TRUE(tipped(commonText("MINE_BATTLE_7", 1)));

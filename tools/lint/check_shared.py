@@ -1,5 +1,6 @@
 """What many screens need is written once and used from there: whether the player can pay (state/Purse.h), a clock or
-a date (formulas/Formatting.h, base/LocalTime.h), and what a map shows of a player (`AvatarInfo::of`)."""
+a date (formulas/Formatting.h, base/LocalTime.h), what a map shows of a player (`AvatarInfo::of`), and a countdown
+(toolkit/PublicWidget.h, toolkit/Clocks.h)."""
 import re
 
 from sources import finish, sources
@@ -26,6 +27,40 @@ RULES = [
      "makes an empty AvatarInfo to fill by hand: add an `AvatarInfo::of` for its record"),
 ]
 
+# A screen counts a time down on CountdownLabel, CountdownRun or CountdownCaption, and acts at its end with
+# CountdownEnd, rather than on a timer of a second of its own. What is left runs no countdown, or waits for its fold.
+SECOND_TIMERS_SPARED = {
+    "src/game/screens/workshop/WorkshopLayer.cpp":
+        "the production's bar and the icon's fill grow each second, with the time left beside them",
+    "src/game/screens/login/GameLoadingLayer.cpp": "the loading tips turn once a second: no countdown",
+    # Timers that stand fallen figures up again or move a raft, and show no count.
+    "src/game/screens/alliance/AllianceLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
+    "src/game/screens/mapevents/EscapeKillLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
+    "src/game/screens/minebattle/MineBattleLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
+    "src/game/screens/openmap/OpenInstanceLayer.cpp":
+        "the timer fills fallen figures' life bars and stands them up, and lets the rewards' waits run",
+    "src/game/screens/drift/DriftFightLayer.cpp": "the timer moves the raft down the river and fights by itself",
+}
+SECOND_TIMER = re.compile(r"\bevery\s*\(\s*([A-Za-z_]\w*|\d+(?:\.\d*)?)\s*,")
+CONSTANT = re.compile(r"\b([A-Z][A-Z0-9_]*)\s*=\s*(\d+(?:\.\d*)?)\s*[,;]")
+
+
+def second_timers():
+    """A timer of a second in a screen, by its literal or by a constant of its file."""
+    seen = set()
+    for path, text in sources("src/game/screens/"):
+        code = COMMENT.sub("", text)
+        seconds = {name for name, value in CONSTANT.findall(code) if float(value) == 1}
+        for number, line in enumerate(code.splitlines(), 1):
+            for interval in SECOND_TIMER.findall(line):
+                if interval in seconds or (interval[0].isdigit() and float(interval) == 1):
+                    seen.add(path)
+                    if path not in SECOND_TIMERS_SPARED:
+                        yield (f"{path}:{number}: runs a timer of its own each second: count down on CountdownLabel, "
+                               "CountdownRun or CountdownCaption, or act at the end with CountdownEnd")
+    for path in sorted(set(SECOND_TIMERS_SPARED) - seen):
+        yield f"{path}: is spared a second timer that it no longer runs: take it off the list"
+
 
 def problems():
     for place, spared, pattern, why in RULES:
@@ -36,6 +71,7 @@ def problems():
             for number, line in enumerate(COMMENT.sub("", text).splitlines(), 1):
                 if pattern.search(line):
                     yield f"{path}:{number}: {why}"
+    yield from second_timers()
 
 
 finish(problems())

@@ -81,7 +81,7 @@ void spaceWords(std::vector<std::string>& pieces) {
         if (piece.empty()) continue;
         // The wide marks of Chinese, as a piece of their own, are written as the alphabet's.
         if (piece == "：") piece = ":";
-        if (piece == "，") piece = ",";
+        if (piece == "，" || piece == "、") piece = ",";
         if (piece == "。") piece = ".";
         if (left) meet(*left, piece);
         left = &piece;

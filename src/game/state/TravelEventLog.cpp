@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/travelBoard.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -122,9 +123,12 @@ std::string travelRewardText(const TravelResource& reward) {
         }
     }
     if (reward.subSkillScore) parts.push_back(part("stone.kufu.score", *reward.subSkillScore));
-    std::string text;
-    for (const std::string& each : parts) text += (text.empty() ? "" : "、") + each;
-    return text;
+    std::vector<std::string> listed;
+    for (const std::string& each : parts) {
+        if (!listed.empty()) listed.emplace_back("、");
+        listed.push_back(each);
+    }
+    return joinWordsOf(std::move(listed));
 }
 
 std::string travelEventLine(const TravelEventInfo& event) {

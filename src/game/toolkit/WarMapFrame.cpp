@@ -6,6 +6,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/MapShortcuts.h"
 #include "game/toolkit/PublicWidget.h"
@@ -57,6 +58,8 @@ WarMapFrame::WarMapFrame(const WarMapFrameSetup& setup) : Node(SCREEN) {
     showRanks({}, "");
 }
 
+WarMapFrame::~WarMapFrame() = default;
+
 void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     auto& panel =
         add<DynamicSprite>("UI/ui_13_321.png").sized(SIDE_PANEL).anchored(Anchor::TopLeft).at(2, TOP_UNDER_STATUS_BAR);
@@ -69,7 +72,8 @@ void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
     addSwitch(9, 37, "battle.label.showHealth", setup.showHealth, setup.onShowHealth);
     addSwitch(64, 34, "battle.label.showName", setup.showNames, setup.onShowNames);
 
-    revivalsLabel = addSideLine<Label>(panel, setup.sideFontSize, 29, commonText("battle.label.recoverTimes"), "");
+    if (setup.showsRevivals)
+        revivalsLabel = addSideLine<Label>(panel, setup.sideFontSize, 29, commonText("battle.label.recoverTimes"), "");
     cooldownLabel = addSideLine<CountdownLabel>(panel, setup.sideFontSize, 12, commonText("battle.label.fightCD") + ":",
                                                 Countdown{});
     cooldownLabel->worded(cooldownText).keepingStep();
@@ -103,8 +107,13 @@ void WarMapFrame::setPhase(std::string_view phase) {
     phaseLabel->setStringAtIndex(captionBeforeValue(phase), 0);
 }
 
-void WarMapFrame::setPhaseClock(int secondsLeft) {
-    phaseLabel->setStringAtIndex(clockText(secondsLeft), 1);
+void WarMapFrame::followPhaseClock(std::function<Countdown()> read) {
+    phaseClock = std::make_unique<CountdownRun>(*phaseLabel, 1, std::move(read), clockText);
+    phaseClock->showNow();
+}
+
+void WarMapFrame::showPhaseClock() {
+    if (phaseClock) phaseClock->showNow();
 }
 
 void WarMapFrame::setFightState(std::string_view state, std::string_view clock) {
@@ -113,7 +122,7 @@ void WarMapFrame::setFightState(std::string_view state, std::string_view clock) 
 }
 
 void WarMapFrame::setRevivals(std::string_view text) {
-    revivalsLabel->setText(text);
+    if (revivalsLabel) revivalsLabel->setText(text);
 }
 
 void WarMapFrame::setFightCooldown(Countdown cooldown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace ink {
 
 struct Countdown;
 class CountdownLabel;
+class CountdownRun;
 class InkColorLabel;
 class Label;
 class ScrollView;
@@ -32,6 +34,8 @@ struct WarMapFrameSetup {
     std::function<void(bool)> onShowHealth, onShowNames;
     /// Of the revival and fight-cooldown lines.
     double sideFontSize = 10;
+    /// The revivals left, on a field that counts them; a field that does not has only the fight cooldown.
+    bool showsRevivals = true;
 };
 
 /// The head-up frame that the war maps share over their scrolling ground: the side panel with the life-bar and name
@@ -44,10 +48,13 @@ public:
     static constexpr int RANK_ROWS_SHOWN = 4;
 
     explicit WarMapFrame(const WarMapFrameSetup& setup);
+    ~WarMapFrame() override;
 
-    /// The first status line: the phase, then the time it has left, which is left empty at 0.
+    /// The first status line: the phase, then the time it has left, which is left empty at 0. The clock reads the war's
+    /// countdown from `read` once a second from now on, and at once when it is shown.
     void setPhase(std::string_view phase);
-    void setPhaseClock(int secondsLeft);
+    void followPhaseClock(std::function<Countdown()> read);
+    void showPhaseClock();
     /// The second status line: the player's state in a fight, and its clock.
     void setFightState(std::string_view state, std::string_view clock);
     void setRevivals(std::string_view text);
@@ -80,6 +87,7 @@ private:
     Handle<InkColorLabel> phaseLabel, fightLabel;
     Handle<Label> revivalsLabel;
     Handle<CountdownLabel> cooldownLabel;
+    std::unique_ptr<CountdownRun> phaseClock;
     Handle<ScrollView> board;
     /// The leftmost button on the foot, if any.
     Handle<Node> firstButton;

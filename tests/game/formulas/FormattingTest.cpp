@@ -92,6 +92,7 @@ TEST(Formatting, VietnameseJoinsItsPiecesWithOneSpaceWhereWordsMeet) {
     EXPECT_EQ(joinWords({"Cấp", ":", 30}), "Cấp: 30");
     EXPECT_EQ(joinWords({1, " phút "}), "1 phút") << "a duration filled in before a comma";
     EXPECT_EQ(joinWords({"Cấp bang", "：", 7, "，", "xong", "。"}), "Cấp bang: 7, xong.");
+    EXPECT_EQ(joinWords({"Bạc*2000", "、", "Linh Khoáng*20"}), "Bạc*2000, Linh Khoáng*20") << "a list's comma";
     EXPECT_EQ(joinWords({"Tốn", 5.5, "Vàng", "."}), "Tốn 5.5 Vàng.");
 
     std::vector<std::string> runs{"Cá Trắm", "", "KN thú +10", " ", ",", "xong"};
@@ -102,6 +103,7 @@ TEST(Formatting, VietnameseJoinsItsPiecesWithOneSpaceWhereWordsMeet) {
 TEST(Formatting, ChineseJoinsItsPiecesAsTheyStand) {
     loadTexts(Edition::Chinese, {appPackageFolder()});
     EXPECT_EQ(joinWords({"花费", "5", "元宝", "，", "VIP", "3", " ", ".", "：", "1"}), "花费5元宝，VIP3 .：1");
+    EXPECT_EQ(joinWords({"银两*2000", "、", "灵矿*20"}), "银两*2000、灵矿*20");
     std::vector<std::string> runs{"VIP", "3", "a "};
     spaceWords(runs);
     EXPECT_EQ(runs, (std::vector<std::string>{"VIP", "3", "a "}));

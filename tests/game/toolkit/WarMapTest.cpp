@@ -44,8 +44,21 @@ TEST_F(Toolkit, TheWarFrameRepeatsTheOwnRankOnTopAndScrollsPastThreeRows) {
     EXPECT_THAT(frame.fightCooldown().text(), testing::AnyOf("00:02", "00:01"));
     advance(2);
     EXPECT_EQ(frame.fightCooldown().text(), commonText("battle.label.allowFight")) << "and it counts down by itself";
-    frame.setPhaseClock(0);
+    // The phase's clock reads the war's countdown at once and then each second, and is empty at 0.
+    frame.setPhase("ready");
+    Countdown phase = Countdown::startingNow(62);
+    frame.followPhaseClock([&] { return phase; });
+    EXPECT_EQ(frame.phaseLine().runs().at(1).text, "01:02");
+    phase = Countdown::startingNow(2);
+    EXPECT_EQ(frame.phaseLine().runs().at(1).text, "01:02") << "a moved clock shows at the next second";
+    advance(1);
+    EXPECT_EQ(frame.phaseLine().runs().at(1).text, "00:01");
+    advance(1);
     EXPECT_EQ(frame.phaseLine().runs().at(1).text, "");
+    phase = Countdown::startingNow(30);
+    frame.showPhaseClock();
+    EXPECT_EQ(frame.phaseLine().runs().at(1).text, "00:30") << "and at once when it is shown";
+    EXPECT_THAT(frame.phaseLine().runs().at(0).text, testing::StartsWith("ready"));
 
     tapAt({455, 24});
     EXPECT_EQ(closes, 1);

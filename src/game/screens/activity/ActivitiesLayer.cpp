@@ -56,13 +56,13 @@ void ActivitiesLayer::updateRechargeBtn() {
 /// Watches the online reward's wait, which may also have ended on a scene without a bar. The labels of the countdowns
 /// tick by themselves.
 void ActivitiesLayer::updateCDState() {
-    ticker.cancel();
+    onlineRewardDue.cancel();
     if (!allRewards.onlineRewards) return;
-    ticker = every(1, [this] {
-        if (!isOnlineRewardsCanGet()) return;
-        ticker.cancel();
-        updateBtnAction(BTN_ONLINEREWARD, true);
-    });
+    onlineRewardDue.start(
+        *this, [] { return allRewards.onlineRewards ? allRewards.onlineRewards->wait : Countdown{}; },
+        [] {
+            if (isOnlineRewardsCanGet()) updateBtnAction(BTN_ONLINEREWARD, true);
+        });
 }
 
 const UnlistedScreen<ActivitiesLayer> unlisted{"a bar of the main scenes, which the layout check looks at in the city"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/RedDots.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -26,8 +27,9 @@ private:
     void updateCDState();
 
     Handle<Button> firstRecharge;
-    /// Each bar has its own, so one that fades out cannot stop that of the next scene.
-    Timer ticker;
+    /// The end of the online reward's wait. Each bar has its own, so one that fades out cannot stop that of the next
+    /// scene.
+    CountdownEnd onlineRewardDue;
 };
 
 }  // namespace ink

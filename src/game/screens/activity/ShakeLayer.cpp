@@ -32,7 +32,9 @@ ShakeLayer::ShakeLayer()
                  [this](int tab) { showTab(static_cast<Tab>(tab)); }),
       content(panel().add()) {
     showTab(Tab::Shake);
-    if (g_shake_infos.value().ends.isRunning()) countdown = every(1, [this] { updateCD(); });
+    if (g_shake_infos.value().ends.isRunning())
+        eventEnd.start(
+            *this, [] { return g_shake_infos ? g_shake_infos->ends : Countdown{}; }, [this] { updateCD(); });
     s2c_dispatch_all.listen<Packet_s2c_ShakeReward_Start>(*this,
                                                           [this](const auto& reply) { showShakeResult(reply.result); });
     s2c_dispatch_all.listen<Packet_s2c_ShakeReward_GetReward>(
@@ -120,9 +122,7 @@ void ShakeLayer::updateButtons() {
 }
 
 void ShakeLayer::updateCD() {
-    if (g_shake_infos && g_shake_infos->ends.isRunning()) return;
     g_shake_status[ACTIVITY_SHAKEREWARD].left_time = 0;
-    countdown.cancel();
     close();
 }
 

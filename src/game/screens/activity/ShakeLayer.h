@@ -2,6 +2,7 @@
 
 #include "game/screens/activity/ShakePage.h"
 #include "game/state/ShakeStore.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -27,6 +28,7 @@ private:
     void showShakeResult(ShakeOutcome result);
     void proceed();
     void updateButtons();
+    /// The event is over: the shake closes.
     void updateCD();
 
     ShakeRun shakes;
@@ -35,7 +37,8 @@ private:
     std::optional<Tab> shownTab;
     Handle<Node> content;
     Handle<ShakePage> shakePage;
-    Timer countdown, pause;
+    CountdownEnd eventEnd;
+    Timer pause;
 };
 
 }  // namespace ink

@@ -108,8 +108,7 @@ BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& join
     for (const PlayerInfo& player : joined.player) addHero(player);
     for (const NpcInfo& npc : joined.npc) addNpc(npc);
     WarField::updateRank();
-    showClocks(clockOf(war));
-    every(1, [this] { updateCD(); });
+    startClocks();
     if (war == FieldWar::Treasure) {
         listenTo<TreasureFieldMessages>();
     } else {
@@ -166,8 +165,8 @@ void BattlefieldLayer::updateCDSate() {
     }
 }
 
-void BattlefieldLayer::updateCD() {
-    WarField::updateCD(clockOf(war));
+const Countdown* BattlefieldLayer::phaseClock() const {
+    return clockOf(war);
 }
 
 void BattlefieldLayer::close() {

@@ -42,7 +42,7 @@ private:
     std::string background() const;
     void addHero(const PlayerInfo& player);
     void updateCDSate();
-    void updateCD();
+    const Countdown* phaseClock() const override;
     int warState() const;
 
     // The notices (BattlefieldEvents.cpp)

@@ -133,7 +133,7 @@ void CityWarLayer::citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice) {
 
 void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {
     updateCDSate();
-    showClocks(phaseClock());
+    showClocks();
     const char* message = "common.label.unknowError";
     if (notice.result == CityWarOutcome::Taken) {
         message = isOwnGang(notice.atk_camp.gang_id) ? "citywar.fight.successed" : "citywar.fight.failed";

@@ -95,8 +95,7 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
         addForts(joined);
     }
     CityWarLayer::updateRank();
-    showClocks(phaseClock());
-    every(1, [this] { updateCD(phaseClock()); });
+    startClocks();
     listenToNotices();
 }
 

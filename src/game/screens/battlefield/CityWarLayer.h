@@ -32,7 +32,7 @@ private:
 
     // Building, the clock and the frame (CityWarLayer.cpp)
     const WarCityConfig* city() const;
-    const Countdown* phaseClock() const;
+    const Countdown* phaseClock() const override;
     const BattlefieldNpc* npcRow(int npcId) const override;
     void addHero(const PlayerInfo& player, int gangId, const std::string& flag);
     void addForts(const CityWarSnapshot& joined);

@@ -11,6 +11,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
@@ -34,8 +35,8 @@ void showOutcomeTip(const std::string& text) {
     InkTipLayer::sharedTip().showText(text, Color::YELLOW, OUTCOME_TIP);
 }
 
-void showFighterClocks(WarMapFrame& frame, const FieldFighter& fighter) {
-    if (const int left = fighter.recovery.left(); left > 0) {
+void showFighterRecovery(WarMapFrame& frame, const FieldFighter& fighter, int left) {
+    if (left > 0) {
         frame.setFightState(frame.fightStateLine().runs().at(0).text, dateFormate(left, ClockFormat::MinutesSeconds));
     } else if (fighter.leave_times > 0) {
         frame.setFightState("", "");
@@ -58,6 +59,8 @@ WarField::WarField(std::vector<RankInfo> ranking, std::vector<PlayerInfo> player
     // Drawn behind the players.
     npcLayer = ground().add().z(Z_FIGURES - 1);
 }
+
+WarField::~WarField() = default;
 
 WarMapFrameSetup warMapFrameSetup(std::function<void()> onClose) {
     return {.onRole = [] { BaseLayer::show(Page::GeneralInfo); },
@@ -151,14 +154,23 @@ void WarField::updateFhTimeLabel() {
     if (own) showFighterRevivals(*hud, *own);
 }
 
-void WarField::updateCD(const Countdown* phase) {
-    hud->setPhaseClock(phase ? phase->left() : 0);
-    if (!own || !ownAvatar()) return;
-    showFighterClocks(*hud, *own);
+void WarField::startClocks() {
+    hud->followPhaseClock([this] {
+        const Countdown* phase = phaseClock();
+        return phase ? *phase : Countdown{};
+    });
+    recoveryClock = std::make_unique<SecondReading>(
+        *hud, [this] { return own ? own->recovery : Countdown{}; },
+        [this](int left) {
+            if (own && ownAvatar()) showFighterRecovery(*hud, *own, left);
+        });
+    recoveryClock->showNow();
+    if (own && ownAvatar()) hud->setFightCooldown(own->fightCooldown);
 }
 
-void WarField::showClocks(const Countdown* phase) {
-    updateCD(phase);
+void WarField::showClocks() {
+    hud->showPhaseClock();
+    recoveryClock->showNow();
     if (own && ownAvatar()) hud->setFightCooldown(own->fightCooldown);
 }
 

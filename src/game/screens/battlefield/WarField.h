@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace ink {
 
+class SecondReading;
 class WalkingNpcFigure;
 class WarMapFrame;
 
@@ -31,8 +33,8 @@ struct FieldFighter {
     Countdown recovery, fightCooldown;
 };
 
-/// The fighter's recovery and fight cooldown on the frame, each second.
-void showFighterClocks(WarMapFrame& frame, const FieldFighter& fighter);
+/// The fighter's recovery on the frame, with `secondsLeft` of it.
+void showFighterRecovery(WarMapFrame& frame, const FieldFighter& fighter, int secondsLeft);
 /// The revivals left, or that none is left, which also ends the fighter's recovery.
 void showFighterRevivals(WarMapFrame& frame, FieldFighter& fighter);
 
@@ -44,6 +46,8 @@ void showOutcomeTip(const std::string& text);
 /// damage ranking that each reported fight moves.
 class WarField : public WalkableMap {
 public:
+    ~WarField() override;
+
     // What the journeys and tests read.
     const WarMapFrame& frame() const { return *hud; }
     const std::vector<RankInfo>& ranking() const { return ranks; }
@@ -64,6 +68,8 @@ protected:
     void buildFrame(double sideFontSize);
     /// The soldier's row of the war's rules; nothing for one they lack.
     virtual const BattlefieldNpc* npcRow(int npcId) const = 0;
+    /// The war's countdown of its phase; nothing once it has ended.
+    virtual const Countdown* phaseClock() const = 0;
 
     /// The player's figure as the field shows it: down while reviving, for good without revivals. The own one gives
     /// the fighter's standing and is followed by the camera.
@@ -72,10 +78,11 @@ protected:
     /// Keeps the latest record of a player.
     void remember(const PlayerInfo& player);
     void updateFhTimeLabel();
-    /// The clocks that the map's timer shows once a second.
-    void updateCD(const Countdown* phase);
-    /// The same at once, with the fight cooldown, which counts down by itself from then on.
-    void showClocks(const Countdown* phase);
+    /// The phase's clock and the fighter's recovery, which count down by themselves from now on, in the step of the
+    /// map's start; the frame's last thing to build.
+    void startClocks();
+    /// The same clocks at once, with the fight cooldown.
+    void showClocks();
     virtual void showHealth(bool shown);
     void showNames(bool shown);
 
@@ -107,6 +114,7 @@ protected:
     std::vector<RankInfo> ranks;
     std::vector<PlayerInfo> known;
     std::optional<FieldFighter> own;
+    std::unique_ptr<SecondReading> recoveryClock;
     MapArea bounds;
     bool showsNames = true;
 };

@@ -6,6 +6,7 @@
 #include "game/screens/gang/GangDrawing.h"
 #include "game/screens/gang/GangLayer.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/Messages.h"
@@ -26,9 +27,8 @@ Wait hiddenWait() {
     return {.look = ProgressHUD::Look::Hidden};
 }
 
-int rejoinLeft() {
-    const auto& cooldown = g_kGangInfo.rejoinCD;
-    return cooldown ? cooldown->left() : 0;
+Countdown rejoinCooldown() {
+    return g_kGangInfo.rejoinCD.value_or(Countdown{});
 }
 
 bool mayFound() {
@@ -65,7 +65,9 @@ GangListPage::GangListPage() {
         applyButton = add<TextButton>(
                           commonText("gang.label.apply"), [this] { apply(); }, Size{84, 24})
                           .at(412, BUTTON_Y);
-        countdown = every(1, [this] { updateButtons(); });
+        rejoinWait = std::make_unique<CountdownCaption>(
+            std::vector<Button*>{&*createButton, &*applyButton}, rejoinCooldown,
+            CountingCaption{.words = [](int seconds) { return dateFormate(seconds); }}, [this] { showIdleButtons(); });
     }
 
     gangChanged.connect(*this, [this](const GangChange& change) {
@@ -157,25 +159,21 @@ void GangListPage::cancelSearch() {
 }
 
 void GangListPage::apply() {
-    if (!selection() || rejoinLeft() > 0) return;
+    if (!selection() || rejoinCooldown().isRunning()) return;
     if (applyToGang(*selection())) waitFor<Packet_S2C_Gang_Apply>(hiddenWait());
 }
 
 void GangListPage::openCreation() {
-    if (mayFound() && rejoinLeft() == 0) CreateGangPanel::show();
+    if (mayFound() && !rejoinCooldown().isRunning()) CreateGangPanel::show();
 }
 
 void GangListPage::updateButtons() {
-    if (!createButton) return;
-    const int left = rejoinLeft();
-    if (left > 0) {
-        for (TextButton* button : {&*createButton, &*applyButton}) {
-            button->setEnabled(false);
-            button->caption().setText(dateFormate(left));
-            button->caption().setColor(Color::RED);
-        }
-        return;
-    }
+    if (!rejoinWait) return;
+    rejoinWait->showNow();
+    if (!rejoinWait->isCounting()) showIdleButtons();
+}
+
+void GangListPage::showIdleButtons() {
     createButton->caption().setText(commonText("gang.label.create"));
     applyButton->caption().setText(commonText("gang.label.apply"));
     createButton->caption().setColor(Color::WHITE);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "game/screens/gang/GangPage.h"
+#include "game/toolkit/Clocks.h"
 
 namespace ink {
 
@@ -35,7 +37,9 @@ private:
     void cancelSearch();
     void apply();
     void openCreation();
+    /// The buttons count the rejoining's wait down on their captions.
     void updateButtons();
+    void showIdleButtons();
 
     std::optional<int> fullChoice, searchChoice;
     bool searched = false;
@@ -46,7 +50,7 @@ private:
     Handle<ItemPager> fullPager, searchPager;
     Handle<EditBox> searchBox;
     Handle<TextButton> cancelButton, createButton, applyButton;
-    Timer countdown;
+    std::unique_ptr<CountdownCaption> rejoinWait;
 };
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/PriceQuestion.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/YesOrNo.h"
 
 namespace ink {
@@ -46,7 +47,13 @@ void HangUpForm::setRunning(bool running) {
     accelerateButton->setVisible(running);
 
     ticker.stop();
-    if (running) ticker.start(*this, *status, [this] { refreshDate(); });
+    if (!running) return expectedTime->stop();
+    ticker.start(*this, *status);
+    // The hang-up ends a second after its time has shown 0: the count runs a second longer than it shows.
+    expectedTime->keepingStep().worded([](int seconds) { return dateFormate(seconds - 1); }).whenOver([this] {
+        stop();
+    });
+    expectedTime->count(totalTime + 1);
 }
 
 void HangUpForm::backToIdle() {
@@ -60,14 +67,17 @@ void HangUpForm::stop() {
     sendStop();
 }
 
-void HangUpForm::refreshDate() {
-    setTotalTime(totalTime - 1);
-    if (totalTime < 0) stop();
-}
-
 void HangUpForm::setTotalTime(int seconds) {
     totalTime = seconds;
     expectedTime->setText(dateFormate(seconds));
+}
+
+void HangUpForm::moveTotalTime(int seconds) {
+    if (isHangUping) expectedTime->count(seconds + 1, CountdownLabel::Shown::AtNextSecond);
+}
+
+int HangUpForm::timeLeft() const {
+    return isHangUping ? expectedTime->left() - 1 : totalTime;
 }
 
 void HangUpForm::askToFinishAtOnce(double price, std::function<void()> finish) {

@@ -9,6 +9,7 @@
 
 namespace ink {
 
+class CountdownLabel;
 class HangUpRunList;
 
 /// What the instance and the sect hang-up share: the well of finished runs under the status line, the start and exit
@@ -36,12 +37,17 @@ protected:
     void stop();
     /// The seconds that the expected time shows, and the countdown goes on from.
     void setTotalTime(int seconds);
+    /// The seconds left of the running hang-up, as the server has told them; the count goes on from them at its next
+    /// second.
+    void moveTotalTime(int seconds);
+    /// The seconds that the expected time shows now.
+    int timeLeft() const;
     /// Asks, unless the player has said not to, whether to pay `price` in gold to finish at once.
     void askToFinishAtOnce(double price, std::function<void()> finish);
 
     bool isHangUping = false;
-    int totalTime = 0;
-    Handle<Label> status, expectedTime;
+    Handle<Label> status;
+    Handle<CountdownLabel> expectedTime;
     Handle<HangUpRunList> runList;
     Handle<Button> startButton, accelerateButton;
     HangUpCount order;
@@ -49,9 +55,8 @@ protected:
     std::vector<Handle<Button>> choosers;
 
 private:
-    /// Each second while it runs: the end of the countdown stops it.
-    void refreshDate();
-
+    /// The seconds of the expected time while it stands still.
+    int totalTime = 0;
     HangUpTicker ticker;
 };
 

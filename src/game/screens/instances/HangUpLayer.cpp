@@ -96,7 +96,7 @@ void HangUpLayer::hangUpNtf() {
     setHarvest(storyHangUp.money, storyHangUp.exp);
     if (!isHangUping) return;
     --totalTimes;
-    totalTime = std::max(storyHangUp.restTime, 0);
+    moveTotalTime(std::max(storyHangUp.restTime, 0));
 }
 
 void HangUpLayer::killAllCDTimes() {

@@ -6,6 +6,7 @@
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/PublicWidget.h"
 
 namespace ink {
 namespace {
@@ -32,7 +33,7 @@ void HangUpLayer::addOrderForm() {
     stamina = addHangUpField(panel(), "battle.label.consumeStamina", 226, 28);
     staminaWarning = panel().add<Label>("", 10, STAMINA_LACKING).anchored(Anchor::Right).at(RIGHT, 226).fitted(86);
 
-    expectedTime = addHangUpField(panel(), "battle.label.expectDate", 204, 66);
+    expectedTime = addHangUpClock(panel(), "battle.label.expectDate", 204, 66);
     accelerateButton =
         panel()
             .add<TextButton>(

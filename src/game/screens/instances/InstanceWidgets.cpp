@@ -6,6 +6,7 @@
 #include "game/tables/xml_copy.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/PublicWidget.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -35,12 +36,28 @@ Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& pic
     return parent.add<DynamicScale9Sprite>(picture, size).anchored(Anchor::TopLeft).at(topLeft);
 }
 
-Label& addHangUpField(Node& panel, std::string_view key, double y, double valueWidth) {
+namespace {
+
+void addHangUpTitle(Node& panel, std::string_view key, double y) {
     panel.add<Label>(joinWords({commonText(key), ":"}), 10, TEXT_DESCRIPTION)
         .anchored(Anchor::Left)
         .at(HANG_UP_LEFT, y)
         .fitted(HANG_UP_VALUES - HANG_UP_LEFT - 3);
+}
+
+}  // namespace
+
+Label& addHangUpField(Node& panel, std::string_view key, double y, double valueWidth) {
+    addHangUpTitle(panel, key, y);
     return panel.add<Label>("", 10).anchored(Anchor::Left).at(HANG_UP_VALUES, y).fitted(valueWidth);
+}
+
+CountdownLabel& addHangUpClock(Node& panel, std::string_view key, double y, double valueWidth) {
+    addHangUpTitle(panel, key, y);
+    auto& value = panel.add<CountdownLabel>(Countdown{}, 10);
+    value.setText("");
+    value.anchored(Anchor::Left).at(HANG_UP_VALUES, y).fitted(valueWidth);
+    return value;
 }
 
 HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std::function<void()> onMax) {
@@ -91,19 +108,17 @@ void addHangUpHelp(Node& panel, std::string_view stem, double left, double top, 
     }
 }
 
-void HangUpTicker::start(Node& screen, Label& status, std::function<void()> eachSecond) {
+void HangUpTicker::start(Node& screen, Label& status) {
     constexpr int MOST_DOTS = 3;
     stop();
     dotTimer = screen.every(0.5, [this, &status] {
         dots = dots % MOST_DOTS + 1;
         status.setText(joinWords({commonText("battle.label.hangUping"), std::string(dots, '.')}));
     });
-    secondTimer = screen.every(1, std::move(eachSecond));
 }
 
 void HangUpTicker::stop() {
     dotTimer.cancel();
-    secondTimer.cancel();
     dots = 0;
 }
 

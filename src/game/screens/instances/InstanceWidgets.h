@@ -10,6 +10,7 @@
 namespace ink {
 
 class CountField;
+class CountdownLabel;
 struct CopyConfig;
 
 /// A sunken part of a window, anchored at its bottom left, with a heading along its top.
@@ -47,6 +48,8 @@ inline constexpr int HANG_UP_MOST_RUNS = 9999;
 
 /// A line of a hang-up's form: its caption and a colon, and the empty label of its value.
 Label& addHangUpField(Node& panel, std::string_view key, double y, double valueWidth);
+/// The same for a time that counts down.
+CountdownLabel& addHangUpClock(Node& panel, std::string_view key, double y, double valueWidth);
 
 /// The number of runs that a hang-up's form orders: its line, a box that takes no more than `most()`, and the max
 /// button at the column's end. A drop-down list of choices may cover them.
@@ -70,15 +73,15 @@ HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std
 /// downward from `top`.
 void addHangUpHelp(Node& panel, std::string_view stem, double left, double top, Size line);
 
-/// The clocks of a running hang-up: the status line's dots every half second and the countdown every second. They
-/// end with the screen that starts them.
+/// The status line of a running hang-up, whose dots grow every half second. They end with the screen that starts
+/// them.
 class HangUpTicker {
 public:
-    void start(Node& screen, Label& status, std::function<void()> eachSecond);
+    void start(Node& screen, Label& status);
     void stop();
 
 private:
-    Timer dotTimer, secondTimer;
+    Timer dotTimer;
     int dots = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_intruder.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/ListedScene.h"
@@ -105,14 +106,15 @@ IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
         const IntruderInfo& info = *g_IntruderInfo;
         if (info.beacon_status) addFire();
         showDefence(info.defense_val);
-        hud->setRevivals(std::to_string(info.revival_count));
         for (const PlayerInfo& player : info.player) addHero(player);
         for (const IntruderNpcInfo& npc : info.npc) addNpc(npc);
     }
     updateRank();
-    updateCD();
+    hud->followPhaseClock([] { return g_IntruderInfo ? g_IntruderInfo->count_down : Countdown{}; });
+    recoveryClock = std::make_unique<SecondReading>(
+        *hud, [this] { return recovery; }, [this](int left) { showRecovery(left); });
+    recoveryClock->showNow();
     if (ownAvatar()) hud->setFightCooldown(fightCooldown);
-    every(1, [this] { updateCD(); });
     listen();
 }
 
@@ -126,6 +128,8 @@ void IntruderLayer::buildControls() {
     setup.showHealth = g_isShowHealthBar;
     setup.onShowHealth = [this](bool) { showHealth(!g_isShowHealthBar); };
     setup.onShowNames = [this](bool shown) { showNames(shown); };
+    // A defender revives as often as he falls: the panel counts no revivals.
+    setup.showsRevivals = false;
     hud = add<WarMapFrame>(setup).z(FRAME_Z);
 
     // The defence value, under the side panel.
@@ -194,10 +198,8 @@ void IntruderLayer::updateCDSate() {
     }
 }
 
-void IntruderLayer::updateCD() {
-    hud->setPhaseClock(g_IntruderInfo ? g_IntruderInfo->count_down.left() : 0);
+void IntruderLayer::showRecovery(int down) {
     if (!ownAvatar()) return;
-    const int down = recovery.left();
     hud->setFightState(down > 0 ? commonText("battle.label.recoverCD") + ": " : "",
                        down > 0 ? dateFormate(down, ClockFormat::MinutesSeconds) : "");
     revivalPanel->setVisible(down > 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/screens/map/WalkableMap.h"
 #include "game/tables/MapArea.h"
+#include "game/toolkit/Clocks.h"
 
 namespace ink {
 
@@ -47,7 +49,7 @@ private:
     void buildControls();
     void addHero(const PlayerInfo& player);
     void updateCDSate();
-    void updateCD();
+    void showRecovery(int down);
     void showHealth(bool shown);
     void showNames(bool shown);
     void showDefence(int value);
@@ -84,6 +86,7 @@ private:
     int fires = 0;
     /// The own player's clocks, from the last record or fight notice that told them.
     Countdown recovery, fightCooldown;
+    std::unique_ptr<SecondReading> recoveryClock;
 };
 
 }  // namespace ink

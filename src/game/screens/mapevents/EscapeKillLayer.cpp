@@ -12,6 +12,7 @@
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_escapeKill.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/EverySecond.h"
 #include "game/toolkit/MapShortcuts.h"
@@ -107,7 +108,10 @@ EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
     ground().add<DynamicSprite>(BACKGROUND, Size{2, 2}).sized(ESCAPE_MAP.ground).anchored(Anchor::BottomLeft).z(-1);
     buildPanels();
     updateCDState();
-    updateCD(0);
+    timeClock = std::make_unique<CountdownRun>(
+        *timeTipLabel, 1, [] { return g_escapeKill ? g_escapeKill->count_down : Countdown{}; },
+        [](int seconds) { return dateFormate(seconds, ClockFormat::MinutesSeconds); });
+    timeClock->heldAtLastSecond().showNow();
     everySecond(*this, [this](int seconds) { updateCD(seconds); });
 
     for (const EscapeKillPlayerInfo& player : joined.player) addKiller(player);
@@ -230,10 +234,6 @@ void EscapeKillLayer::updateCDState() {
 }
 
 void EscapeKillLayer::updateCD(int seconds) {
-    if (g_escapeKill) {
-        if (const int left = g_escapeKill->count_down.left(); left > 0)
-            timeTipLabel->setStringAtIndex(dateFormate(left, ClockFormat::MinutesSeconds), 1);
-    }
     for (auto& [roleId, killer] : killers) tickKiller(roleId, killer, seconds);
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/screens/map/WalkableMap.h"
+#include "game/toolkit/Clocks.h"
 
 namespace ink {
 
@@ -84,6 +86,7 @@ private:
 
     std::map<std::int64_t, Killer> killers;
     Handle<InkColorLabel> timeTipLabel;
+    std::unique_ptr<CountdownRun> timeClock;
     Handle<Label> killerTipLabel;
     Handle<Label> fightTitle, restoreTitle, recoverTitle;
     Handle<CountdownLabel> fightCD, restoreCD, recoverCD;

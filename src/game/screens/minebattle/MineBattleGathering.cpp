@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
 #include "game/screens/minebattle/MineBattleLayer.h"
 #include "game/screens/minebattle/MineBattleWidgets.h"
@@ -28,11 +29,11 @@ const MineMaterialConfig* boxRow(std::int8_t type) {
     return g_mineBattle->materials.find(type);
 }
 
-/// "Silver*1000、<item>*10": what a box of the type gives.
+/// "Silver*1000、<item>*10": what a box of the type gives, with the list's comma of the edition.
 std::string rewardText(const MineMaterialConfig& row) {
     const ItemConfig* item = g_items.find(row.reward.item.id);
-    return fmt::format("{}*{}、{}*{}", commonText("common.label.money"), formatNumber(row.reward.money),
-                       item ? item->itemName : "", row.reward.item.count);
+    return joinWords({fmt::format("{}*{}", commonText("common.label.money"), formatNumber(row.reward.money)), "、",
+                      fmt::format("{}*{}", item ? item->itemName : "", row.reward.item.count)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/SectStore.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/PublicWidget.h"
 
 namespace ink {
 namespace {
@@ -40,7 +41,7 @@ void SectsHangUpLayer::addOrderForm() {
     order.box->ended.connect(*this, [this] { order.box->count() < 1 ? initData() : setTimes(order.box->count()); });
 
     keyCost = addHangUpField(panel(), "sects.label.costKey", 212, 100);
-    expectedTime = addHangUpField(panel(), "battle.label.expectDate", 192, 66);
+    expectedTime = addHangUpClock(panel(), "battle.label.expectDate", 192, 66);
     expectedTime->setColor(TIME_COLOR);
     accelerateButton = panel()
                            .add<PictureButton>(buttonPair("UI/ui_4_36"), Size{26, 20}, [this] { killAllCDTimes(); })

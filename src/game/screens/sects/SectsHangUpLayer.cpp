@@ -107,8 +107,8 @@ void SectsHangUpLayer::hangUpDataNtf(const std::vector<SceneHangupReward>& sweep
 }
 
 void SectsHangUpLayer::killAllCDTimes() {
-    if (totalTime <= 0) return;
-    const double price = sectHangUpFinishPrice(totalTime);
+    if (timeLeft() <= 0) return;
+    const double price = sectHangUpFinishPrice(timeLeft());
     askToFinishAtOnce(price, [this, price] {
         if (!isHangUping || !canAfford(price)) return;
         if (finishSceneHangUpAtOnce(SCENE_SECT_TRIALS)) {

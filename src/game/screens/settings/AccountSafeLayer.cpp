@@ -6,6 +6,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/state/Store.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
@@ -112,8 +113,11 @@ void AccountSafeLayer::addForm() {
                          art, "", [this] { requestCode(); }, Size{96, 24})
                      .anchored(Anchor::Left)
                      .at(266, 154);
-    showCountdown();
-    every(1, [this] { showCountdown(); });
+    resendClock = std::make_unique<CountdownCaption>(
+        std::vector<Button*>{&*codeButton}, [] { return resendWait; },
+        CountingCaption{.words = [](int seconds) { return std::to_string(seconds); }, .fontSize = 12},
+        [this] { showCodeButton(); });
+    resendClock->showNow();
 
     codeBox = addRow(commonText("account.label.verify"), 123, 16);
     codeHint = addHint(commonText("account.label.safeTip6"), 123);
@@ -150,20 +154,15 @@ void AccountSafeLayer::addRewards(PhoneState state) {
     }
 }
 
-void AccountSafeLayer::showCountdown() {
-    const int left = resendWait.left();
-    codeButton->setEnabled(left == 0);
-    if (left > 0) {
-        codeButton->captioned(std::to_string(left), 12, Color::RED);
-    } else {
-        codeButton->captioned(commonText("account.label.getPhoneCode"), 11, HINT);
-    }
+void AccountSafeLayer::showCodeButton() {
+    codeButton->setEnabled(true);
+    codeButton->captioned(commonText("account.label.getPhoneCode"), 11, HINT);
 }
 
 void AccountSafeLayer::requestCode() {
     if (phoneBox->text().empty()) return showTip("account.label.safeTip7");
     resendWait = Countdown::startingNow(RESEND_SECONDS);
-    showCountdown();
+    resendClock->showNow();
     curl_get_phone_code(*this, storedUserID(), phoneBox->text(),
                         busyUntilDone({.timeout = CODE_PATIENCE}, [this](const auto& reply) {
                             if (!hasArrived(reply)) return;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "game/channel/MakerService.h"
+#include "game/toolkit/Clocks.h"
 #include "game/toolkit/SettingsDialog.h"
 
 namespace ink {
@@ -22,7 +25,8 @@ private:
     Label& addHint(const std::string& text, double y);
     void addRewards(PhoneState state);
 
-    void showCountdown();
+    /// The code button, when no wait for sending another code counts down on it.
+    void showCodeButton();
     void requestCode();
     bool checkFields();
     void checkPasswordAndBind();
@@ -31,6 +35,8 @@ private:
     Handle<EditBox> passwordBox, phoneBox, codeBox;
     Handle<Label> passwordHint, codeHint;
     Handle<Button> codeButton;
+    /// The wait for sending another code, on the code button's caption.
+    std::unique_ptr<CountdownCaption> resendClock;
     /// Of the last code that was sent while this screen was open.
     std::optional<std::int64_t> smsid;
 };

@@ -33,9 +33,13 @@ WorkshopBag::WorkshopBag() : Button(BAG, nullptr) {
         }
     });
     updateWorkshopBag();
-    workshopChanged.connect(*this, [this] { updateWorkshopBag(); });
+    workshopChanged.connect(*this, [this] {
+        updateWorkshopBag();
+        productionEnd.moved();
+    });
     // Goods that finish while the estate is shown fill the bag.
-    every(1, [] { tickWorkshop(); });
+    productionEnd.start(
+        *this, [] { return g_kWorkShopInfo.production; }, tickWorkshop);
 }
 
 void WorkshopBag::updateWorkshopBag() {

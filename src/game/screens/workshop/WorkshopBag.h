@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/Clocks.h"
 
 namespace ink {
 
@@ -14,6 +15,8 @@ public:
 
 private:
     void updateWorkshopBag();
+
+    CountdownEnd productionEnd;
 };
 
 }  // namespace ink
