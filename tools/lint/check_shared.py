@@ -42,6 +42,8 @@ SECOND_TIMERS_SPARED = {
     "src/game/screens/drift/DriftFightLayer.cpp": "the timer moves the raft down the river and fights by itself",
 }
 SECOND_TIMER = re.compile(r"\bevery\s*\(\s*([A-Za-z_]\w*|\d+(?:\.\d*)?)\s*,")
+# The step of a second that catches up after a stall is a timer of a second too.
+STEP_OF_A_SECOND = re.compile(r"\beverySecond\s*\(")
 CONSTANT = re.compile(r"\b([A-Z][A-Z0-9_]*)\s*=\s*(\d+(?:\.\d*)?)\s*[,;]")
 
 
@@ -52,12 +54,13 @@ def second_timers():
         code = COMMENT.sub("", text)
         seconds = {name for name, value in CONSTANT.findall(code) if float(value) == 1}
         for number, line in enumerate(code.splitlines(), 1):
-            for interval in SECOND_TIMER.findall(line):
-                if interval in seconds or (interval[0].isdigit() and float(interval) == 1):
-                    seen.add(path)
-                    if path not in SECOND_TIMERS_SPARED:
-                        yield (f"{path}:{number}: runs a timer of its own each second: count down on CountdownLabel, "
-                               "CountdownRun or CountdownCaption, or act at the end with CountdownEnd")
+            intervals = SECOND_TIMER.findall(line)
+            if any(interval in seconds or (interval[0].isdigit() and float(interval) == 1) for interval in intervals) \
+                    or STEP_OF_A_SECOND.search(line):
+                seen.add(path)
+                if path not in SECOND_TIMERS_SPARED:
+                    yield (f"{path}:{number}: runs a timer of its own each second: count down on CountdownLabel, "
+                           "CountdownRun or CountdownCaption, or act at the end with CountdownEnd")
     for path in sorted(set(SECOND_TIMERS_SPARED) - seen):
         yield f"{path}: is spared a second timer that it no longer runs: take it off the list"
 
