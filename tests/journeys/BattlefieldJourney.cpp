@@ -56,6 +56,18 @@ protected:
         allowMissing("NPCModel/");
     }
 
+    /// The veteran's gang applies for a treasure, and he joins its field once its war gets ready.
+    BattlefieldLayer& joinTheTreasureField() {
+        enterGameAsVeteran();
+        allowMissing("NPCModel/");
+        send(Packet_C2S_TreasureWarApply{.id = 3});
+        advance(1);
+        jump(UNTIL_READY);
+        advance(1);
+        TreasureWarLayer::loadTreasureWar();
+        return field();
+    }
+
     /// His gang applies to attack a city that another gang holds, and he joins its field once its war gets ready.
     CityWarLayer& joinTheHeldCitysWar() {
         enterAsAChallenger();
@@ -184,14 +196,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
 // The gang mates on the treasure field stand apart when he joins, and each walks a stretch of his own, so that no two
 // names over the figures meet.
 TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
-    send(Packet_C2S_TreasureWarApply{.id = 3});
-    advance(1);
-    jump(UNTIL_READY);
-    advance(1);
-    TreasureWarLayer::loadTreasureWar();
-    field();
+    joinTheTreasureField();
     advance(0.5);
     watchTheNamesOnTheField("treasure", 40);
 }
@@ -199,14 +204,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
 // Once the war is fought the mates take turns at the guards: each blow adds the damage that it deals to the striker's
 // score, and the board keeps every mate in the order of the scores, one rank a row, as the climbers pass the others.
 TEST_F(BattlefieldJourney, EachMateScoresAsTheTreasureWarIsFought) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
-    send(Packet_C2S_TreasureWarApply{.id = 3});
-    advance(1);
-    jump(UNTIL_READY);
-    advance(1);
-    TreasureWarLayer::loadTreasureWar();
-    BattlefieldLayer& layer = field();
+    BattlefieldLayer& layer = joinTheTreasureField();
     advance(1);
     const std::vector<RankInfo> joined = layer.ranking();
     ASSERT_EQ(joined.size(), 3U);
