@@ -54,7 +54,15 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_FALSE(isDriftAutoFight);
     tap(picture("UI/ui_7_87_1.png").in(a<DriftFightLayer>()));
     EXPECT_TRUE(tipped("drift.label.canNotCall")) << "the raft has not set off";
-    waitUntil([] { return driftRun && driftRun->started; });
+    // The ready count runs down to 0 before the raft sets off.
+    bool countedDown = false;
+    waitUntil(
+        [&] {
+            countedDown = countedDown || shows(text(commonText("drift.label.ready", 0)).in(a<DriftFightLayer>()));
+            return driftRun && driftRun->started;
+        },
+        15);
+    EXPECT_TRUE(countedDown) << "the raft set off before its ready count reached 0";
     advance(1);
     screenshot("drift/raft");
     // A tap on a member's figure, the player's own or a teammate's, is taken by the figure: nobody walks.
