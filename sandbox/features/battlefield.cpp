@@ -345,6 +345,8 @@ struct CityVisit {
     explicit CityVisit(Role&) {}
     int cityId = 0;
     int beat = 0;
+    /// The scripted fights so far, counted from the war's start however long the player waited in the camp.
+    int fights = 0;
     std::vector<PlayerInfo> walkers;
     /// Damage dealt, by role, with the name that the ranking shows.
     std::map<std::int64_t, std::pair<std::string, int>> hurt;
@@ -443,8 +445,8 @@ void cityBeat(Session& session) {
                                         .dst_x = static_cast<std::int16_t>(to.x),
                                         .dst_y = static_cast<std::int16_t>(to.y)});
     walker.x = static_cast<std::int16_t>(to.x);
-    if (fight->state == WAR_FIGHTING && visit.beat % 2 == 0 && visit.beat / 2 <= CITY_FIGHTS + 2)
-        scriptedFight(session, *fight, visit.beat / 2);
+    if (fight->state == WAR_FIGHTING && visit.beat % 2 == 0 && visit.fights <= CITY_FIGHTS + 1)
+        scriptedFight(session, *fight, ++visit.fights);
     session.after(BEAT_SECONDS, cityBeat);
 }
 
@@ -477,6 +479,7 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     CityVisit& visit = session.state<CityVisit>();
     visit.cityId = request.cityID;
     visit.beat = 0;
+    visit.fights = 0;
     visit.walkers.clear();
     visit.x = self.x;
     visit.y = self.y;

@@ -456,6 +456,21 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
 }
 
+// He waits in his camp a good while as the war gets ready: its fights still come once it has started, the duels on
+// the board and the strikes at the defenders' fort.
+TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    constexpr double WAITED = 100;
+    advance(WAITED);
+    EXPECT_TRUE(layer.ranking().empty());
+    jump(UNTIL_START - WAITED);
+    advance(20);
+    ASSERT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    EXPECT_FALSE(layer.ranking().empty()) << "the first duels are on the board";
+    ASSERT_TRUE(layer.defenceFort());
+    EXPECT_LT(layer.defenceFort()->life(), 500) << "an attacker has struck the defenders' fort";
+}
+
 // The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of
 // the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
 // the defenders held the city.
