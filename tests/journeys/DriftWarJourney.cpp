@@ -154,6 +154,33 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
 }
 
 // The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
+// A stall while the player is down: the restore label takes the passed seconds off, and the role stands up as it
+// reaches 0, not as many ticks later as the stall passed over.
+TEST_F(DriftWarJourney, AStallTakesItsSecondsOffTheRestoreAsOffItsLabel) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
+    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    waitUntil([] { return driftRun && driftRun->started; });
+    advance(1);
+    const auto chief =
+        std::ranges::find_if(driftRun->monsters, [](const auto& each) { return each.second.model_id % 100 == 3; });
+    ASSERT_NE(chief, driftRun->monsters.end());
+    tap(*raft.monsterFigure(chief->first));
+    waitUntil([&] { return raft.isDown(g_leadHero.roleid); });
+    const Label& restore = raft.restoreLabel();
+    ASSERT_EQ(restore.text(), commonText("drift.label.bloodCD") + "00:10");
+
+    jump(6);
+    EXPECT_EQ(restore.text(), commonText("drift.label.bloodCD") + "00:04");
+    EXPECT_TRUE(raft.isDown(g_leadHero.roleid));
+    waitUntil([&] { return !restore.isVisible(); }, 5);
+    EXPECT_FALSE(raft.isDown(g_leadHero.roleid)) << "the role stands up as its label ends";
+}
+
 TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRow) {
     enterGameAsVeteran();
     openLobby();
