@@ -347,6 +347,8 @@ struct CityVisit {
     int beat = 0;
     /// The scripted fights so far, counted from the war's start however long the player waited in the camp.
     int fights = 0;
+    /// When the war whose start and end the holder's session is told of ends.
+    std::int64_t toldOfWarEnding = 0;
     std::vector<PlayerInfo> walkers;
     /// Damage dealt, by role, with the name that the ranking shows.
     std::map<std::int64_t, std::pair<std::string, int>> hurt;
@@ -507,15 +509,24 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     session.send(Packet_S2C_CityWarJoinResult{0, field});
     session.after(BEAT_SECONDS, cityBeat);
 
-    // An applicant's session hears the start from its application; the holder's from joining.
-    if (fight->state == WAR_READY && !attacks) {
-        const int cityId = request.cityID;
+    // An applicant's session hears the start and the end from its application; the holder's from joining, once a
+    // war, while it stands on the field. The attackers then have failed, and the city stays his gang's.
+    const std::int64_t warEnds = fight->state == WAR_READY ? fight->phaseEnds + FIGHT_SECONDS : fight->phaseEnds;
+    if (attacks || visit.toldOfWarEnding == warEnds) return;
+    visit.toldOfWarEnding = warEnds;
+    const int cityId = request.cityID;
+    if (fight->state == WAR_READY) {
         session.after(double(fight->phaseEnds - Clock::seconds()), [cityId, fight = *fight](Session& later) {
             if (later.state<CityVisit>().cityId != cityId) return;
             later.send(Packet_S2C_CityWarStartNtf{{cityId, sideOf(later, fight.attacker), sideOf(later, fight.holder),
                                                    static_cast<std::int32_t>(FIGHT_SECONDS)}});
         });
     }
+    session.after(double(warEnds - Clock::seconds()), [cityId, fight = *fight](Session& later) {
+        if (later.state<CityVisit>().cityId != cityId) return;
+        later.send(Packet_S2C_CityWarEndNtf{cityId, sideOf(later, fight.attacker), sideOf(later, fight.holder),
+                                            CityWarOutcome::HeldToTheEnd});
+    });
 }
 
 void leaveCityField(Session& session, const Packet_C2S_CityWarExitNtf&) {
