@@ -314,20 +314,32 @@ void leaveWrestField(Session& session, const Packet_C2S_WrestWarExit&) {
     leaveField(session);
 }
 
+/// A city war's camp holds four players besides the player, each in a row of his own, from the back of the camp.
+constexpr int CAMP_ROWS = 4;
+constexpr std::int16_t CAMP_FIRST_ROW = 20, CAMP_ROWS_APART = 45;
+
 /// The players of a gang who stand on the city's field: its scripted members, at most four, or three with hired
 /// swords.
 std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp, bool attacks) {
     std::vector<PlayerInfo> players;
     if (!session.sandbox.state<GangWorld>().find(gangId)) return players;
     int step = 0;
-    for (const ScriptedPlayer* player : fieldedOf(session, gangId, 4, attacks, SWORDS_A_CAMP)) {
-        players.push_back(fieldPlayer(*player, session.edition,
-                                      {.x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4)),
-                                       .y = static_cast<std::int16_t>(camp.top + 40 + 45 * step),
-                                       .revivals = REVIVALS}));
+    // Each in a row of the camp of his own, which he walks along: the rows lie far enough apart that the names over two
+    // figures never meet, and the front row is the player's.
+    for (const ScriptedPlayer* player : fieldedOf(session, gangId, CAMP_ROWS, attacks, SWORDS_A_CAMP)) {
+        players.push_back(
+            fieldPlayer(*player, session.edition,
+                        {.x = static_cast<std::int16_t>(camp.left + 60 + 80 * step),
+                         .y = static_cast<std::int16_t>(camp.top + CAMP_FIRST_ROW + CAMP_ROWS_APART * step),
+                         .revivals = REVIVALS}));
         ++step;
     }
     return players;
+}
+
+/// The front row of a camp, where the player stands when he joins.
+std::int16_t ownRowOf(const MapArea& camp) {
+    return static_cast<std::int16_t>(camp.top + CAMP_FIRST_ROW + CAMP_ROWS_APART * CAMP_ROWS);
 }
 
 std::string flagOf(Session& session, int gangId) {
@@ -472,8 +484,9 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
         .def_fort_hp = city->defence_hp};
     field.player = campOf(session, fight->attacker, city->attack_origin, true);
     const MapArea& ownCamp = attacks ? city->attack_origin : city->defence_origin;
-    PlayerInfo self = fieldPlayer(
-        record, {.x = static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2), .y = 600, .revivals = REVIVALS});
+    PlayerInfo self = fieldPlayer(record, {.x = static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2),
+                                           .y = ownRowOf(ownCamp),
+                                           .revivals = REVIVALS});
     if (field.pk_type == CityWarPkType::Pvp)
         field.def_player = campOf(session, fight->holder, city->defence_origin, false);
     (attacks ? field.player : field.def_player).push_back(self);
