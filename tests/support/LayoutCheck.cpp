@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/screens/chat/ChatLineView.h"
+#include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/toolkit/Ornaments.h"
@@ -198,6 +200,48 @@ std::vector<std::string> joinFaults(const Node& window) {
     std::vector<std::string> faults;
     for (const ShownText& text : collector.texts) {
         if (const auto fault = joinFault(text.text)) {
+            faults.push_back(
+                fmt::format("\"{}\" at {} in {} {}", text.text, box(text.letters), branch(window, *text.node), *fault));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+/// The wide marks of Chinese punctuation, which Vietnamese writes with the alphabet's.
+constexpr std::u32string_view WIDE_MARKS = U"，。、：！？（）";
+
+bool isChineseCharacter(char32_t letter) {
+    return (letter >= 0x3400 && letter <= 0x4DBF) || (letter >= 0x4E00 && letter <= 0x9FFF) ||
+           (letter >= 0xF900 && letter <= 0xFAFF) || (letter >= 0x20000 && letter <= 0x3134F);
+}
+
+/// A line of chat, in the chat window or beside the chat button: what its sender wrote stands as it was written.
+bool isChat(const Node& node) {
+    return enclosing<ChatLineView>(node) != nullptr || enclosing<ChatMapLayer>(node) != nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> scriptFault(std::string_view text) {
+    for (const char32_t letter : toCodePoints(text)) {
+        if (isChineseCharacter(letter))
+            return fmt::format("shows the Chinese character \"{}\"", toUtf8(std::u32string(1, letter)));
+        if (WIDE_MARKS.find(letter) != std::u32string_view::npos) {
+            return fmt::format("shows the wide mark \"{}\" of Chinese", toUtf8(std::u32string(1, letter)));
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> scriptFaults(const Node& window) {
+    Collector collector;
+    collector.walk(window, {{}, SCREEN}, std::nullopt, std::nullopt);
+    std::vector<std::string> faults;
+    for (const ShownText& text : collector.texts) {
+        if (isChat(*text.node)) continue;
+        if (const auto fault = scriptFault(text.text)) {
             faults.push_back(
                 fmt::format("\"{}\" at {} in {} {}", text.text, box(text.letters), branch(window, *text.node), *fault));
         }
@@ -539,8 +583,8 @@ std::vector<std::string> allLayoutFaults(const Node& window) {
         faults.insert(faults.end(), found.begin(), found.end());
     }
     if (writesWordsApart()) {
-        const std::vector<std::string> joins = joinFaults(window);
-        faults.insert(faults.end(), joins.begin(), joins.end());
+        for (auto found : {joinFaults(window), scriptFaults(window)})
+            faults.insert(faults.end(), found.begin(), found.end());
     }
     return faults;
 }
