@@ -39,9 +39,10 @@ using ::testing::HasSubstr;
 
 /// Opens every listed screen, and every unlisted one that has a way to open on made-up data, as the veteran in the
 /// city, and checks its texts where they stand: inside the window and their panel, within their boxes, clear of each
-/// other and of all that is drawn over them, off the edges of their cells and buttons, and the names over the figures
-/// clear of each other; in Vietnamese, also how their pieces join and that they show no Chinese characters nor marks. A
-/// screen with faults leaves a screenshot in build/screens/layout/.
+/// other and of all that is drawn over them, off the edges of their cells and buttons, the captions drawn as pictures
+/// within their buttons, and the names over the figures clear of each other; in Vietnamese, also how their pieces join
+/// and that they show no Chinese characters nor marks. A screen with faults leaves a screenshot in
+/// build/screens/layout/.
 ///
 /// What lies over a text on purpose, where the screens place both: a screen and the end of the covering node's path.
 struct PlacedOver {
@@ -67,7 +68,7 @@ protected:
         waitUntil([] { return InkTipLayer::sharedTip().children().empty(); });
         std::vector<std::string> faults = layoutFaults(window);
         std::vector<std::string> covered = coverFaults(window, {&runningScene(), &director().overlay()});
-        for (auto found : {edgeFaults(window), figureNameFaults(window)}) {
+        for (auto found : {edgeFaults(window), letteringFaults(window), figureNameFaults(window)}) {
             covered.insert(covered.end(), found.begin(), found.end());
         }
         std::erase_if(covered, [&](const std::string& fault) { return placedOver(name, fault); });

@@ -23,6 +23,8 @@
 #include "platform/engine/RoundedBox.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/art/Catalogue.h"
 #include "tests/support/Target.h"
 
 namespace ink::test {
@@ -400,6 +402,12 @@ constexpr double EDGE_MARGIN = 3;
 /// No cell or button larger than this on either side is the icon of an item or a place.
 constexpr double ICON_SIDE = 60;
 
+/// A picture of its own, or one among its children, as a button's face may be built.
+bool hasPicture(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->hasPicture()) return true;
+    return std::ranges::any_of(node.children(), [](const Node* child) { return hasPicture(*child); });
+}
+
 class EdgeWalk {
 public:
     explicit EdgeWalk(const Node& window) : window(window) {}
@@ -435,12 +443,6 @@ private:
         return bounds.width * bounds.height < SCREEN.width * SCREEN.height / 4;
     }
 
-    /// A picture of its own, or one among its children, as a button's face may be built.
-    static bool hasPicture(const Node& node) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->hasPicture()) return true;
-        return std::ranges::any_of(node.children(), [](const Node* child) { return hasPicture(*child); });
-    }
-
     void check(const Node& node, const std::vector<Rect>& backdrops, const std::optional<Rect>& clip) {
         const std::optional<Rect> letters = lettersOf(node);
         if (!letters || (clip && !within(*letters, *clip))) return;
@@ -450,6 +452,70 @@ private:
         if (letters->x < cell->x + EDGE_MARGIN || letters->right() > cell->right() - EDGE_MARGIN) {
             faults.push_back(fmt::format("\"{}\" at {} in {} reaches the edge of its cell or button {}",
                                          node.shownText(), box(*letters), branch(window, node), box(*cell)));
+        }
+    }
+
+    const Node& window;
+};
+
+/// Whether the picture is lettering, a caption or a title, as the catalogue of the pictures draws it.
+bool isLettering(const std::string& path) {
+    static const sandbox::paint::Catalogue catalogue(sandbox::contentFolder() / "art");
+    const std::optional<sandbox::paint::Row> row = catalogue.find(path);
+    return row && (row->recipe == "caption" || row->recipe == "title");
+}
+
+/// The lettering pictures on the buttons under a window, each held to the face of the nearest button that holds it.
+class LetteringWalk {
+public:
+    explicit LetteringWalk(const Node& window) : window(window) {}
+
+    void walk(const Node& node, std::optional<Rect> face, std::optional<Rect> clip) {
+        if (!node.isVisible() || node.opacity() == 0 || node.scaleX() == 0 || node.scaleY() == 0) return;
+        const Node* ownFace = nullptr;
+        if (const auto* button = dynamic_cast<const Button*>(&node)) {
+            // A button that shows no picture of its own is only what it holds.
+            ownFace = button->face(Face::Normal);
+            face = ownFace && hasPicture(*ownFace) ? std::optional(ownFace->screenBounds()) : std::nullopt;
+        }
+        if (face) check(node, *face, clip);
+        if (node.clipsChildren()) {
+            const Rect area = node.toScreenTransform()(node.clipArea());
+            clip = clip ? clip->intersection(area) : area;
+        }
+        for (const Node* child : node.children()) {
+            // The faces are the button itself.
+            if (child != ownFace) walk(*child, face, clip);
+        }
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    void check(const Node& node, const Rect& face, const std::optional<Rect>& clip) {
+        const auto* picture = dynamic_cast<const Sprite*>(&node);
+        if (!picture || !picture->hasPicture() || !isLettering(picture->picturePath())) return;
+        const Rect bounds = node.screenBounds();
+        const DrawnNode drawn{&node, clip ? bounds.intersection(*clip) : bounds, 1, clip};
+        if (drawn.seen.empty()) return;
+        // Its letters, where they paint beyond the face on any side.
+        const Rect& seen = drawn.seen;
+        const Rect beyond[] = {{seen.x, seen.y, face.x - seen.x, seen.height},
+                               {face.right(), seen.y, seen.right() - face.right(), seen.height},
+                               {seen.x, seen.y, seen.width, face.y - seen.y},
+                               {seen.x, face.top(), seen.width, seen.top() - face.top()}};
+        // Sampled every half unit, however thin the strip: a caption one unit too wide is seen at both edges.
+        constexpr double STEP = 0.5;
+        double spilled = 0;
+        for (const Rect& side : beyond) {
+            for (double y = side.y + STEP / 2; y < side.top(); y += STEP) {
+                for (double x = side.x + STEP / 2; x < side.right(); x += STEP) {
+                    spilled += paints(drawn, {x, y}) ? STEP * STEP : 0;
+                }
+            }
+        }
+        if (spilled > COVERED_AREA) {
+            faults.push_back(fmt::format("{} spills out of its button {}", located(window, node, bounds), box(face)));
         }
     }
 
@@ -512,6 +578,12 @@ std::vector<std::string> coverFaults(const Node& window, const std::vector<const
 std::vector<std::string> edgeFaults(const Node& window) {
     EdgeWalk walk(window);
     walk.walk(window, {}, std::nullopt, std::nullopt);
+    return walk.faults;
+}
+
+std::vector<std::string> letteringFaults(const Node& window) {
+    LetteringWalk walk(window);
+    walk.walk(window, std::nullopt, std::nullopt);
     return walk.faults;
 }
 
@@ -579,12 +651,13 @@ std::vector<std::string> layoutFaults(const Node& window) {
 std::vector<std::string> allLayoutFaults(const Node& window) {
     std::vector<std::string> faults = layoutFaults(window);
     for (auto found : {coverFaults(window, {&runningScene(), &director().overlay()}), edgeFaults(window),
-                       figureNameFaults(window)}) {
+                       letteringFaults(window), figureNameFaults(window)}) {
         faults.insert(faults.end(), found.begin(), found.end());
     }
     if (writesWordsApart()) {
-        for (auto found : {joinFaults(window), scriptFaults(window)})
+        for (auto found : {joinFaults(window), scriptFaults(window)}) {
             faults.insert(faults.end(), found.begin(), found.end());
+        }
     }
     return faults;
 }

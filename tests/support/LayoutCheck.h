@@ -49,6 +49,10 @@ std::vector<std::string> coverFaults(const Node& window, const std::vector<const
 /// and reach its left or right edge, so that their letters touch its border.
 std::vector<std::string> edgeFaults(const Node& window);
 
+/// The captions and titles drawn as pictures on the buttons under `window` whose letters spill out of the face of
+/// their button.
+std::vector<std::string> letteringFaults(const Node& window);
+
 /// The names and titles over the figures of the maps under `window` that overlap those of another figure.
 std::vector<std::string> figureNameFaults(const Node& window);
 

@@ -284,6 +284,47 @@ TEST(LayoutCheck, FindsTextsThatReachTheEdgeOfTheirCellOrButton) {
     }
 }
 
+/// An opaque picture of that many pixels, under the path that the catalogue draws it for.
+TexturePtr solidPicture(int width, int height, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, 0xffffffff);
+    return std::make_shared<Texture>(surface, PICTURE_PIXELS_PER_UNIT, path);
+}
+
+TEST(LayoutCheck, FindsTheCaptionPictureThatSpillsOutOfItsButton) {
+    struct Case {
+        const char* what;
+        const char* picture;  ///< A caption in the catalogue, or an icon.
+        Size lettering;
+        bool ownFace = true;  ///< A button that shows a picture, or an area that shows only what it holds.
+        const char* fault;    ///< Null for none.
+    };
+    const Case cases[] = {
+        {"narrower than its button", "UI/669.png", {52, 16}, true, nullptr},
+        {"wider than its button",
+         "UI/669.png",
+         {60, 18},
+         true,
+         "\"UI/669.png\" at (70, 91) 60x18 in Node > Button spills"},
+        {"a title over the top edge", "UI/254.png", {40, 30}, true, "spills out of its button (71, 92) 58x16"},
+        {"an icon wider than its button", "UI/306_1.png", {60, 18}, true, nullptr},
+        {"on a button that is only an area", "UI/669.png", {60, 18}, false, nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node window(SCREEN);
+        auto& button =
+            each.ownFace ? window.add<Button>(
+                               std::make_unique<Sprite>(SpriteFrame(solidPicture(116, 32, "UI/ui_7_90_1.png"))), [] {})
+                         : window.add<Button>(Size{58, 16}, [] {});
+        button.at(100, 100);
+        const auto pixels = [](double units) { return static_cast<int>(units * PICTURE_PIXELS_PER_UNIT); };
+        button.middle().add<Sprite>(
+            SpriteFrame(solidPicture(pixels(each.lettering.width), pixels(each.lettering.height), each.picture)));
+        expectFault(letteringFaults(window), each.fault);
+    }
+}
+
 TEST(LayoutCheck, FindsVietnameseTextsWhosePiecesRunTogether) {
     const std::pair<const char*, const char*> cases[]{
         {"3200000 Bạc để qua cầu", nullptr},

@@ -21,9 +21,9 @@ constexpr double WORD_SCALE = 0.86;
 
 WordMenuItem::WordMenuItem(int icon, const std::string& wordPicture, Callback onTap)
     : EmblemButton("UI/ui_7_8", fmt::format("UI/HD{:03}", icon), SIZE, std::move(onTap)) {
-    // Over the attention ring. The word's picture is as wide as a button's place in a row: shrunk, a longer word keeps
-    // clear of its neighbour's.
-    add<DynamicSprite>(wordPicture).scaled(WORD_SCALE).at(SIZE.width / 2, 3).z(2);
+    // Over the attention ring, a sixth of the way up. Shrunk, the word's picture is as wide as the button, so that a
+    // long word keeps to it and clear of its neighbour's.
+    add<DynamicSprite>(wordPicture).scaled(WORD_SCALE).at(SIZE.width / 2, SIZE.height / 6).z(2);
 }
 
 }  // namespace ink
