@@ -33,7 +33,8 @@ std::vector<std::string> joinFaults(const Node& window);
 std::optional<std::string> scriptFault(std::string_view text);
 
 /// The texts under `window` that have a script fault, each named as `layoutFaults` names it. What players and servers
-/// write themselves passes as it stands: the names over figures and the lines of chat. For the Vietnamese edition.
+/// write themselves passes as it stands: the names over figures, the lines of chat and what is typed into a box. For
+/// the Vietnamese edition.
 std::vector<std::string> scriptFaults(const Node& window);
 
 /// The texts under `window` that something drawn after them covers where it paints: a picture, an icon, a button, a

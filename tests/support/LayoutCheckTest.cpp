@@ -7,6 +7,7 @@
 #include "game/screens/chat/ChatLineView.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/EditBox.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/RoundedBox.h"
@@ -366,7 +367,7 @@ TEST(LayoutCheck, NamesEachTextOfAWindowThatRunsItsPiecesTogether) {
                                   HasSubstr(R"( in Node runs a letter and a digit together at "Tốn 5Vàng")"))));
 }
 
-TEST(LayoutCheck, FindsChineseCharactersAndWideMarksInVietnameseTextsButNotInChat) {
+TEST(LayoutCheck, FindsChineseCharactersAndWideMarksInVietnameseTextsButNotInWhatPlayersWrite) {
     const std::pair<const char*, const char*> cases[]{
         {"Mừng trở lại, Giang", nullptr},
         {"【Đăng nhập】 x2 (VIP3) 50%", nullptr},
@@ -394,10 +395,11 @@ TEST(LayoutCheck, FindsChineseCharactersAndWideMarksInVietnameseTextsButNotInCha
     window.add<Label>("Đồng ý").at(100, 150);
     auto& hidden = window.add<Label>("确定").at(100, 100);
     hidden.setVisible(false);
-    // What a player writes in chat is his own.
+    // What a player writes in chat or types into a box is his own.
     ChatMessage chat{.channel_id = ChatChannel::World, .sender_type = ChatSender::Player, .sender_name = "江湖客"};
     chat.msg = {{.text = "你好！"}};
     window.add<ChatLineView>(chat, ChatLineView::Style::Banner).at(100, 50);
+    window.add<EditBox>(Size{100, 20}).at(300, 50).setText("新月楼阁");
     EXPECT_THAT(scriptFaults(window), ElementsAre(AllOf(HasSubstr(R"("Mừng trở lại，" at ()"),
                                                         HasSubstr(R"( in Node shows the wide mark "，" of Chinese)"))));
 }
