@@ -19,7 +19,6 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
-#include "game/tables/xml_vip.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Adornments.h"
@@ -57,7 +56,7 @@ void furnishVeteran(LeadRole& role, Edition edition) {
     role.vip_level = 6;
     role.vip_pay_sum = 10'000;
     // The cap that his VIP level raises, full.
-    role.stamina_max += vipPrivilegeAt(role.vip_level, VipPrivilege::StaminaMaximum);
+    role.stamina_max += staminaCapChange(config.init_vip_level, role.vip_level);
     role.stamina_cur = role.stamina_max;
     role.inner_force_lvl = 25;
     // Enough evil from the open maps to walk the granny over the bridge twice.

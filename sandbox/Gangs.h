@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace ink::sandbox {
 
 class Sandbox;
 class Session;
+
+/// How long a role that has left its gang waits before it may join or found one again.
+inline constexpr double REJOIN_SECONDS = 24 * 3600;
 
 /// The gang of the veteran, who is its chairman.
 inline constexpr int VETERAN_GANG_ID = 1;
@@ -74,6 +78,13 @@ struct GangWorld {
 
 /// A gang as the world starts with it; none for an id that no gang had.
 const SandboxGang* foundingGang(int gangId);
+
+/// For the veteran outside a gang, the seconds between his leaving it and his first login: within a day of it he may
+/// not join or found one yet. Without them he left long ago.
+struct VeteranLeaving {
+    explicit VeteranLeaving(Sandbox&) {}
+    std::optional<double> secondsAgo;
+};
 
 /// What a role itself has of gangs: its donations so far and its points, its cooldown, its applications.
 struct GangStanding {

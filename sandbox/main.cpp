@@ -1,9 +1,12 @@
+#include <optional>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "sandbox/GangWars.h"
+#include "sandbox/Gangs.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 
@@ -11,14 +14,20 @@ namespace {
 
 constexpr std::chrono::milliseconds IDLE_WAIT{5};
 
-[[noreturn]] void serve(const ink::Path& folder, bool veteran, bool gangless, bool fortless) {
+struct Options {
+    bool veteran = false, gangless = false, fortless = false;
+    std::optional<double> leftGangAgo;
+};
+
+[[noreturn]] void serve(const ink::Path& folder, const Options& options) {
     std::filesystem::create_directories(folder);
     ink::setLogFile(folder / "sandbox.log");
 
     ink::sandbox::Sandbox sandbox;
-    if (veteran) sandbox.playerKind = ink::sandbox::RoleKind::Veteran;
-    sandbox.veteranInGang = !gangless;
-    sandbox.state<ink::sandbox::StrongholdStart>().veteranHoldsIt = !fortless;
+    if (options.veteran) sandbox.playerKind = ink::sandbox::RoleKind::Veteran;
+    sandbox.veteranInGang = !options.gangless;
+    sandbox.state<ink::sandbox::VeteranLeaving>().secondsAgo = options.leftGangAgo;
+    sandbox.state<ink::sandbox::StrongholdStart>().veteranHoldsIt = !options.fortless;
     sandbox.state<ink::sandbox::Townsfolk>().players = ink::sandbox::Townsfolk::cast();
     sandbox.writeSettings(folder / "settings.json");
     fmt::print(stderr, "sandbox: game port {}, web {}\n", sandbox.gamePort(), sandbox.web.address());
@@ -30,14 +39,22 @@ constexpr std::chrono::milliseconds IDLE_WAIT{5};
 int main(int argc, char** argv) try {
     CLI::App program("Stands in for Inkblade's servers on the loopback interface, until it is stopped.");
     std::string folder;
-    bool veteran = false, gangless = false, fortless = false;
+    Options options;
     program.add_option("--dir", folder, "Where to write settings.json for the client")->required();
-    program.add_flag("--veteran", veteran, "Play a role that has every function open");
-    program.add_flag("--gangless", gangless, "The veteran belongs to no gang and may found one at once");
-    program.add_flag("--fortless", fortless,
+    program.add_flag("--veteran", options.veteran, "Play a role that has every function open");
+    CLI::Option* gangless =
+        program.add_flag("--gangless", options.gangless,
+                         "The veteran belongs to no gang and may found one at once, unless he left it lately");
+    program
+        .add_option("--left-gang-ago", options.leftGangAgo,
+                    "With --gangless: the seconds since the veteran left his gang; for a day after it he may not join "
+                    "or found one")
+        ->needs(gangless)
+        ->check(CLI::NonNegativeNumber);
+    program.add_flag("--fortless", options.fortless,
                      "The veteran's gang holds no stronghold yet and may fight the wrest war for it");
     CLI11_PARSE(program, argc, argv);
-    serve(folder, veteran, gangless, fortless);
+    serve(folder, options);
 } catch (const std::exception& error) {
     fmt::print(stderr, "inkblade-sandbox: {}\n", error.what());
     return 1;

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "game/formulas/warRanks.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_treasure.h"
@@ -32,14 +34,25 @@ enum : std::int8_t { JOINED = 0, NOT_OPEN = 1 };
 /// The phases of a war, as the client numbers them.
 enum WarPhase : int { WAR_APPLYING = 1, WAR_READY, WAR_FIGHTING, WAR_ENDED };
 constexpr int REVIVALS = 3;
-/// How often the field changes while the player is on it, and for how many beats of a phase.
+/// How often the field changes while the player is on it, and for how many beats of a phase the guards march and the
+/// mates walk.
 constexpr double BEAT_SECONDS = 3;
 constexpr int BEATS = 40;
+/// Once the war is fought, a mate fights a guard every third beat.
+constexpr int BEATS_A_FIGHT = 3;
 /// A city war lasts half an hour once it has started.
 constexpr int FIGHT_SECONDS = 30 * 60;
 
 /// The damage that the role's gang mates have dealt when he joins them on the treasure field, by their places.
 constexpr std::array MATES_HURT{5400, 3100, 1800};
+/// How much of a guard's life each mate's blow takes, in percent, by the same places: the later comers hit harder, so
+/// that they climb the ranking as the war is fought.
+constexpr std::array MATES_BLOW{20, 30, 45};
+/// A blow's damage, the score that it adds, for each percent of a guard's life that it takes.
+constexpr int HURT_A_PERCENT = 30;
+/// A mate who loses a fight lies down for so long, and gets up if he has a revival left; the life that a won fight
+/// leaves him.
+constexpr int MATE_RECOVER_SECONDS = 10, MATE_PK_COOLDOWN = 5, LIFE_AFTER_A_WIN = 40;
 /// A gang of few scripted members brings hired swords, so that both camps are manned: the attackers the first half
 /// of them, the defence the second.
 constexpr std::size_t SWORDS_A_CAMP = 3;
@@ -63,10 +76,16 @@ std::vector<const ScriptedPlayer*> fieldedOf(Session& session, int gangId, std::
 }
 
 /// A gang mate on the field, who walks to and fro on a stretch of his own: a row of the camp that no other figure
-/// walks, so that the names over two figures never meet.
+/// walks, so that the names over two figures never meet. Once the war is fought he takes his turn at the guards.
 struct FieldMate {
     std::int64_t id{};
     std::int16_t x{}, y{};
+    /// His row of the ranking.
+    std::string name;
+    int blow{};
+    int revivals = REVIVALS;
+    /// While he lies beaten, waiting for his revival or out of them.
+    bool down = false;
 };
 /// The mates' rows run across the camp in front of the panel at the top left, and the player's own at its front.
 constexpr std::int16_t MATES_FIRST_ROW = 530, ROWS_APART = 45, OWN_ROW = 662;
@@ -83,8 +102,13 @@ struct FieldVisit {
     /// Counts the joins, so that only the latest one's beats go on.
     int number = 0;
     int phase = 0, beat = 0;
+    /// Row i holds rank i, as the client keeps them.
     std::vector<RankInfo> ranks;
     std::vector<FieldMate> mates;
+    /// The guards' life in percent, by NPC id; a guard at 0 has fallen.
+    std::map<int, int> guardLife;
+    /// The fights so far, whose count picks the next mate in turn.
+    int fights = 0;
 };
 
 FieldWarPhase phaseOf(Session& session, SingleField war) {
@@ -124,8 +148,73 @@ void sendFight(Session& session, SingleField war, const NpcFightNotice& fight) {
     session.send(Packet_S2C_WrestWarFightNtf{{fight}});
 }
 
-/// One beat of the field: the guards march west and back, a mate walks his stretch, and every third beat a mate lands a
-/// blow and stands, with the life that the guard leaves him.
+void sendRecovery(Session& session, SingleField war, std::int64_t roleId) {
+    if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarRecoverNtf{{{roleId}}});
+    session.send(Packet_S2C_WrestWarRecoverNtf{{{roleId}}});
+}
+
+/// Adds a blow's damage to a member's score and moves his row to the place that it earns: after everyone who has
+/// dealt more, and after those who have dealt as much and stood above him.
+RankInfo scoreBlow(std::vector<RankInfo>& ranks, const std::string& name, int hurt) {
+    const auto found = std::ranges::find(ranks, name, &RankInfo::name);
+    RankInfo row =
+        found == ranks.end() ? RankInfo{.name = name, .rank = static_cast<std::int32_t>(ranks.size()) + 1} : *found;
+    row.hurt_val += hurt;
+    row.rank = 1 + static_cast<std::int32_t>(std::ranges::count_if(ranks, [&row](const RankInfo& other) {
+                   return other.name != row.name &&
+                          (other.hurt_val > row.hurt_val || (other.hurt_val == row.hurt_val && other.rank < row.rank));
+               }));
+    placeRankRow(ranks, row);
+    return row;
+}
+
+/// A fight of the war: the next mate in turn who stands strikes the first guard still standing. His blow's damage is
+/// his score; a blow that takes the guard's last life wins, and any other leaves him beaten, to get up later while
+/// he has revivals left.
+void mateFights(Session& session, int visitNumber) {
+    FieldVisit& visit = session.state<FieldVisit>();
+    const auto standing = std::ranges::find_if(visit.guardLife, [](const auto& guard) { return guard.second > 0; });
+    if (standing == visit.guardLife.end() || visit.mates.empty()) return;
+    FieldMate* fighter = nullptr;
+    for (std::size_t turn = 0; turn < visit.mates.size() && !fighter; ++turn) {
+        FieldMate& mate = visit.mates.at((static_cast<std::size_t>(visit.fights) + turn) % visit.mates.size());
+        if (!mate.down) fighter = &mate;
+    }
+    if (!fighter) return;
+    ++visit.fights;
+    auto& [npcId, life] = *standing;
+    const int taken = std::min(fighter->blow, life);
+    life -= taken;
+    const bool won = life == 0;
+    const RankInfo row = scoreBlow(visit.ranks, fighter->name, taken * HURT_A_PERCENT);
+    if (!won) {
+        fighter->down = true;
+        --fighter->revivals;
+    }
+    sendFight(session, visit.war,
+              {.result = won ? NpcFightResult::Won : NpcFightResult::Lost,
+               .role_id = fighter->id,
+               .role_hp = won ? LIFE_AFTER_A_WIN : 0,
+               .role_pk_cd = MATE_PK_COOLDOWN,
+               .role_recover_cd = won ? 0 : MATE_RECOVER_SECONDS,
+               .hurt_val = row.hurt_val,
+               .rank = row.rank,
+               .role_x = fighter->x,
+               .role_y = fighter->y,
+               .npc_id = npcId,
+               .npc_hp = life});
+    if (won || fighter->revivals <= 0) return;
+    session.after(MATE_RECOVER_SECONDS, [visitNumber, id = fighter->id](Session& later) {
+        FieldVisit& now = later.state<FieldVisit>();
+        const auto mate = std::ranges::find(now.mates, id, &FieldMate::id);
+        if (!now.onField || now.number != visitNumber || mate == now.mates.end()) return;
+        mate->down = false;
+        sendRecovery(later, now.war, id);
+    });
+}
+
+/// One beat of the field: for so many beats the standing guards march west and back and a mate walks his stretch; and
+/// while the war is fought, every third beat brings a fight.
 void beat(Session& session, int visitNumber) {
     FieldVisit& visit = session.state<FieldVisit>();
     const FieldWarPhase phase = phaseOf(session, visit.war);
@@ -136,41 +225,28 @@ void beat(Session& session, int visitNumber) {
         visit.phase = phase.state;
         visit.beat = 0;
     }
-    if (++visit.beat > BEATS) return;
-    std::vector<NpcInfo> marching = guards(visit.war, phase.treasure);
+    ++visit.beat;
+    if (phase.state == WAR_FIGHTING && visit.beat % BEATS_A_FIGHT == 0) mateFights(session, visitNumber);
+    if (visit.beat > BEATS) return;
+    std::vector<NpcInfo> marching;
     const bool west = visit.beat % 2 == 1;
-    for (NpcInfo& npc : marching) {
+    for (NpcInfo npc : guards(visit.war, phase.treasure)) {
+        if (visit.guardLife[npc.npc_id] <= 0) continue;
         npc.dst_x = static_cast<std::int16_t>(west ? 1900 : 2200);
         if (!west) npc.x = 1900;
         npc.state = static_cast<std::int8_t>(visit.beat % 4 == 0);
+        marching.push_back(npc);
     }
-    sendMarch(session, visit.war, marching);
+    if (!marching.empty()) sendMarch(session, visit.war, marching);
 
     if (visit.mates.empty()) return;
-    // A mate walks to the far end of his stretch, on his own row.
+    // A mate walks to the far end of his stretch, on his own row, unless he lies beaten.
     FieldMate& mate = visit.mates.at(static_cast<std::size_t>(visit.beat) % visit.mates.size());
+    if (mate.down) return;
     const std::int16_t from = mate.x;
     mate.x = from * 2 < STRETCH_WEST + STRETCH_EAST ? STRETCH_EAST : STRETCH_WEST;
     session.send(
         Packet_S2C_MapRoleMove{.charac_id = mate.id, .src_x = from, .src_y = mate.y, .dst_x = mate.x, .dst_y = mate.y});
-    if (visit.beat % 3 == 0 && !marching.empty()) {
-        RankInfo& row = visit.ranks.at(visit.beat % visit.ranks.size());
-        row.hurt_val += 900;
-        // Its place among the others, as the client moves it there and the rest around it.
-        row.rank = 1 + static_cast<std::int32_t>(std::ranges::count_if(
-                           visit.ranks, [&row](const RankInfo& other) { return other.hurt_val > row.hurt_val; }));
-        sendFight(session, visit.war,
-                  {.result = NpcFightResult::Won,
-                   .role_id = mate.id,
-                   .role_hp = 40,
-                   .role_pk_cd = 10,
-                   .hurt_val = row.hurt_val,
-                   .rank = row.rank,
-                   .role_x = mate.x,
-                   .role_y = mate.y,
-                   .npc_id = marching.front().npc_id,
-                   .npc_hp = 60});
-    }
 }
 
 /// Joins a war's field once it is ready: the gang's mates who entered before, with the damage that they have dealt,
@@ -188,12 +264,17 @@ void joinField(Session& session, SingleField war) {
     visit.mates.clear();
     int rank = 1;
     for (const ScriptedPlayer* mate : fieldedOf(session, record.iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
-        const int hurt = MATES_HURT.at(static_cast<std::size_t>(rank) - 1);
-        visit.ranks.push_back({.name = mate->name.in(session.edition), .hurt_val = hurt, .rank = rank});
+        const auto place = static_cast<std::size_t>(rank) - 1;
+        const int hurt = MATES_HURT.at(place);
+        const std::string name = mate->name.in(session.edition);
+        visit.ranks.push_back({.name = name, .hurt_val = hurt, .rank = rank});
         // Each stands somewhere on his stretch, the first at its west end.
-        const FieldMate& stand =
-            visit.mates.emplace_back(mate->id, static_cast<std::int16_t>(STRETCH_WEST + (rank - 1) * 130),
-                                     static_cast<std::int16_t>(MATES_FIRST_ROW + (rank - 1) * ROWS_APART));
+        const FieldMate& stand = visit.mates.emplace_back(
+            FieldMate{.id = mate->id,
+                      .x = static_cast<std::int16_t>(STRETCH_WEST + (rank - 1) * 130),
+                      .y = static_cast<std::int16_t>(MATES_FIRST_ROW + (rank - 1) * ROWS_APART),
+                      .name = name,
+                      .blow = MATES_BLOW.at(place)});
         field.player.push_back(fieldPlayer(
             *mate, session.edition, {.x = stand.x, .y = stand.y, .hurt = hurt, .rank = rank, .revivals = REVIVALS}));
         ++rank;
@@ -201,6 +282,9 @@ void joinField(Session& session, SingleField war) {
     field.rank = visit.ranks;
     field.player.push_back(fieldPlayer(record, {.x = 200, .y = OWN_ROW, .revivals = REVIVALS}));
     field.npc = guards(war, phase.treasure);
+    visit.guardLife.clear();
+    for (const NpcInfo& guard : field.npc) visit.guardLife[guard.npc_id] = guard.hpPercent;
+    visit.fights = 0;
     session.send(JoinResult{{JOINED, field}});
     visit.onField = true;
     visit.war = war;
@@ -261,6 +345,8 @@ struct CityVisit {
     explicit CityVisit(Role&) {}
     int cityId = 0;
     int beat = 0;
+    /// The scripted fights so far, counted from the war's start however long the player waited in the camp.
+    int fights = 0;
     std::vector<PlayerInfo> walkers;
     /// Damage dealt, by role, with the name that the ranking shows.
     std::map<std::int64_t, std::pair<std::string, int>> hurt;
@@ -359,8 +445,8 @@ void cityBeat(Session& session) {
                                         .dst_x = static_cast<std::int16_t>(to.x),
                                         .dst_y = static_cast<std::int16_t>(to.y)});
     walker.x = static_cast<std::int16_t>(to.x);
-    if (fight->state == WAR_FIGHTING && visit.beat % 2 == 0 && visit.beat / 2 <= CITY_FIGHTS + 2)
-        scriptedFight(session, *fight, visit.beat / 2);
+    if (fight->state == WAR_FIGHTING && visit.beat % 2 == 0 && visit.fights <= CITY_FIGHTS + 1)
+        scriptedFight(session, *fight, ++visit.fights);
     session.after(BEAT_SECONDS, cityBeat);
 }
 
@@ -393,6 +479,7 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     CityVisit& visit = session.state<CityVisit>();
     visit.cityId = request.cityID;
     visit.beat = 0;
+    visit.fights = 0;
     visit.walkers.clear();
     visit.x = self.x;
     visit.y = self.y;

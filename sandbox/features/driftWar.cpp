@@ -33,8 +33,9 @@ constexpr int CALLS_PER_RISE = 5;
 constexpr double DOWN_SECONDS = 10;
 /// Teams per chunk of a scene's answer, so that a scene of a few teams already comes in several.
 constexpr std::size_t TEAMS_PER_CHUNK = 2;
-/// Seconds from the ready answer to the start, and between the waves, the moves and a teammate's fights.
-constexpr double READY_COUNTDOWN = 3, WAVE_EVERY = 8, MOVE_EVERY = 2, TEAMMATE_FIGHTS_EVERY = 6;
+/// Seconds from the ready answer to the start: the raft's ten-second count, which starts once the raft's scene has
+/// faded in, runs out first. Then the seconds between the waves, the moves and a teammate's fights.
+constexpr double READY_COUNTDOWN = 11, WAVE_EVERY = 8, MOVE_EVERY = 2, TEAMMATE_FIGHTS_EVERY = 6;
 /// Seconds until a scripted player joins a team that the player made.
 constexpr double JOINS_AFTER = 2;
 /// The travellers who join a team of the player's, after those who stand in the scripted teams.

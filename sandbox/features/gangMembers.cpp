@@ -21,7 +21,6 @@ namespace {
 using enum GangResult;
 
 constexpr double EXPEL_INTERVAL = 3600;
-constexpr double REJOIN_SECONDS = 86400;
 constexpr double INVITE_INTERVAL = 60;
 /// How long a chairman must have been away before a vice chairman may take his place.
 constexpr int CHAIRMAN_AWAY_SECONDS = 7 * 24 * 3600;

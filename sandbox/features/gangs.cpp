@@ -166,6 +166,9 @@ GangStanding::GangStanding(Role& role) {
     moneyTimes = 9;
     goldTimes = 2;
     points = 800;
+    // Outside a gang, he waits out what is left of the day since he left his.
+    const std::optional<double> leftAgo = role.sandbox.state<VeteranLeaving>().secondsAgo;
+    if (!role.sandbox.veteranInGang && leftAgo) rejoinUntil = Clock::seconds() - *leftAgo + REJOIN_SECONDS;
 }
 
 void joinGang(Session& session, SandboxGang& gang, int position) {

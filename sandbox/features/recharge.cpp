@@ -5,9 +5,11 @@
 #include <charconv>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "game/formulas/config.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_c2s_recharge.h"
@@ -151,7 +153,9 @@ void creditRecharge(Session& session, int gold) {
     RoleRecord& role = session.state<RoleRecord>();
     role.golds += gold;
     role.vip_pay_sum = saturatingAdd(role.vip_pay_sum, gold);
-    role.vip_level = vipLevelOf(role.vip_pay_sum);
+    const int before = std::exchange(role.vip_level, vipLevelOf(role.vip_pay_sum));
+    // The new level's extra stamina comes at once; the client raises its cap by the same table.
+    role.stamina_max += staminaCapChange(before, role.vip_level);
     session.send(Packet_S2C_RechargeAccountInfoNtf{.gold = floorToInt(role.golds),
                                                    .cash = role.vip_pay_sum,
                                                    .money = role.money,

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Chunks.h"
@@ -45,6 +46,11 @@ struct Traveller {
     GridPlayer row;
     int gridId = 1;
 };
+
+/// The traveller who carries no goods of his own and robs the escorts whom he catches up with, walking so many cells
+/// at a time where the others walk one.
+constexpr std::size_t ROBBER = 1;
+constexpr int ROBBER_STRIDE = 3;
 
 /// The role's board. The veteran is part-way along, escorting, with an inn held and the event log filled; the new
 /// role starts at cell 1 with a full store of action points.
@@ -203,7 +209,16 @@ void playersOf(Session& session, const Packet_C2S_Travel_GetGridPlayers& request
     }
 }
 
-/// The others take a step now and then; an escort that reaches the goods' end finishes, and one of them robs.
+/// The news of a robbery, which names the robber and links the fight.
+Packet_S2C_Travel_RobGoodsNtf robberyNotice(const GridPlayer& robber, const ReportID& fight) {
+    return {.name = robber.name,
+            .innerForceLvl = robber.innerForceLvl,
+            .innerForceRound = robber.innerForceRound,
+            .fight_report = fight};
+}
+
+/// The others take a step now and then; an escort that reaches the goods' end finishes. The robber robs the first
+/// unguarded escort on a cell that he walks onto, and only then does the world hear of a robbery.
 void moveOthers(Session& session) {
     TravelBoard& board = session.state<TravelBoard>();
     // Off the board they wait, and start again when the player next looks at it.
@@ -211,18 +226,34 @@ void moveOthers(Session& session) {
         board.othersWalk = false;
         return;
     }
-    for (Traveller& other : board.travellers) {
-        other.gridId = other.gridId % (travelLastGridId() - 1) + 1;
-        if (typeOf(other.gridId) == TravelCell::GRID_GOODS_START) other.row.status.set(TravelStatus::ESCORTING, true);
-        if (typeOf(other.gridId) == TravelCell::GRID_GOODS_END) other.row.status.set(TravelStatus::ESCORTING, false);
+    std::vector<int> robbersWay;
+    for (std::size_t index = 0; index < board.travellers.size(); ++index) {
+        Traveller& other = board.travellers[index];
+        const bool robber = index == ROBBER;
+        for (int step = 0; step < (robber ? ROBBER_STRIDE : 1); ++step) {
+            other.gridId = other.gridId % (travelLastGridId() - 1) + 1;
+            if (robber) {
+                robbersWay.push_back(other.gridId);
+                continue;
+            }
+            if (typeOf(other.gridId) == TravelCell::GRID_GOODS_START)
+                other.row.status.set(TravelStatus::ESCORTING, true);
+            if (typeOf(other.gridId) == TravelCell::GRID_GOODS_END)
+                other.row.status.set(TravelStatus::ESCORTING, false);
+        }
     }
-    const Traveller& robber = board.travellers.front();
-    session.send(Packet_S2C_Travel_RobGoodsNtf{
-        .name = robber.row.name,
-        .innerForceLvl = robber.row.innerForceLvl,
-        .innerForceRound = robber.row.innerForceRound,
-        .fight_report = recordFight(session.role(), {.attacker = Rival{robber.row.name}})});
     session.after(MOVE_EVERY, moveOthers);
+    if (robbersWay.empty()) return;
+    const auto robbed = std::ranges::find_if(board.travellers, [&](const Traveller& other) {
+        return other.row.status.has(TravelStatus::ESCORTING) && !other.row.status.has(TravelStatus::ROB_PROTECTED) &&
+               std::ranges::find(robbersWay, other.gridId) != robbersWay.end();
+    });
+    if (robbed == board.travellers.end()) return;
+    robbed->row.status.set(TravelStatus::ESCORTING, false);
+    const GridPlayer& robber = board.travellers.at(ROBBER).row;
+    // The world of the board's others is the role's own, so the news of their robberies is his alone.
+    session.send(robberyNotice(
+        robber, recordFight(session.role(), {.rival = Rival{robbed->row.name}, .attacker = Rival{robber.name}})));
 }
 
 GridInfo* currentCell(TravelBoard& board) {
@@ -359,8 +390,15 @@ void rob(Session& session, const Packet_C2S_Travel_RobGoods& request) {
         return session.send(Packet_S2C_Travel_RobGoods{refusal(ROB_OWN_CODE)});
     if (!takeItem(session, ROB_CARD)) return session.send(Packet_S2C_Travel_RobGoods{refusal(1)});
     target->row.status.set(TravelStatus::ESCORTING, false);
-    session.send(
-        Packet_S2C_Travel_RobGoods{OK, FOUGHT, recordFight(session.role(), {.rival = Rival{target->row.name}})});
+    const ReportID fight = recordFight(session.role(), {.rival = Rival{target->row.name}});
+    session.send(Packet_S2C_Travel_RobGoods{OK, FOUGHT, fight});
+    // Every player hears of it, the robber too.
+    const RoleRecord& record = session.state<RoleRecord>();
+    session.sandbox.push(robberyNotice({.name = record.rolename,
+                                        .charac_id = record.roleid,
+                                        .innerForceLvl = record.inner_force_lvl,
+                                        .innerForceRound = record.inner_force_round},
+                                       fight));
 }
 
 void attack(Session& session, const Packet_C2S_Travel_AtkBoss& request) {

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 
+#include "game/formulas/config.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_estate.h"
@@ -26,10 +30,12 @@
 #include "game/state/RewardData.h"
 #include "game/state/UnreceivedRewards.h"
 #include "game/state/Vip.h"
+#include "game/tables/xml_vip.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Recharge.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -43,7 +49,8 @@ protected:
     void tapBuyStamina() { tap(onBar(picture("UI/ui_7_3_1.png"))); }
 };
 
-// The VIP screen's table raises the cap by the role's level, and the bar shows it so.
+// The VIP screen's table raises the cap by the role's level, and the bar shows it so; a level that a recharge reaches
+// in play raises it at once, on the bar, in what may be bought and in what the server grants.
 TEST_BOTH_EDITIONS(BarsJourney, TheStaminaCapHasWhatTheVipLevelAdds) {
     /// A new role's, at VIP 0.
     constexpr int FIRST_CAP = 200;
@@ -52,6 +59,22 @@ TEST_BOTH_EDITIONS(BarsJourney, TheStaminaCapHasWhatTheVipLevelAdds) {
     const int cap = FIRST_CAP + vipPrivilege(VipPrivilege::StaminaMaximum);
     EXPECT_GT(cap, FIRST_CAP);
     EXPECT_TRUE(shows(onBar(fmt::format("{0}/{0}", cap))));
+
+    // The veteran's recharges reach the next level with as much again.
+    const int level = g_leadHero.vip_level;
+    sandbox::creditRecharge(server.session(), g_vip.at(level + 1).pay - g_leadHero.vip_pay_sum);
+    settle();
+    ASSERT_EQ(g_leadHero.vip_level, level + 1);
+    const int raised = FIRST_CAP + vipPrivilege(VipPrivilege::StaminaMaximum);
+    EXPECT_GT(raised, cap);
+    EXPECT_EQ(record().stamina_max, raised);
+    EXPECT_TRUE(shows(onBar(fmt::format("{}/{}", cap, raised))));
+    tapBuyStamina();
+    const int bought = std::min(raised - cap, config.stamina_buy_max_value);
+    EXPECT_TRUE(shows(containing(std::to_string(bought)).in(a<BuyStaminaDialog>())));
+    tap("common.label.ok");
+    EXPECT_TRUE(shows(onBar(fmt::format("{}/{}", cap + bought, raised))));
+    EXPECT_EQ(record().stamina_cur, cap + bought);
 }
 
 TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {

@@ -2,6 +2,9 @@
 #include <cctype>
 #include <functional>
 #include <ranges>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -51,6 +54,18 @@ protected:
         chairTheChallengingGang(record(), server.state<sandbox::GangWorld>(), edition);
         enterGame();
         allowMissing("NPCModel/");
+    }
+
+    /// The veteran's gang applies for a treasure, and he joins its field once its war gets ready.
+    BattlefieldLayer& joinTheTreasureField() {
+        enterGameAsVeteran();
+        allowMissing("NPCModel/");
+        send(Packet_C2S_TreasureWarApply{.id = 3});
+        advance(1);
+        jump(UNTIL_READY);
+        advance(1);
+        TreasureWarLayer::loadTreasureWar();
+        return field();
     }
 
     /// His gang applies to attack a city that another gang holds, and he joins its field once its war gets ready.
@@ -181,16 +196,58 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
 // The gang mates on the treasure field stand apart when he joins, and each walks a stretch of his own, so that no two
 // names over the figures meet.
 TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
-    send(Packet_C2S_TreasureWarApply{.id = 3});
-    advance(1);
-    jump(UNTIL_READY);
-    advance(1);
-    TreasureWarLayer::loadTreasureWar();
-    field();
+    joinTheTreasureField();
     advance(0.5);
     watchTheNamesOnTheField("treasure", 40);
+}
+
+// Once the war is fought the mates take turns at the guards: each blow adds the damage that it deals to the striker's
+// score, and the board keeps every mate in the order of the scores, one rank a row, as the climbers pass the others.
+TEST_F(BattlefieldJourney, EachMateScoresAsTheTreasureWarIsFought) {
+    BattlefieldLayer& layer = joinTheTreasureField();
+    advance(1);
+    const std::vector<RankInfo> joined = layer.ranking();
+    ASSERT_EQ(joined.size(), 3U);
+    int fights = 0;
+    std::set<std::int64_t> fighters;
+    bool reordered = false;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_TreasureWarFightNtf>(listener, [&](const Packet_S2C_TreasureWarFightNtf& fight) {
+        ++fights;
+        fighters.insert(fight.role_id);
+    });
+    advance(30);
+    EXPECT_EQ(fights, 0) << "no blows while the war gets ready";
+
+    jump(UNTIL_START);
+    advance(1);
+    for (int second = 0; second < 150 && !HasFailure(); ++second) {
+        advance(1);
+        const std::vector<RankInfo>& rows = layer.ranking();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            EXPECT_EQ(rows[row].rank, static_cast<int>(row) + 1) << rows[row].name << " after " << second << " s";
+            if (row > 0) {
+                EXPECT_LE(rows[row].hurt_val, rows[row - 1].hurt_val) << rows[row].name << " ranked too low";
+            }
+            if (row < joined.size() && rows[row].name != joined[row].name) reordered = true;
+        }
+    }
+    EXPECT_TRUE(reordered) << "a harder hitter passes another";
+    EXPECT_EQ(fighters.size(), joined.size()) << "each mate fights";
+    for (const RankInfo& before : joined) {
+        const auto now = std::ranges::find(layer.ranking(), before.name, &RankInfo::name);
+        ASSERT_NE(now, layer.ranking().end());
+        EXPECT_GT(now->hurt_val, before.hurt_val) << before.name << " never scored";
+    }
+    // The board's lines, below its top line for the player's own row.
+    const std::vector<std::string> lines = layer.frame().rankLines();
+    ASSERT_GE(lines.size(), 4U);
+    for (std::size_t row = 0; row < 3; ++row) {
+        const RankInfo& rank = layer.ranking().at(row);
+        EXPECT_EQ(lines.at(row + 1), fmt::format("{} {} {}", rank.rank, rank.name,
+                                                 amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))));
+    }
+    screenshot("battlefield/scores");
 }
 
 // The veteran's gang holds no stronghold yet. He applies for the wrest war at the stronghold on the world map, enters
@@ -397,6 +454,21 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_GE(server.count<Packet_C2S_CityWarQueryReward>(), 2) << "at login and at the end";
     EXPECT_EQ(g_citywar_reward.size(), rewards + 1);
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
+}
+
+// He waits in his camp a good while as the war gets ready: its fights still come once it has started, the duels on
+// the board and the strikes at the defenders' fort.
+TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    constexpr double WAITED = 100;
+    advance(WAITED);
+    EXPECT_TRUE(layer.ranking().empty());
+    jump(UNTIL_START - WAITED);
+    advance(20);
+    ASSERT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
+    EXPECT_FALSE(layer.ranking().empty()) << "the first duels are on the board";
+    ASSERT_TRUE(layer.defenceFort());
+    EXPECT_LT(layer.defenceFort()->life(), 500) << "an attacker has struck the defenders' fort";
 }
 
 // The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of

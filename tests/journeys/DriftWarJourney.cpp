@@ -54,7 +54,15 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_FALSE(isDriftAutoFight);
     tap(picture("UI/ui_7_87_1.png").in(a<DriftFightLayer>()));
     EXPECT_TRUE(tipped("drift.label.canNotCall")) << "the raft has not set off";
-    waitUntil([] { return driftRun && driftRun->started; });
+    // The ready count runs down to 0 before the raft sets off.
+    bool countedDown = false;
+    waitUntil(
+        [&] {
+            countedDown = countedDown || shows(text(commonText("drift.label.ready", 0)).in(a<DriftFightLayer>()));
+            return driftRun && driftRun->started;
+        },
+        15);
+    EXPECT_TRUE(countedDown) << "the raft set off before its ready count reached 0";
     advance(1);
     screenshot("drift/raft");
     // A tap on a member's figure, the player's own or a teammate's, is taken by the figure: nobody walks.
@@ -146,6 +154,33 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
 }
 
 // The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
+// A stall while the player is down: the restore label takes the passed seconds off, and the role stands up as it
+// reaches 0, not as many ticks later as the stall passed over.
+TEST_F(DriftWarJourney, AStallTakesItsSecondsOffTheRestoreAsOffItsLabel) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
+    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    waitUntil([] { return driftRun && driftRun->started; });
+    advance(1);
+    const auto chief =
+        std::ranges::find_if(driftRun->monsters, [](const auto& each) { return each.second.model_id % 100 == 3; });
+    ASSERT_NE(chief, driftRun->monsters.end());
+    tap(*raft.monsterFigure(chief->first));
+    waitUntil([&] { return raft.isDown(g_leadHero.roleid); });
+    const Label& restore = raft.restoreLabel();
+    ASSERT_EQ(restore.text(), commonText("drift.label.bloodCD") + "00:10");
+
+    jump(6);
+    EXPECT_EQ(restore.text(), commonText("drift.label.bloodCD") + "00:04");
+    EXPECT_TRUE(raft.isDown(g_leadHero.roleid));
+    waitUntil([&] { return !restore.isVisible(); }, 5);
+    EXPECT_FALSE(raft.isDown(g_leadHero.roleid)) << "the role stands up as its label ends";
+}
+
 TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRow) {
     enterGameAsVeteran();
     openLobby();

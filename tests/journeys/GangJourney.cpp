@@ -246,6 +246,33 @@ TEST_F(GangJourney, ARejoinCooldownHoldsBothButtonsAndCountsDown) {
     EXPECT_TRUE(button("gang.label.apply")->isEnabled()) << "the first gang is chosen";
 }
 
+// The sandbox's veteran who left his gang within the day (`--gangless --left-gang-ago`) waits out the rest of it:
+// both buttons count it down, disabled, and at 0 they come back and his application goes through.
+TEST_F(GangJourney, TheVeteranWhoLeftHisGangLatelyAppliesOnceTheDayIsOut) {
+    server.veteranInGang = false;
+    server.state<sandbox::VeteranLeaving>().secondsAgo = sandbox::REJOIN_SECONDS - 20;
+    enterGameAsVeteran();
+    openGangs();
+    ASSERT_TRUE(g_kGangInfo.rejoinCD);
+    const int left = g_kGangInfo.rejoinCD->left();
+    EXPECT_GT(left, 15);
+    EXPECT_LE(left, 20);
+    const Target counting = text(dateFormate(left)).in(a<GangListPage>());
+    EXPECT_EQ(countOf(counting), 2);
+    EXPECT_FALSE(waitFor(counting).findAncestor<Button>()->isEnabled());
+
+    advance(left + 1);
+    const auto button = [this](const char* caption) {
+        return waitFor(text(caption).in(a<GangListPage>())).findAncestor<Button>();
+    };
+    EXPECT_TRUE(button("gang.label.create")->isEnabled());
+    ASSERT_TRUE(button("gang.label.apply")->isEnabled());
+    tap("gang.label.apply");
+    waitWhileBusy();
+    EXPECT_TRUE(tipped("gang.label.applySuccess"));
+    EXPECT_EQ(server.count<Packet_C2S_GangApply>(), 1);
+}
+
 TEST_F(GangJourney, OnlyTheChairmanEditsAndAHeldCityLeadsThere) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().gang_position = GANG_POSITION_VICE_CHAIRMAN;

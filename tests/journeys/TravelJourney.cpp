@@ -1,3 +1,8 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_travel.h"
@@ -27,11 +32,15 @@
 #include "game/toolkit/PriceQuestion.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
 namespace {
+
+/// The longest that the others' robber takes to catch up with one of their escorts.
+constexpr double ROBBERY_WITHIN = 240;
 
 /// What a cell of the board pays when its reward is taken: the first of its rewards.
 const ResourceReward& cellReward(int gridId) {
@@ -279,11 +288,21 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
                !row.status.has(TravelStatus::ROB_PROTECTED);
     });
     ASSERT_NE(found, there.end());
-    // The list is asked for again after the robbery.
+    // The list is asked for again after the robbery, which the world hears of in his name, with his fight.
     const std::int64_t escort = found->charac_id;
+    std::vector<Packet_S2C_Travel_RobGoodsNtf> told;
+    ReportID fought;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Travel_RobGoodsNtf>(
+        listener, [&](const Packet_S2C_Travel_RobGoodsNtf& notice) { told.push_back(notice); });
+    s2c_dispatch_all.listen<Packet_S2C_Travel_RobGoods>(
+        listener, [&](const Packet_S2C_Travel_RobGoods& reply) { fought = reply.fight_report; });
     tap(*board.players().robIconOf(escort));
     EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, escort);
     waitFor<SingleBattleLayer>();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().name, g_leadHero.rolename);
+    EXPECT_EQ(told.front().fight_report, fought);
     tap("battle.label.result");
     tap("common.label.conform");
     waitUntilGone(a<SingleBattleLayer>());
@@ -498,6 +517,29 @@ protected:
     int seatCell = 0;
 };
 
+// The others' robber tells of himself only when he robs: while no escort is in his reach the chat hears nothing, and
+// once he catches up with one the line names him, who carries no goods of his own.
+TEST_F(TravelJourney, TellsOfARobberyOnlyWhenOneHappens) {
+    enterGame();
+    openBoard();
+    std::vector<Packet_S2C_Travel_RobGoodsNtf> told;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Travel_RobGoodsNtf>(
+        listener, [&](const Packet_S2C_Travel_RobGoodsNtf& notice) { told.push_back(notice); });
+    // The escorts walk ahead of him at first.
+    advance(90);
+    EXPECT_TRUE(told.empty()) << told.size() << " robberies told, and none happened";
+    waitUntil([&] { return !told.empty(); }, ROBBERY_WITHIN);
+    EXPECT_EQ(told.size(), 1U);
+    const sandbox::ScriptedPlayer* robber = sandbox::scriptedNamed(told.front().name);
+    ASSERT_NE(robber, nullptr) << told.front().name;
+    EXPECT_NE(told.front().fight_report, ReportID{});
+    const ChatMessage& line = g_chatMsg.back();
+    std::string text;
+    for (const ChatMessagePart& part : line.msg) text += part.text;
+    EXPECT_THAT(text, testing::HasSubstr(told.front().name));
+}
+
 // From the escort master along the board to the bandits' fort: goods taken, a box, a talk, a seat seized, an inn and
 // the boss; a robbery elsewhere is told in the chat; the board is left and found again as it was, and with no action
 // points left the dice send nothing.
@@ -522,10 +564,9 @@ TEST_BOTH_EDITIONS(NewcomerTravelJourney, WalksTheBoardToTheFortAndRunsOutOfPoin
     EXPECT_TRUE(bossFought);
     EXPECT_FALSE(travelState.info->status.has(TravelStatus::ESCORTING)) << "delivered at the goods' end";
 
-    // The others rob now and then; the chat tells of it with a link to the fight.
+    // The robber of the others catches up with an escort now and then; the chat tells of it with a link to the fight.
     const std::size_t lines = g_chatMsg.size();
-    advance(21);
-    ASSERT_GT(g_chatMsg.size(), lines);
+    waitUntil([&] { return g_chatMsg.size() > lines; }, ROBBERY_WITHIN);
     screenshot("travel-newcomer/robbery-told");
 
     // Left and entered again: the same cell, the same points.
@@ -545,8 +586,7 @@ TEST_BOTH_EDITIONS(NewcomerTravelJourney, WalksTheBoardToTheFortAndRunsOutOfPoin
     int robberies = 0;
     Owner listener;
     s2c_dispatch_all.listen<Packet_S2C_Travel_RobGoodsNtf>(listener, [&](const auto&) { ++robberies; });
-    advance(21);
-    EXPECT_GT(robberies, 0);
+    waitUntil([&] { return robberies > 0; }, ROBBERY_WITHIN);
 
     // The last points are thrown, through the lap's end and on from its start; then the dice say so and ask
     // nothing.

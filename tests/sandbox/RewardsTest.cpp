@@ -475,7 +475,8 @@ TEST_F(RewardsTest, ARaftRunPaysWhatItsFightsDroppedInOneRowForEachItem) {
     ASSERT_EQ(dropped.begin()->second, 2);
 
     const DriftCourse& river = g_drift->courses.at(2);
-    Clock::advance(static_cast<double>(river.xmlDistance) / std::max(1, river.xmlSpeed) + 5);
+    // The river's length, after the raft's ready count of ten seconds and its fade.
+    Clock::advance(static_cast<double>(river.xmlDistance) / std::max(1, river.xmlSpeed) + 15);
     std::ranges::move(collect(), std::back_inserter(replies));
     const auto end = only<Packet_S2C_DriftWarEndNtf>(replies);
     Told told;

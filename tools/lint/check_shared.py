@@ -39,7 +39,7 @@ SECOND_TIMERS_SPARED = {
     "src/game/screens/minebattle/MineBattleLayer.cpp": "the timer fills fallen figures' life bars and stands them up",
     "src/game/screens/openmap/OpenInstanceLayer.cpp":
         "the timer fills fallen figures' life bars and stands them up, and lets the rewards' waits run",
-    "src/game/screens/drift/DriftFightLayer.cpp": "the timer moves the raft down the river and fights by itself",
+    "src/game/screens/drift/DriftFightLayer.cpp": "the timer moves the raft down the river, fights by itself and stands fallen members up",
 }
 SECOND_TIMER = re.compile(r"\bevery\s*\(\s*([A-Za-z_]\w*|\d+(?:\.\d*)?)\s*,")
 # The step of a second that catches up after a stall is a timer of a second too.

@@ -56,6 +56,11 @@ double calcInnerforceCostTotal(std::int64_t curTimes, std::int64_t times, double
     return total;
 }
 
+int staminaCapChange(int fromVipLevel, int toVipLevel) {
+    return vipPrivilegeAt(toVipLevel, VipPrivilege::StaminaMaximum) -
+           vipPrivilegeAt(fromVipLevel, VipPrivilege::StaminaMaximum);
+}
+
 double nextBagCellPrice(int bagSize, int vipLevel) {
     const int bought = bagSize - config.bag_cell_count - vipPrivilegeAt(vipLevel, VipPrivilege::BagCells);
     return std::min(g_goldconfig.at(BAG_CELL_PRICE) * (bought + 1), g_goldconfig.at(BAG_CELL_MAX_PRICE));

@@ -85,6 +85,9 @@ double calcForceOpenCost(int open_idx, double price);
 
 /// Gold for `hopedStamina` more points; when the role has too little, minus the points that it can afford.
 double calcBuyStaminaPrice(int hopedStamina, int todayBoughtStamina, double roleGold, double base_price);
+/// How far the stamina cap moves when the VIP level goes from one to the other: the extra stamina that the new level
+/// grants over what the old one did.
+int staminaCapChange(int fromVipLevel, int toVipLevel);
 
 /// Gold for the next inner-force practice, after `curTimes` today.
 double calcInnerforceCost(std::int64_t curTimes, double base_price, double max_price);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "platform/base/Numbers.h"
 
@@ -14,7 +15,8 @@ void creditQuietly(const ResourceReward& reward) {
     role.prestige = saturatingAdd(role.prestige, reward.prestige);
     role.antecedents = saturatingAdd(role.antecedents, reward.antecedent);
     role.xiuwei = saturatingAdd(role.xiuwei, reward.xiuwei);
-    role.exp_cur = saturatingAdd(role.exp_cur, reward.exp);
+    // The role shows its lead hero's experience: a gain booked on the role alone would go at the heroes' next gain.
+    updateHeroExp(role.hero_id, reward.exp);
     if (reward.stamina != 0) {
         role.stamina_cur = std::min(saturatingAdd(role.stamina_cur, reward.stamina), role.stamina_max);
         updateStamina();

@@ -6,6 +6,7 @@
 #include "game/state/Activeness.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/OfflineActivities.h"
+#include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_books.h"
 #include "game/toolkit/Messages.h"
@@ -18,7 +19,7 @@ namespace {
 void gainFightRewards(const DiveFightReward& reward) {
     if (reward.reward_money != 0) setMoney(g_leadHero.money + reward.reward_money);
     if (reward.reward_gold != 0) setGold(g_leadHero.golds + reward.reward_gold);
-    g_leadHero.exp_cur += reward.reward_exp;
+    updateHeroExp(g_leadHero.hero_id, reward.reward_exp);
     g_leadHero.antecedents += reward.reward_antecedent;
     updateTotalAntecedents();
     g_leadHero.prestige += reward.reward_prestige;

@@ -1,5 +1,6 @@
 // The recharge notices, the first-recharge gift and the payment event's offers.
 #include "game/formulas/Colors.h"
+#include "game/formulas/config.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/state/ChatBus.h"
@@ -11,6 +12,7 @@
 #include "game/tables/xml_firstRecharge.h"
 #include "game/toolkit/Messages.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -37,9 +39,14 @@ void transaction_RechargePickRewardResult(const Packet_S2C_RechargePickRewardRes
 
 void transaction_RechargeAccountInfoNtf(const Packet_S2C_RechargeAccountInfoNtf& notice) {
     updateTotalRewardData({.gold = notice.gold, .money = notice.money});
+    // The notice tells no stamina cap, which the role record brought at login with the old level's extra in it: the
+    // server raises the cap by the table as the level changes, and so does the client.
+    g_leadHero.stamina_max =
+        saturatingAdd(g_leadHero.stamina_max, staminaCapChange(g_leadHero.vip_level, notice.vip_lvl));
     g_leadHero.vip_level = notice.vip_lvl;
     g_leadHero.vip_pay_sum = notice.cash;
     updateVipLvl();
+    updateStamina();
     rechargeAccountChanged.emit();
 }
 

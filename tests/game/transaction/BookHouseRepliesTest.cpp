@@ -4,6 +4,8 @@
 #include "game/state/BookHouseStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
+#include "game/state/QuietCredit.h"
+#include "game/state/RewardData.h"
 #include "game/tables/xml_bookshouse.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
@@ -190,6 +192,29 @@ TEST_F(BookHouse, TheDiveEndsOnceAndSettlesItsGainsTimesTheLot) {
     EXPECT_EQ(g_pBookshouseInfo.resource(4), 1.5);
     EXPECT_FALSE(bookHouseDive);
     EXPECT_TRUE(bookHouseRequests.totals.isWaiting());
+}
+
+// A won fight's experience is the lead hero's, as every other gain of the role: the heroes' next gain, such as an
+// instance hang-up's run, keeps it. So does a reward credited without tips.
+TEST_F(BookHouse, TheExperienceOfAWonFightStaysWithTheRoleAfterTheHeroesGainMore) {
+    // High enough that none of these gains is a level.
+    g_leadHero.level = allHeros.front().level = 60;
+    bookHouseDive = BookHouseDive{.house = 4};
+    ASSERT_TRUE(bookHouseRequests.entering.begin(4));
+    s2c_dispatch_all.deliver(
+        Packet_s2c_BooksHouse_Enter{.cdtime_total = 60, .cur_life_rate = 100, .areas = {{1, 300, 500, 100, 100}}});
+    ASSERT_TRUE(bookHouseRequests.fight.begin(1));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Fight{
+        .fight = DiveFight{.battle_result = BattleResult::BATTLE_RESULT_ATTACKER_WIN,
+                           .cur_life = 100,
+                           .area_id = 1,
+                           .reward = DiveFightReward{.reward_money = 800, .reward_exp = 120}}});
+    EXPECT_EQ(g_leadHero.exp_cur, 120);
+    updateAllHerosAddExp(32);
+    EXPECT_EQ(g_leadHero.exp_cur, 152);
+    creditQuietly({.exp = 8});
+    updateAllHerosAddExp(32);
+    EXPECT_EQ(g_leadHero.exp_cur, 192);
 }
 
 TEST_F(BookHouse, AStartedHangupSavesWhatItSentButNotWhetherItsLotsAreOn) {

@@ -15,6 +15,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
@@ -106,7 +107,7 @@ DriftFightLayer::DriftFightLayer() {
         if (isLayerExit<DriftFightLayer>() && !endShown) showWalk(roleId);
     });
 
-    every(1, [this] { tick(); });
+    everySecond(*this, [this](int seconds) { tick(seconds); });
     // The nearer figures are drawn over the farther.
     every(0.2, [this] {
         for (auto& [id, figure] : memberFigures) {
@@ -168,9 +169,10 @@ void DriftFightLayer::close() {
     askToLeave();
 }
 
-/// The distance that the raft has left, once it has set off; auto fight picks its target on each step.
-void DriftFightLayer::tick() {
-    tickCountdowns();
+/// The distance that the raft has left, once it has set off; auto fight picks its target on each step. The restores
+/// take off every second that has passed, as the label does; the river and the distance move one step a tick.
+void DriftFightLayer::tick(int seconds) {
+    tickCountdowns(seconds);
     if (!driftRun || !driftRun->started) return;
     ++riverSeconds;
     if (distance <= 0) return;

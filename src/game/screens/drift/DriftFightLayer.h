@@ -47,7 +47,7 @@ private:
     void redraw();
     void placeMembers();
     void placeMonsters();
-    void tick();
+    void tick(int seconds);
     void scrollRiver();
     Claim onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -75,7 +75,7 @@ private:
     void autoFight();
     void showFight(const DriftFightBooked& booked);
     void startRestore(std::int64_t roleId, int seconds);
-    void tickCountdowns();
+    void tickCountdowns(int seconds);
     void flyDrops(const DriftFight& fight, Point from);
     void boost();
     void callAssassin();

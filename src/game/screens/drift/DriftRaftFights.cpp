@@ -14,6 +14,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/EverySecond.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -154,12 +155,12 @@ const Label& DriftFightLayer::restoreLabel() const {
     return *restoreCdLabel;
 }
 
-/// Once a second: each restore countdown goes down by one.
-void DriftFightLayer::tickCountdowns() {
+/// Each restore countdown goes down by the seconds that have passed.
+void DriftFightLayer::tickCountdowns(int seconds) {
     for (auto& [roleId, left] : restoreSeconds) {
         if (left <= 0) continue;
         MapAvatar* figure = memberFigure(roleId);
-        if (--left > 0) {
+        if (!lowerCount(left, seconds)) {
             if (figure && isDown(roleId)) figure->setHpPercent(100.0 * (1 - left / 10.0));
             continue;
         }
