@@ -314,20 +314,32 @@ void leaveWrestField(Session& session, const Packet_C2S_WrestWarExit&) {
     leaveField(session);
 }
 
+/// A city war's camp holds four players besides the player, each in a row of his own, from the back of the camp.
+constexpr int CAMP_ROWS = 4;
+constexpr std::int16_t CAMP_FIRST_ROW = 20, CAMP_ROWS_APART = 45;
+
 /// The players of a gang who stand on the city's field: its scripted members, at most four, or three with hired
 /// swords.
 std::vector<PlayerInfo> campOf(Session& session, int gangId, const MapArea& camp, bool attacks) {
     std::vector<PlayerInfo> players;
     if (!session.sandbox.state<GangWorld>().find(gangId)) return players;
     int step = 0;
-    for (const ScriptedPlayer* player : fieldedOf(session, gangId, 4, attacks, SWORDS_A_CAMP)) {
-        players.push_back(fieldPlayer(*player, session.edition,
-                                      {.x = static_cast<std::int16_t>(camp.left + 60 + 80 * (step % 4)),
-                                       .y = static_cast<std::int16_t>(camp.top + 40 + 45 * step),
-                                       .revivals = REVIVALS}));
+    // Each in a row of the camp of his own, which he walks along: the rows lie far enough apart that the names over two
+    // figures never meet, and the front row is the player's.
+    for (const ScriptedPlayer* player : fieldedOf(session, gangId, CAMP_ROWS, attacks, SWORDS_A_CAMP)) {
+        players.push_back(
+            fieldPlayer(*player, session.edition,
+                        {.x = static_cast<std::int16_t>(camp.left + 60 + 80 * step),
+                         .y = static_cast<std::int16_t>(camp.top + CAMP_FIRST_ROW + CAMP_ROWS_APART * step),
+                         .revivals = REVIVALS}));
         ++step;
     }
     return players;
+}
+
+/// The front row of a camp, where the player stands when he joins.
+std::int16_t ownRowOf(const MapArea& camp) {
+    return static_cast<std::int16_t>(camp.top + CAMP_FIRST_ROW + CAMP_ROWS_APART * CAMP_ROWS);
 }
 
 std::string flagOf(Session& session, int gangId) {
@@ -347,6 +359,8 @@ struct CityVisit {
     int beat = 0;
     /// The scripted fights so far, counted from the war's start however long the player waited in the camp.
     int fights = 0;
+    /// When the war whose start and end the holder's session is told of ends.
+    std::int64_t toldOfWarEnding = 0;
     std::vector<PlayerInfo> walkers;
     /// Damage dealt, by role, with the name that the ranking shows.
     std::map<std::int64_t, std::pair<std::string, int>> hurt;
@@ -470,8 +484,9 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
         .def_fort_hp = city->defence_hp};
     field.player = campOf(session, fight->attacker, city->attack_origin, true);
     const MapArea& ownCamp = attacks ? city->attack_origin : city->defence_origin;
-    PlayerInfo self = fieldPlayer(
-        record, {.x = static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2), .y = 600, .revivals = REVIVALS});
+    PlayerInfo self = fieldPlayer(record, {.x = static_cast<std::int16_t>((ownCamp.left + ownCamp.right) / 2),
+                                           .y = ownRowOf(ownCamp),
+                                           .revivals = REVIVALS});
     if (field.pk_type == CityWarPkType::Pvp)
         field.def_player = campOf(session, fight->holder, city->defence_origin, false);
     (attacks ? field.player : field.def_player).push_back(self);
@@ -507,15 +522,24 @@ void joinCityField(Session& session, const Packet_C2S_CityWarJoin& request) {
     session.send(Packet_S2C_CityWarJoinResult{0, field});
     session.after(BEAT_SECONDS, cityBeat);
 
-    // An applicant's session hears the start from its application; the holder's from joining.
-    if (fight->state == WAR_READY && !attacks) {
-        const int cityId = request.cityID;
+    // An applicant's session hears the start and the end from its application; the holder's from joining, once a
+    // war, while it stands on the field. The attackers then have failed, and the city stays his gang's.
+    const std::int64_t warEnds = fight->state == WAR_READY ? fight->phaseEnds + FIGHT_SECONDS : fight->phaseEnds;
+    if (attacks || visit.toldOfWarEnding == warEnds) return;
+    visit.toldOfWarEnding = warEnds;
+    const int cityId = request.cityID;
+    if (fight->state == WAR_READY) {
         session.after(double(fight->phaseEnds - Clock::seconds()), [cityId, fight = *fight](Session& later) {
             if (later.state<CityVisit>().cityId != cityId) return;
             later.send(Packet_S2C_CityWarStartNtf{{cityId, sideOf(later, fight.attacker), sideOf(later, fight.holder),
                                                    static_cast<std::int32_t>(FIGHT_SECONDS)}});
         });
     }
+    session.after(double(warEnds - Clock::seconds()), [cityId, fight = *fight](Session& later) {
+        if (later.state<CityVisit>().cityId != cityId) return;
+        later.send(Packet_S2C_CityWarEndNtf{cityId, sideOf(later, fight.attacker), sideOf(later, fight.holder),
+                                            CityWarOutcome::HeldToTheEnd});
+    });
 }
 
 void leaveCityField(Session& session, const Packet_C2S_CityWarExitNtf&) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ constexpr std::size_t FIRST_JOINER = 7, JOINERS = 14;
 constexpr int SCORE_PER_BANDIT = 10, SCORE_PER_ASSASSIN = 50, SCORE_FOR_A_FALL = 2, XIUWEI_PER_SCORE = 2;
 /// The part of the raft's deck where the sandbox puts figures, in map units.
 constexpr std::int16_t RAFT_LEFT = 350, RAFT_RIGHT = 950, RAFT_TOP = 530, RAFT_BOTTOM = 650;
+/// Where the bandits land on the deck, in map units: two columns right of where the team stands when it sets off, so
+/// far apart that the widest names over two bandits of a row never meet while each wanders a few steps either way of
+/// its spot, and rows just farther apart than a name is high.
+using Spot = std::array<std::int16_t, 2>;
+constexpr std::array<Spot, 8> BANDIT_SPOTS{
+    {{{680, 540}}, {{870, 540}}, {{680, 575}}, {{870, 575}}, {{680, 610}}, {{870, 610}}, {{680, 645}}, {{870, 645}}}};
+constexpr std::int16_t WANDER = 6;
 /// The last two digits of a bandit's row: the plain bandit falls, the archer takes its fighter with it, and the chief
 /// fells its fighter and stands.
 constexpr int PLAIN_BANDIT = 1, ARCHER = 2, CHIEF = 3;
@@ -295,14 +303,26 @@ DriftMonster banditAt(DriftPlay& play, int row, std::int16_t x, std::int16_t y) 
     return {.npc_id = play.nextNpc++, .model_id = row, .x = x, .y = y, .dstX = x, .dstY = y, .hp = 100};
 }
 
-/// A wave of bandits jumps onto the raft, on the side away from where the team sets off.
+/// How many of the bandits on the raft stand on that spot.
+std::ptrdiff_t holdersOf(const DriftPlay& play, const Spot& spot) {
+    return std::ranges::count_if(
+        play.monsters, [&spot](const auto& each) { return each.second.x == spot[0] && each.second.y == spot[1]; });
+}
+
+/// The spot of the deck that the fewest bandits hold, the first of them when several do.
+Spot leastHeldSpot(const DriftPlay& play) {
+    return *std::ranges::min_element(BANDIT_SPOTS, {}, [&play](const Spot& spot) { return holdersOf(play, spot); });
+}
+
+/// A wave of bandits jumps onto the raft, on the side away from where the team sets off, each onto a spot of its own:
+/// as many as there are spots free.
 std::vector<DriftMonster> waveOf(DriftPlay& play, int count) {
     std::vector<DriftMonster> wave;
     for (int index = 0; index < count; ++index) {
+        const Spot spot = leastHeldSpot(play);
+        if (holdersOf(play, spot) > 0) break;
         const int row = play.scene * 100 + 1 + (play.nextNpc % 3);
-        const auto x =
-            static_cast<std::int16_t>(RAFT_LEFT + 250 + ((play.nextNpc * 130) % (RAFT_RIGHT - RAFT_LEFT - 260)));
-        const auto y = static_cast<std::int16_t>(RAFT_TOP + 10 + ((play.nextNpc * 53) % (RAFT_BOTTOM - RAFT_TOP - 20)));
+        const auto [x, y] = spot;
         DriftMonster bandit = banditAt(play, 10000 + row, x, y);
         play.monsters[bandit.npc_id] = bandit;
         wave.push_back(bandit);
@@ -408,9 +428,10 @@ void scheduleRun(Session& session) {
     for (double at = READY_COUNTDOWN + MOVE_EVERY; at < READY_COUNTDOWN + length; at += MOVE_EVERY) {
         session.after(at, whileOn([](Session& later, DriftPlay& play) {
                           Packet_S2C_DriftWarNpcMoveNtf moves;
+                          // Each wanders about the spot that it landed on.
                           for (auto& [id, bandit] : play.monsters) {
-                              bandit.dstX = static_cast<std::int16_t>(std::clamp(
-                                  bandit.dstX + ((id * 37 + play.nextNpc) % 61) - 30, RAFT_LEFT + 40, RAFT_RIGHT - 40));
+                              bandit.dstX = static_cast<std::int16_t>(
+                                  bandit.x + ((id * 37 + play.nextNpc) % (2 * WANDER + 1)) - WANDER);
                               moves.npcs.push_back({id, bandit.dstX, bandit.dstY});
                           }
                           if (!moves.npcs.empty()) later.send(moves);
@@ -538,7 +559,10 @@ void callAssassin(Session& session, const Packet_C2S_DriftWarCallAssassin&) {
     }
     ++play.assassinCalls;
     session.send(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Done, record.golds});
-    DriftMonster assassin = banditAt(play, 10000 + play.scene * 100 + ASSASSIN_ROW, 640, 600);
+    // The assassin that the player paid for lands on a spot of the deck as a bandit does, on a free one if there is
+    // one.
+    const auto [x, y] = leastHeldSpot(play);
+    DriftMonster assassin = banditAt(play, 10000 + play.scene * 100 + ASSASSIN_ROW, x, y);
     play.monsters[assassin.npc_id] = assassin;
     play.called.push_back(assassin.npc_id);
     session.send(Packet_S2C_DriftWarCallAssassinNtf{"s1", record.roleid, assassin});

@@ -65,6 +65,8 @@ struct EscapeRound {
     bool rewarded = false;
     int beat = 0;
     std::int16_t x = 900, y = 560;
+    /// The player's kills this round, which his streak notices count.
+    int kills = 0;
     std::int64_t attackReady = 0;
     std::vector<Walker> rivals;
 
@@ -130,6 +132,7 @@ Walker ownWalker(Session& session) {
             .heroId = record.hero_id,
             .x = round.x,
             .y = round.y,
+            .kills = round.kills,
             .iflvl = record.inner_force_lvl};
 }
 
@@ -269,6 +272,7 @@ void join(Session& session, const Packet_C2S_EscapeKillJoin& request) {
 
     round.onMap = round.joined = true;
     round.rewarded = round.firstBlood = false;
+    round.kills = 0;
     round.rivals.clear();
     int step = 0;
     for (const ScriptedPlayer* rival : scriptedIn(WorldPart::EscapeRival)) {
@@ -318,6 +322,7 @@ void fight(Session& session, const Packet_C2S_EscapeKillFight& request) {
     target->life = std::min(target->life, 60);
     const ReportID report = recordFight(session.role(), {.rival = Rival{target->name}});
     tellFight(session, own, *target, true, report);
+    round.kills = own.kills;
     if (round.standing() <= 1) reward(session);
 }
 

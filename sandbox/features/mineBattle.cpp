@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_minebattle.h"
@@ -79,11 +80,17 @@ struct MinePlayer {
     int power{};
     std::int8_t side{};
     std::int16_t x{}, y{};
+    /// The life left after the last fight, until the recovery has made it whole.
     std::int8_t hp = 100;
     bool dead = false;
-    std::int8_t reviveCd{}, atkCd{}, recoverCd{};
-    std::int8_t mineCd{}, mineLeft{}, mineInterval{};
+    /// On the clock, so that each record tells what is left of them.
+    Countdown revive, attack, recovery, gatherPause;
+    std::int8_t mineCd{}, mineLeft{};
 };
+
+std::int8_t secondsLeft(const Countdown& countdown) {
+    return static_cast<std::int8_t>(std::min(countdown.left(), 127));
+}
 
 /// The map as one player's visit sees it.
 struct MineField {
@@ -103,7 +110,7 @@ struct MineField {
 MineBattlePlayerInfo recordOf(const MinePlayer& player) {
     MineBattlePlayerInfo info{.mineCD = player.mineCd,
                               .maxMineCD = player.mineLeft,
-                              .mineInterval = player.mineInterval,
+                              .mineInterval = secondsLeft(player.gatherPause),
                               .side = player.side};
     BroadcastPlayerInfo& block = info.player;
     block.charac_id = player.id;
@@ -114,10 +121,12 @@ MineBattlePlayerInfo recordOf(const MinePlayer& player) {
     block.src = PlayerPlace{player.x, player.y};
     block.suit_effect = -1;
     block.potential = player.power;
-    block.health = PlayerHealth{.hp = player.hp, .dead = static_cast<std::int8_t>(player.dead)};
-    block.cooldowns = PlayerCooldowns{.revive_cd = static_cast<std::uint8_t>(player.reviveCd),
-                                      .atk_cd = static_cast<std::uint8_t>(player.atkCd),
-                                      .recover_cd = static_cast<std::uint8_t>(player.recoverCd)};
+    const bool whole = !player.dead && !player.recovery.isRunning();
+    block.health =
+        PlayerHealth{.hp = whole ? std::int8_t{100} : player.hp, .dead = static_cast<std::int8_t>(player.dead)};
+    block.cooldowns = PlayerCooldowns{.revive_cd = static_cast<std::uint8_t>(secondsLeft(player.revive)),
+                                      .atk_cd = static_cast<std::uint8_t>(secondsLeft(player.attack)),
+                                      .recover_cd = static_cast<std::uint8_t>(secondsLeft(player.recovery))};
     return info;
 }
 
@@ -238,7 +247,7 @@ void reviveLater(Session& session, std::int64_t id) {
                   .side = player.side,
                   .x = player.x,
                   .y = player.y,
-                  .mineInterval = player.mineInterval};
+                  .gatherPause = player.gatherPause};
         later.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(player)});
     });
 }
@@ -247,11 +256,12 @@ void fight(Session& session, MinePlayer& attacker, MinePlayer& target, bool atta
     MinePlayer& winner = attackerWins ? attacker : target;
     MinePlayer& loser = attackerWins ? target : attacker;
     winner.hp = 70;
-    winner.recoverCd = RECOVER_SECONDS;
-    attacker.atkCd = ATTACK_PAUSE;
+    winner.recovery = Countdown::startingNow(RECOVER_SECONDS);
+    attacker.attack = Countdown::startingNow(ATTACK_PAUSE);
     loser.hp = 0;
+    loser.recovery = {};
     loser.dead = true;
-    loser.reviveCd = REVIVE_SECONDS;
+    loser.revive = Countdown::startingNow(REVIVE_SECONDS);
     loser.mineLeft = 0;
     const std::int64_t own = session.state<RoleRecord>().roleid;
     const bool playerFights = attacker.id == own || target.id == own;
@@ -373,7 +383,7 @@ void startGathering(Session& session, const Packet_C2S_MineBattle_Start& request
     MineField& field = fieldOf(session);
     MinePlayer& own = ownPlayer(session);
     const auto box = field.boxes.find(request.source_id);
-    if (box == field.boxes.end() || own.dead || own.mineInterval > 0 || field.gathering) {
+    if (box == field.boxes.end() || own.dead || own.gatherPause.isRunning() || field.gathering) {
         return session.send(Packet_S2C_MineBattle_Start{{MineBattleResult::GatherRefused}});
     }
     const int seconds = gatherSeconds(box->second.type);
@@ -389,7 +399,7 @@ void startGathering(Session& session, const Packet_C2S_MineBattle_Start& request
         const std::int32_t boxId = *std::exchange(now.gathering, std::nullopt);
         MinePlayer& player = ownPlayer(later);
         player.mineLeft = 0;
-        player.mineInterval = GATHER_PAUSE;
+        player.gatherPause = Countdown::startingNow(GATHER_PAUSE);
         const auto used = now.boxes.find(boxId);
         if (used == now.boxes.end()) {
             later.send(Packet_S2C_MineBattle_MineResult{MineBattleResult::GatherFailed});
@@ -402,7 +412,6 @@ void startGathering(Session& session, const Packet_C2S_MineBattle_Start& request
             useBox(later, boxId);
         }
         later.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(player)});
-        later.after(GATHER_PAUSE, [](Session& rested) { ownPlayer(rested).mineInterval = 0; });
     });
 }
 
@@ -426,10 +435,12 @@ void attack(Session& session, const Packet_C2S_MineBattle_Atk& request) {
         field.gathering.reset();
         own.mineLeft = 0;
     }
-    // The player wins the first fights of a visit and then loses one, so that both outcomes are seen.
-    fight(session, own, target->second, field.beat % 5 != 4);
-    own.mineInterval =
-        static_cast<std::int8_t>(std::max(0, own.mineInterval - g_mineBattle->mineIntervalReduceOneKill));
+    // The player wins the first fights of a visit and then loses one, so that both outcomes are seen. Either shortens
+    // his pause before the next gathering, by what the tip of the outcome tells, and the fight's records say so.
+    const bool wins = field.beat % 5 != 4;
+    const int shortened = wins ? g_mineBattle->mineIntervalReduceOneKill : g_mineBattle->mineIntervalReduceOneKillFail;
+    own.gatherPause = Countdown::startingNow(std::max(0, own.gatherPause.left() - shortened));
+    fight(session, own, target->second, wins);
 }
 
 void reviveForGold(Session& session, const Packet_C2S_MineBattle_ReviveGold&) {
@@ -440,7 +451,7 @@ void reviveForGold(Session& session, const Packet_C2S_MineBattle_ReviveGold&) {
     creditRecharge(session, 0);
     own.dead = false;
     own.hp = 100;
-    own.reviveCd = 0;
+    own.revive = {};
     session.send(Packet_S2C_MineBattle_GoldRevive{{MineBattleResult::Ok}});
     session.send(Packet_S2C_MineBattle_PlayerNtf{recordOf(own)});
 }

@@ -44,6 +44,17 @@ struct BossState {
     Countdown respawn;
     std::int16_t rewardsLeft = BOSS_REWARDS_A_DAY;
     std::optional<OpenSceneBossReward> chest;
+    /// Until the chest goes away.
+    Countdown chestTime;
+
+    /// The chest as it stands now, with what is left of its time; one whose time is out is gone.
+    std::optional<OpenSceneBossReward> chestLeft() {
+        if (!chestTime.isRunning()) chest.reset();
+        if (!chest) return std::nullopt;
+        OpenSceneBossReward left = *chest;
+        left.rec_count_down = chestTime.left();
+        return left;
+    }
 };
 
 struct Hunt {
@@ -139,7 +150,7 @@ void enterFloor(Session& session, const Packet_C2S_MapEnterScene& request) {
     if (const OpenMapBoss* called = summonedBoss(session, *floor))
         info.boss.push_back(describe(*called, hunt.bosses[called->id]));
     for (const OpenMapBoss& each : floor->bosses) {
-        if (const BossState& left = hunt.bosses[each.id]; left.chest) info.boss_rewards.push_back(*left.chest);
+        if (const auto chest = hunt.bosses[each.id].chestLeft()) info.boss_rewards.push_back(*chest);
     }
     session.send(Packet_S2C_MapSceneInfoNtf{.sceneId = map->id, .floorId = floor->id, .floor = info});
 
@@ -245,12 +256,14 @@ void fightBoss(Session& session, const Packet_C2S_MapOpenScenePVE& request, cons
     if (won && summoned) {
         state.damage = 0;
         state.chest = chestOf(boss);
+        state.chestTime = Countdown::startingNow(CHEST_SECONDS);
         result.boss_reward = OpenSceneKillReward{.reward = *state.chest};
         session.sandbox.state<GangBosses>().summoned.erase(session.state<RoleRecord>().iGangId);
     } else if (won) {
         state.damage = 0;
         state.respawn = Countdown::startingNow(boss.refresh_time);
         state.chest = chestOf(boss);
+        state.chestTime = Countdown::startingNow(CHEST_SECONDS);
         result.boss_recover_cd = boss.refresh_time;
         result.boss_reward = OpenSceneKillReward{.reward = *state.chest};
         reviveLater(session, boss);
@@ -299,7 +312,7 @@ void duel(Session& session, const Packet_C2S_MapOpenScenePVP& request) {
 void claimChest(Session& session, const Packet_C2S_MapOpenSceneRecReward& request) {
     BossState& boss = session.state<Hunt>().bosses[request.boss_id];
     Packet_S2C_MapOpenSceneRecRewardResult reply{.boss_id = request.boss_id};
-    if (!boss.chest) {
+    if (!boss.chestLeft()) {
         reply.result = BossRewardResult::Locked;
     } else if (boss.rewardsLeft == 0) {
         reply.result = BossRewardResult::LimitReached;

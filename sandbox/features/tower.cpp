@@ -2,6 +2,7 @@
 #include "game/formulas/tower.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -29,8 +30,10 @@ namespace ink::sandbox {
 namespace {
 
 constexpr int ACCELERATION_PRICE = 345;
-/// Where a scripted visitor stands, and when the next one comes or goes.
-constexpr std::int16_t VISITOR_Y = 520;
+/// Where the scripted visitors stand, in map units counted from the end behind the role's start: the one who comes up
+/// at the back, the one who drops in in the role's own row, below the name and the titles of the player who stands
+/// between them. And when the next one comes or goes.
+constexpr std::array<std::array<std::int16_t, 2>, 2> VISITOR_PLACES{{{{80, 520}}, {{260, 600}}}};
 constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14;
 
 FloorId floorOf(int id) {
@@ -100,8 +103,8 @@ Packet_S2C_TowerFloorLoginNtf visitor(Session& session, int which, FloorWay way)
             .charac_id = role.charac_id,
             .floor_id = climbOf(session).standing.value_or(FloorId{}),
             .hero_id = role.hero_id,
-            .x = behindTheStart(session, 80 + 180 * (which - 2)),
-            .y = VISITOR_Y,
+            .x = behindTheStart(session, VISITOR_PLACES.at(static_cast<std::size_t>(which) - 2)[0]),
+            .y = VISITOR_PLACES.at(static_cast<std::size_t>(which) - 2)[1],
             .if_lvl = role.neigong_lvl,
             .totems = role.totems,
             .name = role.name,

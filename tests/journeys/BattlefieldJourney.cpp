@@ -92,9 +92,12 @@ protected:
     /// Watches the field for that long, frame by frame, and fails at the first moment when the names over two figures
     /// meet, as they stand when he joins and as the others walk.
     void watchTheNamesOnTheField(const std::string& where, double seconds) {
+        watchTheNamesOn([this]() -> const Node& { return field(); }, where, seconds);
+    }
+    void watchTheNamesOn(const std::function<const Node&()>& map, const std::string& where, double seconds) {
         constexpr double FRAME = 0.1;
         for (double passed = 0; passed < seconds; passed += FRAME) {
-            const std::vector<std::string> faults = figureNameFaults(field());
+            const std::vector<std::string> faults = figureNameFaults(map());
             if (!faults.empty()) {
                 screenshot("battlefield/names-meet-" + where);
                 ADD_FAILURE() << "on the " << where << " field after " << passed << " s:\n  "
@@ -349,6 +352,8 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, AttacksACityFromItsCampUntilTheWarStarts)
         EXPECT_EQ(caption.back(), ' ');
     }
     screenshot("citywar/ready");
+    // Both camps stand and walk, each of their players in a row of his own: no two names meet.
+    watchTheNamesOn([&layer]() -> const Node& { return layer; }, "city war", 30);
 
     // The attackers wait in their camp, at the left end of the field.
     tapAt({470, 160});

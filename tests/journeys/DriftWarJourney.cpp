@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -179,6 +181,63 @@ TEST_F(DriftWarJourney, AStallTakesItsSecondsOffTheRestoreAsOffItsLabel) {
     EXPECT_TRUE(raft.isDown(g_leadHero.roleid));
     waitUntil([&] { return !restore.isVisible(); }, 5);
     EXPECT_FALSE(raft.isDown(g_leadHero.roleid)) << "the role stands up as its label ends";
+}
+
+// The bandits that jump onto the raft each stand on a spot of their own and wander about it, so that the names over two
+// of them never meet, nor the name over the player's own figure, who stands where he set off.
+TEST_BOTH_EDITIONS(DriftWarJourney, KeepsTheNamesOverTheBanditsApart) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
+    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    // Off, so that the player's own figure stays where it set off.
+    if (isDriftAutoFight) tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    waitUntil([] { return driftRun && driftRun->started; });
+
+    // The letters of the names over a figure, where they stand on screen.
+    const std::function<void(const Node&, std::vector<std::pair<std::string, Rect>>&)> addLetters =
+        [&addLetters](const Node& node, std::vector<std::pair<std::string, Rect>>& names) {
+            if (!node.isVisible()) return;
+            const auto* label = dynamic_cast<const Label*>(&node);
+            if (label && !label->text().empty()) {
+                names.emplace_back(label->text(), node.toScreenTransform()(label->letterArea()));
+            }
+            for (const Node* child : node.children()) addLetters(*child, names);
+        };
+    const auto lettersOf = [&addLetters](const Node& figure) {
+        std::vector<std::pair<std::string, Rect>> names;
+        addLetters(figure, names);
+        return names;
+    };
+    constexpr double FRAME = 0.1;
+    int seen = 0;
+    for (double passed = 0; driftRun && driftRun->started && passed < 60; passed += FRAME) {
+        advance(FRAME);
+        std::vector<std::vector<std::pair<std::string, Rect>>> figures;
+        for (const auto& [id, monster] : driftRun->monsters) {
+            const WalkingNpcFigure* figure = raft.monsterFigure(id);
+            if (figure && figure->isShown() && !figure->isWalking()) figures.push_back(lettersOf(*figure));
+        }
+        seen = std::max(seen, static_cast<int>(figures.size()));
+        if (const MapAvatar* own = raft.memberFigure(g_leadHero.roleid)) figures.push_back(lettersOf(*own));
+        for (std::size_t one = 0; one < figures.size(); ++one) {
+            for (std::size_t other = one + 1; other < figures.size(); ++other) {
+                for (const auto& [name, letters] : figures[one]) {
+                    for (const auto& [otherName, otherLetters] : figures[other]) {
+                        if (!letters.intersects(otherLetters)) continue;
+                        screenshot("drift/names-meet");
+                        FAIL() << "after " << passed << " s \"" << name << "\" at (" << letters.x << ", " << letters.y
+                               << ") " << letters.width << " wide meets \"" << otherName << "\" at (" << otherLetters.x
+                               << ", " << otherLetters.y << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(seen, 3) << "bandits on the raft at once";
 }
 
 TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRow) {

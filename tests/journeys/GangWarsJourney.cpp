@@ -206,6 +206,17 @@ TEST_BOTH_EDITIONS(GangWarsJourney, TheVeteranDefendsHisCityAsHisDayBegins) {
     EXPECT_EQ(g_cityWarInfo->state, WAR_FIGHTING);
     EXPECT_TRUE(tipped(commonText("citywar.label.start", g_citywarXml->citys.at(sandbox::VETERAN_CITY).name)));
     screenshot("gangwars/defence-fighting");
+
+    // The half hour runs out with the attackers beaten: the field tells him so and leads him back to the city.
+    jump(30 * 60);
+    advance(1);
+    EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
+    EXPECT_TRUE(shows(containing(commonText("citywar.time.end"))));
+    EXPECT_TRUE(shows("citywar.fight.successed"));
+    tap(text("common.label.ok"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.last<Packet_C2S_CityWarExitNtf>().cityID, sandbox::VETERAN_CITY);
+    EXPECT_EQ(server.state<sandbox::CityHolders>().byCity[sandbox::VETERAN_CITY], sandbox::VETERAN_GANG_ID);
 }
 
 TEST_BOTH_EDITIONS(GangWarsJourney, TheWelfareHubPaysAWonWarsReward) {

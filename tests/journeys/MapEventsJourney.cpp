@@ -10,6 +10,7 @@
 #include "game/screens/mapevents/GrandMotherLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/EscapeKillStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
@@ -23,7 +24,7 @@ namespace {
 /// Joining stays open for four minutes after the first query, the fight lasts eight, and a minute later the next
 /// round opens.
 constexpr double UNTIL_START = 240, FIGHT = 480, BREAK = 60;
-constexpr std::int64_t FAR_RIVAL = 930004, DOWN_RIVAL = 930006, LATECOMER = 930051;
+constexpr std::int64_t NEAR_RIVAL = 930003, FAR_RIVAL = 930004, DOWN_RIVAL = 930006, LATECOMER = 930051;
 constexpr int GRANNY = 300033;
 
 class MapEventsJourney : public Journey {
@@ -127,6 +128,26 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillJoin>(), 2);
     EXPECT_EQ(again.killerList().size(), 7u);
     screenshot("escapekill/next-round");
+}
+
+// Each rival that the player beats to nothing adds one to his streak, as the map's notice tells everybody.
+TEST_F(MapEventsJourney, EachKillOfThePlayerAddsOneToHisStreak) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    jump(UNTIL_START);
+    advance(0.5);
+    Owner watching;
+    std::vector<int> streak;
+    escapeKillStreak.connect(watching, [&streak](const Packet_S2C_EscapeKillCountNtf& notice) {
+        if (notice.name == g_leadHero.rolename) streak.push_back(notice.kill_count);
+    });
+    for (const std::int64_t rival : {FAR_RIVAL, NEAR_RIVAL}) {
+        ASSERT_TRUE(layer.findAvatar(rival)) << rival;
+        tap(*layer.findAvatar(rival));
+        // Past the three seconds before he may strike again.
+        advance(3.5);
+    }
+    EXPECT_THAT(streak, testing::ElementsAre(1, 2));
 }
 
 // Only the end of the player's own walk sends the attack that waits: another figure that stops first sends nothing.

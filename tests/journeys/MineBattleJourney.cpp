@@ -136,6 +136,62 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     EXPECT_FALSE(isButtonMarked(BTN_MINBATTLE));
 }
 
+// The server's countdowns run on its clock: each record of a player tells what is left of them. A won fight takes
+// its twenty seconds off the pause after a gathering in the fight's own records; the restore line that it starts
+// stays hidden, once it has run out, when the next gathering begins; and a fall shows the revive line with its gold
+// revive at once, not the restore of a fight before it.
+TEST_BOTH_EDITIONS(MineBattleJourney, EachRecordTellsWhatIsLeftOfTheCountdowns) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    const MapAvatar* rival = map.findAvatar(NEAR_RIVAL);
+    ASSERT_TRUE(rival && map.ownAvatar() && map.boxNode(NEAR_BOX));
+    const auto& panel = dynamic_cast<const MineCountdownPanel&>(waitFor(a<MineCountdownPanel>()));
+    const auto gather = [this, &map] {
+        tap(*map.boxNode(NEAR_BOX));
+        waitUntil([&map] { return map.workBar() != nullptr; }, 10);
+        waitUntil([&map] { return map.workBar() == nullptr; }, 15);
+        settle();
+    };
+
+    gather();
+    const int pause = panel.gatherPauseLeft();
+    EXPECT_GT(pause, 25);
+    tap(*rival);
+    waitUntil([rival] { return rival->info.state == AvatarState::Dead; }, 5);
+    ASSERT_EQ(map.ownAvatar()->info.state, AvatarState::Alive) << "the first fight of a visit is won";
+    // The panel shows the fight's records at its next second.
+    advance(1.1);
+    EXPECT_LE(panel.gatherPauseLeft(), pause - g_mineBattle->mineIntervalReduceOneKill);
+    EXPECT_TRUE(shows(commonText("battle.label.restoreHealthCD")));
+    advance(6);
+    EXPECT_FALSE(shows(commonText("battle.label.restoreHealthCD")));
+
+    waitUntil([&panel] { return panel.gatherPauseLeft() == 0; }, 15);
+    // The panel counts in the map's step, which may end the pause a little before the server's clock does.
+    advance(1);
+    tap(*map.boxNode(NEAR_BOX));
+    waitUntil([&map] { return map.workBar() != nullptr; }, 10);
+    EXPECT_EQ(map.ownAvatar()->info.hr_cd, 0);
+    advance(1);
+    EXPECT_FALSE(shows(commonText("battle.label.restoreHealthCD"))) << "the gathering's notice restarted the restore";
+    waitUntil([&map] { return map.workBar() == nullptr; }, 15);
+
+    // He attacks the near rival until a fight goes against him, each time as soon as the rival stands again.
+    bool fell = false;
+    for (int round = 0; round < 12 && !fell; ++round) {
+        waitUntil([rival] { return rival->info.state == AvatarState::Alive && !rival->isLock; }, 20);
+        tap(*rival);
+        advance(1.5);
+        fell = map.ownAvatar()->info.state == AvatarState::Dead;
+    }
+    ASSERT_TRUE(fell);
+    EXPECT_EQ(map.ownAvatar()->info.hr_cd, 0);
+    EXPECT_TRUE(shows(commonText("battle.label.recoverCD")));
+    EXPECT_TRUE(shows(picture("UI/ui_4_36_1.png")));
+    screenshot("minebattle/fallen-revive-line");
+}
+
 // Leaving asks first; afterwards the map refuses him for twenty seconds, a second fewer each second.
 // Half an hour into the veteran's day the battle still runs, and the daily events still lead into it.
 TEST_F(MineBattleJourney, StillRunsHalfAnHourIntoTheVeteransDay) {

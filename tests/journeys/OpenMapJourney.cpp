@@ -12,7 +12,9 @@
 #include "game/screens/openmap/MapNpc.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/welfare/RewardLayer.h"
+#include "game/state/MapCrowd.h"
 #include "game/state/MapSettings.h"
+#include "game/state/OpenMapStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_openedcopy.h"
@@ -146,6 +148,40 @@ TEST_BOTH_EDITIONS(OpenMapJourney, ClimbsToTheBossClaimsItsChestAndFightsOn) {
     tap(picture("UI/008.png"));
     waitFor<SceneLayer>(30);
     EXPECT_EQ(g_leadHero.map_id, MAIN_CITY_MAP);
+}
+
+// A boss's chest stays for its two minutes, and the floor's news tells a player who comes back what is left of them;
+// once they are out the chest is gone from the map, and from the news of the floor.
+TEST_F(OpenMapJourney, AChestLastsItsTwoMinutesForThoseWhoComeBackToo) {
+    enterGameAsVeteran();
+    const auto climb = [this] {
+        InstanceListLayer::show();
+        tap(g_openedCopyConfig->copyList.at(VALLEY).name);
+        tap("openmap.label.enter");
+        for (int floor = 1; floor <= BOSS_FLOOR; ++floor) waitForFloor(floor);
+    };
+    const auto comeBack = [this, &climb] {
+        tap(picture("UI/008.png"));
+        waitFor<SceneLayer>();
+        climb();
+    };
+    const auto chests = [] { return mapCrowd.scene->floor->boss_rewards; };
+    climb();
+    waitForAttacks(1);
+    waitUntilGone(npc(VALLEY_BOSS));
+    ASSERT_TRUE(shows(picture("Effect/1320047")));
+    ASSERT_TRUE(openFloor.fight && openFloor.fight->boss_reward);
+    const int chestSeconds = openFloor.fight->boss_reward->reward.rec_count_down;
+
+    advance(60);
+    comeBack();
+    ASSERT_EQ(chests().size(), 1U);
+    EXPECT_LE(chests().front().rec_count_down, chestSeconds - 60);
+    EXPECT_GT(chests().front().rec_count_down, 0);
+
+    advance(chestSeconds - 60);
+    comeBack();
+    EXPECT_TRUE(chests().empty());
 }
 
 TEST_BOTH_EDITIONS(OpenMapJourney, AHuntOpensTheNextFloor) {

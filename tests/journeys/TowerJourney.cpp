@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_tower.h"
@@ -259,6 +264,26 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     tap(picture("Body/100001_1.png"));
     EXPECT_TRUE(shows(containing(commonText("tower.label.FirstKillLvl"))));
     screenshot("tower/statue");
+}
+
+// The players on the floor stand apart, those who come up and drop in among them too: no name meets another's, nor the
+// title over another's head, once each stands in its place.
+TEST_BOTH_EDITIONS(TowerJourney, KeepsTheNamesOnTheFloorApart) {
+    enterGameAsVeteran();
+    openTower();
+    constexpr double FRAME = 0.1;
+    for (double passed = 0; passed < 20; passed += FRAME) {
+        advance(FRAME);
+        // A figure that walks, rises or drops may pass another's name on its way.
+        const TowerLayer& tower = *findOpen<TowerLayer>();
+        if (std::ranges::any_of(tower.g_role_list(), [](const auto& each) { return each.second->hasActions(); })) {
+            continue;
+        }
+        const std::vector<std::string> faults = figureNameFaults(tower);
+        if (faults.empty()) continue;
+        screenshot("tower/names-meet");
+        FAIL() << "after " << passed << " s:\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
+    }
 }
 
 TEST_BOTH_EDITIONS(TowerJourney, PlaysTheTowerSeries) {

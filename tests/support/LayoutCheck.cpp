@@ -601,11 +601,17 @@ std::vector<std::string> figureNameFaults(const Node& window) {
         Rect letters;
     };
     std::vector<Name> names;
+    /// The titles over the figures' heads, which are pictures: they count where they paint.
+    std::vector<std::pair<const MapAvatar*, DrawnNode>> titles;
     DrawingOrder order;
     order.walk(window, std::nullopt, 1);
     for (const DrawnNode& drawn : order.nodes) {
         const MapAvatar* figure = enclosing<MapAvatar>(*drawn.node);
         if (!figure) continue;
+        if (isSignOverHead(drawn) && drawn.node->picturePath().starts_with("Effect/")) {
+            titles.emplace_back(figure, drawn);
+            continue;
+        }
         const std::optional<Rect> letters = lettersOf(*drawn.node);
         if (!letters) continue;
         const Rect shown = drawn.clip ? letters->intersection(*drawn.clip) : *letters;
@@ -620,6 +626,12 @@ std::vector<std::string> figureNameFaults(const Node& window) {
             faults.push_back(fmt::format("\"{}\" at {} over one figure overlaps \"{}\" at {} over another",
                                          names[one].node->shownText(), box(names[one].letters),
                                          names[other].node->shownText(), box(names[other].letters)));
+        }
+        for (const auto& [figure, title] : titles) {
+            if (figure == names[one].figure || paintedOver(title, names[one].letters) <= COVERED_AREA) continue;
+            faults.push_back(fmt::format("\"{}\" at {} over one figure overlaps the title {} at {} over another",
+                                         names[one].node->shownText(), box(names[one].letters),
+                                         title.node->picturePath(), box(title.seen)));
         }
     }
     return faults;

@@ -54,7 +54,8 @@ std::vector<std::string> edgeFaults(const Node& window);
 /// their button.
 std::vector<std::string> letteringFaults(const Node& window);
 
-/// The names and titles over the figures of the maps under `window` that overlap those of another figure.
+/// The names and titles over the figures of the maps under `window` that overlap those of another figure: the letters
+/// of two names, or a name and where a title's picture paints.
 std::vector<std::string> figureNameFaults(const Node& window);
 
 /// All that the checks above find under `window`, with what the running scene and the overlay draw over it, the join
