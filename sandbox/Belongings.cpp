@@ -95,7 +95,7 @@ bool pay(Amount& held, Amount price) {
 
 RoleRecord::RoleRecord(Role& role) {
     roleid = role.id;
-    rolename = "叶小舟";
+    rolename = NEWCOMER_NAME.in(role.edition);
     hero_id = FIRST_ROLE_HERO_ID;
     head_id = FIRST_ROLE_HEAD;
     map_id = back_scene_id = role.isVeteran() ? MAIN_CITY_MAP : FIRST_CITY_MAP;

@@ -18,6 +18,8 @@ class Session;
 
 /// The veteran's name in each edition.
 inline const Worded VETERAN_NAME{"沈听澜", "Lan"};
+/// That of a new role, as the sandbox makes it.
+inline const Worded NEWCOMER_NAME{"叶小舟", "Chu"};
 
 /// What a scripted player is in the world: where the role meets him beside the lists, the boards and the maps.
 enum class WorldPart {

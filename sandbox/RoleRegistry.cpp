@@ -12,11 +12,13 @@
 namespace ink::sandbox {
 namespace {
 
-/// A veteran that a test furnished before it was registered takes the words of its server's edition, where they
+/// A role that a test made or furnished before it was registered takes the words of its server's edition, where they
 /// are still those of the other.
-void rewordVeteran(Role& role, Edition before) {
-    if (!role.isVeteran() || role.edition == before) return;
+void rewordRole(Role& role, Edition before) {
+    if (role.edition == before) return;
     RoleRecord& record = role.state<RoleRecord>();
+    if (record.rolename == NEWCOMER_NAME.in(before)) record.rolename = NEWCOMER_NAME.in(role.edition);
+    if (!role.isVeteran()) return;
     if (record.rolename == VETERAN_NAME.in(before)) record.rolename = VETERAN_NAME.in(role.edition);
     if (record.gang_flag == VETERAN_GANG_FLAG.in(before)) record.gang_flag = VETERAN_GANG_FLAG.in(role.edition);
     EstateRecord& estate = role.state<EstateRecord>();
@@ -29,7 +31,7 @@ void rewordVeteran(Role& role, Edition before) {
 void RoleRegistry::add(std::string loginName, std::string serverId, Role& role) {
     const Edition before = role.edition;
     role.edition = role.sandbox.state<GameServers>().editionOf(serverId);
-    rewordVeteran(role, before);
+    rewordRole(role, before);
     entries.push_back({std::move(loginName), std::move(serverId), &role});
 }
 

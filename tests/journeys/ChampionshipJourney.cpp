@@ -28,10 +28,7 @@
 namespace ink::test {
 namespace {
 
-class ChampionshipJourney : public ChampionshipWay {
-protected:
-    sandbox::Championship& tournament() { return server.player().state<sandbox::Championship>(); }
-};
+using ChampionshipJourney = ChampionshipWay;
 
 TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUploadsAfterClearingTheCooldown) {
     enterGame();

@@ -3,6 +3,7 @@
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/championship/ChampionshipLayer.h"
+#include "sandbox/Championship.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -11,6 +12,14 @@ namespace ink::test {
 class ChampionshipWay : public Journey {
 protected:
     ChampionshipWay() { server.playerKind = sandbox::RoleKind::Veteran; }
+
+    /// The sandbox's tournament, built in the words of the edition under test: its entrants are named as the role's
+    /// servers name them, and logging in would tell the role its edition only after the test has built it.
+    sandbox::Championship& tournament() {
+        sandbox::Role& role = server.player();
+        role.edition = edition;
+        return role.state<sandbox::Championship>();
+    }
 
     ChampionshipLayer& openChampionship() {
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));

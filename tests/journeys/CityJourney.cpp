@@ -185,7 +185,7 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     tapAt({5, 150});
     EXPECT_FALSE(shows(a<NPCTalkDialog>()));
 
-    g_citysOwner = {{.city_id = 2, .totems = "剑"}};
+    g_citysOwner = {{.city_id = 2, .totems = worded("剑", "Ằ")}};
     openWorldMap();
     EXPECT_TRUE(shows(picture("UI/374.png").in(a<WorldMapPlace>().near(place(HENGSHAN)))));
     screenshot("city/world");

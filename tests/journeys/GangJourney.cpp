@@ -29,6 +29,10 @@ using testing::ElementsAreArray;
 
 class GangJourney : public Journey {
 protected:
+    /// The gang that the player founds, named in the words of his edition; its flag is the first character typed.
+    std::string foundedName() const { return worded("新月楼阁", "Nguyệt"); }
+    std::string foundedFlag() const { return worded("霁", "T"); }
+
     GangLayer& openGangs(GangTab tab = GangTab::None) {
         GangLayer::show(tab);
         settle();
@@ -108,16 +112,16 @@ TEST_BOTH_EDITIONS(GangJourney, FoundsAGangAndReturnsOnItsInformation) {
     tap("common.label.ok");
     EXPECT_TRUE(tipped("gang.label.gangNameNull"));
 
-    type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), "新月楼阁");
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), foundedName());
     tap(picture("UI/pager_next_1.png").in(a<CreateGangPanel>()).nth(0));
-    type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), "霁雪");
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), worded("霁雪", "Tuyết"));
     screenshot("gang/create");
     server.forgetReceived();
     tap("common.label.ok");
 
     const auto& sent = server.last<Packet_C2S_CreateGang>();
-    EXPECT_EQ(sent.sName, "新月楼阁");
-    EXPECT_EQ(sent.sFlag, "霁") << "the flag keeps its first character";
+    EXPECT_EQ(sent.sName, foundedName());
+    EXPECT_EQ(sent.sFlag, foundedFlag()) << "the flag keeps its first character";
     EXPECT_EQ(sent.iGangIcon, 2);
     EXPECT_TRUE(tipped("gang.label.createSuccess"));
     waitUntilGone(a<CreateGangPanel>());
@@ -128,11 +132,11 @@ TEST_BOTH_EDITIONS(GangJourney, FoundsAGangAndReturnsOnItsInformation) {
 
     waitFor<GangInfoPage>();
     EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_CHAIRMAN);
-    EXPECT_EQ(g_leadHero.gang_flag, "霁");
-    EXPECT_TRUE(shows("新月楼阁"));
+    EXPECT_EQ(g_leadHero.gang_flag, foundedFlag());
+    EXPECT_TRUE(shows(foundedName()));
     EXPECT_EQ(g_leadHero.money, money - 5000);
     ASSERT_TRUE(FigureMap::current() && FigureMap::current()->ownAvatar());
-    EXPECT_EQ(FigureMap::current()->ownAvatar()->info.gangName, "霁") << "the figure's name shows the flag";
+    EXPECT_EQ(FigureMap::current()->ownAvatar()->info.gangName, foundedFlag()) << "the figure's name shows the flag";
     advance(1);
     screenshot("gang/founded");
 }
@@ -187,8 +191,8 @@ TEST_BOTH_EDITIONS(GangJourney, TheGanglessVeteranFoundsAGangAtOnce) {
     EXPECT_TRUE(create->isEnabled());
     tap("gang.label.create");
     waitFor<CreateGangPanel>();
-    type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), "新月楼阁");
-    type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), "霁雪");
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(0), foundedName());
+    type(a<EditBox>().in(a<CreateGangPanel>()).nth(1), worded("霁雪", "Tuyết"));
     tap("common.label.ok");
     EXPECT_TRUE(tipped("gang.label.createSuccess"));
     waitFor<GangInfoPage>();

@@ -28,6 +28,7 @@
 #include "platform/shell/Preferences.h"
 #include "platform/shell/Settings.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/RoleRegistry.h"
 #include "tests/support/Journey.h"
 
@@ -360,23 +361,23 @@ TEST_F(LoginJourney, TheSecondLoadingHasTheFetchedBarAndTurnsItsTips) {
 
 TEST_BOTH_EDITIONS(LoginJourney, ATestChannelPicksOneOfThreeRoles) {
     channel = edition == Edition::Chinese ? 2 : 3;
-    addRole("叶小舟");
-    server.setPlayer(addRole("沈听澜", 100001));
-    sandbox::Role& third = addRole("顾长风", 100003);
+    addRole(worded(sandbox::NEWCOMER_NAME));
+    server.setPlayer(addRole(worded(sandbox::VETERAN_NAME), 100001));
+    sandbox::Role& third = addRole(townsName("顾长风"), 100003);
     third.state<RoleRecord>().inner_force_round = 1;
     prepare();
     connect();
     // The selected role's name stands in its row, in the display and under the figure.
-    EXPECT_EQ(countOf("沈听澜"), 3);
+    EXPECT_EQ(countOf(worded(sandbox::VETERAN_NAME)), 3);
     screenshot("login/roles");
 
     drag(a<ScrollView>(), {0, 45});
     advance(1);
-    EXPECT_EQ(countOf("顾长风"), 3);
+    EXPECT_EQ(countOf(townsName("顾长风")), 3);
     EXPECT_EQ(waitFor<ScrollView>().offset().y, 0);
     tap(picture("UI/499.png"));
     EXPECT_EQ(server.last<Packet_C2S_Login>().accountId, third.id);
-    EXPECT_EQ(g_leadHero.rolename, "顾长风");
+    EXPECT_EQ(g_leadHero.rolename, townsName("顾长风"));
 }
 
 TEST_F(LoginJourney, ATestChannelWithOneRoleLogsStraightIn) {

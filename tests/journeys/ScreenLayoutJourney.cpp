@@ -80,7 +80,7 @@ protected:
             }
         }
         if (faults.empty()) return;
-        screenshot("layout/" + name);
+        saveScreen("layout/" + name);
         ADD_FAILURE() << name << " has " << faults.size() << " texts out of place:\n  "
                       << fmt::format("{}", fmt::join(faults, "\n  "));
     }

@@ -26,7 +26,7 @@ namespace {
 using TournamentAndEventsTour = ChampionshipWay;
 
 TEST_BOTH_EDITIONS(TournamentAndEventsTour, AnEmptyRecordTheHallAndBackAndEveryRoundTab) {
-    server.player().state<sandbox::Championship>().eliminationFights.clear();
+    tournament().eliminationFights.clear();
     enterGame();
     openChampionship();
     settle();

@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "game/app/App.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/EditBox.h"
 #include "platform/shell/InkTipLayer.h"
 #include "sandbox/Announcements.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/Traffic.h"
 
 namespace ink::test {
@@ -279,6 +281,25 @@ testing::AssertionResult Journey::tipped(const std::string& keyOrText) {
 }
 
 void Journey::screenshot(const std::string& name) {
+    // A Vietnamese screen shows no Chinese: each shot of a journey holds what is on screen to that.
+    if (writesWordsApart()) {
+        std::vector<std::string> faults = scriptFaults(runningScene());
+        const std::vector<std::string> above = scriptFaults(director().overlay());
+        faults.insert(faults.end(), above.begin(), above.end());
+        std::erase_if(faults, [&](const std::string& fault) {
+            return std::ranges::any_of(sparedScript, [&](const std::string& spared) {
+                return fault.starts_with(fmt::format("\"{}\" at ", spared));
+            });
+        });
+        if (!faults.empty()) {
+            ADD_FAILURE() << name << " shows Chinese in the Vietnamese edition:\n  "
+                          << fmt::format("{}", fmt::join(faults, "\n  "));
+        }
+    }
+    saveScreen(name);
+}
+
+void Journey::saveScreen(const std::string& name) {
     // The package lies in build/PRESET/share/inkblade.
     const Path screens = (appPackageFolder() / "../../../screens").lexically_normal();
     const Path file = screens / fmt::format("{}.{}.png", name, edition == Edition::Vietnamese ? "vi" : "zh");
@@ -289,7 +310,7 @@ void Journey::screenshot(const std::string& name) {
 void Journey::abandon(const std::string& reason, Where where) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = fmt::format("failed/{}.{}", test.test_suite_name(), test.name());
-    screenshot(name);
+    saveScreen(name);
     throw std::runtime_error(fmt::format("{}:{}: {}; {} (see build/screens/{})", where.file_name(), where.line(),
                                          reason, describeScreen(), name));
 }

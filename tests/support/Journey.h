@@ -13,6 +13,7 @@
 #include "game/tables/Edition.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Scene.h"
+#include "sandbox/Language.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
 #include "tests/support/Target.h"
@@ -52,6 +53,11 @@ protected:
     const char* serverId() const { return edition == Edition::Vietnamese ? "101" : "1"; }
     /// A scripted player's name as the edition's servers give it, from the Chinese one.
     std::string townsName(const std::string& chinese) const { return sandbox::townWord(edition, chinese); }
+    /// What a test names or types itself, in the words of the edition under test: a Vietnamese screen shows no Chinese.
+    std::string worded(const char* chinese, const char* vietnamese) const {
+        return sandbox::inLanguageOf(edition, chinese, vietnamese);
+    }
+    std::string worded(const sandbox::Worded& words) const { return words.in(edition); }
 
     Journey();
 
@@ -149,8 +155,11 @@ protected:
     /// Whether that floating tip has shown, even if it has gone since. Each showing counts once.
     testing::AssertionResult tipped(const std::string& keyOrText);
     int countOf(const Target& target) const { return static_cast<int>(target.all().size()); }
-    /// Saves build/screens/NAME.zh.png or NAME.vi.png.
+    /// Saves build/screens/NAME.zh.png or NAME.vi.png. In the Vietnamese edition the journey fails where a text on
+    /// screen shows Chinese (`scriptFaults`).
     void screenshot(const std::string& name);
+    /// Saves the picture alone, for a shot of a fault that is reported already.
+    void saveScreen(const std::string& name);
 
     // Comparing the client's books with the server's
 
@@ -167,6 +176,9 @@ protected:
     void expectError(std::string part) { expectedErrors.push_back(std::move(part)); }
     /// A text key, a picture or a file of the web host.
     void allowMissing(std::string part) { allowedMissing.push_back(std::move(part)); }
+    /// A whole text that a Vietnamese screen of this journey may show in Chinese, where nothing shipped shows that
+    /// screen so; the call says why.
+    void spareScript(std::string text) { sparedScript.push_back(std::move(text)); }
 
     /// Set these before launching.
     Edition edition = Edition::Chinese;
@@ -202,6 +214,7 @@ private:
     std::vector<std::string> expectedErrors;
     std::vector<std::string> missing;
     std::vector<std::string> allowedMissing;
+    std::vector<std::string> sparedScript;
 
 protected:
     sandbox::Sandbox server;
