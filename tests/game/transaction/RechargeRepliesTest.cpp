@@ -5,6 +5,8 @@
 #include "game/state/ChatBus.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RedDots.h"
+#include "game/state/RoleStore.h"
+#include "game/tables/xml_vip.h"
 #include "tests/game/protocol/Bytes.h"
 #include "tests/game/state/StateTest.h"
 
@@ -39,6 +41,9 @@ TEST(RechargeLayouts, TheAccountNoticeCarriesSilverAsARealAndTheBroadcastItsName
 TEST_F(RechargeReplies, TheAccountNoticeBooksTotalsLevelAndSumAndTipsOnlyWhatRose) {
     g_leadHero.golds = 300;
     g_leadHero.money = 1000;
+    g_leadHero.vip_level = 1;
+    constexpr int CAP_AT_ONE = 220;
+    g_leadHero.stamina_max = CAP_AT_ONE;
     int notified = 0;
     rechargeAccountChanged.connect(listener, [&notified] { ++notified; });
 
@@ -49,10 +54,17 @@ TEST_F(RechargeReplies, TheAccountNoticeBooksTotalsLevelAndSumAndTipsOnlyWhatRos
     EXPECT_EQ(notified, 1);
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("common.label.gold") + " * 200"));
     EXPECT_NE(std::ranges::find(redrawn, RoleValue::VipLevel), redrawn.end());
+    // The cap takes what the new level adds over the old one.
+    const int raisedCap =
+        CAP_AT_ONE + vipPrivilegeAt(3, VipPrivilege::StaminaMaximum) - vipPrivilegeAt(1, VipPrivilege::StaminaMaximum);
+    EXPECT_GT(raisedCap, CAP_AT_ONE);
+    EXPECT_EQ(g_leadHero.stamina_max, raisedCap);
+    EXPECT_NE(std::ranges::find(redrawn, RoleValue::Stamina), redrawn.end());
 
     s2c_dispatch_all.deliver(Packet_S2C_RechargeAccountInfoNtf{.gold = 200, .cash = 800, .money = 1000, .vip_lvl = 3});
     EXPECT_EQ(g_leadHero.golds, 200);
     EXPECT_EQ(raisedTips.size(), 1u) << "a fall is no gain";
+    EXPECT_EQ(g_leadHero.stamina_max, raisedCap) << "the same level, the same cap";
 }
 
 TEST_F(RechargeReplies, ATakenGiftOpensTheStageAfterTheOneAskedForWhateverTheNoticeSaidMeanwhile) {

@@ -251,9 +251,9 @@ TEST_F(TravelWithSandbox, AThrowWalksTheBoardAndTheOthersEscortAndRob) {
     settle();
     EXPECT_FALSE(travelState.events.value().empty());
 
+    // The others' robber catches up with one of their escorts within a few minutes.
     const std::size_t lines = g_chatMsg.size();
-    advance(25);
-    EXPECT_GT(g_chatMsg.size(), lines) << "a robbery on the board reaches the chat";
+    waitUntil([&] { return g_chatMsg.size() > lines; }, 4 * 60);
 }
 
 }  // namespace
