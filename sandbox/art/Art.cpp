@@ -29,7 +29,10 @@ void appendFiles(std::vector<std::string>& paths, const Row& row) {
 }  // namespace
 
 struct Art::State {
-    explicit State(const std::filesystem::path& content) : catalogue(content / "art"), motifs(content / "art/motifs") {
+    explicit State(const std::filesystem::path& content)
+        : catalogue(content / "art"),
+          chineseMotifs(content / "art/motifs", Edition::Chinese),
+          vietnameseMotifs(content / "art/motifs", Edition::Vietnamese) {
         forEachLine(content / "language", ".txt", [this](const std::string&, const std::string& line) {
             texts.emplace(trim(split(line, '|').front()), line);
         });
@@ -95,6 +98,7 @@ struct Art::State {
             const auto match = std::ranges::find(extensions, path.substr(name.size()));
             if (match == extensions.end()) continue;
             addLook(*row);
+            const Motifs& motifs = edition == Edition::Vietnamese ? vietnameseMotifs : chineseMotifs;
             return Request{{*row, shownCaption(*row, edition), motifs, fellowsOf(*row, edition)},
                            static_cast<std::size_t>(match - extensions.begin())};
         }
@@ -103,7 +107,9 @@ struct Art::State {
 
     /// The files of a row are made together and kept. Drawing holds no lock, so requests run side by side.
     std::string serve(const Request& request) {
-        const std::string key = request.order.row.path + '\n' + request.order.caption;
+        // The motifs' words, as the captions, are the edition's.
+        const std::string key = request.order.row.path + '\n' + request.order.caption + '\n' +
+                                (&request.order.motifs == &vietnameseMotifs ? "vi" : "zh");
         {
             const std::lock_guard lock(cacheMutex);
             if (const auto kept = cache.find(key); kept != cache.end()) return kept->second.at(request.file);
@@ -114,7 +120,7 @@ struct Art::State {
     }
 
     const Catalogue catalogue;
-    const Motifs motifs;
+    const Motifs chineseMotifs, vietnameseMotifs;
     /// The line of the language sources for each key.
     std::map<std::string, std::string> texts;
     std::mutex cacheMutex;

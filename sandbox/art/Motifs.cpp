@@ -101,7 +101,9 @@ double outlineWidth(const Canvas& canvas) {
 
 }  // namespace
 
-Motifs::Motifs(const std::filesystem::path& folder) {
+Motifs::Motifs(const std::filesystem::path& folder, Edition edition) {
+    const std::string_view own = edition == Edition::Vietnamese ? "vi:" : "zh:";
+    const std::string_view other = edition == Edition::Vietnamese ? "zh:" : "vi:";
     std::vector<std::string>* current = nullptr;
     forEachLine(folder, ".motif", [&](const std::string&, std::string line) {
         if (line.front() != ' ') {
@@ -112,7 +114,12 @@ Motifs::Motifs(const std::filesystem::path& folder) {
             line.erase(0, colon + 1);
         }
         if (!current) throw std::runtime_error("layers without a motif");
-        for (const std::string_view layer : split(line, ';')) current->emplace_back(layer);
+        for (std::string_view layer : split(line, ';')) {
+            layer = trim(layer);
+            if (layer.starts_with(other)) continue;
+            if (layer.starts_with(own)) layer.remove_prefix(own.size());
+            current->emplace_back(layer);
+        }
     });
 }
 

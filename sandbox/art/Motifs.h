@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/tables/Edition.h"
 #include "sandbox/art/Canvas.h"
 
 namespace ink::sandbox::paint {
@@ -13,10 +14,11 @@ namespace ink::sandbox::paint {
 /// The colours that a motif leaves to its user, such as "tint" or "hair".
 using Tints = std::map<std::string, Color, std::less<>>;
 
-/// The line drawings of `content/art/motifs/`, each in a square of 100; docs/art.md describes the format.
+/// The line drawings of `content/art/motifs/`, each in a square of 100; docs/art.md describes the format. A layer may
+/// be one edition's: its words, which the other edition writes in its own.
 class Motifs {
 public:
-    explicit Motifs(const std::filesystem::path& folder);
+    Motifs(const std::filesystem::path& folder, Edition edition);
 
     bool has(std::string_view name) const { return motifs.contains(name); }
     /// Throws for a name that no file defines.

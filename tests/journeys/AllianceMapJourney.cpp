@@ -22,6 +22,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
+#include "platform/base/Strings.h"
 #include "sandbox/Alliances.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
@@ -158,6 +159,28 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
 
     tap(picture("UI/008.png"));
     waitFor<WorldMapLayer>();
+}
+
+// Another player's hand-in is told after his name, which the tip's wording must read on from.
+TEST_BOTH_EDITIONS(AllianceMapJourney, AnotherPlayersHandInIsToldAfterHisName) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    allowMissing("NPCModel/");
+    enterOwnBaseFromTheWorldMap();
+    // The home alliance's scripted player hands in 15 every few beats.
+    const std::string handIn = commonText("alliance.tip.robSubmitBy", "", 15);
+    const auto told = [&] {
+        return std::ranges::find_if(tips, [&](const std::string& tip) { return tip.ends_with(handIn); });
+    };
+    waitUntil([&] { return told() != tips.end(); }, 30);
+    const std::string tip = *told();
+    const std::string name = tip.substr(0, tip.size() - handIn.size());
+    const bool vietnamese = edition == Edition::Vietnamese;
+    EXPECT_EQ(name.ends_with(' '), vietnamese) << tip;
+    EXPECT_FALSE(trim(name).empty()) << tip;
+    if (vietnamese) {
+        EXPECT_THAT(tip, testing::HasSubstr(" đã nộp 15 phần vật tư"));
+    }
 }
 
 // A role that logged out on a base starts there, without asking to enter.

@@ -176,6 +176,11 @@ TEST_BOTH_EDITIONS(BagJourney, WearsTakesOffAndSwaps) {
     tap("common.text.swapFast");
     advance(4);
     screenshot("bag/swap");
+    // The heroes in the formation are marked in the edition's own brackets.
+    EXPECT_TRUE(shows(containing(commonText("common.text.fight")).in(a<SwapPopup>())));
+    if (edition == Edition::Vietnamese) {
+        EXPECT_THAT(scriptFaults(waitFor<SwapPopup>()), testing::IsEmpty());
+    }
     tap(text(summarizeHero(NOVICE).name).in(a<SwapPopup>()));
     EXPECT_TRUE(tipped("tip.swap.success"));
     EXPECT_EQ(wearerOf(idOf(EARRING)), NOVICE);

@@ -19,6 +19,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_vip.h"
+#include "platform/base/Strings.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Inventory.h"
@@ -185,6 +186,8 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     EXPECT_TRUE(tipped("CITY_TASK_8"));
     tap(text("cityTask.label.accept").nth(1));
     tap("cityTask.label.quickOver");
+    // The button's caption is no question: the price's question reads on into its own wording, and asks.
+    EXPECT_TRUE(shows(containing(std::string(trim(commonText("cityTask.label.askQuickOver"))))));
     tap("common.label.yes");
     EXPECT_FALSE(shows("cityTask.label.accept"));
     advance(6);

@@ -41,6 +41,10 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_TRUE(shows(text("150/350")));
     EXPECT_EQ(gangSkillLevel(STARTING_SKILL), 6);
     EXPECT_EQ(gangSkillLevel(SHUT_SKILL), 0);
+    // Chinese sets the name and the level apart by two blanks; Vietnamese writes one, as between any two words.
+    const std::string& name = g_gang->skills.kSkillsInfo.at(STARTING_SKILL).sName;
+    EXPECT_TRUE(
+        shows(text(name + (edition == Edition::Vietnamese ? " " : "  ") + commonText("common.label.grade", 6))));
     screenshot("gang/technology");
 
     // A skill not open yet tells how to open it and is not chosen.

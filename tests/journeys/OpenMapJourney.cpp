@@ -22,6 +22,7 @@
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemInfoTip.h"
 #include "game/toolkit/TickBox.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Story.h"
@@ -272,6 +273,21 @@ TEST_F(OpenMapJourney, OnlyTheOwnArrivalCarriesOutAnAttack) {
     advance(3);
     EXPECT_TRUE(tipped("battle.label.staminaTip"));
     EXPECT_EQ(server.count<Attack>(), 1);
+}
+
+// A scene pushed over the floor, as a chat link's fight playback is, covers it; the floor's step goes on under it, so
+// that the figures' records still keep to the clock when the player comes back.
+TEST_F(OpenMapJourney, TheFloorsStepGoesOnUnderASceneThatCoversIt) {
+    logInOn(1);
+    MapAvatar& lead = own();
+    lead.info.hr_cd = 60;
+    const double coveredAt = Clock::now();
+    director().pushScene(std::make_unique<Scene>());
+    advance(8);
+    EXPECT_FALSE(findOpen<OpenInstanceLayer>()) << "covered";
+    director().popScene();
+    advance(2);
+    EXPECT_NEAR(lead.info.hr_cd, 60 - (Clock::now() - coveredAt), 1);
 }
 
 TEST_F(OpenMapJourney, AShortDragOnlyTellsWhereItEndsAndALongOneLeads) {

@@ -40,9 +40,11 @@ using ::testing::HasSubstr;
 /// Opens every listed screen, and every unlisted one that has a way to open on made-up data, as the veteran in the
 /// city, and checks its texts where they stand: inside the window and their panel, within their boxes, clear of each
 /// other and of all that is drawn over them, off the edges of their cells and buttons, the captions drawn as pictures
-/// within their buttons, and the names over the figures clear of each other; in Vietnamese, also how their pieces join.
-/// A screen with faults leaves a screenshot in build/screens/layout/. What lies over a text on purpose, where the
-/// screens place both: a screen and the end of the covering node's path.
+/// within their buttons, and the names over the figures clear of each other; in Vietnamese, also how their pieces join
+/// and that they show no Chinese characters nor marks. A screen with faults leaves a screenshot in
+/// build/screens/layout/.
+///
+/// What lies over a text on purpose, where the screens place both: a screen and the end of the covering node's path.
 struct PlacedOver {
     std::string_view screen, coveredBy;
 };
@@ -54,6 +56,10 @@ bool placedOver(std::string_view screen, std::string_view fault) {
         return placed.screen == screen && fault.ends_with(placed.coveredBy);
     });
 }
+
+/// Screens whose words have one edition, as the Vietnamese edition never shows them: the share screen opens only for a
+/// social network of the channel, and the Vietnamese builds have none.
+constexpr std::string_view CHINESE_ONLY[] = {"ShareSNSLayer"};
 
 class ScreenLayoutJourney : public Journey {
 protected:
@@ -68,8 +74,10 @@ protected:
         std::erase_if(covered, [&](const std::string& fault) { return placedOver(name, fault); });
         faults.insert(faults.end(), covered.begin(), covered.end());
         if (writesWordsApart()) {
-            const std::vector<std::string> joins = joinFaults(window);
-            faults.insert(faults.end(), joins.begin(), joins.end());
+            const bool chineseOnly = std::ranges::find(CHINESE_ONLY, name) != std::end(CHINESE_ONLY);
+            for (auto found : {joinFaults(window), chineseOnly ? std::vector<std::string>() : scriptFaults(window)}) {
+                faults.insert(faults.end(), found.begin(), found.end());
+            }
         }
         if (faults.empty()) return;
         screenshot("layout/" + name);

@@ -27,6 +27,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/RoleRegistry.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -108,6 +109,21 @@ TEST_P(EveryChannel, LeadsFromItsStartScreenToTheLoginRequest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, EveryChannel, testing::ValuesIn(allChannelIds()), testing::PrintToStringParamName());
+
+// The greeting, the account's name and the offer to change it are one line: Chinese writes its wide comma, and
+// Vietnamese the alphabet's with a space after it.
+TEST_BOTH_EDITIONS(StartJourney, TheWelcomeLineGreetsTheAccountByName) {
+    launchBare();
+    auto& start = runningScene().add<StartLayer>(
+        StartLayer::Options{}, [] {}, [] {});
+    start.welcomeBack("Giang", [] {});
+    advance(0.1);
+    const bool vietnamese = edition == Edition::Vietnamese;
+    EXPECT_TRUE(shows(containing(vietnamese ? "Mừng trở lại, Giang" : "欢迎回来，Giang")));
+    if (vietnamese) {
+        EXPECT_THAT(scriptFaults(start), testing::IsEmpty());
+    }
+}
 
 TEST_F(StartJourney, ANewMakerAccountLogsInByItselfAfterARestart) {
     openStartScreen();

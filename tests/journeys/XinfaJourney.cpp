@@ -10,10 +10,12 @@
 #include "game/state/HeartMethodStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/Player.h"
 
 namespace ink::test {
@@ -69,6 +71,10 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     tap(text("xinfa.label.remove").near(picture("Effect/xf001_2_1")));
     advance(1);
     screenshot("xinfa/remove");
+    // The question closes with the edition's own mark.
+    if (edition == Edition::Vietnamese) {
+        EXPECT_THAT(scriptFaults(waitFor<InkAlertLayer>()), testing::IsEmpty());
+    }
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_c2s_XinFa_Remove>().xinfa_id, 1);
     EXPECT_EQ(findHeartMethod(1)->lvl, 1);

@@ -5,6 +5,8 @@
 #include <future>
 
 #include "game/tables/xml_combatPet.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/BitmapLabel.h"
 #include "sandbox/Sandbox.h"
@@ -165,6 +167,30 @@ TEST_F(ArtTest, CaptionsFollowTheEdition) {
     EXPECT_EQ(art.file("UI/key.png", Edition::Chinese), art.file("UI/zh.png", Edition::Vietnamese));
     EXPECT_EQ(art.file("UI/key.png", Edition::Vietnamese), art.file("UI/vi.png", Edition::Chinese));
     EXPECT_NE(art.file("UI/key.png", Edition::Chinese), art.file("UI/key.png", Edition::Vietnamese));
+}
+
+TEST_F(ArtTest, TheWordsDrawnIntoAMotifAreTheEditions) {
+    const Art art = artOf("UI/shop.png icon 40x40 motif=shop\nUI/house.png icon 40x40 motif=house\n");
+    EXPECT_NE(art.file("UI/shop.png", Edition::Chinese), art.file("UI/shop.png", Edition::Vietnamese));
+    EXPECT_EQ(art.file("UI/house.png", Edition::Chinese), art.file("UI/house.png", Edition::Vietnamese))
+        << "a motif without words is the same in both";
+
+    // Each layer that letters Chinese is the Chinese edition's alone.
+    const auto isChinese = [](char32_t letter) { return letter >= 0x3400 && letter <= 0x9FFF; };
+    int chineseLayers = 0;
+    for (const auto& file : std::filesystem::directory_iterator(sandbox::contentFolder() / "art/motifs")) {
+        const std::string drawings = readFile(file.path()).value();
+        for (const std::string_view line : split(drawings, '\n')) {
+            if (line.starts_with('#')) continue;
+            for (std::string_view layer : split(line, ';')) {
+                layer = trim(layer);
+                if (std::ranges::none_of(toCodePoints(layer), isChinese)) continue;
+                ++chineseLayers;
+                EXPECT_TRUE(layer.starts_with("zh:")) << file.path().filename() << ": " << layer;
+            }
+        }
+    }
+    EXPECT_GT(chineseLayers, 0);
 }
 
 TEST_F(ArtTest, TheCaptionsOfARowShareOneSizeWhereItAsks) {

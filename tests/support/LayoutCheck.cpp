@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/screens/chat/ChatLineView.h"
+#include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/toolkit/Ornaments.h"
@@ -16,6 +18,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/engine/BitmapLabel.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EditBox.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/RoundedBox.h"
@@ -194,17 +197,65 @@ std::optional<std::string> joinFault(std::string_view text) {
     return std::nullopt;
 }
 
-std::vector<std::string> joinFaults(const Node& window) {
+namespace {
+
+/// The fault that `faultOf` finds in each text under `window` that `judged` takes, each naming its text.
+template <class Judged, class FaultOf>
+std::vector<std::string> textFaults(const Node& window, Judged judged, FaultOf faultOf) {
     Collector collector;
     collector.walk(window, {{}, SCREEN}, std::nullopt, std::nullopt);
     std::vector<std::string> faults;
     for (const ShownText& text : collector.texts) {
-        if (const auto fault = joinFault(text.text)) {
+        if (!judged(*text.node)) continue;
+        if (const auto fault = faultOf(text.text)) {
             faults.push_back(
                 fmt::format("\"{}\" at {} in {} {}", text.text, box(text.letters), branch(window, *text.node), *fault));
         }
     }
     return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> joinFaults(const Node& window) {
+    return textFaults(
+        window, [](const Node&) { return true; }, joinFault);
+}
+
+namespace {
+
+/// The wide marks of Chinese punctuation, which Vietnamese writes with the alphabet's.
+constexpr std::u32string_view WIDE_MARKS = U"，。、：！？（）";
+
+bool isChineseCharacter(char32_t letter) {
+    return (letter >= 0x3400 && letter <= 0x4DBF) || (letter >= 0x4E00 && letter <= 0x9FFF) ||
+           (letter >= 0xF900 && letter <= 0xFAFF) || (letter >= 0x20000 && letter <= 0x3134F);
+}
+
+/// What a player wrote himself, which stands as he wrote it: a line of chat, in the chat window or beside the chat
+/// button, and what he types into a box.
+bool isPlayersOwn(const Node& node) {
+    return enclosing<ChatLineView>(node) != nullptr || enclosing<ChatMapLayer>(node) != nullptr ||
+           enclosing<EditBox>(node) != nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> scriptFault(std::string_view text) {
+    for (const char32_t letter : toCodePoints(text)) {
+        if (isChineseCharacter(letter)) {
+            return fmt::format("shows the Chinese character \"{}\"", toUtf8(std::u32string(1, letter)));
+        }
+        if (WIDE_MARKS.find(letter) != std::u32string_view::npos) {
+            return fmt::format("shows the wide mark \"{}\" of Chinese", toUtf8(std::u32string(1, letter)));
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> scriptFaults(const Node& window) {
+    return textFaults(
+        window, [](const Node& node) { return !isPlayersOwn(node); }, scriptFault);
 }
 
 namespace {
@@ -623,8 +674,9 @@ std::vector<std::string> allLayoutFaults(const Node& window) {
         faults.insert(faults.end(), found.begin(), found.end());
     }
     if (writesWordsApart()) {
-        const std::vector<std::string> joins = joinFaults(window);
-        faults.insert(faults.end(), joins.begin(), joins.end());
+        for (auto found : {joinFaults(window), scriptFaults(window)}) {
+            faults.insert(faults.end(), found.begin(), found.end());
+        }
     }
     return faults;
 }

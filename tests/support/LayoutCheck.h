@@ -28,6 +28,15 @@ std::optional<std::string> joinFault(std::string_view text);
 /// edition: Chinese writes its pieces together.
 std::vector<std::string> joinFaults(const Node& window);
 
+/// What a reader of Vietnamese would find foreign in one shown text: a Chinese character, or one of the wide marks of
+/// Chinese punctuation ("，", "。", "、", "：", "！", "？", "（", "）"). Nothing when it has none.
+std::optional<std::string> scriptFault(std::string_view text);
+
+/// The texts under `window` that have a script fault, each named as `layoutFaults` names it. What players and servers
+/// write themselves passes as it stands: the names over figures, the lines of chat and what is typed into a box. For
+/// the Vietnamese edition.
+std::vector<std::string> scriptFaults(const Node& window);
+
 /// The texts under `window` that something drawn after them covers where it paints: a picture, an icon, a button, a
 /// panel, a bubble, a tip or a text of another branch, anywhere among `drawn` (the trees on screen, in the order they
 /// are drawn: the scene, then what lies above all scenes). A text that a modal window drawn after it hides lies behind
@@ -50,7 +59,7 @@ std::vector<std::string> letteringFaults(const Node& window);
 std::vector<std::string> figureNameFaults(const Node& window);
 
 /// All that the checks above find under `window`, with what the running scene and the overlay draw over it, the join
-/// check in the Vietnamese edition alone: for a journey that brings a screen into a state of its own.
+/// and script checks in the Vietnamese edition alone: for a journey that brings a screen into a state of its own.
 std::vector<std::string> allLayoutFaults(const Node& window);
 
 }  // namespace ink::test

@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "game/screens/chat/ChatLineView.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/EditBox.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/RoundedBox.h"
@@ -363,6 +365,43 @@ TEST(LayoutCheck, NamesEachTextOfAWindowThatRunsItsPiecesTogether) {
     EXPECT_THAT(joinFaults(window),
                 ElementsAre(AllOf(HasSubstr(R"("Tốn 5Vàng" at ()"),
                                   HasSubstr(R"( in Node runs a letter and a digit together at "Tốn 5Vàng")"))));
+}
+
+TEST(LayoutCheck, FindsChineseCharactersAndWideMarksInVietnameseTextsButNotInWhatPlayersWrite) {
+    const std::pair<const char*, const char*> cases[]{
+        {"Mừng trở lại, Giang", nullptr},
+        {"【Đăng nhập】 x2 (VIP3) 50%", nullptr},
+        {"Mừng trở lại，", "shows the wide mark \"，\" of Chinese"},
+        {"Tiếp tục？", "shows the wide mark \"？\""},
+        {"Thẻ đào：20", "shows the wide mark \"：\""},
+        {"Đồng ý（3）", "shows the wide mark \"（\""},
+        {"Xong。", "shows the wide mark"},
+        {"Vàng、Bạc", "shows the wide mark"},
+        {"Thắng！", "shows the wide mark"},
+        {"Sắc Bén 锋锐", "shows the Chinese character \"锋\""},
+        {"𠀀", "shows the Chinese character"},
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        if (fault) {
+            EXPECT_THAT(scriptFault(text), testing::Optional(HasSubstr(fault)));
+        } else {
+            EXPECT_EQ(scriptFault(text), std::nullopt);
+        }
+    }
+
+    Node window(SCREEN);
+    window.add<Label>("Mừng trở lại，").at(100, 200);
+    window.add<Label>("Đồng ý").at(100, 150);
+    auto& hidden = window.add<Label>("确定").at(100, 100);
+    hidden.setVisible(false);
+    // What a player writes in chat or types into a box is his own.
+    ChatMessage chat{.channel_id = ChatChannel::World, .sender_type = ChatSender::Player, .sender_name = "江湖客"};
+    chat.msg = {{.text = "你好！"}};
+    window.add<ChatLineView>(chat, ChatLineView::Style::Banner).at(100, 50);
+    window.add<EditBox>(Size{100, 20}).at(300, 50).setText("新月楼阁");
+    EXPECT_THAT(scriptFaults(window), ElementsAre(AllOf(HasSubstr(R"("Mừng trở lại，" at ()"),
+                                                        HasSubstr(R"( in Node shows the wide mark "，" of Chinese)"))));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void AllianceLayer::submitMaterialNTF(const Packet_s2c_AlliSubmitNtf& notice, in
     if (!figure) return;
     updateHeroRobData(*figure, 0);
     InkTipLayer::sharedTip().showColorLabel({{figure->info.name, colorByInnerLevel(figure->info.innerLvl)},
-                                             {commonText("alliance.tip.robSubmit", "", amount), Color::YELLOW}});
+                                             {commonText("alliance.tip.robSubmitBy", "", amount), Color::YELLOW}});
 }
 
 // Guards

@@ -10,6 +10,7 @@
 #include "game/state/AllianceStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/TextEdition.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_league.h"
 #include "game/toolkit/Buttons.h"
@@ -303,15 +304,15 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
 }
 
 const ListedScreen<AlliSealResultPanel> listed{[] {
-    openScreen<AlliSealResultPanel>(
-        Packet_s2c_AlliSealEndRoleNtf{.outcome = {.hero_id = 100001,
-                                                  .winner = {.innerForceLevel = 40, .name = "温如玉"},
-                                                  .win_alliance_id = 2,
-                                                  .win_gang_name = "刀",
-                                                  .killer = {.innerForceLevel = 26, .name = "唐不二"}},
-                                      .my_rank = 3,
-                                      .money = 250000,
-                                      .items = {{.item_model_id = 400241, .quality = 1, .count = 10}}});
+    openScreen<AlliSealResultPanel>(Packet_s2c_AlliSealEndRoleNtf{
+        .outcome = {.hero_id = 100001,
+                    .winner = {.innerForceLevel = 40, .name = asServedInTextEdition("温如玉", "Ngọc")},
+                    .win_alliance_id = 2,
+                    .win_gang_name = asServedInTextEdition("刀", "Đao"),
+                    .killer = {.innerForceLevel = 26, .name = asServedInTextEdition("唐不二", "Bất Nhị")}},
+        .my_rank = 3,
+        .money = 250000,
+        .items = {{.item_model_id = 400241, .quality = 1, .count = 10}}});
 }};
 
 }  // namespace ink

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bag/BagActions.h"
 #include "game/state/HeroStore.h"
 #include "game/state/HeroSummary.h"
@@ -20,7 +19,10 @@ constexpr double MARGIN = 5;
 
 std::vector<TextRun> lineOf(const HeroSummary& hero) {
     std::vector<TextRun> line{{hero.name, hero.nameColor}};
-    if (hero.fights) line.push_back({fmt::format("（{}）", commonText("common.text.fight")), Color::YELLOW});
+    if (!hero.fights) return line;
+    // Vietnamese brackets with the alphabet's marks, which the runs' spacing sets apart from the name.
+    const std::string fight = commonText("common.text.fight");
+    line.push_back({writesWordsApart() ? "(" + fight + ")" : "（" + fight + "）", Color::YELLOW});
     return line;
 }
 

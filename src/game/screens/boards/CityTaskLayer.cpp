@@ -185,7 +185,7 @@ void CityTaskLayer::giveUp(int slot, std::int8_t index) {
 }
 
 void CityTaskLayer::quickFinish(std::int8_t index) {
-    confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.quickOver"),
+    confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.askQuickOver"),
                  [index] { sendAndWait<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index}); });
 }
 

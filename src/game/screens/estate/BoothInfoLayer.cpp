@@ -8,6 +8,7 @@
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/TextEdition.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "game/toolkit/PublicWidget.h"
@@ -25,8 +26,11 @@ constexpr double TEXT_WIDTH = 250;
 constexpr Color TIME_COLOR{255, 0, 0};
 
 const UnlistedScreen<BoothInfoLayer> unlisted{
-    "opens on a booth of an estate",
-    [] { BoothInfoLayer::show({.boothID = 1, .itemType = 1, .targetID = 2, .name = "甲", .cdTime = 600}, 3); }};
+    "opens on a booth of an estate", [] {
+        BoothInfoLayer::show(
+            {.boothID = 1, .itemType = 1, .targetID = 2, .name = asServedInTextEdition("甲", "Giáp"), .cdTime = 600},
+            3);
+    }};
 
 /// The gold that ends the cooldown after driving a booth out: a gold for every minute begun.
 int forceCooldownPrice(int secondsLeft) {

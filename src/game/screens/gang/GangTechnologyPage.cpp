@@ -31,6 +31,12 @@ const Entrance toTechnology{Destination::GangTechnology, GangLayer::showTechnolo
 const GangPageOf<GangTechnologyPage> page{GangTab::Keji};
 const ListedScreen<GangTechnologyPage> listed{[] { GangLayer::showTechnology(); }};
 
+/// The two parts of a line of the skill's details: Chinese sets them two blanks apart, and Vietnamese, which writes its
+/// words apart anyway, one.
+std::string setApart(const std::string& first, const std::string& second) {
+    return first + (writesWordsApart() ? " " : "  ") + second;
+}
+
 constexpr int GRID_COLUMNS = 4, GRID_ROWS_SHOWN = 2;
 constexpr double GRID_SPACING = 8;
 constexpr Size CELL = GangSkillIcon::SIZE;
@@ -158,9 +164,9 @@ void GangTechnologyPage::updateSkillDetail() {
     if (!own || !skill) return;
     const int level = gangSkillLevel(m_iCurSkill);
     m_pSkillIcon->add<DynamicSprite>(fmt::format("SkillIcon/{}.png", skill->sIcon)).sized(36 * 1.35, 36 * 1.35);
-    m_pSkillNameLvlLabel->setText(fmt::format("{}  {}", skill->sName, commonText("common.label.grade", level)));
-    m_pSkillCharacterLabel->setText(skill->sDesc + "  " +
-                                    gangSkillBonusText(m_iCurSkill, gangSkillEffect(m_iCurSkill, level)));
+    m_pSkillNameLvlLabel->setText(setApart(skill->sName, commonText("common.label.grade", level)));
+    m_pSkillCharacterLabel->setText(
+        setApart(skill->sDesc, gangSkillBonusText(m_iCurSkill, gangSkillEffect(m_iCurSkill, level))));
 
     const bool atTop = level >= gangSkillTopLevel(*skill, own->iDefSkillID);
     m_pCostContriLabel->setVisible(!atTop);

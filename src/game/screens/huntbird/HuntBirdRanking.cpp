@@ -9,6 +9,7 @@
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/TextEdition.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_huntBirds.h"
@@ -37,7 +38,9 @@ constexpr Color GREEN{0, 255, 0}, RANK_COLOR{242, 215, 100};
 
 const ListedScreen<HuntBirdTopTen> listed{[] {
     huntBirdState.ranking = Packet_s2c_HuntBird_ScoreRank{
-        .role_score = 300, .role_rank = 2, .rankPlayersInfo = {{1, "燕南飞", 1030011, 5200, 1, 30}}};
+        .role_score = 300,
+        .role_rank = 2,
+        .rankPlayersInfo = {{1, asServedInTextEdition("燕南飞", "Yến Nam Phi"), 1030011, 5200, 1, 30}}};
     openScreen<HuntBirdTopTen>();
 }};
 

@@ -5,6 +5,7 @@
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/ArenaStore.h"
+#include "game/tables/TextEdition.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/NameButton.h"
 #include "game/toolkit/Requests.h"
@@ -103,11 +104,17 @@ void RankingLayer::addRow(Node& rows, const TopTenPlace& place, int number, doub
 
 const UnlistedScreen<RankingLayer> unlisted{
     "opens on the answer to a tap on the champion's statue", [] {
-        RankingLayer::show(
-            {{.potential = 90000, .level = 80, .inner_level = 40, .name = "燕归人", .gangname = "剑气盟"},
-             {.potential = 80000, .inner_level = 30, .name = "苏挽月"},
-             {.potential = 70000, .inner_level = 20, .name = "铁无双", .innerForceRound = 1},
-             {.inner_level = 10, .name = "小铃铛"}});
+        RankingLayer::show({{.potential = 90000,
+                             .level = 80,
+                             .inner_level = 40,
+                             .name = asServedInTextEdition("燕归人", "Yến Quy"),
+                             .gangname = asServedInTextEdition("剑气盟", "Kiếm Khí Minh")},
+                            {.potential = 80000, .inner_level = 30, .name = asServedInTextEdition("苏挽月", "Nguyệt")},
+                            {.potential = 70000,
+                             .inner_level = 20,
+                             .name = asServedInTextEdition("铁无双", "Vô Song"),
+                             .innerForceRound = 1},
+                            {.inner_level = 10, .name = asServedInTextEdition("小铃铛", "Linh")}});
     }};
 
 }  // namespace ink

@@ -53,7 +53,7 @@ void VipProgressLines::updateIAPInfo() {
         const std::string values[] = {
             "VIP" + std::to_string(level),
             amountWithUnit(saturatingDifference(next->pay, g_leadHero.vip_pay_sum), commonText("common.label.gold")),
-            "VIP" + std::to_string(level + 1) + "。"};
+            joinWords({"VIP" + std::to_string(level + 1), "。"})};
         for (int part = 0; part < 3; ++part) {
             runs.push_back(levelPieces[part]);
             runs.push_back({values[part], Color::YELLOW});

@@ -272,7 +272,7 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
                              {plain, Color::WHITE},
                              {joinWords({commonText("xinfa.label.removeTip3"), "【"}), Color::WHITE},
                              {config->name, qualityColor(config->quality)},
-                             {"】？", Color::WHITE}},
+                             {writesWordsApart() ? "】?" : "】？", Color::WHITE}},
         11);
     question->wrapped(230);
     confirm(g_removeXinfaItemIdentify, std::move(question), remove, yesOrAskAgain(g_removeXinfaItemIdentify));
