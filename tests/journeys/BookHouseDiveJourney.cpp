@@ -167,6 +167,23 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, WalksOnlyInsideTheHouseAndLeavesWithNot
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
 }
 
+// Left to run out, the dive's time counts down to 00:00, and then the server's notice ends it.
+TEST_F(BookHouseDiveJourney, TheDivesTimeCountsDownToZeroBeforeItEnds) {
+    enterGameAsVeteran();
+    DiveBookshouseLayer& dive = diveIn();
+    tap(dive.autoFightBox());
+    advance(290);
+    bool countedDown = false;
+    waitUntil(
+        [&] {
+            countedDown = countedDown || dive.totalTime().text() == "00:00";
+            return countOf(a<DiveResultPanel>()) > 0;
+        },
+        20);
+    EXPECT_TRUE(countedDown) << "the time stopped at " << dive.totalTime().text();
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Exit_House>(), 1);
+}
+
 TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack) {
     enterGameAsVeteran();
     diveIn();
