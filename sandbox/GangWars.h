@@ -35,11 +35,12 @@ struct CityHolders {
 };
 
 /// The phase of one of the session's wars on a single field, and for the treasure war the treasure that it is fought
-/// for.
+/// for; and when its fight starts, which tells one war from the next.
 struct FieldWarPhase {
     int state{};
     int treasure{};
     std::int64_t phaseEnds{};
+    std::int64_t startsAt{};
 };
 FieldWarPhase treasureWarPhase(Session& session);
 FieldWarPhase wrestWarPhase(Session& session);

@@ -84,8 +84,10 @@ struct FieldMate {
     std::string name;
     int blow{};
     int revivals = REVIVALS;
-    /// While he lies beaten, waiting for his revival or out of them.
-    bool down = false;
+    /// Until when he lies beaten, waiting for his revival; with none left he is out of the war and leaves the field.
+    std::int64_t downUntil = 0;
+
+    bool down() const { return revivals <= 0 || Clock::seconds() < downUntil; }
 };
 /// The mates' rows run across the camp in front of the panel at the top left, and the player's own at its front.
 constexpr std::int16_t MATES_FIRST_ROW = 530, ROWS_APART = 45, OWN_ROW = 662;
@@ -94,11 +96,14 @@ constexpr std::int16_t STRETCH_WEST = 60, STRETCH_EAST = 360;
 /// The two wars fought on a single field against the server's guards.
 enum class SingleField { Treasure, Wrest };
 
-/// Who stands on the field, and what the guards have lost.
+/// Who stands on the field, and what the guards have lost, which last the whole war however often the player leaves
+/// and joins it again.
 struct FieldVisit {
     explicit FieldVisit(Role&) {}
     bool onField = false;
     SingleField war = SingleField::Treasure;
+    /// When the fight of the war that the standings below are of starts.
+    std::int64_t warStarts = -1;
     /// Counts the joins, so that only the latest one's beats go on.
     int number = 0;
     int phase = 0, beat = 0;
@@ -153,6 +158,11 @@ void sendRecovery(Session& session, SingleField war, std::int64_t roleId) {
     session.send(Packet_S2C_WrestWarRecoverNtf{{{roleId}}});
 }
 
+void sendExit(Session& session, SingleField war, std::int64_t roleId) {
+    if (war == SingleField::Treasure) return session.send(Packet_S2C_TreasureWarExitNtf{{roleId}});
+    session.send(Packet_S2C_WrestWarExitNtf{{roleId}});
+}
+
 /// Adds a blow's damage to a member's score and moves his row to the place that it earns: after everyone who has
 /// dealt more, and after those who have dealt as much and stood above him.
 RankInfo scoreBlow(std::vector<RankInfo>& ranks, const std::string& name, int hurt) {
@@ -170,15 +180,15 @@ RankInfo scoreBlow(std::vector<RankInfo>& ranks, const std::string& name, int hu
 
 /// A fight of the war: the next mate in turn who stands strikes the first guard still standing. His blow's damage is
 /// his score; a blow that takes the guard's last life wins, and any other leaves him beaten, to get up later while
-/// he has revivals left.
-void mateFights(Session& session, int visitNumber) {
+/// he has revivals left, and else to leave the field.
+void mateFights(Session& session) {
     FieldVisit& visit = session.state<FieldVisit>();
     const auto standing = std::ranges::find_if(visit.guardLife, [](const auto& guard) { return guard.second > 0; });
     if (standing == visit.guardLife.end() || visit.mates.empty()) return;
     FieldMate* fighter = nullptr;
     for (std::size_t turn = 0; turn < visit.mates.size() && !fighter; ++turn) {
         FieldMate& mate = visit.mates.at((static_cast<std::size_t>(visit.fights) + turn) % visit.mates.size());
-        if (!mate.down) fighter = &mate;
+        if (!mate.down()) fighter = &mate;
     }
     if (!fighter) return;
     ++visit.fights;
@@ -188,7 +198,7 @@ void mateFights(Session& session, int visitNumber) {
     const bool won = life == 0;
     const RankInfo row = scoreBlow(visit.ranks, fighter->name, taken * HURT_A_PERCENT);
     if (!won) {
-        fighter->down = true;
+        fighter->downUntil = Clock::seconds() + MATE_RECOVER_SECONDS;
         --fighter->revivals;
     }
     sendFight(session, visit.war,
@@ -203,13 +213,13 @@ void mateFights(Session& session, int visitNumber) {
                .role_y = fighter->y,
                .npc_id = npcId,
                .npc_hp = life});
-    if (won || fighter->revivals <= 0) return;
-    session.after(MATE_RECOVER_SECONDS, [visitNumber, id = fighter->id](Session& later) {
+    if (won) return;
+    session.after(MATE_RECOVER_SECONDS, [starts = visit.warStarts, id = fighter->id](Session& later) {
         FieldVisit& now = later.state<FieldVisit>();
         const auto mate = std::ranges::find(now.mates, id, &FieldMate::id);
-        if (!now.onField || now.number != visitNumber || mate == now.mates.end()) return;
-        mate->down = false;
-        sendRecovery(later, now.war, id);
+        if (!now.onField || now.warStarts != starts || mate == now.mates.end()) return;
+        if (mate->revivals > 0) return sendRecovery(later, now.war, id);
+        sendExit(later, now.war, id);
     });
 }
 
@@ -226,7 +236,7 @@ void beat(Session& session, int visitNumber) {
         visit.beat = 0;
     }
     ++visit.beat;
-    if (phase.state == WAR_FIGHTING && visit.beat % BEATS_A_FIGHT == 0) mateFights(session, visitNumber);
+    if (phase.state == WAR_FIGHTING && visit.beat % BEATS_A_FIGHT == 0) mateFights(session);
     if (visit.beat > BEATS) return;
     std::vector<NpcInfo> marching;
     const bool west = visit.beat % 2 == 1;
@@ -242,52 +252,72 @@ void beat(Session& session, int visitNumber) {
     if (visit.mates.empty()) return;
     // A mate walks to the far end of his stretch, on his own row, unless he lies beaten.
     FieldMate& mate = visit.mates.at(static_cast<std::size_t>(visit.beat) % visit.mates.size());
-    if (mate.down) return;
+    if (mate.down()) return;
     const std::int16_t from = mate.x;
     mate.x = from * 2 < STRETCH_WEST + STRETCH_EAST ? STRETCH_EAST : STRETCH_WEST;
     session.send(
         Packet_S2C_MapRoleMove{.charac_id = mate.id, .src_x = from, .src_y = mate.y, .dst_x = mate.x, .dst_y = mate.y});
 }
 
-/// Joins a war's field once it is ready: the gang's mates who entered before, with the damage that they have dealt,
-/// the player at the front of the camp, and the guards in theirs.
+/// The gang's mates who entered before the player, with the damage that they have dealt, and the guards at full life:
+/// the field as a war finds it when the player first joins.
+void beginStandings(Session& session, FieldVisit& visit, SingleField war, const FieldWarPhase& phase) {
+    visit.war = war;
+    visit.warStarts = phase.startsAt;
+    visit.ranks.clear();
+    visit.mates.clear();
+    visit.fights = 0;
+    int rank = 1;
+    for (const ScriptedPlayer* mate :
+         fieldedOf(session, session.state<RoleRecord>().iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
+        const auto place = static_cast<std::size_t>(rank) - 1;
+        const std::string name = mate->name.in(session.edition);
+        visit.ranks.push_back({.name = name, .hurt_val = MATES_HURT.at(place), .rank = rank});
+        // Each stands somewhere on his stretch, the first at its west end.
+        visit.mates.push_back({.id = mate->id,
+                               .x = static_cast<std::int16_t>(STRETCH_WEST + (rank - 1) * 130),
+                               .y = static_cast<std::int16_t>(MATES_FIRST_ROW + (rank - 1) * ROWS_APART),
+                               .name = name,
+                               .blow = MATES_BLOW.at(place)});
+        ++rank;
+    }
+    visit.guardLife.clear();
+    for (const NpcInfo& guard : guards(war, phase.treasure)) visit.guardLife[guard.npc_id] = guard.hpPercent;
+}
+
+/// Joins a war's field once it is ready: the mates still in the war where they stand, lying while they wait to revive,
+/// with their scores; the player at the front of the camp; and the guards still standing, in their camp.
 template <typename JoinResult>
 void joinField(Session& session, SingleField war) {
     const FieldWarPhase phase = phaseOf(session, war);
     if (phase.state < WAR_READY || !guardRowOf(war, phase.treasure)) return session.send(JoinResult{{NOT_OPEN}});
     const RoleRecord& record = session.state<RoleRecord>();
     FieldVisit& visit = session.state<FieldVisit>();
+    if (visit.war != war || visit.warStarts != phase.startsAt) beginStandings(session, visit, war, phase);
     SingleFieldSnapshot field{
         .state = static_cast<std::int8_t>(phase.state),
         .count_down = static_cast<std::int32_t>(std::max<std::int64_t>(phase.phaseEnds - Clock::seconds(), 0))};
-    visit.ranks.clear();
-    visit.mates.clear();
-    int rank = 1;
-    for (const ScriptedPlayer* mate : fieldedOf(session, record.iGangId, MATES_HURT.size(), true, MATES_HURT.size())) {
-        const auto place = static_cast<std::size_t>(rank) - 1;
-        const int hurt = MATES_HURT.at(place);
-        const std::string name = mate->name.in(session.edition);
-        visit.ranks.push_back({.name = name, .hurt_val = hurt, .rank = rank});
-        // Each stands somewhere on his stretch, the first at its west end.
-        const FieldMate& stand = visit.mates.emplace_back(
-            FieldMate{.id = mate->id,
-                      .x = static_cast<std::int16_t>(STRETCH_WEST + (rank - 1) * 130),
-                      .y = static_cast<std::int16_t>(MATES_FIRST_ROW + (rank - 1) * ROWS_APART),
-                      .name = name,
-                      .blow = MATES_BLOW.at(place)});
-        field.player.push_back(fieldPlayer(
-            *mate, session.edition, {.x = stand.x, .y = stand.y, .hurt = hurt, .rank = rank, .revivals = REVIVALS}));
-        ++rank;
-    }
     field.rank = visit.ranks;
+    for (const FieldMate& mate : visit.mates) {
+        const ScriptedPlayer* scripted = findScripted(mate.id);
+        const auto row = std::ranges::find(visit.ranks, mate.name, &RankInfo::name);
+        if (!scripted || row == visit.ranks.end() || mate.revivals <= 0) continue;
+        PlayerInfo player = fieldPlayer(
+            *scripted, session.edition,
+            {.x = mate.x, .y = mate.y, .hurt = row->hurt_val, .rank = row->rank, .revivals = mate.revivals});
+        if (mate.down()) {
+            player.hpPercent = 0;
+            player.fh_cd = static_cast<std::int32_t>(mate.downUntil - Clock::seconds());
+        }
+        field.player.push_back(player);
+    }
     field.player.push_back(fieldPlayer(record, {.x = 200, .y = OWN_ROW, .revivals = REVIVALS}));
-    field.npc = guards(war, phase.treasure);
-    visit.guardLife.clear();
-    for (const NpcInfo& guard : field.npc) visit.guardLife[guard.npc_id] = guard.hpPercent;
-    visit.fights = 0;
+    for (NpcInfo guard : guards(war, phase.treasure)) {
+        guard.hpPercent = static_cast<std::int8_t>(visit.guardLife[guard.npc_id]);
+        if (guard.hpPercent > 0) field.npc.push_back(guard);
+    }
     session.send(JoinResult{{JOINED, field}});
     visit.onField = true;
-    visit.war = war;
     visit.phase = phase.state;
     visit.beat = 0;
     const int number = ++visit.number;

@@ -31,8 +31,10 @@ constexpr int GUARDIAN_LIFE_AFTER_WIN = 70;
 constexpr int STRONG_GROUP = 3;
 /// Each kind that a house rewards, for each guardian beaten.
 constexpr int GAIN_PER_KIND = 12;
-/// A dive's whole time, in seconds.
+/// A dive's whole time, in seconds. Its end is told a second later, when the client's count of this time, which starts
+/// as our answer reaches it, has come to 0.
 constexpr int DIVE_SECONDS = 300;
+constexpr double DIVE_END_TOLD_AFTER = DIVE_SECONDS + 1;
 /// Countdowns that end within this of a limit count as ended: the client's ticks and ours need not meet exactly.
 constexpr double CLOCK_SLACK = 0.1;
 /// What each lot multiplies by: the money lot 1.5 first and half more each time, the gold lot one more up to three.
@@ -145,7 +147,7 @@ void enter(Session& session, const Packet_c2s_BooksHouse_Enter& request) {
     }
     held.dive->entered = true;
     held.dive->number = ++held.dives;
-    session.after(DIVE_SECONDS, [number = held.dive->number](Session& later) {
+    session.after(DIVE_END_TOLD_AFTER, [number = held.dive->number](Session& later) {
         const std::optional<SandboxDive>& dive = holdingsOf(later).dive;
         if (dive && dive->entered && dive->number == number) later.send(Packet_s2c_BooksHouse_TotalTimeOver{});
     });

@@ -418,12 +418,12 @@ int cityDiscountOf(Session& session) {
 
 FieldWarPhase treasureWarPhase(Session& session) {
     const FieldWarRun& war = treasureRun(session);
-    return {war.state, session.state<WarFront>().treasureApplied, war.phaseEnds};
+    return {war.state, session.state<WarFront>().treasureApplied, war.phaseEnds, war.startsAt.value_or(0)};
 }
 
 FieldWarPhase wrestWarPhase(Session& session) {
     const FieldWarRun& wrest = wrestRun(session);
-    return {.state = wrest.state, .phaseEnds = wrest.phaseEnds};
+    return {.state = wrest.state, .phaseEnds = wrest.phaseEnds, .startsAt = wrest.startsAt.value_or(0)};
 }
 
 std::optional<CityFight> cityFightOf(Session& session, int cityId) {

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -251,6 +252,28 @@ TEST_F(BattlefieldJourney, EachMateScoresAsTheTreasureWarIsFought) {
                                                  amountWithUnit(rank.hurt_val, commonText("dailytask.label.score"))));
     }
     screenshot("battlefield/scores");
+
+    // A mate whom a guard beats with no revival left is out of the war and leaves the field. Left and joined again,
+    // the field is as the war has made it: the same scores, and those mates gone.
+    std::vector<std::int64_t> out;
+    for (const std::int64_t mate : fighters) {
+        if (!layer.findAvatar(mate)) out.push_back(mate);
+    }
+    EXPECT_FALSE(out.empty()) << "the guards outlast some";
+    const auto standingsOf = [](const std::vector<RankInfo>& rows) {
+        std::vector<std::tuple<std::string, int, int>> standings;
+        standings.reserve(rows.size());
+        for (const RankInfo& row : rows) standings.emplace_back(row.name, row.hurt_val, row.rank);
+        return standings;
+    };
+    const auto standings = standingsOf(layer.ranking());
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    TreasureWarLayer::loadTreasureWar();
+    BattlefieldLayer& again = field();
+    advance(1);
+    EXPECT_EQ(standingsOf(again.ranking()), standings);
+    for (const std::int64_t mate : out) EXPECT_FALSE(again.findAvatar(mate)) << mate << " came back";
 }
 
 // The veteran's gang holds no stronghold yet. He applies for the wrest war at the stronghold on the world map, enters

@@ -19,7 +19,8 @@ namespace {
 class BookHouseDiveJourney : public Journey {
 protected:
     /// From the lobby into the dive, past the talk at the door: the hero stands at the entrance among the guardians.
-    DiveBookshouseLayer& diveIn() {
+    /// The answer to entering may come that many seconds late, as over a slow line.
+    DiveBookshouseLayer& diveIn(double answerLate = 0) {
         BookshouseLayer::show();
         BookshouseLayer& lobby = waitFor<BookshouseLayer>();
         waitWhileBusy();
@@ -30,8 +31,13 @@ protected:
         EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Got_Res>(), 1) << "the totals are asked when the dive opens";
         EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Enter>(), 0);
         screenshot("bookhouse/dive-door");
+        if (answerLate > 0) server.holdReplies();
         tapAt({240, 160});
         EXPECT_EQ(server.last<Packet_c2s_BooksHouse_Enter>().house_id, bookHouseChoices.l_iFloorId);
+        if (answerLate > 0) {
+            advance(answerLate);
+            server.releaseReplies();
+        }
         waitWhileBusy();
         return dive;
     }
@@ -165,6 +171,24 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, WalksOnlyInsideTheHouseAndLeavesWithNot
     tap("common.label.ok");
     waitUntilGone(a<DiveBookshouseLayer>());
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
+}
+
+// Left to run out, the dive's time counts down to 00:00, and then the server's notice ends it, also when the answer to
+// entering, which starts the count, came a little late.
+TEST_F(BookHouseDiveJourney, TheDivesTimeCountsDownToZeroBeforeItEnds) {
+    enterGameAsVeteran();
+    DiveBookshouseLayer& dive = diveIn(0.3);
+    tap(dive.autoFightBox());
+    advance(290);
+    bool countedDown = false;
+    waitUntil(
+        [&] {
+            countedDown = countedDown || dive.totalTime().text() == "00:00";
+            return countOf(a<DiveResultPanel>()) > 0;
+        },
+        20);
+    EXPECT_TRUE(countedDown) << "the time stopped at " << dive.totalTime().text();
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Exit_House>(), 1);
 }
 
 TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack) {

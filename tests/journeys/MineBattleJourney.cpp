@@ -160,9 +160,15 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EachRecordTellsWhatIsLeftOfTheCountdowns) 
     tap(*rival);
     waitUntil([rival] { return rival->info.state == AvatarState::Dead; }, 5);
     ASSERT_EQ(map.ownAvatar()->info.state, AvatarState::Alive) << "the first fight of a visit is won";
-    // The panel shows the fight's records at its next second.
-    advance(1.1);
+    // The panel shows the fight's records at its next second. The attack pause shows its last second as 00:00, as
+    // the panel shows a count once a second after lowering it, and its words from the next second on.
+    const auto fightPause = [&panel] { return panel.fightCooldown().text(); };
+    waitUntil([&] { return fightPause() == dateFormate(1, ClockFormat::MinutesSeconds); }, 2);
     EXPECT_LE(panel.gatherPauseLeft(), pause - g_mineBattle->mineIntervalReduceOneKill);
+    advance(1);
+    EXPECT_EQ(fightPause(), dateFormate(0, ClockFormat::MinutesSeconds));
+    advance(1);
+    EXPECT_EQ(fightPause(), commonText("battle.label.allowFight"));
     EXPECT_TRUE(shows(commonText("battle.label.restoreHealthCD")));
     advance(6);
     EXPECT_FALSE(shows(commonText("battle.label.restoreHealthCD")));

@@ -26,17 +26,20 @@ Label& addTitle(Node& panel, std::string_view key, double y) {
     return panel.add<Label>(commonText(key), FONT, LINE_TITLE).anchored(Anchor::Left).at(6, y).fitted(VALUE_X - 8);
 }
 
-/// A count in minutes and seconds, or `over` at 0; blank until its first count.
-CountdownLabel& addCount(Node& panel, double y, double width, std::string over) {
-    auto& count = panel.add<CountdownLabel>(Countdown{}, FONT, Color::GREEN)
-                      .worded([over = std::move(over)](int seconds) {
-                          return seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds) : over;
-                      })
-                      .keepingStep();
+/// A count in its words; blank until its first count.
+CountdownLabel& addWordedCount(Node& panel, double y, double width, std::function<std::string(int)> words) {
+    auto& count = panel.add<CountdownLabel>(Countdown{}, FONT, Color::GREEN).worded(std::move(words)).keepingStep();
     count.fitted(width);
     count.anchored(Anchor::Left).at(VALUE_X, y);
     count.setText("");
     return count;
+}
+
+/// A count in minutes and seconds, or `over` at 0.
+CountdownLabel& addCount(Node& panel, double y, double width, std::string over) {
+    return addWordedCount(panel, y, width, [over = std::move(over)](int seconds) {
+        return seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds) : over;
+    });
 }
 
 }  // namespace
@@ -49,10 +52,18 @@ MineCountdownPanel::MineCountdownPanel(bool showHealth, std::function<void(bool)
     add<Label>(commonText("battle.label.showHealth"), FONT, SWITCH_TITLE).anchored(Anchor::Left).at(22, 64).fitted(100);
 
     const double valueWidth = SIZE.width - VALUE_X - 4;
+    // The pauses show the second at which they run out as 00:00, and their words from the next one on.
+    const auto pauseWords = [](std::string over, const bool& ending) {
+        return [over = std::move(over), &ending](int seconds) {
+            return seconds > 0 || ending ? dateFormate(seconds, ClockFormat::MinutesSeconds) : over;
+        };
+    };
     addTitle(*this, "battle.label.fightCD", 46);
-    fightLabel = addCount(*this, 46, valueWidth, commonText("battle.label.allowFight"));
+    fightLabel = addWordedCount(*this, 46, valueWidth, pauseWords(commonText("battle.label.allowFight"), fightEnding));
+    fightLabel->whenTicked([this] { endPauseAtNextSecond(*fightLabel, fightEnding); });
     addTitle(*this, "MINE_BATTLE_15", 30);
-    gatherLabel = addCount(*this, 30, valueWidth, commonText("MINE_BATTLE_16"));
+    gatherLabel = addWordedCount(*this, 30, valueWidth, pauseWords(commonText("MINE_BATTLE_16"), gatherEnding));
+    gatherLabel->whenTicked([this] { endPauseAtNextSecond(*gatherLabel, gatherEnding); });
     recoverTitle = addTitle(*this, "battle.label.restoreHealthCD", 13);
     reviveTitle = addTitle(*this, "battle.label.recoverCD", 13);
     recoverTitle->setVisible(false);
@@ -66,11 +77,22 @@ MineCountdownPanel::MineCountdownPanel(bool showHealth, std::function<void(bool)
 }
 
 void MineCountdownPanel::setFightCooldown(int seconds) {
-    fightLabel->count(seconds, CountdownLabel::Shown::AtNextSecond);
+    countPause(*fightLabel, fightEnding, seconds);
 }
 
 void MineCountdownPanel::setGatherPause(int seconds) {
-    gatherLabel->count(seconds, CountdownLabel::Shown::AtNextSecond);
+    countPause(*gatherLabel, gatherEnding, seconds);
+}
+
+void MineCountdownPanel::countPause(CountdownLabel& pause, bool& ending, int seconds) {
+    ending = seconds > 0;
+    pause.count(seconds, CountdownLabel::Shown::AtNextSecond);
+}
+
+void MineCountdownPanel::endPauseAtNextSecond(CountdownLabel& pause, bool& ending) {
+    if (pause.isCounting() || !ending) return;
+    ending = false;
+    pause.count(0, CountdownLabel::Shown::AtNextSecond);
 }
 
 void MineCountdownPanel::setLife(int recoverSeconds, int reviveSeconds) {

@@ -30,7 +30,12 @@ public:
 
 private:
     void showLifeLine();
+    void countPause(CountdownLabel& pause, bool& ending, int seconds);
+    /// After the second that showed a pause run out as 00:00, its words at the next one.
+    void endPauseAtNextSecond(CountdownLabel& pause, bool& ending);
 
+    /// A pause that has counted and not yet shown its words.
+    bool fightEnding = false, gatherEnding = false;
     Handle<CountdownLabel> fightLabel, gatherLabel, recoverLabel, reviveLabel;
     Handle<Label> recoverTitle, reviveTitle;
     Handle<Button> revive;
