@@ -149,6 +149,7 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     openSettings("UI/544_1.png");
     // The contact lines are those of the Chinese channel's company, and no Vietnamese build has such a channel.
     for (const std::string& line : g_platform.contactUs) spareScript(line);
+    if (g_platform.group_qq) spareScript(*g_platform.group_qq);
     screenshot("accounts/contact");
     tap(a<Button>().in(a<InkSingleMenu>().in(a<SettingsDialog>())).nth(2));
     // Tab leads from the title to the content, as in the account forms.

@@ -482,7 +482,7 @@ TEST_BOTH_EDITIONS(BagJourney, TheStatusBarFollowsAMeridianRaiseAndAWornItem) {
 
 TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     enterGame();
-    send(Packet_C2S_GetTargetHeroesDetailByName{worded("柳青", "Thanh")});
+    send(Packet_C2S_GetTargetHeroesDetailByName{worded("柳青", "Khách")});
     waitFor<TargetHeroInfoLayer>();
     settle();
     screenshot("bag/other");
