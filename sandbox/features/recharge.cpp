@@ -2,10 +2,12 @@
 // scratch-card top-up. Payments themselves never reach the sandbox: a test, or an accepted card, books one.
 #include "sandbox/Recharge.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,12 +18,14 @@
 #include "game/protocol/protocol_c2s_shakereward.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_shakereward.h"
+#include "game/tables/ResourceReward.h"
 #include "game/tables/xml_firstRecharge.h"
 #include "game/tables/xml_vip.h"
 #include "platform/base/Numbers.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Language.h"
+#include "sandbox/Rewards.h"
 #include "sandbox/Sandbox.h"
 
 namespace ink::sandbox {
@@ -73,30 +77,39 @@ void tellPaymentEvent(Session& session, const Packet_c2s_Activity_Check_Status& 
     session.send(Packet_s2c_Activity_Status{PAYMENT_ACTIVITY, PAYMENT_EVENT_SECONDS});
 }
 
-/// The bonus of four of the seven packages, keyed by their gold.
+/// The payment event's bonus of a package, by the package's gold.
+struct PackageBonus {
+    int chargeGold{};
+    ResourceReward bonus;
+};
+
+/// Four of the seven packages carry a bonus. The event runs as long as the sandbox does, so every recharge of a
+/// package's gold earns its bonus.
+const std::vector<PackageBonus>& packageBonuses() {
+    static const std::vector<PackageBonus> bonuses{
+        {6480, {.money = 200'000, .gold = 648, .prestige = 500, .item = {{400144, 4, 2}, {400241, 1, 20}}}},
+        {3280, {.money = 80'000, .gold = 328, .item = {{400220, 1, 10}}}},
+        {1080, {.gold = 108}},
+        {300, {.money = 10'000, .prestige = 50, .item = {{400241, 1, 5}}}},
+    };
+    return bonuses;
+}
+
 void tellOffers(Session& session, const Packet_C2S_QueryPaymentActivityStatus&) {
+    constexpr int RATIO = 10;
+    nlohmann::json rewards = nlohmann::json::array();
+    for (const auto& [chargeGold, bonus] : packageBonuses()) {
+        nlohmann::json offer{{"charge_golden", chargeGold}, {"ratio", RATIO}, {"items", nlohmann::json::array()}};
+        if (bonus.gold > 0) offer["gold"] = floorToInt(bonus.gold);
+        if (bonus.money > 0) offer["money"] = floorToInt(bonus.money);
+        if (bonus.prestige > 0) offer["prestige"] = bonus.prestige;
+        for (const ItemReward& item : bonus.item) {
+            offer["items"].push_back({{"id", item.id}, {"count", item.count}, {"quality", item.quality}});
+        }
+        rewards.push_back(std::move(offer));
+    }
     const nlohmann::json offers{
-        {"begin_time", "2026-12-01 00:00:00"},
-        {"end_time", "2027-01-31 23:59:59"},
-        {"rewards",
-         {{{"charge_golden", 6480},
-           {"gold", 648},
-           {"money", 200'000},
-           {"prestige", 500},
-           {"ratio", 10},
-           {"items",
-            {{{"id", 400144}, {"count", 2}, {"quality", 4}}, {{"id", 400241}, {"count", 20}, {"quality", 1}}}}},
-          {{"charge_golden", 3280},
-           {"gold", 328},
-           {"money", 80'000},
-           {"ratio", 10},
-           {"items", {{{"id", 400220}, {"count", 10}, {"quality", 1}}}}},
-          {{"charge_golden", 1080}, {"gold", 108}, {"ratio", 10}, {"items", nlohmann::json::array()}},
-          {{"charge_golden", 300},
-           {"money", 10'000},
-           {"prestige", 50},
-           {"ratio", 10},
-           {"items", {{{"id", 400241}, {"count", 5}, {"quality", 1}}}}}}}};
+        {"begin_time", "2026-12-01 00:00:00"}, {"end_time", "2027-01-31 23:59:59"}, {"rewards", std::move(rewards)}};
     session.send(Packet_S2C_QueryPaymentActivityINfo{offers.dump()});
 }
 
@@ -162,6 +175,9 @@ void creditRecharge(Session& session, int gold) {
                                                    .vip_lvl = static_cast<std::int16_t>(role.vip_level)});
     // The stage stays, and the open gift screen shows what the new sum earns.
     tellStatus(session);
+    // The event's bonus comes on top and counts in no sum paid.
+    const auto offer = std::ranges::find(packageBonuses(), gold, &PackageBonus::chargeGold);
+    if (offer != packageBonuses().end()) grantAndReport(session, offer->bonus);
 }
 
 }  // namespace ink::sandbox

@@ -21,6 +21,7 @@
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_c2s_intruder.h"
+#include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_tower.h"
@@ -34,6 +35,7 @@
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
+#include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_status_events.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_training.h"
@@ -502,6 +504,34 @@ TEST_F(RewardsTest, ARechargeCountsInTheAccumulatedRechargeEventAsInTheVipSum) {
     ASSERT_EQ(after.infos.size(), 2U);
     EXPECT_EQ(before.infos[1].state, 0);
     EXPECT_EQ(after.infos[1].state, 1);
+}
+
+TEST_F(RewardsTest, ARechargeOfAPackageDuringThePaymentEventPaysTheBonusThatThePackageListShows) {
+    const json offers =
+        json::parse(joined<Packet_S2C_QueryPaymentActivityINfo>(play(Packet_C2S_QueryPaymentActivityStatus{})).json);
+    std::map<int, Told> bonuses;
+    for (const json& offer : offers.at("rewards")) {
+        Told& told = bonuses[offer.at("charge_golden").get<int>()];
+        told.gold = offer.value("gold", 0);
+        told.money = offer.value("money", 0);
+        told.prestige = offer.value("prestige", 0);
+        for (const json& item : offer.at("items")) told.items[item.at("id").get<int>()] += item.at("count").get<int>();
+    }
+    ASSERT_EQ(bonuses.size(), 4U);
+    // A package of the event, and one without an offer.
+    bonuses[2280] = {};
+    for (auto [charge, told] : bonuses) {
+        SCOPED_TRACE(charge);
+        const Books before = books();
+        const int paid = role().vip_pay_sum;
+        // As a payment through the channel books it.
+        sandbox::creditRecharge(server.session(), charge);
+        const auto replies = collect();
+        told.gold += charge;
+        expectBooked(before, replies, told);
+        // The bonus counts in no sum paid.
+        EXPECT_EQ(role().vip_pay_sum - paid, charge);
+    }
 }
 
 TEST_F(RewardsTest, ClaimedEventTiersPayWhatTheirRowsShow) {

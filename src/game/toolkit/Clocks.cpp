@@ -11,23 +11,17 @@
 namespace ink {
 
 SecondReading::SecondReading(Node& owner, std::function<Countdown()> read, std::function<void(int)> show)
-    : read(std::move(read)), show(std::move(show)) {
-    ticking = owner.every(1, [this] { showNow(); });
+    : read(std::move(read)), count(std::move(show)) {
+    ticking = everySecond(owner, [this](int) { showNow(); });
 }
 
 SecondReading::~SecondReading() {
     ticking.cancel();
 }
 
-void SecondReading::whenOver(std::function<void()> callback) {
-    onOver = std::move(callback);
-}
-
 void SecondReading::showNow() {
-    const int left = read().left();
-    const bool wasCounting = std::exchange(counting, left > 0);
-    show(left);
-    if (wasCounting && !counting && onOver) onOver();
+    count.moveTo(read());
+    count.tick(0);
 }
 
 CountdownRun::CountdownRun(InkColorLabel& line, std::size_t run, std::function<Countdown()> read,
@@ -43,12 +37,12 @@ CountdownRun& CountdownRun::whenOver(std::function<void()> callback) {
 }
 
 CountdownRun& CountdownRun::heldAtLastSecond() {
-    heldAtEnd = true;
+    reading.heldAtLastSecond();
     return *this;
 }
 
 void CountdownRun::show(int secondsLeft) {
-    if (line && (secondsLeft > 0 || !heldAtEnd)) line->setStringAtIndex(words(secondsLeft), run);
+    if (line) line->setStringAtIndex(words(secondsLeft), run);
 }
 
 CountdownCaption::CountdownCaption(std::vector<Button*> shownOn, std::function<Countdown()> read, CountingCaption look,

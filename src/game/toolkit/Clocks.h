@@ -4,9 +4,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/formulas/Formatting.h"
+#include "game/toolkit/EverySecond.h"
 #include "platform/base/Color.h"
 #include "platform/base/Owner.h"
 #include "platform/engine/Scheduler.h"
@@ -28,16 +30,16 @@ public:
     SecondReading& operator=(const SecondReading&) = delete;
     ~SecondReading();
 
-    void whenOver(std::function<void()> callback);
+    void whenOver(std::function<void()> callback) { count.whenOver(std::move(callback)); }
+    /// At 0 it keeps the last second it showed.
+    void heldAtLastSecond() { count.heldAtLastSecond(); }
     /// Reads and shows at once, as after the screen has moved the count.
     void showNow();
-    bool isCounting() const { return counting; }
+    bool isCounting() const { return count.isCounting(); }
 
 private:
     std::function<Countdown()> read;
-    std::function<void(int)> show;
-    std::function<void()> onOver;
-    bool counting = false;
+    SecondCount count;
     Timer ticking;
 };
 
@@ -62,7 +64,6 @@ private:
     Handle<InkColorLabel> line;
     std::size_t run;
     std::function<std::string(int)> words;
-    bool heldAtEnd = false;
     SecondReading reading;
 };
 

@@ -31,4 +31,45 @@ double climbed(double value, double full, int secondsLeft, int seconds) {
     return value + (full - value) * std::min(seconds, secondsLeft) / secondsLeft;
 }
 
+SecondCount::SecondCount(std::function<void(int secondsLeft)> write) : write(std::move(write)) {}
+
+void SecondCount::start(Countdown newCountdown) {
+    moveTo(newCountdown);
+    counting = countdown.isRunning();
+    show();
+}
+
+void SecondCount::start(int seconds) {
+    moveTo(seconds);
+    counting = *counted > 0;
+    show();
+}
+
+void SecondCount::moveTo(Countdown newCountdown) {
+    countdown = newCountdown;
+    counted.reset();
+}
+
+void SecondCount::moveTo(int seconds) {
+    counted = std::max(seconds, 0);
+}
+
+void SecondCount::tick(int passed) {
+    if (counted) lowerCount(*counted, passed);
+    const bool wasCounting = std::exchange(counting, left() > 0);
+    show();
+    if (onTicked) onTicked();
+    if (wasCounting && !counting && onOver) onOver();
+}
+
+void SecondCount::stop() {
+    countdown = {};
+    counted.reset();
+    counting = false;
+}
+
+void SecondCount::show() const {
+    if (counting || !heldAtEnd) write(left());
+}
+
 }  // namespace ink

@@ -34,7 +34,13 @@ void IconLabel::setTextColor(Color color) {
 }
 
 CountdownLabel::CountdownLabel(Countdown countdown, double fontSize, Color color)
-    : Label("", fontSize, color), words([](int seconds) { return dateFormate(seconds); }) {
+    : Label("", fontSize, color),
+      counter([this](int secondsLeft) { setText(words(secondsLeft)); }),
+      words([](int seconds) { return dateFormate(seconds); }) {
+    counter.whenTicked([this] {
+        if (onTicked) onTicked();
+        if (!counter.isCounting() && !keepsStep) ticking.cancel();
+    });
     restart(countdown);
 }
 
@@ -45,12 +51,12 @@ CountdownLabel& CountdownLabel::worded(std::function<std::string(int secondsLeft
 }
 
 CountdownLabel& CountdownLabel::whenOver(std::function<void()> callback) {
-    onOver = std::move(callback);
+    counter.whenOver(std::move(callback));
     return *this;
 }
 
 CountdownLabel& CountdownLabel::heldAtLastSecond() {
-    heldAtEnd = true;
+    counter.heldAtLastSecond();
     return *this;
 }
 
@@ -66,21 +72,17 @@ CountdownLabel& CountdownLabel::keepingStep() {
 }
 
 void CountdownLabel::restart(Countdown newCountdown) {
-    countdown = newCountdown;
-    counted.reset();
     next.reset();
     showsAtNextSecond = false;
-    counting = countdown.isRunning();
-    show();
+    counter.start(newCountdown);
     if (keepsStep) return;
     ticking.cancel();
-    if (counting) beginStep();
+    if (isCounting()) beginStep();
 }
 
 void CountdownLabel::follow(Countdown moved) {
-    if (!counting) return restart(moved);
-    countdown = moved;
-    counted.reset();
+    if (!isCounting()) return restart(moved);
+    counter.moveTo(moved);
     next.reset();
 }
 
@@ -90,28 +92,23 @@ void CountdownLabel::restartAtNextSecond(Countdown moved) {
 }
 
 void CountdownLabel::count(int seconds, Shown shown) {
-    counted = std::max(seconds, 0);
     next.reset();
     showsAtNextSecond = shown == Shown::AtNextSecond;
-    if (!showsAtNextSecond) {
-        counting = *counted > 0;
-        show();
+    if (showsAtNextSecond) {
+        counter.moveTo(seconds);
+    } else {
+        counter.start(seconds);
     }
     if (keepsStep) return;
     ticking.cancel();
-    if (counting || showsAtNextSecond) beginStep();
+    if (isCounting() || showsAtNextSecond) beginStep();
 }
 
 void CountdownLabel::stop() {
-    countdown = {};
-    counted.reset();
+    counter.stop();
     next.reset();
-    counting = showsAtNextSecond = false;
+    showsAtNextSecond = false;
     if (!keepsStep) ticking.cancel();
-}
-
-void CountdownLabel::show() {
-    if (counting || !heldAtEnd) setText(words(left()));
 }
 
 void CountdownLabel::beginStep() {
@@ -120,21 +117,13 @@ void CountdownLabel::beginStep() {
 }
 
 void CountdownLabel::tick(int passed) {
-    const bool wasCounting = counting;
     if (next) {
-        countdown = *std::exchange(next, std::nullopt);
-        counted.reset();
-    } else if (!counting && !showsAtNextSecond) {
+        counter.moveTo(*std::exchange(next, std::nullopt));
+    } else if (!isCounting() && !showsAtNextSecond) {
         return;
-    } else if (counted) {
-        lowerCount(*counted, passed);
     }
     showsAtNextSecond = false;
-    counting = left() > 0;
-    show();
-    if (onTicked) onTicked();
-    if (!counting && !keepsStep) ticking.cancel();
-    if (wasCounting && !counting && onOver) onOver();
+    counter.tick(passed);
 }
 
 std::vector<TextRun> coloredText(std::string_view key, Color wording, const std::vector<TextRun>& values) {

@@ -8,6 +8,7 @@
 
 #include "game/formulas/Formatting.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/EverySecond.h"
 #include "platform/base/Signal.h"
 #include "platform/engine/Label.h"
 
@@ -84,23 +85,20 @@ public:
     void count(int seconds, Shown shown = Shown::AtOnce);
     /// Ends the count where it stands, showing nothing new and calling nobody.
     void stop();
-    int left() const { return counted ? *counted : countdown.left(); }
-    bool isCounting() const { return counting; }
+    int left() const { return counter.left(); }
+    bool isCounting() const { return counter.isCounting(); }
     bool keepsItsStep() const { return keepsStep; }
 
 private:
-    void show();
     void beginStep();
     /// Takes off the seconds that its step has passed since its last second.
     void tick(int passed);
 
-    Countdown countdown;
+    SecondCount counter;
     std::optional<Countdown> next;
-    /// A bare count, in place of the countdown.
-    std::optional<int> counted;
     std::function<std::string(int)> words;
-    std::function<void()> onOver, onTicked;
-    bool counting = false, heldAtEnd = false, keepsStep = false, showsAtNextSecond = false;
+    std::function<void()> onTicked;
+    bool keepsStep = false, showsAtNextSecond = false;
     Timer ticking;
 };
 
