@@ -502,6 +502,36 @@ TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {
 // The notices of a war under way, as the server sends them: a refused duel, a duel whose loser has left, a move of
 // the player's own figure, strikes at the forts by one who has left and by one who stands there, and an end in which
 // the defenders held the city.
+// A fighter who has used up his revivals reads so on the side panel, and every line there stays readable.
+TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
+                         .state = WAR_FIGHTING,
+                         .count_down = 300,
+                         .atk_gang_id = 1,
+                         .atk_fort_hp = 800,
+                         .def_gang_id = 2,
+                         .def_fort_hp = 500};
+    city.player = {PlayerInfo{.role_id = g_leadHero.roleid,
+                              .name = g_leadHero.rolename,
+                              .hero_id = 100002,
+                              .x = 300,
+                              .y = 600,
+                              .hpPercent = 100,
+                              .leave_times = 0}};
+    g_cityWarInfo = CityWarInfo{};
+    g_cityWarInfo->city_id = 2;
+    g_cityWarInfo->state = WAR_FIGHTING;
+    g_cityWarInfo->count_down = Countdown::startingNow(city.count_down);
+    CityWarLayer::show(city);
+    CityWarLayer& layer = waitFor<CityWarLayer>();
+    advance(1);
+    EXPECT_EQ(layer.frame().revivals().text(), commonText("battle.label.notrecover"));
+    EXPECT_EQ(layoutFaults(layer.frame()), std::vector<std::string>{});
+    screenshot("citywar/no-revivals");
+}
+
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     CityWarLayer& layer = joinTheHeldCitysWar();
     jump(UNTIL_START);

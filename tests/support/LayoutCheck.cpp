@@ -12,6 +12,7 @@
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/map/FigureMap.h"
 #include "game/screens/map/MapAvatar.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScrollingGround.h"
 #include "game/toolkit/Window.h"
@@ -33,6 +34,9 @@ namespace {
 
 /// Less than this, in design units, is the rounding of a picture's edge rather than a fault.
 constexpr double TOLERANCE = 1;
+/// No text may be drawn smaller than this, in design units, however far it shrinks to fit: the smallest size that the
+/// Chinese edition's shrunk texts come to, at which the marks over Vietnamese letters can still be told apart.
+constexpr double SMALLEST_READABLE_SIZE = 6;
 
 /// A text as it stands on screen.
 struct ShownText {
@@ -47,6 +51,9 @@ struct ShownText {
     /// The panel of the dialog that holds it, on screen, if one does.
     std::optional<Rect> panel;
     bool spills = false;
+    /// The size that its letters are drawn at on screen, after any shrinking to fit, in design units; 0 for a text
+    /// drawn as a picture.
+    double drawnSize = 0;
 };
 
 std::string className(const Node& node) {
@@ -141,7 +148,13 @@ private:
         const Rect seen = clip ? letters->intersection(*clip) : *letters;
         if (seen.empty()) return;
         const auto* label = dynamic_cast<const Label*>(&node);
-        texts.push_back({&node, node.shownText(), *letters, seen, room, panel, label && label->spillsOutOfBox()});
+        double drawnSize = 0;
+        if (label) {
+            const Rect own = label->letterArea();
+            drawnSize = own.height > 0 ? label->layout().fontSize * letters->height / own.height : 0;
+        }
+        texts.push_back(
+            {&node, node.shownText(), *letters, seen, room, panel, label && label->spillsOutOfBox(), drawnSize});
     }
 };
 
@@ -637,6 +650,18 @@ std::vector<std::string> figureNameFaults(const Node& window) {
     return faults;
 }
 
+namespace {
+
+/// The count in the corner of an item's icon, which shrinks with the icon where a list shows it small: its digits stay
+/// plain at any size.
+bool isIconCount(const Node& node) {
+    const std::string text = node.shownText();
+    return enclosing<QualityFrame>(node) != nullptr &&
+           std::ranges::all_of(text, [](char letter) { return isDigit(static_cast<char32_t>(letter)); });
+}
+
+}  // namespace
+
 std::vector<std::string> layoutFaults(const Node& window) {
     Collector collector;
     collector.walk(window, {{}, SCREEN}, std::nullopt, std::nullopt);
@@ -657,6 +682,9 @@ std::vector<std::string> layoutFaults(const Node& window) {
         }
         if (text.spills) {
             faults.push_back(named(text) + fmt::format(" spills out of its box {}", box(text.node->screenBounds())));
+        } else if (text.drawnSize > 0 && text.drawnSize < SMALLEST_READABLE_SIZE - 0.01 && !isIconCount(*text.node)) {
+            faults.push_back(named(text) + fmt::format(" is drawn at size {:.1f}, below the smallest readable {:.0f}",
+                                                       text.drawnSize, SMALLEST_READABLE_SIZE));
         }
         for (std::size_t other = one + 1; other < texts.size(); ++other) {
             if (overlap(text.seen, texts[other].seen)) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "game/screens/chat/ChatLineView.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/EditBox.h"
@@ -90,6 +91,18 @@ TEST(LayoutCheck, NamesTheTextsOfEachFaultAndPassesTheRest) {
          },
          nullptr},
         {"blank", [](Node& window) { window.add<Label>("  ").at(-50, -50); }, nullptr},
+        {"shrunk to fit, still readable",
+         [](Node& window) { window.add<Label>("Hiện tên", 8).at(100, 100).fitted(30); }, nullptr},
+        {"shrunk too far to fit", [](Node& window) { window.add<Label>("Hiện thanh máu", 8).at(100, 100).fitted(37); },
+         "is drawn at size 5.6, below the smallest readable 6"},
+        {"made small by what holds it",
+         [](Node& window) {
+             window.add<Node>(Size{50, 50}).scaled(0.5).at(100, 100).add<Label>("Lượt", 10);
+         },
+         "is drawn at size 5.0"},
+        {"the count of a small icon",
+         [](Node& window) { window.add<QualityFrame>(1).scaled(0.6).at(100, 100).addCount(14000, Color::WHITE); },
+         nullptr},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
