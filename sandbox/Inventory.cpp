@@ -131,6 +131,7 @@ void Inventory::give(const ItemGift& gift, ItemChangeList& changes) {
     for (int given = 0; given < gift.count; given += piecesEach) {
         const bool hasRoom = freeCells() > 0;
         ItemInstance& item = create(gift.modelId, piecesEach, gift.quality);
+        if (gift.attributes) item.attach_attr = *gift.attributes;
         if (!hasRoom) item.expire_time = TEMP_PACKAGE_SECONDS;
         changes.new_items.push_back(entryOf(item));
     }

@@ -13,6 +13,8 @@ struct ItemGift {
     int count = 1;
     /// Without one, the model's own.
     std::optional<int> quality;
+    /// A piece of equipment's own attributes; without them, those that its quality rolls.
+    std::optional<AttrList> attributes;
 };
 
 inline constexpr int TOP_QUALITY = 5;

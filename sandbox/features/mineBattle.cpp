@@ -429,7 +429,7 @@ void attack(Session& session, const Packet_C2S_MineBattle_Atk& request) {
     const auto target = field.players.find(request.target_id);
     if (target == field.players.end() || target->second.side == own.side || target->second.dead || own.dead) {
         return session.send(Packet_S2C_MineBattle_Atk{
-            .result = MineBattleResult::OutOfPlace, .atker = recordOf(own), .target = recordOf(own)});
+            .result = MineBattleResult::AttackRefused, .atker = recordOf(own), .target = recordOf(own)});
     }
     if (field.gathering) {
         field.gathering.reset();

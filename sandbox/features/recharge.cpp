@@ -62,7 +62,18 @@ void takeFirstRechargeGift(Session& session, const Packet_C2S_GetPickFirstRechar
     if (!gift || !gift->isEarnedBy(role.vip_pay_sum)) {
         return session.send(Packet_S2C_RechargePickRewardResult{FirstRechargeTakeResult::Refused});
     }
-    for (const FirstRechargeReward& reward : gift->rewards) giveItem(session, reward.itemId, reward.count);
+    // Each item as the gift screen shows it: of the gift's quality, and a piece of equipment with the gift's
+    // attributes.
+    std::vector<ItemGift> items;
+    for (const FirstRechargeReward& reward : gift->rewards) {
+        ItemGift& item = items.emplace_back(ItemGift{reward.itemId, reward.count, reward.quality});
+        if (reward.attr.empty()) continue;
+        item.attributes.emplace();
+        for (const GiftAttribute& attribute : reward.attr) {
+            item.attributes->push_back({static_cast<std::int16_t>(attribute.type), attribute.val});
+        }
+    }
+    giveItems(session, items);
     const auto taken = static_cast<std::int16_t>(status++);
     session.send(Packet_S2C_RechargePickRewardResult{.times = taken});
     tellStatus(session);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
@@ -38,6 +40,18 @@ MineBattlePlayerInfo minePlayer(std::int64_t id, std::int8_t side, std::int16_t 
     info.player.health = PlayerHealth{.hp = static_cast<std::int8_t>(dead ? 0 : 100), .dead = dead};
     info.player.cooldowns = PlayerCooldowns{.revive_cd = reviveSeconds};
     return info;
+}
+
+/// Where the node comes in the drawing of the running scene: a later one paints over an earlier one.
+int drawnAt(const Node& node) {
+    int count = 0, found = -1;
+    const std::function<void(const Node&)> visit = [&](const Node& at) {
+        if (&at == &node) found = count;
+        ++count;
+        for (const Node* child : at.children()) visit(*child);
+    };
+    visit(runningScene());
+    return found;
 }
 
 class MineBattleJourney : public Journey {
@@ -86,6 +100,13 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     advance(1.5);
     EXPECT_EQ(server.last<Packet_C2S_MineBattle_Start>().source_id, NEAR_BOX);
     ASSERT_TRUE(map.workBar());
+    // The bar paints over the map and its head-up display, the time line included, above the figure's head.
+    EXPECT_GT(drawnAt(*map.workBar()), drawnAt(map.timeLine()));
+    ASSERT_FALSE(map.workBar()->children().empty());
+    const Point feet = map.ownAvatar()->parent()->toScreen(map.ownAvatar()->position());
+    const Rect barBounds = map.workBar()->children().front()->screenBounds();
+    EXPECT_NEAR(barBounds.center().x, feet.x, 1);
+    EXPECT_GT(barBounds.y, feet.y);
     // The box's tip lists what it gives with the edition's own comma.
     const MineMaterialConfig& box = g_mineBattle->materials.at(1);
     const std::string comma = edition == Edition::Vietnamese ? ", " : "、";
@@ -365,7 +386,9 @@ TEST_BOTH_EDITIONS(MineBattleJourney, UsesABoxUpFallsRevivesAndLeavesMidGatherin
     EXPECT_FALSE(map->boxNode(NEAR_BOX)) << "a box used twice is gone";
 
     // He attacks the near rival until a fight goes against him; he lies, then stands up with full life.
+    // Once, while the rival he beat still lies, he strikes again: the server starts no fight and tells him nothing.
     bool fell = false;
+    bool struckFallen = false;
     for (int round = 0; round < 12 && !fell; ++round) {
         const MapAvatar* rival = map->findAvatar(NEAR_RIVAL);
         ASSERT_TRUE(rival);
@@ -373,7 +396,18 @@ TEST_BOTH_EDITIONS(MineBattleJourney, UsesABoxUpFallsRevivesAndLeavesMidGatherin
         tap(*rival);
         advance(3);
         fell = map->ownAvatar()->info.state == AvatarState::Dead;
+        if (!fell && !struckFallen && rival->info.state == AvatarState::Dead) {
+            struckFallen = true;
+            const int attacks = server.count<Packet_C2S_MineBattle_Atk>();
+            const std::size_t fights = map->reports().size();
+            tap(*rival);
+            advance(0.5);
+            EXPECT_EQ(server.count<Packet_C2S_MineBattle_Atk>(), attacks + 1);
+            EXPECT_FALSE(tipped("RESULT_MINE_BATTLE_12")) << "the fallen rival is no wrong position";
+            EXPECT_EQ(map->reports().size(), fights);
+        }
     }
+    EXPECT_TRUE(struckFallen);
     screenshot("minebattle/explore-fallen");
     ASSERT_TRUE(fell) << server.count<Packet_C2S_MineBattle_Atk>() << " attacks, " << map->reports().size()
                       << " fights";

@@ -2,8 +2,10 @@
 // every total that they tell is the role's, and every price in gold counts in the day's consumption.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +25,7 @@
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
+#include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_c2s_tower.h"
 #include "game/protocol/protocol_c2s_training.h"
@@ -34,6 +37,7 @@
 #include "game/protocol/protocol_s2c_fish.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/protocol/protocol_s2c_intruder.h"
+#include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_status_events.h"
@@ -44,9 +48,11 @@
 #include "game/state/GangWarStore.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_firstRecharge.h"
 #include "game/tables/xml_fish.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_goldconfig.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
 #include "platform/net/GameConnection.h"
@@ -531,6 +537,38 @@ TEST_F(RewardsTest, ARechargeOfAPackageDuringThePaymentEventPaysTheBonusThatTheP
         expectBooked(before, replies, told);
         // The bonus counts in no sum paid.
         EXPECT_EQ(role().vip_pay_sum - paid, charge);
+    }
+}
+
+TEST_F(RewardsTest, EachFirstRechargeGiftGivesItsItemsAsItsScreenShowsThem) {
+    // The veteran's sum paid has earned both gifts.
+    for (int claim = 0; claim < 2; ++claim) {
+        SCOPED_TRACE(claim);
+        const auto replies = play(Packet_C2S_GetPickFirstRechargeReward{});
+        const auto taken = only<Packet_S2C_RechargePickRewardResult>(replies);
+        ASSERT_EQ(taken.result, FirstRechargeTakeResult::Taken);
+        const FirstRechargeGift* gift = g_firstRecharge->giftAfter(taken.times);
+        ASSERT_NE(gift, nullptr);
+        std::vector<NewItemEntry> made;
+        for (const auto& notice : all<Packet_S2C_AutoCompositeNtf>(replies)) {
+            std::ranges::copy(notice.changes.new_items, std::back_inserter(made));
+        }
+        for (const FirstRechargeReward& reward : gift->rewards) {
+            SCOPED_TRACE(reward.itemId);
+            const auto item = std::ranges::find(made, reward.itemId, &NewItemEntry::new_model_id);
+            // The veteran holds a stack of every model that stacks, which grows as it is.
+            if (!g_items.at(reward.itemId).isEquipment() && item == made.end()) continue;
+            ASSERT_NE(item, made.end());
+            EXPECT_EQ(item->quality, reward.quality);
+            if (reward.attr.empty()) continue;
+            std::vector<std::pair<int, double>> shown, held;
+            for (const GiftAttribute& attribute : reward.attr) shown.emplace_back(attribute.type, attribute.val);
+            for (const AttrEntry& attribute : item->attach_attr) held.emplace_back(attribute.type, attribute.val);
+            EXPECT_EQ(held, shown);
+            const ItemInstance* kept = server.player().state<sandbox::Inventory>().find(item->new_item_id);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->attach_attr.size(), shown.size());
+        }
     }
 }
 

@@ -31,6 +31,9 @@ inline constexpr std::int8_t MINEBATTLE_STATE_END = 3;
 /// The mine battle's replies count 0 as success; the refusals that the player is told of have words of their own.
 enum class MineBattleResult : std::int8_t {
     Ok = 0,
+    /// No fight: the target has fallen, has gone or is of the attacker's camp, or the attacker has fallen. The player
+    /// is told nothing of it.
+    AttackRefused = 1,
     /// The box cannot be gathered now.
     GatherRefused = 6,
     /// The gathering came to nothing.

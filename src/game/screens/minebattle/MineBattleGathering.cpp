@@ -14,6 +14,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/engine/Scene.h"
 
 namespace ink {
 namespace {
@@ -23,7 +24,6 @@ constexpr double BOX_FRAME_SECONDS = 0.1, MINED_FRAME_SECONDS = 0.1;
 constexpr double MINING_TICK = 0.1;
 /// The bar over the player's head.
 constexpr double BAR_OVER_FEET = 92;
-constexpr double WORK_BAR_Z = 19;
 
 const MineMaterialConfig* boxRow(std::int8_t type) {
     return g_mineBattle->materials.find(type);
@@ -130,15 +130,18 @@ void MineBattleLayer::gather_startResult(MineBattleResult result) {
     if (!row || !own) return;
     if (bar) bar->close();
     const std::int64_t ownId = own->info.id;
-    bar = add<MineBattleWorkBar>(
-              ground().position() + own->position() + Point{0, BAR_OVER_FEET}, row->mineCd,
-              [] { send(Packet_C2S_MineBattle_Stop{}); },
-              [this, ownId] {
-                  const MinerState* state = miner(ownId);
-                  return state && state->maxMineCD > 0;
-              },
-              [this] { return sameBox; })
-              .z(WORK_BAR_Z);
+    // The bar lies on a layer of its own over the whole map, its head-up display included; it outlives the map only
+    // until its next tick.
+    const Handle<MineBattleLayer> layer{*this};
+    Scene& scene = runningScene();
+    bar = scene.add<MineBattleWorkBar>(
+        scene.toLocal(toScreen(ground().position() + own->position() + Point{0, BAR_OVER_FEET})), row->mineCd,
+        [] { send(Packet_C2S_MineBattle_Stop{}); },
+        [layer, ownId] {
+            const MinerState* state = layer ? layer->miner(ownId) : nullptr;
+            return state && state->maxMineCD > 0;
+        },
+        [layer] { return layer && layer->sameBox; });
 }
 
 void MineBattleLayer::gather_cancelResult(MineBattleResult result) {
