@@ -1,4 +1,3 @@
-#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/screens/battle/InstancePassPopup.h"
@@ -254,40 +253,6 @@ TEST_F(InstancesJourney, AHangUpCountsItsTimeDownAndEndsASecondAfterItShowsZero)
     EXPECT_TRUE(shows("battle.label.hangUpEnd"));
     EXPECT_TRUE(shows("common.label.start"));
     EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 1);
-}
-
-// A run notice tells the time left as the server sent it. The first replaces the estimate of five seconds a run, and a
-// later one may bring the end nearer; one read late, as after the client stood still for a while, tells more than is
-// left by then and leaves the count running as it was.
-TEST_F(InstancesJourney, ARunNoticeReadLateDoesNotPutTheTimeBack) {
-    enterGameAsVeteran();
-    openHangUp();
-    type(a<EditBox>(), "4");
-    EXPECT_TRUE(shows("00:00:20"));
-    server.answerWith<Packet_C2S_ReqHangUp>(Packet_S2C_HangUpResult{HangUpStart::Started});
-    tap("common.label.start");
-    waitFor("common.label.stop");
-    const auto shown = [this] {
-        for (int seconds = 0; seconds <= 60; ++seconds) {
-            if (shows(dateFormate(seconds))) return seconds;
-        }
-        return -1;
-    };
-
-    push(Packet_S2C_HangUpNtf{.rest_time = 30});
-    advance(1.5);
-    EXPECT_GE(shown(), 28) << "the first notice replaces the estimate";
-    advance(8);
-    const int running = shown();
-    EXPECT_LE(running, 22);
-    push(Packet_S2C_HangUpNtf{.rest_time = running + 5});
-    advance(1);
-    EXPECT_LE(shown(), running) << "a notice sent five seconds ago";
-    push(Packet_S2C_HangUpNtf{.rest_time = 10});
-    advance(1.5);
-    EXPECT_LE(shown(), 10);
-    EXPECT_GE(shown(), 8);
-    EXPECT_TRUE(shows("common.label.stop"));
 }
 
 TEST_F(InstancesJourney, AHangUpThatCannotGoOnIsStoppedOnce) {

@@ -3,6 +3,7 @@
 #include "game/protocol/protocol_s2c_task.h"
 #include "game/screens/bars/StatusTips.h"
 #include "game/screens/guide/GuideBubble.h"
+#include "game/screens/guide/GuideScreens.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/FunctionOpening.h"
@@ -142,6 +143,24 @@ TEST_F(QuestRules, TheGuideFollowsItsTableAndPassesOverScreensThatAreMissing) {
         NewGuideLayer::onFrameClosed();
         EXPECT_EQ(g_leadHero.guid_step, after) << closedAt;
     }
+}
+
+// A stand-in made by one test must not outlive it: the city, the bag and the tower would stay replaced for every
+// test that the same run plays after it, and the guide would find none of them.
+TEST_F(QuestRules, AScreenThatStandsInForAnotherInTheGuideHoldsOnlyWhileItLives) {
+    auto& scene = runningScene();
+    auto& layer = scene.add<ColorLayer>(Color::BLACK);
+    {
+        const GuidedScreen<ColorLayer> joined{"StandInLayer"};
+        {
+            const GuidedScreen<Scene> standIn{"StandInLayer"};
+            EXPECT_TRUE(isGuidedScreen(scene, "StandInLayer"));
+            EXPECT_FALSE(isGuidedScreen(layer, "StandInLayer"));
+        }
+        EXPECT_TRUE(isGuidedScreen(layer, "StandInLayer"));
+        EXPECT_FALSE(isGuidedScreen(scene, "StandInLayer"));
+    }
+    EXPECT_FALSE(isGuidedScreen(layer, "StandInLayer"));
 }
 
 TEST_F(QuestRules, TheSealIsTheFirstThatApplies) {

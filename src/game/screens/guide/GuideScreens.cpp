@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/tables/xml_NewGuidScript.h"
@@ -10,10 +11,8 @@
 namespace ink {
 namespace {
 
-using ScreenTest = bool (*)(const Node&);
-
-std::map<std::string, ScreenTest>& joinedScreens() {
-    static std::map<std::string, ScreenTest> screens;
+std::map<std::string, GuidedScreenTest>& joinedScreens() {
+    static std::map<std::string, GuidedScreenTest> screens;
     return screens;
 }
 
@@ -32,8 +31,15 @@ bool lacksItsScreen(int step) {
 
 }  // namespace
 
-void registerGuidedScreen(std::string moduleName, ScreenTest isInstance) {
-    joinedScreens()[std::move(moduleName)] = isInstance;
+GuidedScreenTest registerGuidedScreen(std::string moduleName, GuidedScreenTest isInstance) {
+    return std::exchange(joinedScreens()[std::move(moduleName)], isInstance);
+}
+
+void restoreGuidedScreen(const std::string& moduleName, GuidedScreenTest previous) {
+    if (previous)
+        joinedScreens()[moduleName] = previous;
+    else
+        joinedScreens().erase(moduleName);
 }
 
 bool isGuidedScreen(const Node& node, const std::string& moduleName) {

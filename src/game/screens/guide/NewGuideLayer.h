@@ -57,16 +57,29 @@ public:
     static void clearGuid();
 };
 
-void registerGuidedScreen(std::string moduleName, bool (*isInstance)(const Node&));
+using GuidedScreenTest = bool (*)(const Node&);
+
+/// Gives back the screen that had joined under `moduleName` before, or none.
+GuidedScreenTest registerGuidedScreen(std::string moduleName, GuidedScreenTest isInstance);
+void restoreGuidedScreen(const std::string& moduleName, GuidedScreenTest previous);
 
 /// A screen joins the guide with one of these in its own source file, under the `ModuleName` of its steps:
 ///     const GuidedScreen<TowerLayer> guided{"TowerLayer"};
-/// The guide passes over steps that are on, or lead into, a screen that has not joined.
+/// The guide passes over steps that are on, or lead into, a screen that has not joined. One that stands in for a
+/// screen, as in a test, holds only while it lives: the screen that had joined before comes back as it goes.
 template <typename T>
 struct GuidedScreen {
-    GuidedScreen(std::string moduleName) {
-        registerGuidedScreen(std::move(moduleName), [](const Node& node) { return !!dynamic_cast<const T*>(&node); });
-    }
+    GuidedScreen(std::string moduleName)
+        : name(moduleName), previous(registerGuidedScreen(std::move(moduleName), [](const Node& node) {
+              return !!dynamic_cast<const T*>(&node);
+          })) {}
+    ~GuidedScreen() { restoreGuidedScreen(name, previous); }
+    GuidedScreen(const GuidedScreen&) = delete;
+    GuidedScreen& operator=(const GuidedScreen&) = delete;
+
+private:
+    std::string name;
+    GuidedScreenTest previous;
 };
 
 }  // namespace ink

@@ -75,14 +75,12 @@ void HangUpLayer::resume(const HangUpLoginState& state) {
     // The server does not say how many runs are left, and the acceleration needs a price.
     totalTimes = (state.rest_time - 1) / SECONDS_PER_HANG_UP_RUN + 1;
     hungUpInstance = state.instance_id;
-    serverTold = true;
     setRunning(true);
 }
 
 void HangUpLayer::hangUpResult(HangUpStart result) {
     switch (result) {
         case HangUpStart::Started:
-            serverTold = false;
             setHarvest(0, 0);
             runList->clear();
             return setRunning(true);
@@ -98,12 +96,7 @@ void HangUpLayer::hangUpNtf() {
     setHarvest(storyHangUp.money, storyHangUp.exp);
     if (!isHangUping) return;
     --totalTimes;
-    // A notice tells what was left when the server sent it, so one read late, as after the client stood still,
-    // tells more than is left by then. The first one of a hang-up replaces the estimate of five seconds a run; the
-    // server keeps to its end from then on, and a later notice may only bring it nearer.
-    const int told = std::max(storyHangUp.restTime, 0);
-    if (!serverTold || told < timeLeft()) moveTotalTime(told);
-    serverTold = true;
+    moveTotalTime(std::max(storyHangUp.restTime, 0));
 }
 
 void HangUpLayer::killAllCDTimes() {

@@ -52,8 +52,6 @@ private:
     const StoryCopyConfig* hangUpInstance = nullptr;
     /// The runs still to come.
     int totalTimes = 0;
-    /// Whether the server has told the time left of the hang-up under way, which then no longer rests on the estimate.
-    bool serverTold = false;
 
     Handle<Label> name, stamina, staminaWarning, expLabel, moneyLabel;
 };
