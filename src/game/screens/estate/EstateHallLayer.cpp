@@ -89,7 +89,7 @@ void EstateHallLayer::addHeading() {
         panel().add<Label>(text, FONT).anchored(Anchor::Left).at(LEFT, y).fitted(130);
         y -= LINE;
     };
-    line(joinWords({commonText("estate.host.name"), EstateInfo.estateName, commonText("estate.text.estate")}));
+    line(joinWords({commonText("estate.host.name"), commonText("estate.text.estate", EstateInfo.estateName)}));
     line(commonText("common.text.level") + ": " + std::to_string(g_leadHero.level));
     line(joinWords({commonText("estate.text.master"), g_leadHero.rolename}));
 }
