@@ -261,7 +261,7 @@ void DriftWarLayer::buyIncome() {
     if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
     if (!canAfford(INCOME_PRICE)) return;
     confirmPrice(*this, g_addDriftTimesItemIdentify,
-                 goldQuestion(INCOME_PRICE, {TextRun{commonText("drift.label.addOneTime"), Color::WHITE}}), buy);
+                 goldQuestion(INCOME_PRICE, {TextRun{commonText("drift.ask.addOneTime"), Color::WHITE}}), buy);
 }
 
 }  // namespace ink

@@ -162,7 +162,7 @@ void EstateHallLayer::getEstateReward() {
     if (HallInfo->leftFreeCount > 0) return draw();
     const double price = paidDrawPrice().value_or(0);
     if (!canAfford(price)) return;
-    confirmPrice(*this, g_estateRewardByGold, goldQuestion(price, {{commonText("estate.draw.panchan"), Color::WHITE}}),
+    confirmPrice(*this, g_estateRewardByGold, goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}),
                  draw);
 }
 
