@@ -26,7 +26,7 @@ constexpr std::array<std::array<const char*, 2>, 16> TRAVELLERS{{
     {"叶听雨", "Diệp Vũ"},
     {"顾寒江", "Giang"},
     {"白芷", "Bạch"},
-    {"江小舟", "Chu"},
+    {"江小舟", "Giang Tiểu Chu"},
     {"洛千山", "Lạc Sơn"},
     {"温如玉", "Ngọc"},
     {"唐不二", "Bất Nhị"},
@@ -91,7 +91,7 @@ constexpr std::array<EventPlayer, 23> EVENT_PLAYERS{{
     {890004, "追风客", "Truy Phong Khách", WorldPart::HiredSword, 100004, 41},
     {890005, "寒江雪", "Hàn Giang Tuyết", WorldPart::HiredSword, 100000, 38},
     {890006, "青锋", "Thanh Phong", WorldPart::HiredSword, 100001, 35},
-    {950001, "听雨客", "Khách Mưa", WorldPart::GraveGuide, 100002, 32},
+    {950001, "听雨客", "Thính Vũ Khách", WorldPart::GraveGuide, 100002, 32},
     {950002, "青衫", "Áo Xanh", WorldPart::GraveGuide, 100004, 37},
 }};
 

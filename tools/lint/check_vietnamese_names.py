@@ -31,6 +31,8 @@ CAPTION = re.compile(r'\b(zh|vi)=(?:"([^"]*)"|(\S+))')
 NAME_PAIR = re.compile(r'"([\u3400-\u9fff]+)",\s*"([^"\\\u3400-\u9fff]+)"')
 # A text of the sandbox in both editions' words: a Chinese literal and the Vietnamese one after it.
 WORDING = re.compile(r'"([^"\\]*[\u3400-\u9fff][^"\\]*)",\s*"([^"\\\u3400-\u9fff]*)"')
+# A key of a JSON object, which follows a Chinese value there.
+IDENTIFIER = re.compile(r"[a-z_]+")
 # A person's full name, as opposed to the halves and single characters that gang names and flags are built from.
 FULL_NAME_LENGTH = 3
 
@@ -163,10 +165,12 @@ def naming_problems(places, names, terms):
 
 def player_problems(sources, names):
     """The scripted players' names in the sandbox's sources, as (path, text) pairs."""
-    seen = {}
+    seen, bearers = {}, {}
     for path, text in sources:
         for match in NAME_PAIR.finditer(text):
             chinese, vietnamese = match.groups()
+            if IDENTIFIER.fullmatch(vietnamese):
+                continue
             place = f"{path}:{text.count(chr(10), 0, match.start()) + 1}"
             if any(left.islower() and right.isupper() for left, right in zip(vietnamese, vietnamese[1:])):
                 yield f'{place}: "{vietnamese}" runs its syllables together'
@@ -177,13 +181,26 @@ def player_problems(sources, names):
                 continue
             if seen.setdefault(chinese, (vietnamese, place))[0] != vietnamese:
                 yield f'{place}: {chinese} is "{vietnamese}" here and "{seen[chinese][0]}" at {seen[chinese][1]}'
+            bearer, where = bearers.setdefault(vietnamese, (chinese, place))
+            if bearer != chinese:
+                yield f'{place}: {chinese} and {bearer} ({where}) are both "{vietnamese}"'
+
+
+def wording_problems(wordings, own_wording):
+    """The sandbox words a text that the tables hold as the tables do, but for the halves and single characters
+    that gang names and flags are built from."""
+    for place, _, chinese, vietnamese in wordings:
+        own = own_wording(chinese) if len(chinese) >= FULL_NAME_LENGTH else None
+        if own is not None and own.strip().casefold() != vietnamese.strip().casefold():
+            yield f'{place}: the tables word {chinese} "{own}", not "{vietnamese}"'
 
 
 def sandbox_wordings():
     """The sandbox's texts in both editions' words, as (place, None, Chinese, Vietnamese)."""
     for path, text in sandbox_sources():
         for match in WORDING.finditer(text):
-            yield f"{path}:{text.count(chr(10), 0, match.start()) + 1}", None, *match.groups()
+            if not IDENTIFIER.fullmatch(match[2]):
+                yield f"{path}:{text.count(chr(10), 0, match.start()) + 1}", None, *match.groups()
 
 
 def sandbox_sources():
@@ -224,6 +241,8 @@ def problems():
     ]
     yield from naming_problems(places, names, terms)
     yield from player_problems(sandbox_sources(), names)
+    worded = {entry.texts[0]: entry.texts[1] for entry in texts}
+    yield from wording_problems(sandbox_wordings(), lambda chinese: translate(chinese) or worded.get(chinese))
 
 
 if __name__ == "__main__":

@@ -78,12 +78,30 @@ class Players(unittest.TestCase):
             ('{"燕归人", "YếnQuy"}', "runs its syllables together"),
             ('{9002, "柳含烟", "Yên", 66}', 'the hero 柳含烟 is "Liễu Hàm Yên"'),
             ('{"白小蝶", "Bạch Tiểu Điệp"}, {"白小蝶", "Tiểu Điệp"}', "here and"),
-            # The halves and one-letter flags that gang names are built from are no players.
+            ('{"叶小舟", "Chu"}, {"江小舟", "Chu"}', 'are both "Chu"'),
+            # The halves and one-letter flags that gang names are built from are no players, nor are JSON keys.
             ('{"听雨", "Vũ"}, {"听雨", "Thính Vũ"}, {"青", "Á"}', None),
+            ('{"title": "欢迎来到江湖", "content": "…"}, {"title": "新手指引", "content": "…"}', None),
         ]
         for source, expected in cases:
             with self.subTest(source=source):
                 found = list(lint.player_problems([("sandbox/MadeUp.cpp", source)], NAMES))
+                if expected is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertTrue(any(expected in fault for fault in found), found)
+
+    def test_the_sandbox_words_a_text_as_the_tables_do(self):
+        tables = {"同心协力，共闯江湖。": "Đồng tâm hiệp lực, cùng xông pha giang hồ.", "听雨": "Thính Vũ"}.get
+        cases = [
+            ("同心协力，共闯江湖。", "Đồng tâm hiệp lực, cùng xông pha giang hồ.", None),
+            ("同心协力，共闯江湖。", "Đồng lòng chung sức, cùng vào giang hồ.", "the tables word"),
+            ("听雨", "Vũ", None),
+            ("无人知晓的话", "Lời không ai biết", None),
+        ]
+        for chinese, vietnamese, expected in cases:
+            with self.subTest(chinese=chinese, vietnamese=vietnamese):
+                found = list(lint.wording_problems([("sandbox/MadeUp.cpp:1", None, chinese, vietnamese)], tables))
                 if expected is None:
                     self.assertEqual(found, [])
                 else:
