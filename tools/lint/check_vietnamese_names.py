@@ -1,8 +1,8 @@
 """The player meets one thing under one name. A Vietnamese text names an item, a currency, a place, a hero or an NPC
 as its table does wherever the Chinese text names it as its table does, and says each of the game's own words
-(content/rules/glossary-terms.txt) as that list does, in no other way: in the glossary of the rule tables and in the
-text tables. The sandbox's scripted players bear one name each, written a syllable apart, the glossary's own where
-the glossary names them."""
+(content/rules/glossary-terms.txt) as that list does, in no other way: in the glossary of the rule tables, in the
+text tables, in the captions of the art and in the sandbox. The sandbox's scripted players bear one name each, written
+a syllable apart, the glossary's own where the glossary names them."""
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
