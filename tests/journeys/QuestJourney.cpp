@@ -2,8 +2,8 @@
 
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_task.h"
-#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bag/BagPanel.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/forge/EquipStrengthenLayer.h"
@@ -21,8 +21,8 @@
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/ItemCell.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
@@ -129,10 +129,12 @@ TEST_BOTH_EDITIONS(QuestJourney, TheGuidesBubbleLeavesWhatItsStepAsksToReadInSig
         return found;
     };
     const auto yellowIn = [](const Target& panel) {
-        return Target{"a yellow label", [](const Node& node) {
+        return Target{"a yellow label",
+                      [](const Node& node) {
                           const auto* label = dynamic_cast<const Label*>(&node);
                           return label && label->color() == Color::YELLOW && !label->text().empty();
-                      }}.in(panel);
+                      }}
+            .in(panel);
     };
     struct Case {
         int step;
@@ -173,9 +175,8 @@ TEST_BOTH_EDITIONS(QuestJourney, TheGuidesBubbleLeavesWhatItsStepAsksToReadInSig
         const std::vector<const Node*> named = each.named();
         EXPECT_GE(named.size(), 2U);
         for (const Node* node : named) {
-            EXPECT_FALSE(bubble.intersects(node->screenBounds())) << typeName(typeid(*node)) << " at "
-                                                                  << node->screenBounds().x << ","
-                                                                  << node->screenBounds().y;
+            EXPECT_FALSE(bubble.intersects(node->screenBounds()))
+                << typeName(typeid(*node)) << " at " << node->screenBounds().x << "," << node->screenBounds().y;
         }
         tapClose();
         waitUntilGone(a<BaseLayer>());

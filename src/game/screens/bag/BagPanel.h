@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "game/state/BagLists.h"
 #include "platform/engine/Node.h"

@@ -33,7 +33,9 @@ struct Shape {
           turned(direction == GuideDirection::Below || direction == GuideDirection::Right),
           towardSpot((upright ? Point{0, -1} : Point{1, 0}) * (turned ? -1 : 1)),
           size(upright ? UPRIGHT : SIDEWAYS),
-          anchor(upright ? Point{0.66, turned ? 1.0 : 0.0} : turned ? Anchor::Left : Anchor::Right),
+          anchor(upright  ? Point{0.66, turned ? 1.0 : 0.0}
+                 : turned ? Anchor::Left
+                          : Anchor::Right),
           bob((upright ? Point{0, -1} : towardSpot) * BOB_DISTANCE) {}
 
     /// The arrow lies between its place at the spot and `bob` away from it.

@@ -63,8 +63,8 @@ bool NewGuideLayer::showCurrentStepBeside(Node& screen, Rect target, const std::
         const Point spot = spotBeside(target, side);
         const Rect reach = GuideBubble::reach(side);
         const Rect bubble{{spot.x + reach.x, spot.y + reach.y}, reach.size()};
-        const bool onScreen = bubble.x >= 0 && bubble.y >= 0 && bubble.right() <= SCREEN.width &&
-                              bubble.top() <= SCREEN.height;
+        const bool onScreen =
+            bubble.x >= 0 && bubble.y >= 0 && bubble.right() <= SCREEN.width && bubble.top() <= SCREEN.height;
         if (!onScreen) continue;
         const double covered = coveredArea(bubble, keepClear);
         if (!best || covered < bestCovered) {
