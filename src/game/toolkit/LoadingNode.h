@@ -29,8 +29,16 @@ private:
     Handle<InkLoadingBar> loadingBar;
 };
 
+/// Which files count as there, and which are asked for when one is not.
+struct ResourceCheck {
+    /// Only what the cache holds counts, not the app package's copies.
+    bool cacheOnly = false;
+    /// Once one is missing every file is asked for again, not only the missing ones.
+    bool fetchAll = false;
+};
+
 /// Runs `next` once the files have been asked for, behind the loading box; at once if none is missing.
 /// A file that fails to arrive stops nothing: the screen shows its placeholder.
-void withResources(const std::vector<std::string>& paths, std::function<void()> next);
+void withResources(const std::vector<std::string>& paths, std::function<void()> next, ResourceCheck check = {});
 
 }  // namespace ink
