@@ -34,8 +34,9 @@ void withResources(const std::vector<std::string>& paths, std::function<void()> 
         check.cacheOnly ? Download::missingFromCache(paths) : Download::missingAmong(paths);
     if (missing.empty()) return next();
 
-    LoadingNode& box = LoadingNode::show(commonText("common.tip.downloadRes"));
-    box.bar().setPercentInDelay(80);
+    LoadingNode& box = LoadingNode::show(commonText(check.tipKey));
+    box.bar().setPercent(check.firstPercent);
+    box.bar().setPercentInDelay(check.waitingPercent);
     Download::downloadFilesList(check.fetchAll ? paths : missing, box,
                                 [&box, next = std::move(next)] { box.finish(next); });
 }

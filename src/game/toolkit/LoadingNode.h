@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/toolkit/Window.h"
@@ -35,6 +36,10 @@ struct ResourceCheck {
     bool cacheOnly = false;
     /// Once one is missing every file is asked for again, not only the missing ones.
     bool fetchAll = false;
+    /// The box's words, where its bar starts, and how far it runs while the files are on their way.
+    std::string_view tipKey = "common.tip.downloadRes";
+    double firstPercent = 0;
+    double waitingPercent = 80;
 };
 
 /// Runs `next` once the files have been asked for, behind the loading box; at once if none is missing.
