@@ -129,6 +129,12 @@ TEST_BOTH_EDITIONS(EstateServantJourney, TheGuideLeadsThroughTheEstateToItsEnd) 
     screenshot("estate/guideDraw");
 
     Player player{*this};
+    player.playUntil([] { return g_leadHero.guid_step == 902; });
+    settle();
+    EXPECT_TRUE(shows(a<GuideBubble>().in(a<SelfEstateLayer>()))) << "the servant's call is on the ground";
+    screenshot("estate/guideServant");
+    // The bubble points at her head; the round buttons of the ground stand before her waist.
+    tapServant(EstateInfo.servantLvl);
     for (const int step : {EstateSlaveryLayer::GUIDE_MASSAGE, EstateSlaveryLayer::GUIDE_DANCE}) {
         player.playUntil([step] { return g_leadHero.guid_step == step; });
         settle();
@@ -137,6 +143,11 @@ TEST_BOTH_EDITIONS(EstateServantJourney, TheGuideLeadsThroughTheEstateToItsEnd) 
         // Then on the button of the service's own popup.
         player.playUntil([this] { return shows(a<GuideBubble>().in(a<ServantActionPopup>())); });
         EXPECT_EQ(g_leadHero.guid_step, step);
+        if (step != EstateSlaveryLayer::GUIDE_MASSAGE) continue;
+        // Closed unused, the popup hands the bubble back to the servant's screen.
+        tapAt({10, SCREEN.height / 2});
+        waitUntilGone(a<ServantActionPopup>());
+        EXPECT_TRUE(shows(a<GuideBubble>().in(a<EstateSlaveryLayer>())));
     }
     player.playSeries();
     EXPECT_EQ(record().guid_step, GUIDE_BETWEEN_SERIES);

@@ -121,8 +121,9 @@ std::string Player::move() {
         popup && play.shows(a<GuideBubble>()) && !play.shows(onTop(a<CloseButton>()))) {
         // The guide points past a popup that has no close button: a player taps beside its panel to close it.
         const Rect panel = visibleArea(popup->panel());
+        const std::string what = "beside " + typeName(typeid(*top));
         play.tapAt({panel.x / 2, panel.center().y});
-        return "beside " + typeName(typeid(*top));
+        return what;
     }
     if (top && play.shows(onTop(a<CloseButton>()))) {
         // Nothing more to do here: a player closes the window.

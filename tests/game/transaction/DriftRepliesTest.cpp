@@ -236,13 +236,13 @@ TEST_F(DriftReplies, AnIncomePurchaseAddsATimeByWhatPaidForIt) {
           Case{DriftIncomeResult::TooLittleGold, 3, 3, 100}, Case{DriftIncomeResult::Bought, 10, 11, 50},
           Case{static_cast<DriftIncomeResult>(2), 3, 3, 100, false}}) {
         SCOPED_TRACE(static_cast<int>(at.result));
-        raisedTips.clear();
+        tips.clear();
         g_leadHero.golds = 100;
         g_leadHero.drift_rest_income = at.restBefore;
         s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{at.result, 50});
         EXPECT_EQ(g_leadHero.drift_rest_income, at.restAfter);
         EXPECT_EQ(g_leadHero.golds, at.goldAfter);
-        EXPECT_EQ(!raisedTips.empty(), at.tells);
+        EXPECT_EQ(!tips.empty(), at.tells);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/EverySecond.h"
@@ -81,6 +82,10 @@ Point mobile(double x, double y) {
 }
 
 }  // namespace
+
+void fetchDriftFigures() {
+    for (const std::string& file : Download::missingAmong(enemyFigureFiles())) Download::downloadFile(file);
+}
 
 bool isOnDriftDeck(Point web) {
     const double slant = SLANT * web.x + web.y;

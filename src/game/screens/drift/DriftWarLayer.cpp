@@ -112,6 +112,7 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
 DriftWarLayer::DriftWarLayer() {
     // The guide that led here from the daily events goes on in the lobby.
     NewGuideLayer::completeIfAt({GUIDE_ENTER_DRIFT}, [] {});
+    fetchDriftFigures();
     initBackgroungLayer(*this, "Map/1230003.jpg");
     addSceneColumn();
 

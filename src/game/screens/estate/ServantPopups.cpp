@@ -136,6 +136,13 @@ void ServantActionPopup::onEnter() {
                         GuideDirection::Left);
 }
 
+void ServantActionPopup::onExit() {
+    // Closed without its service, the servant's own screen points at the service again.
+    auto* servant = findOpen<EstateSlaveryLayer>();
+    if (servant && servant->isRunning()) servant->pointAtService();
+    PopupPanel::onExit();
+}
+
 void ServantActionPopup::showService(std::string_view textKey, std::initializer_list<std::string> values,
                                      std::string_view captionKey, std::function<void()> onTap) {
     const std::vector<std::vector<TextRun>> lines = serviceLines(servantPattern(textKey), values);

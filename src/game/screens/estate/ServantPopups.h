@@ -19,6 +19,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void showLevels();
