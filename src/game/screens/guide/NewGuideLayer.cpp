@@ -143,15 +143,8 @@ void NewGuideLayer::show(Node& parent, int step, std::optional<Point> place, std
 }
 
 Point NewGuideLayer::facing(const Node& widget, int step, std::optional<GuideDirection> direction) {
-    const Rect place = widget.screenBounds();
     const GuideStep* row = g_newGuid.find(step);
-    switch (direction.value_or(row ? row->direction : GuideDirection::Above)) {
-        case GuideDirection::Below: return {place.center().x, place.y};
-        case GuideDirection::Above: return {place.center().x, place.top()};
-        case GuideDirection::Right: return {place.right(), place.center().y};
-        case GuideDirection::Left: return {place.x, place.center().y};
-    }
-    return place.center();
+    return spotBeside(widget.screenBounds(), direction.value_or(row ? row->direction : GuideDirection::Above));
 }
 
 std::optional<Rect> NewGuideLayer::openBubbleArea() {
