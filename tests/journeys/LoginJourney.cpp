@@ -21,8 +21,10 @@
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "game/tables/xml_loadingTip.h"
+#include "game/tables/xml_scene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
+#include "platform/base/Utf8.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -301,6 +303,38 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     EXPECT_TRUE(g_isLoginInGame);
     EXPECT_EQ(g_leadHero.rolename, "一二三四五六");
     EXPECT_EQ(g_leadHero.hero_id, 100002);
+}
+
+// Nobody may take the name of someone the world already has: a townsman, in this edition's words or the other's, or
+// an NPC of a town whose name the box can hold. The first suggestion is free.
+TEST_BOTH_EDITIONS(LoginJourney, TheNamesOfTheWorldAreRefusedToANewRole) {
+    const sandbox::ScriptedPlayer& townsman = *sandbox::scriptedIn(sandbox::WorldPart::Townsman).front();
+    const Edition other = edition == Edition::Chinese ? Edition::Vietnamese : Edition::Chinese;
+    std::vector<std::string> taken{townsman.name.in(edition), townsman.name.in(other)};
+    for (const auto& [sceneId, scene] : g_sceneConfig) {
+        for (const auto& [npcId, npc] : scene.npc) {
+            if (taken.size() < 3 && ink_stringLength(npc.name) <= 6 && npc.name.find(' ') == std::string::npos) {
+                taken.push_back(npc.name);
+            }
+        }
+    }
+    prepare();
+    connect();
+    const EditBox& nameBox = waitFor<EditBox>();
+    for (const std::string& name : taken) {
+        type(nameBox, name);
+        tap("login.label.create");
+        EXPECT_TRUE(tipped("login.label.nameError")) << name;
+        EXPECT_EQ(server.last<Packet_C2S_CreateRole>().rolename, name);
+        EXPECT_TRUE(shows(a<RegisterLayer>())) << name;
+        advance(3);
+    }
+    EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), static_cast<int>(taken.size()));
+
+    type(nameBox, sandbox::NEWCOMER_NAME.in(edition));
+    tap("login.label.create");
+    waitUntilGone(a<RegisterLayer>());
+    EXPECT_EQ(server.player().state<RoleRecord>().rolename, sandbox::NEWCOMER_NAME.in(edition));
 }
 
 TEST_F(LoginJourney, BackingOutOfRoleCreationReturnsWhereThePlayerCameFrom) {
