@@ -16,6 +16,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
 #include "platform/engine/Director.h"
 #include "sandbox/ItemNotices.h"
