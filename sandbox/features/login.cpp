@@ -33,7 +33,10 @@ bool isWorldName(const Sandbox& sandbox, const std::string& name) {
     if (sandbox.playerKind == RoleKind::Veteran && VETERAN_NAME.isEither(name)) return true;
     for (const auto& [sceneId, scene] : g_sceneConfig) {
         for (const auto& [npcId, npc] : scene.npc) {
-            if (npc.name == name || tableWord(Edition::Vietnamese, g_sceneConfig, npc.name) == name) return true;
+            // The tables may be either edition's: the name is looked for in both words.
+            for (const Edition edition : {Edition::Chinese, Edition::Vietnamese}) {
+                if (tableWord(edition, g_sceneConfig, npc.name) == name) return true;
+            }
         }
     }
     return false;

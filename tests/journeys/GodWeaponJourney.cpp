@@ -123,6 +123,7 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
         const ResourceReward& paid = data_Utils_xmlUtils_getGodWeaponById(2)->sealRewards.at(seal);
         const Target won = a<GraveWonPopup>();
         waitFor(won);
+        advance(1);
         EXPECT_TRUE(shows(text("common.label.antecedent").in(won))) << seal;
         EXPECT_TRUE(shows(text(std::to_string(paid.antecedent)).in(won))) << seal;
         EXPECT_TRUE(shows(text(std::to_string(static_cast<int>(paid.money))).in(won))) << seal;

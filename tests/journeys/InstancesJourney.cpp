@@ -169,6 +169,7 @@ TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
     tap("common.label.conform");
     waitFor<InstancePassPopup>();
     EXPECT_TRUE(shows(containing(fmt::format("* {}", formatWhole(g_leadHero.money - silver - forTheFight)))));
+    advance(1);
     EXPECT_TRUE(shows(text(dropName).in(a<InstancePassPopup>())));
     EXPECT_FALSE(tipped(dropName));
     tap("battle.label.leaveInstance");

@@ -24,7 +24,6 @@
 #include "game/tables/xml_scene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
-#include "platform/base/Utf8.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -32,6 +31,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/RoleRegistry.h"
+#include "sandbox/TableWords.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -39,6 +39,9 @@ namespace {
 
 using sandbox::RoleKind;
 using sandbox::RoleRecord;
+
+/// The elder of the first village, who gives the first tasks.
+constexpr int VILLAGE_ELDER = 300002;
 
 class LoginJourney : public Journey {
 protected:
@@ -306,27 +309,21 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
 }
 
 // Nobody may take the name of someone the world already has: a townsman, in this edition's words or the other's, or
-// an NPC of a town whose name the box can hold. The first suggestion is free.
+// the elder of the first village, whose name in Chinese the box can hold in either edition.
 TEST_BOTH_EDITIONS(LoginJourney, TheNamesOfTheWorldAreRefusedToANewRole) {
-    const sandbox::ScriptedPlayer& townsman = *sandbox::scriptedIn(sandbox::WorldPart::Townsman).front();
-    const Edition other = edition == Edition::Chinese ? Edition::Vietnamese : Edition::Chinese;
-    std::vector<std::string> taken{townsman.name.in(edition), townsman.name.in(other)};
-    for (const auto& [sceneId, scene] : g_sceneConfig) {
-        for (const auto& [npcId, npc] : scene.npc) {
-            if (taken.size() < 3 && ink_stringLength(npc.name) <= 6 && npc.name.find(' ') == std::string::npos) {
-                taken.push_back(npc.name);
-            }
-        }
-    }
     prepare();
     connect();
     const EditBox& nameBox = waitFor<EditBox>();
+    const sandbox::ScriptedPlayer& townsman = *sandbox::scriptedIn(sandbox::WorldPart::Townsman).front();
+    const std::string elder = g_sceneConfig.at(FIRST_CITY_MAP).npc.at(VILLAGE_ELDER).name;
+    const std::vector<std::string> taken{townsman.name.chinese, townsman.name.vietnamese,
+                                         sandbox::tableWord(Edition::Chinese, g_sceneConfig, elder)};
     for (const std::string& name : taken) {
         type(nameBox, name);
         tap("login.label.create");
         EXPECT_TRUE(tipped("login.label.nameError")) << name;
         EXPECT_EQ(server.last<Packet_C2S_CreateRole>().rolename, name);
-        EXPECT_TRUE(shows(a<RegisterLayer>())) << name;
+        ASSERT_TRUE(shows(a<RegisterLayer>())) << name;
         advance(3);
     }
     EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), static_cast<int>(taken.size()));
