@@ -115,11 +115,17 @@ bool TaskTipLayer::addGoal(const TaskConfig& task) {
     }
     if (runs.empty()) return true;
 
-    auto& goal = column->add<Label>(runs, 8).z(1);
+    // The line of what to do belongs to the tracker as much as the head does: a tap on it goes on with the task,
+    // where it would otherwise reach the map under it and walk the hero to the screen's edge.
+    goalItem = column->add<Button>(Size{WIDTH - 6, 0}, continueTask);
+    auto& goal = goalItem->add<Label>(runs, 8).z(1);
     goal.wrapped(WIDTH - 12, isOnRightEdge ? Align::Right : Align::Left);
     const Size plate{WIDTH - 6, goal.height() + 5};
-    goal.at(WIDTH / 2, GOAL_TOP - plate.height / 2);
-    column->add<DynamicScale9Sprite>("UI/tracker_goal.png", plate).at(goal.position());
+    goalItem->setSize(plate);
+    goalItem->setAnchor(Anchor::Center);
+    goalItem->setPosition({WIDTH / 2, GOAL_TOP - plate.height / 2});
+    goal.at(plate.center());
+    goalItem->add<DynamicScale9Sprite>("UI/tracker_goal.png", plate).at(plate.center());
     return true;
 }
 
@@ -131,7 +137,8 @@ void TaskTipLayer::addSubTaskItem(Point place) {
 }
 
 Claim TaskTipLayer::onTouchBegan(const Touch&) {
-    const bool pressed = (taskItem && taskItem->isPressed()) || (subTaskItem && subTaskItem->isPressed());
+    const bool pressed = (taskItem && taskItem->isPressed()) || (goalItem && goalItem->isPressed()) ||
+                         (subTaskItem && subTaskItem->isPressed());
     return pressed ? Claim::Swallow : Claim::Pass;
 }
 

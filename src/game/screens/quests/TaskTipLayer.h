@@ -38,7 +38,7 @@ private:
     void addSubTaskItem(Point place);
 
     Handle<Node> column;
-    Handle<Button> taskItem, subTaskItem;
+    Handle<Button> taskItem, goalItem, subTaskItem;
 };
 
 }  // namespace ink
