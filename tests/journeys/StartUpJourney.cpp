@@ -1,7 +1,12 @@
+#include <memory>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/login/UpdateLayer.h"
+#include "game/tables/Texts.h"
+#include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/Settings.h"
@@ -116,6 +121,29 @@ TEST_F(StartUpJourney, ANewerBundleLeadsToTheStoreOrQuits) {
     offer("2.0.0.1\n1.0.1");
     tap("update.label.update");
     EXPECT_TRUE(hasExited());
+}
+
+// An app that cannot restart itself after an update asks the player to, in the words of its text table or, where the
+// table lacks them, in its own; the notice's one button quits.
+TEST_F(StartUpJourney, AnAppThatCannotRestartAsksThePlayerToAndQuits) {
+    struct StuckBridge : DesktopBridge {
+        void restartGame() override { throw std::runtime_error("the app cannot restart itself"); }
+    };
+    for (const bool tableHasTheNotice : {true, false}) {
+        SCOPED_TRACE(tableHasTheNotice ? "with the notice" : "without it");
+        launch();
+        InkChannel_Help::install(std::make_unique<StuckBridge>());
+        expectError("the app cannot restart itself");
+        if (!tableHasTheNotice) {
+            writeFile(cachePath() / "Language/language_zh-Hans.json", R"({"common.label.ok": "好"})");
+            loadTexts(Edition::Chinese, {cachePath()});
+        }
+        offer("2.0.0.1");
+        waitFor(tableHasTheNotice ? text(commonText("update.tip.finished")) : text("Please restart game!"));
+        if (!tableHasTheNotice) screenshot("login/restart-by-hand");
+        tap("common.label.ok");
+        EXPECT_TRUE(hasExited());
+    }
 }
 
 TEST_F(StartUpJourney, OneChannelAsksBeforeUsingTheMobileNetwork) {
