@@ -79,6 +79,8 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     }
     EXPECT_GE(dive.reports().content().children().size(), 4u);
     ASSERT_TRUE(panel.offersLots());
+    // The row keeps its four slots, whatever was gathered.
+    EXPECT_EQ(countOf(picture("UI/ui_4_93.png").in(panel)), 4);
     screenshot("bookhouse/dive-result");
 
     // The normal lot asks first, draws after its animation, and multiplies what is shown.
