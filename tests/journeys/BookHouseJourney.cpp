@@ -176,6 +176,10 @@ TEST_BOTH_EDITIONS(BookHouseJourney, ExchangesABookAndRecoloursWhatCanNoLongerBe
     EXPECT_THAT(arrowsPointRight(), testing::ElementsAre(true));
     drag(exchange.resourceLabel(4), {-80, 0});
     EXPECT_THAT(arrowsPointRight(), testing::ElementsAre(false));
+    // At the end the last amount is whole in view.
+    const int lastKind = static_cast<int>(g_books->reses.size());
+    const Node& strip = *exchange.resourceLabel(lastKind).parent()->parent();
+    EXPECT_LE(exchange.resourceLabel(lastKind).screenBounds().right(), strip.screenBounds().right());
     drag(exchange.resourceLabel(4), {80, 0});
 
     tap(exchange.bookCell(1));

@@ -1,5 +1,7 @@
 #include "game/screens/activity/AssistantLayer.h"
 
+#include <algorithm>
+
 #include "game/entry/Navigation.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
@@ -109,13 +111,18 @@ Button& addButton(Node& row, const Suggestion& suggestion, int position) {
 void fillRow(Node& row, const Suggestion& suggestion, int position) {
     constexpr double STAR = 17;
     row.add<DynamicScale9Sprite>("UI/ui_13_737.png", ROW).at(ROW.center());
-    const Node& button =
-        addButton(row, suggestion, position).anchored(Anchor::Right).at(ROW.width - MARGIN, ROW.height / 2);
+    const std::size_t before = row.children().size();
+    addButton(row, suggestion, position).anchored(Anchor::Right).at(ROW.width - MARGIN, ROW.height / 2);
+    // The sentence ends before the button and what stands behind it.
+    double buttonLeft = ROW.width;
+    const std::vector<Node*> parts = row.children();
+    for (std::size_t child = before; child < parts.size(); ++child)
+        buttonLeft = std::min(buttonLeft, parts[child]->bounds().x);
 
     const std::vector<TextRun> sentence{{commonText(suggestion.leadIn), PALE_YELLOW},
                                         {commonText(suggestion.target), Color::GREEN},
                                         {commonText(suggestion.closing), PALE_YELLOW}};
-    row.add<Label>(sentence, 10).anchored(Anchor::Left).at(MARGIN, 28).fitted(button.bounds().x - MARGIN - 3);
+    row.add<Label>(sentence, 10).anchored(Anchor::Left).at(MARGIN, 28).fitted(buttonLeft - MARGIN - 3);
 
     const Node& caption =
         row.add<Label>(commonText("daily.label.recommend"), 9, PALE_YELLOW).anchored(Anchor::Left).at(MARGIN, 11);

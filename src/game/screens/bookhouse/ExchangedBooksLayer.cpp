@@ -68,7 +68,8 @@ ExchangedBooksLayer::ExchangedBooksLayer() : ModalScreen(Z_POPUP) {
 
 void ExchangedBooksLayer::buildResources() {
     const int kinds = static_cast<int>(g_books->reses.size());
-    const double width = std::max(STRIP.width, 30.0 * kinds + 17.0 * (kinds - 1) + 4);
+    // The icons and the gaps between them, and room for the last amount, which stands right of its icon.
+    const double width = std::max(STRIP.width, 30.0 * kinds + 17.0 * (kinds - 1) + 4 + (RES_PITCH - RES_ICON.width));
     auto& strip = add<ScrollView>(STRIP, Scrolling::Horizontal)
                       .anchored(Anchor::Center)
                       .at(PANEL_AT.x, PANEL_AT.y + PANEL.height / 2 - 30);
