@@ -79,8 +79,6 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     }
     EXPECT_GE(dive.reports().content().children().size(), 4u);
     ASSERT_TRUE(panel.offersLots());
-    // The row keeps its four slots, whatever was gathered.
-    EXPECT_EQ(countOf(picture("UI/ui_4_93.png").in(panel)), 4);
     screenshot("bookhouse/dive-result");
 
     // The normal lot asks first, draws after its animation, and multiplies what is shown.
@@ -220,6 +218,17 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack
     // Above the normal lot's cap.
     tap(panel.lotButton(BookHouseLotKind::Money));
     EXPECT_TRUE(tipped(g_bookshouse->kDrawLots.at(1).maxTips));
+}
+
+// A dive that gathered a single kind keeps the four slots of its result row, and fills them from the left.
+TEST_F(BookHouseDiveJourney, TheResultRowKeepsItsFourSlots) {
+    launchBare();
+    bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 5}}, .over = true};
+    DiveResultPanel::show(1);
+    DiveResultPanel& panel = waitFor<DiveResultPanel>();
+    EXPECT_EQ(countOf(picture("UI/ui_4_93.png").in(panel)), 4);
+    EXPECT_EQ(panel.shownCount(1), "×5");
+    EXPECT_TRUE(panel.offersLots());
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(StartJourney, AMakersBuildWithoutGuestsAsksForAnAccountFirst) {
     tapAt(SERVER_NAME);
     waitFor<LoginAccountLayer>();
     EXPECT_FALSE(shows(a<ServerRoleLayer>()));
-    tapClose(a<LoginAccountLayer>());
+    tap(picture("UI/form_back.png").in(a<LoginAccountLayer>()));
     waitUntilGone(a<LoginAccountLayer>());
 
     server.web.release();

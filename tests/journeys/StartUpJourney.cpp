@@ -1,4 +1,5 @@
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -135,10 +136,18 @@ TEST_F(StartUpJourney, AnAppThatCannotRestartAsksThePlayerToAndQuits) {
         InkChannel_Help::install(std::make_unique<StuckBridge>());
         expectError("the app cannot restart itself");
         if (!tableHasTheNotice) {
-            writeFile(cachePath() / "Language/language_zh-Hans.json", R"({"common.label.ok": "好"})");
+            // The package's table, one entry a line, but for the notice.
+            std::istringstream lines(readFile(appPackageFolder() / "Language/language_zh-Hans.json").value());
+            std::string table;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.find("\"update.tip.finished\"") == std::string::npos) table += line + "\n";
+            }
+            writeFile(cachePath() / "Language/language_zh-Hans.json", table);
             loadTexts(Edition::Chinese, {cachePath()});
+            ASSERT_EQ(findText("update.tip.finished"), nullptr);
         }
-        offer("2.0.0.1");
+        // The first round installed its version.
+        offer(tableHasTheNotice ? "2.0.0.1" : "2.0.0.2");
         waitFor(tableHasTheNotice ? text(commonText("update.tip.finished")) : text("Please restart game!"));
         if (!tableHasTheNotice) screenshot("login/restart-by-hand");
         tap("common.label.ok");
