@@ -12,6 +12,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/FrameList.h"
 #include "platform/engine/PictureFile.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/net/HttpClient.h"
@@ -29,6 +30,7 @@ constexpr const char* KIND_FOLDERS[] = {
     "Face",      "Body",   "Trick",    "Pet",       "suitStone",        "Reel"};
 
 constexpr std::string_view PICTURE_ENDINGS[] = {".png", ".jpg", ".jpeg", ".pvr.ccz"};
+constexpr std::string_view FRAME_LIST = ".plist";
 /// A file that arrives slower than this makes way for the others that wait, and is fetched again after them.
 constexpr double SLOWEST_PICTURE = 512;
 
@@ -62,8 +64,14 @@ bool isPicture(std::string_view path) {
     return std::ranges::any_of(PICTURE_ENDINGS, [path](std::string_view ending) { return path.ends_with(ending); });
 }
 
-/// A host may answer with a whole status and a cut or foreign body: only a picture that decodes is taken.
+/// A host may answer with a whole status and a cut or foreign body: only a picture that decodes, and a frame list
+/// that is a whole document, is taken.
 bool holdsTogether(const std::string& path, std::string_view body) {
+    if (path.ends_with(FRAME_LIST)) {
+        if (isWholeDocument(body)) return true;
+        logWarning("{} arrived cut short and is not kept", path);
+        return false;
+    }
     if (!isPicture(path)) return true;
     try {
         static_cast<void>(decodePicture(body, path));

@@ -115,7 +115,7 @@ TEST_F(Toolkit, BrokenCachedFilesOfEveryKindAreFetchedAgain) {
 
 TEST_F(Toolkit, APictureThatArrivesCutIsNotKept) {
     start();
-    for (const std::string& file : {PANEL, std::string("UI/478.jpg"), RING + ".pvr.ccz"}) {
+    for (const std::string& file : {PANEL, std::string("UI/478.jpg"), RING + ".pvr.ccz", RING + ".plist"}) {
         SCOPED_TRACE(file);
         allowMissing(file);
         Download::downloadFile(file);
