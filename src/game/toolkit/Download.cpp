@@ -84,7 +84,7 @@ bool holdsTogether(const std::string& path, std::string_view body) {
 
 /// Whether the disk, rather than a link that would lead the file out of the cache, keeps it out.
 bool isKeptOutByTheDisk(const std::system_error& error) {
-    constexpr int DISK_ERRORS[] = {ENOSPC, EDQUOT, EROFS, EIO, EACCES, EPERM};
+    constexpr int DISK_ERRORS[] = {ENOSPC, EDQUOT, EFBIG, EROFS, EIO, EACCES, EPERM};
     return error.code().category() == std::generic_category() &&
            std::ranges::find(DISK_ERRORS, error.code().value()) != std::end(DISK_ERRORS);
 }

@@ -117,13 +117,13 @@ TEST_F(WindowTest, APictureThatArrivesFromTheLoaderIsShownThoughNothingElseChang
 }
 
 // An accelerated device's frame, on a device that paints into a picture of 400 by 100 pixels, which takes frames of
-// 300 by 300 at most.
+// 400 by 300 at most.
 TEST(FrameTexture, AWindowBeyondTheLargestFrameIsPaintedDirectlyAndItsFrameComesBackWithItsSize) {
     using Target = FrameTexture::Target;
     const std::shared_ptr<SDL_Surface> window(SDL_CreateRGBSurfaceWithFormat(0, 400, 100, 32, SDL_PIXELFORMAT_RGBA32),
                                               SDL_FreeSurface);
     const std::shared_ptr<SDL_Renderer> device(SDL_CreateSoftwareRenderer(window.get()), SDL_DestroyRenderer);
-    FrameTexture frames(device, {300, 300});
+    FrameTexture frames(device, {400, 300});
     const auto fill = [&](Uint8 red, Uint8 green, Uint8 blue) {
         SDL_SetRenderDrawColor(device.get(), red, green, blue, 255);
         SDL_RenderFillRect(device.get(), nullptr);
