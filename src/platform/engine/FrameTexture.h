@@ -23,8 +23,8 @@ public:
         Window,
     };
 
-    /// `largest` may bound the frame below what the device holds.
-    explicit FrameTexture(std::shared_ptr<SDL_Renderer> device, Size largest = {});
+    /// `bound` may hold the frame below what the device holds.
+    explicit FrameTexture(std::shared_ptr<SDL_Renderer> painter, Size bound = {});
     FrameTexture(const FrameTexture&) = delete;
     FrameTexture& operator=(const FrameTexture&) = delete;
     ~FrameTexture();

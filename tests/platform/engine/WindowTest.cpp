@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -130,7 +131,7 @@ TEST(FrameTexture, AWindowBeyondTheLargestFrameIsPaintedDirectlyAndItsFrameComes
     };
     const auto shown = [&] {
         SDL_RenderFlush(device.get());
-        const auto* pixel = static_cast<const Uint8*>(window->pixels) + 50 * window->pitch + 50 * 4;
+        const auto* pixel = static_cast<const Uint8*>(window->pixels) + std::ptrdiff_t{50} * window->pitch + 50 * 4;
         return std::tuple(pixel[0], pixel[1], pixel[2]);
     };
 
