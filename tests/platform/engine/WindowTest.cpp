@@ -131,7 +131,8 @@ TEST(FrameTexture, AWindowBeyondTheLargestFrameIsPaintedDirectlyAndItsFrameComes
     };
     const auto shown = [&] {
         SDL_RenderFlush(device.get());
-        const auto* pixel = static_cast<const Uint8*>(window->pixels) + std::ptrdiff_t{50} * window->pitch + 50 * 4;
+        constexpr std::ptrdiff_t AT = 50;
+        const auto* pixel = static_cast<const Uint8*>(window->pixels) + AT * window->pitch + AT * 4;
         return std::tuple(pixel[0], pixel[1], pixel[2]);
     };
 
