@@ -60,6 +60,10 @@ constexpr std::size_t MOST_AREAS = 16;
 
 constexpr std::size_t NOTHING_HIDES = ~std::size_t{0};
 
+/// Shapes that may come or go at one place in the order of a frame and still be found as such; past that many, the
+/// shapes on either side count as changed.
+constexpr std::size_t MOST_SKIPPED = 32;
+
 /// Opaque parts as large as this hide what lies below them, up to this many at once; a smaller one only widens a cover
 /// that it makes a larger rectangle with.
 constexpr long LEAST_COVER = 32L * 32;
@@ -568,6 +572,10 @@ void Renderer::addCover(const SDL_Rect& opaque, std::size_t index) {
     covers.push_back({joined, index});
 }
 
+std::span<const SDL_Rect> Renderer::paintedAreas() const {
+    return areas;
+}
+
 bool Renderer::hasChanged() {
     findChangedAreas();
     return !areas.empty();
@@ -592,19 +600,39 @@ void Renderer::findChangedAreas() {
     std::size_t after = 0;
     while (after < common - first && noted[noted.size() - 1 - after] == painted[painted.size() - 1 - after]) ++after;
 
-    if (noted.size() == painted.size()) {
-        // Shapes that moved or took another look, each in its place.
-        for (std::size_t index = first; index < noted.size() - after; ++index) {
-            if (noted[index] == painted[index]) continue;
-            addSeenPart(noted[index].bounds, index, covers);
-            addSeenPart(painted[index].bounds, index, paintedCovers);
+    // Between those, shapes that are the same in both are paired in their order, so that a shape that comes or goes
+    // changes only its own place: a shape that moved or took another look, and one that is in one frame alone, each
+    // changes where it lies. Where every shape that covers a pixel in either frame is paired, in the same order, the
+    // pixel is the same in both.
+    const std::size_t notedEnd = noted.size() - after;
+    const std::size_t paintedEnd = painted.size() - after;
+    std::size_t one = first;
+    std::size_t other = first;
+    const auto changesIn = [&](std::size_t notedUntil, std::size_t paintedUntil) {
+        for (; one < notedUntil; ++one) addSeenPart(noted[one].bounds, one, covers);
+        for (; other < paintedUntil; ++other) addSeenPart(painted[other].bounds, other, paintedCovers);
+    };
+    while (one < notedEnd && other < paintedEnd) {
+        if (noted[one] == painted[other]) {
+            ++one;
+            ++other;
+            continue;
         }
-    } else {
-        for (std::size_t index = first; index < noted.size() - after; ++index)
-            addSeenPart(noted[index].bounds, index, covers);
-        for (std::size_t index = first; index < painted.size() - after; ++index)
-            addSeenPart(painted[index].bounds, index, paintedCovers);
+        // The nearest pair further on: shapes that came before it, or went, or else this pair differs.
+        std::size_t skip = 1;
+        for (; skip <= MOST_SKIPPED; ++skip) {
+            if (one + skip < notedEnd && noted[one + skip] == painted[other]) {
+                changesIn(one + skip, other);
+                break;
+            }
+            if (other + skip < paintedEnd && noted[one] == painted[other + skip]) {
+                changesIn(one, other + skip);
+                break;
+            }
+        }
+        if (skip > MOST_SKIPPED) changesIn(one + 1, other + 1);
     }
+    changesIn(notedEnd, paintedEnd);
     // Each area takes in the scaled copies it cuts, and areas that have come to lie close are joined again.
     for (bool grown = clipsAfresh; grown;) {
         grown = false;

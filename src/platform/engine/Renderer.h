@@ -55,6 +55,9 @@ public:
     /// Paints the frame noted since `beginFrame`, all of it or only what changed since the last painted frame, and
     /// tells whether any pixel was painted. Left unpainted, a frame has cost only its working out.
     bool paint(bool whole);
+    /// The window pixels that the last `paint` painted, in a few areas that may overlap: all of them where it painted
+    /// the whole frame.
+    std::span<const SDL_Rect> paintedAreas() const;
     /// Whether the noted frame looks any different from the painted one.
     bool hasChanged();
     /// The target no longer shows the last painted frame: the next is painted whole.
