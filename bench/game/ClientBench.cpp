@@ -806,20 +806,19 @@ void screensInAWindow(benchmark::State& state, Edition played, Size window) {
     }
 }
 // The usual window, and a large one, in which text is rasterised at half as many pixels a unit again.
-constexpr Size USUAL_WINDOW{960, 640};
-constexpr Size LARGE_WINDOW{1440, 960};
-BENCHMARK_CAPTURE(screensInAWindow, chinese_960x640, Edition::Chinese, USUAL_WINDOW)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(screensInAWindow, vietnamese_960x640, Edition::Vietnamese, USUAL_WINDOW)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(screensInAWindow, chinese_1440x960, Edition::Chinese, LARGE_WINDOW)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(screensInAWindow, vietnamese_1440x960, Edition::Vietnamese, LARGE_WINDOW)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+const bool windowsMeasured = [] {
+    for (const Size window : {Size{960, 640}, Size{1440, 960}}) {
+        for (const auto& [played, name] :
+             {std::pair{Edition::Chinese, "chinese"}, {Edition::Vietnamese, "vietnamese"}}) {
+            benchmark::RegisterBenchmark(
+                fmt::format("screensInAWindow/{}_{:g}x{:g}", name, window.width, window.height).c_str(),
+                screensInAWindow, played, window)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace ink::bench
