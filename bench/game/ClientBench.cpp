@@ -38,6 +38,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
+#include "platform/net/HttpClient.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Target.h"
 #include "tests/support/Traffic.h"
@@ -53,6 +54,8 @@ constexpr const char* EVERY_SCREEN_ROLE = "--every-screen";
 constexpr const char* STILL_SCREENS_ROLE = "--still-screens";
 /// Seconds over which a screen's use of the processor is taken, after as many for it to settle.
 constexpr double CPU_SECONDS = 4;
+/// Seconds that a screen may take to fetch its pictures before it is measured all the same.
+constexpr double MOST_LOADING_SECONDS = 10;
 constexpr int STARTS = 5;
 /// Rounds before the memory is first taken, for the caches and the allocator to find their size: the resident memory
 /// besides the pictures falls by a megabyte or so, in steps, over the first thirty rounds or so.
@@ -362,10 +365,12 @@ public:
 
     void enterTheCity() { enterGameAsVeteran(); }
 
-    /// Opens a listed screen as a player would.
+    /// Opens a listed screen as a player would, and lets it fetch its pictures: a screen may show a loading bar until
+    /// they have come and only then fade in.
     void open(const ScreenEntry& screen) {
         screen.open();
         settle();
+        runWhile([] { return !httpClient().activeUrls().empty() || director().isFading(); }, MOST_LOADING_SECONDS);
     }
     void close(const ScreenEntry& screen) {
         closeListed(screen);
@@ -412,10 +417,14 @@ private:
 
     /// As `Director::run` does, on the driven clock, with the sandbox answering between frames.
     double runFor(double seconds) {
+        return runWhile([] { return true; }, seconds);
+    }
+    /// The same while `busy` holds, for at most that long.
+    double runWhile(const std::function<bool()>& busy, double seconds) {
         using Pace = std::chrono::steady_clock;
         const auto frame = std::chrono::ceil<Pace::duration>(std::chrono::duration<double>(Director::FRAME_SECONDS));
         const auto start = Pace::now();
-        for (auto next = start; Pace::now() - start < std::chrono::duration<double>(seconds);
+        for (auto next = start; Pace::now() - start < std::chrono::duration<double>(seconds) && busy();
              std::this_thread::sleep_until(next)) {
             test::carryTraffic(server);
             Clock::advance(Director::FRAME_SECONDS);

@@ -172,6 +172,9 @@ struct Renderer::Shape {
     SDL_Rect bounds{};
     /// What it paints opaque, within the bounds; follows from the rest.
     SDL_Rect opaque{};
+    /// The node that drew it, which pairs the shapes of two frames: as a mark only, never followed, and no part of what
+    /// it looks like.
+    const Node* node = nullptr;
 
     bool operator==(const Shape& other) const {
         return kind == other.kind && picture == other.picture && from == other.from && to == other.to &&
@@ -291,7 +294,9 @@ void Renderer::drawSelf(Node& node) {
     const Transform unflipped = state.toWindow;
     if (node.flipX_) state.toWindow = state.toWindow * Transform{.a = -1, .tx = node.width()};
     if (node.flipY_) state.toWindow = state.toWindow * Transform{.d = -1, .ty = node.height()};
+    drawing = &node;
     trap("draw", [&] { node.draw(*this); });
+    drawing = nullptr;
     state.toWindow = unflipped;
 }
 
@@ -395,6 +400,7 @@ void Renderer::note(Shape shape) {
     shape.clip = clip;
     if (!SDL_IntersectRect(&shape.bounds, &clip, &shape.bounds)) return;
     shape.opaque = opaquePartOf(shape);
+    shape.node = drawing;
     noted.push_back(shape);
     if (holds(shape.opaque, toPixels(screenToWindow(Rect{{}, SCREEN})))) hiding = noted.size() - 1;
 }
@@ -600,10 +606,10 @@ void Renderer::findChangedAreas() {
     std::size_t after = 0;
     while (after < common - first && noted[noted.size() - 1 - after] == painted[painted.size() - 1 - after]) ++after;
 
-    // Between those, shapes that are the same in both are paired in their order, so that a shape that comes or goes
-    // changes only its own place: a shape that moved or took another look, and one that is in one frame alone, each
-    // changes where it lies. Where every shape that covers a pixel in either frame is paired, in the same order, the
-    // pixel is the same in both.
+    // Between those, the shapes of the same node are paired in their order, so that a shape that comes or goes changes
+    // only its own place, and not all that lies between it and another change: a pair that differs changes where
+    // either lies, and so does a shape left without a pair. Where every shape that covers a pixel in either frame is
+    // in a pair that looks the same, in the same order, the pixel is the same in both, whatever pairs them.
     const std::size_t notedEnd = noted.size() - after;
     const std::size_t paintedEnd = painted.size() - after;
     std::size_t one = first;
@@ -613,19 +619,23 @@ void Renderer::findChangedAreas() {
         for (; other < paintedUntil; ++other) addSeenPart(painted[other].bounds, other, paintedCovers);
     };
     while (one < notedEnd && other < paintedEnd) {
-        if (noted[one] == painted[other]) {
-            ++one;
-            ++other;
+        if (noted[one].node == painted[other].node) {
+            if (noted[one] == painted[other]) {
+                ++one;
+                ++other;
+            } else {
+                changesIn(one + 1, other + 1);
+            }
             continue;
         }
-        // The nearest pair further on: shapes that came before it, or went, or else this pair differs.
+        // The nearest pair further on: shapes that came before it, or went; or else both count as changed.
         std::size_t skip = 1;
         for (; skip <= MOST_SKIPPED; ++skip) {
-            if (one + skip < notedEnd && noted[one + skip] == painted[other]) {
+            if (one + skip < notedEnd && noted[one + skip].node == painted[other].node) {
                 changesIn(one + skip, other);
                 break;
             }
-            if (other + skip < paintedEnd && noted[one] == painted[other + skip]) {
+            if (other + skip < paintedEnd && noted[one].node == painted[other + skip].node) {
                 changesIn(one, other + skip);
                 break;
             }

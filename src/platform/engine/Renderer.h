@@ -137,6 +137,8 @@ private:
     std::size_t hiding = 0;
     /// The child that held such a shape, this frame and the last one: as a mark only, never followed.
     const Node* hidingNode = nullptr;
+    /// The node whose own shapes are being noted.
+    const Node* drawing = nullptr;
     const Node* lastHidingNode = nullptr;
     std::vector<Shape> painted;
     /// The window size of the painted frame; nothing painted is known while it is empty.
