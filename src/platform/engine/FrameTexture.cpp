@@ -68,12 +68,25 @@ FrameTexture::Target FrameTexture::prepare(Size windowPixels) {
     return SDL_SetRenderTarget(device.get(), frame.get()) == 0 ? Target::Made : Target::Window;
 }
 
+bool FrameTexture::isTarget() const {
+    return frame && SDL_GetRenderTarget(device.get()) == frame.get();
+}
+
 void FrameTexture::copyToWindow() {
-    if (!frame || SDL_GetRenderTarget(device.get()) != frame.get()) return;
+    if (paintWindow()) SDL_RenderCopy(device.get(), frame.get(), nullptr, nullptr);
+}
+
+void FrameTexture::copyToWindow(std::span<const SDL_Rect> areas) {
+    if (!paintWindow()) return;
+    for (const SDL_Rect& area : areas) SDL_RenderCopy(device.get(), frame.get(), &area, &area);
+}
+
+bool FrameTexture::paintWindow() {
+    if (!isTarget()) return false;
     SDL_SetRenderTarget(device.get(), nullptr);
     // The window keeps the clipping last set while it was painted into directly, which could leave the copy out.
     SDL_RenderSetClipRect(device.get(), nullptr);
-    SDL_RenderCopy(device.get(), frame.get(), nullptr, nullptr);
+    return true;
 }
 
 void FrameTexture::release() {

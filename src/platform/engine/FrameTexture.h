@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/engine/Geometry.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -31,11 +33,16 @@ public:
 
     /// Makes the device paint into the frame for a window of this many pixels, or into the window.
     Target prepare(Size windowPixels);
-    /// Copies the frame into the window, when it is what the device paints into.
+    /// Whether the device paints into the frame now.
+    bool isTarget() const;
+    /// Copies the frame into the window, when it is what the device paints into: whole, or only these areas of it.
     void copyToWindow();
+    void copyToWindow(std::span<const SDL_Rect> areas);
 
 private:
     void release();
+    /// Turns the device from the frame to the window, when it paints into the frame.
+    bool paintWindow();
 
     std::shared_ptr<SDL_Renderer> device;
     std::shared_ptr<SDL_Texture> frame;
