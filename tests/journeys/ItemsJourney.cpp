@@ -308,7 +308,7 @@ TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
     };
     const std::string name = "<a href='x'>{2}</a>";
     s2c_dispatch_all.deliver(Packet_S2C_EquipmentBroadcast{EquipBroadcastKind{2}, name, PINE_SWORD, 3});
-    EXPECT_EQ(lastLine(), name + commonText("equipment.label.boardType0") + "[" + nameOf(PINE_SWORD) + "]");
+    EXPECT_EQ(lastLine(), joinWords({name, commonText("equipment.label.boardType0"), "[" + nameOf(PINE_SWORD) + "]"}));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
 
     using Kind = GoodThing::Kind;
@@ -320,7 +320,7 @@ TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
                                                                 {Kind::Item, BOOK, 2, 99},
                                                                 {Kind::Scroll, UNKNOWN, 3}}});
     const std::string rewards =
-        fmt::format(" [{}*5000000000]  [*1]  [{}*2]  [*3] ", commonText("common.label.gold"), nameOf(BOOK));
+        fmt::format("[{}*5000000000] [*1] [{}*2] [*3]", commonText("common.label.gold"), nameOf(BOOK));
     EXPECT_EQ(lastLine(), commonText("EGG_11", name, nameOf(400832), rewards));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
 }

@@ -383,7 +383,9 @@ TEST(LayoutCheck, NamesEachTextOfAWindowThatRunsItsPiecesTogether) {
 TEST(LayoutCheck, FindsChineseCharactersAndWideMarksInVietnameseTextsButNotInWhatPlayersWrite) {
     const std::pair<const char*, const char*> cases[]{
         {"Mừng trở lại, Giang", nullptr},
-        {"【Đăng nhập】 x2 (VIP3) 50%", nullptr},
+        {"[Đăng nhập] x2 (VIP3) 50%", nullptr},
+        {"【Đăng nhập】", "shows the wide mark \"【\""},
+        {"Bạn khiêu chiến Phong】", "shows the wide mark \"】\""},
         {"Mừng trở lại，", "shows the wide mark \"，\" of Chinese"},
         {"Tiếp tục？", "shows the wide mark \"？\""},
         {"Thẻ đào：20", "shows the wide mark \"：\""},

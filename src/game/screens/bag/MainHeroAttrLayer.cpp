@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bag/AttributeRow.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/PotentialDigits.h"
@@ -116,8 +117,8 @@ void MainHeroAttrLayer::addStanding() {
     const int alliance = g_leadHero.alliance_id;
     const GangRecord* gang = ownGang();
 
-    panel().add<AttributeRow>(place(0, 0), "VIP" + commonText("ROLE_DETAIL_PERMISSON"), commonText("CHAMPIONSHIP_24"),
-                              Color::GREEN);
+    panel().add<AttributeRow>(place(0, 0), joinWords({"VIP", commonText("ROLE_DETAIL_PERMISSON")}),
+                              commonText("CHAMPIONSHIP_24"), Color::GREEN);
     panel()
         .add<Button>(Size{60, 20}, [] { VipLayer::showVipInfo(HeroAttrPopup::Z_ORDER); })
         .anchored(Anchor::Right)

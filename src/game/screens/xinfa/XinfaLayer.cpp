@@ -216,7 +216,7 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
         case Removed:
             if (const HeartMethodConfig* method = g_xinfa->find(change.xinfa_id)) {
                 showTipText(
-                    joinWords({"【" + method->name + "】" + commonText("xinfa.label.oneLevel"), ",",
+                    joinWords({inBrackets(method->name), commonText("xinfa.label.oneLevel"), "，",
                                commonText("common.label.getReward"), change.xiuwei, commonText("xinfa.label.xiuwei")}));
             }
             break;
