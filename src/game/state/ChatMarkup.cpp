@@ -61,7 +61,7 @@ std::string shownText(std::string_view markup) {
 
 }  // namespace
 
-Markup joinMarkup(std::vector<Markup> pieces) {
+Markup joinMarkup(const std::vector<Markup>& pieces) {
     std::vector<std::string> shown;
     shown.reserve(pieces.size());
     for (const Markup& piece : pieces) shown.push_back(shownText(piece.str()));

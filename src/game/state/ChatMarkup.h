@@ -37,7 +37,7 @@ Markup markupText(std::string_view key, const Values&... values) {
 }
 
 /// Joins markup by the rule that joins the pieces of any shown text (formulas/WordSpacing.h), as its reader sees it.
-Markup joinMarkup(std::vector<Markup> pieces);
+Markup joinMarkup(const std::vector<Markup>& pieces);
 
 Markup colored(const Markup& content, Color color);
 Markup underlined(const Markup& content);
