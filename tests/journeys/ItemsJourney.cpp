@@ -130,7 +130,7 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png")), 2);
     EXPECT_TRUE(shows("4/8" + commonText("common.already.activate")));
     EXPECT_TRUE(shows("6/8" + commonText("common.text.activate")));
-    EXPECT_EQ(colorOf(joinWords({commonText("text.need.level"), ":", 70})), (Color{255, 51, 51}));
+    EXPECT_EQ(colorOf(joinWords({commonText("text.need.level"), "：", 70})), (Color{255, 51, 51}));
     screenshot("items/bag-sword");
 
     const std::int64_t book = own({.model_id = BOOK, .qnt_type = 1});

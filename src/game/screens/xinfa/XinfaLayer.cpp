@@ -267,12 +267,13 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
     if (!g_removeXinfaItemIdentify.asks()) return remove();
     const std::string plain =
         joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), ","});
+    const std::string_view opening = nameBrackets().first;
     auto question = std::make_unique<Label>(
         std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},
                              {plain, Color::WHITE},
-                             {joinWords({commonText("xinfa.label.removeTip3"), "【"}), Color::WHITE},
+                             {joinWords({commonText("xinfa.label.removeTip3"), opening}), Color::WHITE},
                              {config->name, qualityColor(config->quality)},
-                             {writesWordsApart() ? "】?" : "】？", Color::WHITE}},
+                             {writesWordsApart() ? "]?" : "】？", Color::WHITE}},
         11);
     question->wrapped(230);
     confirm(g_removeXinfaItemIdentify, std::move(question), remove, yesOrAskAgain(g_removeXinfaItemIdentify));
