@@ -295,7 +295,7 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     const std::string& name = g_leadHero.rolename;
     const bool vietnamese = edition == Edition::Vietnamese;
     EXPECT_TRUE(shows(containing(vietnamese ? " " + name + " " : name)));
-    if (!vietnamese) EXPECT_FALSE(shows(containing(" " + name)) || shows(containing(name + " ")));
+    EXPECT_FALSE(!vietnamese && (shows(containing(" " + name)) || shows(containing(name + " "))));
     screenshot("city/welcome");
     tapAt({240, 70});
     EXPECT_TRUE(shows(a<NPCTalkDialog>()));
