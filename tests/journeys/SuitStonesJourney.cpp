@@ -85,6 +85,8 @@ TEST_BOTH_EDITIONS(SuitStones, InlaysAStoneWithoutBeingAskedAgainAndTakesItOut) 
     EXPECT_DOUBLE_EQ(g_leadHero.money, money - g_suitStone->stones.at(GREEN.model).inlayCost.money);
     EXPECT_TRUE(tipped("tip.inlay.success"));
     EXPECT_TRUE(shows(picture("suitStone/stone_1_18.png").in(listed(3))));
+    EXPECT_TRUE(shows(picture("suitStone/stone_1_18.png").in(picture("UI/ui_13_413.png"))))
+        << "the chosen piece shows its new stone on a badge";
     screenshot("suitstones/inlaid");
 
     tap("text.suit.sep");

@@ -16,6 +16,15 @@ std::string smallSuitStonePicture(int model) {
     return fmt::format("suitStone/stone_{}_18.png", model);
 }
 
+Node& addCornerBadge(Node& cell, Size cellSize, const std::string& picture) {
+    auto& badge = cell.add<DynamicSprite>("UI/ui_13_413.png")
+                      .sized(16, 16)
+                      .anchored(Anchor::BottomRight)
+                      .at(cellSize.width - 1, 1);
+    badge.add<DynamicSprite>(picture).sized(13, 13).at(8, 8);
+    return badge;
+}
+
 SuitStonePicture::SuitStonePicture(SuitStoneId stone) : Node(SIZE) {
     setAnchor(Anchor::Center);
     const SuitStoneConfig* model = findStoneModel(stone);
@@ -36,9 +45,7 @@ void SuitStonePicture::addWearer(int heroId, std::int64_t itemId) {
     const ItemInstance* item = itemId != 0 ? findOwnedItem(itemId) : nullptr;
     const ItemConfig* model = item ? g_items.find(item->model_id) : nullptr;
     if (!model) return;
-    auto& badge =
-        add<DynamicSprite>("UI/ui_13_413.png").sized(16, 16).anchored(Anchor::BottomRight).at(SIZE.width - 1, 1);
-    badge.add<DynamicSprite>(model->iconPath()).sized(13, 13).at(8, 8);
+    addCornerBadge(*this, SIZE, model->iconPath());
 }
 
 SuitStoneCell::SuitStoneCell(GestureReader& reader, SuitStoneId stone, GestureTaps taps)

@@ -9,6 +9,9 @@ namespace ink {
 /// "suitStone/stone_3_18.png": the small picture of a model, as slots and badges show it.
 std::string smallSuitStonePicture(int model);
 
+/// The small round badge "UI/ui_13_413.png" in the bottom right corner of a cell of `cellSize`, carrying `picture`.
+Node& addCornerBadge(Node& cell, Size cellSize, const std::string& picture);
+
 /// A stone in the frame of its model's quality, with the star and its shown level. It is anchored at its centre.
 class SuitStonePicture : public Node {
 public:

@@ -13,9 +13,11 @@
 #include "game/state/RoleStore.h"
 #include "game/state/SuitStoneChoices.h"
 #include "game/state/SuitStoneStore.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemCell.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemPager.h"
 #include "game/toolkit/Style.h"
 #include "game/toolkit/YesOrNo.h"
@@ -118,8 +120,19 @@ void SuitStoneLayer::loadEqDetails(std::int64_t itemId) {
     chosen = itemId;
     list->mark(itemId);
     details->loadEquipDetailInfo(itemId);
-    slot->add<ItemCell>(*item);
+    showInSlot(*item);
     removeButton->setEnabled(item->stone_id != NO_STONE);
+}
+
+void SuitStoneLayer::showInSlot(const ItemInstance& item) {
+    const bool holdsStone = item.stone_id != NO_STONE;
+    Node& icon = slot->add<Node>(ItemCell::SIZE).anchored(Anchor::Center);
+    if (const ItemConfig* model = g_items.find(item.model_id)) {
+        icon.add<CommonItemIcon>(item.qnt_type, *model, holdsStone).at(ItemCell::SIZE.center());
+    }
+    if (holdsStone) {
+        addCornerBadge(icon, ItemCell::SIZE, smallSuitStonePicture(SuitStoneId::unpacked(item.stone_id).model));
+    }
 }
 
 void SuitStoneLayer::suitStoneInlay(SuitStoneId stone) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/protocol/ItemRecords.h"
 #include "game/protocol/SuitStoneRecords.h"
 #include "game/screens/frame/FramePage.h"
 
@@ -32,6 +33,8 @@ public:
 private:
     void buildMiddle();
     void clearChoice();
+    /// The chosen piece's icon, with its stone on a badge.
+    void showInSlot(const ItemInstance& item);
     void afterChange(const SuitStoneChange& change);
 
     Handle<EquipmentList> list;
