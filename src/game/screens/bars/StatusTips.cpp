@@ -40,6 +40,7 @@ std::string dateAndTime(std::int64_t time) {
 
 std::string labelled(std::string_view key, const std::vector<std::string>& values) {
     std::vector<std::string> pieces{commonText(key), "  "};
+    pieces.reserve(2 * values.size() + 2);
     for (const std::string& value : values) {
         if (pieces.size() > 2) pieces.emplace_back(",");
         pieces.push_back(value);

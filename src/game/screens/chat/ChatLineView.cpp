@@ -108,6 +108,7 @@ void ChatLineView::addText(std::string_view text, Color color, std::function<voi
 
 void ChatLineView::placeWaitingTexts() {
     std::vector<std::string> texts;
+    texts.reserve(waiting.size());
     for (WaitingText& text : waiting) texts.push_back(std::move(text.text));
     spaceWords(texts);
     for (std::size_t index = 0; index < texts.size(); ++index) {
