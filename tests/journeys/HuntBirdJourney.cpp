@@ -195,7 +195,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     settle();
     EXPECT_EQ(shop.countBox(1).count(), 6);
     tap(shop.exchangeButton(1));
-    EXPECT_TRUE(shows(containing(std::string(" * 6 ?"))));
+    // The question mark closes the question with no space before it, and is the edition's own.
+    EXPECT_TRUE(shows(containing(joinWords({" * ", 6, "？"}))));
     screenshot("huntbird/exchangeQuestion");
     tap("common.label.yes");
     waitWhileBusy();

@@ -79,10 +79,13 @@ void spaceWords(std::vector<std::string>& pieces) {
     std::string* left = nullptr;
     for (std::string& piece : pieces) {
         if (piece.empty()) continue;
-        // The wide marks of Chinese, as a piece of their own, are written as the alphabet's.
+        // The wide marks of Chinese, as a piece of their own, are written as the alphabet's: the colon, the comma and
+        // the stop, and the question and exclamation marks too.
         if (piece == "：") piece = ":";
         if (piece == "，" || piece == "、") piece = ",";
         if (piece == "。") piece = ".";
+        if (piece == "？") piece = "?";
+        if (piece == "！") piece = "!";
         // Blanks between pieces are one space, however many the pieces give.
         if (piece.find_first_not_of(' ') == std::string::npos) piece = " ";
         if (left) meet(*left, piece);

@@ -102,6 +102,8 @@ TEST(Formatting, VietnameseJoinsItsPiecesWithOneSpaceWhereWordsMeet) {
     EXPECT_EQ(joinWords({"Cấp", ":", 30}), "Cấp: 30");
     EXPECT_EQ(joinWords({1, " phút "}), "1 phút") << "a duration filled in before a comma";
     EXPECT_EQ(joinWords({"Cấp bang", "：", 7, "，", "xong", "。"}), "Cấp bang: 7, xong.");
+    EXPECT_EQ(joinWords({"Đổi Mồi Cao Cấp", " * ", 2, "？"}), "Đổi Mồi Cao Cấp * 2?");
+    EXPECT_EQ(joinWords({"Xong", "！"}), "Xong!");
     EXPECT_EQ(joinWords({"Bạc*2000", "、", "Linh Khoáng*20"}), "Bạc*2000, Linh Khoáng*20") << "a list's comma";
     EXPECT_EQ(joinWords({"Tốn", 5.5, "Vàng", "."}), "Tốn 5.5 Vàng.");
 

@@ -148,9 +148,8 @@ void HuntBirdShop::buyCallbackFun(int index) {
 
     const ItemConfig* item = g_items.find(good.itemId);
     const std::string price = stonesText(count * good.stone1, count * good.stone2);
-    const std::string question =
-        joinWords({commonText("item.is.cost"), price, commonText("recurite.text.exchange"),
-                   (item ? item->itemName : std::string()) + " * " + std::to_string(count) + " ?"});
+    const std::string question = joinWords({commonText("item.is.cost"), price, commonText("recurite.text.exchange"),
+                                            item ? item->itemName : std::string(), " * ", count, "？"});
     confirmPrice(*this, g_huntBirdMarketBuy, {{question, Color::WHITE}},
                  [this, index, count] { exchange(index, count); });
 }
