@@ -31,6 +31,7 @@
 #include "game/state/UnreceivedRewards.h"
 #include "game/state/Vip.h"
 #include "game/tables/xml_vip.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -108,6 +109,9 @@ TEST_BOTH_EDITIONS(BarsJourney, BuysStaminaGainsALevelAndOpensAnUnclaimedBox) {
     advance(1);
     EXPECT_TRUE(shows(onBar("81")));
     EXPECT_TRUE(shows(text("81").in(a<LevelUpCelebration>())));
+    // The banner of the new level stands clear of the status bar, whose level and amounts it tells of.
+    const Rect banner = a<DynamicActionSprite>().in(a<LevelUpCelebration>()).find()->screenBounds();
+    EXPECT_FALSE(banner.intersects(picture("UI/ui_13_741.png").in(a<HeroInfoLayer>()).find()->screenBounds()));
     EXPECT_EQ(preferences().getString(pref::ROLE_LEVEL), "81");
     screenshot("bars/level-up");
     waitUntilGone(a<LevelUpCelebration>(), 2);

@@ -30,6 +30,7 @@
 #include "platform/shell/InkTipLayer.h"
 #include "sandbox/Fights.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -147,8 +148,12 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     advance(0.45);
     screenshot("battle/heal");
 
-    waitFor<FightWonPopup>(LONG_FIGHT);
-    advance(3);
+    const FightWonPopup& won = waitFor<FightWonPopup>(LONG_FIGHT);
+    advance(1);
+    // The tip of the silver that the fight paid stands clear of the popup's rows.
+    EXPECT_THAT(tips, testing::Contains(testing::HasSubstr(commonText("common.label.money"))));
+    EXPECT_THAT(coverFaults(won, {&runningScene(), &director().overlay()}), testing::IsEmpty());
+    advance(2);
     screenshot("battle/won");
     EXPECT_EQ(standingOn(field, BattleSide::Defender), 0);
     EXPECT_GT(standingOn(field, BattleSide::Attacker), 0);

@@ -19,7 +19,9 @@
 #include "game/state/MerchantStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Story.h"
 #include "sandbox/Townsfolk.h"
@@ -403,6 +405,34 @@ TEST_F(CityJourney, FindsItsWayToAnNpcOfAnotherCity) {
     WorldMapLayer::loadWorldMap();
     advance(2);
     EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+}
+
+// Each place's name runs down a plate beside it: no plate lies over another place's plate, nor over its banner.
+TEST_BOTH_EDITIONS(CityJourney, TheWorldMapsNamePlatesStandApart) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    openWorldMap();
+    std::vector<std::pair<std::string, Rect>> plates, banners;
+    for (const Node* place : a<WorldMapPlace>().all()) {
+        for (const Node* child : place->children()) {
+            const Rect area = child->screenBounds();
+            if (dynamic_cast<const DynamicScale9Sprite*>(child)) {
+                const auto* name = child->findChild<Label>();
+                plates.emplace_back(name ? name->text() : std::string(), area);
+            }
+            if (child->picturePath() == "UI/374.png") banners.emplace_back("a banner", area);
+        }
+    }
+    ASSERT_GT(plates.size(), 10U);
+    for (std::size_t one = 0; one < plates.size(); ++one) {
+        for (std::size_t other = one + 1; other < plates.size(); ++other) {
+            EXPECT_FALSE(plates[one].second.intersects(plates[other].second))
+                << plates[one].first << " and " << plates[other].first;
+        }
+        for (const auto& [what, banner] : banners) {
+            EXPECT_FALSE(plates[one].second.intersects(banner)) << plates[one].first << " and " << what;
+        }
+    }
 }
 
 TEST_F(CityJourney, TheWorldMapRefusesAndRecovers) {

@@ -278,6 +278,13 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     type(nameBox, "一二三四五六七");
     EXPECT_EQ(nameBox.text(), "一二三四五六");
 
+    // What the typeface cannot draw would stand as a box wherever the role's name is shown.
+    type(nameBox, "林\U0001F600风");
+    tap("login.label.create");
+    EXPECT_TRUE(tipped("login.tip.undrawableName"));
+    EXPECT_EQ(nameBox.text(), "林风");
+    EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), 0);
+
     server.answerWith<Packet_C2S_CreateRole>(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
     push(Packet_S2C_LoginGenRandName{"A一二三四五六七八九十一二三四五六七八九十"});
     tap("login.label.create");

@@ -2,9 +2,11 @@
 
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_task.h"
+#include "game/screens/bag/BagPanel.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/CityNpc.h"
+#include "game/screens/forge/EquipStrengthenLayer.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
 #include "game/screens/guide/NewGuideLayer.h"
@@ -13,11 +15,14 @@
 #include "game/screens/quests/NewTipLayer.h"
 #include "game/screens/quests/TaskTipLayer.h"
 #include "game/screens/settings/SettingLayer.h"
+#include "game/screens/skills/SkillDetailPanel.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
+#include "game/toolkit/ItemCell.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
@@ -110,6 +115,72 @@ TEST_F(QuestJourney, ATalkTaskIsWalkedFromTheTrackerAndStartsASeriesOfTheGuide) 
     screenshot("quests/guide");
     tap(picture("UI/ui_7_25_1.png"));
     EXPECT_FALSE(shows(a<GuideBubble>()));
+}
+
+// A bubble that points at a button or an item leaves in sight what its step asks the player to read: the cost of
+// strengthening the whole body or of raising a skill a level, and the other items of the bag, which the series goes on
+// to use. It stays on the screen.
+TEST_BOTH_EDITIONS(QuestJourney, TheGuidesBubbleLeavesWhatItsStepAsksToReadInSight) {
+    const auto nodes = [](const Target& target) {
+        std::vector<const Node*> found;
+        for (const Node* node : target.all()) {
+            if (node->isShown()) found.push_back(node);
+        }
+        return found;
+    };
+    const auto yellowIn = [](const Target& panel) {
+        return Target{"a yellow label",
+                      [](const Node& node) {
+                          const auto* label = dynamic_cast<const Label*>(&node);
+                          return label && label->color() == Color::YELLOW && !label->text().empty();
+                      }}
+            .in(panel);
+    };
+    struct Case {
+        int step;
+        Page page;
+        std::function<std::vector<const Node*>()> named;
+    };
+    const Case cases[] = {
+        {451, Page::Strengthen,
+         [&] {
+             auto named = nodes(containing(commonText("text.strengthen.cost")).in(a<EquipStrengthenLayer>()));
+             for (const Node* cost : nodes(yellowIn(a<EquipStrengthenLayer>()))) named.push_back(cost);
+             return named;
+         }},
+        {402, Page::Kungfu,
+         [&] {
+             auto named = nodes(text("common.label.cost").in(a<SkillDetailPanel>()));
+             for (const Node* cost : nodes(yellowIn(a<SkillDetailPanel>()))) named.push_back(cost);
+             return named;
+         }},
+        // The first item of the bag, with a second row under it.
+        {301, Page::GeneralInfo,
+         [&] {
+             std::vector<const Node*> others = nodes(a<ItemCell>().in(a<BagPanel>()));
+             std::erase_if(others, [](const Node* cell) { return cell->screenBounds().contains({308, 194 + 4}); });
+             return others;
+         }},
+    };
+    enterGameAsVeteran();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.step);
+        g_leadHero.guid_step = each.step;
+        BaseLayer::show(each.page);
+        settle();
+        waitFor<GuideBubble>();
+        const Rect bubble = NewGuideLayer::openBubbleArea().value();
+        screenshot(fmt::format("quests/bubble-{}", each.step));
+        EXPECT_TRUE(bubble.x >= 0 && bubble.y >= 0 && bubble.right() <= SCREEN.width && bubble.top() <= SCREEN.height);
+        const std::vector<const Node*> named = each.named();
+        EXPECT_GE(named.size(), 2U);
+        for (const Node* node : named) {
+            EXPECT_FALSE(bubble.intersects(node->screenBounds()))
+                << typeName(typeid(*node)) << " at " << node->screenBounds().x << "," << node->screenBounds().y;
+        }
+        tapClose();
+        waitUntilGone(a<BaseLayer>());
+    }
 }
 
 TEST_BOTH_EDITIONS(QuestJourney, ANewItemBringsItsCardAndTheSeriesThatWaitedForIt) {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "game/protocol/protocol_c2s_training.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/heroes/HeroHead.h"
@@ -67,6 +69,23 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     tap(onTab("stone.kufu.fastUp"));
     EXPECT_TRUE(tipped("INNERFORCE_37"));
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+}
+
+// The fast-training help holds up a higher VIP level to every player who has fast training and is not at the top: the
+// bonus that it promises there must be more than the one that it tells the player now.
+TEST_BOTH_EDITIONS(Training, TheFastTrainingHelpPromisesARaise) {
+    launchBare();
+    const auto percent = [](const TextRun& line) {
+        std::smatch found;
+        const bool has = std::regex_search(line.text, found, std::regex(R"((\d+(?:\.\d+)?)%)"));
+        return has ? std::stod(found[1]) : -1.0;
+    };
+    for (int vip = 4; vip <= 11; ++vip) {
+        g_leadHero.vip_level = vip;
+        const std::vector<TextRun> lines = fastTrainDetailLines(400996);
+        ASSERT_EQ(lines.size(), 5U) << "VIP " << vip;
+        EXPECT_GT(percent(lines[4]), percent(lines[2])) << "VIP " << vip << ": " << lines[4].text;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <future>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "game/tables/xml_combatPet.h"
+#include "game/tables/xml_items.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
 #include "platform/engine/Audio.h"
@@ -159,6 +163,25 @@ TEST_F(ArtTest, MaterialsThatLieSideBySideInTheBagAreToldApartByColour) {
         const auto first = meanColour(one), second = meanColour(other);
         const double distance = std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
         EXPECT_GT(distance, 20) << one << " and " << other;
+    }
+}
+
+// Two items whose icons are drawn from the same row cannot be told apart in the bag or a shop, where they may lie side
+// by side: each icon of the rule tables has a drawing of its own.
+TEST_F(ArtTest, EachItemOfTheRulesHasAnIconOfItsOwn) {
+    const sandbox::paint::Catalogue catalogue(sandbox::contentFolder() / "art");
+    std::map<std::tuple<std::string, double, double, sandbox::paint::Options>, std::string> drawnFor;
+    for (const auto& [id, item] : g_items) {
+        const std::string path = item.iconPath();
+        const auto row = catalogue.find(path);
+        ASSERT_TRUE(row) << path;
+        sandbox::paint::Options look = row->options;
+        look.erase("seed");
+        const auto [drawn, isNew] =
+            drawnFor.try_emplace({row->recipe, row->width, row->height, look}, path + " (" + item.itemName + ")");
+        if (!isNew && drawn->second.rfind(path, 0) != 0) {
+            ADD_FAILURE() << path << " (" << item.itemName << ") is drawn as " << drawn->second;
+        }
     }
 }
 

@@ -11,9 +11,14 @@ namespace {
 
 constexpr double NO_WRAP = std::numeric_limits<double>::max();
 
-/// The step that brings a stretch within 0 and `limit`; its start wins when it is too long.
+/// How far a box keeps from the screen's edges, so that its frame never runs against one.
+constexpr double EDGE_GAP = 4;
+
+/// The step that brings a stretch within 0 and `limit`, `EDGE_GAP` from either end where it fits so; its start wins
+/// when it is too long.
 double stepInto(double start, double length, double limit) {
-    return std::max(std::min(start, limit - length), 0.0) - start;
+    const double gap = length + 2 * EDGE_GAP <= limit ? EDGE_GAP : 0;
+    return std::max(std::min(start, limit - gap - length), gap) - start;
 }
 
 }  // namespace

@@ -107,6 +107,10 @@ bool isIdeographic(char32_t character) {
     return character >= U'\u2E80';
 }
 
+bool typefaceDraws(char32_t character) {
+    return TTF_GlyphIsProvided32(typeface().measuring.get(), character) != 0;
+}
+
 double glyphAdvance(char32_t character) {
     if (character < U' ') return 0;
     if (character == U' ') return BLANK_ADVANCE;

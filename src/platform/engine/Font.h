@@ -17,6 +17,9 @@ struct Glyph {
 /// Whether the character belongs to a script that is written in squares and without spaces.
 bool isIdeographic(char32_t character);
 
+/// Whether the typeface has a glyph for the character; one that it lacks is drawn as an empty box.
+bool typefaceDraws(char32_t character);
+
 /// How far the character moves the pen, in font sizes. It does not depend on the window, so neither does any layout.
 /// There is one typeface, which covers Chinese and Vietnamese; its Latin letters are set condensed.
 double glyphAdvance(char32_t character);

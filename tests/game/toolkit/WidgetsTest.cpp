@@ -140,6 +140,24 @@ TEST_F(Toolkit, ATipWrapsOnlyPastItsLimitAndFramesItsText) {
     EXPECT_GT(grid.height() - 8, row.height() - 4);
 }
 
+// A tip that would run off the screen is brought back, a little way from the edge, where its frame stands clear of it.
+TEST_F(Toolkit, ATipKeptOnTheScreenStandsClearOfItsEdges) {
+    start();
+    // Off each edge in turn.
+    for (const Point place : {Point{0, 150}, Point{480, 150}, Point{240, 0}, Point{240, 320}}) {
+        TipLayer& tip = TipLayer::show("Cá Trắm: KN thú +10, KN kỹ năng +8", Color::WHITE);
+        tip.anchored(Anchor::Center).at(place);
+        tip.keepOnScreen();
+        const Rect box = tip.screenBounds();
+        SCOPED_TRACE(testing::Message() << place.x << "," << place.y);
+        EXPECT_GE(box.x, 2);
+        EXPECT_LE(box.right(), SCREEN.width - 2);
+        EXPECT_GE(box.y, 2);
+        EXPECT_LE(box.top(), SCREEN.height - 2);
+        tip.removeFromParent();
+    }
+}
+
 TEST_F(Toolkit, EachDialogClosesItself) {
     start();
     const Handle<Dialog> older = runningScene().add<BaseDialog>("");

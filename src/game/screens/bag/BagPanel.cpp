@@ -88,11 +88,12 @@ void BagPanel::addButtons() {
     const auto claim = [this] {
         if (const auto cell = selection()) drawItem(cell->itemId);
     };
-    add<TextButton>(
-        commonText("item.add.capacity"), [this] { addCapacity(*this); }, BUTTON)
-        .at(35, BUTTONS_Y);
+    buttons.emplace_back(add<TextButton>(
+                             commonText("item.add.capacity"), [this] { addCapacity(*this); }, BUTTON)
+                             .at(35, BUTTONS_Y));
     claimButton = add<TextButton>(commonText("item.text.draw"), claim, BUTTON).at(98, BUTTONS_Y);
-    add<TextButton>(commonText("item.text.sell"), sell, BUTTON).at(161, BUTTONS_Y);
+    buttons.push_back(claimButton);
+    buttons.emplace_back(add<TextButton>(commonText("item.text.sell"), sell, BUTTON).at(161, BUTTONS_Y));
 }
 
 void BagPanel::showTab(BagTab chosen) {
@@ -147,11 +148,29 @@ std::optional<Point> BagPanel::reveal(std::int64_t itemId) {
     return scrollView->findCell(index)->toScreen({});
 }
 
-bool BagPanel::liesInBottomRow(std::int64_t itemId) const {
-    const auto found = std::ranges::find(cells, itemId, &BagCell::itemId);
-    if (found == cells.end()) return false;
-    const auto onPage = static_cast<int>(found - cells.begin()) % (GRID.columns * GRID.rows);
-    return onPage / GRID.columns == GRID.rows - 1;
+std::optional<Rect> BagPanel::cellAreaAt(Point onScreen) const {
+    const std::optional<int> index = scrollView->cellAt(onScreen);
+    const Node* place = index ? scrollView->findCell(*index) : nullptr;
+    if (!place || !place->findChild<ItemCell>()) return std::nullopt;
+    return Rect{place->toScreen({}) - ItemCell::SIZE.center(), ItemCell::SIZE};
+}
+
+std::vector<Rect> BagPanel::areasBeside(Rect cell) const {
+    std::vector<Rect> areas;
+    const int perPage = GRID.columns * GRID.rows;
+    const int first = scrollView->page() * perPage;
+    for (int index = first; index < std::min(first + perPage, static_cast<int>(cells.size())); ++index) {
+        const Node* place = scrollView->findCell(index);
+        if (!place) continue;
+        const Rect area{place->toScreen({}) - ItemCell::SIZE.center(), ItemCell::SIZE};
+        if (!area.intersects(cell)) areas.push_back(area);
+    }
+    for (const auto& [tab, button] : tabs) areas.push_back(button->screenBounds());
+    for (const Handle<Button>& button : buttons) {
+        if (button->isVisible()) areas.push_back(button->screenBounds());
+    }
+    for (const Label* label : {&*countLabel, &*pageLabel}) areas.push_back(label->screenBounds());
+    return areas;
 }
 
 void BagPanel::refreshItemExpireState() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "game/state/BagLists.h"
 #include "platform/engine/Node.h"
@@ -31,8 +32,10 @@ public:
     std::optional<BagCell> selectAt(Point onScreen);
     /// Turns to the item's first cell and gives its middle on the screen. Nothing when this tab does not list it.
     std::optional<Point> reveal(std::int64_t itemId);
-    /// Whether the item lies in the bottom row of its page.
-    bool liesInBottomRow(std::int64_t itemId) const;
+    /// The box on the screen of the cell under the point, on the page shown.
+    std::optional<Rect> cellAreaAt(Point onScreen) const;
+    /// What a bubble at that cell should leave clear: the other items of the page, the tabs, the counts and buttons.
+    std::vector<Rect> areasBeside(Rect cell) const;
 
 private:
     void addTabs();
@@ -50,6 +53,7 @@ private:
     Handle<Label> countLabel, pageLabel;
     Handle<CountdownLabel> expiryLine;
     Handle<Button> claimButton;
+    std::vector<Handle<Button>> buttons;
 };
 
 }  // namespace ink

@@ -61,9 +61,30 @@ void GeneralInfoLayer::onEnter() {
 }
 
 void GeneralInfoLayer::loadGuidePopCallBack() {
-    if (NewGuideLayer::isAt({603, 614})) return pointAtGuideHero();
-    if (const std::optional<int> item = guideItemOf(g_leadHero.guid_step)) return pointAtItem(*item);
-    NewGuideLayer::showCurrentStep(*this);
+    if (!showGuideStep()) NewGuideLayer::showCurrentStep(*this);
+}
+
+bool GeneralInfoLayer::showGuideStep() {
+    if (NewGuideLayer::isAt({603, 614})) {
+        pointAtGuideHero();
+        return true;
+    }
+    if (const std::optional<int> item = guideItemOf(g_leadHero.guid_step)) {
+        pointAtItem(*item);
+        return true;
+    }
+    // A step that points at a cell of the bag by its place, at its foot or beside it, asks to use the item there.
+    const GuideStep* row = g_newGuid.find(g_leadHero.guid_step);
+    if (!row) return false;
+    constexpr double INSIDE = 4;
+    const Point spot{row->vx, row->vy};
+    for (const Point probe : {Point{0, INSIDE}, Point{0, -INSIDE}, Point{INSIDE, 0}, Point{-INSIDE, 0}}) {
+        if (const std::optional<Rect> cell = bag->cellAreaAt(spot + probe)) {
+            pointAtCell(*cell);
+            return true;
+        }
+    }
+    return false;
 }
 
 void GeneralInfoLayer::loadEqForGuid() {
@@ -75,13 +96,13 @@ void GeneralInfoLayer::pointAtItem(int modelId) {
     const std::optional<std::int64_t> itemId = getCurrentItemId(modelId);
     if (!itemId) return;
     const std::optional<Point> cell = bag->reveal(*itemId);
-    if (!cell) return;
-    // The bubble hangs from the cell's foot, clear of the tabs over the first row; under the bottom row it would lie
-    // on the page's count and buttons, so there it stands on the cell's head.
-    const bool hangs = !bag->liesInBottomRow(*itemId);
-    const double half = ItemCell::SIZE.height / 2;
-    NewGuideLayer::showCurrentStep(*this, *cell + Point{0, hangs ? -half : half},
-                                   hangs ? GuideDirection::Below : GuideDirection::Above);
+    if (cell) pointAtCell(Rect{*cell - ItemCell::SIZE.center(), ItemCell::SIZE});
+}
+
+void GeneralInfoLayer::pointAtCell(Rect cell) {
+    // The bubble keeps off the other items of the page, which the series goes on to use, and off the tabs, the
+    // counts and the buttons around the page.
+    NewGuideLayer::showCurrentStepBeside(*this, cell, bag->areasBeside(cell));
 }
 
 void GeneralInfoLayer::pointAtGuideHero() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/frame/FramePage.h"
+#include "game/screens/guide/NewGuideLayer.h"
 
 namespace ink {
 
@@ -10,12 +11,14 @@ class HeroPanel;
 
 /// The hero and bag screen: the heads, the selected hero, and the bag. It only follows the stores, which the replies
 /// keep right whether or not it is open.
-class GeneralInfoLayer : public FramePage {
+class GeneralInfoLayer : public FramePage, public PlacesGuideBubbles {
 public:
     GeneralInfoLayer();
 
     /// Shows the bubble of the guide's current step, at the item or the head that it is about.
     void loadGuidePopCallBack();
+    /// The same for the steps that point at an item of the bag or at a head; false for the others.
+    bool showGuideStep() override;
 
 protected:
     void onEnter() override;
@@ -23,6 +26,7 @@ protected:
 private:
     void loadEqForGuid();
     void pointAtItem(int modelId);
+    void pointAtCell(Rect cell);
     void pointAtGuideHero();
 
     Handle<HeroPanel> hero;

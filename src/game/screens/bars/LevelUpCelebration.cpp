@@ -11,7 +11,7 @@
 namespace ink {
 namespace {
 
-constexpr Point EFFECT_PLACE{SCREEN_CENTER.x, SCREEN.height * 0.8};
+constexpr Point EFFECT_PLACE{SCREEN_CENTER.x, SCREEN.height * 0.75};
 constexpr double SLIDE_DISTANCE = 200;
 constexpr Size ROW{187, 20.5};
 

@@ -7,6 +7,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/shell/InkTipLayer.h"
 
 namespace ink {
 namespace {
@@ -61,7 +62,11 @@ void ResultPopup::slideIn(double seconds, std::function<void()> onArrival) {
     const Point place = panel->position();
     panel->setY(place.y + SCREEN.height);
     panel->run(ease(Ease::SineInOut, moveTo(seconds, place)));
-    if (onArrival) after(seconds, std::move(onArrival));
+    after(seconds, [this, onArrival = std::move(onArrival)] {
+        // The tips of what the fight paid stand above the popup that tells of it, clear of its rows.
+        InkTipLayer::sharedTip().keepClearOf(*panel, InkTipLayer::Side::Above);
+        if (onArrival) onArrival();
+    });
 }
 
 void ResultPopup::addCross() {

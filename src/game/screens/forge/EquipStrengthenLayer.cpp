@@ -28,6 +28,10 @@ constexpr Size PANEL{181, 266};
 constexpr Point MIDDLE{242.5, 138};
 constexpr Point SLOT = MIDDLE + Point{0, 25};
 constexpr int BEST_BAG_FRAME = 4;
+constexpr double COST_Y = 104;
+/// The caption and the amount of the cost, either side of the middle.
+constexpr Rect COST_LINE{{MIDDLE.x - 80, COST_Y - 8}, Size{160, 16}};
+const std::initializer_list<int> WHOLE_BODY_GUIDE_STEPS{451, 501};
 
 const PageOf<EquipStrengthenLayer> strengthenPage{Page::Strengthen};
 const ListedPage<EquipStrengthenLayer> listed{Page::Strengthen};
@@ -56,7 +60,13 @@ EquipStrengthenLayer::EquipStrengthenLayer() {
 }
 
 void EquipStrengthenLayer::onEnter() {
-    NewGuideLayer::showCurrentStep(*this);
+    if (!showGuideStep()) NewGuideLayer::showCurrentStep(*this);
+}
+
+bool EquipStrengthenLayer::showGuideStep() {
+    if (!NewGuideLayer::isAt(WHOLE_BODY_GUIDE_STEPS)) return false;
+    return NewGuideLayer::showCurrentStepBeside(*this, wholeBodyButton->screenBounds(),
+                                                {toScreenTransform()(COST_LINE), details->screenBounds()});
 }
 
 void EquipStrengthenLayer::buildPanel() {
@@ -70,9 +80,9 @@ void EquipStrengthenLayer::buildPanel() {
 
     add<Label>(joinWords({commonText("text.strengthen.cost"), "："}), 11, TEXT_DESCRIPTION)
         .anchored(Anchor::Right)
-        .at(MIDDLE.x + 6, 104)
+        .at(MIDDLE.x + 6, COST_Y)
         .fitted(86);
-    costLabel = add<Label>("", 11, Color::YELLOW).anchored(Anchor::Left).at(MIDDLE.x + 10, 104).fitted(70);
+    costLabel = add<Label>("", 11, Color::YELLOW).anchored(Anchor::Left).at(MIDDLE.x + 10, COST_Y).fitted(70);
 
     using Act = void (EquipStrengthenLayer::*)(const ItemInstance&);
     const auto addButton = [this](const std::string& stem, std::string_view textKey, Point place, Act act) {
@@ -83,7 +93,8 @@ void EquipStrengthenLayer::buildPanel() {
             add<TextButton>(buttonTrio(stem), commonText(textKey), onTap, Size{82, 26}).at(place));
     };
     addButton("UI/ui_7_19", "text.strengthen.label", {199, 58}, &EquipStrengthenLayer::strengthenOnce);
-    addButton("UI/ui_7_19", "text.alert.strengthenbody", {286, 58}, &EquipStrengthenLayer::strengthenAll);
+    wholeBodyButton =
+        addButton("UI/ui_7_19", "text.alert.strengthenbody", {286, 58}, &EquipStrengthenLayer::strengthenAll);
     demoteButton = addButton("UI/ui_7_14", "text.lower.label", {199, 26}, &EquipStrengthenLayer::demoteOnce);
     addButton("UI/ui_7_14", "text.lower.whole", {286, 26}, &EquipStrengthenLayer::demoteToLowest);
 }

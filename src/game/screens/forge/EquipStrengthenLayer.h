@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/screens/frame/FramePage.h"
+#include "game/screens/guide/NewGuideLayer.h"
 
 namespace ink {
 
@@ -12,9 +13,12 @@ class EquipmentList;
 struct ItemInstance;
 
 /// The page that raises the level of equipment for money, and lowers it again for a refund.
-class EquipStrengthenLayer : public FramePage {
+class EquipStrengthenLayer : public FramePage, public PlacesGuideBubbles {
 public:
     EquipStrengthenLayer();
+
+    /// The whole-body step's bubble keeps off the cost that it asks the player to weigh, and off the item's details.
+    bool showGuideStep() override;
 
 protected:
     void onEnter() override;
@@ -41,7 +45,7 @@ private:
     Handle<Node> slot;
     Handle<Label> costLabel;
     std::vector<Handle<Button>> buttons;
-    Handle<Button> demoteButton;
+    Handle<Button> demoteButton, wholeBodyButton;
     Timer demotionTimeout;
 
     /// Nothing while the bag is listed.

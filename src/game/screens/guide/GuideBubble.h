@@ -16,10 +16,12 @@ public:
 
     /// All that it covers on screen, at either end of its bob.
     Rect area() const;
+    /// All that a bubble turned so would cover around its spot, in the spot's own units.
+    static Rect reach(GuideDirection direction);
 
 private:
     Handle<Node> arrow;
-    Point bob;
+    GuideDirection direction;
 };
 
 }  // namespace ink

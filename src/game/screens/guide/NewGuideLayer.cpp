@@ -22,10 +22,57 @@ bool hasBubble(const GuideStep* row) {
     return row && row->direction >= GuideDirection::Below && row->direction <= GuideDirection::Left;
 }
 
+/// Where a bubble turned so points at the box: the middle of the side that it stands at.
+Point spotBeside(Rect target, GuideDirection direction) {
+    const Point middle = target.center();
+    switch (direction) {
+        case GuideDirection::Below: return {middle.x, target.y};
+        case GuideDirection::Above: return {middle.x, target.top()};
+        case GuideDirection::Right: return {target.right(), middle.y};
+        case GuideDirection::Left: return {target.x, middle.y};
+    }
+    return middle;
+}
+
+double coveredArea(Rect bubble, const std::vector<Rect>& keepClear) {
+    double area = 0;
+    for (const Rect& kept : keepClear) {
+        const Rect common = bubble.intersection(kept);
+        if (!common.empty()) area += common.width * common.height;
+    }
+    return area;
+}
+
 }  // namespace
 
 bool NewGuideLayer::showCurrentStep(Node& screen, std::optional<Point> place, std::optional<GuideDirection> direction) {
     return showGuidePop(screen, g_leadHero.guid_step, place, direction);
+}
+
+bool NewGuideLayer::showCurrentStepBeside(Node& screen, Rect target, const std::vector<Rect>& keepClear) {
+    const GuideStep* row = g_newGuid.find(g_leadHero.guid_step);
+    if (!hasBubble(row)) return false;
+    std::vector<GuideDirection> sides{row->direction};
+    for (const GuideDirection side :
+         {GuideDirection::Above, GuideDirection::Below, GuideDirection::Right, GuideDirection::Left}) {
+        if (side != row->direction) sides.push_back(side);
+    }
+    std::optional<GuideDirection> best;
+    double bestCovered = 0;
+    for (const GuideDirection side : sides) {
+        const Point spot = spotBeside(target, side);
+        const Rect reach = GuideBubble::reach(side);
+        const Rect bubble{{spot.x + reach.x, spot.y + reach.y}, reach.size()};
+        const bool onScreen =
+            bubble.x >= 0 && bubble.y >= 0 && bubble.right() <= SCREEN.width && bubble.top() <= SCREEN.height;
+        if (!onScreen) continue;
+        const double covered = coveredArea(bubble, keepClear);
+        if (!best || covered < bestCovered) {
+            best = side;
+            bestCovered = covered;
+        }
+    }
+    return showCurrentStep(screen, spotBeside(target, best.value_or(row->direction)), best.value_or(row->direction));
 }
 
 bool NewGuideLayer::isAt(std::initializer_list<int> steps) {
@@ -72,7 +119,10 @@ void NewGuideLayer::newGuideComplete_c2s(const std::function<void()>& showNext) 
 
     const GuideStep* row = g_newGuid.find(next);
     if (!row || next != done->NextID) return guideForAcceptTask();
-    if (Node* screen = findGuidedScreen(row->ModuleName)) show(*screen, next);
+    Node* screen = findGuidedScreen(row->ModuleName);
+    if (!screen) return;
+    auto* placer = dynamic_cast<PlacesGuideBubbles*>(screen);
+    if (!placer || !placer->showGuideStep()) show(*screen, next);
 }
 
 bool NewGuideLayer::showGuidePop(Node& screen, int step, std::optional<Point> place,

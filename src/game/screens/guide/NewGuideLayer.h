@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Node.h"
 
@@ -21,6 +22,9 @@ public:
     /// places the bubble itself may also turn it another way than its row does.
     static bool showCurrentStep(Node& screen, std::optional<Point> place = {},
                                 std::optional<GuideDirection> direction = {});
+    /// The same beside `target`, a box on the screen: at the middle of the side, of the row's own and then the others,
+    /// where the bubble stays on the screen and covers the least of `keepClear`, what the step asks the player to read.
+    static bool showCurrentStepBeside(Node& screen, Rect target, const std::vector<Rect>& keepClear);
     static bool isAt(std::initializer_list<int> steps);
     /// Completes the current step if it is one of these. `showNext` takes the place of the next step's own bubble.
     static void completeIfAt(std::initializer_list<int> steps, const std::function<void()>& showNext = {});
@@ -55,6 +59,20 @@ public:
     static std::optional<Rect> openBubbleArea();
     /// Removes the bubble only if it stands on the city.
     static void clearGuid();
+};
+
+/// A screen that places the bubbles of some of its steps itself, at what they point at: completing the step before
+/// shows the next one through it.
+class PlacesGuideBubbles {
+public:
+    /// Shows the current step's bubble where the screen wants it; false leaves it to the row's point.
+    virtual bool showGuideStep() = 0;
+
+protected:
+    PlacesGuideBubbles() = default;
+    PlacesGuideBubbles(const PlacesGuideBubbles&) = default;
+    PlacesGuideBubbles& operator=(const PlacesGuideBubbles&) = default;
+    ~PlacesGuideBubbles() = default;
 };
 
 using GuidedScreenTest = bool (*)(const Node&);

@@ -19,6 +19,8 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Utf8.h"
+#include "platform/engine/Font.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -43,6 +45,13 @@ std::int64_t roleToReturnTo(const std::vector<RoleEntry>& roles) {
     const std::int64_t played = preferences().getInteger(pref::ROLE_ID);
     if (std::ranges::count(roles, played, &RoleEntry::roleID) > 0) return played;
     return roles.empty() ? 0 : roles.front().roleID;
+}
+
+/// The name without the characters that the typeface has no glyph for, such as emoji.
+std::string drawablePart(std::string_view name) {
+    std::u32string kept = toCodePoints(name);
+    std::erase_if(kept, [](char32_t character) { return !typefaceDraws(character); });
+    return toUtf8(kept);
 }
 
 void returnToMakerRole() {
@@ -90,6 +99,10 @@ void RegisterLayer::addRandomNameControl() {
 }
 
 void RegisterLayer::createRole() {
+    if (const std::string drawable = drawablePart(nameBox->text()); drawable != nameBox->text()) {
+        showTip("login.tip.undrawableName");
+        return nameBox->setText(drawable);
+    }
     if (const auto replacement = checkRoleNameIsInvalid(nameBox->text())) return nameBox->setText(*replacement);
 
     requestedName = cutToBytes(nameBox->text(), MAX_ROLE_NAME_LEN);

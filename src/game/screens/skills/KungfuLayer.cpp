@@ -56,7 +56,11 @@ void KungfuLayer::onEnter() {
                                                   if (heroId == g_leadHero.hero_id) guidForEquipSkillCallBack();
                                               },
                                           .showsBeauty = true});
-    NewGuideLayer::showCurrentStep(*this);
+    if (!showGuideStep()) NewGuideLayer::showCurrentStep(*this);
+}
+
+bool KungfuLayer::showGuideStep() {
+    return detail->showLevelUpStep(*this);
 }
 
 void KungfuLayer::followStores() {

@@ -5,6 +5,7 @@
 
 #include "game/protocol/SkillSlots.h"
 #include "game/screens/frame/FramePage.h"
+#include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/SkillStore.h"
 
 namespace ink {
@@ -15,7 +16,7 @@ class SkillDetailPanel;
 
 /// The skill tab of the hero window: the picked hero's skills, his three skill slots, which skills are dragged into,
 /// between and out of, and the chosen skill's detail.
-class KungfuLayer : public FramePage {
+class KungfuLayer : public FramePage, public PlacesGuideBubbles {
 public:
     /// Slots 2 and 3 open at this level of the lead hero.
     static constexpr int UNLOCK_LEVEL = 40;
@@ -25,6 +26,7 @@ public:
     void loadHeroSkills(int heroId);
     std::optional<int> heroId() const { return picked; }
     const SkillBoard& board() const { return *skillBoard; }
+    bool showGuideStep() override;
 
 protected:
     void onEnter() override;

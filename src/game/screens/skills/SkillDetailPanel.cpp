@@ -1,5 +1,7 @@
 #include "game/screens/skills/SkillDetailPanel.h"
 
+#include <vector>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/skills.h"
 #include "game/protocol/Dispatch.h"
@@ -27,6 +29,8 @@ constexpr int SUB_SKILLS = 3;
 constexpr Point ICON{40, 214};
 constexpr double SUB_SKILL_Y = 138, SUB_SKILL_PITCH = 59, FIRST_SUB_SKILL_X = 60;
 constexpr double COST_Y = 72;
+/// How far a cost line reaches on either side of its coin, and how high.
+constexpr double COST_REACH = 44, COST_HEIGHT = 16;
 /// The guide points at the level-up button here.
 constexpr Point LEVEL_UP{97, 45};
 
@@ -57,6 +61,14 @@ SkillDetailPanel::SkillDetailPanel() : Node(SIZE) {
     fastLevelUp = addButton("kunfu.button.fastLevelUp", {180, LEVEL_UP.y}, [this] { upLevelSkillFast(); });
 
     clear();
+}
+
+bool SkillDetailPanel::showLevelUpStep(Node& screen) const {
+    if (!NewGuideLayer::isAt(LEVEL_UP_GUIDE_STEPS)) return false;
+    const Rect costLine{{LEVEL_UP.x - COST_REACH, COST_Y - COST_HEIGHT / 2}, Size{2 * COST_REACH, COST_HEIGHT}};
+    std::vector<Rect> keepClear{toScreenTransform()(costLine)};
+    if (needLevel->isVisible()) keepClear.push_back(needLevel->screenBounds());
+    return NewGuideLayer::showCurrentStepBeside(screen, levelUp->screenBounds(), keepClear);
 }
 
 void SkillDetailPanel::clear() {

@@ -20,6 +20,9 @@ public:
     /// For a hero who has learnt nothing.
     void clear();
     std::optional<int> skill() const { return skillId; }
+    /// At the guide's level-up step, shows its bubble at the level-up button, clear of the cost of one level; false at
+    /// any other step.
+    bool showLevelUpStep(Node& screen) const;
     /// After a level up: the animation over the icon.
     void celebrate();
 
