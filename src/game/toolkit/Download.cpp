@@ -132,6 +132,14 @@ std::vector<std::string> Download::missingAmong(std::vector<std::string> paths) 
     return paths;
 }
 
+std::vector<std::string> Download::missingFromCache(std::vector<std::string> paths) {
+    std::erase_if(paths, [](const std::string& path) {
+        const std::optional<Path> file = pathInside(cachePath(), path);
+        return file && ink_isFileExist(*file);
+    });
+    return paths;
+}
+
 bool Download::discard(const std::string& path) {
     return removeFileInside(cachePath(), path);
 }

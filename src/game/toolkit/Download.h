@@ -29,6 +29,8 @@ struct Download {
 
     /// Those of the files that neither the cache nor the app package holds.
     static std::vector<std::string> missingAmong(std::vector<std::string> paths);
+    /// Those of the files that the cache does not hold, whatever the app package has.
+    static std::vector<std::string> missingFromCache(std::vector<std::string> paths);
 
     /// Deletes a cached file that turned out to be broken. False when the cache does not hold it.
     static bool discard(const std::string& path);

@@ -193,6 +193,35 @@ TEST_F(Toolkit, TheLoadingBoxCoversMissingFilesOnly) {
     EXPECT_EQ(opened, 2);
 }
 
+// Some screens trust only the cache: a copy in the app package still sends them to the host.
+TEST_F(Toolkit, AScreenThatTrustsOnlyTheCacheFetchesWhatThePackageHolds) {
+    const std::string PACKAGED = "UI/478.jpg";
+    start();
+    EXPECT_THAT(Download::missingAmong({PACKAGED, PANEL}), testing::ElementsAre(PANEL));
+    EXPECT_THAT(Download::missingFromCache({PACKAGED, PANEL, "../escape.png"}),
+                testing::ElementsAre(PACKAGED, PANEL, "../escape.png"));
+
+    int opened = 0;
+    withResources({PACKAGED}, [&] { ++opened; });
+    EXPECT_EQ(opened, 1) << "the package's copy does for the others";
+    withResources({PACKAGED}, [&] { ++opened; }, {.cacheOnly = true});
+    EXPECT_EQ(countOf(a<LoadingNode>()), 1);
+    waitUntilGone(a<LoadingNode>());
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(server.web.count(PACKAGED), 1);
+    EXPECT_THAT(Download::missingFromCache({PACKAGED}), testing::IsEmpty());
+
+    // With one file missing, one check asks for that file alone and the other for all of them again.
+    for (const bool fetchAll : {false, true}) {
+        std::filesystem::remove(cachePath() / PANEL);
+        withResources({PACKAGED, PANEL}, [&] { ++opened; }, {.cacheOnly = true, .fetchAll = fetchAll});
+        waitUntilGone(a<LoadingNode>());
+        EXPECT_EQ(server.web.count(PACKAGED), fetchAll ? 2 : 1) << fetchAll;
+    }
+    EXPECT_EQ(opened, 4);
+    EXPECT_EQ(server.web.count(PANEL), 2);
+}
+
 TEST_F(Toolkit, XmlSourcesLoadOnceInTheBackground) {
     start();
     writeFile(cachePath() / "XML/sample.xml", "<sample/>");

@@ -117,8 +117,8 @@ void MainHeroAttrLayer::addStanding() {
     const int alliance = g_leadHero.alliance_id;
     const GangRecord* gang = ownGang();
 
-    panel().add<AttributeRow>(place(0, 0), joinWords({"VIP", commonText("ROLE_DETAIL_PERMISSON")}),
-                              commonText("CHAMPIONSHIP_24"), Color::GREEN);
+    panel().add<AttributeRow>(place(0, 0), commonText("ROLE_DETAIL_PERMISSON"), commonText("CHAMPIONSHIP_24"),
+                              Color::GREEN);
     panel()
         .add<Button>(Size{60, 20}, [] { VipLayer::showVipInfo(HeroAttrPopup::Z_ORDER); })
         .anchored(Anchor::Right)

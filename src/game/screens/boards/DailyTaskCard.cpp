@@ -55,7 +55,7 @@ void DailyTaskCard::showStory() {
     const DailyTaskDialog* story = g_dailyTaskConfig->dialogs.find(task.dialog_id);
     if (!story) return;
 
-    const std::string title = joinWords({"[", task.quality_id, commonText("dailytask.label.pin"), "]", story->name});
+    const std::string title = joinWords({"[", commonText("dailytask.label.pin", task.quality_id), "]", story->name});
     card->add<Label>(title, 12, Color::YELLOW).at(CARD.width / 2, 118).fitted(TEXT_WIDTH);
     const OpenMapConfig* map = dailyTaskMap(task);
     card->add<Label>(replaceAll(story->str2, "mapname", map ? map->name : ""), 10, Color::YELLOW)

@@ -58,7 +58,8 @@ void SubSkillLayer::sellSubScroll() {
     if (count == 0 || !stone) return showStoneTip(commonText("text.select.skillstone"));
 
     const std::string question = joinWords({commonText("item.is.sell"), stoneKind(stone->quality, stone->index),
-                                            fmt::format("Lv.{} *{}", stone->level, count)});
+                                            fmt::format("Lv.{} *{}", stone->level, count),
+                                            commonText("common.text.questionMark")});
     confirm(g_sell_subskillStone, question, [modelId = *selectedStone, count] { requestScrollSale(modelId, count); },
             {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
 }
