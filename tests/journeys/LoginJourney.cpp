@@ -24,6 +24,7 @@
 #include "game/tables/xml_scene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
+#include "platform/base/Files.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -39,6 +40,7 @@ namespace {
 
 using sandbox::RoleKind;
 using sandbox::RoleRecord;
+using testing::HasSubstr;
 
 /// The elder of the first village, who gives the first tasks.
 constexpr int VILLAGE_ELDER = 300002;
@@ -123,6 +125,7 @@ TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect)
     for (int turn = 0; turn < 4; ++turn) jump(31);
     EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
     EXPECT_FALSE(shows("common.alert.exitGame"));
+    EXPECT_THAT(readFile(dataFolder() / "inkblade.log").value(), HasSubstr("has not answered for 30 seconds"));
     screenshot("login/lost");
 
     tap("common.label.connAgain");

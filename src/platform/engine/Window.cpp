@@ -30,6 +30,9 @@ void Window::openDesktopWindow(const DisplayOptions& options) {
     device = ownOrThrow(SDL_CreateRenderer(desktop.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer,
                         "draw in the window");
     drawer.emplace(device);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        frames.emplace(device);
     stopTextInput();
 }
 
@@ -52,29 +55,15 @@ void Window::resize(Size size) {
 }
 
 bool Window::prepareTarget() {
-    SDL_RendererInfo info{};
-    if (!desktop || (SDL_GetRendererInfo(device.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)) {
-        return true;
-    }
-    SDL_SetRenderTarget(device.get(), nullptr);
-    const Size size = pixelSize();
-    if (!frame || size != frameSize) {
-        const SDL_Rect pixels = toPixels({{}, size});
-        frame.reset(
-            SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h),
-            SDL_DestroyTexture);
-        if (frame) SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
-        frameSize = size;
-        drawer->forgetPainted();
-    }
-    return frame && SDL_SetRenderTarget(device.get(), frame.get()) == 0;
+    if (!frames) return true;
+    const FrameTexture::Target target = frames->prepare(pixelSize());
+    // Painted into directly, the window keeps nothing, so what changes is painted whole.
+    if (target != FrameTexture::Target::Kept) drawer->forgetPainted();
+    return target != FrameTexture::Target::Window;
 }
 
 void Window::present() {
-    if (SDL_GetRenderTarget(device.get())) {
-        SDL_SetRenderTarget(device.get(), nullptr);
-        SDL_RenderCopy(device.get(), frame.get(), nullptr, nullptr);
-    }
+    if (frames) frames->copyToWindow();
     SDL_RenderPresent(device.get());
 }
 

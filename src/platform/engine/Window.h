@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/engine/FrameTexture.h"
 #include "platform/engine/Renderer.h"
 
 struct SDL_Rect;
@@ -46,10 +47,9 @@ private:
     std::shared_ptr<SDL_Window> desktop;
     std::shared_ptr<SDL_Surface> canvas;
     std::shared_ptr<SDL_Renderer> device;
-    /// Where an accelerated device paints; a software one keeps its pixels itself.
-    std::shared_ptr<SDL_Texture> frame;
-    Size frameSize;
     std::optional<Renderer> drawer;
+    /// Where an accelerated device paints; a software one keeps its pixels itself. It goes before the device.
+    std::optional<FrameTexture> frames;
 };
 
 }  // namespace ink
