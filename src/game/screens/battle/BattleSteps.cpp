@@ -132,8 +132,7 @@ void BattleSteps::playGodWeapon(BattleSide side) {
     if (hasTrajectory(skillOf(0))) playEffectSound(skillOf(0).trajectorysound);
     after(FLIGHT_SECONDS, [this, side] {
         if (const PlacedWeapon* weapon = field.weapon(side)) {
-            showTrick(field,
-                      {side, WEAPON_FORMATION_POSITION(side), weapon->row->head, side == BattleSide::Defender},
+            showTrick(field, {side, WEAPON_FORMATION_POSITION(side), weapon->row->head, side == BattleSide::Defender},
                       step->skill_id);
         }
         addSkillEffectBuff(0);
