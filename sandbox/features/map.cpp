@@ -1,5 +1,6 @@
 // Moves between maps, and the life of the cities. The features of other maps follow these requests with `alsoOn`.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -69,27 +70,47 @@ struct Area {
     }
 };
 
-/// A player's figure: its body, and its name with a line of titles above, which is wider. A name may lie over the
-/// legs of a figure behind, but not over another name, and bodies of one row do not stand in each other: one of the
-/// row behind may stand behind it, its name above the other's.
+/// A player's figure: its body, its head, and its name with a line of titles above, which is wider. A name may lie
+/// over the legs of a figure behind, but not over another name, and bodies of one row do not stand in each other: one
+/// of the row behind may stand behind it. Where both stand, neither name lies over the other's head either: a row is
+/// shallower than a head, so one that stood right behind another would have the other's name on its face and its own
+/// name just above the other's, the two names piled up. A stroller may pass behind a head on its way.
 struct Figure {
     Area body{}, name{};
+    /// The head and the name where it stands, at either end of its way.
+    std::array<Area, 2> heads{}, standingNames{};
 
     explicit Figure(Spot feet, std::size_t titles = 0) : Figure(feet, feet, titles) {}
 
     /// All that it covers on its way from one spot to another of the same row.
     Figure(Spot from, Spot to, std::size_t titles = 0) {
-        constexpr double BODY_HALF_WIDTH = 45, BODY_HEIGHT = 185, NAME_HALF_WIDTH = 105, NAME_HEIGHT = 34;
-        constexpr double TITLE_HEIGHT = 38;
-        const double left = std::min(from.x, to.x), right = std::max(from.x, to.x), y = std::max(from.y, to.y);
-        const double top = std::min(from.y, to.y) - BODY_HEIGHT - NAME_HEIGHT - TITLE_HEIGHT * titles;
-        body = {left - BODY_HALF_WIDTH, y - BODY_HEIGHT, right + BODY_HALF_WIDTH, y};
-        name = {left - NAME_HALF_WIDTH, top, right + NAME_HALF_WIDTH, y - BODY_HEIGHT};
+        constexpr double BODY_HALF_WIDTH = 45, BODY_HEIGHT = 185, NAME_HALF_WIDTH = 80, NAME_HEIGHT = 34;
+        constexpr double HEAD_HALF_WIDTH = 30, HEAD_HEIGHT = 60, TITLE_HEIGHT = 38;
+        const auto covered = [&](double left, double right) {
+            const double y = std::max(from.y, to.y);
+            const double top = std::min(from.y, to.y) - BODY_HEIGHT - NAME_HEIGHT - TITLE_HEIGHT * titles;
+            return std::tuple{
+                Area{left - BODY_HALF_WIDTH, y - BODY_HEIGHT, right + BODY_HALF_WIDTH, y},
+                Area{left - HEAD_HALF_WIDTH, y - BODY_HEIGHT, right + HEAD_HALF_WIDTH, y - BODY_HEIGHT + HEAD_HEIGHT},
+                Area{left - NAME_HALF_WIDTH, top, right + NAME_HALF_WIDTH, y - BODY_HEIGHT}};
+        };
+        Area head;
+        std::tie(body, head, name) = covered(std::min(from.x, to.x), std::max(from.x, to.x));
+        for (const auto& [end, at] : {std::pair{0, from.x}, std::pair{1, to.x}}) {
+            std::tie(std::ignore, heads.at(end), standingNames.at(end)) = covered(at, at);
+        }
     }
 
     double overlap(const Area& other) const { return body.overlap(other) + name.overlap(other); }
     double overlap(const Figure& other) const {
-        return (body.bottom == other.body.bottom ? body.overlap(other.body) : 0) + name.overlap(other.name);
+        double hidden = (body.bottom == other.body.bottom ? body.overlap(other.body) : 0) + name.overlap(other.name);
+        for (std::size_t one = 0; one < heads.size(); ++one) {
+            for (std::size_t another = 0; another < heads.size(); ++another) {
+                hidden +=
+                    standingNames[one].overlap(other.heads[another]) + heads[one].overlap(other.standingNames[another]);
+            }
+        }
+        return hidden;
     }
 };
 
@@ -111,7 +132,7 @@ struct StreetSpot {
 };
 
 std::vector<StreetSpot> streetSpots(const SceneConfig& city) {
-    constexpr int STEP = 10, ROWS = 2;
+    constexpr int STEP = 10, ROWS = 4;
     std::vector<StreetSpot> spots;
     for (int x = STREET_LEFT; x <= STREET_RIGHT; x += STEP) {
         int front = -1;
@@ -189,13 +210,15 @@ bool isWalkableBetween(const SceneConfig& city, Spot from, Spot to) {
 std::vector<Stretch> strollingPlaces(const SceneConfig& city, std::vector<Figure>& there, std::size_t count) {
     constexpr int REACHES[] = {160, 120, 80};
     const std::vector<StreetSpot> spots = streetSpots(city);
-    const auto place = [&](std::span<const int> reaches, std::vector<Figure>& taken) {
+    // The first `standers` of them stand still, the others stroll.
+    const auto place = [&](std::span<const int> reaches, std::vector<Figure>& taken, std::size_t standers = 0) {
+        constexpr int STILL[] = {0};
         std::vector<Stretch> stretches;
         for (std::size_t walker = 0; walker < count; ++walker) {
             std::optional<std::tuple<double, bool, int>> best;
             Stretch chosen{};
             for (const auto& [from, behind] : spots) {
-                for (const int reach : reaches) {
+                for (const int reach : walker < standers ? std::span<const int>(STILL) : reaches) {
                     const Spot to{static_cast<std::int16_t>(from.x + reach), from.y};
                     if (to.x > STREET_RIGHT || !isWalkableBetween(city, from, to)) continue;
                     const double hidden = hiddenBy(city, Figure(from, to), taken);
@@ -216,6 +239,16 @@ std::vector<Stretch> strollingPlaces(const SceneConfig& city, std::vector<Figure
         std::vector<Stretch> stretches = place(std::span(&reach, 1), taken);
         if (stretches.size() == count &&
             std::ranges::all_of(stretches, [](const Stretch& one) { return one.hidden == 0; })) {
+            there = std::move(taken);
+            return stretches;
+        }
+    }
+    // A crowded street: as few as it takes stand still, so that the others can stroll clear of them.
+    constexpr int SHORTEST[] = {REACHES[std::size(REACHES) - 1]};
+    for (std::size_t standers = 1; standers < count; ++standers) {
+        std::vector<Figure> taken = there;
+        std::vector<Stretch> stretches = place(SHORTEST, taken, standers);
+        if (std::ranges::all_of(stretches, [](const Stretch& one) { return one.hidden == 0; })) {
             there = std::move(taken);
             return stretches;
         }
