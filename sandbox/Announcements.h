@@ -14,7 +14,7 @@ struct Announcements {
         {"title": "新手指引", "content": "跟随左侧的任务指引，即可逐步开启各项功能。", "link_url": "https://ink.example/guide"}
     ]}})";
     std::string viJson = R"({"content": {"content": [
-        {"title": "Chào mừng đến giang hồ", "content": "Đây là máy chủ thử: nhân vật chỉ còn đến khi nó dừng."},
+        {"title": "Chào mừng đến giang hồ", "content": "Đây là máy chủ thử nghiệm: nhân vật và tiến độ chỉ được giữ đến khi máy chủ dừng."},
         {"title": "Hướng dẫn tân thủ", "content": "Làm theo chỉ dẫn nhiệm vụ bên trái để lần lượt mở các chức năng.", "link_url": "https://ink.example/guide"}
     ]}})";
 

@@ -26,6 +26,7 @@
 #include "sandbox/Gangs.h"
 #include "sandbox/GodWeapons.h"
 #include "sandbox/HeartMethods.h"
+#include "sandbox/Language.h"
 #include "sandbox/Meridians.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Pets.h"
@@ -62,7 +63,7 @@ void furnishVeteran(LeadRole& role, Edition edition) {
     // Enough evil from the open maps to walk the granny over the bridge twice.
     role.evil_val = 40;
     role.guid_step = -1;
-    role.beauty = BeautyRecord{.name = "阿蘅", .wuge = 1, .feeling_level = 10};
+    role.beauty = BeautyRecord{.name = inLanguageOf(edition, "阿蘅", "A Hành"), .wuge = 1, .feeling_level = 10};
     role.iGangId = VETERAN_GANG_ID;
     role.gang_position = GANG_POSITION_CHAIRMAN;
     role.gang_flag = VETERAN_GANG_FLAG.in(edition);

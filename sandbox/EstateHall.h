@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/protocol/protocol_s2c_estate_hall.h"
@@ -16,6 +17,8 @@ struct Hall {
     int leftFreeCount{};
     int rewardGoldTimes{};
     std::vector<HallRelation> guests, masters;
+    /// Whom the role has invited to be a guest, still waiting for their answer.
+    std::vector<std::int64_t> invited;
 };
 
 }  // namespace ink::sandbox

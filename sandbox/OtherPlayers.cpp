@@ -23,21 +23,21 @@ constexpr int VETERAN_ARENA_RANK = 120, NEW_ROLE_ARENA_RANK = 900;
 /// The travellers, after the townsfolk.
 constexpr std::array<std::array<const char*, 2>, 16> TRAVELLERS{{
     {"沈青崖", "Thanh"},
-    {"叶听雨", "DiệpVũ"},
+    {"叶听雨", "Diệp Vũ"},
     {"顾寒江", "Giang"},
     {"白芷", "Bạch"},
-    {"江小舟", "Chu"},
-    {"洛千山", "LạcSơn"},
+    {"江小舟", "Giang Tiểu Chu"},
+    {"洛千山", "Lạc Sơn"},
     {"温如玉", "Ngọc"},
-    {"唐不二", "BấtNhị"},
-    {"秦望北", "TầnBắc"},
-    {"柳飞絮", "PhiNhứ"},
+    {"唐不二", "Bất Nhị"},
+    {"秦望北", "Tần Bắc"},
+    {"柳飞絮", "Phi Nhứ"},
     {"莫问天", "Thiên"},
-    {"云出岫", "VânTụ"},
+    {"云出岫", "Vân Tụ"},
     {"萧远舟", "Tiêu"},
-    {"石敢当", "Thạch"},
+    {"石敢当", "Thạch Cảm Đương"},
     {"钟晚晴", "Tình"},
-    {"韩铁衣", "ThiếtY"},
+    {"韩铁衣", "Thiết Y"},
 }};
 
 /// The members of the veteran's gang, with their levels.
@@ -48,7 +48,7 @@ struct Member {
 };
 constexpr std::array<Member, 6> VETERAN_GANG_MEMBERS{{
     {9001, "裴若尘", "Bùi", 72},
-    {9002, "柳含烟", "Yên", 66},
+    {9002, "柳含烟", "Liễu Hàm Yên", 66},
     {9003, "石破天", "Phá", 58},
     {9004, "云中鹤", "Hạc", 51},
     {9005, "林小蝶", "Điệp", 40},
@@ -91,7 +91,7 @@ constexpr std::array<EventPlayer, 23> EVENT_PLAYERS{{
     {890004, "追风客", "Truy Phong Khách", WorldPart::HiredSword, 100004, 41},
     {890005, "寒江雪", "Hàn Giang Tuyết", WorldPart::HiredSword, 100000, 38},
     {890006, "青锋", "Thanh Phong", WorldPart::HiredSword, 100001, 35},
-    {950001, "听雨客", "Khách Mưa", WorldPart::GraveGuide, 100002, 32},
+    {950001, "听雨客", "Thính Vũ Khách", WorldPart::GraveGuide, 100002, 32},
     {950002, "青衫", "Áo Xanh", WorldPart::GraveGuide, 100004, 37},
 }};
 
@@ -177,9 +177,9 @@ ScriptedPlayer scripted(std::int64_t id, const char* chinese, const char* vietna
 std::vector<ScriptedPlayer> makeRoster() {
     // The townsfolk: the arena's first five, each with his own figure; two lead gangs of their own.
     std::vector<ScriptedPlayer> players{
-        townsman(0, "燕归人", "YếnQuy", 100001, 44, 80, SWORD_GANG_ID, 25),
+        townsman(0, "燕归人", "Yến Quy", 100001, 44, 80, SWORD_GANG_ID, 25),
         townsman(1, "苏挽月", "Nguyệt", 100002, 23, 95, 0, 18),
-        townsman(2, "铁无双", "VôSong", 100003, 35, 105, BLADE_GANG_ID, 22),
+        townsman(2, "铁无双", "Vô Song", 100003, 35, 105, BLADE_GANG_ID, 22),
         townsman(3, "小铃铛", "Linh", 100004, 6, 112, 0, 4),
         townsman(4, "陆长风", "Phong", 100001, 15, 117, 0, 12),
     };
@@ -211,7 +211,7 @@ std::vector<ScriptedPlayer> makeRoster() {
         const auto& family = CHAIRMEN_FAMILIES.at(static_cast<std::size_t>(at) / CHAIRMEN_GIVEN.size());
         const auto& given = CHAIRMEN_GIVEN.at(static_cast<std::size_t>(at) % CHAIRMEN_GIVEN.size());
         const std::string chinese = std::string(family[0]) + given[0];
-        const std::string vietnamese = std::string(family[1]) + given[1];
+        const std::string vietnamese = fmt::format("{} {}", family[1], given[1]);
         ScriptedPlayer chairman = scripted(chairmanOf(gangId), chinese.c_str(), vietnamese.c_str(), 40 + at % 20,
                                            gangId, WorldPart::Chairman);
         players.push_back(chairman);

@@ -18,8 +18,8 @@ class Session;
 
 /// The veteran's name in each edition.
 inline const Worded VETERAN_NAME{"沈听澜", "Lan"};
-/// That of a new role, as the sandbox makes it.
-inline const Worded NEWCOMER_NAME{"叶小舟", "Chu"};
+/// That of a new role, as the sandbox makes it: in each edition a name that nobody of the world bears.
+inline const Worded NEWCOMER_NAME{"叶小舟", "Diệp"};
 
 /// What a scripted player is in the world: where the role meets him beside the lists, the boards and the maps.
 enum class WorldPart {

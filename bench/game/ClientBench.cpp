@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ranges>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -36,6 +38,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
+#include "platform/net/HttpClient.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Target.h"
 #include "tests/support/Traffic.h"
@@ -51,6 +54,8 @@ constexpr const char* EVERY_SCREEN_ROLE = "--every-screen";
 constexpr const char* STILL_SCREENS_ROLE = "--still-screens";
 /// Seconds over which a screen's use of the processor is taken, after as many for it to settle.
 constexpr double CPU_SECONDS = 4;
+/// Seconds that a screen may take to fetch its pictures before it is measured all the same.
+constexpr double MOST_LOADING_SECONDS = 10;
 constexpr int STARTS = 5;
 /// Rounds before the memory is first taken, for the caches and the allocator to find their size: the resident memory
 /// besides the pictures falls by a megabyte or so, in steps, over the first thirty rounds or so.
@@ -314,9 +319,12 @@ int openEveryScreen(int argc, char** argv) {
 }
 const bool everyScreenRole = addChildRole(EVERY_SCREEN_ROLE, openEveryScreen);
 
-double processorSeconds() {
+/// Of the whole process, every thread of it; or of the calling thread alone.
+enum class Threads { All, This };
+
+double processorSeconds(Threads whose = Threads::All) {
     rusage used{};
-    getrusage(RUSAGE_SELF, &used);
+    getrusage(whose == Threads::All ? RUSAGE_SELF : RUSAGE_THREAD, &used);
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
@@ -327,9 +335,11 @@ class PacedClient : public test::Journey {
 public:
     enum class Shown { OffScreen, InAWindow };
 
-    explicit PacedClient(Shown shown = Shown::OffScreen, Edition played = Edition::Chinese) {
+    explicit PacedClient(Shown shown = Shown::OffScreen, Edition played = Edition::Chinese,
+                         Size window = DisplayOptions{}.window) {
         if (shown == Shown::OffScreen) useTheSoftwareRenderer();
         windowed = true;
+        windowSize = window;
         edition = played;
     }
 
@@ -355,29 +365,35 @@ public:
 
     void enterTheCity() { enterGameAsVeteran(); }
 
-    /// Opens a listed screen as a player would.
+    /// Opens a listed screen as a player would, and lets it fetch its pictures: a screen may show a loading bar until
+    /// they have come and only then fade in.
     void open(const ScreenEntry& screen) {
         screen.open();
         settle();
+        runWhile([] { return !httpClient().activeUrls().empty() || director().isFading(); }, MOST_LOADING_SECONDS);
     }
     void close(const ScreenEntry& screen) {
         closeListed(screen);
         settle();
     }
 
-    /// The processor time of the whole process over the wall time, in percent of a core, once it has settled; and
+    /// The processor time of the whole process over the wall time, in percent of a core, once it has settled; the
+    /// same of the main thread alone, which runs the frames, without the threads that a device may rasterise on; and
     /// the window pixels painted a frame meanwhile.
     struct Share {
         double percent = 0;
+        double mainPercent = 0;
         double pixelsAFrame = 0;
     };
     Share shareOfACore(double settling, double measured) {
         runFor(settling);
         const double before = processorSeconds();
+        const double mainBefore = processorSeconds(Threads::This);
         const std::uint64_t paintedBefore = pixelsPainted();
         const long framesBefore = frames;
         const double wall = runFor(measured);
         return {.percent = 100 * (processorSeconds() - before) / wall,
+                .mainPercent = 100 * (processorSeconds(Threads::This) - mainBefore) / wall,
                 .pixelsAFrame = static_cast<double>(pixelsPainted() - paintedBefore) /
                                 static_cast<double>(std::max(frames - framesBefore, 1L))};
     }
@@ -401,10 +417,14 @@ private:
 
     /// As `Director::run` does, on the driven clock, with the sandbox answering between frames.
     double runFor(double seconds) {
+        return runWhile([] { return true; }, seconds);
+    }
+    /// The same while `busy` holds, for at most that long.
+    double runWhile(const std::function<bool()>& busy, double seconds) {
         using Pace = std::chrono::steady_clock;
         const auto frame = std::chrono::ceil<Pace::duration>(std::chrono::duration<double>(Director::FRAME_SECONDS));
         const auto start = Pace::now();
-        for (auto next = start; Pace::now() - start < std::chrono::duration<double>(seconds);
+        for (auto next = start; Pace::now() - start < std::chrono::duration<double>(seconds) && busy();
              std::this_thread::sleep_until(next)) {
             test::carryTraffic(server);
             Clock::advance(Director::FRAME_SECONDS);
@@ -464,16 +484,20 @@ constexpr double STILL_SECONDS = 2;
 /// Where a child reads its orders, a line each, and answers each with a line.
 constexpr int ORDERS = 100;
 constexpr int ANSWERS = 101;
-/// In bare loops.
-constexpr double LISTED_SCREEN_BUDGET = 2;
-constexpr double CITY_BUDGET = 2;
+/// In bare loops of the window's size: a still screen, the city and each listed screen over it, costs no more than
+/// showing one picture, and the title screen far less.
+constexpr double STILL_SCREEN_BUDGET = 1;
 constexpr double TITLE_SCREEN_BUDGET = 0.1;
+/// In percent of a core: the thread that runs the game's frames, whatever the device does on threads of its own.
+constexpr double MAIN_THREAD_BUDGET = 20;
 constexpr double MEMORY_ABOVE_BARE_BUDGET = 150;
+/// A regular expression: the listed screens whose name it finds are measured, and only those; by default all.
+constexpr const char* SCREENS_CHOSEN = "INK_BENCH_SCREENS";
 
 /// This program in one of its child roles, which takes orders a line at a time and answers each with a line.
 class Child {
 public:
-    Child(const char* role, std::string argument) {
+    Child(const char* role, std::vector<std::string> arguments) {
         int orders[2];
         int answers[2];
         if (pipe2(orders, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
@@ -481,9 +505,12 @@ public:
         posix_spawn_file_actions_init(&ends);
         posix_spawn_file_actions_adddup2(&ends, orders[0], ORDERS);
         posix_spawn_file_actions_adddup2(&ends, answers[1], ANSWERS);
-        std::string self = "/proc/self/exe", name = role;
-        std::array<char*, 4> args{self.data(), name.data(), argument.data(), nullptr};
-        const int spawned = posix_spawn(&process, self.c_str(), &ends, nullptr, args.data(), environ);
+        arguments.insert(arguments.begin(), {"/proc/self/exe", role});
+        std::vector<char*> args;
+        args.reserve(arguments.size() + 1);
+        for (std::string& word : arguments) args.push_back(word.data());
+        args.push_back(nullptr);
+        const int spawned = posix_spawn(&process, args.front(), &ends, nullptr, args.data(), environ);
         posix_spawn_file_actions_destroy(&ends);
         close(orders[0]);
         close(answers[1]);
@@ -554,7 +581,8 @@ public:
         posix_spawn_file_actions_t ends;
         posix_spawn_file_actions_init(&ends);
         posix_spawn_file_actions_adddup2(&ends, told[1], 3);
-        std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x900x24", "-nolisten", "tcp"};
+        // Room for the largest window measured.
+        std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1024x24", "-nolisten", "tcp"};
         std::vector<char*> args;
         args.reserve(words.size() + 1);
         for (std::string& word : words) args.push_back(word.data());
@@ -591,12 +619,20 @@ private:
     pid_t server = 0;
 };
 
+/// The window sizes measured, as a child's arguments: the width, then the height.
+std::vector<std::string> sizeArguments(Size window) {
+    return {fmt::format("{:g}", window.width), fmt::format("{:g}", window.height)};
+}
+Size sizeOfArguments(char** words) {
+    return {std::stod(words[0]), std::stod(words[1])};
+}
+
 /// In a child process: SDL alone, in a window of the client's size, showing one picture of the window's size 60 times
-/// a second. Each order is the seconds to run for; the answer, the share of a core over them and the resident
-/// memory. The window is hidden between runs, so as not to lie over the client's.
-int runBareWindow(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    const Size size = DisplayOptions{}.window;
+/// a second. Each order is the seconds to run for; the answer, the share of a core over them, of the main thread's
+/// alone, and the resident memory. The window is hidden between runs, so as not to lie over the client's.
+int runBareWindow(int argc, char** argv) {
+    if (argc != 4 || SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    const Size size = sizeOfArguments(argv + 2);
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -614,6 +650,7 @@ int runBareWindow(int, char**) {
         SDL_ShowWindow(window);
         const auto seconds = std::chrono::duration<double>(std::stod(*order));
         const double before = processorSeconds();
+        const double mainBefore = processorSeconds(Threads::This);
         const auto start = Pace::now();
         for (auto next = start; Pace::now() - start < seconds; std::this_thread::sleep_until(next)) {
             for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -623,7 +660,8 @@ int runBareWindow(int, char**) {
             next = std::max(next + frame, Pace::now());
         }
         const double wall = std::chrono::duration<double>(Pace::now() - start).count();
-        answer(fmt::format("{} {}", 100 * (processorSeconds() - before) / wall, residentMegabytes()));
+        answer(fmt::format("{} {} {}", 100 * (processorSeconds() - before) / wall,
+                           100 * (processorSeconds(Threads::This) - mainBefore) / wall, residentMegabytes()));
         SDL_HideWindow(window);
     }
     SDL_DestroyTexture(texture);
@@ -635,14 +673,27 @@ int runBareWindow(int, char**) {
 }
 const bool bareWindowRole = addChildRole(BARE_WINDOW_ROLE, runBareWindow);
 
-/// In a child process: the client in a real window, on the title screen, in the city, then with each listed screen
-/// open over it. Each order "next" moves on and answers "what name share pixels resident" once the screen has been
-/// still; the answer is "end" after the last.
+/// The listed screens that `SCREENS_CHOSEN` names, or all.
+std::vector<ScreenEntry> chosenScreens() {
+    const char* chosen = std::getenv(SCREENS_CHOSEN);
+    if (!chosen || !*chosen) return listedScreens();
+    const std::regex names(chosen);
+    std::vector<ScreenEntry> screens;
+    std::ranges::copy_if(listedScreens(), std::back_inserter(screens), [&](const ScreenEntry& screen) {
+        return std::regex_search(test::typeName(*screen.type), names);
+    });
+    return screens;
+}
+
+/// In a child process: the client in a real window of the size given, on the title screen, in the city, then with
+/// each listed screen open over it. Each order "next" moves on and answers "what name share main pixels resident"
+/// once the screen has been still; the answer is "end" after the last.
 int showScreensInAWindow(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc != 5) return 2;
     PacedClient client(PacedClient::Shown::InAWindow,
-                       std::string_view(argv[2]) == "vi" ? Edition::Vietnamese : Edition::Chinese);
-    const std::vector<ScreenEntry>& screens = listedScreens();
+                       std::string_view(argv[2]) == "vi" ? Edition::Vietnamese : Edition::Chinese,
+                       sizeOfArguments(argv + 3));
+    const std::vector<ScreenEntry> screens = chosenScreens();
     std::size_t stage = 0;
     while (nextOrder()) {
         std::string what = "screen", name;
@@ -662,60 +713,121 @@ int showScreensInAWindow(int argc, char** argv) {
         }
         ++stage;
         const auto share = client.shareOfACore(STILL_SETTLING_SECONDS, STILL_SECONDS);
-        answer(fmt::format("{} {} {} {} {}", what, name, share.percent, share.pixelsAFrame, residentMegabytes()));
+        answer(fmt::format("{} {} {} {} {} {}", what, name, share.percent, share.mainPercent, share.pixelsAFrame,
+                           residentMegabytes()));
     }
     _exit(0);
 }
 const bool windowRole = addChildRole(WINDOW_ROLE, showScreensInAWindow);
 
+/// What one run measured, told after it: how its screens stand to their budgets as a whole.
+class Spread {
+public:
+    void add(const std::string& screen, double ratio, double mainPercent, double ratioLimit) {
+        ratios.emplace_back(ratio, screen);
+        mains.emplace_back(mainPercent, screen);
+        over += ratio > ratioLimit ? 1 : 0;
+        mainOver += mainPercent > MAIN_THREAD_BUDGET ? 1 : 0;
+    }
+    std::string told(std::string_view run) const {
+        if (ratios.empty()) return fmt::format("{}: no screen measured\n", run);
+        return fmt::format(
+            "{}: {} screens; bare loops: median {:.2f}, worst {}, {} over budget; main thread: median "
+            "{:.0f}%, worst {}, {} over {:g}%\n",
+            run, ratios.size(), median(ratios), worst(ratios, 2, ""), over, median(mains), worst(mains, 0, "%"),
+            mainOver, MAIN_THREAD_BUDGET);
+    }
+
+private:
+    using Figures = std::vector<std::pair<double, std::string>>;
+    static double median(const Figures& figures) {
+        std::vector<double> values;
+        values.reserve(figures.size());
+        for (const auto& [value, screen] : figures) values.push_back(value);
+        return percentile(std::move(values), 0.5);
+    }
+    static std::string worst(const Figures& figures, int digits, std::string_view unit) {
+        const auto& [value, screen] = *std::ranges::max_element(figures);
+        return fmt::format("{:.{}f}{} ({})", value, digits, unit, screen);
+    }
+
+    Figures ratios;
+    Figures mains;
+    int over = 0;
+    int mainOver = 0;
+};
+
 /// Each screen in turn, interleaved with the bare loop, so that what else the machine does weighs on both alike.
-void measureScreensInAWindow(Edition played, const char* edition) {
-    Child client(WINDOW_ROLE, played == Edition::Vietnamese ? "vi" : "zh");
-    Child bare(BARE_WINDOW_ROLE, "");
+void measureScreensInAWindow(Edition played, Size window, const std::string& run) {
+    Child client(WINDOW_ROLE, [&] {
+        std::vector<std::string> words{played == Edition::Vietnamese ? "vi" : "zh"};
+        std::ranges::move(sizeArguments(window), std::back_inserter(words));
+        return words;
+    }());
+    Child bare(BARE_WINDOW_ROLE, sizeArguments(window));
     double bareResident = 0;
     double resident = 0;
+    Spread spread;
     for (;;) {
         std::istringstream bareAnswer(bare.ask(fmt::format("{}", STILL_SECONDS)));
-        double bareShare = 0;
-        bareAnswer >> bareShare >> bareResident;
+        double bareShare = 0, bareMain = 0;
+        bareAnswer >> bareShare >> bareMain >> bareResident;
         std::array<double, 1> load{};
         getloadavg(load.data(), 1);
         std::istringstream told(client.ask("next"));
         std::string kind, name;
-        double share = 0, pixels = 0;
+        double share = 0, mainShare = 0, pixels = 0;
         if (!(told >> kind) || kind == "end") break;
-        told >> name >> share >> pixels >> resident;
+        told >> name >> share >> mainShare >> pixels >> resident;
         const bool title = kind == "title", city = kind == "city";
-        const double limit = title ? TITLE_SCREEN_BUDGET : city ? CITY_BUDGET : LISTED_SCREEN_BUDGET;
+        const double limit = title ? TITLE_SCREEN_BUDGET : STILL_SCREEN_BUDGET;
         const std::string shown = title ? "the title screen" : city ? "the city" : name + " over the city";
-        const std::string what = fmt::format("in a window, {}: {}", edition, shown);
-        const std::string unit = fmt::format("bare loops ({:.0f}% against {:.0f}%, {:.0f} pixels a frame, load {:.1f})",
-                                             share, bareShare, pixels, load[0]);
+        const std::string what = fmt::format("in a window, {}: {}", run, shown);
+        const std::string unit = fmt::format(
+            "bare loops ({:.0f}% against {:.0f}%, main threads {:.0f}% and {:.0f}%, {:.0f} pixels a "
+            "frame, load {:.1f})",
+            share, bareShare, mainShare, bareMain, pixels, load[0]);
         const double ratio = share / std::max(bareShare, 1e-3);
         budget(what, ratio, limit, unit);
+        budget(what + ", main thread", mainShare, MAIN_THREAD_BUDGET, "% of a core");
+        spread.add(shown, ratio, mainShare, limit);
         // As it comes, for a run that ends early.
         fmt::print(stderr, "{} {:.3f} {}\n", what, ratio, unit);
     }
-    budget(fmt::format("in a window, {}: resident above a bare SDL program's, every screen opened", edition),
+    budget(fmt::format("in a window, {}: resident above a bare SDL program's, every screen opened", run),
            resident - bareResident, MEMORY_ABOVE_BARE_BUDGET,
            fmt::format("MB ({:.0f} MB, sandbox included, against {:.0f} MB)", resident, bareResident));
+    fmt::print(stderr, "{}", spread.told(fmt::format("in a window, {}", run)));
 }
 
-void screensInAWindow(benchmark::State& state, Edition played) {
+void screensInAWindow(benchmark::State& state, Edition played, Size window) {
     const Display display;
-    const char* edition = played == Edition::Vietnamese ? "Vietnamese" : "Chinese";
+    const std::string run = fmt::format("{} {:g}x{:g}", played == Edition::Vietnamese ? "Vietnamese" : "Chinese",
+                                        window.width, window.height);
     for ([[maybe_unused]] auto once : state) {
         try {
-            measureScreensInAWindow(played, edition);
+            measureScreensInAWindow(played, window, run);
         } catch (const std::exception& failure) {
             // Told as a miss, so that the children and the display still end.
-            budget(fmt::format("in a window, {}: runs that ended early", edition), 1, 0,
+            budget(fmt::format("in a window, {}: runs that ended early", run), 1, 0,
                    fmt::format("runs ({})", failure.what()));
         }
     }
 }
-BENCHMARK_CAPTURE(screensInAWindow, chinese, Edition::Chinese)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(screensInAWindow, vietnamese, Edition::Vietnamese)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The usual window, and a large one, in which text is rasterised at half as many pixels a unit again.
+const bool windowsMeasured = [] {
+    for (const Size window : {Size{960, 640}, Size{1440, 960}}) {
+        for (const auto& [played, name] :
+             {std::pair{Edition::Chinese, "chinese"}, {Edition::Vietnamese, "vietnamese"}}) {
+            benchmark::RegisterBenchmark(
+                fmt::format("screensInAWindow/{}_{:g}x{:g}", name, window.width, window.height).c_str(),
+                screensInAWindow, played, window)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace ink::bench

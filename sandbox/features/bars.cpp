@@ -26,7 +26,7 @@ struct PendingVisitor : VisitorMessage {
         if (!role.isVeteran()) return;
         message_count = 1;
         visitor_id = 7'000'000'101;
-        visitor_name = "江上客";
+        visitor_name = inLanguageOf(role.edition, "江上客", "Giang Thượng Khách");
     }
 };
 

@@ -128,7 +128,7 @@ void visit(Session& session, const Packet_C2S_VisitEstate& request) {
     if (!estate) return session.send(Packet_S2C_VisitResult{.result = VisitResult::Closed});
     session.send(Packet_S2C_VisitResult{
         .charac_id = estate->owner.charac_id,
-        .estateName = estate->owner.charac_name + inLanguageOf(session.edition, "山庄", " Trang"),
+        .estateName = estate->owner.charac_name + inLanguageOf(session.edition, "山庄", " Sơn Trang"),
         .characName = estate->owner.charac_name,
         .charac_lvl = estate->owner.lvl,
         .workshop_lvl = 5,

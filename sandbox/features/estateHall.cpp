@@ -8,10 +8,12 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_s2c.h"
+#include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_rulecfg.h"
 #include "platform/base/Clock.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Discounts.h"
@@ -130,6 +132,24 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
     session.send(reply);
 }
 
+/// How an invitation to be a guest is answered. The scripted players never answer one, so it stays waiting.
+enum class Invitation : std::int8_t { Sent = 0, Waiting = 40, AlreadyGuest = 41, GuestsFull = 45 };
+
+void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
+    Hall& hall = session.state<Hall>();
+    const auto answer = [&](Invitation how) {
+        session.send(Packet_S2C_CreateVisitorRelationResult{.result = static_cast<std::int8_t>(how)});
+    };
+    if (std::ranges::count(hall.guests, request.visitor_id, &HallRelation::roleId) > 0) {
+        return answer(Invitation::AlreadyGuest);
+    }
+    if (std::ranges::count(hall.invited, request.visitor_id) > 0) return answer(Invitation::Waiting);
+    const auto limit = static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num);
+    if (hall.guests.size() >= limit) return answer(Invitation::GuestsFull);
+    hall.invited.push_back(request.visitor_id);
+    answer(Invitation::Sent);
+}
+
 void dismissGuest(Session& session, const Packet_C2S_RemoveVisitorRelation& request) {
     std::erase_if(session.state<Hall>().guests, [&](const HallRelation& g) { return g.roleId == request.visitor_id; });
 }
@@ -191,6 +211,7 @@ void planTheft(Session& session, const Packet_C2S_EnterEstateNtf&) {
 const Feature estateHall([](Sandbox& sandbox) {
     sandbox.on(tellHall);
     sandbox.on(draw);
+    sandbox.on(invite);
     sandbox.on(dismissGuest);
     sandbox.on(leaveMaster);
     sandbox.on(changePost);

@@ -58,7 +58,7 @@ SandboxGang veteranGang() {
                      .icon = 7,
                      .contris = 1200,
                      .alliance = 1,
-                     .declaration = {"同心协力，共闯江湖。", "Đồng lòng chung sức, cùng vào giang hồ."},
+                     .declaration = {"同心协力，共闯江湖。", "Đồng tâm hiệp lực, cùng xông pha giang hồ."},
                      .board = {"今晚戌时帮派驻地集合，共讨首领。", "Tối nay tập trung ở đại bản doanh đánh thủ lĩnh."},
                      .owner = VETERAN_NAME,
                      .defSkill = 1,

@@ -4,10 +4,13 @@
 
 #include "game/protocol/LoginTicket.h"
 #include "game/protocol/protocol_s2c_login.h"
+#include "game/tables/xml_scene.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/RoleRegistry.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/TableWords.h"
 
 namespace ink::sandbox {
 namespace {
@@ -22,6 +25,27 @@ struct Gate {
     std::set<std::string> takenNames;
     std::size_t namesSuggested = 0;
 };
+
+/// Whether someone of the world goes by the name in either edition: a scripted player, the veteran where the sandbox
+/// plays him, or an NPC of a city.
+bool isWorldName(const Sandbox& sandbox, const std::string& name) {
+    if (scriptedNamed(name)) return true;
+    if (sandbox.playerKind == RoleKind::Veteran && VETERAN_NAME.isEither(name)) return true;
+    for (const auto& [sceneId, scene] : g_sceneConfig) {
+        for (const auto& [npcId, npc] : scene.npc) {
+            // The tables may be either edition's: the name is looked for in both words.
+            for (const Edition edition : {Edition::Chinese, Edition::Vietnamese}) {
+                if (tableWord(edition, g_sceneConfig, npc.name) == name) return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A name is taken by a role made before in this run, or by anyone of the world.
+bool isNameTaken(Sandbox& sandbox, const std::string& name) {
+    return sandbox.state<Gate>().takenNames.contains(name) || isWorldName(sandbox, name);
+}
 
 /// A sandbox that plays the veteran hands it to the first login that has no role.
 void offerVeteran(Sandbox& sandbox, const Packet_C2S_Login& login) {
@@ -68,10 +92,16 @@ void answerRoleQuery(Session& session, const Packet_C2S_QueryRole& request) {
     for (const auto& page : cutIntoPages(whole, &Packet_S2C_QueryRoleResult::roles, ROLES_PER_PAGE)) session.send(page);
 }
 
+/// The next name of the round that nobody has, so that a role may take it as it comes.
 void suggestName(Session& session, const Packet_C2S_LoginGenRandName&) {
-    const std::size_t turn = session.sandbox.state<Gate>().namesSuggested++;
-    session.send(Packet_S2C_LoginGenRandName{std::string(SURNAMES[turn % SURNAMES.size()]) +
-                                             GIVEN_NAMES[turn % GIVEN_NAMES.size()]});
+    const auto nameAt = [](std::size_t turn) {
+        return std::string(SURNAMES[turn % SURNAMES.size()]) + GIVEN_NAMES[turn % GIVEN_NAMES.size()];
+    };
+    std::size_t& turn = session.sandbox.state<Gate>().namesSuggested;
+    const std::size_t round = SURNAMES.size() * GIVEN_NAMES.size();
+    std::string name = nameAt(turn++);
+    for (std::size_t tries = 1; tries < round && isNameTaken(session.sandbox, name); ++tries) name = nameAt(turn++);
+    session.send(Packet_S2C_LoginGenRandName{name});
 }
 
 void createRole(Session& session, const Packet_C2S_CreateRole& request) {
@@ -79,10 +109,11 @@ void createRole(Session& session, const Packet_C2S_CreateRole& request) {
     Gate& gate = sandbox.state<Gate>();
     const auto login = gate.logins.find(session.clientPort);
     if (login == gate.logins.end()) return session.close();
-    if (!gate.takenNames.insert(request.rolename).second) {
+    if (isNameTaken(sandbox, request.rolename)) {
         return session.send(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused});
     }
 
+    gate.takenNames.insert(request.rolename);
     Role& role = sandbox.createRole(RoleKind::New);
     RoleRecord& record = role.state<RoleRecord>();
     record.rolename = request.rolename;

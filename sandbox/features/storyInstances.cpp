@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "game/formulas/instanceCosts.h"
 #include "game/formulas/instances.h"
 #include "game/protocol/protocol_c2s_instance.h"
@@ -23,6 +26,12 @@ constexpr std::size_t IDS_PER_PAGE = 10;
 constexpr int LEVELS_OF_GRACE = 5;
 /// A grade byte is two halves that add up: 6 and 7 make a plain win; below 4 is the mark of a loss.
 constexpr std::uint8_t PASS_GRADE = 0x67;
+
+/// The drops of a cleared gate that the role has not yet taken out of the instance.
+struct GateDrops {
+    explicit GateDrops(Role&) {}
+    std::vector<WonItem> items;
+};
 
 const CopyNpc& opponentOf(const StoryCopyConfig& copy, int npcId) {
     const auto found = std::ranges::find(copy.level.npc, npcId, &CopyNpc::id);
@@ -53,9 +62,18 @@ void passGate(Session& session, const StoryCopyConfig& copy) {
                           .item = {dropsOf(copy.id).back()}};
     grantReward(session, {.money = static_cast<double>(reward.money)});
     session.state<ClearedInstances>().ids.insert(copy.id);
-    giveItem(session, reward.item[0].id, 1, reward.item[0].quality);
+    // The pass popup shows the drop once the fight has been played; it reaches the bag, with its tip, as the player
+    // leaves the cleared instance, and not while the fight that wins it is still on screen.
+    session.state<GateDrops>().items.push_back(reward.item[0]);
     session.send(Packet_S2C_PassGateRewardNtf{reward});
     countStoryWin(session, copy.id);
+}
+
+/// Leaving an instance hands over what its cleared gate dropped.
+void handOverDrops(Session& session, const Packet_C2S_LeaveSingleInstanceNtf&) {
+    for (const WonItem& item : std::exchange(session.state<GateDrops>().items, {})) {
+        giveItem(session, item.id, item.count, item.quality);
+    }
 }
 
 void fight(Session& session, const Packet_C2S_SingleInstanceFight& request) {
@@ -104,7 +122,7 @@ const Feature storyInstances([](Sandbox& sandbox) {
     sandbox.on(chargeForFight);
     sandbox.on(listStrategies);
     sandbox.on([](Session&, const Packet_C2S_EnterSingleInstanceNtf&) {});
-    sandbox.on([](Session&, const Packet_C2S_LeaveSingleInstanceNtf&) {});
+    sandbox.on(handOverDrops);
 });
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_activeness.h"
 #include "game/toolkit/Ornaments.h"
+#include "platform/engine/Label.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace ink::test {
 namespace {
@@ -108,11 +110,32 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     findOpen<ActivitiesLayer>()->updateRechargeBtn();
     EXPECT_TRUE(hasRing(picture("UI/430_1.png")));
     EXPECT_FALSE(shows(picture("UI/062.png")));
+    // The gift only moves on: a status of the first stage leaves the button be, and once both are paid the bar gains
+    // none but the second stage's.
+    const auto recharged = [](int status) {
+        g_leadHero.recharge_status = status;
+        findOpen<ActivitiesLayer>()->updateRechargeBtn();
+    };
+    recharged(0);
+    EXPECT_TRUE(shows(picture("UI/430_1.png")));
+    recharged(2);
+    EXPECT_FALSE(shows(picture("UI/430_1.png")));
+    recharged(0);
+    EXPECT_FALSE(shows(picture("UI/062.png")));
+    recharged(1);
+    EXPECT_TRUE(hasRing(picture("UI/430_1.png")));
 
     openDailyEvents();
     const std::string before = waitFor(containing("00:01:")).shownText();
     advance(3);
     EXPECT_LT(waitFor(containing("00:01:")).shownText(), before);
+    // The countdown hangs in red from its top a little under its own button.
+    const auto& countdown = dynamic_cast<const Label&>(waitFor(containing("00:01:")));
+    const Rect escapeButton = waitFor(picture("UI/051.png")).parent()->screenBounds();
+    EXPECT_EQ(countdown.color(), Color::RED);
+    EXPECT_EQ(countdown.layout().fontSize, 12);
+    EXPECT_NEAR(countdown.screenBounds().top(), escapeButton.y - 2, 0.01);
+    EXPECT_NEAR(countdown.screenBounds().center().x, escapeButton.center().x, 0.01);
 
     EXPECT_FALSE(shows(picture("UI/057.png")));
     g_wrestWarInfo = WrestWarInfo{{WAR_APPLYING, Countdown::startingNow(3600)}};
@@ -120,6 +143,8 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     updateBtnAction(BTN_TREASUREWAR, true);
     push(Packet_s2c_Activity_Status{ACTIVITY_HUNTBIRD, 60});
     EXPECT_TRUE(hasRing(picture("UI/057.png")));
+    advance(1);
+    EXPECT_THAT(allLayoutFaults(*findOpen<DailyLayer>()), testing::IsEmpty());
     screenshot("activity/daily");
     tap(picture("UI/051.png"));
     EXPECT_FALSE(findOpen<DailyLayer>());

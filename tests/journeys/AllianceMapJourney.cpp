@@ -230,6 +230,24 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     enterOwnBaseFromTheWorldMap();
     EXPECT_FALSE(map().sealPointer());
     transfer(BORDER);
+    // The leader's statue is his figure at its large size, towering over the spot that takes the taps, and his crown
+    // rides above its head.
+    const Button& statue = *map().statue();
+    const auto part = [&statue](const std::string& picture) -> Rect {
+        for (const Node* child : statue.children()) {
+            if (child->picturePath() == picture) return child->bounds();
+        }
+        ADD_FAILURE() << "the statue lacks " << picture;
+        return {};
+    };
+    const int leader = g_alliLeaderInfo.hero_id != 0 ? g_alliLeaderInfo.hero_id : 100000;
+    waitUntil([&] { return part(fmt::format("Body/{}_big.png", leader)).height > 0; });
+    const Rect body = part(fmt::format("Body/{}_big.png", leader));
+    EXPECT_GT(body.height, statue.size().height * 1.5);
+    EXPECT_NEAR(body.center().x, statue.size().width / 2, 0.5);
+    EXPECT_NEAR(body.y, 0, 0.5) << "it stands on the spot";
+    EXPECT_GE(part("Effect/1320193").y, body.top() - 1) << "the crown rides above the head";
+    screenshot("alliances/statue");
     tap(*map().statue());
     EXPECT_TRUE(shows("LEAGUE_99")) << "no event runs";
 

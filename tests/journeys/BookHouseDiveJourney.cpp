@@ -220,5 +220,16 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack
     EXPECT_TRUE(tipped(g_bookshouse->kDrawLots.at(1).maxTips));
 }
 
+// A dive that gathered a single kind keeps the four slots of its result row, and fills them from the left.
+TEST_F(BookHouseDiveJourney, TheResultRowKeepsItsFourSlots) {
+    launchBare();
+    bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 5}}, .over = true};
+    DiveResultPanel::show(1);
+    DiveResultPanel& panel = waitFor<DiveResultPanel>();
+    EXPECT_EQ(countOf(picture("UI/ui_4_93.png").in(panel)), 4);
+    EXPECT_EQ(panel.shownCount(1), "×5");
+    EXPECT_TRUE(panel.offersLots());
+}
+
 }  // namespace
 }  // namespace ink::test

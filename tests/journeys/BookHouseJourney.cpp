@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
@@ -15,6 +17,8 @@
 #include "game/tables/xml_bookshouse.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/CachedFiles.h"
+#include "platform/engine/Assets.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -111,9 +115,20 @@ TEST_BOTH_EDITIONS(BookHouseJourney, TheVeteranPicksAHouseAndSpendsItsFreeDiveBe
     EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.keyNum"), ":", keysHeld - 1})));
     leaveTheDive();
 
+    // The frames that the dives read from the cache go with the lobby's scene, to be read again by the next visit.
+    std::vector<std::pair<std::string, SheetPtr>> held;
+    for (const auto& [file, framesGo] : lobby.diveResources()) {
+        const std::string base = file.substr(0, file.rfind('.'));
+        if (!framesGo || !isInCache(file)) continue;
+        if (SheetPtr frames = assets().findSheet(base)) held.emplace_back(base, frames);
+    }
+    ASSERT_FALSE(held.empty());
+    EXPECT_TRUE(lobby.diveResources().contains(
+        fmt::format("NPCModel/{}_zd.plist", g_bookshouse->kNpcGroup.begin()->second.model_id)));
     tap(picture("UI/ui_7_56_1.png").in(lobby));
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_ExitNtf>(), 1);
+    for (const auto& [base, frames] : held) EXPECT_NE(assets().findSheet(base), frames) << base;
 }
 
 TEST_BOTH_EDITIONS(BookHouseJourney, ANewRoleWithNoHouseOpenStillAsksAndIsRefused) {
@@ -150,6 +165,22 @@ TEST_BOTH_EDITIONS(BookHouseJourney, ExchangesABookAndRecoloursWhatCanNoLongerBe
     const double first = g_pBookshouseInfo.resource(1);
     EXPECT_EQ(exchange.resourceLabel(1).text(), std::to_string(static_cast<int>(first)));
     screenshot("bookhouse/exchange");
+
+    // An arrow at each end of the resources shows where more of them lie hidden, to the right first.
+    const auto arrowsPointRight = [&exchange] {
+        std::vector<bool> rightward;
+        for (const Node* arrow : picture("UI/ui_4_113_1.png").in(exchange).all())
+            rightward.push_back(arrow->rotation() > 0);
+        return rightward;
+    };
+    EXPECT_THAT(arrowsPointRight(), testing::ElementsAre(true));
+    drag(exchange.resourceLabel(4), {-80, 0});
+    EXPECT_THAT(arrowsPointRight(), testing::ElementsAre(false));
+    // At the end the last amount is whole in view.
+    const int lastKind = static_cast<int>(g_books->reses.size());
+    const Node& strip = *exchange.resourceLabel(lastKind).parent()->parent();
+    EXPECT_LE(exchange.resourceLabel(lastKind).screenBounds().right(), strip.screenBounds().right());
+    drag(exchange.resourceLabel(4), {80, 0});
 
     tap(exchange.bookCell(1));
     waitFor<ItemsInformationLayer>();

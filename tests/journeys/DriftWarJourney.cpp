@@ -1,5 +1,8 @@
 #include <functional>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -12,6 +15,9 @@
 #include "game/state/DriftStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/toolkit/Download.h"
+#include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
@@ -50,6 +56,15 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
     DriftFightLayer& raft = waitFor<DriftFightLayer>();
     EXPECT_EQ(server.count<Packet_C2S_DriftWarReady>(), 1);
+    // Every figure that may come aboard, the assassin's too, is at hand before the raft shows.
+    std::vector<std::string> figures;
+    for (const auto& [id, enemy] : g_drift->enemies) {
+        for (const char* move : {"_dj", "_gj", "_pd", "_zd", "_sw"}) {
+            for (const std::string& file : animationFiles(fmt::format("NPCModel/{}{}", enemy.xmlModel, move)))
+                figures.push_back(file);
+        }
+    }
+    EXPECT_THAT(Download::missingAmong(figures), testing::IsEmpty());
     // Auto fight is on after login: off first, so that the player picks the bandit.
     ASSERT_TRUE(isDriftAutoFight);
     tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
@@ -266,6 +281,33 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     waitWhileBusy();
     EXPECT_FALSE(driftTeam);
     EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
+}
+
+// A river picked tells what its run pays: for reaching the end, and for the assassin on the rivers that have one.
+TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
+    enterGameAsVeteran();
+    openLobby();
+    const int withAssassin = *sceneId == 2 ? 3 : 2;
+    ASSERT_FALSE(g_drift->courses.at(withAssassin).xmlAssassinName.empty());
+    ASSERT_TRUE(g_drift->courses.at(1).xmlAssassinName.empty());
+    for (const int scene : {withAssassin, 1}) {
+        const DriftCourse& course = g_drift->courses.at(scene);
+        tap(text(course.xmlName).in(a<DriftWarLayer>()));
+        waitWhileBusy();
+        const bool assassin = !course.xmlAssassinName.empty();
+        EXPECT_TRUE(shows(text(course.xmlPassName).in(a<TipLayer>()))) << scene;
+        EXPECT_TRUE(shows(text(course.xmlPassItems).in(a<TipLayer>()))) << scene;
+        EXPECT_FALSE(shows(containing("*0").in(a<TipLayer>()))) << scene;
+        if (assassin) {
+            EXPECT_TRUE(shows(text(course.xmlAssassinName).in(a<TipLayer>()))) << scene;
+            EXPECT_TRUE(shows(text(course.xmlAssassinItems).in(a<TipLayer>()))) << scene;
+        }
+        EXPECT_EQ(countOf(a<TipLayer>()), 1) << "the box of the river before has closed";
+        screenshot(assassin ? "drift/riverRewards" : "drift/riverRewardsNoAssassin");
+    }
+    // The shown river's tile changes nothing.
+    tap(text(g_drift->courses.at(1).xmlName).in(a<DriftWarLayer>()));
+    EXPECT_FALSE(shows(a<TipLayer>()));
 }
 
 TEST_BOTH_EDITIONS(DriftWarJourney, TheGuideLeadsThroughTheLobbyToTheRaft) {

@@ -43,7 +43,7 @@ protected:
 TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndLeavesAMaster) {
     enterGameAsVeteran();
     auto& hall = openHall();
-    EXPECT_TRUE(shows(text(edition == Edition::Chinese ? "山庄：听雨山庄" : "Sơn trang: Thính Vũ Trang").in(hall)));
+    EXPECT_TRUE(shows(text(edition == Edition::Chinese ? "山庄：听雨山庄" : "Sơn trang: Thính Vũ").in(hall)));
     EXPECT_TRUE(shows(containing("12/30").in(hall)));
     EXPECT_TRUE(shows(text(nameOf(9)).in(hall)));
     EXPECT_FALSE(shows(text(nameOf(13)).in(hall))) << "a fourth guest has no slot";

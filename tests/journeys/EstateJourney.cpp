@@ -13,6 +13,7 @@
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/state/EstateHallStore.h"
 #include "game/state/EstateStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/MenuSlots.h"
@@ -20,6 +21,7 @@
 #include "game/tables/xml_heroes.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Estate.h"
+#include "sandbox/EstateHall.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -231,6 +233,48 @@ TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
     strip.scrollToEnd();
     settle();
     EXPECT_TRUE(shows(text(others[13].charac_name).in(lists)));
+}
+
+// A friend's head in the strip invites him to be a guest of the hall: the server's answer floats up as a tip, whether
+// the invitation went out, waits already, or finds every place of the hall taken.
+TEST_BOTH_EDITIONS(EstateJourney, InvitesAFriendAsAGuestAndReadsTheAnswer) {
+    enterGameAsVeteran();
+    sandbox::Hall& hall = server.player().state<sandbox::Hall>();
+    const std::vector<HallRelation> allGuests = hall.guests;
+    const auto isFree = [&](std::int64_t id) {
+        const auto isHim = [id](const HallRelation& relation) { return relation.roleId == id; };
+        return std::ranges::none_of(allGuests, isHim) && std::ranges::none_of(hall.masters, isHim);
+    };
+    hall.guests.resize(1);
+    enterOwnEstate();
+    tap(picture("UI/ui_13_461.png"));
+    auto& lists = waitFor<MorePlayerLayer>();
+    advance(1);
+    ASSERT_TRUE(membersOf(EstateList::Friends).held);
+    std::vector<EstateMember> free;
+    std::ranges::copy_if(membersOf(EstateList::Friends).held->members, std::back_inserter(free),
+                         [&](const EstateMember& member) { return isFree(member.charac_id); });
+    ASSERT_GE(free.size(), 2U);
+    const auto invite = [&](const EstateMember& member) {
+        tap(a<PictureButton>().in(lists).near(text(member.charac_name).in(lists)));
+        tap("MOUNTAIN_VILLA_15");
+        settle();
+    };
+
+    invite(free[0]);
+    EXPECT_TRUE(tipped("estate.request.ok"));
+    EXPECT_EQ(server.last<Packet_C2S_CreateVisitorRelation>().visitor_id, free[0].charac_id);
+    screenshot("estate/invited");
+    advance(3);
+    invite(free[0]);
+    EXPECT_TRUE(tipped("estate.request.wait")) << "asked already";
+
+    // With every place of the hall taken, another friend cannot be asked.
+    hall.guests = allGuests;
+    advance(3);
+    invite(free[1]);
+    EXPECT_TRUE(tipped("my.visitor.full"));
+    EXPECT_EQ(server.count<Packet_C2S_CreateVisitorRelation>(), 3);
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
+#include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_servant.h"
+#include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/estate/EstateSlaveryLayer.h"
 #include "game/screens/estate/OtherEstateLayer.h"
 #include "game/screens/estate/SelfEstateLayer.h"
 #include "game/screens/estate/ServantPopups.h"
 #include "game/screens/friends/FriendLayer.h"
+#include "game/screens/guide/GuideBubble.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/EstateStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_estate.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Player.h"
 
 namespace ink::test {
 namespace {
@@ -111,6 +116,45 @@ TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatc
     EXPECT_EQ(EstateInfo.molestTimes, 1);
     waitFor<SingleBattleLayer>();
     expectSamePurse();
+}
+
+// The guide's last series: the player draws money, calls the servant, takes her massage and her dance, and leaves.
+TEST_BOTH_EDITIONS(EstateServantJourney, TheGuideLeadsThroughTheEstateToItsEnd) {
+    record().guid_step = 901;
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    ASSERT_TRUE(shows(a<GuideBubble>().in(a<SelfEstateLayer>()))) << "the estate's first step is on its ground";
+    screenshot("estate/guideDraw");
+
+    Player player{*this};
+    player.playUntil([] { return g_leadHero.guid_step == 902; });
+    settle();
+    EXPECT_TRUE(shows(a<GuideBubble>().in(a<SelfEstateLayer>()))) << "the servant's call is on the ground";
+    screenshot("estate/guideServant");
+    // The bubble points at her head; the round buttons of the ground stand before her waist.
+    tapServant(EstateInfo.servantLvl);
+    for (const int step : {EstateSlaveryLayer::GUIDE_MASSAGE, EstateSlaveryLayer::GUIDE_DANCE}) {
+        player.playUntil([step] { return g_leadHero.guid_step == step; });
+        settle();
+        EXPECT_TRUE(shows(a<GuideBubble>().in(a<EstateSlaveryLayer>()))) << "the servant's step " << step;
+        screenshot(step == EstateSlaveryLayer::GUIDE_MASSAGE ? "estate/guideMassage" : "estate/guideDance");
+        // Then on the button of the service's own popup.
+        player.playUntil([this] { return shows(a<GuideBubble>().in(a<ServantActionPopup>())); });
+        EXPECT_EQ(g_leadHero.guid_step, step);
+        if (step != EstateSlaveryLayer::GUIDE_MASSAGE) continue;
+        // Closed unused, the popup hands the bubble back to the servant's screen.
+        tapAt({10, SCREEN.height / 2});
+        waitUntilGone(a<ServantActionPopup>());
+        EXPECT_TRUE(shows(a<GuideBubble>().in(a<EstateSlaveryLayer>())));
+    }
+    player.playSeries();
+    EXPECT_EQ(record().guid_step, GUIDE_BETWEEN_SERIES);
+    EXPECT_EQ(server.count<Packet_C2S_GetEstateReward>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_EstateServantMassage>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_EstateServantDance>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_ExitEstateNtf>(), 1);
 }
 
 }  // namespace

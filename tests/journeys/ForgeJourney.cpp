@@ -317,7 +317,9 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     const auto follow = [this](const Target& control, int nextStep) {
         const Rect area = waitFor(control).screenBounds();
         const Point spot = waitFor<GuideBubble>().toScreen({});
-        EXPECT_LT((spot - area.center()).length(), 30) << control.description;
+        // The bubble may stand beside the control, so as to leave its cost in sight, but it points at it.
+        const Rect reach{area.origin() - Point{12, 12}, Size{area.width + 24, area.height + 24}};
+        EXPECT_TRUE(reach.contains(spot)) << control.description;
         screenshot(fmt::format("forge/guide-{}", g_leadHero.guid_step));
         tap(control);
         EXPECT_EQ(g_leadHero.guid_step, nextStep);

@@ -80,15 +80,17 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "一二三四五六");
     advance(3);
     screenshot("friends/add");
-    type(a<EditBox>(), townsName("燕归人"));
+    // A friend whose name the box's six letters take whole, in both editions.
+    const std::string friendsName = townsName("沈青崖");
+    type(a<EditBox>(), friendsName);
     tap(text("friend.label.add").in(a<AddFriendPanel>()));
     tap("common.label.ok");
     EXPECT_TRUE(tipped("friend.label.addEnemySuc"));
-    EXPECT_FALSE(isFriend(townsName("燕归人")));
-    tap(townsName("燕归人"));
+    EXPECT_FALSE(isFriend(friendsName));
+    tap(friendsName);
     tap("common.label.delete");
     EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Enemy);
-    EXPECT_FALSE(shows(text(townsName("燕归人")).in(a<FriendLayer>())));
+    EXPECT_FALSE(shows(text(friendsName).in(a<FriendLayer>())));
 }
 
 TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {

@@ -115,9 +115,20 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     EXPECT_EQ(server.last<c2S_GodWeaponQueryStrategy>().seal_level, 3);
 
     for (int seal = 3; seal <= 4; ++seal) {
+        const std::int32_t antecedents = record().antecedents;
         tap("GOD_WEAPON_0");
         EXPECT_EQ(server.last<c2S_OpenGodWeaponGrave>().seal_level, seal);
         tap("battle.label.result");
+        // The popup lists all that the seal pays: its money, its antecedents and its items, as the server paid them.
+        const ResourceReward& paid = data_Utils_xmlUtils_getGodWeaponById(2)->sealRewards.at(seal);
+        const Target won = a<GraveWonPopup>();
+        waitFor(won);
+        advance(1);
+        EXPECT_TRUE(shows(text("common.label.antecedent").in(won))) << seal;
+        EXPECT_TRUE(shows(text(std::to_string(paid.antecedent)).in(won))) << seal;
+        EXPECT_TRUE(shows(text(std::to_string(static_cast<int>(paid.money))).in(won))) << seal;
+        EXPECT_EQ(record().antecedents - antecedents, paid.antecedent) << seal;
+        if (seal == 3) screenshot("godweapon/sealWon");
         tap("battle.label.leaveInstance");
         waitFor<MagicArmsLayerGrave>();
     }

@@ -179,7 +179,7 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     EXPECT_FALSE(shows(ofHero<HeroHead>(g_leadHero.hero_id)));
     screenshot("heroes/upgrade");
     completedInstance.clear();
-    tap("innerforce.tip.got");
+    tap("upgradeHero.label.getCards");
     EXPECT_TRUE(tipped("text.upgradeHero.copy"));
     tap("upgradeHero.label.withCards");
     tap("common.label.yes");
@@ -192,7 +192,7 @@ TEST_BOTH_EDITIONS(HeroesJourney, UpgradesWithCardsAndGoldAndInherits) {
     EXPECT_TRUE(shows(containing("*15, 300")));
     tap("common.label.yes");
     EXPECT_TRUE(shows(commonText("tip.upgradeHero.max") + "!"));
-    EXPECT_FALSE(shows("innerforce.tip.got"));
+    EXPECT_FALSE(shows("upgradeHero.label.getCards"));
     advance(4);
     screenshot("heroes/upgrade-top");
     tapClose(a<UpgradeHeroLayer>());

@@ -11,14 +11,17 @@
 #include "game/screens/instances/StoryOpponent.h"
 #include "game/screens/instances/StrategyLayer.h"
 #include "game/state/InstanceStore.h"
+#include "game/state/ItemStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_copy.h"
+#include "game/tables/xml_items.h"
 #include "platform/engine/EditBox.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
+#include "sandbox/Instances.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
 
@@ -151,10 +154,14 @@ TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
     EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 0);
 
     const double silver = g_leadHero.money;
+    const int drop = sandbox::dropsOf(BAMBOO_GROVE).back().id;
+    const std::string dropName = g_items.at(drop).itemName;
+    const int dropsHeld = getCurrentItemCount(drop);
     tap(a<StoryOpponent>());
     waitFor<SingleBattleLayer>();
     EXPECT_NE(g_leadHero.guid_step, 202);
     waitFor("common.label.conform", 60);
+    EXPECT_FALSE(tipped(dropName)) << "the drop waits for the fight that wins it to be played";
     // Each panel announces what it pays, and the two add up to what the server booked.
     const double forTheFight = g_leadHero.money - silver;
     EXPECT_GT(forTheFight, 0);
@@ -162,8 +169,13 @@ TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
     tap("common.label.conform");
     waitFor<InstancePassPopup>();
     EXPECT_TRUE(shows(containing(fmt::format("* {}", formatWhole(g_leadHero.money - silver - forTheFight)))));
+    advance(1);
+    EXPECT_TRUE(shows(text(dropName).in(a<InstancePassPopup>())));
+    EXPECT_FALSE(tipped(dropName));
     tap("battle.label.leaveInstance");
     waitFor<SceneLayer>();
+    EXPECT_TRUE(tipped(dropName)) << "it reaches the bag as the instance is left";
+    EXPECT_EQ(getCurrentItemCount(drop), dropsHeld + 1);
     expectBooksAgree();
     EXPECT_TRUE(completedInstance.contains(BAMBOO_GROVE));
     EXPECT_EQ(currentTask.task_step, TASK_STEP_HAND_IN);

@@ -21,8 +21,10 @@
 #include "game/state/RoleStore.h"
 #include "game/state/StoredAccount.h"
 #include "game/tables/xml_loadingTip.h"
+#include "game/tables/xml_scene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
+#include "platform/base/Files.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -30,6 +32,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/RoleRegistry.h"
+#include "sandbox/TableWords.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -37,6 +40,10 @@ namespace {
 
 using sandbox::RoleKind;
 using sandbox::RoleRecord;
+using testing::HasSubstr;
+
+/// The elder of the first village, who gives the first tasks.
+constexpr int VILLAGE_ELDER = 300002;
 
 class LoginJourney : public Journey {
 protected:
@@ -118,6 +125,7 @@ TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect)
     for (int turn = 0; turn < 4; ++turn) jump(31);
     EXPECT_EQ(countOf("common.alert.serDisConn"), 1);
     EXPECT_FALSE(shows("common.alert.exitGame"));
+    EXPECT_THAT(readFile(dataFolder() / "inkblade.log").value(), HasSubstr("has not answered for 30 seconds"));
     screenshot("login/lost");
 
     tap("common.label.connAgain");
@@ -308,6 +316,32 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     EXPECT_TRUE(g_isLoginInGame);
     EXPECT_EQ(g_leadHero.rolename, "一二三四五六");
     EXPECT_EQ(g_leadHero.hero_id, 100002);
+}
+
+// Nobody may take the name of someone the world already has: a townsman, in this edition's words or the other's, or
+// the elder of the first village, whose name in Chinese the box can hold in either edition.
+TEST_BOTH_EDITIONS(LoginJourney, TheNamesOfTheWorldAreRefusedToANewRole) {
+    prepare();
+    connect();
+    const EditBox& nameBox = waitFor<EditBox>();
+    const sandbox::ScriptedPlayer& townsman = *sandbox::scriptedIn(sandbox::WorldPart::Townsman).front();
+    const std::string elder = g_sceneConfig.at(FIRST_CITY_MAP).npc.at(VILLAGE_ELDER).name;
+    const std::vector<std::string> taken{townsman.name.chinese, townsman.name.vietnamese,
+                                         sandbox::tableWord(Edition::Chinese, g_sceneConfig, elder)};
+    for (const std::string& name : taken) {
+        type(nameBox, name);
+        tap("login.label.create");
+        EXPECT_TRUE(tipped("login.label.nameError")) << name;
+        EXPECT_EQ(server.last<Packet_C2S_CreateRole>().rolename, name);
+        ASSERT_TRUE(shows(a<RegisterLayer>())) << name;
+        advance(3);
+    }
+    EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), static_cast<int>(taken.size()));
+
+    type(nameBox, sandbox::NEWCOMER_NAME.in(edition));
+    tap("login.label.create");
+    waitUntilGone(a<RegisterLayer>());
+    EXPECT_EQ(server.player().state<RoleRecord>().rolename, sandbox::NEWCOMER_NAME.in(edition));
 }
 
 TEST_F(LoginJourney, BackingOutOfRoleCreationReturnsWhereThePlayerCameFrom) {

@@ -16,6 +16,7 @@
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_escapeKill.h"
+#include "game/toolkit/LoadingNode.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -219,6 +220,8 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     waitFor<GrandMotherLayer>();
     screenshot("bridge/granny");
     tap("bridge.label.geiwo");
+    // Her animations are read from the cache: the box says so while they come.
+    EXPECT_TRUE(shows(text("common.label.loadingTip").in(a<LoadingNode>())));
     BridgeLayer& bridge = waitFor<BridgeLayer>();
     screenshot("bridge/open");
 

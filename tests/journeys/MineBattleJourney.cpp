@@ -87,6 +87,8 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     EXPECT_EQ(map.scoreText(2), "9");
     advance(1.5);
     EXPECT_THAT(map.timeLine().text(), testing::HasSubstr(commonText("MINE_BATTLE_4")));
+    // The time left and the panel's counts read in hours, minutes and seconds.
+    EXPECT_THAT(map.timeLine().text(), testing::MatchesRegex(".*00:[0-5][0-9]:[0-5][0-9]"));
     tap(picture("UI/533.png"));
     advance(1);
     EXPECT_TRUE(map.isScorePanelExpanded());
@@ -184,10 +186,10 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EachRecordTellsWhatIsLeftOfTheCountdowns) 
     // The panel shows the fight's records at its next second. The attack pause shows its last second as 00:00, as
     // the panel shows a count once a second after lowering it, and its words from the next second on.
     const auto fightPause = [&panel] { return panel.fightCooldown().text(); };
-    waitUntil([&] { return fightPause() == dateFormate(1, ClockFormat::MinutesSeconds); }, 2);
+    waitUntil([&] { return fightPause() == "00:00:01"; }, 2);
     EXPECT_LE(panel.gatherPauseLeft(), pause - g_mineBattle->mineIntervalReduceOneKill);
     advance(1);
-    EXPECT_EQ(fightPause(), dateFormate(0, ClockFormat::MinutesSeconds));
+    EXPECT_EQ(fightPause(), "00:00:00");
     advance(1);
     EXPECT_EQ(fightPause(), commonText("battle.label.allowFight"));
     EXPECT_TRUE(shows(commonText("battle.label.restoreHealthCD")));

@@ -19,6 +19,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/ItemCell.h"
 #include "platform/engine/Director.h"
@@ -93,6 +94,20 @@ TEST_BOTH_EDITIONS(QuestJourney, AFinishedTaskOpensAFunctionThatFliesIntoTheMenu
     screenshot("quests/in-the-menu");
     tap(*menu.item(MenuSlot::Strengthen));
     EXPECT_TRUE(shows(text("text.strengthen.label").in(a<BaseLayer>())));
+}
+
+// The tracker's line of what to do is as much the tracker as its head: a tap on it walks the hero to the step's NPC and
+// starts the talk, in place of walking the hero to the ground under the line.
+TEST_BOTH_EDITIONS(QuestJourney, ATapOnTheTrackersGoalWalksToTheStepsNpc) {
+    enterAt({1, 2}, 1, GUIDE_BETWEEN_SERIES);
+    const Target goal = containing("0/1").in(a<TaskTipLayer>());
+    EXPECT_TRUE(shows(goal));
+    screenshot("quests/tracker-goal");
+
+    tap(goal);
+    waitFor<NPCTalkDialog>(30);
+    hearOutThisStep();
+    EXPECT_EQ(server.last<Packet_C2S_TaskAccept>().task_id, 2);
 }
 
 TEST_F(QuestJourney, ATalkTaskIsWalkedFromTheTrackerAndStartsASeriesOfTheGuide) {

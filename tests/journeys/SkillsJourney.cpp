@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_skill.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -7,6 +10,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ScrollStore.h"
 #include "game/state/SkillStore.h"
+#include "game/tables/Texts.h"
 #include "game/tables/xml_heroes.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Skills.h"
@@ -92,6 +96,16 @@ TEST_BOTH_EDITIONS(SkillsJourney, DragsASkillIntoTheSlotsAndRaisesIt) {
     EXPECT_TRUE(shows(containing("kunfu.text.needheroLevel")));
     expectSamePurse();
     screenshot("skills/raised");
+}
+
+// A level at the top of the range has no level after it: the hero's level that it asks for is that top.
+TEST_F(SkillsJourney, ASkillAtTheTopOfTheRangeAsksForNoLevelBeyondIt) {
+    enterGameAsVeteran();
+    openTab();
+    constexpr int TOP = std::numeric_limits<int>::max();
+    findLearntSkill(LEAD, OWN_SKILL)->level = TOP;
+    tap(gridSkill(OWN_SKILL));
+    EXPECT_TRUE(shows(joinWords({commonText("kunfu.text.needheroLevel"), std::to_string(TOP)})));
 }
 
 // The reply names no skill: what goes is the skill that was asked for, whatever the tab has selected meanwhile.

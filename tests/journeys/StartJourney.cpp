@@ -40,7 +40,7 @@ constexpr const char* RECOMMENDATION = "recommond=1";
 constexpr const char* NEW_ROLE_CARD = "UI/ui_7_221_1.png";
 constexpr Point SERVER_NAME{405, 308};
 constexpr int CHANNEL_INT = 1, CHANNEL_EXT = 2, CHANNEL_91 = 20001, CHANNEL_LENOVO = 20036, CHANNEL_360 = 20007,
-              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033, CHANNEL_MEIZU = 20035;
+              CHANNEL_DROMEL = 20012, CHANNEL_SOCIAL = 20033, CHANNEL_MEIZU = 20035, CHANNEL_VESK = 20002;
 
 class StartJourney : public Journey {
 protected:
@@ -168,6 +168,38 @@ TEST_F(StartJourney, ANewMakerAccountLogsInByItselfAfterARestart) {
             EXPECT_EQ(content.find(form), std::string::npos) << file.path();
         }
     }
+}
+
+// A maker's build whose record lets no guest in greets nobody and sends the player to the account form: from the
+// login button while no account is stored, and from the server's name while no server is.
+TEST_F(StartJourney, AMakersBuildWithoutGuestsAsksForAnAccountFirst) {
+    channel = CHANNEL_VESK;
+    server.web.fail(RECOMMENDATION);
+    launch();
+    g_platform.isHaveGuest = false;
+    tap("common.label.ok");
+    EXPECT_FALSE(shows(picture("UI/ui_4_69.png"))) << "the welcome line's icon";
+    EXPECT_FALSE(shows(containing(commonText("login.label.welGuest"))));
+    EXPECT_TRUE(shows(picture("UI/078.png")));
+    screenshot("start/without-guests");
+    tapAt(SERVER_NAME);
+    waitFor<LoginAccountLayer>();
+    EXPECT_FALSE(shows(a<ServerRoleLayer>()));
+    tap(picture("UI/form_back.png").in(a<LoginAccountLayer>()));
+    waitUntilGone(a<LoginAccountLayer>());
+
+    server.web.release();
+    tap(loginButton());
+    waitFor(recommendedServer().name);
+    tap(loginButton());
+    waitFor<LoginAccountLayer>();
+    EXPECT_EQ(storedLoginID(), "") << "no guest was made";
+    logInThroughTheForm();
+    advance(1.5);
+    EXPECT_FALSE(shows(containing(commonText("login.label.changeAccount"))));
+    tap(loginButton());
+    waitFor<RegisterLayer>();
+    EXPECT_EQ(logins(), 1);
 }
 
 TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {

@@ -1,7 +1,13 @@
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
 #include "game/screens/login/UpdateLayer.h"
+#include "game/tables/Texts.h"
+#include "platform/shell/DesktopBridge.h"
 #include "platform/shell/Device.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/Settings.h"
@@ -116,6 +122,37 @@ TEST_F(StartUpJourney, ANewerBundleLeadsToTheStoreOrQuits) {
     offer("2.0.0.1\n1.0.1");
     tap("update.label.update");
     EXPECT_TRUE(hasExited());
+}
+
+// An app that cannot restart itself after an update asks the player to, in the words of its text table or, where the
+// table lacks them, in its own; the notice's one button quits.
+TEST_F(StartUpJourney, AnAppThatCannotRestartAsksThePlayerToAndQuits) {
+    struct StuckBridge : DesktopBridge {
+        void restartGame() override { throw std::runtime_error("the app cannot restart itself"); }
+    };
+    for (const bool tableHasTheNotice : {true, false}) {
+        SCOPED_TRACE(tableHasTheNotice ? "with the notice" : "without it");
+        launch();
+        InkChannel_Help::install(std::make_unique<StuckBridge>());
+        expectError("the app cannot restart itself");
+        if (!tableHasTheNotice) {
+            // The package's table, one entry a line, but for the notice.
+            std::istringstream lines(readFile(appPackageFolder() / "Language/language_zh-Hans.json").value());
+            std::string table;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.find("\"update.tip.finished\"") == std::string::npos) table += line + "\n";
+            }
+            writeFile(cachePath() / "Language/language_zh-Hans.json", table);
+            loadTexts(Edition::Chinese, {cachePath()});
+            ASSERT_EQ(findText("update.tip.finished"), nullptr);
+        }
+        // The first round installed its version.
+        offer(tableHasTheNotice ? "2.0.0.1" : "2.0.0.2");
+        waitFor(tableHasTheNotice ? text(commonText("update.tip.finished")) : text("Please restart game!"));
+        if (!tableHasTheNotice) screenshot("login/restart-by-hand");
+        tap("common.label.ok");
+        EXPECT_TRUE(hasExited());
+    }
 }
 
 TEST_F(StartUpJourney, OneChannelAsksBeforeUsingTheMobileNetwork) {

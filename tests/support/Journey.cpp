@@ -100,6 +100,7 @@ void Journey::boot() {
     AppOptions options{.settingsFile = folder.path() / "settings.json", .dataFolder = dataFolder(), .channel = channel};
     if (!channel && edition == Edition::Vietnamese) options.channel = VIETNAMESE_CHANNEL;
     options.display.headless = !windowed;
+    options.display.window = windowSize;
     server.writeSettings(options.settingsFile);
     app = std::make_unique<App>(options);
     InkTipLayer::sharedTip().shown.connect(watcher, [this](const auto& tip) { tips.emplace_back(tip); });

@@ -12,6 +12,7 @@
 
 #include "game/tables/Edition.h"
 #include "platform/base/Files.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "sandbox/Language.h"
 #include "sandbox/Sandbox.h"
@@ -186,6 +187,8 @@ protected:
     std::optional<int> channel;
     /// A window of its own, drawn every frame, for a benchmark of what a player's machine carries.
     bool windowed = false;
+    /// That window's size in the desktop's points.
+    Size windowSize = DisplayOptions{}.window;
 
     /// The floating tips that `tipped` has not counted.
     std::vector<std::string> tips;

@@ -18,6 +18,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/PopupPanel.h"
 #include "game/toolkit/Window.h"
 #include "platform/engine/Button.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -115,6 +116,14 @@ std::string Player::move() {
     if (play.shows(a<SingleBattleLayer>())) {
         play.advance(1);
         return "watch the fight";
+    }
+    if (const auto* popup = dynamic_cast<const PopupPanel*>(top);
+        popup && play.shows(a<GuideBubble>()) && !play.shows(onTop(a<CloseButton>()))) {
+        // The guide points past a popup that has no close button: a player taps beside its panel to close it.
+        const Rect panel = visibleArea(popup->panel());
+        const std::string what = "beside " + typeName(typeid(*top));
+        play.tapAt({panel.x / 2, panel.center().y});
+        return what;
     }
     if (top && play.shows(onTop(a<CloseButton>()))) {
         // Nothing more to do here: a player closes the window.

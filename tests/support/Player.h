@@ -9,9 +9,10 @@ namespace ink::test {
 
 /// Plays a journey's client as a new user does: it follows what the game points at and nothing else. It answers the
 /// top window first: an alert's first button, the talk, the new level, a newly opened function, the guide's bubble, a
-/// fight's result and reward, and a window with nothing left to do is closed; on the main scene it follows the story
-/// instance's opponent and the task tracker. So a step that leads nowhere, or a screen that keeps its player, stops
-/// the journey where it happened. See docs/testing.md.
+/// fight's result and reward, and a window with nothing left to do is closed (a popup without a close button by a tap
+/// beside it, when the guide points past it); on the main scene it follows the story instance's opponent and the
+/// task tracker. So a step that leads nowhere, or a screen that keeps its player, stops the journey where it
+/// happened. See docs/testing.md.
 ///
 ///     Player player{*this};
 ///     player.playSeries();                  // a series of the guide, to its end

@@ -108,7 +108,10 @@ void receive_and_dispatch_all_Packet() {
 
 void keepLive() {
     const bool delivering = std::exchange(heardSinceKeepLive, false);
-    if (g_isLoginInGame && g_keepLiveTimeOut && !delivering) return loseConnection();
+    if (g_isLoginInGame && g_keepLiveTimeOut && !delivering) {
+        GAME_LOG("the game server has not answered for {} seconds", KEEP_LIVE_SECONDS);
+        return loseConnection();
+    }
     send(Packet_C2S_KeepLive{});
     g_keepLiveTimeOut = true;
 }

@@ -42,7 +42,7 @@ double skillLevelUpCost(const SkillConfig& skill, int level, int targetLevel) {
 }
 
 double skillStepCost(const SkillConfig& skill, int level) {
-    return skillLevelUpCost(skill, level, level + 1);
+    return skillLevelUpCost(skill, level, saturatingAdd(level, 1));
 }
 
 std::optional<int> bookTeaching(int skillId) {
@@ -68,7 +68,7 @@ std::string skillDescriptionAt(std::string_view description, int level) {
         const std::optional<double> base = expanded < MAX_EXPANDED_PAIRS ? takeBracedNumber(afterPair) : std::nullopt;
         const std::optional<double> step = base ? takeBracedNumber(afterPair) : std::nullopt;
         if (base && step) {
-            shown += formatNumber(*base + (level - 1) * *step);
+            shown += formatNumber(*base + saturatingAdd(level, -1) * *step);
             rest = afterPair;
             ++expanded;
         } else {

@@ -13,14 +13,18 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
     const auto header = readRecord<PacketSegmentHeader>(chunk);
     if (chunking == Chunking::JoinedOrEmpty && header.isFirst() && !header.isLast() && header.data_len == 0) {
         hasBegun = false;
+        quiet = false;
         return ProtocolPacket(chunk.type());
     }
     if (header.isFirst()) {
         hasBegun = true;
+        quiet = false;
         joined = ProtocolPacket(chunk.type());
     }
     if (!hasBegun) {
-        logWarning("message {}: dropped a chunk that follows no first one", chunk.type());
+        // The rest of a reply that was dropped, or whose first chunk was lost, is told of once.
+        if (!quiet) logWarning("message {}: dropped a chunk that follows no first one", chunk.type());
+        quiet = !header.isLast();
         return std::nullopt;
     }
     // Not every paged reply marks its last page reliably, so only a joined one ends there.
@@ -37,11 +41,11 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
     if (std::cmp_not_equal(header.offset, joinedBytes) && std::cmp_not_equal(header.offset, afterPrefix)) {
         logWarning("message {}: dropped a joined reply, as its chunk at byte {} follows {} bytes", chunk.type(),
                    header.offset, joinedBytes);
-        return drop();
+        return drop(header);
     }
     if (joined.size() + chunk.size() > MAX_JOINED_BODY_SIZE) {
         logWarning("message {}: dropped a joined reply that grew past {} bytes", chunk.type(), MAX_JOINED_BODY_SIZE);
-        return drop();
+        return drop(header);
     }
     joined.JoinPacket(chunk);
     if (!header.isLast()) return std::nullopt;
@@ -49,8 +53,9 @@ std::optional<ProtocolPacket> ChunkAssembly::accept(ProtocolPacket chunk, Chunki
     return std::exchange(joined, ProtocolPacket());
 }
 
-std::nullopt_t ChunkAssembly::drop() {
+std::nullopt_t ChunkAssembly::drop(const PacketSegmentHeader& header) {
     hasBegun = false;
+    quiet = !header.isLast();
     joined = ProtocolPacket();
     return std::nullopt;
 }

@@ -74,9 +74,11 @@ public:
     std::optional<ProtocolPacket> accept(ProtocolPacket chunk, Chunking chunking, std::size_t prefixBytes = 0);
 
 private:
-    std::nullopt_t drop();
+    std::nullopt_t drop(const PacketSegmentHeader& header);
 
     bool hasBegun = false;
+    /// Whether the chunks that follow belong to a reply already told of as dropped, until its last one.
+    bool quiet = false;
     ProtocolPacket joined;
 };
 

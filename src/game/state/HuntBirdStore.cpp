@@ -27,7 +27,7 @@ bool updateScore(HuntBirdInfo& info, int scoreAdd) {
     info.hunt_score = saturatingAdd(info.hunt_score, scoreAdd);
     const auto& areas = g_huntBird->areas;
     const HuntLevelConfig* here = areas.find(info.hunt_Lvl);
-    const HuntLevelConfig* next = areas.find(info.hunt_Lvl + 1);
+    const HuntLevelConfig* next = areas.find(saturatingAdd(info.hunt_Lvl, 1));
     if (!here || !next) return false;
     if (saturatingDifference(info.hunt_score, here->areaExp) < next->areaExp - here->areaExp) return false;
     info.hunt_Lvl += 1;

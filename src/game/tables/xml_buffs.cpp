@@ -6,33 +6,40 @@ namespace ink {
 
 namespace {
 
-/// An effect's growth is in the field of the same name followed by "Update".
-constexpr std::pair<int, std::string_view> EFFECT_FIELDS[] = {
-    {0, "hurtCoefficient"},
-    {1, "protectiveHeal"},
-    {2, "attackPercent"},
-    {3, "defensePercent"},
-    {4, "fixedAttack"},
-    {5, "fixedDefense"},
-    {6, "knowing"},
-    {7, "crit"},
-    {8, "back"},
-    {9, "dodge"},
-    {10, "lifeRecover"},
-    {11, "addanger"},
-    {12, "avoidDamage"},
-    {13, "guardBreakDamage"},
-    {17, "innerAtk"},
-    {18, "innerDef"},
-    {19, "outterAtk"},
-    {20, "outterDef"},
-    {21, "cureAddPercent"},
-    {22, "cureAddition"},
-    {23, "lifeLostPercent"},
-    {28, "minusCritVal"},
-    {29, "minusCritPer"},
-    {30, "rebound"},
-    {31, "hit"},
+struct EffectField {
+    int number;
+    std::string_view value;
+    /// What each level above the first adds; none for an effect that does not grow. The anger a buff adds grows by
+    /// its own amount.
+    std::string_view growth;
+};
+
+constexpr EffectField EFFECT_FIELDS[] = {
+    {0, "hurtCoefficient", "hurtCoefficientUpdate"},
+    {1, "protectiveHeal", "protectiveHealUpdate"},
+    {2, "attackPercent", "attackPercentUpdate"},
+    {3, "defensePercent", "defensePercentUpdate"},
+    {4, "fixedAttack", "fixedAttackUpdate"},
+    {5, "fixedDefense", "fixedDefenseUpdate"},
+    {6, "knowing", "knowingUpdate"},
+    {7, "crit", "critUpdate"},
+    {8, "back", "backUpdate"},
+    {9, "dodge", "dodgeUpdate"},
+    {10, "lifeRecover", "lifeRecoverUpdate"},
+    {11, "addanger", "addanger"},
+    {12, "avoidDamage", "avoidDamageUpdate"},
+    {13, "guardBreakDamage", "guardBreakDamageUpdate"},
+    {17, "innerAtk", "innerAtkUpdate"},
+    {18, "innerDef", "innerDefUpdate"},
+    {19, "outterAtk", "outterAtkUpdate"},
+    {20, "outterDef", "outterDefUpdate"},
+    {21, "cureAddPercent", "cureAddPercentUpdate"},
+    {22, "cureAddition", "cureAdditionUpdate"},
+    {23, "lifeLostPercent", ""},
+    {28, "minusCritVal", ""},
+    {29, "minusCritPer", ""},
+    {30, "rebound", ""},
+    {31, "hit", ""},
 };
 
 }  // namespace
@@ -41,10 +48,10 @@ void readCell(const Cell& cell, BuffConfig& buff) {
     READ_FIELDS(cell, buff, buffName, buffIcon, isDizziness, specialEffect, buffinfo);
 
     std::map<int, BuffEffect> effects;
-    for (const auto& [number, field] : EFFECT_FIELDS) {
-        if (!cell[field].isPresent()) continue;
-        readCell(cell[field], effects[number].value);
-        readOptionalCell(cell[std::string(field) + "Update"], effects[number].growth);
+    for (const EffectField& field : EFFECT_FIELDS) {
+        if (!cell[field.value].isPresent()) continue;
+        readCell(cell[field.value], effects[field.number].value);
+        if (!field.growth.empty()) readOptionalCell(cell[field.growth], effects[field.number].growth);
     }
     buff.effects = {cell.path(), std::move(effects)};
 }

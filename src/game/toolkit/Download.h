@@ -17,7 +17,9 @@ const std::string& FTP_HOST();
 void resetAllResource();
 
 /// Fetches files from the resource host into the cache, under the same relative path. A file is asked for once,
-/// however many wait for it; one that fails is asked for again by its next caller.
+/// however many wait for it. A request that gets no whole answer, or a broken one, is made twice more, after a pause
+/// each time, and then the file counts as missing; its next caller asks again. A file that the disk cannot keep is
+/// held in memory for the rest of the run.
 struct Download {
     /// `done` learns whether the file is now in the cache, unless `owner` has ended. It never runs inside the call.
     static void downloadFile(const std::string& path, const Owner& owner, std::function<void(bool stored)> done);
@@ -29,6 +31,8 @@ struct Download {
 
     /// Those of the files that neither the cache nor the app package holds.
     static std::vector<std::string> missingAmong(std::vector<std::string> paths);
+    /// Those of the files that the cache does not hold, whatever the app package has.
+    static std::vector<std::string> missingFromCache(std::vector<std::string> paths);
 
     /// Deletes a cached file that turned out to be broken. False when the cache does not hold it.
     static bool discard(const std::string& path);

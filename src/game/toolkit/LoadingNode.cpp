@@ -29,13 +29,16 @@ void LoadingNode::finish(std::function<void()> next) {
     bar().setPercentInDelay(100, 4, 0.02);
 }
 
-void withResources(const std::vector<std::string>& paths, std::function<void()> next) {
-    const std::vector<std::string> missing = Download::missingAmong(paths);
+void withResources(const std::vector<std::string>& paths, std::function<void()> next, ResourceCheck check) {
+    const std::vector<std::string> missing =
+        check.cacheOnly ? Download::missingFromCache(paths) : Download::missingAmong(paths);
     if (missing.empty()) return next();
 
-    LoadingNode& box = LoadingNode::show(commonText("common.tip.downloadRes"));
-    box.bar().setPercentInDelay(80);
-    Download::downloadFilesList(missing, box, [&box, next = std::move(next)] { box.finish(next); });
+    LoadingNode& box = LoadingNode::show(commonText(check.tipKey));
+    box.bar().setPercent(check.firstPercent);
+    box.bar().setPercentInDelay(check.waitingPercent);
+    Download::downloadFilesList(check.fetchAll ? paths : missing, box,
+                                [&box, next = std::move(next)] { box.finish(next); });
 }
 
 const UnlistedScreen<LoadingNode> unlisted{"stands in for a screen whose pictures are on their way"};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/toolkit/Window.h"
@@ -29,8 +30,20 @@ private:
     Handle<InkLoadingBar> loadingBar;
 };
 
+/// Which files count as there, and which are asked for when one is not.
+struct ResourceCheck {
+    /// Only what the cache holds counts, not the app package's copies.
+    bool cacheOnly = false;
+    /// Once one is missing every file is asked for again, not only the missing ones.
+    bool fetchAll = false;
+    /// The box's words, where its bar starts, and how far it runs while the files are on their way.
+    std::string_view tipKey = "common.tip.downloadRes";
+    double firstPercent = 0;
+    double waitingPercent = 80;
+};
+
 /// Runs `next` once the files have been asked for, behind the loading box; at once if none is missing.
 /// A file that fails to arrive stops nothing: the screen shows its placeholder.
-void withResources(const std::vector<std::string>& paths, std::function<void()> next);
+void withResources(const std::vector<std::string>& paths, std::function<void()> next, ResourceCheck check = {});
 
 }  // namespace ink

@@ -4,18 +4,42 @@
 
 namespace ink {
 
+namespace {
+
+constexpr Size ARROW{12.5, 8};
+
+}  // namespace
+
 void addScrollHints(ScrollView& view, double margin) {
-    constexpr Size ARROW{12.5, 8};
     const Rect area = view.bounds();
+    Node& parent = *view.parent();
     const double x = area.center().x;
-    Node& up = view.parent()->add<DynamicSprite>("UI/ui_4_113_1.png").sized(ARROW).at(x, area.top() + 4);
-    Node& down = view.parent()->add<DynamicSprite>("UI/ui_4_113_3.png").sized(ARROW).at(x, area.y - 4);
+    Node& up = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(ARROW).at(x, area.top() + 4);
+    Node& down = parent.add<DynamicSprite>("UI/ui_4_113_3.png").sized(ARROW).at(x, area.y - 4);
 
     const auto follow = [&view, &up, &down, margin] {
         up.setVisible(view.offset().y >= view.minOffset().y + margin);
         down.setVisible(view.offset().y <= view.maxOffset().y - margin);
     };
     view.scrolled.connect(up, follow);
+    follow();
+}
+
+void addSideScrollHints(ScrollView& view, double margin) {
+    constexpr double QUARTER_TURN = 90;
+    const Rect area = view.bounds();
+    Node& parent = *view.parent();
+    // The arrow that points up, turned to point along the view.
+    const double y = area.center().y;
+    Node& left = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(ARROW).at(area.x - 4, y);
+    Node& right = parent.add<DynamicSprite>("UI/ui_4_113_1.png").sized(ARROW).at(area.right() + 4, y);
+    left.setRotation(-QUARTER_TURN);
+    right.setRotation(QUARTER_TURN);
+    const auto follow = [&view, &left, &right, margin] {
+        left.setVisible(view.offset().x <= view.maxOffset().x - margin);
+        right.setVisible(view.offset().x >= view.minOffset().x + margin);
+    };
+    view.scrolled.connect(left, follow);
     follow();
 }
 

@@ -8,4 +8,7 @@ namespace ink {
 /// Call it once the content has its size.
 void addScrollHints(ScrollView& view, double margin);
 
+/// The same left and right of a horizontal view.
+void addSideScrollHints(ScrollView& view, double margin);
+
 }  // namespace ink

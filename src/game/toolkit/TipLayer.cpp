@@ -11,13 +11,10 @@ namespace {
 
 constexpr double NO_WRAP = std::numeric_limits<double>::max();
 
-/// How far a box keeps from the screen's edges, so that its frame never runs against one.
-constexpr double EDGE_GAP = 4;
-
-/// The step that brings a stretch within 0 and `limit`, `EDGE_GAP` from either end where it fits so; its start wins
+/// The step that brings a stretch within 0 and `limit`, `edgeGap` from either end where it fits so; its start wins
 /// when it is too long.
-double stepInto(double start, double length, double limit) {
-    const double gap = length + 2 * EDGE_GAP <= limit ? EDGE_GAP : 0;
+double stepInto(double start, double length, double limit, double edgeGap) {
+    const double gap = length + 2 * edgeGap <= limit ? edgeGap : 0;
     return std::max(std::min(start, limit - gap - length), gap) - start;
 }
 
@@ -28,10 +25,10 @@ FloatingBox::FloatingBox() {
     setTouchPriority(TOUCH_OVER_WINDOWS);
 }
 
-void FloatingBox::keepOnScreen() {
+void FloatingBox::keepOnScreen(double edgeGap) {
     const Rect box = screenBounds();
-    setPosition(position() +
-                Point{stepInto(box.x, box.width, SCREEN.width), stepInto(box.y, box.height, SCREEN.height)});
+    setPosition(position() + Point{stepInto(box.x, box.width, SCREEN.width, edgeGap),
+                                   stepInto(box.y, box.height, SCREEN.height, edgeGap)});
 }
 
 void FloatingBox::placeNear(const Node& control) {

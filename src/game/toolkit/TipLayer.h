@@ -17,8 +17,11 @@ public:
         anyTouchCloses = true;
         return *this;
     }
-    /// Moves it as little as brings all of it onto the screen.
-    void keepOnScreen();
+    /// How far a box that is brought onto the screen keeps from its edges, so that its frame never runs against one.
+    static constexpr double EDGE_GAP = 4;
+
+    /// Moves it as little as brings all of it onto the screen, `edgeGap` from its edges where it fits so.
+    void keepOnScreen(double edgeGap = EDGE_GAP);
     /// Puts it over the control that it explains, or under it where there is no room.
     void placeNear(const Node& control);
 

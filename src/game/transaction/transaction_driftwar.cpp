@@ -18,7 +18,6 @@ namespace ink {
 namespace {
 
 /// The most rest-income times that a role holds.
-constexpr int MOST_REST_INCOME = 10;
 /// The chat call's tip waits for the lobby to be up.
 constexpr double CALL_TIP_DELAY = 0.2;
 
@@ -266,9 +265,10 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
             if (const auto ticket = getCurrentItemId(DRIFT_TICKET_MODEL)) setCurrentItemCount(*ticket, -1);
             showTipText(joinWords({commonText("drift.label.ticket"), commonText("drift.label.addOneTime")}));
             break;
-        default: return showTip("common.label.notEnoughGold");
+        case DriftIncomeResult::TooLittleGold: return showTip("common.label.notEnoughGold");
+        default: return;
     }
-    g_leadHero.drift_rest_income = std::min(MOST_REST_INCOME, saturatingAdd(g_leadHero.drift_rest_income, 1));
+    g_leadHero.drift_rest_income = saturatingAdd(g_leadHero.drift_rest_income, 1);
     driftSceneChanged.emit();
 }
 

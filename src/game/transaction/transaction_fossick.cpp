@@ -8,6 +8,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_fossickItem.h"
 #include "game/toolkit/Messages.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -133,7 +134,7 @@ void transaction_FossickGrowupResult(const Packet_S2C_FossickGrowupResult& reply
         HuntBox& box = board.boxes[index];
         switch (reply.box_status[index]) {
             case FossickGrowth::Rose:
-                box.level = std::min(box.level + 1, FOSSICK_TOP_LEVEL);
+                box.level = std::min(saturatingAdd(box.level, 1), FOSSICK_TOP_LEVEL);
                 box.isClicking = false;
                 if (run) run->isAutoGrowing = false;
                 break;

@@ -34,6 +34,8 @@ bool Assets::Entry::inUse() const {
 void Assets::setSearchFolders(std::vector<std::string> folders) {
     searchFolders = std::move(folders);
     cache.clear();
+    heldFiles.clear();
+    heldBytes = 0;
 }
 
 std::optional<std::string> Assets::resolve(std::string_view path) const {
@@ -45,7 +47,17 @@ std::optional<std::string> Assets::resolve(std::string_view path) const {
     return std::nullopt;
 }
 
+bool Assets::holdFile(std::string path, std::string bytes) {
+    const auto held = heldFiles.find(path);
+    const std::size_t replaced = held == heldFiles.end() ? 0 : held->second.size();
+    if (heldBytes - replaced + bytes.size() > HELD_FILES_ROOM) return false;
+    heldBytes = heldBytes - replaced + bytes.size();
+    heldFiles.insert_or_assign(std::move(path), std::move(bytes));
+    return true;
+}
+
 std::optional<std::string> Assets::read(std::string_view path) const {
+    if (const auto held = heldFiles.find(path); held != heldFiles.end()) return held->second;
     const auto file = resolve(path);
     return file ? readFile(*file) : std::nullopt;
 }

@@ -27,7 +27,7 @@ using SheetPtr = std::shared_ptr<const Sheet>;
 /// Finds the game's files and keeps the pictures and sheets it has read.
 class Assets {
 public:
-    /// Searched in order: the download cache, then the package. Forgets all that was read.
+    /// Searched in order: the download cache, then the package. Forgets all that was read or held.
     void setSearchFolders(std::vector<std::string> folders);
     /// The file for a path. An absolute path stands for itself; a relative one cannot leave the search folders.
     std::optional<std::string> resolve(std::string_view path) const;
@@ -39,6 +39,12 @@ public:
     /// The pair `base` + ".plist" and `base` + ".pvr.ccz". Null, and reported, when either is missing or broken.
     SheetPtr sheet(std::string_view base);
     SheetPtr findSheet(std::string_view base);
+
+    /// Keeps a file that could not be written to the first search folder, and finds it before any folder's, until the
+    /// folders change. False, keeping nothing, once the files held so take `HELD_FILES_ROOM` bytes.
+    bool holdFile(std::string path, std::string bytes);
+    bool holdsFile(std::string_view path) const { return heldFiles.contains(path); }
+    static constexpr std::size_t HELD_FILES_ROOM = std::size_t{64} << 20;
 
     /// Makes the next lookup read the file again.
     void forget(std::string_view path);
@@ -84,6 +90,8 @@ private:
     void trim(std::size_t arriving);
 
     std::vector<std::string> searchFolders;
+    std::map<std::string, std::string, std::less<>> heldFiles;
+    std::size_t heldBytes = 0;
     std::map<std::string, Entry, std::less<>> cache;
     std::size_t lookups = 0;
     /// The frames painted, the lookups and the copies made when the last copies were let go.

@@ -1,6 +1,7 @@
 #include "platform/engine/Director.h"
 
 #include <chrono>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -79,7 +80,9 @@ void Director::step() {
     const Renderer& renderer = window->renderer();
     if (!changed && !shownAgain && !renderer.awaitsPictures() && !renderer.awaitsText()) return;
     const bool drawn = drawFrame(drawing == Drawing::Everything ? Painting::Changes : Painting::Nothing);
-    if (drawing == Drawing::Everything && (drawn || shownAgain)) window->present();
+    if (drawing == Drawing::Everything && (drawn || shownAgain)) {
+        window->present(drawn ? renderer.paintedAreas() : std::span<const SDL_Rect>{});
+    }
     if (drawn) ++drawnFrames;
 }
 
@@ -174,6 +177,8 @@ TexturePtr Director::screenshot() {
     // What is read is the whole state, big pictures included.
     awaitPictures();
     drawFrame(Painting::Current);
+    // The next frame is painted against this one, which the window has not shown.
+    window->forgetShown();
     return window->readPixels();
 }
 

@@ -73,6 +73,11 @@ std::pair<std::size_t, std::string> frameNumber(pugi::xml_node key) {
 
 }  // namespace
 
+bool isWholeDocument(std::string_view plist) {
+    pugi::xml_document document;
+    return static_cast<bool>(document.load_buffer(plist.data(), plist.size()));
+}
+
 Sheet parseFrameList(std::string_view plist, const TexturePtr& texture) {
     pugi::xml_document document;
     if (const auto parsed = document.load_buffer(plist.data(), plist.size()); !parsed) {

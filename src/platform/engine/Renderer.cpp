@@ -60,6 +60,10 @@ constexpr std::size_t MOST_AREAS = 16;
 
 constexpr std::size_t NOTHING_HIDES = ~std::size_t{0};
 
+/// Shapes that may come or go at one place in the order of a frame and still be found as such; past that many, the
+/// shapes on either side count as changed.
+constexpr std::size_t MOST_SKIPPED = 32;
+
 /// Opaque parts as large as this hide what lies below them, up to this many at once; a smaller one only widens a cover
 /// that it makes a larger rectangle with.
 constexpr long LEAST_COVER = 32L * 32;
@@ -168,6 +172,9 @@ struct Renderer::Shape {
     SDL_Rect bounds{};
     /// What it paints opaque, within the bounds; follows from the rest.
     SDL_Rect opaque{};
+    /// The node that drew it, which pairs the shapes of two frames: as a mark only, never followed, and no part of what
+    /// it looks like.
+    const Node* node = nullptr;
 
     bool operator==(const Shape& other) const {
         return kind == other.kind && picture == other.picture && from == other.from && to == other.to &&
@@ -287,7 +294,9 @@ void Renderer::drawSelf(Node& node) {
     const Transform unflipped = state.toWindow;
     if (node.flipX_) state.toWindow = state.toWindow * Transform{.a = -1, .tx = node.width()};
     if (node.flipY_) state.toWindow = state.toWindow * Transform{.d = -1, .ty = node.height()};
+    drawing = &node;
     trap("draw", [&] { node.draw(*this); });
+    drawing = nullptr;
     state.toWindow = unflipped;
 }
 
@@ -391,6 +400,7 @@ void Renderer::note(Shape shape) {
     shape.clip = clip;
     if (!SDL_IntersectRect(&shape.bounds, &clip, &shape.bounds)) return;
     shape.opaque = opaquePartOf(shape);
+    shape.node = drawing;
     noted.push_back(shape);
     if (holds(shape.opaque, toPixels(screenToWindow(Rect{{}, SCREEN})))) hiding = noted.size() - 1;
 }
@@ -568,6 +578,10 @@ void Renderer::addCover(const SDL_Rect& opaque, std::size_t index) {
     covers.push_back({joined, index});
 }
 
+std::span<const SDL_Rect> Renderer::paintedAreas() const {
+    return areas;
+}
+
 bool Renderer::hasChanged() {
     findChangedAreas();
     return !areas.empty();
@@ -592,19 +606,43 @@ void Renderer::findChangedAreas() {
     std::size_t after = 0;
     while (after < common - first && noted[noted.size() - 1 - after] == painted[painted.size() - 1 - after]) ++after;
 
-    if (noted.size() == painted.size()) {
-        // Shapes that moved or took another look, each in its place.
-        for (std::size_t index = first; index < noted.size() - after; ++index) {
-            if (noted[index] == painted[index]) continue;
-            addSeenPart(noted[index].bounds, index, covers);
-            addSeenPart(painted[index].bounds, index, paintedCovers);
+    // Between those, the shapes of the same node are paired in their order, so that a shape that comes or goes changes
+    // only its own place, and not all that lies between it and another change: a pair that differs changes where
+    // either lies, and so does a shape left without a pair. Where every shape that covers a pixel in either frame is
+    // in a pair that looks the same, in the same order, the pixel is the same in both, whatever pairs them.
+    const std::size_t notedEnd = noted.size() - after;
+    const std::size_t paintedEnd = painted.size() - after;
+    std::size_t one = first;
+    std::size_t other = first;
+    const auto changesIn = [&](std::size_t notedUntil, std::size_t paintedUntil) {
+        for (; one < notedUntil; ++one) addSeenPart(noted[one].bounds, one, covers);
+        for (; other < paintedUntil; ++other) addSeenPart(painted[other].bounds, other, paintedCovers);
+    };
+    while (one < notedEnd && other < paintedEnd) {
+        if (noted[one].node == painted[other].node) {
+            if (noted[one] == painted[other]) {
+                ++one;
+                ++other;
+            } else {
+                changesIn(one + 1, other + 1);
+            }
+            continue;
         }
-    } else {
-        for (std::size_t index = first; index < noted.size() - after; ++index)
-            addSeenPart(noted[index].bounds, index, covers);
-        for (std::size_t index = first; index < painted.size() - after; ++index)
-            addSeenPart(painted[index].bounds, index, paintedCovers);
+        // The nearest pair further on: shapes that came before it, or went; or else both count as changed.
+        std::size_t skip = 1;
+        for (; skip <= MOST_SKIPPED; ++skip) {
+            if (one + skip < notedEnd && noted[one + skip].node == painted[other].node) {
+                changesIn(one + skip, other);
+                break;
+            }
+            if (other + skip < paintedEnd && noted[one].node == painted[other + skip].node) {
+                changesIn(one, other + skip);
+                break;
+            }
+        }
+        if (skip > MOST_SKIPPED) changesIn(one + 1, other + 1);
     }
+    changesIn(notedEnd, paintedEnd);
     // Each area takes in the scaled copies it cuts, and areas that have come to lie close are joined again.
     for (bool grown = clipsAfresh; grown;) {
         grown = false;

@@ -55,6 +55,9 @@ public:
     /// Paints the frame noted since `beginFrame`, all of it or only what changed since the last painted frame, and
     /// tells whether any pixel was painted. Left unpainted, a frame has cost only its working out.
     bool paint(bool whole);
+    /// The window pixels that the last `paint` painted, in a few areas that may overlap: all of them where it painted
+    /// the whole frame.
+    std::span<const SDL_Rect> paintedAreas() const;
     /// Whether the noted frame looks any different from the painted one.
     bool hasChanged();
     /// The target no longer shows the last painted frame: the next is painted whole.
@@ -134,6 +137,8 @@ private:
     std::size_t hiding = 0;
     /// The child that held such a shape, this frame and the last one: as a mark only, never followed.
     const Node* hidingNode = nullptr;
+    /// The node whose own shapes are being noted.
+    const Node* drawing = nullptr;
     const Node* lastHidingNode = nullptr;
     std::vector<Shape> painted;
     /// The window size of the painted frame; nothing painted is known while it is empty.

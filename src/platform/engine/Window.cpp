@@ -1,9 +1,31 @@
 #include "platform/engine/Window.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/Director.h"
 #include "platform/engine/Sdl.h"
 
 namespace ink {
+namespace {
+
+/// Where a present leaves its mark.
+constexpr SDL_Rect CORNER{0, 0, 1, 1};
+/// Presents in a row whose window buffer had not kept the frame shown before, after which it is not asked again.
+constexpr int MOST_UNKEPT = 8;
+
+/// The window pixel at the corner, as the device reads it back from where it paints.
+std::optional<std::uint32_t> cornerPixel(SDL_Renderer* device) {
+    std::uint32_t pixel = 0;
+    if (SDL_RenderReadPixels(device, &CORNER, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) != 0) return std::nullopt;
+    return pixel;
+}
+
+}  // namespace
 
 Window::Window(const DisplayOptions& options) {
     if (options.headless) {
@@ -30,6 +52,9 @@ void Window::openDesktopWindow(const DisplayOptions& options) {
     device = ownOrThrow(SDL_CreateRenderer(desktop.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer,
                         "draw in the window");
     drawer.emplace(device);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        frames.emplace(device);
     stopTextInput();
 }
 
@@ -52,30 +77,77 @@ void Window::resize(Size size) {
 }
 
 bool Window::prepareTarget() {
-    SDL_RendererInfo info{};
-    if (!desktop || (SDL_GetRendererInfo(device.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)) {
+    if (!marksFrames()) return true;
+    SDL_SetRenderTarget(device.get(), nullptr);
+    // Where the window's buffer still holds the frame shown last, the changes are painted straight into it: a
+    // rasteriser without a graphics card spends as long on copying a whole frame as on all the rest.
+    // A window that has changed its size has a buffer of the new size, which holds nothing yet.
+    const Size size = pixelSize();
+    if (shownFrameKept && size == shownSize) {
+        paintedStraight = true;
         return true;
     }
-    SDL_SetRenderTarget(device.get(), nullptr);
-    const Size size = pixelSize();
-    if (!frame || size != frameSize) {
-        const SDL_Rect pixels = toPixels({{}, size});
-        frame.reset(
-            SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h),
-            SDL_DestroyTexture);
-        if (frame) SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
-        frameSize = size;
-        drawer->forgetPainted();
-    }
-    return frame && SDL_SetRenderTarget(device.get(), frame.get()) == 0;
+    const FrameTexture::Target target = frames->prepare(size);
+    // A window of another size has buffers of its own, which may keep frames where the last ones did not.
+    if (target == FrameTexture::Target::Made) unkeptInARow = 0;
+    // A new frame holds nothing, the window painted into directly keeps nothing of its own, and the frame does not
+    // hold what was painted straight into the window meanwhile: each is painted whole.
+    const bool straight = std::exchange(paintedStraight, false);
+    if (target != FrameTexture::Target::Kept || straight) drawer->forgetPainted();
+    return target != FrameTexture::Target::Window;
 }
 
-void Window::present() {
-    if (SDL_GetRenderTarget(device.get())) {
-        SDL_SetRenderTarget(device.get(), nullptr);
-        SDL_RenderCopy(device.get(), frame.get(), nullptr, nullptr);
+void Window::present(std::span<const SDL_Rect> changed) {
+    SDL_Renderer* const target = device.get();
+    if (!marksFrames()) return SDL_RenderPresent(target);
+    // What was painted straight into the window's buffer may have left a clip there.
+    SDL_RenderSetClipRect(target, nullptr);
+    bool cornerPainted =
+        std::ranges::any_of(changed, [](const SDL_Rect& area) { return SDL_HasIntersection(&area, &CORNER); });
+    if (frames->isTarget()) {
+        // Painted into a picture of its own: copied whole, or where the window's buffer may hold the frame shown
+        // last, only what changed, and the corner that its mark took.
+        if (mark && shownFrameKept) {
+            std::vector<SDL_Rect> areas(changed.begin(), changed.end());
+            areas.push_back(CORNER);
+            frames->copyToWindow(areas);
+        } else {
+            frames->copyToWindow();
+        }
+        cornerPainted = true;
     }
-    SDL_RenderPresent(device.get());
+    leaveMark(cornerPainted);
+    SDL_RenderPresent(target);
+    shownFrameKept = keepsShownFrame();
+    shownSize = pixelSize();
+}
+
+bool Window::marksFrames() const {
+    return desktop && frames;
+}
+
+bool Window::keepsShownFrame() {
+    if (!mark || unkeptInARow >= MOST_UNKEPT) return false;
+    const bool kept = cornerPixel(device.get()) == mark;
+    unkeptInARow = kept ? 0 : unkeptInARow + 1;
+    return kept;
+}
+
+void Window::leaveMark(bool cornerPainted) {
+    const std::optional<std::uint32_t> last = std::exchange(mark, std::nullopt);
+    if (unkeptInARow >= MOST_UNKEPT) return;
+    // Only the lowest bits of the corner are the mark's: the rest is the frame's own, and the same as in the last
+    // mark unless the corner was painted since, which reading it back would wait for.
+    const std::optional<std::uint32_t> painted = cornerPainted || !last ? cornerPixel(device.get()) : last;
+    if (!painted) return;
+    // The count of frames shown, in the lowest bit of each colour: a buffer left from any of the seven frames before
+    // holds another count, and the pixel looks the same.
+    const std::uint32_t count = ++shownFrames % 8;
+    const std::uint32_t marked = (*painted & 0xFFFEFEFE) | (count & 1) << 16 | (count >> 1 & 1) << 8 | (count >> 2 & 1);
+    SDL_Renderer* const target = device.get();
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, marked >> 16 & 0xFF, marked >> 8 & 0xFF, marked & 0xFF, SDL_ALPHA_OPAQUE);
+    if (SDL_RenderDrawPoint(target, CORNER.x, CORNER.y) == 0) mark = marked;
 }
 
 TexturePtr Window::readPixels() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -21,6 +22,8 @@ constexpr std::size_t SLOTS_KEPT_FOR_URGENT = 2;
 constexpr long MAX_REDIRECTS = 5;
 /// How long a download is watched before it counts as slower than its floor.
 constexpr double SLOW_SECONDS = 5;
+/// How often a slow download gives its slot up; after that it keeps it to its end, or to its time-out.
+constexpr int MOST_TIMES_MADE_WAY = 2;
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
@@ -43,6 +46,10 @@ struct Transfer {
     double paceFrom = 0;
     std::size_t paceFromSize = 0;
     std::size_t reportedSize = 0;
+    /// Once its body is whole: whether `request.accepts` took it.
+    std::optional<bool> accepted;
+    /// How often it has given its slot up for being slow.
+    int timesMadeWay = 0;
     TextList headers{nullptr, curl_slist_free_all};
     TextList connectTo{nullptr, curl_slist_free_all};
     EasyHandle easy{nullptr, curl_easy_cleanup};
@@ -50,11 +57,36 @@ struct Transfer {
 
 using Transfers = std::list<Transfer>;
 
+bool hasSuccessStatus(CURL* easy) {
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    return status / 100 == 2;
+}
+
+/// Asks `accepts` once about a whole body of a 2xx reply.
+bool isAccepted(Transfer& transfer) {
+    if (!transfer.accepted) {
+        // It runs inside the transfer's own callbacks, through which nothing may be thrown.
+        bool accepted = !transfer.request.accepts || !hasSuccessStatus(transfer.easy.get());
+        if (!accepted) trap("HTTP body check", [&] { accepted = transfer.request.accepts(transfer.response.body); });
+        transfer.accepted = accepted;
+    }
+    return *transfer.accepted;
+}
+
 std::size_t receiveBody(char* bytes, std::size_t, std::size_t size, void* context) {
     Transfer& transfer = *static_cast<Transfer*>(context);
     if (transfer.response.body.size() + size > transfer.request.maxBodySize) return CURL_WRITEFUNC_ERROR;
     transfer.response.body.append(bytes, size);
     transfer.lastHeardAt = Clock::now();
+
+    // A body found broken as its announced length is reached is refused while the connection is still its own, so
+    // that the connection ends with it rather than go on to serve the next request with what is left of it.
+    curl_off_t length = -1;
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (transfer.request.accepts && std::cmp_equal(transfer.response.body.size(), length) && !isAccepted(transfer)) {
+        return CURL_WRITEFUNC_ERROR;
+    }
     return size;
 }
 
@@ -103,8 +135,13 @@ void configure(Transfer& transfer, const std::string& connectTo) {
 }
 
 void conclude(Transfer& transfer, CURLcode result) {
+    // Addresses and bodies may hold credentials, so only the kind of failure is logged.
+    if (transfer.accepted == false || (result == CURLE_OK && !isAccepted(transfer))) {
+        GAME_LOG("HTTP request failed: its body does not hold together; its connection is closed");
+        transfer.response = {};
+        return;
+    }
     if (result != CURLE_OK) {
-        // Addresses and bodies may hold credentials, so only the kind of failure is logged.
         GAME_LOG("HTTP request failed: {}", curl_easy_strerror(result));
         transfer.response = {};
         return;
@@ -148,6 +185,7 @@ struct HttpClient::Impl {
             active.splice(active.end(), waiting, next);
             next->lastHeardAt = next->paceFrom = Clock::now();
             next->paceFromSize = 0;
+            next->accepted.reset();
             if (!next->startedAt) next->startedAt = next->lastHeardAt;
             next->easy.reset(curl_easy_init());
             configure(*next, connectTo);
@@ -186,7 +224,10 @@ struct HttpClient::Impl {
             const auto current = each++;
             const double floor = current->request.slowestBytesPerSecond;
             const double watched = now - current->paceFrom;
-            if (floor <= 0 || !isPlainGet(current->request) || watched < SLOW_SECONDS) continue;
+            if (floor <= 0 || !isPlainGet(current->request) || watched < SLOW_SECONDS ||
+                current->timesMadeWay >= MOST_TIMES_MADE_WAY) {
+                continue;
+            }
 
             // One that has sent nothing yet is left to its time-out of silence.
             const std::size_t size = current->response.body.size();
@@ -197,6 +238,7 @@ struct HttpClient::Impl {
                 continue;
             }
             GAME_LOG("HTTP download slower than {} bytes a second: tried again later", floor);
+            ++current->timesMadeWay;
             curl_multi_remove_handle(multi.get(), current->easy.get());
             current->easy.reset();
             current->headers.reset();

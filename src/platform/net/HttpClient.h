@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct HttpRequest {
     /// 0 keeps the slot however slow it is.
     double slowestBytesPerSecond = 0;
     std::size_t maxBodySize = std::size_t{32} << 20;
+    /// Whether a whole body of a 2xx reply holds together, such as a picture that decodes. One that does not fails the
+    /// request and ends its connection: the bytes after it there may be the rest of a body longer than announced.
+    std::function<bool(std::string_view body)> accepts{};
     /// Told the share of the body received so far, from 0 to 1, when the server announces its length.
     std::function<void(double)> onProgress{};
 };

@@ -131,6 +131,9 @@ TEST(Skills, DescriptionsShowTheValuesOfALevel) {
     buff.buffinfo = "defence+{3}%, inner defence+{18} unseen";
     EXPECT_THAT(buffDescriptionLines(buff, 3), ElementsAre("defence+45%", ",innerdefence+3300"));
     EXPECT_THAT(buffDescriptionLines(g_buffsConfig.at(500252), 1), ElementsAre("防御-20%"));
+    // The anger that a buff adds grows by its own amount at each level.
+    EXPECT_THAT(buffDescriptionLines(g_buffsConfig.at(500255), 1), ElementsAre("攻击+20%", "怒气+25"));
+    EXPECT_THAT(buffDescriptionLines(g_buffsConfig.at(500255), 3), ElementsAre("攻击+22%", "怒气+75"));
 }
 
 TEST(ChatTables, MaskByCharactersAndKnowTheFaces) {

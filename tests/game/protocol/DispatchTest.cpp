@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_item_list.h"
 #include "platform/base/ErrorTrap.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "tests/game/protocol/Bytes.h"
 
 namespace ink::test {
@@ -111,6 +115,27 @@ TEST_F(Dispatch, AJoinedReplyWhoseChunksSkipOrRepeatBytesIsDroppedWithWhatFollow
     ASSERT_EQ(arrived.size(), 1u);
     ASSERT_EQ(arrived[0].heroes.size(), 3u);
     EXPECT_EQ(arrived[0].heroes[2].id, 9);
+}
+
+TEST_F(Dispatch, AJoinedReplyCutShortIsToldOfOnceHoweverManyChunksFollowIt) {
+    using Roster = Packet_S2C_GetAllHeroResult;
+    int arrived = 0;
+    table.listen<Roster>(screen, [&](const Roster&) { ++arrived; });
+    const auto chunks = packetsOf(Roster{std::vector<OwnedHero>(40)}, 25);
+    ASSERT_GT(chunks.size(), 20u);
+    const TemporaryFolder folder;
+    setLogFile(folder.path() / "log");
+    // One with a chunk lost in its middle, one whose first chunk is lost, and then a whole one.
+    for (const std::size_t lost : {std::size_t{1}, std::size_t{0}, chunks.size()}) {
+        for (std::size_t index = 0; index < chunks.size(); ++index) {
+            if (index != lost) table.dispatch(chunks[index]);
+        }
+    }
+    setLogFile("");
+
+    EXPECT_EQ(arrived, 1);
+    const std::string log = readFile(folder.path() / "log").value();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
 }
 
 TEST_F(Dispatch, AJoinedReplyThatGrowsPastItsBoundIsDroppedWhole) {

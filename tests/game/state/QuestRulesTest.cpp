@@ -124,7 +124,9 @@ TEST_F(QuestRules, TheGuideFollowsItsTableAndPassesOverScreensThatAreMissing) {
     EXPECT_EQ(stepAfter(-1), -1);
     EXPECT_EQ(stepAfter(403), 350);
     EXPECT_EQ(stepAfter(805), 850);
-    EXPECT_EQ(stepAfter(900), 1) << "no screen of the estate has joined";
+    for (const auto& [step, after] : {std::pair{900, 901}, {902, 903}, {904, 905}, {905, 1}}) {
+        EXPECT_EQ(stepAfter(step), after) << "the estate's series, from " << step;
+    }
     EXPECT_EQ(stepAfter(753), 754) << "the heart methods have";
 
     auto& screen = runningScene().add<ColorLayer>(Color::BLACK);

@@ -8,6 +8,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/shell/Folders.h"
 #include "tests/game/toolkit/ToolkitTest.h"
+#include "tests/support/DiskRoom.h"
 
 namespace ink::test {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 const std::string PANEL = "UI/ui_13_191.png";
 const std::string LINE = "UI/ui_13_25.png";
 const std::string RING = "Effect/1320045";
+/// By then a request that failed has been made again as often as it is.
+constexpr double RETRIES_END = 13;
 
 TEST_F(Toolkit, PlaceholdersFillFromOneRequestAndARestartNeedsNone) {
     start();
@@ -112,7 +115,7 @@ TEST_F(Toolkit, BrokenCachedFilesOfEveryKindAreFetchedAgain) {
 
 TEST_F(Toolkit, APictureThatArrivesCutIsNotKept) {
     start();
-    for (const std::string& file : {PANEL, std::string("UI/478.jpg"), RING + ".pvr.ccz"}) {
+    for (const std::string& file : {PANEL, std::string("UI/478.jpg"), RING + ".pvr.ccz", RING + ".plist"}) {
         SCOPED_TRACE(file);
         allowMissing(file);
         Download::downloadFile(file);
@@ -123,12 +126,63 @@ TEST_F(Toolkit, APictureThatArrivesCutIsNotKept) {
         for (const std::size_t kept : {std::size_t{40}, whole.size() / 2}) {
             server.web.route("/ink/inkm/" + file, [cut = whole.substr(0, kept)](const auto&) { return cut; });
             std::optional<bool> stored;
+            const int asked = server.web.count(file);
             Download::downloadFile(file, runningScene(), [&](bool done) { stored = done; });
             settle();
+            EXPECT_EQ(stored, std::nullopt) << "asked again later";
+            advance(RETRIES_END);
             EXPECT_EQ(stored, false) << kept << " bytes";
+            EXPECT_EQ(server.web.count(file) - asked, 3) << kept << " bytes";
             EXPECT_FALSE(std::filesystem::exists(cachePath() / file)) << kept << " bytes";
         }
     }
+}
+
+TEST_F(Toolkit, AFailedRequestIsMadeAgainTwiceAtMostAndARefusedOneNever) {
+    start();
+    const std::string ABSENT = "UI/absent.png";
+    allowMissing(LINE);
+    allowMissing(ABSENT);
+    server.web.fail(PANEL);
+    auto& panel = runningScene().add<DynamicSprite>(PANEL);
+    settle();
+    EXPECT_FALSE(panel.hasPicture());
+    server.web.release();
+    advance(2);
+    EXPECT_TRUE(panel.hasPicture());
+    EXPECT_EQ(server.web.count(PANEL), 2);
+
+    server.web.fail(LINE);
+    server.web.fail(ABSENT, 404);
+    auto& line = runningScene().add<DynamicSprite>(LINE);
+    runningScene().add<DynamicSprite>(ABSENT);
+    advance(60);
+    EXPECT_FALSE(line.hasPicture());
+    EXPECT_EQ(server.web.count(LINE), 3);
+    EXPECT_EQ(server.web.count(ABSENT), 1);
+}
+
+TEST_F(Toolkit, APictureThatTheDiskCannotKeepIsShownFromMemoryAndNotFetchedAgain) {
+    start();
+    const Path log = dataFolder() / "inkblade.log";
+    {
+        const DiskRoom room(std::filesystem::file_size(log) + 1024);
+        auto& panel = runningScene().add<DynamicSprite>(PANEL);
+        auto& ring = runningScene().add<DynamicActionSprite>(RING);
+        settle();
+        EXPECT_TRUE(panel.hasPicture());
+        EXPECT_TRUE(ring.hasPicture());
+        EXPECT_TRUE(runningScene().add<DynamicSprite>(PANEL).hasPicture());
+        auto& again = runningScene().add<DynamicActionSprite>(RING);
+        settle();
+        EXPECT_TRUE(again.hasPicture());
+    }
+    EXPECT_FALSE(std::filesystem::exists(cachePath() / PANEL));
+    for (const std::string& file : {PANEL, RING + ".plist", RING + ".pvr.ccz"})
+        EXPECT_EQ(server.web.count(file), 1) << file;
+    const std::string said = readFile(log).value();
+    EXPECT_THAT(said, testing::HasSubstr("held in memory"));
+    EXPECT_EQ(said.find("held in memory"), said.rfind("held in memory")) << "told once";
 }
 
 TEST_F(Toolkit, ALinkInsideTheCacheLeadsNoDownloadOut) {
@@ -168,7 +222,7 @@ TEST_F(Toolkit, EachListEndsByItselfAndNothingIsStoredOutsideTheCacheOrFromAFail
     std::vector<std::string> ended;
     Download::downloadFilesList({PANEL, LINE}, runningScene(), [&] { ended.emplace_back("held"); });
     Download::downloadFilesList({LINE, "../escape.png"}, runningScene(), [&] { ended.emplace_back("failed"); });
-    settle();
+    advance(RETRIES_END);
     EXPECT_THAT(ended, testing::ElementsAre("failed"));
 
     server.web.release();
@@ -191,6 +245,35 @@ TEST_F(Toolkit, TheLoadingBoxCoversMissingFilesOnly) {
 
     withResources({PANEL, LINE}, [&] { ++opened; });
     EXPECT_EQ(opened, 2);
+}
+
+// Some screens trust only the cache: a copy in the app package still sends them to the host.
+TEST_F(Toolkit, AScreenThatTrustsOnlyTheCacheFetchesWhatThePackageHolds) {
+    const std::string PACKAGED = "UI/478.jpg";
+    start();
+    EXPECT_THAT(Download::missingAmong({PACKAGED, PANEL}), testing::ElementsAre(PANEL));
+    EXPECT_THAT(Download::missingFromCache({PACKAGED, PANEL, "../escape.png"}),
+                testing::ElementsAre(PACKAGED, PANEL, "../escape.png"));
+
+    int opened = 0;
+    withResources({PACKAGED}, [&] { ++opened; });
+    EXPECT_EQ(opened, 1) << "the package's copy does for the others";
+    withResources({PACKAGED}, [&] { ++opened; }, {.cacheOnly = true});
+    EXPECT_EQ(countOf(a<LoadingNode>()), 1);
+    waitUntilGone(a<LoadingNode>());
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(server.web.count(PACKAGED), 1);
+    EXPECT_THAT(Download::missingFromCache({PACKAGED}), testing::IsEmpty());
+
+    // With one file missing, one check asks for that file alone and the other for all of them again.
+    for (const bool fetchAll : {false, true}) {
+        std::filesystem::remove(cachePath() / PANEL);
+        withResources({PACKAGED, PANEL}, [&] { ++opened; }, {.cacheOnly = true, .fetchAll = fetchAll});
+        waitUntilGone(a<LoadingNode>());
+        EXPECT_EQ(server.web.count(PACKAGED), fetchAll ? 2 : 1) << fetchAll;
+    }
+    EXPECT_EQ(opened, 4);
+    EXPECT_EQ(server.web.count(PANEL), 2);
 }
 
 TEST_F(Toolkit, XmlSourcesLoadOnceInTheBackground) {

@@ -226,17 +226,23 @@ TEST(DriftDeck, ATapOffTheRaftIsPulledOntoItsDeck) {
 TEST_F(DriftReplies, AnIncomePurchaseAddsATimeByWhatPaidForIt) {
     struct Case {
         DriftIncomeResult result;
-        int restAfter;
+        int restBefore, restAfter;
         double goldAfter;
+        bool tells = true;
     };
-    for (const Case& at : {Case{DriftIncomeResult::Bought, 4, 50}, Case{DriftIncomeResult::PaidWithTicket, 4, 100},
-                           Case{DriftIncomeResult::TooLittleGold, 3, 100}}) {
+    // A count at the most and above it still rises: the server has granted it. A result of no known kind does nothing.
+    for (const Case& at :
+         {Case{DriftIncomeResult::Bought, 3, 4, 50}, Case{DriftIncomeResult::PaidWithTicket, 3, 4, 100},
+          Case{DriftIncomeResult::TooLittleGold, 3, 3, 100}, Case{DriftIncomeResult::Bought, 10, 11, 50},
+          Case{static_cast<DriftIncomeResult>(2), 3, 3, 100, false}}) {
         SCOPED_TRACE(static_cast<int>(at.result));
+        tips.clear();
         g_leadHero.golds = 100;
-        g_leadHero.drift_rest_income = 3;
+        g_leadHero.drift_rest_income = at.restBefore;
         s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{at.result, 50});
         EXPECT_EQ(g_leadHero.drift_rest_income, at.restAfter);
         EXPECT_EQ(g_leadHero.golds, at.goldAfter);
+        EXPECT_EQ(!tips.empty(), at.tells);
     }
 }
 

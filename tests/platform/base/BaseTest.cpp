@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -9,9 +10,11 @@
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
 #include "platform/base/List.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Signal.h"
 #include "platform/base/Utf8.h"
+#include "tests/support/DiskRoom.h"
 
 namespace ink {
 namespace {
@@ -143,6 +146,27 @@ TEST(Files, WritesInsideAFolderFollowNoLinkBelowIt) {
     EXPECT_TRUE(removeFileInside(cache.path(), "Map/a/b.jpg"));
     EXPECT_FALSE(removeFileInside(cache.path(), "Map/a/b.jpg"));
     EXPECT_THROW(writeFileInside(cache.path(), "../x", "out"), std::invalid_argument);
+}
+
+TEST(Log, ALineThatTheDiskCannotHoldIsTakenBackWholeAndTheFileGivesWayWhenFull) {
+    const TemporaryFolder folder;
+    const Path log = folder.path() / "game.log";
+    setLogFile(log);
+    writeLog(LogLevel::Info, "before");
+    {
+        const test::DiskRoom room(std::filesystem::file_size(log) + 40);
+        writeLog(LogLevel::Warning, std::string(200, 'x'));
+    }
+    writeLog(LogLevel::Info, "after");
+    const std::string kept = readFile(log).value();
+    EXPECT_EQ(std::ranges::count(kept, '\n'), 2) << kept;
+    EXPECT_THAT(kept, testing::AllOf(testing::EndsWith("after\n"), testing::Not(testing::HasSubstr("x"))));
+
+    // A full file is kept beside the next one, under the next number.
+    for (int line = 0; line < 5000; ++line) writeLog(LogLevel::Info, std::string(1000, 'y'));
+    setLogFile("");
+    EXPECT_LT(std::filesystem::file_size(log), std::filesystem::file_size(folder.path() / "game.1.log"));
+    EXPECT_THAT(readFile(folder.path() / "game.1.log").value(), testing::StartsWith(kept.substr(0, 10)));
 }
 
 TEST(List, CountsFromItsBase) {

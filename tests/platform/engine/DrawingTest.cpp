@@ -158,6 +158,7 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
         clipped.setClipsChildren(true);
         auto& inside = clipped.add<Sprite>(picture).at(10, 10).scaled(1.7);
         auto& far = scene.add<Sprite>(picture).at(30, 30);
+        auto& blinking = scene.add<Sprite>(picture).at(150, 150).scaled(0.8);
         // Large scaled pictures, one of them flipped and one reaching past the window, under a spark that moves over
         // them.
         scene.add<Sprite>(picture).at(330, 240).scaled(2.3);
@@ -187,6 +188,15 @@ TEST_F(DrawingTest, AFramePaintedOnlyWhereItChangedLooksLikeOnePaintedWhole) {
                 spark.setPosition({462.4, 309.1});
             },
             [&] { scene.add<Sprite>(picture).at(50, 250).scaled(0.7); },
+            // One shape goes early in the order and another comes late, and what lies between stays.
+            [&] {
+                blinking.setVisible(false);
+                scene.add<Sprite>(picture).at(260, 60).scaled(0.6);
+            },
+            [&] {
+                blinking.setVisible(true);
+                spark.setPosition({300, 210});
+            },
             // Changes far apart, painted as areas of their own.
             [&] {
                 far.setPosition({440, 290});
@@ -301,6 +311,25 @@ TEST_F(CoveringTest, ChangedAreasAreJoinedOnlyWhereThatPaintsFewerPixels) {
                   overlapping.setPosition({55, 50});
               }).first,
               32u * 20);
+}
+
+TEST_F(CoveringTest, AShapeThatComesOrGoesPaintsItsOwnPlaceAlone) {
+    // Whatever lies between them in the order, here a large picture, is painted neither time: 20 by 20 pixels each.
+    auto& going = scene.add<Sprite>("red").at(50, 50);
+    scene.add<Sprite>("red").at(240, 160).scaled(8);
+    scene.add<Sprite>("red").at(400, 60);
+    leap(0);
+    Node* coming = nullptr;
+    EXPECT_EQ(paintedByAFrame([&] {
+                  going.setVisible(false);
+                  coming = &scene.add<Sprite>("red").at(430, 280);
+              }).first,
+              2u * 20 * 20);
+    EXPECT_EQ(paintedByAFrame([&] {
+                  going.setVisible(true);
+                  coming->removeFromParent();
+              }).first,
+              2u * 20 * 20);
 }
 
 TEST_F(CoveringTest, AChangeOverAScaledPicturePaintsItsOwnAreaAlone) {

@@ -1,9 +1,13 @@
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <tuple>
 
 #include <SDL.h>
 
+#include "platform/engine/FrameTexture.h"
 #include "platform/engine/PictureFile.h"
 #include "platform/engine/Sprite.h"
 #include "tests/platform/engine/EngineTest.h"
@@ -111,6 +115,44 @@ TEST_F(WindowTest, APictureThatArrivesFromTheLoaderIsShownThoughNothingElseChang
     stage.step();
     EXPECT_EQ(stage.framesDrawn() - before, 1);
     assets().setSearchFolders({});
+}
+
+// An accelerated device's frame, on a device that paints into a picture of 400 by 100 pixels, which takes frames of
+// 400 by 300 at most.
+TEST(FrameTexture, AWindowBeyondTheLargestFrameIsPaintedDirectlyAndItsFrameComesBackWithItsSize) {
+    using Target = FrameTexture::Target;
+    const std::shared_ptr<SDL_Surface> window(SDL_CreateRGBSurfaceWithFormat(0, 400, 100, 32, SDL_PIXELFORMAT_RGBA32),
+                                              SDL_FreeSurface);
+    const std::shared_ptr<SDL_Renderer> device(SDL_CreateSoftwareRenderer(window.get()), SDL_DestroyRenderer);
+    FrameTexture frames(device, {400, 300});
+    const auto fill = [&](Uint8 red, Uint8 green, Uint8 blue) {
+        SDL_SetRenderDrawColor(device.get(), red, green, blue, 255);
+        SDL_RenderFillRect(device.get(), nullptr);
+    };
+    const auto shown = [&] {
+        SDL_RenderFlush(device.get());
+        constexpr std::ptrdiff_t AT = 50;
+        const auto* pixel = static_cast<const Uint8*>(window->pixels) + AT * window->pitch + AT * 4;
+        return std::tuple(pixel[0], pixel[1], pixel[2]);
+    };
+
+    EXPECT_EQ(frames.prepare({400, 100}), Target::Made);
+    fill(255, 0, 0);
+    frames.copyToWindow();
+    EXPECT_EQ(frames.prepare({400, 100}), Target::Kept);
+    EXPECT_EQ(shown(), std::tuple(255, 0, 0));
+
+    // Too wide for a frame: painted straight into the window, as the renderer does, in its letterboxed middle.
+    EXPECT_EQ(frames.prepare({400, 301}), Target::Window);
+    const SDL_Rect middle{350, 0, 50, 100};
+    SDL_RenderSetClipRect(device.get(), &middle);
+    fill(0, 0, 255);
+    frames.copyToWindow();
+
+    EXPECT_EQ(frames.prepare({400, 100}), Target::Made);
+    fill(0, 255, 0);
+    frames.copyToWindow();
+    EXPECT_EQ(shown(), std::tuple(0, 255, 0));
 }
 
 }  // namespace

@@ -190,6 +190,59 @@ TEST_F(HttpClientTest, ASlowPictureMakesWayForThoseBehindItAndIsTriedAgainAfterT
                                                 "trickle failed", "trickle failed", "trickle failed"));
 }
 
+TEST_F(HttpClientTest, ASlowPictureMakesWayTwiceAtMostAndThenKeepsItsSlot) {
+    for (int index = 0; index < 4; ++index) {
+        client.send(owner, {.url = fmt::format("{}/trickle?{}", host, index), .slowestBytesPerSecond = 512}, {});
+    }
+    int texts = 0;
+    const auto passFor = [&](double seconds) {
+        Clock::advance(seconds);
+        for (int round = 0; round < 20; ++round) client.transfer(std::chrono::milliseconds(5));
+        client.deliver();
+    };
+    passFor(0);
+    for (int round = 1; round <= 3; ++round) {
+        for (int index = 0; index < 4; ++index) {
+            client.send(owner, {.url = host + "/text"}, [&](const HttpResponse&) { ++texts; });
+        }
+        passFor(5);
+        if (round == 3) break;
+        pumpUntil([&] {
+            passFor(0);
+            return texts == 4 * round;
+        });
+    }
+    passFor(0);
+    EXPECT_EQ(texts, 8);
+    EXPECT_THAT(client.activeUrls(), testing::AllOf(testing::SizeIs(4), testing::Each(testing::HasSubstr("/trickle"))));
+}
+
+TEST_F(HttpClientTest, ABodyThatDoesNotHoldTogetherEndsItsConnection) {
+    // This host keeps its connections and sends the last 100 bytes of "/long" a moment after the 2,900 that it
+    // announces: on the same connection they would come first in the next reply.
+    httplib::Server keeping;
+    keeping.Get("/long", [](const Request&, Response& reply) {
+        reply.set_content_provider(2900, "image/png", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            const std::string body = std::string(2997, 'a') + "end";
+            sink.write(body.data(), 2900);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sink.write(body.data() + 2900, 100);
+            return true;
+        });
+    });
+    keeping.Get("/text", [](const Request&, Response& reply) { reply.body = "0123456789"; });
+    const std::string at = "127.0.0.1:" + std::to_string(keeping.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { keeping.listen_after_bind(); });
+    pumpUntil([&] { return keeping.is_running(); });
+
+    const auto whole = [](std::string_view body) { return body.ends_with("end"); };
+    EXPECT_FALSE(fetch({.url = at + "/long", .accepts = whole}).succeeded);
+    const HttpResponse next = fetch({.url = at + "/text"});
+    EXPECT_TRUE(next.succeeded);
+    EXPECT_EQ(next.body, "0123456789");
+    keeping.stop();
+}
+
 TEST_F(HttpClientTest, CompletionsEndWithTheirOwnerAndFailAlone) {
     Owner closedWindow;
     std::vector<std::string> calls;

@@ -25,7 +25,9 @@ constexpr int SECOND_STAGE = 1;
 ActivitiesLayer::ActivitiesLayer() {
     addGroupButton(ButtonGroup::Welfare, 2, "UI/003.png", [] { goTo(Destination::SignIn); });
     addGroupButton(ButtonGroup::Daily, 1, "UI/004.png", DailyLayer::show);
-    updateRechargeBtn();
+    if (g_leadHero.recharge_status == FIRST_STAGE || g_leadHero.recharge_status == SECOND_STAGE) {
+        addRechargeBtn(g_leadHero.recharge_status == FIRST_STAGE);
+    }
     add<PictureButton>(buttonPair("UI/ui_7_237"), MALL_BUTTON, MarketLayer::show)
         .anchored(Anchor::Right)
         .at(SCREEN.width - 2, SCREEN.height - 90);
@@ -42,11 +44,18 @@ void ActivitiesLayer::addGroupButton(ButtonGroup group, int icon, const std::str
     showRing();
 }
 
+/// The gift only moves on: a bar gains the second stage's button once the first is paid, and loses its button once
+/// both are.
 void ActivitiesLayer::updateRechargeBtn() {
-    if (firstRecharge) firstRecharge->removeFromParent();
-    const bool isFirst = g_leadHero.recharge_status == FIRST_STAGE;
-    if (!isFirst && g_leadHero.recharge_status != SECOND_STAGE) return;
+    if (firstRecharge) {
+        if (g_leadHero.recharge_status == FIRST_STAGE) return;
+        firstRecharge->removeFromParent();
+        firstRecharge.reset();
+    }
+    if (g_leadHero.recharge_status == SECOND_STAGE) addRechargeBtn(false);
+}
 
+void ActivitiesLayer::addRechargeBtn(bool isFirst) {
     firstRecharge =
         add<WordMenuItem>(isFirst ? 18 : 27, isFirst ? "UI/062.png" : "UI/430_1.png", FirstRechargeLayer::show)
             .at(slot(2));

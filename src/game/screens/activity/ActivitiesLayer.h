@@ -21,9 +21,10 @@ public:
 
 private:
     /// Counted leftwards from 0.
-    static constexpr Point slot(int index) { return {SCREEN.width - 93 - 45.0 * index, SCREEN.height - 25}; }
+    static constexpr Point slot(int index) { return {SCREEN.width - 90 - 45.0 * index, SCREEN.height - 25}; }
 
     void addGroupButton(ButtonGroup group, int icon, const std::string& word, Button::Callback open);
+    void addRechargeBtn(bool isFirst);
     void updateCDState();
 
     Handle<Button> firstRecharge;

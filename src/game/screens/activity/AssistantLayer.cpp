@@ -1,5 +1,7 @@
 #include "game/screens/activity/AssistantLayer.h"
 
+#include <algorithm>
+
 #include "game/entry/Navigation.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
@@ -13,9 +15,12 @@ namespace {
 
 constexpr Rect BOARD{120, 46, 233, 216};
 constexpr Size ROW{221, 39.5};
-constexpr double MARGIN = 8;
+/// The texts and the button keep this far in from the row's ends.
+constexpr double MARGIN = 15;
 constexpr int ROWS_SHOWN = 4;
 constexpr Size WISH_BUTTON{94, 60};
+/// The wishes' buttons lie in cells of this height, the usual room apart.
+constexpr double WISH_PITCH = 60 + 6;
 
 enum class Look { Go, Vip, FunctionIcon };
 
@@ -79,16 +84,23 @@ void follow(Destination destination) {
     goTo(destination);
 }
 
-Button& addButton(Node& row, const Suggestion& suggestion) {
+Button& addButton(Node& row, const Suggestion& suggestion, int position) {
+    constexpr double BUTTON_SCALE = 0.98;
     const auto go = [destination = suggestion.destination] { follow(destination); };
-    if (suggestion.look == Look::Go) return row.add<PictureButton>(buttonPair("UI/613"), Size{34, 34}, go);
+    if (suggestion.look == Look::Go) {
+        return row.add<PictureButton>(buttonPair("UI/613"), Size{34, 34}, go).scaled(BUTTON_SCALE);
+    }
 
     if (suggestion.look == Look::FunctionIcon) {
         constexpr Size ICON{35, 36};
+        constexpr double BACKDROP = 52.5 * 0.8;
+        // The inner force's and the pet's icons sit low and to the left in their pictures.
+        const bool sitsAside = position == 4 || position == 6;
+        const Point middle{ROW.width - MARGIN - ICON.width / 2, ROW.height / 2};
         row.add<DynamicSprite>("UI/ui_13_618_2.png")
-            .sized(38, 38)
-            .at(ROW.width - MARGIN - ICON.width / 2, ROW.height / 2);
-        return row.add<PictureButton>(buttonPair(suggestion.icon), ICON, go);
+            .sized(BACKDROP, BACKDROP)
+            .at(sitsAside ? middle + Point{-5, -2} : middle);
+        return row.add<PictureButton>(buttonPair(suggestion.icon), ICON, go).scaled(BUTTON_SCALE);
     }
     Button& button = row.add<PictureButton>(buttonPair("UI/ui_7_234"), Size{58, 20.5}, go);
     button.face(Face::Normal)->add<DynamicSprite>("UI/615_1.png").at(button.size().center());
@@ -96,20 +108,26 @@ Button& addButton(Node& row, const Suggestion& suggestion) {
     return button;
 }
 
-void fillRow(Node& row, const Suggestion& suggestion) {
-    constexpr double STAR = 14;
+void fillRow(Node& row, const Suggestion& suggestion, int position) {
+    constexpr double STAR = 17;
     row.add<DynamicScale9Sprite>("UI/ui_13_737.png", ROW).at(ROW.center());
-    const Node& button = addButton(row, suggestion).anchored(Anchor::Right).at(ROW.width - MARGIN, ROW.height / 2);
+    const std::size_t before = row.children().size();
+    addButton(row, suggestion, position).anchored(Anchor::Right).at(ROW.width - MARGIN, ROW.height / 2);
+    // The sentence ends before the button and what stands behind it.
+    double buttonLeft = ROW.width;
+    const std::vector<Node*> parts = row.children();
+    for (std::size_t child = before; child < parts.size(); ++child)
+        buttonLeft = std::min(buttonLeft, parts[child]->bounds().x);
 
     const std::vector<TextRun> sentence{{commonText(suggestion.leadIn), PALE_YELLOW},
                                         {commonText(suggestion.target), Color::GREEN},
                                         {commonText(suggestion.closing), PALE_YELLOW}};
-    row.add<Label>(sentence, 10).anchored(Anchor::Left).at(MARGIN, 28).fitted(button.bounds().x - MARGIN - 3);
+    row.add<Label>(sentence, 10).anchored(Anchor::Left).at(MARGIN, 28).fitted(buttonLeft - MARGIN - 3);
 
     const Node& caption =
         row.add<Label>(commonText("daily.label.recommend"), 9, PALE_YELLOW).anchored(Anchor::Left).at(MARGIN, 11);
     for (int star = 0; star < suggestion.stars; ++star) {
-        const double x = caption.bounds().right() + 10 + star * (STAR + 2);
+        const double x = caption.bounds().right() + 2 + STAR / 2 + star * (STAR + 2);
         row.add<DynamicSprite>("UI/ui_4_286.png").sized(STAR, STAR).at(x, 11);
     }
 }
@@ -123,7 +141,7 @@ AssistantLayer::AssistantLayer() {
 
     auto& menu = add<InkSingleMenu>();
     double y = BOARD.top() - WISH_BUTTON.height / 2;
-    for (std::size_t index = 0; index < WISHES.size(); ++index, y -= WISH_BUTTON.height + 18) {
+    for (std::size_t index = 0; index < WISHES.size(); ++index, y -= WISH_PITCH) {
         const Wish& wish = WISHES[index];
         const auto choose = [this, index] { showWish(index); };
         Button& button = menu.add<PictureButton>(buttonPair(wish.button), WISH_BUTTON, choose).at(60, y);
@@ -141,7 +159,7 @@ void AssistantLayer::showWish(std::size_t index) {
     list->removeAllChildren();
     auto& rows = list->add<ScrollViewGenerator>(layout).at(BOARD.x + 6, BOARD.top() - 20);
     rows.passData([&suggestions](Node& row, int position) {
-        fillRow(row, suggestions[position - 1]);
+        fillRow(row, suggestions[position - 1], position);
         return true;
     });
     addScrollHints(rows, ROW.height);

@@ -17,7 +17,10 @@ namespace ink {
 namespace {
 
 constexpr Rect BOARD{132, 10, 330, 254};
-constexpr Rect VIEW{132, 19, 330, 236};
+/// Inside the board, a little above its foot.
+constexpr Rect VIEW{BOARD.x, BOARD.y + 5, BOARD.width, BOARD.height - 10};
+/// The event buttons' cells, and the room between them.
+constexpr Size CELL{55, 60};
 constexpr Size SCENE_PICTURE{316.5, 139.5};
 constexpr double MARGIN = (VIEW.width - SCENE_PICTURE.width) / 2;
 constexpr double SPACING = 6;
@@ -76,7 +79,7 @@ DailyActivityLayer::DailyActivityLayer() {
         const int column = index % 2;
         const int row = index / 2;
         Button& button = menu.add<WordMenuItem>(event.icon, event.word, [this, index] { showEvent(index + 1); })
-                             .at(40 + 58 * column, 232 - 66 * row);
+                             .at(40 + (CELL.width + SPACING) * column, 232 - (CELL.height + SPACING) * row);
         button.face(Face::Selected)->add<DynamicSprite>("UI/ui_13_143.png").sized(48, 48).at(button.size().center());
         setAttentionRing(button, isButtonMarked(event.button));
         if (index == 0) button.activate();

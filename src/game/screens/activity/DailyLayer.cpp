@@ -14,10 +14,12 @@ namespace {
 
 constexpr Size PANEL{376, 208};
 /// From the content's top left.
-constexpr Point FIRST_PLACE{31.5, -24};
+constexpr Point FIRST_PLACE{30, -20};
 /// The last row's names and countdowns hang below their buttons.
-constexpr double FOOT = 6;
-constexpr Color COUNTDOWN_COLOR{255, 80, 64};
+constexpr double FOOT = 8;
+/// A countdown hangs from its top, this far under its button.
+constexpr double COUNTDOWN_GAP = 2;
+constexpr double COUNTDOWN_FONT = 12;
 
 const GuidedScreen<DailyLayer> guided{"DailyLayer"};
 
@@ -52,11 +54,12 @@ void DailyLayer::addButton(const DailyEvent& event) {
     // The red dots tell of each change of the events' states, and so of their countdowns.
     const Point place = button.position();
     grid->content()
-        .add<CountdownLabel>(Countdown{}, 9, COUNTDOWN_COLOR)
+        .add<CountdownLabel>(Countdown{}, COUNTDOWN_FONT, Color::RED)
         .worded([](int seconds) { return seconds > 0 ? dateFormate(seconds) : ""; })
         .following(btnActionChanged,
                    [secondsLeft = event.secondsLeft] { return Countdown::startingNow(secondsLeft()); })
-        .at(place.x, place.y - 27.5)
+        .anchored(Anchor::Top)
+        .at(place.x, place.y - button.height() / 2 - COUNTDOWN_GAP)
         .z(1);
 }
 

@@ -1,5 +1,6 @@
 // The seal event on the alliance maps: the pointer on the bases, the leader's statue on the border land, sealing it,
 // and the outcome.
+#include <algorithm>
 #include <random>
 
 #include <fmt/format.h>
@@ -55,21 +56,32 @@ void AllianceLayer::addStatue() {
     statueItem = objects->add<Button>(STATUE, [this] { touchOnSealItem(); });
     statueItem->setAnchor(Anchor::Bottom);
     statueItem->setPosition(geometry.pointToMobile(STATUE_SPOT));
-    const int figure = leader.hero_id != 0 ? leader.hero_id : NO_LEADER_FIGURE;
-    statueItem->add<DynamicSprite>(fmt::format("Body/{}_big.png", figure), Size{2, 2})
-        .sized(STATUE)
-        .anchored(Anchor::BottomLeft);
-    double crownY = STATUE.height + 8;
+    // The statue is the leader's figure at its large size, standing on the spot that takes the taps, so that it towers
+    // over the players who gather round it; the name and the crown ride on its head, whatever size it comes in.
+    Handle<DynamicSprite> body = statueItem->add<DynamicSprite>().anchored(Anchor::Bottom).at(STATUE.width / 2, 0);
+    Handle<Node> name;
     if (leader.hero_id != 0) {
-        statueItem
-            ->add<RoleName>(RoleNameInfo{.name = leader.info.name,
-                                         .colorId = InnerQuality(leader.info.innerForceLevel),
-                                         .innerForceRound = leader.info.innerForceRound})
-            .at(STATUE.width / 2, STATUE.height + 6);
-        crownY += 12;
+        name = statueItem->add<RoleName>(RoleNameInfo{.name = leader.info.name,
+                                                      .colorId = InnerQuality(leader.info.innerForceLevel),
+                                                      .innerForceRound = leader.info.innerForceRound});
     }
-    statueItem->add<DynamicActionSprite>("Effect/1320193", 0.1).at(STATUE.width / 2, crownY);
-    if (isAlliSeal) statueItem->add<DynamicActionSprite>("Effect/1320201", 0.1).at(STATUE.width / 2, STATUE.height / 2);
+    Handle<Node> crown = statueItem->add<DynamicActionSprite>("Effect/1320193", 0.1);
+    const auto crownTheHead = [body, name, crown] {
+        if (!body || !crown) return;
+        const double head = std::max(body->size().height, STATUE.height);
+        double crownY = head + 8;
+        if (name) {
+            name->setPosition({STATUE.width / 2, head + 6});
+            crownY += 12;
+        }
+        crown->setPosition({STATUE.width / 2, crownY});
+    };
+    const int figure = leader.hero_id != 0 ? leader.hero_id : NO_LEADER_FIGURE;
+    body->show(fmt::format("Body/{}_big.png", figure), crownTheHead);
+    crownTheHead();
+    if (isAlliSeal) {
+        statueItem->add<DynamicActionSprite>("Effect/1320201", 0.1).at(STATUE.width / 2, STATUE.height / 2);
+    }
     allianceLeaderChanged.connect(*statueItem, [this] { addStatue(); });
 }
 

@@ -70,6 +70,7 @@ void sellItem(const Owner& screen, const BagCell& cell) {
     std::string question = joinWords({commonText("item.is.sell"), model.itemName});
     if (item->lvl != 0) question += fmt::format("+{}", item->lvl);
     if (cell.pieces > 1) question += fmt::format("*{}", cell.pieces);
+    question = joinWords({question, commonText("common.text.questionMark")});
     confirm(
         screen, question, [cell] { sell(cell); }, yesOrNo());
 }

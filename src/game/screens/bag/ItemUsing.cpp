@@ -127,7 +127,7 @@ void useItemBook(const Owner& screen, const ItemUse& use) {
         confirmUseItemWithID(use);
     };
     const std::string question = joinWords({commonText("general.tip.letornot"), summarizeHero(use.heroId).name,
-                                            commonText("general.tip.studykunfu"), use.model().itemName});
+                                            commonText("general.tip.studykunfu", use.model().itemName)});
     confirm(screen, question, study, yesOrNo());
 }
 

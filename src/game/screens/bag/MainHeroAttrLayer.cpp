@@ -116,7 +116,7 @@ void MainHeroAttrLayer::addStanding() {
     const int alliance = g_leadHero.alliance_id;
     const GangRecord* gang = ownGang();
 
-    panel().add<AttributeRow>(place(0, 0), "VIP" + commonText("ROLE_DETAIL_PERMISSON"), commonText("CHAMPIONSHIP_24"),
+    panel().add<AttributeRow>(place(0, 0), commonText("ROLE_DETAIL_PERMISSON"), commonText("CHAMPIONSHIP_24"),
                               Color::GREEN);
     panel()
         .add<Button>(Size{60, 20}, [] { VipLayer::showVipInfo(HeroAttrPopup::Z_ORDER); })

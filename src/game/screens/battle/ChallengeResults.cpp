@@ -75,6 +75,7 @@ GraveWonPopup::GraveWonPopup(const TeamFight& team, const ResultControls& contro
     };
     const ResourceReward* prize = graveFightReward();
     addMoney(prize ? floorToInt(prize->money) : 0);
+    if (prize) addAntecedent(prize->antecedent);
     addGrade(team.report.result.estimate);
     fill<HeroRow>(*upperWell, firstAttackers(team), HeroRow::Style{.spacing = 100, .fontSize = NAME_SIZE});
     if (prize) fill<ItemRow>(*lowerWell, itemsOf(*prize));

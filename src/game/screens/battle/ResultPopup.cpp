@@ -5,6 +5,7 @@
 #include "game/formulas/battle.h"
 #include "game/screens/battle/ResultRows.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkTipLayer.h"
@@ -17,6 +18,8 @@ constexpr Size WELL{408, 86}, LOSS_FRAME{348.5, 221.5}, BUTTON{78, 24};
 constexpr double WELLS_START = 38, WELL_GAP = 4;
 /// Above the wells: the money, the separator and the title.
 constexpr double HEADER = 70;
+/// The colour of the money's drawn caption, which a written caption beside it takes.
+constexpr Color CAPTION_COLOR{255, 236, 179};
 
 }  // namespace
 
@@ -86,6 +89,18 @@ void ResultPopup::addMoney(int money) {
     row.add<DynamicSprite>("UI/024.png").at(38, 0);
     row.add<DynamicSprite>("UI/026.png").at(66, 0);
     row.add<GainNumber>(money).at(72, 0);
+}
+
+void ResultPopup::addAntecedent(int antecedent) {
+    if (antecedent <= 0) return;
+    // Beside the money, clear of the grade's seal at the right.
+    auto& row = panel->add().at(panel->width() / 2 - 24, panel->height() - 57);
+    row.add<DynamicSprite>(currencyPicture(ITEM_ANTECEDENT)).sized(14, 14).at(7, 0);
+    const auto& name =
+        row.add<Label>(commonText("common.label.antecedent"), 10, CAPTION_COLOR).anchored(Anchor::Left).at(18, 0);
+    const double plus = 18 + name.width() + 8;
+    row.add<DynamicSprite>("UI/026.png").at(plus, 0);
+    row.add<GainNumber>(antecedent).at(plus + 6, 0);
 }
 
 Button& ResultPopup::addMainButton(std::string_view key) {

@@ -30,6 +30,8 @@ protected:
     void addCross();
     void addGrade(int estimate);
     void addMoney(int money);
+    /// Nothing when none is won.
+    void addAntecedent(int antecedent);
 
     /// Buttons spread along the bottom edge in the order of their adding.
     Button& addMainButton(std::string_view key);

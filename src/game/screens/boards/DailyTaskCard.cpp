@@ -56,7 +56,7 @@ void DailyTaskCard::showStory() {
     if (!story) return;
 
     const std::string title =
-        joinWords({fmt::format("[{}{}]", task.quality_id, commonText("dailytask.label.pin")), story->name});
+        joinWords({fmt::format("[{}]", commonText("dailytask.label.pin", task.quality_id)), story->name});
     card->add<Label>(title, 12, Color::YELLOW).at(CARD.width / 2, 118).fitted(TEXT_WIDTH);
     const OpenMapConfig* map = dailyTaskMap(task);
     card->add<Label>(replaceAll(story->str2, "mapname", map ? map->name : ""), 10, Color::YELLOW)

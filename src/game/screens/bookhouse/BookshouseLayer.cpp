@@ -17,9 +17,11 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
+#include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
 #include "game/tables/xml_vip.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
@@ -27,6 +29,7 @@
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -50,6 +53,9 @@ constexpr Color YELLOW_GREEN{200, 230, 80};
 constexpr Color CYAN{0, 255, 255};
 constexpr double TIP_WIDTH = 128;
 constexpr double TIP_FONT = 12;
+/// The animations of the lots that a dive's result draws.
+constexpr int LOT_ANIMATIONS = 6;
+constexpr std::string_view PLIST = ".plist";
 
 const char* const OPEN_FACE = "UI/ui_7_79_1.png";
 const char* const SELECTED_FACE = "UI/ui_7_79_2.png";
@@ -124,8 +130,18 @@ void BookshouseLayer::onEnter() {
     }
 }
 
+void BookshouseLayer::onExit() {
+    // The frames that the dives read from the download cache are read again by the next visit that wants them; the
+    // textures go with the pictures that no screen shows any longer.
+    for (const auto& [file, framesGo] : resList) {
+        if (framesGo && isInCache(file)) assets().forget(file.substr(0, file.size() - PLIST.size()));
+    }
+    ModalScreen::onExit();
+}
+
 void BookshouseLayer::close() {
     send(Packet_c2s_BooksHouse_ExitNtf{});
+    playBackgroundMusic("");
     GameInit::gameStart();
 }
 
@@ -175,7 +191,7 @@ void BookshouseLayer::initRightInfo() {
         if (isHasKey()) AutoDiveBookshouseLayer::create(bookHouseChoices.l_iFloorId);
     });
     dive = big("bookshouse.label.dive", 142, [this] {
-        if (isHasKey()) loadDiveLayer();
+        if (isHasKey()) checkResource();
     });
     big("bookshouse.label.exchange", 98, [] { ExchangedBooksLayer::show(); });
     refreshKeys();
@@ -214,6 +230,23 @@ void BookshouseLayer::refreshKeys() {
     keyNums->setText(
         joinWords({commonText("bookshouse.label.keyNum"), ":", getCurrentItemCount(g_bookshouse->keyModelID)}));
     freeTimes->setText(joinWords({commonText("bookshouse.label.freeTimes"), ":", g_pBookshouseInfo.iFreeKeys}));
+}
+
+void BookshouseLayer::checkResource() {
+    const auto animation = [this](const std::string& base) {
+        resList[base + std::string(PLIST)] = true;
+        resList[base + ".pvr.ccz"] = false;
+    };
+    for (const auto& [id, group] : g_bookshouse->kNpcGroup) {
+        for (const char* pose : {"_dj", "_gj", "_pd", "_zd"})
+            animation(fmt::format("NPCModel/{}{}", group.model_id, pose));
+    }
+    const int kinds = static_cast<int>(g_books->reses.size());
+    for (int kind = 1; kind <= kinds; ++kind) {
+        for (int step = 1; step <= 3; ++step) animation(fmt::format("Effect/1320059_{}_{}", kind, step));
+    }
+    for (int lot = 1; lot <= LOT_ANIMATIONS; ++lot) animation(fmt::format("Effect/1320062_{}", lot));
+    loadDiveLayer();
 }
 
 void BookshouseLayer::loadDiveLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "game/toolkit/Window.h"
 
@@ -33,8 +34,12 @@ public:
     Button& autoDiveButton() const { return *autoDive; }
     const Label& housePlate() const { return *houseName; }
 
+    /// The animation files that its dives load, each marked where its frames go when the lobby's scene does.
+    const std::map<std::string, bool>& diveResources() const { return resList; }
+
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void initLeftInfo();
@@ -42,9 +47,12 @@ private:
     void houseCallback(int houseId);
     void selectHouse(int houseId);
     void refreshKeys();
+    void checkResource();
     void loadDiveLayer();
 
     bool entered = false;
+    /// By file name; true for a frame list, false for its texture.
+    std::map<std::string, bool> resList;
     std::map<int, Handle<Button>> houses;
     std::map<int, Handle<DynamicSprite>> faces;
     Handle<ScrollView> list;

@@ -63,9 +63,13 @@ DiveResultPanel::DiveResultPanel(int houseId) : Dialog(SIZE), houseId(houseId) {
     if (gatheredNothing) {
         for (int kind = 1; kind <= SLOTS; ++kind) shown[kind] = 0;
     }
-    double x = SIZE.width / 2 - SLOT_GAP * (SLOTS - 1) / 2;
+    const double firstX = SIZE.width / 2 - SLOT_GAP * (SLOTS - 1) / 2;
+    // The four slots stand whatever was gathered, and fill from the left.
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        panel().add<DynamicSprite>("UI/ui_4_93.png").sized(40, 40).at(firstX + slot * SLOT_GAP, 122);
+    }
+    double x = firstX;
     for (const auto& [kind, count] : shown) {
-        panel().add<DynamicSprite>("UI/ui_4_93.png").sized(40, 40).at(x, 122);
         panel().add<DynamicSprite>(fmt::format("UI/158_{}.png", kind)).sized(30, 27).at(x, 122);
         countLabels[kind] = panel().add<Label>(fmt::format("×{}", count), 11).at(x, 92);
         x += SLOT_GAP;

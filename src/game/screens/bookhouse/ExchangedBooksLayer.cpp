@@ -15,6 +15,7 @@
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/ScrollHints.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/ScrollView.h"
 
@@ -67,11 +68,13 @@ ExchangedBooksLayer::ExchangedBooksLayer() : ModalScreen(Z_POPUP) {
 
 void ExchangedBooksLayer::buildResources() {
     const int kinds = static_cast<int>(g_books->reses.size());
-    const double width = std::max(STRIP.width, 30.0 * kinds + 17.0 * (kinds - 1) + 4);
+    // The icons and the gaps between them, and room for the last amount, which stands right of its icon.
+    const double width = std::max(STRIP.width, 30.0 * kinds + 17.0 * (kinds - 1) + 4 + (RES_PITCH - RES_ICON.width));
     auto& strip = add<ScrollView>(STRIP, Scrolling::Horizontal)
                       .anchored(Anchor::Center)
                       .at(PANEL_AT.x, PANEL_AT.y + PANEL.height / 2 - 30);
     strip.setContentSize({width, STRIP.height});
+    addSideScrollHints(strip, RES_PITCH / 2);
     for (int kind = 1; kind <= kinds; ++kind) {
         const double x = 2 + RES_ICON.width / 2 + (kind - 1) * RES_PITCH;
         strip.content().add<DynamicSprite>(fmt::format("UI/158_{}.png", kind), RES_ICON).at(x, STRIP.height / 2);

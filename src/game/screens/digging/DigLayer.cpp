@@ -28,6 +28,7 @@
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -71,7 +72,7 @@ int fullLevel() {
 
 /// The level whose crystal the next threshold belongs to: the next one, or the top one at the top.
 int referenceLevel(int level) {
-    return std::min(level + 1, fullLevel());
+    return std::min(saturatingAdd(level, 1), fullLevel());
 }
 
 int identifyTypeAt(int level) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
@@ -14,8 +17,11 @@
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/toolkit/Download.h"
+#include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/EverySecond.h"
+#include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
@@ -46,10 +52,27 @@ constexpr std::string_view FALLBACK_MODEL = "1060230";
 constexpr double DECK_TOP = 510, DECK_BOTTOM = 670, DECK_LEFT = 110, DECK_RIGHT = 1190;
 constexpr double SLANT = 0.7442, SLANT_LOW = 755, SLANT_HIGH = 1400;
 
+/// Every bandit's and assassin's figure in each of the moves that the raft plays.
+std::vector<std::string> enemyFigureFiles() {
+    std::set<int> models;
+    for (const auto& [id, enemy] : g_drift->enemies) models.insert(enemy.xmlModel);
+    std::vector<std::string> files;
+    for (const int model : models) {
+        for (const char* move : {"_dj", "_gj", "_pd", "_zd", "_sw"}) {
+            for (const std::string& file : animationFiles(fmt::format("NPCModel/{}{}", model, move)))
+                files.push_back(file);
+        }
+    }
+    return files;
+}
+
+// The figures come first, so that none of them pops onto the raft after it has set off.
 const int opensRaft = [] {
     driftRaftWanted.connect(Owner::forever(), [] {
-        if (!isLayerExit<DriftFightLayer>()) openAsScene<DriftFightLayer>();
         Activeness::finishTask(Deed::DriftWar);
+        withResources(enemyFigureFiles(), [] {
+            if (driftRun && !isLayerExit<DriftFightLayer>()) openAsScene<DriftFightLayer>();
+        });
     });
     return 0;
 }();
@@ -59,6 +82,10 @@ Point mobile(double x, double y) {
 }
 
 }  // namespace
+
+void fetchDriftFigures() {
+    for (const std::string& file : Download::missingAmong(enemyFigureFiles())) Download::downloadFile(file);
+}
 
 bool isOnDriftDeck(Point web) {
     const double slant = SLANT * web.x + web.y;

@@ -114,6 +114,10 @@ private:
     bool leaving = false;
 };
 
+/// Starts fetching the figures of every bandit and assassin that the cache lacks, so that the raft, which shows only
+/// once it has them, need not wait long when it is ready.
+void fetchDriftFigures();
+
 /// Whether a tap at this map point lands on the raft's deck; one off it is pulled onto its nearest edge.
 bool isOnDriftDeck(Point web);
 Point pullOntoDriftDeck(Point web);

@@ -19,6 +19,7 @@
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
@@ -50,9 +51,19 @@ const ChatLinkAction joinsTeam{LinkType::DriftTeam, LinkScope::MapScreens, joinT
 const Entrance toDriftWar{Destination::DriftWar, DriftWarLayer::enter};
 
 constexpr int MOST_REST_INCOME = 10;
-constexpr double INCOME_PRICE = 50;
+/// The gold price of one more run that pays.
+constexpr int INCOME_PRICE = 307;
 constexpr Size TILE{112, 30};
 constexpr double TIP_DELAY = 0.1;
+
+constexpr double TILE_GAP = 3;
+constexpr double DETAIL_WIDTH = 150;
+constexpr double NO_ASSASSIN_RAISE = 20;
+
+/// In the column, the first river at its foot.
+Point tileCentre(int scene) {
+    return {TILE.width / 2, (scene - 1) * (TILE.height + TILE_GAP) + TILE.height / 2};
+}
 
 int sceneCount() {
     return static_cast<int>(g_drift->courses.size());
@@ -101,6 +112,7 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
 DriftWarLayer::DriftWarLayer() {
     // The guide that led here from the daily events goes on in the lobby.
     NewGuideLayer::completeIfAt({GUIDE_ENTER_DRIFT}, [] {});
+    fetchDriftFigures();
     initBackgroungLayer(*this, "Map/1230003.jpg");
     addSceneColumn();
 
@@ -203,8 +215,7 @@ void DriftWarLayer::refreshSceneColumn() {
     for (int scene = 1; scene <= sceneCount(); ++scene) {
         const DriftCourse& course = g_drift->courses.at(scene);
         const bool open = hasReached(scene);
-        const Point at{TILE.width / 2, (scene - 1) * (TILE.height + 3) + TILE.height / 2};
-        auto& tile = sceneColumn->add<Button>(TILE, [this, scene] { selectScene(scene); }).at(at);
+        auto& tile = sceneColumn->add<Button>(TILE, [this, scene] { selectScene(scene); }).at(tileCentre(scene));
         tile.setEnabled(open);
         tile.add<DynamicSprite>(fmt::format("UI/{}_{}.jpg", course.xmlIcon, open ? "01" : "02"))
             .sized(TILE)
@@ -234,6 +245,24 @@ void DriftWarLayer::selectScene(int scene) {
     refreshReward();
     refreshTeams();
     refreshMembers();
+    showDetailReward();
+}
+
+/// What a run down the shown river pays, beside its tile: for reaching the end, and for the assassin where it has one.
+void DriftWarLayer::showDetailReward() {
+    if (!sceneId || !isScene(*sceneId)) return;
+    const DriftCourse& course = g_drift->courses.at(*sceneId);
+    std::vector<TextRun> lines{{course.xmlPassName, Color::WHITE}, {course.xmlPassItems, Color::WHITE}};
+    const bool hasAssassin = !course.xmlAssassinName.empty();
+    if (hasAssassin) {
+        lines.insert(
+            lines.end(),
+            {{" ", Color::WHITE}, {course.xmlAssassinName, Color::WHITE}, {course.xmlAssassinItems, Color::WHITE}});
+    }
+    const Point tile = tileCentre(*sceneId);
+    TipLayer& box = TipLayer::showMsgListTip(lines, {.width = DETAIL_WIDTH});
+    box.at(sceneColumn->toScreen({TILE.width + 4, tile.y - TILE.height / 2 + (hasAssassin ? 0 : NO_ASSASSIN_RAISE)}));
+    box.keepOnScreen();
 }
 
 void DriftWarLayer::refreshReward() {
@@ -255,13 +284,15 @@ void DriftWarLayer::refreshIncome() {
 }
 
 void DriftWarLayer::buyIncome() {
-    if (g_leadHero.drift_rest_income >= MOST_REST_INCOME) return showTip("drift.label.maxTimes");
+    // Only the full count is refused: one above it that the server has granted is the server's to judge.
+    if (g_leadHero.drift_rest_income == MOST_REST_INCOME) return showTip("drift.label.maxTimes");
     const auto buy = [] { sendAndWait<Packet_S2C_DriftWarBuyIncomeResult>(Packet_C2S_DriftWarBuyIncome{}); };
     // The server spends a ticket in the bag before any gold.
     if (getCurrentItemCount(DRIFT_TICKET_MODEL) > 0) return buy();
-    if (!canAfford(INCOME_PRICE)) return;
+    const double price = g_goldconfig.at(INCOME_PRICE);
+    if (!canAfford(price)) return;
     confirmPrice(*this, g_addDriftTimesItemIdentify,
-                 goldQuestion(INCOME_PRICE, {TextRun{commonText("drift.label.addOneTime"), Color::WHITE}}), buy);
+                 goldQuestion(price, {TextRun{commonText("drift.ask.addOneTime"), Color::WHITE}}), buy);
 }
 
 }  // namespace ink

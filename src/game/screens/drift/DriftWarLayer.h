@@ -42,6 +42,7 @@ private:
     void addSceneColumn();
     void refreshSceneColumn();
     void selectScene(int scene);
+    void showDetailReward();
 
     // The teams of the river, and the own team
     void refreshTeams();

@@ -99,7 +99,7 @@ void DrawMoneyPanel::drawMoney() {
     } else {
         const double price = paidDrawPrice().value_or(0);
         confirmPrice(*this, g_mainRewardByGold,
-                     goldQuestion(price, {{commonText("estate.draw.panchan"), Color::WHITE}}), [ask] {
+                     goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}), [ask] {
                          const std::optional<double> now = paidDrawPrice();
                          if (now && canAfford(*now)) ask();
                      });

@@ -89,7 +89,7 @@ void EstateHallLayer::addHeading() {
         panel().add<Label>(text, FONT).anchored(Anchor::Left).at(LEFT, y).fitted(130);
         y -= LINE;
     };
-    line(joinWords({commonText("estate.host.name"), EstateInfo.estateName, commonText("estate.text.estate")}));
+    line(joinWords({commonText("estate.host.name"), commonText("estate.text.estate", EstateInfo.estateName)}));
     line(commonText("common.text.level") + ": " + std::to_string(g_leadHero.level));
     line(joinWords({commonText("estate.text.master"), g_leadHero.rolename}));
 }
@@ -162,7 +162,7 @@ void EstateHallLayer::getEstateReward() {
     if (HallInfo->leftFreeCount > 0) return draw();
     const double price = paidDrawPrice().value_or(0);
     if (!canAfford(price)) return;
-    confirmPrice(*this, g_estateRewardByGold, goldQuestion(price, {{commonText("estate.draw.panchan"), Color::WHITE}}),
+    confirmPrice(*this, g_estateRewardByGold, goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}),
                  draw);
 }
 

@@ -2,8 +2,10 @@
 
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/estate/ServantPopups.h"
+#include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/EstateServant.h"
 #include "game/state/EstateStore.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_estate.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ScreenList.h"
@@ -90,10 +92,26 @@ void EstateSlaveryLayer::addActionButton(Kind kind, double y) {
                                            [this, kind] { openScreen<ServantActionPopup>(kind, visit); })
                        .withPicture(action.icon);
     button.at(ACTION_X, y);
+    actionButtons[kind] = button;
     panel().add<DynamicSprite>(action.caption, Size{40, 14}).at(ACTION_X + 52, y);
     // The level's button glows while the next level can be paid, in money or in gold.
     if (kind == Kind::Level && canRaiseServant()) {
         button.add<DynamicActionSprite>("Effect/1320093", FRAME_SECONDS).at(ACTION.center());
+    }
+}
+
+void EstateSlaveryLayer::onEnter() {
+    PopupPanel::onEnter();
+    pointAtService();
+}
+
+void EstateSlaveryLayer::pointAtService() {
+    for (const auto& [kind, step] : {std::pair{Kind::Massage, GUIDE_MASSAGE}, {Kind::Dance, GUIDE_DANCE}}) {
+        const auto button = actionButtons.find(kind);
+        if (!NewGuideLayer::isAt({step}) || button == actionButtons.end() || !button->second) continue;
+        // The caption stands right of the button, so the bubble stands left of it.
+        NewGuideLayer::show(*this, step, NewGuideLayer::facing(*button->second, step, GuideDirection::Left),
+                            GuideDirection::Left);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "game/protocol/protocol_s2c_estate_visits.h"
@@ -12,16 +13,25 @@ namespace ink {
 class EstateSlaveryLayer : public PopupPanel {
 public:
     enum class Kind { Level = 1, Massage = 2, Dance = 3, Tease = 4 };
+    /// The guide's steps on the own servant: a massage, then a dance.
+    static constexpr int GUIDE_MASSAGE = 903, GUIDE_DANCE = 904;
 
     static void show(const std::optional<Packet_S2C_VisitResult>& visit = std::nullopt);
 
     explicit EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> shown);
+
+    /// Points the guide's massage or dance step at its button, when one of them is the current step.
+    void pointAtService();
+
+protected:
+    void onEnter() override;
 
 private:
     void addActionButton(Kind kind, double y);
     void showStarAction();
 
     std::optional<Packet_S2C_VisitResult> visit;
+    std::map<Kind, Handle<Button>> actionButtons;
 };
 
 }  // namespace ink

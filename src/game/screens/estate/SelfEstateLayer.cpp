@@ -26,6 +26,7 @@ namespace ink {
 namespace {
 
 const UnlistedScreen<SelfEstateLayer> unlisted{"the ground of the estate's scene, which the estate's entry builds"};
+const GuidedScreen<SelfEstateLayer> guided{"SelfEstateLayer"};
 
 constexpr int SERVANT_STEP = 902;
 constexpr Size BUILDING{50, 50};
@@ -53,7 +54,10 @@ SelfEstateLayer::SelfEstateLayer()
     : EstateGround(EstateInfo.hallLvl.value_or(1), EstateInfo.servantLvl,
                    [] {
                        EstateSlaveryLayer::show();
-                       NewGuideLayer::completeIfAt({SERVANT_STEP});
+                       // The next steps are the servant's own, which covers the ground.
+                       NewGuideLayer::completeIfAt({SERVANT_STEP}, [] {
+                           if (auto* servant = findOpen<EstateSlaveryLayer>()) servant->pointAtService();
+                       });
                    }),
       drawnHallLevel(EstateInfo.hallLvl.value_or(1)),
       drawnServantLevel(EstateInfo.servantLvl) {
@@ -71,6 +75,11 @@ SelfEstateLayer::SelfEstateLayer()
     estateBoothSwept.connect(*this, [this](std::int64_t owner, std::int8_t booth) {
         if (owner == g_leadHero.roleid) sweepBooth(booth);
     });
+}
+
+void SelfEstateLayer::onEnter() {
+    EstateGround::onEnter();
+    NewGuideLayer::showCurrentStep(*this);
 }
 
 std::int64_t SelfEstateLayer::host() const {

@@ -11,6 +11,9 @@ public:
 
     std::int64_t host() const override;
 
+protected:
+    void onEnter() override;
+
 private:
     void addBuildings();
     void addMerchant();

@@ -7,6 +7,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_MountainVilla.h"
+#include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/DynamicAction.h"
@@ -31,7 +32,6 @@ constexpr double SERVICE_WIDTH = 220;
 constexpr double LEVEL_COLUMN = 165;
 constexpr Size CHOICE{250, 150};
 constexpr double FRAME_SECONDS = 0.1;
-constexpr int MASSAGE_STEP = 903, DANCE_STEP = 904;
 constexpr int TALK_LINES = 4;
 constexpr Color PALE_YELLOW{255, 255, 153};
 constexpr Color GREEN{0, 255, 0};
@@ -97,7 +97,7 @@ std::unique_ptr<Label> servantLine(std::string_view key, std::initializer_list<s
 }
 
 ServantActionPopup::ServantActionPopup(Kind kind, std::optional<Packet_S2C_VisitResult> shown)
-    : PopupPanel({SERVICE_WIDTH, 100}, "UI/ui_13_237.png"), visit(std::move(shown)) {
+    : PopupPanel({SERVICE_WIDTH, 100}, "UI/ui_13_237.png"), kind(kind), visit(std::move(shown)) {
     const ServantLevelConfig* own = servantRow(EstateInfo.servantLvl);
     const ServantServices left = servicesLeft();
     switch (kind) {
@@ -125,6 +125,24 @@ Button& ServantActionPopup::addButton(std::string_view captionKey, std::function
         .at(panel().width() / 2, BUTTON_Y);
 }
 
+void ServantActionPopup::onEnter() {
+    PopupPanel::onEnter();
+    const int step = kind == Kind::Massage ? EstateSlaveryLayer::GUIDE_MASSAGE
+                     : kind == Kind::Dance ? EstateSlaveryLayer::GUIDE_DANCE
+                                           : GUIDE_OFF;
+    if (visit || !serviceButton || !NewGuideLayer::isAt({step})) return;
+    // The lines fill the panel above the button, so the bubble stands left of it.
+    NewGuideLayer::show(*this, step, NewGuideLayer::facing(*serviceButton, step, GuideDirection::Left),
+                        GuideDirection::Left);
+}
+
+void ServantActionPopup::onExit() {
+    // Closed without its service, the servant's own screen points at the service again.
+    auto* servant = findOpen<EstateSlaveryLayer>();
+    if (servant && servant->isRunning()) servant->pointAtService();
+    PopupPanel::onExit();
+}
+
 void ServantActionPopup::showService(std::string_view textKey, std::initializer_list<std::string> values,
                                      std::string_view captionKey, std::function<void()> onTap) {
     const std::vector<std::vector<TextRun>> lines = serviceLines(servantPattern(textKey), values);
@@ -134,7 +152,7 @@ void ServantActionPopup::showService(std::string_view textKey, std::initializer_
         panel().add<Label>(line, FONT).at(SERVICE_WIDTH / 2, y).fitted(SERVICE_WIDTH - 16);
         y -= LINE;
     }
-    addButton(captionKey, std::move(onTap));
+    serviceButton = addButton(captionKey, std::move(onTap));
 }
 
 void ServantActionPopup::showLevels() {
@@ -189,14 +207,16 @@ void ServantActionPopup::massage() {
     if (servicesLeft().massages <= 0) return tipServant("can_not_message");
     sendAndWait<Packet_s2c_EstateServantMassage>(Packet_C2S_EstateServantMassage{});
     removeFromParent();
-    NewGuideLayer::completeIfAt({MASSAGE_STEP});
+    NewGuideLayer::completeIfAt({EstateSlaveryLayer::GUIDE_MASSAGE}, [] {
+        if (auto* servant = findOpen<EstateSlaveryLayer>()) servant->pointAtService();
+    });
 }
 
 void ServantActionPopup::dance() {
     if (servicesLeft().dances <= 0) return tipServant("can_not_sing");
     sendAndWait<Packet_s2c_EstateServantDance>(Packet_C2S_EstateServantDance{});
     removeFromParent();
-    NewGuideLayer::completeIfAt({DANCE_STEP});
+    NewGuideLayer::completeIfAt({EstateSlaveryLayer::GUIDE_DANCE});
 }
 
 void ServantActionPopup::tease() {

@@ -17,6 +17,10 @@ public:
 
     ServantActionPopup(Kind kind, std::optional<Packet_S2C_VisitResult> shown);
 
+protected:
+    void onEnter() override;
+    void onExit() override;
+
 private:
     void showLevels();
     /// The lines of one service, over its button.
@@ -27,7 +31,9 @@ private:
     void tease();
     Button& addButton(std::string_view captionKey, std::function<void()> onTap);
 
+    Kind kind;
     std::optional<Packet_S2C_VisitResult> visit;
+    Handle<Button> serviceButton;
 };
 
 /// The choice between raising the servant for money and for gold.

@@ -184,7 +184,7 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
         strengthenWholeBody(heroId);
         NewGuideLayer::completeIfAt({452, 502});
     };
-    confirm(costQuestion(cost, "text.alert.strengthenbody"), strengthen, yesOrNo(NewGuideLayer::leaveSeries));
+    confirm(costQuestion(cost, "text.alert.strengthenbodyAsk"), strengthen, yesOrNo(NewGuideLayer::leaveSeries));
 }
 
 void EquipStrengthenLayer::demoteOnce(const ItemInstance& item) {

@@ -72,7 +72,7 @@ BaseLayer& BaseLayer::show(Page page, std::function<void()> onClosed) {
 void BaseLayer::showInnerForce() {
     withResources({"UI/ui_4_273_1.png", "UI/ui_4_273_2.png", "UI/ui_7_33_1.png", "UI/ui_7_33_2.png",
                    "UI/ui_4_269_1.png", "UI/ui_4_269_2.png"},
-                  [] { show(Page::InnerForce); });
+                  [] { show(Page::InnerForce); }, {.cacheOnly = true});
 }
 
 BaseLayer::BaseLayer(Page first, std::function<void()> onClosed)

@@ -87,7 +87,7 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
                    .at(RIGHT_MIDDLE, 138)
                    .fitted(TEXT_WIDTH);
     timesText = panel.add<Label>("", 10, TEXT_PLAIN).at(RIGHT_MIDDLE, 122).fitted(TEXT_WIDTH);
-    panel.add<Label>("BOSS" + commonText("callboss.label.calltip"), 10, TEXT_HEADING)
+    panel.add<Label>(commonText("callboss.label.calltip"), 10, TEXT_HEADING)
         .at(RIGHT_MIDDLE, 106)
         .fitted(TEXT_WIDTH);
     double tipY = 90;

@@ -13,6 +13,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -148,15 +149,15 @@ void MagicArmsLayerGrave::redraw() {
 void MagicArmsLayerGrave::pullOutGodWeaponFun() {
     const GraveSealState* grave = graveInfo();
     if (!grave) return;
-    sendAndWait<Packet_S2C_OpenGodWeaponGrave>(c2S_OpenGodWeaponGrave{grave->god_weapon_id, grave->seal_level + 1},
-                                               SLOW_REPLY);
+    sendAndWait<Packet_S2C_OpenGodWeaponGrave>(
+        c2S_OpenGodWeaponGrave{grave->god_weapon_id, saturatingAdd(grave->seal_level, 1)}, SLOW_REPLY);
 }
 
 void MagicArmsLayerGrave::showRaidersLayer() {
     const GraveSealState* grave = graveInfo();
     if (!grave) return;
     sendAndWait<Packet_S2C_GodWeaponQueryStrategy>(
-        c2S_GodWeaponQueryStrategy{grave->god_weapon_id, grave->seal_level + 1}, SLOW_REPLY);
+        c2S_GodWeaponQueryStrategy{grave->god_weapon_id, saturatingAdd(grave->seal_level, 1)}, SLOW_REPLY);
 }
 
 }  // namespace ink

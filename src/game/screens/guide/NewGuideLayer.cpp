@@ -142,6 +142,11 @@ void NewGuideLayer::show(Node& parent, int step, std::optional<Point> place, std
                      .z(Z_BUBBLE);
 }
 
+Point NewGuideLayer::facing(const Node& widget, int step, std::optional<GuideDirection> direction) {
+    const GuideStep* row = g_newGuid.find(step);
+    return spotBeside(widget.screenBounds(), direction.value_or(row ? row->direction : GuideDirection::Above));
+}
+
 std::optional<Rect> NewGuideLayer::openBubbleArea() {
     if (!openBubble || openBubble->isRemoved()) return std::nullopt;
     return openBubble->area();

@@ -54,6 +54,9 @@ public:
     /// The same on any node, such as a popup of the step's screen.
     static void show(Node& parent, int step, std::optional<Point> place = {},
                      std::optional<GuideDirection> direction = {});
+    /// The middle of the side of a widget that faces the step's bubble, turned as the row or as `direction` says:
+    /// where its arrow ends.
+    static Point facing(const Node& widget, int step, std::optional<GuideDirection> direction = {});
     static void removeGuideLaye();
     /// Where the open bubble lies on screen, as far as it bobs; nothing without one.
     static std::optional<Rect> openBubbleArea();

@@ -86,7 +86,7 @@ void GeneralListLayer::requesLeave() {
         dismissHero(leaver);
         initGeneralList();
     };
-    confirm(*this, joinWords({commonText("tip.request.leave"), summarizeHero(*picked).name}), dismiss, yesOrNo());
+    confirm(*this, commonText("tip.request.leave", summarizeHero(*picked).name), dismiss, yesOrNo());
 }
 
 }  // namespace ink

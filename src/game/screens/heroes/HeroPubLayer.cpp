@@ -53,7 +53,7 @@ const ListedScreen<HeroPubLayer> listed;
 void HeroPubLayer::show() {
     withResources({"UI/ui_13_673.png", "UI/ui_13_674.png", "UI/ui_13_675_1.png", "UI/ui_13_675_2.png",
                    "UI/ui_13_675_3.png", "UI/ui_13_675_4.png"},
-                  enterTavern);
+                  enterTavern, {.cacheOnly = true, .fetchAll = true});
 }
 
 void HeroPubLayer::close() {

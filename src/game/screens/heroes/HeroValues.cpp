@@ -20,7 +20,7 @@ HeroValueTable::HeroValueTable(const HeroConfig& hero, double width) : Node({wid
 }
 
 void HeroValueTable::addValue(std::string_view textKey, int value, Color color, Point left) {
-    constexpr double NUMBER_WIDTH = 28;
+    constexpr double NUMBER_WIDTH = 24;
     const double captionWidth = width() / 2 - NUMBER_WIDTH - 4;
     add<Label>(commonText(textKey), 9, TEXT_PLAIN).anchored(Anchor::Left).at(left).fitted(captionWidth - 2);
     add<Label>(std::to_string(value), 9, color)

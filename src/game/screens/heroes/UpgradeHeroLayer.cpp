@@ -149,7 +149,7 @@ void UpgradeHeroLayer::addButtons(const UpgradeOffer& offer) {
         row.add<TextButton>(
             commonText(textKey), [this, act, offer] { (this->*act)(offer); }, Size{84, 26});
     };
-    addButton("innerforce.tip.got", &UpgradeHeroLayer::goForCards);
+    addButton("upgradeHero.label.getCards", &UpgradeHeroLayer::goForCards);
     addButton("upgradeHero.label.withCards", &UpgradeHeroLayer::upgradeHero);
     if (offersGoldUpgrade(offer.heroId)) addButton("upgradeHero.label.withGold", &UpgradeHeroLayer::upgradeHero_force);
     arrangeInRow(row, {MIDDLE, 31}, 24);

@@ -32,7 +32,7 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
     if (!look.empty()) card.add<DynamicActionSprite>("Pet/" + look, CARD_FRAME).scaled(0.5).at(CARD.width / 2, 112);
     card.add<Label>(bird.name, 11, qualityColor(bird.quality)).at(CARD.width / 2, 150).fitted(CARD.width - 10);
     card.add<Label>(commonText("DROP_ACTIVITY_3"), 9, LEVEL_COLOR).at(CARD.width / 2, 66).fitted(CARD.width - 10);
-    card.add<Label>(std::to_string(bird.needHuntLvl) + " " + commonText("HUNT_BIRD_15"), 9, LEVEL_COLOR)
+    card.add<Label>(commonText("HUNT_BIRD_15", bird.needHuntLvl), 9, LEVEL_COLOR)
         .at(CARD.width / 2, 52)
         .fitted(CARD.width - 10);
 

@@ -348,7 +348,7 @@ void HuntBirdMainLayer::updateScoreShow(int levelsRisen) {
     const HuntBirdInfo& hunt = info();
     const auto& areas = g_huntBird->areas;
     const HuntLevelConfig* here = areas.find(hunt.hunt_Lvl);
-    const HuntLevelConfig* next = areas.find(hunt.hunt_Lvl + 1);
+    const HuntLevelConfig* next = areas.find(saturatingAdd(hunt.hunt_Lvl, 1));
     if (here && next) {
         const int inLevel = saturatingDifference(hunt.hunt_score, here->areaExp), need = next->areaExp - here->areaExp;
         scoreNumLabel->setText(fmt::format("{}/{}", inLevel, need));

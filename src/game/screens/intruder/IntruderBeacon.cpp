@@ -30,8 +30,8 @@ constexpr double FIRE_FRAME = 1.0 / 12;
 
 void IntruderLayer::buyBeacon() {
     // The server refuses a beacon that somebody else lit, and a purse that is short.
-    const std::string question = joinWords({commonText("intruder.fight.goldFire", "", g_goldconfig.at(BEACON_PRICE)),
-                                            ",", commonText("INTRUDER_25"), "30%?"});
+    const std::string question = joinWords(
+        {commonText("intruder.fight.goldFire", "", g_goldconfig.at(BEACON_PRICE)), commonText("INTRUDER_25"), "30%"});
     InkAlertLayer::showAlert(question, [layer = Handle(*this)](AlertButton button) {
         if (!layer || button != AlertButton::First) return;
         if (g_IntruderInfo && g_IntruderInfo->is_self_fire_beacon) return showTip("intruder.fight.fireIsFired");

@@ -71,7 +71,8 @@ Claim ItemsInformationLayer::onTouchBegan(const Touch& touch) {
 
 void ItemsInformationLayer::onTouchMoved(const Touch& touch) {
     setPosition(position() + touch.delta());
-    keepOnScreen();
+    // A panel that the player drags may go as far as the screen's edge itself.
+    keepOnScreen(0);
 }
 
 TooltipItemButton::TooltipItemButton(int modelId, std::optional<int> quality, std::int64_t count)

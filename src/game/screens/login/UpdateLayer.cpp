@@ -6,6 +6,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/login/SystemAlert.h"
 #include "game/screens/start/AppStartLayer.h"
+#include "game/tables/Texts.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ScreenList.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr double FIRST_CHECK_SECONDS = 0.4;
 constexpr double RETRY_SECONDS = 3;
 constexpr int MANIFEST_PRIORITY = -1;
+/// When the text table has no notice of a finished update.
+constexpr std::string_view RESTART_FALLBACK = "Please restart game!";
 
 std::string updateAddress(std::string_view file) {
     return fmt::format("{}{}{}", FTP_HOST(), g_platform.updatePath, file);
@@ -145,7 +148,10 @@ void UpdateLayer::restartApp() {
         if (installedVersion() < manifest.script) setInstalledVersion(*manifest.script);
         InkChannel_Help::sharedInstance().restartGame();
     });
-    if (!restarting) showNotice(*this, commonText("update.tip.finished"), ink_exitGame);
+    if (restarting) return;
+    // The package just installed may have brought a text table that lacks the notice.
+    const std::string* finished = findText("update.tip.finished");
+    showNotice(*this, finished ? *finished : std::string(RESTART_FALLBACK), ink_exitGame);
 }
 
 const UnlistedScreen<UpdateLayer> unlisted{"comes before the city"};

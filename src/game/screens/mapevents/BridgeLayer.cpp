@@ -52,9 +52,11 @@ void BridgeLayer::checkResource() {
     for (const char* animation : {STANDING, WALKING, PLEASED}) {
         for (const std::string& file : animationFiles(animation)) files.push_back(file);
     }
-    withResources(files, [] {
-        if (!findOpen<BridgeLayer>()) runningScene().add<BridgeLayer>();
-    });
+    withResources(files,
+                  [] {
+                      if (!findOpen<BridgeLayer>()) runningScene().add<BridgeLayer>();
+                  },
+                  {.cacheOnly = true, .tipKey = "common.label.loadingTip", .firstPercent = 30, .waitingPercent = 95});
 }
 
 BridgeLayer::BridgeLayer() {

@@ -16,6 +16,7 @@
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Style.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/Scene.h"
 
 namespace ink {
@@ -47,7 +48,7 @@ PointRaise shownRaise(int meridianId, int pointId, int heroId, const MeridianPoi
             .level = level,
             .attribute = point.effect.id,
             .value = meridianPointValue(point, level),
-            .nextValue = meridianPointValue(point, level + 1),
+            .nextValue = meridianPointValue(point, saturatingAdd(level, 1)),
             .cost = meridianPointCost(point, level)};
 }
 

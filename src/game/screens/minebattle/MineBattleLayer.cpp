@@ -137,7 +137,7 @@ void MineBattleLayer::loadContentUI() {
                     .at(TIME_LINE)
                     .worded([](int left) {
                         if (left <= 0) return std::string();
-                        return joinWords({commonText("MINE_BATTLE_4"), dateFormate(left, ClockFormat::MinutesSeconds)});
+                        return joinWords({commonText("MINE_BATTLE_4"), dateFormate(left)});
                     })
                     .following(mineBattleInfoChanged, [] {
                         const auto& info = g_mineBattle_store.battleInfo;

@@ -35,11 +35,10 @@ CountdownLabel& addWordedCount(Node& panel, double y, double width, std::functio
     return count;
 }
 
-/// A count in minutes and seconds, or `over` at 0.
+/// A count in hours, minutes and seconds, or `over` at 0.
 CountdownLabel& addCount(Node& panel, double y, double width, std::string over) {
-    return addWordedCount(panel, y, width, [over = std::move(over)](int seconds) {
-        return seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds) : over;
-    });
+    return addWordedCount(panel, y, width,
+                          [over = std::move(over)](int seconds) { return seconds > 0 ? dateFormate(seconds) : over; });
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ MineCountdownPanel::MineCountdownPanel(bool showHealth, std::function<void(bool)
     // The pauses show the second at which they run out as 00:00, and their words from the next one on.
     const auto pauseWords = [](std::string over, const bool& ending) {
         return [over = std::move(over), &ending](int seconds) {
-            return seconds > 0 || ending ? dateFormate(seconds, ClockFormat::MinutesSeconds) : over;
+            return seconds > 0 || ending ? dateFormate(seconds) : over;
         };
     };
     addTitle(*this, "battle.label.fightCD", 46);

@@ -80,16 +80,14 @@ TaskTipLayer::TaskTipLayer() {
 void TaskTipLayer::update() {
     column->removeAllChildren();
     const TaskConfig* task = Task::currentTask();
-    if (task) {
-        addTaskItem(*task);
-        addGoal(*task);
-    }
+    // A task that the tracker cannot show whole shows no more than it can, and no shortcut under it.
+    if (task && (!addTaskItem(*task) || !addGoal(*task))) return;
     if (isSubTaskItemShow()) addSubTaskItem(task ? SUB_TASK_PLACE : TASK_PLACE);
 }
 
-void TaskTipLayer::addTaskItem(const TaskConfig& task) {
+bool TaskTipLayer::addTaskItem(const TaskConfig& task) {
     const TalkLine* speaker = findSpeaker(task);
-    if (!speaker) return;
+    if (!speaker) return false;
 
     auto button = createContentSizeMenuItem(portrait(*speaker, 44), portrait(*speaker, 46.2), {62, 62}, continueTask);
     taskItem = column->addChild(std::move(button));
@@ -101,24 +99,34 @@ void TaskTipLayer::addTaskItem(const TaskConfig& task) {
     if (const auto flag = Task::getTaskFlag()) {
         taskItem->middle().add<DynamicActionSprite>(taskFlagAnimation(*flag)).at(23, 14).scaled(0.8);
     }
+    return true;
 }
 
-void TaskTipLayer::addGoal(const TaskConfig& task) {
+bool TaskTipLayer::addGoal(const TaskConfig& task) {
     std::vector<TextRun> runs;
-    if (const auto goal = goalOfTrackText(task.target.trackstr)) {
+    if (!task.target.trackstr.empty()) {
+        const auto goal = goalOfTrackText(task.target.trackstr);
+        if (!goal) return false;
         runs = {{goal->wording, GOAL_WORDING}, {goal->name, GOAL_NAME}};
     }
     if (task.target.killnum > 0) {
         runs.push_back(
             {fmt::format("{}{}/{}", runs.empty() ? "" : "\n", haskillednum, task.target.killnum), Color::WHITE});
     }
-    if (runs.empty()) return;
+    if (runs.empty()) return true;
 
-    auto& goal = column->add<Label>(runs, 8).z(1);
+    // The line of what to do belongs to the tracker as much as the head does: a tap on it goes on with the task,
+    // where it would otherwise reach the map under it and walk the hero to the screen's edge.
+    goalItem = column->add<Button>(Size{WIDTH - 6, 0}, continueTask);
+    auto& goal = goalItem->add<Label>(runs, 8).z(1);
     goal.wrapped(WIDTH - 12, isOnRightEdge ? Align::Right : Align::Left);
     const Size plate{WIDTH - 6, goal.height() + 5};
-    goal.at(WIDTH / 2, GOAL_TOP - plate.height / 2);
-    column->add<DynamicScale9Sprite>("UI/tracker_goal.png", plate).at(goal.position());
+    goalItem->setSize(plate);
+    goalItem->setAnchor(Anchor::Center);
+    goalItem->setPosition({WIDTH / 2, GOAL_TOP - plate.height / 2});
+    goal.at(plate.center());
+    goalItem->add<DynamicScale9Sprite>("UI/tracker_goal.png", plate).at(plate.center());
+    return true;
 }
 
 void TaskTipLayer::addSubTaskItem(Point place) {
@@ -129,7 +137,8 @@ void TaskTipLayer::addSubTaskItem(Point place) {
 }
 
 Claim TaskTipLayer::onTouchBegan(const Touch&) {
-    const bool pressed = (taskItem && taskItem->isPressed()) || (subTaskItem && subTaskItem->isPressed());
+    const bool pressed = (taskItem && taskItem->isPressed()) || (goalItem && goalItem->isPressed()) ||
+                         (subTaskItem && subTaskItem->isPressed());
     return pressed ? Claim::Swallow : Claim::Pass;
 }
 

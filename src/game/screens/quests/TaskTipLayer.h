@@ -31,12 +31,14 @@ protected:
     void onTouchMoved(const Touch& touch) override;
 
 private:
-    void addTaskItem(const TaskConfig& task);
-    void addGoal(const TaskConfig& task);
+    /// False, and nothing added, when the task's giver has no words to show.
+    bool addTaskItem(const TaskConfig& task);
+    /// False, and nothing added, when the task has a goal line that cannot be read.
+    bool addGoal(const TaskConfig& task);
     void addSubTaskItem(Point place);
 
     Handle<Node> column;
-    Handle<Button> taskItem, subTaskItem;
+    Handle<Button> taskItem, goalItem, subTaskItem;
 };
 
 }  // namespace ink

@@ -127,7 +127,8 @@ void SkillDetailPanel::showCosts(int skillLevel, int ofHero, double stepPrice, d
     if (!canRise) {
         levelUp->setEnabled(false);
         fastLevelUp->setEnabled(false);
-        needLevel->setText(joinWords({commonText("kunfu.text.needheroLevel"), std::to_string(skillLevel + 1)}));
+        needLevel->setText(
+            joinWords({commonText("kunfu.text.needheroLevel"), std::to_string(saturatingAdd(skillLevel, 1))}));
         return;
     }
     // The fast level up too needs only the first step to be affordable.

@@ -11,6 +11,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Style.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/Scene.h"
 
 namespace ink {
@@ -77,7 +78,7 @@ private:
             return;
         }
         addLine(commonText("skill.stone.nextEffect") + ":", 122, TEXT_HEADING);
-        addEffect(subSkill, shown.level + 1, 130);
+        addEffect(subSkill, saturatingAdd(shown.level, 1), 130);
         addChance(shown, 186, false);
         addDivider(195);
         addLine(commonText("common.already.activate"), 202, Color::GREEN);

@@ -57,8 +57,9 @@ void SubSkillLayer::sellSubScroll() {
     const ReelStone* stone = selectedStone ? g_reel->items.find(*selectedStone) : nullptr;
     if (count == 0 || !stone) return showStoneTip(commonText("text.select.skillstone"));
 
-    const std::string question = joinWords({commonText("item.is.sell"), stoneKind(stone->quality, stone->index),
-                                            fmt::format("Lv.{} *{}", stone->level, count)});
+    const std::string question =
+        joinWords({commonText("item.is.sell"), stoneKind(stone->quality, stone->index),
+                   fmt::format("Lv.{} *{}", stone->level, count), commonText("common.text.questionMark")});
     confirm(g_sell_subskillStone, question, [modelId = *selectedStone, count] { requestScrollSale(modelId, count); },
             {.yesLabel = commonText("common.label.yes"), .noLabel = commonText("common.label.no")});
 }

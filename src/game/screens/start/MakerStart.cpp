@@ -30,11 +30,13 @@ enum Trait : unsigned {
     /// A change of account fetches the recommended server again.
     REFRESHES_SERVER = 1U << 3,
     WELCOMES_LATE = 1U << 4,
+    /// With its record's guest switch off, the account form takes the guests' place, and no welcome shows.
+    FORM_WITHOUT_GUESTS = 1U << 5,
 };
 
 constexpr MakerStart::Member MEMBERS[] = {
     {StartScreen::Appstore, 160, RESETS_ACCOUNT_TYPE | STORES_RELAY_FLAG | REFRESHES_SERVER},
-    {StartScreen::Vesk, 190, WELCOMES_LATE},
+    {StartScreen::Vesk, 190, WELCOMES_LATE | FORM_WITHOUT_GUESTS},
     {StartScreen::Kuaiyong, 220, HAS_SDK | STORES_RELAY_FLAG | REFRESHES_SERVER},
 };
 
@@ -75,6 +77,10 @@ bool MakerStart::has(unsigned trait) const {
     return (member.traits & trait) != 0;
 }
 
+bool MakerStart::wantsAccount() const {
+    return has(FORM_WITHOUT_GUESTS) && !g_platform.isHaveGuest;
+}
+
 void MakerStart::show(bool /*isNotLogin*/) {
     recommended.reset();
     prepareRecord();
@@ -99,7 +105,7 @@ void MakerStart::buildScene() {
         [this] {
             if (has(HAS_SDK) || !storedUserID().empty()) {
                 welcomeAccount();
-            } else {
+            } else if (!wantsAccount()) {
                 layer->welcomeGuest(openAccountForm);
             }
 
@@ -110,6 +116,8 @@ void MakerStart::buildScene() {
 }
 
 void MakerStart::welcomeAccount() {
+    // Without guests the welcome line stays empty and hidden, with nothing to tap.
+    if (wantsAccount()) return;
     layer->welcomeBack(storedUserID(), isSdkAccount ? openSdkLogin : openAccountForm);
 }
 
@@ -128,6 +136,7 @@ void MakerStart::onServerStored(const ServerEntry& server) {
 }
 
 void MakerStart::onServerName() {
+    if (wantsAccount() && isLoginDataInvalid()) return openAccountForm();
     openChooser();
 }
 
@@ -146,6 +155,7 @@ void MakerStart::logInAgain() {
 
 void MakerStart::logInWithoutAccount() {
     if (has(HAS_SDK)) return openSdkLogin();
+    if (wantsAccount()) return openAccountForm();
     if (!mayEnterRecommended()) return;
     // The login id is a guest's only key to their role.
     if (storedLoginID().empty()) storeLoginID(ink_makeUUID());

@@ -33,6 +33,8 @@ private:
     void enterAs(const std::vector<RoleEntry>& roles, RoleWanted wanted);
     void bindNewLoginID();
     bool has(unsigned trait) const;
+    /// The record lets no guest in, so the player must log into an account first.
+    bool wantsAccount() const;
 
     const Member& member;
     /// The account is the channel SDK's, not the maker's.

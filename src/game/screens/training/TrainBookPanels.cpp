@@ -54,7 +54,7 @@ std::string criticalBonus(int vipLevel) {
 /// The VIP level whose bonus the tip holds up to a player of this level.
 int higherVipLevel(int vipLevel) {
     constexpr int FIRST_OFFERED = 8;
-    return vipLevel < FIRST_OFFERED ? FIRST_OFFERED : vipLevel + 1;
+    return vipLevel < FIRST_OFFERED ? FIRST_OFFERED : saturatingAdd(vipLevel, 1);
 }
 
 }  // namespace

@@ -194,7 +194,10 @@ void TravelLayer::addControls() {
                       .anchored(Anchor::TopRight)
                       .at(SCREEN.width, SCREEN.height - 110);
     const auto cardRow = [&](int row) -> Label& {
-        return cards.add<Label>("", CONTROL_FONT).anchored(Anchor::Left).at(6, CARD_BOX.height * (5 - 2 * row) / 6);
+        return cards.add<Label>("", CONTROL_FONT)
+            .anchored(Anchor::Left)
+            .at(6, CARD_BOX.height * (5 - 2 * row) / 6)
+            .fitted(CARD_BOX.width - 8);
     };
     digCards = cardRow(0);
     actionCards = cardRow(1);

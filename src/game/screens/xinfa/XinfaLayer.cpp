@@ -58,19 +58,6 @@ constexpr double SWIPE_LENGTH = 25;
 constexpr double FRAME_SECONDS = 0.1;
 constexpr int OPEN_HEART_METHODS = 754, PICK_LEAD = 755, EQUIP = 756, PRACTISE = 757, GO_BACK = 758;
 
-/// The middle of the side of a widget that faces the bubble, where its arrow ends.
-Point facingBubble(const Node& node, int step) {
-    const Rect place = node.screenBounds();
-    const GuideStep* row = g_newGuid.find(step);
-    switch (row ? row->direction : GuideDirection::Above) {
-        case GuideDirection::Below: return {place.center().x, place.y};
-        case GuideDirection::Above: return {place.center().x, place.top()};
-        case GuideDirection::Right: return {place.right(), place.center().y};
-        case GuideDirection::Left: return {place.x, place.center().y};
-    }
-    return place.center();
-}
-
 const GuidedScreen<XinfaLayer> guided{"XinfaLayer"};
 
 struct Refusal {
@@ -139,7 +126,7 @@ void XinfaLayer::showGuideStep(int step) {
     if (step == EQUIP) target = firstFree.get();
     if (step == PRACTISE) target = &cultivation->practiseButton();
     if (step == GO_BACK) target = backButton.get();
-    if (target) NewGuideLayer::showGuidePop(*this, step, facingBubble(*target, step));
+    if (target) NewGuideLayer::showGuidePop(*this, step, NewGuideLayer::facing(*target, step));
 }
 
 void XinfaLayer::onExit() {
