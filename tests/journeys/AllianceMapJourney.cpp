@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/MapIds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_alliance.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/alliance/AllianceLayer.h"
@@ -288,6 +289,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     EXPECT_EQ(g_alliSeal_state, 0);
     waitFor<AlliSealResultPanel>();
     EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "3")));
+    EXPECT_TRUE(shows(joinWords({commonText("general.tip.money"), "  ", "250000"}))) << "the whole amount";
     screenshot("alliances/sealResult");
     tap("common.label.ok");
     waitFor<WorldMapLayer>();

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -79,7 +80,7 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
     EXPECT_EQ(record().prestige, g_leadHero.prestige);
     EXPECT_TRUE(shows(text("1/10").in(a<ArenaLayer>())));
     EXPECT_TRUE(shows(text(std::to_string(RIVAL_ABOVE)).in(a<ArenaLayer>())));
-    EXPECT_TRUE(shows(containing(commonText("battle.label.AernaUp") + std::to_string(RIVAL_ABOVE))));
+    EXPECT_TRUE(shows(containing(joinWords({commonText("battle.label.AernaUp"), RIVAL_ABOVE}))));
     EXPECT_TRUE(shows(text("arena.label.clearCD")));
     EXPECT_GT(cooldownLeft(CD_ARENA_CHALLENGE), 0);
     screenshot("arena/won");

@@ -1,4 +1,5 @@
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/cityTasks.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_citytask.h"
@@ -118,7 +119,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     rollWith("common.label.yes");
     tap(picture("UI/ui_4_138.png").nth(0));
     EXPECT_TRUE(shows("dailytask.label.jiangli"));
-    EXPECT_TRUE(shows(containing(commonText("general.tip.stamina") + ":")));
+    EXPECT_TRUE(shows(containing(withColon(commonText("general.tip.stamina")))));
     screenshot("boards/daily");
     tap("dailytask.label.anyReward");
 

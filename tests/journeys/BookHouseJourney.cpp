@@ -70,7 +70,7 @@ TEST_BOTH_EDITIONS(BookHouseJourney, TheVeteranPicksAHouseAndSpendsItsFreeDiveBe
     EXPECT_EQ(lobby.housePlate().text(), g_bookshouse->kHouses.at(highest).name);
     const int keysHeld = keys();
     ASSERT_GT(keysHeld, 0);
-    EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.freeTimes"), ":", 1})));
+    EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.freeTimes"), "：", 1})));
     screenshot("bookhouse/lobby");
 
     // A tap chooses a house and tells about it; a drag over the list chooses nothing.
@@ -107,12 +107,12 @@ TEST_BOTH_EDITIONS(BookHouseJourney, TheVeteranPicksAHouseAndSpendsItsFreeDiveBe
     waitWhileBusy();
     EXPECT_EQ(g_pBookshouseInfo.iFreeKeys, 0);
     EXPECT_EQ(keys(), keysHeld);
-    EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.freeTimes"), ":", 0})));
+    EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.freeTimes"), "：", 0})));
     leaveTheDive();
     tap(lobby.diveButton());
     waitWhileBusy();
     EXPECT_EQ(keys(), keysHeld - 1);
-    EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.keyNum"), ":", keysHeld - 1})));
+    EXPECT_TRUE(shows(joinWords({commonText("bookshouse.label.keyNum"), "：", keysHeld - 1})));
     leaveTheDive();
 
     // The frames that the dives read from the cache go with the lobby's scene, to be read again by the next visit.
@@ -138,7 +138,7 @@ TEST_BOTH_EDITIONS(BookHouseJourney, ANewRoleWithNoHouseOpenStillAsksAndIsRefuse
     waitWhileBusy();
     EXPECT_EQ(bookHouseChoices.l_iFloorId, 1);
     EXPECT_FALSE(lobby.houseButton(1).isEnabled());
-    EXPECT_TRUE(shows(joinWords({commonText("common.label.needLevel"), ":", g_bookshouse->kHouses.at(1).role_level})));
+    EXPECT_TRUE(shows(joinWords({commonText("common.label.needLevel"), "：", g_bookshouse->kHouses.at(1).role_level})));
     screenshot("bookhouse/locked");
     tap(lobby.diveButton());
     EXPECT_EQ(server.last<Packet_c2s_BooksHouse_EnterCheck>().house_id, 1);

@@ -166,8 +166,8 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
 
     // The elimination fights begin with a countdown to the next one.
     push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::EliminationFights});
-    EXPECT_TRUE(tipped(commonText("CHAMPIONSHIP_16") + commonText("champion.label.title") +
-                       commonText("champion.status.tip3")));
+    EXPECT_TRUE(tipped(joinWords(
+        {commonText("CHAMPIONSHIP_16"), commonText("champion.label.title"), commonText("champion.status.tip3")})));
     push(Packet_S2C_ChampionPkRoundNtf{.matchID = JUNIOR_MATCH, .matchType = 1, .roundTimes = 1, .fightTimes = 1});
     advance(2.5);
     EXPECT_TRUE(shows(text("04:58")));

@@ -66,7 +66,8 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
          .mark = "absent.png",
          .message = "今晚戌时在边境集合，各位带足伤药和干粮，迟到的罚酒三碗，不见不散！/smile:04到时见"}});
     EXPECT_TRUE(shows(inList("rank.label.rangking1")));
-    EXPECT_TRUE(shows(inList("[VIP6]")));
+    // In Vietnamese the space before the name goes at the end of the mark's label.
+    EXPECT_TRUE(shows(containing("[VIP6]").in(a<ChatList>())));
     hear(townsName("铁无双"), Markup("看看这个") + ChatItemLink({.modelId = 402031, .quality = 3}, "[宝物]"),
          ChatChannel::Gang);
     hear(townsName("苏挽月"), reportLink(1001, "[战报]"));

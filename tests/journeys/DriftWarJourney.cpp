@@ -102,7 +102,7 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     const std::string chiefName = g_drift->enemies.at(chief->second.model_id).xmlNPCName;
     EXPECT_TRUE(shows(text(commonText("drift.label.report4") + chiefName + commonText("drift.label.report5"))
                           .in(a<DriftFightLayer>())));
-    EXPECT_TRUE(shows(text("【" + commonText("drift.label.report") + "】").in(a<DriftFightLayer>())));
+    EXPECT_TRUE(shows(text(inBrackets(commonText("drift.label.report"))).in(a<DriftFightLayer>())));
     advance(2.5);
     screenshot("drift/fallen");
     // While down, a tap on the deck only tells why the role does not move; a teammate's fight being shown holds taps.

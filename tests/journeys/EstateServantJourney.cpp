@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_servant.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
@@ -76,7 +77,7 @@ TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMass
         waitWhileBusy();
     }
     EXPECT_EQ(g_leadHero.stamina_cur, 100 + sixth.effect_massageTimes * sixth.effect_staminaAdd);
-    EXPECT_TRUE(tipped("+ " + std::to_string(sixth.effect_staminaAdd) + " " + commonText("general.tip.stamina")));
+    EXPECT_TRUE(tipped(joinWords({"+ ", sixth.effect_staminaAdd, " ", commonText("general.tip.stamina")})));
     tap(picture("UI/116_1.png").in(again));
     tap(text("estate.label.massage").in(a<ServantActionPopup>()));
     EXPECT_TRUE(shows(a<ServantActionPopup>()));

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_godweapon.h"
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -64,8 +65,8 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheWindowShowsTheFollowedWeaponAndRaisesIt)
     tap("GOD_WEAPON_2");
     waitUntilGone(a<SacrificeDialog>());
     EXPECT_EQ(server.last<c2S_SacrificeGodWeapon>().sacrifice_count, 20);
-    EXPECT_TRUE(tipped(commonText("GOD_WEAPON_20", 20, g_items.at(SACRIFICE_ITEM_ID).itemName) +
-                       commonText("GOD_WEAPON_21", 2) + commonText("GOD_WEAPON_22", 440)));
+    EXPECT_TRUE(tipped(joinWords({commonText("GOD_WEAPON_20", 20, g_items.at(SACRIFICE_ITEM_ID).itemName),
+                                  commonText("GOD_WEAPON_21", 2), commonText("GOD_WEAPON_22", 440)})));
     EXPECT_TRUE(shows(picture("UI/ui_4_300_4.png")));
     EXPECT_TRUE(shows(text("10/1600")));
 

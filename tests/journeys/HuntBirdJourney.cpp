@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -194,7 +195,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     settle();
     EXPECT_EQ(shop.countBox(1).count(), 6);
     tap(shop.exchangeButton(1));
-    EXPECT_TRUE(shows(containing(std::string(" * 6 ?"))));
+    // The question mark closes the question with no space before it, and is the edition's own.
+    EXPECT_TRUE(shows(containing(joinWords({" * ", 6, "？"}))));
     screenshot("huntbird/exchangeQuestion");
     tap("common.label.yes");
     waitWhileBusy();
@@ -208,7 +210,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     // Without stones the count still offers one, and the exchange names the stone that is short.
     tap(shop.exchangeButton(1));
     tap("common.label.yes");
-    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
+    EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_10"), commonText("HUNT_BIRD_12")})));
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 1);
 
     // The second stone buys the third good until it runs short; the good that costs both, short of both now, names
@@ -224,12 +226,12 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(shop.leftLabel(3).text(), commonText("seller.label.rest", 8));
     tap(shop.exchangeButton(3));
     tap("common.label.yes");
-    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_11") + commonText("HUNT_BIRD_12")));
+    EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
     tap(shop.exchangeButton(2));
     tap("common.label.yes");
-    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
-    EXPECT_FALSE(tipped(commonText("HUNT_BIRD_11") + commonText("HUNT_BIRD_12")));
+    EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_10"), commonText("HUNT_BIRD_12")})));
+    EXPECT_FALSE(tipped(joinWords({commonText("HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
     expectSameItems();
 
@@ -308,7 +310,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ANewRoleShootsEveryArrowAndComesBack) {
     HuntBirdShop& shop = waitFor<HuntBirdShop>();
     tap(shop.exchangeButton(1));
     tap("common.label.yes");
-    EXPECT_TRUE(tipped(commonText("HUNT_BIRD_10") + commonText("HUNT_BIRD_12")));
+    EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_10"), commonText("HUNT_BIRD_12")})));
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 0);
     tap(lobby.backButton());
 

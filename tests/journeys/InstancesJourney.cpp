@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/screens/battle/InstancePassPopup.h"
@@ -228,7 +229,7 @@ TEST_BOTH_EDITIONS(InstancesJourney, HangsUpReconnectsAndAccelerates) {
     logInAgain();
     waitFor("common.label.stop");
     settle();
-    EXPECT_EQ(countOf(containing(commonText("battle.label.instanceReward") + ":")), 2);
+    EXPECT_EQ(countOf(containing(withColon(commonText("battle.label.instanceReward")))), 2);
     expectBooksAgree();
     advance(5.5);
     screenshot("instances/hangup");

@@ -130,7 +130,7 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png")), 2);
     EXPECT_TRUE(shows("4/8" + commonText("common.already.activate")));
     EXPECT_TRUE(shows("6/8" + commonText("common.text.activate")));
-    EXPECT_EQ(colorOf(joinWords({commonText("text.need.level"), ":", 70})), (Color{255, 51, 51}));
+    EXPECT_EQ(colorOf(joinWords({commonText("text.need.level"), "：", 70})), (Color{255, 51, 51}));
     screenshot("items/bag-sword");
 
     const std::int64_t book = own({.model_id = BOOK, .qnt_type = 1});
@@ -308,7 +308,7 @@ TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
     };
     const std::string name = "<a href='x'>{2}</a>";
     s2c_dispatch_all.deliver(Packet_S2C_EquipmentBroadcast{EquipBroadcastKind{2}, name, PINE_SWORD, 3});
-    EXPECT_EQ(lastLine(), name + commonText("equipment.label.boardType0") + "[" + nameOf(PINE_SWORD) + "]");
+    EXPECT_EQ(lastLine(), joinWords({name, commonText("equipment.label.boardType0"), "[" + nameOf(PINE_SWORD) + "]"}));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
 
     using Kind = GoodThing::Kind;
@@ -320,7 +320,7 @@ TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
                                                                 {Kind::Item, BOOK, 2, 99},
                                                                 {Kind::Scroll, UNKNOWN, 3}}});
     const std::string rewards =
-        fmt::format(" [{}*5000000000]  [*1]  [{}*2]  [*3] ", commonText("common.label.gold"), nameOf(BOOK));
+        fmt::format("[{}*5000000000] [*1] [{}*2] [*3]", commonText("common.label.gold"), nameOf(BOOK));
     EXPECT_EQ(lastLine(), commonText("EGG_11", name, nameOf(400832), rewards));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
 }

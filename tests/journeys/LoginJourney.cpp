@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -324,7 +325,13 @@ TEST_BOTH_EDITIONS(LoginJourney, TheNamesOfTheWorldAreRefusedToANewRole) {
     prepare();
     connect();
     const EditBox& nameBox = waitFor<EditBox>();
-    const sandbox::ScriptedPlayer& townsman = *sandbox::scriptedIn(sandbox::WorldPart::Townsman).front();
+    // A name with a blank is refused before it is sent, so the townsman is one whose name a player could type.
+    const auto townsfolk = sandbox::scriptedIn(sandbox::WorldPart::Townsman);
+    const sandbox::ScriptedPlayer& townsman =
+        **std::ranges::find_if(townsfolk, [](const sandbox::ScriptedPlayer* player) {
+            return player->name.chinese.find(' ') == std::string::npos &&
+                   player->name.vietnamese.find(' ') == std::string::npos;
+        });
     const std::string elder = g_sceneConfig.at(FIRST_CITY_MAP).npc.at(VILLAGE_ELDER).name;
     const std::vector<std::string> taken{townsman.name.chinese, townsman.name.vietnamese,
                                          sandbox::tableWord(Edition::Chinese, g_sceneConfig, elder)};

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_crossbridge.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -236,7 +237,7 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
 
     // Three events, at a quarter of the walk each: a good deed first, which pleases her.
     advance(BridgeLayer::WALK_SECONDS / 4);
-    EXPECT_TRUE(tipped(g_bridge->xmlText.at(0) + commonText("bridge.label.reduce")));
+    EXPECT_TRUE(tipped(joinWords({g_bridge->xmlText.at(0), commonText("bridge.label.reduce")})));
     screenshot("bridge/crossing");
     advance(BridgeLayer::WALK_SECONDS / 4);
     EXPECT_TRUE(tipped(g_bridge->xmlText.at(11)));
@@ -258,7 +259,7 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     advance(BridgeLayer::WALK_SECONDS / 3);
     EXPECT_TRUE(tips.empty());
     advance(BridgeLayer::WALK_SECONDS / 3);
-    EXPECT_TRUE(tipped(g_bridge->xmlText.at(3) + commonText("bridge.label.reduce")));
+    EXPECT_TRUE(tipped(joinWords({g_bridge->xmlText.at(3), commonText("bridge.label.reduce")})));
     advance(BridgeLayer::WALK_SECONDS / 3 + 1.5);
     waitUntilGone(a<BridgeLayer>());
     EXPECT_TRUE(tipped("GEYKUL_15"));

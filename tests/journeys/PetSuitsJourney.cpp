@@ -100,7 +100,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
     tap(*suits.cell(sandbox::VETERAN_RAISED_SUIT));
     EXPECT_TRUE(shows(commonText("BIRD_88") + "2/10"));
     EXPECT_TRUE(shows("BIRD_90"));
-    EXPECT_TRUE(shows(containing(": 30")));
+    EXPECT_TRUE(shows(containing(joinWords({"：", 30}))));
     screenshot("pets/suitInfo");
 }
 

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_travel.h"
@@ -122,7 +123,7 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     waitWhileBusy();
     auto& log = waitFor<TravelEventLayer>();
     EXPECT_EQ(server.count<Packet_C2S_Travel_Events>(), 1);
-    EXPECT_TRUE(shows(text("【" + commonText("TRAVEL_7_1") + "】").in(a<TravelEventLayer>())));
+    EXPECT_TRUE(shows(text(inBrackets(commonText("TRAVEL_7_1"))).in(a<TravelEventLayer>())));
     screenshot("travel/log");
     tap(containing(travelState.events->back().player->name).in(a<TravelEventLayer>()));
     EXPECT_TRUE(shows(a<PlayerNameCard>()));

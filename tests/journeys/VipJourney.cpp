@@ -109,7 +109,7 @@ TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothS
     advance(3);
     screenshot("vip/packages");
 
-    tap(text("common.label.recharge").in(a<IAPLayer>()).nth(0));
+    tap(text("common.label.recharge").in(a<Button>().in(a<IAPLayer>())).nth(0));
     ASSERT_FALSE(bridgeRequests().empty());
     EXPECT_EQ(bridgeRequests().back(), "recharge(1, 1)");
     EXPECT_TRUE(ProgressHUD::isOpen());

@@ -307,11 +307,11 @@ TexturePtr solidPicture(int width, int height, const std::string& path) {
 
 TEST(LayoutCheck, FindsTheCaptionPictureThatSpillsOutOfItsButton) {
     struct Case {
-        const char* what;
-        const char* picture;  ///< A caption in the catalogue, or an icon.
+        const char* what{};
+        const char* picture{};  ///< A caption in the catalogue, or an icon.
         Size lettering;
         bool ownFace = true;  ///< A button that shows a picture, or an area that shows only what it holds.
-        const char* fault;    ///< Null for none.
+        const char* fault{};  ///< Null for none.
     };
     const Case cases[] = {
         {"narrower than its button", "UI/669.png", {52, 16}, true, nullptr},
@@ -383,7 +383,9 @@ TEST(LayoutCheck, NamesEachTextOfAWindowThatRunsItsPiecesTogether) {
 TEST(LayoutCheck, FindsChineseCharactersAndWideMarksInVietnameseTextsButNotInWhatPlayersWrite) {
     const std::pair<const char*, const char*> cases[]{
         {"Mừng trở lại, Giang", nullptr},
-        {"【Đăng nhập】 x2 (VIP3) 50%", nullptr},
+        {"[Đăng nhập] x2 (VIP3) 50%", nullptr},
+        {"【Đăng nhập】", "shows the wide mark \"【\""},
+        {"Bạn khiêu chiến Phong】", "shows the wide mark \"】\""},
         {"Mừng trở lại，", "shows the wide mark \"，\" of Chinese"},
         {"Tiếp tục？", "shows the wide mark \"？\""},
         {"Thẻ đào：20", "shows the wide mark \"：\""},

@@ -33,10 +33,20 @@ std::string dateFormate(std::int64_t seconds, ClockFormat format) {
 }
 
 std::string displayNum(double amount) {
-    if (amount >= 1e8) return formatWhole(amount / 1e8) + commonText("common.label.yi");
-    if (amount >= 1e7) return formatWhole(amount / 1e7) + commonText("common.label.qianwan");
-    if (amount >= 1e4) return formatWhole(amount / 1e4) + commonText("estate.label.wan");
+    if (amount >= 1e8) return amountInUnit(amount, 1e8, "common.label.yi");
+    if (amount >= 1e7) return amountInUnit(amount, 1e7, "common.label.qianwan");
+    if (amount >= 1e4) return amountInUnit(amount, 1e4, "estate.label.wan");
     return formatNumber(amount);
+}
+
+std::string amountInUnit(double amount, double unitWorth, std::string_view unitKey) {
+    const std::string unit = commonText(unitKey);
+    std::string_view word = unit;
+    while (word.starts_with('0')) {
+        word.remove_prefix(1);
+        unitWorth /= 10;
+    }
+    return joinWords({formatWhole(std::floor(amount / unitWorth)), word});
 }
 
 std::string amountWithUnit(double amount, std::string_view unit) {

@@ -30,6 +30,11 @@ std::string dateFormate(std::int64_t seconds, ClockFormat format = ClockFormat::
 /// An amount in whole ten-thousands, ten-millions or hundred-millions once it reaches them.
 std::string displayNum(double amount);
 
+/// An amount counted in the unit of the text at `unitKey`, which is worth `unitWorth`, rounded down. Where the text
+/// starts with zeros, as "0 triệu" for ten millions, they are digits of the count: the word after them counts a tenth
+/// of the unit for each, so that 15 million reads "15 triệu" and not "1" with "0 triệu" after it.
+std::string amountInUnit(double amount, double unitWorth, std::string_view unitKey);
+
 /// An amount before the name of its unit: "30元宝", but "30 Vàng", since a word of an alphabet stands apart.
 std::string amountWithUnit(double amount, std::string_view unit);
 

@@ -79,19 +79,46 @@ void spaceWords(std::vector<std::string>& pieces) {
     std::string* left = nullptr;
     for (std::string& piece : pieces) {
         if (piece.empty()) continue;
-        // The wide marks of Chinese, as a piece of their own, are written as the alphabet's.
+        // The wide marks of Chinese, as a piece of their own, are written as the alphabet's: the colon, the comma and
+        // the stop, and the question and exclamation marks too.
         if (piece == "：") piece = ":";
         if (piece == "，" || piece == "、") piece = ",";
         if (piece == "。") piece = ".";
+        if (piece == "？") piece = "?";
+        if (piece == "！") piece = "!";
+        // Blanks between pieces are one space, however many the pieces give.
+        if (piece.find_first_not_of(' ') == std::string::npos) piece = " ";
         if (left) meet(*left, piece);
         left = &piece;
     }
+}
+
+bool spaceBetween(std::string_view left, std::string_view right) {
+    if (!writesWordsApart() || left.empty() || right.empty()) return false;
+    std::string spaced(left);
+    meet(spaced, right);
+    return spaced.size() > left.size();
 }
 
 std::string captionBeforeValue(std::string_view caption) {
     std::string text(caption);
     if (writesWordsApart() && !text.empty() && text.back() != ' ') meet(text, "0");
     return text;
+}
+
+std::string inBrackets(std::string_view name) {
+    const auto [opening, closing] = nameBrackets();
+    return std::string(opening).append(name).append(closing);
+}
+
+std::pair<std::string_view, std::string_view> nameBrackets() {
+    if (writesWordsApart()) return {"[", "]"};
+    return {"【", "】"};
+}
+
+std::string withColon(std::string_view caption) {
+    if (caption.ends_with(':') || caption.ends_with("：")) return std::string(caption);
+    return joinWords({caption, "："});
 }
 
 }  // namespace ink

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/formulas/WordSpacing.h"
@@ -30,8 +31,20 @@ std::string joinWordsOf(std::vector<std::string> pieces);
 /// the end of the first. Empty pieces are passed over.
 void spaceWords(std::vector<std::string>& pieces);
 
+/// Whether the rule writes a space where `left` meets `right`, for pieces that are laid out one after the other.
+bool spaceBetween(std::string_view left, std::string_view right);
+
 /// A caption that a number, a clock or a word follows: "距开战" as it is, but "khai chiến sau " and "Thẻ đào: ".
 /// The text tables keep no space at the end of a text.
 std::string captionBeforeValue(std::string_view caption);
+
+/// A name set off in the brackets of the edition: "【铁掌】", but "[Thiết Chưởng]".
+std::string inBrackets(std::string_view name);
+/// Those brackets, opening and closing, for a name that is shown apart from them.
+std::pair<std::string_view, std::string_view> nameBrackets();
+
+/// A caption with the colon of the edition after it, for a value beside it: "数量：" and "Số lượng:". One that ends
+/// in a colon already stays as it is.
+std::string withColon(std::string_view caption);
 
 }  // namespace ink

@@ -24,7 +24,7 @@ WarWait panelWait(std::int64_t start, std::int64_t now) {
 }
 
 std::string warStartClock(std::int64_t start) {
-    return " " + formatLocalTime(start, "%H:%M");
+    return formatLocalTime(start, "%H:%M");
 }
 
 }  // namespace ink

@@ -16,7 +16,7 @@ struct WarWait {
 };
 WarWait panelWait(std::int64_t start, std::int64_t now);
 
-/// " 20:05": the start's local hour and minute, after a blank.
+/// "20:05": the start's local hour and minute.
 std::string warStartClock(std::int64_t start);
 
 }  // namespace ink

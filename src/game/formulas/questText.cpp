@@ -2,12 +2,20 @@
 
 #include <vector>
 
-#include "platform/base/Strings.h"
+#include "game/formulas/WordSpacing.h"
 
 namespace ink {
 
 std::string withRoleName(std::string_view line, std::string_view roleName) {
-    return replaceAll(line, "[name]", " " + std::string(roleName) + " ");
+    constexpr std::string_view MARK = "[name]";
+    std::vector<std::string> pieces;
+    for (std::size_t cut = line.find(MARK); cut != std::string_view::npos; cut = line.find(MARK)) {
+        pieces.emplace_back(line.substr(0, cut));
+        pieces.emplace_back(roleName);
+        line.remove_prefix(cut + MARK.size());
+    }
+    pieces.emplace_back(line);
+    return joinWordsOf(std::move(pieces));
 }
 
 std::optional<TaskGoal> goalOfTrackText(std::string_view trackstr) {

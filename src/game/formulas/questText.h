@@ -13,7 +13,7 @@ struct TaskGoal {
     bool operator==(const TaskGoal&) const = default;
 };
 
-/// A talk line with "[name]" filled in: the role's name, with one blank before and one after it.
+/// A talk line with "[name]" filled in by the role's name, which joins the words around it as any value does.
 std::string withRoleName(std::string_view line, std::string_view roleName);
 
 /// The last two pieces of a text such as "go to [a place], defeat [a name]", which is cut at up to four brackets.

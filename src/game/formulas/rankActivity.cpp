@@ -70,7 +70,7 @@ std::string rankValueText(const RankActivityPlayer& player, int type) {
         case RANK_XINFA:
             for (const auto& [id, method] : *g_xinfa) {
                 if (method.rank == player.max_xinfa_id)
-                    return method.name + " " + std::to_string(player.xinfa_lvl) + commonText("innerforce.text.chong");
+                    return joinWords({method.name, " ", player.xinfa_lvl, commonText("innerforce.text.chong")});
             }
             return {};
         case RANK_MERIDIAN: return blankThen("OPEN_SERVER_RANK_TYPE_6", player.ant);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/taskBoards.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/CityTaskStore.h"
@@ -75,7 +76,7 @@ struct AllianceWording {
 };
 
 std::string allianceTaskLine(const AllianceWording& keys, int count, int goal) {
-    const std::string head = fmt::format("[{}] {}", commonText("subtask.label.alienceTask"), commonText(keys.name));
+    const std::string head = joinWords({"[", commonText("subtask.label.alienceTask"), "]", " ", commonText(keys.name)});
     if (count < 0) return words({head, commonText("subtask.label.haveGetReward")});
     if (count >= goal) return words({head, commonText("subtask.label.getReward")});
     return words({head, commonText(keys.deed), fmt::format("({}/{})", count, goal), commonText(keys.unit)});
@@ -86,7 +87,7 @@ std::string allianceTaskLine(const AllianceWording& keys, int count, int goal) {
 std::string sideTaskLine(const SubTaskEntry& task) {
     const SubtaskConfig& catalogue = *g_subtaskConfig;
     const std::string type = orEmpty(catalogue.xmlTasksDesc.find(task.task_index / SUBTASK_TYPE_FACTOR));
-    if (task.isDone()) return fmt::format("[{}] {}", type, commonText("subtask.label.getReward"));
+    if (task.isDone()) return joinWords({"[", type, "]", " ", commonText("subtask.label.getReward")});
 
     const std::string description = orEmpty(catalogue.xmlTaskDec.find(task.task_index));
     if (description.find('[') == std::string::npos) return fmt::format("[{}] {}", type, description);
@@ -115,8 +116,8 @@ std::string cityTaskLine() {
 }
 
 std::string allianceSummaryLines() {
-    return commonText("subtask.label.todayAlianceTask", g_allianceTaskInfo.curItemCount) + "\n" +
-           commonText("subtask.label.todayAliancePoints", g_allianceTaskInfo.leftCount);
+    return joinWords({commonText("subtask.label.todayAlianceTask", g_allianceTaskInfo.curItemCount), "\n",
+                      commonText("subtask.label.todayAliancePoints", g_allianceTaskInfo.leftCount)});
 }
 
 std::string allianceMaterialLine() {

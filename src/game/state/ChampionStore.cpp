@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/state/ChatBus.h"
@@ -35,10 +36,10 @@ void refuse(int result) {
 void announceStage(int matchID, ChampionStage stage) {
     if (stage == ChampionStage::None) return;
     const std::string match = commonText(matchNameKey(matchID));
-    raiseTipText(match + commonText("champion.label.title") +
-                 commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage))));
+    raiseTipText(joinWords({match, commonText("champion.label.title"),
+                            commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage)))}));
     if (stage == ChampionStage::Promotion)
-        postNotice(ChatChannel::System, Markup(match) + markupText("CHAMPIONSHIP_37"));
+        postNotice(ChatChannel::System, joinMarkup({Markup(match), markupText("CHAMPIONSHIP_37")}));
 }
 
 }  // namespace

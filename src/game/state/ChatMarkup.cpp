@@ -1,10 +1,12 @@
 #include "game/state/ChatMarkup.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
@@ -34,7 +36,44 @@ std::string itemPayload(const LinkedItem& item) {
                        item.stoneId, fmt::join(properties, ","), item.modelId, item.level, item.quality);
 }
 
+/// What a reader shows of markup: its text, without the tags and with the entities read.
+std::string shownText(std::string_view markup) {
+    static const std::pair<std::string_view, std::string_view> ENTITIES[]{
+        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#13;", "\r"}};
+    std::string shown;
+    for (std::size_t at = 0; at < markup.size();) {
+        if (markup[at] == '<') {
+            const std::size_t end = markup.find('>', at);
+            at = end == std::string_view::npos ? markup.size() : end + 1;
+            continue;
+        }
+        const auto entity =
+            std::ranges::find_if(ENTITIES, [&](const auto& pair) { return markup.substr(at).starts_with(pair.first); });
+        if (entity != std::end(ENTITIES)) {
+            shown += entity->second;
+            at += entity->first.size();
+        } else {
+            shown += markup[at++];
+        }
+    }
+    return shown;
+}
+
 }  // namespace
+
+Markup joinMarkup(const std::vector<Markup>& pieces) {
+    std::vector<std::string> shown;
+    shown.reserve(pieces.size());
+    for (const Markup& piece : pieces) shown.push_back(shownText(piece.str()));
+    std::vector<std::string> spaced = shown;
+    spaceWords(spaced);
+    Markup joined;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        joined += pieces[index];
+        if (spaced[index].size() > shown[index].size()) joined += Markup(" ");
+    }
+    return joined;
+}
 
 Markup::Markup(std::string_view plainText) {
     for (const char character : plainText) {
@@ -103,11 +142,9 @@ Markup reportLink(ReportID report, const Markup& content) {
 }
 
 Markup sharedReportLine(ReportID report, const ColoredName& attacker, const ColoredName& defender, Color channel) {
-    const auto bracketed = [](const ColoredName& fighter) {
-        return colored("【" + fighter.name + "】", fighter.color);
-    };
+    const auto bracketed = [](const ColoredName& fighter) { return colored(inBrackets(fighter.name), fighter.color); };
     const Markup link =
-        reportLink(report, bracketed(attacker) + markupText("battle.label.fight") + bracketed(defender));
+        reportLink(report, joinMarkup({bracketed(attacker), markupText("battle.label.fight"), bracketed(defender)}));
     return Markup::trusted(fmt::format("<textformat leading='8'><font face='SimSun' color='{}'>{}</font></textformat>",
                                        colorToHex(channel, true), link.str()));
 }

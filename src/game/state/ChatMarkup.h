@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/protocol/ItemRecords.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Color.h"
@@ -33,6 +35,9 @@ template <typename... Values>
 Markup markupText(std::string_view key, const Values&... values) {
     return Markup::trusted(commonText(key, Markup(values).str()...));
 }
+
+/// Joins markup by the rule that joins the pieces of any shown text (formulas/WordSpacing.h), as its reader sees it.
+Markup joinMarkup(const std::vector<Markup>& pieces);
 
 Markup colored(const Markup& content, Color color);
 Markup underlined(const Markup& content);

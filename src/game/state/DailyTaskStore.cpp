@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/taskBoards.h"
 #include "game/formulas/unlocking.h"
 #include "game/state/CrystalStore.h"
@@ -65,9 +66,9 @@ std::optional<std::string> getDailyTaskMsg() {
     const DailyTaskQuality* grade = dailyTaskGrade(task);
     if (!floor || !grade || !order || order->str.find(PLACE) == std::string::npos) return std::nullopt;
 
-    return fmt::format("{} {}{}({}/{})", commonText("dailytask.label.xia"), replaceAll(order->str, PLACE, floor->name),
-                       fmt::join(targetNames(*floor, dailyTaskModels(task)), ","), dailyTaskData.complete,
-                       grade->count);
+    const std::string targets = fmt::format("{}", fmt::join(targetNames(*floor, dailyTaskModels(task)), ","));
+    return joinWords({commonText("dailytask.label.xia"), " ", replaceAll(order->str, PLACE, floor->name), targets,
+                      fmt::format("({}/{})", dailyTaskData.complete, grade->count)});
 }
 
 void payDailyRefresh(DailyRefresh kind, bool withTokens) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Notices.h"
 #include "game/state/RewardData.h"
@@ -91,13 +92,14 @@ void giveBoothRewards(int itemType, double ratio) {
     const BoothGoodsConfig* goods = boothGoods(itemType);
     if (!goods) return;
     const std::string gotten = commonText("common.label.getReward");
-    giveEstateGains(
-        {goods->reward_money, static_cast<double>(goods->reward_exp), goods->reward_gold,
-         static_cast<double>(goods->reward_prestige), static_cast<double>(goods->reward_xiuwei)},
-        ratio, [&](double amount, const std::string& unit) { return gotten + " " + formatWhole(amount) + " " + unit; });
+    giveEstateGains({goods->reward_money, static_cast<double>(goods->reward_exp), goods->reward_gold,
+                     static_cast<double>(goods->reward_prestige), static_cast<double>(goods->reward_xiuwei)},
+                    ratio, [&](double amount, const std::string& unit) {
+                        return joinWords({gotten, " ", formatWhole(amount), " ", unit});
+                    });
     for (const ItemReward& item : goods->reward_item) {
         const ItemConfig* model = g_items->find(item.id);
-        raiseTipText(gotten + " " + (model ? model->itemName : "") + " * " + formatWhole(item.count * ratio));
+        raiseTipText(joinWords({gotten, " ", model ? model->itemName : "", " * ", formatWhole(item.count * ratio)}));
     }
 }
 

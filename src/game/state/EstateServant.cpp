@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/formulas/Formatting.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
@@ -57,9 +58,8 @@ std::string servantText(std::string_view key, std::initializer_list<std::string>
 }
 
 std::string servantMoneyText(double money) {
-    if (money / HUNDRED_MILLION >= 1)
-        return formatWhole(std::floor(money / HUNDRED_MILLION)) + commonText("common.label.yi");
-    return formatWhole(std::floor(money / TEN_THOUSAND)) + commonText("estate.label.wan");
+    if (money / HUNDRED_MILLION >= 1) return amountInUnit(money, HUNDRED_MILLION, "common.label.yi");
+    return amountInUnit(money, TEN_THOUSAND, "estate.label.wan");
 }
 
 std::string reductionText(double ratio) {

@@ -33,8 +33,8 @@ std::optional<std::string> mineBattleEntryRefusal() {
 
 std::string mineStartTimeText(int startSeconds) {
     const int minutes = startSeconds / 60, seconds = startSeconds % 60;
-    return joinWords({minutes > 0 ? std::to_string(minutes) + commonText("APP_FZ") : "",
-                      seconds > 0 ? std::to_string(seconds) + commonText("APP_S") : ""});
+    return joinWords({minutes > 0 ? joinWords({minutes, commonText("APP_FZ")}) : "",
+                      seconds > 0 ? joinWords({seconds, commonText("APP_S")}) : ""});
 }
 
 int mineBattleOutcome(int side, std::int32_t sideAScore, std::int32_t sideBScore) {

@@ -43,8 +43,11 @@ std::optional<Markup> itemPrize(int modelId, int count, int quality) {
 
 Markup listGains(const RewardNotice& gains) {
     Markup list;
+    // The gains stand apart in both editions; the text puts its own space, if any, before the first.
     const auto append = [&](const std::optional<Markup>& gain) {
-        if (gain) list += " " + *gain;
+        if (!gain) return;
+        if (!list.str().empty()) list += " ";
+        list += *gain;
     };
     const auto appendAmount = [&](std::string_view labelKey, int amount) {
         if (amount != 0) append(Markup(counted(commonText(labelKey), amount)));

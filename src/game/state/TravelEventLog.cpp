@@ -45,7 +45,7 @@ bool isAnyOf(int type, std::initializer_list<int> types) {
 }
 
 std::string part(std::string_view key, std::int64_t amount) {
-    return commonText(key) + "*" + std::to_string(amount);
+    return joinWords({commonText(key), "*", amount});
 }
 
 /// Whether the reward's mask named anything that it carries.

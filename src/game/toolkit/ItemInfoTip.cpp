@@ -13,7 +13,7 @@ constexpr double WIDTH = 134;
 
 void addTerms(Node& content, const ItemConfig& item, double y) {
     if (item.useLevel > 0) {
-        const std::string level = joinWords({commonText("common.label.needLevel"), ":", item.useLevel});
+        const std::string level = joinWords({commonText("common.label.needLevel"), "：", item.useLevel});
         content.add<Label>(level, 9).anchored(Anchor::Left).at(6, y).fitted(60);
     }
     if (item.sellPrice > 0) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/state/ConfirmChoice.h"
 #include "game/state/Notices.h"
 #include "platform/base/Numbers.h"
@@ -34,9 +35,9 @@ void showTipText(const std::string& text, Color color) {
 
 void showGrowthTips(double life, double attack, double defence) {
     // The defence tip has no space before its plus sign, as the game has always shown it.
-    showTipText(fmt::format("{} + {}", commonText("item.text.life"), formatWhole(life)));
-    showTipText(fmt::format("{} + {}", commonText("item.text.atk"), formatWhole(attack)));
-    showTipText(fmt::format("{}+ {}", commonText("item.text.def"), formatWhole(defence)));
+    showTipText(joinWords({commonText("item.text.life"), " + ", formatWhole(life)}));
+    showTipText(joinWords({commonText("item.text.atk"), " + ", formatWhole(attack)}));
+    showTipText(joinWords({commonText("item.text.def"), "+ ", formatWhole(defence)}));
 }
 
 void showClaimTip(bool isGranted) {

@@ -74,8 +74,8 @@ void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
 
     if (setup.showsRevivals)
         revivalsLabel = addSideLine<Label>(panel, setup.sideFontSize, 29, commonText("battle.label.recoverTimes"), "");
-    cooldownLabel = addSideLine<CountdownLabel>(panel, setup.sideFontSize, 12, commonText("battle.label.fightCD") + ":",
-                                                Countdown{});
+    cooldownLabel = addSideLine<CountdownLabel>(panel, setup.sideFontSize, 12,
+                                                withColon(commonText("battle.label.fightCD")), Countdown{});
     cooldownLabel->worded(cooldownText).keepingStep();
     // Empty until the map has a fighter of the player's own.
     cooldownLabel->setText("");
@@ -176,7 +176,8 @@ Node& WarMapFrame::addRankRow(Node& content, double top, const RankBoardRow& row
     }
     const double y = RANK_ROW.height / 2;
     line.add<Label>(std::to_string(row.rank), 10, Color::YELLOW).anchored(Anchor::Left).at(2, y).fitted(22);
-    line.add<Label>(row.name, 10, Color::YELLOW).anchored(Anchor::Left).at(25, y).fitted(73);
+    // A long name shrinks to leave a space before the score.
+    line.add<Label>(row.name, 10, Color::YELLOW).anchored(Anchor::Left).at(25, y).fitted(69);
     line.add<Label>(row.score, 10, Color::YELLOW).anchored(Anchor::Left).at(100, y).fitted(64);
     return line;
 }

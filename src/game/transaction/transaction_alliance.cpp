@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/formulas/MapIds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_alliance.h"
 #include "game/state/Activeness.h"
@@ -80,7 +81,7 @@ void transaction_AlliGetReward(const Packet_s2c_AlliGetReward& reply) {
 void transaction_AlliRobNtfAll(const Packet_s2c_AlliRobNtfAll& notice) {
     const AllianceSceneConfig* base = g_leagueConfig->scene.find(notice.alliID);
     if (!base) return;
-    raiseTipText(base->name + commonText("alliance.tip.noMaterial"));
+    raiseTipText(joinWords({base->name, commonText("alliance.tip.noMaterial")}));
 }
 
 void transaction_AlliSealStatusQuery(const Packet_s2c_AlliSealStatusQuery& reply) {

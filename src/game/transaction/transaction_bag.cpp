@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 #include "game/formulas/equipSlots.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_item.h"
@@ -61,12 +63,13 @@ void transaction_SellEquipResult(const Packet_S2C_SellEquipResult& sale) {
     updateTotalXiuwei();
     updateTotalAntecedents();
 
-    std::string gains;
-    if (sale.money != 0) gains += " " + commonText("R_57", sale.money);
-    if (sale.xiuwei != 0) gains += " " + commonText("R_58", sale.xiuwei);
-    if (score != 0) gains += " " + commonText("R_59", score);
-    if (sale.ant != 0) gains += " " + commonText("R_71", sale.ant);
-    showTip("R_47", gains);
+    // The gains stand apart in both editions; the text puts its own space, if any, before the first.
+    std::vector<std::string> gains;
+    if (sale.money != 0) gains.push_back(commonText("R_57", sale.money));
+    if (sale.xiuwei != 0) gains.push_back(commonText("R_58", sale.xiuwei));
+    if (score != 0) gains.push_back(commonText("R_59", score));
+    if (sale.ant != 0) gains.push_back(commonText("R_71", sale.ant));
+    showTip("R_47", fmt::format("{}", fmt::join(gains, " ")));
 }
 
 void transaction_EquipHeroResult(const Packet_S2C_EquipHeroResult& reply) {

@@ -1,4 +1,5 @@
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/boss.h"
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
@@ -101,7 +102,7 @@ void firstBlood(const Packet_Update_ShowNewBoss& notice) {
     if (!boss) return;
     const Markup name = colored(notice.name, colorByInnerLevel(notice.if_lvl));
     const char* key = notice.report_id == 0 ? "boss.label.chat" : "boss.label.chat2";
-    const Markup line = markupText(key, "", name, "【" + boss->name + "】");
+    const Markup line = markupText(key, "", name, inBrackets(boss->name));
     postPlayerNotice(line, notice.if_lvl, notice.innerForceRound);
 }
 
@@ -127,8 +128,8 @@ void transaction_NtfGetSpecialReward(const Packet_S2C_NtfGetSpecialReward& notic
     if (!boss || !item) return;
     const LinkedItem linked{
         .modelId = notice.item_id, .quality = notice.quality, .level = 0, .stoneId = NO_STONE, .attrs = notice.attrs};
-    const Markup line = ChatNameLink(notice.role_name, notice.innerForceLevel) +
-                        markupText("CHALLENGE_19", "", boss->name) + ChatItemLink(linked, item->itemName);
+    const Markup line = joinMarkup({ChatNameLink(notice.role_name, notice.innerForceLevel),
+                                    markupText("CHALLENGE_19", "", boss->name), ChatItemLink(linked, item->itemName)});
     chatMsgNTF({.channel_id = ChatChannel::Broadcast,
                 .is_html = true,
                 .innerForceRound = notice.innerForceRound,

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_servant.h"
 #include "game/state/Activeness.h"
@@ -52,7 +53,7 @@ void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& rep
     ++EstateInfo.massageTimes;
     g_leadHero.stamina_cur = reply.curStamina - g_leadHero.free_stamina;
     updateStamina();
-    raiseTipText("+ " + std::to_string(gained) + " " + commonText("general.tip.stamina"), PALE_YELLOW);
+    raiseTipText(joinWords({"+ ", gained, " ", commonText("general.tip.stamina")}), PALE_YELLOW);
     Activeness::finishTask(Deed::ServantMassage);
     estateChanged.emit();
     servantServed.emit();
@@ -65,7 +66,7 @@ void transaction_EstateServantDance(const Packet_s2c_EstateServantDance& reply) 
     ++EstateInfo.danceTimes;
     g_leadHero.xiuwei = static_cast<std::int32_t>(reply.curXiuwei);
     updateTotalXiuwei();
-    raiseTipText("+ " + std::to_string(gained) + " " + commonText("tip.xiuwei.text"), {255, 255, 0});
+    raiseTipText(joinWords({"+ ", gained, " ", commonText("tip.xiuwei.text")}), {255, 255, 0});
     Activeness::finishTask(Deed::ServantMusic);
     estateChanged.emit();
     servantServed.emit();

@@ -1,4 +1,5 @@
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/state/ChatBus.h"
@@ -61,7 +62,7 @@ void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) 
     if (reply.result != FriendResult::Ok) return;
 
     if (isNotice && reply.relation != Relation::Enemy && reply.relation != Relation::Blacklist) {
-        showTipText(reply.player.charac_name + commonText("friend.label.applyAdd"));
+        showTipText(joinWords({reply.player.charac_name, commonText("friend.label.applyAdd")}));
     }
     addRelation(reply.relation, reply.player);
     relationsChanged.emit();

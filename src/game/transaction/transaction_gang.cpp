@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_gang.h"
@@ -290,7 +291,8 @@ Markup innerLevelColor(int innerForceLevel) {
 
 /// A line of the gang window's channel: "[system]caption:text".
 Markup gangSystemLine(std::string_view caption, const std::string& text) {
-    return Markup(fmt::format("[{}]{}:", commonText("mail.label.system"), commonText(caption))) + Markup(text);
+    return joinMarkup(
+        {Markup(joinWords({"[", commonText("mail.label.system"), "]", commonText(caption), "："})), Markup(text)});
 }
 
 /// The lead role has joined a gang, alone or among all the applicants.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_gang.h"
@@ -32,7 +33,7 @@ GangBossScore* findBoss(int bossId) {
 std::string bracketedName(int bossId) {
     const auto bosses = callableGangBosses();
     const CallableBoss* boss = findCallableBoss(bosses, bossId);
-    return "【" + (boss ? boss->name : std::string{}) + "】";
+    return inBrackets(boss ? boss->name : std::string{});
 }
 
 /// A line of the gang channel from nobody, whose names are plain values that the markup escapes.

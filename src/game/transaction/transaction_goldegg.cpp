@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/state/ChatBus.h"
@@ -25,8 +26,9 @@ void transaction_GoldEgg_Start(const Packet_s2c_GoldEgg_Start& reply) {
         if (item.quality <= ANNOUNCED_QUALITY) continue;
         const ItemConfig* config = g_items.find(item.id);
         const std::string caption = fmt::format("{}*{}", config ? config->itemName : "", item.num);
-        postNotice(ChatChannel::System, markupText("roulette.label.get") +
-                                            ChatItemLink({.modelId = item.id, .quality = item.quality}, caption));
+        postNotice(ChatChannel::System,
+                   joinMarkup({markupText("roulette.label.get"),
+                               ChatItemLink({.modelId = item.id, .quality = item.quality}, caption)}));
     }
 }
 

@@ -97,11 +97,10 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
 
 /// The kill-all's tip and chat line: what the flock's birds left brought, the chat line with the items too.
 void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft) {
-    const std::string stones = joinWords({commonText("HUNT_BIRD_33", birdsLeft),
-                                          commonText("HUNT_BIRD_10") + "*" + std::to_string(reply.stone1Cnt),
-                                          commonText("HUNT_BIRD_11") + "*" + std::to_string(reply.stone2Cnt), ","});
+    const std::string stones = joinWords({commonText("HUNT_BIRD_33", birdsLeft), commonText("HUNT_BIRD_10"), "*",
+                                          reply.stone1Cnt, commonText("HUNT_BIRD_11"), "*", reply.stone2Cnt, ","});
     showTipText(joinWords({stones, commonText("HUNT_BIRD_34")}));
-    std::vector<std::string> pieces{stones, commonText("item.text.prop"), ":"};
+    std::vector<std::string> pieces{stones, commonText("item.text.prop"), "："};
     for (std::size_t index = 0; index < reply.items.size(); ++index) {
         const ItemConfig* item = g_items.find(reply.items[index].itemID);
         if (index > 0) pieces.emplace_back(",");
@@ -177,7 +176,7 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         showTip("recurite.exchange.success");
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
             postNotice(ChatChannel::System,
-                       joinWords({commonText("recurite.text.exchange"), commonText("innerforce.tip.got"), ":",
+                       joinWords({commonText("recurite.text.exchange"), commonText("innerforce.tip.got"), "：",
                                   item->itemName + "*" + std::to_string(sent->count)}));
         }
     }

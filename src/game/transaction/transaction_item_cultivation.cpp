@@ -105,7 +105,7 @@ void bookLimitedUse(const ItemUse& use, std::vector<ItemUseLimit>& limits, const
     const auto limit = std::ranges::find(limits, use.modelId, &ItemUseLimit::item_id);
     if (limit != limits.end()) limit->count_limit = saturatingDifference(limit->count_limit, use.count);
     heroesChanged.emit();
-    postNotice(ChatChannel::System, markupText("WASH_4", use.count, use.model().itemName) + gains);
+    postNotice(ChatChannel::System, joinMarkup({markupText("WASH_4", use.count, use.model().itemName), gains}));
 
     if (use.heroId != g_leadHero.hero_id) return;
     AttrMap change = getHeroPropertyByID(g_leadHero.hero_id).attrs;
@@ -153,7 +153,7 @@ void transaction_XinFa_Add(const Packet_s2c_XinFa_Add& reply) {
     }
     g_leadHero.xiuwei = saturatingAdd(g_leadHero.xiuwei, method.price);
     updateTotalXiuwei();
-    showTipText(fmt::format("+{}{}", method.price, commonText("tip.xiuwei.text")));
+    showTipText(joinWords({"+", method.price, commonText("tip.xiuwei.text")}));
 }
 
 void transaction_UseGodWeaponItemResult(const Packet_S2C_UseGodWeaponItemResult& reply) {

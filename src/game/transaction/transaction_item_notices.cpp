@@ -1,4 +1,5 @@
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/state/ChatBus.h"
@@ -55,9 +56,9 @@ void transaction_EquipmentBroadcast(const Packet_S2C_EquipmentBroadcast& notice)
     const bool composed = notice.bc_type == EquipBroadcastKind::EQUIP_BC_COMPOSITE;
     const LinkedItem item{notice.model_id, notice.quality, notice.item_lvl, NO_STONE, notice.attach_attr};
     postNotice(ChatChannel::System,
-               ChatNameLink(notice.charac_name, notice.if_lvl) +
-                   markupText(composed ? "equipment.label.boardType1" : "equipment.label.boardType0") +
-                   ChatItemLink(item));
+               joinMarkup({ChatNameLink(notice.charac_name, notice.if_lvl),
+                           markupText(composed ? "equipment.label.boardType1" : "equipment.label.boardType0"),
+                           ChatItemLink(item)}));
 }
 
 /// Empty for what the tables lack.
@@ -77,9 +78,12 @@ std::string nameOf(const GoodThing& thing) {
 }
 
 void transaction_BroadcastOpenGoodThing(const Packet_S2C_BroadcastOpenGoodThing& notice) {
+    // The rewards stand apart in both editions; the text puts its own space, if any, before the first.
     Markup rewards;
-    for (const GoodThing& thing : notice.group)
-        rewards += " [" + colored(fmt::format("{}*{}", nameOf(thing), thing.count), qualityColor(thing.quality)) + "] ";
+    for (const GoodThing& thing : notice.group) {
+        if (!rewards.str().empty()) rewards += " ";
+        rewards += "[" + colored(fmt::format("{}*{}", nameOf(thing), thing.count), qualityColor(thing.quality)) + "]";
+    }
 
     const ItemConfig* box = g_items.find(notice.open_item_id);
     const bool isEgg = std::ranges::count(GOLD_EGGS, notice.open_item_id) > 0;

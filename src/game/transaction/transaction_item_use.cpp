@@ -31,7 +31,7 @@ namespace {
 // The replies to the items that give currencies, other items, heroes, skills and attempts.
 
 void showGainTip(std::int64_t amount, std::string_view textKey) {
-    showTipText(fmt::format("+ {}{}", amount, commonText(textKey)));
+    showTipText(joinWords({"+ ", amount, commonText(textKey)}));
 }
 
 void updateHeroLevelAndExperience(std::int64_t exp, int heroId) {
@@ -105,7 +105,8 @@ void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& lea
     if (!use) return;
 
     const auto* skill = g_skillconfig.find(learnt.skill_id);
-    showTipText(commonText("general.tip.kunfu") + (skill ? skill->name : "") + commonText("general.tip.studysuccess"));
+    showTipText(
+        joinWords({commonText("general.tip.kunfu"), skill ? skill->name : "", commonText("general.tip.studysuccess")}));
     useUp(*use);
     postNotice(ChatChannel::System,
                markupText("NOTICE_USE_SKILL_BOOK", summarizeHero(learnt.hero_id).name, use->model().itemName));
@@ -118,7 +119,7 @@ void transaction_UseAddTowerAtkItemResult(const Packet_S2C_UseAddTowerAtkItemRes
     useUp(*use);
     if (g_towerInfo) g_towerInfo->rest_count = saturatingAdd(g_towerInfo->rest_count, use->count);
     towerChanged.emit();
-    showTipText(fmt::format("{}+{}", commonText("tower.atk.add"), use->count));
+    showTipText(joinWords({commonText("tower.atk.add"), "+", use->count}));
 }
 
 void transaction_UseAddStoneItemResult(const Packet_S2C_UseAddStoneItemResult& reply) {
@@ -162,7 +163,7 @@ void transaction_DriftWarUseTicket(const Packet_S2C_DriftWarUseTicket& reply) {
     if (!use) return;
     updateItemCount(use->itemId, reply.use_count);
     g_leadHero.drift_rest_income = saturatingAdd(g_leadHero.drift_rest_income, reply.add_times);
-    showTipText(fmt::format("{}+{}", commonText("ticket.use.success"), reply.add_times));
+    showTipText(joinWords({commonText("ticket.use.success"), "+", reply.add_times}));
 }
 
 const Handlers handlers{transaction_UseItemResult,          transaction_OpenItemResult,

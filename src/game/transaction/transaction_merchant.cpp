@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_merchant.h"
@@ -61,8 +62,10 @@ void transaction_MerchantBuyItemNtf(const Packet_S2C_MerchantBuyItemNtf& reply) 
     const ItemConfig* config = g_items.find(reply.model_id);
     // The buyer's name is drawn white, as for the lowest inner-force level.
     constexpr int WHITE_NAME_LEVEL = 2;
-    const Markup line = ChatNameLink(reply.name, WHITE_NAME_LEVEL) + markupText("merchant.label.buyItemsTips1") + "【" +
-                        ChatItemLink(item, config ? config->itemName : "") + "】";
+    const auto [opening, closing] = nameBrackets();
+    const Markup line =
+        joinMarkup({ChatNameLink(reply.name, WHITE_NAME_LEVEL), markupText("merchant.label.buyItemsTips1"),
+                    Markup(opening) + ChatItemLink(item, config ? config->itemName : "") + Markup(closing)});
     postNotice(reply.channel_id, line);
 }
 

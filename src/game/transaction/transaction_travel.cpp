@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/ChatBus.h"
@@ -179,7 +180,8 @@ void transaction_Travel_UpdateGridsInfo(const Packet_S2C_Travel_UpdateGridsInfo&
 void postTravelNotice(ChatChannel channel, Markup text, std::int16_t innerForceLvl, std::int32_t innerForceRound,
                       ReportID report) {
     if (report != 0) {
-        text += colored(reportLink(report, "【" + commonText("TRAVEL_7_1") + "】"), Color(0x00, 0xFF, 0x00));
+        text = joinMarkup(
+            {text, colored(reportLink(report, inBrackets(commonText("TRAVEL_7_1"))), Color(0x00, 0xFF, 0x00))});
     }
     chatMsgNTF({.channel_id = channel,
                 .is_html = true,

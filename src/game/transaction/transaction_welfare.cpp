@@ -1,5 +1,6 @@
 // The welfare replies that travel in other features' segments: gift codes, the top-VIP card and festivals.
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_hero.h"
@@ -28,13 +29,13 @@ std::string_view tipKeyOf(GiftCodeResult result) {
 
 void announceGift(std::string_view currencyKey, int amount) {
     if (amount == 0) return;
-    showTipText(fmt::format("{} {} * {}", commonText("common.label.getReward"), commonText(currencyKey), amount));
+    showTipText(joinWords({commonText("common.label.getReward"), " ", commonText(currencyKey), " * ", amount}));
 }
 
 void announceGift(const GrantedItem& gift) {
     const ItemConfig* item = g_items.find(gift.id);
     if (!item) return;
-    InkTipLayer::sharedTip().showColorLabel({{commonText("common.label.getReward") + " ", Color::YELLOW},
+    InkTipLayer::sharedTip().showColorLabel({{joinWords({commonText("common.label.getReward"), " "}), Color::YELLOW},
                                              {item->itemName, qualityColor(gift.quality)},
                                              {fmt::format(" * {}", gift.count), Color::YELLOW}});
 }

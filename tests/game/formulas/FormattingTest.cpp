@@ -11,6 +11,7 @@
 #include "game/formulas/OfflineReward.h"
 #include "game/formulas/PartyTypes.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/questText.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_partytypeName.h"
@@ -39,6 +40,13 @@ TEST(Formatting, LargeAmountsTakeAUnit) {
     const std::pair<double, const char*> cases[]{
         {9'999, "9999"}, {10'000, "1万"}, {9'999'999, "999万"}, {10'000'000, "1千万"}, {250'000'000, "2亿"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(displayNum(amount), text);
+
+    // The Vietnamese words count millions, whose zeros the table writes before them.
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    const std::pair<double, const char*> vietnamese[]{
+        {9'999, "9999"},          {10'000, "1 vạn"},          {9'999'999, "999 vạn"},       {10'000'000, "10 triệu"},
+        {15'700'000, "15 triệu"}, {250'000'000, "250 triệu"}, {1'234'000'000, "1234 triệu"}};
+    for (const auto& [amount, text] : vietnamese) EXPECT_EQ(displayNum(amount), text);
 }
 
 TEST(Formatting, AnAmountStandsApartFromItsUnitOnlyInVietnamese) {
@@ -83,6 +91,8 @@ TEST(Formatting, VietnameseJoinsItsPiecesWithOneSpaceWhereWordsMeet) {
         {{"10", "00"}, "1000"},
         {{"+", "10", "%"}, "+10%"},
         {{"", "Trận", "", "1"}, "Trận 1"},
+        {{"Cấp", "  ", "5"}, "Cấp 5"},
+        {{"bạc ", "  ", "25 vạn"}, "bạc 25 vạn"},
     };
     for (const auto& [pieces, joined] : cases) {
         std::vector<std::string> spaced = pieces;
@@ -92,12 +102,38 @@ TEST(Formatting, VietnameseJoinsItsPiecesWithOneSpaceWhereWordsMeet) {
     EXPECT_EQ(joinWords({"Cấp", ":", 30}), "Cấp: 30");
     EXPECT_EQ(joinWords({1, " phút "}), "1 phút") << "a duration filled in before a comma";
     EXPECT_EQ(joinWords({"Cấp bang", "：", 7, "，", "xong", "。"}), "Cấp bang: 7, xong.");
+    EXPECT_EQ(joinWords({"Đổi Mồi Cao Cấp", " * ", 2, "？"}), "Đổi Mồi Cao Cấp * 2?");
+    EXPECT_EQ(joinWords({"Xong", "！"}), "Xong!");
     EXPECT_EQ(joinWords({"Bạc*2000", "、", "Linh Khoáng*20"}), "Bạc*2000, Linh Khoáng*20") << "a list's comma";
     EXPECT_EQ(joinWords({"Tốn", 5.5, "Vàng", "."}), "Tốn 5.5 Vàng.");
 
     std::vector<std::string> runs{"Cá Trắm", "", "KN thú +10", " ", ",", "xong"};
     spaceWords(runs);
     EXPECT_EQ(runs, (std::vector<std::string>{"Cá Trắm ", "", "KN thú +10", "", ", ", "xong"}));
+}
+
+TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    EXPECT_EQ(withColon("Số lượng"), "Số lượng:");
+    EXPECT_EQ(withColon("Hệ số:"), "Hệ số:");
+    EXPECT_EQ(inBrackets("Thiết Chưởng"), "[Thiết Chưởng]");
+    EXPECT_EQ(joinWords({"Bang hội", "[", "Thính Lan", "]"}), "Bang hội [Thính Lan]");
+    EXPECT_EQ(joinWords({inBrackets("Phong"), "đánh", inBrackets("Lan")}), "[Phong] đánh [Lan]");
+    EXPECT_TRUE(spaceBetween("[Thắng]", "Bạn khiêu chiến"));
+    EXPECT_TRUE(spaceBetween("Phong", "Thành công"));
+    EXPECT_FALSE(spaceBetween("Phong", ", thua"));
+    EXPECT_FALSE(spaceBetween("", "Phong"));
+    const std::pair<const char*, const char*> vietnamese[]{{"Cuối cùng[name]cũng tới!", "Cuối cùng Lan cũng tới!"},
+                                                           {"Nếu [name] mệt thì về", "Nếu Lan mệt thì về"},
+                                                           {"[name], đi thôi", "Lan, đi thôi"},
+                                                           {"Chào [name]!", "Chào Lan!"}};
+    for (const auto& [line, said] : vietnamese) EXPECT_EQ(withRoleName(line, "Lan"), said);
+
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(withColon("数量"), "数量：");
+    EXPECT_EQ(inBrackets("铁掌"), "【铁掌】");
+    EXPECT_FALSE(spaceBetween("[胜]", "你"));
+    EXPECT_EQ(withRoleName("少侠[name]你总算来了！", "沈听澜"), "少侠沈听澜你总算来了！");
 }
 
 TEST(Formatting, ChineseJoinsItsPiecesAsTheyStand) {

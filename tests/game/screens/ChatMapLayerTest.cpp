@@ -1,3 +1,4 @@
+#include "game/screens/chat/ChatLineView.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -38,6 +39,32 @@ TEST_F(ChatBanner, StaysBesideAShortMenuRowAndRisesOverALongOne) {
     banner.move(false, 100);
     EXPECT_EQ(banner.position().y, 0);
     EXPECT_EQ(backing().width, fullWidth);
+}
+
+/// What the line's labels show, in the order that they were laid out.
+std::string shownWords(const Node& node) {
+    std::string words = node.shownText();
+    for (const Node* child : node.children()) words += shownWords(*child);
+    return words;
+}
+
+class ChatLines : public Journey {};
+
+// Each piece of a chat line is a label of its own, and the pieces join as the words of one text do.
+TEST_BOTH_EDITIONS(ChatLines, JoinTheirPiecesByTheRuleOfTheEdition) {
+    launchBare();
+    ChatMessage line{.channel_id = ChatChannel::System, .sender_type = ChatSender::Nobody};
+    const bool vietnamese = edition == Edition::Vietnamese;
+    line.msg = {{.text = vietnamese ? "[Thắng]" : "[胜]", .color = "#00ff00"},
+                {.text = vietnamese ? "Bạn khiêu chiến" : "你挑战"},
+                {.text = vietnamese ? "Phong" : "风", .color = "#ff0000"},
+                {.text = vietnamese ? ", thua 3" : "，输3"},
+                {.text = "4"}};
+    for (const auto style : {ChatLineView::Style::Window, ChatLineView::Style::Banner}) {
+        const auto& view = runningScene().add<ChatLineView>(line, style);
+        EXPECT_THAT(shownWords(view),
+                    testing::EndsWith(vietnamese ? "[Thắng] Bạn khiêu chiến Phong, thua 34" : "[胜]你挑战风，输34"));
+    }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(SampleStory, StartsAndExitsLieOnWalkableGround) {
     }
 }
 
-/// The name goes into a talk line with a blank on each side, so a line says it between words: never at either end,
+/// The name joins a talk line as any value joins its text, so a line says it between words: never at either end,
 /// and never beside a stop or a comma, which would leave a blank before them.
 TEST(SampleStory, TalkLinesSayTheRoleNameBetweenWords) {
     const auto expectTidy = [](std::string_view line) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/formulas/Colors.h"
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/ChatBus.h"
@@ -50,6 +51,19 @@ TEST_F(ChatBus, AnyNameSurvivesItsLink) {
 
     const std::string payload = replaceAll(parts[0].href.substr(parts[0].href.find('{')), "'", "\"");
     EXPECT_EQ(nlohmann::json::parse(payload).at("name"), name);
+}
+
+TEST_F(ChatBus, MarkupJoinsByTheRuleOfTheEditionAsItsReaderSeesIt) {
+    const Markup name = ChatNameLink("Phong", 11);
+    const Markup item = colored("[Kiếm]", Color::GREEN);
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    EXPECT_EQ(joinMarkup({name, Markup("đập trứng được"), item, Markup(", xong")}).str(),
+              name.str() + " đập trứng được " + item.str() + ", xong");
+    EXPECT_EQ(joinMarkup({Markup("Giá <"), Markup("5")}).str(), Markup("Giá <").str() + "5")
+        << "an entity is read as the mark it stands for";
+
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(joinMarkup({name, Markup("砸开金蛋获得"), item}).str(), name.str() + "砸开金蛋获得" + item.str());
 }
 
 TEST_F(ChatBus, AnItemLinkCarriesTheLevelBonusInItsFirstAttribute) {

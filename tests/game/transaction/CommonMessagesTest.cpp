@@ -144,7 +144,7 @@ TEST_F(CommonMessages, RewardAnnouncementsSkipWhatTheTablesLack) {
     receive(Packet_s2c_GetRewardBroadcast2{RewardSource::GoldEgg, winner, reward});
     receive(Packet_s2c_GetRewardBroadcast{.winner = winner, .items = {{6, 1, UNKNOWN, 0}, {1, 20, 0, 0}}});
 
-    EXPECT_THAT(chatLines(), ElementsAre(commonText("NOTICE_USE_ITEM", 3, sword, " 银两*5 " + sword + "*2"),
+    EXPECT_THAT(chatLines(), ElementsAre(commonText("NOTICE_USE_ITEM", 3, sword, "银两*5 " + sword + "*2"),
                                          commonText("EGG_7", "<A>", "银两*5"), commonText("EGG_7", "<A>", sword + "*2"),
                                          commonText("OPEN_SERVER_REWARD_4", "<A>", "元宝*20")));
     EXPECT_THAT(g_chatMsg.at(2).message,

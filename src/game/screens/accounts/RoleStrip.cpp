@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/Window.h"
 
@@ -30,7 +31,7 @@ std::string headPicture(int heroID) {
 void describeRole(Node& card, const RoleEntry& role) {
     constexpr double MIDDLE = CARD.width / 2;
     card.add<DynamicSprite>(headPicture(role.heroID)).sized(73.5, 73.5).at(MIDDLE, 85);
-    const std::string level = fmt::format("{}  {}", commonText("common.label.level"), role.level);
+    const std::string level = joinWords({commonText("common.label.level"), "  ", role.level});
     card.add<Label>(level, 12, TEXT_HEADING).at(MIDDLE, 36).fitted(CARD.width - 10);
     card.add<Label>(role.name, 12, TEXT_PLAIN).at(MIDDLE, 18).fitted(CARD.width - 10);
 }

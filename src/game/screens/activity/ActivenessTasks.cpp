@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/entry/Navigation.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/taskBoards.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
@@ -29,7 +30,7 @@ constexpr double POINTS_X = 245;
 constexpr double JUMP_X = 320;
 
 void exclaim(const std::string& key) {
-    showTipText(commonText(key) + "!");
+    showTipText(joinWords({commonText(key), "!"}));
 }
 
 void goto_task(Deed deed) {

@@ -1,6 +1,7 @@
 #include "game/screens/activity/DailyActivityLayer.h"
 
 #include "game/entry/Navigation.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/activity/ActivenessLayer.h"
 #include "game/screens/activity/ActivityStyle.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -91,10 +92,10 @@ void DailyActivityLayer::showEvent(int number) {
     const CalendarEvent& event = CALENDAR.at(number - 1);
     detail->removeAllChildren();
     auto& column = detail->add<TextColumn>(VIEW.size(), MARGIN).at(VIEW.origin());
-    addText(column, {{commonText("daily.label.activityTime") + " ", PALE_YELLOW},
+    addText(column, {{joinWords({commonText("daily.label.activityTime"), " "}), PALE_YELLOW},
                      {numberedText("daily.label.activityTimeContent_", number), TIME_COLOR}});
     addScene(column, event);
-    addText(column, {{commonText("daily.label.activityRule") + " ", PALE_YELLOW}});
+    addText(column, {{commonText("daily.label.activityRule"), PALE_YELLOW}});
     addText(column, {{numberedText("daily.label.activityRuleContent_", number), PALE_YELLOW}});
     addRewards(column, event.rewards);
     column.finish();

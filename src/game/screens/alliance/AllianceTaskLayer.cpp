@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/formulas/rewards.h"
 #include "game/protocol/protocol_c2s_alliance.h"
@@ -108,8 +109,8 @@ void AllianceTaskLayer::buildMaterial() {
     commissionButton->setEnabled(false);
     addLine(tab, commonText("alliance.material.tip0"), {LEFT, TOP - 176}, WIDTH, 10, Color::YELLOW);
     for (int tip = 1; tip <= 5; ++tip) {
-        addLine(tab, "· " + commonText(fmt::format("alliance.material.tip{}", tip)), {LEFT, TOP - 176 - tip * 13},
-                WIDTH, 9);
+        addLine(tab, joinWords({"· ", commonText(fmt::format("alliance.material.tip{}", tip))}),
+                {LEFT, TOP - 176 - tip * 13}, WIDTH, 9);
     }
 
     const double middle = RIGHT + LIST.width / 2;
@@ -136,12 +137,15 @@ void AllianceTaskLayer::showMaterial() {
         flag->add<DynamicSprite>(FLAGS[alliance - 1]);
         allianceName->setText(numberedText("gang.label.allianceName", alliance));
     }
-    store->setText(commonText("alliance.label.material") + ": " + std::to_string(reply.curItemCount));
-    points->setText(commonText("LEAGUE_63") + ": " + std::to_string(g_allianceTaskInfo.leftCount));
+    store->setText(joinWords({commonText("alliance.label.material"), "：", reply.curItemCount}));
+    points->setText(joinWords({commonText("LEAGUE_63"), "：", g_allianceTaskInfo.leftCount}));
     const ResourceReward commission = allianceCommission(reply.curRatio);
-    ratio->setText(commonText("alliance.label.commision") + ": " + fmt::format("{:.0f}%", reply.curRatio * 100));
-    contris->setText(commonText("alliance.label.contris") + ": " + fmt::format("{:.0f}", commission.gangcontris * 1.0));
-    prestige->setText(commonText("common.label.prestige") + ": " + fmt::format("{:.0f}", commission.prestige * 1.0));
+    ratio->setText(
+        joinWords({commonText("alliance.label.commision"), "：", fmt::format("{:.0f}%", reply.curRatio * 100)}));
+    contris->setText(
+        joinWords({commonText("alliance.label.contris"), "：", fmt::format("{:.0f}", commission.gangcontris * 1.0)}));
+    prestige->setText(
+        joinWords({commonText("common.label.prestige"), "：", fmt::format("{:.0f}", commission.prestige * 1.0)}));
     commissionButton->setEnabled(reply.isAllow == 1);
     addGangRows(reply.gangs);
     m_exitCount = reply.exitTimes;

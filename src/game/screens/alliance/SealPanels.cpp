@@ -73,10 +73,11 @@ AlliSealBar::AlliSealBar(const Packet_s2c_AlliUpdateSealInfo& progress, std::fun
     setTouchPriority(TOUCH_WINDOW + 1);
     add<DynamicScale9Sprite>("UI/ui_13_237.png", SIZE).anchored(Anchor::BottomLeft).setOpacity(200);
     stateText = add<Label>(commonText("LEAGUE_78"), 10, Color::YELLOW).at(SIZE.width / 2, SIZE.height - 8);
+    // A gap keeps the caption from running into the description beside it.
     add<Label>(commonText(hasNoGang() ? "LEAGUE_92" : "LEAGUE_76"), 10, PALE)
         .anchored(Anchor::Left)
         .at(8, SIZE.height - 20)
-        .fitted(SIZE.width / 2 - 8);
+        .fitted(SIZE.width / 2 - 14);
     description = add<Label>(commonText("LEAGUE_97", gangMaxSealPoint()), 9, PALE)
                       .anchored(Anchor::Left)
                       .at(SIZE.width / 2, SIZE.height - 20)
@@ -192,7 +193,7 @@ void AlliSealPanels::redraw() {
         gangEmblem->setVisible(!hasNoGang());
     }
     if (board.ownRank != 0) ownRank->setText(std::to_string(board.ownRank));
-    ownScore->setText(fmt::format("{}{}", board.ownScore, commonText("EXCHANGE_SCORE_1")));
+    ownScore->setText(joinWords({board.ownScore, commonText("EXCHANGE_SCORE_1")}));
     drawGangs();
     drawRoles();
 }
@@ -231,7 +232,7 @@ void AlliSealPanels::drawRoles() {
             row.add<Label>(std::to_string(role.rank), 8, Color::WHITE).at(8, 0);
         }
         row.add<Label>(role.role_name.name, 8, Color::WHITE).anchored(Anchor::Left).at(20, 0).fitted(64);
-        row.add<Label>(fmt::format("{}{}", role.score, commonText("EXCHANGE_SCORE_1")), 8, Color::WHITE)
+        row.add<Label>(joinWords({role.score, commonText("EXCHANGE_SCORE_1")}), 8, Color::WHITE)
             .anchored(Anchor::Left)
             .at(88, 0)
             .fitted(56);
@@ -287,7 +288,7 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
     rewards.add<Label>(commonText("LEAGUE_83"), 10, Color::YELLOW).anchored(Anchor::Left).at(10, 62);
     double y = 62;
     if (outcome.money > 0) {
-        rewards.add<Label>(fmt::format("{}  {}", commonText("general.tip.money"), displayNum(outcome.money)), 9)
+        rewards.add<Label>(joinWords({commonText("general.tip.money"), "  ", formatWhole(outcome.money)}), 9)
             .anchored(Anchor::Left)
             .at(90, y);
         y -= GANG_ROW;

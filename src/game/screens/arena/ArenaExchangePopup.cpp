@@ -84,7 +84,7 @@ ArenaExchangePopup::ArenaExchangePopup(const PrestigeGood& good, int most)
                          [id = good.item_id, quality] { ItemsInformationLayer::show(id, quality); })
         .at(40, 150);
     panel().add<Label>(name, 11, Color::WHITE).anchored(Anchor::Left).fitted(150).at(70, 160);
-    auto& unit = panel().add<Label>(fmt::format("{} {}", commonText("market.label.unitPrice"), good.cost), 10);
+    auto& unit = panel().add<Label>(joinWords({commonText("market.label.unitPrice"), " ", good.cost}), 10);
     unit.anchored(Anchor::Left).fitted(130).at(70, 138);
     // The medal's picture is larger than a line: it is shrunk to one and stands after the price's last digit.
     panel()

@@ -66,7 +66,7 @@ const bool rewardTipsShown = [] {
         }
         if (event.change == ArenaChange::RewardGranted) {
             InkTipLayer::sharedTip().showColorLabel(
-                {{fmt::format("{}:", commonText("battle.label.autoGetReward")), Color::YELLOW},
+                {{withColon(commonText("battle.label.autoGetReward")), Color::YELLOW},
                  {std::to_string(event.prestige), Color::GREEN}});
         }
     });
@@ -210,7 +210,7 @@ void ArenaLayer::refreshCDState() {
 }
 
 void ArenaLayer::showGold() {
-    gold->setText(fmt::format("{} {}", commonText("common.label.gold"), formatWhole(g_leadHero.golds)));
+    gold->setText(joinWords({commonText("common.label.gold"), " ", formatWhole(g_leadHero.golds)}));
 }
 
 void ArenaLayer::changed(const ArenaEvent& event) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/arena.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/chat/ChatLayer.h"
@@ -15,6 +16,7 @@
 #include "platform/base/Clock.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/engine/TextLayout.h"
 
 namespace ink {
 namespace {
@@ -34,9 +36,11 @@ public:
     explicit LineRow(Node& line) : line(line), pieces(line.add().anchored(Anchor::Left)) {}
 
     void text(const std::string& words, Color color = Color::WHITE) {
+        meet(words);
         place(pieces.add<Label>(words, FONT, color).anchored(Anchor::Left));
     }
     void link(const std::string& words, Color color, std::function<void()> onTap) {
+        meet(words);
         place(pieces.add<WordButton>(words, FONT, color, std::move(onTap)).anchored(Anchor::Left));
     }
     void end(double width) {
@@ -48,6 +52,12 @@ public:
 private:
     static constexpr double LINE_PITCH_HEIGHT = 14;
 
+    /// The pieces join as the words of one text do.
+    void meet(const std::string& words) {
+        if (spaceBetween(last, words)) x += textWidth(" ", FONT);
+        last = words;
+    }
+
     void place(Node& piece) {
         piece.at(x, LINE_PITCH_HEIGHT / 2);
         x += piece.width();
@@ -56,6 +66,7 @@ private:
     Node& line;
     Node& pieces;
     double x = 0;
+    std::string last;
 };
 
 /// The text on either side of a placeholder: what stands before "{0}" is left out.
@@ -76,7 +87,7 @@ void postFight(ReportID report, const std::string& attacker, const std::string& 
 }
 
 std::string bracketed(std::string_view key) {
-    return fmt::format("[{}]", commonText(key));
+    return joinWords({"[", commonText(key), "]"});
 }
 
 }  // namespace
@@ -180,11 +191,9 @@ void ArenaReports::addOwnFight(const ArenaPKReport& report) {
     row.text(commonText("arena.label.outcome",
                         commonText(words.challengeSucceeded ? "common.label.successed" : "common.label.failed")));
     switch (words.ending) {
-        case FightEnding::Up: row.text(fmt::format("{}{}.", commonText("battle.label.AernaUp"), words.place)); break;
-        case FightEnding::Down:
-            row.text(fmt::format("{}{}.", commonText("battle.label.AernaDown"), words.place));
-            break;
-        case FightEnding::Stays: row.text(fmt::format("{}.", commonText("battle.label.AernaDog"))); break;
+        case FightEnding::Up: row.text(joinWords({commonText("battle.label.AernaUp"), words.place, "."})); break;
+        case FightEnding::Down: row.text(joinWords({commonText("battle.label.AernaDown"), words.place, "."})); break;
+        case FightEnding::Stays: row.text(joinWords({commonText("battle.label.AernaDog"), "."})); break;
     }
     row.end(LINK_COLUMN - LINK_GAP);
     const std::string& self = g_leadHero.rolename;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
@@ -31,7 +32,7 @@ CountPopup::CountPopup(Size size, int most, int initial, OnCount onCount)
     : Dialog(size, USUAL_PANEL, Z_COUNT_POPUP), most(most), onCount(std::move(onCount)) {
     dimBackground();
     panel()
-        .add<Label>(commonText("hunt.label.num") + ":", 11, TEXT_PLAIN)
+        .add<Label>(withColon(commonText("hunt.label.num")), 11, TEXT_PLAIN)
         .anchored(Anchor::Right)
         .at(70, FIELD_Y)
         .fitted(58);

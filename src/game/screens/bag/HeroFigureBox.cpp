@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/heartMethods.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicAction.h"
@@ -100,7 +101,7 @@ void HeroFigureBox::showName(const HeroSummary& hero, const RoleBadges& badges) 
     const auto addLine = [&](const std::string& text) {
         nameLines->add<Label>(text, 9, TEXT_PLAIN).at(0, y -= 12).fitted(room);
     };
-    if (!badges.gangName.empty()) addLine(fmt::format("{}[{}]", commonText("estate.gang.title"), badges.gangName));
+    if (!badges.gangName.empty()) addLine(joinWords({commonText("estate.gang.title"), "[", badges.gangName, "]"}));
     if (badges.arenaRank != 0) addLine(commonText("tip.area.lvl", badges.arenaRank));
 }
 

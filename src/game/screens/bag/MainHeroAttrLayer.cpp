@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/bag/AttributeRow.h"
 #include "game/screens/bag/HeroAttrInfoLayer.h"
 #include "game/screens/bag/PotentialDigits.h"

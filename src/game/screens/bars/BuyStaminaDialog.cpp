@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/config.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
@@ -61,7 +62,7 @@ BuyStaminaDialog::BuyStaminaDialog(int amount, double price) {
     int number = 0;
     for (const char* key : {"MAIN_HEAD_0", "hero.label.freeStaminaTips0"}) {
         ++number;
-        panel.add<Label>(fmt::format("{}.{}", number, commonText(key)), 10, TEXT_PLAIN)
+        panel.add<Label>(joinWords({number, ".", commonText(key)}), 10, TEXT_PLAIN)
             .anchored(Anchor::Left)
             .at(16, 47 - 14 * number)
             .fitted(PANEL.width - 32);

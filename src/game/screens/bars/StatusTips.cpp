@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/state/AllianceStore.h"
 #include "game/state/EventStore.h"
 #include "game/state/GangWarStore.h"
@@ -29,16 +30,22 @@ std::vector<TextRun> whiteLines(std::initializer_list<std::string> texts) {
 }
 
 std::string dayAndTime(std::int64_t time) {
-    return formatLocalTime(time, "%m") + commonText("APP_M") + formatLocalTime(time, "%d") + commonText("APP_D") +
-           formatLocalTime(time, "%H:%M");
+    return joinWords({formatLocalTime(time, "%m"), commonText("APP_M"), formatLocalTime(time, "%d"),
+                      commonText("APP_D"), formatLocalTime(time, "%H:%M")});
 }
 
 std::string dateAndTime(std::int64_t time) {
-    return formatLocalTime(time, "%Y") + commonText("APP_Y") + dayAndTime(time);
+    return joinWords({formatLocalTime(time, "%Y"), commonText("APP_Y"), dayAndTime(time)});
 }
 
 std::string labelled(std::string_view key, const std::vector<std::string>& values) {
-    return fmt::format("{}  {}", commonText(key), fmt::join(values, ","));
+    std::vector<std::string> pieces{commonText(key), "  "};
+    pieces.reserve(2 * values.size() + 2);
+    for (const std::string& value : values) {
+        if (pieces.size() > 2) pieces.emplace_back(",");
+        pieces.push_back(value);
+    }
+    return joinWordsOf(std::move(pieces));
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ bool isDiscountEventOn() {
 std::vector<TextRun> freeStaminaTip() {
     std::vector<TextRun> lines =
         whiteLines({commonText("hero.label.freeStaminaName"),
-                    fmt::format("{} {}", commonText("hero.label.freeStamina"), g_leadHero.free_stamina),
+                    joinWords({commonText("hero.label.freeStamina"), " ", g_leadHero.free_stamina}),
                     commonText("hero.label.freeStaminaTips0"), commonText("hero.label.freeStaminaTips1")});
     lines[1].color = Color::GREEN;
     return lines;

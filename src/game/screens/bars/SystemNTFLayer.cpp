@@ -1,5 +1,6 @@
 #include "game/screens/bars/SystemNTFLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/screens/bars/UnclaimedRewardPopup.h"
@@ -63,12 +64,12 @@ void SystemNTFLayer::loadSystemNTFInfo() {
         };
     };
     const auto acknowledge = [&](std::string_view key) {
-        showNotice(*this, message.visitor_name + commonText(key), answer(true));
+        showNotice(*this, joinWords({message.visitor_name, commonText(key)}), answer(true));
     };
 
     switch (message.message_type) {
         case VisitorMessageType::Request:
-            return confirm(message.visitor_name + commonText("estate.request.visitor"), answer(true),
+            return confirm(joinWords({message.visitor_name, commonText("estate.request.visitor")}), answer(true),
                            {commonText("common.text.agree"), commonText("common.text.disagree"), answer(false)});
         case VisitorMessageType::GuestMade: return acknowledge("estate.create.visitor");
         case VisitorMessageType::GuestEnded: return acknowledge("estate.remove.visitor");

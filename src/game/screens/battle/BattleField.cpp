@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/battle.h"
 #include "game/screens/battle/BattleStage.h"
 #include "game/screens/battle/FighterFigure.h"
@@ -54,7 +55,8 @@ void BattleField::addRoundPlate() {
                      .anchored(Anchor::Bottom)
                      .at(SCREEN_CENTER.x, SCREEN.height * 0.81);
     roundPlate->add<DynamicSprite>("UI/009.png").anchored(Anchor::Right).at(57, 15);
-    roundPlate->add<DynamicSprite>("UI/010.png").anchored(Anchor::Left).at(91, 15);
+    // Chinese words the round around its number; Vietnamese names it before, as "Hiệp 02".
+    if (!writesWordsApart()) roundPlate->add<DynamicSprite>("UI/010.png").anchored(Anchor::Left).at(91, 15);
     roundNode = roundPlate->add().at(74, 4.5);
     refreshRoundNumber(1);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/BattleStage.h"
 #include "game/state/BattleFigure.h"
 #include "game/tables/Texts.h"
@@ -89,7 +90,7 @@ void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
         const double top = y;
         Label& name = lines.add<Label>(buff.name, 12, BUFF_NAME).fitted(78);
         stack(name);
-        lines.add<Label>(fmt::format("  {} {}", buff.count, commonText("battle.label.round")), 9)
+        lines.add<Label>(joinWords({"  ", buff.count, " ", commonText("battle.label.round")}), 9)
             .anchored(Anchor::Left)
             .at(name.bounds().right(), top - name.height() / 2);
         for (const std::string& line : buff.info) stack(lines.add<Label>(line, 10).wrapped(WIDTH - MARGIN - 4));
@@ -111,7 +112,7 @@ PetInfoNode::PetInfoNode() : InfoPanel(72) {
 
 void PetInfoNode::update(const BattlePet& pet) {
     showHeading(pet.name, pet.color, pet.level);
-    speed->setRuns({{commonText("ATTR_5") + ":", CAPTION}, {std::to_string(pet.speed), Color::GREEN}});
+    speed->setRuns({{withColon(commonText("ATTR_5")), CAPTION}, {std::to_string(pet.speed), Color::GREEN}});
     skill->setRuns({{commonText("pet.label.skill"), CAPTION},
                     {fmt::format("{} Lv{}", pet.skill_name, pet.skill_lvl), Color::GREEN}});
     action.show(pet.value, pet.max_value, fmt::format("{}/{}", pet.value, pet.max_value));

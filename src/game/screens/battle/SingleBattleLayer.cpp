@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/ReportFetch.h"
 #include "game/screens/chat/ChatLayer.h"
@@ -101,12 +102,12 @@ void SingleBattleLayer::sendReport() const {
 }
 
 void SingleBattleLayer::shareReport(bool won) const {
-    SNSLayer::show(
-        {.type = ShareType::BattleReport,
-         .result = won ? SharedResult::Victory : SharedResult::Defeat,
-         .atkAndDefText = fmt::format("【{}】{}【{}】", sideName(*report, BattleSide::Attacker).text,
-                                      commonText("battle.label.fight"), sideName(*report, BattleSide::Defender).text),
-         .reportURL = reportShareLink(request)});
+    SNSLayer::show({.type = ShareType::BattleReport,
+                    .result = won ? SharedResult::Victory : SharedResult::Defeat,
+                    .atkAndDefText = joinWords({inBrackets(sideName(*report, BattleSide::Attacker).text),
+                                                commonText("battle.label.fight"),
+                                                inBrackets(sideName(*report, BattleSide::Defender).text)}),
+                    .reportURL = reportShareLink(request)});
 }
 
 }  // namespace ink

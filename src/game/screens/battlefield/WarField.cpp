@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/warRanks.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -267,7 +268,7 @@ void WarField::showLeadLost() {
     showOutcomeTip(commonText("battle.label.fightFailed"));
     InkAlertLayer::showAlert(commonText("castelet.fight.died"), {},
                              {.firstLabel = commonText("common.label.ok"), .singleButton = true});
-    hud->setFightState(commonText("battle.label.recoverCD") + ": ", "");
+    hud->setFightState(withColon(commonText("battle.label.recoverCD")), "");
     --own->leave_times;
     updateFhTimeLabel();
 }

@@ -1,6 +1,7 @@
 #include "game/screens/boards/DailyScoreBar.h"
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/taskBoards.h"
 #include "game/state/DailyTaskStore.h"
 #include "game/tables/xml_dailytask.h"
@@ -20,7 +21,7 @@ std::vector<TextRun> describeBox(int box) {
 
     std::vector<TextRun> lines{{commonText("dailytask.label.jiangli", g_dailyTaskConfig->score.at(box)), Color::WHITE}};
     const auto list = [&lines](std::string_view key, double amount, Color color = Color::WHITE) {
-        if (amount > 0) lines.push_back({commonText(key) + "*" + formatWhole(amount), color});
+        if (amount > 0) lines.push_back({joinWords({commonText(key), "*", formatWhole(amount)}), color});
     };
     const DailyTaskBox& reward = g_dailyTaskConfig->points.at(box);
     list("common.label.money", reward.money);

@@ -55,8 +55,7 @@ void DailyTaskCard::showStory() {
     const DailyTaskDialog* story = g_dailyTaskConfig->dialogs.find(task.dialog_id);
     if (!story) return;
 
-    const std::string title =
-        joinWords({fmt::format("[{}]", commonText("dailytask.label.pin", task.quality_id)), story->name});
+    const std::string title = joinWords({"[", commonText("dailytask.label.pin", task.quality_id), "]", story->name});
     card->add<Label>(title, 12, Color::YELLOW).at(CARD.width / 2, 118).fitted(TEXT_WIDTH);
     const OpenMapConfig* map = dailyTaskMap(task);
     card->add<Label>(replaceAll(story->str2, "mapname", map ? map->name : ""), 10, Color::YELLOW)
@@ -71,7 +70,7 @@ void DailyTaskCard::showRewards() {
         y -= 13;
     };
     const auto addValue = [&](std::string_view key, int value) {
-        addLine(joinWords({commonText(key), ":", value}), Color::YELLOW);
+        addLine(joinWords({commonText(key), "：", value}), Color::YELLOW);
     };
 
     card->add<DynamicSprite>("UI/ui_13_236.png").sized(TEXT_WIDTH, 2).at(CARD.width / 2, 62);

@@ -128,7 +128,7 @@ void AutoDiveBookshouseLayer::initRight() {
     };
     costMoney = line("bookshouse.label.costMoney", 132, Color::WHITE);
     costGold = line("bookshouse.label.costGold", 116, Color::YELLOW);
-    on.add<Label>(commonText("bookshouse.label.restTime") + ":", FONT)
+    on.add<Label>(withColon(commonText("bookshouse.label.restTime")), FONT)
         .anchored(Anchor::Left)
         .at(RIGHT, 100)
         .fitted(110);
@@ -228,8 +228,8 @@ void AutoDiveBookshouseLayer::stopTimers() {
 }
 
 void AutoDiveBookshouseLayer::updateHangup() {
-    title->setText(commonText("bookshouse.label.autoHangup") +
-                   std::string(static_cast<std::size_t>(m_iHangupFlag), '.'));
+    title->setText(joinWords(
+        {commonText("bookshouse.label.autoHangup"), std::string(static_cast<std::size_t>(m_iHangupFlag), '.')}));
     m_iHangupFlag = m_iHangupFlag % 3 + 1;
 }
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
 #include "game/state/BookHouseStore.h"
@@ -88,7 +89,7 @@ void AutoDiveBookshouseLayer::createHangupResult(const BHHangupInfo& run) {
         .anchored(Anchor::Left)
         .at(4, ROW * 0.72)
         .fitted(70);
-    row.add<Label>(fmt::format("{}{:g}", commonText("bookshouse.label.multi"), std::max(run.drawlot_multi, 1.0)), FONT)
+    row.add<Label>(joinWords({commonText("bookshouse.label.multi"), std::max(run.drawlot_multi, 1.0)}), FONT)
         .anchored(Anchor::Left)
         .at(80, ROW * 0.72)
         .fitted(list->width() - 84);

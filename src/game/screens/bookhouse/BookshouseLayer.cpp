@@ -163,7 +163,7 @@ void BookshouseLayer::initLeftInfo() {
             highestOpen = std::max(highestOpen, house.id);
         } else {
             button.add<Label>(house.name, 11, YELLOW_GREEN).at(HOUSE.width / 2, 32).fitted(HOUSE.width - 10);
-            button.add<Label>(joinWords({commonText("common.label.needLevel"), ":", house.role_level}), 10, Color::RED)
+            button.add<Label>(joinWords({commonText("common.label.needLevel"), "：", house.role_level}), 10, Color::RED)
                 .at(HOUSE.width / 2, 14)
                 .fitted(HOUSE.width - 10);
             button.setEnabled(false);
@@ -228,8 +228,8 @@ void BookshouseLayer::selectHouse(int houseId) {
 
 void BookshouseLayer::refreshKeys() {
     keyNums->setText(
-        joinWords({commonText("bookshouse.label.keyNum"), ":", getCurrentItemCount(g_bookshouse->keyModelID)}));
-    freeTimes->setText(joinWords({commonText("bookshouse.label.freeTimes"), ":", g_pBookshouseInfo.iFreeKeys}));
+        joinWords({commonText("bookshouse.label.keyNum"), "：", getCurrentItemCount(g_bookshouse->keyModelID)}));
+    freeTimes->setText(joinWords({commonText("bookshouse.label.freeTimes"), "：", g_pBookshouseInfo.iFreeKeys}));
 }
 
 void BookshouseLayer::checkResource() {

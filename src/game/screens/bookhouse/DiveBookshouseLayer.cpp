@@ -61,7 +61,7 @@ std::string minutesAndSeconds(int seconds) {
 }
 
 std::string countdownLine(const char* key, const std::string& left) {
-    return joinWords({commonText(key), ":", left});
+    return joinWords({commonText(key), "：", left});
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void DiveBookshouseLayer::initUI() {
     fightCD->whenOver([this] { fightCooldownOver(); }).fitted(110);
     fightCD->anchored(Anchor::Left).at(6, 270);
     // Until the first fight the line joins its words with a blank.
-    fightCD->setText(fmt::format("{} {}", commonText("battle.label.fightCD"), commonText("battle.label.allowFight")));
+    fightCD->setText(joinWords({commonText("battle.label.fightCD"), " ", commonText("battle.label.allowFight")}));
     lifeCD = add<CountdownLabel>(Countdown{}, 10, Color::RED).worded([](int seconds) {
         return countdownLine("battle.label.restoreHealthCD", minutesAndSeconds(seconds));
     });

@@ -113,7 +113,7 @@ void DiveBookshouseLayer::updateReport(const DiveFight& fought) {
         SingleBattleLayer::playReport(
             {.id = report, .caller = Witness(*this), .winCallback = backToMusic, .failedCallback = backToMusic});
     });
-    replay->add<Label>(fmt::format("【{}】", commonText("battle.label.report")), REPORT_FONT, Color::YELLOW)
+    replay->add<Label>(inBrackets(commonText("battle.label.report")), REPORT_FONT, Color::YELLOW)
         .anchored(Anchor::Right)
         .at(60, (REPORT_LINE - 1) / 2);
     replay->anchored(Anchor::Right);
@@ -122,8 +122,8 @@ void DiveBookshouseLayer::updateReport(const DiveFight& fought) {
     if (!won || !fought.reward) return;
     for (const BHResInfo& gain : fought.reward->reses_info) {
         auto line = std::make_unique<Label>(
-            fmt::format("{}{}×{}", commonText("common.label.getReward"), bookResourceName(gain.id), gain.count),
-            REPORT_FONT, Color::GREEN);
+            joinWords({commonText("common.label.getReward"), bookResourceName(gain.id), "×", gain.count}), REPORT_FONT,
+            Color::GREEN);
         line->anchored(Anchor::Left);
         addReportLine(std::move(line));
     }

@@ -152,8 +152,8 @@ void BossLayer::showSelection() {
     lockedHint->setText("");
     if (locked) {
         const BossConfig* before = g_bossConfig->bossMsg.find(selectedBoss - 1);
-        lockedHint->setText(commonText("boss.label.needbeat") + (before ? before->name : std::string()) +
-                            commonText("boss.label.canChallenge"));
+        lockedHint->setText(joinWords({commonText("boss.label.needbeat"), before ? before->name : std::string(),
+                                       commonText("boss.label.canChallenge")}));
     }
     const BossConfig* boss = g_bossConfig->bossMsg.find(selectedBoss);
     const NpcConfig* npc = boss ? g_npcList.find(boss->main_id) : nullptr;
@@ -173,8 +173,7 @@ void BossLayer::refreshBossMsg() {
 }
 
 void BossLayer::showAttempts() {
-    attempts->setText(commonText("boss.label.todayTimes") +
-                      std::to_string(bossInfo.max_fight_times - bossInfo.cur_times));
+    attempts->setText(joinWords({commonText("boss.label.todayTimes"), bossInfo.max_fight_times - bossInfo.cur_times}));
 }
 
 void BossLayer::showCooldown() {

@@ -241,8 +241,8 @@ void ChampionshipLayer::changed(const ChampionEvent& event) {
             if (event.matchID == info.applyedMatchID) refreshSelfState();
             return;
         case ChampionChange::Round:
-            showStageText(matchText(event.matchID) +
-                          commonText(event.elimination ? "CHAMPIONSHIP_42" : "CHAMPIONSHIP_44"));
+            showStageText(joinWords(
+                {matchText(event.matchID), commonText(event.elimination ? "CHAMPIONSHIP_42" : "CHAMPIONSHIP_44")}));
             return startChampionCD();
         case ChampionChange::EliminationFight:
             refreshSelfState();

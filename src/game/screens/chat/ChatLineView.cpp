@@ -42,6 +42,7 @@ ChatLineView::ChatLineView(const ChatMessage& line, Style style)
     addPrefix(line);
     if (line.hasSender()) addSender(line);
     addBody(line);
+    placeWaitingTexts();
     Node::setSize({style == Style::Window ? CHAT_WIDTH : penX, (row + 1) * ROW_HEIGHT});
     pieces->setY(height());
     setAnchor(Anchor::TopLeft);
@@ -64,6 +65,7 @@ void ChatLineView::addPrefix(const ChatMessage& line) {
 bool ChatLineView::addMark(const std::string& fileName) {
     const std::string path = "UI/" + fileName;
     if (findResource(path).empty()) return false;
+    placeWaitingTexts();
     auto& mark = pieces->add<Sprite>(path);
     if (mark.height() > ROW_HEIGHT) mark.setSize(mark.size() * (ROW_HEIGHT / mark.height()));
     place(mark, mark.width());
@@ -80,6 +82,7 @@ void ChatLineView::addSender(const ChatMessage& line) {
     addText(sender.name, nameColor, [sender] { showLinkedName(sender); });
     if (style == Style::Banner && line.innerForceRound > 0) {
         const std::string badge = fmt::format("UI/ui_4_183_{}.png", line.innerForceRound);
+        placeWaitingTexts();
         place(pieces->add<DynamicSprite>(badge).sized(13, 13), BADGE_WIDTH);
     }
     if (!isPrivate) return addText(style == Style::Banner ? ": " : captionBeforeValue(":"), nameColor);
@@ -100,6 +103,21 @@ void ChatLineView::addBody(const ChatMessage& line) {
 }
 
 void ChatLineView::addText(std::string_view text, Color color, std::function<void()> onTap) {
+    waiting.push_back({std::string(text), color, std::move(onTap)});
+}
+
+void ChatLineView::placeWaitingTexts() {
+    std::vector<std::string> texts;
+    texts.reserve(waiting.size());
+    for (WaitingText& text : waiting) texts.push_back(std::move(text.text));
+    spaceWords(texts);
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (!texts[index].empty()) placeText(texts[index], waiting[index].color, std::move(waiting[index].onTap));
+    }
+    waiting.clear();
+}
+
+void ChatLineView::placeText(std::string_view text, Color color, std::function<void()> onTap) {
     const double advance = textWidth(text, FONT_SIZE);
     if (!fitsOnRow(advance)) return addWrappedText(text, color);
 
@@ -121,6 +139,7 @@ void ChatLineView::addWrappedText(std::string_view text, Color color) {
 }
 
 void ChatLineView::addFace(std::string_view code) {
+    placeWaitingTexts();
     if (!fitsOnRow(FACE_WIDTH)) {
         ++row;
         penX = 0;

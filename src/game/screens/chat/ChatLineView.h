@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/protocol/ChatMessage.h"
 #include "platform/engine/Node.h"
@@ -26,7 +28,10 @@ private:
     void addSender(const ChatMessage& line);
     void addBody(const ChatMessage& line);
 
+    /// The texts that meet wait until what follows them is known, so that they join by the rule of the edition.
     void addText(std::string_view text, Color color, std::function<void()> onTap = {});
+    void placeWaitingTexts();
+    void placeText(std::string_view text, Color color, std::function<void()> onTap);
     void addWrappedText(std::string_view text, Color color);
     void addFace(std::string_view code);
     /// Puts a node at the pen, and moves the pen on.
@@ -37,6 +42,12 @@ private:
     Color channel;
     /// Hangs from the top left corner, so that rows can be added below.
     Handle<Node> pieces;
+    struct WaitingText {
+        std::string text;
+        Color color;
+        std::function<void()> onTap;
+    };
+    std::vector<WaitingText> waiting;
     double penX = 0;
     int row = 0;
 };

@@ -317,7 +317,7 @@ void DigLayer::itemsIdentifyCallback() {
     const ItemConfig* item = growth ? g_items.find(growth->itemID) : nullptr;
     if (!item) return;
     const int count = getCurrentItemCount(growth->itemID);
-    if (count < 1) return showTipText(item->itemName + commonText("dig.label.notEnough"));
+    if (count < 1) return showTipText(joinWords({item->itemName, commonText("dig.label.notEnough")}));
     const std::string question =
         fillPlaceholders(joinWords({commonText("dig.label.itemsIdentifyTips"), " ", commonText("dig.label.restItems")}),
                          {item->itemName, growth->grow, item->itemName, count});

@@ -116,8 +116,8 @@ DigCrystalPanel::DigCrystalPanel(Actions actions) : Node(CRYSTAL_PANEL) {
 void DigCrystalPanel::showCrystal(int modelId, int identifyTypeShown) {
     const ItemConfig* model = g_items.find(modelId);
     picture->show(model ? model->iconPath() : std::string());
-    name->setText(model ? model->itemName + "\n" + commonText("dig.label.quality") +
-                              std::to_string(model->qualityUpgradeValue.value_or(0))
+    name->setText(model ? joinWords({model->itemName, "\n", commonText("dig.label.quality"),
+                                     model->qualityUpgradeValue.value_or(0)})
                         : std::string());
     name->setVisible(true);
     identifyType->show("UI/085_" + std::to_string(identifyTypeShown) + ".png");

@@ -160,7 +160,7 @@ void DriftFightLayer::refreshReports() {
         content.add<Label>(runs, 9).anchored(Anchor::Left).at(3, y).fitted(REPORT_VIEW.width - 6);
         const ReportID id = line.report_id;
         content
-            .add<WordButton>("【" + commonText("drift.label.report") + "】", 8, Color::YELLOW,
+            .add<WordButton>(inBrackets(commonText("drift.label.report")), 8, Color::YELLOW,
                              [this, id] {
                                  if (reportList->isDragging()) return;
                                  SingleBattleLayer::playReport(ReportRequest{.id = id});

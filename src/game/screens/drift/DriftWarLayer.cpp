@@ -279,7 +279,7 @@ void DriftWarLayer::refreshIncome() {
     const int left = g_leadHero.drift_rest_income;
     incomeCount->setText(joinWords({commonText("drift.label.times"), std::to_string(left)}));
     incomeCount->setColor(left == 0 ? Color::RED : Color::GREEN);
-    incomeRate->setText(commonText("drift.label.income") + (left == 0 ? "0%" : "100%"));
+    incomeRate->setText(joinWords({commonText("drift.label.income"), left == 0 ? "0%" : "100%"}));
     noIncome->setVisible(left == 0);
 }
 

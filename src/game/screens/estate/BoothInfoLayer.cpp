@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/estateRules.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
@@ -72,7 +73,10 @@ void BoothInfoLayer::buildSelling() {
         .at(FRAME.width / 2, 100);
     if (selling.isRunning()) {
         auto& label = panel().add<CountdownLabel>(selling, 11, TIME_COLOR).at(FRAME.width / 2, 66);
-        label.worded([](int left) { return commonText("bookshouse.label.restTime") + " " + dateFormate(left); })
+        label
+            .worded([](int left) {
+                return joinWords({commonText("bookshouse.label.restTime"), " ", dateFormate(left)});
+            })
             .whenOver([this] { removeFromParent(); });
         timeLeft = label;
     } else {

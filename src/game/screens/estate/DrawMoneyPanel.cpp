@@ -98,8 +98,8 @@ void DrawMoneyPanel::drawMoney() {
         ask();
     } else {
         const double price = paidDrawPrice().value_or(0);
-        confirmPrice(*this, g_mainRewardByGold,
-                     goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}), [ask] {
+        confirmPrice(*this, g_mainRewardByGold, goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}),
+                     [ask] {
                          const std::optional<double> now = paidDrawPrice();
                          if (now && canAfford(*now)) ask();
                      });

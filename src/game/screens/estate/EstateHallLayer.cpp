@@ -73,7 +73,8 @@ EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
     hallGuestsChanged.connect(*this, [this] { loadGuestListAndMasterList(); });
     // A notice of the money that a draw gives changes that line alone.
     hallDrawMoneyNoticed.connect(*this, [this] {
-        amountLine->setText(commonText("estate.got.money") + " " + formatWhole(hallDrawMoneyNotice.value_or(0)));
+        amountLine->setText(
+            joinWords({commonText("estate.got.money"), " ", formatWhole(hallDrawMoneyNotice.value_or(0))}));
     });
 }
 
@@ -90,7 +91,7 @@ void EstateHallLayer::addHeading() {
         y -= LINE;
     };
     line(joinWords({commonText("estate.host.name"), commonText("estate.text.estate", EstateInfo.estateName)}));
-    line(commonText("common.text.level") + ": " + std::to_string(g_leadHero.level));
+    line(joinWords({commonText("common.text.level"), "：", g_leadHero.level}));
     line(joinWords({commonText("estate.text.master"), g_leadHero.rolename}));
 }
 
@@ -138,9 +139,9 @@ void EstateHallLayer::addStewardArea() {
 
 void EstateHallLayer::updateDrawMoneyLabel() {
     if (!HallInfo) return;
-    countLine->setText(commonText("estate.draw.panchan") + " " + std::to_string(HallInfo->leftFreeCount) + "/" +
-                       std::to_string(FREE_DRAWS_AT_MOST));
-    amountLine->setText(commonText("estate.got.money") + " " + formatWhole(HallInfo->reward_money));
+    countLine->setText(
+        joinWords({commonText("estate.draw.panchan"), " ", HallInfo->leftFreeCount, "/", FREE_DRAWS_AT_MOST}));
+    amountLine->setText(joinWords({commonText("estate.got.money"), " ", formatWhole(HallInfo->reward_money)}));
     priceLine->setText(HallInfo->leftFreeCount > 0 ? commonText("estate.draw.free")
                                                    : commonText("draw.cost.gold", formatNumber(*paidDrawPrice())));
     countdown->setColor(drawCooldownColor());

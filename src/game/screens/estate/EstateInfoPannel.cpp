@@ -1,5 +1,6 @@
 #include "game/screens/estate/EstateInfoPannel.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/EstateLevelUpLayer.h"
 #include "game/state/EstateBooths.h"
@@ -89,7 +90,8 @@ void EstateInfoPannel::updateUnFoldUI() {
 
     y -= LINE + 2;
     const int level = visit ? visit->record.hallLvl : EstateInfo.hallLvl.value_or(1);
-    box->add<Label>(commonText("estate.level.estate") + ": " + numberedText("estate.level.level", level), FONT)
+    box->add<Label>(joinWords({commonText("estate.level.estate"), "：", numberedText("estate.level.level", level)}),
+                    FONT)
         .anchored(Anchor::Left)
         .at(LEFT, y)
         .fitted(90);
@@ -102,8 +104,8 @@ void EstateInfoPannel::updateUnFoldUI() {
         y -= LINE;
         // Nothing until the hall's record has arrived.
         if (HallInfo) {
-            box->add<Label>(commonText("estate.label.money") + " " + std::to_string(HallInfo->leftFreeCount) + "/" +
-                                std::to_string(DRAWS_A_DAY_AT_MOST),
+            box->add<Label>(joinWords({commonText("estate.label.money"), " ", HallInfo->leftFreeCount, "/",
+                                       DRAWS_A_DAY_AT_MOST}),
                             FONT)
                 .anchored(Anchor::Left)
                 .at(LEFT, y)

@@ -1,5 +1,6 @@
 #include "game/screens/estate/EstateSlaveryLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/estate/ServantPopups.h"
 #include "game/screens/guide/NewGuideLayer.h"
@@ -71,7 +72,7 @@ EstateSlaveryLayer::EstateSlaveryLayer(std::optional<Packet_S2C_VisitResult> sho
     if (row) {
         panel().add<DynamicSprite>("UI/" + row->imageIco + "_1.png", PORTRAIT).sized(PORTRAIT).at(225, 72);
         panel()
-            .add<Label>(row->name + "  " + commonText("estate.label.servantLevel") + " " + std::to_string(level), 11,
+            .add<Label>(joinWords({row->name, "  ", commonText("estate.label.servantLevel"), " ", level}), 11,
                         Color::YELLOW)
             .at(225, 160);
     }

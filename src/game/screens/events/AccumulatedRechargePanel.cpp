@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/tables/Texts.h"
@@ -68,7 +69,7 @@ private:
         const int made = state ? state->number : 0;
         found->second.claim->setLook(state ? claimLookOf(state->state) : ClaimButton::Look::Claimable);
         const bool hidden = found->second.claim->look() == ClaimButton::Look::Claimed;
-        found->second.left->setText(fmt::format("{} {}/{}", commonText("MOUNTAIN_VILLA_81"), most - made, most));
+        found->second.left->setText(joinWords({commonText("MOUNTAIN_VILLA_81"), " ", most - made, "/", most}));
         found->second.left->setVisible(!hidden);
     }
 

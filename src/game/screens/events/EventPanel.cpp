@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/eventTimes.h"
 #include "game/screens/welfare/RewardTips.h"
 #include "game/tables/Texts.h"
@@ -97,7 +98,7 @@ EventPeriod::EventPeriod(const std::string& begin, const std::string& end) {
     auto& periodCaption =
         add<Label>(commonText("INCENTIVE_4"), LINE_FONT, EVENT_CAPTION).anchored(Anchor::Left).at(0, 7);
     periodCaption.fitted(70);
-    add<Label>(begin + commonText("TOWER_BATCH_1") + end, 8, COUNT_GREEN)
+    add<Label>(joinWords({begin, commonText("TOWER_BATCH_1"), end}), 8, COUNT_GREEN)
         .anchored(Anchor::Left)
         .at(periodCaption.width() + 2, 7)
         .fitted(220 - periodCaption.width());

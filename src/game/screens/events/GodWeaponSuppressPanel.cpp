@@ -62,7 +62,7 @@ std::vector<WeaponRow> weaponRows(const EventContent& content) {
 }
 
 std::string rewardLine(const EventReward& item) {
-    const auto amount = [&item](std::string_view key) { return fmt::format("{}*{}", commonText(key), item.count); };
+    const auto amount = [&item](std::string_view key) { return joinWords({commonText(key), "*", item.count}); };
     switch (item.type_id) {
         case EventReward::Item: {
             const ItemConfig* model = g_items.find(item.item_id);

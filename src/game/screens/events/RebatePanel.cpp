@@ -169,7 +169,7 @@ private:
         if (found == shown.end() || !found->second.button) return;
         const Shown& offer = found->second;
         const int remaining = rebateRemaining(offer.row);
-        offer.left->setText(fmt::format("{}{}/{}", commonText("INCENTIVE_6"), remaining, offer.row.sellNum));
+        offer.left->setText(joinWords({commonText("INCENTIVE_6"), remaining, "/", offer.row.sellNum}));
         offer.button->setEnabled(remaining > 0);
     }
 

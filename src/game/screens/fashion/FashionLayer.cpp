@@ -116,7 +116,7 @@ void FashionLayer::select(int entry) {
         const double* value = costume ? costume->attries.find(type) : nullptr;
         attributes.at(row)->setText(attrName(type) + fmt::format(" {}%", static_cast<int>((value ? *value : 0) * 100)));
     }
-    source->setText(commonText("fashion.label.source") + (costume ? costume->info : ""));
+    source->setText(joinWords({commonText("fashion.label.source"), costume ? costume->info : ""}));
 
     const FashionWear state = fashionState(*fashion);
     selected = fashion;

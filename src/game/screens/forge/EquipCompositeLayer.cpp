@@ -119,7 +119,7 @@ void EquipCompositeLayer::updateItemInformation() {
     const int resultId = bench->recipe().id;
     const ItemConfig& result = g_items.at(resultId);
     nameLine->setText(
-        joinWords({commonText("common.label.grade", result.useLevel), bench->category().name, ":", result.itemName}));
+        joinWords({commonText("common.label.grade", result.useLevel), bench->category().name, "：", result.itemName}));
     showHint("equipComposite.label.putMaterial");
     resultIcon->removeAllChildren();
     resultIcon->add<ItemButton>(resultId, std::nullopt, 0, [resultId] { ItemsInformationLayer::show(resultId, 0); });

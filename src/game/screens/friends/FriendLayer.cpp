@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/screens/friends/AddFriendPanel.h"
@@ -26,8 +27,8 @@ void addSummary(Node& panel, const FriendInfo& player) {
         panel.add<Label>(text, fontSize, color).anchored(Anchor::Left).at(9, panel.height() - fromTop).fitted(width);
     };
     addLine(player.charac_name, 15, 12, colorByInnerLevel(player.if_lvl), 158);
-    addLine(fmt::format("{}: {}", commonText("friend.label.gang"), gang), 31, 9, TEXT_PLAIN, 78);
-    addLine(fmt::format("{}: {}", commonText("common.label.fight"), player.fight), 43, 9, TEXT_PLAIN, 78);
+    addLine(joinWords({commonText("friend.label.gang"), "：", gang}), 31, 9, TEXT_PLAIN, 78);
+    addLine(joinWords({commonText("common.label.fight"), "：", player.fight}), 43, 9, TEXT_PLAIN, 78);
 }
 
 }  // namespace

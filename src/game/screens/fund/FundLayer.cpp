@@ -59,10 +59,8 @@ std::string saleTimeLeft(int seconds) {
 }
 
 std::string dayWords(const FundReward& day) {
-    std::string words = commonText("FUND_0", day.day_id);
-    if (day.gold != 0) words += commonText("FUND_1", day.gold);
-    if (day.money != 0) words += commonText("FUND_2", day.money);
-    return words;
+    return joinWords({commonText("FUND_0", day.day_id), day.gold != 0 ? commonText("FUND_1", day.gold) : "",
+                      day.money != 0 ? commonText("FUND_2", day.money) : ""});
 }
 
 TextRun dayState(FundDayStatus status) {

@@ -71,9 +71,9 @@ void sendSuppression(int weaponId, int price) {
 
 std::string sacrificeTip(const SacrificedWeapon& done) {
     const ItemConfig* item = g_items.find(SACRIFICE_ITEM_ID);
-    std::string tip = commonText("GOD_WEAPON_20", done.cost_item_count, item ? item->itemName : "");
-    if (done.crit_cout > 0) tip += commonText("GOD_WEAPON_21", done.crit_cout);
-    return tip + commonText("GOD_WEAPON_22", done.add_exp);
+    return joinWords({commonText("GOD_WEAPON_20", done.cost_item_count, item ? item->itemName : ""),
+                      done.crit_cout > 0 ? commonText("GOD_WEAPON_21", done.crit_cout) : "",
+                      commonText("GOD_WEAPON_22", done.add_exp)});
 }
 
 std::optional<TextRun> skillLine(int skillId, bool withName, Color color, const std::string& before = {}) {

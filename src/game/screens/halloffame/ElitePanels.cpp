@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/hallOfFame.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/halloffame/HallOfFameLayer.h"
@@ -234,7 +235,7 @@ void ElitePanels::refreshWorshipUI() {
     const EliteInfo* elite = currentElite();
     if (!worshipLabel || !elite) return;
     worshipLabel->setText(
-        fmt::format("{}/{}", commonText("FAME_17", static_cast<int>(elite->worship_times)), g_pkelite->worshipMax));
+        joinWords({commonText("FAME_17", static_cast<int>(elite->worship_times)), "/", g_pkelite->worshipMax}));
 }
 
 void ElitePanels::refreshForceUI() {
@@ -273,8 +274,8 @@ void ElitePanels::showBuyTips() {
         if (worshipElite()) waitFor<Packet_s2c_PkElite_Worship>({.timeout = WAIT_SECONDS});
     };
     confirmPrice(*this, g_buyWorshipTip,
-                 {{commonText("halloffame.worship_1") + "\n", QUESTION_COLOR},
-                  {commonText("halloffame.worship_2", formatWhole(price)) + "\n", Color::YELLOW},
+                 {{joinWords({commonText("halloffame.worship_1"), "\n"}), QUESTION_COLOR},
+                  {joinWords({commonText("halloffame.worship_2", formatWhole(price)), "\n"}), Color::YELLOW},
                   {commonText("halloffame.worship_3"), QUESTION_COLOR}},
                  buy);
 }
@@ -321,7 +322,8 @@ void ElitePanels::boxPressed() {
         if (claimFameBox()) waitFor<Packet_s2c_PkElite_GetReward>({.timeout = WAIT_SECONDS});
         return;
     }
-    std::vector<TextRun> lines{{commonText("general.tip.money") + "*" + formatWhole(next->money), Color::WHITE}};
+    std::vector<TextRun> lines{
+        {joinWords({commonText("general.tip.money"), "*", formatWhole(next->money)}), Color::WHITE}};
     for (const ItemReward& item : next->items) {
         const ItemConfig* config = g_items.find(item.id);
         if (!config) continue;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/recruitment.h"
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
@@ -68,7 +69,7 @@ FormationInfoLayer::FormationInfoLayer()
     addGrid();
 
     const std::string speed = formatWhole(getPetPro().speed);
-    const std::string speedTip = fmt::format("{}{}: {}", commonText("RARE_TREASURE_11"), commonText("ATTR_5"), speed);
+    const std::string speedTip = joinWords({commonText("RARE_TREASURE_11"), commonText("ATTR_5"), "：", speed});
     countLabel = addCaption("common.text.general", Color::YELLOW, 245, countTipLines());
     addCaption("ATTR_5", CYAN, 225, {speedTip}).setText(speed);
 
@@ -106,7 +107,7 @@ Label& FormationInfoLayer::addCaption(std::string_view textKey, Color valueColor
             .anchored(Anchor::TopLeft)
             .at(button.toScreen({button.width(), button.height()}));
     });
-    button.add<Label>(commonText(textKey) + ":", 11, TEXT_PLAIN).anchored(Anchor::Left).at(0, 10).fitted(54);
+    button.add<Label>(withColon(commonText(textKey)), 11, TEXT_PLAIN).anchored(Anchor::Left).at(0, 10).fitted(54);
     return button.add<Label>("", 11, valueColor).anchored(Anchor::Left).at(58, 10);
 }
 

@@ -83,7 +83,7 @@ std::string nameAndLevel(const HeroSummary& hero) {
 /// What the gold option costs and brings.
 std::vector<TextRun> goldOffer() {
     constexpr Color WORDING{255, 255, 181};
-    return {{commonText("common.label.cost") + " ", WORDING},
+    return {{joinWords({commonText("common.label.cost"), " "}), WORDING},
             {goldAmount(inheritGoldPrice()), Color::YELLOW},
             {commonText("got.extra.text"), TEXT_PLAIN},
             {"10%", Color::YELLOW},
@@ -101,8 +101,8 @@ InheritLayer::InheritLayer(int giverId) : Dialog(FRAME, "UI/ui_13_191.png"), fro
     setTitle(commonText("inherit.label.text"), 14).setY(FRAME.height - 19);
 
     const HeroSummary giver = summarizeHero(giverId);
-    const std::vector<TextRun> header{{commonText("label.text.inheritHero") + ":", TEXT_PLAIN},
-                                      {" " + giver.name, giver.nameColor}};
+    const std::vector<TextRun> header{{withColon(commonText("label.text.inheritHero")), TEXT_PLAIN},
+                                      {giver.name, giver.nameColor}};
     panel().add<Label>(header, 11).at(GIVER_COLUMN, HEADER_ROW).fitted(InheritPanel::SIZE.width);
     chooser =
         panel()
@@ -146,7 +146,7 @@ void InheritLayer::addGoldOption() {
 void InheritLayer::showRules(const Node& button) {
     std::vector<TextRun> lines;
     for (const char* key : {"inherit.rule.one", "inherit.rule.two", "inherit.rule.three"}) {
-        lines.push_back({fmt::format("{}.{}", lines.size() + 1, commonText(key)), Color::WHITE});
+        lines.push_back({joinWords({lines.size() + 1, ".", commonText(key)}), Color::WHITE});
     }
     TipLayer::showMsgListTip(lines).placeNear(button);
 }

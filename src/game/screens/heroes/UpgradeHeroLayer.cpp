@@ -120,8 +120,8 @@ void UpgradeHeroLayer::updateHeroInfo(int heroId) {
 
     const std::optional<UpgradeOffer> offer = upgradeOffer(heroId);
     if (!offer) {
-        next.add<CaptionedSprite>("UI/ui_13_317.png", Size{176, 22}, commonText("tip.upgradeHero.max") + "!", 12,
-                                  Color::YELLOW)
+        next.add<CaptionedSprite>("UI/ui_13_317.png", Size{176, 22},
+                                  joinWords({commonText("tip.upgradeHero.max"), "!"}), 12, Color::YELLOW)
             .at(FORM_PANEL.center());
         return;
     }
@@ -133,11 +133,11 @@ void UpgradeHeroLayer::updateHeroInfo(int heroId) {
 void UpgradeHeroLayer::addPrice(const UpgradeOffer& offer) {
     const HeroUpgrade& price = offer.upgrade;
     Node& row = content->add<Node>();
-    row.add<Label>(commonText("common.text.need") + ":", 10, TEXT_PLAIN);
+    row.add<Label>(withColon(commonText("common.text.need")), 10, TEXT_PLAIN);
     row.add<IconLabel>("UI/ui_4_3.png", std::to_string(price.prestige), 10,
                        needColor(g_leadHero.prestige, price.prestige));
     row.add<Node>(Size{12, 0});
-    row.add<Label>(commonText("common.text.cost") + ":", 10, TEXT_PLAIN);
+    row.add<Label>(withColon(commonText("common.text.cost")), 10, TEXT_PLAIN);
     row.add<Label>(fmt::format("{}  {}/{}", offer.card_name, offer.card_count, price.count), 10, Color::YELLOW)
         .fitted(220);
     arrangeInRow(row, {MIDDLE, 63}, 4);

@@ -32,7 +32,7 @@ std::vector<TextRun> lineRuns(const FossickLogLine& line) {
     const Color levelColor = qualityColor(boxColor ? *boxColor : 0);
     return {{commonText("hunt.label.hit"), Color::WHITE},
             {commonText("hunt.label.level", line.level), levelColor},
-            {joinWords({commonText("common.label.getReward"), ": "}), Color::WHITE},
+            {joinWords({commonText("common.label.getReward"), "："}), Color::WHITE},
             {fmt::format("{} * {}", item ? item->itemName : std::string(), line.count),
              qualityColor(item ? item->quality : 0)}};
 }

@@ -168,7 +168,7 @@ int mostArrows() {
 PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
     const double price = g_huntBird->price;
     return {.titlePicture = "UI/591.png",
-            .countWords = commonText("HUNT_BIRD_22") + ":",
+            .countWords = withColon(commonText("HUNT_BIRD_22")),
             .unitPrice = price,
             .currentMost = mostArrows,
             .afterMax =

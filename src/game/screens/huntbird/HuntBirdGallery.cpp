@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/huntBird.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
 #include "game/tables/Texts.h"

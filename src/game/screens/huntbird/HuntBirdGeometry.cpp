@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/tables/Texts.h"
 
 namespace ink {
@@ -74,8 +75,10 @@ Point arrowTip(Point position, Point end, double length) {
 
 std::string huntTimeText(int seconds) {
     const int t = std::max(seconds, 0);
-    return fmt::format("{:>2}{}{:>2}{}{:>2}{}{:>2}{}", t / 86400, commonText("APP_TIAN"), t / 3600 % 24,
-                       commonText("APP_H"), t / 60 % 60, commonText("APP_F"), t % 60, commonText("APP_S"));
+    // Each count takes two places, so that the clock keeps its width as it runs down.
+    const auto count = [](int value) { return fmt::format("{:>2}", value); };
+    return joinWords({count(t / 86400), commonText("APP_TIAN"), count(t / 3600 % 24), commonText("APP_H"),
+                      count(t / 60 % 60), commonText("APP_F"), count(t % 60), commonText("APP_S")});
 }
 
 int mostArrowsToBuy(double money, double price, int held) {

@@ -148,9 +148,8 @@ void HuntBirdShop::buyCallbackFun(int index) {
 
     const ItemConfig* item = g_items.find(good.itemId);
     const std::string price = stonesText(count * good.stone1, count * good.stone2);
-    const std::string question =
-        joinWords({commonText("item.is.cost"), price, commonText("recurite.text.exchange"),
-                   (item ? item->itemName : std::string()) + " * " + std::to_string(count) + " ?"});
+    const std::string question = joinWords({commonText("item.is.cost"), price, commonText("recurite.text.exchange"),
+                                            item ? item->itemName : std::string(), " * ", count, "？"});
     confirmPrice(*this, g_huntBirdMarketBuy, {{question, Color::WHITE}},
                  [this, index, count] { exchange(index, count); });
 }
@@ -158,8 +157,10 @@ void HuntBirdShop::buyCallbackFun(int index) {
 void HuntBirdShop::exchange(int index, int count) {
     // The stones as they are now; the first that is short is named.
     const HuntShopGood& good = goodAt(index);
-    if (count * good.stone1 > info().stone1Num) return showTipText(stoneName(1) + commonText("HUNT_BIRD_12"));
-    if (count * good.stone2 > info().stone2Num) return showTipText(stoneName(2) + commonText("HUNT_BIRD_12"));
+    if (count * good.stone1 > info().stone1Num)
+        return showTipText(joinWords({stoneName(1), commonText("HUNT_BIRD_12")}));
+    if (count * good.stone2 > info().stone2Num)
+        return showTipText(joinWords({stoneName(2), commonText("HUNT_BIRD_12")}));
     // The stock falls, and the exchange is told in the chat, when the server has taken it.
     if (exchangeHuntGoods(good.itemId, count)) waitFor<Packet_s2c_HuntBird_BuyItem>({.timeout = EXCHANGE_WAIT});
 }

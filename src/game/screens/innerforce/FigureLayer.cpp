@@ -1,6 +1,7 @@
 #include "game/screens/innerforce/FigureLayer.h"
 
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/innerforce/InnerForceTexts.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroes.h"
@@ -81,7 +82,7 @@ void FigureLayer::showDetail(int round, const Node& card) {
     const int level = round < current ? TOP : round == current ? g_leadHero.inner_force_lvl : 1;
     const InnerForceAttributes values = getAttrValue(round, level);
     const auto line = [](std::string_view nameKey, double value) {
-        return TextRun{commonText(nameKey) + "\t+" + std::to_string(static_cast<long long>(value)), Color::WHITE};
+        return TextRun{joinWords({commonText(nameKey), "\t+", static_cast<long long>(value)}), Color::WHITE};
     };
     TipLayer::showMsgListTip({{innerForceLevelText(round, level), Color::WHITE},
                               line("item.atk.grow", values.atk),

@@ -1,5 +1,6 @@
 #include "game/screens/innerforce/InnerForcePractice.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/state/CultivationChoices.h"
 #include "game/state/InnerForceStore.h"
@@ -21,7 +22,7 @@ void practiseInnerForce(const Owner& asker, PracticeKind kind, int count) {
     if (kind == PracticeKind::Pills) return practise();
     const std::vector<TextRun> question{
         {commonText("item.is.cost"), Color::WHITE},
-        {formatWhole(goldPracticeTotal(count)) + commonText("item.text.gold"), Color::YELLOW},
+        {joinWords({formatWhole(goldPracticeTotal(count)), commonText("item.text.gold")}), Color::YELLOW},
         {commonText("inner.text.pratise"), Color::WHITE}};
     confirmPrice(asker, g_goldPractiseTip, question, practise, "common.text.yes", "common.text.no");
 }

@@ -3,6 +3,7 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_openscene.h"
@@ -35,7 +36,7 @@ void addWell(Node& parent, Size size, Point center) {
 }
 
 std::vector<TextRun> requirement(std::string_view titleKey, std::string value) {
-    return {{commonText(titleKey) + ": ", TEXT_PLAIN}, {std::move(value), Color::GREEN}};
+    return {{withColon(commonText(titleKey)), TEXT_PLAIN}, {std::move(value), Color::GREEN}};
 }
 
 /// A group of drops is described as an item without a level or a price. Nothing for an unknown item.

@@ -39,7 +39,7 @@ Node& addRowPlate(Node& parent, Size size, Point topLeft, const std::string& pic
 namespace {
 
 void addHangUpTitle(Node& panel, std::string_view key, double y) {
-    panel.add<Label>(joinWords({commonText(key), ":"}), 10, TEXT_DESCRIPTION)
+    panel.add<Label>(joinWords({commonText(key), "："}), 10, TEXT_DESCRIPTION)
         .anchored(Anchor::Left)
         .at(HANG_UP_LEFT, y)
         .fitted(HANG_UP_VALUES - HANG_UP_LEFT - 3);
@@ -101,7 +101,7 @@ void HangUpCount::setEnabled(bool enabled) {
 void addHangUpHelp(Node& panel, std::string_view stem, double left, double top, Size line) {
     constexpr int LINES = 3;
     for (int number = 1; number <= LINES; ++number) {
-        panel.add<Label>(fmt::format("{}.{}", number, numberedText(stem, number)), 9, TEXT_DESCRIPTION)
+        panel.add<Label>(joinWords({number, ".", numberedText(stem, number)}), 9, TEXT_DESCRIPTION)
             .anchored(Anchor::BottomLeft)
             .at(left, top - number * line.height)
             .boxed(line, Align::Left);

@@ -200,7 +200,7 @@ void IntruderLayer::updateCDSate() {
 
 void IntruderLayer::showRecovery(int down) {
     if (!ownAvatar()) return;
-    hud->setFightState(down > 0 ? commonText("battle.label.recoverCD") + ": " : "",
+    hud->setFightState(down > 0 ? withColon(commonText("battle.label.recoverCD")) : "",
                        down > 0 ? dateFormate(down, ClockFormat::MinutesSeconds) : "");
     revivalPanel->setVisible(down > 0);
 }

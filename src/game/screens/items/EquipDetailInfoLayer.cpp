@@ -1,5 +1,6 @@
 #include "game/screens/items/EquipDetailInfoLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/items/CompactSheet.h"
 #include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
@@ -19,7 +20,7 @@ void addUseLimit(ItemSheet& sheet, int modelId, const ItemConfig& model) {
     const auto& limits = isPill ? g_leadHero.xisui : g_leadHero.Zhuguo;
     const auto limit = std::ranges::find(limits, modelId, &ItemUseLimit::item_id);
     if (limit == limits.end() || limit->count_limit <= 0) return sheet.addLine(commonText("TIP_6"), Color::RED);
-    sheet.addLine(fmt::format("{}{}", commonText("TIP_4"), model.countlimit.value_or(0)), Color::GREEN);
+    sheet.addLine(joinWords({commonText("TIP_4"), model.countlimit.value_or(0)}), Color::GREEN);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ void ItemSheet::addSetBonus(const SuitStoneBonus& bonus, int stones, StoneSet se
 }
 
 void ItemSheet::addRequirement(Color color, double fontSize) {
-    addLine(joinWords({commonText("text.need.level"), ":", item.model.useLevel}), color, fontSize);
+    addLine(joinWords({commonText("text.need.level"), "：", item.model.useLevel}), color, fontSize);
 }
 
 void ItemSheet::addPrice() {
@@ -177,7 +177,7 @@ void ItemSheet::addRequirementAndPrice(const std::optional<TextRun>& requirement
 
 void ItemSheet::addPotential(double potential) {
     addSeparator();
-    const std::string text = fmt::format("{} {}", commonText("text.equip.potential"), formatWhole(potential));
+    const std::string text = joinWords({commonText("text.equip.potential"), " ", formatWhole(potential)});
     addText(text, POTENTIAL_COLOR, {width() / 2, nextLine()}, innerWidth(), FONT_SIZE + 1).setAnchor(Anchor::Center);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemSheet.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -23,7 +24,7 @@ AttrList attrsToShow(const ShownItem& item, const ItemsInformationLayer::Options
 
 std::optional<TextRun> requirementOf(const ItemConfig& model) {
     if (model.itemType == ItemType::Fragment || model.useLevel == 0) return std::nullopt;
-    return TextRun{fmt::format("{}: {}", commonText("common.label.needLevel"), model.useLevel),
+    return TextRun{joinWords({commonText("common.label.needLevel"), "：", model.useLevel}),
                    needColor(g_leadHero.level, model.useLevel, Color::WHITE)};
 }
 

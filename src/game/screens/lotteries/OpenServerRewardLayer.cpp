@@ -4,6 +4,7 @@
 
 #include "game/entry/Navigation.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ActivityStatus.h"
 #include "game/state/Constants.h"
@@ -121,7 +122,7 @@ void openServerRewardLayer::addSlot(const OpenServerReward& reward, int position
     if (position <= 4) slot.setScale(1.2);
     slot.setOnTap([&slot, reward] {
         if (reward.isItem()) return ItemsInformationLayer::show(reward.id, reward.quality);
-        const std::string line = fmt::format("{}*{}", commonText(lookOf(reward.type).name), reward.count);
+        const std::string line = joinWords({commonText(lookOf(reward.type).name), "*", reward.count});
         TipLayer::showMsgListTip({{line}}).closeOnAnyTouch().placeNear(slot);
     });
     if (reward.isWon()) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/LinkTargets.h"
@@ -23,9 +24,9 @@ constexpr double TEXT_HEIGHT_OVER_ATTACHMENTS = 50;
 constexpr double EMPTY_LINE_ROOM = 13;
 
 std::string sendingTime(std::int64_t time) {
-    return formatLocalTime(time, "%Y") + commonText("mail.label.year") + formatLocalTime(time, "%-m") +
-           commonText("mail.label.month") + formatLocalTime(time, "%-d") + commonText("mail.label.day") +
-           formatLocalTime(time, " %H:%M");
+    return joinWords({formatLocalTime(time, "%Y"), commonText("mail.label.year"), formatLocalTime(time, "%-m"),
+                      commonText("mail.label.month"), formatLocalTime(time, "%-d"), commonText("mail.label.day"),
+                      formatLocalTime(time, " %H:%M")});
 }
 
 Node& addBlock(Node& page, const ChatCont& piece) {
@@ -100,7 +101,7 @@ void MailLetter::addAttachments(std::string_view reward) {
 void MailLetter::showAttachment(const MailAttachment& attachment, const Node& icon) {
     selectionFrame->at(icon.position()).visible(true);
     if (attachment.currencyKey.empty()) return ItemsInformationLayer::show(attachment.modelId, attachment.quality);
-    const std::string amount = fmt::format("{} × {}", commonText(attachment.currencyKey), attachment.count);
+    const std::string amount = joinWords({commonText(attachment.currencyKey), " × ", attachment.count});
     TipLayer::show(amount, Color::WHITE, {.fontSize = 10}).placeNear(icon);
 }
 

@@ -179,7 +179,7 @@ void BridgeLayer::showEvent(int eventId) {
     const std::string* text = g_bridge->xmlText.find(eventId);
     // An event that the table does not know tells nothing.
     if (!text) return;
-    showTipText(isGoodBridgeEvent(eventId) ? *text + commonText("bridge.label.reduce") : *text);
+    showTipText(isGoodBridgeEvent(eventId) ? joinWords({*text, commonText("bridge.label.reduce")}) : *text);
     headSprite->setVisible(true);
     headEffect->play(PLEASED, playedOnce(*headEffect, 0.05, [head = Handle(*headSprite)] {
                          if (head) head->setVisible(false);

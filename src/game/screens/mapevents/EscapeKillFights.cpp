@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/mapevents/EscapeKillLayer.h"
@@ -210,7 +211,7 @@ void EscapeKillLayer::escapeRewardNTF(const Packet_S2C_EscapeKillRewardNtf& noti
 void EscapeKillLayer::addPKInfo1(const std::string& text, ReportID report) {
     auto row = std::make_unique<Node>();
     auto& label = row->add<Label>(text, LOG_FONT, Color::WHITE).wrapped(LOG_WIDTH).anchored(Anchor::TopLeft);
-    const std::string caption = "\xe3\x80\x90" + commonText("battle.label.report") + "\xe3\x80\x91";
+    const std::string caption = inBrackets(commonText("battle.label.report"));
     auto& link = row->add<WordButton>(caption, LOG_FONT, NUMBER_GREEN,
                                       [map = Handle(*this), report] {
                                           if (!map || map->batList->isDragging()) return;

@@ -2,6 +2,7 @@
 #include "game/screens/mapevents/EscapeKillLayer.h"
 
 #include "game/entry/Navigation.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_escapekill.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
@@ -147,7 +148,7 @@ void EscapeKillLayer::buildPanels() {
     // Each row counts in the map's step, and shows what the map books at its next second.
     const auto addRow = [&left](double y, std::string_view key, Color color, Handle<Label>& title,
                                 Handle<CountdownLabel>& value) {
-        title = left.add<Label>(commonText(key) + ":", 9, LIGHT_YELLOW).anchored(Anchor::Left).at(5, y).fitted(64);
+        title = left.add<Label>(withColon(commonText(key)), 9, LIGHT_YELLOW).anchored(Anchor::Left).at(5, y).fitted(64);
         value = left.add<CountdownLabel>(Countdown{}, 9, color).keepingStep();
         value->worded(minutesAndSeconds).fitted(LEFT_PANEL.width - 12 - title->width());
         value->anchored(Anchor::Left).at(7 + title->width(), y);

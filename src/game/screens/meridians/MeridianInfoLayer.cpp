@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/meridians/MeridianLayer.h"
 #include "game/state/CultivationChoices.h"
 #include "game/state/MeridianStore.h"
@@ -76,7 +77,7 @@ public:
                              : TextRun{fmt::format("{} +{}", name, formatWhole(raise.nextValue)), Color::WHITE}});
         lines.push_back({{commonText("ROLE_CHANNEL_11"), TEXT_HEADING},
                          raise.cost == 0 ? TextRun{commonText("ROLE_CHANNEL_26"), Color::YELLOW}
-                                         : TextRun{fmt::format("{} * {}", commonText("ASSET_ANTECEDENT"), raise.cost),
+                                         : TextRun{joinWords({commonText("ASSET_ANTECEDENT"), " * ", raise.cost}),
                                                    raise.cost <= g_leadHero.antecedents ? Color::GREEN : Color::RED}});
         if (point.isMajor()) {
             for (const std::string& piece : compomentsSepByString(commonText("ROLE_CHANNEL_35"), "<br>")) {

@@ -201,7 +201,7 @@ void MeridianLayer::inintMerdiansData() {
 }
 
 void MeridianLayer::refreshAntecedents() {
-    antecedents->setText(joinWords({commonText("ASSET_ANTECEDENT"), ":", formatWhole(g_leadHero.antecedents)}));
+    antecedents->setText(joinWords({commonText("ASSET_ANTECEDENT"), "：", formatWhole(g_leadHero.antecedents)}));
 }
 
 void MeridianLayer::loadMeridianInfo(int meridianId, bool asked) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/minebattle/MineBattleLayer.h"
 #include "game/toolkit/Buttons.h"
@@ -54,7 +55,7 @@ void MineBattleReport::loadReportList(const std::vector<MineBattleReportEntry>& 
         rows->content().add<Label>(entry.text, 10).anchored(Anchor::Left).at(12, y).fitted(TEXT_WIDTH);
         const ReportID id = entry.report_id;
         rows->content()
-            .add<WordButton>(fmt::format("[{}]", commonText("battle.label.report")), 10, LINK,
+            .add<WordButton>(joinWords({"[", commonText("battle.label.report"), "]"}), 10, LINK,
                              [id] { SingleBattleLayer::playReport({.id = id, .isGetReward = false, .isPass = true}); })
             .at(LINK_X, y);
         y -= ROW_HEIGHT + ROW_GAP;

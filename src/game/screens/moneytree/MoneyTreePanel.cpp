@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/MoneyTreeStore.h"
@@ -71,7 +72,7 @@ MoneyTreePanel::MoneyTreePanel() {
 }
 
 void MoneyTreePanel::showState(const Packet_s2c_DailyRecharge_Infos& state) {
-    level->setText(fmt::format("{}Lv.{}", commonText("DAILY_RECHARGE_5"), state.treeLvl));
+    level->setText(joinWords({commonText("DAILY_RECHARGE_5"), fmt::format("Lv.{}", state.treeLvl)}));
     tree->show(treePicture(state.treeLvl));
     showWaterings(state.waterCnt);
     ripenIn(state.treeCD);

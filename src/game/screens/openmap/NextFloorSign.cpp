@@ -1,5 +1,6 @@
 #include "game/screens/openmap/NextFloorSign.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
@@ -57,7 +58,9 @@ std::vector<TextRun> NextFloorSign::whatIsLacking() const {
     const FloorCondition& condition = *nextFloorCondition;
     std::vector<TextRun> parts;
     if (g_leadHero.level < condition.level)
-        parts.push_back({fmt::format("{} Lv{} ", commonText("common.label.needLevel"), condition.level), TEXT_PLAIN});
+        parts.push_back(
+            {joinWords({commonText("common.label.needLevel"), " ", fmt::format("Lv{}", condition.level), " "}),
+             TEXT_PLAIN});
     if (areKillsMet(condition, killed_npc_count)) return parts;
 
     const NpcConfig* npc = g_npcList.find(condition.killed_npcid);

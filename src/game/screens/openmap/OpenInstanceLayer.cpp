@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/entry/GameInit.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -181,7 +182,8 @@ void OpenInstanceLayer::addCallBossButton() {
         if (g_leadHero.level < CALL_BOSS_LEVEL) return showTip("common.callboss.limit");
         GangBossLayer::awaitInfo();
     };
-    add<TextButton>(buttonPair("UI/ui_7_66"), commonText("common.callboss.call") + "BOSS", callBoss, Size{84, 24})
+    add<TextButton>(buttonPair("UI/ui_7_66"), joinWords({commonText("common.callboss.call"), "BOSS"}), callBoss,
+                    Size{84, 24})
         .at(UNDER_STATUS_BAR);
 }
 

@@ -74,7 +74,7 @@ std::string itemName(int modelId) {
 }
 
 TipLayer::Line labelled(std::string_view key, TextRun value) {
-    return {{joinWords({commonText(key), ": "}), Color::WHITE}, std::move(value)};
+    return {{joinWords({commonText(key), "："}), Color::WHITE}, std::move(value)};
 }
 
 TextRun heldOf(const RareTreasureNeed& need) {
@@ -212,7 +212,7 @@ void CallSuitLayer::updateLeftSuitListSW() {
         mark.setVisible(false);
         rowMarks[position] = mark;
         const bool had = isHad(treasure);
-        const TextRun status{fmt::format("({})", commonText(had ? "RARE_TREASURE_5" : "RARE_TREASURE_6")),
+        const TextRun status{joinWords({"(", commonText(had ? "RARE_TREASURE_5" : "RARE_TREASURE_6"), ")"}),
                              had ? HAD_GREEN : LACKING_RED};
         row.add<Label>(std::vector<TextRun>{{itemName(treasure.itemId), NAME_GREEN}, status}, 10)
             .at(row.size().center())

@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/pets/BaitPurchase.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPictures.h"
@@ -205,7 +206,7 @@ void FishingLayer::fishingStop() {
 
 void FishingLayer::fastFishing() {
     if (timeLabel->left() <= 0) return;
-    std::vector<TextRun> purpose{{commonText("estate.workshop.speedup") + "?", Color::WHITE}};
+    std::vector<TextRun> purpose{{joinWords({commonText("estate.workshop.speedup"), "?"}), Color::WHITE}};
     confirmPrice(*this, g_fastFishTip, goldQuestion(fastFishCost(), std::move(purpose)), [this] {
         if (!fishing) return;
         if (!canAfford(fastFishCost())) return;

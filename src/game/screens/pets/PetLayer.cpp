@@ -5,6 +5,7 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/innerForce.h"
 #include "game/formulas/pets.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -282,7 +283,7 @@ void PetLayer::showFruitDetail() {
             lines.push_back({line, Color::WHITE});
         }
         if (const double speed = fruitSpeed(uses); speed != 0)
-            lines.push_back({commonText("BIRD_91") + " +" + formatNumber(speed), Color::WHITE});
+            lines.push_back({joinWords({commonText("BIRD_91"), " +", formatNumber(speed)}), Color::WHITE});
         lines.push_back({" ", Color::WHITE});
         lines.push_back({commonText("FRUIT_2"), Color::WHITE});
         for (const auto& [item, left] : eaten)

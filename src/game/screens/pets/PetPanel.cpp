@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
 #include "game/formulas/skills.h"
 #include "game/state/PetAttributes.h"
@@ -95,7 +96,7 @@ PetPanel::PetPanel(std::function<void()> openSuits) {
     add<Label>(commonText("pet.label.teamPro"), 10).at(50, 80).anchored(Anchor::Left);
     haloLevel = add<Label>("", 10, Color::GREEN).at(96, 80).anchored(Anchor::Left);
     const auto attribute = [this](const char* caption, double y) -> Label& {
-        add<Label>(commonText(caption) + ":", 9).at(50, y).anchored(Anchor::Left).fitted(80);
+        add<Label>(withColon(commonText(caption)), 9).at(50, y).anchored(Anchor::Left).fitted(80);
         return add<Label>("", 9, CYAN).at(132, y).anchored(Anchor::Left).fitted(60);
     };
     attackValue = attribute("item.atk.grow", 64);
@@ -181,9 +182,9 @@ void PetPanel::showLevelTip() const {
     std::vector<TipLayer::Line> rows{
         {{petStageName(stage), petStageColor(stage)},
          {" LV." + std::to_string(petLevelInStage(pet->pet_lvl)), Color::GREEN}},
-        {{commonText("pet.label.fixSpeed") + " " + formatNumber(petSpeed(pet->pet_lvl)), Color::WHITE}}};
+        {{joinWords({commonText("pet.label.fixSpeed"), " ", formatNumber(petSpeed(pet->pet_lvl))}), Color::WHITE}}};
     if (suitSpeed > 0)
-        rows.push_back({{commonText("pet.label.fixSpeedUp") + " " + formatNumber(suitSpeed), Color::WHITE}});
+        rows.push_back({{joinWords({commonText("pet.label.fixSpeedUp"), " ", formatNumber(suitSpeed)}), Color::WHITE}});
     rows.push_back({{commonText("pet.label.speedDesc"), Color::WHITE}});
     TipLayer::showTipHVEX(rows).placeNear(*head);
 }
@@ -194,9 +195,9 @@ void PetPanel::showSkillTip() const {
     const int suitLevels = petSuitsBonus(ownPetSuitLevels()).skillLevels;
     std::vector<TipLayer::Line> rows{
         {{commonText("pet.label.skill"), Color::WHITE}, {skillName->text(), Color::YELLOW}},
-        {{commonText("pet.label.skillLvl") + " " + std::to_string(pet->skill_lvl), Color::WHITE}}};
+        {{joinWords({commonText("pet.label.skillLvl"), " ", pet->skill_lvl}), Color::WHITE}}};
     if (suitLevels > 0)
-        rows.push_back({{commonText("pet.label.fixSkillUp") + " " + std::to_string(suitLevels), Color::WHITE}});
+        rows.push_back({{joinWords({commonText("pet.label.fixSkillUp"), " ", suitLevels}), Color::WHITE}});
     rows.push_back({{commonText("pet.label.skillLvlDesc"), Color::WHITE}});
     TipLayer::showTipHVEX(rows).placeNear(*skillIcon);
 }
@@ -211,14 +212,15 @@ void PetPanel::showHaloTip() const {
     std::vector<TipLayer::Line> rows{
         {{commonText("pet.label.teamPro"), Color::WHITE}, {haloLevel->text(), Color::GREEN}}};
     for (const auto& [attribute, caption] : captions)
-        rows.push_back({{commonText(caption) + ": ", Color::WHITE}, {formatNumber(attrValue(base, attribute)), CYAN}});
+        rows.push_back(
+            {{withColon(commonText(caption)), Color::WHITE}, {formatNumber(attrValue(base, attribute)), CYAN}});
     const bool raised = std::ranges::any_of(captions, [&](const auto& row) { return attrValue(suits, row.first) > 0; });
     if (raised) {
         rows.push_back({{commonText("pet.label.totslAttrUp"), Color::WHITE}});
         for (const auto& [attribute, caption] : captions) {
             if (attrValue(suits, attribute) > 0)
-                rows.push_back(
-                    {{commonText(caption) + ": ", Color::WHITE}, {formatNumber(attrValue(suits, attribute)), CYAN}});
+                rows.push_back({{withColon(commonText(caption)), Color::WHITE},
+                                {formatNumber(attrValue(suits, attribute)), CYAN}});
         }
     }
     TipLayer::showTipHVEX(rows).placeNear(*haloIcon);

@@ -1,6 +1,7 @@
 #include "game/screens/quests/TaskTipLayer.h"
 
 #include "game/formulas/MapIds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/questText.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/state/AutoFindWay.h"
@@ -30,7 +31,7 @@ auto& isOnRightEdge = runStore<bool>();
 
 void tipNeededLevel(int level) {
     InkTipLayer::sharedTip().showColorLabel(
-        {{commonText("common.label.needLevel") + " ", Color::YELLOW}, {std::to_string(level), Color::RED}});
+        {{joinWords({commonText("common.label.needLevel"), " "}), Color::YELLOW}, {std::to_string(level), Color::RED}});
 }
 
 [[maybe_unused]] const bool listening = (taskLevelLacking.connect(Owner::forever(), tipNeededLevel), true);

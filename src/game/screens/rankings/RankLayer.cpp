@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/RankStore.h"
@@ -93,7 +94,7 @@ void RankLayer::buildPlayerPanel() {
     left.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(g_leadHero.hero_id)), Size{40, 40})
         .at(36, 226);
     left.add<Label>(g_leadHero.rolename, 10, Color::WHITE).anchored(Anchor::Left).fitted(74).at(64, 234);
-    left.add<Label>(fmt::format("{}: {}", commonText("common.label.level"), g_leadHero.level), 9, Color::GREEN)
+    left.add<Label>(joinWords({commonText("common.label.level"), "：", g_leadHero.level}), 9, Color::GREEN)
         .anchored(Anchor::Left)
         .fitted(74)
         .at(64, 216);

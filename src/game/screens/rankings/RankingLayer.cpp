@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/ArenaStore.h"
@@ -24,7 +25,7 @@ constexpr int FIRST_PLACES = 3, LAST_PLACE = 10;
 constexpr Color FIGHT_GOLD{255, 205, 0};
 
 std::string captioned(std::string_view key) {
-    return fmt::format("{}:", commonText(key));
+    return withColon(commonText(key));
 }
 
 Button& addMedal(Node& parent, int place, Point at) {

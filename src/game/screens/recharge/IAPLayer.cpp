@@ -5,6 +5,7 @@
 #include "game/channel/ChannelRecord.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/recharge/RechargeTipLayer.h"
 #include "game/screens/recharge/VipProgressLines.h"
 #include "game/screens/vip/VipLayer.h"
@@ -40,10 +41,11 @@ constexpr Size BUY_BUTTON{64, 26};
 
 std::string priceLine(const RechargePackage& package) {
     if (g_platform.id == CHANNEL_VI_APPSTORE) {
-        return fmt::format("{:.2f}$={}", package.dollar,
-                           amountWithUnit(package.cny * 20, commonText("common.label.gold")));
+        return joinWords({fmt::format("{:.2f}$=", package.dollar),
+                          amountWithUnit(package.cny * 20, commonText("common.label.gold"))});
     }
-    return fmt::format("￥ {}={}", package.cny, amountWithUnit(package.gold(), commonText("common.label.gold")));
+    return joinWords(
+        {fmt::format("￥ {}=", package.cny), amountWithUnit(package.gold(), commonText("common.label.gold"))});
 }
 
 /// The currencies of the offer that are above 0, then its items in their qualities' colours.
@@ -52,7 +54,7 @@ std::pair<std::vector<TextRun>, std::vector<TextRun>> bonusLines(const PaymentRe
     const auto amount = [&currencies](const char* key, int value, Color color) {
         if (value <= 0) return;
         if (!currencies.empty()) currencies.push_back({"  ", Color::WHITE});
-        currencies.push_back({fmt::format("{}*{}", commonText(key), value), color});
+        currencies.push_back({joinWords({commonText(key), "*", value}), color});
     };
     amount("common.label.gold", offer.gold, Color::YELLOW);
     amount("common.label.money", offer.money, Color::WHITE);

@@ -102,7 +102,7 @@ void SectsPassLayer::buildDetails() {
                      .at(410, 186);
     reportItem->setEnabled(false);
 
-    add<Label>(commonText("sects.label.hard1") + ":", 10, TEXT_DESCRIPTION).anchored(Anchor::Right).at(386, 150);
+    add<Label>(withColon(commonText("sects.label.hard1")), 10, TEXT_DESCRIPTION).anchored(Anchor::Right).at(386, 150);
     auto& dropDown = add<PictureButton>(buttonPair("UI/ui_7_46"), Size{72, 22}, [this] { chooseDifficulty(); });
     difficultyItem = dropDown.at(426, 150);
     difficultyLabel = dropDown.add<Label>("", 10).at(36, 11).fitted(64);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_merchant.h"
@@ -72,8 +73,9 @@ MerchantLayer::MerchantLayer() : Dialog(PANEL) {
     restTime = panel().add<CountdownLabel>(Countdown{}).anchored(Anchor::Left).at(206, 214);
     cooldown = panel().add<CountdownLabel>(Countdown{}, 10, Color::RED).anchored(Anchor::Left).at(290, 214);
     cooldown
-        ->worded(
-            [](int left) { return fmt::format("{}: {}", commonText("merchant.label.coldTime"), dateFormate(left)); })
+        ->worded([](int left) {
+            return joinWords({commonText("merchant.label.coldTime"), "：", dateFormate(left)});
+        })
         .whenOver([this] { cooldownOver(); });
     cooldown->setVisible(false);
     goods = panel().add();

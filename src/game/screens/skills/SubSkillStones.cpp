@@ -77,7 +77,7 @@ void SubSkillLayer::askUpgrade(int slot) {
     if (!stone) return;
     // The Chinese edition bears the blank between the words too.
     const std::string question = joinWords({commonText("R_29"), commonText("common.text.need"), " ",
-                                            commonText("stone.kufu.score"), ":", stone->exchange});
+                                            commonText("stone.kufu.score"), "：", stone->exchange});
     confirm(question, [this, slot] { upgradeStoneLevel(slot); });
 }
 

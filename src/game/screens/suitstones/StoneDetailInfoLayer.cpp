@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/suitStones.h"
 #include "game/screens/suitstones/SuitStoneCells.h"
 #include "game/state/ItemStore.h"
@@ -63,7 +64,7 @@ void addResolveLine(Node& panel, SuitStoneId stone) {
     const SuitStoneLevel* level = findStoneLevel(stone);
     if (!level) return;
     constexpr double Y = 18;
-    Label& caption = addLine(panel, commonText("common.text.sepgot") + ":", {MARGIN, Y}, TEXT_DESCRIPTION);
+    Label& caption = addLine(panel, withColon(commonText("common.text.sepgot")), {MARGIN, Y}, TEXT_DESCRIPTION);
     caption.fitted(panel.width() / 2);
     const double x = MARGIN + caption.width() + 10;
     if (const CrystalConfig* crystal = g_suitStone->crystals.find(level->resolve.crystal))

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/suitStones.h"
 #include "game/protocol/protocol_s2c_suitstone.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -201,7 +202,7 @@ void UpgradeStoneLayer::showCost(SuitStoneId stone) {
     const bool crystalsShort = heldCrystals(cost->crystal) < cost->count;
     const bool moneyShort = !holdsMoney(cost->money);
 
-    Label& caption = costLine->add<Label>(commonText("common.label.cost") + ":", 9, TEXT_DESCRIPTION)
+    Label& caption = costLine->add<Label>(withColon(commonText("common.label.cost")), 9, TEXT_DESCRIPTION)
                          .anchored(Anchor::Left)
                          .fitted(40);
     double x = caption.width() + 8;

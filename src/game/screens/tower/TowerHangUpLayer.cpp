@@ -215,8 +215,7 @@ void TowerHangUpLayer::setCostGold() {
     if (floorTypeIndex == SweepKind::RepeatFloor && estimate.attacks <= 0) timesBox->setText("0");
     // A running hang-up shows what is left of it as it was started; the choices only price the next one.
     const TowerSweep* sweep = towerHangUp.running ? &*towerHangUp.running : nullptr;
-    attackText->setText(commonText("TOWER_BATCH_6") + " " +
-                        std::to_string(sweep ? sweep->attacksLeft : estimate.attacks));
+    attackText->setText(joinWords({commonText("TOWER_BATCH_6"), " ", sweep ? sweep->attacksLeft : estimate.attacks}));
     const double gold = sweep ? sweep->gold : estimate.gold;
     goldIcon->setVisible(gold > 0);
     goldAmount->setVisible(gold > 0);
@@ -272,9 +271,9 @@ void TowerHangUpLayer::chooseCostCD() {
 
 void TowerHangUpLayer::HangUpAccumulateReward(const SweepGains& gains) {
     std::vector<TextRun> lines;
-    if (gains.exp > 0) lines.push_back({fmt::format("{} {}", gains.exp, commonText("common.label.exp")), Color::GREEN});
+    if (gains.exp > 0) lines.push_back({joinWords({gains.exp, " ", commonText("common.label.exp")}), Color::GREEN});
     if (gains.money > 0)
-        lines.push_back({fmt::format("{} {}", gains.money, commonText("common.label.money")), Color::WHITE});
+        lines.push_back({joinWords({gains.money, " ", commonText("common.label.money")}), Color::WHITE});
     for (const SweepItem& item : gains.items) {
         if (const ItemConfig* model = g_items.find(item.id))
             lines.push_back({fmt::format("{} * {}", model->itemName, item.count), qualityColor(model->quality)});

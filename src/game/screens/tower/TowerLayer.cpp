@@ -6,6 +6,7 @@
 #include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -174,7 +175,7 @@ void TowerLayer::refreshUILayer() {
     const EnemyIndex i = towerVisit->lastBeaten();
     int left = n - i - 1;
     if (i < 0) {
-        fightState->setRuns({{commonText("tower.label.notFight") + ":", STATE_GREEN},
+        fightState->setRuns({{withColon(commonText("tower.label.notFight")), STATE_GREEN},
                              {commonText("tower.label.fightCostTimes1"), Color::WHITE},
                              {"1", Color::GREEN}});
         left = n;
@@ -183,7 +184,7 @@ void TowerLayer::refreshUILayer() {
             {{"", STATE_GREEN}, {commonText("tower.label.clearAllEnemy"), Color::WHITE}, {"", Color::GREEN}});
         left = 0;
     } else {
-        fightState->setRuns({{commonText("tower.label.fighting") + ":", STATE_RED},
+        fightState->setRuns({{withColon(commonText("tower.label.fighting")), STATE_RED},
                              {commonText("tower.label.fightCostTimes1"), Color::WHITE},
                              {"0", Color::GREEN}});
     }

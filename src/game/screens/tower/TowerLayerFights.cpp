@@ -189,9 +189,9 @@ void TowerLayer::addAtkCount() {
     if (!g_towerInfo || g_towerInfo->rest_count == g_tower->atkChanceBound) return showTip("tower.tip.fullAtkCount");
     const double price = towerAttackGold();
     const ItemConfig* item = g_items.find(ATTACK_ITEM);
-    const std::string question = priceQuestion(price, commonText("tower.tip.buyAtkTime")) +
-                                 (item ? item->itemName : "") + "," +
-                                 commonText("common.label.left", "", getCurrentItemCount(ATTACK_ITEM));
+    const std::string question = joinWords({commonText("common.alert.askCost"), goldAmount(price),
+                                            commonText("tower.tip.buyAtkTime"), item ? item->itemName : "", "，",
+                                            commonText("common.label.left", "", getCurrentItemCount(ATTACK_ITEM))});
     confirm(
         g_buyTowerAtkTimeTip, question, [this, price] { buyAttack(price); }, yesOrAskAgain(g_buyTowerAtkTimeTip));
 }
@@ -238,7 +238,7 @@ void TowerLayer::queryFloorStatueResult() {
     const Point place = shown->floorType == 0 ? Point{368, 156} : Point{348, 124};
     const auto showClearer = [this, clearer] {
         const std::vector<TipLayer::Line> rows{
-            {{joinWords({commonText("rank.label.name"), ":"}), Color::WHITE},
+            {{joinWords({commonText("rank.label.name"), "："}), Color::WHITE},
              {clearer.name, colorByInnerLevel(clearer.if_lvl)}},
             {{joinWords({commonText("tower.label.FirstKillLvl"), std::to_string(clearer.role_lvl)}), Color::WHITE}},
             {{joinWords({commonText("tower.label.FirstKillPower"), std::to_string(clearer.fight_power)}),

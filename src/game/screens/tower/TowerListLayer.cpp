@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/tower/TowerLayer.h"
@@ -154,7 +155,7 @@ void TowerListLayer::showFloorReward(FloorId floor) {
         for (const Currency& currency : CURRENCIES) {
             const double amount = amountOf(*reward, currency.icon);
             if (amount <= 0) continue;
-            const std::string text = fmt::format("{}*{}", commonText(currency.name), formatNumber(amount));
+            const std::string text = joinWords({commonText(currency.name), "*", formatNumber(amount)});
             entries.push_back({currency.icon, 0, [text](Node& icon) { TipLayer::show(text).placeNear(icon); }});
         }
         for (const ItemReward& item : reward->item) {

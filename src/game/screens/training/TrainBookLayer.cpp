@@ -1,6 +1,7 @@
 #include "game/screens/training/TrainBookLayer.h"
 
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/training.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_training.h"
@@ -113,9 +114,11 @@ void TrainBookLayer::followReplies() {
         const TrainingGains& gains = *training.lastGains;
         if (gains.pos != selected) return;
         if (gains.quick) {
-            std::string tip = commonText("INNERFORCE_33");
-            if (gains.criticalHits > 0) tip += "," + commonText("INNERFORCE_33_1", gains.criticalHits);
-            showTipText(tip + "," + commonText("INNERFORCE_33_2", gains.exp), Color::YELLOW);
+            std::vector<std::string> tip{commonText("INNERFORCE_33")};
+            if (gains.criticalHits > 0)
+                tip.insert(tip.end(), {"，", commonText("INNERFORCE_33_1", gains.criticalHits)});
+            tip.insert(tip.end(), {"，", commonText("INNERFORCE_33_2", gains.exp)});
+            showTipText(joinWordsOf(std::move(tip)), Color::YELLOW);
         } else {
             showTipText(commonText("INNERFORCE_32", gains.exp), Color::YELLOW);
         }

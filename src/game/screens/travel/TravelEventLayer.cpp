@@ -1,6 +1,7 @@
 #include "game/screens/travel/TravelEventLayer.h"
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/friends/PlayerNameCard.h"
 #include "game/state/TravelEventLog.h"
@@ -40,7 +41,7 @@ std::unique_ptr<Node> eventRow(const TravelEventInfo& event) {
     }
     auto row = std::make_unique<Button>(std::move(face), std::move(showCard));
     if (const ReportID report = travelEventReport(event); report != 0) {
-        row->add<WordButton>("【" + commonText("TRAVEL_7_1") + "】", LINE_FONT, LINK_GREEN,
+        row->add<WordButton>(inBrackets(commonText("TRAVEL_7_1")), LINE_FONT, LINK_GREEN,
                              [report] { SingleBattleLayer::playReport({.id = report}); })
             .anchored(Anchor::BottomRight)
             .at(TravelEventLayer::ROW.width - 2, 1)

@@ -6,6 +6,7 @@
 
 #include "game/entry/GameInit.h"
 #include "game/entry/Navigation.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Muting.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -290,7 +291,7 @@ void TravelLayer::showRules() {
 void TravelLayer::resetCardNum() {
     const auto show = [](Label& label, std::string_view key, int item) {
         label.setRuns(
-            {{commonText(key) + ":", Color::WHITE}, {std::to_string(getCurrentItemCount(item)), Color::GREEN}});
+            {{withColon(commonText(key)), Color::WHITE}, {std::to_string(getCurrentItemCount(item)), Color::GREEN}});
     };
     show(*digCards, "travel.card.dig", DIG_CARD);
     show(*actionCards, "travel.card.action", ACTION_CARD);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c_login.h"
@@ -32,7 +33,7 @@ std::string countdownText(int left) {
 void addCurrencyIcon(Node& row, int iconId, std::string_view nameKey, int amount) {
     if (amount == 0) return;
     auto& icon = row.add<ItemButton>(iconId, 0);
-    icon.setOnTap([&icon, text = fmt::format("{} * {}", commonText(nameKey), amount)] {
+    icon.setOnTap([&icon, text = joinWords({commonText(nameKey), " * ", amount})] {
         TipLayer& tip = TipLayer::show(text, Color::WHITE, {.fontSize = 10});
         tip.setPosition(icon.toScreen({icon.width(), icon.height()}));
         tip.keepOnScreen();

@@ -2,6 +2,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/OfflineReward.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/rewards.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_reward.h"
@@ -32,7 +33,7 @@ using Line = std::vector<TextRun>;
 
 std::vector<Line> linesOf(const OfflineRewardChoice& choice, const OfflineRewardState& absence) {
     const auto amount = [&choice](std::string_view nameKey, double base) {
-        return Line{{commonText(nameKey) + ": " + formatWhole(base * choice.multiple), TEXT_PLAIN}};
+        return Line{{joinWords({commonText(nameKey), "：", formatWhole(base * choice.multiple)}), TEXT_PLAIN}};
     };
     const OfflineGain gain = calOfflineRewardExpAndMoney(absence.id, absence.lvl);
     std::vector<Line> lines{amount("common.label.exp", gain.exp), amount("common.label.money", gain.money)};

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
@@ -63,7 +64,8 @@ private:
     void showState() {
         const std::string left = dateFormate(secondsLeft(box));
         switch (box.status) {
-            case OnlineBoxState::WAIT: return status->setText(commonText("onlineActivity.label.notAct") + "\n" + left);
+            case OnlineBoxState::WAIT:
+                return status->setText(joinWords({commonText("onlineActivity.label.notAct"), "\n", left}));
             case OnlineBoxState::PICKED:
                 button->setEnabled(false);
                 return showButton("dailytask.label.got", {128, 128, 128});
@@ -115,8 +117,8 @@ OnlineActivityLayer::OnlineActivityLayer(const Daily_Reward& day) : Dialog(FRAME
 
 void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
     constexpr double SIDE = 54;
-    const std::string date = formatLocalTime(day.date_time, "%-m") + commonText("mail.label.month") +
-                             formatLocalTime(day.date_time, "%-d") + commonText("mail.label.day");
+    const std::string date = joinWords({formatLocalTime(day.date_time, "%-m"), commonText("mail.label.month"),
+                                        formatLocalTime(day.date_time, "%-d"), commonText("mail.label.day")});
     panel().add<CaptionedSprite>("UI/412.png", Size{76, 22}, date, 11, TEXT_HEADING).at(SIDE, 199);
     panel()
         .add<Label>(commonText("onlineActivity.label.tip1"), 10, TEXT_DESCRIPTION)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/state/Store.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ScreenList.h"
@@ -108,7 +109,7 @@ std::vector<RewardLayer::Row> RewardLayer::rowsOf(const RewardBundle& reward) {
     for (const CurrencyRow& currency : currenciesOf(reward)) {
         if (!(currency.amount > 0)) continue;
         rows.push_back({.icon = currencyPicture(currency.icon),
-                        .text = commonText(currency.nameKey) + "*" + formatWhole(currency.amount)});
+                        .text = joinWords({commonText(currency.nameKey), "*", formatWhole(currency.amount)})});
     }
     return rows;
 }

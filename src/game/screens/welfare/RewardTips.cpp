@@ -1,6 +1,7 @@
 #include "game/screens/welfare/RewardTips.h"
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/toolkit/Messages.h"
@@ -8,7 +9,7 @@
 namespace ink {
 
 void RewardLines::addAmount(std::string_view nameKey, double amount) {
-    if (amount != 0) lines.push_back({commonText(nameKey) + " * " + formatWhole(amount), Color::WHITE});
+    if (amount != 0) lines.push_back({joinWords({commonText(nameKey), " * ", formatWhole(amount)}), Color::WHITE});
 }
 
 void RewardLines::addItem(int modelId, int quality, int count) {

@@ -27,10 +27,10 @@ Point iconPlace(int index) {
 }
 
 std::string amountsOf(const ResourceReward& tier) {
-    return joinWords({commonText("common.label.money"), ":", formatWhole(tier.money), " ",
-                      commonText("common.label.prestige"), ":", tier.prestige, " ",
-                      commonText("loginReward.label.contris"), ":", tier.gangcontris, " ",
-                      commonText("xinfa.label.xiuwei"), ":", tier.xiuwei});
+    return joinWords({commonText("common.label.money"), "：", formatWhole(tier.money), " ",
+                      commonText("common.label.prestige"), "：", tier.prestige, " ",
+                      commonText("loginReward.label.contris"), "：", tier.gangcontris, " ",
+                      commonText("xinfa.label.xiuwei"), "：", tier.xiuwei});
 }
 
 void getDailyReward() {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/screens/wing/EstateWingLayer.h"
 #include "game/state/WingStore.h"
@@ -45,12 +46,12 @@ WingBoxColumn::WingBoxColumn(EstateWingLayer& wing) : Node({120, ROW_PITCH * MAX
     for (int level = 1; level <= MAX_WING_LEVEL; ++level) {
         const auto index = static_cast<std::size_t>(level - 1);
         const double y = size().height - ROW_PITCH * (level - 0.5);
-        huahun[index] =
-            add<Button>(HUAHUN, [this, level] {
-                const WingLevelConfig* config = levelConfig(level);
-                TipLayer::show((config ? config->name : "") + commonText("MOUNTAIN_VILLA_150"), Color::WHITE, TIP)
-                    .at(huahunPosition(level) + Point{50, 0});
-            }).at(HUAHUN_X, y);
+        huahun[index] = add<Button>(HUAHUN, [this, level] {
+                            const WingLevelConfig* config = levelConfig(level);
+                            TipLayer::show(joinWords({config ? config->name : "", commonText("MOUNTAIN_VILLA_150")}),
+                                           Color::WHITE, TIP)
+                                .at(huahunPosition(level) + Point{50, 0});
+                        }).at(HUAHUN_X, y);
         huahun[index]->add<DynamicActionSprite>(fmt::format("Effect/1320059_{}_2", level), 0.1).at(HUAHUN.center());
         box[index] = add<Button>(BOX, [this, level] { tapBox(level); }).at(BOX_X, y);
         box[index]->add<DynamicSprite>(fmt::format("UI/{}_1.png", 556 + level), BOX).at(BOX.center());
@@ -101,14 +102,15 @@ void WingBoxColumn::tapBox(int level) {
     const auto& state = g_estateWingBox;
     if (!state) return;
     const WingBoxConfig* reward = boxOf(level);
-    std::string text = commonText("MOUNTAIN_VILLA_151") + "\n";
+    std::vector<std::string> lines{commonText("MOUNTAIN_VILLA_151"), "\n"};
     if (reward) {
         for (const ItemReward& item : reward->obtain) {
             const ItemConfig* model = g_items->find(item.id);
-            text += (model ? model->itemName : "") + "\n";
+            lines.insert(lines.end(), {model ? model->itemName : "", "\n"});
         }
     }
-    text += commonText("MOUNTAIN_VILLA_157");
+    lines.push_back(commonText("MOUNTAIN_VILLA_157"));
+    const std::string text = joinWordsOf(std::move(lines));
     TipLayer::show(withLineBreaks(text), Color::WHITE, TIP).at(SCREEN.center());
 
     const WingBox& entry = state->box_open_status[static_cast<std::size_t>(level - 1)];

@@ -203,7 +203,7 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
         case Removed:
             if (const HeartMethodConfig* method = g_xinfa->find(change.xinfa_id)) {
                 showTipText(
-                    joinWords({"【" + method->name + "】" + commonText("xinfa.label.oneLevel"), ",",
+                    joinWords({inBrackets(method->name), commonText("xinfa.label.oneLevel"), "，",
                                commonText("common.label.getReward"), change.xiuwei, commonText("xinfa.label.xiuwei")}));
             }
             break;
@@ -254,12 +254,13 @@ void XinfaLayer::askRemoval(const OwnedHeartMethod& method) {
     if (!g_removeXinfaItemIdentify.asks()) return remove();
     const std::string plain =
         joinWords({commonText("xinfa.label.removeTip2"), commonText("xinfa.label.oneLevel"), ","});
+    const std::string_view opening = nameBrackets().first;
     auto question = std::make_unique<Label>(
         std::vector<TextRun>{{commonText("xinfa.label.removeTip1"), Color::WHITE},
                              {plain, Color::WHITE},
-                             {joinWords({commonText("xinfa.label.removeTip3"), "【"}), Color::WHITE},
+                             {joinWords({commonText("xinfa.label.removeTip3"), opening}), Color::WHITE},
                              {config->name, qualityColor(config->quality)},
-                             {writesWordsApart() ? "】?" : "】？", Color::WHITE}},
+                             {writesWordsApart() ? "]?" : "】？", Color::WHITE}},
         11);
     question->wrapped(230);
     confirm(g_removeXinfaItemIdentify, std::move(question), remove, yesOrAskAgain(g_removeXinfaItemIdentify));

@@ -30,7 +30,7 @@ double valueAt(const HeartMethodConfig& method, int attribute, int level) {
 }
 
 std::string nameLine(const HeartMethodConfig& method, int level) {
-    return method.name + " " + commonText("xinfa.label.di", level);
+    return joinWords({method.name, " ", commonText("xinfa.label.di", level)});
 }
 
 std::string triggerText(const HeartMethodStep& step) {
@@ -132,7 +132,7 @@ void XinfaCultivation::lightMark(int step, const HeartMethodConfig& method, bool
 }
 
 void XinfaCultivation::changeFeichu(const OwnedHeartMethod* worn) {
-    xiuwei->setText(joinWords({commonText("xinfa.label.xiuwei"), ": ", std::to_string(g_leadHero.xiuwei)}));
+    xiuwei->setText(joinWords({commonText("xinfa.label.xiuwei"), "：", std::to_string(g_leadHero.xiuwei)}));
     showNeeds(worn);
 }
 
@@ -242,7 +242,7 @@ void XinfaTips::fillLong(const HeartMethodConfig& method, int level, int heroId)
         return;
     }
     addLine(panel, 104, Color::GREEN)
-        .setText(joinWords({commonText("xinfa.label.next"), ": ", commonText("xinfa.label.attack"),
+        .setText(joinWords({commonText("xinfa.label.next"), "：", commonText("xinfa.label.attack"),
                             formatWhole(valueAt(method, ATTR_ATK, level + 1)), "  ", commonText("xinfa.label.defend"),
                             formatWhole(valueAt(method, ATTR_DEF, level + 1))}));
     if (const HeartMethodStep* next = nextHeartMethodStep(method, level))
@@ -293,8 +293,8 @@ void XinfaTips::buildDetail(const HeartMethodConfig& method, int level) {
         // The second-tier form of a step takes its row once it is active.
         const HeartMethodStep* advanced = method.trigger.find(step + PLAIN_STEPS);
         if (advanced && step + PLAIN_STEPS + 1 <= active) {
-            rows.at(step)->setText(attrName(advanced->type) + commonText("xinfa.label.yijinjie") + " +" +
-                                   heartMethodValueText(advanced->val));
+            rows.at(step)->setText(joinWords({attrName(advanced->type), commonText("xinfa.label.yijinjie"), " +",
+                                              heartMethodValueText(advanced->val)}));
             rows.at(step)->setColor(Color::GREEN);
         }
     }
