@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/MapIds.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_alliance.h"
@@ -15,6 +16,7 @@
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AllianceStore.h"
+#include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
@@ -310,6 +312,24 @@ TEST_F(AllianceMapJourney, TheSealEventStartsAFewMinutesIntoTheVeteransDay) {
     waitForMap(BORDER);
     EXPECT_TRUE(map().isAlliSeal);
     screenshot("alliances/seal-of-the-day");
+}
+
+// The seal entry of the daily events takes the way to the own base from where the player stands: out of the city on
+// foot first, then over the world map into the base.
+TEST_BOTH_EDITIONS(AllianceMapJourney, TheSealEntryWalksOutOfTheCityToTheOwnBase) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    sandbox::startSealEvent(server);
+    settle();
+    ASSERT_EQ(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
+    ASSERT_TRUE(findOpen<SceneLayer>());
+    goTo(Destination::AllianceSeal);
+    settle();
+    EXPECT_FALSE(findOpen<WorldMapLayer>()) << "the figure walks to the city's way out first";
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, ALLIANCE_ID_START + g_leadHero.alliance_id);
+    waitFor<WorldMapLayer>(60);
+    waitForMap(g_leadHero.alliance_id);
+    EXPECT_TRUE(map().sealPointer());
 }
 
 // As a new player plays it: he robs the border land's pile until his load is full, and one more try tells him to take

@@ -56,10 +56,12 @@ const ChatMapScreen onMap{isMapOpen};
 
 void MineBattleLayer::show() {
     if (const std::optional<std::string> refusal = mineBattleEntryRefusal()) return showTipText(*refusal);
-    runAppScene([](Scene& scene) {
-        scene.add<MineBattleLayer>();
-        scene.add<ChatMapLayer>();
-    });
+    runAppScene(
+        [](Scene& scene) {
+            scene.add<MineBattleLayer>();
+            scene.add<ChatMapLayer>();
+        },
+        FADE_SECONDS);
 }
 
 void MineBattleLayer::enterMineBattleRequest() {
