@@ -332,6 +332,33 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, TheSealEntryWalksOutOfTheCityToTheOwnBase
     EXPECT_TRUE(map().sealPointer());
 }
 
+// One who sealed the statue and went home before the end reads the outcome on his own base all the same.
+TEST_BOTH_EDITIONS(AllianceMapJourney, ASealerWhoWentHomeReadsTheOutcomeOnHisBase) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    sandbox::startSealEvent(server);
+    settle();
+    enterOwnBaseFromTheWorldMap();
+    ASSERT_TRUE(map().sealPointer());
+    tap(*map().sealPointer());
+    waitForMap(BORDER);
+    tap(*map().statue());
+    waitUntil([] { return map().sealBar() != nullptr; }, 30);
+    tapAt({240, 200});
+    ASSERT_FALSE(map().sealBar());
+    transfer(OWN_BASE);
+    ASSERT_FALSE(map().isAlliSeal);
+
+    jump(1800);
+    advance(1);
+    EXPECT_EQ(g_alliSeal_state, 0);
+    waitFor<AlliSealResultPanel>();
+    EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "3")));
+    screenshot("alliances/sealResultAtHome");
+    tap("common.label.ok");
+    waitFor<WorldMapLayer>();
+}
+
 // As a new player plays it: he robs the border land's pile until his load is full, and one more try tells him to take
 // it home; there he hands it all in, goes back to the city, and on coming again carries nothing and finds the
 // alliance's task count where he left it.

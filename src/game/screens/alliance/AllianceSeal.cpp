@@ -144,8 +144,8 @@ void AllianceLayer::checkForStartSeal() {
 }
 
 void AllianceLayer::showResult() {
-    // Those who fought for the statue read their outcome there.
-    if (isAlliSeal && g_alliSealBoard.result) openScreen<AlliSealResultPanel>(*g_alliSealBoard.result);
+    // The outcome reaches those who took part, on whichever alliance map they stand when the event ends.
+    if (g_alliSealBoard.result) openScreen<AlliSealResultPanel>(*g_alliSealBoard.result);
 }
 
 }  // namespace ink
