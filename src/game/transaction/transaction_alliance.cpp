@@ -90,7 +90,8 @@ void transaction_AlliSealStatusQuery(const Packet_s2c_AlliSealStatusQuery& reply
     if (reply.state != ALLIANCE_SEAL_RUNNING) return;
     updateBtnAction(BTN_ALLISEAL, true);
     allianceSealStarted.emit();
-    postNotice(ChatChannel::System, markupText("LEAGUE_SEAL_OPEN"));
+    // The seal event's lines go out on the channel that every player hears.
+    postNotice(ChatChannel::Broadcast, markupText("LEAGUE_SEAL_OPEN"));
     raiseTip("LEAGUE_SEAL_OPEN");
 }
 
@@ -103,7 +104,7 @@ void transaction_AlliSealEnd(const Packet_s2c_AlliSealEnd& notice) {
     send(Packet_c2s_alliSealQueryLeader{});
     const AlliSealEndNotice& outcome = notice.outcome;
     if (outcome.hero_id == 0 || outcome.win_alliance_id == 0 || outcome.win_gang_name.empty()) return;
-    postNotice(ChatChannel::System,
+    postNotice(ChatChannel::Broadcast,
                markupText("LEAGUE_73", numberedText("gang.label.allianceName", outcome.win_alliance_id),
                           outcome.win_gang_name, outcome.winner.name));
 }
