@@ -346,7 +346,9 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ASealerWhoWentHomeReadsTheOutcomeOnHisBas
     waitUntil([] { return map().sealBar() != nullptr; }, 30);
     tapAt({240, 200});
     ASSERT_FALSE(map().sealBar());
-    transfer(OWN_BASE);
+    // Home through the transfer point's own request: the border land's rovers may fell the player on a walk there.
+    AllianceLayer::loadAlliance(AlliEnterWay::ThroughTransfer, OWN_BASE);
+    waitForMap(OWN_BASE);
     ASSERT_FALSE(map().isAlliSeal);
 
     jump(1800);
