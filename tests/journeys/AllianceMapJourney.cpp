@@ -23,6 +23,7 @@
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/Ornaments.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/base/Strings.h"
@@ -117,6 +118,17 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     EXPECT_EQ(map().carried(ROBBER), 40) << "the intruder from the second alliance carries what he robbed";
     advance(2);
     screenshot("alliances/base");
+    // The health switch hides the others' bars, and their names come down into the bars' place.
+    MapAvatar& robber = *map().findAvatar(ROBBER);
+    const auto nameHeight = [&robber] { return Target(a<RoleName>().in(Target(robber))).find()->screenBounds().y; };
+    const double withBar = nameHeight();
+    tap(a<TickBox>().in(a<AllianceOptions>()).nth(0));
+    EXPECT_FALSE(robber.hpBar().isVisible());
+    EXPECT_TRUE(own().hpBar().isVisible());
+    EXPECT_LT(nameHeight(), withBar);
+    tap(a<TickBox>().in(a<AllianceOptions>()).nth(0));
+    EXPECT_TRUE(robber.hpBar().isVisible());
+    EXPECT_DOUBLE_EQ(nameHeight(), withBar);
 
     transfer(BORDER);
     EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::ThroughTransfer);
