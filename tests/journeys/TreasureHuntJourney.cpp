@@ -12,6 +12,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
 #include "sandbox/TreasureHunt.h"
 #include "tests/support/Journey.h"
@@ -60,6 +61,12 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_EQ(hunt.hammerLabel().text(), "12");
     EXPECT_EQ(hunt.rewardLog().lines().size(), 3U);
     screenshot("hunt/board");
+    // The rules hang from a fifth of the way across and a quarter of the way down.
+    tap("hunt.label.tiptitle");
+    const Rect rules = waitFor<TipLayer>().screenBounds();
+    EXPECT_NEAR(rules.x, SCREEN.width * 0.2, 0.5);
+    EXPECT_NEAR(rules.top(), SCREEN.height * 0.75, 0.5);
+    tapAt({460, 20});
     tap(hunt.rewardPreview().openButton());
     EXPECT_TRUE(hunt.rewardPreview().showsAllLevels());
     screenshot("hunt/allLevels");

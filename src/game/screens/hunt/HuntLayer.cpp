@@ -126,7 +126,10 @@ HuntLayer::HuntLayer() {
                             start = cut + 4;
                         }
                     }
-                    TipLayer::showMsgListTip(lines).at(SCREEN.width * 0.2, SCREEN.height * 0.4);
+                    // Hung from its top left corner, a fifth of the way across and a quarter of the way down.
+                    auto& tip = TipLayer::showMsgListTip(lines);
+                    tip.anchored(Anchor::TopLeft).at(SCREEN.width * 0.2, SCREEN.height * 0.75);
+                    tip.keepOnScreen();
                 })
         .at(55, 276)
         .captioned(commonText("hunt.label.tiptitle"), 9, RULES_COLOR);
