@@ -66,6 +66,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     const Rect rules = waitFor<TipLayer>().screenBounds();
     EXPECT_NEAR(rules.x, SCREEN.width * 0.2, 0.5);
     EXPECT_NEAR(rules.top(), SCREEN.height * 0.75, 0.5);
+    screenshot("hunt/rules");
     tapAt({460, 20});
     tap(hunt.rewardPreview().openButton());
     EXPECT_TRUE(hunt.rewardPreview().showsAllLevels());
