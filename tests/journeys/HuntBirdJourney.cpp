@@ -14,6 +14,7 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
@@ -244,6 +245,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     HuntBirdGallery& gallery = waitFor<HuntBirdGallery>();
     EXPECT_FALSE(gallery.leftArrow().isVisible());
     EXPECT_TRUE(gallery.rightArrow().isVisible());
+    // Each of the four cards in view shows the first item that its bird drops.
+    EXPECT_EQ(countOf(a<ItemButton>().in(gallery)), 4);
     screenshot("huntbird/gallery");
     tap(gallery.rightArrow());
     advance(1);
