@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -153,6 +155,14 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_FALSE(lobby.ruleButton().isVisible());
     EXPECT_TRUE(reads(ranking.holderName(1).text(), sandbox::scriptedPlayers().front().name.in(edition)))
         << "the world's first player leads the hunters";
+    // A holder's inner-force round stands right after the name.
+    for (const HuntBirdRankEntry& entry : huntBirdState.ranking->rankPlayersInfo) {
+        if (entry.rank < 1 || entry.rank > 3 || entry.innerRound == 0) continue;
+        const Rect name = ranking.holderName(entry.rank).screenBounds();
+        const Rect badge = waitFor(picture(fmt::format("UI/ui_4_183_{}.png", entry.innerRound)).in(ranking)).screenBounds();
+        EXPECT_NEAR(badge.x, name.right(), 4) << entry.rank;
+        EXPECT_NEAR(badge.center().y, name.center().y, 1) << entry.rank;
+    }
     screenshot("huntbird/ranking");
     tap(ranking.topTenButton());
     waitFor<HuntBirdTopTen>();
