@@ -12,6 +12,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
 #include "sandbox/TreasureHunt.h"
@@ -68,8 +69,17 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_NEAR(rules.top(), SCREEN.height * 0.75, 0.5);
     screenshot("hunt/rules");
     tapAt({460, 20});
+    // The button that opens the list of every level, and the one that closes it, cover no reward.
+    const auto coversNoReward = [this](const Target& button) {
+        const Rect corner = waitFor(button).screenBounds();
+        for (const Node* icon : a<ItemButton>().in(a<HuntRewardPreview>()).all()) {
+            EXPECT_FALSE(icon->screenBounds().intersects(corner)) << "a reward under the corner button";
+        }
+    };
+    coversNoReward(picture("UI/ui_7_60_1.png"));
     tap(hunt.rewardPreview().openButton());
     EXPECT_TRUE(hunt.rewardPreview().showsAllLevels());
+    coversNoReward(picture("UI/ui_7_61_1.png"));
     screenshot("hunt/allLevels");
     tap(picture("UI/ui_7_61_1.png"));
     EXPECT_FALSE(hunt.rewardPreview().showsAllLevels());
