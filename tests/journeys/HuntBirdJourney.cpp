@@ -199,6 +199,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     tap(lobby.tabButton(HuntBirdTab::Shop));
     HuntBirdShop& shop = waitFor<HuntBirdShop>();
     EXPECT_EQ(shop.pageCount(), 3);
+    EXPECT_EQ(shop.exchangeButton(1).caption().color(), (Color{255, 255, 0})) << "the exchange is worded in yellow";
     screenshot("huntbird/shop");
 
     // The first good costs 20 of the first stone: the veteran's 120 pay for six, and the count is held there.
