@@ -223,6 +223,11 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     settle();
     EXPECT_EQ(hunt.hammerLabel().text(), "0");
     EXPECT_FALSE(hunt.growButton(GrowType::MuchGold).isVisible()) << "below VIP 5";
+    // Every grow card tells how many are held, in green, also when none is.
+    for (const GrowCard& card : GROW_CARDS) {
+        const Node& count = waitFor(text(std::to_string(getCurrentItemCount(card.itemId))).in(hunt.growCard(card.level)));
+        EXPECT_EQ(count.color(), (Color{0, 255, 0})) << card.level;
+    }
 
     tap(hunt.box(7));
     EXPECT_TRUE(tipped("common.label.notEnoughHammer"));

@@ -235,7 +235,10 @@ Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::functio
     // Without a card the tap shows what the card is.
     Button::Callback onTap;
     if (held > 0) onTap = [use, level = card.level] { use(level); };
-    return parent.add<ItemButton>(card.itemId, std::nullopt, held, std::move(onTap));
+    Button& button = parent.add<ItemButton>(card.itemId, std::nullopt, 0, std::move(onTap));
+    // The count stands in the corner whatever it is, none and one too.
+    button.add<Label>(std::to_string(held), 8, LEVEL_COLOR).anchored(Anchor::BottomRight).at(37, 2).z(1).fitted(34);
+    return button;
 }
 
 void HuntLayer::updateHammerUplevelCard() {
