@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/friends/AddFriendPanel.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
@@ -91,6 +93,22 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     tap("common.label.delete");
     EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Enemy);
     EXPECT_FALSE(shows(text(friendsName).in(a<FriendLayer>())));
+}
+
+TEST_F(FriendsJourney, ClosingTheApplicantsLetsThemGoUntilTheNextApplication) {
+    enterGameAsVeteran();
+    tap(a<FriendNoticeButton>());
+    ASSERT_FALSE(AllApplyeds.empty());
+    tapClose(a<FriendNoticeLayer>());
+    EXPECT_TRUE(AllApplyeds.empty());
+
+    const Node* city = findOpen<SceneLayer>();
+    GameInit::gameStart();
+    waitUntil([city] {
+        const Node* rebuilt = findOpen<SceneLayer>();
+        return rebuilt && rebuilt != city;
+    });
+    EXPECT_FALSE(shows(a<FriendNoticeButton>()));
 }
 
 TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {
