@@ -106,6 +106,10 @@ TEST_F(HeroRules, TheLeadHeroKeepsItsCellAndTheCompanionIsOnlyReplaced) {
     takeDown(1);
     EXPECT_FALSE(isHeroFight(STRONGMAN));
     findOwnedHero(BEAUTY_HERO_ID)->pos = 1;
+    // Taking the companion's cell adds one who fights, which a full formation has no room for.
+    placeHero(STRONGMAN, 1, 2);
+    EXPECT_EQ(raisedTips.back(), commonText("R_74"));
+    EXPECT_TRUE(isHeroFight(BEAUTY_HERO_ID));
 
     placeHero(STRONGMAN, 7, 2);
     EXPECT_FALSE(isHeroFight(TOKEN_HERO));
