@@ -16,6 +16,7 @@
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
 #include "game/screens/friends/OperatePanel.h"
+#include "game/screens/friends/PlayerList.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/state/EstateHallStore.h"
@@ -62,7 +63,11 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
 
     FriendLayer::show();
     advance(3);
-    EXPECT_FALSE(AllFriends.back().isOnline());
+    // The list keeps the server's order, and the screen shows those online first.
+    ASSERT_FALSE(AllFriends.front().isOnline());
+    const auto firstOnline = std::ranges::find_if(AllFriends, &FriendInfo::isOnline);
+    ASSERT_NE(firstOnline, AllFriends.end());
+    EXPECT_TRUE(shows(text(firstOnline->charac_name).in(a<Button>().in(a<PlayerList>()).nth(0))));
     tap(townsName("小铃铛"));
     screenshot("friends/list");
     tap("common.label.delete");
