@@ -65,14 +65,6 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     tap(picture("UI/pager_next_1.png"));
     EXPECT_EQ(server.count<Packet_C2S_Mail_Query>(), queries);
     EXPECT_TRUE(shows("1/1"));
-
-    // The page goes with the mailbox, and the next opening fetches it again.
-    ASSERT_FALSE(g_kAllMail.empty());
-    tapClose(a<MailLayer>());
-    EXPECT_TRUE(g_kAllMail.empty());
-    MailLayer::show();
-    settle();
-    EXPECT_FALSE(g_kAllMail.empty());
 }
 
 TEST_F(MailJourney, NoticesMoveNeitherADeletionNorThePageBeyondTheLast) {

@@ -35,16 +35,6 @@ MailLayer::MailLayer() : BaseDialog("UI/mail_title.png", {commonText("mail.label
     followReplies();
 }
 
-void MailLayer::close() {
-    removeFromParent();
-    g_kAllMail.clear();
-}
-
-// A notice whose count is still on its way as the mailbox goes leaves the page where it is.
-void MailLayer::onExit() {
-    mailCounts.receivedNew = false;
-}
-
 void MailLayer::followReplies() {
     s2c_dispatch_all.listen<Packet_s2c_Mail_Count>(*this, [this](const auto&) {
         if (std::exchange(mailCounts.receivedNew, false)) createMailListLayer();

@@ -14,12 +14,6 @@ public:
 
     MailLayer();
 
-    /// The page goes with the mailbox: the next count fetches it again.
-    void close() override;
-
-protected:
-    void onExit() override;
-
 private:
     void followReplies();
     void createMailListLayer();
