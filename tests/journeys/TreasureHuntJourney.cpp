@@ -120,6 +120,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     // The count is held to what may still be bought, and the cost follows it.
     tap(hunt.buyButton());
     BuyHammerLayer& buy = waitFor<BuyHammerLayer>();
+    EXPECT_TRUE(shows(picture("UI/ui_13_51.png").in(buy)));
     type(buy.countBox(), "500");
     settle();
     EXPECT_EQ(buy.countBox().count(), 30);
