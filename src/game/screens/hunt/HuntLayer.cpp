@@ -236,6 +236,9 @@ Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::functio
     Button::Callback onTap;
     if (held > 0) onTap = [use, level = card.level] { use(level); };
     Button& button = parent.add<ItemButton>(card.itemId, std::nullopt, 0, std::move(onTap));
+    // Held down, the card lights up.
+    Node& pressed = button.addFace<ItemIcon>(Face::Selected, card.itemId);
+    pressed.add<DynamicSprite>("UI/ui_4_62.png").sized(CARD).at(CARD.width / 2, CARD.height / 2).z(2).setScale(0.9);
     // The count stands in the corner whatever it is, none and one too.
     button.add<Label>(std::to_string(held), 8, LEVEL_COLOR).anchored(Anchor::BottomRight).at(37, 2).z(1).fitted(34);
     return button;
