@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/GangLayer.h"
+#include "game/screens/gang/GangListPage.h"
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
@@ -133,6 +136,32 @@ TEST_BOTH_EDITIONS(GangMembersJourney, AChairmanExpelsAMemberAndDecidesOnApplica
     // The server counts down the minute from the first call; under a second of it has passed.
     EXPECT_TRUE(tipped(commonText("gang.label.waitNextInvist", 60)) ||
                 tipped(commonText("gang.label.waitNextInvist", 59)));
+}
+
+TEST_F(GangMembersJourney, TheGangListShowsTheOwnGangWithTheMembersItHasNow) {
+    enterGameAsVeteran();
+    const std::string before = fmt::format("{}/{}", 7, gang().cap), after = fmt::format("{}/{}", 6, gang().cap);
+    tapMenu(MenuSlot::Gang);
+    tap(text("gang.label.brotherhood").in(a<TabRow>()));
+    waitFor<GangListPage>();
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text(before).in(a<GangListPage>())));
+
+    tap(text("gang.label.member").in(a<TabRow>()));
+    waitFor<GangMembersPage>();
+    waitWhileBusy();
+    tap(row(ELDER));
+    tapAt({4, 4});
+    tap("gang.label.dismiss");
+    tap("common.label.ok");
+    waitWhileBusy();
+
+    // The list's own entry had its details already; the count it shows is the one that the expulsion left.
+    tap(text("gang.label.brotherhood").in(a<TabRow>()));
+    waitFor<GangListPage>();
+    settle();
+    EXPECT_TRUE(shows(text(after).in(a<GangListPage>())));
+    EXPECT_FALSE(shows(text(before).in(a<GangListPage>())));
 }
 
 TEST_F(GangMembersJourney, AnExpulsionAnsweredLateRemovesTheMemberThatWasNamed) {
