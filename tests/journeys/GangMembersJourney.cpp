@@ -138,7 +138,7 @@ TEST_BOTH_EDITIONS(GangMembersJourney, AChairmanExpelsAMemberAndDecidesOnApplica
                 tipped(commonText("gang.label.waitNextInvist", 59)));
 }
 
-TEST_F(GangMembersJourney, TheGangListShowsTheOwnGangWithTheMembersItHasNow) {
+TEST_BOTH_EDITIONS(GangMembersJourney, TheGangListShowsTheOwnGangWithTheMembersItHasNow) {
     enterGameAsVeteran();
     const std::string before = fmt::format("{}/{}", 7, gang().cap), after = fmt::format("{}/{}", 6, gang().cap);
     tapMenu(MenuSlot::Gang);
@@ -162,6 +162,7 @@ TEST_F(GangMembersJourney, TheGangListShowsTheOwnGangWithTheMembersItHasNow) {
     settle();
     EXPECT_TRUE(shows(text(after).in(a<GangListPage>())));
     EXPECT_FALSE(shows(text(before).in(a<GangListPage>())));
+    screenshot("gang/list-own");
 }
 
 TEST_F(GangMembersJourney, AnExpulsionAnsweredLateRemovesTheMemberThatWasNamed) {
