@@ -264,6 +264,14 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     tap(picture("Body/100001_1.png"));
     EXPECT_TRUE(shows(containing(commonText("tower.label.FirstKillLvl"))));
     screenshot("tower/statue");
+
+    // From within the tower, as from the hero screen of its menu, a floor passed opens although the one shown is
+    // lower.
+    TowerListLayer::gotoFloor(FloorNumber{6});
+    waitFor<TowerLayer>();
+    advance(1);
+    EXPECT_FALSE(tipped("UPGRADE_HERO_22"));
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(5));
 }
 
 // The players on the floor stand apart, those who come up and drop in among them too: no name meets another's, nor the
