@@ -135,6 +135,10 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     advance(6);
     waitFor<TowerListLayer>();
     screenshot("tower/list");
+    // A floor beyond shows what its box gives, its gold by the currency's own picture.
+    tap(text(commonText("tower.label.floorTip", "", 8)).in(a<TowerListLayer>()));
+    EXPECT_TRUE(shows(picture("Equipment/1180003.png").in(a<TowerListLayer>())));
+    screenshot("tower/listBox");
     const std::string sixth = commonText("tower.label.floorTip", "", 6);
     tap(text(sixth).in(a<TowerListLayer>()));
     screenshot("tower/listDrops");
