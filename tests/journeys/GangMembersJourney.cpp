@@ -53,6 +53,15 @@ protected:
     /// The row of a member in the list, by his name as the edition gives it.
     Target row(std::int64_t id) { return text(member(id)->name).in(a<GangMembersPage>()); }
 
+    /// Chooses the member's row, puts his card away and takes the action on him with the alert's consent.
+    void actOn(std::int64_t id, const std::string& action) {
+        tap(row(id));
+        tapAt({4, 4});
+        tap(action);
+        tap("common.label.ok");
+        waitWhileBusy();
+    }
+
     sandbox::SandboxGang& gang() { return *server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID); }
 };
 
@@ -150,11 +159,7 @@ TEST_BOTH_EDITIONS(GangMembersJourney, TheGangListShowsTheOwnGangWithTheMembersI
     tap(text("gang.label.member").in(a<TabRow>()));
     waitFor<GangMembersPage>();
     waitWhileBusy();
-    tap(row(ELDER));
-    tapAt({4, 4});
-    tap("gang.label.dismiss");
-    tap("common.label.ok");
-    waitWhileBusy();
+    actOn(ELDER, "gang.label.dismiss");
 
     // The list's own entry had its details already; the count it shows is the one that the expulsion left.
     tap(text("gang.label.brotherhood").in(a<TabRow>()));
@@ -186,11 +191,7 @@ TEST_F(GangMembersJourney, AnExpulsionAnsweredLateRemovesTheMemberThatWasNamed) 
 TEST_BOTH_EDITIONS(GangMembersJourney, TheChairIsHandedOverAndTheFormerChairmanLeaves) {
     enterGameAsVeteran();
     openMembers();
-    tap(row(VICE));
-    tapAt({4, 4});
-    tap("gang.label.transfer");
-    tap("common.label.ok");
-    waitWhileBusy();
+    actOn(VICE, "gang.label.transfer");
     EXPECT_EQ(server.last<Packet_C2S_gangTransfer>().lCharacId, VICE);
     EXPECT_EQ(member(VICE)->position, GANG_POSITION_CHAIRMAN);
     EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_COMMON);
