@@ -207,6 +207,23 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     EXPECT_FALSE(findOpen<TowerHangUpLayer>());
 }
 
+TEST_F(TowerJourney, ADropListClosedByATouchBesideItGivesTheTimesBack) {
+    enterGameAsVeteran();
+    openTower();
+    tap("battle.label.autoFight");
+    waitFor<TowerHangUpLayer>();
+    tap(picture("UI/ui_7_88_1.png").nth(0));
+    tap("TOWER_BATCH_3");
+    EXPECT_TRUE(shows(text("common.label.max")));
+    // The start floor's list covers the times while it is open; a touch beside it closes it, and they are back.
+    tap(picture("UI/ui_7_88_1.png").nth(1));
+    EXPECT_FALSE(shows(text("common.label.max")));
+    tapAt({SCREEN.width / 2, 290});
+    EXPECT_FALSE(shows(commonText("TOWER_BATCH_5", 1)));
+    EXPECT_TRUE(shows(text("common.label.max")));
+    EXPECT_TRUE(findOpen<TowerHangUpLayer>());
+}
+
 TEST_BOTH_EDITIONS(TowerJourney, AStartAnsweredAfterThePanelWasClosedStartsNothing) {
     enterGameAsVeteran();
     openTower();
