@@ -139,6 +139,10 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     tap(text(commonText("tower.label.floorTip", "", 8)).in(a<TowerListLayer>()));
     EXPECT_TRUE(shows(picture("Equipment/1180003.png").in(a<TowerListLayer>())));
     screenshot("tower/listBox");
+    // A touch beside the floor's panel closes it, and the list stays.
+    tap(picture("UI/185.png").in(a<TowerListLayer>()));
+    EXPECT_FALSE(shows(picture("UI/184.png").in(a<TowerListLayer>())));
+    EXPECT_TRUE(findOpen<TowerListLayer>());
     const std::string sixth = commonText("tower.label.floorTip", "", 6);
     tap(text(sixth).in(a<TowerListLayer>()));
     screenshot("tower/listDrops");

@@ -91,7 +91,13 @@ TowerListLayer::TowerListLayer() : ModalScreen(Z_POPUP) {
 }
 
 Claim TowerListLayer::onTouchBegan(const Touch& touch) {
-    if (!frame->hitTest(touch.location) && !(rewardPanel && rewardPanel->hitTest(touch.location))) removeFromParent();
+    const bool onPanel = rewardPanel && rewardPanel->hitTest(touch.location);
+    if (!onPanel && !frame->hitTest(touch.location)) {
+        removeFromParent();
+        return Claim::Swallow;
+    }
+    // A touch beside the floor's panel closes it and goes on to the list, where a row opens its own.
+    if (!onPanel && rewardPanel) rewardPanel->removeFromParent();
     return Claim::Swallow;
 }
 
