@@ -42,6 +42,14 @@ protected:
         advance(1);
     }
 
+    /// Opens the hang-up panel and sets it to repeat one floor.
+    void repeatAFloor() {
+        tap("battle.label.autoFight");
+        waitFor<TowerHangUpLayer>();
+        tap(picture("UI/ui_7_88_1.png").nth(0));
+        tap("TOWER_BATCH_3");
+    }
+
     std::string enemyName(FloorId floor, EnemyIndex index) { return towerEnemy(*findTowerFloor(floor), index)->name; }
 
     /// Taps the enemy that waits, lets the figure walk up to it and plays the fight to its win.
@@ -214,10 +222,7 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
 TEST_F(TowerJourney, ADropListClosedByATouchBesideItGivesTheTimesBack) {
     enterGameAsVeteran();
     openTower();
-    tap("battle.label.autoFight");
-    waitFor<TowerHangUpLayer>();
-    tap(picture("UI/ui_7_88_1.png").nth(0));
-    tap("TOWER_BATCH_3");
+    repeatAFloor();
     EXPECT_TRUE(shows(text("common.label.max")));
     // The start floor's list covers the times while it is open; a touch beside it closes it, and they are back.
     tap(picture("UI/ui_7_88_1.png").nth(1));
@@ -231,10 +236,7 @@ TEST_F(TowerJourney, ADropListClosedByATouchBesideItGivesTheTimesBack) {
 TEST_BOTH_EDITIONS(TowerJourney, AStartAnsweredAfterThePanelWasClosedStartsNothing) {
     enterGameAsVeteran();
     openTower();
-    tap("battle.label.autoFight");
-    waitFor<TowerHangUpLayer>();
-    tap(picture("UI/ui_7_88_1.png").nth(0));
-    tap("TOWER_BATCH_3");
+    repeatAFloor();
     tap("common.label.max");
     server.ignore<Packet_C2S_TowerHangUpStart>();
     tap("common.label.start");
