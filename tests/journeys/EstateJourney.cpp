@@ -185,6 +185,35 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
     EXPECT_EQ(EstateInfo.filch_times, 3);
 }
 
+// The information panel's filch line is red only while the cooldown runs, and its plus and minus answer a thumb that
+// lands beside their small icons.
+TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFoldsFromAThumbsWidth) {
+    enterGameAsVeteran();
+    EstateInfo.filchCooldown = Countdown::startingNow(0);
+    tapMenu(MenuSlot::Estate);
+    auto& panel = waitFor<EstateInfoPannel>();
+    settle();
+    const auto& free = dynamic_cast<const Label&>(waitFor(text("estate.label.canFilch").in(panel)));
+    EXPECT_EQ(free.color(), Color::WHITE);
+
+    EstateInfo.filchCooldown = Countdown::startingNow(2);
+    estateChanged.emit();
+    settle();
+    const auto& waiting = dynamic_cast<const Label&>(waitFor(containing("00:00:02").in(panel)));
+    EXPECT_EQ(waiting.color(), Color::RED);
+    advance(3);
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text("estate.label.canFilch").in(panel))).color(), Color::WHITE)
+        << "back in the usual colour once the cooldown is over";
+
+    const Point minus = waitFor(picture("UI/ui_4_101_2.png").in(panel)).screenBounds().center();
+    tapAt({minus.x - 15, minus.y + 15});
+    EXPECT_TRUE(shows(picture("UI/ui_4_101_1.png").in(panel))) << "folded";
+    EXPECT_FALSE(shows(text("estate.label.canFilch").in(panel)));
+    const Point plus = waitFor(picture("UI/ui_4_101_1.png").in(panel)).screenBounds().center();
+    tapAt({plus.x + 15, plus.y - 15});
+    EXPECT_TRUE(shows(picture("UI/ui_4_101_2.png").in(panel))) << "unfolded again";
+}
+
 TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
     enterGameAsVeteran();
     EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Management, 2);
