@@ -1,5 +1,9 @@
 #include <algorithm>
 
+#include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
+#include "game/tables/xml_estate.h"
+#include "game/tables/xml_items.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
@@ -19,6 +23,7 @@
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_heroes.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Estate.h"
 #include "sandbox/EstateHall.h"
@@ -212,6 +217,27 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     const Point plus = waitFor(picture("UI/ui_4_101_1.png").in(panel)).screenBounds().center();
     tapAt({plus.x + 15, plus.y - 15});
     EXPECT_TRUE(shows(picture("UI/ui_4_101_2.png").in(panel))) << "unfolded again";
+}
+
+// The booth list colours what a booth earns: amounts green, an item in the colour of its quality.
+TEST_F(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("UI/131.png"));
+    auto& manage = waitFor<ManageLayer>();
+    waitWhileBusy();
+    const BoothGoodsConfig& bakery = *g_XmlEstate->boothsItem.find(2);
+    ASSERT_LE(bakery.ownLvl, EstateInfo.hallLvl.value_or(1));
+    ASSERT_EQ(bakery.reward_item.size(), 1U);
+    const ItemReward& item = bakery.reward_item[0];
+    const std::string itemLine = g_items->at(item.id).itemName + " * " + std::to_string(item.count);
+    const auto colorOf = [&](const std::string& line, int nth) {
+        return dynamic_cast<const Label&>(waitFor(text(line).in(manage).nth(nth))).color();
+    };
+    EXPECT_EQ(colorOf(itemLine, 0), ItemColorList.at(item.quality));
+    EXPECT_EQ(colorOf(joinWords({formatWhole(bakery.reward_money), " ", commonText("common.label.money")}), 0),
+              (Color{0, 255, 0}));
+
 }
 
 TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
