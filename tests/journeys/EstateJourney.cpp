@@ -2,8 +2,6 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
-#include "game/tables/xml_estate.h"
-#include "game/tables/xml_items.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
@@ -22,7 +20,9 @@
 #include "game/state/FriendStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Estate.h"
@@ -237,7 +237,6 @@ TEST_F(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
     EXPECT_EQ(colorOf(itemLine, 0), ItemColorList.at(item.quality));
     EXPECT_EQ(colorOf(joinWords({formatWhole(bakery.reward_money), " ", commonText("common.label.money")}), 0),
               (Color{0, 255, 0}));
-
 }
 
 TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
@@ -272,6 +271,12 @@ TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
     EXPECT_TRUE(shows(text(others[10].charac_name).in(lists)));
     EXPECT_FALSE(shows(text(others[13].charac_name).in(lists))) << "on the second page";
     EXPECT_EQ(countOf(picture("UI/ui_4_174.png")), 1) << "the estate with the veteran's booth";
+    // Each list's tab in its own colour.
+    for (const auto& [key, color] : {std::pair{"estate.friend.title", Color{0, 255, 0}},
+                                     {"estate.gang.title", Color{142, 240, 233}},
+                                     {"friend.label.enemy", Color{255, 38, 38}}}) {
+        EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text(key).in(lists))).color(), color) << key;
+    }
     screenshot("estate/players");
 
     // Scrolled to its end, the strip asks for the next page once, however often it is scrolled meanwhile.

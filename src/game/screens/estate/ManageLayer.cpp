@@ -57,7 +57,8 @@ std::vector<TextRun> rewardLines(const BoothGoodsConfig& goods) {
     add(goods.reward_xiuwei, "common.label.xiuwei");
     for (const ItemReward& item : goods.reward_item) {
         const ItemConfig* model = g_items->find(item.id);
-        lines.push_back({(model ? model->itemName : "") + " * " + std::to_string(item.count), qualityColor(item.quality)});
+        lines.push_back(
+            {(model ? model->itemName : "") + " * " + std::to_string(item.count), qualityColor(item.quality)});
     }
     return lines;
 }
