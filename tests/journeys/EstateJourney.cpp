@@ -217,6 +217,14 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     const Point plus = waitFor(picture("UI/ui_4_101_1.png").in(panel)).screenBounds().center();
     tapAt({plus.x + 15, plus.y - 15});
     EXPECT_TRUE(shows(picture("UI/ui_4_101_2.png").in(panel))) << "unfolded again";
+
+    // A visited estate's box has the own one's places: its workshop lines stand where the own estate's do.
+    const double workshopAt = waitFor(text("common.text.workshop").in(panel)).screenBounds().y;
+    EstateLayer::visit(host().charac_id);
+    waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_FALSE(shows(text("estate.label.hall").in(panel)));
+    EXPECT_DOUBLE_EQ(waitFor(text("common.text.workshop").in(panel)).screenBounds().y, workshopAt);
 }
 
 // The booth list colours what a booth earns: amounts green, an item in the colour of its quality.
