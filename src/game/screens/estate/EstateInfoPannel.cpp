@@ -103,22 +103,22 @@ void EstateInfoPannel::updateUnFoldUI() {
         .anchored(Anchor::Left)
         .at(LEFT, y)
         .fitted(90);
+    // A visited estate's box keeps the own estate's places, and those of the own parts stay empty.
     if (!visit) {
         box->add<TextButton>(
                commonText("estate.level.up"), [] { EstateLevelUpLayer::show(); }, Size{44, 16})
             .at(BOX.width - 28, y);
-        y -= LINE + 2;
-        box->add<Label>(commonText("estate.label.hall"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y);
-        y -= LINE;
-        // Nothing until the hall's record has arrived.
-        if (HallInfo) {
-            box->add<Label>(joinWords({commonText("estate.label.money"), " ", HallInfo->leftFreeCount, "/",
-                                       DRAWS_A_DAY_AT_MOST}),
-                            FONT)
-                .anchored(Anchor::Left)
-                .at(LEFT, y)
-                .fitted(BOX.width - 2 * LEFT);
-        }
+        box->add<Label>(commonText("estate.label.hall"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y - LINE - 2);
+    }
+    y -= 2 * LINE + 2;
+    // Nothing until the hall's record has arrived.
+    if (!visit && HallInfo) {
+        box->add<Label>(
+               joinWords({commonText("estate.label.money"), " ", HallInfo->leftFreeCount, "/", DRAWS_A_DAY_AT_MOST}),
+               FONT)
+            .anchored(Anchor::Left)
+            .at(LEFT, y)
+            .fitted(BOX.width - 2 * LEFT);
     }
     y -= LINE + 2;
     box->add<Label>(commonText("common.text.workshop"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y);
