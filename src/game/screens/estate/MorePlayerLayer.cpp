@@ -95,8 +95,8 @@ MorePlayerLayer::MorePlayerLayer() {
     });
     tabs = panel->add<TabRow>(Size{70, 20}, 74).at(PANEL.width - 3 * 74 + 37, -10);
     struct Tab {
-        EstateList list;
-        const char* key;
+        EstateList list{};
+        const char* key = "";
         Color color;
     };
     // Friends in green, the gang in its sea colour, enemies in red.
