@@ -130,7 +130,10 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
         tap("text.alert.strengthenbody");
         EXPECT_EQ(shows(containing(commonText("common.alert.askCost"))), below == 1) << below;
         EXPECT_EQ(tipped("text.alert.maxtip"), below == 0) << below;
-        if (below == 1) tap("common.text.no");
+        if (below == 0) continue;
+        advance(3);
+        screenshot("forge/strengthen-bag-ask");
+        tap("common.text.no");
     }
     firstInBag.lvl = bookedLevel;
     tap(listed(0));
