@@ -45,7 +45,8 @@ Value& addSideLine(Node& panel, double fontSize, double y, const std::string& ti
 WarMapFrame::WarMapFrame(const WarMapFrameSetup& setup) : Node(SCREEN) {
     buildSidePanel(setup);
 
-    auto& rankPanel = add<DynamicSprite>("UI/ui_13_316.png").sized(RANK_PANEL).anchored(Anchor::TopRight).at(RANK_PANEL_RIGHT, 318);
+    auto& rankPanel =
+        add<DynamicSprite>("UI/ui_13_316.png").sized(RANK_PANEL).anchored(Anchor::TopRight).at(RANK_PANEL_RIGHT, 318);
     rankPanel.add<DynamicSprite>("UI/526.png").at(RANK_PANEL.width / 2, RANK_PANEL.height - 8);
     board = rankPanel.add<ScrollView>(Size{RANK_ROW.width, RANK_ROW.height * RANK_ROWS_SHOWN}).at(1.5, 1);
 
