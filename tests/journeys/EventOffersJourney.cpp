@@ -117,6 +117,7 @@ TEST_BOTH_EDITIONS(EventOffersJourney, ClaimsTheGodWeaponsGiftsRowByRow) {
         const Point away = tip->screenBounds().center() - box->screenBounds().center();
         EXPECT_LT(std::abs(away.x) + std::abs(away.y), 1) << "the list is centred on the box";
     }
+    screenshot("events/suppress-rewards");
     tapAt({240, 300});
 
     tap(claimOfRow(window, 0).button());
