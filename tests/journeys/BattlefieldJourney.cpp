@@ -536,7 +536,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
 
 // The server's news runs along the top between the status bar and the rank board, which hangs from the top right
 // corner of the war maps.
-TEST_F(BattlefieldJourney, RunsTheNewsClearOfTheRankBoard) {
+TEST_BOTH_EDITIONS(BattlefieldJourney, RunsTheNewsClearOfTheRankBoard) {
     joinTheHeldCitysWar();
     advance(1);
     push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "welcome to the war"}}});
