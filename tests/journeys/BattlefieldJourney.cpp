@@ -24,6 +24,7 @@
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GangWarStore.h"
+#include "game/state/MapSettings.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
@@ -31,6 +32,7 @@
 #include "game/tables/xml_world.h"
 #include "game/tables/xml_wrest.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/GangWars.h"
@@ -530,6 +532,49 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
     EXPECT_EQ(layer.frame().revivals().text(), commonText("battle.label.notrecover"));
     EXPECT_EQ(layoutFaults(layer.frame()), std::vector<std::string>{});
     screenshot("citywar/no-revivals");
+}
+
+// The frame's two switches reach the other players on a city war's field, the player's own figure keeping its bar and
+// name: a hidden bar lowers the name into its place, and the name switch turns each name over by itself.
+TEST_F(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersButNotHisOwnFigure) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    const PlayerInfo mate{.role_id = 900001, .name = "Mate", .hero_id = 100002, .x = 300, .y = 600, .hpPercent = 100,
+                          .leave_times = 3};
+    CityWarSnapshot city{.pk_type = CityWarPkType::Pvp, .state = WAR_READY, .count_down = 300, .atk_gang_id = 1,
+                         .atk_fort_hp = 1000, .def_gang_id = 2, .def_fort_hp = 500};
+    city.player = {PlayerInfo{.role_id = g_leadHero.roleid, .name = g_leadHero.rolename, .hero_id = 100002, .x = 200,
+                              .y = 600, .hpPercent = 100, .leave_times = 3},
+                   mate};
+    g_cityWarInfo = CityWarInfo{};
+    g_cityWarInfo->city_id = 2;
+    g_cityWarInfo->state = WAR_READY;
+    const bool barsWereShown = g_isShowHealthBar;
+    g_isShowHealthBar = true;
+    CityWarLayer::show(city);
+    CityWarLayer& layer = waitFor<CityWarLayer>();
+    advance(1);
+    MapAvatar& own = *layer.ownAvatar();
+    MapAvatar& other = *layer.findAvatar(mate.role_id);
+    const Node& otherName = *text("Mate").find();
+    const double nameOverBar = otherName.screenBounds().y;
+
+    tap(a<TickBox>().near("battle.label.showHealth"));
+    EXPECT_FALSE(other.hpBar().isVisible());
+    EXPECT_TRUE(own.hpBar().isVisible());
+    EXPECT_NE(otherName.screenBounds().y, nameOverBar) << "the name takes the hidden bar's place";
+    tap(a<TickBox>().near("battle.label.showHealth"));
+    EXPECT_TRUE(other.hpBar().isVisible());
+    EXPECT_DOUBLE_EQ(otherName.screenBounds().y, nameOverBar);
+
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_FALSE(other.isNameShown());
+    EXPECT_TRUE(own.isNameShown());
+    other.showNameLabel(true);
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_FALSE(other.isNameShown()) << "each name turns over by itself";
+    EXPECT_TRUE(own.isNameShown());
+    g_isShowHealthBar = barsWereShown;
 }
 
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {

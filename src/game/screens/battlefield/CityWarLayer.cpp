@@ -163,7 +163,14 @@ void CityWarLayer::updateRank() {
 void CityWarLayer::showHealth(bool shown) {
     WarField::showHealth(shown);
     for (const auto& [id, avatar] : g_role_list())
-        if (avatar && !avatar->info.isOwn()) avatar->hpBar().setVisible(shown);
+        if (avatar && !avatar->info.isOwn()) avatar->showHpBar(shown);
+}
+
+void CityWarLayer::showNames(bool shown) {
+    WarField::showNames(shown);
+    // Each player's name turns over by itself, so one who came in since the last switch shows the other way.
+    for (const auto& [id, avatar] : g_role_list())
+        if (avatar && !avatar->info.isOwn()) avatar->showNameLabel(!avatar->isNameShown());
 }
 
 void CityWarLayer::close() {

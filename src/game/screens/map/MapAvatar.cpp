@@ -162,6 +162,14 @@ void MapAvatar::showHpBar(bool shown) {
     placeOverhead(lifeBar->position().y);
 }
 
+void MapAvatar::showNameLabel(bool shown) {
+    nameLabel->setVisible(shown);
+}
+
+bool MapAvatar::isNameShown() const {
+    return nameLabel->isVisible();
+}
+
 void MapAvatar::buildName(int side) {
     nameLabel = overhead->add<RoleName>(RoleNameInfo{.allianceId = info.alliID,
                                                      .totem = info.gangName,

@@ -65,6 +65,9 @@ public:
     void setHpPercent(double percent);
     /// Shows or hides the life bar of a map that shows them, with the name above it or in its place.
     void showHpBar(bool shown);
+    /// Shows or hides the name over the figure; the titles stay.
+    void showNameLabel(bool shown);
+    bool isNameShown() const;
 
     DynamicActionSprite& sprite() const { return *body; }
     LifeBarNode& hpBar() const { return *lifeBar; }
