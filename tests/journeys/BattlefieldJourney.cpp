@@ -536,7 +536,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
 
 // The frame's two switches reach the other players on a city war's field, the player's own figure keeping its bar and
 // name: a hidden bar lowers the name into its place, and the name switch turns each name over by itself.
-TEST_F(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersButNotHisOwnFigure) {
+TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersButNotHisOwnFigure) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
     const PlayerInfo mate{.role_id = 900001, .name = "Mate", .hero_id = 100002, .x = 300, .y = 600, .hpPercent = 100,
@@ -570,6 +570,7 @@ TEST_F(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersButNotHisOwnFi
     tap(a<TickBox>().near("battle.label.showName"));
     EXPECT_FALSE(other.isNameShown());
     EXPECT_TRUE(own.isNameShown());
+    screenshot("citywar/names-hidden");
     other.showNameLabel(true);
     tap(a<TickBox>().near("battle.label.showName"));
     EXPECT_FALSE(other.isNameShown()) << "each name turns over by itself";
