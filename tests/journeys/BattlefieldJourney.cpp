@@ -557,6 +557,9 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersBu
     MapAvatar& own = *layer.ownAvatar();
     MapAvatar& other = *layer.findAvatar(mate.role_id);
     const Node& otherName = *text("Mate").find();
+    ASSERT_TRUE(layer.defenceFort());
+    const FortFigure& fort = *layer.defenceFort();
+    EXPECT_TRUE(fort.hitTest(fort.toScreen({27.5, 122}))) << "a tap on the fort's name reaches the fort";
     const double nameOverBar = otherName.screenBounds().y;
 
     tap(a<TickBox>().near("battle.label.showHealth"));
