@@ -67,11 +67,13 @@ protected:
         return !statue || !statue->screenBounds().contains(onScreen);
     }
     /// Walks the figure towards the node, tapping bare ground, until the node lies clear of the bars round the
-    /// screen's edges.
-    void bringIntoView(const Node& node) {
+    /// screen's edges. The map may be built anew on the way, as when the figure is felled, and the node with it.
+    void bringIntoView(const Node& target) {
         const Rect clear{60, 40, SCREEN.width - 140, 180};
+        const Handle<const Node> node(target);
         for (int step = 0; step < 10; ++step) {
-            const Point middle = node.screenBounds().center();
+            if (!node) return ADD_FAILURE() << "what the figure walked towards has left the map";
+            const Point middle = node->screenBounds().center();
             if (clear.contains(middle)) return;
             Point aim{std::clamp(middle.x, clear.x, clear.right()), std::clamp(middle.y, clear.y, clear.top())};
             for (int tries = 0; tries < 12 && !isBareGround(aim); ++tries)
@@ -90,9 +92,8 @@ protected:
     }
     /// Taps a transfer point, walks there and waits for the map it leads to.
     void transfer(int toMap) {
-        Button& point = *map().transferPoint(toMap);
-        bringIntoView(point);
-        tap(point);
+        bringIntoView(*map().transferPoint(toMap));
+        tap(*map().transferPoint(toMap));
         waitForMap(toMap);
     }
 };
