@@ -539,12 +539,22 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
 TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersButNotHisOwnFigure) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
-    const PlayerInfo mate{.role_id = 900001, .name = "Mate", .hero_id = 100002, .x = 300, .y = 600, .hpPercent = 100,
-                          .leave_times = 3};
-    CityWarSnapshot city{.pk_type = CityWarPkType::Pvp, .state = WAR_READY, .count_down = 300, .atk_gang_id = 1,
-                         .atk_fort_hp = 1000, .def_gang_id = 2, .def_fort_hp = 500};
-    city.player = {PlayerInfo{.role_id = g_leadHero.roleid, .name = g_leadHero.rolename, .hero_id = 100002, .x = 200,
-                              .y = 600, .hpPercent = 100, .leave_times = 3},
+    const PlayerInfo mate{
+        .role_id = 900001, .name = "Mate", .hero_id = 100002, .x = 300, .y = 600, .hpPercent = 100, .leave_times = 3};
+    CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
+                         .state = WAR_READY,
+                         .count_down = 300,
+                         .atk_gang_id = 1,
+                         .atk_fort_hp = 1000,
+                         .def_gang_id = 2,
+                         .def_fort_hp = 500};
+    city.player = {PlayerInfo{.role_id = g_leadHero.roleid,
+                              .name = g_leadHero.rolename,
+                              .hero_id = 100002,
+                              .x = 200,
+                              .y = 600,
+                              .hpPercent = 100,
+                              .leave_times = 3},
                    mate};
     g_cityWarInfo = CityWarInfo{};
     g_cityWarInfo->city_id = 2;
