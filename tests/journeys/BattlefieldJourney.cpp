@@ -71,6 +71,36 @@ protected:
         return field();
     }
 
+    /// A veteran on a city war's field between gangs 1 and 2 in city 2, with the player and `mates` on the attacking
+    /// side and no one else, built from a snapshot of its own rather than the sandbox's war.
+    CityWarLayer& showOwnCityWar(int state, std::int8_t leaveTimes, std::vector<PlayerInfo> mates = {}) {
+        enterGameAsVeteran();
+        allowMissing("NPCModel/");
+        CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
+                             .state = static_cast<std::int8_t>(state),
+                             .count_down = 300,
+                             .atk_gang_id = 1,
+                             .atk_fort_hp = 800,
+                             .def_gang_id = 2,
+                             .def_fort_hp = 500};
+        city.player = {PlayerInfo{.role_id = g_leadHero.roleid,
+                                  .name = g_leadHero.rolename,
+                                  .hero_id = 100002,
+                                  .x = 200,
+                                  .y = 600,
+                                  .hpPercent = 100,
+                                  .leave_times = leaveTimes}};
+        city.player.insert(city.player.end(), mates.begin(), mates.end());
+        g_cityWarInfo = CityWarInfo{};
+        g_cityWarInfo->city_id = 2;
+        g_cityWarInfo->state = state;
+        g_cityWarInfo->count_down = Countdown::startingNow(city.count_down);
+        CityWarLayer::show(city);
+        CityWarLayer& layer = waitFor<CityWarLayer>();
+        advance(1);
+        return layer;
+    }
+
     /// His gang applies to attack a city that another gang holds, and he joins its field once its war gets ready.
     CityWarLayer& joinTheHeldCitysWar() {
         enterAsAChallenger();
@@ -506,29 +536,7 @@ TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {
 // the defenders held the city.
 // A fighter who has used up his revivals reads so on the side panel, and every line there stays readable.
 TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
-    CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
-                         .state = WAR_FIGHTING,
-                         .count_down = 300,
-                         .atk_gang_id = 1,
-                         .atk_fort_hp = 800,
-                         .def_gang_id = 2,
-                         .def_fort_hp = 500};
-    city.player = {PlayerInfo{.role_id = g_leadHero.roleid,
-                              .name = g_leadHero.rolename,
-                              .hero_id = 100002,
-                              .x = 300,
-                              .y = 600,
-                              .hpPercent = 100,
-                              .leave_times = 0}};
-    g_cityWarInfo = CityWarInfo{};
-    g_cityWarInfo->city_id = 2;
-    g_cityWarInfo->state = WAR_FIGHTING;
-    g_cityWarInfo->count_down = Countdown::startingNow(city.count_down);
-    CityWarLayer::show(city);
-    CityWarLayer& layer = waitFor<CityWarLayer>();
-    advance(1);
+    CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 0);
     EXPECT_EQ(layer.frame().revivals().text(), commonText("battle.label.notrecover"));
     EXPECT_EQ(layoutFaults(layer.frame()), std::vector<std::string>{});
     screenshot("citywar/no-revivals");
@@ -537,33 +545,11 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
 // The frame's two switches reach the other players on a city war's field, the player's own figure keeping its bar and
 // name: a hidden bar lowers the name into its place, and the name switch turns each name over by itself.
 TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersButNotHisOwnFigure) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
     const PlayerInfo mate{
         .role_id = 900001, .name = "Mate", .hero_id = 100002, .x = 300, .y = 600, .hpPercent = 100, .leave_times = 3};
-    CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
-                         .state = WAR_READY,
-                         .count_down = 300,
-                         .atk_gang_id = 1,
-                         .atk_fort_hp = 1000,
-                         .def_gang_id = 2,
-                         .def_fort_hp = 500};
-    city.player = {PlayerInfo{.role_id = g_leadHero.roleid,
-                              .name = g_leadHero.rolename,
-                              .hero_id = 100002,
-                              .x = 200,
-                              .y = 600,
-                              .hpPercent = 100,
-                              .leave_times = 3},
-                   mate};
-    g_cityWarInfo = CityWarInfo{};
-    g_cityWarInfo->city_id = 2;
-    g_cityWarInfo->state = WAR_READY;
     const bool barsWereShown = g_isShowHealthBar;
     g_isShowHealthBar = true;
-    CityWarLayer::show(city);
-    CityWarLayer& layer = waitFor<CityWarLayer>();
-    advance(1);
+    CityWarLayer& layer = showOwnCityWar(WAR_READY, 3, {mate});
     MapAvatar& own = *layer.ownAvatar();
     MapAvatar& other = *layer.findAvatar(mate.role_id);
     const Node& otherName = *text("Mate").find();
