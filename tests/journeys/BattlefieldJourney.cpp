@@ -205,6 +205,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     EXPECT_EQ(layer.frame().rankLines().front(),
               fmt::format("1 {} {}", g_leadHero.rolename, amountWithUnit(6000, commonText("dailytask.label.score"))));
     EXPECT_EQ(layer.ranking().size(), 4u);
+    EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR) << "a beaten fighter's bar";
     screenshot("battlefield/down");
     const int moves = server.count<Packet_C2S_MapRoleMove>();
     tapAt({240, 120});
@@ -538,6 +539,7 @@ TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {
 TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
     CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 0);
     EXPECT_EQ(layer.frame().revivals().text(), commonText("battle.label.notrecover"));
+    EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR);
     EXPECT_EQ(layoutFaults(layer.frame()), std::vector<std::string>{});
     screenshot("citywar/no-revivals");
 }

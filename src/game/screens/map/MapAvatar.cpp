@@ -83,9 +83,9 @@ void MapAvatar::revive() {
     stand();
 }
 
-void MapAvatar::lieFallen(bool forever) {
+void MapAvatar::lieFallen(bool forever, double barHeight) {
     playPose("_g", {.delay = IDLE_FRAME_SECONDS, .forever = forever});
-    placeOverhead(35);
+    placeOverhead(barHeight);
 }
 
 void MapAvatar::playPose(std::string_view suffix, AnimationOptions options) {
