@@ -17,7 +17,9 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -542,6 +544,20 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
     EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR);
     EXPECT_EQ(layoutFaults(layer.frame()), std::vector<std::string>{});
     screenshot("citywar/no-revivals");
+}
+
+// The server's news runs along the top between the status bar and the rank board, which hangs from the top right
+// corner of the war maps.
+TEST_BOTH_EDITIONS(BattlefieldJourney, RunsTheNewsClearOfTheRankBoard) {
+    joinTheHeldCitysWar();
+    advance(1);
+    push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "welcome to the war"}}});
+    advance(3);
+    const Node& board = waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
+    const Node& ranks = waitFor(picture("UI/ui_13_316.png"));
+    screenshot("battlefield/news-band");
+    EXPECT_FALSE(board.screenBounds().intersects(ranks.screenBounds()));
+    EXPECT_GT(board.screenBounds().width, 60);
 }
 
 // The frame's two switches reach the other players on a city war's field, the player's own figure keeping its bar and

@@ -58,7 +58,7 @@ void CityWarLayer::show(const CityWarSnapshot& joined) {
     runAppScene(
         [joined](Scene& scene) {
             scene.add<CityWarLayer>(g_cityWarInfo ? g_cityWarInfo->city_id : 0, joined);
-            scene.add<HeroInfoLayer>();
+            scene.add<HeroInfoLayer>(true, WarMapFrame::RANK_PANEL_LEFT - 2);
             scene.add<ChatMapLayer>();
         },
         0);
