@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/screens/boss/BossPanels.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
@@ -118,6 +119,18 @@ TEST_BOTH_EDITIONS(ItemPopups, TheTooltipDescribesAModel) {
 
     ItemsInformationLayer::show(UNKNOWN);
     EXPECT_TRUE(shows(nameOf(BOOK)));
+}
+
+TEST_F(ItemPopups, TheBossBlessingPreviewsTheEquipmentItPromises) {
+    start();
+    // The ladder draws its rewards' icons from the interface pictures, which hold none of equipment.
+    allowMissing("UI/" + g_items.at(FINEST_SWORD).itemIcon + ".png");
+    auto& blessing = waitFor<ModalScreen>().add<BossBlessPanel>().at(200, 200);
+    blessing.show(FINEST_SWORD, 4, 50);
+    tap(picture("UI/" + g_items.at(FINEST_SWORD).itemIcon + ".png").in(blessing));
+    waitFor<ItemsInformationLayer>();
+    EXPECT_EQ(countOf("EQUIP_ATTR_RANDOM"), 6);
+    EXPECT_TRUE(shows(containing(commonText("text.equip.potential"))));
 }
 
 TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
