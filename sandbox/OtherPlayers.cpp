@@ -104,7 +104,7 @@ constexpr int ELITE_DIFFICULTIES = 3, ELITES_A_DIFFICULTY = 32;
 /// In Chinese a given name and the number of the elite; in Vietnamese a name of its own for each.
 constexpr std::array<const char*, 8> ELITE_NAMES{"凌霄",   "慕容雪", "燕南飞", "苏青衣",
                                                  "楚留云", "白晚晴", "韩孤鸿", "花弄影"};
-constexpr std::array<const char*, ELITE_DIFFICULTIES * ELITES_A_DIFFICULTY> ELITE_VIETNAMESE{
+constexpr std::array<const char*, static_cast<std::size_t>(ELITE_DIFFICULTIES) * ELITES_A_DIFFICULTY> ELITE_VIETNAMESE{
     "Ảnh",  "Bách",  "Bảo",   "Băng",  "Bình",  "Cầm",   "Cẩn",   "Cát",    "Chi",   "Chính",  "Cúc",   "Cường",
     "Đại",  "Đan",   "Đạt",   "Đình",  "Định",  "Đông",  "Dung",  "Dũng",   "Dương", "Duy",    "Gia",   "Hạ",
     "Hải",  "Hân",   "Hạnh",  "Hào",   "Hiên",  "Hiền",  "Hiệp",  "Hiếu",   "Hòa",   "Hoài",   "Hoàn",  "Hoàng",
