@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/config.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c.h"
@@ -203,7 +204,8 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     EXPECT_FALSE(shows(picture("UI/ui_13_744_2.png")));
     EXPECT_FALSE(shows(a<FriendNoticeLayer>()));
 
-    g_noticeInfo.assign(6, {commonText("DISCOUNT_1"), commonText("hero.label.cannotBuy") + commonText("LEAGUE_88")});
+    g_noticeInfo.assign(
+        6, {commonText("DISCOUNT_1"), joinWords({commonText("hero.label.cannotBuy"), "。", commonText("LEAGUE_88")})});
     NoticeLayer::show();
     NoticeLayer::show();
     settle();

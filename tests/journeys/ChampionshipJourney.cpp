@@ -166,11 +166,17 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
 
     // The elimination fights begin with a countdown to the next one.
     push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::EliminationFights});
-    EXPECT_TRUE(tipped(joinWords(
-        {commonText("CHAMPIONSHIP_16"), commonText("champion.label.title"), commonText("champion.status.tip3")})));
+    // Vietnamese heads the news with the championship and its match.
+    const std::string match = commonText("CHAMPIONSHIP_16"), title = commonText("champion.label.title");
+    EXPECT_TRUE(tipped(edition == Edition::Vietnamese
+                           ? joinWords({title, match, "：", commonText("champion.status.tip3")})
+                           : joinWords({match, title, commonText("champion.status.tip3")})));
     push(Packet_S2C_ChampionPkRoundNtf{.matchID = JUNIOR_MATCH, .matchType = 1, .roundTimes = 1, .fightTimes = 1});
     advance(2.5);
     EXPECT_TRUE(shows(text("04:58")));
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese
+                                     ? joinWords({match, "：", withinSentence(commonText("CHAMPIONSHIP_42"))})
+                                     : match + commonText("CHAMPIONSHIP_42"))));
     EXPECT_TRUE(shows(text("CHAMPIONSHIP_13")));
     screenshot("championship/elimination");
 
