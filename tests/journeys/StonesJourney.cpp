@@ -107,6 +107,7 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     auto& exchange = waitFor<SkillStoneExchangeLayer>();
     tap(text("+").in(exchange).nth(0));
     type(a<CountField>().in(exchange).nth(0), "3");
+    EXPECT_TRUE(shows(text(worded("绿天招式石", "Đá chiêu thức Thiên Lục")).in(exchange)));
     screenshot("stones/exchange");
     tap(text("shake.label.exchange").in(exchange).nth(0));
     EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollExchange>().modelID, 602);

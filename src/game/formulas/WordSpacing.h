@@ -47,4 +47,11 @@ std::pair<std::string_view, std::string_view> nameBrackets();
 /// in a colon already stays as it is.
 std::string withColon(std::string_view caption);
 
+/// A text that begins a line or a sentence: in Vietnamese its first letter a capital and no blank before it, so that
+/// a text written to go on after other words ("gặp", " đã mở") can stand first. Chinese stays as it is.
+std::string capitalized(std::string_view text);
+/// A text that goes on after other words: in Vietnamese its first letter small, so that a caption written to stand
+/// first ("Nhận được") can follow a comma. A word in capitals, such as "VIP", stays as it is.
+std::string uncapitalized(std::string_view text);
+
 }  // namespace ink

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -136,6 +138,32 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
     EXPECT_EQ(withRoleName("少侠[name]你总算来了！", "沈听澜"), "少侠沈听澜你总算来了！");
 }
 
+TEST(Formatting, AVietnameseTextTakesTheCaseOfWhereItStands) {
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    const std::tuple<const char*, const char*, const char*> cases[]{
+        // text, at the start of a line, after other words
+        {"gặp", "Gặp", "gặp"},
+        {" đã mở", "Đã mở", " đã mở"},
+        {"Nhận được", "Nhận được", "nhận được"},
+        {"Ủy thác", "Ủy thác", "ủy thác"},
+        {"ấn", "Ấn", "ấn"},
+        {"Ở đây", "Ở đây", "ở đây"},
+        {"VIP5", "VIP5", "VIP5"},
+        {"5 vàng", "5 vàng", "5 vàng"},
+        {"", "", ""},
+    };
+    for (const auto& [text, first, after] : cases) {
+        EXPECT_EQ(capitalized(text), first) << text;
+        EXPECT_EQ(uncapitalized(text), after) << text;
+    }
+    // The tracker shows the last goal of a task's line, which starts it.
+    EXPECT_EQ(goalOfTrackText("Đến [Thôn Liễu Độ] gặp [Thợ rèn Thạch]"), (TaskGoal{"Gặp ", "Thợ rèn Thạch"}));
+
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(capitalized(" 获得"), " 获得");
+    EXPECT_EQ(uncapitalized("VIP特权"), "VIP特权");
+}
+
 TEST(Formatting, ChineseJoinsItsPiecesAsTheyStand) {
     loadTexts(Edition::Chinese, {appPackageFolder()});
     EXPECT_EQ(joinWords({"花费", "5", "元宝", "，", "VIP", "3", " ", ".", "：", "1"}), "花费5元宝，VIP3 .：1");
@@ -154,6 +182,11 @@ TEST(Formatting, RoundingAndSplitting) {
     EXPECT_THAT(compomentsSepByString("<br>a<br><br>b<br>", "<br>"), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(compomentsSepByString("", ","), ElementsAre());
     EXPECT_THAT(splitString("a,,b,"), ElementsAre("a", "", "b", ""));
+    // Lines cut after each comma keep it, and lose the blank after it.
+    EXPECT_THAT(linesAfterCommas("每献祭一个，有10%几率，当前：20"),
+                ElementsAre("每献祭一个，", "有10%几率，", "当前：20"));
+    EXPECT_THAT(linesAfterCommas("Mỗi viên, có 10%,  khi đó"), ElementsAre("Mỗi viên,", "có 10%,", "khi đó"));
+    EXPECT_THAT(linesAfterCommas("a,"), ElementsAre("a,"));
 }
 
 TEST(Formatting, ColoursGoToTextAndBack) {
@@ -176,6 +209,11 @@ TEST(RoleFormulas, InnerForceLevelsSplitIntoGradeAndStep) {
     const std::pair<int, InnerForceStage> cases[]{{0, {0, 0}},   {10, {10, 0}}, {11, {1, 1}},
                                                   {20, {10, 1}}, {57, {7, 4}},  {100, {10, 4}}};
     for (const auto& [level, stage] : cases) EXPECT_EQ(getInnerMeg(level), stage) << level;
+
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(innerForceStageText(1, 57), "1转4重7层");
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    EXPECT_EQ(innerForceStageText(1, 57), "chuyển 1, trọng 4, tầng 7");
 }
 
 TEST(RoleFormulas, TheCompanionFirstChangesHerLooksAtFeeling100) {
