@@ -1,5 +1,6 @@
 // Moves between maps, and the life of the cities. The features of other maps follow these requests with `alsoOn`.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -69,27 +70,61 @@ struct Area {
     }
 };
 
-/// A player's figure: its body, and its name with a line of titles above, which is wider. A name may lie over the
-/// legs of a figure behind, but not over another name, and bodies of one row do not stand in each other: one of the
-/// row behind may stand behind it, its name above the other's.
+/// How a street's crowd keeps apart. Most streets have room for the names of figures that stand to keep off each
+/// other's heads, over four rows. One crowded with NPCs, such as the main city's, has not, and the crowd would stand
+/// still all over it: there a name may lie on a head behind, over the two front rows, but keeps a wider berth from the
+/// names beside it, and those who find no stretch clear of the others stroll where they hide the least.
+struct Manner {
+    bool headsApart;
+    int rows;
+    double nameHalfWidth;
+};
+constexpr Manner ROOMY{.headsApart = true, .rows = 4, .nameHalfWidth = 80};
+constexpr Manner CROWDED{.headsApart = false, .rows = 2, .nameHalfWidth = 105};
+
+/// A player's figure: its body, its head, and its name with a line of titles above, which is wider. A name may lie
+/// over the legs of a figure behind, but not over another name, and bodies of one row do not stand in each other: one
+/// of the row behind may stand behind it. Where both stand, neither name lies over the other's head either: a row is
+/// shallower than a head, so one that stood right behind another would have the other's name on its face and its own
+/// name just above the other's, the two names piled up. A stroller may pass behind a head on its way.
 struct Figure {
     Area body{}, name{};
+    /// The head and the name where it stands, at either end of its way.
+    std::array<Area, 2> heads{}, standingNames{};
+    bool headsApart;
 
-    explicit Figure(Spot feet, std::size_t titles = 0) : Figure(feet, feet, titles) {}
+    Figure(Spot feet, std::size_t titles, const Manner& manner) : Figure(feet, feet, titles, manner) {}
 
     /// All that it covers on its way from one spot to another of the same row.
-    Figure(Spot from, Spot to, std::size_t titles = 0) {
-        constexpr double BODY_HALF_WIDTH = 45, BODY_HEIGHT = 185, NAME_HALF_WIDTH = 105, NAME_HEIGHT = 34;
-        constexpr double TITLE_HEIGHT = 38;
-        const double left = std::min(from.x, to.x), right = std::max(from.x, to.x), y = std::max(from.y, to.y);
-        const double top = std::min(from.y, to.y) - BODY_HEIGHT - NAME_HEIGHT - TITLE_HEIGHT * titles;
-        body = {left - BODY_HALF_WIDTH, y - BODY_HEIGHT, right + BODY_HALF_WIDTH, y};
-        name = {left - NAME_HALF_WIDTH, top, right + NAME_HALF_WIDTH, y - BODY_HEIGHT};
+    Figure(Spot from, Spot to, std::size_t titles, const Manner& manner) : headsApart(manner.headsApart) {
+        constexpr double BODY_HALF_WIDTH = 45, BODY_HEIGHT = 185, NAME_HEIGHT = 34;
+        constexpr double HEAD_HALF_WIDTH = 30, HEAD_HEIGHT = 60, TITLE_HEIGHT = 38;
+        const auto covered = [&](double left, double right) {
+            const double y = std::max(from.y, to.y);
+            const double top = std::min(from.y, to.y) - BODY_HEIGHT - NAME_HEIGHT - TITLE_HEIGHT * titles;
+            return std::tuple{
+                Area{left - BODY_HALF_WIDTH, y - BODY_HEIGHT, right + BODY_HALF_WIDTH, y},
+                Area{left - HEAD_HALF_WIDTH, y - BODY_HEIGHT, right + HEAD_HALF_WIDTH, y - BODY_HEIGHT + HEAD_HEIGHT},
+                Area{left - manner.nameHalfWidth, top, right + manner.nameHalfWidth, y - BODY_HEIGHT}};
+        };
+        Area head;
+        std::tie(body, head, name) = covered(std::min(from.x, to.x), std::max(from.x, to.x));
+        for (const auto& [end, at] : {std::pair{0, from.x}, std::pair{1, to.x}}) {
+            std::tie(std::ignore, heads.at(end), standingNames.at(end)) = covered(at, at);
+        }
     }
 
     double overlap(const Area& other) const { return body.overlap(other) + name.overlap(other); }
     double overlap(const Figure& other) const {
-        return (body.bottom == other.body.bottom ? body.overlap(other.body) : 0) + name.overlap(other.name);
+        double hidden = (body.bottom == other.body.bottom ? body.overlap(other.body) : 0) + name.overlap(other.name);
+        if (!headsApart) return hidden;
+        for (std::size_t one = 0; one < heads.size(); ++one) {
+            for (std::size_t another = 0; another < heads.size(); ++another) {
+                hidden +=
+                    standingNames[one].overlap(other.heads[another]) + heads[one].overlap(other.standingNames[another]);
+            }
+        }
+        return hidden;
     }
 };
 
@@ -110,15 +145,15 @@ struct StreetSpot {
     int rowsBehind;
 };
 
-std::vector<StreetSpot> streetSpots(const SceneConfig& city) {
-    constexpr int STEP = 10, ROWS = 2;
+std::vector<StreetSpot> streetSpots(const SceneConfig& city, const Manner& manner) {
+    constexpr int STEP = 10;
     std::vector<StreetSpot> spots;
     for (int x = STREET_LEFT; x <= STREET_RIGHT; x += STEP) {
         int front = -1;
         for (int row = 0; row < CELL_ROW_NUM; ++row) {
             if (city.path.isWalkable(row, WalkGrid::columnOf(x))) front = row;
         }
-        for (int behind = 0; behind < ROWS && front - behind >= 0; ++behind) {
+        for (int behind = 0; behind < manner.rows && front - behind >= 0; ++behind) {
             const int row = front - behind;
             if (!city.path.isWalkable(row, WalkGrid::columnOf(x))) continue;
             spots.push_back(
@@ -144,13 +179,13 @@ double hiddenBy(const SceneConfig& city, const Figure& figure, const std::vector
 /// Where figures of that many titles can stand in a city, apart from each other and from those already there. They
 /// keep to the front of the street and, as far as the street allows, hide no NPC.
 std::vector<Place> standingPlaces(const SceneConfig& city, const std::vector<Figure>& there, std::size_t count,
-                                  std::size_t titles = 0) {
+                                  std::size_t titles, const Manner& manner) {
     struct Candidate : Place {
         int rowsBehind;
     };
     std::vector<Candidate> candidates;
-    for (const auto& [spot, behind] : streetSpots(city)) {
-        candidates.push_back({{spot, hiddenBy(city, Figure(spot, titles), there)}, behind});
+    for (const auto& [spot, behind] : streetSpots(city, manner)) {
+        candidates.push_back({{spot, hiddenBy(city, Figure(spot, titles, manner), there)}, behind});
     }
     if (candidates.empty()) return {{{static_cast<std::int16_t>(city.x), static_cast<std::int16_t>(city.y)}, 0}};
     std::ranges::stable_sort(candidates, [](const Candidate& one, const Candidate& other) {
@@ -161,7 +196,7 @@ std::vector<Place> standingPlaces(const SceneConfig& city, const std::vector<Fig
     for (const Candidate& candidate : candidates) {
         if (places.size() == count) break;
         const auto apart = [&](const Place& taken) {
-            return Figure(taken.spot, titles).overlap(Figure(candidate.spot, titles)) == 0;
+            return Figure(taken.spot, titles, manner).overlap(Figure(candidate.spot, titles, manner)) == 0;
         };
         if (std::ranges::all_of(places, apart)) places.push_back(candidate);
     }
@@ -186,19 +221,22 @@ bool isWalkableBetween(const SceneConfig& city, Spot from, Spot to) {
 /// The stretches along which that many figures can stroll, each of them apart, all the way, from the others and from
 /// those already there, whom it joins: the longest that all of them find, and else as long as each finds. One that
 /// finds none clear of the others stands still, where it hides the least.
-std::vector<Stretch> strollingPlaces(const SceneConfig& city, std::vector<Figure>& there, std::size_t count) {
+std::vector<Stretch> strollingPlaces(const SceneConfig& city, std::vector<Figure>& there, std::size_t count,
+                                     const Manner& manner) {
     constexpr int REACHES[] = {160, 120, 80};
-    const std::vector<StreetSpot> spots = streetSpots(city);
-    const auto place = [&](std::span<const int> reaches, std::vector<Figure>& taken) {
+    const std::vector<StreetSpot> spots = streetSpots(city, manner);
+    // The first `standers` of them stand still, the others stroll.
+    const auto place = [&](std::span<const int> reaches, std::vector<Figure>& taken, std::size_t standers = 0) {
+        constexpr int STILL[] = {0};
         std::vector<Stretch> stretches;
         for (std::size_t walker = 0; walker < count; ++walker) {
             std::optional<std::tuple<double, bool, int>> best;
             Stretch chosen{};
             for (const auto& [from, behind] : spots) {
-                for (const int reach : reaches) {
+                for (const int reach : walker < standers ? std::span<const int>(STILL) : reaches) {
                     const Spot to{static_cast<std::int16_t>(from.x + reach), from.y};
                     if (to.x > STREET_RIGHT || !isWalkableBetween(city, from, to)) continue;
-                    const double hidden = hiddenBy(city, Figure(from, to), taken);
+                    const double hidden = hiddenBy(city, Figure(from, to, 0, manner), taken);
                     const std::tuple key{hidden, reach == 0, behind};
                     if (best && !(key < *best)) continue;
                     best = key;
@@ -206,7 +244,7 @@ std::vector<Stretch> strollingPlaces(const SceneConfig& city, std::vector<Figure
                 }
             }
             if (!best) break;
-            taken.emplace_back(chosen.from, chosen.to);
+            taken.emplace_back(chosen.from, chosen.to, 0, manner);
             stretches.push_back(chosen);
         }
         return stretches;
@@ -220,8 +258,57 @@ std::vector<Stretch> strollingPlaces(const SceneConfig& city, std::vector<Figure
             return stretches;
         }
     }
+    if (!manner.headsApart) {
+        constexpr int SHORTEST_OR_STILL[] = {REACHES[std::size(REACHES) - 1], 0};
+        return place(SHORTEST_OR_STILL, there);
+    }
+    // A crowded street: as few as it takes stand still, so that the others can stroll clear of them.
+    constexpr int SHORTEST[] = {REACHES[std::size(REACHES) - 1]};
+    for (std::size_t standers = 1; standers < count; ++standers) {
+        std::vector<Figure> taken = there;
+        std::vector<Stretch> stretches = place(SHORTEST, taken, standers);
+        if (std::ranges::all_of(stretches, [](const Stretch& one) { return one.hidden == 0; })) {
+            there = std::move(taken);
+            return stretches;
+        }
+    }
     constexpr int SHORTEST_OR_STILL[] = {REACHES[std::size(REACHES) - 1], 0};
     return place(SHORTEST_OR_STILL, there);
+}
+
+/// Places the townsfolk in a city around the role's own figure, and tells whether each of them hides nothing. Who
+/// wears a title stands still where the title hides nothing; the others take the places that are left.
+bool placeCrowd(const SceneConfig& city, Spot own, const std::vector<MapRoleInfo>& townsfolk, Edition edition,
+                const Manner& manner, Visit& visit) {
+    visit.standing.clear();
+    visit.strollers.clear();
+    bool clear = true;
+    std::vector<Figure> there{Figure(own, 0, manner)};
+    std::vector<MapRoleInfo> walkers;
+    for (const MapRoleInfo& townsman : townsfolk) {
+        const MapRoleInfo player = Townsfolk::inLanguageOf(edition, townsman);
+        if (player.titles.empty()) {
+            walkers.push_back(player);
+            continue;
+        }
+        const Place place = standingPlaces(city, there, 1, player.titles.size(), manner).front();
+        clear = clear && place.hidden == 0;
+        there.emplace_back(place.spot, player.titles.size(), manner);
+        visit.standing.push_back({player, place.spot.x, place.spot.y});
+    }
+    const std::vector<Stretch> stretches = strollingPlaces(city, there, walkers.size(), manner);
+    clear = clear && stretches.size() == walkers.size();
+    for (std::size_t index = 0; index < walkers.size(); ++index) {
+        const Stretch& stretch = stretches.empty() ? Stretch{own, own, 0} : stretches[index % stretches.size()];
+        clear = clear && stretch.hidden == 0;
+        const MapRolePosition at{walkers[index], stretch.from.x, stretch.from.y};
+        if (stretch.from.x == stretch.to.x) {
+            visit.standing.push_back(at);
+        } else {
+            visit.strollers.push_back({at, stretch.to});
+        }
+    }
+    return clear;
 }
 
 /// One stroller after the other walks to the other end of its stretch.
@@ -265,32 +352,10 @@ void tellPlayers(Session& session, const Packet_C2S_GetScenePlayers&) {
     Visit& visit = session.state<Visit>();
     ++visit.number;
     visit.mapId = session.state<RoleRecord>().map_id;
-    visit.standing.clear();
-    visit.strollers.clear();
     const Spot own = spotOfRole(session, *city);
-    // Who wears a title stands still where the title hides nothing; the others take the places that are left.
-    std::vector<Figure> there{Figure(own)};
-    std::vector<MapRoleInfo> walkers;
-    for (const MapRoleInfo& townsman : session.sandbox.state<Townsfolk>().players) {
-        const MapRoleInfo player = Townsfolk::inLanguageOf(session.edition, townsman);
-        if (player.titles.empty()) {
-            walkers.push_back(player);
-            continue;
-        }
-        const Spot spot = standingPlaces(*city, there, 1, player.titles.size()).front().spot;
-        there.emplace_back(spot, player.titles.size());
-        visit.standing.push_back({player, spot.x, spot.y});
-    }
-    const std::vector<Stretch> stretches = strollingPlaces(*city, there, walkers.size());
-    for (std::size_t index = 0; index < walkers.size(); ++index) {
-        const Stretch& stretch = stretches.empty() ? Stretch{spotOfRole(session, *city), spotOfRole(session, *city), 0}
-                                                   : stretches[index % stretches.size()];
-        const MapRolePosition at{walkers[index], stretch.from.x, stretch.from.y};
-        if (stretch.from.x == stretch.to.x) {
-            visit.standing.push_back(at);
-        } else {
-            visit.strollers.push_back({at, stretch.to});
-        }
+    const std::vector<MapRoleInfo>& townsfolk = session.sandbox.state<Townsfolk>().players;
+    if (!placeCrowd(*city, own, townsfolk, session.edition, ROOMY, visit)) {
+        placeCrowd(*city, own, townsfolk, session.edition, CROWDED, visit);
     }
 
     Packet_S2C_MapRolePositions all{.pkOtherPlayers = visit.standing};

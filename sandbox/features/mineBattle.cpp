@@ -97,6 +97,8 @@ struct MineField {
     explicit MineField(Role&) {}
     bool visiting = false;
     int beat = 0;
+    /// The player's own attacks that came to a fight.
+    int playerFights = 0;
     std::int32_t scoreA = 12, scoreB = 9;
     std::map<std::int64_t, MinePlayer> players;
     std::map<std::int32_t, MineBattleMaterialInfo> boxes;
@@ -368,6 +370,7 @@ void tellPlayers(Session& session, const Packet_C2S_MineBattle_GetPlayersInfo&) 
     session.send(reply);
     if (!field.visiting) {
         field.visiting = true;
+        field.playerFights = 0;
         session.after(BEAT_SECONDS, beat);
     }
 }
@@ -437,7 +440,7 @@ void attack(Session& session, const Packet_C2S_MineBattle_Atk& request) {
     }
     // The player wins the first fights of a visit and then loses one, so that both outcomes are seen. Either shortens
     // his pause before the next gathering, by what the tip of the outcome tells, and the fight's records say so.
-    const bool wins = field.beat % 5 != 4;
+    const bool wins = field.playerFights++ % 5 != 4;
     const int shortened = wins ? g_mineBattle->mineIntervalReduceOneKill : g_mineBattle->mineIntervalReduceOneKillFail;
     own.gatherPause = Countdown::startingNow(std::max(0, own.gatherPause.left() - shortened));
     fight(session, own, target->second, wins);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/entry/Navigation.h"
 #include "game/formulas/MapIds.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_alliance.h"
@@ -15,12 +16,14 @@
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AllianceStore.h"
+#include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/Ornaments.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/base/Strings.h"
@@ -64,11 +67,13 @@ protected:
         return !statue || !statue->screenBounds().contains(onScreen);
     }
     /// Walks the figure towards the node, tapping bare ground, until the node lies clear of the bars round the
-    /// screen's edges.
-    void bringIntoView(const Node& node) {
+    /// screen's edges. The map may be built anew on the way, as when the figure is felled, and the node with it.
+    void bringIntoView(const Node& target) {
         const Rect clear{60, 40, SCREEN.width - 140, 180};
+        const Handle<const Node> node(target);
         for (int step = 0; step < 10; ++step) {
-            const Point middle = node.screenBounds().center();
+            if (!node) return ADD_FAILURE() << "what the figure walked towards has left the map";
+            const Point middle = node->screenBounds().center();
             if (clear.contains(middle)) return;
             Point aim{std::clamp(middle.x, clear.x, clear.right()), std::clamp(middle.y, clear.y, clear.top())};
             for (int tries = 0; tries < 12 && !isBareGround(aim); ++tries)
@@ -87,9 +92,8 @@ protected:
     }
     /// Taps a transfer point, walks there and waits for the map it leads to.
     void transfer(int toMap) {
-        Button& point = *map().transferPoint(toMap);
-        bringIntoView(point);
-        tap(point);
+        bringIntoView(*map().transferPoint(toMap));
+        tap(*map().transferPoint(toMap));
         waitForMap(toMap);
     }
 };
@@ -115,6 +119,17 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     EXPECT_EQ(map().carried(ROBBER), 40) << "the intruder from the second alliance carries what he robbed";
     advance(2);
     screenshot("alliances/base");
+    // The health switch hides the others' bars, and their names come down into the bars' place.
+    MapAvatar& robber = *map().findAvatar(ROBBER);
+    const auto nameHeight = [&robber] { return Target(a<RoleName>().in(Target(robber))).find()->screenBounds().y; };
+    const double withBar = nameHeight();
+    tap(a<TickBox>().in(a<AllianceOptions>()).nth(0));
+    EXPECT_FALSE(robber.hpBar().isVisible());
+    EXPECT_TRUE(own().hpBar().isVisible());
+    EXPECT_LT(nameHeight(), withBar);
+    tap(a<TickBox>().in(a<AllianceOptions>()).nth(0));
+    EXPECT_TRUE(robber.hpBar().isVisible());
+    EXPECT_DOUBLE_EQ(nameHeight(), withBar);
 
     transfer(BORDER);
     EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::ThroughTransfer);
@@ -310,6 +325,53 @@ TEST_F(AllianceMapJourney, TheSealEventStartsAFewMinutesIntoTheVeteransDay) {
     waitForMap(BORDER);
     EXPECT_TRUE(map().isAlliSeal);
     screenshot("alliances/seal-of-the-day");
+}
+
+// The seal entry of the daily events takes the way to the own base from where the player stands: out of the city on
+// foot first, then over the world map into the base.
+TEST_BOTH_EDITIONS(AllianceMapJourney, TheSealEntryWalksOutOfTheCityToTheOwnBase) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    sandbox::startSealEvent(server);
+    settle();
+    ASSERT_EQ(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
+    ASSERT_TRUE(findOpen<SceneLayer>());
+    goTo(Destination::AllianceSeal);
+    settle();
+    EXPECT_FALSE(findOpen<WorldMapLayer>()) << "the figure walks to the city's way out first";
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, ALLIANCE_ID_START + g_leadHero.alliance_id);
+    waitFor<WorldMapLayer>(60);
+    waitForMap(g_leadHero.alliance_id);
+    EXPECT_TRUE(map().sealPointer());
+}
+
+// One who sealed the statue and went home before the end reads the outcome on his own base all the same.
+TEST_BOTH_EDITIONS(AllianceMapJourney, ASealerWhoWentHomeReadsTheOutcomeOnHisBase) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    sandbox::startSealEvent(server);
+    settle();
+    enterOwnBaseFromTheWorldMap();
+    ASSERT_TRUE(map().sealPointer());
+    tap(*map().sealPointer());
+    waitForMap(BORDER);
+    tap(*map().statue());
+    waitUntil([] { return map().sealBar() != nullptr; }, 30);
+    tapAt({240, 200});
+    ASSERT_FALSE(map().sealBar());
+    // Home through the transfer point's own request: the border land's rovers may fell the player on a walk there.
+    AllianceLayer::loadAlliance(AlliEnterWay::ThroughTransfer, OWN_BASE);
+    waitForMap(OWN_BASE);
+    ASSERT_FALSE(map().isAlliSeal);
+
+    jump(1800);
+    advance(1);
+    EXPECT_EQ(g_alliSeal_state, 0);
+    waitFor<AlliSealResultPanel>();
+    EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "3")));
+    screenshot("alliances/sealResultAtHome");
+    tap("common.label.ok");
+    waitFor<WorldMapLayer>();
 }
 
 // As a new player plays it: he robs the border land's pile until his load is full, and one more try tells him to take

@@ -161,7 +161,7 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     auto& popup = waitFor<ArenaExchangePopup>();
     type(popup.countField(), "2");
     screenshot("arena/exchange");
-    tap(text("arena.label.exchange").in(a<ArenaExchangePopup>()));
+    tap(text("shake.label.exchange").in(a<ArenaExchangePopup>()));
     tap("common.label.yes");
     settle();
     EXPECT_EQ(server.last<Packet_C2S_ExchangePrestige>().model_id, good.item_id);

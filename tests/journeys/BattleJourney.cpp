@@ -11,6 +11,7 @@
 #include "game/screens/battle/InstancePassPopup.h"
 #include "game/screens/battle/NPCInfoNode.h"
 #include "game/screens/battle/PetFigure.h"
+#include "game/screens/battle/RewardBoxRow.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -279,6 +280,12 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     EXPECT_FALSE(shows("battle.label.leaveInstance"));
     tap(picture("UI/072.png").nth(2));
     EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().box_id, 2);
+    // A full row of four boxes starts at the left of the well, 87 apart.
+    for (const int box : {0, 3}) {
+        const Node* button = a<Button>().in(a<RewardBoxRow>()).nth(box).find();
+        ASSERT_NE(button, nullptr);
+        EXPECT_DOUBLE_EQ(button->position().x, 54.5 + box * 87);
+    }
     waitUntilGone(a<Label>().in(a<InkTipLayer>()));  // the tips of what the free box held
     tap(picture("UI/072.png").nth(0));
     screenshot("battle/boxPrice");

@@ -106,13 +106,43 @@ protected:
         }
     }
 
+    /// The names over figures that stand which lie over the head of another that stands: one standing right behind
+    /// another, its name just above the other's, which lies on its face, reads as a pile of names.
+    static std::vector<std::string> namesOverHeads() {
+        constexpr double HEAD_SHARE = 0.45;
+        std::vector<const MapAvatar*> standing;
+        for (const Node* node : a<MapAvatar>().in(city()).all()) {
+            const auto& figure = dynamic_cast<const MapAvatar&>(*node);
+            if (!figure.isWalking()) standing.push_back(&figure);
+        }
+        std::vector<std::string> faults;
+        for (const MapAvatar* one : standing) {
+            for (const MapAvatar* other : standing) {
+                if (one == other) continue;
+                const Rect body = other->screenBounds();
+                const Rect head{body.x + body.width * (1 - HEAD_SHARE) / 2, body.top() - body.height * HEAD_SHARE,
+                                body.width * HEAD_SHARE, body.height * HEAD_SHARE};
+                for (const Rect& name : labelsOf(*one)) {
+                    if (!name.intersects(head)) continue;
+                    faults.push_back(fmt::format("the name of {} lies over the head of {}:{}", one->info.name,
+                                                 other->info.name, shown(name, head)));
+                }
+            }
+        }
+        return faults;
+    }
+
     /// Watches the crowd for that long, frame by frame, and fails at the first moment when the names over two figures
-    /// meet, as strollers walk past each other and past those who stand.
-    void watchTheNamesOverTheCrowd(const std::string& where, double seconds) {
+    /// meet, as strollers walk past each other and past those who stand, or, where the street has room for it, a name
+    /// lies on the head of a figure while both stand.
+    void watchTheNamesOverTheCrowd(const std::string& where, double seconds, bool headsApart = true) {
         constexpr double FRAME = 0.1;
         for (double passed = 0; passed < seconds; passed += FRAME) {
             advance(FRAME);
             std::vector<std::string> faults = figureNameFaults(city());
+            if (headsApart) {
+                for (const std::string& fault : namesOverHeads()) faults.push_back(fault);
+            }
             // A name that meets an NPC's, or a figure over the task tracker.
             for (const std::string& fault : coverFaults(runningScene(), {&runningScene(), &director().overlay()})) {
                 faults.push_back(fault);
@@ -203,12 +233,14 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
 TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartWhileItStrolls) {
     inviteTownsfolk();
     enterGameAsVeteran();
-    watchTheNamesOverTheCrowd("the main city", 9);
+    // The streets of these two cities, among their many NPCs, have no room for the crowd to keep off each other's
+    // heads.
+    watchTheNamesOverTheCrowd("the main city", 9, false);
     EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 3) << "they have hardly strolled";
     openWorldMap();
     tap(place(HENGSHAN));
     waitForCity(HENGSHAN);
-    watchTheNamesOverTheCrowd("Hengshan", 9);
+    watchTheNamesOverTheCrowd("Hengshan", 9, false);
 }
 
 TEST_BOTH_EDITIONS(CityJourney, KeepsTheNamesOverTheCrowdApartAroundANewRole) {

@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/entry/GameInit.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_instance.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/bag/TargetHeroInfoLayer.h"
+#include "game/screens/city/SceneLayer.h"
 #include "game/screens/friends/AddFriendPanel.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
@@ -14,6 +16,7 @@
 #include "game/screens/friends/InviteListLayer.h"
 #include "game/screens/friends/NearbyPlayerLayer.h"
 #include "game/screens/friends/OperatePanel.h"
+#include "game/screens/friends/PlayerList.h"
 #include "game/screens/sharing/SNSLayer.h"
 #include "game/screens/sharing/ShareSNSLayer.h"
 #include "game/state/EstateHallStore.h"
@@ -60,7 +63,11 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
 
     FriendLayer::show();
     advance(3);
-    EXPECT_FALSE(AllFriends.back().isOnline());
+    // The list keeps the server's order, and the screen shows those online first.
+    ASSERT_FALSE(AllFriends.front().isOnline());
+    const auto firstOnline = std::ranges::find_if(AllFriends, &FriendInfo::isOnline);
+    ASSERT_NE(firstOnline, AllFriends.end());
+    EXPECT_TRUE(shows(text(firstOnline->charac_name).in(a<Button>().in(a<PlayerList>()).nth(0))));
     tap(townsName("小铃铛"));
     screenshot("friends/list");
     tap("common.label.delete");
@@ -91,6 +98,22 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     tap("common.label.delete");
     EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Enemy);
     EXPECT_FALSE(shows(text(friendsName).in(a<FriendLayer>())));
+}
+
+TEST_F(FriendsJourney, ClosingTheApplicantsLetsThemGoUntilTheNextApplication) {
+    enterGameAsVeteran();
+    tap(a<FriendNoticeButton>());
+    ASSERT_FALSE(AllApplyeds.empty());
+    tapClose(a<FriendNoticeLayer>());
+    EXPECT_TRUE(AllApplyeds.empty());
+
+    const Node* city = findOpen<SceneLayer>();
+    GameInit::gameStart();
+    waitUntil([city] {
+        const Node* rebuilt = findOpen<SceneLayer>();
+        return rebuilt && rebuilt != city;
+    });
+    EXPECT_FALSE(shows(a<FriendNoticeButton>()));
 }
 
 TEST_BOTH_EDITIONS(FriendsJourney, AFriendIsViewedAsTheListShowsThem) {

@@ -124,6 +124,12 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     screenshot("heroes/formation");
     drag(cell(7), {20, 10});
     EXPECT_TRUE(shows("3 / 4"));
+    // The companion gives its cell up to a hero, who then counts among those who fight.
+    dragToCell(NOVICE, 2);
+    EXPECT_TRUE(shows("4 / 4"));
+    EXPECT_FALSE(isHeroFight(BEAUTY_HERO_ID));
+    advance(3);
+    screenshot("heroes/formation-companion-replaced");
     expectBooksAgree();
     tapClose(a<BaseLayer>());
 

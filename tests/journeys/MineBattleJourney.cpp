@@ -150,6 +150,10 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     advance(1);
     EXPECT_FALSE(findOpen<MineBattleReport>());
 
+    // When the time is out the line keeps the last second that it told.
+    push(Packet_S2C_MineBattle_GetBattleInfo{.sideAScore = 12, .sideBScore = 9, .battleLeftTime = 2});
+    advance(3);
+    EXPECT_THAT(map.timeLine().text(), testing::EndsWith("00:00:01"));
     push(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_END, 0, 0}});
     advance(0.5);
     EXPECT_TRUE(shows(commonText("MINE_BATTLE_18", commonText("MINE_BATTLE_19_1"), commonText("MINE_BATTLE_20_1"))));

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/protocol/protocol_c2s_hero.h"
@@ -140,9 +141,14 @@ TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCa
     enterGame();
     waitFor<LoginRewardLayer>();
     EXPECT_TRUE(shows("vip.label.notTopVip"));
+    // The seventh day's chest lists its items and then its amounts.
     tap(picture("UI/ui_4_132_01.png").nth(3));
-    EXPECT_TRUE(shows(commonText("common.label.gold") + " * 70"));
+    EXPECT_TRUE(shows(g_items.at(400416).itemName + " * 2"));
+    EXPECT_TRUE(shows(joinWords({commonText("xinfa.label.xiuwei"), " * ", 1000})));
+    EXPECT_TRUE(shows(joinWords({commonText("common.label.prestige"), " * ", 2000})));
     screenshot("welfare/login");
+    // The list covers the buttons beneath it until a touch away from it closes it.
+    tap(picture("UI/242.png"));
 
     tap(text("loginReward.label.get").in(a<LoginDayTrack>()).nth(1));
     EXPECT_TRUE(tipped("loginReward.label.lowFirst"));

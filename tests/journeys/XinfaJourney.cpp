@@ -10,6 +10,7 @@
 #include "game/state/HeartMethodStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_items.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
@@ -84,6 +85,8 @@ TEST_BOTH_EDITIONS(XinfaJourney, PractisesWearsRemovesAndAdvancesHeartMethods) {
     waitFor<XinfaAdvanceLayer>();
     advance(1);
     screenshot("xinfa/advance");
+    // The cost names its item with the item's icon.
+    EXPECT_TRUE(shows(picture(g_items.at(403534).iconPath()).in(a<XinfaAdvanceLayer>())));
     tap(text("xinfa.label.advance").in(a<XinfaAdvanceLayer>()));
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_c2s_XinFa_Upgrade>().xinfa_id, 1);

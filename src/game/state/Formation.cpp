@@ -11,15 +11,24 @@
 namespace ink {
 namespace {
 
-/// False, with a tip, for those who must stay.
-bool sendOff(OwnedHero& hero) {
-    if (isHeroBeauty(hero.id) || hero.id == g_leadHero.hero_id) {
-        raiseTip(isHeroBeauty(hero.id) ? "R_90" : "formation.tip.cantDownFormation");
+/// False, with a tip, for the lead hero, who never leaves the formation.
+bool makeRoom(OwnedHero& hero) {
+    if (hero.id == g_leadHero.hero_id) {
+        raiseTip("formation.tip.cantDownFormation");
         return false;
     }
     send(Packet_C2S_HeroDownFormationNtf{hero.pos});
     hero.pos = NOT_IN_FORMATION;
     return true;
+}
+
+/// Dragged out of the grid, the companion stays too; a hero dropped on its cell takes its place.
+bool sendOff(OwnedHero& hero) {
+    if (isHeroBeauty(hero.id)) {
+        raiseTip("R_90");
+        return false;
+    }
+    return makeRoom(hero);
 }
 
 }  // namespace
@@ -63,11 +72,11 @@ void placeHero(int heroId, int cell, int fightingLimit) {
     if (!hero) return;
     if (hero->isInFormation()) return swapCells(hero->pos, cell);
 
-    if (OwnedHero* standing = heroOnCell(cell)) {
-        if (!sendOff(*standing)) return;
-    } else if (fightingHeroCount() >= fightingLimit) {
-        return raiseTip("R_74");
-    }
+    // The companion does not count among the heroes who fight, so the one who takes its cell must find room.
+    OwnedHero* standing = heroOnCell(cell);
+    const bool addsAFighter = !standing || isHeroBeauty(standing->id);
+    if (addsAFighter && fightingHeroCount() >= fightingLimit) return raiseTip("R_74");
+    if (standing && !makeRoom(*standing)) return;
     hero->pos = static_cast<std::int8_t>(cell);
     send(Packet_C2S_HeroUpFormationNtf{heroId, hero->pos});
     heroesChanged.emit();

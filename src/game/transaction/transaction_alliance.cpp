@@ -88,9 +88,11 @@ void transaction_AlliSealStatusQuery(const Packet_s2c_AlliSealStatusQuery& reply
     g_alliSeal_state = reply.state;
     if (reply.state == 0) updateBtnAction(BTN_ALLISEAL, false);
     if (reply.state != ALLIANCE_SEAL_RUNNING) return;
+    g_alliMap.sealedInEvent = false;
     updateBtnAction(BTN_ALLISEAL, true);
     allianceSealStarted.emit();
-    postNotice(ChatChannel::System, markupText("LEAGUE_SEAL_OPEN"));
+    // The seal event's lines go out on the channel that every player hears.
+    postNotice(ChatChannel::Broadcast, markupText("LEAGUE_SEAL_OPEN"));
     raiseTip("LEAGUE_SEAL_OPEN");
 }
 
@@ -103,7 +105,7 @@ void transaction_AlliSealEnd(const Packet_s2c_AlliSealEnd& notice) {
     send(Packet_c2s_alliSealQueryLeader{});
     const AlliSealEndNotice& outcome = notice.outcome;
     if (outcome.hero_id == 0 || outcome.win_alliance_id == 0 || outcome.win_gang_name.empty()) return;
-    postNotice(ChatChannel::System,
+    postNotice(ChatChannel::Broadcast,
                markupText("LEAGUE_73", numberedText("gang.label.allianceName", outcome.win_alliance_id),
                           outcome.win_gang_name, outcome.winner.name));
 }
@@ -243,6 +245,7 @@ void transaction_AllPkPlayerNtf(const Packet_s2c_AllPkPlayerNtf& notice) {
 
 void transaction_AlliUpdateSealInfo(const Packet_s2c_AlliUpdateSealInfo& progress) {
     if (progress.charac_id == g_leadHero.roleid) {
+        g_alliMap.sealedInEvent = true;
         g_alliSealBoard.ownProgress = progress;
         if (progress.cur_role_rank != 0) g_alliSealBoard.ownRank = progress.cur_role_rank;
         g_alliSealBoard.ownScore = progress.cur_role_score;

@@ -23,9 +23,11 @@ void receiveRelations(RelationList& list, const Page& page) {
     relationsChanged.emit();
 }
 
+// Friends keep the server's order, which the estate's invitations show; the friends screen puts those online first.
 void transaction_Friends_Info_Friends(const Packet_S2C_Friends_Info_Friends& page) {
-    receiveRelations(AllFriends, page);
-    if (page.header.isLast()) friendsArrived.emit();
+    if (!receivePage(AllFriends, page)) return;
+    relationsChanged.emit();
+    friendsArrived.emit();
 }
 
 void transaction_Friends_Info_Enemies(const Packet_S2C_Friends_Info_Enemies& page) {

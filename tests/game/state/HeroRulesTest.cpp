@@ -91,16 +91,25 @@ TEST_F(HeroRules, AStoryHeroWearsItsRewardsAndPaysNobodyElsesTokens) {
     EXPECT_TRUE(findLearntSkill(GUIDE_HERO_ID, g_heroes.at(GUIDE_HERO_ID).skill_id));
 }
 
-TEST_F(HeroRules, TheLeadHeroAndTheCompanionKeepTheirCells) {
+TEST_F(HeroRules, TheLeadHeroKeepsItsCellAndTheCompanionIsOnlyReplaced) {
     allHeros.push_back({.id = BEAUTY_HERO_ID, .pos = 1, .recruited = true});
     allHeros.push_back({.id = STRONGMAN, .recruited = true});
     allHeros.push_back({.id = TOKEN_HERO, .pos = 7, .recruited = true});
-    placeHero(STRONGMAN, 1, 3);
     takeDown(1);
     placeHero(STRONGMAN, 4, 3);
-    EXPECT_THAT(raisedTips,
-                ElementsAre(commonText("R_90"), commonText("R_90"), commonText("formation.tip.cantDownFormation")));
+    EXPECT_THAT(raisedTips, ElementsAre(commonText("R_90"), commonText("formation.tip.cantDownFormation")));
     EXPECT_FALSE(isHeroFight(STRONGMAN));
+
+    placeHero(STRONGMAN, 1, 3);
+    EXPECT_EQ(findOwnedHero(STRONGMAN)->pos, 1);
+    EXPECT_FALSE(isHeroFight(BEAUTY_HERO_ID));
+    takeDown(1);
+    EXPECT_FALSE(isHeroFight(STRONGMAN));
+    findOwnedHero(BEAUTY_HERO_ID)->pos = 1;
+    // Taking the companion's cell adds one who fights, which a full formation has no room for.
+    placeHero(STRONGMAN, 1, 2);
+    EXPECT_EQ(raisedTips.back(), commonText("R_74"));
+    EXPECT_TRUE(isHeroFight(BEAUTY_HERO_ID));
 
     placeHero(STRONGMAN, 7, 2);
     EXPECT_FALSE(isHeroFight(TOKEN_HERO));

@@ -1,4 +1,6 @@
 #include "game/channel/ChannelRecord.h"
+#include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_s2c_friends.h"
 #include "game/protocol/protocol_s2c_mail.h"
 #include "game/state/ChatTyping.h"
 #include "game/state/FriendStore.h"
@@ -126,6 +128,15 @@ TEST_F(StateTest, ANewRelationEndsThoseItRulesOut) {
     addRelation(Relation::Friend, {1, "a"});
     EXPECT_THAT(namesIn(AllEnemies), ElementsAre("b"));
     EXPECT_THAT(namesIn(AllFriends), ElementsAre("c", "a"));
+}
+
+TEST_F(StateTest, FriendsKeepTheServersOrderAndTheOtherListsPutThoseOnlineFirst) {
+    const std::vector<FriendInfo> sent{{1, "away"}, {.charac_id = 2, .charac_name = "here", .status = 1}};
+    s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Friends{{.is_end = 0}, sent});
+    s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Friends{{.offset = 1}, {{3, "late"}}});
+    s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Enemies{{}, sent});
+    EXPECT_THAT(namesIn(AllFriends), ElementsAre("away", "here", "late"));
+    EXPECT_THAT(namesIn(AllEnemies), ElementsAre("here", "away"));
 }
 
 TEST_F(StateTest, FriendsToInviteComeOnlineFirstAndThenByLevel) {

@@ -75,10 +75,13 @@ TEST_F(AllianceReplies, JoiningAddsItsGoldAndLeavingTakesTheGangFieldsWithIt) {
 }
 
 TEST_F(AllianceReplies, OnlyStatusOneIsASealEventAndItsEndPostsOnlyAFullOutcome) {
+    const std::size_t linesBefore = g_chatMsg.size();
     s2c_dispatch_all.deliver(Packet_s2c_AlliSealStatusQuery{1});
     EXPECT_TRUE(isButtonMarked(BTN_ALLISEAL));
     EXPECT_EQ(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
     EXPECT_THAT(raisedTips, testing::Contains(commonText("LEAGUE_SEAL_OPEN")));
+    ASSERT_EQ(g_chatMsg.size(), linesBefore + 1);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
     s2c_dispatch_all.deliver(Packet_s2c_AlliSealStatusQuery{2});
     EXPECT_EQ(g_alliSeal_state, 2);
     EXPECT_TRUE(isButtonMarked(BTN_ALLISEAL)) << "another status leaves the dot";
@@ -93,6 +96,7 @@ TEST_F(AllianceReplies, OnlyStatusOneIsASealEventAndItsEndPostsOnlyAFullOutcome)
     outcome.win_gang_name = "Lan";
     s2c_dispatch_all.deliver(Packet_s2c_AlliSealEnd{outcome});
     ASSERT_EQ(g_chatMsg.size(), lines + 1);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("Lan"));
     EXPECT_THAT(g_chatMsg.back().message, testing::Not(testing::HasSubstr("<Yan>"))) << "a name is plain text";
 

@@ -281,8 +281,9 @@ void AllianceLayer::pvpNTF(const AlliPkPlayerNotice& fight) {
 }
 
 void AllianceLayer::showOrHiddenHealthBar() {
+    // The name takes the place of a hidden bar, and moves up again over a bar that shows.
     for (const auto& [id, figure] : g_role_list())
-        if (!figure->info.isOwn()) figure->hpBar().setVisible(g_isShowHealthBar);
+        if (!figure->info.isOwn()) figure->showHpBar(g_isShowHealthBar);
 }
 
 void AllianceLayer::showOrHiddenLeaguePlayers() {

@@ -16,6 +16,7 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLinks.h"
 #include "game/screens/chat/ChatMapLayer.h"
+#include "game/screens/city/AutoWalk.h"
 #include "game/screens/map/BackToCity.h"
 #include "game/screens/map/FunctionNpc.h"
 #include "game/screens/world/WorldMapLayer.h"
@@ -310,8 +311,8 @@ int AllianceLayer::carried(std::int64_t roleID) const {
 void AllianceLayer::readForSeal() {
     if (g_alliSeal_state != ALLIANCE_SEAL_RUNNING) return showTip("LEAGUE_72");
     if (g_leadHero.alliance_id <= 0) return;
-    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = ALLIANCE_ID_START + g_leadHero.alliance_id};
-    WorldMapLayer::loadWorldMap();
+    // The way to the own base starts from where the player stands: a city walks him to its way out first.
+    walkToNpc(ALLIANCE_ID_START + g_leadHero.alliance_id);
 }
 
 const UnlistedScreen<AllianceLayer> unlisted{"a scene of its own, reached through the world map",

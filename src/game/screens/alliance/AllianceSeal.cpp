@@ -144,8 +144,9 @@ void AllianceLayer::checkForStartSeal() {
 }
 
 void AllianceLayer::showResult() {
-    // Those who fought for the statue read their outcome there.
-    if (isAlliSeal && g_alliSealBoard.result) openScreen<AlliSealResultPanel>(*g_alliSealBoard.result);
+    // Those who fought for the statue read their outcome there, and a sealer who went home reads it on his base.
+    if ((isAlliSeal || g_alliMap.sealedInEvent) && g_alliSealBoard.result)
+        openScreen<AlliSealResultPanel>(*g_alliSealBoard.result);
 }
 
 }  // namespace ink

@@ -104,8 +104,10 @@ void ChooseAlliancesLayer::buildPick() {
     selection->setVisible(false);
 
     constexpr double ASIDE = 390;
-    frame.add<TextButton>(buttonPair("UI/ui_7_16"), commonText("common.label.join"), [this] { join(m_chosen); })
-        .at(ASIDE, 60);
+    auto& joinButton =
+        frame.add<TextButton>(buttonPair("UI/ui_7_16"), commonText("common.label.join"), [this] { join(m_chosen); });
+    joinButton.caption().setColor(Color::YELLOW);
+    joinButton.at(ASIDE, 60);
     frame.add<PictureButton>(buttonPair("UI/ui_7_57"), Size{96, 34}, [this] { join(ANY_ALLIANCE); })
         .withPicture("UI/342.png")
         .at(ASIDE, 20);
@@ -151,11 +153,11 @@ void ChooseAlliancesLayer::buildFollow() {
 void ChooseAlliancesLayer::buildWait() {
     constexpr Size FRAME{136, 102};
     auto& frame = add<DynamicScale9Sprite>("UI/ui_13_436.png", FRAME).at(SCREEN_CENTER);
-    frame
-        .add<TextButton>(
-            buttonPair("UI/ui_7_123"), commonText("gang.label.wait"),
-            [] { sendAndWait<Packet_s2c_AlliJoinFollow>(Packet_c2s_AlliJoinFollow{}); }, Size{103, 28})
-        .at(FRAME.width / 2, 64);
+    auto& wait = frame.add<TextButton>(
+        buttonPair("UI/ui_7_123"), commonText("gang.label.wait"),
+        [] { sendAndWait<Packet_s2c_AlliJoinFollow>(Packet_c2s_AlliJoinFollow{}); }, Size{103, 28});
+    wait.caption().setColor(Color::YELLOW);
+    wait.at(FRAME.width / 2, 64);
     frame
         .add<TextButton>(
             buttonPair("UI/ui_7_122"), commonText("gang.label.notWait"), [this] { leaveGang(); }, Size{103, 28})

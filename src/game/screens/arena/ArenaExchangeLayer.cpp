@@ -88,7 +88,7 @@ void ArenaExchangeLayer::addCard(Node& content, const PrestigeGood& good, Point 
     }
     shown.exchange =
         card.add<TextButton>(
-                commonText("arena.label.exchange"), [id = good.item_id] { ArenaExchangePopup::show(id); }, Size{50, 18})
+                commonText("shake.label.exchange"), [id = good.item_id] { ArenaExchangePopup::show(id); }, Size{50, 18})
             .at(CARD.width - 30, 11);
 }
 

@@ -50,7 +50,7 @@ PurchaseOffer exchangeOffer(const PrestigeGood& good, int most) {
             .totalWhileTyping = false,
             .totalText = [cost = good.cost](int count,
                                             double) { return std::to_string(static_cast<std::int64_t>(count) * cost); },
-            .confirmWords = commonText("arena.label.exchange"),
+            .confirmWords = commonText("shake.label.exchange"),
             .onConfirm = send};
 }
 

@@ -39,7 +39,8 @@ constexpr double TITLES_X = 316;
 const ListedScreen<MainHeroAttrLayer> listed;
 
 void MainHeroAttrLayer::show() {
-    Download::downloadFilesList(Download::missingAmong({BAR_TRACK, BAR_FILL}), runningScene(),
+    // The bar's pictures come into the download cache before the popup opens.
+    Download::downloadFilesList(Download::missingFromCache({BAR_TRACK, BAR_FILL}), runningScene(),
                                 [] { openScreen<MainHeroAttrLayer>(); });
 }
 

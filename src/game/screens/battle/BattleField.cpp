@@ -54,9 +54,9 @@ void BattleField::addRoundPlate() {
                      .sized(148, 30)
                      .anchored(Anchor::Bottom)
                      .at(SCREEN_CENTER.x, SCREEN.height * 0.81);
-    roundPlate->add<DynamicSprite>("UI/009.png").anchored(Anchor::Right).at(57, 15);
+    roundPlate->add<DynamicSprite>("UI/009.png").anchored(Anchor::Right).at(53, 15);
     // Chinese words the round around its number; Vietnamese names it before, as "Hiệp 02".
-    if (!writesWordsApart()) roundPlate->add<DynamicSprite>("UI/010.png").anchored(Anchor::Left).at(91, 15);
+    if (!writesWordsApart()) roundPlate->add<DynamicSprite>("UI/010.png").anchored(Anchor::Left).at(95, 18);
     roundNode = roundPlate->add().at(74, 4.5);
     refreshRoundNumber(1);
 }

@@ -132,7 +132,8 @@ void BattleSteps::playGodWeapon(BattleSide side) {
     if (hasTrajectory(skillOf(0))) playEffectSound(skillOf(0).trajectorysound);
     after(FLIGHT_SECONDS, [this, side] {
         if (const PlacedWeapon* weapon = field.weapon(side)) {
-            showTrick(field, {side, WEAPON_FORMATION_POSITION(side), weapon->row->head}, step->skill_id);
+            showTrick(field, {side, WEAPON_FORMATION_POSITION(side), weapon->row->head, side == BattleSide::Defender},
+                      step->skill_id);
         }
         addSkillEffectBuff(0);
         addSkillEffectValue(0);
@@ -160,7 +161,8 @@ void BattleSteps::processEffect() {
     if (!canAct || !isPlayable(skillOf(0))) return playUndrawn();
 
     if (skillOf(0).type == SkillType::SpecialMove) {
-        const Trickster trickster{attacker->side(), attacker->position(), attacker->state().headID};
+        const Trickster trickster{attacker->side(), attacker->position(), attacker->state().headID,
+                                  attacker->isMirrored()};
         return showTrick(field, trickster, step->skill_id, [this] { closeIn(); });
     }
     attacker->showSkillName(step->skill_id);

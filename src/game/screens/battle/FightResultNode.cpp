@@ -143,7 +143,8 @@ ChampionResultPopup::ChampionResultPopup(const SingleReport& report, const Resul
     : ResultPopup(Frame::Small, "UI/556.png") {
     onClosed = controls.close;
     writeVerdict(*upperWell, report);
-    arrangeInRow(*upperWell, upperWell->size().center(), 4);
+    // Centred across the well, a little below its middle.
+    arrangeInRow(*upperWell, {upperWell->width() / 2, upperWell->height() * 0.4}, 4);
     addCross();
     addMainButton("battle.label.exit");
     addButton("battle.label.sendreport", controls.sendReport);

@@ -21,7 +21,7 @@ constexpr double PLATE_WIDTH = 58;
 FighterPlate::FighterPlate(const BattleFigure& fighter) {
     lifted = add();
     lifeBar = lifted->add<LifeBarNode>();
-    buffBar = lifted->add().at(-15.5, -8);
+    buffBar = lifted->add().at(-16.5 + 1, -6.5);
     addName(fighter);
     showLife(fighter);
 }
@@ -29,7 +29,7 @@ FighterPlate::FighterPlate(const BattleFigure& fighter) {
 void FighterPlate::addName(const BattleFigure& fighter) {
     const double left = fighter.godHero ? BADGE : 0, right = fighter.innerForceRound != 0 ? BADGE : 0;
     const Label& name = lifted->add<Label>(fighter.name, 8, qualityColor(fighter.quality))
-                            .at((left - right) / 2, 9)
+                            .at((left - right) / 2, 10)
                             .fitted(PLATE_WIDTH - left - right);
     const auto addBadge = [&](const std::string& picture, double x) {
         lifted->add<DynamicSprite>(picture).sized(BADGE, BADGE).at(x, name.position().y);

@@ -77,7 +77,8 @@ void NPCInfoNode::update(const BattleFigure& fighter) {
 }
 
 void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
-    constexpr double TOP_MARGIN = 8, LINE_GAP = 2;
+    // The texts start 12 below the box's top; a box that grows keeps 18 over their height.
+    constexpr double TOP_MARGIN = 12, GROWN_MARGINS = 18, LINE_GAP = 2;
     buffBox->removeAllChildren();
     auto& lines = buffBox->add().z(1);
     double y = 0;
@@ -97,7 +98,7 @@ void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
     }
     if (y == 0) return;
 
-    const double boxHeight = std::max(USUAL_HEIGHT, 2 * TOP_MARGIN - y);
+    const double boxHeight = std::max(USUAL_HEIGHT, -y - LINE_GAP + GROWN_MARGINS);
     buffBox->add<DynamicScale9Sprite>(BACKGROUND, Size{WIDTH, boxHeight}).anchored(Anchor::BottomLeft);
     lines.setY(boxHeight - TOP_MARGIN);
     const bool fitsAbove = position().y + height() + boxHeight <= SCREEN.height;

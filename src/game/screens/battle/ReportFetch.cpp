@@ -52,7 +52,8 @@ void download(LoadingNode& box, std::string url, std::function<void(Report)> onR
 /// A font that does not come stops nothing.
 void finishWithFonts(LoadingNode& box, std::function<void()> next) {
     box.bar().setPercentInDelay(95);
-    const auto missing = Download::missingAmong({HEALING_FONT, "Effect/green.png", DAMAGE_FONT, "Effect/red.png"});
+    // The playback draws its numbers with the fonts of the download cache, which fetches them once.
+    const auto missing = Download::missingFromCache({HEALING_FONT, "Effect/green.png", DAMAGE_FONT, "Effect/red.png"});
     Download::downloadFilesList(missing, box, [&box, next = std::move(next)] {
         box.bar().setCallbackHandle([&box, next] {
             box.close();

@@ -44,7 +44,8 @@ void ResultPopup::buildFrame(Frame frame) {
             break;
         case Frame::WithItems:
             addPanel("UI/ui_13_116.png", {WIDTH, WELLS_START + 2 * WELL.height + WELL_GAP + HEADER}, "UI/ui_13_10.png");
-            panel->setY(SCREEN_CENTER.y - 8);
+            // The frame with an item panel sits lower than the others.
+            panel->setY(SCREEN_CENTER.y - 15);
             lowerWell = addWell("UI/ui_13_117.png", WELL, WELLS_START);
             upperWell = addWell("UI/ui_13_117.png", WELL, WELLS_START + WELL.height + WELL_GAP);
             break;

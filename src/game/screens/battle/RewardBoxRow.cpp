@@ -21,6 +21,8 @@ namespace {
 
 constexpr Size BOX{57, 57};
 constexpr double SPACING = 87;
+constexpr int FULL_ROW = 4;
+constexpr double FULL_ROW_START = 54.5;
 
 }  // namespace
 
@@ -30,9 +32,10 @@ RewardBoxRow::RewardBoxRow(std::int64_t rewardId, std::vector<WonItem> items)
     addBoxCaption(*this);
     selection = add<DynamicSprite>("UI/ui_4_62.png").scaled(1.27).z(1).visible(false);
 
-    // A reward has at most four boxes, and these fit side by side.
+    // A reward has at most four boxes, and these fit side by side: up to three are centred, a full row of four
+    // starts at the left like a row that scrolls.
     const auto count = std::ranges::count_if(contents, [](const WonItem& item) { return item.id != 0; });
-    double x = (SIZE.width - SPACING * static_cast<double>(count - 1)) / 2;
+    double x = count < FULL_ROW ? (SIZE.width - SPACING * static_cast<double>(count - 1)) / 2 : FULL_ROW_START;
     for (int box = 0; box < std::ssize(contents); ++box) {
         if (contents[box].id != 0) addBox(box, {std::exchange(x, x + SPACING), 50});
     }

@@ -60,7 +60,7 @@ void flyBannerIn(Node& field, const Trickster& trickster, int skillId) {
     banner.add<DynamicSprite>(portrait(trickster.headID))
         .anchored(fromLeft ? Anchor::BottomLeft : Anchor::BottomRight)
         .at(fromLeft ? 0 : BANNER.width, 0)
-        .setFlipX(fromLeft);
+        .setFlipX(trickster.mirrored);
 }
 
 }  // namespace

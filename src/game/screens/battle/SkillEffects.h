@@ -27,6 +27,8 @@ struct Trickster {
     BattleSide side{};
     Point position;
     std::string headID;
+    /// A fighter's portrait faces as the fighter does; a god weapon's faces the field from its own edge.
+    bool mirrored = false;
 };
 /// A shine, and then the banner with the portrait. `onBanner` runs as that starts to fly in.
 void showTrick(Node& field, const Trickster& trickster, int skillId, std::function<void()> onBanner = {});

@@ -72,7 +72,9 @@ void FriendLayer::addTabs() {
 void FriendLayer::updateFriendList() {
     if (operatePanel) operatePanel->removeFromParent();
     list->clear();
-    for (const FriendInfo& player : relationList(tab)) {
+    RelationList shown = relationList(tab);
+    if (tab == Relation::Friend) sortOnlineFirst(shown);
+    for (const FriendInfo& player : shown) {
         Button& row = list->addPlayerWithLevel(player);
         row.setOnTap([this, player, &row] { showOperatePanel(player, row); });
     }

@@ -88,6 +88,11 @@ FriendNoticeLayer::FriendNoticeLayer() : Dialog(FRAME) {
     s2c_dispatch_all.listen<Packet_S2C_Friends_DisagreeAll>(*this, [this](const auto&) { close(); });
 }
 
+void FriendNoticeLayer::close() {
+    AllApplyeds.clear();
+    removeFromParent();
+}
+
 void FriendNoticeLayer::updateFriendList() {
     list->clear();
     for (const FriendInfo& applicant : AllApplyeds) {

@@ -17,6 +17,9 @@ public:
 
     FriendNoticeLayer();
 
+    /// Those still waiting are let go with the list: the button shows again only for a new application.
+    void close() override;
+
 private:
     void updateFriendList();
 

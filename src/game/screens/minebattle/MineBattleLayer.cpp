@@ -56,10 +56,12 @@ const ChatMapScreen onMap{isMapOpen};
 
 void MineBattleLayer::show() {
     if (const std::optional<std::string> refusal = mineBattleEntryRefusal()) return showTipText(*refusal);
-    runAppScene([](Scene& scene) {
-        scene.add<MineBattleLayer>();
-        scene.add<ChatMapLayer>();
-    });
+    runAppScene(
+        [](Scene& scene) {
+            scene.add<MineBattleLayer>();
+            scene.add<ChatMapLayer>();
+        },
+        FADE_SECONDS);
 }
 
 void MineBattleLayer::enterMineBattleRequest() {
@@ -135,9 +137,10 @@ void MineBattleLayer::loadContentUI() {
     }
     timeLabel = hud.add<CountdownLabel>(Countdown{}, 10, Color::YELLOW)
                     .at(TIME_LINE)
-                    .worded([](int left) {
-                        if (left <= 0) return std::string();
-                        return joinWords({commonText("MINE_BATTLE_4"), dateFormate(left)});
+                    // Blank until the first count; when the time is out the line keeps the last second it told.
+                    .worded([shown = std::string()](int left) mutable {
+                        if (left > 0) shown = joinWords({commonText("MINE_BATTLE_4"), dateFormate(left)});
+                        return shown;
                     })
                     .following(mineBattleInfoChanged, [] {
                         const auto& info = g_mineBattle_store.battleInfo;

@@ -19,7 +19,7 @@ bool needsCachedPicture() {
 
 std::string drawPicture() {
     const std::string& picture = PICTURES.at(randomInt(0, static_cast<int>(PICTURES.size()) - 1));
-    return needsCachedPicture() && !Download::missingAmong({picture}).empty() ? "" : picture;
+    return needsCachedPicture() && !Download::missingFromCache({picture}).empty() ? "" : picture;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ ShareSNSLayer::ShareSNSLayer(SnsShareRequest shared)
 
     InkChannel_Help::sharedInstance().insertFuncForKey(Owner::forever(), SnsEvent::SNS_SHARE_RESULT, tipSnsResult);
     if (!needsCachedPicture()) return;
-    for (const std::string& picture : Download::missingAmong(PICTURES)) Download::downloadFile(picture);
+    for (const std::string& picture : Download::missingFromCache(PICTURES)) Download::downloadFile(picture);
 }
 
 void ShareSNSLayer::share() {

@@ -20,6 +20,9 @@ constexpr Size LIST{290, 50};
 constexpr double PITCH = 52;
 constexpr double PICTURE_SCALE = 1.9;
 constexpr double FRAME_SECONDS = 0.1;
+/// The item that the advance costs stands before its count, small enough for the line.
+constexpr Point COST_ICON_PLACE{88, 138};
+constexpr double COST_ICON_SCALE = 0.5;
 
 std::string listIcon(int methodId) {
     const HeartMethodConfig* method = g_xinfa->find(methodId);
@@ -49,7 +52,8 @@ XinfaAdvanceLayer::XinfaAdvanceLayer() : Dialog(SIZE) {
     box.add<DynamicSprite>("UI/ui_4_36_1.png").at(SIZE.width / 2, 190);
     to = box.add<DynamicActionSprite>().at(SIZE.width - 90, 190).scaled(PICTURE_SCALE);
     box.add<Label>(withColon(commonText("common.text.cost")), 9, TEXT_HEADING).at(20, 138).anchored(Anchor::Left);
-    need = box.add<Label>("", 9).at(80, 138).anchored(Anchor::Left).fitted(SIZE.width - 100);
+    costIcon = box.add<Node>().at(COST_ICON_PLACE);
+    need = box.add<Label>("", 9).at(COST_ICON_PLACE.x + 16, 138).anchored(Anchor::Left).fitted(SIZE.width - 120);
     box.add<Label>(withColon(commonText("RARE_TREASURE_10")), 9, TEXT_HEADING).at(20, 120).anchored(Anchor::Left);
     description = box.add<Label>("", 8, Color::GREEN).at(80, 120).anchored(Anchor::Left).fitted(SIZE.width - 100);
     box.add<Label>(commonText("HEART_METHOD_39"), 9, TEXT_HEADING).at(SIZE.width / 2, 100);
@@ -82,6 +86,8 @@ void XinfaAdvanceLayer::showAdvanceInfo(int methodId) {
     if (!successor || !item) return;
     from->play(listIcon(methodId), {.delay = FRAME_SECONDS});
     to->play(heartMethodAnimation(*successor, HeartMethodLook::Listed), {.delay = FRAME_SECONDS});
+    costIcon->removeAllChildren();
+    costIcon->add<ItemIcon>(row->itemid).scaled(COST_ICON_SCALE);
     const int have = getCurrentItemCount(row->itemid);
     need->setText(item->itemName + " " + std::to_string(have) + "/" + std::to_string(row->count));
     need->setColor(qualityColor(successor->quality));

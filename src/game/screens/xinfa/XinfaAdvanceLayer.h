@@ -24,6 +24,7 @@ private:
     /// The candidate chosen, and the one shown.
     std::optional<int> cur_id, old_id;
     Handle<DynamicActionSprite> from, to;
+    Handle<Node> costIcon;
     Handle<Label> need, description;
     Handle<Button> advanceButton;
     Handle<ScrollView> candidates;
