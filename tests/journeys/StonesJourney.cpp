@@ -161,7 +161,8 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     EXPECT_TRUE(tipped("text.select.skillstone"));
 
     tap(picture("SkillIcon/600372.png"));
-    EXPECT_TRUE(shows(text("common.already.activate")));
+    // The line stands alone, so Vietnamese starts it with a capital.
+    EXPECT_TRUE(shows(text(worded("已激活", "Đã mở"))));
     EXPECT_TRUE(shows(text(fmt::format("Lv.{}", g_reel->items.at(605).level))));
     screenshot("stones/sub-skill-tip");
     tap(picture("SkillIcon/600374.png"));
