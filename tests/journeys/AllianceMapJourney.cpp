@@ -305,7 +305,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     waitFor<AlliSealResultPanel>();
     EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "3")));
     // The whole amount, on a line of the list that begins with a capital.
-    EXPECT_TRUE(shows(asSentence(joinWords({commonText("general.tip.money"), "  ", "250000"}))));
+    EXPECT_TRUE(shows(capitalized(joinWords({commonText("general.tip.money"), "  ", "250000"}))));
     screenshot("alliances/sealResult");
     tap("common.label.ok");
     waitFor<WorldMapLayer>();

@@ -101,7 +101,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     tap("subtask.label.tasknum");
     waitFor<DailyTaskLayer>();
     // Each reward is a line of its own, begun as one.
-    EXPECT_TRUE(shows(containing(asSentence(joinWords({commonText("general.tip.stamina"), "："})))));
+    EXPECT_TRUE(shows(containing(capitalized(joinWords({commonText("general.tip.stamina"), "："})))));
     tap("tower.label.reset");
     EXPECT_TRUE(tipped("DAILY_TASK_32"));
     advance(3);
@@ -121,7 +121,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     rollWith("common.label.yes");
     tap(picture("UI/ui_4_138.png").nth(0));
     EXPECT_TRUE(shows("dailytask.label.jiangli"));
-    EXPECT_TRUE(shows(containing(asSentence(withColon(commonText("general.tip.stamina"))))));
+    EXPECT_TRUE(shows(containing(capitalized(withColon(commonText("general.tip.stamina"))))));
     screenshot("boards/daily");
     tap("dailytask.label.anyReward");
 

@@ -175,7 +175,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
     advance(2.5);
     EXPECT_TRUE(shows(text("04:58")));
     EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese
-                                     ? joinWords({match, "：", withinSentence(commonText("CHAMPIONSHIP_42"))})
+                                     ? joinWords({match, "：", uncapitalized(commonText("CHAMPIONSHIP_42"))})
                                      : match + commonText("CHAMPIONSHIP_42"))));
     EXPECT_TRUE(shows(text("CHAMPIONSHIP_13")));
     screenshot("championship/elimination");

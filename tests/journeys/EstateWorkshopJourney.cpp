@@ -97,7 +97,8 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     screenshot("workshop/queue");
 
     // The second grade's goods; one of them joins the queue and waits.
-    tap(text(commonText("common.label.grade", 35)));
+    // A tab's caption stands first, so Vietnamese writes it with a capital.
+    tap(text(worded("35级", "Cấp 35")));
     const double money = g_leadHero.money;
     tap(icon(SECOND_GRADE_GOOD));
     waitWhileBusy();

@@ -93,7 +93,7 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     waitFor(text("gang.label.contriInfo").in(a<ContributionRecordsPanel>()));
     EXPECT_EQ(server.count<Packet_c2s_GetGangContriInfos>(), 1);
     // Each record reads as one sentence after the name.
-    EXPECT_TRUE(shows(containing(withinSentence(commonText("GANG_66_1"))).in(a<ContributionRecordsPanel>())));
+    EXPECT_TRUE(shows(containing(uncapitalized(commonText("GANG_66_1"))).in(a<ContributionRecordsPanel>())));
     screenshot("gang/records");
     tapClose(a<ContributionRecordsPanel>());
 

@@ -95,7 +95,7 @@ TEST_BOTH_EDITIONS(InnerForce, MovesOnToTheNextRoundAndShowsTheRounds) {
     settle();
     EXPECT_EQ(server.count<Packet_C2S_ChangeToNextRound>(), 1);
     EXPECT_EQ(g_leadHero.inner_force_round, 1);
-    EXPECT_TRUE(shows(containing("1" + commonText("innerforce.text.round"))));
+    EXPECT_TRUE(shows(containing(worded("1转0重1层", "Chuyển 1, trọng 0, tầng 1"))));
     screenshot("innerforce/next-round");
 
     // Another player's round reaches the chat, whatever is open.

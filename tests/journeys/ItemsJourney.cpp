@@ -137,11 +137,10 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     start();
     EquipDetailInfoLayer::show(ownFinestSword(4), 69);
     settle();
-    EXPECT_TRUE(shows(nameOf(FINEST_SWORD) + "  +80"));
-    // The set's name, level and count: apart by the rule in Vietnamese, the count by two blanks in Chinese.
-    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese
-                                     ? joinWords({g_suitStone->stones.at(1).description, "(LV.8)", "(4/8)"})
-                                     : "(LV.8)  (4/8)")));
+    // Chinese keeps its two blanks; Vietnamese writes one.
+    EXPECT_TRUE(shows(nameOf(FINEST_SWORD) + worded("  +80", " +80")));
+    EXPECT_TRUE(shows(containing(worded("(LV.8)  (4/8)", " (LV.8) (4/8)"))));
+    EXPECT_TRUE(shows(worded("5级青岩石", "Đá Thanh Nham cấp 5")));
     EXPECT_EQ(countOf(picture("suitStone/stone_1_18.png")), 4);
     EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png")), 2);
     EXPECT_TRUE(shows("4/8" + commonText("common.already.activate")));

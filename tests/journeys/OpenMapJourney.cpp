@@ -190,7 +190,7 @@ TEST_BOTH_EDITIONS(OpenMapJourney, AHuntOpensTheNextFloor) {
     record().level = 9;
     logInOn(1, VALLEY, sandbox::RoleKind::New);
     EXPECT_TRUE(shows(containing("(0/3)")));
-    EXPECT_TRUE(shows(containing("Lv10")));
+    EXPECT_TRUE(shows(containing(worded("Lv10", "Cần cấp 10,"))));
     advance(6);
     screenshot("openmap/floor");
 

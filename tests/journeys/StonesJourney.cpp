@@ -107,6 +107,7 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     auto& exchange = waitFor<SkillStoneExchangeLayer>();
     tap(text("+").in(exchange).nth(0));
     type(a<CountField>().in(exchange).nth(0), "3");
+    EXPECT_TRUE(shows(text(worded("绿天招式石", "Đá chiêu thức Thiên Lục")).in(exchange)));
     screenshot("stones/exchange");
     tap(text("shake.label.exchange").in(exchange).nth(0));
     EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollExchange>().modelID, 602);
@@ -160,11 +161,12 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     EXPECT_TRUE(tipped("text.select.skillstone"));
 
     tap(picture("SkillIcon/600372.png"));
-    EXPECT_TRUE(shows(text(asSentence(commonText("common.already.activate")))));
+    // The line stands alone, so Vietnamese starts it with a capital.
+    EXPECT_TRUE(shows(text(worded("已激活", "Đã mở"))));
     EXPECT_TRUE(shows(text(fmt::format("Lv.{}", g_reel->items.at(605).level))));
     screenshot("stones/sub-skill-tip");
     tap(picture("SkillIcon/600374.png"));
-    EXPECT_FALSE(shows(text(asSentence(commonText("common.already.activate")))))
+    EXPECT_FALSE(shows(text(capitalized(commonText("common.already.activate")))))
         << "the touch closed the first tooltip and opened the next";
     EXPECT_TRUE(shows(text("onlineActivity.label.notAct")));
     advance(1);

@@ -70,6 +70,20 @@ std::vector<std::string> compomentsSepByString(std::string_view text, std::strin
     return pieces;
 }
 
+std::vector<std::string> linesAfterCommas(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t narrow = text.find(',');
+        const std::size_t wide = text.find("，");
+        const std::size_t comma = std::min(narrow, wide);
+        const std::size_t end = comma == std::string_view::npos ? text.size() : comma + (comma == wide ? 3 : 1);
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end);
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    }
+    return lines;
+}
+
 std::vector<std::string> splitString(std::string_view text) {
     const auto pieces = split(text, ',');
     return {pieces.begin(), pieces.end()};

@@ -43,6 +43,8 @@ double roundOff(double number, int digits);
 
 /// The pieces between the separators. An empty last piece is left out, so an empty text has none.
 std::vector<std::string> compomentsSepByString(std::string_view text, std::string_view separator);
+/// The lines of a text cut after each comma, narrow or wide: each keeps its comma, and a blank after it goes.
+std::vector<std::string> linesAfterCommas(std::string_view text);
 /// The pieces between the commas, every one.
 std::vector<std::string> splitString(std::string_view text);
 

@@ -1,7 +1,9 @@
 #include "game/formulas/HeroKinds.h"
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/recruitment.h"
+#include "game/tables/Texts.h"
 #include "game/tables/xml_herobeauty.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_herogroup.h"
@@ -25,6 +27,14 @@ InnerForceStage getInnerMeg(int innerForceLevel) {
     constexpr int STEPS_PER_GRADE = 10;
     const int step = innerForceLevel > 0 ? (innerForceLevel - 1) % STEPS_PER_GRADE + 1 : 0;
     return {step, InnerQuality(innerForceLevel)};
+}
+
+std::string innerForceStageText(int round, int innerForceLevel) {
+    const InnerForceStage stage = getInnerMeg(innerForceLevel);
+    const char* between = writesWordsApart() ? "," : "";
+    return joinWords({commonText("innerforce.text.round", round), between,
+                      commonText("innerforce.text.pin", stage.grade), between,
+                      commonText("innerforce.text.chong", stage.step)});
 }
 
 const BeautyModel* getBeautyInfoByfeelingLevel(int feelingLevel) {

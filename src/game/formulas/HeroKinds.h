@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ink {
 
 struct BeautyModel;
@@ -19,6 +21,9 @@ struct InnerForceStage {
 };
 
 InnerForceStage getInnerMeg(int innerForceLevel);
+/// A round and an inner-force level as they are said: "1转2重5层", and in Vietnamese, which says each count after
+/// its word, "chuyển 1, trọng 2, tầng 5".
+std::string innerForceStageText(int round, int innerForceLevel);
 
 /// The companion's looks at a feeling level; past the table's last row she keeps that one's. Null for an empty table.
 const BeautyModel* getBeautyInfoByfeelingLevel(int feelingLevel);

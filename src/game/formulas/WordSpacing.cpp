@@ -35,26 +35,6 @@ char32_t lastLetter(std::string_view text) {
     return start == 0 ? U'\0' : toCodePoints(text.substr(start - 1)).front();
 }
 
-/// The capital of a small letter of the alphabet, with the accented ones of Vietnamese; any other letter as it is.
-char32_t capitalOf(char32_t letter) {
-    if (letter >= 'a' && letter <= 'z') return letter - 0x20;
-    if (letter >= 0xE0 && letter <= 0xFE && letter != 0xF7) return letter - 0x20;
-    // Capital and small letter take turns here: ă, đ, ĩ, ũ, ơ, ư and the letters with a tone mark.
-    const bool paired = (letter >= 0x100 && letter <= 0x137) || (letter >= 0x14A && letter <= 0x177) ||
-                        letter == 0x1A1 || (letter >= 0x1EA0 && letter <= 0x1EF9);
-    if (paired && letter % 2 == 1) return letter - 1;
-    if (letter == 0x1B0) return 0x1AF;
-    return letter;
-}
-
-/// The small letter of a capital; any other letter as it is.
-char32_t smallOf(char32_t letter) {
-    if ((letter >= 'A' && letter <= 'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7)) return letter + 0x20;
-    // Where capital and small letter take turns, and for ư.
-    if (capitalOf(letter + 1) == letter) return letter + 1;
-    return letter;
-}
-
 void trimEnd(std::string& text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
 }
@@ -67,6 +47,43 @@ void meet(std::string& left, std::string_view right) {
     const bool apart = isWordPart(next) || next == '(' || next == '[';
     const bool afterWord = isWordPart(last) && !(isDigit(last) && isDigit(next));
     if (apart && (afterWord || isClosing(last))) left += ' ';
+}
+
+/// The other case of a letter of Vietnamese, or the letter itself: `toCapital` picks the way.
+char32_t otherCase(char32_t letter, bool toCapital) {
+    const auto pair = [&](char32_t capital) -> char32_t {
+        if (toCapital && letter == capital + 1) return capital;
+        if (!toCapital && letter == capital) return capital + 1;
+        return letter;
+    };
+    if (letter < 0x80) {
+        const int ascii = static_cast<int>(letter);
+        return static_cast<char32_t>(toCapital ? std::toupper(ascii) : std::tolower(ascii));
+    }
+    // À to Ý and à to ý, but for × and ÷.
+    if (letter >= 0xC0 && letter <= 0xFE && letter != 0xD7 && letter != 0xF7) {
+        if (toCapital && letter >= 0xE0) return letter - 0x20;
+        if (!toCapital && letter <= 0xDE) return letter + 0x20;
+        return letter;
+    }
+    // Ă, Đ, Ĩ, Ũ, Ơ, Ư, and the letters with tone marks from Ạ to Ỹ: each capital just before its small letter.
+    for (const char32_t capital : {U'\u0102', U'\u0110', U'\u0128', U'\u0168', U'\u01A0', U'\u01AF'}) {
+        if (letter == capital || letter == capital + 1) return pair(capital);
+    }
+    if (letter >= 0x1EA0 && letter <= 0x1EF9) return pair(letter - (letter - 0x1EA0) % 2);
+    return letter;
+}
+
+bool isCapital(char32_t letter) {
+    return isLatinLetter(letter) && otherCase(letter, true) == letter && otherCase(letter, false) != letter;
+}
+
+std::string withFirstLetter(std::string_view text, bool toCapital) {
+    std::u32string letters = toCodePoints(text);
+    if (letters.empty() || !isLatinLetter(letters.front())) return std::string(text);
+    if (!toCapital && letters.size() > 1 && isCapital(letters[1])) return std::string(text);
+    letters.front() = otherCase(letters.front(), toCapital);
+    return toUtf8(letters);
 }
 
 }  // namespace
@@ -137,23 +154,22 @@ std::pair<std::string_view, std::string_view> nameBrackets() {
     return {"【", "】"};
 }
 
-std::string asSentence(std::string_view text) {
-    if (!writesWordsApart()) return std::string(text);
-    std::u32string letters = toCodePoints(text.substr(std::min(text.find_first_not_of(' '), text.size())));
-    if (!letters.empty()) letters.front() = capitalOf(letters.front());
-    return toUtf8(letters);
-}
-
-std::string withinSentence(std::string_view word) {
-    std::u32string letters = toCodePoints(word);
-    if (!writesWordsApart() || letters.empty()) return std::string(word);
-    letters.front() = smallOf(letters.front());
-    return toUtf8(letters);
-}
-
 std::string withColon(std::string_view caption) {
     if (caption.ends_with(':') || caption.ends_with("：")) return std::string(caption);
     return joinWords({caption, "："});
+}
+
+std::string capitalized(std::string_view text) {
+    if (!writesWordsApart()) return std::string(text);
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos ? std::string() : withFirstLetter(text.substr(start), true);
+}
+
+std::string uncapitalized(std::string_view text) {
+    if (!writesWordsApart()) return std::string(text);
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::string(text);
+    return std::string(text.substr(0, start)) + withFirstLetter(text.substr(start), false);
 }
 
 }  // namespace ink

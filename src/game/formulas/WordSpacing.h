@@ -43,16 +43,15 @@ std::string inBrackets(std::string_view name);
 /// Those brackets, opening and closing, for a name that is shown apart from them.
 std::pair<std::string_view, std::string_view> nameBrackets();
 
-/// A text that stands as a sentence of its own, begun with a capital where the edition writes capitals: a piece
-/// that is written small within a sentence, such as "đổi" or " thể lực", can begin a line.
-std::string asSentence(std::string_view text);
-
-/// A word that a table writes as a caption of its own, such as "Thành công", as it stands within a sentence: begun
-/// with a small letter where the edition writes capitals.
-std::string withinSentence(std::string_view word);
-
 /// A caption with the colon of the edition after it, for a value beside it: "数量：" and "Số lượng:". One that ends
 /// in a colon already stays as it is.
 std::string withColon(std::string_view caption);
+
+/// A text that begins a line or a sentence: in Vietnamese its first letter a capital and no blank before it, so that
+/// a text written to go on after other words ("gặp", " đã mở") can stand first. Chinese stays as it is.
+std::string capitalized(std::string_view text);
+/// A text that goes on after other words: in Vietnamese its first letter small, so that a caption written to stand
+/// first ("Nhận được") can follow a comma. A word in capitals, such as "VIP", stays as it is.
+std::string uncapitalized(std::string_view text);
 
 }  // namespace ink

@@ -29,10 +29,11 @@ std::optional<TaskGoal> goalOfTrackText(std::string_view trackstr) {
     if (!trackstr.empty()) pieces.emplace_back(trackstr);
     if (pieces.size() < 2 || pieces.size() == 3) return std::nullopt;
 
-    // Languages with spaces have one after the bracket before.
+    // Languages with spaces have one after the bracket before; the wording, which went on after the first name, now
+    // starts the line.
     std::string& wording = pieces[pieces.size() - 2];
     wording.erase(0, wording.find_first_not_of(' '));
-    return TaskGoal{wording, pieces.back()};
+    return TaskGoal{capitalized(wording), pieces.back()};
 }
 
 }  // namespace ink

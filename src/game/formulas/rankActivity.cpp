@@ -59,18 +59,15 @@ std::string rankValueText(const RankActivityPlayer& player, int type) {
     switch (type) {
         case RANK_LVL: return blankThen("common.text.level", player.lvl);
         case RANK_INNERFORCE: {
-            const InnerForceStage stage = getInnerMeg(player.innerLvl);
-            return joinWords({commonText("common.text.innerforce"), " ", std::to_string(player.innerRound),
-                              commonText("innerforce.text.round"), std::to_string(stage.grade),
-                              commonText("innerforce.text.pin"), std::to_string(stage.step),
-                              commonText("innerforce.text.chong")});
+            return joinWords(
+                {commonText("common.text.innerforce"), " ", innerForceStageText(player.innerRound, player.innerLvl)});
         }
         case RANK_CULTURE: return blankThen("OPEN_SERVER_RANK_TYPE_3", player.culture_exp);
         case RANK_PET: return blankThen("OPEN_SERVER_RANK_TYPE_4", player.pet_lvl);
         case RANK_XINFA:
             for (const auto& [id, method] : *g_xinfa) {
                 if (method.rank == player.max_xinfa_id)
-                    return joinWords({method.name, " ", player.xinfa_lvl, commonText("innerforce.text.chong")});
+                    return joinWords({method.name, " ", commonText("innerforce.text.chong", player.xinfa_lvl)});
             }
             return {};
         case RANK_MERIDIAN: return blankThen("OPEN_SERVER_RANK_TYPE_6", player.ant);

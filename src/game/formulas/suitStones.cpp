@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
 #include "game/tables/Texts.h"
 
@@ -79,6 +80,11 @@ std::string stoneBonusText(int attribute, double value) {
 std::string stoneBonusStatus(int stones, StoneSet set) {
     const std::string status = commonText(stones <= set.count ? "common.already.activate" : "common.text.activate");
     return fmt::format("{}/{}{}", stones, FULL_STONE_SET, status);
+}
+
+std::string stoneSetTitle(std::string_view setName, int levelSum, std::optional<int> worn) {
+    return joinWords({setName, fmt::format("(LV.{})", levelSum), worn ? "  " : "",
+                      worn ? fmt::format("({}/{})", *worn, FULL_STONE_SET) : std::string()});
 }
 
 int shownStoneSetSize(int count) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/formulas/Attributes.h"
@@ -61,6 +63,9 @@ int shownStoneSetSize(int count);
 std::string stoneBonusText(int attribute, double value);
 /// "4/8" and whether it is active.
 std::string stoneBonusStatus(int stones, StoneSet set);
+/// A set's name with the levels of its stones, and how many of the set's stones are inlaid where `worn` is given:
+/// "青岩套(LV.8)  (4/8)", which Vietnamese writes "Bộ Thanh Nham (LV.8) (4/8)".
+std::string stoneSetTitle(std::string_view setName, int levelSum, std::optional<int> worn = std::nullopt);
 
 /// The crystals that setting a stone back to level 0 returns.
 CrystalAmount degradeRefund(const SuitStoneConfig& stone, int level);

@@ -97,8 +97,10 @@ void killBirdResult(const Packet_s2c_HuntBird_Kill& reply) {
 
 /// The kill-all's tip and chat line: what the flock's birds left brought, the chat line with the items too.
 void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft) {
-    const std::string stones = joinWords({commonText("HUNT_BIRD_33", birdsLeft), commonText("HUNT_BIRD_10"), "*",
-                                          reply.stone1Cnt, commonText("HUNT_BIRD_11"), "*", reply.stone2Cnt, ","});
+    // Chinese writes the two stones together, "羽晶*2金翎*0"; Vietnamese sets them apart with a comma.
+    const std::string stones =
+        joinWords({commonText("HUNT_BIRD_33", birdsLeft), commonText("HUNT_BIRD_10"), "*", reply.stone1Cnt,
+                   writesWordsApart() ? "," : "", commonText("HUNT_BIRD_11"), "*", reply.stone2Cnt, ","});
     showTipText(joinWords({stones, commonText("HUNT_BIRD_34")}));
     std::vector<std::string> pieces{stones, commonText("item.text.prop"), "："};
     for (std::size_t index = 0; index < reply.items.size(); ++index) {
@@ -176,8 +178,8 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         showTip("recurite.exchange.success");
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
             postNotice(ChatChannel::System,
-                       asSentence(joinWords({commonText("recurite.text.exchange"), commonText("innerforce.tip.got"),
-                                             "：", item->itemName + "*" + std::to_string(sent->count)})));
+                       joinWords({capitalized(commonText("recurite.text.exchange")), commonText("innerforce.tip.got"),
+                                  "：", item->itemName + "*" + std::to_string(sent->count)}));
         }
     }
     huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted});

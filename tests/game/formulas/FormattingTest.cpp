@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -128,7 +130,7 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
                                                           {" thể lực: 8", "Thể lực: 8"},
                                                           {" ", ""},
                                                           {"", ""}};
-    for (const auto& [text, sentence] : sentences) EXPECT_EQ(asSentence(text), sentence) << text;
+    for (const auto& [text, sentence] : sentences) EXPECT_EQ(capitalized(text), sentence) << text;
     const std::pair<const char*, const char*> words[]{{"Thành công", "thành công"},
                                                       {"Đã", "đã"},
                                                       {"Ổn", "ổn"},
@@ -139,7 +141,7 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
                                                       {"đổi", "đổi"},
                                                       {"5 lần", "5 lần"},
                                                       {"", ""}};
-    for (const auto& [caption, word] : words) EXPECT_EQ(withinSentence(caption), word) << caption;
+    for (const auto& [caption, word] : words) EXPECT_EQ(uncapitalized(caption), word) << caption;
     EXPECT_EQ(joinWords({"Bang hội", "[", "Thính Lan", "]"}), "Bang hội [Thính Lan]");
     EXPECT_EQ(joinWords({inBrackets("Phong"), "đánh", inBrackets("Lan")}), "[Phong] đánh [Lan]");
     EXPECT_TRUE(spaceBetween("[Thắng]", "Bạn khiêu chiến"));
@@ -155,10 +157,36 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
     loadTexts(Edition::Chinese, {appPackageFolder()});
     EXPECT_EQ(withColon("数量"), "数量：");
     EXPECT_EQ(inBrackets("铁掌"), "【铁掌】");
-    EXPECT_EQ(asSentence("兑换获取：x"), "兑换获取：x");
-    EXPECT_EQ(withinSentence("成功"), "成功");
+    EXPECT_EQ(capitalized("兑换获取：x"), "兑换获取：x");
+    EXPECT_EQ(uncapitalized("成功"), "成功");
     EXPECT_FALSE(spaceBetween("[胜]", "你"));
     EXPECT_EQ(withRoleName("少侠[name]你总算来了！", "沈听澜"), "少侠沈听澜你总算来了！");
+}
+
+TEST(Formatting, AVietnameseTextTakesTheCaseOfWhereItStands) {
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    const std::tuple<const char*, const char*, const char*> cases[]{
+        // text, at the start of a line, after other words
+        {"gặp", "Gặp", "gặp"},
+        {" đã mở", "Đã mở", " đã mở"},
+        {"Nhận được", "Nhận được", "nhận được"},
+        {"Ủy thác", "Ủy thác", "ủy thác"},
+        {"ấn", "Ấn", "ấn"},
+        {"Ở đây", "Ở đây", "ở đây"},
+        {"VIP5", "VIP5", "VIP5"},
+        {"5 vàng", "5 vàng", "5 vàng"},
+        {"", "", ""},
+    };
+    for (const auto& [text, first, after] : cases) {
+        EXPECT_EQ(capitalized(text), first) << text;
+        EXPECT_EQ(uncapitalized(text), after) << text;
+    }
+    // The tracker shows the last goal of a task's line, which starts it.
+    EXPECT_EQ(goalOfTrackText("Đến [Thôn Liễu Độ] gặp [Thợ rèn Thạch]"), (TaskGoal{"Gặp ", "Thợ rèn Thạch"}));
+
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(capitalized(" 获得"), " 获得");
+    EXPECT_EQ(uncapitalized("VIP特权"), "VIP特权");
 }
 
 TEST(Formatting, ChineseJoinsItsPiecesAsTheyStand) {
@@ -179,6 +207,11 @@ TEST(Formatting, RoundingAndSplitting) {
     EXPECT_THAT(compomentsSepByString("<br>a<br><br>b<br>", "<br>"), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(compomentsSepByString("", ","), ElementsAre());
     EXPECT_THAT(splitString("a,,b,"), ElementsAre("a", "", "b", ""));
+    // Lines cut after each comma keep it, and lose the blank after it.
+    EXPECT_THAT(linesAfterCommas("每献祭一个，有10%几率，当前：20"),
+                ElementsAre("每献祭一个，", "有10%几率，", "当前：20"));
+    EXPECT_THAT(linesAfterCommas("Mỗi viên, có 10%,  khi đó"), ElementsAre("Mỗi viên,", "có 10%,", "khi đó"));
+    EXPECT_THAT(linesAfterCommas("a,"), ElementsAre("a,"));
 }
 
 TEST(Formatting, ColoursGoToTextAndBack) {
@@ -201,6 +234,11 @@ TEST(RoleFormulas, InnerForceLevelsSplitIntoGradeAndStep) {
     const std::pair<int, InnerForceStage> cases[]{{0, {0, 0}},   {10, {10, 0}}, {11, {1, 1}},
                                                   {20, {10, 1}}, {57, {7, 4}},  {100, {10, 4}}};
     for (const auto& [level, stage] : cases) EXPECT_EQ(getInnerMeg(level), stage) << level;
+
+    loadTexts(Edition::Chinese, {appPackageFolder()});
+    EXPECT_EQ(innerForceStageText(1, 57), "1转4重7层");
+    loadTexts(Edition::Vietnamese, {appPackageFolder()});
+    EXPECT_EQ(innerForceStageText(1, 57), "chuyển 1, trọng 4, tầng 7");
 }
 
 TEST(RoleFormulas, TheCompanionFirstChangesHerLooksAtFeeling100) {

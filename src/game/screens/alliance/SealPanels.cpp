@@ -289,7 +289,7 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
     double y = 62;
     if (outcome.money > 0) {
         rewards
-            .add<Label>(asSentence(joinWords({commonText("general.tip.money"), "  ", formatWhole(outcome.money)})), 9)
+            .add<Label>(capitalized(joinWords({commonText("general.tip.money"), "  ", formatWhole(outcome.money)})), 9)
             .anchored(Anchor::Left)
             .at(90, y);
         y -= GANG_ROW;

@@ -190,7 +190,7 @@ void ArenaReports::addOwnFight(const ArenaPKReport& report) {
     }
     row.text(commonText(
         "arena.label.outcome",
-        withinSentence(commonText(words.challengeSucceeded ? "common.label.successed" : "common.label.failed"))));
+        uncapitalized(commonText(words.challengeSucceeded ? "common.label.successed" : "common.label.failed"))));
     switch (words.ending) {
         case FightEnding::Up: row.text(joinWords({commonText("battle.label.AernaUp"), words.place, "."})); break;
         case FightEnding::Down: row.text(joinWords({commonText("battle.label.AernaDown"), words.place, "."})); break;

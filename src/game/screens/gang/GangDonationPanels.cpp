@@ -200,7 +200,7 @@ ContributionRecordsPanel::ContributionRecordsPanel() : Dialog({300, 250}, "UI/ui
         list.content()
             .add<Label>(std::vector<TextRun>{{record.name, colorByInnerLevel(record.neigong_lvl)},
                                              // The record is one sentence after the name.
-                                             {" " + joinWords({withinSentence(kind), ",", withinSentence(gain)}),
+                                             {" " + joinWords({uncapitalized(kind), ",", uncapitalized(gain)}),
                                               Color::WHITE}},
                         9)
             .anchored(Anchor::Left)

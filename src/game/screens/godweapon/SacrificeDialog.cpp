@@ -36,8 +36,7 @@ SacrificeDialog::SacrificeDialog(int godWeaponId)
             commonText("common.label.max"), [this] { count->setCount(held); }, Size{50, 22})
         .at(215, 150);
 
-    const std::vector<std::string> lines =
-        compomentsSepByString(commonText("GOD_WEAPON_8", CRIT_CHANCE, CRIT_TIMES, held), ",");
+    const std::vector<std::string> lines = linesAfterCommas(commonText("GOD_WEAPON_8", CRIT_CHANCE, CRIT_TIMES, held));
     double y = 122;
     for (const std::string& line : lines) {
         panel().add<Label>(line, 10, TEXT_DESCRIPTION).anchored(Anchor::Left).at(20, y).fitted(FRAME.width - 40);

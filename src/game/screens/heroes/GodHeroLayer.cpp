@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Attributes.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/heroes/HeroPubLayer.h"
 #include "game/screens/heroes/HeroValues.h"
@@ -38,7 +39,10 @@ int& pageIndex = runStore<int>(1);
 std::vector<TipLayer::Line> describeGroup(const CompanionGroup& group) {
     std::vector<TipLayer::Line> lines{{{group.name, Color::YELLOW}}, {{commonText("R_84"), Color::YELLOW}}};
     for (const auto& [type, bonus] : group.attries) {
-        lines.push_back({{fmt::format("{}+ {}", attrName(type), bonus), Color::WHITE}});
+        // Chinese writes "攻击+ 4000" as the game always has; Vietnamese sets the sign on the number, "Công +4000".
+        const std::string raise = writesWordsApart() ? joinWords({attrName(type), " +", bonus})
+                                                     : fmt::format("{}+ {}", attrName(type), bonus);
+        lines.push_back({{raise, Color::WHITE}});
     }
     lines.push_back({{commonText("R_85"), Color::YELLOW}});
 

@@ -170,9 +170,11 @@ void AutoHuntLayer::showTipLayerGrow(int num) {
     static constexpr std::array<const char*, 3> KEYS{"hunt.label.tip01", "hunt.label.tip02", "hunt.label.tip03"};
     const std::string unit = commonText(growPaysGold(growType) ? "common.label.gold" : "common.label.money");
     const std::string cost = formatNumber(growPaysGold(growType) ? growCharge(growType) : growPrice(growType));
-    // Vietnamese asks it with its mark; the Chinese question stands without one.
-    const std::string question = joinWords({commonText(KEYS.at(static_cast<std::size_t>(growType) - 1)), cost, unit,
-                                            ",", commonText("common.text.continue"), writesWordsApart() ? "?" : ""});
+    // Vietnamese ends the cost's sentence and asks apart, with its mark; the Chinese question goes on after a comma
+    // and stands without one.
+    const std::string question =
+        joinWords({commonText(KEYS.at(static_cast<std::size_t>(growType) - 1)), cost, unit,
+                   writesWordsApart() ? "." : ",", commonText("common.text.continue"), writesWordsApart() ? "?" : ""});
     pInputText->setVisible(false);
     pInputText->setEnabled(false);
     const Handle<AutoHuntLayer> panelHandle(*this);

@@ -35,9 +35,11 @@ std::vector<TextRun> lineRuns(const FossickLogLine& line) {
     const ItemConfig* item = g_items.find(line.itemId);
     // A box level's colour is that of an item quality.
     const Color levelColor = qualityColor(boxColor ? *boxColor : 0);
+    // Vietnamese goes on after the box with a comma: "Đập mở rương cấp 1, nhận được: …".
     return {{commonText("hunt.label.hit"), Color::WHITE},
             {commonText("hunt.label.level", line.level), levelColor},
-            {joinWords({commonText("common.label.getReward"), "："}), Color::WHITE},
+            {writesWordsApart() ? "," : "", Color::WHITE},
+            {joinWords({uncapitalized(commonText("common.label.getReward")), "："}), Color::WHITE},
             {fmt::format("{} * {}", item ? item->itemName : std::string(), line.count),
              qualityColor(item ? item->quality : 0)}};
 }

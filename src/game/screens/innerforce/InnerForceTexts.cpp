@@ -21,22 +21,17 @@ constexpr WashAttribute WASHED[] = {WashAttribute::Attack,  WashAttribute::Defen
 constexpr const char* WASHED_NAMES[] = {"item.atk.grow",  "item.def.grow",   "item.life.grow", "item.text.crit",
                                         "item.crit.harm", "item.text.evade", "item.text.shock"};
 
-std::string stageText(int round, int pin, int chong) {
-    return joinWords({std::to_string(round), commonText("innerforce.text.round"), std::to_string(pin),
-                      commonText("innerforce.text.pin"), std::to_string(chong), commonText("innerforce.text.chong")});
-}
-
 }  // namespace
 
 std::string innerForceLevelText(int round, int level) {
-    const InnerForceStage stage = getInnerMeg(level);
-    return stageText(round, stage.grade, stage.step);
+    return capitalized(innerForceStageText(round, level));
 }
 
 std::string nextRoundTip(int changeLevel) {
     const InnerForceStage stage = getInnerMeg(changeLevel);
-    return joinWords({commonText("innerforce.text.gotto"), stage.grade, commonText("innerforce.text.pin"), stage.step,
-                      commonText("innerforce.text.chong"), commonText("innerforce.tip.change")});
+    return joinWords({commonText("innerforce.text.gotto"), commonText("innerforce.text.pin", stage.grade),
+                      writesWordsApart() ? "," : "", commonText("innerforce.text.chong", stage.step),
+                      commonText("innerforce.tip.change")});
 }
 
 std::vector<std::string> practiceTips(const PracticeOutcome& outcome) {

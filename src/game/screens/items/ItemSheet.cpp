@@ -55,8 +55,9 @@ void ItemSheet::addStrip() {
 }
 
 void ItemSheet::addName(bool withLevel) {
-    const std::string level = withLevel && item.level != 0 ? fmt::format("  +{}", item.level) : "";
-    add<Label>(item.model.itemName + level, NAME_FONT_SIZE, qualityColor(item.quality))
+    const std::string level = withLevel && item.level != 0 ? fmt::format("+{}", item.level) : "";
+    add<Label>(joinWords({item.model.itemName, level.empty() ? "" : "  ", level}), NAME_FONT_SIZE,
+               qualityColor(item.quality))
         .anchored(Anchor::TopLeft)
         .at(MARGIN, -3)
         .boxed({width() - MARGIN - ICON_ROOM, 24}, Align::Left);
@@ -108,12 +109,13 @@ void ItemSheet::addStoneSetOrDescription(StoneSet set, StoneSetStyle style) {
     const SuitStoneConfig* stone = item.hasStone() ? g_suitStone->stones.find(inlaid.model) : nullptr;
     if (!stone) return addDescription();
 
-    addSubtitle(joinWords({commonText("common.text.suitLevel", inlaid.shownLevel()), stone->name}),
+    // Vietnamese names the stone before its level: "Đá Thanh Nham cấp 5".
+    const std::string level = commonText("common.text.suitLevel", inlaid.shownLevel());
+    addSubtitle(writesWordsApart() ? joinWords({stone->name, uncapitalized(level)}) : joinWords({level, stone->name}),
                 qualityColor(stone->quality));
-    // Chinese sets the count off by two blanks; Vietnamese spaces the set's name, level and count by the rule.
-    const std::string count =
-        style.showsCount ? fmt::format("{}({}/{})", writesWordsApart() ? "" : "  ", set.count, FULL_STONE_SET) : "";
-    addLine(joinWords({stone->description, fmt::format("(LV.{})", set.levelSum), count}), Color::YELLOW);
+    addLine(stoneSetTitle(stone->description, set.levelSum,
+                          style.showsCount ? std::optional<int>(set.count) : std::nullopt),
+            Color::YELLOW);
 
     const std::string filledSlot = fmt::format("suitStone/stone_{}_18.png", inlaid.model);
     const BonusColumns columns = bonusColumns(*stone, set);

@@ -57,14 +57,19 @@ void NextFloorSign::open() {
 std::vector<TextRun> NextFloorSign::whatIsLacking() const {
     const FloorCondition& condition = *nextFloorCondition;
     std::vector<TextRun> parts;
-    if (g_leadHero.level < condition.level)
-        parts.push_back(
-            {joinWords({commonText("common.label.needLevel"), " ", fmt::format("Lv{}", condition.level), " "}),
-             TEXT_PLAIN});
+    // Vietnamese says the level as a number after its word, "Cần cấp 10", and goes on to the kills after a comma.
+    const bool apart = writesWordsApart();
+    const bool levelLacks = g_leadHero.level < condition.level;
+    if (levelLacks) {
+        const std::string level = apart ? std::to_string(condition.level) : fmt::format("Lv{}", condition.level);
+        parts.push_back({joinWords({commonText("common.label.needLevel"), " ", level, " "}), TEXT_PLAIN});
+    }
     if (areKillsMet(condition, killed_npc_count)) return parts;
 
     const NpcConfig* npc = g_npcList.find(condition.killed_npcid);
-    parts.push_back({commonText("battle.label.defeat"), Color::GREEN});
+    if (levelLacks && apart) parts.push_back({",", TEXT_PLAIN});
+    const std::string defeat = commonText("battle.label.defeat");
+    parts.push_back({levelLacks ? uncapitalized(defeat) : defeat, Color::GREEN});
     parts.push_back({npc ? npc->name : "", Color{0, 255, 255}});
     parts.push_back({fmt::format("({}/{})", killed_npc_count, condition.killed_count), Color::GREEN});
     return parts;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/rankActivity.h"
 #include "game/screens/friends/PlayerActions.h"
 #include "game/state/RoleStore.h"
@@ -46,7 +47,7 @@ FightRankList::FightRankList(RankActivityDayInfo shown)
     const TypeLook* look = lookOf(ranking.type);
     if (look) panel().add<DynamicSprite>(look->title, Size{90, 22}).scaled(0.8).at(PANEL.width / 2, PANEL.height - 18);
     const double headY = PANEL.height - 40;
-    panel().add<Label>(commonText("OPEN_SERVER_RANK_6"), 10, TEXT_HEADING).fitted(60).at(PLACE_X, headY);
+    panel().add<Label>(capitalized(commonText("OPEN_SERVER_RANK_6")), 10, TEXT_HEADING).fitted(60).at(PLACE_X, headY);
     panel().add<Label>(commonText("RANK_HEAD2"), 10, TEXT_HEADING).fitted(80).at(NAME_X + 40, headY);
     if (look) panel().add<Label>(commonText(look->valueHead), 10, TEXT_HEADING).fitted(80).at(VALUE_X, headY);
 

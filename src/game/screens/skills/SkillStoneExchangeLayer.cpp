@@ -16,7 +16,6 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/base/Strings.h"
-#include "platform/base/Utf8.h"
 
 namespace ink {
 
@@ -32,21 +31,10 @@ std::string wordOf(std::string_view words, int position) {
     return position >= 1 && position <= static_cast<int>(all.size()) ? std::string(all[position - 1]) : "";
 }
 
-bool isIdeograph(char32_t character) {
-    return character >= U'\u2E80';
-}
-
-/// Words one after another: run together where both sides are ideographs, else with a blank between them.
-std::string runTogether(const std::vector<std::string>& words) {
-    std::string joined;
-    for (const std::string& word : words) {
-        if (word.empty()) continue;
-        if (!joined.empty() && !(isIdeograph(toCodePoints(joined).back()) && isIdeograph(toCodePoints(word).front()))) {
-            joined += ' ';
-        }
-        joined += word;
-    }
-    return joined;
+/// A family's name from the table's words: "绿天招式石", which Vietnamese says with the stone first, "Đá chiêu thức
+/// Thiên Lục".
+std::string familyName(const std::string& quality, const std::string& index, const std::string& stone) {
+    return writesWordsApart() ? joinWords({stone, index, quality}) : joinWords({quality, index, stone});
 }
 
 int priceOf(int modelId) {
@@ -64,8 +52,8 @@ public:
         add<DynamicSprite>("UI/ui_13_680.png").sized(size()).at(size().center());
         picture = add<DynamicSprite>("").sized(34, 34).at(26, middle);
         const ReelSettings& words = g_reel->config;
-        add<Label>(runTogether({wordOf(words.trickqualitystr, tab + 2), wordOf(words.trickindexstr, position),
-                                words.tricktipname}),
+        add<Label>(familyName(wordOf(words.trickqualitystr, tab + 2), wordOf(words.trickindexstr, position),
+                              words.tricktipname),
                    11)
             .anchored(Anchor::Left)
             .at(50, middle + 12)

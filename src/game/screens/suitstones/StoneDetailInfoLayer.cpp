@@ -123,8 +123,7 @@ StoneDetailInfoLayer::StoneDetailInfoLayer(SuitStoneId stone) {
 
     addHead(*this, *model, stone);
     addStars(*this, stone, height() - 54);
-    addLine(*this, fmt::format("{}(LV.{})", model->description, stone.shownLevel()), {MARGIN, height() - 70},
-            Color::YELLOW)
+    addLine(*this, stoneSetTitle(model->description, stone.shownLevel()), {MARGIN, height() - 70}, Color::YELLOW)
         .fitted(width() - 2 * MARGIN);
     const double y = height() - 88;
     addSlot(*this, smallSuitStonePicture(stone.model), {MARGIN + 6, y});
@@ -142,15 +141,15 @@ void StoneDetailInfoLayer::loadStoneDetailInfo_upgrade(SuitStoneId stone, std::i
 
     const ItemInstance* item = equipId != 0 ? findOwnedItem(equipId) : nullptr;
     if (const ItemConfig* equipment = item ? g_items.find(item->model_id) : nullptr) {
-        const std::string name =
-            item->lvl == 0 ? equipment->itemName : fmt::format("{}  +{}", equipment->itemName, item->lvl);
+        const std::string name = item->lvl == 0 ? equipment->itemName
+                                                : joinWords({equipment->itemName, "  ", fmt::format("+{}", item->lvl)});
         addLine(panel, name, {MARGIN, panel.height() - 30}, qualityColor(item->qnt_type)).fitted(panel.width() - 56);
     }
     addStars(panel, stone, panel.height() - 54);
 
     const StoneSet set = heroId == 0 ? StoneSet{1, stone.shownLevel()} : getSuitStoneCount(stone.model, heroId);
-    std::string line = fmt::format("{}(LV.{})  ({}/{})", model->description, set.levelSum, set.count, FULL_STONE_SET);
-    if (textWidth(line, 9) > COUNTED_LINE) line = fmt::format("{}(LV.{})", model->description, set.levelSum);
+    std::string line = stoneSetTitle(model->description, set.levelSum, set.count);
+    if (textWidth(line, 9) > COUNTED_LINE) line = stoneSetTitle(model->description, set.levelSum);
     addLine(panel, line, {MARGIN, panel.height() - 70}, Color::YELLOW).fitted(panel.width() - 2 * MARGIN);
     addSetRows(panel, *model, stone, set, panel.height() - 88);
     addResolveLine(panel, stone);

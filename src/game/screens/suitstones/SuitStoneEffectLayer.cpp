@@ -150,8 +150,7 @@ SuitStoneAttrLayer::SuitStoneAttrLayer(int model, int levelSum) {
     const SuitStoneConfig* stone = g_suitStone->stones.find(model);
     if (!stone) return;
 
-    add<Label>(fmt::format("{}(LV.{})  ({}/{})", stone->description, levelSum, FULL_STONE_SET, FULL_STONE_SET), 9,
-               Color::YELLOW)
+    add<Label>(stoneSetTitle(stone->description, levelSum, FULL_STONE_SET), 9, Color::YELLOW)
         .anchored(Anchor::Left)
         .at(7, size.height - 12)
         .fitted(size.width - 14);

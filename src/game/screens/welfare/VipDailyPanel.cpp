@@ -27,9 +27,11 @@ Point iconPlace(int index) {
 }
 
 std::string amountsOf(const ResourceReward& tier) {
-    return joinWords({commonText("common.label.money"), "：", formatWhole(tier.money), " ",
-                      commonText("common.label.prestige"), "：", tier.prestige, " ",
-                      commonText("loginReward.label.contris"), "：", tier.gangcontris, " ",
+    // Chinese sets the amounts apart with a blank, Vietnamese with a comma.
+    const char* between = writesWordsApart() ? "," : " ";
+    return joinWords({commonText("common.label.money"), "：", formatWhole(tier.money), between,
+                      commonText("common.label.prestige"), "：", tier.prestige, between,
+                      commonText("loginReward.label.contris"), "：", tier.gangcontris, between,
                       commonText("xinfa.label.xiuwei"), "：", tier.xiuwei});
 }
 

@@ -132,7 +132,7 @@ void WorkshopLayer::loadTabButtons() {
     if (std::ranges::find(grades, selected) == grades.end()) selected = FIRST_WORKSHOP_GRADE;
     tabs->setCells(static_cast<int>(grades.size()), [this, grades](Node& cell, int index) {
         const int grade = grades[static_cast<std::size_t>(index)];
-        const std::string caption = commonText("common.label.grade", grade);
+        const std::string caption = capitalized(commonText("common.label.grade", grade));
         cell.add<TabButton>(
                 caption, [this, grade] { loadProduceByLevel(grade); }, Size{61, 24})
             .setSelected(grade == g_kWorkShopInfo.current_selected_level);

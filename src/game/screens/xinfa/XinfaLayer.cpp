@@ -202,9 +202,9 @@ void XinfaLayer::changed(const HeartMethodChange& change) {
             return;
         case Removed:
             if (const HeartMethodConfig* method = g_xinfa->find(change.xinfa_id)) {
-                showTipText(
-                    joinWords({inBrackets(method->name), commonText("xinfa.label.oneLevel"), "，",
-                               commonText("common.label.getReward"), change.xiuwei, commonText("xinfa.label.xiuwei")}));
+                showTipText(joinWords({inBrackets(method->name), commonText("xinfa.label.oneLevel"), "，",
+                                       uncapitalized(commonText("common.label.getReward")), change.xiuwei,
+                                       commonText("xinfa.label.xiuwei")}));
             }
             break;
         case Advanced:
