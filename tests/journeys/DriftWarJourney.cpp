@@ -17,6 +17,7 @@
 #include "game/tables/xml_driftwar.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/MapSpace.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/engine/Label.h"
@@ -168,6 +169,35 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_EQ(record().drift_rest_income, runsBefore - 1);
     EXPECT_FALSE(g_getxiuwei) << "the tip shows once";
     screenshot("drift/back");
+}
+
+// A bandit comes aboard in two hops: its jump out of the water, then its landing on the logs, and only then does it
+// stand on its spot and heed the moves that the server sends it.
+TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
+    enterGameAsVeteran();
+    openLobby();
+    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
+    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    EXPECT_THAT(Download::missingAmong({"Effect/1320069.plist", "Effect/1320070.plist"}), testing::IsEmpty())
+        << "fetched with the figures, before the raft shows";
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    waitUntil([] { return driftRun && driftRun->started; });
+    ASSERT_FALSE(driftRun->monsters.empty());
+    const auto& [id, bandit] = *driftRun->monsters.begin();
+    const Point spot = changePointToMobile({double(bandit.x), double(bandit.y)});
+    WalkingNpcFigure& figure = *raft.monsterFigure(id);
+    EXPECT_TRUE(shows(picture("Effect/1320069").in(figure)));
+    EXPECT_TRUE(figure.isWalking());
+    waitUntil([&] { return shows(picture("Effect/1320070").in(figure)); }, 2);
+    EXPECT_NEAR(figure.position().y, spot.y + 40, 0.5) << "it lands above its spot";
+    EXPECT_TRUE(figure.isWalking());
+    waitUntil([&] { return !figure.isWalking(); }, 2);
+    EXPECT_NEAR(figure.position().x, spot.x, 0.5);
+    EXPECT_NEAR(figure.position().y, spot.y, 0.5);
+    EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure)));
+    screenshot("drift/aboard");
 }
 
 // The guide leads a new player through the lobby: the first river, a team, the call for players and the start.

@@ -42,8 +42,10 @@ constexpr double STRIP_SPEEDS[3] = {30, 10, 20};
 /// The pictures' own width, and the seconds that the river flows whatever the distance.
 constexpr double STRIP_WIDTH = 383;
 constexpr int RIVER_SECONDS = 60;
-/// How far a bandit jumps onto the raft, and how long the jump takes.
-constexpr double JUMP_HEIGHT = 40, JUMP_SECONDS = 0.4;
+/// How far a bandit jumps onto the raft, and how long each of its two hops takes.
+constexpr double JUMP_HEIGHT = 40, HOP_SECONDS = 0.2;
+/// A bandit's jump onto the raft and its landing there.
+constexpr std::string_view JUMP_EFFECT = "Effect/1320069", LANDING_EFFECT = "Effect/1320070";
 /// A bandit below this map line lands on the front half of the raft and rises onto it.
 constexpr double FRONT_HALF = 590;
 constexpr std::string_view FALLBACK_MODEL = "1060230";
@@ -52,11 +54,14 @@ constexpr std::string_view FALLBACK_MODEL = "1060230";
 constexpr double DECK_TOP = 510, DECK_BOTTOM = 670, DECK_LEFT = 110, DECK_RIGHT = 1190;
 constexpr double SLANT = 0.7442, SLANT_LOW = 755, SLANT_HIGH = 1400;
 
-/// Every bandit's and assassin's figure in each of the moves that the raft plays.
+/// Every bandit's and assassin's figure in each of the moves that the raft plays, and their jump aboard.
 std::vector<std::string> enemyFigureFiles() {
     std::set<int> models;
     for (const auto& [id, enemy] : g_drift->enemies) models.insert(enemy.xmlModel);
     std::vector<std::string> files;
+    for (const std::string_view effect : {JUMP_EFFECT, LANDING_EFFECT}) {
+        for (const std::string& file : animationFiles(std::string(effect))) files.push_back(file);
+    }
     for (const int model : models) {
         for (const char* move : {"_dj", "_gj", "_pd", "_zd", "_sw"}) {
             for (const std::string& file : animationFiles(fmt::format("NPCModel/{}{}", model, move)))
@@ -253,9 +258,10 @@ void DriftFightLayer::placeMonsters() {
                     .z(1000 - static_cast<int>(spot.y)));
             figure->showName(true);
             figure->setOnTap([this, id] { attack(id); });
-            figure->walkTo(spot, JUMP_SECONDS, false);
+            // From the water it jumps up over its spot, lands and steps down onto it.
+            figure->jumpOn(std::string(JUMP_EFFECT), std::string(LANDING_EFFECT), spot + Point{0, JUMP_HEIGHT}, spot,
+                           HOP_SECONDS, [this, id] { landed.insert(id); });
             monsterGoals[id] = spot;
-            after(JUMP_SECONDS, [this, id] { landed.insert(id); });
         }
         // Only a new destination starts a walk: the notices repeat those that stand.
         const Point to = mobile(monster.dstX, monster.dstY);
