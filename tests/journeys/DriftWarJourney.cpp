@@ -83,6 +83,8 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_TRUE(countedDown) << "the raft set off before its ready count reached 0";
     advance(1);
     screenshot("drift/raft");
+    const Node& raftRiding = waitFor(picture("Effect/1260017_1_1").in(a<DriftFightLayer>()));
+    EXPECT_TRUE(raftRiding.hasActions()) << "the raft rides the swell";
     // A tap on a member's figure, the player's own or a teammate's, is taken by the figure: nobody walks.
     for (const DriftWarMember& member : driftRun->members) tap(*raft.memberFigure(member.member.role_id));
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 0);
@@ -159,6 +161,7 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_TRUE(shows(text(std::to_string(end.xiuwei)).in(a<DriftEndLayer>())));
     EXPECT_TRUE(shows(picture("UI/196.png").in(a<DriftEndLayer>())));
     const int gained = end.xiuwei;
+    EXPECT_FALSE(raftRiding.hasActions()) << "the raft stops where it rides";
     screenshot("drift/end");
     tap(text("common.label.ok").in(a<DriftEndLayer>()));
     if (countOf(a<RewardLayer>()) > 0) tap(a<RewardLayer>());
@@ -192,12 +195,12 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
     EXPECT_TRUE(figure.isWalking());
     waitUntil([&] { return shows(picture("Effect/1320070").in(figure)); }, 2);
     EXPECT_NEAR(figure.position().y, spot.y + 40, 0.5) << "it lands above its spot";
+    screenshot("drift/landing");
     EXPECT_TRUE(figure.isWalking());
     waitUntil([&] { return !figure.isWalking(); }, 2);
     EXPECT_NEAR(figure.position().x, spot.x, 0.5);
     EXPECT_NEAR(figure.position().y, spot.y, 0.5);
     EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure)));
-    screenshot("drift/aboard");
 }
 
 // The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
