@@ -316,6 +316,29 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
 }
 
+// However many teams a river holds, each has its row: those beyond the view scroll into it and can be picked.
+TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {
+    enterGameAsVeteran();
+    openLobby();
+    const std::size_t before = driftData.teams.size();
+    for (int team = 1; team <= 9; ++team) {
+        server.push(Packet_S2C_DriftWarTeamAddNtf{
+            .team_id = fmt::format("many{:02}", team),
+            .teamer = {.role_id = 9000 + team, .hero_id = 1, .level = 40, .name = fmt::format("Rower{}", team)}});
+    }
+    waitUntil([&] { return driftData.teams.size() == before + 9; });
+    settle();
+    EXPECT_TRUE(shows(text(driftData.teams.front().teamer.name).in(a<DriftWarLayer>())));
+    EXPECT_FALSE(shows(text("Rower9").in(a<DriftWarLayer>()))) << "below the view until scrolled";
+    drag(Point{225, 80}, Point{225, 300});
+    settle();
+    ASSERT_TRUE(shows(text("Rower9").in(a<DriftWarLayer>())));
+    screenshot("drift/many-teams");
+    tap(text("Rower9").in(a<DriftWarLayer>()));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_DriftWarQueryTeamInfo>().team.id, "many09");
+}
+
 // A river picked tells what its run pays: for reaching the end, and for the assassin on the rivers that have one.
 TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
     enterGameAsVeteran();

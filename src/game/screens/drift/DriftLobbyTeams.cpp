@@ -1,4 +1,6 @@
 // The lobby's teams: the river's list, the members of the picked or own team, and what can be done with them.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_c2s_driftwar.h"
@@ -13,6 +15,7 @@
 #include "game/toolkit/NameButton.h"
 #include "game/toolkit/Requests.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
@@ -33,12 +36,15 @@ bool DriftWarLayer::leads() const {
 
 /// The river's teams from the top down, each by its leader; the own team is marked.
 void DriftWarLayer::refreshTeams() {
-    teamRows->removeAllChildren();
+    Node& rows = teamRows->content();
+    rows.removeAllChildren();
+    // Every team has its row: more than the view shows scroll into it.
+    const std::size_t count = driftData.teams.size();
+    teamRows->setContentSize({ROW_WIDTH, ROW_HEIGHT * static_cast<double>(std::max(count, ROWS_SHOWN))});
     std::size_t row = 0;
     for (const DriftTeamInfo& team : driftData.teams) {
-        if (row == ROWS_SHOWN) break;
-        const double y = ROW_HEIGHT * static_cast<double>(ROWS_SHOWN - 1 - row++);
-        auto& line = teamRows->add<Button>(Size{ROW_WIDTH, ROW_HEIGHT - 2}, [this, id = team.team_id] { pickTeam(id); })
+        const double y = ROW_HEIGHT * static_cast<double>(std::max(count, ROWS_SHOWN) - 1 - row++);
+        auto& line = rows.add<Button>(Size{ROW_WIDTH, ROW_HEIGHT - 2}, [this, id = team.team_id] { pickTeam(id); })
                          .anchored(Anchor::BottomLeft)
                          .at(0, y);
         line.setEnabled(!leads());

@@ -32,6 +32,7 @@
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
@@ -54,6 +55,8 @@ constexpr int MOST_REST_INCOME = 10;
 /// The gold price of one more run that pays.
 constexpr int INCOME_PRICE = 307;
 constexpr Size TILE{112, 30};
+/// Seven teams' rows.
+constexpr Size TEAM_VIEW{150, 210};
 constexpr double TIP_DELAY = 0.1;
 
 constexpr double TILE_GAP = 3;
@@ -117,7 +120,7 @@ DriftWarLayer::DriftWarLayer() {
     addSceneColumn();
 
     add<Label>(commonText("drift.label.curTeam"), 11, Color::YELLOW).at(220, 296);
-    teamRows = add().at(150, 60);
+    teamRows = add<ScrollView>(TEAM_VIEW).at(150, 60);
     add<Label>(commonText("drift.label.player"), 11, Color::YELLOW).at(388, 250);
     memberRows = add().at(316, 150);
 
