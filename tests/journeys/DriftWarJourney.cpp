@@ -302,6 +302,8 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     ASSERT_TRUE(driftQueriedTeam);
     ASSERT_EQ(driftQueriedTeam->members.size(), 1U);
     EXPECT_EQ(countOf(text(driftQueriedTeam->members.front().name).in(a<DriftWarLayer>())), 2);
+    EXPECT_TRUE(shows(text("drift.label.createTeam").in(a<DriftWarLayer>()))) << "a team of one's own may still be made";
+    screenshot("drift/picked");
     tap(text("drift.label.join").in(a<DriftWarLayer>()));
     waitWhileBusy();
     ASSERT_TRUE(driftTeam);

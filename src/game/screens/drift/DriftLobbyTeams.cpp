@@ -60,7 +60,7 @@ void DriftWarLayer::refreshTeams() {
         const Color fill = team.member_count >= DRIFT_TEAM_FULL ? Color::RED : Color::GREEN;
         line.add<Label>(fmt::format("{}/{}", team.member_count, DRIFT_TEAM_FULL), 9, fill).at(134, 14);
     }
-    createButton->setVisible(!isInTeam() && pickedTeam.empty());
+    createButton->setVisible(!isInTeam());
     joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
     quickButton->setVisible(!isInTeam());
 }
@@ -101,7 +101,7 @@ void DriftWarLayer::refreshMembers() {
     leaveButton->setVisible(leader || member);
     autoGo->setVisible(leader);
     autoGoLabel->setVisible(leader);
-    createButton->setVisible(!isInTeam() && pickedTeam.empty());
+    createButton->setVisible(!isInTeam());
     joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
     quickButton->setVisible(!isInTeam());
     // A full team sets off by itself when its leader chose so.

@@ -128,7 +128,8 @@ DriftWarLayer::DriftWarLayer() {
         return Handle<TextButton>(add<TextButton>(commonText(key), [this, act] { (this->*act)(); }).at(at));
     };
     createButton = button("drift.label.createTeam", {186, 36}, &DriftWarLayer::createTeam);
-    joinButton = button("drift.label.join", {186, 36}, &DriftWarLayer::joinPicked);
+    // A team picked and not joined shows its join under its members; a team of one's own stays to be made.
+    joinButton = button("drift.label.join", {352, 126}, &DriftWarLayer::joinPicked);
     quickButton = button("drift.label.quickpipei", {256, 36}, &DriftWarLayer::quickMatch);
     leaveButton = button("drift.label.leaveTeam", {352, 126}, &DriftWarLayer::leaveTeam);
     kickButton = button("drift.label.kick", {424, 126}, &DriftWarLayer::kickPicked);
