@@ -15,6 +15,7 @@
 #include "game/state/DriftStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/MapSpace.h"
@@ -302,7 +303,14 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     ASSERT_TRUE(driftQueriedTeam);
     ASSERT_EQ(driftQueriedTeam->members.size(), 1U);
     EXPECT_EQ(countOf(text(driftQueriedTeam->members.front().name).in(a<DriftWarLayer>())), 2);
-    EXPECT_TRUE(shows(text("drift.label.createTeam").in(a<DriftWarLayer>()))) << "a team of one's own may still be made";
+    EXPECT_TRUE(shows(text("drift.label.createTeam").in(a<DriftWarLayer>())))
+        << "a team of one's own may still be made";
+    // Each row shows its leader's head.
+    for (const DriftTeamInfo& team : driftData.teams) {
+        EXPECT_TRUE(shows(
+            picture(fmt::format("HeroHeads/{}.png", roleHeadPicture(team.teamer.hero_id))).in(a<DriftWarLayer>())))
+            << team.teamer.name;
+    }
     screenshot("drift/picked");
     tap(text("drift.label.join").in(a<DriftWarLayer>()));
     waitWhileBusy();

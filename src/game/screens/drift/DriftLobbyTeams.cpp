@@ -10,7 +10,9 @@
 #include "game/state/Cooldowns.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/NameButton.h"
 #include "game/toolkit/Requests.h"
@@ -21,6 +23,7 @@ namespace ink {
 namespace {
 
 constexpr double ROW_HEIGHT = 30, ROW_WIDTH = 150;
+constexpr Size HEAD{24, 24};
 constexpr std::size_t ROWS_SHOWN = 7;
 constexpr double MEMBER_ROW = 28;
 constexpr double SECONDS_BETWEEN_CALLS = 5;
@@ -52,9 +55,13 @@ void DriftWarLayer::refreshTeams() {
         line.add<DynamicSprite>(picked ? "UI/drift_row_2.png" : "UI/drift_row_1.png")
             .sized(ROW_WIDTH, ROW_HEIGHT - 2)
             .at(ROW_WIDTH / 2, (ROW_HEIGHT - 2) / 2);
-        line.add<NameButton>(team.teamer.name, team.teamer.inner_fc_value, team.teamer.innerforce_round, 80, [] {})
+        // The leader's head, then the leader's name.
+        line.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(team.teamer.hero_id)))
+            .sized(HEAD.width, HEAD.height)
+            .at(4 + HEAD.width / 2, (ROW_HEIGHT - 2) / 2);
+        line.add<NameButton>(team.teamer.name, team.teamer.inner_fc_value, team.teamer.innerforce_round, 62, [] {})
             .anchored(Anchor::Left)
-            .at(6, 14)
+            .at(8 + HEAD.width, 14)
             .setTouchEnabled(false);
         line.add<Label>(fmt::format("LV.{}", team.teamer.level), 9, Color::YELLOW).at(104, 14);
         const Color fill = team.member_count >= DRIFT_TEAM_FULL ? Color::RED : Color::GREEN;
