@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/protocol_c2s_gang.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/gang/ApplyListPannel.h"
 #include "game/screens/gang/GangLayer.h"
+#include "game/screens/gang/GangListPage.h"
 #include "game/screens/gang/GangMembersPage.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
@@ -49,6 +52,15 @@ protected:
 
     /// The row of a member in the list, by his name as the edition gives it.
     Target row(std::int64_t id) { return text(member(id)->name).in(a<GangMembersPage>()); }
+
+    /// Chooses the member's row, puts his card away and takes the action on him with the alert's consent.
+    void actOn(std::int64_t id, const std::string& action) {
+        tap(row(id));
+        tapAt({4, 4});
+        tap(action);
+        tap("common.label.ok");
+        waitWhileBusy();
+    }
 
     sandbox::SandboxGang& gang() { return *server.state<sandbox::GangWorld>().find(sandbox::VETERAN_GANG_ID); }
 };
@@ -135,6 +147,29 @@ TEST_BOTH_EDITIONS(GangMembersJourney, AChairmanExpelsAMemberAndDecidesOnApplica
                 tipped(commonText("gang.label.waitNextInvist", 59)));
 }
 
+TEST_BOTH_EDITIONS(GangMembersJourney, TheGangListShowsTheOwnGangWithTheMembersItHasNow) {
+    enterGameAsVeteran();
+    const std::string before = fmt::format("{}/{}", 7, gang().cap), after = fmt::format("{}/{}", 6, gang().cap);
+    tapMenu(MenuSlot::Gang);
+    tap(text("gang.label.brotherhood").in(a<TabRow>()));
+    waitFor<GangListPage>();
+    waitWhileBusy();
+    EXPECT_TRUE(shows(text(before).in(a<GangListPage>())));
+
+    tap(text("gang.label.member").in(a<TabRow>()));
+    waitFor<GangMembersPage>();
+    waitWhileBusy();
+    actOn(ELDER, "gang.label.dismiss");
+
+    // The list's own entry had its details already; the count it shows is the one that the expulsion left.
+    tap(text("gang.label.brotherhood").in(a<TabRow>()));
+    waitFor<GangListPage>();
+    settle();
+    EXPECT_TRUE(shows(text(after).in(a<GangListPage>())));
+    EXPECT_FALSE(shows(text(before).in(a<GangListPage>())));
+    screenshot("gang/list-own");
+}
+
 TEST_F(GangMembersJourney, AnExpulsionAnsweredLateRemovesTheMemberThatWasNamed) {
     enterGameAsVeteran();
     GangMembersPage& page = openMembers();
@@ -156,11 +191,7 @@ TEST_F(GangMembersJourney, AnExpulsionAnsweredLateRemovesTheMemberThatWasNamed) 
 TEST_BOTH_EDITIONS(GangMembersJourney, TheChairIsHandedOverAndTheFormerChairmanLeaves) {
     enterGameAsVeteran();
     openMembers();
-    tap(row(VICE));
-    tapAt({4, 4});
-    tap("gang.label.transfer");
-    tap("common.label.ok");
-    waitWhileBusy();
+    actOn(VICE, "gang.label.transfer");
     EXPECT_EQ(server.last<Packet_C2S_gangTransfer>().lCharacId, VICE);
     EXPECT_EQ(member(VICE)->position, GANG_POSITION_CHAIRMAN);
     EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_COMMON);

@@ -74,11 +74,18 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     EXPECT_EQ(g_leadHero.money, money - 12000);
     EXPECT_EQ(ownGang()->iMoneyTimes, 12);
     EXPECT_EQ(ownGang()->iContris, 1200 + 3 * g_gang->contri_money_value);
+    // The tip tells the points gained and, apart from them, the gang's experience: a hundredth of them, rounded up.
+    EXPECT_TRUE(tipped(commonText("GANG_RESULT_100", 3 * g_gang->contri_money_value, 1)));
+    for (const char* key : {"gang.label.getTip", "GANG_RESULT_100", "GANG_RESULT_101"}) {
+        EXPECT_THAT(commonText(key, 30, 7), testing::AllOf(testing::HasSubstr("30"), testing::HasSubstr("7"))) << key;
+    }
     EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), deeds + 3);
     EXPECT_EQ(server.last<Packet_c2s_ActivenessTaskFinished>().taskID, static_cast<int>(Deed::GangContribution));
     expectSamePurse();
     // Now the next one costs more.
     EXPECT_TRUE(shows(text(commonText("gang.label.contrisTimes", "", "", "", 12))));
+    advance(4);
+    screenshot("gang/money-donated");
     tapClose(a<MoneyContriPannel>());
 
     tap("gang.label.contriInfo");

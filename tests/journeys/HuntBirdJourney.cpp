@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -14,6 +16,7 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
@@ -152,6 +155,14 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     EXPECT_FALSE(lobby.ruleButton().isVisible());
     EXPECT_TRUE(reads(ranking.holderName(1).text(), sandbox::scriptedPlayers().front().name.in(edition)))
         << "the world's first player leads the hunters";
+    // A holder's inner-force round stands right after the name.
+    for (const HuntBirdRankEntry& entry : huntBirdState.ranking->rankPlayersInfo) {
+        if (entry.rank < 1 || entry.rank > 3 || entry.innerRound == 0) continue;
+        const Rect name = ranking.holderName(entry.rank).screenBounds();
+        const Rect badge = waitFor(picture(fmt::format("UI/ui_4_183_{}.png", entry.innerRound)).in(ranking)).screenBounds();
+        EXPECT_NEAR(badge.x, name.right(), 4) << entry.rank;
+        EXPECT_NEAR(badge.center().y, name.center().y, 1) << entry.rank;
+    }
     screenshot("huntbird/ranking");
     tap(ranking.topTenButton());
     waitFor<HuntBirdTopTen>();
@@ -188,6 +199,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     tap(lobby.tabButton(HuntBirdTab::Shop));
     HuntBirdShop& shop = waitFor<HuntBirdShop>();
     EXPECT_EQ(shop.pageCount(), 3);
+    EXPECT_EQ(shop.exchangeButton(1).caption().color(), (Color{255, 255, 0})) << "the exchange is worded in yellow";
     screenshot("huntbird/shop");
 
     // The first good costs 20 of the first stone: the veteran's 120 pay for six, and the count is held there.
@@ -244,6 +256,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     HuntBirdGallery& gallery = waitFor<HuntBirdGallery>();
     EXPECT_FALSE(gallery.leftArrow().isVisible());
     EXPECT_TRUE(gallery.rightArrow().isVisible());
+    // Each of the four cards in view shows the first item that its bird drops.
+    EXPECT_EQ(countOf(a<ItemButton>().in(gallery)), 4);
     screenshot("huntbird/gallery");
     tap(gallery.rightArrow());
     advance(1);

@@ -103,6 +103,10 @@ TEST_F(PetsJourney, WithoutAPetNothingIsFed) {
     tap(pets.autoFeedButton());
     tap(pets.fishCell(1));
     EXPECT_EQ(server.count<Packet_C2S_PetFeedFish>() + server.count<Packet_C2S_PetAutoFeedFish>(), 0);
+    // What the fish would give shows in the middle of the screen.
+    const Rect told = waitFor<TipLayer>().screenBounds();
+    EXPECT_NEAR(told.center().x, SCREEN_CENTER.x, 0.5);
+    EXPECT_NEAR(told.center().y, SCREEN_CENTER.y, 0.5);
 }
 
 // Offline fishing opens the pets and fishing after the first scene. A run with catches left goes on; one with nothing

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_rankactivity.h"
@@ -55,6 +57,23 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheLeaderboardsTurnTheirPagesAndLeadToAPlaye
     settle();
     EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, rival);
     waitFor<TargetHeroInfoLayer>();
+}
+
+TEST_F(RankingsJourney, ATowerFloorAtTheTopOfTheRangeIsShownAsItIsRatherThanWrapped) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/295.png");
+    waitFor<RankLayer>();
+    constexpr std::int64_t TOP = std::numeric_limits<std::int64_t>::max();
+    server.answerWith<Packet_C2S_RankQueryRank>(Packet_S2C_RankQueryRankResult{
+        .cResult = RankQueryResult::Found,
+        .iPageNo = 1,
+        .iPageTotal = 1,
+        .cRankType = RankKind::Tower,
+        .rows = {{.iRank = 1, .lValue = TOP, .sName = townsName("燕归人")}, {.iRank = 2, .lValue = TOP - 1}}});
+    tap(text("rank.label.tower").in(a<RankLayer>()).nth(0));
+    settle();
+    EXPECT_EQ(countOf(text(std::to_string(TOP)).in(a<RankLayer>())), 2) << "the highest floor, and the one below it";
+    EXPECT_FALSE(shows(containing("-92233720368547").in(a<RankLayer>())));
 }
 
 TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPastOne) {

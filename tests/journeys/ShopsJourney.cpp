@@ -147,6 +147,7 @@ TEST_BOTH_EDITIONS(ShopsJourney, TheDiscountGoodsOfTheDayFillEveryPlace) {
     waitWhileBusy();
     EXPECT_EQ(countOf(picture("UI/ui_4_179.png").in(a<DiscountLayer>())), 1);
     EXPECT_EQ(countOf(text("common.label.buy").in(a<DiscountLayer>())), 5);
+    EXPECT_EQ(waitFor(text("common.label.buy").in(a<DiscountLayer>()).nth(0)).color(), Color::YELLOW);
     screenshot("shops/discount-full");
 }
 

@@ -42,6 +42,14 @@ protected:
         advance(1);
     }
 
+    /// Opens the hang-up panel and sets it to repeat one floor.
+    void repeatAFloor() {
+        tap("battle.label.autoFight");
+        waitFor<TowerHangUpLayer>();
+        tap(picture("UI/ui_7_88_1.png").nth(0));
+        tap("TOWER_BATCH_3");
+    }
+
     std::string enemyName(FloorId floor, EnemyIndex index) { return towerEnemy(*findTowerFloor(floor), index)->name; }
 
     /// Taps the enemy that waits, lets the figure walk up to it and plays the fight to its win.
@@ -135,6 +143,14 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     advance(6);
     waitFor<TowerListLayer>();
     screenshot("tower/list");
+    // A floor beyond shows what its box gives, its gold by the currency's own picture.
+    tap(text(commonText("tower.label.floorTip", "", 8)).in(a<TowerListLayer>()));
+    EXPECT_TRUE(shows(picture("Equipment/1180003.png").in(a<TowerListLayer>())));
+    screenshot("tower/listBox");
+    // A touch beside the floor's panel closes it, and the list stays.
+    tap(picture("UI/185.png").in(a<TowerListLayer>()));
+    EXPECT_FALSE(shows(picture("UI/184.png").in(a<TowerListLayer>())));
+    EXPECT_TRUE(findOpen<TowerListLayer>());
     const std::string sixth = commonText("tower.label.floorTip", "", 6);
     tap(text(sixth).in(a<TowerListLayer>()));
     screenshot("tower/listDrops");
@@ -203,13 +219,24 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     EXPECT_FALSE(findOpen<TowerHangUpLayer>());
 }
 
+TEST_F(TowerJourney, ADropListClosedByATouchBesideItGivesTheTimesBack) {
+    enterGameAsVeteran();
+    openTower();
+    repeatAFloor();
+    EXPECT_TRUE(shows(text("common.label.max")));
+    // The start floor's list covers the times while it is open; a touch beside it closes it, and they are back.
+    tap(picture("UI/ui_7_88_1.png").nth(1));
+    EXPECT_FALSE(shows(text("common.label.max")));
+    tapAt({SCREEN.width / 2, 290});
+    EXPECT_FALSE(shows(commonText("TOWER_BATCH_5", 1)));
+    EXPECT_TRUE(shows(text("common.label.max")));
+    EXPECT_TRUE(findOpen<TowerHangUpLayer>());
+}
+
 TEST_BOTH_EDITIONS(TowerJourney, AStartAnsweredAfterThePanelWasClosedStartsNothing) {
     enterGameAsVeteran();
     openTower();
-    tap("battle.label.autoFight");
-    waitFor<TowerHangUpLayer>();
-    tap(picture("UI/ui_7_88_1.png").nth(0));
-    tap("TOWER_BATCH_3");
+    repeatAFloor();
     tap("common.label.max");
     server.ignore<Packet_C2S_TowerHangUpStart>();
     tap("common.label.start");
@@ -264,6 +291,14 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     tap(picture("Body/100001_1.png"));
     EXPECT_TRUE(shows(containing(commonText("tower.label.FirstKillLvl"))));
     screenshot("tower/statue");
+
+    // From within the tower, as from the hero screen of its menu, a floor passed opens although the one shown is
+    // lower.
+    TowerListLayer::gotoFloor(FloorNumber{6});
+    waitFor<TowerLayer>();
+    advance(1);
+    EXPECT_FALSE(tipped("UPGRADE_HERO_22"));
+    EXPECT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(5));
 }
 
 // The players on the floor stand apart, those who come up and drop in among them too: no name meets another's, nor the

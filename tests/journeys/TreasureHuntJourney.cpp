@@ -12,6 +12,8 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
 #include "sandbox/TreasureHunt.h"
 #include "tests/support/Journey.h"
@@ -60,8 +62,24 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_EQ(hunt.hammerLabel().text(), "12");
     EXPECT_EQ(hunt.rewardLog().lines().size(), 3U);
     screenshot("hunt/board");
+    // The rules hang from a fifth of the way across and a quarter of the way down.
+    tap("hunt.label.tiptitle");
+    const Rect rules = waitFor<TipLayer>().screenBounds();
+    EXPECT_NEAR(rules.x, SCREEN.width * 0.2, 0.5);
+    EXPECT_NEAR(rules.top(), SCREEN.height * 0.75, 0.5);
+    screenshot("hunt/rules");
+    tapAt({460, 20});
+    // The button that opens the list of every level, and the one that closes it, cover no reward.
+    const auto coversNoReward = [this](const Target& button) {
+        const Rect corner = waitFor(button).screenBounds();
+        for (const Node* icon : a<ItemButton>().in(a<HuntRewardPreview>()).all()) {
+            EXPECT_FALSE(icon->screenBounds().intersects(corner)) << "a reward under the corner button";
+        }
+    };
+    coversNoReward(picture("UI/ui_7_60_1.png"));
     tap(hunt.rewardPreview().openButton());
     EXPECT_TRUE(hunt.rewardPreview().showsAllLevels());
+    coversNoReward(picture("UI/ui_7_61_1.png"));
     screenshot("hunt/allLevels");
     tap(picture("UI/ui_7_61_1.png"));
     EXPECT_FALSE(hunt.rewardPreview().showsAllLevels());
@@ -102,6 +120,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     // The count is held to what may still be bought, and the cost follows it.
     tap(hunt.buyButton());
     BuyHammerLayer& buy = waitFor<BuyHammerLayer>();
+    EXPECT_TRUE(shows(picture("UI/ui_13_51.png").in(buy)));
     type(buy.countBox(), "500");
     settle();
     EXPECT_EQ(buy.countBox().count(), 30);
@@ -205,6 +224,11 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     settle();
     EXPECT_EQ(hunt.hammerLabel().text(), "0");
     EXPECT_FALSE(hunt.growButton(GrowType::MuchGold).isVisible()) << "below VIP 5";
+    // Every grow card tells how many are held, in green, also when none is.
+    for (const GrowCard& card : GROW_CARDS) {
+        const Node& count = waitFor(text(std::to_string(getCurrentItemCount(card.itemId))).in(hunt.growCard(card.level)));
+        EXPECT_EQ(count.color(), (Color{0, 255, 0})) << card.level;
+    }
 
     tap(hunt.box(7));
     EXPECT_TRUE(tipped("common.label.notEnoughHammer"));

@@ -87,6 +87,8 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     waitFor<VipInfoLayer>();
     advance(3);
     screenshot("vip/privileges");
+    // A privilege that a level grants is ticked.
+    EXPECT_TRUE(shows(picture("UI/ui_4_151.png").in(a<VipInfoLayer>())));
     tap(text("common.label.close").in(a<VipInfoLayer>()));
     EXPECT_FALSE(shows(a<VipInfoLayer>()));
 

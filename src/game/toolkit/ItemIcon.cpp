@@ -23,8 +23,9 @@ int modelQuality(int modelId) {
 }
 
 bool isCurrency(int id) {
-    constexpr int CURRENCIES[] = {ITEM_EXP,    ITEM_GANG_CONTRIBUTION, ITEM_MONEY,          ITEM_PRESTIGE,
-                                  ITEM_XIUWEI, ITEM_ANTECEDENT,        ITEM_CHAMPION_SCORE, ITEM_PROMOTION_SCORE};
+    constexpr int CURRENCIES[] = {ITEM_EXP,        ITEM_GANG_CONTRIBUTION, ITEM_GOLD,
+                                  ITEM_MONEY,      ITEM_PRESTIGE,          ITEM_XIUWEI,
+                                  ITEM_ANTECEDENT, ITEM_CHAMPION_SCORE,    ITEM_PROMOTION_SCORE};
     return std::ranges::count(CURRENCIES, id) > 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ std::int64_t floorMod(std::int64_t dividend, std::int64_t divisor);
 /// A count after a change that came from outside, held to the range of its type.
 inline int saturatingAdd(int count, std::int64_t change) {
     return floorToInt(count + static_cast<double>(change));
+}
+
+/// The same for a 64-bit count, added exactly: a double would round a count this large.
+inline std::int64_t saturatingAdd64(std::int64_t count, std::int64_t change) {
+    std::int64_t sum{};
+    if (!__builtin_add_overflow(count, change, &sum)) return sum;
+    return change > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 /// The difference of two counts, one of which at least came from outside, held to the range of an int: a total

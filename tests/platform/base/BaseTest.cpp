@@ -62,6 +62,12 @@ TEST(Numbers, ConvertWithoutOverflow) {
     EXPECT_EQ(saturatingDifference(LOWEST, 1000), LOWEST);
     EXPECT_EQ(saturatingDifference(HIGHEST, -1), HIGHEST);
     EXPECT_EQ(saturatingDifference(LOWEST, LOWEST), 0);
+    constexpr std::int64_t LOWEST_64 = std::numeric_limits<std::int64_t>::min(),
+                           HIGHEST_64 = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(saturatingAdd64(HIGHEST_64 - 1, 1), HIGHEST_64) << "exact where a double would round";
+    EXPECT_EQ(saturatingAdd64(HIGHEST_64, 1), HIGHEST_64);
+    EXPECT_EQ(saturatingAdd64(LOWEST_64, -1), LOWEST_64);
+    EXPECT_EQ(saturatingAdd64(LOWEST_64, HIGHEST_64), -1);
     EXPECT_EQ(formatNumber(2.52F), "2.5199999809265");
     EXPECT_EQ(formatWhole(123456789012345.9), "123456789012345");
 }

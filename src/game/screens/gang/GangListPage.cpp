@@ -35,6 +35,13 @@ bool mayFound() {
     return g_leadHero.vip_level >= 1 || g_leadHero.level >= FOUNDING_LEVEL;
 }
 
+/// The own gang as its own record has it, which its members, donations and broadcasts keep up to date; any other gang
+/// as the list has it.
+const GangRecord* shownRecord(int gangId) {
+    if (const GangRecord* own = ownGang(); own && own->iGangId == gangId) return own;
+    return findListedGang(gangId);
+}
+
 }  // namespace
 
 const GangPageOf<GangListPage> page{GangTab::Jianghu};
@@ -73,6 +80,8 @@ GangListPage::GangListPage() {
     gangChanged.connect(*this, [this](const GangChange& change) {
         using enum GangChange::Kind;
         if (change.kind == Page || change.kind == List) updateGangList();
+        // The own gang's members and total change its count and its level.
+        if ((change.kind == Members || change.kind == Level) && g_leadHero.iGangId != 0) updateGangList();
         if (change.kind == Details && selection() == change.gangId) showChosen();
         if (change.kind == RejoinCooldown) updateButtons();
     });
@@ -102,7 +111,7 @@ void GangListPage::updateGangList() {
     ItemPager& pager = shownPager();
     pager.setCells(static_cast<int>(shown.size()), [this, shown](Node& cell, int index) {
         const int gangId = shown.at(static_cast<std::size_t>(index));
-        const GangRecord* gang = findListedGang(gangId);
+        const GangRecord* gang = shownRecord(gangId);
         if (!gang) return;
         Button& flag = cell.add<Button>(GangFlag::of(*gang), [this, gangId] { select(gangId); });
         flag.anchored(Anchor::Center);
@@ -119,7 +128,7 @@ void GangListPage::select(int gangId) {
 }
 
 void GangListPage::showChosen() {
-    const GangRecord* gang = selection() ? findListedGang(*selection()) : nullptr;
+    const GangRecord* gang = selection() ? shownRecord(*selection()) : nullptr;
     header->show(gang);
     if (gang && !gang->detailed) {
         sendAndWait<Packet_S2C_Gang_Info_Detial>(Packet_C2S_GangInfo{gang->iGangId}, hiddenWait());

@@ -50,6 +50,7 @@ PurchaseOffer hammers() {
 PurchaseLayout hammerLayout() {
     const PurchaseText line{.at = {30, 64}, .fontSize = 10, .color = Color::WHITE, .width = 220};
     return {.frame = {280, 180},
+            .picture = "UI/ui_13_51.png",
             .countWords = PurchaseText{.at = {30, 96}, .fontSize = 10, .color = Color::WHITE, .width = 70},
             .total = line,
             .count = {.at = {150, 96}, .size = {90, 24}, .digits = 6},

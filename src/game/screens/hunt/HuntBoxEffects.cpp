@@ -149,7 +149,9 @@ void HuntLayer::boxUpGrade(int number, int levelBefore, bool brokenBefore) {
 void HuntLayer::resetBoxs() {
     // A second reset while the first one's boxes still drop changes nothing on screen.
     if (boxes[0]->hasActions()) return;
+    // A shake cut short would leave the screen off its place.
     stopAllActions();
+    setPosition({0, 0});
     for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) {
         const auto index = static_cast<std::size_t>(number - 1);
         Button& button = *boxes[index];

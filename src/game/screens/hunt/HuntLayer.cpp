@@ -126,7 +126,10 @@ HuntLayer::HuntLayer() {
                             start = cut + 4;
                         }
                     }
-                    TipLayer::showMsgListTip(lines).at(SCREEN.width * 0.2, SCREEN.height * 0.4);
+                    // Hung from its top left corner, a fifth of the way across and a quarter of the way down.
+                    auto& tip = TipLayer::showMsgListTip(lines);
+                    tip.anchored(Anchor::TopLeft).at(SCREEN.width * 0.2, SCREEN.height * 0.75);
+                    tip.keepOnScreen();
                 })
         .at(55, 276)
         .captioned(commonText("hunt.label.tiptitle"), 9, RULES_COLOR);
@@ -232,7 +235,13 @@ Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::functio
     // Without a card the tap shows what the card is.
     Button::Callback onTap;
     if (held > 0) onTap = [use, level = card.level] { use(level); };
-    return parent.add<ItemButton>(card.itemId, std::nullopt, held, std::move(onTap));
+    Button& button = parent.add<ItemButton>(card.itemId, std::nullopt, 0, std::move(onTap));
+    // Held down, the card lights up.
+    Node& pressed = button.addFace<ItemIcon>(Face::Selected, card.itemId);
+    pressed.add<DynamicSprite>("UI/ui_4_62.png").sized(CARD).at(CARD.width / 2, CARD.height / 2).z(2).setScale(0.9);
+    // The count stands in the corner whatever it is, none and one too.
+    button.add<Label>(std::to_string(held), 8, LEVEL_COLOR).anchored(Anchor::BottomRight).at(37, 2).z(1).fitted(34);
+    return button;
 }
 
 void HuntLayer::updateHammerUplevelCard() {

@@ -24,6 +24,10 @@ constexpr double LINE_PITCH = 15, FIRST_LINE_Y = 128, LINE_X = 5;
 constexpr Size ROW{180, 80};
 constexpr Size PREVIEW{186, 86}, ALL_LEVELS{186, 224};
 constexpr double ICON_SCALE = 0.65;
+/// The first reward icon of a row, just clear of the level's frame; four of them leave the corner free for the button
+/// that opens or closes the list of every level.
+constexpr double FIRST_ICON_X = 67.25;
+constexpr Size CORNER_BUTTON{20, 20};
 
 std::vector<TextRun> lineRuns(const FossickLogLine& line) {
     const int* boxColor = g_fossickItem->xmlBoxColor.find(line.level);
@@ -72,7 +76,7 @@ std::unique_ptr<Node> getBoxRewardNode(int level) {
     for (std::size_t k = 0; k < models->size(); ++k) {
         const int model = (*models)[k];
         const std::size_t column = k % 4, line = k / 4;
-        auto& icon = row->add<ItemButton>(model).at(80 + 27.0 * static_cast<double>(column),
+        auto& icon = row->add<ItemButton>(model).at(FIRST_ICON_X + 27.0 * static_cast<double>(column),
                                                     58 - 35.0 * static_cast<double>(line));
         icon.setScale(ICON_SCALE);
     }
@@ -98,11 +102,11 @@ HuntRewardPreview::HuntRewardPreview() : Node(PREVIEW) {
         }
     }
     list.scrollToStart();
-    allLevels->add<PictureButton>(buttonPair("UI/ui_7_61"), Size{24, 24}, [this] { showAll(false); })
-        .at(ALL_LEVELS.width - 14, ALL_LEVELS.height - 14);
-    openItem = &add<PictureButton>(buttonPair("UI/ui_7_60"), Size{24, 24}, [this] {
+    allLevels->add<PictureButton>(buttonPair("UI/ui_7_61"), CORNER_BUTTON, [this] { showAll(false); })
+        .at(ALL_LEVELS.width - CORNER_BUTTON.width / 2 - 0.5, ALL_LEVELS.height - CORNER_BUTTON.height / 2 - 0.5);
+    openItem = &add<PictureButton>(buttonPair("UI/ui_7_60"), CORNER_BUTTON, [this] {
                     showAll(true);
-                }).at(PREVIEW.width - 14, PREVIEW.height - 14);
+                }).at(PREVIEW.width - CORNER_BUTTON.width / 2 - 0.5, PREVIEW.height - CORNER_BUTTON.height / 2 - 0.5);
     showAll(false);
 }
 

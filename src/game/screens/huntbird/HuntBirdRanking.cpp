@@ -156,8 +156,13 @@ void ScoreOrderLayer::placeHolder(int tier, const HuntBirdRankEntry& entry) {
     name.setColor(colorByInnerLevel(entry.innerLvl));
     auto& card = row.add<Button>(Size{130, 60}, [entry] { viewHeroes(entry.name); }).at(250, 30);
     card.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(entry.heroID))).sized(34, 34).at(65, 40);
+    // The round's badge stands right after the name, however long the name is.
     if (entry.innerRound != 0) {
-        row.add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", entry.innerRound)).sized(13, 13).at(320, 16);
+        const Rect shown = name.bounds();
+        row.add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", entry.innerRound))
+            .sized(13, 13)
+            .anchored(Anchor::Left)
+            .at(shown.right() + 2, name.position().y);
     }
 }
 

@@ -27,7 +27,7 @@ constexpr Size PANEL{460, 246};
 constexpr Size CELL{146, 96};
 constexpr int PER_PAGE = 6, COLUMNS = 3, COUNT_DIGITS = 4;
 constexpr double EXCHANGE_WAIT = 10;
-constexpr Color GREEN{51, 255, 0};
+constexpr Color GREEN{51, 255, 0}, YELLOW{255, 255, 0};
 
 const HuntShopGood& goodAt(int index) {
     return g_huntBird->shop.at(index);
@@ -118,10 +118,12 @@ void HuntBirdShop::createGoodsIcon(int index, Point place) {
     });
     box.setCount(1);
     m_kEditBox[index] = box;
-    exchangeButtonTable[index] =
+    auto& exchange =
         cell.add<TextButton>(
                 buttonTrio("UI/ui_7_144"), commonText("R_15"), [this, index] { buyCallbackFun(index); }, Size{60, 24})
             .at(CELL.width - 36, 16);
+    exchange.caption().setColor(YELLOW);
+    exchangeButtonTable[index] = exchange;
     showLeft(index);
 }
 

@@ -177,8 +177,10 @@ void PetLayer::feedFish(int row) {
     const std::string tips = fillPlaceholders(
         kind->tips, {TextValue(""), TextValue(std::to_string(kind->pet_exp)),
                      TextValue(std::to_string(kind->skill_exp)), TextValue(std::to_string(kind->group_attr))});
+    // What the fish gives shows in the middle of the screen, over the pet rather than over the grid.
     TipLayer::showTipEX({{kind->name, qualityColor(kind->quality)}, {tips, Color::WHITE}})
-        .placeNear(*fishCells[row - 1]);
+        .anchored(Anchor::Center)
+        .at(SCREEN_CENTER);
     if (!usedPet()) return showTip("pet.tip.noPet");
     if (feedPetFish(kind->id)) waitFor<Packet_S2C_PetFeedFishResult>(FEEDING);
 }

@@ -13,6 +13,7 @@
 #include "game/toolkit/NameButton.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -182,7 +183,7 @@ void RankLayer::addRow(const RankRow& row, RankKind board, int index, double top
                      .anchored(Anchor::Top)
                      .at(VIEW.width / 2, top - ROW.height * index);
     // The tower counts its floors from 0; the board shows them from 1.
-    const std::int64_t value = board == RankKind::Tower ? row.lValue + 1 : row.lValue;
+    const std::int64_t value = board == RankKind::Tower ? saturatingAdd64(row.lValue, 1) : row.lValue;
     line.add<Label>(std::to_string(row.iRank), 10, Color::WHITE).fitted(50).at(RANK_X, ROW.height / 2);
     line.add<Label>(std::to_string(value), 10, Color::GREEN).fitted(70).at(VALUE_X, ROW.height / 2);
     line.add<NameButton>(row.sName, row.iInnerLvl, row.inner_round, 87,

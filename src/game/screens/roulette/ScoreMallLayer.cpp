@@ -92,6 +92,7 @@ void ScoreMallLayer::fillCell(Node& cell, const MallItem& item, int index) {
                               commonText(forScore ? "ROULETTE_MALL_1" : "common.label.buy"),
                               [this, item, index] { buy(item, index); }, Size{56, 20})
                           .at(0, -37);
+    buyButton.caption().setColor(Color::YELLOW);
     if (item.current_count == 0) {
         buyButton.setEnabled(false);
         cell.add<DynamicSprite>("UI/ui_4_143.png").sized(60, 34).at(0, 20).z(1);

@@ -128,7 +128,9 @@ void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int pos
     }
     cell.add<TextButton>(
             commonText("common.label.buy"), [this, &commodity, position] { buy(commodity, position); }, Size{48, 22})
-        .at(CELL.width - 30, CELL.height / 2);
+        .at(CELL.width - 30, CELL.height / 2)
+        .caption()
+        .setColor(Color::YELLOW);
 }
 
 void DiscountLayer::buy(const DailyCommodity& commodity, int position) {

@@ -2,6 +2,7 @@
 #include "game/screens/tower/TowerHangUpLayer.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -49,6 +50,21 @@ std::string floorText(FloorNumber number) {
 std::string modeText(SweepKind kind) {
     return commonText(kind == SweepKind::FloorRange ? "TOWER_BATCH_4" : "TOWER_BATCH_3");
 }
+
+/// A list of choices under a field: a choice, a touch beside it or the panel's end closes it, and then `closed` runs.
+class ChoiceList : public FloatingBox {
+public:
+    explicit ChoiceList(std::function<void()> closed) : closed(std::move(closed)) {}
+
+protected:
+    void onExit() override {
+        FloatingBox::onExit();
+        if (closed) std::exchange(closed, {})();
+    }
+
+private:
+    std::function<void()> closed;
+};
 
 }  // namespace
 
@@ -146,7 +162,10 @@ void TowerHangUpLayer::showChooseList(Point at, std::vector<std::pair<std::strin
     closeChooseList();
     timesButton->setVisible(false);
     maxButton->setVisible(false);
-    auto& box = panel().add<FloatingBox>();
+    // However the list goes, the times come back in repeat mode.
+    auto& box = panel().add<ChoiceList>([layer = Handle(*this)] {
+        if (layer) layer->showTimes();
+    });
     box.sized(LIST_BOX).anchored(Anchor::Top).at(at).z(5);
     box.add<ColorLayer>(Color{0, 0, 0, 220}, LIST_BOX);
     auto& scroll = box.add<ScrollView>(LIST_BOX).anchored(Anchor::BottomLeft).at(0, 0);
@@ -169,9 +188,13 @@ void TowerHangUpLayer::showChooseList(Point at, std::vector<std::pair<std::strin
 
 void TowerHangUpLayer::closeChooseList() {
     if (chooseList) chooseList->removeFromParent();
+    showTimes();
+}
+
+void TowerHangUpLayer::showTimes() {
     const bool repeating = floorTypeIndex == SweepKind::RepeatFloor;
-    timesButton->setVisible(repeating);
-    maxButton->setVisible(repeating);
+    if (timesButton) timesButton->setVisible(repeating);
+    if (maxButton) maxButton->setVisible(repeating);
 }
 
 void TowerHangUpLayer::applyMode(SweepKind kind) {

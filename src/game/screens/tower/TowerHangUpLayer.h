@@ -27,6 +27,8 @@ private:
     void showChooseList(Point at, std::vector<std::pair<std::string, int>> entries,
                         const std::function<void(int)>& choose);
     void closeChooseList();
+    /// The times box and its Max button, shown in repeat mode only.
+    void showTimes();
     void applyMode(SweepKind kind);
     void editTimes();
     int typedTimes() const;

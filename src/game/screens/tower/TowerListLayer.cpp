@@ -75,7 +75,9 @@ void TowerListLayer::show() {
 
 void TowerListLayer::gotoFloor(std::optional<FloorNumber> number) {
     if (!g_towerInfo) return showTip("B_31");
-    if (number && toInt(*number) > toInt(numberOf(g_towerInfo->floor_id))) {
+    // Within the tower the progress holds the floor shown, which may lie below the highest one passed.
+    const FloorId passed = towerVisit ? towerVisit->passMaxFloor_idx : g_towerInfo->floor_id;
+    if (number && toInt(*number) > toInt(numberOf(passed))) {
         showTip("UPGRADE_HERO_22");
         return TowerLayer::loadTower();
     }
@@ -89,7 +91,13 @@ TowerListLayer::TowerListLayer() : ModalScreen(Z_POPUP) {
 }
 
 Claim TowerListLayer::onTouchBegan(const Touch& touch) {
-    if (!frame->hitTest(touch.location) && !(rewardPanel && rewardPanel->hitTest(touch.location))) removeFromParent();
+    const bool onPanel = rewardPanel && rewardPanel->hitTest(touch.location);
+    if (!onPanel && !frame->hitTest(touch.location)) {
+        removeFromParent();
+        return Claim::Swallow;
+    }
+    // A touch beside the floor's panel closes it and goes on to the list, where a row opens its own.
+    if (!onPanel && rewardPanel) rewardPanel->removeFromParent();
     return Claim::Swallow;
 }
 

@@ -81,7 +81,7 @@ void VipInfoLayer::addRows() {
                     .at(columnX(level), y)
                     .fitted(LEVEL_COLUMN - 2);
             } else {
-                table.add<DynamicSprite>(value >= 1 ? "UI/ui_4_608.png" : "UI/ui_4_609.png").at(columnX(level), y);
+                table.add<DynamicSprite>(value >= 1 ? "UI/ui_4_151.png" : "UI/ui_4_152.png").at(columnX(level), y);
             }
         }
         ++index;
