@@ -37,6 +37,15 @@ protected:
         tap(picture("UI/296.png").in(a<DailyLayer>()));
         return waitFor<DriftWarLayer>();
     }
+
+    /// The player's own team, filled by the townsfolk, sets off: the raft, before its ready count ends.
+    DriftFightLayer& setOffWithAFullTeam() {
+        openLobby();
+        tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+        waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
+        tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+        return waitFor<DriftFightLayer>();
+    }
 };
 
 TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattleToItsEndPanel) {
@@ -179,11 +188,7 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
 // stand on its spot and heed the moves that the server sends it.
 TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
     enterGameAsVeteran();
-    openLobby();
-    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
-    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
-    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
-    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    DriftFightLayer& raft = setOffWithAFullTeam();
     EXPECT_THAT(Download::missingAmong({"Effect/1320069.plist", "Effect/1320070.plist"}), testing::IsEmpty())
         << "fetched with the figures, before the raft shows";
     tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
@@ -204,16 +209,11 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
     EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure)));
 }
 
-// The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
 // A stall while the player is down: the restore label takes the passed seconds off, and the role stands up as it
 // reaches 0, not as many ticks later as the stall passed over.
 TEST_F(DriftWarJourney, AStallTakesItsSecondsOffTheRestoreAsOffItsLabel) {
     enterGameAsVeteran();
-    openLobby();
-    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
-    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
-    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
-    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    DriftFightLayer& raft = setOffWithAFullTeam();
     tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
     waitUntil([] { return driftRun && driftRun->started; });
     advance(1);
@@ -237,11 +237,7 @@ TEST_F(DriftWarJourney, AStallTakesItsSecondsOffTheRestoreAsOffItsLabel) {
 TEST_BOTH_EDITIONS(DriftWarJourney, KeepsTheNamesOverTheBanditsApart) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
-    openLobby();
-    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
-    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
-    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
-    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    DriftFightLayer& raft = setOffWithAFullTeam();
     // Off, so that the player's own figure stays where it set off.
     if (isDriftAutoFight) tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
     waitUntil([] { return driftRun && driftRun->started; });
@@ -376,6 +372,7 @@ TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
     EXPECT_FALSE(shows(a<TipLayer>()));
 }
 
+// The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
 TEST_BOTH_EDITIONS(DriftWarJourney, TheGuideLeadsThroughTheLobbyToTheRaft) {
     enterGameAsVeteran();
     g_leadHero.guid_step = record().guid_step = DriftWarLayer::GUIDE_PICK_RIVER;
