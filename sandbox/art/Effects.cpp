@@ -197,14 +197,22 @@ void stamp(Moment& m) {
 /// Only the row's motif and caption, which every style draws on top.
 void bob(Moment&) {}
 
+/// A raft that rides the swell: it rises and sinks a little within its frame.
+void raft(Moment& m) {
+    constexpr double SWELL = 3;
+    const Box box = m.box;
+    const double rise = SWELL * (1 + m.wave()) / 2;
+    drawRaft(m.canvas, {box.x, box.y + SWELL - rise, box.w, box.h - SWELL}, m.color, m.order.number("lean", 0));
+}
+
 }  // namespace
 
 Frames animateEffect(const Order& order) {
     static const std::map<std::string, void (*)(Moment&)> STYLES = {
-        {"border", border},       {"ring", ring},   {"ripple", ripple}, {"sparkle", sparkle},
-        {"glow", glow},           {"burst", burst}, {"slash", slash},   {"bolt", bolt},
-        {"lightning", lightning}, {"flame", flame}, {"swirl", swirl},   {"pillar", pillar},
-        {"streaks", streaks},     {"stamp", stamp}, {"portal", portal}, {"bob", bob}};
+        {"border", border}, {"ring", ring},     {"ripple", ripple},   {"sparkle", sparkle},     {"glow", glow},
+        {"burst", burst},   {"slash", slash},   {"bolt", bolt},       {"lightning", lightning}, {"flame", flame},
+        {"swirl", swirl},   {"pillar", pillar}, {"streaks", streaks}, {"stamp", stamp},         {"portal", portal},
+        {"bob", bob},       {"raft", raft}};
     Dice dice = order.dice();
     const Color color =
         order.color("color", Color::parse(dice.pick(std::array{"yellow", "cyan", "orange", "q3", "q2"})));

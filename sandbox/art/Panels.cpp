@@ -272,6 +272,10 @@ Canvas& outline(Canvas& canvas, const Order& order, double inset) {
 
 }  // namespace
 
+void drawRaft(Canvas& canvas, Box box, Color color, double lean) {
+    raftPanel(canvas, box, color, lean);
+}
+
 void drawPanel(Canvas& canvas, const Order& order) {
     static const std::map<std::string, void (*)(Canvas&, Box, Color)> STYLES = {
         {"window", windowPanel},  {"box", boxPanel},     {"inset", insetPanel},     {"row", rowPanel},

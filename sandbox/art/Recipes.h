@@ -25,6 +25,8 @@ std::optional<Canvas> makePreview(const Order& order);
 
 void drawBackdrop(Canvas& canvas, const Order& order);
 void drawPanel(Canvas& canvas, const Order& order);
+/// The logs of a raft in `box`, its top leaning back to the right by `lean` of the width.
+void drawRaft(Canvas& canvas, Box box, Color color, double lean);
 void drawSlot(Canvas& canvas, const Order& order);
 void drawFrame(Canvas& canvas, const Order& order);
 void drawBar(Canvas& canvas, const Order& order);

@@ -15,8 +15,10 @@
 #include "game/state/DriftStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Download.h"
 #include "game/toolkit/DynamicAction.h"
+#include "game/toolkit/MapSpace.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
 #include "platform/engine/Label.h"
@@ -34,6 +36,15 @@ protected:
         waitFor<DailyLayer>();
         tap(picture("UI/296.png").in(a<DailyLayer>()));
         return waitFor<DriftWarLayer>();
+    }
+
+    /// The player's own team, filled by the townsfolk, sets off: the raft, before its ready count ends.
+    DriftFightLayer& setOffWithAFullTeam() {
+        openLobby();
+        tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
+        waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
+        tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
+        return waitFor<DriftFightLayer>();
     }
 };
 
@@ -82,6 +93,8 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_TRUE(countedDown) << "the raft set off before its ready count reached 0";
     advance(1);
     screenshot("drift/raft");
+    const Node& raftRiding = waitFor(picture("Effect/1260017_1_1").in(a<DriftFightLayer>()));
+    EXPECT_TRUE(raftRiding.hasActions()) << "the raft rides the swell";
     // A tap on a member's figure, the player's own or a teammate's, is taken by the figure: nobody walks.
     for (const DriftWarMember& member : driftRun->members) tap(*raft.memberFigure(member.member.role_id));
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 0);
@@ -158,6 +171,7 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     EXPECT_TRUE(shows(text(std::to_string(end.xiuwei)).in(a<DriftEndLayer>())));
     EXPECT_TRUE(shows(picture("UI/196.png").in(a<DriftEndLayer>())));
     const int gained = end.xiuwei;
+    EXPECT_FALSE(raftRiding.hasActions()) << "the raft stops where it rides";
     screenshot("drift/end");
     tap(text("common.label.ok").in(a<DriftEndLayer>()));
     if (countOf(a<RewardLayer>()) > 0) tap(a<RewardLayer>());
@@ -170,16 +184,36 @@ TEST_BOTH_EDITIONS(DriftWarJourney, PlaysADriftWarFromTheLobbyThroughARaftBattle
     screenshot("drift/back");
 }
 
-// The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
+// A bandit comes aboard in two hops: its jump out of the water, then its landing on the logs, and only then does it
+// stand on its spot and heed the moves that the server sends it.
+TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffWithAFullTeam();
+    EXPECT_THAT(Download::missingAmong({"Effect/1320069.plist", "Effect/1320070.plist"}), testing::IsEmpty())
+        << "fetched with the figures, before the raft shows";
+    tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
+    waitUntil([] { return driftRun && driftRun->started; });
+    ASSERT_FALSE(driftRun->monsters.empty());
+    const auto& [id, bandit] = *driftRun->monsters.begin();
+    const Point spot = changePointToMobile({double(bandit.x), double(bandit.y)});
+    WalkingNpcFigure& figure = *raft.monsterFigure(id);
+    EXPECT_TRUE(shows(picture("Effect/1320069").in(figure)));
+    EXPECT_TRUE(figure.isWalking());
+    waitUntil([&] { return shows(picture("Effect/1320070").in(figure)); }, 2);
+    EXPECT_NEAR(figure.position().y, spot.y + 40, 0.5) << "it lands above its spot";
+    screenshot("drift/landing");
+    EXPECT_TRUE(figure.isWalking());
+    waitUntil([&] { return !figure.isWalking(); }, 2);
+    EXPECT_NEAR(figure.position().x, spot.x, 0.5);
+    EXPECT_NEAR(figure.position().y, spot.y, 0.5);
+    EXPECT_TRUE(shows(picture(fmt::format("NPCModel/{}_dj", figure.model)).in(figure)));
+}
+
 // A stall while the player is down: the restore label takes the passed seconds off, and the role stands up as it
 // reaches 0, not as many ticks later as the stall passed over.
 TEST_F(DriftWarJourney, AStallTakesItsSecondsOffTheRestoreAsOffItsLabel) {
     enterGameAsVeteran();
-    openLobby();
-    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
-    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
-    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
-    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    DriftFightLayer& raft = setOffWithAFullTeam();
     tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
     waitUntil([] { return driftRun && driftRun->started; });
     advance(1);
@@ -203,11 +237,7 @@ TEST_F(DriftWarJourney, AStallTakesItsSecondsOffTheRestoreAsOffItsLabel) {
 TEST_BOTH_EDITIONS(DriftWarJourney, KeepsTheNamesOverTheBanditsApart) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
-    openLobby();
-    tap(text("drift.label.createTeam").in(a<DriftWarLayer>()));
-    waitUntil([] { return driftTeam && driftTeam->members.size() == 3; });
-    tap(text("dirft.label.chufa").in(a<DriftWarLayer>()));
-    DriftFightLayer& raft = waitFor<DriftFightLayer>();
+    DriftFightLayer& raft = setOffWithAFullTeam();
     // Off, so that the player's own figure stays where it set off.
     if (isDriftAutoFight) tap(text("drift.label.autoFight").in(a<DriftFightLayer>()));
     waitUntil([] { return driftRun && driftRun->started; });
@@ -269,6 +299,15 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     ASSERT_TRUE(driftQueriedTeam);
     ASSERT_EQ(driftQueriedTeam->members.size(), 1U);
     EXPECT_EQ(countOf(text(driftQueriedTeam->members.front().name).in(a<DriftWarLayer>())), 2);
+    EXPECT_TRUE(shows(text("drift.label.createTeam").in(a<DriftWarLayer>())))
+        << "a team of one's own may still be made";
+    // Each row shows its leader's head.
+    for (const DriftTeamInfo& team : driftData.teams) {
+        EXPECT_TRUE(shows(
+            picture(fmt::format("HeroHeads/{}.png", roleHeadPicture(team.teamer.hero_id))).in(a<DriftWarLayer>())))
+            << team.teamer.name;
+    }
+    screenshot("drift/picked");
     tap(text("drift.label.join").in(a<DriftWarLayer>()));
     waitWhileBusy();
     ASSERT_TRUE(driftTeam);
@@ -281,6 +320,29 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     waitWhileBusy();
     EXPECT_FALSE(driftTeam);
     EXPECT_EQ(countOf(text("1/3").in(a<DriftWarLayer>())), 1);
+}
+
+// However many teams a river holds, each has its row: those beyond the view scroll into it and can be picked.
+TEST_F(DriftWarJourney, ARiverOfManyTeamsScrollsToTheLast) {
+    enterGameAsVeteran();
+    openLobby();
+    const std::size_t before = driftData.teams.size();
+    for (int team = 1; team <= 9; ++team) {
+        server.push(Packet_S2C_DriftWarTeamAddNtf{
+            .team_id = fmt::format("many{:02}", team),
+            .teamer = {.role_id = 9000 + team, .hero_id = 1, .level = 40, .name = fmt::format("Rower{}", team)}});
+    }
+    waitUntil([&] { return driftData.teams.size() == before + 9; });
+    settle();
+    EXPECT_TRUE(shows(text(driftData.teams.front().teamer.name).in(a<DriftWarLayer>())));
+    EXPECT_FALSE(shows(text("Rower9").in(a<DriftWarLayer>()))) << "below the view until scrolled";
+    drag(Point{225, 80}, Point{225, 300});
+    settle();
+    ASSERT_TRUE(shows(text("Rower9").in(a<DriftWarLayer>())));
+    screenshot("drift/many-teams");
+    tap(text("Rower9").in(a<DriftWarLayer>()));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_DriftWarQueryTeamInfo>().team.id, "many09");
 }
 
 // A river picked tells what its run pays: for reaching the end, and for the assassin on the rivers that have one.
@@ -310,6 +372,7 @@ TEST_BOTH_EDITIONS(DriftWarJourney, ARiverPickedShowsWhatItsRunPays) {
     EXPECT_FALSE(shows(a<TipLayer>()));
 }
 
+// The guide leads a new player through the lobby: the first river, a team, the call for players and the start.
 TEST_BOTH_EDITIONS(DriftWarJourney, TheGuideLeadsThroughTheLobbyToTheRaft) {
     enterGameAsVeteran();
     g_leadHero.guid_step = record().guid_step = DriftWarLayer::GUIDE_PICK_RIVER;

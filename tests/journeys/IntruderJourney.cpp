@@ -87,7 +87,11 @@ TEST_BOTH_EDITIONS(IntruderJourney, DefendsTheCastleLightsTheBeaconRevivesAndCla
     advance(1);
     EXPECT_GT(server.last<Packet_C2S_MapRoleMove>().x, 412);
 
-    // He beats the first scout, which ranks him; the other reaches the castle and the defence falls.
+    // He beats the first scout, which ranks him; the other reaches the castle and the defence falls. The outcome
+    // floats up from three quarters of the window's height.
+    const auto outcome = text("battle.label.fightSuccessed");
+    waitUntil([&] { return countOf(outcome) > 0; }, 2 * BEAT);
+    EXPECT_GT(outcome.all().front()->toScreenTransform()(Point{}).y, SCREEN.height * 0.7);
     advance(2 * BEAT);
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     EXPECT_THAT(layer.frame().rankLines().front(), testing::HasSubstr(g_leadHero.rolename));

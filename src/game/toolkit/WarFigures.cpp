@@ -63,6 +63,32 @@ void WalkingNpcFigure::walkTo(Point destination, double seconds, bool runs) {
                  })));
 }
 
+void WalkingNpcFigure::jumpOn(const std::string& jump, const std::string& landing, Point over, Point spot,
+                              double hopSeconds, std::function<void()> landed) {
+    constexpr double EFFECT_FRAME = 0.1;
+    ++walksRunning;
+    const int number = fightNumber;
+    const auto hop = [this, number](Point to, double seconds, std::function<void()> then) {
+        if (number == fightNumber) run(sequence(moveTo(seconds, to), call(std::move(then))));
+    };
+    const auto land = [this, landed = std::move(landed)] {
+        if (--walksRunning == 0) stand();
+        if (landed) landed();
+    };
+    const auto comeDown = [this, hop, landing, spot, hopSeconds, land] {
+        AnimationOptions options = playedOnce(*this, EFFECT_FRAME, [hop, spot, hopSeconds, land] {
+            hop(spot, hopSeconds, land);
+        });
+        options.restore = true;
+        body->play(landing, std::move(options));
+    };
+    AnimationOptions options = playedOnce(*this, EFFECT_FRAME, [hop, over, hopSeconds, comeDown] {
+        hop(over, hopSeconds, comeDown);
+    });
+    options.restore = true;
+    body->play(jump, std::move(options));
+}
+
 bool WalkingNpcFigure::isWalking() const {
     return walksRunning > 0;
 }

@@ -35,6 +35,10 @@ public:
     /// A straight walk from where it stands. It stands again at the end, unless a walk still plays by then.
     void walkTo(Point destination, double seconds, bool runs);
     bool isWalking() const;
+    /// Jumps aboard from where it is: the `jump` animation, a hop to `over`, the `landing` animation and a hop down to
+    /// `spot`, where it stands and `landed` runs. It counts as walking until then.
+    void jumpOn(const std::string& jump, const std::string& landing, Point over, Point spot, double hopSeconds,
+                std::function<void()> landed);
     /// Stops walking and strikes; then stands with the life it has left, or falls and is hidden.
     void fight(bool falls, double lifeAfter);
     void stand();

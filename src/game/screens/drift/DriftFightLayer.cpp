@@ -42,8 +42,13 @@ constexpr double STRIP_SPEEDS[3] = {30, 10, 20};
 /// The pictures' own width, and the seconds that the river flows whatever the distance.
 constexpr double STRIP_WIDTH = 383;
 constexpr int RIVER_SECONDS = 60;
-/// How far a bandit jumps onto the raft, and how long the jump takes.
-constexpr double JUMP_HEIGHT = 40, JUMP_SECONDS = 0.4;
+/// How far a bandit jumps onto the raft, and how long each of its two hops takes.
+constexpr double JUMP_HEIGHT = 40, HOP_SECONDS = 0.2;
+/// The raft riding the river, and the seconds of each of its frames.
+constexpr std::string_view RAFT_EFFECT = "Effect/1260017_1_1";
+constexpr double RAFT_FRAME = 0.2;
+/// A bandit's jump onto the raft and its landing there.
+constexpr std::string_view JUMP_EFFECT = "Effect/1320069", LANDING_EFFECT = "Effect/1320070";
 /// A bandit below this map line lands on the front half of the raft and rises onto it.
 constexpr double FRONT_HALF = 590;
 constexpr std::string_view FALLBACK_MODEL = "1060230";
@@ -52,11 +57,15 @@ constexpr std::string_view FALLBACK_MODEL = "1060230";
 constexpr double DECK_TOP = 510, DECK_BOTTOM = 670, DECK_LEFT = 110, DECK_RIGHT = 1190;
 constexpr double SLANT = 0.7442, SLANT_LOW = 755, SLANT_HIGH = 1400;
 
-/// Every bandit's and assassin's figure in each of the moves that the raft plays.
-std::vector<std::string> enemyFigureFiles() {
+/// The raft itself, and every bandit's and assassin's figure in each of the moves that the raft plays, and their jump
+/// aboard.
+std::vector<std::string> raftFiles() {
     std::set<int> models;
     for (const auto& [id, enemy] : g_drift->enemies) models.insert(enemy.xmlModel);
     std::vector<std::string> files;
+    for (const std::string_view effect : {RAFT_EFFECT, JUMP_EFFECT, LANDING_EFFECT}) {
+        for (const std::string& file : animationFiles(std::string(effect))) files.push_back(file);
+    }
     for (const int model : models) {
         for (const char* move : {"_dj", "_gj", "_pd", "_zd", "_sw"}) {
             for (const std::string& file : animationFiles(fmt::format("NPCModel/{}{}", model, move)))
@@ -70,7 +79,7 @@ std::vector<std::string> enemyFigureFiles() {
 const int opensRaft = [] {
     driftRaftWanted.connect(Owner::forever(), [] {
         Activeness::finishTask(Deed::DriftWar);
-        withResources(enemyFigureFiles(), [] {
+        withResources(raftFiles(), [] {
             if (driftRun && !isLayerExit<DriftFightLayer>()) openAsScene<DriftFightLayer>();
         });
     });
@@ -84,7 +93,7 @@ Point mobile(double x, double y) {
 }  // namespace
 
 void fetchDriftFigures() {
-    for (const std::string& file : Download::missingAmong(enemyFigureFiles())) Download::downloadFile(file);
+    for (const std::string& file : Download::missingAmong(raftFiles())) Download::downloadFile(file);
 }
 
 bool isOnDriftDeck(Point web) {
@@ -111,7 +120,9 @@ const UnlistedScreen<DriftFightLayer> unlisted{
 DriftFightLayer::DriftFightLayer() {
     distance = sceneId ? g_drift->courses.at(*sceneId).xmlDistance : 0;
     addRiver();
-    raft = add<DynamicSprite>("UI/drift_raft.png").sized(420, 84).at(244, 74);
+    // The raft rides the swell; its frames come with the figures, before the raft shows.
+    raft = Handle<DynamicActionSprite>(
+        add<DynamicActionSprite>(std::string(RAFT_EFFECT), AnimationOptions{.delay = RAFT_FRAME}).at(244, 74));
     heroMenu = add();
     addCurrencyBar();
     addTitle();
@@ -253,9 +264,10 @@ void DriftFightLayer::placeMonsters() {
                     .z(1000 - static_cast<int>(spot.y)));
             figure->showName(true);
             figure->setOnTap([this, id] { attack(id); });
-            figure->walkTo(spot, JUMP_SECONDS, false);
+            // From the water it jumps up over its spot, lands and steps down onto it.
+            figure->jumpOn(std::string(JUMP_EFFECT), std::string(LANDING_EFFECT), spot + Point{0, JUMP_HEIGHT}, spot,
+                           HOP_SECONDS, [this, id] { landed.insert(id); });
             monsterGoals[id] = spot;
-            after(JUMP_SECONDS, [this, id] { landed.insert(id); });
         }
         // Only a new destination starts a walk: the notices repeat those that stand.
         const Point to = mobile(monster.dstX, monster.dstY);
@@ -315,6 +327,8 @@ void DriftFightLayer::showWalk(std::int64_t roleId) {
 void DriftFightLayer::showEnd() {
     endShown = true;
     const Packet_S2C_DriftWarEndNtf& end = *driftRun->end;
+    // The raft stops where it rides; the river runs on to the end of its minute.
+    if (raft) raft->stop();
     for (auto& [id, figure] : memberFigures) {
         if (figure && !isHeroDie[id]) figure->stand();
     }

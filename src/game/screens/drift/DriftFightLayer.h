@@ -9,6 +9,7 @@
 namespace ink {
 
 class CountdownLabel;
+class DynamicActionSprite;
 class Label;
 class MapAvatar;
 class PictureNumber;
@@ -81,7 +82,8 @@ private:
     void callAssassin();
 
     Handle<Node> riverStrips[3];
-    Handle<Node> raft, shore;
+    Handle<DynamicActionSprite> raft;
+    Handle<Node> shore;
     /// Holds the members and the NPCs, ordered by depth among themselves, under the panels.
     Handle<Node> heroMenu;
     Handle<PictureNumber> distanceNumber, killScoreNumber;
@@ -114,8 +116,8 @@ private:
     bool leaving = false;
 };
 
-/// Starts fetching the figures of every bandit and assassin that the cache lacks, so that the raft, which shows only
-/// once it has them, need not wait long when it is ready.
+/// Starts fetching the raft and the figures of every bandit and assassin that the cache lacks, so that the raft, which
+/// shows only once it has them, need not wait long when it is ready.
 void fetchDriftFigures();
 
 /// Whether a tap at this map point lands on the raft's deck; one off it is pulled onto its nearest edge.

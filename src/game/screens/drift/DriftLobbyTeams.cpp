@@ -1,4 +1,6 @@
 // The lobby's teams: the river's list, the members of the picked or own team, and what can be done with them.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/protocol/protocol_c2s_driftwar.h"
@@ -8,16 +10,20 @@
 #include "game/state/Cooldowns.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
+#include "game/tables/xml_heroRun.h"
 #include "game/toolkit/Buttons.h"
+#include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/NameButton.h"
 #include "game/toolkit/Requests.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
 
 constexpr double ROW_HEIGHT = 30, ROW_WIDTH = 150;
+constexpr Size HEAD{24, 24};
 constexpr std::size_t ROWS_SHOWN = 7;
 constexpr double MEMBER_ROW = 28;
 constexpr double SECONDS_BETWEEN_CALLS = 5;
@@ -33,12 +39,15 @@ bool DriftWarLayer::leads() const {
 
 /// The river's teams from the top down, each by its leader; the own team is marked.
 void DriftWarLayer::refreshTeams() {
-    teamRows->removeAllChildren();
+    Node& rows = teamRows->content();
+    rows.removeAllChildren();
+    // Every team has its row: more than the view shows scroll into it.
+    const std::size_t count = driftData.teams.size();
+    teamRows->setContentSize({ROW_WIDTH, ROW_HEIGHT * static_cast<double>(std::max(count, ROWS_SHOWN))});
     std::size_t row = 0;
     for (const DriftTeamInfo& team : driftData.teams) {
-        if (row == ROWS_SHOWN) break;
-        const double y = ROW_HEIGHT * static_cast<double>(ROWS_SHOWN - 1 - row++);
-        auto& line = teamRows->add<Button>(Size{ROW_WIDTH, ROW_HEIGHT - 2}, [this, id = team.team_id] { pickTeam(id); })
+        const double y = ROW_HEIGHT * static_cast<double>(std::max(count, ROWS_SHOWN) - 1 - row++);
+        auto& line = rows.add<Button>(Size{ROW_WIDTH, ROW_HEIGHT - 2}, [this, id = team.team_id] { pickTeam(id); })
                          .anchored(Anchor::BottomLeft)
                          .at(0, y);
         line.setEnabled(!leads());
@@ -46,15 +55,19 @@ void DriftWarLayer::refreshTeams() {
         line.add<DynamicSprite>(picked ? "UI/drift_row_2.png" : "UI/drift_row_1.png")
             .sized(ROW_WIDTH, ROW_HEIGHT - 2)
             .at(ROW_WIDTH / 2, (ROW_HEIGHT - 2) / 2);
-        line.add<NameButton>(team.teamer.name, team.teamer.inner_fc_value, team.teamer.innerforce_round, 80, [] {})
+        // The leader's head, then the leader's name.
+        line.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(team.teamer.hero_id)))
+            .sized(HEAD.width, HEAD.height)
+            .at(4 + HEAD.width / 2, (ROW_HEIGHT - 2) / 2);
+        line.add<NameButton>(team.teamer.name, team.teamer.inner_fc_value, team.teamer.innerforce_round, 62, [] {})
             .anchored(Anchor::Left)
-            .at(6, 14)
+            .at(8 + HEAD.width, 14)
             .setTouchEnabled(false);
         line.add<Label>(fmt::format("LV.{}", team.teamer.level), 9, Color::YELLOW).at(104, 14);
         const Color fill = team.member_count >= DRIFT_TEAM_FULL ? Color::RED : Color::GREEN;
         line.add<Label>(fmt::format("{}/{}", team.member_count, DRIFT_TEAM_FULL), 9, fill).at(134, 14);
     }
-    createButton->setVisible(!isInTeam() && pickedTeam.empty());
+    createButton->setVisible(!isInTeam());
     joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
     quickButton->setVisible(!isInTeam());
 }
@@ -95,7 +108,7 @@ void DriftWarLayer::refreshMembers() {
     leaveButton->setVisible(leader || member);
     autoGo->setVisible(leader);
     autoGoLabel->setVisible(leader);
-    createButton->setVisible(!isInTeam() && pickedTeam.empty());
+    createButton->setVisible(!isInTeam());
     joinButton->setVisible(!isInTeam() && !pickedTeam.empty());
     quickButton->setVisible(!isInTeam());
     // A full team sets off by itself when its leader chose so.

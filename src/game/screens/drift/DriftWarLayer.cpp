@@ -32,6 +32,7 @@
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
 
 namespace ink {
 namespace {
@@ -54,6 +55,8 @@ constexpr int MOST_REST_INCOME = 10;
 /// The gold price of one more run that pays.
 constexpr int INCOME_PRICE = 307;
 constexpr Size TILE{112, 30};
+/// Seven teams' rows.
+constexpr Size TEAM_VIEW{150, 210};
 constexpr double TIP_DELAY = 0.1;
 
 constexpr double TILE_GAP = 3;
@@ -117,7 +120,7 @@ DriftWarLayer::DriftWarLayer() {
     addSceneColumn();
 
     add<Label>(commonText("drift.label.curTeam"), 11, Color::YELLOW).at(220, 296);
-    teamRows = add().at(150, 60);
+    teamRows = add<ScrollView>(TEAM_VIEW).at(150, 60);
     add<Label>(commonText("drift.label.player"), 11, Color::YELLOW).at(388, 250);
     memberRows = add().at(316, 150);
 
@@ -125,7 +128,8 @@ DriftWarLayer::DriftWarLayer() {
         return Handle<TextButton>(add<TextButton>(commonText(key), [this, act] { (this->*act)(); }).at(at));
     };
     createButton = button("drift.label.createTeam", {186, 36}, &DriftWarLayer::createTeam);
-    joinButton = button("drift.label.join", {186, 36}, &DriftWarLayer::joinPicked);
+    // A team picked and not joined shows its join under its members; a team of one's own stays to be made.
+    joinButton = button("drift.label.join", {352, 126}, &DriftWarLayer::joinPicked);
     quickButton = button("drift.label.quickpipei", {256, 36}, &DriftWarLayer::quickMatch);
     leaveButton = button("drift.label.leaveTeam", {352, 126}, &DriftWarLayer::leaveTeam);
     kickButton = button("drift.label.kick", {424, 126}, &DriftWarLayer::kickPicked);

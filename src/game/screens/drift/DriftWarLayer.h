@@ -9,6 +9,7 @@ namespace ink {
 
 class Button;
 class Label;
+class ScrollView;
 class TextButton;
 
 /// The lobby of the drift war, in a scene of its own: the player picks a river, sees its teams, makes or joins a team
@@ -67,7 +68,9 @@ private:
     bool leads() const;
     bool isInTeam() const { return driftTeam.has_value(); }
 
-    Handle<Node> sceneColumn, teamRows, memberRows, rewardNode;
+    Handle<Node> sceneColumn, memberRows, rewardNode;
+    /// The river's teams; more than it shows at once scroll.
+    Handle<ScrollView> teamRows;
     Handle<Label> incomeCount, incomeRate, noIncome;
     Handle<Node> autoGo, autoGoLabel;
     Handle<TextButton> createButton, joinButton, quickButton, leaveButton, kickButton, goButton, callButton;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/screens/battlefield/BattlefieldLayer.h"
+#include "game/screens/battlefield/WarField.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/MapSettings.h"
@@ -75,8 +76,9 @@ void IntruderLayer::fightNtf(const NpcFightNotice& fight) {
 
 void IntruderLayer::fightNPCResultTip(const NpcFightNotice& fight) {
     if (fight.role_id != g_leadHero.roleid) return;
-    if (fight.result == NpcFightResult::Won) return showTip("battle.label.fightSuccessed");
-    showTip("battle.label.fightFailed");
+    // The outcome floats up high, clear of the figures.
+    if (fight.result == NpcFightResult::Won) return showOutcomeTip(commonText("battle.label.fightSuccessed"));
+    showOutcomeTip(commonText("battle.label.fightFailed"));
     InkAlertLayer::showAlert(
         commonText("castelet.fight.died"), {},
         {.firstLabel = commonText("common.label.ok"), .secondLabel = commonText("common.label.cancel")});
