@@ -279,7 +279,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BuysFromTheScoreShopWithEitherScore) {
     EXPECT_EQ(shop.goods().pageCount(), 2) << "eighteen goods, twelve to a page";
     EXPECT_TRUE(shows(commonText("seller.label.rest", 1)));
     EXPECT_TRUE(shows(picture("UI/champion_shop_right.png")));
-    EXPECT_FALSE(shows(picture("UI/champion_shop_left.png")));
+    EXPECT_TRUE(shows(picture("UI/champion_shop_left.png"))) << "both marks, as there is more than one page";
     screenshot("championship/shop");
 
     // The first good has one left.

@@ -107,6 +107,15 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     tap(picture("Effect/1320056"));
     waitWhileBusy();
     EXPECT_TRUE(shows(containing("11/30")));
+    // The clear button ends the cooldown's line, inside the panel, and covers neither the cooldown nor the count.
+    const Rect clear = waitFor(picture("UI/hall_clear.png")).screenBounds();
+    const Rect count = waitFor(containing("11/30")).screenBounds();
+    const Rect cooldown = waitFor(containing("00:")).screenBounds();
+    const Rect panel = waitFor(picture("UI/ui_13_237.png").near(text("11/30"))).screenBounds();
+    EXPECT_TRUE(panel.contains(clear.center()));
+    EXPECT_GT(clear.center().y, panel.center().y) << "on the upper line";
+    EXPECT_FALSE(clear.intersects(count));
+    EXPECT_FALSE(clear.intersects(cooldown));
     screenshot("estate/drawPanel");
 
     // Drawn again during the cooldown: the server refuses, and the clear is offered.

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
@@ -18,7 +20,10 @@
 #include "game/state/FriendStore.h"
 #include "game/state/MenuSlots.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_estate.h"
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_items.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Estate.h"
 #include "sandbox/EstateHall.h"
@@ -185,6 +190,63 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
     EXPECT_EQ(EstateInfo.filch_times, 3);
 }
 
+// The information panel's filch line is red only while the cooldown runs, and its plus and minus answer a thumb that
+// lands beside their small icons.
+TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFoldsFromAThumbsWidth) {
+    enterGameAsVeteran();
+    EstateInfo.filchCooldown = Countdown::startingNow(0);
+    tapMenu(MenuSlot::Estate);
+    auto& panel = waitFor<EstateInfoPannel>();
+    settle();
+    const auto& free = dynamic_cast<const Label&>(waitFor(text("estate.label.canFilch").in(panel)));
+    EXPECT_EQ(free.color(), Color::WHITE);
+
+    EstateInfo.filchCooldown = Countdown::startingNow(2);
+    estateChanged.emit();
+    settle();
+    const auto& waiting = dynamic_cast<const Label&>(waitFor(containing("00:00:02").in(panel)));
+    EXPECT_EQ(waiting.color(), Color::RED);
+    advance(3);
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text("estate.label.canFilch").in(panel))).color(), Color::WHITE)
+        << "back in the usual colour once the cooldown is over";
+
+    const Point minus = waitFor(picture("UI/ui_4_101_2.png").in(panel)).screenBounds().center();
+    tapAt({minus.x - 15, minus.y + 15});
+    EXPECT_TRUE(shows(picture("UI/ui_4_101_1.png").in(panel))) << "folded";
+    EXPECT_FALSE(shows(text("estate.label.canFilch").in(panel)));
+    const Point plus = waitFor(picture("UI/ui_4_101_1.png").in(panel)).screenBounds().center();
+    tapAt({plus.x + 15, plus.y - 15});
+    EXPECT_TRUE(shows(picture("UI/ui_4_101_2.png").in(panel))) << "unfolded again";
+
+    // A visited estate's box has the own one's places: its workshop lines stand where the own estate's do.
+    const double workshopAt = waitFor(text("common.text.workshop").in(panel)).screenBounds().y;
+    EstateLayer::visit(host().charac_id);
+    waitFor<OtherEstateLayer>();
+    settle();
+    EXPECT_FALSE(shows(text("estate.label.hall").in(panel)));
+    EXPECT_DOUBLE_EQ(waitFor(text("common.text.workshop").in(panel)).screenBounds().y, workshopAt);
+}
+
+// The booth list colours what a booth earns: amounts green, an item in the colour of its quality.
+TEST_F(EstateJourney, TheBoothListColoursEachRewardByItsKind) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("UI/131.png"));
+    auto& manage = waitFor<ManageLayer>();
+    waitWhileBusy();
+    const BoothGoodsConfig& bakery = *g_XmlEstate->boothsItem.find(2);
+    ASSERT_LE(bakery.ownLvl, EstateInfo.hallLvl.value_or(1));
+    ASSERT_EQ(bakery.reward_item.size(), 1U);
+    const ItemReward& item = bakery.reward_item[0];
+    const std::string itemLine = g_items->at(item.id).itemName + " * " + std::to_string(item.count);
+    const auto colorOf = [&](const std::string& line, int nth) {
+        return dynamic_cast<const Label&>(waitFor(text(line).in(manage).nth(nth))).color();
+    };
+    EXPECT_EQ(colorOf(itemLine, 0), ItemColorList.at(item.quality));
+    EXPECT_EQ(colorOf(joinWords({formatWhole(bakery.reward_money), " ", commonText("common.label.money")}), 0),
+              (Color{0, 255, 0}));
+}
+
 TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
     enterGameAsVeteran();
     EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Management, 2);
@@ -217,6 +279,12 @@ TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
     EXPECT_TRUE(shows(text(others[10].charac_name).in(lists)));
     EXPECT_FALSE(shows(text(others[13].charac_name).in(lists))) << "on the second page";
     EXPECT_EQ(countOf(picture("UI/ui_4_174.png")), 1) << "the estate with the veteran's booth";
+    // Each list's tab in its own colour.
+    for (const auto& [key, color] : {std::pair{"estate.friend.title", Color{0, 255, 0}},
+                                     {"estate.gang.title", Color{142, 240, 233}},
+                                     {"friend.label.enemy", Color{255, 38, 38}}}) {
+        EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text(key).in(lists))).color(), color) << key;
+    }
     screenshot("estate/players");
 
     // Scrolled to its end, the strip asks for the next page once, however often it is scrolled meanwhile.

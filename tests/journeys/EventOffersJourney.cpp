@@ -6,6 +6,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
+#include "game/toolkit/TipLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/EventOffers.h"
 #include "tests/support/Journey.h"
@@ -109,6 +110,14 @@ TEST_BOTH_EDITIONS(EventOffersJourney, ClaimsTheGodWeaponsGiftsRowByRow) {
     // The first box of the first row holds the reward whose id is 1.
     tap(inPage(window, picture("UI/ui_4_221_6.png")).nth(0));
     EXPECT_TRUE(shows(commonText("common.label.money") + "*10000"));
+    {
+        Node* tip = a<TipLayer>().find();
+        Node* box = inPage(window, picture("UI/ui_4_221_6.png")).nth(0).find();
+        ASSERT_TRUE(tip && box);
+        const Point away = tip->screenBounds().center() - box->screenBounds().center();
+        EXPECT_LT(std::abs(away.x) + std::abs(away.y), 1) << "the list is centred on the box";
+    }
+    screenshot("events/suppress-rewards");
     tapAt({240, 300});
 
     tap(claimOfRow(window, 0).button());

@@ -122,6 +122,21 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     tap("common.text.no");
     EXPECT_EQ(g_leadHero.guid_step, -1) << "a guide that is over stays over";
     tap("common.text.bag");
+    auto& firstInBag = *findOwnedItem(waitFor<EquipmentList>().items().front());
+    const int bookedLevel = firstInBag.lvl;
+    for (const int below : {1, 0}) {
+        firstInBag.lvl = g_leadHero.level - below;
+        tap(listed(0));
+        tap("text.alert.strengthenbody");
+        EXPECT_EQ(shows(containing(commonText("common.alert.askCost"))), below == 1) << below;
+        EXPECT_EQ(tipped("text.alert.maxtip"), below == 0) << below;
+        if (below == 0) continue;
+        advance(3);
+        screenshot("forge/strengthen-bag-ask");
+        tap("common.text.no");
+    }
+    firstInBag.lvl = bookedLevel;
+    tap(listed(0));
     drag(a<ItemPager>(), {-45, 0});
     EXPECT_TRUE(shows(containing("1/").in(a<EquipmentList>())));
     advance(0.3);

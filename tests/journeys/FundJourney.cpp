@@ -9,6 +9,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/PublicWidget.h"
+#include "platform/base/Clock.h"
 #include "sandbox/GrowthFund.h"
 #include "sandbox/MoneyTree.h"
 #include "tests/support/Journey.h"
@@ -126,6 +127,19 @@ TEST_BOTH_EDITIONS(FundJourney, BuysTheSecondFundAndTakesItsFirstDay) {
     EXPECT_FALSE(g_bShowFund);
 }
 
+// An offer that runs out while the screen is open keeps its last second on show.
+TEST_BOTH_EDITIONS(FundJourney, AnEndingOfferKeepsItsLastSecond) {
+    auto& growth = server.player().state<sandbox::GrowthFund>();
+    growth.offerAnew();
+    growth.saleEnds = Clock::seconds() + 6;
+    enterGame();
+    openFund();
+    EXPECT_TRUE(shows(containing("00:00:0").in(a<FundLayer>())));
+    advance(8);
+    EXPECT_TRUE(shows(text("00:00:01").in(a<FundLayer>())));
+    EXPECT_FALSE(shows(text("00:00:00").in(a<FundLayer>())));
+}
+
 // The veteran bought the first fund two days ago: it is chosen, the others are closed to him, and no offer time shows.
 TEST_BOTH_EDITIONS(FundJourney, ABoughtFundIsTheOnlyOneOpen) {
     enterGame();
@@ -208,7 +222,12 @@ TEST_BOTH_EDITIONS(FundJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
     tree.recharged = false;
     tree.waterings = 0;
     enterGame();
+    tree.rewardRenews = Clock::seconds() + 4;
     openMoneyTree();
+    EXPECT_TRUE(shows(containing("00:00:0").in(a<EveryDayChargeLayer>())));
+    advance(6);
+    EXPECT_TRUE(shows(inTree("00:00:01"))) << "today's countdown keeps its last second";
+    EXPECT_FALSE(shows(inTree("00:00:00")));
     EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
     EXPECT_TRUE(shows(inTree("X0")));
     EXPECT_TRUE(isWaterClosed());

@@ -155,6 +155,13 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, AnAccumulatedRechargeRowIsClaimedWhileTheR
     EXPECT_EQ(claims[0]->look(), ClaimButton::Look::Waiting) << "1000 is not more than 2 x 500";
     EXPECT_TRUE(shows(containing("1/3")));
     EXPECT_FALSE(window.glows(GRAND_TOTAL_ACTIVITY));
+
+    // A row that the claim state leaves out can be claimed, and a claim of it that goes through ends it.
+    auto& states = g_eventsWindow.states.accreCharegPeack->infos;
+    std::erase_if(states, [](const AccumulatedGiftState& state) { return state.gift_id == 2; });
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = GRAND_TOTAL_ACTIVITY, .key = 2}));
+    push(Packet_s2c_AccreCharege_Get_Gift{AccumulatedClaimResult::Claimed, 2});
+    EXPECT_EQ(claims[1]->look(), ClaimButton::Look::Claimed);
 }
 
 TEST_BOTH_EDITIONS(PaidEventsJourney, AnExchangeIsDoneOnce) {

@@ -1,7 +1,9 @@
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_c2s_sects.h"
+#include "game/protocol/protocol_s2c_map.h"
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_sects.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -120,9 +122,13 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
 TEST_BOTH_EDITIONS(SectsJourney, LeavingAFloorPartWayAsksFirst) {
     enterGameAsVeteran();
     g_autoFightTip = false;
+    EXPECT_FALSE(isMuted(S2C_MAP_ROLE_MOVE_NTF));
     SectsPassLayer& trials = openTrials();
+    // The other roles' map traffic means nothing on the sect screens, and the map listens again once it is back.
+    EXPECT_TRUE(isMuted(S2C_MAP_ROLE_MOVE_NTF));
     tap(trials.enterButton());
     SubSceneLayer& floor = floorShown(2);
+    EXPECT_TRUE(isMuted(S2C_MAP_ROLE_LOGIN_NTF));
     tap(*floor.opponent(2));
     beatTheGuardian(2);
     ASSERT_EQ(findOpen<SubSceneLayer>()->npcOnShow(), 3);
@@ -133,6 +139,8 @@ TEST_BOTH_EDITIONS(SectsJourney, LeavingAFloorPartWayAsksFirst) {
     tap(picture("UI/ui_4_6_1.png"));
     tap("common.label.ok");
     waitFor<SceneLayer>();
+    settle();
+    EXPECT_FALSE(isMuted(S2C_MAP_ROLE_LOGIN_NTF));
 }
 
 // A new run asks for its keys until the box is ticked with a yes; a reset asks, and only a run under way can be reset.

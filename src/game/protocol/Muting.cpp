@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/protocol/protocol_s2c_map.h"
+
 namespace ink {
 namespace {
 
@@ -18,6 +20,11 @@ std::vector<Mute> mutes;
 void muteMessages(const Owner& owner, std::initializer_list<MessageType> types) {
     std::erase_if(mutes, [](const Mute& mute) { return !mute.owner.alive(); });
     for (const MessageType type : types) mutes.push_back({type, Witness(owner)});
+}
+
+void muteMapTraffic(const Owner& owner) {
+    muteMessages(owner, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
+                         S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
 }
 
 bool isMuted(MessageType type) {

@@ -8,5 +8,8 @@ namespace ink {
 /// While `owner` lives, replies of these types are read and dropped: neither handlers nor listeners get them.
 void muteMessages(const Owner& owner, std::initializer_list<MessageType> types);
 bool isMuted(MessageType type);
+/// The map's notices of other roles, read and dropped while a screen of its own stands in for the map; the next map
+/// scene listens again.
+void muteMapTraffic(const Owner& owner);
 
 }  // namespace ink

@@ -1,7 +1,6 @@
 #include "game/screens/battle/TeamBattleLayer.h"
 
 #include "game/protocol/Muting.h"
-#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/battle/ChallengeResults.h"
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/ReportFetch.h"
@@ -20,8 +19,7 @@ void TeamBattleLayer::loadTeamReport(ReportRequest request) {
 
 TeamBattleLayer::TeamBattleLayer(ReportRequest asked, std::shared_ptr<const TeamFight> reports)
     : BattleViewer(std::move(asked)), team(std::move(reports)) {
-    muteMessages(*this, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
-                         S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
+    muteMapTraffic(*this);
 }
 
 void TeamBattleLayer::play() {

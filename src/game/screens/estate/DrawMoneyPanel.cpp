@@ -20,8 +20,8 @@ constexpr Size DRAW_BUTTON{41, 25};
 constexpr Point DRAW_AT{360, 160};
 constexpr Size PANEL{80, 30};
 constexpr Point PANEL_AT{360, 130};
-// Beside the panel, where it covers neither line.
-constexpr Point CLEAR_AT{412, 130};
+// The right part of the panel's upper line, after the cooldown.
+constexpr Point CLEAR_AT{382, 136};
 constexpr Size CLEAR_BUTTON{20, 20};
 constexpr double COIN_FRAME_SECONDS = 0.1;
 constexpr double DRAW_PATIENCE = 5;

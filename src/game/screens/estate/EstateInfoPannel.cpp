@@ -16,7 +16,9 @@ namespace {
 constexpr Point TOP_LEFT{0, 300};
 constexpr Size STRIP{109.5, 14.5};
 constexpr Size BOX{149.5, 164.5};
-constexpr Size FOLD_BUTTON{16, 16};
+constexpr Size FOLD_ICON{16, 16};
+// Larger than its icon, so that a thumb finds it.
+constexpr Size FOLD_AREA{40, 40};
 constexpr double FONT = 9;
 constexpr double LINE = 13;
 constexpr double LEFT = 8;
@@ -35,6 +37,13 @@ CountdownLabel& addCountdown(Node& parent, Countdown countdown, std::function<st
     auto& label = parent.add<CountdownLabel>(countdown, FONT, countdown.isRunning() ? COUNTING : Color::WHITE);
     label.worded(std::move(words)).whenOver([&label] { label.setColor(Color::WHITE); });
     return label;
+}
+
+/// The plus or the minus: a small icon in a wide touch area.
+Button& addFoldButton(Node& parent, const std::string& icon, std::function<void()> onTap) {
+    auto& button = parent.add<Button>(FOLD_AREA, std::move(onTap));
+    button.middle().add<DynamicSprite>(icon, FOLD_ICON);
+    return button;
 }
 
 }  // namespace
@@ -75,8 +84,7 @@ void EstateInfoPannel::updateFoldUI() {
     const std::string title =
         visit ? commonText("estate.other.estate", visit->record.estateName) : commonText("estate.my.estate");
     box->add<Label>(title, FONT, Color::YELLOW).anchored(Anchor::Left).at(LEFT, STRIP.height / 2).fitted(80);
-    box->add<PictureButton>(ButtonArt{"UI/ui_4_101_1.png"}, FOLD_BUTTON, [this] { fold(true); })
-        .at(STRIP.width - 8, STRIP.height / 2);
+    addFoldButton(*box, "UI/ui_4_101_1.png", [this] { fold(true); }).at(STRIP.width - 8, STRIP.height / 2);
 }
 
 void EstateInfoPannel::updateUnFoldUI() {
@@ -86,7 +94,7 @@ void EstateInfoPannel::updateUnFoldUI() {
     const std::string title =
         visit ? commonText("estate.other.estate", visit->record.estateName) : commonText("estate.my.estate");
     box->add<Label>(title, FONT, Color::YELLOW).anchored(Anchor::Left).at(LEFT, y).fitted(110);
-    box->add<PictureButton>(ButtonArt{"UI/ui_4_101_2.png"}, FOLD_BUTTON, [this] { fold(false); }).at(BOX.width - 10, y);
+    addFoldButton(*box, "UI/ui_4_101_2.png", [this] { fold(false); }).at(BOX.width - 10, y);
 
     y -= LINE + 2;
     const int level = visit ? visit->record.hallLvl : EstateInfo.hallLvl.value_or(1);
@@ -95,22 +103,22 @@ void EstateInfoPannel::updateUnFoldUI() {
         .anchored(Anchor::Left)
         .at(LEFT, y)
         .fitted(90);
+    // A visited estate's box keeps the own estate's places, and those of the own parts stay empty.
     if (!visit) {
         box->add<TextButton>(
                commonText("estate.level.up"), [] { EstateLevelUpLayer::show(); }, Size{44, 16})
             .at(BOX.width - 28, y);
-        y -= LINE + 2;
-        box->add<Label>(commonText("estate.label.hall"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y);
-        y -= LINE;
-        // Nothing until the hall's record has arrived.
-        if (HallInfo) {
-            box->add<Label>(joinWords({commonText("estate.label.money"), " ", HallInfo->leftFreeCount, "/",
-                                       DRAWS_A_DAY_AT_MOST}),
-                            FONT)
-                .anchored(Anchor::Left)
-                .at(LEFT, y)
-                .fitted(BOX.width - 2 * LEFT);
-        }
+        box->add<Label>(commonText("estate.label.hall"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y - LINE - 2);
+    }
+    y -= 2 * LINE + 2;
+    // Nothing until the hall's record has arrived.
+    if (!visit && HallInfo) {
+        box->add<Label>(
+               joinWords({commonText("estate.label.money"), " ", HallInfo->leftFreeCount, "/", DRAWS_A_DAY_AT_MOST}),
+               FONT)
+            .anchored(Anchor::Left)
+            .at(LEFT, y)
+            .fitted(BOX.width - 2 * LEFT);
     }
     y -= LINE + 2;
     box->add<Label>(commonText("common.text.workshop"), FONT, CAPTION).anchored(Anchor::Left).at(LEFT, y);
@@ -124,11 +132,12 @@ void EstateInfoPannel::updateUnFoldUI() {
 
 void EstateInfoPannel::addFilchLines(Node& parent, double y) {
     const int left = g_XmlEstate->filchTimes - EstateInfo.filch_times;
-    parent.add<CountdownLabel>(EstateInfo.filchCooldown, FONT, COUNTING)
-        .worded([](int seconds) {
-            return seconds > 0 ? commonText("estate.label.filchCDTime", clock(seconds))
-                               : commonText("estate.label.canFilch");
-        })
+    // Red while the cooldown runs; "free to steal" is in the usual colour.
+    addCountdown(parent, EstateInfo.filchCooldown,
+                 [](int seconds) {
+                     return seconds > 0 ? commonText("estate.label.filchCDTime", clock(seconds))
+                                        : commonText("estate.label.canFilch");
+                 })
         .anchored(Anchor::Left)
         .at(LEFT, y);
     parent.add<Label>(commonText("estate.label.restFilch", left), FONT)

@@ -7,7 +7,6 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/Muting.h"
 #include "game/protocol/protocol_c2s_estate.h"
-#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/estate/EstateButtons.h"
 #include "game/screens/estate/EstateInfoPannel.h"
@@ -69,8 +68,7 @@ void build(bool visit) {
             placeGround(built, visit);
             auto& buttons = built.add<EstateButtons>();
             // The map's traffic means nothing here; the map's scene listens again when it is built.
-            muteMessages(buttons, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS,
-                                   S2C_MAP_ROLE_MOVE_NTF, S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
+            muteMapTraffic(buttons);
             built.add<EstateInfoPannel>(visit ? estateVisits.visited : std::nullopt);
             // The city's place for the visitor's button is the wing's on the estate's ground: it stands beside the
             // hall.

@@ -43,11 +43,12 @@ std::string villaTip(std::string_view key) {
     return text ? villaPlainText(*text) : std::string();
 }
 
-/// One line for each reward that is not nothing: the amount and its unit.
-std::vector<std::string> rewardLines(const BoothGoodsConfig& goods) {
-    std::vector<std::string> lines;
+/// One line for each reward that is not nothing: the amount and its unit, green, and each item in the colour of its
+/// quality.
+std::vector<TextRun> rewardLines(const BoothGoodsConfig& goods) {
+    std::vector<TextRun> lines;
     const auto add = [&](double amount, std::string_view unitKey) {
-        if (amount != 0) lines.push_back(joinWords({formatWhole(amount), " ", commonText(unitKey)}));
+        if (amount != 0) lines.push_back({joinWords({formatWhole(amount), " ", commonText(unitKey)}), GREEN});
     };
     add(goods.reward_money, "common.label.money");
     add(goods.reward_exp, "common.label.exp");
@@ -56,7 +57,8 @@ std::vector<std::string> rewardLines(const BoothGoodsConfig& goods) {
     add(goods.reward_xiuwei, "common.label.xiuwei");
     for (const ItemReward& item : goods.reward_item) {
         const ItemConfig* model = g_items->find(item.id);
-        lines.push_back((model ? model->itemName : "") + " * " + std::to_string(item.count));
+        lines.push_back(
+            {(model ? model->itemName : "") + " * " + std::to_string(item.count), qualityColor(item.quality)});
     }
     return lines;
 }
@@ -227,9 +229,9 @@ void ManageLayer::addBoothType(const BoothGoodsConfig& goods, double x) {
     list.add<Label>(goods.name, FONT, nameColor).at(x, BOOTH_Y + 30).fitted(BOOTH_PITCH - 4);
     double y = BOOTH_Y - 30;
     list.add<Label>(commonText("estate.can.got"), FONT - 1, isOpen ? GREEN : GREY).at(x, y).fitted(BOOTH_PITCH - 4);
-    for (const std::string& line : rewardLines(goods)) {
+    for (const TextRun& line : rewardLines(goods)) {
         y -= 12;
-        list.add<Label>(line, FONT - 1, isOpen ? GREEN : GREY).at(x, y).fitted(BOOTH_PITCH - 4);
+        list.add<Label>(line.text, FONT - 1, isOpen ? line.color : GREY).at(x, y).fitted(BOOTH_PITCH - 4);
     }
     if (goods.id == 1) mark(goods);
 }
@@ -251,7 +253,7 @@ void ManageLayer::choose(const BoothGoodsConfig& goods) {
         {commonText("common.label.cost"), Color::YELLOW},
         {joinWords({formatWhole(goods.costs_money), " ", commonText("common.label.money")}), Color::WHITE},
         {commonText("common.label.income"), Color::YELLOW}};
-    for (const std::string& line : rewardLines(goods)) lines.push_back({line, Color::WHITE});
+    for (const TextRun& line : rewardLines(goods)) lines.push_back({line.text, Color::WHITE});
     lines.push_back({commonText("estate.label.boothTime"), Color::YELLOW});
     lines.push_back({joinWords({std::to_string(goods.cdTime / 3600), commonText("common.label.hour")}), Color::WHITE});
     TipLayer::showMsgListTip(lines).at(SCREEN.width / 2, SCREEN.height / 2);

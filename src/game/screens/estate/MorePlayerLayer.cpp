@@ -94,12 +94,21 @@ MorePlayerLayer::MorePlayerLayer() {
         askNextPage();
     });
     tabs = panel->add<TabRow>(Size{70, 20}, 74).at(PANEL.width - 3 * 74 + 37, -10);
-    for (const auto& [list, key] : {std::pair{EstateList::Friends, "estate.friend.title"},
-                                    {EstateList::Gang, "estate.gang.title"},
-                                    {EstateList::Enemies, "friend.label.enemy"}}) {
-        tabs->addTab(commonText(key), [this, list] {
-            if (list != shown) openList(list);
-        });
+    struct Tab {
+        EstateList list{};
+        const char* key = "";
+        Color color;
+    };
+    // Friends in green, the gang in its sea colour, enemies in red.
+    for (const Tab& tab : {Tab{EstateList::Friends, "estate.friend.title", {0, 255, 0}},
+                           Tab{EstateList::Gang, "estate.gang.title", {142, 240, 233}},
+                           Tab{EstateList::Enemies, "friend.label.enemy", {255, 38, 38}}}) {
+        tabs->addTab(commonText(tab.key),
+                     [this, list = tab.list] {
+                         if (list != shown) openList(list);
+                     })
+            .caption()
+            .setColor(tab.color);
     }
     tabs->mark(0);
     estateMembersChanged.connect(*this, [this](EstateList list) { listArrived(list); });

@@ -30,7 +30,7 @@ public:
 
         paidEventsChanged.connect(*this, [this](const EventsEvent& change) {
             if (change.change == EventsChange::Claimed && change.eventId == GRAND_TOTAL_ACTIVITY && change.succeeded) {
-                redrawRow(change.key);
+                redrawRow(change.key, true);
             }
         });
     }
@@ -57,17 +57,19 @@ private:
         redrawRow(rule.id);
     }
 
-    /// The button by the row's state, and the claims left of its most.
-    void redrawRow(int rowId) {
+    /// The button by the row's state, and the claims left of its most. A row without a state may be claimed; once a
+    /// claim of it has gone through, it is done with, and nothing of it is left.
+    void redrawRow(int rowId, bool claimed = false) {
         const auto found = shown.find(rowId);
         if (found == shown.end() || !found->second.claim) return;
+        const AccumulatedGiftState* state = stateOf(rowId);
         int most = 0;
         for (const AccumulatedRow& rule : rows) {
-            if (rule.id == rowId) most = rule.number;
+            if (rule.id == rowId && (state || !claimed)) most = rule.number;
         }
-        const AccumulatedGiftState* state = stateOf(rowId);
         const int made = state ? state->number : 0;
-        found->second.claim->setLook(state ? claimLookOf(state->state) : ClaimButton::Look::Claimable);
+        const ClaimButton::Look unstated = claimed ? ClaimButton::Look::Claimed : ClaimButton::Look::Claimable;
+        found->second.claim->setLook(state ? claimLookOf(state->state) : unstated);
         const bool hidden = found->second.claim->look() == ClaimButton::Look::Claimed;
         found->second.left->setText(joinWords({commonText("MOUNTAIN_VILLA_81"), " ", most - made, "/", most}));
         found->second.left->setVisible(!hidden);

@@ -147,17 +147,15 @@ private:
         if (state != WAITING && state != CLAIMABLE && state != CLAIMED) return;
         const Point at{20 + (position - 1) * BOX_PITCH, 24};
         const std::string picture = state == CLAIMED ? OPENED_BOX : itemBoxImage.at(position - 1);
-        auto& button =
-            row.add<PictureButton>(ButtonArt{picture}, BOX,
-                                   [this, weaponId, position, &row] { showRewards(weaponId, position, row); })
-                .at(at);
+        auto& button = row.add<PictureButton>(ButtonArt{picture}, BOX, Button::Callback{}).at(at);
+        button.setOnTap([this, weaponId, position, &button] { showRewards(weaponId, position, button); });
         if (auto* face = dynamic_cast<Sprite*>(button.face(Face::Normal))) face->setGrey(state == WAITING);
         const std::string under = state == CLAIMED ? commonText("dailytask.label.got") : std::to_string(count);
         row.add<Label>(under, 8, TEXT_PLAIN).at(at.x, 4).fitted(BOX_PITCH - 2);
     }
 
     /// The box at a position shows the reward whose id is that position.
-    void showRewards(int weaponId, int position, const Node& row) const {
+    void showRewards(int weaponId, int position, const Node& box) const {
         std::vector<TextRun> lines;
         for (const WeaponRow& weapon : rows) {
             if (weapon.weaponId != weaponId) continue;
@@ -168,7 +166,10 @@ private:
                 }
             }
         }
-        TipLayer::showMsgListTip(lines, {.fontSize = 10}).placeNear(row);
+        // Centred on the box that was tapped, as far as the screen allows.
+        TipLayer& tip = TipLayer::showMsgListTip(lines, {.fontSize = 10});
+        tip.anchored(Anchor::Center).at(box.screenBounds().center());
+        tip.keepOnScreen();
     }
 
     static void claimGifts(int weaponId) {

@@ -134,7 +134,7 @@ void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool
                        .add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"}, ENTRY,
                                            [this, eventId] { changeActivityTypeFun(eventId); })
                        .at(LIST_VIEW.width / 2, top - ENTRY_PITCH / 2);
-    button.add<Label>(name, 11, NAME_YELLOW).at(ENTRY.width / 2 + 6, ENTRY.height / 2).fitted(ENTRY.width - 32);
+    button.add<Label>(name, 12, NAME_YELLOW).at(ENTRY.width / 2 + 6, ENTRY.height / 2).fitted(ENTRY.width - 32);
     if (listedByStatus) button.add<DynamicSprite>("UI/ui_4_127.png", Size{12, 12}).at(10, ENTRY.height / 2);
     auto& glow = button.add<DynamicActionSprite>("Effect/1320219", 0.1).at(ENTRY.center()).visible(glowing);
     entries.push_back({eventId, listedByStatus, button, glow});

@@ -121,8 +121,10 @@ void FundLayer::addTimeLeft() {
     restTime->add<DynamicSprite>("UI/489.png").anchored(Anchor::Right).at(-4, 0);
     const ActivityStatus* sale = g_shake_status.contains(ACTIVITY_FUND) ? &g_shake_status.at(ACTIVITY_FUND) : nullptr;
     const Countdown left = sale ? Countdown{sale->left_time, sale->timeStamp} : Countdown{};
+    // An offer that is over shows a clock of nothing; one that ends keeps its last second.
     restTime->add<CountdownLabel>(left, 11, Color::GREEN)
         .worded([](int seconds) { return saleTimeLeft(seconds); })
+        .heldAtLastSecond()
         .anchored(Anchor::Left)
         .at(4, 0);
 }

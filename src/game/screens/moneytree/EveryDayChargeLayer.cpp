@@ -49,7 +49,9 @@ void EveryDayChargeLayer::addDailyArea() {
     panel().add<DynamicSprite>("UI/640_1.png").at(DAILY_X, 250);
     panel().add<DynamicSprite>("UI/640_2.png").at(DAILY_X, 232);
     panel().add<Label>(commonText("DAILY_RECHARGE_0"), 10, TEXT_DESCRIPTION).at(DAILY_X, 210).fitted(190);
+    // Today's countdown keeps the last second it showed once it is over; the tree's shows its end.
     refreshLeftTime = panel().add<CountdownLabel>(Countdown{}, 11, Color::GREEN).at(DAILY_X, 194).visible(false);
+    refreshLeftTime->heldAtLastSecond();
     dailyRewards = panel().add<Node>().at(DAILY_X, 150);
 
     const Point place{DAILY_X, 102};

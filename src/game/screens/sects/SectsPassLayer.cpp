@@ -5,6 +5,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/sects.h"
+#include "game/protocol/Muting.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/sects/SectList.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
@@ -61,6 +62,8 @@ void SectsPassLayer::show() {
 }
 
 SectsPassLayer::SectsPassLayer() {
+    // The sect screens stand in for the map; the floor keeps the map quiet in turn.
+    muteMapTraffic(*this);
     add<ColorLayer>(Color::BLACK).sized(SCREEN);
     buildPurse();
     list = add<SectList>([this](int id) { selectSect(id); }).anchored(Anchor::BottomLeft).at(18, 100);

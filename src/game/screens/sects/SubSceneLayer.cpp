@@ -1,6 +1,7 @@
 #include "game/screens/sects/SubSceneLayer.h"
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/Muting.h"
 #include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_sects.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -88,6 +89,8 @@ SubSceneLayer::SubSceneLayer(const SectConfig& sect, const SectFloor& floor)
       floor(floor),
       difficulty(g_sectSelection.currentDiffculty),
       npcs(sectFloorNpcs(sect.id, floor.id, difficulty)) {
+    // The map stays quiet from the trials screen on, until the next map scene listens again.
+    muteMapTraffic(*this);
     const int recordFloor = SectProgress::getCurrentFloorId();
     if (recordFloor == floor.id) currentNPCIndex = SectProgress::getCurrentNpcIndex();
     if (recordFloor < floor.id) currentNPCIndex = 0;

@@ -9,7 +9,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Muting.h"
-#include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLinks.h"
@@ -101,8 +100,7 @@ Point TravelLayer::getHeroPosition(int gridId) {
 
 TravelLayer::TravelLayer() : ModalScreen(0) {
     // The city's map traffic is read and dropped while the board is up; the next map listens again.
-    muteMessages(*this, {S2C_MAP_SCENE_INFO_NTF, S2C_MAP_ROLE_LOGIN_NTF, S2C_MAP_ROLE_POSITIONS, S2C_MAP_ROLE_MOVE_NTF,
-                         S2C_MAP_ROLE_MOVE_STOP_RESULT, S2C_MAP_ROLE_LOGOUT_NTF});
+    muteMapTraffic(*this);
     layer = add<ScrollingGround>(BOARD);
     loadBackground();
     strip = layer->add<TravelCells>(*this).z(2);
