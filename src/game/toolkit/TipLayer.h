@@ -33,7 +33,7 @@ private:
 };
 
 struct TipStyle {
-    double fontSize = 9;
+    double fontSize = 8;
     /// Longer lines wrap.
     double width = SCREEN.width / 2;
 };

@@ -126,7 +126,8 @@ TEST_F(Toolkit, ATouchOutsideATipClosesItAndGoesOn) {
 TEST_F(Toolkit, ATipWrapsOnlyPastItsLimitAndFramesItsText) {
     start();
     const std::string text = "江湖路远，少侠保重";
-    const Size oneLine = runningScene().add<Label>(text, TipStyle().fontSize).size();
+    // Tips are written at size 8 unless their screen asks for another.
+    const Size oneLine = runningScene().add<Label>(text, 8).size();
 
     const TipLayer& fitting = TipLayer::show(text, Color::WHITE, {.width = oneLine.width});
     EXPECT_EQ(fitting.size(), Size(oneLine.width + 8, oneLine.height + 8));
