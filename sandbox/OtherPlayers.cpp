@@ -23,21 +23,21 @@ constexpr int VETERAN_ARENA_RANK = 120, NEW_ROLE_ARENA_RANK = 900;
 /// The travellers, after the townsfolk.
 constexpr std::array<std::array<const char*, 2>, 16> TRAVELLERS{{
     {"沈青崖", "Thanh"},
-    {"叶听雨", "Diệp Vũ"},
+    {"叶听雨", "Vũ"},
     {"顾寒江", "Giang"},
     {"白芷", "Bạch"},
-    {"江小舟", "Giang Tiểu Chu"},
-    {"洛千山", "Lạc Sơn"},
+    {"江小舟", "Chu"},
+    {"洛千山", "Sơn"},
     {"温如玉", "Ngọc"},
-    {"唐不二", "Bất Nhị"},
-    {"秦望北", "Tần Bắc"},
-    {"柳飞絮", "Phi Nhứ"},
+    {"唐不二", "Nhị"},
+    {"秦望北", "Bắc"},
+    {"柳飞絮", "Nhứ"},
     {"莫问天", "Thiên"},
-    {"云出岫", "Vân Tụ"},
+    {"云出岫", "Vân"},
     {"萧远舟", "Tiêu"},
-    {"石敢当", "Thạch Cảm Đương"},
+    {"石惊涛", "Thạch"},
     {"钟晚晴", "Tình"},
-    {"韩铁衣", "Thiết Y"},
+    {"韩铁衣", "Thiết"},
 }};
 
 /// The members of the veteran's gang, with their levels.
@@ -48,7 +48,7 @@ struct Member {
 };
 constexpr std::array<Member, 6> VETERAN_GANG_MEMBERS{{
     {9001, "裴若尘", "Bùi", 72},
-    {9002, "柳含烟", "Liễu Hàm Yên", 66},
+    {9002, "柳含霜", "Sương", 66},
     {9003, "石破天", "Phá", 58},
     {9004, "云中鹤", "Hạc", 51},
     {9005, "林小蝶", "Điệp", 40},
@@ -56,11 +56,14 @@ constexpr std::array<Member, 6> VETERAN_GANG_MEMBERS{{
 }};
 constexpr std::array<Member, 2> APPLICANTS{{{9101, "夏侯望", "Vọng", 35}, {9102, "秦小楼", "Lâu", 28}}};
 
-/// The chairmen of the scripted gangs: a family name and a given name each, so that no two share a name.
-constexpr std::array<std::array<const char*, 2>, 6> CHAIRMEN_FAMILIES{
-    {{"萧", "An"}, {"慕容", "Lê"}, {"白", "Mai"}, {"司空", "Hà"}, {"欧阳", "Tú"}, {"上官", "Vy"}}};
-constexpr std::array<std::array<const char*, 2>, 5> CHAIRMEN_GIVEN{
-    {{"远山", "Ân"}, {"秋", "Du"}, {"玉堂", "Kỳ"}, {"摘", "Lộ"}, {"断", "Sa"}}};
+/// The chairmen of the scripted gangs: in Chinese a family name and a given name each, so that no two share a name;
+/// in Vietnamese a given name each, one syllable, as a player can type a name.
+constexpr std::array<const char*, 6> CHAIRMEN_FAMILIES{"萧", "慕容", "白", "司空", "欧阳", "上官"};
+constexpr std::array<const char*, 5> CHAIRMEN_GIVEN{"远山", "秋", "玉堂", "摘", "断"};
+constexpr std::array<const char*, CHAIRMEN_FAMILIES.size() * CHAIRMEN_GIVEN.size()> CHAIRMEN_VIETNAMESE{
+    "An",   "Ân",   "Du",    "Kỳ",   "Lộ",    "Sa",  "Lê",   "Mai",  "Hà",   "Tú",
+    "Vy",   "Khải", "Khang", "Khôi", "Kiên",  "Lâm", "Long", "Minh", "Nam",  "Ngân",
+    "Nghi", "Nhân", "Phúc",  "Quân", "Quang", "Tâm", "Thái", "Thảo", "Uyên", "Xuân"};
 
 /// Those whom the role meets in the events, each with his figure, level and id.
 struct EventPlayer {
@@ -70,42 +73,46 @@ struct EventPlayer {
     int heroId, level;
 };
 constexpr std::array<EventPlayer, 23> EVENT_PLAYERS{{
-    {932001, "张铁山", "Trương Thiết Sơn", WorldPart::Miner, 100001, 46},
-    {932002, "柳青眉", "Liễu Thanh Mi", WorldPart::Miner, 100002, 52},
-    {932003, "段无涯", "Đoạn Vô Nhai", WorldPart::Miner, 100003, 49},
-    {932004, "霍青锋", "Hoắc Thanh Phong", WorldPart::Miner, 100001, 55},
-    {932005, "白小蝶", "Bạch Tiểu Điệp", WorldPart::Miner, 100002, 43},
-    {930001, "夜行客", "Dạ Hành Khách", WorldPart::EscapeRival, 100001, 24},
-    {930002, "独孤雁", "Độc Cô Nhạn", WorldPart::EscapeRival, 100002, 31},
-    {930003, "柳七", "Liễu Thất", WorldPart::EscapeRival, 100003, 38},
-    {930004, "霹雳手", "Phích Lịch Thủ", WorldPart::EscapeRival, 100004, 45},
-    {930005, "白衣僧", "Bạch Y Tăng", WorldPart::EscapeRival, 100000, 52},
-    {930006, "燕十三娘", "Yến Thập Tam Nương", WorldPart::EscapeRival, 100002, 59},
-    {930051, "迟来客", "Trì Lai Khách", WorldPart::EscapeLatecomer, 100003, 47},
-    {870001, "镇远侯", "Trấn Viễn Hầu", WorldPart::Defender, 100001, 68},
-    {870002, "柳如烟", "Liễu Như Yên", WorldPart::Defender, 100002, 57},
-    {870003, "铁臂韩七", "Thiết Tý Hàn Thất", WorldPart::Defender, 100003, 44},
-    {890001, "赤霄客", "Xích Tiêu Khách", WorldPart::HiredSword, 100001, 50},
-    {890002, "断云刀", "Đoạn Vân Đao", WorldPart::HiredSword, 100002, 47},
-    {890003, "孤鸿", "Cô Hồng", WorldPart::HiredSword, 100003, 44},
-    {890004, "追风客", "Truy Phong Khách", WorldPart::HiredSword, 100004, 41},
-    {890005, "寒江雪", "Hàn Giang Tuyết", WorldPart::HiredSword, 100000, 38},
-    {890006, "青锋", "Thanh Phong", WorldPart::HiredSword, 100001, 35},
-    {950001, "听雨客", "Thính Vũ Khách", WorldPart::GraveGuide, 100002, 32},
-    {950002, "青衫", "Áo Xanh", WorldPart::GraveGuide, 100004, 37},
+    {932001, "张铁山", "Trương", WorldPart::Miner, 100001, 46},
+    {932002, "柳青眉", "My", WorldPart::Miner, 100002, 52},
+    {932003, "段无涯", "Nhai", WorldPart::Miner, 100003, 49},
+    {932004, "霍青锋", "Hoắc", WorldPart::Miner, 100001, 55},
+    {932005, "白小蝶", "Kiều", WorldPart::Miner, 100002, 43},
+    {930001, "夜行客", "Dạ", WorldPart::EscapeRival, 100001, 24},
+    {930002, "独孤雁", "Nhạn", WorldPart::EscapeRival, 100002, 31},
+    {930003, "柳七", "Thất", WorldPart::EscapeRival, 100003, 38},
+    {930004, "霹雳手", "Sấm", WorldPart::EscapeRival, 100004, 45},
+    {930005, "白衣僧", "Tăng", WorldPart::EscapeRival, 100000, 52},
+    {930006, "燕十三娘", "Yến", WorldPart::EscapeRival, 100002, 59},
+    {930051, "迟来客", "Trì", WorldPart::EscapeLatecomer, 100003, 47},
+    {870001, "镇远侯", "Hầu", WorldPart::Defender, 100001, 68},
+    {870002, "柳如烟", "Như", WorldPart::Defender, 100002, 57},
+    {870003, "铁臂韩七", "Hàn", WorldPart::Defender, 100003, 44},
+    {890001, "赤霄客", "Xích", WorldPart::HiredSword, 100001, 50},
+    {890002, "断云刀", "Đao", WorldPart::HiredSword, 100002, 47},
+    {890003, "孤鸿", "Hồng", WorldPart::HiredSword, 100003, 44},
+    {890004, "追风郎", "Lang", WorldPart::HiredSword, 100004, 41},
+    {890005, "寒江雪", "Tuyết", WorldPart::HiredSword, 100000, 38},
+    {890006, "青锋", "Kiếm", WorldPart::HiredSword, 100001, 35},
+    {950001, "听雨客", "Thính", WorldPart::GraveGuide, 100002, 32},
+    {950002, "青衫", "Lam", WorldPart::GraveGuide, 100004, 37},
 }};
 
 /// The hall of fame's elites: a given name and the number of the elite, on one of four servers.
 constexpr std::int64_t FIRST_ELITE_ID = 960'000;
 constexpr int ELITE_DIFFICULTIES = 3, ELITES_A_DIFFICULTY = 32;
-constexpr std::array<std::array<const char*, 2>, 8> ELITE_NAMES{{{"凌霄", "Lăng Tiêu"},
-                                                                 {"慕容雪", "Mộ Dung Tuyết"},
-                                                                 {"燕南飞", "Yến Nam Phi"},
-                                                                 {"苏青衣", "Tô Thanh Y"},
-                                                                 {"楚留云", "Sở Lưu Vân"},
-                                                                 {"白晚晴", "Bạch Vãn Tình"},
-                                                                 {"韩孤鸿", "Hàn Cô Hồng"},
-                                                                 {"花弄影", "Hoa Lộng Ảnh"}}};
+/// In Chinese a given name and the number of the elite; in Vietnamese a name of its own for each.
+constexpr std::array<const char*, 8> ELITE_NAMES{"凌霄",   "慕容雪", "燕南飞", "苏青衣",
+                                                 "楚留云", "白晚晴", "韩孤鸿", "花弄影"};
+constexpr std::array<const char*, static_cast<std::size_t>(ELITE_DIFFICULTIES) * ELITES_A_DIFFICULTY> ELITE_VIETNAMESE{
+    "Ảnh",  "Bách",  "Bảo",   "Băng",  "Bình",  "Cầm",   "Cẩn",   "Cát",    "Chi",   "Chính",  "Cúc",   "Cường",
+    "Đại",  "Đan",   "Đạt",   "Đình",  "Định",  "Đông",  "Dung",  "Dũng",   "Dương", "Duy",    "Gia",   "Hạ",
+    "Hải",  "Hân",   "Hạnh",  "Hào",   "Hiên",  "Hiền",  "Hiệp",  "Hiếu",   "Hòa",   "Hoài",   "Hoàn",  "Hoàng",
+    "Huệ",  "Hùng",  "Hưng",  "Hương", "Huy",   "Huyền", "Kha",   "Khanh",  "Khiêm", "Kim",    "Lạc",   "Lăng",
+    "Liên", "Lĩnh",  "Lộc",   "Luân",  "Lực",   "Mẫn",   "Mộc",   "Nga",    "Nghĩa", "Nguyên", "Nhàn",  "Nhật",
+    "Nhi",  "Nhiên", "Ninh",  "Oanh",  "Phi",   "Phú",   "Phụng", "Phương", "Quế",   "Quyên",  "Quỳnh", "Tấn",
+    "Tần",  "Thắng", "Thi",   "Thiện", "Thịnh", "Thông", "Thục",  "Thư",    "Thúy",  "Tiên",   "Tín",   "Toàn",
+    "Trâm", "Trí",   "Trinh", "Trúc",  "Trung", "Tùng",  "Tường", "Uy",     "Văn",   "Việt",   "Vinh",  "Vĩnh"};
 /// Servers beyond those that the editions' lists offer, numbered on from them, so that no elite seems to share a
 /// server with the role.
 constexpr std::array<std::array<const char*, 2>, 4> ELITE_SERVERS{{{"五服 青龙", "S5 Thanh Long"},
@@ -114,12 +121,11 @@ constexpr std::array<std::array<const char*, 2>, 4> ELITE_SERVERS{{{"五服 青�
                                                                    {"八服 玄武", "S8 Huyền Vũ"}}};
 
 ScriptedPlayer elite(int seed) {
-    const auto& given = ELITE_NAMES.at(static_cast<std::size_t>(seed) % ELITE_NAMES.size());
+    const char* given = ELITE_NAMES.at(static_cast<std::size_t>(seed) % ELITE_NAMES.size());
     const auto& server = ELITE_SERVERS.at(static_cast<std::size_t>(seed) % ELITE_SERVERS.size());
     const int level = 60 + seed % 30;
     return {.id = FIRST_ELITE_ID + seed,
-            // A name of letters stands apart from its number.
-            .name = {given[0] + std::to_string(seed), fmt::format("{} {}", given[1], seed)},
+            .name = {given + std::to_string(seed), ELITE_VIETNAMESE.at(static_cast<std::size_t>(seed) - 1)},
             .heroId = FIRST_ROLE_HERO_ID + seed % ROLE_TYPE_COUNT,
             .level = level,
             .power = 40'000 + 1'500 * seed,
@@ -177,9 +183,9 @@ ScriptedPlayer scripted(std::int64_t id, const char* chinese, const char* vietna
 std::vector<ScriptedPlayer> makeRoster() {
     // The townsfolk: the arena's first five, each with his own figure; two lead gangs of their own.
     std::vector<ScriptedPlayer> players{
-        townsman(0, "燕归人", "Yến Quy", 100001, 44, 80, SWORD_GANG_ID, 25),
+        townsman(0, "燕归人", "Quy", 100001, 44, 80, SWORD_GANG_ID, 25),
         townsman(1, "苏挽月", "Nguyệt", 100002, 23, 95, 0, 18),
-        townsman(2, "铁无双", "Vô Song", 100003, 35, 105, BLADE_GANG_ID, 22),
+        townsman(2, "铁无双", "Song", 100003, 35, 105, BLADE_GANG_ID, 22),
         townsman(3, "小铃铛", "Linh", 100004, 6, 112, 0, 4),
         townsman(4, "陆长风", "Phong", 100001, 15, 117, 0, 12),
     };
@@ -208,12 +214,11 @@ std::vector<ScriptedPlayer> makeRoster() {
             scripted(applicant.id, applicant.chinese, applicant.vietnamese, applicant.level, 0, WorldPart::Applicant));
     for (int gangId = FIRST_SCRIPTED_GANG_ID; gangId <= LAST_SCRIPTED_GANG_ID; ++gangId) {
         const int at = gangId - FIRST_SCRIPTED_GANG_ID;
-        const auto& family = CHAIRMEN_FAMILIES.at(static_cast<std::size_t>(at) / CHAIRMEN_GIVEN.size());
-        const auto& given = CHAIRMEN_GIVEN.at(static_cast<std::size_t>(at) % CHAIRMEN_GIVEN.size());
-        const std::string chinese = std::string(family[0]) + given[0];
-        const std::string vietnamese = fmt::format("{} {}", family[1], given[1]);
-        ScriptedPlayer chairman = scripted(chairmanOf(gangId), chinese.c_str(), vietnamese.c_str(), 40 + at % 20,
-                                           gangId, WorldPart::Chairman);
+        const auto index = static_cast<std::size_t>(at);
+        const std::string chinese = std::string(CHAIRMEN_FAMILIES.at(index / CHAIRMEN_GIVEN.size())) +
+                                    CHAIRMEN_GIVEN.at(index % CHAIRMEN_GIVEN.size());
+        ScriptedPlayer chairman = scripted(chairmanOf(gangId), chinese.c_str(), CHAIRMEN_VIETNAMESE.at(index),
+                                           40 + at % 20, gangId, WorldPart::Chairman);
         players.push_back(chairman);
     }
     for (const EventPlayer& player : EVENT_PLAYERS) {

@@ -41,7 +41,7 @@ struct Mailbox {
              {.money = 20000, .gold = 50, .item = {{402100, 1, 5}, {402031, 3, 1}}});
         post(say("竞技场", "Đấu Trường"), say("有人向您发起了挑战", "Có người khiêu chiến bạn"),
              say("铁无双向您发起挑战，被您击退。<a href='event:1,1001'>[观看战报]</a>",
-                 "Vô Song khiêu chiến bạn và đã bị bạn đánh lui. <a href='event:1,1001'>[Xem chiến báo]</a>"));
+                 "Song khiêu chiến bạn và đã bị bạn đánh lui. <a href='event:1,1001'>[Xem chiến báo]</a>"));
         for (int day = 5; day >= 1; --day) {
             post(say("江湖快报", "Tin Nhanh Giang Hồ"),
                  fmt::format(fmt::runtime(say("江湖快报第{}期", "Tin Nhanh Giang Hồ số {}")), day),

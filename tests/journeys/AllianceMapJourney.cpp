@@ -304,7 +304,8 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     EXPECT_EQ(g_alliSeal_state, 0);
     waitFor<AlliSealResultPanel>();
     EXPECT_TRUE(shows(containing(commonText("LEAGUE_82") + "3")));
-    EXPECT_TRUE(shows(joinWords({commonText("general.tip.money"), "  ", "250000"}))) << "the whole amount";
+    // The whole amount, on a line of the list that begins with a capital.
+    EXPECT_TRUE(shows(asSentence(joinWords({commonText("general.tip.money"), "  ", "250000"}))));
     screenshot("alliances/sealResult");
     tap("common.label.ok");
     waitFor<WorldMapLayer>();

@@ -81,6 +81,8 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
     EXPECT_TRUE(shows(text("1/10").in(a<ArenaLayer>())));
     EXPECT_TRUE(shows(text(std::to_string(RIVAL_ABOVE)).in(a<ArenaLayer>())));
     EXPECT_TRUE(shows(containing(joinWords({commonText("battle.label.AernaUp"), RIVAL_ABOVE}))));
+    // The outcome is a word of the line's sentence, written small within it.
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "thành công," : "成功，")));
     EXPECT_TRUE(shows(text("arena.label.clearCD")));
     EXPECT_GT(cooldownLeft(CD_ARENA_CHALLENGE), 0);
     screenshot("arena/won");

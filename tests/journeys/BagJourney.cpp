@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "game/formulas/equipSlots.h"
@@ -256,6 +257,8 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
     doubleTap(cellOf(EXP_PILL));
     type(a<EditBox>().in(a<CountPopup>()), "9999");
     EXPECT_EQ(waitFor<EditBox>().text(), std::to_string(held));
+    const std::string pill = g_items.at(EXP_PILL).itemName;
+    EXPECT_TRUE(shows(text(fmt::format("{}{}{}", pill, edition == Edition::Vietnamese ? "*" : "＊", held))));
     advance(4);
     screenshot("bag/count");
     type(a<EditBox>().in(a<CountPopup>()), "2");

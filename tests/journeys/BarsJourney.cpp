@@ -3,11 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/config.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_hero.h"
+#include "game/protocol/protocol_s2c_mail.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/screens/bars/BuyStaminaDialog.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -15,6 +17,7 @@
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/bars/NoticeLayer.h"
 #include "game/screens/bars/NoticeMarquee.h"
+#include "game/screens/bars/SystemNTFLayer.h"
 #include "game/screens/bars/UnclaimedRewardPopup.h"
 #include "game/screens/battle/RewardBoxRow.h"
 #include "game/screens/city/MainCityLayer.h"
@@ -201,7 +204,8 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     EXPECT_FALSE(shows(picture("UI/ui_13_744_2.png")));
     EXPECT_FALSE(shows(a<FriendNoticeLayer>()));
 
-    g_noticeInfo.assign(6, {commonText("DISCOUNT_1"), commonText("hero.label.cannotBuy") + commonText("LEAGUE_88")});
+    g_noticeInfo.assign(
+        6, {commonText("DISCOUNT_1"), joinWords({commonText("hero.label.cannotBuy"), "。", commonText("LEAGUE_88")})});
     NoticeLayer::show();
     NoticeLayer::show();
     settle();
@@ -211,6 +215,29 @@ TEST_BOTH_EDITIONS(BarsJourney, ShowsEveryBoonTheWholeMenuAndTheAnnouncements) {
     runningScene().addChild(NoticeLayer::create()).z(Z_TIP).at(10, 10);
     settle();
     screenshot("bars/announcement-tab");
+}
+
+// The overlay's row has a mail button when mail waits as the scene is built; it goes once the mail is read, and mail
+// that comes later waits for the next scene's row.
+TEST_F(BarsJourney, TheMailButtonIsForTheMailThatWaitsAsTheSceneIsBuilt) {
+    enterGameAsVeteran();
+    const Target mailButton = picture("UI/ui_7_173_1.png").in(a<SystemNTFLayer>());
+    const auto unread = [this](int count) {
+        push(Packet_s2c_Mail_Count{.mail_type = 0, .total = 3, .unread = count});
+        settle();
+    };
+    unread(0);
+    MainCityLayer::loadMainCity();
+    settle();
+    EXPECT_FALSE(shows(mailButton));
+    unread(1);
+    EXPECT_FALSE(shows(mailButton)) << "no button for mail that came after the scene";
+
+    MainCityLayer::loadMainCity();
+    settle();
+    EXPECT_TRUE(shows(mailButton));
+    unread(0);
+    EXPECT_FALSE(shows(mailButton));
 }
 
 TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/channel/ChannelRecord.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_s2c_map.h"
@@ -134,7 +135,7 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     screenshot("battle/petPanel");
     const auto* poisoned = waitFor(picture("Buff/3.png"), LONG_FIGHT).findAncestor<FighterFigure>();
     tapAt(poisoned->position());
-    EXPECT_TRUE(shows(containing(commonText("buff.tip.life") + "+").in(a<NPCInfoNode>())));
+    EXPECT_TRUE(shows(containing(captionBeforeValue(commonText("buff.tip.life")) + "+").in(a<NPCInfoNode>())));
     catchMoment(a<NPCInfoNode>(), 0.1, "fighterPanel");
     tapAt({240, 10});
     waitUntil(
@@ -233,6 +234,8 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     tap("battle.label.result");
     catchMoment(a<ChampionResultPopup>(), 1, "champion");
     EXPECT_LT(text("Lữ Khách").in(a<ResultPopup>()).find()->position().x, text("FIGHT_5").find()->position().x);
+    // The mark that ends the verdict stands against the name in Vietnamese, and on its own in Chinese.
+    EXPECT_TRUE(shows(text(edition == Edition::Vietnamese ? "Lan!" : "FIGHT_6").in(a<ResultPopup>())));
     tap("battle.label.exit");
 
     const double money = g_leadHero.money;

@@ -17,13 +17,16 @@
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_c2s_treasure.h"
 #include "game/protocol/protocol_c2s_wrestwar.h"
+#include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GangWarStore.h"
+#include "game/state/MapSettings.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarRewards.h"
@@ -31,6 +34,7 @@
 #include "game/tables/xml_world.h"
 #include "game/tables/xml_wrest.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "sandbox/GangWars.h"
@@ -67,6 +71,36 @@ protected:
         advance(1);
         TreasureWarLayer::loadTreasureWar();
         return field();
+    }
+
+    /// A veteran on a city war's field between gangs 1 and 2 in city 2, with the player and `mates` on the attacking
+    /// side and no one else, built from a snapshot of its own rather than the sandbox's war.
+    CityWarLayer& showOwnCityWar(int state, std::int8_t leaveTimes, std::vector<PlayerInfo> mates = {}) {
+        enterGameAsVeteran();
+        allowMissing("NPCModel/");
+        CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
+                             .state = static_cast<std::int8_t>(state),
+                             .count_down = 300,
+                             .atk_gang_id = 1,
+                             .atk_fort_hp = 800,
+                             .def_gang_id = 2,
+                             .def_fort_hp = 500};
+        city.player = {PlayerInfo{.role_id = g_leadHero.roleid,
+                                  .name = g_leadHero.rolename,
+                                  .hero_id = 100002,
+                                  .x = 200,
+                                  .y = 600,
+                                  .hpPercent = 100,
+                                  .leave_times = leaveTimes}};
+        city.player.insert(city.player.end(), mates.begin(), mates.end());
+        g_cityWarInfo = CityWarInfo{};
+        g_cityWarInfo->city_id = 2;
+        g_cityWarInfo->state = state;
+        g_cityWarInfo->count_down = Countdown::startingNow(city.count_down);
+        CityWarLayer::show(city);
+        CityWarLayer& layer = waitFor<CityWarLayer>();
+        advance(1);
+        return layer;
     }
 
     /// His gang applies to attack a city that another gang holds, and he joins its field once its war gets ready.
@@ -173,6 +207,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, EntersTheTreasureFieldWalksInItsBoundsFig
     EXPECT_EQ(layer.frame().rankLines().front(),
               fmt::format("1 {} {}", g_leadHero.rolename, amountWithUnit(6000, commonText("dailytask.label.score"))));
     EXPECT_EQ(layer.ranking().size(), 4u);
+    EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR) << "a beaten fighter's bar";
     screenshot("battlefield/down");
     const int moves = server.count<Packet_C2S_MapRoleMove>();
     tapAt({240, 120});
@@ -504,32 +539,60 @@ TEST_F(BattlefieldJourney, SeesTheFieldsFightsAfterAWaitInTheCamp) {
 // the defenders held the city.
 // A fighter who has used up his revivals reads so on the side panel, and every line there stays readable.
 TEST_BOTH_EDITIONS(BattlefieldJourney, TellsOfRevivalsUsedUpReadably) {
-    enterGameAsVeteran();
-    allowMissing("NPCModel/");
-    CityWarSnapshot city{.pk_type = CityWarPkType::Pvp,
-                         .state = WAR_FIGHTING,
-                         .count_down = 300,
-                         .atk_gang_id = 1,
-                         .atk_fort_hp = 800,
-                         .def_gang_id = 2,
-                         .def_fort_hp = 500};
-    city.player = {PlayerInfo{.role_id = g_leadHero.roleid,
-                              .name = g_leadHero.rolename,
-                              .hero_id = 100002,
-                              .x = 300,
-                              .y = 600,
-                              .hpPercent = 100,
-                              .leave_times = 0}};
-    g_cityWarInfo = CityWarInfo{};
-    g_cityWarInfo->city_id = 2;
-    g_cityWarInfo->state = WAR_FIGHTING;
-    g_cityWarInfo->count_down = Countdown::startingNow(city.count_down);
-    CityWarLayer::show(city);
-    CityWarLayer& layer = waitFor<CityWarLayer>();
-    advance(1);
+    CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 0);
     EXPECT_EQ(layer.frame().revivals().text(), commonText("battle.label.notrecover"));
+    EXPECT_DOUBLE_EQ(layer.ownAvatar()->hpBar().position().y, MapAvatar::DEFEATED_BAR);
     EXPECT_EQ(layoutFaults(layer.frame()), std::vector<std::string>{});
     screenshot("citywar/no-revivals");
+}
+
+// The server's news runs along the top between the status bar and the rank board, which hangs from the top right
+// corner of the war maps.
+TEST_BOTH_EDITIONS(BattlefieldJourney, RunsTheNewsClearOfTheRankBoard) {
+    joinTheHeldCitysWar();
+    advance(1);
+    push(Packet_S2C_SystemNoticeNtf{.notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "welcome to the war"}}});
+    advance(3);
+    const Node& board = waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
+    const Node& ranks = waitFor(picture("UI/ui_13_316.png"));
+    screenshot("battlefield/news-band");
+    EXPECT_FALSE(board.screenBounds().intersects(ranks.screenBounds()));
+    EXPECT_GT(board.screenBounds().width, 60);
+}
+
+// The frame's two switches reach the other players on a city war's field, the player's own figure keeping its bar and
+// name: a hidden bar lowers the name into its place, and the name switch turns each name over by itself.
+TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersButNotHisOwnFigure) {
+    const PlayerInfo mate{
+        .role_id = 900001, .name = "Mate", .hero_id = 100002, .x = 300, .y = 600, .hpPercent = 100, .leave_times = 3};
+    const bool barsWereShown = g_isShowHealthBar;
+    g_isShowHealthBar = true;
+    CityWarLayer& layer = showOwnCityWar(WAR_READY, 3, {mate});
+    MapAvatar& own = *layer.ownAvatar();
+    MapAvatar& other = *layer.findAvatar(mate.role_id);
+    const Node& otherName = *text("Mate").find();
+    ASSERT_TRUE(layer.defenceFort());
+    const FortFigure& fort = *layer.defenceFort();
+    EXPECT_TRUE(fort.hitTest(fort.toScreen({27.5, 122}))) << "a tap on the fort's name reaches the fort";
+    const double nameOverBar = otherName.screenBounds().y;
+
+    tap(a<TickBox>().near("battle.label.showHealth"));
+    EXPECT_FALSE(other.hpBar().isVisible());
+    EXPECT_TRUE(own.hpBar().isVisible());
+    EXPECT_NE(otherName.screenBounds().y, nameOverBar) << "the name takes the hidden bar's place";
+    tap(a<TickBox>().near("battle.label.showHealth"));
+    EXPECT_TRUE(other.hpBar().isVisible());
+    EXPECT_DOUBLE_EQ(otherName.screenBounds().y, nameOverBar);
+
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_FALSE(other.isNameShown());
+    EXPECT_TRUE(own.isNameShown());
+    screenshot("citywar/names-hidden");
+    other.showNameLabel(true);
+    tap(a<TickBox>().near("battle.label.showName"));
+    EXPECT_FALSE(other.isNameShown()) << "each name turns over by itself";
+    EXPECT_TRUE(own.isNameShown());
+    g_isShowHealthBar = barsWereShown;
 }
 
 TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {

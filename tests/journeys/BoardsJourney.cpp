@@ -100,6 +100,8 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     screenshot("boards/panel");
     tap("subtask.label.tasknum");
     waitFor<DailyTaskLayer>();
+    // Each reward is a line of its own, begun as one.
+    EXPECT_TRUE(shows(containing(asSentence(joinWords({commonText("general.tip.stamina"), "："})))));
     tap("tower.label.reset");
     EXPECT_TRUE(tipped("DAILY_TASK_32"));
     advance(3);
@@ -119,7 +121,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     rollWith("common.label.yes");
     tap(picture("UI/ui_4_138.png").nth(0));
     EXPECT_TRUE(shows("dailytask.label.jiangli"));
-    EXPECT_TRUE(shows(containing(withColon(commonText("general.tip.stamina")))));
+    EXPECT_TRUE(shows(containing(asSentence(withColon(commonText("general.tip.stamina"))))));
     screenshot("boards/daily");
     tap("dailytask.label.anyReward");
 
@@ -178,6 +180,10 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     tap(text("cityTask.label.accept").nth(0));
     const CityTask hunt = *cityTaskAt(1);
     ASSERT_EQ(hunt.type, CityTaskType::Hunt);
+    // The reward's parts stand apart: by spaces in Chinese, by commas in Vietnamese, whose names hold spaces.
+    const std::string rewardLine = cityTaskRewardLine(hunt);
+    EXPECT_TRUE(shows(text(rewardLine)));
+    EXPECT_NE(rewardLine.find(edition == Edition::Vietnamese ? ", " : " "), std::string::npos) << rewardLine;
     screenshot("boards/city");
     tap(text("cityTask.label.accept").nth(0));
     EXPECT_TRUE(tipped("cityTask.label.chaoguo"));

@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/screens/bookhouse/BookshouseLayer.h"
@@ -30,6 +31,12 @@ protected:
         waitFor<NPCTalkDialog>();
         EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Got_Res>(), 1) << "the totals are asked when the dive opens";
         EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Enter>(), 0);
+        // Before the first fight the line says that the hero may fight: in Vietnamese after a colon, as later on.
+        const std::string ready =
+            edition == Edition::Vietnamese
+                ? joinWords({commonText("battle.label.fightCD"), "：", commonText("battle.label.allowFight")})
+                : commonText("battle.label.fightCD") + " " + commonText("battle.label.allowFight");
+        EXPECT_TRUE(shows(text(ready).in(a<DiveBookshouseLayer>())));
         screenshot("bookhouse/dive-door");
         if (answerLate > 0) server.holdReplies();
         tapAt({240, 160});

@@ -166,11 +166,17 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
 
     // The elimination fights begin with a countdown to the next one.
     push(Packet_S2C_ChampionUpdateServerStatus{JUNIOR_MATCH, ChampionStage::EliminationFights});
-    EXPECT_TRUE(tipped(joinWords(
-        {commonText("CHAMPIONSHIP_16"), commonText("champion.label.title"), commonText("champion.status.tip3")})));
+    // Vietnamese heads the news with the championship and its match.
+    const std::string match = commonText("CHAMPIONSHIP_16"), title = commonText("champion.label.title");
+    EXPECT_TRUE(tipped(edition == Edition::Vietnamese
+                           ? joinWords({title, match, "：", commonText("champion.status.tip3")})
+                           : joinWords({match, title, commonText("champion.status.tip3")})));
     push(Packet_S2C_ChampionPkRoundNtf{.matchID = JUNIOR_MATCH, .matchType = 1, .roundTimes = 1, .fightTimes = 1});
     advance(2.5);
     EXPECT_TRUE(shows(text("04:58")));
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese
+                                     ? joinWords({match, "：", withinSentence(commonText("CHAMPIONSHIP_42"))})
+                                     : match + commonText("CHAMPIONSHIP_42"))));
     EXPECT_TRUE(shows(text("CHAMPIONSHIP_13")));
     screenshot("championship/elimination");
 
@@ -279,7 +285,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BuysFromTheScoreShopWithEitherScore) {
     EXPECT_EQ(shop.goods().pageCount(), 2) << "eighteen goods, twelve to a page";
     EXPECT_TRUE(shows(commonText("seller.label.rest", 1)));
     EXPECT_TRUE(shows(picture("UI/champion_shop_right.png")));
-    EXPECT_FALSE(shows(picture("UI/champion_shop_left.png")));
+    EXPECT_TRUE(shows(picture("UI/champion_shop_left.png"))) << "both marks, as there is more than one page";
     screenshot("championship/shop");
 
     // The first good has one left.

@@ -42,8 +42,10 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     enterGameAsVeteran();
     openChat();
     const std::string& banned = g_regexList->at(1);
-    const std::string masked = "别信" + std::string(ink_stringLength(banned), '*');
-    type(textInput(), "别信" + banned);
+    // The players of each edition speak its language.
+    const std::string warning = worded("别信", "Đừng tin ");
+    const std::string masked = warning + std::string(ink_stringLength(banned), '*');
+    type(textInput(), warning + banned);
     tap("chat.label.face");
     tap(picture("Face/Face02").in(a<FaceLayer>()));
     screenshot("chat/faces");
@@ -64,19 +66,23 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
          .if_lvl = 44,
          .vip = 6,
          .mark = "absent.png",
-         .message = "今晚戌时在边境集合，各位带足伤药和干粮，迟到的罚酒三碗，不见不散！/smile:04到时见"}});
+         .message = worded("今晚戌时在边境集合，各位带足伤药和干粮，迟到的罚酒三碗，不见不散！/smile:04到时见",
+                           "Tối nay giờ Tuất tập trung ở biên cảnh, nhớ mang đủ thuốc và lương khô, ai đến muộn phạt "
+                           "ba chén rượu, không gặp không về!/smile:04 Hẹn gặp")}});
     EXPECT_TRUE(shows(inList("rank.label.rangking1")));
     // In Vietnamese the space before the name goes at the end of the mark's label.
     EXPECT_TRUE(shows(containing("[VIP6]").in(a<ChatList>())));
-    hear(townsName("铁无双"), Markup("看看这个") + ChatItemLink({.modelId = 402031, .quality = 3}, "[宝物]"),
+    const std::string treasure = worded("[宝物]", "[Bảo vật]"), report = worded("[战报]", "[Chiến báo]");
+    hear(townsName("铁无双"),
+         Markup(worded("看看这个", "Xem cái này ")) + ChatItemLink({.modelId = 402031, .quality = 3}, treasure),
          ChatChannel::Gang);
-    hear(townsName("苏挽月"), reportLink(1001, "[战报]"));
-    tap(inList("[宝物]"));
+    hear(townsName("苏挽月"), reportLink(1001, report));
+    tap(inList(treasure));
     EXPECT_TRUE(shows(a<ChatEquipDetailInfoLayer>()));
     EXPECT_FALSE(shows(a<EditBox>()));
     tapAt({20, 60});
 
-    tap(inList("[战报]"));
+    tap(inList(report));
     waitFor<SingleBattleLayer>();
     tap("battle.label.result");
     tap("common.label.conform");
@@ -90,7 +96,7 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     waitUntil([] { return g_chatMsg.back().channel_id == ChatChannel::System; });
     EXPECT_EQ(g_chatMsg.back().msg.at(0).color, "#66ff33");
 
-    type(textInput(), "久仰");
+    type(textInput(), worded("久仰", "Ngưỡng mộ đã lâu"));
     tap(inList(townsName("铁无双")));
     tap("friend.label.talk");
     tap("chat.label.send");
@@ -104,7 +110,7 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     EXPECT_FALSE(shows(a<ChannelPopup>()));
 
     tap(text("chat.label.channel2").nth(0));
-    EXPECT_FALSE(shows(inList("[宝物]")));
+    EXPECT_FALSE(shows(inList(treasure)));
     EXPECT_EQ(countOf(a<EditBox>()), 1);
     tapClose(a<ChatLayer>());
     EXPECT_TRUE(shows(picture("UI/ui_4_183_1.png").in(a<ChatMapLayer>())));

@@ -340,6 +340,8 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     const Target giver = cityNpc(Task::currentStep()->npcid);
     EXPECT_TRUE(shows(picture("Effect/1320043_1").in(giver)));
     expectTheCrowdToHideNothing();
+    // The tracker's goal begins as a sentence, though the task words it within one.
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "Đánh bại" : "击败").in(a<TaskTipLayer>())));
     screenshot("city/village");
     tap(giver);
     tapClose(a<NPCTalkDialog>());

@@ -166,6 +166,10 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     EXPECT_TRUE(tipped("equip.replace.canntLockTip"));
     g_leadHero.foundry_score = server.player().state<sandbox::RoleRecord>().foundry_score = 0;
     tap(picture("UI/335.png"));
+    // The two prices of the question stand apart in Vietnamese.
+    if (edition == Edition::Vietnamese) {
+        EXPECT_TRUE(shows(containing("bạc, ")));
+    }
     advance(3);
     screenshot("forge/refine-gold");
     tap("common.label.yes");

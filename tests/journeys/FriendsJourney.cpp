@@ -77,14 +77,15 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
 
     tap("friend.label.enemy");
     tap("friend.label.add");
-    type(a<EditBox>(), "一二三四五六七八");
-    EXPECT_TRUE(shows("一二三四五六"));
+    // A name of more than six letters keeps its first six, in the edition's own letters.
+    const std::string kept = worded("一二三四五六", "Thuyền"), extra = worded("七八", "Hoa");
+    type(a<EditBox>(), kept + extra);
+    EXPECT_TRUE(shows(kept));
     tap(a<EditBox>());
-    director().typeText("七八");
-    EXPECT_EQ(dynamic_cast<const EditBox&>(*a<EditBox>().find()).text(), "一二三四五六")
-        << "it takes no more than is sent";
+    director().typeText(extra);
+    EXPECT_EQ(dynamic_cast<const EditBox&>(*a<EditBox>().find()).text(), kept) << "it takes no more than is sent";
     tap(text("friend.label.add").in(a<AddFriendPanel>()));
-    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, "一二三四五六");
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, kept);
     advance(3);
     screenshot("friends/add");
     // A friend whose name the box's six letters take whole, in both editions.

@@ -81,6 +81,10 @@ TEST_BOTH_EDITIONS(FundJourney, BuysTheSecondFundAndTakesItsFirstDay) {
     advance(2);
     EXPECT_TRUE(shows(containing("2" + commonText("APP_TIAN") + "23:59").in(a<FundLayer>())));
     EXPECT_TRUE(shows(containing(commonText("FUND_0", 7)).in(a<FundLayer>())));
+    // A day of gold and silver parts the two in Vietnamese.
+    if (edition == Edition::Vietnamese) {
+        EXPECT_TRUE(shows(containing("vàng, ").in(a<FundLayer>())));
+    }
     screenshot("fund/offer");
 
     // Too little gold: a tip, and nothing is sent.

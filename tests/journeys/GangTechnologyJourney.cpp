@@ -1,3 +1,4 @@
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/gangRules.h"
 #include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_c2s_gang.h"
@@ -91,6 +92,8 @@ TEST_BOTH_EDITIONS(GangTechnologyJourney, ASkillRisesAndMoneyDonationsRaiseTheGa
     tap("gang.label.contriInfo");
     waitFor(text("gang.label.contriInfo").in(a<ContributionRecordsPanel>()));
     EXPECT_EQ(server.count<Packet_c2s_GetGangContriInfos>(), 1);
+    // Each record reads as one sentence after the name.
+    EXPECT_TRUE(shows(containing(withinSentence(commonText("GANG_66_1"))).in(a<ContributionRecordsPanel>())));
     screenshot("gang/records");
     tapClose(a<ContributionRecordsPanel>());
 

@@ -10,6 +10,7 @@
 #include "game/screens/huntbird/HuntBirdMainLayer.h"
 #include "game/screens/huntbird/HuntBirdRanking.h"
 #include "game/screens/huntbird/HuntBirdShop.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ChatBus.h"
 #include "game/state/HuntBirdStore.h"
 #include "game/state/RoleStore.h"
@@ -161,7 +162,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     for (const HuntBirdRankEntry& entry : huntBirdState.ranking->rankPlayersInfo) {
         if (entry.rank < 1 || entry.rank > 3 || entry.innerRound == 0) continue;
         const Rect name = ranking.holderName(entry.rank).screenBounds();
-        const Rect badge = waitFor(picture(fmt::format("UI/ui_4_183_{}.png", entry.innerRound)).in(ranking)).screenBounds();
+        const Rect badge =
+            waitFor(picture(fmt::format("UI/ui_4_183_{}.png", entry.innerRound)).in(ranking)).screenBounds();
         EXPECT_NEAR(badge.x, name.right(), 4) << entry.rank;
         EXPECT_NEAR(badge.center().y, name.center().y, 1) << entry.rank;
     }
@@ -203,6 +205,10 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(shop.pageCount(), 3);
     EXPECT_EQ(shop.exchangeButton(1).caption().color(), (Color{255, 255, 0})) << "the exchange is worded in yellow";
     screenshot("huntbird/shop");
+    tap(a<ItemButton>().in(shop));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>())) << "a good is described in full";
+    tapAt({460, 20});
+    EXPECT_FALSE(shows(a<ItemsInformationLayer>()));
 
     // The first good costs 20 of the first stone: the veteran's 120 pay for six, and the count is held there.
     type(shop.countBox(1), "9");
@@ -219,6 +225,10 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(lobby.stoneLabel(1).text(), "*0");
     EXPECT_TRUE(tipped("recurite.exchange.success"));
     EXPECT_TRUE(reads(shop.leftLabel(1).text(), "seller.label.rest"));
+    // The chat tells the exchange in a line of its own, which begins as a sentence does.
+    EXPECT_NE(g_chatMsg.back().message.find(edition == Edition::Vietnamese ? "Đổi nhận: " : "兑换获取："),
+              std::string::npos)
+        << g_chatMsg.back().message;
     expectSameItems();
 
     // Without stones the count still offers one, and the exchange names the stone that is short.

@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/screens/boss/BossPanels.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
@@ -120,12 +121,27 @@ TEST_BOTH_EDITIONS(ItemPopups, TheTooltipDescribesAModel) {
     EXPECT_TRUE(shows(nameOf(BOOK)));
 }
 
+TEST_F(ItemPopups, TheBossBlessingPreviewsTheEquipmentItPromises) {
+    start();
+    // The ladder draws its rewards' icons from the interface pictures, which hold none of equipment.
+    allowMissing("UI/" + g_items.at(FINEST_SWORD).itemIcon + ".png");
+    auto& blessing = waitFor<ModalScreen>().add<BossBlessPanel>().at(200, 200);
+    blessing.show(FINEST_SWORD, 4, 50);
+    tap(picture("UI/" + g_items.at(FINEST_SWORD).itemIcon + ".png").in(blessing));
+    waitFor<ItemsInformationLayer>();
+    EXPECT_EQ(countOf("EQUIP_ATTR_RANDOM"), 6);
+    EXPECT_TRUE(shows(containing(commonText("text.equip.potential"))));
+}
+
 TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     start();
     EquipDetailInfoLayer::show(ownFinestSword(4), 69);
     settle();
     EXPECT_TRUE(shows(nameOf(FINEST_SWORD) + "  +80"));
-    EXPECT_TRUE(shows(containing("(LV.8)  (4/8)")));
+    // The set's name, level and count: apart by the rule in Vietnamese, the count by two blanks in Chinese.
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese
+                                     ? joinWords({g_suitStone->stones.at(1).description, "(LV.8)", "(4/8)"})
+                                     : "(LV.8)  (4/8)")));
     EXPECT_EQ(countOf(picture("suitStone/stone_1_18.png")), 4);
     EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png")), 2);
     EXPECT_TRUE(shows("4/8" + commonText("common.already.activate")));

@@ -1168,8 +1168,10 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheGangWarsBattlefields) {
     // The war's clock, as its state reply sets it.
     g_treasureWarInfo->count_down = Countdown::startingNow(540);
     SingleFieldSnapshot treasure{.state = WAR_READY, .count_down = 540};
-    treasure.rank = {{"p1", 5400, 1}, {g_leadHero.rolename, 3100, 2}, {"p3", 1800, 3}, {"p4", 900, 4}};
-    treasure.player = {member(g_leadHero.roleid, g_leadHero.rolename, 200, 600), member(880001, "p1", 320, 520)};
+    // The other fighters are players of the world, named as its lists name them.
+    const std::string first = townsName("燕归人"), third = townsName("苏挽月"), fourth = townsName("铁无双");
+    treasure.rank = {{first, 5400, 1}, {g_leadHero.rolename, 3100, 2}, {third, 1800, 3}, {fourth, 900, 4}};
+    treasure.player = {member(g_leadHero.roleid, g_leadHero.rolename, 200, 600), member(880001, first, 320, 520)};
     treasure.npc = {{.npc_id = 1, .x = 700, .y = 560, .hpPercent = 80},
                     {.npc_id = 4, .x = 760, .y = 640, .hpPercent = 100}};
     BattlefieldLayer::show(FieldWar::Treasure, treasure);
@@ -1269,11 +1271,13 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, TheIntruderDefence) {
     info.difficulty_lvl = 2;
     info.defense_val = 600;
     info.beacon_status = true;
-    info.rank = {{"p1", 5400, 1}, {g_leadHero.rolename, 3100, 2}, {"p3", 1800, 3}, {"p4", 900, 4}};
+    // The other defenders are players of the world, named as its lists name them.
+    const std::string first = townsName("燕归人"), third = townsName("苏挽月"), fourth = townsName("铁无双");
+    info.rank = {{first, 5400, 1}, {g_leadHero.rolename, 3100, 2}, {third, 1800, 3}, {fourth, 900, 4}};
     const auto defender = [](std::int64_t id, std::string name, std::int16_t x, std::int16_t y) {
         return PlayerInfo{.role_id = id, .name = std::move(name), .hero_id = 100002, .x = x, .y = y, .hpPercent = 100};
     };
-    info.player = {defender(g_leadHero.roleid, g_leadHero.rolename, 300, 600), defender(870001, "p1", 420, 520)};
+    info.player = {defender(g_leadHero.roleid, g_leadHero.rolename, 300, 600), defender(870001, first, 420, 520)};
     info.npc = {{.npc_id = 1, .npc_type = 1, .x = 640, .y = 560, .dst_x = 640, .dst_y = 560, .hp_percent = 80},
                 {.npc_id = 2, .npc_type = 6, .x = 720, .y = 640, .dst_x = 720, .dst_y = 640, .hp_percent = 100}};
     g_IntruderInfo = info;

@@ -11,6 +11,7 @@
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/sects/SectList.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
@@ -81,6 +82,11 @@ TEST_BOTH_EDITIONS(SectsJourney, FightsThroughTheFloorsOfASectAndTakesItsReward)
     EXPECT_TRUE(trials.hangUpButton().isEnabled() == false) << "the second sect is not passed yet";
     EXPECT_TRUE(shows(containing(commonText("sects.label.todayTimes"))));
     screenshot("sects/trials");
+    tap(a<TooltipItemButton>().in(trials));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>())) << "a drop is described in full";
+    screenshot("sects/drop-tooltip");
+    tapAt({380, 100});
+    EXPECT_FALSE(shows(a<ItemsInformationLayer>()));
 
     tap(trials.enterButton());
     EXPECT_FALSE(shows("common.label.yes")) << "a run under way asks nothing";

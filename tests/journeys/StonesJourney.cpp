@@ -160,11 +160,12 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     EXPECT_TRUE(tipped("text.select.skillstone"));
 
     tap(picture("SkillIcon/600372.png"));
-    EXPECT_TRUE(shows(text("common.already.activate")));
+    EXPECT_TRUE(shows(text(asSentence(commonText("common.already.activate")))));
     EXPECT_TRUE(shows(text(fmt::format("Lv.{}", g_reel->items.at(605).level))));
     screenshot("stones/sub-skill-tip");
     tap(picture("SkillIcon/600374.png"));
-    EXPECT_FALSE(shows(text("common.already.activate"))) << "the touch closed the first tooltip and opened the next";
+    EXPECT_FALSE(shows(text(asSentence(commonText("common.already.activate")))))
+        << "the touch closed the first tooltip and opened the next";
     EXPECT_TRUE(shows(text("onlineActivity.label.notAct")));
     advance(1);
 

@@ -8,6 +8,7 @@
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/hunt/HuntRewardLog.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/FossickStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
@@ -77,6 +78,10 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
         }
     };
     coversNoReward(picture("UI/ui_7_60_1.png"));
+    // A reward of the list is described in full.
+    tap(a<ItemButton>().in(a<HuntRewardPreview>()));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    tapAt({460, 20});
     tap(hunt.rewardPreview().openButton());
     EXPECT_TRUE(hunt.rewardPreview().showsAllLevels());
     coversNoReward(picture("UI/ui_7_61_1.png"));
@@ -226,7 +231,8 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     EXPECT_FALSE(hunt.growButton(GrowType::MuchGold).isVisible()) << "below VIP 5";
     // Every grow card tells how many are held, in green, also when none is.
     for (const GrowCard& card : GROW_CARDS) {
-        const Node& count = waitFor(text(std::to_string(getCurrentItemCount(card.itemId))).in(hunt.growCard(card.level)));
+        const Node& count =
+            waitFor(text(std::to_string(getCurrentItemCount(card.itemId))).in(hunt.growCard(card.level)));
         EXPECT_EQ(count.color(), (Color{0, 255, 0})) << card.level;
     }
 

@@ -56,6 +56,7 @@
 #include "game/protocol/protocol_s2c_team_instance.h"
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/protocol/protocol_s2c_treasure.h"
+#include "game/state/LoginChecks.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_escapeKill.h"
@@ -717,6 +718,25 @@ TEST_BOTH_EDITIONS(ScriptedPlayersTest, EveryEventGivesItsPlayersTheFiguresOfThe
         }
     }
     EXPECT_EQ(elites.size(), 3U * ELITES_PER_DIFFICULTY);
+}
+
+// Each player of the world bears a name that a player could have typed for his role, in either edition: the name
+// box of a new role and the add-friend box keep six characters, and the name check refuses a blank. Nobody shares a
+// name with anybody, the veteran and a new role among them.
+TEST_F(ScriptedPlayersTest, EveryPlayerBearsANameThatAPlayerCouldType) {
+    launchBare();
+    constexpr int LONGEST_NAME = 6;
+    std::set<std::string> names;
+    for (const sandbox::Worded* name : {&sandbox::VETERAN_NAME, &sandbox::NEWCOMER_NAME}) {
+        names.insert({name->chinese, name->vietnamese});
+    }
+    for (const ScriptedPlayer& player : sandbox::scriptedPlayers()) {
+        for (const std::string& name : {player.name.chinese, player.name.vietnamese}) {
+            EXPECT_LE(ink_stringLength(name), LONGEST_NAME) << name;
+            EXPECT_EQ(checkRoleNameIsInvalid(name), std::nullopt) << name;
+            EXPECT_TRUE(names.insert(name).second) << name << " is borne twice";
+        }
+    }
 }
 
 TEST_BOTH_EDITIONS(ScriptedPlayersTest, AWonChallengeMovesBothPlacesOnEveryAnswer) {

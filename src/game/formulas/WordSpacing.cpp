@@ -1,5 +1,6 @@
 #include "game/formulas/WordSpacing.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "game/tables/TextEdition.h"
@@ -32,6 +33,26 @@ char32_t lastLetter(std::string_view text) {
     std::size_t start = text.size();
     while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
     return start == 0 ? U'\0' : toCodePoints(text.substr(start - 1)).front();
+}
+
+/// The capital of a small letter of the alphabet, with the accented ones of Vietnamese; any other letter as it is.
+char32_t capitalOf(char32_t letter) {
+    if (letter >= 'a' && letter <= 'z') return letter - 0x20;
+    if (letter >= 0xE0 && letter <= 0xFE && letter != 0xF7) return letter - 0x20;
+    // Capital and small letter take turns here: ă, đ, ĩ, ũ, ơ, ư and the letters with a tone mark.
+    const bool paired = (letter >= 0x100 && letter <= 0x137) || (letter >= 0x14A && letter <= 0x177) ||
+                        letter == 0x1A1 || (letter >= 0x1EA0 && letter <= 0x1EF9);
+    if (paired && letter % 2 == 1) return letter - 1;
+    if (letter == 0x1B0) return 0x1AF;
+    return letter;
+}
+
+/// The small letter of a capital; any other letter as it is.
+char32_t smallOf(char32_t letter) {
+    if ((letter >= 'A' && letter <= 'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7)) return letter + 0x20;
+    // Where capital and small letter take turns, and for ư.
+    if (capitalOf(letter + 1) == letter) return letter + 1;
+    return letter;
 }
 
 void trimEnd(std::string& text) {
@@ -114,6 +135,20 @@ std::string inBrackets(std::string_view name) {
 std::pair<std::string_view, std::string_view> nameBrackets() {
     if (writesWordsApart()) return {"[", "]"};
     return {"【", "】"};
+}
+
+std::string asSentence(std::string_view text) {
+    if (!writesWordsApart()) return std::string(text);
+    std::u32string letters = toCodePoints(text.substr(std::min(text.find_first_not_of(' '), text.size())));
+    if (!letters.empty()) letters.front() = capitalOf(letters.front());
+    return toUtf8(letters);
+}
+
+std::string withinSentence(std::string_view word) {
+    std::u32string letters = toCodePoints(word);
+    if (!writesWordsApart() || letters.empty()) return std::string(word);
+    letters.front() = smallOf(letters.front());
+    return toUtf8(letters);
 }
 
 std::string withColon(std::string_view caption) {

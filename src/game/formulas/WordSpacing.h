@@ -43,6 +43,14 @@ std::string inBrackets(std::string_view name);
 /// Those brackets, opening and closing, for a name that is shown apart from them.
 std::pair<std::string_view, std::string_view> nameBrackets();
 
+/// A text that stands as a sentence of its own, begun with a capital where the edition writes capitals: a piece
+/// that is written small within a sentence, such as "đổi" or " thể lực", can begin a line.
+std::string asSentence(std::string_view text);
+
+/// A word that a table writes as a caption of its own, such as "Thành công", as it stands within a sentence: begun
+/// with a small letter where the edition writes capitals.
+std::string withinSentence(std::string_view word);
+
 /// A caption with the colon of the edition after it, for a value beside it: "数量：" and "Số lượng:". One that ends
 /// in a colon already stays as it is.
 std::string withColon(std::string_view caption);

@@ -4,6 +4,7 @@
 
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/battle.h"
 #include "game/formulas/pets.h"
 #include "game/formulas/skills.h"
@@ -37,7 +38,8 @@ void takeLooksFromTables(BattleFigure& figure) {
 std::string describeValue(int slot, int value) {
     std::string what;
     if (slot <= BUFF_ANGER_LOST) what = commonText(slot <= BUFF_LIFE_LOST ? "buff.tip.life" : "buff.tip.anger");
-    return fmt::format("{}{:+}", what, value);
+    // Vietnamese sets the value apart from its name, as the buff's own lines write it: "Nộ khí +25", but "怒气+25".
+    return joinWords({captionBeforeValue(what), fmt::format("{:+}", value)});
 }
 
 std::int64_t valueOf(const BuffState& buff, BuffSlot slot) {

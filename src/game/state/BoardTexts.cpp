@@ -147,9 +147,9 @@ std::string cityTaskRewardLine(const CityTask& task) {
     const ResourceReward* reward = cityTaskReward(task.degree, task.index);
     if (!reward) return "";
 
-    std::string line;
-    const auto list = [&line](double amount, std::string_view key) {
-        if (amount != 0) line += amountWithUnit(amount, commonText(key)) + " ";
+    std::vector<std::string> parts;
+    const auto list = [&parts](double amount, std::string_view key) {
+        if (amount != 0) parts.push_back(amountWithUnit(amount, commonText(key)));
     };
     list(reward->gold, "common.label.gold");
     list(reward->money, "common.label.money");
@@ -159,9 +159,21 @@ std::string cityTaskRewardLine(const CityTask& task) {
     list(reward->gangcontris, "loginReward.label.contris");
     list(reward->exp, "common.label.exp");
     for (const ItemReward& item : reward->item) {
-        if (const ItemConfig* model = g_items.find(item.id)) line += fmt::format("{}*{} ", model->itemName, item.count);
+        if (const ItemConfig* model = g_items.find(item.id))
+            parts.push_back(fmt::format("{}*{}", model->itemName, item.count));
     }
-    return line;
+    // Chinese follows each part with a space; Vietnamese, whose names hold spaces, parts them with commas.
+    std::string line;
+    if (!writesWordsApart()) {
+        for (const std::string& part : parts) line += part + " ";
+        return line;
+    }
+    std::vector<std::string> pieces;
+    for (const std::string& part : parts) {
+        if (!pieces.empty()) pieces.emplace_back("、");
+        pieces.push_back(part);
+    }
+    return joinWordsOf(std::move(pieces));
 }
 
 }  // namespace ink

@@ -36,8 +36,11 @@ void refuse(int result) {
 void announceStage(int matchID, ChampionStage stage) {
     if (stage == ChampionStage::None) return;
     const std::string match = commonText(matchNameKey(matchID));
-    raiseTipText(joinWords({match, commonText("champion.label.title"),
-                            commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage)))}));
+    const std::string news = commonText(fmt::format("champion.status.tip{}", static_cast<int>(stage)));
+    // Chinese writes the match, the championship and the news together; Vietnamese heads the news with the
+    // championship and its match.
+    raiseTipText(writesWordsApart() ? joinWords({commonText("champion.label.title"), match, "：", news})
+                                    : joinWords({match, commonText("champion.label.title"), news}));
     if (stage == ChampionStage::Promotion)
         postNotice(ChatChannel::System, joinMarkup({Markup(match), markupText("CHAMPIONSHIP_37")}));
 }

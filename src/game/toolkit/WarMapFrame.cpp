@@ -17,7 +17,7 @@
 namespace ink {
 namespace {
 
-constexpr Size SIDE_PANEL{109.5, 59.5}, RANK_PANEL{183.5, 83.5};
+constexpr Size SIDE_PANEL{109.5, 59.5};
 constexpr Size RANK_ROW{180.5, WarMapFrame::RANK_ROW_HEIGHT};
 constexpr double TOP_UNDER_STATUS_BAR = 250;
 constexpr Color SWITCH_TITLE{92, 222, 170}, SIDE_TEXT{255, 255, 170};
@@ -45,7 +45,8 @@ Value& addSideLine(Node& panel, double fontSize, double y, const std::string& ti
 WarMapFrame::WarMapFrame(const WarMapFrameSetup& setup) : Node(SCREEN) {
     buildSidePanel(setup);
 
-    auto& rankPanel = add<DynamicSprite>("UI/ui_13_316.png").sized(RANK_PANEL).anchored(Anchor::TopRight).at(478, 318);
+    auto& rankPanel =
+        add<DynamicSprite>("UI/ui_13_316.png").sized(RANK_PANEL).anchored(Anchor::TopRight).at(RANK_PANEL_RIGHT, 318);
     rankPanel.add<DynamicSprite>("UI/526.png").at(RANK_PANEL.width / 2, RANK_PANEL.height - 8);
     board = rankPanel.add<ScrollView>(Size{RANK_ROW.width, RANK_ROW.height * RANK_ROWS_SHOWN}).at(1.5, 1);
 

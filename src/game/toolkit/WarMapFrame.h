@@ -44,6 +44,9 @@ struct WarMapFrameSetup {
 /// hero, strengthening and inner-force windows and out of the map.
 class WarMapFrame : public Node {
 public:
+    static constexpr Size RANK_PANEL{183.5, 83.5};
+    /// The rank board hangs from the top right corner; what runs along the top keeps left of it.
+    static constexpr double RANK_PANEL_RIGHT = 478, RANK_PANEL_LEFT = RANK_PANEL_RIGHT - RANK_PANEL.width;
     static constexpr double RANK_ROW_HEIGHT = 16.5;
     static constexpr int RANK_ROWS_SHOWN = 4;
 

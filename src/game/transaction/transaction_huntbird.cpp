@@ -176,8 +176,8 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         showTip("recurite.exchange.success");
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
             postNotice(ChatChannel::System,
-                       joinWords({commonText("recurite.text.exchange"), commonText("innerforce.tip.got"), "：",
-                                  item->itemName + "*" + std::to_string(sent->count)}));
+                       asSentence(joinWords({commonText("recurite.text.exchange"), commonText("innerforce.tip.got"),
+                                             "：", item->itemName + "*" + std::to_string(sent->count)})));
         }
     }
     huntBirdChanged.emit({.kind = Kind::Exchanged, .exchange = sent, .accepted = accepted});

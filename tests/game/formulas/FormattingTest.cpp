@@ -117,6 +117,29 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
     EXPECT_EQ(withColon("Số lượng"), "Số lượng:");
     EXPECT_EQ(withColon("Hệ số:"), "Hệ số:");
     EXPECT_EQ(inBrackets("Thiết Chưởng"), "[Thiết Chưởng]");
+    const std::pair<const char*, const char*> sentences[]{{"đổi nhận: Mồi", "Đổi nhận: Mồi"},
+                                                          {"ổn", "Ổn"},
+                                                          {"ưu", "Ưu"},
+                                                          {"ơn", "Ơn"},
+                                                          {"ăn", "Ăn"},
+                                                          {"ĩ", "Ĩ"},
+                                                          {"Đã", "Đã"},
+                                                          {"5 lần", "5 lần"},
+                                                          {" thể lực: 8", "Thể lực: 8"},
+                                                          {" ", ""},
+                                                          {"", ""}};
+    for (const auto& [text, sentence] : sentences) EXPECT_EQ(asSentence(text), sentence) << text;
+    const std::pair<const char*, const char*> words[]{{"Thành công", "thành công"},
+                                                      {"Đã", "đã"},
+                                                      {"Ổn", "ổn"},
+                                                      {"Ưu", "ưu"},
+                                                      {"Ơn", "ơn"},
+                                                      {"Ĩ", "ĩ"},
+                                                      {"Ằ", "ằ"},
+                                                      {"đổi", "đổi"},
+                                                      {"5 lần", "5 lần"},
+                                                      {"", ""}};
+    for (const auto& [caption, word] : words) EXPECT_EQ(withinSentence(caption), word) << caption;
     EXPECT_EQ(joinWords({"Bang hội", "[", "Thính Lan", "]"}), "Bang hội [Thính Lan]");
     EXPECT_EQ(joinWords({inBrackets("Phong"), "đánh", inBrackets("Lan")}), "[Phong] đánh [Lan]");
     EXPECT_TRUE(spaceBetween("[Thắng]", "Bạn khiêu chiến"));
@@ -132,6 +155,8 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
     loadTexts(Edition::Chinese, {appPackageFolder()});
     EXPECT_EQ(withColon("数量"), "数量：");
     EXPECT_EQ(inBrackets("铁掌"), "【铁掌】");
+    EXPECT_EQ(asSentence("兑换获取：x"), "兑换获取：x");
+    EXPECT_EQ(withinSentence("成功"), "成功");
     EXPECT_FALSE(spaceBetween("[胜]", "你"));
     EXPECT_EQ(withRoleName("少侠[name]你总算来了！", "沈听澜"), "少侠沈听澜你总算来了！");
 }

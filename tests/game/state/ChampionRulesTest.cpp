@@ -205,11 +205,16 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
 }
 
 TEST_F(ChampionRules, TheChampionsNameIsALinkAndCannotForgeMarkup) {
-    s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionEndWinnerInfo{
-        .matchID = JUNIOR_MATCH, .serverName = "S<1>", .characName = "<a href='x'>A</a>", .innerforceLvl = 3});
+    s2c_dispatch_all.deliver(Packet_S2C_ChampionPromotionEndWinnerInfo{.matchID = JUNIOR_MATCH,
+                                                                       .serverName = "S<1>",
+                                                                       .characName = "<a href='x'>A</a>",
+                                                                       .innerforceLvl = 3,
+                                                                       .innerforceRound = 2});
     ASSERT_FALSE(g_chatMsg.empty());
     const std::string& line = g_chatMsg.back().message;
     EXPECT_EQ(line.find("<a href='x'>"), std::string::npos) << line;
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().innerForceRound, 2) << "the line carries the champion's round";
 }
 
 }  // namespace

@@ -288,7 +288,8 @@ AlliSealResultPanel::AlliSealResultPanel(const Packet_s2c_AlliSealEndRoleNtf& ou
     rewards.add<Label>(commonText("LEAGUE_83"), 10, Color::YELLOW).anchored(Anchor::Left).at(10, 62);
     double y = 62;
     if (outcome.money > 0) {
-        rewards.add<Label>(joinWords({commonText("general.tip.money"), "  ", formatWhole(outcome.money)}), 9)
+        rewards
+            .add<Label>(asSentence(joinWords({commonText("general.tip.money"), "  ", formatWhole(outcome.money)})), 9)
             .anchored(Anchor::Left)
             .at(90, y);
         y -= GANG_ROW;
@@ -310,7 +311,7 @@ const ListedScreen<AlliSealResultPanel> listed{[] {
                     .winner = {.innerForceLevel = 40, .name = asServedInTextEdition("温如玉", "Ngọc")},
                     .win_alliance_id = 2,
                     .win_gang_name = asServedInTextEdition("刀", "Đao"),
-                    .killer = {.innerForceLevel = 26, .name = asServedInTextEdition("唐不二", "Bất Nhị")}},
+                    .killer = {.innerForceLevel = 26, .name = asServedInTextEdition("唐不二", "Nhị")}},
         .my_rank = 3,
         .money = 250000,
         .items = {{.item_model_id = 400241, .quality = 1, .count = 10}}});

@@ -188,8 +188,9 @@ void ArenaReports::addOwnFight(const ArenaPKReport& report) {
         row.link(report.target_name, Color::GREEN, other);
         row.text(commonText("battle.label.AernaReportTip2"));
     }
-    row.text(commonText("arena.label.outcome",
-                        commonText(words.challengeSucceeded ? "common.label.successed" : "common.label.failed")));
+    row.text(commonText(
+        "arena.label.outcome",
+        withinSentence(commonText(words.challengeSucceeded ? "common.label.successed" : "common.label.failed"))));
     switch (words.ending) {
         case FightEnding::Up: row.text(joinWords({commonText("battle.label.AernaUp"), words.place, "."})); break;
         case FightEnding::Down: row.text(joinWords({commonText("battle.label.AernaDown"), words.place, "."})); break;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "game/formulas/WordSpacing.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
@@ -57,8 +55,9 @@ void CountPopup::submit() {
 UseCountPopup::UseCountPopup(const ItemConfig& item, int pieces, int most, OnCount onCount)
     : CountPopup({WIDTH, 136}, most, most, std::move(onCount)) {
     setTitle(commonText("hunt.label.tip"), 13, {255, 255, 153});
+    // The count follows a wide star in Chinese and the alphabet's in Vietnamese, as every other count there does.
     panel()
-        .add<Label>(fmt::format("{}＊{}", item.itemName, pieces), 12, Color::GREEN)
+        .add<Label>(joinWords({item.itemName, writesWordsApart() ? "*" : "＊", pieces}), 12, Color::GREEN)
         .at(MIDDLE, 90)
         .fitted(WIDTH - 20);
     panel().add<TextButton>(commonText("common.text.use"), [this] { submit(); }).at(MIDDLE - 44, BUTTONS_Y);

@@ -40,13 +40,13 @@ void flashTo(Label& label, double amount) {
 
 }  // namespace
 
-HeroInfoLayer::HeroInfoLayer(bool showVip) {
+HeroInfoLayer::HeroInfoLayer(bool showVip, double marqueeEnd) {
     setTouchPriority(TOUCH_MAP - 1);
     bar = add<DynamicSprite>("UI/ui_13_741.png").sized(SIZE).anchored(Anchor::TopLeft).at(0, SCREEN.height);
     addPortrait();
     addAmounts();
     addButtons(showVip);
-    add<NoticeMarquee>();
+    add<NoticeMarquee>(marqueeEnd);
     updateMainHeroLevelAndExp();
     updateHeroStamina();
 

@@ -13,8 +13,10 @@ class VipBadge;
 class HeroInfoLayer : public Screen {
 public:
     static constexpr Size SIZE{224, 67.5};
+    /// Where the notice marquee ends, unless a panel hangs from the top right corner further to the left.
+    static constexpr double MARQUEE_END = SIZE.width + 100;
 
-    explicit HeroInfoLayer(bool showVip = true);
+    explicit HeroInfoLayer(bool showVip = true, double marqueeEnd = MARQUEE_END);
 
 private:
     void addPortrait();

@@ -17,8 +17,9 @@ namespace ink {
 namespace {
 
 /// Near the top of the screen, between the status bar, whose lower edge it would otherwise cross, and the panels that
-/// hang from the top right corner, such as the travel board's list of those on a cell.
-constexpr Rect BOARD{HeroInfoLayer::SIZE.width + 2, SCREEN.height - 70, 98, 15};
+/// hang from the top right corner, such as the travel board's list of those on a cell: the board ends where the scene
+/// says such a panel begins.
+constexpr double BOARD_LEFT = HeroInfoLayer::SIZE.width + 2, BOARD_BOTTOM = SCREEN.height - 70, BOARD_HEIGHT = 15;
 constexpr double SCROLL_SECONDS = 10;
 constexpr double PIECE_GAP = 20;
 constexpr double FONT_SIZE = 12;
@@ -50,8 +51,8 @@ Node& addPiece(Node& line, const ChatCont& piece) {
 
 }  // namespace
 
-NoticeMarquee::NoticeMarquee() {
-    board = add<ColorLayer>(Color{54, 54, 54, 128}, BOARD.size()).at(BOARD.origin());
+NoticeMarquee::NoticeMarquee(double right) : boardWidth(std::max(right - BOARD_LEFT, 0.0)) {
+    board = add<ColorLayer>(Color{54, 54, 54, 128}, Size{boardWidth, BOARD_HEIGHT}).at(BOARD_LEFT, BOARD_BOTTOM);
     board->setClipsChildren(true);
     strip = board->add();
 
@@ -69,7 +70,7 @@ void NoticeMarquee::updateNoticeLayer() {
     strip->removeAllChildren();
     lines.clear();
 
-    double x = BOARD.width;
+    double x = boardWidth;
     for (const SystemNotice& notice : g_systemNotice) addToStrip(notice, x);
 
     if (const auto pause = intervalOf(SystemNoticeType::Scrolling)) {
@@ -88,8 +89,8 @@ void NoticeMarquee::addToStrip(const SystemNotice& notice, double& x) {
 
     line = strip->add();
     for (const ChatCont& piece : parseMarkup(notice.content)) {
-        x += addPiece(*line, piece).anchored(Anchor::Left).at(x, BOARD.height / 2).width();
-        line->setSize({x, BOARD.height});
+        x += addPiece(*line, piece).anchored(Anchor::Left).at(x, BOARD_HEIGHT / 2).width();
+        line->setSize({x, BOARD_HEIGHT});
         x += PIECE_GAP;
     }
 }

@@ -11,7 +11,8 @@ struct SystemNotice;
 /// Scrolls the server's notices across a board near the top of the screen, and repeats its chat notices in the chat.
 class NoticeMarquee : public Node {
 public:
-    NoticeMarquee();
+    /// The board ends at `right`, in design units from the screen's left edge.
+    explicit NoticeMarquee(double right);
 
 private:
     void updateNoticeLayer();
@@ -19,6 +20,7 @@ private:
     void scroll();
     void postChatNotices();
 
+    double boardWidth;
     Handle<Node> board, strip;
     /// Where the notices' pieces hang, by their place in the list. A notice that never scrolled has none.
     std::vector<Handle<Node>> lines;

@@ -34,8 +34,12 @@ SystemNTFLayer::SystemNTFLayer(Point noticePlace) {
             });
         });
     }
-    mailButton = addRowButton("UI/ui_7_173");
-    mailButton->setOnTap([] { MailLayer::show(); });
+    // The mail that waits as the scene is built: mail that comes later shows on the mailbox's red dot until the next
+    // scene has its button.
+    if (g_bHasUnreadMail) {
+        mailButton = addRowButton("UI/ui_7_173");
+        mailButton->setOnTap([] { MailLayer::show(); });
+    }
 
     visitorMessageChanged.connect(*this, [this] { showOrHideNotificationButton(); });
     unreadMailChanged.connect(*this, [this] { showOrHideNotificationButton(); });
@@ -52,7 +56,7 @@ Button& SystemNTFLayer::addRowButton(std::string_view stem) {
 
 void SystemNTFLayer::showOrHideNotificationButton() {
     noticeButton->setVisible(SystemNTF.message_count != 0);
-    mailButton->setVisible(g_bHasUnreadMail);
+    if (mailButton) mailButton->setVisible(g_bHasUnreadMail);
 }
 
 void SystemNTFLayer::loadSystemNTFInfo() {

@@ -4,6 +4,7 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/HeroKinds.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/battle/ResultRows.h"
 #include "game/state/MapSettings.h"
 #include "game/state/Progress.h"
@@ -60,6 +61,14 @@ void writeVerdict(Node& line, const SingleReport& report) {
     constexpr const char* WORDS[] = {"FIGHT_5", "FIGHT_6"};
     for (std::size_t index = 0; index < roles.size(); ++index) {
         const PKRoleinfo& role = roles[index];
+        // Vietnamese writes the mark that ends the verdict against the name, which the row's gap would part it from.
+        if (index + 1 == std::size(WORDS) && writesWordsApart() && role.innerForceRound == 0) {
+            line.add<Label>(std::vector<TextRun>{{role.name, colorByInnerLevel(role.if_lvl)},
+                                                 {commonText(WORDS[index]), TEXT_PLAIN}},
+                            14)
+                .fitted(110);
+            continue;
+        }
         line.add<Label>(role.name, 14, colorByInnerLevel(role.if_lvl)).fitted(110);
         if (role.innerForceRound > 0)
             line.add<DynamicSprite>(fmt::format("UI/ui_4_183_{}.png", role.innerForceRound)).sized(13, 13);

@@ -93,7 +93,7 @@ void BattlefieldLayer::show(FieldWar war, const SingleFieldSnapshot& joined) {
     runAppScene(
         [war, joined](Scene& scene) {
             scene.add<BattlefieldLayer>(war, joined);
-            scene.add<HeroInfoLayer>();
+            scene.add<HeroInfoLayer>(true, WarMapFrame::RANK_PANEL_LEFT - 2);
             scene.add<ChatMapLayer>();
         },
         0);

@@ -28,8 +28,8 @@
 namespace ink {
 namespace {
 
-/// The fort's tap area; its banner reaches above the figures around it.
-constexpr Size FORT{55, 100};
+/// The fort's figure, whose life and name stand over its top; a tap anywhere up to its name reaches the fort.
+constexpr Size FORT{55, 100}, FORT_REACH{55, 144};
 /// The join's refusal when the war has already started for the player.
 constexpr std::int8_t ALREADY_STARTED = 14;
 
@@ -58,7 +58,7 @@ void CityWarLayer::show(const CityWarSnapshot& joined) {
     runAppScene(
         [joined](Scene& scene) {
             scene.add<CityWarLayer>(g_cityWarInfo ? g_cityWarInfo->city_id : 0, joined);
-            scene.add<HeroInfoLayer>();
+            scene.add<HeroInfoLayer>(true, WarMapFrame::RANK_PANEL_LEFT - 2);
             scene.add<ChatMapLayer>();
         },
         0);
@@ -131,11 +131,13 @@ void CityWarLayer::addForts(const CityWarSnapshot& joined) {
                                     [this] { attackFort(true); })
                   .at(geometry.pointToMobile({row->attackFort.x, row->attackFort.y}));
     atkFort->setLife(joined.atk_fort_hp, row->attack_hp);
+    atkFort->setSize(FORT_REACH);
     defFort = npcLayer
                   ->add<FortFigure>("NPCModel/1020218", FORT, commonText("citywar.label.flag"), false,
                                     [this] { attackFort(false); })
                   .at(geometry.pointToMobile({row->defenceFort.x, row->defenceFort.y}));
     defFort->setLife(joined.def_fort_hp, row->defence_hp);
+    defFort->setSize(FORT_REACH);
 }
 
 void CityWarLayer::updateCDSate() {
@@ -163,7 +165,14 @@ void CityWarLayer::updateRank() {
 void CityWarLayer::showHealth(bool shown) {
     WarField::showHealth(shown);
     for (const auto& [id, avatar] : g_role_list())
-        if (avatar && !avatar->info.isOwn()) avatar->hpBar().setVisible(shown);
+        if (avatar && !avatar->info.isOwn()) avatar->showHpBar(shown);
+}
+
+void CityWarLayer::showNames(bool shown) {
+    WarField::showNames(shown);
+    // Each player's name turns over by itself, so one who came in since the last switch shows the other way.
+    for (const auto& [id, avatar] : g_role_list())
+        if (avatar && !avatar->info.isOwn()) avatar->showNameLabel(!avatar->isNameShown());
 }
 
 void CityWarLayer::close() {

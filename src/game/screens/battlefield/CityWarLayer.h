@@ -39,6 +39,7 @@ private:
     void updateCDSate();
     void updateRank() override;
     void showHealth(bool shown) override;
+    void showNames(bool shown) override;
 
     // Attacks (CityWarAttacks.cpp)
     void killHero(std::int64_t roleId);

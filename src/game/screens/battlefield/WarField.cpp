@@ -113,7 +113,12 @@ MapAvatar& WarField::addFighter(AvatarInfo role, const PlayerInfo& player, Avata
     MapAvatar& avatar =
         WalkableMap::addHero(std::move(role), geometry.pointToMobile({double(player.x), double(player.y)}), options);
     avatar.setHpPercent(player.leave_times <= 0 ? 0 : player.hpPercent);
-    if (player.fh_cd > 0 || player.leave_times <= 0) avatar.lieFallen(player.leave_times <= 0);
+    // Out of revivals, a player lies as one beaten; one who waits to revive as any map shows it.
+    if (player.leave_times <= 0) {
+        avatar.lieFallen(true, MapAvatar::DEFEATED_BAR);
+    } else if (player.fh_cd > 0) {
+        avatar.lieFallen(false);
+    }
     if (!avatar.info.isOwn()) return avatar;
 
     own = FieldFighter{.leave_times = player.leave_times,
@@ -279,7 +284,7 @@ void WarField::strike(MapAvatar& figure, std::function<void(MapAvatar&)> then) {
 
 void WarField::fallAt(MapAvatar& figure, Point where) {
     figure.setPosition(geometry.pointToMobile(where));
-    figure.lieFallen(false);
+    figure.lieFallen(false, MapAvatar::DEFEATED_BAR);
 }
 
 void WarField::rankPlayer(std::int64_t roleId, int hurt, int rank) {

@@ -84,7 +84,7 @@ protected:
     /// The same clocks at once, with the fight cooldown.
     void showClocks();
     virtual void showHealth(bool shown);
-    void showNames(bool shown);
+    virtual void showNames(bool shown);
 
     Point walkTarget(Point aim) const override;
     bool mayWalk() override;

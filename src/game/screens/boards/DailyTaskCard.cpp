@@ -70,7 +70,8 @@ void DailyTaskCard::showRewards() {
         y -= 13;
     };
     const auto addValue = [&](std::string_view key, int value) {
-        addLine(joinWords({commonText(key), "：", value}), Color::YELLOW);
+        // Each value is a line of its own, though its name may be one that a sentence holds: " thể lực".
+        addLine(asSentence(joinWords({commonText(key), "：", value})), Color::YELLOW);
     };
 
     card->add<DynamicSprite>("UI/ui_13_236.png").sized(TEXT_WIDTH, 2).at(CARD.width / 2, 62);

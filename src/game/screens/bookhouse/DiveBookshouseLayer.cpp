@@ -129,8 +129,10 @@ void DiveBookshouseLayer::initUI() {
     });
     fightCD->whenOver([this] { fightCooldownOver(); }).fitted(110);
     fightCD->anchored(Anchor::Left).at(6, 270);
-    // Until the first fight the line joins its words with a blank.
-    fightCD->setText(joinWords({commonText("battle.label.fightCD"), " ", commonText("battle.label.allowFight")}));
+    // Until the first fight the Chinese line joins its words with a blank; the Vietnamese one reads as it does after.
+    fightCD->setText(writesWordsApart()
+                         ? countdownLine("battle.label.fightCD", commonText("battle.label.allowFight"))
+                         : joinWords({commonText("battle.label.fightCD"), " ", commonText("battle.label.allowFight")}));
     lifeCD = add<CountdownLabel>(Countdown{}, 10, Color::RED).worded([](int seconds) {
         return countdownLine("battle.label.restoreHealthCD", minutesAndSeconds(seconds));
     });

@@ -198,7 +198,7 @@ void BossBlessPanel::show(int itemId, int quality, int shownPoint) {
     icon->removeAllChildren();
     const ItemConfig* item = g_items.find(itemId);
     icon->add<PictureButton>(ButtonArt{"UI/" + (item ? item->itemIcon : std::to_string(itemId)) + ".png"}, Size{30, 30},
-                             [itemId, quality] { ItemsInformationLayer::show(itemId, quality); })
+                             [itemId, quality] { ItemsInformationLayer::show(itemId, quality, {.isShowAttr = true}); })
         .at(18, 18);
     if (point >= 100) {
         effect->play("Effect/1320191", {.delay = 0.1});

@@ -59,9 +59,10 @@ ChampionScoreLayer::ChampionScoreLayer() : Dialog(PANEL) {
     pager = panel().add<ItemPager>(GRID).at(7, 18);
     previousMark = panel().add<DynamicSprite>("UI/champion_shop_left.png").sized(12, 24).at(8, 123);
     nextMark = panel().add<DynamicSprite>("UI/champion_shop_right.png").sized(12, 24).at(PANEL.width - 8, 123);
+    // Both marks stand at the grid's sides whenever it has more than one page.
     pager->pageShown.connect(*this, [this] {
-        previousMark->setVisible(pager->pageCount() > 1 && pager->page() > 0);
-        nextMark->setVisible(pager->pageCount() > 1 && pager->page() + 1 < pager->pageCount());
+        previousMark->setVisible(pager->pageCount() > 1);
+        nextMark->setVisible(pager->pageCount() > 1);
     });
 
     championChanged.connect(*this, [this](const ChampionEvent& event) {

@@ -241,8 +241,10 @@ void ChampionshipLayer::changed(const ChampionEvent& event) {
             if (event.matchID == info.applyedMatchID) refreshSelfState();
             return;
         case ChampionChange::Round:
-            showStageText(joinWords(
-                {matchText(event.matchID), commonText(event.elimination ? "CHAMPIONSHIP_42" : "CHAMPIONSHIP_44")}));
+            // Vietnamese names the match as the heading of the line that follows it.
+            showStageText(
+                joinWords({matchText(event.matchID), writesWordsApart() ? "：" : "",
+                           withinSentence(commonText(event.elimination ? "CHAMPIONSHIP_42" : "CHAMPIONSHIP_44"))}));
             return startChampionCD();
         case ChampionChange::EliminationFight:
             refreshSelfState();
@@ -297,7 +299,7 @@ void ChampionshipLayer::changeServerState(ChampionStage stage) {
             waitFor<Packet_S2C_ChampionNodesInfo>();
             return askChampionBracket(shownMatch());
         case ChampionStage::PromotionFights: showStageText(commonText("CHAMPIONSHIP_44")); return startChampionCD();
-        case ChampionStage::Ended: return showStageText(commonText("champion.status.tip6"));
+        case ChampionStage::Ended: return showStageText(asSentence(commonText("champion.status.tip6")));
         case ChampionStage::None: break;
     }
     showStageText("");

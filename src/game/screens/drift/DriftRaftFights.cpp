@@ -133,7 +133,7 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
             showTipText(joinWords({commonText("drift.label.jisha"), nameOf(*booked.scorer),
                                    commonText("drift.label.getScore"), std::to_string(fight.role_score)}));
         } else if (own) {
-            showTipText(joinWords({commonText("drift.label.getScore"), std::to_string(fight.role_score)}));
+            showTipText(asSentence(joinWords({commonText("drift.label.getScore"), std::to_string(fight.role_score)})));
         }
     }
     flyDrops(fight, npcAt);

@@ -190,9 +190,11 @@ void EquipReplaceLayer::reroll() {
     const RerollOrder order{{current.itemId, locked}, cost()};
     if (order.cost.gold == 0) return replaceEquipAttr(order);
 
-    const std::string question = joinWords({commonText("common.alert.askCost"), formatWhole(order.cost.money),
-                                            commonText("general.tip.money"), formatWhole(order.cost.gold),
-                                            commonText("general.tip.gold"), commonText("equip.alert.replaceAttr")});
+    // Vietnamese parts the two prices with a comma, where Chinese writes them together.
+    const std::string question =
+        joinWords({commonText("common.alert.askCost"), formatWhole(order.cost.money), commonText("general.tip.money"),
+                   writesWordsApart() ? "、" : "", formatWhole(order.cost.gold), commonText("general.tip.gold"),
+                   commonText("equip.alert.replaceAttr")});
     confirm(
         g_reqplaceEquip_gold, question, [order] { payWithGold(order); }, yesOrAskAgain(g_reqplaceEquip_gold));
 }

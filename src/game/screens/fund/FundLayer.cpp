@@ -59,8 +59,10 @@ std::string saleTimeLeft(int seconds) {
 }
 
 std::string dayWords(const FundReward& day) {
+    // Vietnamese parts the two amounts with a comma, where Chinese writes them one after the other.
+    const bool both = day.gold != 0 && day.money != 0;
     return joinWords({commonText("FUND_0", day.day_id), day.gold != 0 ? commonText("FUND_1", day.gold) : "",
-                      day.money != 0 ? commonText("FUND_2", day.money) : ""});
+                      both && writesWordsApart() ? "、" : "", day.money != 0 ? commonText("FUND_2", day.money) : ""});
 }
 
 TextRun dayState(FundDayStatus status) {

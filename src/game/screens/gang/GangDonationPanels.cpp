@@ -199,7 +199,9 @@ ContributionRecordsPanel::ContributionRecordsPanel() : Dialog({300, 250}, "UI/ui
         const std::string gain = commonText("gang.label.gangAddExp", "", "", gangExperienceOfGain(record.contri_value));
         list.content()
             .add<Label>(std::vector<TextRun>{{record.name, colorByInnerLevel(record.neigong_lvl)},
-                                             {" " + joinWords({kind, ",", gain}), Color::WHITE}},
+                                             // The record is one sentence after the name.
+                                             {" " + joinWords({withinSentence(kind), ",", withinSentence(gain)}),
+                                              Color::WHITE}},
                         9)
             .anchored(Anchor::Left)
             .at(4, y)

@@ -14,6 +14,7 @@
 #include "game/screens/hunt/AutoHuntLayer.h"
 #include "game/screens/hunt/BuyHammerLayer.h"
 #include "game/screens/hunt/HuntRewardLog.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TreasureHuntChoices.h"
@@ -233,7 +234,7 @@ void HuntLayer::updateHuntMoneyAndGold() {
 Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::function<void(int level)>& use) {
     const int held = getCurrentItemCount(card.itemId);
     // Without a card the tap shows what the card is.
-    Button::Callback onTap;
+    Button::Callback onTap = [id = card.itemId] { ItemsInformationLayer::show(id); };
     if (held > 0) onTap = [use, level = card.level] { use(level); };
     Button& button = parent.add<ItemButton>(card.itemId, std::nullopt, 0, std::move(onTap));
     // Held down, the card lights up.

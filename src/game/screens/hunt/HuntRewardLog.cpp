@@ -5,6 +5,7 @@
 #include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/hunt/HuntLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/FossickStore.h"
 #include "game/tables/xml_fossickItem.h"
 #include "game/tables/xml_items.h"
@@ -76,8 +77,8 @@ std::unique_ptr<Node> getBoxRewardNode(int level) {
     for (std::size_t k = 0; k < models->size(); ++k) {
         const int model = (*models)[k];
         const std::size_t column = k % 4, line = k / 4;
-        auto& icon = row->add<ItemButton>(model).at(FIRST_ICON_X + 27.0 * static_cast<double>(column),
-                                                    58 - 35.0 * static_cast<double>(line));
+        auto& icon = row->add<TooltipItemButton>(model).at(FIRST_ICON_X + 27.0 * static_cast<double>(column),
+                                                           58 - 35.0 * static_cast<double>(line));
         icon.setScale(ICON_SCALE);
     }
     return row;

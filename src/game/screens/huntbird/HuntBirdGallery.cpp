@@ -6,6 +6,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/huntBird.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
 #include "game/toolkit/Buttons.h"
@@ -48,7 +49,7 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
         x += 36;
     }
     if (!bird.item.empty())
-        drops.add<ItemButton>(bird.item.front().id, bird.item.front().quality).scaled(0.55).at(x + 4, 15);
+        drops.add<TooltipItemButton>(bird.item.front().id, bird.item.front().quality).scaled(0.55).at(x + 4, 15);
     return card;
 }
 

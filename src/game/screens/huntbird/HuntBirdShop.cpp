@@ -6,6 +6,7 @@
 #include "game/formulas/huntBird.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
 #include "game/screens/huntbird/HuntBirdLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/HuntBirdChoices.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_huntBirds.h"
@@ -96,7 +97,7 @@ void HuntBirdShop::showPage(int page) {
 void HuntBirdShop::createGoodsIcon(int index, Point place) {
     const HuntShopGood& good = goodAt(index);
     auto& cell = cells->add<DynamicSprite>("UI/ui_13_695.png").sized(CELL).at(place);
-    cell.add<ItemButton>(good.itemId, good.quality).at(28, CELL.height - 28);
+    cell.add<TooltipItemButton>(good.itemId, good.quality).at(28, CELL.height - 28);
     itemLeftNumLabelTable[index] =
         cell.add<Label>("", 9, GREEN).anchored(Anchor::Right).at(CELL.width - 8, CELL.height - 14).fitted(80);
 

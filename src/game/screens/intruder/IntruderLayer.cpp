@@ -84,7 +84,7 @@ void IntruderLayer::show() {
     runAppScene(
         [](Scene& scene) {
             scene.add<IntruderLayer>();
-            scene.add<HeroInfoLayer>();
+            scene.add<HeroInfoLayer>(true, WarMapFrame::RANK_PANEL_LEFT - 2);
             scene.add<ChatMapLayer>();
         },
         0);

@@ -110,8 +110,10 @@ void ItemSheet::addStoneSetOrDescription(StoneSet set, StoneSetStyle style) {
 
     addSubtitle(joinWords({commonText("common.text.suitLevel", inlaid.shownLevel()), stone->name}),
                 qualityColor(stone->quality));
-    const std::string count = style.showsCount ? fmt::format("  ({}/{})", set.count, FULL_STONE_SET) : "";
-    addLine(fmt::format("{}(LV.{}){}", stone->description, set.levelSum, count), Color::YELLOW);
+    // Chinese sets the count off by two blanks; Vietnamese spaces the set's name, level and count by the rule.
+    const std::string count =
+        style.showsCount ? fmt::format("{}({}/{})", writesWordsApart() ? "" : "  ", set.count, FULL_STONE_SET) : "";
+    addLine(joinWords({stone->description, fmt::format("(LV.{})", set.levelSum), count}), Color::YELLOW);
 
     const std::string filledSlot = fmt::format("suitStone/stone_{}_18.png", inlaid.model);
     const BonusColumns columns = bonusColumns(*stone, set);

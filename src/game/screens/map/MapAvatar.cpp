@@ -83,9 +83,9 @@ void MapAvatar::revive() {
     stand();
 }
 
-void MapAvatar::lieFallen(bool forever) {
+void MapAvatar::lieFallen(bool forever, double barHeight) {
     playPose("_g", {.delay = IDLE_FRAME_SECONDS, .forever = forever});
-    placeOverhead(35);
+    placeOverhead(barHeight);
 }
 
 void MapAvatar::playPose(std::string_view suffix, AnimationOptions options) {
@@ -160,6 +160,14 @@ void MapAvatar::showHpBar(bool shown) {
     barShown = shown;
     lifeBar->setVisible(shown);
     placeOverhead(lifeBar->position().y);
+}
+
+void MapAvatar::showNameLabel(bool shown) {
+    nameLabel->setVisible(shown);
+}
+
+bool MapAvatar::isNameShown() const {
+    return nameLabel->isVisible();
 }
 
 void MapAvatar::buildName(int side) {

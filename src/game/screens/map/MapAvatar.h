@@ -45,8 +45,12 @@ public:
     void stand();
     /// Stands up where it lay, alive and at full life.
     void revive();
-    /// Stops where it is and lies down, with its name and life bar lowered.
-    void lieFallen(bool forever = true);
+    /// Where a lying figure's life bar stands while it waits to revive, and where it stands once beaten in a war
+    /// field's fight; the name goes above it.
+    static constexpr double FALLEN_BAR = 35, DEFEATED_BAR = 50;
+
+    /// Stops where it is and lies down, with its name and life bar lowered to `barHeight`.
+    void lieFallen(bool forever = true, double barHeight = FALLEN_BAR);
     /// Stops where it is and plays another pose, such as "_gj".
     void playPose(std::string_view suffix, AnimationOptions options);
     /// Faces right for a move from `sx` to a greater `dx`, and else left. The pet trails behind.
@@ -65,6 +69,9 @@ public:
     void setHpPercent(double percent);
     /// Shows or hides the life bar of a map that shows them, with the name above it or in its place.
     void showHpBar(bool shown);
+    /// Shows or hides the name over the figure; the titles stay.
+    void showNameLabel(bool shown);
+    bool isNameShown() const;
 
     DynamicActionSprite& sprite() const { return *body; }
     LifeBarNode& hpBar() const { return *lifeBar; }

@@ -108,7 +108,8 @@ bool TaskTipLayer::addGoal(const TaskConfig& task) {
     if (!task.target.trackstr.empty()) {
         const auto goal = goalOfTrackText(task.target.trackstr);
         if (!goal) return false;
-        runs = {{goal->wording, GOAL_WORDING}, {goal->name, GOAL_NAME}};
+        // The goal stands on its plate as a sentence of its own, though the task's text words it within one.
+        runs = {{asSentence(goal->wording), GOAL_WORDING}, {goal->name, GOAL_NAME}};
     }
     if (task.target.killnum > 0) {
         runs.push_back(

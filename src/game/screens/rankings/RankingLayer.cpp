@@ -108,12 +108,12 @@ const UnlistedScreen<RankingLayer> unlisted{
         RankingLayer::show({{.potential = 90000,
                              .level = 80,
                              .inner_level = 40,
-                             .name = asServedInTextEdition("燕归人", "Yến Quy"),
+                             .name = asServedInTextEdition("燕归人", "Quy"),
                              .gangname = asServedInTextEdition("剑气盟", "Kiếm Khí Minh")},
                             {.potential = 80000, .inner_level = 30, .name = asServedInTextEdition("苏挽月", "Nguyệt")},
                             {.potential = 70000,
                              .inner_level = 20,
-                             .name = asServedInTextEdition("铁无双", "Vô Song"),
+                             .name = asServedInTextEdition("铁无双", "Song"),
                              .innerForceRound = 1},
                             {.inner_level = 10, .name = asServedInTextEdition("小铃铛", "Linh")}});
     }};

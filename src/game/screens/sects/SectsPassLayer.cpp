@@ -7,6 +7,7 @@
 #include "game/formulas/sects.h"
 #include "game/protocol/Muting.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/sects/SectList.h"
 #include "game/screens/sects/SectsHangUpLayer.h"
 #include "game/screens/sects/SubSceneLayer.h"
@@ -196,7 +197,7 @@ void SectsPassLayer::showRewards() {
                     })
                 .at(place);
         } else {
-            rewardGrid->add<ItemButton>(id, std::nullopt, amount).at(place);
+            rewardGrid->add<TooltipItemButton>(id, std::nullopt, amount).at(place);
         }
         ++position;
     }

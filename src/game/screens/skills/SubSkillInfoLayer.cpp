@@ -81,7 +81,7 @@ private:
         addEffect(subSkill, saturatingAdd(shown.level, 1), 130);
         addChance(shown, 186, false);
         addDivider(195);
-        addLine(commonText("common.already.activate"), 202, Color::GREEN);
+        addLine(asSentence(commonText("common.already.activate")), 202, Color::GREEN);
     }
 };
 
